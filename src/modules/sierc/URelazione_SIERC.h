@@ -6,6 +6,7 @@
 // keeps its header and a count of 0 values, and says so in the warnings,
 // never writing values of another run.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -326,6 +327,20 @@ struct TSorgentiSierc {
     // concrete beams' and columns' bending sections the last check run
     // recorded (Smax, Smin of the identification); 1 and 1 under a
     // non-linear static analysis; false when no section counted.
+    // A non-linear static analysis: per direction (x, y) the stored pushover
+    // analysis the picks name for it (their seismic combination numbers
+    // index the result file's analyses): the period T* and the participation
+    // factor Γ of its equivalent system, its first mode's participating mass
+    // (%), its base shear Γ·F*y (daN) and per storey level (entry 0 the base)
+    // and limit state (SLO, SLD, SLV, SLC) the mean displacement along the
+    // push the run recorded on reaching the state (cm), absent when it was
+    // not reached.
+    struct TPushoverSierc {
+        bool Presente = false;
+        double Periodo = 0, Partecipazione = 0, MassaPrimoModo = 0, TaglioBase = 0;
+        std::vector<std::array<std::optional<double>, 4>> SpostamentiPiani;
+    };
+    std::array<TPushoverSierc, 2> Pushover;
     bool HaRapportiFlessione = false;
     double RapportoMax = 0, RapportoMin = 0;
     // The reinforced-concrete walls of ".Pareti": length and height, cm.
@@ -525,6 +540,10 @@ int CombinazioneGuidataSierc(const nubrel::TInputMovra& modello, int tipo, int s
 void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                  TSorgentiSierc& s);
 
+// The two pushover analyses of a non-linear static analysis (see
+// TSorgentiSierc) from the calculation's result file; a direction whose
+// analysis is not stored stays absent.
+void RaccogliPushoverSierc(const std::filesystem::path& nomeCalcolo, TSorgentiSierc& s);
 // The bending ratios of the last check run's concrete beams and columns
 // (see TSorgentiSierc), by the rule the DORAR.CA filing reads them with.
 void RaccogliRapportiFlessioneSierc(const nubrel::TInputMovra& modello, TSorgentiSierc& s);
