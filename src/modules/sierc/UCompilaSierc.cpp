@@ -212,9 +212,10 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
     Rosso(p, "Shape24", !m.Salvato);
     aperti += m.Salvato ? 0 : 1;
     p.C("Edit19").Testo = l.T(4);
-    // The method of the shear-wave speeds is shown as measured by MASW,
-    // whatever the data holds.
-    p.C("ComboBox30").Voce = 2;
+    // The method of the shear-wave speeds as the data holds it: shown and
+    // printed as one fixed method whatever the data says, the page would
+    // file a method nobody chose.
+    p.C("ComboBox30").Voce = l.I(5);
     p.C("ComboBox31").Voce = l.I(6);
     const int strati = l.I(7);
     auto& g = p.G("StringGridEx2");

@@ -283,8 +283,13 @@ TEST(SiercCompila, MarcheECategorieDiUnFileSalvato)
               (std::vector<std::vector<std::string>>{{"Argilla", "limosa", "5.00", "0", "0", "20.00"}}));
     EXPECT_EQ(m.Valore(sezione::CondStratTop, 12), "0");
     EXPECT_FALSE(m.DatiModificati);
-    // The method of the wave speeds is shown as MASW whatever the data says.
-    EXPECT_EQ(p.C("ComboBox30").Voce, 2);
+    // The method of the wave speeds as the data says: the generator's
+    // "SPT/CU", then "Down Hole" typed into the file.
+    EXPECT_EQ(p.C("ComboBox30").Voce, 0);
+    m.ValoreCompilato(sezione::CondStratTop, 5, "3");
+    TPagineSierc q;
+    ASSERT_TRUE(CompilaPagineSierc(m, q).Completata);
+    EXPECT_EQ(q.C("ComboBox30").Voce, 3);
 }
 
 TEST(SiercCompila, CodiceDellInterventoSullePagine)
