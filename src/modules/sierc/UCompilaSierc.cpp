@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -211,9 +212,10 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
     Rosso(p, "Shape24", !m.Salvato);
     aperti += m.Salvato ? 0 : 1;
     p.C("Edit19").Testo = l.T(4);
-    // The method of the shear-wave speeds is shown as measured by MASW,
-    // whatever the data holds.
-    p.C("ComboBox30").Voce = 2;
+    // The method of the shear-wave speeds as the data holds it: shown and
+    // printed as one fixed method whatever the data says, the page would
+    // file a method nobody chose.
+    p.C("ComboBox30").Voce = l.I(5);
     p.C("ComboBox31").Voce = l.I(6);
     const int strati = l.I(7);
     auto& g = p.G("StringGridEx2");
@@ -351,12 +353,15 @@ void PaginaCarEComb(TModuloSierc& m, TPagineSierc& p)
         const char* griglia;
     } sle[] = {{w + 9, "CheckBox27", "StringGridEx6"}, {w + 18, "CheckBox28", "StringGridEx7"},
                {w + 27, "CheckBox29", "StringGridEx8"}};
-    for (const auto& s : sle)
+    // Each service combination's factors are read whether it is used or
+    // not: the page shows them once the engineer ticks it.
+    for (const auto& s : sle) {
+        Matrice(p.G(s.griglia), l, s.scelta + 1);
         if (l.Vero(s.scelta)) {
             p.C(s.casella).Spuntato = true;
-            Matrice(p.G(s.griglia), l, s.scelta + 1);
             p.G(s.griglia).Visibile = true;
         }
+    }
     Matrice(p.G("StringGridEx9"), l, w + 37);
     if (l.Vero(w + 45))
         p.C("CheckBox30").Spuntato = true;
@@ -894,8 +899,26 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p)
     p.CategoriaSelezionata = 0;
     p.Messaggio.clear();
     auto sottotipi = [&] {
-        ElencoSottotipologie(p, m, p.C("ComboBox39").Voce, "ComboBox40", "Shape33");
-        ElencoSottotipologie(p, m, p.C("ComboBox41").Voce, "ComboBox42", "Shape35");
+        // The lists are refilled for the systems read, each keeping the
+        // sub-type the data holds (values 1 and 3) when the list has it:
+        // the first item in its place would show, print and write back a
+        // sub-type the engineer did not choose.
+        for (const auto& [sistema, combo, segno, valore] :
+             {std::tuple{"ComboBox39", "ComboBox40", "Shape33", std::size_t{1}},
+              std::tuple{"ComboBox41", "ComboBox42", "Shape35", std::size_t{3}}}) {
+            ElencoSottotipologie(p, m, p.C(sistema).Voce, combo, segno);
+            const auto& td = m.Sezione(sezione::TipDestDuso);
+            int letto = -1;
+            if (valore < td.size()) {
+                const std::string& t = td[valore];
+                const auto r = std::from_chars(t.data(), t.data() + t.size(), letto);
+                if (r.ec != std::errc() || r.ptr != t.data() + t.size())
+                    letto = -1;
+            }
+            auto& c = p.C(combo);
+            if (c.Visibile && letto >= 0 && static_cast<std::size_t>(letto) < c.Voci.size())
+                c.Voce = letto;
+        }
     };
     if (m.Sezione(sezione::DatiGenerali).empty()) {
         p.Messaggio = "Caricare prima i dati e poi lanciare il calcolo";

@@ -187,6 +187,37 @@ std::optional<TDidascaliaSierc> DidascaliaControlloSierc(const std::string& cont
 // in it; a section too short for a position leaves that position out.
 std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m, int sezione);
 
+// The pages as they print, without the window: each page's fields in the
+// order the page lays them (caption, value, "da completare" beside a red
+// mark) and its tables; the window's print and the document below read
+// the same sheets.
+struct TVoceStampaSierc {
+    std::string Testo;            // a field's caption (":" ended), a table's caption, a member's title
+    std::string Valore;           // a field's value
+    bool DaCompletare = false;    // its required mark still red
+    bool Tabella = false;
+    bool RigaVuotaPrima = false;  // a table set off by an empty line (with its caption)
+    bool Titolo = false;          // a member page's own title line
+    TGrigliaPaginaSierc Griglia;  // a table's headings and rows
+};
+struct TFoglioStampaSierc {
+    std::string Titolo;
+    bool Disposta = false;        // false for a page never laid: nothing to print
+    std::vector<TVoceStampaSierc> Voci;
+};
+struct TPaginaMembroSierc;
+// Page `pagina` (0..17) as the compile laid it, titled `titolo`.
+TFoglioStampaSierc FoglioPaginaSierc(const TPagineSierc& p, int pagina, const std::string& titolo);
+// A beam's, column's or wall's page: its title, then each field with its value.
+TFoglioStampaSierc FoglioMembroSierc(const TPaginaMembroSierc& membro, const std::string& titolo);
+// Every page in the order "Stampa tutte le pagine" prints them: each
+// category present, its page titled "SIERC - " and the category's caption,
+// after a member list each member's page titled "SIERC - " and its item's
+// caption. `sovrapposizioni`: the lap lengths typed on the rectangular and
+// the circular column pages (empty: the file's).
+std::vector<TFoglioStampaSierc> FogliStampaSierc(const TPagineSierc& p, const TModuloSierc& m,
+                                                 const std::array<std::string, 2>& sovrapposizioni = {});
+
 // The pages laid so far written as a document through the report writer:
 // each page's title, then its fields in their order (caption, value, "da
 // completare" beside a red mark) and its tables. The pages of one beam,

@@ -20,10 +20,12 @@
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
 #include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -698,12 +700,19 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
         v.push_back(FmtF(s.qY));
     }
     v.push_back("1");
+    const auto& nlX = s.Pushover[0];
+    const auto& nlY = s.Pushover[1];
+    const bool pushover = nonLineare && nlX.Presente && nlY.Presente;
+    if (nonLineare && !pushover)
+        avvisi.push_back("Identificazione strutturale: analisi pushover scelte non presenti tra i risultati del "
+                         "calcolo, periodi, tagli alla base e spostamenti dei piani a zero, da compilare nella finestra.");
     if (modale && s.HaModi) {
         v.push_back(FmtF(s.PeriodoX, 3));
         v.push_back(FmtF(s.PeriodoY, 3));
+    } else if (pushover) {
+        v.push_back(FmtF(nlX.Periodo, 3));
+        v.push_back(FmtF(nlY.Periodo, 3));
     } else {
-        if (nonLineare)
-            avvisi.push_back("Identificazione strutturale: periodi dell'analisi non lineare non ricavati.");
         v.push_back("0");
         v.push_back("0");
     }
@@ -713,23 +722,35 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
     // The filing asks tonnes, which the solver's daN·s²/cm already are.
     v.push_back(FmtF(massa));
     // The base shears (daN → kN) and the storeys' mean displacements
-    // (cm → m) of the linear calculation; a non-linear analysis's come from
-    // its pushover curves, which are not read here.
-    if (nonLineare)
-        avvisi.push_back("Identificazione strutturale: tagli alla base e spostamenti dei piani dell'analisi "
-                         "non lineare a zero, da compilare nella finestra.");
-    else if (!s.HaTagliBase)
+    // (cm → m): of the linear calculation, or of the two pushover analyses.
+    if (!nonLineare && !s.HaTagliBase)
         avvisi.push_back("Identificazione strutturale: tagli alla base a zero (mancano le combinazioni sismiche "
                          "SLV scelte nel calcolo), da compilare nella finestra.");
     const bool tagli = !nonLineare && s.HaTagliBase;
-    v.push_back(FmtF(tagli ? s.TaglioBaseX / 100 : 0.0));
-    v.push_back(FmtF(tagli ? s.TaglioBaseY / 100 : 0.0));
+    v.push_back(FmtF(tagli ? s.TaglioBaseX / 100 : pushover ? nlX.TaglioBase / 100 : 0.0));
+    v.push_back(FmtF(tagli ? s.TaglioBaseY / 100 : pushover ? nlY.TaglioBase / 100 : 0.0));
     static const char* const nomiStati[4] = {"SLO", "SLD", "SLV", "SLC"};
     const std::array<bool, 4> usati = {s.ClasseUso >= 3, true, true, s.Isolatori};
     std::array<bool, 4> presenti{};
+    // A pushover's storey displacement of a state: the one it recorded on
+    // reaching the state, along its own push.
+    const auto spostamentoNL = [&](std::size_t d, int k, std::size_t st) -> std::optional<double> {
+        const auto& sp = s.Pushover[d].SpostamentiPiani;
+        return static_cast<std::size_t>(k) < sp.size() ? sp[static_cast<std::size_t>(k)][st] : std::nullopt;
+    };
     for (std::size_t k = 0; k < 4; ++k) {
-        presenti[k] = !nonLineare && s.SpostamentiPiani[k].size() == s.Piani.size();
-        if (usati[k] && !presenti[k] && !nonLineare)
+        if (nonLineare) {
+            presenti[k] = pushover;
+            for (int l = r + 1; l <= L && presenti[k]; ++l)
+                presenti[k] = spostamentoNL(0, l, k) && spostamentoNL(1, l, k);
+            if (usati[k] && pushover && !presenti[k])
+                avvisi.push_back(std::string("Identificazione strutturale: spostamenti dei piani per ") + nomiStati[k] +
+                                 " a zero (le analisi pushover scelte non hanno raggiunto questo stato limite), da "
+                                 "compilare nella finestra.");
+            continue;
+        }
+        presenti[k] = s.SpostamentiPiani[k].size() == s.Piani.size();
+        if (usati[k] && !presenti[k])
             avvisi.push_back(std::string("Identificazione strutturale: spostamenti dei piani per ") + nomiStati[k] +
                              " a zero (mancano i risultati di questo stato limite), da compilare nella finestra.");
     }
@@ -738,8 +759,12 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
         for (std::size_t st = 0; st < 4; ++st) {
             if (!usati[st])
                 continue;
-            for (std::size_t d = 0; d < 2; ++d)
-                v.push_back(FmtF(presenti[st] ? s.SpostamentiPiani[st][static_cast<std::size_t>(k)][d] / 100 : 0.0, 4));
+            for (std::size_t d = 0; d < 2; ++d) {
+                double u = 0;
+                if (presenti[st])
+                    u = nonLineare ? *spostamentoNL(d, k, st) : s.SpostamentiPiani[st][static_cast<std::size_t>(k)][d];
+                v.push_back(FmtF(u / 100, 4));
+            }
         }
     }
     // Compared at two decimals, as the page shows the eccentricity.
@@ -763,12 +788,22 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
             v.push_back(FmtF(m.Mz));
         }
     } else if (nonLineare) {
-        for (int i = 0; i < 4; ++i)
-            v.push_back(FmtF(0));
+        for (const double x : {nlX.Partecipazione, nlY.Partecipazione, nlX.MassaPrimoModo, nlY.MassaPrimoModo})
+            v.push_back(FmtF(pushover ? x : 0.0));
     }
-    avvisi.push_back("Identificazione strutturale: rapporti Smax, Smin a zero, da compilare nella finestra.");
-    for (const char* x : {"0.00", "0.00", "0", "0"})
-        v.push_back(x);
+    // Without a concrete member checked in bending the ratios stay 0 for
+    // the engineer, never the bounds the search starts from.
+    if (s.HaRapportiFlessione) {
+        v.push_back(FmtF(s.RapportoMax));
+        v.push_back(FmtF(s.RapportoMin));
+    } else {
+        avvisi.push_back("Identificazione strutturale: rapporti Smax, Smin a zero (nessuna trave o pilastro in "
+                         "cemento armato verificato a flessione), da compilare nella finestra.");
+        v.push_back("0.00");
+        v.push_back("0.00");
+    }
+    v.push_back("0");
+    v.push_back("0");
     righe.push_back(Intestazione(10));
     AccodaValoriSezione(v, righe);
 }
@@ -2127,6 +2162,45 @@ void RaccogliRisultatiIdentificazioneSierc(const nubrel::TInputMovra& modello, c
     }
 }
 
+void RaccogliPushoverSierc(const fs::path& nomeCalcolo, TSorgentiSierc& s)
+{
+    // The cells of the stored storey table by state: SLO, SLD, SLV, SLC.
+    static const std::size_t celle[4] = {9, 1, 0, 8};
+    for (std::size_t d = 0; d < 2; ++d) {
+        auto& nl = s.Pushover[d];
+        nl = {};
+        const int analisi = d == 0 ? s.Dati.NumCombSismX : s.Dati.NumCombSismY;
+        corlin::TFeCalcolo_Nl_Dati dati;
+        corlin::TDirAnalisiNL dir{};
+        // A damaged result file stops with its own Italian reason.
+        if (nomeCalcolo.empty() || analisi < 1 || !dati.LeggeDaFile(nomeCalcolo, analisi, dir))
+            continue;
+        nl.Presente = true;
+        nl.Periodo = dati.Risultato.TStar;
+        nl.Partecipazione = dati.Risultato.Gamma;
+        nl.MassaPrimoModo = dati.Risultato.PercM1;
+        nl.TaglioBase = static_cast<double>(dati.Risultato.Gamma) * dati.Risultato.FyStar;
+        for (const auto& piano : dati.SpostamentiPiani) {
+            auto& riga = nl.SpostamentiPiani.emplace_back();
+            for (std::size_t st = 0; st < 4; ++st)
+                if (piano[celle[st]].Raggiunto)
+                    riga[st] = piano[celle[st]].Valore;
+        }
+    }
+}
+
+void RaccogliRapportiFlessioneSierc(const nubrel::TInputMovra& modello, TSorgentiSierc& s)
+{
+    // The ratios as the other regional filing reads them from the same
+    // records: one rule for both.
+    const auto t = dorarca::EstremiRapportiTravi(modello), p = dorarca::EstremiRapportiPilastri(modello);
+    s.HaRapportiFlessione = t.Trovati || p.Trovati;
+    if (!s.HaRapportiFlessione)
+        return;
+    s.RapportoMax = std::max(t.Trovati ? t.Max : p.Max, p.Trovati ? p.Max : t.Max);
+    s.RapportoMin = std::min(t.Trovati ? t.Min : p.Min, p.Trovati ? p.Min : t.Min);
+}
+
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
 {
     TSorgentiSierc s;
@@ -2313,8 +2387,11 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     RaccogliElementiSceltiSierc(modello, calcolo, s);
+    RaccogliRapportiFlessioneSierc(modello, s);
     if (sef != nullptr && calcolo != nullptr && s.TipoAnalisi != 2)
         RaccogliRisultatiIdentificazioneSierc(modello, *calcolo, s);
+    if (calcolo != nullptr && s.TipoAnalisi == 2)
+        RaccogliPushoverSierc(calcolo->getNomeFileCalcolo(), s);
     return s;
 }
 

@@ -6,6 +6,7 @@
 // keeps its header and a count of 0 values, and says so in the warnings,
 // never writing values of another run.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -322,6 +323,26 @@ struct TSorgentiSierc {
     // led by the seismic action along x, y in the one led by that along y.
     // Empty for a state the calculation holds no results of.
     std::array<std::vector<std::array<double, 2>>, 4> SpostamentiPiani;
+    // The largest and smallest demand-to-capacity ratio ρ = 1 / S of the
+    // concrete beams' and columns' bending sections the last check run
+    // recorded (Smax, Smin of the identification); 1 and 1 under a
+    // non-linear static analysis; false when no section counted.
+    // A non-linear static analysis: per direction (x, y) the stored pushover
+    // analysis the picks name for it (their seismic combination numbers
+    // index the result file's analyses): the period T* and the participation
+    // factor Γ of its equivalent system, its first mode's participating mass
+    // (%), its base shear Γ·F*y (daN) and per storey level (entry 0 the base)
+    // and limit state (SLO, SLD, SLV, SLC) the mean displacement along the
+    // push the run recorded on reaching the state (cm), absent when it was
+    // not reached.
+    struct TPushoverSierc {
+        bool Presente = false;
+        double Periodo = 0, Partecipazione = 0, MassaPrimoModo = 0, TaglioBase = 0;
+        std::vector<std::array<std::optional<double>, 4>> SpostamentiPiani;
+    };
+    std::array<TPushoverSierc, 2> Pushover;
+    bool HaRapportiFlessione = false;
+    double RapportoMax = 0, RapportoMin = 0;
     // The reinforced-concrete walls of ".Pareti": length and height, cm.
     bool HaPareti = false;
     std::vector<std::pair<float, float>> PareteCA;
@@ -518,6 +539,14 @@ int CombinazioneGuidataSierc(const nubrel::TInputMovra& modello, int tipo, int s
 // storey slots.
 void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                  TSorgentiSierc& s);
+
+// The two pushover analyses of a non-linear static analysis (see
+// TSorgentiSierc) from the calculation's result file; a direction whose
+// analysis is not stored stays absent.
+void RaccogliPushoverSierc(const std::filesystem::path& nomeCalcolo, TSorgentiSierc& s);
+// The bending ratios of the last check run's concrete beams and columns
+// (see TSorgentiSierc), by the rule the DORAR.CA filing reads them with.
+void RaccogliRapportiFlessioneSierc(const nubrel::TInputMovra& modello, TSorgentiSierc& s);
 
 // Gathers the sources from the open project: the model, its linear
 // calculation and the working files of the open archive (".DatiSierc",

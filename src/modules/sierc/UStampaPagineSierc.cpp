@@ -7,6 +7,7 @@
 
 #include "modules/sierc/UCompilaSierc.h"
 #include "modules/sierc/UModuloSierc.h"
+#include "modules/sierc/USiercMembri.h"
 #include "modules/sierc/USiercPagine.h"
 #include "platform/vantor/Rtfdoc.h"
 
@@ -270,31 +271,29 @@ struct TArrayTabella {
     bool Grassetto[51] = {};
 };
 
-class TStampa {
+// A page's controls in the order it lays them, as printed items.
+class TFogli {
 public:
-    explicit TStampa(const TPagineSierc& p) : p_(p) {}
+    explicit TFogli(const TPagineSierc& p) : p_(p) {}
 
-    void Pagina(int k)
+    TFoglioStampaSierc Pagina(int k, const std::string& titolo) const
     {
-        const auto& elenco = p_.VetPagineRV[static_cast<std::size_t>(k)];
-        if (elenco.empty())
-            return;
-        StampaSaltoPaginaSeNecessario();
-        StampaAlign = 2;
-        StampaGenCr(Rtf_B1 + "SIERC - " + TitoliPagineModuloSierc[static_cast<std::size_t>(k)] + Rtf_B0);
-        StampaAlign = 0;
-        StampaCr();
+        TFoglioStampaSierc f;
+        f.Titolo = titolo;
+        const auto& elenco = p_.VetPagineRV.at(static_cast<std::size_t>(k));
+        f.Disposta = !elenco.empty();
         for (std::size_t i = 0; i < elenco.size(); ++i) {
             const std::string& n = elenco[i];
             // A required mark stands right after its field.
             const bool daCompletare = i + 1 < elenco.size() && elenco[i + 1].rfind("Shape", 0) == 0 &&
                                       p_.S(elenco[i + 1]).Visibile && p_.S(elenco[i + 1]).Rosso;
-            Controllo(n, daCompletare);
+            Controllo(n, daCompletare, f.Voci);
         }
+        return f;
     }
 
 private:
-    void Controllo(const std::string& n, bool daCompletare)
+    void Controllo(const std::string& n, bool daCompletare, std::vector<TVoceStampaSierc>& voci) const
     {
         const auto& d = Didascalie();
         const auto it = d.find(n);
@@ -304,19 +303,29 @@ private:
             sistemaY = {didascalia->Testo, d.at("ComboBox39").Voci};
             didascalia = &sistemaY;
         }
-        const std::string nota = daCompletare ? "   (da completare)" : "";
         // The yes/no questions of regularity, where their first panel stands.
         if (n == "Panel8") {
-            Regolarita();
+            TVoceStampaSierc v;
+            v.Tabella = true;
+            v.RigaVuotaPrima = true;
+            v.Griglia.Intestazioni = {"Requisito di regolarità", "Risposta"};
+            for (int k = 0; k < 13; ++k)
+                v.Griglia.Righe.push_back(
+                    {DomandeRegolarita[k], p_.C("RadioButton" + std::to_string(3 + 2 * k)).Spuntato ? "Si" : "No"});
+            voci.push_back(std::move(v));
             return;
         }
         if (n.rfind("StringGridEx", 0) == 0) {
             const auto& g = p_.G(n);
             if (!g.Visibile || (g.Intestazioni.empty() && g.Righe.empty()))
                 return;
-            if (didascalia)
-                StampaCr(didascalia->Testo);
-            Tabella(g);
+            TVoceStampaSierc v;
+            v.Tabella = true;
+            v.Testo = didascalia ? didascalia->Testo : "";
+            v.RigaVuotaPrima = didascalia != nullptr;
+            v.Griglia.Intestazioni = g.Intestazioni;
+            v.Griglia.Righe = g.Righe;
+            voci.push_back(std::move(v));
             return;
         }
         if (!didascalia)
@@ -324,33 +333,54 @@ private:
         const auto& c = p_.C(n);
         if (!c.Visibile)
             return;
-        std::string valore;
+        TVoceStampaSierc v;
         if (n.rfind("Edit", 0) == 0)
-            valore = c.Testo;
+            v.Valore = c.Testo;
         else if (n.rfind("ComboBox", 0) == 0) {
             if (c.Voce < 0)
                 return;
-            valore = Voce(c, didascalia);
+            v.Valore = Voce(c, didascalia);
         }
         else
-            valore = c.Spuntato ? "Si" : "No";
-        std::string testo = didascalia->Testo;
-        if (testo.back() != ':' && testo.back() != '?')
-            testo += ":";
-        StampaGenCr(testo + " " + Rtf_B1 + valore + Rtf_B0 + nota);
+            v.Valore = c.Spuntato ? "Si" : "No";
+        v.Testo = didascalia->Testo;
+        if (v.Testo.back() != ':' && v.Testo.back() != '?')
+            v.Testo += ":";
+        v.DaCompletare = daCompletare;
+        voci.push_back(std::move(v));
     }
 
-    void Regolarita()
+    const TPagineSierc& p_;
+};
+
+// The sheets through the report writer.
+class TStampa {
+public:
+    void Foglio(const TFoglioStampaSierc& f)
     {
+        if (!f.Disposta)
+            return;
+        StampaSaltoPaginaSeNecessario();
+        StampaAlign = 2;
+        StampaGenCr(Rtf_B1 + f.Titolo + Rtf_B0);
+        StampaAlign = 0;
         StampaCr();
-        TGrigliaPaginaSierc g;
-        g.Intestazioni = {"Requisito di regolarità", "Risposta"};
-        for (int k = 0; k < 13; ++k)
-            g.Righe.push_back(
-                {DomandeRegolarita[k], p_.C("RadioButton" + std::to_string(3 + 2 * k)).Spuntato ? "Si" : "No"});
-        Tabella(g);
+        for (const auto& v : f.Voci) {
+            if (v.Titolo) {
+                StampaGenCr(Rtf_B1 + v.Testo + Rtf_B0);
+                continue;
+            }
+            if (!v.Tabella) {
+                StampaGenCr(v.Testo + " " + Rtf_B1 + v.Valore + Rtf_B0 + (v.DaCompletare ? "   (da completare)" : ""));
+                continue;
+            }
+            if (v.RigaVuotaPrima)
+                StampaCr(v.Testo);
+            Tabella(v.Griglia);
+        }
     }
 
+private:
     void Tabella(const TGrigliaPaginaSierc& g)
     {
         const std::size_t n = std::min<std::size_t>(std::max(g.Intestazioni.size(), std::size_t{1}), 51);
@@ -408,7 +438,6 @@ private:
         StampaCr();
     }
 
-    const TPagineSierc& p_;
     std::deque<TArrayTabella> array_;
 
 public:
@@ -418,10 +447,65 @@ public:
 
 } // namespace
 
+TFoglioStampaSierc FoglioPaginaSierc(const TPagineSierc& p, int pagina, const std::string& titolo)
+{
+    return TFogli(p).Pagina(pagina, titolo);
+}
+
+TFoglioStampaSierc FoglioMembroSierc(const TPaginaMembroSierc& membro, const std::string& titolo)
+{
+    TFoglioStampaSierc f;
+    f.Titolo = titolo;
+    f.Disposta = membro.Pagina >= 0;
+    if (!f.Disposta)
+        return f;
+    TVoceStampaSierc t;
+    t.Titolo = true;
+    t.Testo = membro.Titolo;
+    f.Voci.push_back(std::move(t));
+    for (const auto& c : membro.Campi) {
+        TVoceStampaSierc v;
+        v.Testo = c.Etichetta;
+        if (v.Testo.empty() || (v.Testo.back() != ':' && v.Testo.back() != '?'))
+            v.Testo += ":";
+        v.Valore = c.Valore;
+        f.Voci.push_back(std::move(v));
+    }
+    return f;
+}
+
+std::vector<TFoglioStampaSierc> FogliStampaSierc(const TPagineSierc& p, const TModuloSierc& m,
+                                                 const std::array<std::string, 2>& sovrapposizioni)
+{
+    std::vector<TFoglioStampaSierc> fogli;
+    const std::size_t travi = m.PresenzaCA ? p.Categorie[11].Voci.size() : 0;
+    const std::size_t pilastri =
+        m.PresenzaCA ? std::min<std::size_t>(static_cast<std::size_t>(std::max(0, p.NumPilastriCA)), p.Categorie[12].Voci.size()) : 0;
+    const std::size_t pareti = m.PresenzaPareti ? p.Categorie[13].Voci.size() : 0;
+    for (int c = 0; c < NumCategorieModuloSierc; ++c) {
+        const auto& cat = p.Categorie[static_cast<std::size_t>(c)];
+        if (!cat.Presente)
+            continue;
+        fogli.push_back(FoglioPaginaSierc(p, PaginaCategoriaModuloSierc[static_cast<std::size_t>(c)],
+                                          std::string("SIERC - ") + TitoliCategorieModuloSierc[static_cast<std::size_t>(c)]));
+        const std::size_t n = c == 11 ? travi : c == 12 ? pilastri : c == 13 ? pareti : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            TPaginaMembroSierc membro = c == 11 ? PaginaTrave(m, i) : c == 12 ? PaginaPilastro(m, i) : PaginaParete(m, i);
+            // The lap length the engineer typed on a column page prints as typed.
+            for (auto& campo : membro.Campi)
+                if (campo.Modificabile && (membro.Pagina == 14 || membro.Pagina == 15) &&
+                    !sovrapposizioni[membro.Pagina == 14 ? 0 : 1].empty())
+                    campo.Valore = sovrapposizioni[membro.Pagina == 14 ? 0 : 1];
+            fogli.push_back(FoglioMembroSierc(membro, "SIERC - " + cat.Voci[i]));
+        }
+    }
+    return fogli;
+}
+
 bool StampaPagineSierc(const TPagineSierc& p, const TModuloSierc& m, const std::filesystem::path& file)
 {
     (void)m;
-    TStampa stampa(p);
+    TStampa stampa;
     if (!Rtf_OpenDoc(file.string(), "SI-ERC - Regione Calabria", ".", 2.0f, 1.0f, 2.0f, 2.0f, true, false, 0, 0, 0, 1,
                      std::string(112, ' '), false, false))
         return false;
@@ -433,7 +517,7 @@ bool StampaPagineSierc(const TPagineSierc& p, const TModuloSierc& m, const std::
     // the window prints them element by element.
     for (int k = 0; k < NumPagineModuloSierc; ++k)
         if (k != 12 && k != 14 && k != 15 && k != 17)
-            stampa.Pagina(k);
+            stampa.Foglio(FoglioPaginaSierc(p, k, std::string("SIERC - ") + TitoliPagineModuloSierc[static_cast<std::size_t>(k)]));
     return true;
 }
 

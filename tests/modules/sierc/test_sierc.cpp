@@ -18,6 +18,7 @@
 #include "modules/sierc/URelazione_SIERC.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -661,6 +662,125 @@ TEST(SiercFile, TagliAllaBaseESpostamentiDeiPiani)
     EXPECT_TRUE(ha("tagli alla base a zero"));
     EXPECT_TRUE(ha("spostamenti dei piani per SLV a zero"));
     EXPECT_FALSE(ha("per SLD"));
+}
+
+TEST(SiercFile, IdentificazioneDalleAnalisiPushover)
+{
+    // A non-linear static analysis: periods T*, base shears Γ·F*y (daN →
+    // kN), the storeys' displacements the two pushovers recorded on
+    // reaching SLD and SLV (cm → m) and their Γ and first-mode masses
+    // (riferimenti/pushover_sierc.py).
+    auto s = SorgentiTelaio();
+    s.TipoAnalisi = 2;
+    auto& x = s.Pushover[0];
+    auto& y = s.Pushover[1];
+    x = {true, 0.8766, 1.25, 81.234, 1.25 * 98765, {{}, {{{}, 0.52, 1.61, 2.3}}, {{{}, 1.04, 3.27, 4.5}}}};
+    y = {true, 0.7, 1.31, 79.5, 1.31 * 75400, {{}, {{{}, 0.61, 1.88, 2.7}}, {{{}, 1.2, 3.9, 5.1}}}};
+    std::vector<std::string> righe, avvisi;
+    ScriviSezioneIdentificazione(s, righe, avvisi);
+    const std::vector<std::string> v(righe.begin() + 2, righe.end());
+    ASSERT_EQ(v.size(), 10u + 2 * 5 + 2 + 4 + 4);
+    EXPECT_EQ(std::vector<std::string>(v.begin() + 5, v.begin() + 7), (std::vector<std::string>{"0.877", "0.700"}));
+    EXPECT_EQ(v[8], "1234.56");
+    EXPECT_EQ(v[9], "987.74");
+    EXPECT_EQ(std::vector<std::string>(v.begin() + 10, v.begin() + 20),
+              (std::vector<std::string>{"1", "0.0052", "0.0061", "0.0161", "0.0188", "2", "0.0104", "0.0120", "0.0327",
+                                        "0.0390"}));
+    EXPECT_EQ(std::vector<std::string>(v.begin() + 22, v.begin() + 26),
+              (std::vector<std::string>{"1.25", "1.31", "81.23", "79.50"}));
+    for (const auto& a : avvisi)
+        EXPECT_EQ(a.find("spostamenti dei piani"), std::string::npos) << a;
+    // A state one pushover did not reach on a storey: that state's columns
+    // at zero with a warning; without the analyses, zeros and a warning.
+    y.SpostamentiPiani[2][1].reset();
+    righe.clear(), avvisi.clear();
+    ScriviSezioneIdentificazione(s, righe, avvisi);
+    EXPECT_EQ(righe[2 + 11], "0.0000");
+    EXPECT_EQ(righe[2 + 13], "0.0161");
+    EXPECT_TRUE(std::any_of(avvisi.begin(), avvisi.end(),
+                            [](const std::string& a) { return a.find("per SLD a zero (le analisi pushover") != std::string::npos; }));
+    x.Presente = false;
+    righe.clear(), avvisi.clear();
+    ScriviSezioneIdentificazione(s, righe, avvisi);
+    EXPECT_EQ(righe[2 + 5], "0");
+    EXPECT_EQ(righe[2 + 8], "0.00");
+    EXPECT_EQ(righe[2 + 22], "0.00");
+    EXPECT_TRUE(std::any_of(avvisi.begin(), avvisi.end(),
+                            [](const std::string& a) { return a.find("analisi pushover scelte non presenti") != std::string::npos; }));
+}
+
+TEST(SiercFile, PushoverLetteDaiRisultati)
+{
+    // The picks' seismic combination numbers index the stored analyses:
+    // x the second, y the first; the storey cells as the run recorded them.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sierc_pushover";
+    fs::create_directories(dir);
+    const fs::path calcolo = dir / "calcolo";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(calcolo);
+    for (const int k : {1, 2}) {
+        corlin::TFeCalcolo_Nl_Dati a;
+        a.Risultato.TStar = 0.5f * k;
+        a.Risultato.Gamma = 1.25f;
+        a.Risultato.PercM1 = 80.0f + k;
+        a.Risultato.FyStar = 98765;
+        a.SpostamentiPiani.assign(2, {});
+        a.SpostamentiPiani[1][1] = {1, 0.5 * k}; // SLD
+        a.SpostamentiPiani[1][8] = {1, 2.0 * k}; // SLC
+        a.SalvaSuFile(calcolo, corlin::DirAnalisiNL(0, k == 2, 1, 1));
+    }
+    TSorgentiSierc s;
+    s.Dati.NumCombSismX = 2;
+    s.Dati.NumCombSismY = 1;
+    RaccogliPushoverSierc(calcolo, s);
+    ASSERT_TRUE(s.Pushover[0].Presente && s.Pushover[1].Presente);
+    EXPECT_FLOAT_EQ(s.Pushover[0].Periodo, 1.0);
+    EXPECT_FLOAT_EQ(s.Pushover[1].Periodo, 0.5);
+    EXPECT_NEAR(s.Pushover[0].TaglioBase, 1.25 * 98765, 1e-6);
+    EXPECT_FLOAT_EQ(s.Pushover[0].MassaPrimoModo, 82.0);
+    ASSERT_EQ(s.Pushover[0].SpostamentiPiani.size(), 2u);
+    EXPECT_EQ(s.Pushover[0].SpostamentiPiani[1][1], std::optional<double>(1.0));
+    EXPECT_EQ(s.Pushover[0].SpostamentiPiani[1][3], std::optional<double>(4.0));
+    EXPECT_FALSE(s.Pushover[0].SpostamentiPiani[1][0]); // SLO never recorded
+    EXPECT_FALSE(s.Pushover[0].SpostamentiPiani[1][2]); // SLV not reached
+    // An analysis the file does not hold: that direction absent.
+    s.Dati.NumCombSismY = 3;
+    RaccogliPushoverSierc(calcolo, s);
+    EXPECT_TRUE(s.Pushover[0].Presente);
+    EXPECT_FALSE(s.Pushover[1].Presente);
+    fs::remove_all(dir);
+}
+
+TEST(SiercFile, RapportiSmaxSminDelleVerifiche)
+{
+    // The last four values: Smax and Smin at two decimals, then the
+    // knowledge level and confidence factor left to the engineer
+    // (riferimenti/rapporti_flessione_sierc.py); without a concrete
+    // member checked in bending 0 and 0 with a warning, never the search's
+    // starting bounds.
+    const struct {
+        bool trovati;
+        double max, min;
+        std::vector<std::string> coda;
+        bool avviso;
+    } casi[] = {
+        {true, 1.0 / 0.8, 1.0 / 3.2, {"1.25", "0.31", "0", "0"}, false},
+        {true, 1.0, 1.0, {"1.00", "1.00", "0", "0"}, false},
+        {false, -3.4e38, 3.4e38, {"0.00", "0.00", "0", "0"}, true},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.HaRapportiFlessione = c.trovati;
+        s.RapportoMax = c.max;
+        s.RapportoMin = c.min;
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneIdentificazione(s, righe, avvisi);
+        ASSERT_GE(righe.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(righe.end() - 4, righe.end()), c.coda) << c.max;
+        const bool avviso = std::any_of(avvisi.begin(), avvisi.end(), [](const std::string& a) {
+            return a.find("rapporti Smax, Smin a zero") != std::string::npos;
+        });
+        EXPECT_EQ(avviso, c.avviso) << c.max;
+    }
 }
 
 TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)

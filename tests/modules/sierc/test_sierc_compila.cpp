@@ -14,6 +14,7 @@
 
 #include "modules/sierc/UCompilaSierc.h"
 #include "modules/sierc/UModuloSierc.h"
+#include "modules/sierc/USiercPagine.h"
 #include "modules/sierc/URelazione_SIERC.h"
 
 namespace fs = std::filesystem;
@@ -282,8 +283,13 @@ TEST(SiercCompila, MarcheECategorieDiUnFileSalvato)
               (std::vector<std::vector<std::string>>{{"Argilla", "limosa", "5.00", "0", "0", "20.00"}}));
     EXPECT_EQ(m.Valore(sezione::CondStratTop, 12), "0");
     EXPECT_FALSE(m.DatiModificati);
-    // The method of the wave speeds is shown as MASW whatever the data says.
-    EXPECT_EQ(p.C("ComboBox30").Voce, 2);
+    // The method of the wave speeds as the data says: the generator's
+    // "SPT/CU", then "Down Hole" typed into the file.
+    EXPECT_EQ(p.C("ComboBox30").Voce, 0);
+    m.ValoreCompilato(sezione::CondStratTop, 5, "3");
+    TPagineSierc q;
+    ASSERT_TRUE(CompilaPagineSierc(m, q).Completata);
+    EXPECT_EQ(q.C("ComboBox30").Voce, 3);
 }
 
 TEST(SiercCompila, CodiceDellInterventoSullePagine)
@@ -483,6 +489,31 @@ TEST(SiercCompila, PagineRiassegnateSenzaDoppioni)
     EXPECT_EQ(p.C("ComboBox42").Voci.size(), 10u);
     EXPECT_EQ(p.C("ComboBox42").Voce, 0);
     EXPECT_TRUE(p.C("ComboBox42").Visibile);
+}
+
+TEST(SiercCompila, SottotipoDeiDatiResta)
+{
+    // The sub-types the data holds (values 1 and 3) survive the compile;
+    // one the system's list does not hold falls back on its first item.
+    const struct {
+        const char *x, *y;
+        int attesoX, attesoY;
+    } casi[] = {{"2", "1", 2, 1}, {"3", "0", 0, 0}, {"-1", "2", 0, 2}};
+    for (const auto& c : casi) {
+        TModuloSierc m;
+        CaricaModulo(m, RigheGenerate(0));
+        // Walls or cores in both directions: three sub-types each.
+        ASSERT_EQ(ElencoSottotipologie(2).size(), 3u);
+        m.ValoreCompilato(sezione::TipDestDuso, 0, "2");
+        m.ValoreCompilato(sezione::TipDestDuso, 2, "2");
+        m.ValoreCompilato(sezione::TipDestDuso, 1, c.x);
+        m.ValoreCompilato(sezione::TipDestDuso, 3, c.y);
+        TPagineSierc p;
+        ASSERT_TRUE(CompilaPagineSierc(m, p).Completata) << c.x;
+        EXPECT_EQ(p.C("ComboBox40").Voce, c.attesoX) << c.x;
+        EXPECT_EQ(p.C("ComboBox42").Voce, c.attesoY) << c.y;
+        EXPECT_EQ(m.Valore(sezione::TipDestDuso, 1), c.x);
+    }
 }
 
 TEST(SiercCompila, IdentificazioneSecondoAnalisiEStatiLimite)

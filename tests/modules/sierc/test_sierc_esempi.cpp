@@ -19,6 +19,7 @@
 
 #include "checks/esempio_condiviso.h"
 #include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UBaricentri.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -152,6 +153,35 @@ void ControllaPagineCompilate(const fs::path& file, const std::vector<sierc::TSe
     EXPECT_EQ(pagine.Categorie[13].Presente, !sezioni[20].Valori.empty()) << nome;
     for (const auto& pagina : pagine.VetPagineRV)
         EXPECT_FALSE(pagina.empty()) << nome;
+
+    // Compiled, printed and written back with one value typed: the file
+    // keeps every other line byte for byte, the two closing lines after.
+    {
+        const fs::path copia = file.parent_path() / "riscritto.SIERC";
+        fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
+        sierc::TModuloSierc m2;
+        m2.Apri(copia);
+        sierc::TPagineSierc p2;
+        m2.CaricamentoDati = true;
+        ASSERT_TRUE(sierc::CompilaPagineSierc(m2, p2).Completata) << nome;
+        (void)sierc::FogliStampaSierc(p2, m2);
+        ASSERT_TRUE(m2.ImpostaTesto(sierc::SezDatiGenerali, 16, "Cosenza"));
+        ASSERT_EQ(m2.Chiudi(true), sierc::RisultatoModificheImportate);
+        std::ifstream a(file, std::ios::binary), b(copia, std::ios::binary);
+        std::vector<std::string> prima, dopo;
+        for (std::string r; std::getline(a, r);)
+            prima.push_back(r);
+        for (std::string r; std::getline(b, r);)
+            dopo.push_back(r);
+        ASSERT_EQ(dopo.size(), prima.size() + 2) << nome;
+        std::vector<std::size_t> cambiate;
+        for (std::size_t i = 0; i < prima.size(); ++i)
+            if (prima[i] != dopo[i])
+                cambiate.push_back(i);
+        ASSERT_EQ(cambiate.size(), 1u) << nome << " " << (cambiate.empty() ? std::string() : prima[cambiate[0]]);
+        EXPECT_EQ(dopo[cambiate[0]], "Cosenza\r") << nome; // lines end CR LF
+        fs::remove(copia);
+    }
 
     const fs::path rtf = file.parent_path() / "pagine_sierc.rtf";
     ASSERT_TRUE(sierc::StampaPagineSierc(pagine, modulo, rtf));
@@ -660,6 +690,51 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             EXPECT_EQ(a.find("tagli alla base"), std::string::npos) << a;
             EXPECT_EQ(a.find("spostamenti dei piani"), std::string::npos) << a;
         }
+    }
+
+    // Smax and Smin: the largest and smallest ρ = 1 / S over the concrete
+    // spans' three bending sections and the columns' foot, middle (unless
+    // the checks take head and foot only) and head, about both axes of a
+    // rectangle checked in straight bending, read here from the records.
+    {
+        const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+        double mn = 1e30, mx = -1e30;
+        const auto conta = [&](float sic) {
+            if (sic > 0)
+                mn = std::min(mn, 1.0 / sic), mx = std::max(mx, 1.0 / sic);
+        };
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            cam->FileRead(i);
+            if (cam->eFondazione() || cam->EsitoVerifica == checkdata::EV_None || cam->Mater != checkdata::MatCA)
+                continue;
+            for (std::size_t k = 0; k < 3; ++k)
+                conta(cam->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k + 24));
+        }
+        checkdata::TCampata::FileChiudi();
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            if (col->EsitoVerifica == checkdata::EV_None || col->Mater != checkdata::MatCA)
+                continue;
+            const auto pf = col->Mat_CA.PreFle(0);
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (k == 1 && pref.VerifSoloTestaPiede == 1)
+                    continue;
+                conta(pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k + 24));
+                if (pref.EseguiFlessCompRetta && col->Forma == u'R')
+                    conta(pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTraveY + 140 * k + 24));
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        ASSERT_LT(mn, mx);
+        ASSERT_GE(id.size(), 4u);
+        EXPECT_NEAR(std::stod(id[id.size() - 4]), mx, 0.0051);
+        EXPECT_NEAR(std::stod(id[id.size() - 3]), mn, 0.0051);
+        for (const auto& a : esito.Avvisi)
+            EXPECT_EQ(a.find("Smax"), std::string::npos) << a;
     }
 
     // Structural data: five values, the least strengths positive, and the

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <tuple>
 
 #include "modules/sierc/UCompilaSierc.h"
 #include "platform/vantor/Dialoghi.h"
@@ -42,6 +43,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 QColor Colore(const TColoreSierc& c) { return QColor(c.R, c.G, c.B); }
 
 constexpr const char* ProprietaRosso = "sierc_rosso";
+// The compile's name of a required mark, for the print.
+constexpr const char* ProprietaNomeSegno = "sierc_segno";
 
 // A box of long items sized to the page, not to its longest item (which
 // shows in its list whole).
@@ -116,15 +119,24 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
         if (d.exec() != QDialog::Accepted)
             return;
         const int p = PaginaCorrente();
-        StampaPagina(pr, p, QString::fromUtf8(TitoliPagineSierc[static_cast<std::size_t>(p)]));
+        try {
+            StampaPagina(pr, p, QString::fromUtf8(TitoliPagineSierc[static_cast<std::size_t>(p)]));
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
     };
     connect(stampa, &QPushButton::clicked, this, stampaCorrente);
     connect(aStampa, &QAction::triggered, this, stampaCorrente);
     connect(stampaTutte, &QPushButton::clicked, this, [this] {
         const auto f = vantor::dialoghi().ScegliFileDaSalvare("Stampa tutte le pagine", {{"PDF", {"*.pdf"}}},
                                                               modulo_.NomeFile.parent_path() / "SIERC.pdf");
-        if (f)
+        if (!f)
+            return;
+        try {
             StampaTutteLePagine(*f);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
     });
     connect(esci, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -227,6 +239,13 @@ void TFSiercMain::CategoryButtons1Click(int categoria)
         categorie_->topLevelItem(c)->setExpanded(c != 13 || !VociPareti.empty());
 }
 
+const TControlloSierc& TFSiercMain::Compilato(int sezione, std::size_t indice) const
+{
+    const auto campi = ControlliDeiValoriSierc(modulo_, sezione);
+    const auto it = campi.find(indice);
+    return compilate_.C(it == campi.end() ? std::string() : it->second);
+}
+
 bool TFSiercMain::CategoriaCompleta(int categoria) const
 {
     return categoria >= 0 && categoria < NumCategorieSierc && completa_[static_cast<std::size_t>(categoria)];
@@ -272,10 +291,12 @@ void TFSiercMain::SvuotaPagina(int pagina)
     }
 }
 
-QLabel* TFSiercMain::Segno(QWidget* padre, bool rosso)
+QLabel* TFSiercMain::Segno(QWidget* padre, bool rosso, const std::string& nome)
 {
     auto* s = new QLabel(padre);
     s->setObjectName(QStringLiteral("SegnoObbligatorio"));
+    if (!nome.empty())
+        s->setProperty(ProprietaNomeSegno, Q(nome));
     s->setFixedSize(12, 12);
     s->setProperty(ProprietaRosso, rosso);
     s->setStyleSheet(rosso ? QStringLiteral("background:red;border:1px solid #800;")
@@ -478,7 +499,8 @@ void TFSiercMain::Compila()
     // stays as it was (its pages closed on the first compile), never showing
     // the file as if it had been read.
     modulo_.CaricamentoDati = true;
-    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, compilate_);
+    TPagineSierc pagine = PagineDaCompilare();
+    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, pagine);
     if (!esito.Completata) {
         modulo_.CaricamentoDati = false;
         // The compile's line break is a carriage return, which a message box
@@ -489,6 +511,7 @@ void TFSiercMain::Compila()
         vantor::dialoghi().Messaggio(testo, senzaDati ? vantor::TTipoMessaggio::Avviso : vantor::TTipoMessaggio::Errore);
         return;
     }
+    compilate_ = std::move(pagine);
     modulo_.CaricamentoDati = true;
     segniNascosti_.clear();
     for (int c = 0; c < NumCategorieSierc; ++c)
@@ -529,13 +552,14 @@ void TFSiercMain::CompilaDatiGenerali()
     auto* form = new QFormLayout;
     const bool rosso = !modulo_.Salvato;
     const auto& v = modulo_.Sezione(SezDatiGenerali);
-    for (const auto& [etichetta, indice] : {std::pair{"Nome del progetto", std::size_t{0}}, std::pair{"Provincia", std::size_t{15}},
-                                            std::pair{"Comune", std::size_t{16}}}) {
+    for (const auto& [etichetta, indice, nomeSegno] :
+         {std::tuple{"Nome del progetto", std::size_t{0}, "Shape20"}, std::tuple{"Provincia", std::size_t{15}, "Shape21"},
+          std::tuple{"Comune", std::size_t{16}, "Shape22"}}) {
         if (indice >= v.size())
             continue;
         auto* e = new QLineEdit(Q(v[indice]), w);
         e->setObjectName(QString::fromUtf8(etichetta));
-        QLabel* s = Segno(w, true);
+        QLabel* s = Segno(w, true, nomeSegno);
         s->setVisible(rosso);
         segniNascosti_[s] = 0;
         auto* riga = new QHBoxLayout;
@@ -588,7 +612,7 @@ void TFSiercMain::CompilaInputSismico()
     const std::size_t f = v.size() > 11 ? static_cast<std::size_t>(std::max(0, QString::fromStdString(v[11]).toInt())) : 0;
     if ((codice == "1" || codice == "2") && v.size() > 13 + 4 * f) {
         auto* form = new QFormLayout;
-        QLabel* segno = Segno(w, true);
+        QLabel* segno = Segno(w, true, "Shape46");
         segno->setVisible(!modulo_.Salvato);
         segniNascosti_[segno] = 1;
         static const char* const nomi[2] = {
@@ -596,7 +620,7 @@ void TFSiercMain::CompilaInputSismico()
             "Accelerazione di picco ag per SLV che la struttura può sopportare in seguito dell'intervento [m/s^2]"};
         for (std::size_t k = 0; k < 2; ++k) {
             const std::size_t i = 12 + 4 * f + k;
-            auto* e = new QLineEdit(Q(FmtF(static_cast<float>(QString::fromStdString(v[i]).toDouble() * 9.81), 4)), w);
+            auto* e = new QLineEdit(Q(Compilato(SezInputSismico, i).Testo), w);
             e->setObjectName(k == 0 ? QStringLiteral("ag prima dell'intervento") : QStringLiteral("ag dopo l'intervento"));
             auto* riga = new QHBoxLayout;
             riga->addWidget(e);
@@ -648,8 +672,8 @@ void TFSiercMain::CompilaStratigrafia()
         approccio->setObjectName(QStringLiteral("Approccio"));
         approccio->addItems({QStringLiteral("Semplificato"), QStringLiteral("numerico monodimensionale"),
                              QStringLiteral("numerico bidimensionale")});
-        approccio->setCurrentIndex(std::clamp(QString::fromStdString(v[0]).toInt(), 0, 2));
-        QLabel* s1 = Segno(w, true);
+        approccio->setCurrentIndex(std::clamp(Compilato(SezCondStratTop, 0).Voce, 0, 2));
+        QLabel* s1 = Segno(w, true, "Shape23");
         s1->setVisible(rosso);
         segniNascosti_[s1] = 2;
         auto* r1 = new QHBoxLayout;
@@ -663,9 +687,9 @@ void TFSiercMain::CompilaStratigrafia()
                 modulo_.ImpostaTesto(SezCondStratTop, 0, std::to_string(i));
             TogliSegnoObbligatorio(s1, 2);
         });
-        auto* quota = new QLineEdit(Q(v[3]), w);
+        auto* quota = new QLineEdit(Q(Compilato(SezCondStratTop, 3).Testo), w);
         quota->setObjectName(QStringLiteral("Quota del piano campagna"));
-        QLabel* s2 = Segno(w, true);
+        QLabel* s2 = Segno(w, true, "Shape24");
         s2->setVisible(rosso);
         segniNascosti_[s2] = 2;
         auto* r2 = new QHBoxLayout;
@@ -688,16 +712,11 @@ void TFSiercMain::CompilaStratigrafia()
     corpo->addLayout(form);
     // The strata: name, description, depth of the base, shear-wave speed,
     // SPT blows, undrained cohesion.
-    const std::size_t n = v.size() >= 8 ? static_cast<std::size_t>(std::max(0, QString::fromStdString(v[7]).toInt())) : 0;
-    TGrigliaSierc righe;
-    for (std::size_t r = 1; r <= n; ++r) {
-        auto& riga = righe.emplace_back();
-        for (int c = 0; c < ColonneStratigrafia; ++c) {
-            const auto i = static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c));
-            riga.push_back(i < v.size() ? v[i] : std::string());
-            propri.push_back(i);
-        }
-    }
+    // The rows as the compile read them.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx2").Righe;
+    for (std::size_t r = 1; r <= righe.size(); ++r)
+        for (int c = 0; c < ColonneStratigrafia; ++c)
+            propri.push_back(static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c)));
     auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
     const auto regola = [this, g] {
@@ -777,7 +796,7 @@ void TFSiercMain::CompilaGeomorfologia()
     const auto aggiungiCheck = [&](const char* testo, int valore, int attivita) {
         auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
         cb->setObjectName(QString::fromUtf8(testo));
-        cb->setChecked(v[static_cast<std::size_t>(valore)] == "true");
+        cb->setChecked(Compilato(SezGeomorfologia, static_cast<std::size_t>(valore)).Spuntato);
         form->addRow(cb);
         connect(cb, &QCheckBox::toggled, this, [this, valore, attivita](bool on) {
             if (modulo_.CaricamentoDati)
@@ -803,9 +822,12 @@ void TFSiercMain::CompilaGeomorfologia()
         box->setObjectName(QString::fromUtf8(c.Etichetta));
         for (const char* x : c.Voci)
             box->addItem(QString::fromUtf8(x));
-        box->setCurrentIndex(std::clamp(QString::fromStdString(v[static_cast<std::size_t>(c.Valore)]).toInt(), 0,
+        box->setCurrentIndex(std::clamp(Compilato(SezGeomorfologia, static_cast<std::size_t>(c.Valore)).Voce, 0,
                                         box->count() - 1));
-        QLabel* s = Segno(riga, rosso);
+        static const std::map<int, const char*> segniGeomorfologia = {{1, "Shape25"}, {2, "Shape26"}, {5, "Shape27"},
+                                                                      {7, "Shape28"}, {9, "Shape30"}, {10, "Shape31"}};
+        const auto ns = segniGeomorfologia.find(c.Valore);
+        QLabel* s = Segno(riga, rosso, ns == segniGeomorfologia.end() ? std::string() : std::string(ns->second));
         l->addWidget(new QLabel(QString::fromUtf8(c.Etichetta), riga));
         l->addWidget(box, 1);
         l->addWidget(s);
@@ -821,9 +843,9 @@ void TFSiercMain::CompilaGeomorfologia()
             SegnoBianco(s, erroreGeoMorf, 3);
         });
     }
-    auto* falda = new QLineEdit(Q(v[ValoreProfonditaFalda]), w);
+    auto* falda = new QLineEdit(Q(Compilato(SezGeomorfologia, ValoreProfonditaFalda).Testo), w);
     falda->setObjectName(QStringLiteral("Profondità della falda"));
-    QLabel* sf = Segno(w, rosso);
+    QLabel* sf = Segno(w, rosso, "Shape29");
     auto* rf = new QHBoxLayout;
     rf->addWidget(falda);
     rf->addWidget(sf);
@@ -862,9 +884,11 @@ void TFSiercMain::CompilaTipologia()
         corpo->addStretch();
         return;
     }
-    const auto indice = [&](std::size_t i) { return QString::fromStdString(v[i]).toInt(); };
-    for (const auto& [direzione, valSis, valSub] :
-         {std::tuple{"x", ValoreSistemaX, ValoreSottotipoX}, std::tuple{"y", ValoreSistemaY, ValoreSottotipoY}}) {
+    // Each box as the compile set it (the sub-types the data holds kept).
+    const auto indice = [&](std::size_t i) { return Compilato(SezTipDestDuso, i).Voce; };
+    for (const auto& [direzione, valSis, valSub, segnoSis, segnoSub] :
+         {std::tuple{"x", ValoreSistemaX, ValoreSottotipoX, "Shape32", "Shape33"},
+          std::tuple{"y", ValoreSistemaY, ValoreSottotipoY, "Shape34", "Shape35"}}) {
         auto* sistema = new QComboBox(w);
         Stretto(sistema);
         sistema->setObjectName(QStringLiteral("Sistema costruttivo %1").arg(direzione));
@@ -872,7 +896,7 @@ void TFSiercMain::CompilaTipologia()
             sistema->addItem(QString::fromUtf8(x));
         const int sis = std::clamp(indice(static_cast<std::size_t>(valSis)), 0, NumSistemiCostruttiviSierc - 1);
         sistema->setCurrentIndex(sis);
-        QLabel* sSis = Segno(w, rosso);
+        QLabel* sSis = Segno(w, rosso, segnoSis);
         auto* r1 = new QHBoxLayout;
         r1->addWidget(sistema, 1);
         r1->addWidget(sSis);
@@ -885,7 +909,7 @@ void TFSiercMain::CompilaTipologia()
         auto* sub = new QComboBox(riga);
         Stretto(sub);
         sub->setObjectName(QStringLiteral("Sottotipologia %1").arg(direzione));
-        QLabel* sSub = Segno(riga, rosso);
+        QLabel* sSub = Segno(riga, rosso, segnoSub);
         l->addWidget(spazio);
         l->addWidget(sub, 1);
         l->addWidget(sSub);
@@ -937,7 +961,7 @@ void TFSiercMain::CompilaTipologia()
     for (const char* x : TipologiePareteNonStrutturale)
         pareti->addItem(QString::fromUtf8(x));
     pareti->setCurrentIndex(std::clamp(indice(ValorePareteNonStrutturale), 0, 1));
-    QLabel* sPar = Segno(w, rosso);
+    QLabel* sPar = Segno(w, rosso, "Shape36");
     auto* rp = new QHBoxLayout;
     rp->addWidget(pareti, 1);
     rp->addWidget(sPar);
@@ -949,14 +973,14 @@ void TFSiercMain::CompilaTipologia()
         SegnoBianco(sPar, erroreTipologia, 4);
     });
     // The regularity comes from the checks: confirmed here, not changed.
-    for (const auto& [testo, valore] : {std::pair{"Edificio è regolare in altezza", std::size_t{8}},
-                                        std::pair{"Edificio è regolare in pianta", std::size_t{7}}}) {
+    for (const auto& [testo, valore, nomeSegno] : {std::tuple{"Edificio è regolare in altezza", std::size_t{8}, "Shape48"},
+                                                   std::tuple{"Edificio è regolare in pianta", std::size_t{7}, "Shape47"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
         cb->setObjectName(QString::fromUtf8(testo));
-        cb->setChecked(v[valore] == "true");
+        cb->setChecked(Compilato(SezTipDestDuso, valore).Spuntato);
         cb->setAttribute(Qt::WA_TransparentForMouseEvents);
         cb->setFocusPolicy(Qt::NoFocus);
-        QLabel* s = Segno(w, rosso);
+        QLabel* s = Segno(w, rosso, nomeSegno);
         auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
         conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(testo));
         auto* r = new QHBoxLayout;
@@ -1024,14 +1048,22 @@ void TFSiercMain::CompilaCarichi()
             const std::size_t f = inizio + 9 * k;
             auto* cb = new QCheckBox(QString::fromUtf8(nomi[k]), w);
             cb->setObjectName(QString::fromUtf8(nomi[k]));
-            cb->setChecked(v[f] == "true");
+            // The service combinations' ticks and every combination's
+            // factors as the compile read them (its matrices lead each row
+            // with the row's caption).
+            static const char* const caselle[5] = {nullptr, "CheckBox27", "CheckBox28", "CheckBox29", nullptr};
+            cb->setChecked(caselle[k] ? compilate_.C(caselle[k]).Spuntato : v[f] == "true");
             cb->setEnabled(k >= 1 && k <= 3);
-            TGrigliaSierc rc(2);
-            for (std::size_t r = 0; r < 2; ++r)
-                for (std::size_t c = 0; c < 4; ++c)
-                    rc[r].push_back(v[f + 1 + 4 * r + c]);
+            const TGrigliaPaginaSierc& matrice = compilate_.G("StringGridEx" + std::to_string(5 + k));
+            TGrigliaSierc rc;
+            QStringList righeMatrice;
+            for (const auto& r : matrice.Righe) {
+                rc.emplace_back(r.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(r.size())), r.end());
+                righeMatrice << (r.empty() ? QString() : Q(r.front()));
+            }
             // The factors are the combinations' own, from the model.
             auto* gc = Griglia(w, QStringLiteral("Coefficienti %1").arg(k), {"G1", "G2", "Qk1", "Qk2"}, rc);
+            gc->setVerticalHeaderLabels(righeMatrice);
             gc->setMinimumHeight(120);
             gc->setMaximumHeight(120);
             gc->setVisible(cb->isChecked());
@@ -1100,12 +1132,13 @@ void TFSiercMain::CompilaGeometria()
         const char* controllo;
         const char* gruppo;
         bool soloSeZero;
-    } aMano[] = {{"Edit48", nullptr, false},
-                 {"Edit49", nullptr, false},
-                 {"Edit58", "Edificio pre-esistente", false},
-                 {"Edit59", nullptr, true},
-                 {"Edit60", nullptr, true},
-                 {"Edit61", nullptr, true}};
+        const char* segno;
+    } aMano[] = {{"Edit48", nullptr, false, "Shape49"},
+                 {"Edit49", nullptr, false, "Shape50"},
+                 {"Edit58", "Edificio pre-esistente", false, "Shape42"},
+                 {"Edit59", nullptr, true, "Shape43"},
+                 {"Edit60", nullptr, true, "Shape44"},
+                 {"Edit61", nullptr, true, "Shape45"}};
     for (const auto& c : aMano) {
         std::size_t i = v.size();
         for (const auto& [k, nome] : campi)
@@ -1124,7 +1157,7 @@ void TFSiercMain::CompilaGeometria()
         auto* e = new QLineEdit(Q(v[i]), w);
         e->setObjectName(Q(c.controllo));
         const bool rosso = !modulo_.Salvato && codice != "0" && (!c.soloSeZero || v[i] == "0");
-        QLabel* segno = Segno(w, rosso);
+        QLabel* segno = Segno(w, rosso, c.segno);
         auto* riga = new QHBoxLayout;
         riga->addWidget(e);
         riga->addWidget(segno);
@@ -1287,11 +1320,13 @@ void TFSiercMain::CompilaDatiStrutturali()
             const double f = ok ? Q(numero).toDouble() : 0;
             auto* box = new QComboBox(w);
             box->setObjectName(QString::fromUtf8(mat.Etichetta));
+            // The class and the grade as the compile read them.
+            const int voce = Compilato(SezCADatiStrutturali, i).Voce;
             if (mat.Calcestruzzo) {
                 for (const char* c : ClassiCalcestruzzoSierc)
                     box->addItem(QString::fromUtf8(c));
-                box->setCurrentIndex(ok ? ClasseCalcestruzzoSierc(f) : -1);
-            } else if (ok && !AcciaioSierc(f).empty()) {
+                box->setCurrentIndex(ok ? voce : -1);
+            } else if (ok && voce == 2 && !AcciaioSierc(f).empty()) {
                 box->addItem(Q(AcciaioSierc(f)));
                 box->setCurrentIndex(0);
             }
@@ -1388,6 +1423,7 @@ void TFSiercMain::MostraMembro(const TPaginaMembroSierc& p)
 {
     if (p.Pagina < 0)
         return;
+    membroMostrato_ = p;
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(p.Pagina, corpo);
     auto* titolo = new QLabel(Q(p.Titolo), w);
@@ -1461,138 +1497,147 @@ namespace {
 
 QString Esc(const QString& t) { return t.toHtmlEscaped(); }
 
-QString HtmlWidget(QWidget* w);
+} // namespace
 
-QString HtmlLayout(QLayout* l)
+TPagineSierc TFSiercMain::PagineDaCompilare() const
 {
-    QString h;
-    if (auto* f = qobject_cast<QFormLayout*>(l)) {
-        h += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'>");
-        for (int r = 0; r < f->rowCount(); ++r) {
-            QLayoutItem* et = f->itemAt(r, QFormLayout::LabelRole);
-            QLayoutItem* ca = f->itemAt(r, QFormLayout::FieldRole);
-            QLayoutItem* tutto = f->itemAt(r, QFormLayout::SpanningRole);
-            const auto testo = [](QLayoutItem* it) {
-                if (!it)
-                    return QString();
-                if (it->widget())
-                    return HtmlWidget(it->widget());
-                return it->layout() ? HtmlLayout(it->layout()) : QString();
-            };
-            if (tutto) {
-                const QString t = testo(tutto);
-                if (!t.isEmpty())
-                    h += QStringLiteral("<tr><td colspan='2'>") + t + QStringLiteral("</td></tr>");
-            } else
-                h += QStringLiteral("<tr><td width='55%'>") + testo(et) + QStringLiteral("</td><td>") + testo(ca) +
-                     QStringLiteral("</td></tr>");
-        }
-        return h + QStringLiteral("</table>");
-    }
-    for (int i = 0; i < l->count(); ++i) {
-        QLayoutItem* it = l->itemAt(i);
-        if (it->widget())
-            h += HtmlWidget(it->widget()) + (qobject_cast<QBoxLayout*>(l) && qobject_cast<QHBoxLayout*>(l) ? QStringLiteral(" ") : QString());
-        else if (it->layout())
-            h += HtmlLayout(it->layout());
-    }
-    return h;
+    // The window's controls hold what the engineer changed since the last
+    // compile, the data holds it too: each compile starts from the form's
+    // design state, so that a box unticked here is not shown ticked by an
+    // earlier compile. What only the window keeps stays: the walls' item
+    // captions and the non-linear analyses it listed.
+    TPagineSierc p;
+    p.Categorie[13].Voci = compilate_.Categorie[13].Voci;
+    p.VetCalcoliNL = compilate_.VetCalcoliNL;
+    p.IndCombo1 = compilate_.IndCombo1;
+    p.IndCombo2 = compilate_.IndCombo2;
+    return p;
 }
 
-QString HtmlWidget(QWidget* w)
+TPagineSierc TFSiercMain::PagineInStampa() const
 {
-    if (w->isHidden())
-        return {};
-    if (w->objectName() == QStringLiteral("SegnoObbligatorio"))
-        return w->property(ProprietaRosso).toBool() ? QStringLiteral("<font color='red'>&#9632;</font>") : QString();
-    if (auto* x = qobject_cast<QLabel*>(w)) {
-        if (x->objectName() == QStringLiteral("TitoloPagina"))
-            return QStringLiteral("<h2>") + Esc(x->text()) + QStringLiteral("</h2>");
-        return x->text().isEmpty() ? QString() : QStringLiteral("<p>") + Esc(x->text()) + QStringLiteral("</p>");
+    // The module's one compile over the data as it stands now, on copies:
+    // the print reads what the pages read, and neither the engineer's data
+    // nor the window's pages change for it.
+    TModuloSierc dati = modulo_;
+    TPagineSierc p = PagineDaCompilare();
+    dati.CaricamentoDati = true;
+    const TEsitoCompilaSierc esito = CompilaPagineSierc(dati, p);
+    if (!esito.Completata) {
+        std::string testo = esito.Messaggio;
+        std::replace(testo.begin(), testo.end(), '\r', '\n');
+        throw vantor::EMovra(testo);
     }
-    if (auto* x = qobject_cast<QLineEdit*>(w))
-        return Esc(x->text());
-    if (auto* x = qobject_cast<QComboBox*>(w))
-        return Esc(x->currentText());
-    if (auto* x = qobject_cast<QCheckBox*>(w))
-        return (x->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + Esc(x->text());
-    if (qobject_cast<QPushButton*>(w))
-        return {};
-    if (auto* t = qobject_cast<QTableWidget*>(w)) {
-        QString h = QStringLiteral("<table border='1' cellspacing='0' cellpadding='2' width='100%'><tr>");
-        for (int c = 0; c < t->columnCount(); ++c)
-            h += QStringLiteral("<th>") + Esc(t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString()) +
-                 QStringLiteral("</th>");
+    // A required mark the engineer confirmed here is no longer to complete.
+    for (QWidget* w : VetPagineRV) {
+        if (!w)
+            continue;
+        for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio"))) {
+            const QString nome = s->property(ProprietaNomeSegno).toString();
+            if (!nome.isEmpty())
+                p.S(S(nome)).Rosso = s->property(ProprietaRosso).toBool() && s->isVisibleTo(w);
+        }
+    }
+    return p;
+}
+
+namespace {
+
+QString HtmlFoglio(const TFoglioStampaSierc& f, bool primo)
+{
+    QString h = (primo ? QStringLiteral("<div><p><b>") : QStringLiteral("<div style='page-break-before:always'><p><b>")) +
+                Esc(Q(f.Titolo)) + QStringLiteral("</b></p>");
+    for (const auto& v : f.Voci) {
+        if (v.Titolo) {
+            h += QStringLiteral("<p><b>") + Esc(Q(v.Testo)) + QStringLiteral("</b></p>");
+            continue;
+        }
+        if (!v.Tabella) {
+            h += QStringLiteral("<p>") + Esc(Q(v.Testo)) + QStringLiteral(" <b>") + Esc(Q(v.Valore)) +
+                 QStringLiteral("</b>") +
+                 (v.DaCompletare ? QStringLiteral(" <font color='red'>(da completare)</font>") : QString()) +
+                 QStringLiteral("</p>");
+            continue;
+        }
+        if (!v.Testo.empty())
+            h += QStringLiteral("<p>") + Esc(Q(v.Testo)) + QStringLiteral("</p>");
+        h += QStringLiteral("<table border='1' cellspacing='0' cellpadding='2' width='100%'><tr>");
+        for (const auto& t : v.Griglia.Intestazioni)
+            h += QStringLiteral("<th>") + Esc(Q(t)) + QStringLiteral("</th>");
         h += QStringLiteral("</tr>");
-        for (int r = 0; r < t->rowCount(); ++r) {
+        for (const auto& r : v.Griglia.Righe) {
             h += QStringLiteral("<tr>");
-            for (int c = 0; c < t->columnCount(); ++c)
-                h += QStringLiteral("<td>") + Esc(t->item(r, c) ? t->item(r, c)->text() : QString()) + QStringLiteral("</td>");
+            for (std::size_t c = 0; c < std::max(r.size(), v.Griglia.Intestazioni.size()); ++c)
+                h += QStringLiteral("<td>") + (c < r.size() ? Esc(Q(r[c])) : QString()) + QStringLiteral("</td>");
             h += QStringLiteral("</tr>");
         }
-        return h + QStringLiteral("</table>");
+        h += QStringLiteral("</table>");
     }
-    return w->layout() ? HtmlLayout(w->layout()) : QString();
+    return h + QStringLiteral("</div>");
+}
+
+// The sheets laid on the printer's own pages, so that the count given is
+// the count printed.
+int StampaFogli(QPrinter& pr, const std::vector<TFoglioStampaSierc>& fogli)
+{
+    QString html;
+    for (const auto& f : fogli)
+        if (f.Disposta)
+            html += HtmlFoglio(f, html.isEmpty());
+    if (html.isEmpty())
+        return 0;
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&pr);
+    QFont font = doc.defaultFont();
+    font.setPointSize(9);
+    doc.setDefaultFont(font);
+    doc.setPageSize(pr.pageRect(QPrinter::DevicePixel).size());
+    doc.setHtml(html);
+    doc.print(&pr);
+    return doc.pageCount();
 }
 
 } // namespace
 
-QString TFSiercMain::TestoPagina(int pagina) const
+std::vector<TFoglioStampaSierc> TFSiercMain::FogliInStampa() const
 {
-    QWidget* w = Pagina(pagina);
-    return w && w->layout() ? HtmlLayout(w->layout()) : QString();
+    return FogliStampaSierc(PagineInStampa(), modulo_, {sovrapposizioneRett_, sovrapposizioneCirc_});
 }
 
 int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
 {
-    // The printed pages read as the window's: every field with its label and
-    // value, each page from a new sheet, the tables as tables.
-    QString html;
-    const auto aggiungi = [&](int pagina, const QString& titolo) {
-        html += (html.isEmpty() ? QStringLiteral("<div><p><b>") : QStringLiteral("<div style='page-break-before:always'><p><b>")) +
-                Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina) + QStringLiteral("</div>");
-    };
-    for (int c = 0; c < NumCategorieSierc; ++c) {
-        if (categorie_->topLevelItem(c)->isHidden())
-            continue;
-        aggiungi(PaginaDellaCategoria(c), QStringLiteral("SIERC - ") + QString::fromUtf8(CategorieSierc[static_cast<std::size_t>(c)]));
-        QTreeWidgetItem* cat = categorie_->topLevelItem(c);
-        for (int i = 0; i < cat->childCount(); ++i) {
-            if (c == 11)
-                pulsanteClicktravi(i);
-            else if (c == 12)
-                pulsanteClick(i);
-            else
-                pulsanteClickPareti(i);
-            aggiungi(PaginaCorrente(), QStringLiteral("SIERC - ") + cat->child(i)->text(0));
-        }
-    }
+    // Every page as the compile lays it, each member after its list, from
+    // a new sheet each.
+    const auto fogli = FogliInStampa();
     QPrinter pr(QPrinter::PrinterResolution);
     pr.setOutputFormat(QPrinter::PdfFormat);
     pr.setOutputFileName(Q(pdf.string()));
     pr.setPageSize(QPageSize(QPageSize::A4));
     pr.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    // Laid out on the printer's own pages, so that the count given is the
-    // count printed.
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&pr);
-    QFont f = doc.defaultFont();
-    f.setPointSize(9);
-    doc.setDefaultFont(f);
-    doc.setPageSize(pr.pageRect(QPrinter::DevicePixel).size());
-    doc.setHtml(html);
-    doc.print(&pr);
+    const int n = StampaFogli(pr, fogli);
     VaiAPagina(0);
     if (!fs::exists(pdf))
         throw vantor::EMovra("Impossibile scrivere il file \"" + pdf.string() + "\".");
-    return doc.pageCount();
+    return n;
 }
 
 void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
 {
-    QTextDocument doc;
-    doc.setHtml(QStringLiteral("<p><b>") + Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina));
-    doc.print(&pr);
+    // The active page as the compile lays it; a member page as it shows
+    // the member last chosen.
+    std::vector<TFoglioStampaSierc> foglio;
+    if (pagina == 12 || pagina == 14 || pagina == 15 || pagina == 17) {
+        if (membroMostrato_.Pagina == pagina) {
+            TPaginaMembroSierc membro = membroMostrato_;
+            const std::string& lap = pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+            for (auto& c : membro.Campi)
+                if (c.Modificabile && !lap.empty())
+                    c.Valore = lap;
+            foglio.push_back(FoglioMembroSierc(membro, S(titolo)));
+        }
+    } else
+        foglio.push_back(FoglioPaginaSierc(PagineInStampa(), pagina, S(titolo)));
+    StampaFogli(pr, foglio);
 }
 
 } // namespace sierc

@@ -79,8 +79,12 @@ public:
     // Every page, each member's page after its list, into a PDF file:
     // the number of pages printed.
     int StampaTutteLePagine(const std::filesystem::path& pdf);
-    // A page as it prints: its labels, values and tables (HTML).
-    QString TestoPagina(int pagina) const;
+    // What prints: the compile over the data as it stands, with the marks
+    // the engineer confirmed here, laid as the print sheets.
+    TPagineSierc PagineInStampa() const;
+    // The pages a compile starts from (see Compila).
+    TPagineSierc PagineDaCompilare() const;
+    std::vector<TFoglioStampaSierc> FogliInStampa() const;
 
     // Page counters of the required marks still red.
     TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
@@ -90,6 +94,10 @@ private:
         int Sezione;
         std::size_t Indice;
     };
+    // What the compile gave the control that shows value `indice` of
+    // `sezione`: the pages show it (an empty control where no control
+    // shows that value).
+    const TControlloSierc& Compilato(int sezione, std::size_t indice) const;
     QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
     void SvuotaPagina(int pagina);
     QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);
@@ -102,7 +110,8 @@ private:
     // The save dialog on `nome`, the file written, the engineer asked
     // whether to open it; an error said in Italian, nothing left half done.
     void Esporta(const std::string& nome, bool testo, const std::function<void(const std::filesystem::path&)>& scrivi);
-    QLabel* Segno(QWidget* padre, bool rosso);
+    // A required mark; `nome` the compile's name of it, which the print reads.
+    QLabel* Segno(QWidget* padre, bool rosso, const std::string& nome = {});
     void TogliSegnoObbligatorio(QLabel* segno, int categoria);
     void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);
     void ColoraCategoria(int categoria, bool completa);
@@ -140,6 +149,7 @@ private:
     std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
     std::map<QLabel*, int> segniNascosti_; // mark → its category
     std::string sovrapposizioneRett_, sovrapposizioneCirc_;
+    TPaginaMembroSierc membroMostrato_; // the member page last shown
     std::filesystem::path nomeCalcolo_;
 };
 

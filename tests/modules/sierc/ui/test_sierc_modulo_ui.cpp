@@ -484,6 +484,86 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
     }
 }
 
+namespace {
+
+const TVoceStampaSierc* VoceFoglio(const std::vector<TFoglioStampaSierc>& fogli, const std::string& titolo,
+                                   const std::string& testo)
+{
+    for (const auto& f : fogli)
+        if (f.Titolo == titolo)
+            for (const auto& v : f.Voci)
+                if (v.Testo == testo)
+                    return &v;
+    ADD_FAILURE() << titolo << " / " << testo;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ModuloSierc, StampaDallaCompilazioneDeiDatiCorrenti)
+{
+    const fs::path file = File();
+    const std::string prima = Byte(file);
+    TFSiercMain f;
+    f.Apri(file);
+    f.Compila();
+    // What prints is the module's compile of the data as it stands: the
+    // sub-type the file holds (item 1), not the list's first; the fields
+    // with their marks still red "da completare".
+    auto fogli = f.FogliInStampa();
+    ASSERT_GE(fogli.size(), 18u);
+    EXPECT_EQ(fogli[0].Titolo, "SIERC - Dati generali");
+    const auto* sub = VoceFoglio(fogli, "SIERC - Tipologia/Destinazione d'uso", "Sottotipologia in direzione x:");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->Valore, "a più campate");
+    EXPECT_TRUE(sub->DaCompletare);
+    const auto* comune = VoceFoglio(fogli, "SIERC - Dati generali", "Comune:");
+    ASSERT_NE(comune, nullptr);
+    EXPECT_EQ(comune->Valore, "Rende");
+    EXPECT_TRUE(comune->DaCompletare);
+    // Typed and chosen in the window: printed as typed, its mark cleared.
+    auto* e = Figlio<QLineEdit>(f.Pagina(0), QStringLiteral("Comune"));
+    e->setText(QStringLiteral("Cosenza"));
+    emit e->textEdited(e->text());
+    Figlio<QComboBox>(f.Pagina(4), QStringLiteral("Sottotipologia x"))->setCurrentIndex(0);
+    const auto sezioni = f.Modulo().Sezione(SezTipDestDuso);
+    fogli = f.FogliInStampa();
+    comune = VoceFoglio(fogli, "SIERC - Dati generali", "Comune:");
+    ASSERT_NE(comune, nullptr);
+    EXPECT_EQ(comune->Valore, "Cosenza");
+    EXPECT_FALSE(comune->DaCompletare);
+    EXPECT_TRUE(VoceFoglio(fogli, "SIERC - Dati generali", "Provincia:")->DaCompletare);
+    sub = VoceFoglio(fogli, "SIERC - Tipologia/Destinazione d'uso", "Sottotipologia in direzione x:");
+    EXPECT_EQ(sub->Valore, "a una sola campata");
+    EXPECT_FALSE(sub->DaCompletare);
+    // A member after its list, with its fields.
+    const auto* barre = VoceFoglio(fogli, "SIERC - Parete 3-7 imp. 1", "Nome Parete:");
+    ASSERT_NE(barre, nullptr);
+    EXPECT_EQ(barre->Valore, "Parete 3-7 imp. 1");
+    // Printing changes neither the data nor the file.
+    const fs::path pdf = dir_ / "SIERC.pdf";
+    EXPECT_GE(f.StampaTutteLePagine(pdf), 19);
+    EXPECT_EQ(f.Modulo().Sezione(SezTipDestDuso), sezioni);
+    EXPECT_EQ(Byte(file), prima);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string testo = EseguiComando("pdftotext '" + pdf.string() + "' -");
+        for (const char* t : {"Comune: Cosenza", "Sottotipologia in direzione x: a una sola campata",
+                              "Provincia: CS (da completare)"})
+            EXPECT_NE(testo.find(t), std::string::npos) << t << "\n" << testo.substr(0, 2000);
+    }
+    // Each compile starts from the form's state: a box ticked, compiled,
+    // unticked and compiled again shows and prints unticked.
+    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->setChecked(true);
+    f.Compila();
+    EXPECT_TRUE(Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->isChecked());
+    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->setChecked(false);
+    f.Compila();
+    EXPECT_FALSE(Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->isChecked());
+    EXPECT_EQ(VoceFoglio(f.FogliInStampa(), "SIERC - Geomorfologia", "Presenza di faglia:")->Valore, "No");
+    EXPECT_EQ(f.Esci(false), RisultatoNessunaModifica);
+    EXPECT_EQ(Byte(file), prima);
+}
+
 // A non-linear static analysis: the identification page lists the pushover
 // analyses stored beside the result file and saves the chosen curve.
 TEST_F(ModuloSierc, CurvePushoverDellAnalisiNonLineare)
