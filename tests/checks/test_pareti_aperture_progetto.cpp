@@ -1197,3 +1197,94 @@ TEST(PareteApertureProgetto, BarreInclinateAllaBaseNelVisualizzatore)
         EXPECT_EQ(riga("S").Messaggio.empty(), i == 0);
     }
 }
+
+// The bars a designed wall laid, under "Armatura", from records made by
+// hand: a layer of a wall of one piece with D.M. 2008 edge bars Ø8/10 over
+// 60 cm from the left end (or 45 from the right, when only that end has
+// them) and 150 cm up: "Ø8/10.0x60Hx150V cm"; a pier of a wall with
+// openings with its own horizontal (Ø8/20), vertical (Ø12/15) and edge
+// bars and four bundles of 2Ø14 at its base ("8Ø14"). Edge bars of
+// diameter 0, or with neither end marked, give no row.
+TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace Z = PezzoPareteCA;
+    auto bordi = [](int fi, bool sx, bool dx) {
+        TInfittimentoBordiPareteCA b;
+        b.Diametro = fi;
+        b.Interasse = 10;
+        b.SviluppoSx = 60.4;
+        b.SviluppoDx = 44.6;
+        b.SviluppoVerticale = 150;
+        b.PresenzaSx = sx;
+        b.PresenzaDx = dx;
+        return b;
+    };
+    struct TCaso {
+        const char* nome;
+        bool maschio;
+        TInfittimentoBordiPareteCA bordi;
+        const char* infittimento; // nullptr: no row
+    };
+    const TCaso casi[] = {
+        {"strato, bordi a sinistra e a destra", false, bordi(8, true, true), "Ø8/10.0x60Hx150V cm"},
+        {"strato, bordo a destra", false, bordi(8, false, true), "Ø8/10.0x45Hx150V cm"},
+        {"strato, diametro nullo", false, bordi(0, true, true), nullptr},
+        {"strato, nessun bordo", false, bordi(8, false, false), nullptr},
+        {"maschio, bordi", true, bordi(8, true, false), "Ø8/10.0x60Hx150V cm"},
+        {"maschio, senza bordi", true, bordi(0, false, false), nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = true;
+        p->NumPezzi = 1;
+        p->Luce = 250;
+        p->Spess = 20;
+        p->Luci_M2.Set<float>(0, 250.0f);
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DatiVer.DOP.resize(2);
+        uint8_t* e = p->New_Slu.DatiVer.DOP[0].data();
+        if (c.maschio) {
+            e[M::Base + M::Marca] = M::MarcaMaschio;
+            e[M::Base + M::FiOrizz] = 8;
+            const float po = 20, pv = 15, angolo = 45;
+            std::memcpy(e + M::Base + M::PassoOrizz, &po, 4);
+            e[Z::Fi] = 12;
+            std::memcpy(e + Z::Passo, &pv, 4);
+            e[M::Base + M::BarreFascio] = 2;
+            e[M::Base + M::FiIncl] = 14;
+            std::memcpy(e + M::Base + M::AngoloIncl, &angolo, 4);
+            ScriviBordiMaschioAperture(e, true, c.bordi);
+            p->New_Slu.DatiVer.DOP[1].data()[M::Base + M::Marca] = M::MarcaMaschio;
+        } else {
+            checkdata::TDatiArm av{}, ao{};
+            av.DiametroProgetto = 12;
+            av.Interax = 20;
+            ao.DiametroProgetto = 10;
+            ao.Interax = 25;
+            std::memcpy(e + ElemPareteCA::ArmV, &av, sizeof av);
+            std::memcpy(e + ElemPareteCA::ArmOr, &ao, sizeof ao);
+            ScriviInfittimentoBordiPareteCA(c.bordi, e);
+        }
+        TNormaRisultati n;
+        n.Normativa = vantor::TNormativa::DM2008;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+        auto valore = [&](const std::string& q) {
+            const int i = r.Percorso(q);
+            return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : "assente: " + q;
+        };
+        EXPECT_EQ(valore("Armatura/Orizzontale/Longitudinali"), c.maschio ? "Ø8/20.0 cm" : "Ø10/25.0 cm");
+        EXPECT_EQ(valore("Armatura/Verticale"), c.maschio ? "Ø12/15.0 cm" : "Ø12/20.0 cm");
+        if (c.infittimento)
+            EXPECT_EQ(valore("Armatura/Orizzontale/Infittimento ai bordi"), c.infittimento);
+        else
+            EXPECT_LT(r.Percorso("Armatura/Orizzontale/Infittimento ai bordi"), 0);
+        if (c.maschio)
+            EXPECT_EQ(valore("Armatura/Inclinata alla base"), "8Ø14");
+        else
+            EXPECT_LT(r.Percorso("Armatura/Inclinata alla base"), 0);
+    }
+}

@@ -745,12 +745,43 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     const auto barre = [](int fi, double passo) {
         return "Ø" + std::to_string(fi) + "/" + RisParFmt("%5.1f", passo) + " cm";
     };
-    if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
+    // The horizontal bars a storey's design added at the wall's (or the
+    // pier's) ends, where it laid them: diameter, spacing, their reach
+    // along the wall and their height.
+    const auto infittimento = [&](int go, const TInfittimentoBordiPareteCA& b) {
+        if (b.Diametro > 0 && b.Presente())
+            r.Aggiungi(go, "Infittimento ai bordi",
+                       "Ø" + std::to_string(b.Diametro) + "/" + RisParFmt("%5.1f", b.Interasse) + "x" +
+                           std::to_string(std::lround(b.PresenzaSx ? b.SviluppoSx : b.SviluppoDx)) + "H" + "x" +
+                           std::to_string(std::lround(b.SviluppoVerticale)) + "V" + " cm");
+    };
+    const uint8_t* maschioAp = !pz.Trave && pz.Val[0][0] && p.NewVer &&
+                                       pz.Val[0][0][MA::Base + MA::Marca] == MA::MarcaMaschio
+                                   ? pz.Val[0][0]
+                                   : nullptr;
+    if (maschioAp) {
+        // A pier of a designed wall with openings: the bars its own
+        // design laid, as its lower section keeps them.
+        namespace Z = PezzoPareteCA;
+        const uint8_t* x = maschioAp + MA::Base;
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (x[MA::FiOrizz] > 0)
+            r.Aggiungi(go, "Longitudinali", barre(x[MA::FiOrizz], RisParF(x, MA::PassoOrizz)));
+        infittimento(go, BordiMaschioDaRecord(maschioAp, true));
+        if (maschioAp[Z::Fi] > 0)
+            r.Aggiungi(ga, "Verticale", barre(maschioAp[Z::Fi], RisParF(maschioAp, Z::Passo)));
+        if (x[MA::BarreFascio] > 0 && x[MA::FiIncl] > 0)
+            r.Aggiungi(ga, "Inclinata alla base",
+                       std::to_string(4 * static_cast<int>(x[MA::BarreFascio])) + "Ø" + std::to_string(x[MA::FiIncl]));
+    } else if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
         const int ga = r.Aggiungi(-1, "Armatura");
         const int go = r.Aggiungi(ga, "Orizzontale");
         RisParEspandi(r, go);
         if (aoStrato.DiametroProgetto > 0)
             r.Aggiungi(go, "Longitudinali", barre(aoStrato.DiametroProgetto, aoStrato.Interax));
+        infittimento(go, LeggiBloccoInfittimentoBordi(pz.Val[0][0] + ElemPareteBordi::Blocco));
         if (avStrato.DiametroProgetto > 0 && avStrato.DiamProg_BlocInt == 0) {
             r.Aggiungi(ga, "Verticale", barre(avStrato.DiametroProgetto, avStrato.Interax));
         } else if (avStrato.DiametroProgetto > 0) {
