@@ -1233,11 +1233,45 @@ TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
         {"strato, nessun bordo", false, bordi(8, false, false), nullptr},
         {"maschio, bordi", true, bordi(8, true, false), "Ø8/10.0x60Hx150V cm"},
         {"maschio, senza bordi", true, bordi(0, false, false), nullptr},
+        {"maschio del blocco regolare, bordi", true, bordi(8, false, true), "Ø8/10.0x45Hx150V cm"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto p = std::make_unique<checkdata::TParete>();
         p->Mater = checkdata::MatCA;
+        const bool regolare = std::string(c.nome).find("regolare") != std::string::npos;
+        if (regolare) {
+            // The regular block: the pier's design beside its first
+            // section's block, its vertical bars in that section.
+            p->NewVer = false;
+            p->NumPezzi = 1;
+            p->Luci_M2.Set<float>(0, 250.0f);
+            p->EsitoVerifica = checkdata::EV_OK;
+            p->Re_Slu.data()[0] = 1;
+            uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+            uint8_t* x = e + M::BaseSezione0;
+            x[M::Marca] = M::MarcaMaschio;
+            x[M::FiOrizz] = 8;
+            const float po = 20, pv = 15;
+            std::memcpy(x + M::PassoOrizz, &po, 4);
+            e[Z::Sezione0 + Z::Fi] = 12;
+            std::memcpy(e + Z::Sezione0 + Z::Passo, &pv, 4);
+            x[M::BarreFascio] = 2;
+            x[M::FiIncl] = 14;
+            ScriviBordiMaschioAperture(e, false, c.bordi);
+            TNormaRisultati n;
+            n.Normativa = vantor::TNormativa::DM2008;
+            const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+            auto valore = [&](const std::string& q) {
+                const int i = r.Percorso(q);
+                return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : "assente: " + q;
+            };
+            EXPECT_EQ(valore("Armatura/Orizzontale/Longitudinali"), "Ø8/20.0 cm");
+            EXPECT_EQ(valore("Armatura/Verticale"), "Ø12/15.0 cm");
+            EXPECT_EQ(valore("Armatura/Orizzontale/Infittimento ai bordi"), c.infittimento);
+            EXPECT_EQ(valore("Armatura/Inclinata alla base"), "8Ø14");
+            continue;
+        }
         p->NewVer = true;
         p->NumPezzi = 1;
         p->Luce = 250;

@@ -755,21 +755,32 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                            std::to_string(std::lround(b.PresenzaSx ? b.SviluppoSx : b.SviluppoDx)) + "H" + "x" +
                            std::to_string(std::lround(b.SviluppoVerticale)) + "V" + " cm");
     };
-    const uint8_t* maschioAp = !pz.Trave && pz.Val[0][0] && p.NewVer &&
-                                       pz.Val[0][0][MA::Base + MA::Marca] == MA::MarcaMaschio
-                                   ? pz.Val[0][0]
-                                   : nullptr;
+    // A pier of a designed wall with openings keeps its own design beside
+    // its lower section: in its element result (the newer kind) or in its
+    // entry of the regular block.
+    const uint8_t* maschioAp = nullptr;
+    const uint8_t* x = nullptr;
+    TInfittimentoBordiPareteCA bordiMaschio;
+    if (!pz.Trave && pz.Val[0][0]) {
+        if (p.NewVer && pz.Val[0][0][MA::Base + MA::Marca] == MA::MarcaMaschio) {
+            maschioAp = pz.Val[0][0];
+            x = maschioAp + MA::Base;
+            bordiMaschio = BordiMaschioDaRecord(maschioAp, true);
+        } else if (!p.NewVer && pz.Cod[0][0] && pz.Cod[0][0][MA::BaseSezione0 + MA::Marca] == MA::MarcaMaschio) {
+            maschioAp = pz.Val[0][0];
+            x = pz.Cod[0][0] + MA::BaseSezione0;
+            bordiMaschio = BordiMaschioDaRecord(pz.Cod[0][0], false);
+        }
+    }
     if (maschioAp) {
-        // A pier of a designed wall with openings: the bars its own
-        // design laid, as its lower section keeps them.
+        // The bars the pier's own design laid, as its lower section keeps them.
         namespace Z = PezzoPareteCA;
-        const uint8_t* x = maschioAp + MA::Base;
         const int ga = r.Aggiungi(-1, "Armatura");
         const int go = r.Aggiungi(ga, "Orizzontale");
         RisParEspandi(r, go);
         if (x[MA::FiOrizz] > 0)
             r.Aggiungi(go, "Longitudinali", barre(x[MA::FiOrizz], RisParF(x, MA::PassoOrizz)));
-        infittimento(go, BordiMaschioDaRecord(maschioAp, true));
+        infittimento(go, bordiMaschio);
         if (maschioAp[Z::Fi] > 0)
             r.Aggiungi(ga, "Verticale", barre(maschioAp[Z::Fi], RisParF(maschioAp, Z::Passo)));
         if (x[MA::BarreFascio] > 0 && x[MA::FiIncl] > 0)
