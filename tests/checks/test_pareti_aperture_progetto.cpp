@@ -1322,3 +1322,68 @@ TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
             EXPECT_LT(r.Percorso("Armatura/Inclinata alla base"), 0);
     }
 }
+
+// The share of the design shear asked of a pier's inclined bars, as the
+// check asks it (riferimenti/barre_inclinate_quota.py): VEd 20 000 daN,
+// Vid 8 000 daN; half at the wall's base under either code (10 000:
+// 0.80 fails) and under NTC at a pier standing on a sill (z 90 cm); a
+// quarter there under the Eurocodes (5 000: 1.60 passes).
+TEST(PareteApertureProgetto, QuotaDelTaglioPerLeBarreInclinate)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace Z = PezzoPareteCA;
+    struct TCaso {
+        vantor::TNormativa norma;
+        float z;
+        const char* riga;
+        const char* quota;
+        const char* s;
+        int esito;
+    };
+    const TCaso casi[] = {
+        {vantor::TNormativa::DM2018, 0.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::DM2018, 90.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::Eurocodici, 0.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::Eurocodici, 90.0f, "Vsd/4 [daN]", "5000.00", "1.60", 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.riga) + " z " + std::to_string(c.z));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = true;
+        p->NumPezzi = 2;
+        p->Luce = 250;
+        p->Spess = 20;
+        p->Luci_M2.Set<float>(0, 80.0f);
+        p->Luci_M2.Set<float>(4, 80.0f);
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DatiVer.DOP.resize(4);
+        for (std::size_t k = 0; k < 4; ++k) {
+            uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+            el[M::Base + M::Marca] = M::MarcaMaschio;
+            const float ved = 20000.0f, vid = 8000.0f, angolo = 45.0f, z = k % 2 == 0 ? c.z : c.z + 120.0f;
+            std::memcpy(el + Z::VEd, &ved, 4);
+            std::memcpy(el + Z::Z, &z, 4);
+            if (k % 2 != 0)
+                continue;
+            el[M::Base + M::BarreFascio] = 2;
+            el[M::Base + M::FiIncl] = 14;
+            std::memcpy(el + M::Base + M::AngoloIncl, &angolo, 4);
+            std::memcpy(el + M::Base + M::Vid, &vid, 4);
+        }
+        TNormaRisultati n;
+        n.Normativa = c.norma;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+        // The ultimate group is "Slv" under NTC, "Slu" under the Eurocodes.
+        const int g = r.Percorso(DidascaliaStatoLimite(n) + "/Sezione inferiore/Taglio Armatura inclinata");
+        ASSERT_GE(g, 0);
+        const int q = r.Cerca(g, c.riga), s = r.Cerca(g, "S");
+        ASSERT_GE(q, 0);
+        ASSERT_GE(s, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(q)].Valore, c.quota);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Valore, c.s);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Esito, c.esito);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, c.esito);
+    }
+}

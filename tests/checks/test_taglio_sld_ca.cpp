@@ -424,3 +424,20 @@ TEST(TaglioSldCA, PianoNonVerificatoDellaColonnaSenzaFattore)
             EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "4.11");
     }
 }
+
+// A column is checked in biaxial bending at every station whatever a
+// former run or file left in its record: the straight-bending flag is
+// cleared, and the window shows the biaxial group alone, never a
+// "Flessioni Composte Rette" one.
+TEST(TaglioSldCA, ColonnaSempreInFlessioneDeviata)
+{
+    auto col = std::make_unique<TColonna>();
+    col->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, true);
+    TEsitoColonnaCA out;
+    ASSERT_TRUE(VerificaColonnaCA(Colonna(), *col, out)) << out.Messaggio;
+    EXPECT_FALSE(col->Mat_CA.FlessioneRetta());
+    const auto r = RisultatiColonnaCA(*col);
+    EXPECT_GE(r.Percorso("Slv/Flessione Composta Deviata"), 0);
+    for (const auto& riga : r.Righe)
+        EXPECT_EQ(riga.Didascalia.find("Rett"), std::string::npos) << riga.Didascalia;
+}

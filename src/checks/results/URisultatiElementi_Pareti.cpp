@@ -192,34 +192,39 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
 
 // The bundles of inclined bars a designed pier of a wall with openings
 // lays across its base (four bundles, as its design counts them) and
-// their sliding resistance Vid, which must carry half the design shear,
-// the rule the report prints. None where the pier's base has no bundles.
-void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v)
+// their sliding resistance Vid against the share of the design shear the
+// check asked of them: half, the rule the report prints; under the
+// Eurocodes a quarter at a section above the wall's base (the pier's base
+// at z > 0, on a sill), as the check takes it. None where the pier's base
+// has no bundles.
+void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, bool eurocodici)
 {
     namespace X = PezzoMaschioAperture;
     namespace Z = PezzoPareteCA;
     const uint8_t* x = v + X::Base;
     if (x[X::Marca] != X::MarcaMaschio || x[X::BarreFascio] == 0 || x[X::FiIncl] == 0)
         return;
-    const float meta = 0.5f * std::fabs(RisParF(v, Z::VEd));
+    const bool quarto = eurocodici && RisParF(v, Z::Z) > 0;
+    const float quota = (quarto ? 0.25f : 0.5f) * std::fabs(RisParF(v, Z::VEd));
     const float vid = RisParF(x, X::Vid);
-    const double sc = meta > 0 ? vid / meta : 100000.0;
+    const double sc = quota > 0 ? vid / quota : 100000.0;
     const bool ok = std::isfinite(sc) && EsitoCoefSic("%9.2f", sc, ">=", 1.0);
     const int g = r.Aggiungi(rs, "Taglio Armatura inclinata", {}, ok ? 0 : 1);
     r.Aggiungi(g, "Inclinata alla base",
                std::to_string(4 * static_cast<int>(x[X::BarreFascio])) + "Ø" + std::to_string(x[X::FiIncl]));
     r.Aggiungi(g, "Angolo [°]", RisParFmt("%5.1f", RisParF(x, X::AngoloIncl)));
-    r.Aggiungi(g, "Vsd/2 [daN]", RisParFmt("%5.2f", meta));
+    r.Aggiungi(g, quarto ? "Vsd/4 [daN]" : "Vsd/2 [daN]", RisParFmt("%5.2f", quota));
     r.Aggiungi(g, "Vid [daN]", RisParFmt("%5.2f", vid));
     r.Aggiungi(g, "S", std::isfinite(sc) ? FormatoValore("%9.2f", sc) : std::string("-"), ok ? 0 : 1,
-               ok ? std::string()
-                  : std::string("Le barre inclinate alla base non portano metà del taglio di calcolo."));
+               ok         ? std::string()
+               : quarto ? std::string("Le barre inclinate alla base non portano un quarto del taglio di calcolo.")
+                          : std::string("Le barre inclinate alla base non portano metà del taglio di calcolo."));
 }
 
 // One limit-state group of a piece; `nuova`: a designed wall's pieces,
 // whose pier sections keep the pier's own design.
 void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b, double limiteNu = 0,
-                  bool nuova = false)
+                  bool nuova = false, bool eurocodici = false)
 {
     static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
     static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
@@ -241,7 +246,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
             const bool conEps = pz.Deformazioni || pz.DeformazioniElemento;
             RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, conEps ? &eps : nullptr);
             if (nuova && s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati])
-                RisParInclinateMaschio(r, rs, v);
+                RisParInclinateMaschio(r, rs, v, eurocodici);
         }
     }
     EsitoGruppoDaiFigli(r, g);
@@ -836,7 +841,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
-        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer);
+        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer, n.Normativa == vantor::TNormativa::Eurocodici);
         if (p.NewVer && !pz.Trave && !n.Esistente) {
             AggiungiDuttilitaStrato(r, g, pz, b);
             EsitoGruppoDaiFigli(r, g);
