@@ -1258,6 +1258,9 @@ TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
             std::memcpy(e + Z::Sezione0 + Z::Passo, &pv, 4);
             x[M::BarreFascio] = 2;
             x[M::FiIncl] = 14;
+            const float ved = 20000, vid = 12000;
+            std::memcpy(e + Z::Sezione0 + Z::VEd, &ved, 4);
+            std::memcpy(x + M::Vid, &vid, 4);
             ScriviBordiMaschioAperture(e, false, c.bordi);
             TNormaRisultati n;
             n.Normativa = vantor::TNormativa::DM2008;
@@ -1270,6 +1273,15 @@ TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
             EXPECT_EQ(valore("Armatura/Verticale"), "Ø12/15.0 cm");
             EXPECT_EQ(valore("Armatura/Orizzontale/Infittimento ai bordi"), c.infittimento);
             EXPECT_EQ(valore("Armatura/Inclinata alla base"), "8Ø14");
+            // Its bundles against half the design shear, as a pier of the
+            // newer kind: 12 000 / 10 000.
+            const int gi = r.Percorso("Slv/Sezione inferiore/Taglio Armatura inclinata");
+            ASSERT_GE(gi, 0);
+            const int meta = r.Cerca(gi, "Vsd/2 [daN]");
+            ASSERT_GE(meta, 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(meta)].Valore, "10000.00");
+            EXPECT_EQ(valore("Slv/Sezione inferiore/Taglio Armatura inclinata/S"), "1.20");
+            EXPECT_LT(r.Percorso("Slv/Sezione superiore/Taglio Armatura inclinata"), 0);
             continue;
         }
         p->NewVer = true;

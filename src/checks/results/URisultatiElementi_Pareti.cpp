@@ -197,11 +197,11 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
 // Eurocodes a quarter at a section above the wall's base (the pier's base
 // at z > 0, on a sill), as the check takes it. None where the pier's base
 // has no bundles.
-void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, bool eurocodici)
+// `v` the section's values, `x` the pier's design beside them.
+void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* x, bool eurocodici)
 {
     namespace X = PezzoMaschioAperture;
     namespace Z = PezzoPareteCA;
-    const uint8_t* x = v + X::Base;
     if (x[X::Marca] != X::MarcaMaschio || x[X::BarreFascio] == 0 || x[X::FiIncl] == 0)
         return;
     const bool quarto = eurocodici && RisParF(v, Z::Z) > 0;
@@ -245,8 +245,18 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
                 eps = DeformazioniMaschioDaRecord(v);
             const bool conEps = pz.Deformazioni || pz.DeformazioniElemento;
             RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, conEps ? &eps : nullptr);
-            if (nuova && s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati])
-                RisParInclinateMaschio(r, rs, v, eurocodici);
+            // The pier's design: in its element result (the newer kind), in
+            // its entry of the regular block (a wall kept the older way), the
+            // ultimate block's alone (the damage-state rows of a design run
+            // read codes kept apart, not an entry).
+            namespace X = PezzoMaschioAperture;
+            if (s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati]) {
+                if (nuova)
+                    RisParInclinateMaschio(r, rs, v, v + X::Base, eurocodici);
+                else if (b == 0 && pz.Cod[0][0] == pz.Cod[0][1] &&
+                         pz.Cod[0][0][X::BaseSezione0 + X::Marca] == X::MarcaMaschio)
+                    RisParInclinateMaschio(r, rs, v, pz.Cod[b][0] + X::BaseSezione0, eurocodici);
+            }
         }
     }
     EsitoGruppoDaiFigli(r, g);
