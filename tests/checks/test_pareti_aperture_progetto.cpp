@@ -1197,3 +1197,205 @@ TEST(PareteApertureProgetto, BarreInclinateAllaBaseNelVisualizzatore)
         EXPECT_EQ(riga("S").Messaggio.empty(), i == 0);
     }
 }
+
+// The bars a designed wall laid, under "Armatura", from records made by
+// hand: a layer of a wall of one piece with D.M. 2008 edge bars Ø8/10 over
+// 60 cm from the left end (or 45 from the right, when only that end has
+// them) and 150 cm up: "Ø8/10.0x60Hx150V cm"; a pier of a wall with
+// openings with its own horizontal (Ø8/20), vertical (Ø12/15) and edge
+// bars and four bundles of 2Ø14 at its base ("8Ø14"). Edge bars of
+// diameter 0, or with neither end marked, give no row.
+TEST(PareteApertureProgetto, ArmatureDelProgettoNelVisualizzatore)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace Z = PezzoPareteCA;
+    auto bordi = [](int fi, bool sx, bool dx) {
+        TInfittimentoBordiPareteCA b;
+        b.Diametro = fi;
+        b.Interasse = 10;
+        b.SviluppoSx = 60.4;
+        b.SviluppoDx = 44.6;
+        b.SviluppoVerticale = 150;
+        b.PresenzaSx = sx;
+        b.PresenzaDx = dx;
+        return b;
+    };
+    struct TCaso {
+        const char* nome;
+        bool maschio;
+        TInfittimentoBordiPareteCA bordi;
+        const char* infittimento; // nullptr: no row
+    };
+    const TCaso casi[] = {
+        {"strato, bordi a sinistra e a destra", false, bordi(8, true, true), "Ø8/10.0x60Hx150V cm"},
+        {"strato, bordo a destra", false, bordi(8, false, true), "Ø8/10.0x45Hx150V cm"},
+        {"strato, diametro nullo", false, bordi(0, true, true), nullptr},
+        {"strato, nessun bordo", false, bordi(8, false, false), nullptr},
+        {"maschio, bordi", true, bordi(8, true, false), "Ø8/10.0x60Hx150V cm"},
+        {"maschio, senza bordi", true, bordi(0, false, false), nullptr},
+        {"maschio del blocco regolare, bordi", true, bordi(8, false, true), "Ø8/10.0x45Hx150V cm"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        const bool regolare = std::string(c.nome).find("regolare") != std::string::npos;
+        if (regolare) {
+            // The regular block: the pier's design beside its first
+            // section's block, its vertical bars in that section.
+            p->NewVer = false;
+            p->NumPezzi = 1;
+            p->Luci_M2.Set<float>(0, 250.0f);
+            p->EsitoVerifica = checkdata::EV_OK;
+            p->Re_Slu.data()[0] = 1;
+            uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+            uint8_t* x = e + M::BaseSezione0;
+            x[M::Marca] = M::MarcaMaschio;
+            x[M::FiOrizz] = 8;
+            const float po = 20, pv = 15;
+            std::memcpy(x + M::PassoOrizz, &po, 4);
+            e[Z::Sezione0 + Z::Fi] = 12;
+            std::memcpy(e + Z::Sezione0 + Z::Passo, &pv, 4);
+            x[M::BarreFascio] = 2;
+            x[M::FiIncl] = 14;
+            const float ved = 20000, vid = 12000;
+            std::memcpy(e + Z::Sezione0 + Z::VEd, &ved, 4);
+            std::memcpy(x + M::Vid, &vid, 4);
+            ScriviBordiMaschioAperture(e, false, c.bordi);
+            TNormaRisultati n;
+            n.Normativa = vantor::TNormativa::DM2008;
+            const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+            auto valore = [&](const std::string& q) {
+                const int i = r.Percorso(q);
+                return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : "assente: " + q;
+            };
+            EXPECT_EQ(valore("Armatura/Orizzontale/Longitudinali"), "Ø8/20.0 cm");
+            EXPECT_EQ(valore("Armatura/Verticale"), "Ø12/15.0 cm");
+            EXPECT_EQ(valore("Armatura/Orizzontale/Infittimento ai bordi"), c.infittimento);
+            EXPECT_EQ(valore("Armatura/Inclinata alla base"), "8Ø14");
+            // Its bundles against half the design shear, as a pier of the
+            // newer kind: 12 000 / 10 000.
+            const int gi = r.Percorso("Slv/Sezione inferiore/Taglio Armatura inclinata");
+            ASSERT_GE(gi, 0);
+            const int meta = r.Cerca(gi, "Vsd/2 [daN]");
+            ASSERT_GE(meta, 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(meta)].Valore, "10000.00");
+            EXPECT_EQ(valore("Slv/Sezione inferiore/Taglio Armatura inclinata/S"), "1.20");
+            EXPECT_LT(r.Percorso("Slv/Sezione superiore/Taglio Armatura inclinata"), 0);
+            continue;
+        }
+        p->NewVer = true;
+        p->NumPezzi = 1;
+        p->Luce = 250;
+        p->Spess = 20;
+        p->Luci_M2.Set<float>(0, 250.0f);
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DatiVer.DOP.resize(2);
+        uint8_t* e = p->New_Slu.DatiVer.DOP[0].data();
+        if (c.maschio) {
+            e[M::Base + M::Marca] = M::MarcaMaschio;
+            e[M::Base + M::FiOrizz] = 8;
+            const float po = 20, pv = 15, angolo = 45;
+            std::memcpy(e + M::Base + M::PassoOrizz, &po, 4);
+            e[Z::Fi] = 12;
+            std::memcpy(e + Z::Passo, &pv, 4);
+            e[M::Base + M::BarreFascio] = 2;
+            e[M::Base + M::FiIncl] = 14;
+            std::memcpy(e + M::Base + M::AngoloIncl, &angolo, 4);
+            ScriviBordiMaschioAperture(e, true, c.bordi);
+            p->New_Slu.DatiVer.DOP[1].data()[M::Base + M::Marca] = M::MarcaMaschio;
+        } else {
+            checkdata::TDatiArm av{}, ao{};
+            av.DiametroProgetto = 12;
+            av.Interax = 20;
+            ao.DiametroProgetto = 10;
+            ao.Interax = 25;
+            std::memcpy(e + ElemPareteCA::ArmV, &av, sizeof av);
+            std::memcpy(e + ElemPareteCA::ArmOr, &ao, sizeof ao);
+            ScriviInfittimentoBordiPareteCA(c.bordi, e);
+        }
+        TNormaRisultati n;
+        n.Normativa = vantor::TNormativa::DM2008;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+        auto valore = [&](const std::string& q) {
+            const int i = r.Percorso(q);
+            return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : "assente: " + q;
+        };
+        EXPECT_EQ(valore("Armatura/Orizzontale/Longitudinali"), c.maschio ? "Ø8/20.0 cm" : "Ø10/25.0 cm");
+        EXPECT_EQ(valore("Armatura/Verticale"), c.maschio ? "Ø12/15.0 cm" : "Ø12/20.0 cm");
+        if (c.infittimento)
+            EXPECT_EQ(valore("Armatura/Orizzontale/Infittimento ai bordi"), c.infittimento);
+        else
+            EXPECT_LT(r.Percorso("Armatura/Orizzontale/Infittimento ai bordi"), 0);
+        if (c.maschio)
+            EXPECT_EQ(valore("Armatura/Inclinata alla base"), "8Ø14");
+        else
+            EXPECT_LT(r.Percorso("Armatura/Inclinata alla base"), 0);
+    }
+}
+
+// The share of the design shear asked of a pier's inclined bars, as the
+// check asks it (riferimenti/barre_inclinate_quota.py): VEd 20 000 daN,
+// Vid 8 000 daN; half at the wall's base under either code (10 000:
+// 0.80 fails) and under NTC at a pier standing on a sill (z 90 cm); a
+// quarter there under the Eurocodes (5 000: 1.60 passes).
+TEST(PareteApertureProgetto, QuotaDelTaglioPerLeBarreInclinate)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace Z = PezzoPareteCA;
+    struct TCaso {
+        vantor::TNormativa norma;
+        float z;
+        const char* riga;
+        const char* quota;
+        const char* s;
+        int esito;
+    };
+    const TCaso casi[] = {
+        {vantor::TNormativa::DM2018, 0.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::DM2018, 90.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::Eurocodici, 0.0f, "Vsd/2 [daN]", "10000.00", "0.80", 1},
+        {vantor::TNormativa::Eurocodici, 90.0f, "Vsd/4 [daN]", "5000.00", "1.60", 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.riga) + " z " + std::to_string(c.z));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = true;
+        p->NumPezzi = 2;
+        p->Luce = 250;
+        p->Spess = 20;
+        p->Luci_M2.Set<float>(0, 80.0f);
+        p->Luci_M2.Set<float>(4, 80.0f);
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DatiVer.DOP.resize(4);
+        for (std::size_t k = 0; k < 4; ++k) {
+            uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+            el[M::Base + M::Marca] = M::MarcaMaschio;
+            const float ved = 20000.0f, vid = 8000.0f, angolo = 45.0f, z = k % 2 == 0 ? c.z : c.z + 120.0f;
+            std::memcpy(el + Z::VEd, &ved, 4);
+            std::memcpy(el + Z::Z, &z, 4);
+            if (k % 2 != 0)
+                continue;
+            el[M::Base + M::BarreFascio] = 2;
+            el[M::Base + M::FiIncl] = 14;
+            std::memcpy(el + M::Base + M::AngoloIncl, &angolo, 4);
+            std::memcpy(el + M::Base + M::Vid, &vid, 4);
+        }
+        TNormaRisultati n;
+        n.Normativa = c.norma;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+        // The ultimate group is "Slv" under NTC, "Slu" under the Eurocodes.
+        const int g = r.Percorso(DidascaliaStatoLimite(n) + "/Sezione inferiore/Taglio Armatura inclinata");
+        ASSERT_GE(g, 0);
+        const int q = r.Cerca(g, c.riga), s = r.Cerca(g, "S");
+        ASSERT_GE(q, 0);
+        ASSERT_GE(s, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(q)].Valore, c.quota);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Valore, c.s);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Esito, c.esito);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, c.esito);
+    }
+}

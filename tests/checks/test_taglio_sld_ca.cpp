@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -370,4 +371,73 @@ TEST(TaglioSldCA, StatoDiCollassoNelleFinestre)
         EXPECT_EQ(r.Righe[static_cast<std::size_t>(dom)].BloccoDominio, 1);
         EXPECT_LT(r.Percorso("Sld res"), 0);
     }
+}
+
+// A column's stirrup block read plane by plane as its record says the
+// check ran them: with the xz plane marked not run, a factor left in that
+// plane's slot (here a stale 0.30, at the ultimate and damage states) is no
+// figure of a check: its rows show "-" and the groups' "Esito" is the xy
+// plane's least (4.11 at the damage limit, riferimenti/taglio_sld_ca.py),
+// passed. With both planes run the planted factor governs and fails.
+TEST(TaglioSldCA, PianoNonVerificatoDellaColonnaSenzaFattore)
+{
+    auto valore = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[std::size_t(i)].Valore : "assente: " + p;
+    };
+    auto esito = [](const TRisultatiElemento& r, const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? int(r.Righe[std::size_t(i)].Esito) : -2;
+    };
+    const auto in = Colonna();
+    for (bool xz : {false, true}) {
+        SCOPED_TRACE(xz ? "piano xz verificato" : "piano xz non verificato");
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+        uint8_t* blocco = col->Mat_CA.Taglio(0).data() + TColonnaTaglioSLU::Staffe;
+        auto st = checkdata::TStaffature::Leggi(blocco);
+        ASSERT_GT(st.NumBlocchi, 0);
+        st.CalcoloZ = xz;
+        const float stantio = 0.3f;
+        std::memcpy(st.Sect[0].data() + 40, &stantio, 4);
+        std::memcpy(st.Sect[0].data() + 130, &stantio, 4);
+        st.Scrivi(blocco);
+        const auto r = RisultatiColonnaCA(*col);
+        for (const char* g : {"Slv/Taglio", "Sld/Taglio"}) {
+            SCOPED_TRACE(g);
+            const std::string b = std::string(g) + "/Blocco 1";
+            if (!xz) {
+                EXPECT_EQ(valore(r, b + "/Sxz"), "-");
+                EXPECT_EQ(valore(r, b + "/Vsdxz [daN]"), "-");
+                EXPECT_EQ(valore(r, b + "/Vrdxz [daN]"), "-");
+                EXPECT_EQ(esito(r, b), 0);
+                EXPECT_EQ(esito(r, std::string(g) + "/Esito"), 0);
+                EXPECT_NE(valore(r, b + "/Vsdxy [daN]"), "-");
+            } else {
+                EXPECT_EQ(valore(r, b + "/Sxz"), "0.30");
+                EXPECT_EQ(esito(r, b), 1);
+                EXPECT_EQ(valore(r, std::string(g) + "/Esito"), "0.30");
+            }
+        }
+        if (!xz)
+            EXPECT_EQ(valore(r, "Sld/Taglio/Esito"), "4.11");
+    }
+}
+
+// A column is checked in biaxial bending at every station whatever a
+// former run or file left in its record: the straight-bending flag is
+// cleared, and the window shows the biaxial group alone, never a
+// "Flessioni Composte Rette" one.
+TEST(TaglioSldCA, ColonnaSempreInFlessioneDeviata)
+{
+    auto col = std::make_unique<TColonna>();
+    col->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, true);
+    TEsitoColonnaCA out;
+    ASSERT_TRUE(VerificaColonnaCA(Colonna(), *col, out)) << out.Messaggio;
+    EXPECT_FALSE(col->Mat_CA.FlessioneRetta());
+    const auto r = RisultatiColonnaCA(*col);
+    EXPECT_GE(r.Percorso("Slv/Flessione Composta Deviata"), 0);
+    for (const auto& riga : r.Righe)
+        EXPECT_EQ(riga.Didascalia.find("Rett"), std::string::npos) << riga.Didascalia;
 }

@@ -229,14 +229,22 @@ void RisElemBlocchiTaglio(TRisultatiElemento& r, int padre, const char* nome, co
                           const TBlocchiRinforzati& coperti, const TPostiTaglioRisElem& o)
 {
     const int g = r.Aggiungi(padre, nome, {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    // A column's planes as its record says the check ran them: a plane not
+    // run shows "-" and counts for nothing (its factor keeps the "no
+    // demand" value, which no check worked out). A span is checked in its
+    // vertical plane alone (its record leaves the other plane's factor at
+    // "no demand"): its rows are that plane's.
+    const bool xy = !colonna || st.CalcoloX, xz = colonna && st.CalcoloZ;
     double sMin = RapportoDomandaNulla;
     for (int b = 0; b < n; ++b) {
         if (coperti[static_cast<std::size_t>(b)])
             continue;
         const auto& z = st.Sect[static_cast<std::size_t>(b)];
         const float sxy = RisElemFloat(z, o.Sxy), sxz = RisElemFloat(z, o.Sxz);
-        double sb = sxy;
-        if (colonna)
+        double sb = RapportoDomandaNulla;
+        if (xy)
+            sb = std::min<double>(sb, sxy);
+        if (xz)
             sb = std::min<double>(sb, sxz);
         sMin = std::min(sMin, sb);
         const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
@@ -245,11 +253,12 @@ void RisElemBlocchiTaglio(TRisultatiElemento& r, int padre, const char* nome, co
             r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
         // The stirrups are those laid for the ultimate state.
         r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
-        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vsdxy) / 10.0));
-        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vrdxy) / 10.0));
+        auto forza = [&](bool c, std::size_t off) { return c ? RisElemFmt("%9.2f", RisElemFloat(z, off) / 10.0) : "-"; };
+        r.Aggiungi(rb, "Vsdxy [daN]", forza(xy, o.Vsdxy));
+        r.Aggiungi(rb, "Vrdxy [daN]", forza(xy, o.Vrdxy));
         if (colonna) {
-            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vsdxz) / 10.0));
-            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vrdxz) / 10.0));
+            r.Aggiungi(rb, "Vsdxz [daN]", forza(xz, o.Vsdxz));
+            r.Aggiungi(rb, "Vrdxz [daN]", forza(xz, o.Vrdxz));
         }
         RigheBracciStaffe(r, rb, st, colonna, o.Diametro);
         r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
@@ -257,9 +266,14 @@ void RisElemBlocchiTaglio(TRisultatiElemento& r, int padre, const char* nome, co
         const float cot = RisElemFloat(z, o.Cot);
         if (cot > 0)
             r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
-        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
-        if (colonna)
+        if (xy)
+            RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        else
+            r.Aggiungi(rb, "Sxy", "-");
+        if (xz)
             RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+        else if (colonna)
+            r.Aggiungi(rb, "Sxz", "-");
     }
     RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
     if (esito)

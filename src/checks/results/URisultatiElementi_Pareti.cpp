@@ -192,34 +192,39 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
 
 // The bundles of inclined bars a designed pier of a wall with openings
 // lays across its base (four bundles, as its design counts them) and
-// their sliding resistance Vid, which must carry half the design shear,
-// the rule the report prints. None where the pier's base has no bundles.
-void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v)
+// their sliding resistance Vid against the share of the design shear the
+// check asked of them: half, the rule the report prints; under the
+// Eurocodes a quarter at a section above the wall's base (the pier's base
+// at z > 0, on a sill), as the check takes it. None where the pier's base
+// has no bundles.
+// `v` the section's values, `x` the pier's design beside them.
+void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* x, bool eurocodici)
 {
     namespace X = PezzoMaschioAperture;
     namespace Z = PezzoPareteCA;
-    const uint8_t* x = v + X::Base;
     if (x[X::Marca] != X::MarcaMaschio || x[X::BarreFascio] == 0 || x[X::FiIncl] == 0)
         return;
-    const float meta = 0.5f * std::fabs(RisParF(v, Z::VEd));
+    const bool quarto = eurocodici && RisParF(v, Z::Z) > 0;
+    const float quota = (quarto ? 0.25f : 0.5f) * std::fabs(RisParF(v, Z::VEd));
     const float vid = RisParF(x, X::Vid);
-    const double sc = meta > 0 ? vid / meta : 100000.0;
+    const double sc = quota > 0 ? vid / quota : 100000.0;
     const bool ok = std::isfinite(sc) && EsitoCoefSic("%9.2f", sc, ">=", 1.0);
     const int g = r.Aggiungi(rs, "Taglio Armatura inclinata", {}, ok ? 0 : 1);
     r.Aggiungi(g, "Inclinata alla base",
                std::to_string(4 * static_cast<int>(x[X::BarreFascio])) + "Ø" + std::to_string(x[X::FiIncl]));
     r.Aggiungi(g, "Angolo [°]", RisParFmt("%5.1f", RisParF(x, X::AngoloIncl)));
-    r.Aggiungi(g, "Vsd/2 [daN]", RisParFmt("%5.2f", meta));
+    r.Aggiungi(g, quarto ? "Vsd/4 [daN]" : "Vsd/2 [daN]", RisParFmt("%5.2f", quota));
     r.Aggiungi(g, "Vid [daN]", RisParFmt("%5.2f", vid));
     r.Aggiungi(g, "S", std::isfinite(sc) ? FormatoValore("%9.2f", sc) : std::string("-"), ok ? 0 : 1,
-               ok ? std::string()
-                  : std::string("Le barre inclinate alla base non portano metà del taglio di calcolo."));
+               ok         ? std::string()
+               : quarto ? std::string("Le barre inclinate alla base non portano un quarto del taglio di calcolo.")
+                          : std::string("Le barre inclinate alla base non portano metà del taglio di calcolo."));
 }
 
 // One limit-state group of a piece; `nuova`: a designed wall's pieces,
 // whose pier sections keep the pier's own design.
 void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b, double limiteNu = 0,
-                  bool nuova = false)
+                  bool nuova = false, bool eurocodici = false)
 {
     static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
     static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
@@ -240,8 +245,18 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
                 eps = DeformazioniMaschioDaRecord(v);
             const bool conEps = pz.Deformazioni || pz.DeformazioniElemento;
             RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, conEps ? &eps : nullptr);
-            if (nuova && s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati])
-                RisParInclinateMaschio(r, rs, v);
+            // The pier's design: in its element result (the newer kind), in
+            // its entry of the regular block (a wall kept the older way), the
+            // ultimate block's alone (the damage-state rows of a design run
+            // read codes kept apart, not an entry).
+            namespace X = PezzoMaschioAperture;
+            if (s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati]) {
+                if (nuova)
+                    RisParInclinateMaschio(r, rs, v, v + X::Base, eurocodici);
+                else if (b == 0 && pz.Cod[0][0] == pz.Cod[0][1] &&
+                         pz.Cod[0][0][X::BaseSezione0 + X::Marca] == X::MarcaMaschio)
+                    RisParInclinateMaschio(r, rs, v, pz.Cod[b][0] + X::BaseSezione0, eurocodici);
+            }
         }
     }
     EsitoGruppoDaiFigli(r, g);
@@ -745,12 +760,54 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     const auto barre = [](int fi, double passo) {
         return "Ø" + std::to_string(fi) + "/" + RisParFmt("%5.1f", passo) + " cm";
     };
-    if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
+    // The horizontal bars a storey's design added at the wall's (or the
+    // pier's) ends, where it laid them: diameter, spacing, their reach
+    // along the wall and their height.
+    const auto infittimento = [&](int go, const TInfittimentoBordiPareteCA& b) {
+        if (b.Diametro > 0 && b.Presente())
+            r.Aggiungi(go, "Infittimento ai bordi",
+                       "Ø" + std::to_string(b.Diametro) + "/" + RisParFmt("%5.1f", b.Interasse) + "x" +
+                           std::to_string(std::lround(b.PresenzaSx ? b.SviluppoSx : b.SviluppoDx)) + "H" + "x" +
+                           std::to_string(std::lround(b.SviluppoVerticale)) + "V" + " cm");
+    };
+    // A pier of a designed wall with openings keeps its own design beside
+    // its lower section: in its element result (the newer kind) or in its
+    // entry of the regular block.
+    const uint8_t* maschioAp = nullptr;
+    const uint8_t* x = nullptr;
+    TInfittimentoBordiPareteCA bordiMaschio;
+    if (!pz.Trave && pz.Val[0][0]) {
+        if (p.NewVer && pz.Val[0][0][MA::Base + MA::Marca] == MA::MarcaMaschio) {
+            maschioAp = pz.Val[0][0];
+            x = maschioAp + MA::Base;
+            bordiMaschio = BordiMaschioDaRecord(maschioAp, true);
+        } else if (!p.NewVer && pz.Cod[0][0] && pz.Cod[0][0][MA::BaseSezione0 + MA::Marca] == MA::MarcaMaschio) {
+            maschioAp = pz.Val[0][0];
+            x = pz.Cod[0][0] + MA::BaseSezione0;
+            bordiMaschio = BordiMaschioDaRecord(pz.Cod[0][0], false);
+        }
+    }
+    if (maschioAp) {
+        // The bars the pier's own design laid, as its lower section keeps them.
+        namespace Z = PezzoPareteCA;
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (x[MA::FiOrizz] > 0)
+            r.Aggiungi(go, "Longitudinali", barre(x[MA::FiOrizz], RisParF(x, MA::PassoOrizz)));
+        infittimento(go, bordiMaschio);
+        if (maschioAp[Z::Fi] > 0)
+            r.Aggiungi(ga, "Verticale", barre(maschioAp[Z::Fi], RisParF(maschioAp, Z::Passo)));
+        if (x[MA::BarreFascio] > 0 && x[MA::FiIncl] > 0)
+            r.Aggiungi(ga, "Inclinata alla base",
+                       std::to_string(4 * static_cast<int>(x[MA::BarreFascio])) + "Ø" + std::to_string(x[MA::FiIncl]));
+    } else if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
         const int ga = r.Aggiungi(-1, "Armatura");
         const int go = r.Aggiungi(ga, "Orizzontale");
         RisParEspandi(r, go);
         if (aoStrato.DiametroProgetto > 0)
             r.Aggiungi(go, "Longitudinali", barre(aoStrato.DiametroProgetto, aoStrato.Interax));
+        infittimento(go, LeggiBloccoInfittimentoBordi(pz.Val[0][0] + ElemPareteBordi::Blocco));
         if (avStrato.DiametroProgetto > 0 && avStrato.DiamProg_BlocInt == 0) {
             r.Aggiungi(ga, "Verticale", barre(avStrato.DiametroProgetto, avStrato.Interax));
         } else if (avStrato.DiametroProgetto > 0) {
@@ -794,7 +851,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
-        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer);
+        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer, n.Normativa == vantor::TNormativa::Eurocodici);
         if (p.NewVer && !pz.Trave && !n.Esistente) {
             AggiungiDuttilitaStrato(r, g, pz, b);
             EsitoGruppoDaiFigli(r, g);

@@ -399,8 +399,11 @@ TEST(FinestreRiverifica, LeFinestreChiedonoPrimaDiSalvare)
             c.titolo.empty() ? "Nodo Strutturale - nodo " + std::to_string(indice + 1) : c.titolo;
         SCOPED_TRACE(titolo);
         auto& dlg = DialoghiRiv();
-        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(c.famiglia, indice, base, e.Modello,
-                                                                                 &ospite));
+        // The opener's refresh (the check viewer recolours its elements)
+        // runs once for each saved re-check, never for one not kept.
+        int aggiornamenti = 0;
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(
+            c.famiglia, indice, base, e.Modello, &ospite, [&aggiornamenti] { ++aggiornamenti; }));
         ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
         EXPECT_EQ(w->windowTitle().toStdString(), titolo);
         ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
@@ -415,10 +418,12 @@ TEST(FinestreRiverifica, LeFinestreChiedonoPrimaDiSalvare)
         EXPECT_EQ(w->windowTitle().toStdString(), titolo + " (nuova verifica non salvata)");
         EXPECT_EQ(TestoRigheRiv(w->Righe()), righe);
         EXPECT_TRUE(vantor::CaricaFile(base + c.suffisso) == prima);
+        EXPECT_EQ(aggiornamenti, 0);
         dlg.mostrati.clear();
         dlg.risposte = {vantor::TRisposta::Si};
         w->Bt_Verifica->click();
         ASSERT_EQ(dlg.mostrati.size(), 1u);
+        EXPECT_EQ(aggiornamenti, 1);
         EXPECT_EQ(w->windowTitle().toStdString(), titolo);
         EXPECT_EQ(TestoRigheRiv(w->Righe()), righe);
         w->hide();
