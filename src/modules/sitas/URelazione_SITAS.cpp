@@ -14,6 +14,8 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/URecordControlliStruttura.h"
+#include "checks/global/UMeccanismiPGA.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -866,7 +868,7 @@ void StampaResistenzeValutazione(const nubrel::TInputMovra& m, const TMaterialiS
     Vuota(2);
 }
 
-void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d, const TContestoAllegato& c)
 {
     const int E = Intervento(m);
     const int K = TipoStruttura(m);
@@ -992,13 +994,10 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
         Vuota(2);
         StampaResistenzeValutazione(m, scritti);
     }
-    // Ductile or brittle: a masonry model is brittle; a non-linear static
-    // analysis leaves both open, as do the cases whose mechanism counts the
-    // assessment has not handed over.
-    const bool fragile = K == 1;
+    const TMeccanismiAllegato mecc = MeccanismiResistenzaAllegato(m, c);
     Stampa("MECCANISMI DI RESISTENZA\t");
-    StampaCasellaTesto(false, " DUTTILI\t\t", false);
-    StampaCasellaTesto(fragile, " FRAGILI", true);
+    StampaCasellaTesto(mecc.Duttili, " DUTTILI\t\t", false);
+    StampaCasellaTesto(mecc.Fragili, " FRAGILI", true);
     Vuota(2);
     StampaBloccoPGA();
     Vuota(2);
@@ -1192,9 +1191,40 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaAzioniStrutture(modello, dati);
     StampaVerificheGeotecniche(modello);
     StampaFattoriStruttura(modello, dati, contesto);
-    StampaInterventiEsistenti(modello, dati);
+    StampaInterventiEsistenti(modello, dati, contesto);
     StampaPontiEOpereSostegno();
     StampaOrigineCodici(dati, contesto);
+}
+
+TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TMeccanismiAllegato r;
+    if (TipoStruttura(m) == 1) {
+        r.Fragili = true;
+        return r;
+    }
+    if (Dg(m).Codici.TipoAnalisi == 2 || Intervento(m) == 0)
+        return r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazionePGA");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return r;
+    corlin::TPGA_Risultati ris;
+    try {
+        corlin::TDatiCalcoloPGA pga;
+        pga.setNomeFileCalcolo(file.string());
+        ris = pga.Leggi();
+    } catch (const std::exception&) {
+        // An unreadable result claims nothing: the engineer ticks by hand.
+        return r;
+    }
+    const checks::TMeccanismiPGA n =
+        checks::ContaMeccanismiDuttiliFragili(ris.Elementi, static_cast<int>(ris.Elementi.Aste.size()) - 1);
+    if (!n.UscitaPresente)
+        return r;
+    r.Duttili = n.Duttili() > 0;
+    r.Fragili = n.Fragili() > 0;
+    return r;
 }
 
 std::filesystem::path FileAllegatoB(const std::filesystem::path& base)

@@ -76,6 +76,19 @@ struct TContestoAllegato {
     std::filesystem::path Base;
 };
 
+// The boxes "DUTTILI" and "FRAGILI" of the existing structures' chapter:
+// a masonry building has brittle mechanisms; an existing concrete or steel
+// building assessed linearly has the mechanisms its assessment found (the
+// per-element output of the run kept in base + ".calcolazionePGA", and the
+// walls' classes in the wall check records): each kind is ticked when at
+// least one member or wall has it. A new building, a non-linear static
+// analysis, no result or an older result without the per-element output
+// (unreadable included) tick neither: the engineer states them.
+struct TMeccanismiAllegato {
+    bool Duttili = false, Fragili = false;
+};
+TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
+
 // Writes the whole annex into the open document.
 void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto);
 

@@ -1,6 +1,6 @@
 // The annex "ALLEGATO B" of the example building read back by independent
 // readers (unrtf, and LibreOffice headless where installed): the form's
-// texts and ticks, the sub-zone and use-class rows, the behaviour factors
+// texts and ticks, the resistance mechanisms from the assessment's results, the sub-zone and use-class rows, the behaviour factors
 // of the model, the intervention class, knowledge level and confidence
 // factor of an assessment, and the least safety factors of the check
 // summary; the span counts of frames laid by hand.
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/vantor/Zip.h"
 #include "platform/vantor2/Strati.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/esegui_comando.h"
 
@@ -462,5 +464,88 @@ TEST(AllegatoSITAS, MuratureEsistentiDaCompilare)
         ASSERT_NE(da, std::string::npos) << t;
         const std::string tabella = t.substr(da, t.find("PARAMETRI CORRETTIVI", da) - da);
         EXPECT_EQ(tabella, intestazione + (esistente ? riga : "") + "\n\n");
+    }
+}
+
+namespace {
+
+template <class T> void AccodaPGA(std::string& b, T v) { b.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+// A results file of the linear assessment: one step, no capacity reached,
+// and (for the current layout) the members' classes, entry 0 unused.
+std::string RisultatiPGA(bool conElementi, const std::vector<bool>& duttili)
+{
+    std::string b(conElementi ? "SEFPGA02" : "SEFPGA01", 8);
+    AccodaPGA<int32_t>(b, 1);
+    AccodaPGA(b, 0.1);
+    for (int i = 0; i < 6; ++i) AccodaPGA(b, 100000.0);
+    if (!conElementi) return b;
+    AccodaPGA<int32_t>(b, static_cast<int32_t>(duttili.size() + 1));
+    for (std::size_t k = 0; k <= duttili.size(); ++k) {
+        AccodaPGA<uint8_t>(b, k > 0 && duttili[k - 1] ? 1 : 0);
+        for (int i = 0; i < 3; ++i) AccodaPGA(b, k == 0 ? 0.0 : 100000.0);
+    }
+    AccodaPGA<int32_t>(b, 0);
+    return b;
+}
+
+} // namespace
+
+TEST(AllegatoSITAS, MeccanismiDellaValutazione)
+{
+    // "DUTTILI" and "FRAGILI" are ticked for the kinds of mechanism the
+    // assessment found among the members: a kind no member has is never
+    // claimed; no result, an older or a cut one claims nothing.
+    enum TFile { Nessuno, Vecchio, Troncato, Elementi };
+    struct TCaso {
+        const char* nome;
+        bool muratura;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        uint8_t analisi;
+        TFile file;
+        std::vector<bool> aste;
+        bool duttili, fragili;
+    };
+    using I = nubrel::TTipoCalcoloIndicatore;
+    const TCaso casi[] = {
+        {"misti", false, I::Vulnerabilita, 0, Elementi, {true, false, true}, true, true},
+        {"duttili", false, I::Adeguamento, 0, Elementi, {true, true}, true, false},
+        {"fragili", false, I::Vulnerabilita, 0, Elementi, {false}, false, true},
+        {"progetto", false, I::Progetto, 0, Elementi, {true, false}, false, false},
+        {"pushover", false, I::Vulnerabilita, 2, Elementi, {true, false}, false, false},
+        {"senza_file", false, I::Vulnerabilita, 0, Nessuno, {}, false, false},
+        {"vecchio", false, I::Vulnerabilita, 0, Vecchio, {}, false, false},
+        {"troncato", false, I::Vulnerabilita, 0, Troncato, {true}, false, false},
+        {"muratura", true, I::Progetto, 0, Nessuno, {}, false, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nubrel::TInputMovra m;
+        c.muratura ? nubrel::CreaEdificioMuratura(m) : nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) {
+            g.Codici.TipoIntervento = c.intervento;
+            g.Codici.TipoAnalisi = c.analisi;
+            if (c.muratura) g.Codici.TipoStruttura = nubrel::TTipoInputMovra::Muratura;
+        });
+        const auto dir = CartellaAllegato(std::string("meccanismi_") + c.nome);
+        const auto base = dir / "Archivio.mvq";
+        // No wall records in the working folder.
+        checkdata::ImpostaNomeFileTmp(base.string());
+        if (c.file != Nessuno) {
+            std::string b = RisultatiPGA(c.file != Vecchio, c.aste);
+            if (c.file == Troncato) b.resize(b.size() - 10);
+            std::ofstream(base.string() + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+        }
+        const auto r = sitas::MeccanismiResistenzaAllegato(m, sitas::TContestoAllegato{base});
+        EXPECT_EQ(r.Duttili, c.duttili);
+        EXPECT_EQ(r.Fragili, c.fragili);
+        if (std::string(c.nome) == "duttili" && std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+            // The annex prints the same boxes.
+            const auto file = sitas::FileAllegatoB(base);
+            ASSERT_TRUE(sitas::ScriviAllegatoB(m, Modulo(), sitas::TContestoAllegato{base}, file));
+            const auto t = LeggiUnrtf(file);
+            EXPECT_TRUE(Casella(t, true, "DUTTILI"));
+            EXPECT_TRUE(Casella(t, false, "FRAGILI"));
+        }
     }
 }
