@@ -16,6 +16,7 @@
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/global/UMeccanismiPGA.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -690,7 +691,12 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
     Vuota(2);
     StampaCr("NEL CASO DI ANALISI LINEARE DINAMICA:");
     StampaAlign = 2;
-    StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X .......%\tDIR. Y .......%\tDIR. Z .......%");
+    const TMassePartecipanti masse = MassePartecipantiAllegato(m, c);
+    if (masse.Presenti)
+        StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X " + F(masse.X) + "%\tDIR. Y " + F(masse.Y) +
+                 "%\tDIR. Z " + F(masse.Z) + "%");
+    else
+        StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X .......%\tDIR. Y .......%\tDIR. Z .......%");
     StampaSaltoPagina();
     StampaGenCr(Grassetto(Sottolineato("VERIFICHE STATI LIMITE DI ESERCIZIO")));
     StampaAlign = 3;
@@ -1194,6 +1200,38 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaInterventiEsistenti(modello, dati, contesto);
     StampaPontiEOpereSostegno();
     StampaOrigineCodici(dati, contesto);
+}
+
+TMassePartecipanti MassePartecipantiAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TMassePartecipanti r;
+    if (Dg(m).Codici.TipoAnalisi != 1)
+        return r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazione");
+    if (!corlin::FileCalcoloValido(file))
+        return r;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(file.string());
+        const corlin::TSefDatiModi modi = calc.GetDatiModi(0);
+        const int n = calc.GetNumModi(0);
+        if (n < 1)
+            return r;
+        const bool z = Dg(m).Sito.ComponenteVerticale != 0 &&
+                       Dg(m).Codici.TipoAnalisiVert == nubrel::TTipoAnalisi::Dinamica;
+        for (int k = 1; k <= n && k < static_cast<int>(modi.Modi.size()); ++k) {
+            const auto& d = modi.Modi[static_cast<std::size_t>(k)];
+            r.X += d.MassaPerc[0];
+            r.Y += d.MassaPerc[1];
+            if (z)
+                r.Z += d.MassaPerc[2];
+        }
+        r.Presenti = std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Z);
+    } catch (const std::exception&) {
+        // An unreadable calculation leaves the line for the engineer.
+        return {};
+    }
+    return r;
 }
 
 TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)

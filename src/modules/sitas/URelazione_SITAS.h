@@ -76,6 +76,18 @@ struct TContestoAllegato {
     std::filesystem::path Base;
 };
 
+// The total participating mass of a linear dynamic analysis (per cent),
+// as the calculation report's modes tables total it: the sum over the
+// modes of the linear calculation kept in base + ".calcolazione", along X
+// and Y, and along Z when the vertical action is analysed dynamically (0
+// otherwise). `Presenti` is false for another analysis kind or without a
+// readable calculation: the line is then left to the engineer.
+struct TMassePartecipanti {
+    bool Presenti = false;
+    double X = 0, Y = 0, Z = 0;
+};
+TMassePartecipanti MassePartecipantiAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
+
 // The boxes "DUTTILI" and "FRAGILI" of the existing structures' chapter:
 // a masonry building has brittle mechanisms; an existing concrete or steel
 // building assessed linearly has the mechanisms its assessment found (the

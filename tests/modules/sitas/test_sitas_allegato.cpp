@@ -25,6 +25,7 @@
 #include "platform/vantor2/Strati.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/esegui_comando.h"
 
@@ -548,4 +549,58 @@ TEST(AllegatoSITAS, MeccanismiDellaValutazione)
             EXPECT_TRUE(Casella(t, false, "FRAGILI"));
         }
     }
+}
+
+TEST(AllegatoSITAS, MassaPartecipanteDellAnalisiDinamica)
+{
+    // A linear dynamic analysis prints the participating mass of its modes
+    // summed per direction, as the calculation report totals them (the
+    // solver keeps modes until 85 % is reached); Z stays 0 without a
+    // dynamic vertical action; another analysis kind or no calculation
+    // leaves the dotted line.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "sitas_masse", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+            g.Sito.qX = g.Sito.qY = 2.5f;
+            g.Codici.TipoAnalisi = 1;
+            g.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+        });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const int n = e.Calcolo.GetNumModi(0);
+    ASSERT_GE(n, 1);
+    const auto modi = e.Calcolo.GetDatiModi(0);
+    double x = 0, y = 0;
+    for (int k = 1; k <= n; ++k) {
+        x += modi.Modi.at(static_cast<std::size_t>(k)).MassaPerc[0];
+        y += modi.Modi.at(static_cast<std::size_t>(k)).MassaPerc[1];
+    }
+    const sitas::TContestoAllegato c{e.Base};
+    const auto r = sitas::MassePartecipantiAllegato(e.Modello, c);
+    ASSERT_TRUE(r.Presenti);
+    EXPECT_NEAR(r.X, x, 1e-9);
+    EXPECT_NEAR(r.Y, y, 1e-9);
+    EXPECT_EQ(r.Z, 0.0);
+    EXPECT_GE(r.X, 85.0);
+    EXPECT_GE(r.Y, 85.0);
+    EXPECT_LE(r.X, 100.0 + 1e-6);
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const auto file = sitas::FileAllegatoB(e.Base);
+        ASSERT_TRUE(sitas::ScriviAllegatoB(e.Modello, Modulo(), c, file));
+        const auto t = LeggiUnrtf(file);
+        const auto riga = t.find("PERCENTUALE MASSA PARTECIPANTE TOTALE");
+        ASSERT_NE(riga, std::string::npos);
+        const std::string linea = t.substr(riga, t.find('\n', riga) - riga);
+        EXPECT_NE(linea.find("DIR. X " + F2(x) + "%"), std::string::npos) << linea;
+        EXPECT_NE(linea.find("DIR. Y " + F2(y) + "%"), std::string::npos) << linea;
+        EXPECT_NE(linea.find("DIR. Z 0.00%"), std::string::npos) << linea;
+    }
+    // A static analysis kind, and a base without a calculation.
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 0; });
+    EXPECT_FALSE(sitas::MassePartecipantiAllegato(e.Modello, c).Presenti);
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    EXPECT_FALSE(
+        sitas::MassePartecipantiAllegato(e.Modello, sitas::TContestoAllegato{CartellaAllegato("senza_calcolo") / "A"})
+            .Presenti);
 }
