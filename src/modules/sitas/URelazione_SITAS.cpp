@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -663,6 +664,19 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
         }
     }
     Vuota(3);
+    StampaGenCr(Sottolineato("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA"));
+    Vuota();
+    {
+        const TAltezzeStruttura h = AltezzeStrutturaAllegato(m, c);
+        for (const auto& [nome, altezza] : h.Piani) {
+            char riga[64];
+            std::snprintf(riga, sizeof riga, "%-10s", nome.c_str());
+            StampaCr(std::string(riga) + "\t\t" + F(altezza) + " m");
+            Vuota();
+        }
+        StampaGenCr(Sottolineato("Totale") + "\t\t\t" + (h.Presenti ? F(h.Totale) : std::string("..........")) + " m");
+    }
+    Vuota();
     StampaGenCr(Sottolineato("QUOTA RELATIVA DELLO ZERO SISMICO") + "\t\t" + d.QuotaZeroSismico);
     Vuota();
     StampaGen(Sottolineato("PRESENZA DI COPERTURE SPINGENTI") + "\t\t");
@@ -1200,6 +1214,87 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaInterventiEsistenti(modello, dati, contesto);
     StampaPontiEOpereSostegno();
     StampaOrigineCodici(dati, contesto);
+}
+
+TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TAltezzeStruttura r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazione");
+    if (!corlin::FileCalcoloValido(file))
+        return r;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(file.string());
+        const corlin::TSefInput* sef = calc.GetPSefInput();
+        if (sef == nullptr)
+            return r;
+        // The solver level and height of every model node that has a
+        // solver node (its own, or the master of its rigid floor).
+        std::map<int, std::pair<double, int>> livelli; // level: sum of z, count
+        double zMin = 0, zMax = 0;
+        bool primo = true;
+        const auto& nodi = m.GestioneNodi;
+        for (int i = 0; i <= nodi.numPiani(); ++i)
+            for (int j = 1; j <= nodi.numElementi(i); ++j) {
+                const auto n = nodi.getNodo(i, j);
+                const int k = n.IndiceSef[0];
+                int livello = -1;
+                double z = 0;
+                if (n.TipoIndiceSef[0] == static_cast<uint8_t>(nubrel::TTipoIndiceSef::Master)) {
+                    if (k < 1 || k >= static_cast<int>(sef->Master.size()))
+                        continue;
+                    livello = sef->Master[static_cast<std::size_t>(k)].Piano;
+                    z = sef->Master[static_cast<std::size_t>(k)].Z;
+                } else {
+                    if (k < 1 || k >= static_cast<int>(sef->Nodi.size()))
+                        continue;
+                    livello = sef->Nodi[static_cast<std::size_t>(k)].Piano;
+                    z = sef->Nodi[static_cast<std::size_t>(k)].Z;
+                }
+                if (livello < 0 || !std::isfinite(z))
+                    continue;
+                zMin = primo ? z : std::min(zMin, z), zMax = primo ? z : std::max(zMax, z);
+                primo = false;
+                auto& l = livelli[livello];
+                l.first += z, ++l.second;
+            }
+        if (primo)
+            return r;
+        r.Presenti = true;
+        r.Totale = (zMax - zMin) / 100;
+        // The stiff storeys at the base (a basement boxed in by walls, each
+        // more than ten times as stiff as the least storey in one
+        // direction at least) are no storeys of the building above: the
+        // storeys are numbered from the first above them.
+        const auto piani = calc.GetRigidezzeEMassePiani(0);
+        int rigidi = 0;
+        if (piani.size() > 1) {
+            double kx = std::numeric_limits<double>::max(), ky = kx;
+            for (std::size_t p = 1; p < piani.size(); ++p)
+                kx = std::min(kx, piani[p].KX), ky = std::min(ky, piani[p].KY);
+            for (std::size_t p = 1; p < piani.size(); ++p) {
+                if (!(piani[p].KX > 10 * kx || piani[p].KY > 10 * ky))
+                    break;
+                ++rigidi;
+            }
+        }
+        const auto media = [&](int l, double& z) {
+            const auto it = livelli.find(l);
+            if (it == livelli.end() || it->second.second == 0)
+                return false;
+            z = it->second.first / it->second.second;
+            return true;
+        };
+        for (int j = rigidi + 1; j <= sef->NumPiani; ++j) {
+            double z0 = 0, z1 = 0;
+            const double h = media(j, z1) && media(j - 1, z0) ? (z1 - z0) / 100 : 0.0;
+            r.Piani.emplace_back("Piano " + std::to_string(j - rigidi), h);
+        }
+    } catch (const std::exception&) {
+        // An unreadable calculation leaves the heights to the engineer.
+        return {};
+    }
+    return r;
 }
 
 TMassePartecipanti MassePartecipantiAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)

@@ -8,6 +8,7 @@
 // annex reads the same on paper and as text.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/sitas/UDatiSITAS.h"
@@ -75,6 +76,21 @@ std::vector<TResistenzaEsistente> ResistenzeMaterialiEsistenti(const nubrel::TIn
 struct TContestoAllegato {
     std::filesystem::path Base;
 };
+
+// The storey heights and the total height of the structure (m) from the
+// linear calculation kept in base + ".calcolazione": the total the span
+// between the lowest and highest model node that has a solver node; the
+// height of a storey the mean level of its nodes less that of the storey
+// below (0 when either has none), named "Piano 1", "Piano 2", ... from the
+// first storey above the stiff ones at the base (each more than ten times
+// as stiff as the least storey in one direction at least). `Presenti` is
+// false without a readable calculation or without such nodes.
+struct TAltezzeStruttura {
+    bool Presenti = false;
+    double Totale = 0;
+    std::vector<std::pair<std::string, double>> Piani;
+};
+TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
 
 // The total participating mass of a linear dynamic analysis (per cent),
 // as the calculation report's modes tables total it: the sum over the

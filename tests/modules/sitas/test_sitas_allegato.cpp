@@ -604,3 +604,42 @@ TEST(AllegatoSITAS, MassaPartecipanteDellAnalisiDinamica)
         sitas::MassePartecipantiAllegato(e.Modello, sitas::TContestoAllegato{CartellaAllegato("senza_calcolo") / "A"})
             .Presenti);
 }
+
+TEST(AllegatoSITAS, AltezzeDellaStruttura)
+{
+    // The framed example's three storeys of 3.20 m above its foundation
+    // level, 9.60 m in all (riferimenti/altezze_sitas.py, from the storey
+    // levels of the model's input); no storey is stiff enough to be left
+    // out; no calculation: a dotted total and no storey.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "sitas_altezze", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.qX = g.Sito.qY = 2.5f; });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const sitas::TContestoAllegato c{e.Base};
+    const auto h = sitas::AltezzeStrutturaAllegato(e.Modello, c);
+    ASSERT_TRUE(h.Presenti);
+    EXPECT_NEAR(h.Totale, 9.60, 1e-6);
+    ASSERT_EQ(h.Piani.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(h.Piani[i].first, "Piano " + std::to_string(i + 1));
+        EXPECT_NEAR(h.Piani[i].second, 3.20, 1e-6) << i;
+    }
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const auto file = sitas::FileAllegatoB(e.Base);
+        ASSERT_TRUE(sitas::ScriviAllegatoB(e.Modello, Modulo(), c, file));
+        const auto t = LeggiUnrtf(file);
+        const auto da = t.find("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA");
+        ASSERT_NE(da, std::string::npos);
+        const std::string blocco = t.substr(da, t.find("QUOTA RELATIVA DELLO ZERO SISMICO", da) - da);
+        for (const char* p : {"Piano 1", "Piano 2", "Piano 3"})
+            EXPECT_NE(blocco.find(p), std::string::npos) << p << blocco;
+        EXPECT_EQ(blocco.find("Piano 4"), std::string::npos) << blocco;
+        EXPECT_NE(blocco.find("3.20 m"), std::string::npos) << blocco;
+        EXPECT_NE(blocco.find("Totale 9.60 m"), std::string::npos) << blocco;
+    }
+    const auto vuoto = sitas::AltezzeStrutturaAllegato(e.Modello, sitas::TContestoAllegato{CartellaAllegato("senza_altezze") / "A"});
+    EXPECT_FALSE(vuoto.Presenti);
+    EXPECT_TRUE(vuoto.Piani.empty());
+}
