@@ -338,7 +338,7 @@ TEST(AllegatoSITAS, TipologiaSolaiDalleStrisceVerificate)
     const auto t = LeggiUnrtf(file);
     const auto da = t.find("TIPOLOGIA SOLAI UTILIZZATI\n");
     ASSERT_NE(da, std::string::npos) << t;
-    std::istringstream blocco(t.substr(da, t.find("QUOTA RELATIVA DELLO ZERO SISMICO") - da));
+    std::istringstream blocco(t.substr(da, t.find("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA") - da));
     std::vector<std::string> righe;
     for (std::string r; std::getline(blocco, r);)
         if (!r.empty()) righe.push_back(r);
