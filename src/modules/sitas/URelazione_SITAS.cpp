@@ -1029,6 +1029,14 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
     StampaSaltoPagina();
 }
 
+// The least safety coefficient of the verification summary; a missing
+// summary leaves the largest finite value, as nothing checked.
+float CoeffSicurezzaMinimoOvrum(const TContestoAllegato& c)
+{
+    report::TStatiLimite sl;
+    return sl.LeggiFile(c.Base.string() + ".ovrum") ? sl.GetCoeffMinSic() : std::numeric_limits<float>::max();
+}
+
 void StampaOrigineCodici(const TDatiSITAS& d, const TContestoAllegato& c)
 {
     StampaCharSize = 9;
@@ -1044,9 +1052,7 @@ void StampaOrigineCodici(const TDatiSITAS& d, const TContestoAllegato& c)
     StampaCasellaTestoRtf(d.ConfigurazioneDeformate, " configurazione deformate " + vedi, true);
     StampaCasellaTestoRtf(d.RappresentazioneSollecitazioni,
                           " rappresentazione grafica delle principali caratteristiche delle sollecitazioni (Mf, V, N) " + vedi, true);
-    report::TStatiLimite sl;
-    // A missing summary leaves the largest finite value, as nothing checked.
-    const float coeff = sl.LeggiFile(c.Base.string() + ".ovrum") ? sl.GetCoeffMinSic() : std::numeric_limits<float>::max();
+    const float coeff = CoeffSicurezzaMinimoOvrum(c);
     StampaCasellaTestoRtf(true, " verifiche di sicurezza globali R" + Pedice("d") + " / E" + Pedice("d") +
                                     " (minimo coefficiente di sicurezza)\t" + F(coeff),
                           true);
@@ -1216,6 +1222,85 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaOrigineCodici(dati, contesto);
 }
 
+namespace {
+
+// The solver level and vertical coordinate (cm) of every model node that
+// has a solver node (its own, or the master of its rigid floor); nodes
+// without one are left out.
+struct TLivelloNodo {
+    int Livello = -1;
+    double Z = 0;
+};
+std::vector<TLivelloNodo> LivelliNodi(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    std::vector<TLivelloNodo> v;
+    const auto& nodi = m.GestioneNodi;
+    for (int i = 0; i <= nodi.numPiani(); ++i)
+        for (int j = 1; j <= nodi.numElementi(i); ++j) {
+            const auto n = nodi.getNodo(i, j);
+            const int k = n.IndiceSef[0];
+            TLivelloNodo l;
+            if (n.TipoIndiceSef[0] == static_cast<uint8_t>(nubrel::TTipoIndiceSef::Master)) {
+                if (k < 1 || k >= static_cast<int>(sef.Master.size()))
+                    continue;
+                l = {sef.Master[static_cast<std::size_t>(k)].Piano, sef.Master[static_cast<std::size_t>(k)].Z};
+            } else {
+                if (k < 1 || k >= static_cast<int>(sef.Nodi.size()))
+                    continue;
+                l = {sef.Nodi[static_cast<std::size_t>(k)].Piano, sef.Nodi[static_cast<std::size_t>(k)].Z};
+            }
+            if (l.Livello >= 0 && std::isfinite(l.Z))
+                v.push_back(l);
+        }
+    return v;
+}
+
+// The span from the lowest node to the highest (m); 0 without nodes.
+double AltezzaTotaleStruttura(const std::vector<TLivelloNodo>& nodi)
+{
+    if (nodi.empty())
+        return 0;
+    const auto [lo, hi] = std::minmax_element(nodi.begin(), nodi.end(),
+                                              [](const TLivelloNodo& a, const TLivelloNodo& b) { return a.Z < b.Z; });
+    return (hi->Z - lo->Z) / 100;
+}
+
+// The mean level of the nodes of level L less that of level L - 1 (m); 0
+// when either has no node.
+double AltezzaPiano(const std::vector<TLivelloNodo>& nodi, int L)
+{
+    double s0 = 0, s1 = 0;
+    int n0 = 0, n1 = 0;
+    for (const auto& n : nodi) {
+        if (n.Livello == L)
+            s1 += n.Z, ++n1;
+        else if (n.Livello == L - 1)
+            s0 += n.Z, ++n0;
+    }
+    return n0 > 0 && n1 > 0 ? (s1 / n1 - s0 / n0) / 100 : 0.0;
+}
+
+// The stiff storeys at the base (a basement boxed in by walls): counted
+// from storey 1 while a storey is more than ten times as stiff as the least
+// storey in one direction at least.
+int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani)
+{
+    if (piani.size() < 2)
+        return 0;
+    double kx = std::numeric_limits<double>::max(), ky = kx;
+    for (std::size_t p = 1; p < piani.size(); ++p)
+        kx = std::min(kx, piani[p].KX), ky = std::min(ky, piani[p].KY);
+    int rigidi = 0;
+    for (std::size_t p = 1; p < piani.size(); ++p) {
+        if (!(piani[p].KX > 10 * kx || piani[p].KY > 10 * ky))
+            break;
+        ++rigidi;
+    }
+    return rigidi;
+}
+
+} // namespace
+
 TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
 {
     TAltezzeStruttura r;
@@ -1228,68 +1313,14 @@ TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& m, const T
         const corlin::TSefInput* sef = calc.GetPSefInput();
         if (sef == nullptr)
             return r;
-        // The solver level and height of every model node that has a
-        // solver node (its own, or the master of its rigid floor).
-        std::map<int, std::pair<double, int>> livelli; // level: sum of z, count
-        double zMin = 0, zMax = 0;
-        bool primo = true;
-        const auto& nodi = m.GestioneNodi;
-        for (int i = 0; i <= nodi.numPiani(); ++i)
-            for (int j = 1; j <= nodi.numElementi(i); ++j) {
-                const auto n = nodi.getNodo(i, j);
-                const int k = n.IndiceSef[0];
-                int livello = -1;
-                double z = 0;
-                if (n.TipoIndiceSef[0] == static_cast<uint8_t>(nubrel::TTipoIndiceSef::Master)) {
-                    if (k < 1 || k >= static_cast<int>(sef->Master.size()))
-                        continue;
-                    livello = sef->Master[static_cast<std::size_t>(k)].Piano;
-                    z = sef->Master[static_cast<std::size_t>(k)].Z;
-                } else {
-                    if (k < 1 || k >= static_cast<int>(sef->Nodi.size()))
-                        continue;
-                    livello = sef->Nodi[static_cast<std::size_t>(k)].Piano;
-                    z = sef->Nodi[static_cast<std::size_t>(k)].Z;
-                }
-                if (livello < 0 || !std::isfinite(z))
-                    continue;
-                zMin = primo ? z : std::min(zMin, z), zMax = primo ? z : std::max(zMax, z);
-                primo = false;
-                auto& l = livelli[livello];
-                l.first += z, ++l.second;
-            }
-        if (primo)
+        const auto nodi = LivelliNodi(m, *sef);
+        if (nodi.empty())
             return r;
         r.Presenti = true;
-        r.Totale = (zMax - zMin) / 100;
-        // The stiff storeys at the base (a basement boxed in by walls, each
-        // more than ten times as stiff as the least storey in one
-        // direction at least) are no storeys of the building above: the
-        // storeys are numbered from the first above them.
-        const auto piani = calc.GetRigidezzeEMassePiani(0);
-        int rigidi = 0;
-        if (piani.size() > 1) {
-            double kx = std::numeric_limits<double>::max(), ky = kx;
-            for (std::size_t p = 1; p < piani.size(); ++p)
-                kx = std::min(kx, piani[p].KX), ky = std::min(ky, piani[p].KY);
-            for (std::size_t p = 1; p < piani.size(); ++p) {
-                if (!(piani[p].KX > 10 * kx || piani[p].KY > 10 * ky))
-                    break;
-                ++rigidi;
-            }
-        }
-        const auto media = [&](int l, double& z) {
-            const auto it = livelli.find(l);
-            if (it == livelli.end() || it->second.second == 0)
-                return false;
-            z = it->second.first / it->second.second;
-            return true;
-        };
-        for (int j = rigidi + 1; j <= sef->NumPiani; ++j) {
-            double z0 = 0, z1 = 0;
-            const double h = media(j, z1) && media(j - 1, z0) ? (z1 - z0) / 100 : 0.0;
-            r.Piani.emplace_back("Piano " + std::to_string(j - rigidi), h);
-        }
+        r.Totale = AltezzaTotaleStruttura(nodi);
+        const int rigidi = NumeroPianiRigidi(calc.GetRigidezzeEMassePiani(0));
+        for (int j = rigidi + 1; j <= sef->NumPiani; ++j)
+            r.Piani.emplace_back("Piano " + std::to_string(j - rigidi), AltezzaPiano(nodi, j));
     } catch (const std::exception&) {
         // An unreadable calculation leaves the heights to the engineer.
         return {};
