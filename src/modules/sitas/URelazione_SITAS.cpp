@@ -1280,9 +1280,8 @@ double AltezzaPiano(const std::vector<TLivelloNodo>& nodi, int L)
     return n0 > 0 && n1 > 0 ? (s1 / n1 - s0 / n0) / 100 : 0.0;
 }
 
-// The stiff storeys at the base (a basement boxed in by walls): counted
-// from storey 1 while a storey is more than ten times as stiff as the least
-// storey in one direction at least.
+} // namespace
+
 int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani)
 {
     if (piani.size() < 2)
@@ -1298,8 +1297,6 @@ int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani)
     }
     return rigidi;
 }
-
-} // namespace
 
 TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
 {

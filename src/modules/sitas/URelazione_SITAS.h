@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modules/sitas/UDatiSITAS.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -76,6 +77,12 @@ std::vector<TResistenzaEsistente> ResistenzeMaterialiEsistenti(const nubrel::TIn
 struct TContestoAllegato {
     std::filesystem::path Base;
 };
+
+// The stiff storeys at the base (a basement boxed in by walls) among the
+// storeys' stiffnesses (entry 0 the foundation, left out): counted from
+// storey 1 while a storey is more than ten times as stiff as the least
+// storey in one direction at least.
+int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani);
 
 // The storey heights and the total height of the structure (m) from the
 // linear calculation kept in base + ".calcolazione": the total the span

@@ -643,3 +643,28 @@ TEST(AllegatoSITAS, AltezzeDellaStruttura)
     EXPECT_FALSE(vuoto.Presenti);
     EXPECT_TRUE(vuoto.Piani.empty());
 }
+
+TEST(AllegatoSITAS, PianiRigidiAllaBase)
+{
+    // Storeys (entry 0 the foundation) more than ten times as stiff as the
+    // least one, in either direction, counted from storey 1 until one is
+    // not (riferimenti/altezze_sitas.py).
+    struct TCaso {
+        std::vector<double> kx, ky;
+        int rigidi;
+    };
+    const TCaso casi[] = {
+        {{0, 100, 100, 100}, {0, 80, 80, 80}, 0},
+        {{0, 2000, 100, 120}, {0, 50, 100, 100}, 1},   // stiff along X only
+        {{0, 90, 100, 120}, {0, 5000, 100, 100}, 1},   // stiff along Y only
+        {{0, 5000, 4000, 100}, {0, 800, 900, 80}, 2},
+        {{0, 1000, 100, 120}, {0, 500, 50, 60}, 0},    // ten times, not more
+        {{0, 5000, 100, 5000}, {0, 800, 80, 800}, 1},  // counting stops at storey 2
+        {{0}, {0}, 0},
+    };
+    for (const auto& c : casi) {
+        std::vector<corlin::TSefDatoPiano> p(c.kx.size());
+        for (std::size_t i = 0; i < p.size(); ++i) p[i].KX = c.kx[i], p[i].KY = c.ky[i];
+        EXPECT_EQ(sitas::NumeroPianiRigidi(p), c.rigidi) << c.kx.size() << " " << c.kx.back();
+    }
+}

@@ -14,8 +14,30 @@ from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/modules/sitas/test_sitas_allegato.cpp",)
 
+
 h = 320.0
 livelli = [0.0, h, 2 * h, 3 * h]  # cm
 for j in range(1, len(livelli)):
     atteso("Piano %d" % j, (livelli[j] - livelli[j - 1]) / 100, 3.20, 1e-12)
 atteso("Totale", (max(livelli) - min(livelli)) / 100, 9.60, 1e-12)
+
+
+# The stiff base storeys (AllegatoSITAS.PianiRigidiAllaBase): from storey 1,
+# while a storey's stiffness exceeds ten times the least storey's along X or
+# along Y (the foundation, entry 0, left out).
+def rigidi(kx, ky):
+    mx, my = min(kx[1:]), min(ky[1:])
+    n = 0
+    for a, b in zip(kx[1:], ky[1:]):
+        if not (a > 10 * mx or b > 10 * my):
+            break
+        n += 1
+    return n
+
+
+atteso("rigidi uniformi", rigidi([0, 100, 100, 100], [0, 80, 80, 80]), 0)
+atteso("rigidi X", rigidi([0, 2000, 100, 120], [0, 50, 100, 100]), 1)
+atteso("rigidi Y", rigidi([0, 90, 100, 120], [0, 5000, 100, 100]), 1)
+atteso("rigidi due", rigidi([0, 5000, 4000, 100], [0, 800, 900, 80]), 2)
+atteso("dieci volte", rigidi([0, 1000, 100, 120], [0, 500, 50, 60]), 0)
+atteso("si ferma", rigidi([0, 5000, 100, 5000], [0, 800, 80, 800]), 1)
