@@ -25,6 +25,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/input/URelazione_Materiali.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -1386,6 +1387,30 @@ TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& m, c
     r.Duttili = n.Duttili() > 0;
     r.Fragili = n.Fragili() > 0;
     return r;
+}
+
+std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartella, const nubrel::TInputMovra& m,
+                                            int direzione)
+{
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / report::NomeFileGraficoSpettri(direzione);
+    report::SalvaGraficoSpettri(m, direzione, m.GestioneAste.presenzaIsolatori(m.EditorTipologie), file);
+    return file;
+}
+
+std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,
+                                                         const nubrel::TInputMovra& m)
+{
+    std::vector<std::filesystem::path> v{GeneraImmagineSpettri(cartella, m, 1), GeneraImmagineSpettri(cartella, m, 2)};
+    const auto verticale = cartella / report::NomeFileGraficoSpettri(3);
+    if (Dg(m).Sito.ComponenteVerticale != 0) {
+        v.push_back(GeneraImmagineSpettri(cartella, m, 3));
+    } else {
+        // A vertical plot of an earlier setting would be filed as this one's.
+        std::error_code ec;
+        std::filesystem::remove(verticale, ec);
+    }
+    return v;
 }
 
 std::filesystem::path FileAllegatoB(const std::filesystem::path& base)

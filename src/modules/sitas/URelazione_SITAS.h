@@ -124,6 +124,17 @@ struct TMeccanismiAllegato {
 };
 TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
 
+// The response spectra's pictures of the attachment "DIAG_SPETTRI", as the
+// calculation report draws them: direction 1 (X), 2 (Y) or 3 (vertical)
+// into `cartella` as "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp" or
+// "tempSpettriV.bmp" (the folder created when missing). The folder's
+// pictures are both horizontal ones, and the vertical one when the model
+// has the vertical action; older pictures of the folder are replaced.
+std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartella, const nubrel::TInputMovra& modello,
+                                            int direzione);
+std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,
+                                                         const nubrel::TInputMovra& modello);
+
 // Writes the whole annex into the open document.
 void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto);
 

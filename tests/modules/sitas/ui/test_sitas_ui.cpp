@@ -29,6 +29,8 @@
 #include "modules/sitas/ui/UFSITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/VisSpettri.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 
@@ -374,4 +376,36 @@ TEST(AllegatiSITAS, DiagrammiDeiPaliInPdf)
     EXPECT_NE(Comando("pdftotext '" + vuoto.string() + "' -").find("Pagina 1/1"), std::string::npos);
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);
+}
+
+TEST(AllegatiSITAS, SpettriDelModello)
+{
+    // The spectra attachment draws the model's own plots, as the report
+    // draws them (the same bytes): X and Y, Z only with the vertical
+    // action (an older Z plot then removed); one portrait page each.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_spettri";
+    fs::remove_all(dir);
+    const fs::path cartella = dir / sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Spettri);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.ComponenteVerticale = 1; });
+    ASSERT_EQ(sitas::GeneraImmaginiSpettri(cartella, m).size(), 3u);
+    EXPECT_TRUE(fs::exists(cartella / "tempSpettriV.bmp"));
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.ComponenteVerticale = 0; });
+    const auto file = sitas::GeneraImmaginiSpettri(cartella, m);
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_FALSE(fs::exists(cartella / "tempSpettriV.bmp"));
+    EXPECT_EQ(file[0].filename(), "tempSpettriO_X.bmp");
+    EXPECT_EQ(file[1].filename(), "tempSpettriO_Y.bmp");
+    for (const auto& f : file) {
+        const QImage img(QString::fromStdString(f.string()));
+        EXPECT_EQ(img.size(), QSize(nubrel::TFormVisSpettri::Larghezza, nubrel::TFormVisSpettri::Altezza)) << f;
+    }
+    const fs::path rif = dir / "report_X.bmp";
+    report::SalvaGraficoSpettri(m, 1, false, rif);
+    EXPECT_EQ(vantor::CaricaFile(rif), vantor::CaricaFile(file[0]));
+    fs::remove(rif);
+    const fs::path pdf = dir / "DIAG_SPETTRI.pdf";
+    EXPECT_EQ(sitas::GeneraPDF(sitas::TAllegatoSITAS::Spettri, cartella, pdf), 2);
+    EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + pdf.string() + "'"), "Pages:"), "2");
 }
