@@ -1401,14 +1401,22 @@ std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartell
 std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,
                                                          const nubrel::TInputMovra& m)
 {
-    std::vector<std::filesystem::path> v{GeneraImmagineSpettri(cartella, m, 1), GeneraImmagineSpettri(cartella, m, 2)};
-    const auto verticale = cartella / report::NomeFileGraficoSpettri(3);
-    if (Dg(m).Sito.ComponenteVerticale != 0) {
-        v.push_back(GeneraImmagineSpettri(cartella, m, 3));
-    } else {
-        // A vertical plot of an earlier setting would be filed as this one's.
-        std::error_code ec;
-        std::filesystem::remove(verticale, ec);
+    // X for a seismic model; Y and, with the vertical action, Z too unless
+    // the analysis is a pushover (its action is the SLV spectrum along X).
+    const bool sismico = !m.DatiGenModello.escludiCalcoloSismico();
+    const bool pushover = Dg(m).Codici.TipoAnalisi == 2;
+    const bool disegna[] = {false, sismico, sismico && !pushover,
+                            sismico && !pushover && Dg(m).Sito.ComponenteVerticale != 0};
+    std::vector<std::filesystem::path> v;
+    std::filesystem::create_directories(cartella);
+    for (int d = 1; d <= 3; ++d) {
+        if (disegna[d]) {
+            v.push_back(GeneraImmagineSpettri(cartella, m, d));
+        } else {
+            // A plot of an earlier setting would be filed as this one's.
+            std::error_code ec;
+            std::filesystem::remove(cartella / report::NomeFileGraficoSpettri(d), ec);
+        }
     }
     return v;
 }

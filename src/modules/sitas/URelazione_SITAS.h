@@ -128,8 +128,9 @@ TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& mode
 // calculation report draws them: direction 1 (X), 2 (Y) or 3 (vertical)
 // into `cartella` as "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp" or
 // "tempSpettriV.bmp" (the folder created when missing). The folder's
-// pictures are both horizontal ones, and the vertical one when the model
-// has the vertical action; older pictures of the folder are replaced.
+// pictures: none for a model without the seismic calculation; X; Y and,
+// with the vertical action, Z unless the analysis is a pushover; the
+// pictures not drawn are removed from the folder, the others replaced.
 std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartella, const nubrel::TInputMovra& modello,
                                             int direzione);
 std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,

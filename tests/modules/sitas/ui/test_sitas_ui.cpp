@@ -382,7 +382,8 @@ TEST(AllegatiSITAS, SpettriDelModello)
 {
     // The spectra attachment draws the model's own plots, as the report
     // draws them (the same bytes): X and Y, Z only with the vertical
-    // action (an older Z plot then removed); one portrait page each.
+    // action (an older Z plot then removed), X alone for a pushover, none
+    // without the seismic calculation; one portrait page each.
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_spettri";
     fs::remove_all(dir);
     const fs::path cartella = dir / sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Spettri);
@@ -408,4 +409,20 @@ TEST(AllegatiSITAS, SpettriDelModello)
     const fs::path pdf = dir / "DIAG_SPETTRI.pdf";
     EXPECT_EQ(sitas::GeneraPDF(sitas::TAllegatoSITAS::Spettri, cartella, pdf), 2);
     EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + pdf.string() + "'"), "Pages:"), "2");
+    // A pushover: X alone, with or without the vertical action; no seismic
+    // calculation: none.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoAnalisi = 2;
+        g.Sito.ComponenteVerticale = 1;
+    });
+    const auto x = sitas::GeneraImmaginiSpettri(cartella, m);
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].filename(), "tempSpettriO_X.bmp");
+    EXPECT_FALSE(fs::exists(cartella / "tempSpettriO_Y.bmp"));
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoAnalisi = 0;
+        g.Opzioni.EscludiSismico = 1;
+    });
+    EXPECT_TRUE(sitas::GeneraImmaginiSpettri(cartella, m).empty());
+    EXPECT_TRUE(fs::is_empty(cartella));
 }
