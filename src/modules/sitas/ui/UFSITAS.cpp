@@ -85,6 +85,42 @@ void TFSITAS::Costruisci()
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     });
+    // The attachments' pictures and PDFs to and from a folder of the user.
+    barra->addAction(QStringLiteral("Salva tutti i PDF in una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella dei PDF degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            const auto scritti = SalvaTuttiIPDF(CartellaImmagini, *d, modello_);
+            vantor::dialoghi().Messaggio("Scritti " + std::to_string(scritti.size()) + " PDF in \"" + d->string() + "\".",
+                                         vantor::TTipoMessaggio::Informazione);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    barra->addAction(QStringLiteral("Salva tutte le immagini in una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella delle immagini degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            CopiaCartelleImmagini(CartellaImmagini, *d);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    barra->addAction(QStringLiteral("Apri le immagini da una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella delle immagini degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            if (CopiaCartelleImmagini(*d, CartellaImmagini) == 0)
+                vantor::dialoghi().Messaggio("La cartella \"" + d->string() +
+                                                 "\" non contiene cartelle di immagini degli allegati.",
+                                             vantor::TTipoMessaggio::Avviso);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
     barra->addAction(QStringLiteral("Chiudi"), this, [this] { Chiudi(); });
     radice->addWidget(barra);
 

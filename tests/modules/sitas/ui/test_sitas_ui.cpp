@@ -426,3 +426,52 @@ TEST(AllegatiSITAS, SpettriDelModello)
     EXPECT_TRUE(sitas::GeneraImmaginiSpettri(cartella, m).empty());
     EXPECT_TRUE(fs::is_empty(cartella));
 }
+
+TEST(AllegatiSITAS, ImmaginiEPdfInUnaCartella)
+{
+    // The picture folders copied out and back, a picture of the same name
+    // replaced; every attachment's PDF into a folder (the spectra drawn
+    // first), under a pushover the schemes and the spectra only.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_cartelle";
+    fs::remove_all(dir);
+    const fs::path lavoro = dir / "lavoro", utente = dir / "utente";
+    const auto immagine = [](const fs::path& f, QSize s) {
+        fs::create_directories(f.parent_path());
+        QImage img(s, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        ASSERT_TRUE(img.save(QString::fromStdString(f.string()), "BMP"));
+    };
+    const auto schemi = sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Schemi);
+    const auto deformate = sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Deformate);
+    immagine(lavoro / schemi / "a.bmp", {300, 200});
+    immagine(lavoro / deformate / "b.bmp", {200, 100});
+    immagine(utente / schemi / "a.bmp", {10, 10});
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(lavoro, utente), 2);
+    EXPECT_EQ(QImage(QString::fromStdString((utente / schemi / "a.bmp").string())).size(), QSize(300, 200));
+    EXPECT_TRUE(fs::exists(utente / deformate / "b.bmp"));
+    fs::remove_all(lavoro);
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(utente, lavoro), 2);
+    EXPECT_TRUE(fs::exists(lavoro / deformate / "b.bmp"));
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(dir / "vuota", lavoro), 0);
+
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path pdf = dir / "pdf";
+    fs::create_directories(pdf);
+    const auto scritti = sitas::SalvaTuttiIPDF(lavoro, pdf, m);
+    std::vector<std::string> nomi;
+    for (const auto& f : scritti) nomi.push_back(f.filename().string());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"SCHEMI_STRUTT.pdf", "CONFIG_DEFO.pdf", "RAPPR_GRAF_CARATT_SOLL.pdf",
+                                              "DIAG_SPETTRI.pdf"}));
+    const std::pair<const char*, const char*> pagine[] = {
+        {"SCHEMI_STRUTT.pdf", "1"}, {"CONFIG_DEFO.pdf", "1"}, {"RAPPR_GRAF_CARATT_SOLL.pdf", "1"}, {"DIAG_SPETTRI.pdf", "2"}};
+    for (const auto& [f, n] : pagine)
+        EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + (pdf / f).string() + "'"), "Pages:"), n) << f;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 2; });
+    const fs::path pdf2 = dir / "pdf_pushover";
+    fs::create_directories(pdf2);
+    EXPECT_EQ(sitas::SalvaTuttiIPDF(lavoro, pdf2, m).size(), 2u);
+    EXPECT_FALSE(fs::exists(pdf2 / "CONFIG_DEFO.pdf"));
+    EXPECT_TRUE(fs::exists(pdf2 / "DIAG_SPETTRI.pdf"));
+    fs::remove_all(dir);
+}
