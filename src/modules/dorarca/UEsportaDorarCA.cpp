@@ -183,6 +183,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaTraviCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaVerifichePilastriLegno(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
+        ScriviTabellaVerificheTraviLegno(modello, op.Calcolo, telai, w, log, omessi);
     }
     // The walls whatever the frames: a frame's own walls name themselves.
     ScriviTabellaVerifichePareti(telai, w, log);

@@ -19,6 +19,8 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Flussi.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -283,6 +285,39 @@ double LambdaStatica(const TDatiAnalisiLineare& d)
     return corto(d.T1x) && corto(d.T1y) ? 0.85 : 1.0;
 }
 
+namespace {
+
+void AggiungiRapportiAcciaio(const quarnet::TPontar_Output& o, TEstremiRapporti& r)
+{
+    const auto aggiungi = [&](float v) {
+        if (std::isfinite(v) && v >= 0)
+            r.Aggiungi(v);
+    };
+    if (o.ResistenzaEseguita()) {
+        aggiungi(o.RapportoResistenza());
+        aggiungi(o.Get<float>(quarnet::TPontar_OffsetOutput::RapportoTaglio));
+    }
+    if (o.StabilitaEseguita())
+        aggiungi(o.RapportoStabilita());
+}
+
+void AggiungiRapportiLegno(const quarnet::TQORVA_Result_Verifiche& o, TEstremiRapporti& r)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    const auto aggiungi = [&](float v) {
+        if (std::isfinite(v) && v >= 0)
+            r.Aggiungi(v);
+    };
+    if (o.FlessioneEseguita())
+        aggiungi(o.Get<float>(O::RapportoFlessione));
+    if (o.TaglioEseguito())
+        aggiungi(o.Get<float>(O::RapportoTaglio));
+    if (o.GetBoolean(O::StabilitaEseguita))
+        aggiungi(o.Get<float>(O::RapportoStabilita));
+}
+
+} // namespace
+
 TEstremiRapporti EstremiRapportiTravi(const nubrel::TInputMovra& modello)
 {
     TEstremiRapporti r;
@@ -292,7 +327,19 @@ TEstremiRapporti EstremiRapportiTravi(const nubrel::TInputMovra& modello)
         return r;
     }
     record::PerOgniCampataRegistrata([&](const checkdata::TCampata& c) {
-        if (c.eFondazione() || c.EsitoVerifica == checkdata::EV_None || c.Mater != checkdata::MatCA)
+        if (c.eFondazione() || c.EsitoVerifica == checkdata::EV_None)
+            return;
+        if (c.Mater == checkdata::MatAcciaio) {
+            if (c.Mat_ME.Slu.Eseguita)
+                AggiungiRapportiAcciaio(c.Mat_ME.Slu.Output, r);
+            return;
+        }
+        if (c.Mater == checkdata::MatLegno) {
+            if (c.Mat_LE.Slu.Eseguita)
+                AggiungiRapportiLegno(c.Mat_LE.Slu.Risultati, r);
+            return;
+        }
+        if (c.Mater != checkdata::MatCA)
             return;
         const auto pf = c.Mat_CA.PreFle(0);
         if (!pf.Bool(checkdata::TCampataPreFleSLU::Eseguita))
@@ -326,7 +373,20 @@ TEstremiRapporti EstremiRapportiPilastri(const nubrel::TInputMovra& modello)
     using P = checkdata::TColonnaPreFleSLU;
     for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
         c->FileRead(i);
-        if (c->EsitoVerifica == checkdata::EV_None || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+        if (c->EsitoVerifica == checkdata::EV_None)
+            continue;
+        if (c->Mater == checkdata::MatAcciaio) {
+            // An isolator or slider is no steel member: its checks are its own.
+            if (!c->Mat_ME.Isolatore && c->Mat_ME.Blocchi.Slu.Eseguita)
+                AggiungiRapportiAcciaio(c->Mat_ME.Blocchi.Slu.Output, r);
+            continue;
+        }
+        if (c->Mater == checkdata::MatLegno) {
+            if (c->Mat_LE.Slu.Eseguita)
+                AggiungiRapportiLegno(c->Mat_LE.Slu.Risultati, r);
+            continue;
+        }
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
             continue;
         const auto pf = c->Mat_CA.PreFle(0);
         if (!pf.Bool(P::Eseguita))
@@ -403,8 +463,8 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
             o.Chiave2("AS_ANL_LIN_CD_SE_RO_MAX=", std::min(std::max(t.Max, p.Max), 10.0));
             o.Chiave2("AS_ANL_LIN_CD_SE_RO_MIN=", std::min(std::min(t.Min, p.Min), 10.0));
         } else {
-            omessi.push_back("AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro in c.a. "
-                             "verificato a flessione");
+            omessi.push_back("AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro "
+                             "verificato (flessione in c.a., membrature in acciaio o legno)");
         }
     } else {
         const auto maggiore = [](double q) { return !std::isfinite(q) || q > 1; };

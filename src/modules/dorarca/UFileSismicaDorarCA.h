@@ -103,9 +103,14 @@ struct TFattoreDirezione {
 // their three check sections; of the columns that are not composite, their
 // foot, middle (unless the checks take the head and foot only) and head,
 // and the second direction's where the checks ran straight bending on a
-// rectangular column. A section without a factor counts nothing; a
-// non-linear static analysis gives 1 and 1. `Trovati` is false when no
-// section counted (no file, no concrete member checked).
+// rectangular column. Steel and timber spans and columns (foundation beams
+// and isolators left out) bring the demand-to-capacity ratios Sd/Rd of their ultimate
+// member check: steel the section's resistance (bending with axial force)
+// and shear and the member's stability, timber bending, shear and
+// stability, each where it ran; deformability is no capacity and counts
+// nothing. A section without a factor counts nothing; a non-linear static
+// analysis gives 1 and 1. `Trovati` is false when nothing counted (no file,
+// no member checked).
 struct TEstremiRapporti {
     double Min = std::numeric_limits<float>::max(), Max = -std::numeric_limits<float>::max();
     bool Trovati = false;

@@ -456,8 +456,15 @@ void ScriviTabellaVerifichePilastri(const nubrel::TInputMovra& modello, corlin::
         [&](const TPilastroSulFiloDorarCA& p) {
             TVerificaPilastroDorarCA v;
             v.Imp = p.Imp;
-            const bool fatta = materiale == checkdata::MatCA ? RigaPilastroCA(modello, *comb, esistente, p, v, omessi)
-                                                             : RigaPilastroAcciaio(modello, *comb, p, v, omessi);
+            bool fatta = false;
+            if (materiale == checkdata::MatCA)
+                fatta = RigaPilastroCA(modello, *comb, esistente, p, v, omessi);
+            else if (materiale == checkdata::MatAcciaio)
+                fatta = RigaPilastroAcciaio(modello, *comb, p, v, omessi);
+            else
+                // The filing takes no timber member's resistances: the
+                // engineer is told which column it lacks.
+                omessi.push_back(p.Nome + ": pilastro in legno, resistenze non esportate");
             if (fatta)
                 righe.push_back(v);
         },
@@ -519,6 +526,15 @@ void ScriviTabellaVerifichePilastriAcciaio(const nubrel::TInputMovra& modello, c
 {
     ScriviTabellaVerifichePilastri(modello, calcolo, filoCom, filiTel1, cartella, log, omessi,
                                    checkdata::MatAcciaio, "F4_ACC_COL_VER");
+}
+
+void ScriviTabellaVerifichePilastriLegno(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                         int filoCom, const std::vector<int32_t>& filiTel1,
+                                         const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                         std::vector<std::string>& omessi)
+{
+    ScriviTabellaVerifichePilastri(modello, calcolo, filoCom, filiTel1, cartella, log, omessi, checkdata::MatLegno,
+                                   "F4_LEG_COL_VER");
 }
 
 } // namespace dorarca

@@ -113,6 +113,15 @@ void ScriviTabellaVerifichePilastriAcciaio(const nubrel::TInputMovra& modello, c
                                            const std::filesystem::path& cartella, std::vector<std::string>& log,
                                            std::vector<std::string>& omessi);
 
+// The timber columns' table of the same grid line ("F4_LEG_COL_VER", the
+// steel table's columns): the filing takes no timber resistances, so it
+// keeps its header only and is not written; each timber column it would
+// hold is named in `omessi`.
+void ScriviTabellaVerifichePilastriLegno(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                         int filoCom, const std::vector<int32_t>& filiTel1,
+                                         const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                         std::vector<std::string>& omessi);
+
 // A steel member's profile (the catalogue's, of its section type) with
 // its steel: shear resistances along the web (z) and across it
 // (y), daN; the plastic moment about the strong (y) or weak (z) axis

@@ -382,4 +382,18 @@ void ScriviTabellaVerificheTraviAcciaio(const nubrel::TInputMovra& modello, corl
                   });
 }
 
+void ScriviTabellaVerificheTraviLegno(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                      const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                      std::vector<std::string>& log, std::vector<std::string>& omessi)
+{
+    // The filing takes no timber member's resistances: the engineer is
+    // told which spans it lacks.
+    ScriviTabella(modello, calcolo, telai, checkdata::MatLegno, "F4_LEG_TE_VER", cartella, log, omessi,
+                  [&](const checkdata::TCampata&, int id, TVerificaTraveDorarCA&) {
+                      omessi.push_back("F4_LEG_TE_VER: campata " + std::to_string(id) +
+                                       ": trave in legno, resistenze non esportate");
+                      return false;
+                  });
+}
+
 } // namespace dorarca

@@ -105,4 +105,12 @@ void ScriviTabellaVerificheTraviAcciaio(const nubrel::TInputMovra& modello, corl
                                         const TFiliTelai& telai, const std::filesystem::path& cartella,
                                         std::vector<std::string>& log, std::vector<std::string>& omessi);
 
+// The timber spans' table ("F4_LEG_TE_VER", the steel table's columns):
+// the filing takes no timber resistances, so it keeps its header only and
+// is not written; each timber span meeting the common grid line is named
+// in `omessi`.
+void ScriviTabellaVerificheTraviLegno(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                      const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                      std::vector<std::string>& log, std::vector<std::string>& omessi);
+
 } // namespace dorarca

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -14,6 +15,9 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/URecordControlliStruttura.h"
+#include "checks/global/UMeccanismiPGA.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -21,6 +25,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/input/URelazione_Materiali.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -660,6 +665,19 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
         }
     }
     Vuota(3);
+    StampaGenCr(Sottolineato("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA"));
+    Vuota();
+    {
+        const TAltezzeStruttura h = AltezzeStrutturaAllegato(m, c);
+        for (const auto& [nome, altezza] : h.Piani) {
+            char riga[64];
+            std::snprintf(riga, sizeof riga, "%-10s", nome.c_str());
+            StampaCr(std::string(riga) + "\t\t" + F(altezza) + " m");
+            Vuota();
+        }
+        StampaGenCr(Sottolineato("Totale") + "\t\t\t" + (h.Presenti ? F(h.Totale) : std::string("..........")) + " m");
+    }
+    Vuota();
     StampaGenCr(Sottolineato("QUOTA RELATIVA DELLO ZERO SISMICO") + "\t\t" + d.QuotaZeroSismico);
     Vuota();
     StampaGen(Sottolineato("PRESENZA DI COPERTURE SPINGENTI") + "\t\t");
@@ -688,7 +706,12 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
     Vuota(2);
     StampaCr("NEL CASO DI ANALISI LINEARE DINAMICA:");
     StampaAlign = 2;
-    StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X .......%\tDIR. Y .......%\tDIR. Z .......%");
+    const TMassePartecipanti masse = MassePartecipantiAllegato(m, c);
+    if (masse.Presenti)
+        StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X " + F(masse.X) + "%\tDIR. Y " + F(masse.Y) +
+                 "%\tDIR. Z " + F(masse.Z) + "%");
+    else
+        StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X .......%\tDIR. Y .......%\tDIR. Z .......%");
     StampaSaltoPagina();
     StampaGenCr(Grassetto(Sottolineato("VERIFICHE STATI LIMITE DI ESERCIZIO")));
     StampaAlign = 3;
@@ -866,7 +889,7 @@ void StampaResistenzeValutazione(const nubrel::TInputMovra& m, const TMaterialiS
     Vuota(2);
 }
 
-void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d, const TContestoAllegato& c)
 {
     const int E = Intervento(m);
     const int K = TipoStruttura(m);
@@ -992,13 +1015,10 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
         Vuota(2);
         StampaResistenzeValutazione(m, scritti);
     }
-    // Ductile or brittle: a masonry model is brittle; a non-linear static
-    // analysis leaves both open, as do the cases whose mechanism counts the
-    // assessment has not handed over.
-    const bool fragile = K == 1;
+    const TMeccanismiAllegato mecc = MeccanismiResistenzaAllegato(m, c);
     Stampa("MECCANISMI DI RESISTENZA\t");
-    StampaCasellaTesto(false, " DUTTILI\t\t", false);
-    StampaCasellaTesto(fragile, " FRAGILI", true);
+    StampaCasellaTesto(mecc.Duttili, " DUTTILI\t\t", false);
+    StampaCasellaTesto(mecc.Fragili, " FRAGILI", true);
     Vuota(2);
     StampaBloccoPGA();
     Vuota(2);
@@ -1008,6 +1028,14 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
     StampaCr("");
     StampaCr(d.RaffrontoAntePost2);
     StampaSaltoPagina();
+}
+
+// The least safety coefficient of the verification summary; a missing
+// summary leaves the largest finite value, as nothing checked.
+float CoeffSicurezzaMinimoOvrum(const TContestoAllegato& c)
+{
+    report::TStatiLimite sl;
+    return sl.LeggiFile(c.Base.string() + ".ovrum") ? sl.GetCoeffMinSic() : std::numeric_limits<float>::max();
 }
 
 void StampaOrigineCodici(const TDatiSITAS& d, const TContestoAllegato& c)
@@ -1025,9 +1053,7 @@ void StampaOrigineCodici(const TDatiSITAS& d, const TContestoAllegato& c)
     StampaCasellaTestoRtf(d.ConfigurazioneDeformate, " configurazione deformate " + vedi, true);
     StampaCasellaTestoRtf(d.RappresentazioneSollecitazioni,
                           " rappresentazione grafica delle principali caratteristiche delle sollecitazioni (Mf, V, N) " + vedi, true);
-    report::TStatiLimite sl;
-    // A missing summary leaves the largest finite value, as nothing checked.
-    const float coeff = sl.LeggiFile(c.Base.string() + ".ovrum") ? sl.GetCoeffMinSic() : std::numeric_limits<float>::max();
+    const float coeff = CoeffSicurezzaMinimoOvrum(c);
     StampaCasellaTestoRtf(true, " verifiche di sicurezza globali R" + Pedice("d") + " / E" + Pedice("d") +
                                     " (minimo coefficiente di sicurezza)\t" + F(coeff),
                           true);
@@ -1192,9 +1218,207 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaAzioniStrutture(modello, dati);
     StampaVerificheGeotecniche(modello);
     StampaFattoriStruttura(modello, dati, contesto);
-    StampaInterventiEsistenti(modello, dati);
+    StampaInterventiEsistenti(modello, dati, contesto);
     StampaPontiEOpereSostegno();
     StampaOrigineCodici(dati, contesto);
+}
+
+namespace {
+
+// The solver level and vertical coordinate (cm) of every model node that
+// has a solver node (its own, or the master of its rigid floor); nodes
+// without one are left out.
+struct TLivelloNodo {
+    int Livello = -1;
+    double Z = 0;
+};
+std::vector<TLivelloNodo> LivelliNodi(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    std::vector<TLivelloNodo> v;
+    const auto& nodi = m.GestioneNodi;
+    for (int i = 0; i <= nodi.numPiani(); ++i)
+        for (int j = 1; j <= nodi.numElementi(i); ++j) {
+            const auto n = nodi.getNodo(i, j);
+            const int k = n.IndiceSef[0];
+            TLivelloNodo l;
+            if (n.TipoIndiceSef[0] == static_cast<uint8_t>(nubrel::TTipoIndiceSef::Master)) {
+                if (k < 1 || k >= static_cast<int>(sef.Master.size()))
+                    continue;
+                l = {sef.Master[static_cast<std::size_t>(k)].Piano, sef.Master[static_cast<std::size_t>(k)].Z};
+            } else {
+                if (k < 1 || k >= static_cast<int>(sef.Nodi.size()))
+                    continue;
+                l = {sef.Nodi[static_cast<std::size_t>(k)].Piano, sef.Nodi[static_cast<std::size_t>(k)].Z};
+            }
+            if (l.Livello >= 0 && std::isfinite(l.Z))
+                v.push_back(l);
+        }
+    return v;
+}
+
+// The span from the lowest node to the highest (m); 0 without nodes.
+double AltezzaTotaleStruttura(const std::vector<TLivelloNodo>& nodi)
+{
+    if (nodi.empty())
+        return 0;
+    const auto [lo, hi] = std::minmax_element(nodi.begin(), nodi.end(),
+                                              [](const TLivelloNodo& a, const TLivelloNodo& b) { return a.Z < b.Z; });
+    return (hi->Z - lo->Z) / 100;
+}
+
+// The mean level of the nodes of level L less that of level L - 1 (m); 0
+// when either has no node.
+double AltezzaPiano(const std::vector<TLivelloNodo>& nodi, int L)
+{
+    double s0 = 0, s1 = 0;
+    int n0 = 0, n1 = 0;
+    for (const auto& n : nodi) {
+        if (n.Livello == L)
+            s1 += n.Z, ++n1;
+        else if (n.Livello == L - 1)
+            s0 += n.Z, ++n0;
+    }
+    return n0 > 0 && n1 > 0 ? (s1 / n1 - s0 / n0) / 100 : 0.0;
+}
+
+} // namespace
+
+int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani)
+{
+    if (piani.size() < 2)
+        return 0;
+    double kx = std::numeric_limits<double>::max(), ky = kx;
+    for (std::size_t p = 1; p < piani.size(); ++p)
+        kx = std::min(kx, piani[p].KX), ky = std::min(ky, piani[p].KY);
+    int rigidi = 0;
+    for (std::size_t p = 1; p < piani.size(); ++p) {
+        if (!(piani[p].KX > 10 * kx || piani[p].KY > 10 * ky))
+            break;
+        ++rigidi;
+    }
+    return rigidi;
+}
+
+TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TAltezzeStruttura r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazione");
+    if (!corlin::FileCalcoloValido(file))
+        return r;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(file.string());
+        const corlin::TSefInput* sef = calc.GetPSefInput();
+        if (sef == nullptr)
+            return r;
+        const auto nodi = LivelliNodi(m, *sef);
+        if (nodi.empty())
+            return r;
+        r.Presenti = true;
+        r.Totale = AltezzaTotaleStruttura(nodi);
+        const int rigidi = NumeroPianiRigidi(calc.GetRigidezzeEMassePiani(0));
+        for (int j = rigidi + 1; j <= sef->NumPiani; ++j)
+            r.Piani.emplace_back("Piano " + std::to_string(j - rigidi), AltezzaPiano(nodi, j));
+    } catch (const std::exception&) {
+        // An unreadable calculation leaves the heights to the engineer.
+        return {};
+    }
+    return r;
+}
+
+TMassePartecipanti MassePartecipantiAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TMassePartecipanti r;
+    if (Dg(m).Codici.TipoAnalisi != 1)
+        return r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazione");
+    if (!corlin::FileCalcoloValido(file))
+        return r;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(file.string());
+        const corlin::TSefDatiModi modi = calc.GetDatiModi(0);
+        const int n = calc.GetNumModi(0);
+        if (n < 1)
+            return r;
+        const bool z = Dg(m).Sito.ComponenteVerticale != 0 &&
+                       Dg(m).Codici.TipoAnalisiVert == nubrel::TTipoAnalisi::Dinamica;
+        for (int k = 1; k <= n && k < static_cast<int>(modi.Modi.size()); ++k) {
+            const auto& d = modi.Modi[static_cast<std::size_t>(k)];
+            r.X += d.MassaPerc[0];
+            r.Y += d.MassaPerc[1];
+            if (z)
+                r.Z += d.MassaPerc[2];
+        }
+        r.Presenti = std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Z);
+    } catch (const std::exception&) {
+        // An unreadable calculation leaves the line for the engineer.
+        return {};
+    }
+    return r;
+}
+
+TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& m, const TContestoAllegato& c)
+{
+    TMeccanismiAllegato r;
+    if (TipoStruttura(m) == 1) {
+        r.Fragili = true;
+        return r;
+    }
+    if (Dg(m).Codici.TipoAnalisi == 2 || Intervento(m) == 0)
+        return r;
+    const std::filesystem::path file(c.Base.string() + ".calcolazionePGA");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return r;
+    corlin::TPGA_Risultati ris;
+    try {
+        corlin::TDatiCalcoloPGA pga;
+        pga.setNomeFileCalcolo(file.string());
+        ris = pga.Leggi();
+    } catch (const std::exception&) {
+        // An unreadable result claims nothing: the engineer ticks by hand.
+        return r;
+    }
+    const checks::TMeccanismiPGA n =
+        checks::ContaMeccanismiDuttiliFragili(ris.Elementi, static_cast<int>(ris.Elementi.Aste.size()) - 1);
+    if (!n.UscitaPresente)
+        return r;
+    r.Duttili = n.Duttili() > 0;
+    r.Fragili = n.Fragili() > 0;
+    return r;
+}
+
+std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartella, const nubrel::TInputMovra& m,
+                                            int direzione)
+{
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / report::NomeFileGraficoSpettri(direzione);
+    report::SalvaGraficoSpettri(m, direzione, m.GestioneAste.presenzaIsolatori(m.EditorTipologie), file);
+    return file;
+}
+
+std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,
+                                                         const nubrel::TInputMovra& m)
+{
+    // X for a seismic model; Y and, with the vertical action, Z too unless
+    // the analysis is a pushover (its action is the SLV spectrum along X).
+    const bool sismico = !m.DatiGenModello.escludiCalcoloSismico();
+    const bool pushover = Dg(m).Codici.TipoAnalisi == 2;
+    const bool disegna[] = {false, sismico, sismico && !pushover,
+                            sismico && !pushover && Dg(m).Sito.ComponenteVerticale != 0};
+    std::vector<std::filesystem::path> v;
+    std::filesystem::create_directories(cartella);
+    for (int d = 1; d <= 3; ++d) {
+        if (disegna[d]) {
+            v.push_back(GeneraImmagineSpettri(cartella, m, d));
+        } else {
+            // A plot of an earlier setting would be filed as this one's.
+            std::error_code ec;
+            std::filesystem::remove(cartella / report::NomeFileGraficoSpettri(d), ec);
+        }
+    }
+    return v;
 }
 
 std::filesystem::path FileAllegatoB(const std::filesystem::path& base)

@@ -8,9 +8,11 @@
 // annex reads the same on paper and as text.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/sitas/UDatiSITAS.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -75,6 +77,64 @@ std::vector<TResistenzaEsistente> ResistenzeMaterialiEsistenti(const nubrel::TIn
 struct TContestoAllegato {
     std::filesystem::path Base;
 };
+
+// The stiff storeys at the base (a basement boxed in by walls) among the
+// storeys' stiffnesses (entry 0 the foundation, left out): counted from
+// storey 1 while a storey is more than ten times as stiff as the least
+// storey in one direction at least.
+int NumeroPianiRigidi(const std::vector<corlin::TSefDatoPiano>& piani);
+
+// The storey heights and the total height of the structure (m) from the
+// linear calculation kept in base + ".calcolazione": the total the span
+// between the lowest and highest model node that has a solver node; the
+// height of a storey the mean level of its nodes less that of the storey
+// below (0 when either has none), named "Piano 1", "Piano 2", ... from the
+// first storey above the stiff ones at the base (each more than ten times
+// as stiff as the least storey in one direction at least). `Presenti` is
+// false without a readable calculation or without such nodes.
+struct TAltezzeStruttura {
+    bool Presenti = false;
+    double Totale = 0;
+    std::vector<std::pair<std::string, double>> Piani;
+};
+TAltezzeStruttura AltezzeStrutturaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
+
+// The total participating mass of a linear dynamic analysis (per cent),
+// as the calculation report's modes tables total it: the sum over the
+// modes of the linear calculation kept in base + ".calcolazione", along X
+// and Y, and along Z when the vertical action is analysed dynamically (0
+// otherwise). `Presenti` is false for another analysis kind or without a
+// readable calculation: the line is then left to the engineer.
+struct TMassePartecipanti {
+    bool Presenti = false;
+    double X = 0, Y = 0, Z = 0;
+};
+TMassePartecipanti MassePartecipantiAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
+
+// The boxes "DUTTILI" and "FRAGILI" of the existing structures' chapter:
+// a masonry building has brittle mechanisms; an existing concrete or steel
+// building assessed linearly has the mechanisms its assessment found (the
+// per-element output of the run kept in base + ".calcolazionePGA", and the
+// walls' classes in the wall check records): each kind is ticked when at
+// least one member or wall has it. A new building, a non-linear static
+// analysis, no result or an older result without the per-element output
+// (unreadable included) tick neither: the engineer states them.
+struct TMeccanismiAllegato {
+    bool Duttili = false, Fragili = false;
+};
+TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
+
+// The response spectra's pictures of the attachment "DIAG_SPETTRI", as the
+// calculation report draws them: direction 1 (X), 2 (Y) or 3 (vertical)
+// into `cartella` as "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp" or
+// "tempSpettriV.bmp" (the folder created when missing). The folder's
+// pictures: none for a model without the seismic calculation; X; Y and,
+// with the vertical action, Z unless the analysis is a pushover; the
+// pictures not drawn are removed from the folder, the others replaced.
+std::filesystem::path GeneraImmagineSpettri(const std::filesystem::path& cartella, const nubrel::TInputMovra& modello,
+                                            int direzione);
+std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::path& cartella,
+                                                         const nubrel::TInputMovra& modello);
 
 // Writes the whole annex into the open document.
 void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto);

@@ -816,16 +816,12 @@ void StampaFiguraImmagine(const vantor::TBitmap& immagine, const std::string& no
     vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, 100);
 }
 
-void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
+void SalvaGraficoSpettri(const nubrel::TInputMovra& m, int direzione, bool isolatori, const fs::path& file)
 {
-    const char* nomi[] = {"", "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp", "tempSpettriV.bmp"};
-    if (direzione < 1 || direzione > 3)
-        return;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     // Which curves: the design ones of a new building (with SLO for use
     // classes III and IV, the isolators' own for an isolated structure);
     // the elastic SLV alone for an assessment or a pushover.
-    const bool isolatori = Presenze.PresIsolatori;
     const bool classeAlta = d.Sito.ClasseUso >= 3;
     nubrel::TCurveSpettri curve = {1, 2};
     if (isolatori)
@@ -838,10 +834,24 @@ void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
     nubrel::TSpettroDM dm;
     m.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
     const double q = direzione == 1 ? d.Sito.qX : direzione == 2 ? d.Sito.qY : d.Sito.qZ;
+    TDisegnoSoftware disegno;
+    nubrel::TFormVisSpettri().VisualizzaBitmap(disegno, direzione, q, spettri, file, curve);
+}
+
+const char* NomeFileGraficoSpettri(int direzione)
+{
+    const char* nomi[] = {"", "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp", "tempSpettriV.bmp"};
+    return direzione >= 1 && direzione <= 3 ? nomi[direzione] : "";
+}
+
+void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
+{
+    if (direzione < 1 || direzione > 3)
+        return;
     // In the report's own folder: two reports written at once must not
     // share the picture.
     const fs::path cartella = PathArchTmpRel.empty() ? fs::temp_directory_path() : fs::path(PathArchTmpRel);
-    const fs::path file = cartella / nomi[direzione];
+    const fs::path file = cartella / NomeFileGraficoSpettri(direzione);
     struct TPulizia {
         fs::path f;
         ~TPulizia()
@@ -850,8 +860,7 @@ void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
             fs::remove(f, ec);
         }
     } pulizia{file};
-    TDisegnoSoftware disegno;
-    nubrel::TFormVisSpettri().VisualizzaBitmap(disegno, direzione, q, spettri, file, curve);
+    SalvaGraficoSpettri(m, direzione, Presenze.PresIsolatori, file);
     StampaImmagineFile(file, 2, 100);
 }
 

@@ -267,6 +267,13 @@ void StampaFiguraImmagine(const vantor::TBitmap& immagine, const std::string& no
 // The plot of the model's response spectra of direction 1 (X), 2 (Y) or 3
 // (vertical), centred.
 void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione);
+// The same plot saved as a bitmap `file`: the design curves of a new
+// building (SLO for use classes III and IV, the isolators' SLV with
+// `isolatori`), the elastic SLV alone for an assessment or a pushover.
+void SalvaGraficoSpettri(const nubrel::TInputMovra& m, int direzione, bool isolatori, const std::filesystem::path& file);
+// The plot's file name of a direction ("tempSpettriO_X.bmp",
+// "tempSpettriO_Y.bmp", "tempSpettriV.bmp"; empty for another value).
+const char* NomeFileGraficoSpettri(int direzione);
 // Pictures the user attached to a paragraph: "ImmRel/<id>/*.bmp" under the
 // working folder, in name order, each fitted to 600 x 600 and centred.
 void StampaImmaginiParagrafo(int id);

@@ -41,6 +41,8 @@
 #include "platform/nubrel/EsempioPlinti.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -1961,8 +1963,8 @@ TEST(DorarCASismica, RapportiDomandaCapacitaDellEsistente)
     for (const auto& riga : v.Righe)
         EXPECT_NE(riga.rfind("AS_ANL_LIN_CD_SE_RO", 0), 0u) << riga;
     ASSERT_FALSE(omessi.empty());
-    EXPECT_EQ(omessi[0], "AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro in c.a. "
-                         "verificato a flessione");
+    EXPECT_EQ(omessi[0], "AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro "
+                         "verificato (flessione in c.a., membrature in acciaio o legno)");
     // Under a non-linear static analysis both pairs are 1 and 1, no file read.
     nubrel::TInputMovra m;
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 2; });
@@ -1972,4 +1974,99 @@ TEST(DorarCASismica, RapportiDomandaCapacitaDellEsistente)
     EXPECT_EQ(t.Max, 1.0);
     EXPECT_EQ(p.Min, 1.0);
     EXPECT_EQ(p.Max, 1.0);
+}
+
+TEST(DorarCASismica, RapportiDomandaCapacitaAcciaioELegno)
+{
+    // Steel and timber members bring the Sd/Rd of their ultimate member
+    // check where each check ran: steel resistance, shear and stability,
+    // timber bending, shear and stability; deformability, a block not run,
+    // a member not checked, a foundation beam and an isolator bring nothing
+    // (riferimenti/analisi_lineare_dorarca.py).
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    using PO = quarnet::TPontar_Output;
+    using QR = quarnet::TQORVA_Result_Verifiche;
+    using QO = quarnet::TQORVA_OffsetOutput;
+    // Steel output: resistance and shear, stability, deformability.
+    const auto acciaio = [](checkdata::TCampataColonnaMeSlu& b, float res, float taglio, float stab, float def) {
+        b.Eseguita = true;
+        auto& o = b.Output;
+        o.SetBoolean(PO::OffResistenzaEseguita, res >= 0);
+        o.Set<float>(PO::OffRapportoResistenza, res);
+        o.Set<float>(quarnet::TPontar_OffsetOutput::RapportoTaglio, taglio);
+        o.SetBoolean(PO::OffStabilitaEseguita, stab >= 0);
+        o.Set<float>(PO::OffRapportoStabilita, stab);
+        o.SetBoolean(PO::OffDeformabilitaEseguita, true);
+        o.Set<float>(PO::OffRapportoDeformabilita, def);
+    };
+    // Timber output: bending, shear, stability (a negative value: not run,
+    // its ratio 3.0 left in the record), deformability 2.0.
+    const auto legno = [](checkdata::TCampataColonnaLeSlu& b, float fless, float taglio, float stab) {
+        b.Eseguita = true;
+        auto& o = b.Risultati;
+        o.SetBoolean(QR::OffFlessione, true);
+        o.Set<float>(QO::RapportoFlessione, fless);
+        o.SetBoolean(QR::OffTaglio, true);
+        o.Set<float>(QO::RapportoTaglio, taglio);
+        o.SetBoolean(QO::StabilitaEseguita, stab >= 0);
+        o.Set<float>(QO::RapportoStabilita, stab >= 0 ? stab : 3.0f);
+        o.SetBoolean(QO::DeformabilitaEseguita, true);
+        o.Set<float>(QO::RapportoDeformabilita, 2.0f);
+    };
+    {
+        std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+        const auto nuova = [&](uint8_t mater, char16_t forma, uint8_t esito) -> checkdata::TCampata& {
+            auto& c = *campate.emplace_back(std::make_unique<checkdata::TCampata>());
+            c.Mater = mater, c.Forma = forma, c.EsitoVerifica = esito;
+            return c;
+        };
+        acciaio(nuova(checkdata::MatAcciaio, u'R', checkdata::EV_OK).Mat_ME.Slu, 0.62f, 0.21f, 0.85f, 1.40f);
+        legno(nuova(checkdata::MatLegno, u'R', checkdata::EV_KO).Mat_LE.Slu, 0.47f, 0.12f, -1);
+        acciaio(nuova(checkdata::MatAcciaio, u'R', checkdata::EV_None).Mat_ME.Slu, 5.0f, 0.01f, 5.0f, 5.0f);
+        acciaio(nuova(checkdata::MatAcciaio, u'F', checkdata::EV_OK).Mat_ME.Slu, 7.0f, 0.01f, 7.0f, 7.0f);
+        auto& spento = nuova(checkdata::MatAcciaio, u'R', checkdata::EV_OK).Mat_ME.Slu;
+        acciaio(spento, 9.0f, 0.01f, 9.0f, 9.0f);
+        spento.Eseguita = false;
+        checkdata::TCampata::FileApri(true);
+        for (std::size_t i = 0; i < campate.size(); ++i)
+            campate[i]->FileWrite(static_cast<int64_t>(i));
+        checkdata::TCampata::FileChiudi();
+    }
+    const auto t = EstremiRapportiTravi(m);
+    EXPECT_TRUE(t.Trovati);
+    EXPECT_FLOAT_EQ(t.Min, 0.12f);
+    EXPECT_FLOAT_EQ(t.Max, 0.85f);
+    {
+        auto a = std::make_unique<checkdata::TColonna>(), l = std::make_unique<checkdata::TColonna>(),
+             iso = std::make_unique<checkdata::TColonna>();
+        a->Mater = checkdata::MatAcciaio, a->EsitoVerifica = checkdata::EV_KO;
+        acciaio(a->Mat_ME.Blocchi.Slu, 1.30f, 0.05f, -1, 0.01f);
+        l->Mater = checkdata::MatLegno, l->EsitoVerifica = checkdata::EV_OK;
+        legno(l->Mat_LE.Slu, 0.33f, 0.02f, 0.90f);
+        // An isolator's block is no member check.
+        iso->Mater = checkdata::MatAcciaio, iso->EsitoVerifica = checkdata::EV_OK, iso->Mat_ME.Isolatore = true;
+        acciaio(iso->Mat_ME.Blocchi.Slu, 4.0f, 0.001f, 4.0f, 4.0f);
+        checkdata::TColonna::FileApri(true);
+        a->FileWrite(0);
+        l->FileWrite(1);
+        iso->FileWrite(2);
+        checkdata::TColonna::FileChiudi();
+    }
+    const auto p = EstremiRapportiPilastri(m);
+    EXPECT_TRUE(p.Trovati);
+    EXPECT_FLOAT_EQ(p.Min, 0.02f);
+    EXPECT_FLOAT_EQ(p.Max, 1.30f);
+    // The keys of an existing structure under intervention.
+    TDatiAnalisiLineare d;
+    d.Presente = true;
+    d.EsistenteConIntervento = true;
+    d.RapportiTravi = t, d.RapportiPilastri = p;
+    std::vector<std::string> omessi;
+    TRigheDorarCA r;
+    ScriviDatiAnalisiLineare(d, r, omessi);
+    ASSERT_GE(r.Righe.size(), 4u);
+    EXPECT_EQ(r.Righe[2], "AS_ANL_LIN_CD_SE_RO_MAX=1.30");
+    EXPECT_EQ(r.Righe[3], "AS_ANL_LIN_CD_SE_RO_MIN=0.02");
 }

@@ -964,6 +964,17 @@ TEST(DorarCAAcciaioEsempio, PilastroDiAcciaioSulFiloComune)
         EXPECT_NEAR(std::stod(b[k]), 164.57, 0.006) << k;
     for (const std::size_t k : {2, 5})
         EXPECT_NEAR(std::stod(b[k]), 388.34, 0.006) << k;
+
+    // The timber tables keep their header only: no file, the timber beam
+    // 1-4 named instead; no timber column stands on line 1.
+    omessi.clear();
+    dorarca::ScriviTabellaVerifichePilastriLegno(e.Modello, &e.Calcolo, 1, telai.FiliTel1, fuori, log, omessi);
+    dorarca::ScriviTabellaVerificheTraviLegno(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    EXPECT_FALSE(fs::exists(fuori / "F4_LEG_COL_VER.txt"));
+    EXPECT_FALSE(fs::exists(fuori / "F4_LEG_TE_VER.txt"));
+    ASSERT_EQ(omessi.size(), 1u);
+    EXPECT_EQ(omessi[0].rfind("F4_LEG_TE_VER: campata ", 0), 0u) << omessi[0];
+    EXPECT_NE(omessi[0].find(": trave in legno, resistenze non esportate"), std::string::npos) << omessi[0];
 }
 
 TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)

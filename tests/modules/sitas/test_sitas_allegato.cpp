@@ -1,6 +1,6 @@
 // The annex "ALLEGATO B" of the example building read back by independent
 // readers (unrtf, and LibreOffice headless where installed): the form's
-// texts and ticks, the sub-zone and use-class rows, the behaviour factors
+// texts and ticks, the resistance mechanisms from the assessment's results, the sub-zone and use-class rows, the behaviour factors
 // of the model, the intervention class, knowledge level and confidence
 // factor of an assessment, and the least safety factors of the check
 // summary; the span counts of frames laid by hand.
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "platform/vantor/Zip.h"
 #include "platform/vantor2/Strati.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/esegui_comando.h"
 
@@ -335,7 +338,7 @@ TEST(AllegatoSITAS, TipologiaSolaiDalleStrisceVerificate)
     const auto t = LeggiUnrtf(file);
     const auto da = t.find("TIPOLOGIA SOLAI UTILIZZATI\n");
     ASSERT_NE(da, std::string::npos) << t;
-    std::istringstream blocco(t.substr(da, t.find("QUOTA RELATIVA DELLO ZERO SISMICO") - da));
+    std::istringstream blocco(t.substr(da, t.find("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA") - da));
     std::vector<std::string> righe;
     for (std::string r; std::getline(blocco, r);)
         if (!r.empty()) righe.push_back(r);
@@ -462,5 +465,206 @@ TEST(AllegatoSITAS, MuratureEsistentiDaCompilare)
         ASSERT_NE(da, std::string::npos) << t;
         const std::string tabella = t.substr(da, t.find("PARAMETRI CORRETTIVI", da) - da);
         EXPECT_EQ(tabella, intestazione + (esistente ? riga : "") + "\n\n");
+    }
+}
+
+namespace {
+
+template <class T> void AccodaPGA(std::string& b, T v) { b.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+// A results file of the linear assessment: one step, no capacity reached,
+// and (for the current layout) the members' classes, entry 0 unused.
+std::string RisultatiPGA(bool conElementi, const std::vector<bool>& duttili)
+{
+    std::string b(conElementi ? "SEFPGA02" : "SEFPGA01", 8);
+    AccodaPGA<int32_t>(b, 1);
+    AccodaPGA(b, 0.1);
+    for (int i = 0; i < 6; ++i) AccodaPGA(b, 100000.0);
+    if (!conElementi) return b;
+    AccodaPGA<int32_t>(b, static_cast<int32_t>(duttili.size() + 1));
+    for (std::size_t k = 0; k <= duttili.size(); ++k) {
+        AccodaPGA<uint8_t>(b, k > 0 && duttili[k - 1] ? 1 : 0);
+        for (int i = 0; i < 3; ++i) AccodaPGA(b, k == 0 ? 0.0 : 100000.0);
+    }
+    AccodaPGA<int32_t>(b, 0);
+    return b;
+}
+
+} // namespace
+
+TEST(AllegatoSITAS, MeccanismiDellaValutazione)
+{
+    // "DUTTILI" and "FRAGILI" are ticked for the kinds of mechanism the
+    // assessment found among the members: a kind no member has is never
+    // claimed; no result, an older or a cut one claims nothing.
+    enum TFile { Nessuno, Vecchio, Troncato, Elementi };
+    struct TCaso {
+        const char* nome;
+        bool muratura;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        uint8_t analisi;
+        TFile file;
+        std::vector<bool> aste;
+        bool duttili, fragili;
+    };
+    using I = nubrel::TTipoCalcoloIndicatore;
+    const TCaso casi[] = {
+        {"misti", false, I::Vulnerabilita, 0, Elementi, {true, false, true}, true, true},
+        {"duttili", false, I::Adeguamento, 0, Elementi, {true, true}, true, false},
+        {"fragili", false, I::Vulnerabilita, 0, Elementi, {false}, false, true},
+        {"progetto", false, I::Progetto, 0, Elementi, {true, false}, false, false},
+        {"pushover", false, I::Vulnerabilita, 2, Elementi, {true, false}, false, false},
+        {"senza_file", false, I::Vulnerabilita, 0, Nessuno, {}, false, false},
+        {"vecchio", false, I::Vulnerabilita, 0, Vecchio, {}, false, false},
+        {"troncato", false, I::Vulnerabilita, 0, Troncato, {true}, false, false},
+        {"muratura", true, I::Progetto, 0, Nessuno, {}, false, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nubrel::TInputMovra m;
+        c.muratura ? nubrel::CreaEdificioMuratura(m) : nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) {
+            g.Codici.TipoIntervento = c.intervento;
+            g.Codici.TipoAnalisi = c.analisi;
+            if (c.muratura) g.Codici.TipoStruttura = nubrel::TTipoInputMovra::Muratura;
+        });
+        const auto dir = CartellaAllegato(std::string("meccanismi_") + c.nome);
+        const auto base = dir / "Archivio.mvq";
+        // No wall records in the working folder.
+        checkdata::ImpostaNomeFileTmp(base.string());
+        if (c.file != Nessuno) {
+            std::string b = RisultatiPGA(c.file != Vecchio, c.aste);
+            if (c.file == Troncato) b.resize(b.size() - 10);
+            std::ofstream(base.string() + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+        }
+        const auto r = sitas::MeccanismiResistenzaAllegato(m, sitas::TContestoAllegato{base});
+        EXPECT_EQ(r.Duttili, c.duttili);
+        EXPECT_EQ(r.Fragili, c.fragili);
+        if (std::string(c.nome) == "duttili" && std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+            // The annex prints the same boxes.
+            const auto file = sitas::FileAllegatoB(base);
+            ASSERT_TRUE(sitas::ScriviAllegatoB(m, Modulo(), sitas::TContestoAllegato{base}, file));
+            const auto t = LeggiUnrtf(file);
+            EXPECT_TRUE(Casella(t, true, "DUTTILI"));
+            EXPECT_TRUE(Casella(t, false, "FRAGILI"));
+        }
+    }
+}
+
+TEST(AllegatoSITAS, MassaPartecipanteDellAnalisiDinamica)
+{
+    // A linear dynamic analysis prints the participating mass of its modes
+    // summed per direction, as the calculation report totals them (the
+    // solver keeps modes until 85 % is reached); Z stays 0 without a
+    // dynamic vertical action; another analysis kind or no calculation
+    // leaves the dotted line.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "sitas_masse", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+            g.Sito.qX = g.Sito.qY = 2.5f;
+            g.Codici.TipoAnalisi = 1;
+            g.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+        });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const int n = e.Calcolo.GetNumModi(0);
+    ASSERT_GE(n, 1);
+    const auto modi = e.Calcolo.GetDatiModi(0);
+    double x = 0, y = 0;
+    for (int k = 1; k <= n; ++k) {
+        x += modi.Modi.at(static_cast<std::size_t>(k)).MassaPerc[0];
+        y += modi.Modi.at(static_cast<std::size_t>(k)).MassaPerc[1];
+    }
+    const sitas::TContestoAllegato c{e.Base};
+    const auto r = sitas::MassePartecipantiAllegato(e.Modello, c);
+    ASSERT_TRUE(r.Presenti);
+    EXPECT_NEAR(r.X, x, 1e-9);
+    EXPECT_NEAR(r.Y, y, 1e-9);
+    EXPECT_EQ(r.Z, 0.0);
+    EXPECT_GE(r.X, 85.0);
+    EXPECT_GE(r.Y, 85.0);
+    EXPECT_LE(r.X, 100.0 + 1e-6);
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const auto file = sitas::FileAllegatoB(e.Base);
+        ASSERT_TRUE(sitas::ScriviAllegatoB(e.Modello, Modulo(), c, file));
+        const auto t = LeggiUnrtf(file);
+        const auto riga = t.find("PERCENTUALE MASSA PARTECIPANTE TOTALE");
+        ASSERT_NE(riga, std::string::npos);
+        const std::string linea = t.substr(riga, t.find('\n', riga) - riga);
+        EXPECT_NE(linea.find("DIR. X " + F2(x) + "%"), std::string::npos) << linea;
+        EXPECT_NE(linea.find("DIR. Y " + F2(y) + "%"), std::string::npos) << linea;
+        EXPECT_NE(linea.find("DIR. Z 0.00%"), std::string::npos) << linea;
+    }
+    // A static analysis kind, and a base without a calculation.
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 0; });
+    EXPECT_FALSE(sitas::MassePartecipantiAllegato(e.Modello, c).Presenti);
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    EXPECT_FALSE(
+        sitas::MassePartecipantiAllegato(e.Modello, sitas::TContestoAllegato{CartellaAllegato("senza_calcolo") / "A"})
+            .Presenti);
+}
+
+TEST(AllegatoSITAS, AltezzeDellaStruttura)
+{
+    // The framed example's three storeys of 3.20 m above its foundation
+    // level, 9.60 m in all (riferimenti/altezze_sitas.py, from the storey
+    // levels of the model's input); no storey is stiff enough to be left
+    // out; no calculation: a dotted total and no storey.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "sitas_altezze", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.qX = g.Sito.qY = 2.5f; });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const sitas::TContestoAllegato c{e.Base};
+    const auto h = sitas::AltezzeStrutturaAllegato(e.Modello, c);
+    ASSERT_TRUE(h.Presenti);
+    EXPECT_NEAR(h.Totale, 9.60, 1e-6);
+    ASSERT_EQ(h.Piani.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(h.Piani[i].first, "Piano " + std::to_string(i + 1));
+        EXPECT_NEAR(h.Piani[i].second, 3.20, 1e-6) << i;
+    }
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const auto file = sitas::FileAllegatoB(e.Base);
+        ASSERT_TRUE(sitas::ScriviAllegatoB(e.Modello, Modulo(), c, file));
+        const auto t = LeggiUnrtf(file);
+        const auto da = t.find("ALTEZZE DI INTERPIANO E TOTALI DELLA STRUTTURA");
+        ASSERT_NE(da, std::string::npos);
+        const std::string blocco = t.substr(da, t.find("QUOTA RELATIVA DELLO ZERO SISMICO", da) - da);
+        for (const char* p : {"Piano 1", "Piano 2", "Piano 3"})
+            EXPECT_NE(blocco.find(p), std::string::npos) << p << blocco;
+        EXPECT_EQ(blocco.find("Piano 4"), std::string::npos) << blocco;
+        EXPECT_NE(blocco.find("3.20 m"), std::string::npos) << blocco;
+        EXPECT_NE(blocco.find("Totale 9.60 m"), std::string::npos) << blocco;
+    }
+    const auto vuoto = sitas::AltezzeStrutturaAllegato(e.Modello, sitas::TContestoAllegato{CartellaAllegato("senza_altezze") / "A"});
+    EXPECT_FALSE(vuoto.Presenti);
+    EXPECT_TRUE(vuoto.Piani.empty());
+}
+
+TEST(AllegatoSITAS, PianiRigidiAllaBase)
+{
+    // Storeys (entry 0 the foundation) more than ten times as stiff as the
+    // least one, in either direction, counted from storey 1 until one is
+    // not (riferimenti/altezze_sitas.py).
+    struct TCaso {
+        std::vector<double> kx, ky;
+        int rigidi;
+    };
+    const TCaso casi[] = {
+        {{0, 100, 100, 100}, {0, 80, 80, 80}, 0},
+        {{0, 2000, 100, 120}, {0, 50, 100, 100}, 1},   // stiff along X only
+        {{0, 90, 100, 120}, {0, 5000, 100, 100}, 1},   // stiff along Y only
+        {{0, 5000, 4000, 100}, {0, 800, 900, 80}, 2},
+        {{0, 1000, 100, 120}, {0, 500, 50, 60}, 0},    // ten times, not more
+        {{0, 5000, 100, 5000}, {0, 800, 80, 800}, 1},  // counting stops at storey 2
+        {{0}, {0}, 0},
+    };
+    for (const auto& c : casi) {
+        std::vector<corlin::TSefDatoPiano> p(c.kx.size());
+        for (std::size_t i = 0; i < p.size(); ++i) p[i].KX = c.kx[i], p[i].KY = c.ky[i];
+        EXPECT_EQ(sitas::NumeroPianiRigidi(p), c.rigidi) << c.kx.size() << " " << c.kx.back();
     }
 }

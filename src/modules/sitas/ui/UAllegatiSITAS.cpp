@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "modules/sitas/URelazione_SITAS.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -235,6 +237,46 @@ int GeneraPDFDiagrammiPali(const std::vector<TDiagrammaPaloSITAS>& pali, bool sp
     if (!p.end())
         throw vantor::EErroreIO("Impossibile scrivere il PDF \"" + pdf.string() + "\".");
     return static_cast<int>(pali.size());
+}
+
+int CopiaCartelleImmagini(const fs::path& da, const fs::path& a)
+{
+    int n = 0;
+    for (const TAllegatoSITAS tipo : AllegatiSITAS) {
+        const fs::path origine = da / CartellaAllegatoSITAS(tipo);
+        std::error_code ec;
+        if (!fs::is_directory(origine, ec))
+            continue;
+        const fs::path meta = a / CartellaAllegatoSITAS(tipo);
+        fs::create_directories(meta, ec);
+        if (!ec)
+            fs::copy(origine, meta, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            throw vantor::EErroreIO("Copia della cartella \"" + origine.string() + "\" in \"" + meta.string() +
+                                    "\" non riuscita: " + ec.message());
+        ++n;
+    }
+    return n;
+}
+
+std::vector<fs::path> SalvaTuttiIPDF(const fs::path& cartelle, const fs::path& destinazione,
+                                     const nubrel::TInputMovra& modello)
+{
+    std::vector<fs::path> scritti;
+    const bool pushover = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2;
+    const auto scrivi = [&](TAllegatoSITAS tipo) {
+        const fs::path pdf = destinazione / (std::string(CartellaAllegatoSITAS(tipo)) + ".pdf");
+        GeneraPDF(tipo, cartelle / CartellaAllegatoSITAS(tipo), pdf);
+        scritti.push_back(pdf);
+    };
+    scrivi(TAllegatoSITAS::Schemi);
+    if (!pushover) {
+        scrivi(TAllegatoSITAS::Deformate);
+        scrivi(TAllegatoSITAS::Sollecitazioni);
+    }
+    GeneraImmaginiSpettri(cartelle / CartellaAllegatoSITAS(TAllegatoSITAS::Spettri), modello);
+    scrivi(TAllegatoSITAS::Spettri);
+    return scritti;
 }
 
 } // namespace sitas

@@ -10,6 +10,10 @@
 
 #include "modules/sitas/UDiagrammiPaliSITAS.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace sitas {
 
 // The attachments' kinds: structural schemes, deformed shapes, internal
@@ -34,6 +38,23 @@ QSize MisuraImmagineFoglio(QSize immagine);
 // they are. Returns the pictures placed; a PDF that cannot be written
 // throws vantor::EErroreIO naming it.
 int GeneraPDF(TAllegatoSITAS tipo, const std::filesystem::path& cartella, const std::filesystem::path& pdf);
+
+// Copies the four picture folders found in `da` (those present) into `a`,
+// each with its pictures, a picture of the same name replaced: "Salva tutte
+// le immagini in una cartella" (from the working folders) and "Apri le
+// immagini da una cartella" (into them). Returns the folders copied; a copy
+// that fails throws vantor::EErroreIO naming the folder, what was copied
+// before it stays.
+int CopiaCartelleImmagini(const std::filesystem::path& da, const std::filesystem::path& a);
+
+// "Salva tutti i PDF in una cartella": every attachment's PDF from the
+// picture folders in `cartelle` into `destinazione` under its folder's
+// name + ".pdf", the spectra drawn first (GeneraImmaginiSpettri); under a
+// pushover the structural schemes and the spectra only. Returns the PDFs
+// written, in that order.
+std::vector<std::filesystem::path> SalvaTuttiIPDF(const std::filesystem::path& cartelle,
+                                                  const std::filesystem::path& destinazione,
+                                                  const nubrel::TInputMovra& modello);
 
 // Writes `pdf` with the internal forces along the piles: for each pile,
 // its title ("<kind> - Filo n") in bold, the table of its sections

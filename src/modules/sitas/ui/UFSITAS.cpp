@@ -85,6 +85,42 @@ void TFSITAS::Costruisci()
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     });
+    // The attachments' pictures and PDFs to and from a folder of the user.
+    barra->addAction(QStringLiteral("Salva tutti i PDF in una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella dei PDF degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            const auto scritti = SalvaTuttiIPDF(CartellaImmagini, *d, modello_);
+            vantor::dialoghi().Messaggio("Scritti " + std::to_string(scritti.size()) + " PDF in \"" + d->string() + "\".",
+                                         vantor::TTipoMessaggio::Informazione);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    barra->addAction(QStringLiteral("Salva tutte le immagini in una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella delle immagini degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            CopiaCartelleImmagini(CartellaImmagini, *d);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    barra->addAction(QStringLiteral("Apri le immagini da una cartella"), this, [this] {
+        const auto d = vantor::dialoghi().ScegliCartella("Cartella delle immagini degli allegati", base_.parent_path());
+        if (!d)
+            return;
+        try {
+            if (CopiaCartelleImmagini(*d, CartellaImmagini) == 0)
+                vantor::dialoghi().Messaggio("La cartella \"" + d->string() +
+                                                 "\" non contiene cartelle di immagini degli allegati.",
+                                             vantor::TTipoMessaggio::Avviso);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
     barra->addAction(QStringLiteral("Chiudi"), this, [this] { Chiudi(); });
     radice->addWidget(barra);
 
@@ -349,10 +385,15 @@ void TFSITAS::Costruisci()
         const TAllegatoSITAS tipo = AllegatiSITAS[k];
         auto* v = nuovaPagina(QString::fromUtf8(titoli[k]));
         const QString cartella = QString::fromStdString((CartellaImmagini / CartellaAllegatoSITAS(tipo)).string());
-        auto* l = new QLabel(QStringLiteral("Allegato obbligatorio: le immagini (.bmp) salvate dalla visualizzazione dei "
-                                            "risultati del calcolo nella cartella\n%1\nsi raccolgono in un PDF, una per "
-                                            "pagina, da allegare alla scheda.")
-                                 .arg(cartella));
+        auto* l = new QLabel(
+            (tipo == TAllegatoSITAS::Spettri
+                 ? QStringLiteral("Allegato obbligatorio: i grafici degli spettri di risposta del modello (X, Y e, con "
+                                  "l'azione verticale, Z) si disegnano nella cartella\n%1\ne si raccolgono in un PDF, "
+                                  "uno per pagina, da allegare alla scheda.")
+                 : QStringLiteral("Allegato obbligatorio: le immagini (.bmp) salvate dalla visualizzazione dei "
+                                  "risultati del calcolo nella cartella\n%1\nsi raccolgono in un PDF, una per "
+                                  "pagina, da allegare alla scheda."))
+                .arg(cartella));
         l->setWordWrap(true);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         v->addWidget(l);
@@ -402,6 +443,9 @@ std::filesystem::path TFSITAS::GeneraPDFAllegato(TAllegatoSITAS tipo)
     if (!scelto)
         return {};
     try {
+        // The spectra are the model's own: drawn afresh, as the report draws them.
+        if (tipo == TAllegatoSITAS::Spettri)
+            GeneraImmaginiSpettri(CartellaImmagini / nome, modello_);
         const int n = GeneraPDF(tipo, CartellaImmagini / nome, *scelto);
         vantor::dialoghi().Messaggio(n > 0 ? "PDF scritto con " + std::to_string(n) + (n == 1 ? " immagine." : " immagini.")
                                            : "PDF scritto senza immagini: la cartella \"" +

@@ -47,3 +47,22 @@ atteso("RO_MAX", r2(min(max(1.8, 12.5), 10)), 10.00)
 atteso("RO_MIN", r2(min(min(0.4, 0.25), 10)), 0.25)
 atteso("RO_MAX travi", r2(min(1.8, 10)), 1.80)
 atteso("RO_MIN travi", r2(min(0.4, 10)), 0.40)
+
+
+# steel and timber members (DorarCASismica.RapportiDomandaCapacitaAcciaioELegno):
+# rho = Sd/Rd of the member check's ultimate checks that ran (steel
+# EN 1993-1-1 6.2 resistance and shear, 6.3 stability; timber EN 1995-1-1
+# 6.1 bending and shear, 6.3 stability); deformability is a serviceability
+# limit, no capacity, and is left out
+travi = [0.62, 0.21, 0.85,  # steel span, its deformability 1.40 left out
+         0.47, 0.12]        # timber span, stability not run
+# left out: a span not checked (5.0), a steel foundation beam (7.0), a block
+# not run (9.0)
+atteso("RO travi min", min(travi), 0.12)
+atteso("RO travi max", max(travi), 0.85)
+pilastri = [1.30, 0.05,        # steel column, stability not run
+            0.33, 0.02, 0.90]  # timber column; an isolator's 4.0 left out
+atteso("RO pilastri min", min(pilastri), 0.02)
+atteso("RO pilastri max", max(pilastri), 1.30)
+atteso("RO_MAX acciaio legno", r2(min(max(max(travi), max(pilastri)), 10)), 1.30)
+atteso("RO_MIN acciaio legno", r2(min(min(min(travi), min(pilastri)), 10)), 0.02)

@@ -29,6 +29,8 @@
 #include "modules/sitas/ui/UFSITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/VisSpettri.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 
@@ -374,4 +376,102 @@ TEST(AllegatiSITAS, DiagrammiDeiPaliInPdf)
     EXPECT_NE(Comando("pdftotext '" + vuoto.string() + "' -").find("Pagina 1/1"), std::string::npos);
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);
+}
+
+TEST(AllegatiSITAS, SpettriDelModello)
+{
+    // The spectra attachment draws the model's own plots, as the report
+    // draws them (the same bytes): X and Y, Z only with the vertical
+    // action (an older Z plot then removed), X alone for a pushover, none
+    // without the seismic calculation; one portrait page each.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_spettri";
+    fs::remove_all(dir);
+    const fs::path cartella = dir / sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Spettri);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.ComponenteVerticale = 1; });
+    ASSERT_EQ(sitas::GeneraImmaginiSpettri(cartella, m).size(), 3u);
+    EXPECT_TRUE(fs::exists(cartella / "tempSpettriV.bmp"));
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Sito.ComponenteVerticale = 0; });
+    const auto file = sitas::GeneraImmaginiSpettri(cartella, m);
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_FALSE(fs::exists(cartella / "tempSpettriV.bmp"));
+    EXPECT_EQ(file[0].filename(), "tempSpettriO_X.bmp");
+    EXPECT_EQ(file[1].filename(), "tempSpettriO_Y.bmp");
+    for (const auto& f : file) {
+        const QImage img(QString::fromStdString(f.string()));
+        EXPECT_EQ(img.size(), QSize(nubrel::TFormVisSpettri::Larghezza, nubrel::TFormVisSpettri::Altezza)) << f;
+    }
+    const fs::path rif = dir / "report_X.bmp";
+    report::SalvaGraficoSpettri(m, 1, false, rif);
+    EXPECT_EQ(vantor::CaricaFile(rif), vantor::CaricaFile(file[0]));
+    fs::remove(rif);
+    const fs::path pdf = dir / "DIAG_SPETTRI.pdf";
+    EXPECT_EQ(sitas::GeneraPDF(sitas::TAllegatoSITAS::Spettri, cartella, pdf), 2);
+    EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + pdf.string() + "'"), "Pages:"), "2");
+    // A pushover: X alone, with or without the vertical action; no seismic
+    // calculation: none.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoAnalisi = 2;
+        g.Sito.ComponenteVerticale = 1;
+    });
+    const auto x = sitas::GeneraImmaginiSpettri(cartella, m);
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].filename(), "tempSpettriO_X.bmp");
+    EXPECT_FALSE(fs::exists(cartella / "tempSpettriO_Y.bmp"));
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoAnalisi = 0;
+        g.Opzioni.EscludiSismico = 1;
+    });
+    EXPECT_TRUE(sitas::GeneraImmaginiSpettri(cartella, m).empty());
+    EXPECT_TRUE(fs::is_empty(cartella));
+}
+
+TEST(AllegatiSITAS, ImmaginiEPdfInUnaCartella)
+{
+    // The picture folders copied out and back, a picture of the same name
+    // replaced; every attachment's PDF into a folder (the spectra drawn
+    // first), under a pushover the schemes and the spectra only.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_cartelle";
+    fs::remove_all(dir);
+    const fs::path lavoro = dir / "lavoro", utente = dir / "utente";
+    const auto immagine = [](const fs::path& f, QSize s) {
+        fs::create_directories(f.parent_path());
+        QImage img(s, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        ASSERT_TRUE(img.save(QString::fromStdString(f.string()), "BMP"));
+    };
+    const auto schemi = sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Schemi);
+    const auto deformate = sitas::CartellaAllegatoSITAS(sitas::TAllegatoSITAS::Deformate);
+    immagine(lavoro / schemi / "a.bmp", {300, 200});
+    immagine(lavoro / deformate / "b.bmp", {200, 100});
+    immagine(utente / schemi / "a.bmp", {10, 10});
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(lavoro, utente), 2);
+    EXPECT_EQ(QImage(QString::fromStdString((utente / schemi / "a.bmp").string())).size(), QSize(300, 200));
+    EXPECT_TRUE(fs::exists(utente / deformate / "b.bmp"));
+    fs::remove_all(lavoro);
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(utente, lavoro), 2);
+    EXPECT_TRUE(fs::exists(lavoro / deformate / "b.bmp"));
+    EXPECT_EQ(sitas::CopiaCartelleImmagini(dir / "vuota", lavoro), 0);
+
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path pdf = dir / "pdf";
+    fs::create_directories(pdf);
+    const auto scritti = sitas::SalvaTuttiIPDF(lavoro, pdf, m);
+    std::vector<std::string> nomi;
+    for (const auto& f : scritti) nomi.push_back(f.filename().string());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"SCHEMI_STRUTT.pdf", "CONFIG_DEFO.pdf", "RAPPR_GRAF_CARATT_SOLL.pdf",
+                                              "DIAG_SPETTRI.pdf"}));
+    const std::pair<const char*, const char*> pagine[] = {
+        {"SCHEMI_STRUTT.pdf", "1"}, {"CONFIG_DEFO.pdf", "1"}, {"RAPPR_GRAF_CARATT_SOLL.pdf", "1"}, {"DIAG_SPETTRI.pdf", "2"}};
+    for (const auto& [f, n] : pagine)
+        EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + (pdf / f).string() + "'"), "Pages:"), n) << f;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 2; });
+    const fs::path pdf2 = dir / "pdf_pushover";
+    fs::create_directories(pdf2);
+    EXPECT_EQ(sitas::SalvaTuttiIPDF(lavoro, pdf2, m).size(), 2u);
+    EXPECT_FALSE(fs::exists(pdf2 / "CONFIG_DEFO.pdf"));
+    EXPECT_TRUE(fs::exists(pdf2 / "DIAG_SPETTRI.pdf"));
+    fs::remove_all(dir);
 }
