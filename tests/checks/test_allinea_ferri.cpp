@@ -23,7 +23,7 @@ TSezioneAppoggio Lato(std::initializer_list<TSezioneAppoggio::TFerro> f)
 
 } // namespace
 
-TEST(AllineaFerriAppoggio, CoppieNeiDuePassaggiEDiametroDelPiuGrosso)
+TEST(AllineaFerriNodoTravata, CoppieNeiDuePassaggiEDiametroDelPiuGrosso)
 {
     // Upper face: bars 1.5 cm apart pair in the first pass; 4 cm apart only
     // in the second, where the changeable thinner bar takes the thicker
@@ -43,7 +43,7 @@ TEST(AllineaFerriAppoggio, CoppieNeiDuePassaggiEDiametroDelPiuGrosso)
     EXPECT_FALSE(ma);
 }
 
-TEST(AllineaFerriAppoggio, FerroNonCambiabileTieneIlSuoDiametro)
+TEST(AllineaFerriNodoTravata, FerroNonCambiabileTieneIlSuoDiametro)
 {
     auto b = Lato({{0, -4, 14, 4}});
     auto a = Lato({{0.5f, -4, 16, 4}});
@@ -66,7 +66,7 @@ TEST(AllineaFerriAppoggio, FerroNonCambiabileTieneIlSuoDiametro)
     EXPECT_EQ(c.Coppia[0], -1);
 }
 
-TEST(AllineaFerriAppoggio, ConteggiLimitatiDallAppoggioVersoLInterno)
+TEST(AllineaFerriNodoTravata, ConteggiLimitatiDallAppoggioVersoLInterno)
 {
     TSezioneAppoggio lato = Lato({{-10, -4, 20, 7}, {0, -4, 20, 7}, {10, -4, 16, 4}});
     lato.NumSup = 5;
@@ -87,7 +87,7 @@ TEST(AllineaFerriAppoggio, ConteggiLimitatiDallAppoggioVersoLInterno)
     EXPECT_EQ(s1.NumFerriContInf, 3);
 }
 
-TEST(AllineaFerriAppoggio, SezioneCentrataSottoLaSommitaESpostata)
+TEST(AllineaFerriNodoTravata, SezioneCentrataSottoLaSommitaESpostata)
 {
     for (const float offset : {0.0f, 3.0f}) {
         TSezioneAppoggio s;
@@ -105,7 +105,7 @@ TEST(AllineaFerriAppoggio, SezioneCentrataSottoLaSommitaESpostata)
     }
 }
 
-TEST(AllineaFerriAppoggio, FerriCambiabiliDelleSezioniDellaCampata)
+TEST(AllineaFerriNodoTravata, FerriCambiabiliDelleSezioniDellaCampata)
 {
     auto sez = [](int32_t inf, int32_t sup) {
         TArmSezione a;
@@ -191,11 +191,11 @@ struct TDueCampate {
 
 } // namespace
 
-TEST(AllineaFerriAppoggio, IFerriCambiabiliCresconoELaCampataSiLimitaDallAppoggio)
+TEST(AllineaFerriNodoTravata, IFerriCambiabiliCresconoELaCampataSiLimitaDallAppoggio)
 {
     TDueCampate d;
     TSezioneAppoggio a, b;
-    AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+    AllineaFerriNodoTravata(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
     // Two of the first span's four top bars may change: the two that lie
     // within 2 cm of the next span's bars take 16 mm.
     int cresciuti = 0;
@@ -220,13 +220,13 @@ TEST(AllineaFerriAppoggio, IFerriCambiabiliCresconoELaCampataSiLimitaDallAppoggi
     EXPECT_EQ(+t1.NumFerriAggSup, 0);
 }
 
-TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
+TEST(AllineaFerriNodoTravata, GradinoParetePrecompressoNonToccano)
 {
     {
         TDueCampate d;
         d.C1->DeltaZf = 10;
         TSezioneAppoggio a, b;
-        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        AllineaFerriNodoTravata(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
         EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
         EXPECT_EQ(d.Flag[1], 0);
     }
@@ -235,14 +235,14 @@ TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
         d.Travata.Campate[1].Campata = -1; // a wall
         d.Campate[2] = nullptr;
         TSezioneAppoggio a, b;
-        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        AllineaFerriNodoTravata(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
         EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
     }
     {
         TDueCampate d;
         d.Travata.eSer = true;
         TSezioneAppoggio a, b;
-        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        AllineaFerriNodoTravata(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
         EXPECT_EQ(d.Flag[1], 1);
         EXPECT_EQ(d.Flag[2], 1);
         EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);

@@ -388,7 +388,7 @@ TSezioneAppoggio SezioneAppoggioDaFerriInput(const std::vector<checkdata::TPunto
     return s;
 }
 
-void AllineaFerriAppoggio(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
+void AllineaFerriNodoTravata(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
                           TSezioneAppoggio& SezB, std::vector<uint8_t>& flag,
                           const std::vector<checkdata::TCampata*>& campate, const checkdata::TTravata& travata)
 {

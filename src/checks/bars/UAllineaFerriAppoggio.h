@@ -101,7 +101,7 @@ TSezioneAppoggio SezioneAppoggioDaFerriInput(const std::vector<checkdata::TPunto
 // each span near the support are limited to the bars that run through it,
 // in `campate` (index = span, null for a wall). Nothing happens at a wall,
 // a span not of concrete or a step in level.
-void AllineaFerriAppoggio(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
+void AllineaFerriNodoTravata(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
                           TSezioneAppoggio& SezB, std::vector<uint8_t>& flag,
                           const std::vector<checkdata::TCampata*>& campate, const checkdata::TTravata& travata);
 

@@ -969,7 +969,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         TSezioneAppoggio sezA, sezB;
         std::vector<uint8_t> flag(n + 1, 0);
         for (std::size_t v = 1; v < n; ++v)
-            AllineaFerriAppoggio(modello, true, static_cast<int>(v), sezA, sezB, flag, campate, travata);
+            AllineaFerriNodoTravata(modello, true, static_cast<int>(v), sezA, sezB, flag, campate, travata);
     }
     auto p = std::make_unique<checkdata::TParete>();
     float x = 0;
