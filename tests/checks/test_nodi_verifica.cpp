@@ -302,7 +302,7 @@ std::pair<double, double> ManoTaglioColonnaV(esempio_test::TEsempioCalcolato& e,
     corlin::TVetDatiInviluppo defs;
     e.Modello.DatiGenModello.getDatiInviluppi(defs);
     const auto& def = defs[corlin::TV_SLV];
-    const auto R = corlin::MatriceRotazioneSEF(sef, el);
+    const auto R = corlin::GetMatRotAsta(sef, el);
     const int compX = std::fabs(R[1][0]) > 0.5 ? 8 : 6, compY = compX == 8 ? 6 : 8;
     double vx = std::numeric_limits<double>::infinity(), vy = vx;
     for (int j = 0; j < def.NumComb; ++j) {
@@ -1033,7 +1033,7 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
     const int ec = elemento(n.NumPilSup, sc);
     // The framed example's columns stand square to the axes: the local
     // shears are the global ones (which is which, by the rotation).
-    const auto R = corlin::MatriceRotazioneSEF(sef, ec);
+    const auto R = corlin::GetMatRotAsta(sef, ec);
     const int compX = std::fabs(R[1][0]) > 0.5 ? 8 : 6, compY = compX == 8 ? 6 : 8;
     for (int j = 0; j < def.NumComb; ++j) {
         bool sismica = false;

@@ -50,7 +50,7 @@ TGradoVincoloEstremo GradoVincoloEstremoAsta(const corlin::TSefInput& in, int as
     if (rigidezze.size() < altre.size())
         vantor::LanciaRangeError(static_cast<long long>(rigidezze.size()), static_cast<long long>(altre.size()),
                                  static_cast<long long>(altre.size()));
-    const corlin::TSefMatRot rc = corlin::MatriceRotazioneSEF(in, asta);
+    const corlin::TSefMatRot rc = corlin::GetMatRotAsta(in, asta);
     corlin::TSefVet6 v{};
     for (std::size_t k = 0; k < 6; ++k)
         v[k] = vincoli[k];
@@ -66,7 +66,7 @@ TGradoVincoloEstremo GradoVincoloEstremoAsta(const corlin::TSefInput& in, int as
             v[k] += std::abs(pesi[k]);
     } else {
         for (std::size_t i = 0; i < altre.size(); ++i) {
-            const auto g = corlin::TrasformaVettoreLocaleGlobale(corlin::MatriceRotazioneSEF(in, altre[i]), rigidezze[i]);
+            const auto g = corlin::TrasformaVettoreLocaleGlobale(corlin::GetMatRotAsta(in, altre[i]), rigidezze[i]);
             const auto l = corlin::TrasformaVettoreGlobaleLocale(rc, g);
             for (std::size_t k = 0; k < 6; ++k)
                 v[k] += std::abs(l[k]);

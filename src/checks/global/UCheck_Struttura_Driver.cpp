@@ -711,7 +711,7 @@ bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalco
         const double Ng = punto(pG1)[3] + punto(pG2)[3] + psi2[us] * punto(pQ)[3];
         im.Qedx[us] += Ng;
         im.Qedy[us] += Ng;
-        const corlin::TSefMatRot R = corlin::MatriceRotazioneSEF(*in, k);
+        const corlin::TSefMatRot R = corlin::GetMatRotAsta(*in, k);
         // The force on the part below the station, the same way whichever
         // end the member starts from.
         const double verso = jAlto ? 1.0 : -1.0;

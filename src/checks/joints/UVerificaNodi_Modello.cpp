@@ -608,7 +608,7 @@ void TaglioColonnaNodoNuovo(const checkdata::TNodoStru& n, TRisorseVerifica& r, 
     const int el = ElementoSefNodoEs(sef, n.NumPilSup, n.IndSef, staz);
     if (el == 0)
         throw vantor::EMovra("Pilastro superiore del nodo assente dal modello di calcolo");
-    const auto R = corlin::MatriceRotazioneSEF(sef, el);
+    const auto R = corlin::GetMatRotAsta(sef, el);
     auto& inv = r.Inviluppo();
     corlin::TDatiInviluppo def;
     inv.getDatiInviluppoCombSismiche(corlin::TV_SLV, corlin::IE_StrutturaCA, def);
@@ -738,7 +738,7 @@ TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVe
             throw vantor::EMovra("Trave " + std::to_string(q.q->NumAstaGlob) +
                                  " del nodo assente dal modello di calcolo: verifica del nodo non eseguita");
         const auto& e = sef.Aste[static_cast<std::size_t>(l.Elemento)];
-        l.R = corlin::MatriceRotazioneSEF(sef, l.Elemento);
+        l.R = corlin::GetMatRotAsta(sef, l.Elemento);
         // The moment of the vertical plane: about the local axis that lies
         // flattest, with the sign of the other local axis against the
         // vertical (Mxz and Mxy are positive with tension on their −z, −y
@@ -778,7 +778,7 @@ TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVe
         colonna.Elemento = ElementoSefNodoEs(sef, n.NumPilSup, n.IndSef, colonna.Stazione);
         if (colonna.Elemento == 0)
             throw vantor::EMovra("Pilastro superiore del nodo assente dal modello di calcolo");
-        colonna.R = corlin::MatriceRotazioneSEF(sef, colonna.Elemento);
+        colonna.R = corlin::GetMatRotAsta(sef, colonna.Elemento);
     }
     const std::size_t nt = a.Travi.size();
     auto& calc = r.Calcolo();

@@ -62,7 +62,7 @@ std::vector<std::string> TabellaVerifichePilastri(const std::vector<TVerificaPil
 bool PrimoMomentoNelPiano(const corlin::TSefInput& sef, int elemento, double angolo)
 {
     // Mxz deflects the element along its local z, Mxy along its local y.
-    const auto r = corlin::MatriceRotazioneSEF(sef, elemento);
+    const auto r = corlin::GetMatRotAsta(sef, elemento);
     const double t = angolo * std::numbers::pi / 180.0;
     const double dx = std::cos(t), dy = std::sin(t);
     const double z = std::abs(r[2][0] * dx + r[2][1] * dy), y = std::abs(r[1][0] * dx + r[1][1] * dy);

@@ -1651,7 +1651,7 @@ bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
 
 int ComponenteFlessioneNelPiano(const corlin::TSefInput& sef, int elemento, int direzione)
 {
-    const auto r = corlin::MatriceRotazioneSEF(sef, elemento);
+    const auto r = corlin::GetMatRotAsta(sef, elemento);
     const auto d = static_cast<std::size_t>(std::clamp(direzione, 0, 2));
     // Rows 1 and 2 of the rotation are the local y and z axes.
     return std::abs(r[2][d]) >= std::abs(r[1][d]) ? 5 : 7;
@@ -1765,7 +1765,7 @@ public:
     double RotazioneLocale(int elemento, int nodo, int comb, int momento)
     {
         const auto u = Cinematica(nodo, comb);
-        const auto l = corlin::TrasformaVettoreGlobaleLocale(corlin::MatriceRotazioneSEF(sef_, elemento), u);
+        const auto l = corlin::TrasformaVettoreGlobaleLocale(corlin::GetMatRotAsta(sef_, elemento), u);
         return l[momento == 7 ? 5 : 4];
     }
     int Componente(int elemento, int direzione) const

@@ -14,7 +14,7 @@ const TSefAsta& AstaVincoli(const TSefInput& in, int asta)
 }
 } // namespace
 
-TSefMatRot MatriceRotazioneSEF(const TSefInput& in, int asta)
+TSefMatRot GetMatRotAsta(const TSefInput& in, int asta)
 {
     const fem::Geometria g = fem::GeometriaAsta(in, AstaVincoli(in, asta));
     TSefMatRot r{};

@@ -13,7 +13,7 @@ using TSefVet6 = std::array<double, 6>;
 // Rows: the member's local axes x, y, z in global components.
 using TSefMatRot = std::array<std::array<double, 3>, 3>;
 
-TSefMatRot MatriceRotazioneSEF(const TSefInput& in, int asta);
+TSefMatRot GetMatRotAsta(const TSefInput& in, int asta);
 // Both halves (translations, rotations) turned alike.
 TSefVet6 TrasformaVettoreGlobaleLocale(const TSefMatRot& r, const TSefVet6& v);
 TSefVet6 TrasformaVettoreLocaleGlobale(const TSefMatRot& r, const TSefVet6& v);

@@ -857,7 +857,7 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             const double m = SommaCondizioni(e->Modello, cx, [&](int cond) {
                 return e->Calcolo.GetDiagAsta(el, cond, 0, 0, nullptr, 1.0)[st][5];
             });
-            const auto rot = corlin::MatriceRotazioneSEF(sef, el);
+            const auto rot = corlin::GetMatRotAsta(sef, el);
             const double r = SommaCondizioni(e->Modello, cx, [&](int cond) {
                 const auto u = e->Calcolo.GetCinNodo(nodo, cond, 0);
                 return corlin::TrasformaVettoreGlobaleLocale(rot, u)[4];
