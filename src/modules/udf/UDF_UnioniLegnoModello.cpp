@@ -951,6 +951,66 @@ double LunghezzaAsta(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 } // namespace
 
+bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, int32_t asta,
+                                const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& u, std::string& errore)
+{
+    if (asta < 1 || asta > d.NumAste || !AstaAlNodo(d.Asta(asta), p.Nodo) || !d.Asta(asta).ElemTrave ||
+        (d.Asta(asta).TipoElemMetallico != 2 && d.Asta(asta).TipoElemMetallico != 3)) {
+        errore = "L'asta " + std::to_string(asta) + " non è un controvento che arriva nel nodo";
+        return false;
+    }
+    // Only the plate through the timber column goes on into a brace's
+    // slot; a lattice member's node is the girder's own.
+    if (k != UNI_UdfLE_01 || d.Asta(asta).TipoElemMetallico == 3 || trave.Piastra != prg::TPiastraLegno::Interna) {
+        errore = TestoControventoAlNodo(d, k, asta);
+        return false;
+    }
+    const auto& a = d.Asta(asta);
+    checkdata::TMaterialeLegnoVerifica legno;
+    if (!LegnoDelTipo(d, a.Tip, "il controvento " + std::to_string(asta), legno, errore)) {
+        errore[0] = errore[0] == 'i' ? 'I' : errore[0];
+        return false;
+    }
+    const auto& t = d.Tipo(a.Tip);
+    prg::TDatiUnioneLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = p.Identificativo + " controvento " + std::to_string(asta);
+    v.AcciaioLegno = true;
+    LegnoMembro1(v, legno);
+    v.kmod = trave.kmod;
+    v.GammaM = trave.GammaM;
+    // The brace's end force as a beam's: the envelope's larger axial
+    // force of either sign along its grain with its larger resultant
+    // shear across it.
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const double V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
+    v.F = std::hypot(V, N);
+    v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
+    // The beam's plate, steel and dowels, in a slot 2 mm wider than the
+    // plate along the brace's width, the plate in the plane of its depth.
+    v.Connettore = trave.Connettore;
+    v.d = trave.d, v.fuk = trave.fuk;
+    v.Piastra = prg::TPiastraLegno::Interna;
+    v.SpessorePiastra = trave.SpessorePiastra;
+    v.fyPiastra = trave.fyPiastra, v.fuPiastra = trave.fuPiastra, v.ForoPiastra = trave.ForoPiastra;
+    v.t1 = (10.0 * t.B - v.SpessorePiastra - 2) / 2;
+    v.h1 = 10.0 * t.H;
+    if (!(v.t1 > v.d)) {
+        errore = "Controvento " + std::to_string(asta) + " troppo stretto per l'unione";
+        return false;
+    }
+    // The force runs along the brace's axis through the node and through
+    // its group's centroid: its axial share takes no lever. A shear at the
+    // brace's end would have the lever of its cut, which the model does
+    // not give: not given, the moment named as not checked.
+    v.DistanzaForza = V > 0 ? -1 : 0;
+    v.FTrasversalePiastra = 10.0 * std::max(std::abs(s.p.T12), std::abs(s.n.T12));
+    v.LiberoPiastra = GiocoUnioneLegno;
+    u = v;
+    return true;
+}
+
 bool KindAppoggioLegno(TEnumUnioni k)
 {
     return (k >= UNI_UdfLE_04 && k <= UNI_UdfLE_07) || (k >= UNI_UdfLE_09 && k <= UNI_UdfLE_12);

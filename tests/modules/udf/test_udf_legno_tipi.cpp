@@ -379,6 +379,86 @@ TEST(UdfLegnoTipi, ControventoAlNodo)
         }
 }
 
+// The plate through the column goes on into a timber brace's slot: the
+// brace's own dowels laid out under its axial force along its grain, the
+// plate's net section and block tearing on its group (figures of
+// riferimenti/controvento_su_piastra.py); a lattice member, the angles
+// and a steel brace keep the node's refusal or say why.
+TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    prg::TDatiUnioneLegno trave, u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, trave, err)) << err;
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d.Asta(c);
+    b.TipoElemMetallico = 2;
+    // 1 500 daN of pull, 800 of thrust at the node; no shear.
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s.p = {};
+    s.n = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    EXPECT_DOUBLE_EQ(u.F, 15000);
+    EXPECT_DOUBLE_EQ(u.Alfa1, 0);
+    EXPECT_DOUBLE_EQ(u.t1, 55);
+    EXPECT_DOUBLE_EQ(u.h1, 240);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, 0);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.SpessorePiastra, trave.SpessorePiastra);
+    const auto r = ProgettaUnioneLegno(u);
+    EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+    // Two dowels at the fewest, one each row across the grain, a4,t 36
+    // from either edge.
+    EXPECT_EQ(u.PerRiga, 1);
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_DOUBLE_EQ(u.Distanze.a2, 168);
+    EXPECT_DOUBLE_EQ(u.Distanze.a3t, 84);
+    EXPECT_NEAR(r.Connettore.FvRk, 9314.00, 0.01);
+    EXPECT_NEAR(r.FRd, 19869.86, 0.01);
+    EXPECT_NEAR(r.FbRdGruppo, 84676.92, 0.01);
+    EXPECT_NEAR(r.VeffRd, 106965.53, 0.01);
+    EXPECT_NEAR(r.NtRd, 435809.52, 0.01);
+    // With a shear at its end the brace's lever is not known: named.
+    s.p.T12 = 100;
+    ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    EXPECT_LT(u.DistanzaForza, 0);
+    EXPECT_FALSE(ProgettaUnioneLegno(u).MomentoCalcolato);
+    s.p.T12 = 0;
+    const std::string nodo = "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_02) +
+                             "\" non applicabile: il controvento " + std::to_string(c) +
+                             " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con "
+                             "un'unione propria fuori dal nodo o progettare il nodo a parte";
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_02, c, trave, u, err));
+    EXPECT_EQ(err, nodo);
+    b.TipoElemMetallico = 3;
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_NE(err.find("della travatura reticolare arriva nel nodo"), std::string::npos) << err;
+    b.TipoElemMetallico = 2;
+    TUdf_Dati_DimenTipo acciaio = d.Tipo(b.Tip);
+    acciaio.Mater = 2;
+    d.Tipi.push_back(acciaio);
+    b.Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_EQ(err, "Il controvento " + std::to_string(c) + " non è in legno");
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, p->Asta, trave, u, err));
+    EXPECT_EQ(err, "L'asta " + std::to_string(p->Asta) + " non è un controvento che arriva nel nodo");
+}
+
 // On a steel column the beam's slotted plate is welded to the column: kind
 // 25 on an open profile, 26 on a hollow one, none on another shape; the
 // angles as on any column. The weld is left to the engineer and said.
