@@ -966,6 +966,18 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
         return false;
     }
     const auto& a = d.Asta(asta);
+    // The plate stands in the beam's vertical plane: a brace out of it
+    // (beyond 2 degrees) cannot take the plate into its slot.
+    if (p.Asta >= 1 && p.Asta <= d.NumAste) {
+        const auto u = Direzione(d, d.Asta(p.Asta)), w = Direzione(d, a);
+        const double piano = std::hypot(u[0], u[1]);
+        if (!(piano > 0) || std::abs(u[0] * w[1] - u[1] * w[0]) / piano > std::sin(2 * 3.14159265358979323846 / 180)) {
+            errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
+                     std::to_string(asta) + " non sta nel piano della piastra della trave " + std::to_string(p.Asta) +
+                     ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte";
+            return false;
+        }
+    }
     checkdata::TMaterialeLegnoVerifica legno;
     if (!LegnoDelTipo(d, a.Tip, "il controvento " + std::to_string(asta), legno, errore)) {
         errore[0] = errore[0] == 'i' ? 'I' : errore[0];

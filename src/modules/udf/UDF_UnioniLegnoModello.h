@@ -202,7 +202,8 @@ progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
 // plate's net section and block tearing checked on the brace's group.
 // False with the Italian reason otherwise: the node's refusal
 // (TestoControventoAlNodo) for another kind or a lattice member, the
-// brace not of timber, not defined or too narrow for the slot.
+// brace out of the plate's plane (the beam's vertical plane), not of
+// timber, not defined or too narrow for the slot.
 bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, int32_t asta,
                                 const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& u,
                                 std::string& errore);

@@ -412,6 +412,21 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
     s.n = {};
     s.p.N = 1500;
     s.n.N = -800;
+    // Out of the beam's plane the plate cannot reach it; its far end
+    // moved up and along the beam's line, a diagonal in that plane.
+    const int32_t lontano = b.Noi == p->Nodo ? b.Nof : b.Noi;
+    auto& n = d.Nodo(lontano);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto& tr = d.Asta(p->Asta);
+    const auto& altro = d.Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+    const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+    ASSERT_GT(l, 0);
+    ASSERT_GT(std::abs(ux * (n.Y - o.Y) - uy * (n.x - o.x)) / l, 1);
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_01) + "\" non applicabile: il controvento " +
+                       std::to_string(c) + " non sta nel piano della piastra della trave " + std::to_string(p->Asta) +
+                       ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte");
+    n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
     ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
     EXPECT_DOUBLE_EQ(u.F, 15000);
     EXPECT_DOUBLE_EQ(u.Alfa1, 0);
