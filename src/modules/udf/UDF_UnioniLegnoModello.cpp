@@ -1023,6 +1023,36 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     return true;
 }
 
+bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const prg::TDatiUnioneLegno& trave,
+                                       const prg::TDatiUnioneLegno& controvento, int32_t asta,
+                                       prg::TDatiUnioneLegno& s, std::string& errore)
+{
+    if (trave.TipoUnione != UNI_UdfLE_01 || !s.LatoSupporto || asta < 1 || asta > d.NumAste) {
+        errore = "Lato del supporto non progettato con il controvento " + std::to_string(asta);
+        return false;
+    }
+    if (!(trave.F > 0)) {
+        errore = "Lato del supporto non progettato: la trave non porta forze; il controvento " +
+                 std::to_string(asta) + " va collegato alla colonna con un'unione propria";
+        return false;
+    }
+    // The brace's force at its angle to its grain, the brace at its slope:
+    // at the larger angle to the column's upright grain of the two senses.
+    const double kPi = 3.14159265358979323846;
+    const auto piega = [kPi](double gradi) {
+        return std::acos(std::min(1.0, std::abs(std::cos(gradi * kPi / 180)))) * 180 / kPi;
+    };
+    const auto w = Direzione(d, d.Asta(asta));
+    const double z = std::asin(std::min(1.0, std::abs(w[2]))) * 180 / kPi;
+    s.Alfa1 = std::max({s.Alfa1, piega(90 - z - controvento.Alfa1), piega(90 - z + controvento.Alfa1)});
+    // The two forces' vector sum is at most their sizes added, whatever
+    // the senses their envelopes hold: the column's dowels take that, the
+    // brace's share kept in proportion to the beam's.
+    s.QuotaF += controvento.F / trave.F;
+    s.F = s.QuotaF * trave.F;
+    return true;
+}
+
 bool KindAppoggioLegno(TEnumUnioni k)
 {
     return (k >= UNI_UdfLE_04 && k <= UNI_UdfLE_07) || (k >= UNI_UdfLE_09 && k <= UNI_UdfLE_12);

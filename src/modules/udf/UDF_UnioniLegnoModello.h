@@ -208,6 +208,15 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
                                 const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& u,
                                 std::string& errore);
 
+// The column's side `s` (of DatiSupportoUnioneLegno for `trave`) with the
+// brace's group `controvento` (of DatiControventoUnioneLegno) on the same
+// plate: the column's dowels take both forces, their sizes added, at the
+// larger angle to the column's grain of either. False with the Italian
+// reason when the beam carries nothing to scale the brace's share on.
+bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const progettisti::TDatiUnioneLegno& trave,
+                                       const progettisti::TDatiUnioneLegno& controvento, int32_t asta,
+                                       progettisti::TDatiUnioneLegno& s, std::string& errore);
+
 // The support's side of the joint whose beam side is `trave` (of
 // DatiUnioneLegno at p): the same plate and fasteners into the
 // supporting member, member 1 then the support with its own timber,

@@ -381,9 +381,10 @@ TEST(UdfLegnoTipi, ControventoAlNodo)
 
 // The plate through the column goes on into a timber brace's slot: the
 // brace's own dowels laid out under its axial force along its grain, the
-// plate's net section and block tearing on its group (figures of
-// riferimenti/controvento_su_piastra.py); a lattice member, the angles
-// and a steel brace keep the node's refusal or say why.
+// plate's net section and block tearing on its group, the column's dowels
+// under both forces (figures of riferimenti/controvento_su_piastra.py); a
+// brace out of the plate's plane, a lattice member, the angles and a
+// steel brace keep the node's refusal or say why.
 TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
 {
     TEdificio e;
@@ -393,6 +394,14 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
     });
     ASSERT_NE(p, pos.end());
+    // The beam's end: 20 kN of shear in the plate's plane.
+    {
+        auto& tr = d.Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st.p = {};
+        st.n = {};
+        st.p.T13 = 2000;
+    }
     prg::TDatiUnioneLegno trave, u;
     std::string err;
     ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, trave, err)) << err;
@@ -448,6 +457,26 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
     EXPECT_NEAR(r.FbRdGruppo, 84676.92, 0.01);
     EXPECT_NEAR(r.VeffRd, 106965.53, 0.01);
     EXPECT_NEAR(r.NtRd, 435809.52, 0.01);
+    // The column's dowels take the beam's and the brace's forces.
+    prg::TDatiUnioneLegno col, colc;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *p, trave, col, err)) << err;
+    colc = col;
+    ASSERT_TRUE(ControventoSulSupportoUnioneLegno(d, trave, u, c, colc, err)) << err;
+    const auto rc = ProgettaSupportoUnioneLegno(colc);
+    // 20 kN along the column's grain and the brace's 15 kN at 45 degrees
+    // to it (the brace 45 degrees up): 35 kN at 45 degrees on the 240 mm
+    // face, 120 deep.
+    EXPECT_NEAR(colc.Alfa1, 45, 1e-9);
+    EXPECT_NEAR(colc.QuotaF, 1.75, 1e-12);
+    EXPECT_NEAR(colc.F, 35000, 1e-6);
+    EXPECT_TRUE(rc.Verificato()) << rc.Messaggio;
+    EXPECT_EQ(colc.PerRiga, 2);
+    EXPECT_EQ(colc.Righe, 2);
+    EXPECT_DOUBLE_EQ(colc.Distanze.a2, 38);
+    EXPECT_NEAR(rc.FRd, 35846.52, 0.01);
+    EXPECT_NEAR(rc.F90Rd, 26113.61, 0.01);
+    // Without the brace the same column held the beam alone on fewer.
+    EXPECT_LT(ProgettaSupportoUnioneLegno(col).FRd, rc.FRd);
     // With a shear at its end the brace's lever is not known: named.
     s.p.T12 = 100;
     ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;

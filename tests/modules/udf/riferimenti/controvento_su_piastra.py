@@ -22,6 +22,14 @@ EN 1993-1-8 Table 3.4 (bearing), 3.10.2 (3.10) block tearing, EN 1993-1-1
 
 Layout (the designer's rule): the fewest dowels (2 at least), more rows
 first: two rows of one, spread over the depth from a4,t to a4,t.
+
+The column's side (the support's script, lato_supporto_legno.py, lays it
+out): the beam's 20 kN of shear runs along the column's grain, the
+brace rises at 45 degrees with its force along its own grain, so at 45
+degrees to the column's. Their vector sum is at most their sizes added,
+whatever senses the envelopes hold: 35 kN, taken at the larger angle to
+the column's grain of the two (45 degrees), on the 240 mm face (t1 115),
+120 deep.
 """
 import math
 import os as _os
@@ -75,3 +83,16 @@ atteso("piastra Veff,Rd", veff, 106965.53, 0.01)
 atteso("piastra Nt,Rd", nt, 435809.52, 0.01)
 assert frd >= F and fb >= F and veff >= F and nt >= F
 print(f"F {F} Fv,Rk {fvrk:.2f} F,Rd {frd:.2f} Fb {fb:.2f} Veff {veff:.2f} Nt {nt:.2f}")
+
+# The column's dowels under both forces.
+from lato_supporto_legno import progetta  # noqa: E402
+
+alfa_c = max(90 - 90, 90 - 45 - 0)
+atteso("angolo alla fibratura della colonna", alfa_c, 45)
+atteso("quota del supporto", (20000 + F) / 20000, 1.75)
+x = progetta(20000.0 + F, alfa_c, 115.0, 120.0)
+atteso("colonna: per fila", x["per_riga"], 2)
+atteso("colonna: file", x["righe"], 2)
+atteso("colonna: a2", x["a2"], 38)
+atteso("colonna: F,Rd", x["frd"], 35846.52, 0.01)
+atteso("colonna: F90,Rd", x["f90"], 26113.61, 0.01)
