@@ -979,8 +979,9 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
         }
     }
     checkdata::TMaterialeLegnoVerifica legno;
-    if (!LegnoDelTipo(d, a.Tip, "il controvento " + std::to_string(asta), legno, errore)) {
-        errore[0] = errore[0] == 'i' ? 'I' : errore[0];
+    if (!LegnoDelTipo(d, a.Tip, "controvento " + std::to_string(asta), legno, errore)) {
+        if (!errore.empty() && errore[0] == 'c')
+            errore[0] = 'C';
         return false;
     }
     const auto& t = d.Tipo(a.Tip);

@@ -498,7 +498,7 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
     d.Tipi.push_back(acciaio);
     b.Tip = static_cast<int16_t>(d.Tipi.size() - 1);
     EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
-    EXPECT_EQ(err, "Il controvento " + std::to_string(c) + " non è in legno");
+    EXPECT_EQ(err, "Controvento " + std::to_string(c) + " non è in legno");
     EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, p->Asta, trave, u, err));
     EXPECT_EQ(err, "L'asta " + std::to_string(p->Asta) + " non è un controvento che arriva nel nodo");
 }
