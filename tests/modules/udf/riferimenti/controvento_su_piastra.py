@@ -11,7 +11,7 @@ lever). Lengths in mm, forces in N.
 EN 1995-1-1:
 - 8.5.1.1 (8.32) fh,0,k = 0.082 (1 - 0.01 d) rho_k; (8.30) My,Rk = 0.3
   fu,k d^2.6;
-- 8.2.3 (8.13) steel plate as the central member, two shear planes: (f)
+- 8.2.3 (8.11) steel plate as the central member, two shear planes: (f)
   fh t1 d, (g) fh t1 d (sqrt(2 + 4 My / (fh d t1^2)) - 1), (h) 2.3
   sqrt(My fh d); dowels take no rope effect;
 - Table 8.5 (dowels) at alpha 0: a2 3 d, a3,t max(7 d, 80), a4,t
