@@ -951,6 +951,109 @@ double LunghezzaAsta(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 } // namespace
 
+bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, int32_t asta,
+                                const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& u, std::string& errore)
+{
+    if (asta < 1 || asta > d.NumAste || !AstaAlNodo(d.Asta(asta), p.Nodo) || !d.Asta(asta).ElemTrave ||
+        (d.Asta(asta).TipoElemMetallico != 2 && d.Asta(asta).TipoElemMetallico != 3)) {
+        errore = "L'asta " + std::to_string(asta) + " non è un controvento che arriva nel nodo";
+        return false;
+    }
+    // Only the plate through the timber column goes on into a brace's
+    // slot; a lattice member's node is the girder's own.
+    if (k != UNI_UdfLE_01 || d.Asta(asta).TipoElemMetallico == 3 || trave.Piastra != prg::TPiastraLegno::Interna) {
+        errore = TestoControventoAlNodo(d, k, asta);
+        return false;
+    }
+    const auto& a = d.Asta(asta);
+    // The plate stands in the beam's vertical plane: a brace out of it
+    // (beyond 2 degrees) cannot take the plate into its slot.
+    if (p.Asta >= 1 && p.Asta <= d.NumAste) {
+        const auto u = Direzione(d, d.Asta(p.Asta)), w = Direzione(d, a);
+        const double piano = std::hypot(u[0], u[1]);
+        if (!(piano > 0) || std::abs(u[0] * w[1] - u[1] * w[0]) / piano > std::sin(2 * 3.14159265358979323846 / 180)) {
+            errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
+                     std::to_string(asta) + " non sta nel piano della piastra della trave " + std::to_string(p.Asta) +
+                     ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte";
+            return false;
+        }
+    }
+    checkdata::TMaterialeLegnoVerifica legno;
+    if (!LegnoDelTipo(d, a.Tip, "controvento " + std::to_string(asta), legno, errore)) {
+        if (!errore.empty() && errore[0] == 'c')
+            errore[0] = 'C';
+        return false;
+    }
+    const auto& t = d.Tipo(a.Tip);
+    prg::TDatiUnioneLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = p.Identificativo + " controvento " + std::to_string(asta);
+    v.AcciaioLegno = true;
+    LegnoMembro1(v, legno);
+    v.kmod = trave.kmod;
+    v.GammaM = trave.GammaM;
+    // The brace's end force as a beam's: the envelope's larger axial
+    // force of either sign along its grain with its larger resultant
+    // shear across it.
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const double V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
+    v.F = std::hypot(V, N);
+    v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
+    // The beam's plate, steel and dowels, in a slot 2 mm wider than the
+    // plate along the brace's width, the plate in the plane of its depth.
+    v.Connettore = trave.Connettore;
+    v.d = trave.d, v.fuk = trave.fuk;
+    v.Piastra = prg::TPiastraLegno::Interna;
+    v.SpessorePiastra = trave.SpessorePiastra;
+    v.fyPiastra = trave.fyPiastra, v.fuPiastra = trave.fuPiastra, v.ForoPiastra = trave.ForoPiastra;
+    v.t1 = (10.0 * t.B - v.SpessorePiastra - 2) / 2;
+    v.h1 = 10.0 * t.H;
+    if (!(v.t1 > v.d)) {
+        errore = "Controvento " + std::to_string(asta) + " troppo stretto per l'unione";
+        return false;
+    }
+    // The force runs along the brace's axis through the node and through
+    // its group's centroid: its axial share takes no lever. A shear at the
+    // brace's end would have the lever of its cut, which the model does
+    // not give: not given, the moment named as not checked.
+    v.DistanzaForza = V > 0 ? -1 : 0;
+    v.FTrasversalePiastra = 10.0 * std::max(std::abs(s.p.T12), std::abs(s.n.T12));
+    v.LiberoPiastra = GiocoUnioneLegno;
+    u = v;
+    return true;
+}
+
+bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const prg::TDatiUnioneLegno& trave,
+                                       const prg::TDatiUnioneLegno& controvento, int32_t asta,
+                                       prg::TDatiUnioneLegno& s, std::string& errore)
+{
+    if (trave.TipoUnione != UNI_UdfLE_01 || !s.LatoSupporto || asta < 1 || asta > d.NumAste) {
+        errore = "Lato del supporto non progettato con il controvento " + std::to_string(asta);
+        return false;
+    }
+    if (!(trave.F > 0)) {
+        errore = "Lato del supporto non progettato: la trave non porta forze; il controvento " +
+                 std::to_string(asta) + " va collegato alla colonna con un'unione propria";
+        return false;
+    }
+    // The brace's force at its angle to its grain, the brace at its slope:
+    // at the larger angle to the column's upright grain of the two senses.
+    const double kPi = 3.14159265358979323846;
+    const auto piega = [kPi](double gradi) {
+        return std::acos(std::min(1.0, std::abs(std::cos(gradi * kPi / 180)))) * 180 / kPi;
+    };
+    const auto w = Direzione(d, d.Asta(asta));
+    const double z = std::asin(std::min(1.0, std::abs(w[2]))) * 180 / kPi;
+    s.Alfa1 = std::max({s.Alfa1, piega(90 - z - controvento.Alfa1), piega(90 - z + controvento.Alfa1)});
+    // The two forces' vector sum is at most their sizes added, whatever
+    // the senses their envelopes hold: the column's dowels take that, the
+    // brace's share kept in proportion to the beam's.
+    s.QuotaF += controvento.F / trave.F;
+    s.F = s.QuotaF * trave.F;
+    return true;
+}
+
 bool KindAppoggioLegno(TEnumUnioni k)
 {
     return (k >= UNI_UdfLE_04 && k <= UNI_UdfLE_07) || (k >= UNI_UdfLE_09 && k <= UNI_UdfLE_12);

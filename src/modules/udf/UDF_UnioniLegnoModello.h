@@ -193,6 +193,30 @@ struct TRegoleDisposizioneLegno {
 progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
                                               const TRegoleDisposizioneLegno& regole = {});
 
+// A timber brace's own dowel group on the beam's plate (`trave`, of
+// DatiUnioneLegno at p) when the kind carries it: the plate of
+// UNI_UdfLE_01 runs on into a slot in the brace, the beam's dowels
+// through it, the brace's end force from its envelope at the node (its
+// larger axial force of either sign, its larger resultant shear, daN to
+// N, at their angle to its grain); laid out by ProgettaUnioneLegno, the
+// plate's net section and block tearing checked on the brace's group.
+// False with the Italian reason otherwise: the node's refusal
+// (TestoControventoAlNodo) for another kind or a lattice member, the
+// brace out of the plate's plane (the beam's vertical plane), not of
+// timber, not defined or too narrow for the slot.
+bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, int32_t asta,
+                                const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& u,
+                                std::string& errore);
+
+// The column's side `s` (of DatiSupportoUnioneLegno for `trave`) with the
+// brace's group `controvento` (of DatiControventoUnioneLegno) on the same
+// plate: the column's dowels take both forces, their sizes added, at the
+// larger angle to the column's grain of either. False with the Italian
+// reason when the beam carries nothing to scale the brace's share on.
+bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const progettisti::TDatiUnioneLegno& trave,
+                                       const progettisti::TDatiUnioneLegno& controvento, int32_t asta,
+                                       progettisti::TDatiUnioneLegno& s, std::string& errore);
+
 // The support's side of the joint whose beam side is `trave` (of
 // DatiUnioneLegno at p): the same plate and fasteners into the
 // supporting member, member 1 then the support with its own timber,

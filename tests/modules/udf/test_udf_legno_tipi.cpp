@@ -379,6 +379,130 @@ TEST(UdfLegnoTipi, ControventoAlNodo)
         }
 }
 
+// The plate through the column goes on into a timber brace's slot: the
+// brace's own dowels laid out under its axial force along its grain, the
+// plate's net section and block tearing on its group, the column's dowels
+// under both forces (figures of riferimenti/controvento_su_piastra.py); a
+// brace out of the plate's plane, a lattice member, the angles and a
+// steel brace keep the node's refusal or say why.
+TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    // The beam's end: 20 kN of shear in the plate's plane.
+    {
+        auto& tr = d.Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st.p = {};
+        st.n = {};
+        st.p.T13 = 2000;
+    }
+    prg::TDatiUnioneLegno trave, u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, trave, err)) << err;
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d.Asta(c);
+    b.TipoElemMetallico = 2;
+    // 1 500 daN of pull, 800 of thrust at the node; no shear.
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s.p = {};
+    s.n = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    // Out of the beam's plane the plate cannot reach it; its far end
+    // moved up and along the beam's line, a diagonal in that plane.
+    const int32_t lontano = b.Noi == p->Nodo ? b.Nof : b.Noi;
+    auto& n = d.Nodo(lontano);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto& tr = d.Asta(p->Asta);
+    const auto& altro = d.Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+    const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+    ASSERT_GT(l, 0);
+    ASSERT_GT(std::abs(ux * (n.Y - o.Y) - uy * (n.x - o.x)) / l, 1);
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_01) + "\" non applicabile: il controvento " +
+                       std::to_string(c) + " non sta nel piano della piastra della trave " + std::to_string(p->Asta) +
+                       ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte");
+    n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
+    ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    EXPECT_DOUBLE_EQ(u.F, 15000);
+    EXPECT_DOUBLE_EQ(u.Alfa1, 0);
+    EXPECT_DOUBLE_EQ(u.t1, 55);
+    EXPECT_DOUBLE_EQ(u.h1, 240);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, 0);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.SpessorePiastra, trave.SpessorePiastra);
+    const auto r = ProgettaUnioneLegno(u);
+    EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+    // Two dowels at the fewest, one each row across the grain, a4,t 36
+    // from either edge.
+    EXPECT_EQ(u.PerRiga, 1);
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_DOUBLE_EQ(u.Distanze.a2, 168);
+    EXPECT_DOUBLE_EQ(u.Distanze.a3t, 84);
+    EXPECT_NEAR(r.Connettore.FvRk, 9314.00, 0.01);
+    EXPECT_NEAR(r.FRd, 19869.86, 0.01);
+    EXPECT_NEAR(r.FbRdGruppo, 84676.92, 0.01);
+    EXPECT_NEAR(r.VeffRd, 106965.53, 0.01);
+    EXPECT_NEAR(r.NtRd, 435809.52, 0.01);
+    // The column's dowels take the beam's and the brace's forces.
+    prg::TDatiUnioneLegno col, colc;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *p, trave, col, err)) << err;
+    colc = col;
+    ASSERT_TRUE(ControventoSulSupportoUnioneLegno(d, trave, u, c, colc, err)) << err;
+    const auto rc = ProgettaSupportoUnioneLegno(colc);
+    // 20 kN along the column's grain and the brace's 15 kN at 45 degrees
+    // to it (the brace 45 degrees up): 35 kN at 45 degrees on the 240 mm
+    // face, 120 deep.
+    EXPECT_NEAR(colc.Alfa1, 45, 1e-9);
+    EXPECT_NEAR(colc.QuotaF, 1.75, 1e-12);
+    EXPECT_NEAR(colc.F, 35000, 1e-6);
+    EXPECT_TRUE(rc.Verificato()) << rc.Messaggio;
+    EXPECT_EQ(colc.PerRiga, 2);
+    EXPECT_EQ(colc.Righe, 2);
+    EXPECT_DOUBLE_EQ(colc.Distanze.a2, 38);
+    EXPECT_NEAR(rc.FRd, 35846.52, 0.01);
+    EXPECT_NEAR(rc.F90Rd, 26113.61, 0.01);
+    // Without the brace the same column held the beam alone on fewer.
+    EXPECT_LT(ProgettaSupportoUnioneLegno(col).FRd, rc.FRd);
+    // With a shear at its end the brace's lever is not known: named.
+    s.p.T12 = 100;
+    ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    EXPECT_LT(u.DistanzaForza, 0);
+    EXPECT_FALSE(ProgettaUnioneLegno(u).MomentoCalcolato);
+    s.p.T12 = 0;
+    const std::string nodo = "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_02) +
+                             "\" non applicabile: il controvento " + std::to_string(c) +
+                             " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con "
+                             "un'unione propria fuori dal nodo o progettare il nodo a parte";
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_02, c, trave, u, err));
+    EXPECT_EQ(err, nodo);
+    b.TipoElemMetallico = 3;
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_NE(err.find("della travatura reticolare arriva nel nodo"), std::string::npos) << err;
+    b.TipoElemMetallico = 2;
+    TUdf_Dati_DimenTipo acciaio = d.Tipo(b.Tip);
+    acciaio.Mater = 2;
+    d.Tipi.push_back(acciaio);
+    b.Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err));
+    EXPECT_EQ(err, "Controvento " + std::to_string(c) + " non è in legno");
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, p->Asta, trave, u, err));
+    EXPECT_EQ(err, "L'asta " + std::to_string(p->Asta) + " non è un controvento che arriva nel nodo");
+}
+
 // On a steel column the beam's slotted plate is welded to the column: kind
 // 25 on an open profile, 26 on a hollow one, none on another shape; the
 // angles as on any column. The weld is left to the engineer and said.

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""A timber brace's own dowels on the plate through a timber column, by
+hand: the beam's inserted plate (8 mm, S275: fy 275, fu 430, gamma_M0
+1.05, gamma_M2 1.25; holes d0 = d + 1 = 13, e1 = e2 = ceil(1.5 d0) = 20)
+goes on into a slot 10 mm wide in the brace, GL24h (rho_k 385) 120 x 240;
+dowels d 12 of S235 (fu,k 360); kmod 0.8, gamma_M 1.5 (NTC 2018). The
+brace's end: 1 500 daN of pull and 800 of thrust, no shear: F = 15 000 N
+along its grain (alpha 0), through the node and the group's centroid (no
+lever). Lengths in mm, forces in N.
+
+EN 1995-1-1:
+- 8.5.1.1 (8.32) fh,0,k = 0.082 (1 - 0.01 d) rho_k; (8.30) My,Rk = 0.3
+  fu,k d^2.6;
+- 8.2.3 (8.11) steel plate as the central member, two shear planes: (f)
+  fh t1 d, (g) fh t1 d (sqrt(2 + 4 My / (fh d t1^2)) - 1), (h) 2.3
+  sqrt(My fh d); dowels take no rope effect;
+- Table 8.5 (dowels) at alpha 0: a2 3 d, a3,t max(7 d, 80), a4,t
+  max((2 + 2 sin) d, 3 d);
+- 8.5.1.1(4) (8.34) nef = 1 for one dowel in a row.
+EN 1993-1-8 Table 3.4 (bearing), 3.10.2 (3.10) block tearing, EN 1993-1-1
+6.2.3 net section, as the support's script reads them.
+
+Layout (the designer's rule): the fewest dowels (2 at least), more rows
+first: two rows of one, spread over the depth from a4,t to a4,t.
+
+The column's side (the support's script, lato_supporto_legno.py, lays it
+out): the beam's 20 kN of shear runs along the column's grain, the
+brace rises at 45 degrees with its force along its own grain, so at 45
+degrees to the column's. Their vector sum is at most their sizes added,
+whatever senses the envelopes hold: 35 kN, taken at the larger angle to
+the column's grain of the two (45 degrees), on the 240 mm face (t1 115),
+120 deep.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp",)
+
+rho, kmod, gM = 385.0, 0.8, 1.5
+fy, fu, gM0, gM2 = 275.0, 430.0, 1.05, 1.25
+d, ts, fuk = 12.0, 8.0, 360.0
+d0 = d + 1
+e = math.ceil(1.5 * d0)
+My = 0.3 * fuk * d ** 2.6
+B, H = 120.0, 240.0
+
+F = 10 * max(1500, 800)
+t1 = (B - ts - 2) / 2
+fh = 0.082 * (1 - 0.01 * d) * rho
+fvrk = min(fh * t1 * d, fh * t1 * d * (math.sqrt(2 + 4 * My / (fh * d * t1 ** 2)) - 1),
+           2.3 * math.sqrt(My * fh * d))
+a4 = max(2 * d, 3 * d)
+a3t = max(7 * d, 80)
+righe, n = 2, 1
+a2 = math.floor((H - 2 * a4) / (righe - 1))
+frd = righe * n * 2 * kmod * fvrk / gM
+
+# Plate, the two holes across the force: bearing (end distance e1, no
+# pitch along it), block tearing (the lesser of the block between the
+# holes and the two strips beside them), net section.
+ad = e / (3 * d0)
+ab = min(ad, fuk / fu, 1.0)
+k1 = min(2.5, 2.8 * e / d0 - 1.7, 1.4 * a2 / d0 - 1.7)
+fb = righe * n * k1 * ab * fu * d * ts / gM2
+Anv = 2 * ts * (e - 0.5 * d0)
+veff = min(fu * Ant / gM2 + fy * Anv / (math.sqrt(3) * gM0) for Ant in (ts * (righe - 1) * (a2 - d0),
+                                                                          2 * ts * (e - d0 / 2)))
+larga = 2 * e + (righe - 1) * a2
+nt = min(ts * larga * fy / gM0, 0.9 * ts * (larga - righe * d0) * fu / gM2)
+
+atteso("F", F, 15000)
+atteso("t1", t1, 55)
+atteso("a2", a2, 168)
+atteso("a3,t", a3t, 84)
+atteso("Fv,Rk", fvrk, 9314.00, 0.01)
+atteso("F,Rd", frd, 19869.86, 0.01)
+atteso("piastra Fb,Rd del gruppo", fb, 84676.92, 0.01)
+atteso("piastra Veff,Rd", veff, 106965.53, 0.01)
+atteso("piastra Nt,Rd", nt, 435809.52, 0.01)
+assert frd >= F and fb >= F and veff >= F and nt >= F
+print(f"F {F} Fv,Rk {fvrk:.2f} F,Rd {frd:.2f} Fb {fb:.2f} Veff {veff:.2f} Nt {nt:.2f}")
+
+# The column's dowels under both forces.
+from lato_supporto_legno import progetta  # noqa: E402
+
+alfa_c = max(90 - 90, 90 - 45 - 0)
+atteso("angolo alla fibratura della colonna", alfa_c, 45)
+atteso("quota del supporto", (20000 + F) / 20000, 1.75)
+x = progetta(20000.0 + F, alfa_c, 115.0, 120.0)
+atteso("colonna: per fila", x["per_riga"], 2)
+atteso("colonna: file", x["righe"], 2)
+atteso("colonna: a2", x["a2"], 38)
+atteso("colonna: F,Rd", x["frd"], 35846.52, 0.01)
+atteso("colonna: F90,Rd", x["f90"], 26113.61, 0.01)
