@@ -924,11 +924,11 @@ bool LegnoDelTipo(const TUdf_Dati& d, int32_t tipo, const std::string& nome, che
     }
     const auto& t = d.Tipo(tipo);
     if (!(t.B > 0 && t.H > 0)) {
-        errore = "Sezione di " + nome + " non definita";
+        errore = "Sezione non definita per " + nome;
         return false;
     }
     if (!d.InputMovra || t.NumMat < 1 || t.NumMat > vantor2::NumMaterialiPerTipo) {
-        errore = "Materiale di " + nome + " non definito";
+        errore = "Materiale non definito per " + nome;
         return false;
     }
     try {
@@ -1108,12 +1108,12 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
             return false;
         }
         if (!(ts.B > 0 && ts.H > 0)) {
-            errore = "Sezione di " + nomeSupporto + " non definita";
+            errore = "Sezione non definita per " + nomeSupporto;
             return false;
         }
         if (!d.InputMovra || ts.NumMat < 1 || ts.NumMat > vantor2::NumMaterialiPerTipo ||
             !(d.InputMovra->EditorMateriali.Cls(ts.NumMat).fck > 0)) {
-            errore = "Calcestruzzo di " + nomeSupporto + " non definito";
+            errore = "Calcestruzzo non definito per " + nomeSupporto;
             return false;
         }
         // The table keeps daN/cm².
