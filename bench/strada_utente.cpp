@@ -162,16 +162,36 @@ int main(int argc, char** argv)
         riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
         checkdata::AvviaTimbroVerifiche(e->Base);
         app::EseguiValidazioneCalcolo(m, e->Calcolo, checkdata::PreferenzeVerifiche(), riepilogo);
+        const double tValidazione = Secondi(t0);
         checkdata::ImpostaNomeFileTmp(e->Base);
         checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+        const double tGenerazione = Secondi(t0);
         checks::TMotoreVerifiche mv(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
         mv.NumThread = thread;
         checks::TGiornaleVerifiche g;
         mv.Giornale = &g;
+        // Each phase's wall time, from its start to its end, and what is
+        // left of the run (the files' check before, the stamp after).
+        std::string fasi;
+        double inFasi = 0;
+        Orologio::time_point inizioFase;
+        mv.Vista.InizioFase = [&](checks::TTipoFaseVerifica, int) { inizioFase = Orologio::now(); };
+        mv.Vista.FineFase = [&](checks::TTipoFaseVerifica f, const checks::TContatoriVerifiche&) {
+            const double d = Secondi(inizioFase);
+            inFasi += d;
+            if (d >= 0.05)
+                fasi += " fase " + std::to_string(static_cast<int>(f)) + " " + std::to_string(d).substr(0, 4) + " s;";
+        };
+        const auto inizioCorsa = Orologio::now();
         const bool finita = mv.Esegui(false);
+        const double tCorsa = Secondi(inizioCorsa);
         const uint64_t dopoCorsa = checkdata::ByteLettiPerImpronte();
         app::CompilaRiepilogoVerifiche(m, e->Base, riepilogo);
         riepilogo.ScriviFile(e->Base + ".Ovrum");
+        std::printf("Verifiche: validazione %.2f s, generazione %.2f s, corsa %.2f s (fasi %.2f s:%s "
+                    "lettura %.2f, verifica %.2f, scrittura %.2f s del chiamante), riepilogo %.2f s\n",
+                    tValidazione, tGenerazione - tValidazione, tCorsa, inFasi, fasi.c_str(), mv.Tempi.Lettura,
+                    mv.Tempi.Verifica, mv.Tempi.Scrittura, Secondi(inizioCorsa) - tCorsa);
         m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = finita ? 2 : 1;
         const double s = Secondi(t0);
         totale += s;

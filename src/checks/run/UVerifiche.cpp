@@ -45,6 +45,7 @@
 #include "checks/run/UMessaggiCodiciVerifica.h"
 #include "platform/corlin/Fem_Fili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -1608,6 +1609,18 @@ bool TMotoreVerifiche::Esegui(bool salta)
     PerFase.clear();
     Tempi = {};
     MessaggioFinale.clear();
+    // The calculation's results read once for the run's length: the workers
+    // of every phase share what this reader holds instead of each reading
+    // the whole file again. A missing or damaged file is left to the
+    // checkers that need it, which report it as before.
+    corlin::TDatiCalcoloSEF risultatiDellaCorsa;
+    if (std::error_code ec; !fileCalcolo_.empty() && std::filesystem::is_regular_file(fileCalcolo_, ec)) {
+        risultatiDellaCorsa.setNomeFileCalcolo(fileCalcolo_);
+        try {
+            risultatiDellaCorsa.GetPSefInput();
+        } catch (const std::exception&) {
+        }
+    }
     ErroreScrittura.clear();
     erroreBreve_.clear();
     if (Giornale)

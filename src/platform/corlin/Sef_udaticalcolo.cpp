@@ -5,8 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
+
+#include <sys/stat.h>
+#include <time.h>
 
 #include "platform/corlin/Fem_Calcolo.h"
 #include "platform/corlin/Fem_Elemento.h"
@@ -283,17 +288,109 @@ struct Verifica {
     std::vector<int64_t> Posizioni; // offset of each condition's block (entry 0 unused)
 };
 
+// What a results file holds besides its load cases, read once.
+struct TContenutoCalcolo {
+    TSefInput input;
+    TPlot3DDatiGr plot;
+    TNodiEstremiMuro bordo;
+    std::vector<Verifica> verifiche;
+    // The header's index and the file's length, which a reader's own open
+    // file must show too.
+    int64_t Indice = 0, Dimensione = 0;
+};
+
+// A file's state as the file system gives it: the same device, inode,
+// size, write and change times (ns) mean the same bytes, since the results
+// are written beside the file and renamed into place (a new inode).
+struct TStatoFile {
+    uint64_t Dev = 0, Ino = 0;
+    int64_t Dim = 0, Scritto = 0, Cambiato = 0;
+    bool operator==(const TStatoFile&) const = default;
+};
+
+bool StatoFile(const std::string& nome, TStatoFile& s)
+{
+    struct stat st {};
+    if (::stat(nome.c_str(), &st) != 0)
+        return false;
+    s.Dev = static_cast<uint64_t>(st.st_dev);
+    s.Ino = static_cast<uint64_t>(st.st_ino);
+    s.Dim = static_cast<int64_t>(st.st_size);
+    s.Scritto = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.Cambiato = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
+// The content of each results file in its last state read, shared by the
+// readers that hold it (the workers of a check run each open their own
+// reader): held weakly, so it lives as long as one reader keeps it.
+struct TCondivisi {
+    std::mutex Guardia;
+    std::map<std::string, std::pair<TStatoFile, std::weak_ptr<const TContenutoCalcolo>>> PerFile;
+};
+
+TCondivisi& Condivisi()
+{
+    static TCondivisi c;
+    return c;
+}
+
+// One reader's turn at a file: the content found for its present state, or
+// the right to read it and leave it to the others. While one reader reads a
+// file that may be shared, the others wait for it instead of reading the
+// same bytes beside it. A file changed within the last 200 ms is never
+// shared: a write within one tick of the file system's clock could leave
+// its times as they were.
+struct TPresaContenuto {
+    std::shared_ptr<const TContenutoCalcolo> Trovato;
+    explicit TPresaContenuto(const std::string& nome) : nome_(nome)
+    {
+        if (!StatoFile(nome, stato_))
+            return;
+        timespec ora{};
+        ::clock_gettime(CLOCK_REALTIME, &ora);
+        const int64_t adesso = static_cast<int64_t>(ora.tv_sec) * 1000000000 + ora.tv_nsec;
+        if (adesso - std::max(stato_.Scritto, stato_.Cambiato) < 200000000)
+            return;
+        blocco_ = std::unique_lock<std::mutex>(Condivisi().Guardia);
+        const auto it = Condivisi().PerFile.find(nome);
+        if (it != Condivisi().PerFile.end() && it->second.first == stato_)
+            Trovato = it->second.second.lock();
+    }
+    // The content just read, for the next readers, when the file was in the
+    // same state before and after the read.
+    void Registra(const std::shared_ptr<const TContenutoCalcolo>& c)
+    {
+        if (!blocco_.owns_lock())
+            return;
+        TStatoFile dopo;
+        if (StatoFile(nome_, dopo) && dopo == stato_)
+            Condivisi().PerFile[nome_] = {stato_, c};
+        else
+            Condivisi().PerFile.erase(nome_);
+    }
+
+private:
+    std::string nome_;
+    TStatoFile stato_;
+    std::unique_lock<std::mutex> blocco_;
+};
+
 } // namespace
 
 struct TDatiCalcoloSEF::Impl {
     std::string nome;
     TSefInfoUscita info;
-    // Lazily loaded content of the file.
+    // Lazily loaded content of the file, read only once loaded: the
+    // readers of one file in one state share it (`ContenutoCondiviso`).
     bool caricato = false;
-    TSefInput input;
-    TPlot3DDatiGr plot;
-    TNodiEstremiMuro bordo;
-    std::vector<Verifica> verifiche;
+    std::shared_ptr<const TContenutoCalcolo> contenuto;
+    // Loaded on first use, whichever query comes first.
+    const TContenutoCalcolo& C()
+    {
+        Carica();
+        return *contenuto;
+    }
     std::map<std::pair<std::size_t, int>, fem::RisultatiCaso> cache;
     std::unique_ptr<vantor::TFlussoFile> file;
     // Elastic member diagrams at the members' own stations, per check kind,
@@ -305,10 +402,7 @@ struct TDatiCalcoloSEF::Impl {
     void Scarica()
     {
         caricato = false;
-        input = TSefInput{};
-        plot = TPlot3DDatiGr{};
-        bordo.clear();
-        verifiche.clear();
+        contenuto.reset();
         cache.clear();
         cacheElastica.clear();
         curvaElastica = TSpettro{};
@@ -340,10 +434,23 @@ struct TDatiCalcoloSEF::Impl {
             const int64_t indice = file->LeggiInt64();
             if (indice < 20 || indice >= file->Dimensione())
                 throw vantor::EFileDanneggiato(TestoDanneggiato);
+            // The same file in the same state already read by another
+            // reader (a worker of the check run beside the others): its
+            // content is shared, not read again.
+            TPresaContenuto presa(nome);
+            if (presa.Trovato && presa.Trovato->Indice == indice && presa.Trovato->Dimensione == file->Dimensione()) {
+                contenuto = std::move(presa.Trovato);
+                caricato = true;
+                return;
+            }
+            auto c = std::make_shared<TContenutoCalcolo>();
+            c->Indice = indice;
+            c->Dimensione = file->Dimensione();
+            auto& verifiche = c->verifiche;
             R r{*file};
-            LeggiInput(r, input);
-            LeggiPlot(r, plot);
-            LeggiBordo(r, bordo);
+            LeggiInput(r, c->input);
+            LeggiPlot(r, c->plot);
+            LeggiBordo(r, c->bordo);
             file->Posiziona(indice);
             r.v(verifiche, 16, [&](Verifica& v) {
                 v.Tipo = r.b();
@@ -357,6 +464,8 @@ struct TDatiCalcoloSEF::Impl {
             });
             if (file->LeggiInt64() != indice) // closing mark: the index was written whole
                 throw vantor::EFileDanneggiato(TestoDanneggiato);
+            presa.Registra(c);
+            contenuto = std::move(c);
             caricato = true;
         } catch (const vantor::EVersioneFile&) {
             Scarica();
@@ -376,6 +485,7 @@ struct TDatiCalcoloSEF::Impl {
     std::size_t IndiceVerifica(TTipoVerifica tipo)
     {
         Carica();
+        const auto& verifiche = C().verifiche;
         for (std::size_t v = 0; v < verifiche.size(); ++v)
             if (verifiche[v].Tipo == tipo)
                 return v;
@@ -385,6 +495,7 @@ struct TDatiCalcoloSEF::Impl {
     const fem::RisultatiCaso& Caso(int condizione, TTipoVerifica tipo)
     {
         const std::size_t v = IndiceVerifica(tipo);
+        const auto& verifiche = C().verifiche;
         if (condizione < 1 || condizione >= static_cast<int>(verifiche[v].Posizioni.size()))
             throw vantor::ERangeError("condizione di carico " + std::to_string(condizione));
         auto it = cache.find({v, condizione});
@@ -405,7 +516,7 @@ struct TDatiCalcoloSEF::Impl {
 
     void ControllaAsta(int asta)
     {
-        if (asta < 1 || asta > input.NumAste)
+        if (asta < 1 || asta > C().input.NumAste)
             throw vantor::ERangeError("asta " + std::to_string(asta));
     }
 };
@@ -545,31 +656,31 @@ bool FileCalcoloValido(const std::filesystem::path& nome) noexcept
 const TSefInput* TDatiCalcoloSEF::GetPSefInput()
 {
     p_->Carica();
-    return &p_->input;
+    return &p_->C().input;
 }
 
 void TDatiCalcoloSEF::GetSefInput(TSefInput& out)
 {
     p_->Carica();
-    out = p_->input;
+    out = p_->C().input;
 }
 
 void TDatiCalcoloSEF::GetDatiPlot(TPlot3DDatiGr& out)
 {
     p_->Carica();
-    out = p_->plot;
+    out = p_->C().plot;
 }
 
 int TDatiCalcoloSEF::GetNMaster()
 {
     p_->Carica();
-    return p_->input.NumMaster;
+    return p_->C().input.NumMaster;
 }
 
 void TDatiCalcoloSEF::GetNodiBordoPiastre(TNodiEstremiMuro& out)
 {
     p_->Carica();
-    out = p_->bordo;
+    out = p_->C().bordo;
 }
 
 namespace {
@@ -588,9 +699,9 @@ TSollConciAsta Converti(const std::array<fem::Stazione, 20>& d, double fattore)
 std::vector<TSollConciAsta> TDatiCalcoloSEF::GetDiagAste(int condizione, int, TTipoVerifica tipo, int, bool, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    std::vector<TSollConciAsta> out(static_cast<std::size_t>(p_->input.NumAste + 1));
-    for (int a = 1; a <= p_->input.NumAste; ++a)
-        out[static_cast<std::size_t>(a)] = Converti(fem::DiagrammaAsta(p_->input, caso, condizione, a, nullptr), fattore);
+    std::vector<TSollConciAsta> out(static_cast<std::size_t>(p_->C().input.NumAste + 1));
+    for (int a = 1; a <= p_->C().input.NumAste; ++a)
+        out[static_cast<std::size_t>(a)] = Converti(fem::DiagrammaAsta(p_->C().input, caso, condizione, a, nullptr), fattore);
     return out;
 }
 
@@ -599,7 +710,7 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerif
 {
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
-    return Converti(fem::DiagrammaAsta(p_->input, caso, condizione, asta, posizioni), fattore);
+    return Converti(fem::DiagrammaAsta(p_->C().input, caso, condizione, asta, posizioni), fattore);
 }
 
 TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo,
@@ -608,7 +719,7 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
 {
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
-    const TSefInput& in = p_->input;
+    const TSefInput& in = p_->C().input;
     const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
     const TSpettro* progetto = fem::SpettroVerifica(in, tipo);
     if (!caso.Spettrale) {
@@ -633,7 +744,7 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
         // Each mode of the member as a deformed shape scaled by the elastic
         // ordinate, then every station combined over the modes (CQC, the
         // solution's damping) as the solution combines the design ones.
-        const auto& modale = p_->verifiche[v].Modale;
+        const auto& modale = p_->C().verifiche[v].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
         const std::vector<double> coeff = fem::CoefficientiSpettraliCurva(in, modale, condizione, elastica);
         std::array<fem::Stazione, 20> d{};
@@ -691,7 +802,7 @@ TDefoConciAsta TDatiCalcoloSEF::GetDefoAsta(int asta, int condizione, TTipoVerif
 {
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
-    return fem::DeformataAsta(p_->input, caso, condizione, asta);
+    return fem::DeformataAsta(p_->C().input, caso, condizione, asta);
 }
 
 namespace {
@@ -709,8 +820,8 @@ TSefVal6 Sei(const std::vector<double>& v, std::size_t base)
 std::vector<TSefVal6> TDatiCalcoloSEF::GetCinNodi(int condizione, int, TTipoVerifica tipo, int)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumNodi + 1));
-    for (int i = 1; i <= p_->input.NumNodi; ++i)
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->C().input.NumNodi + 1));
+    for (int i = 1; i <= p_->C().input.NumNodi; ++i)
         out[static_cast<std::size_t>(i)] = Sei(caso.Spost, 6 * static_cast<std::size_t>(i - 1));
     return out;
 }
@@ -718,7 +829,7 @@ std::vector<TSefVal6> TDatiCalcoloSEF::GetCinNodi(int condizione, int, TTipoVeri
 TSefVal6 TDatiCalcoloSEF::GetCinNodo(int nodo, int condizione, TTipoVerifica tipo)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    if (nodo < 1 || nodo > p_->input.NumNodi)
+    if (nodo < 1 || nodo > p_->C().input.NumNodi)
         throw vantor::ERangeError("nodo " + std::to_string(nodo));
     return Sei(caso.Spost, 6 * static_cast<std::size_t>(nodo - 1));
 }
@@ -726,16 +837,16 @@ TSefVal6 TDatiCalcoloSEF::GetCinNodo(int nodo, int condizione, TTipoVerifica tip
 TSefVal6 TDatiCalcoloSEF::GetCinNodoMaster(int master, int condizione, TTipoVerifica tipo)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    if (master < 1 || master > p_->input.NumMaster)
+    if (master < 1 || master > p_->C().input.NumMaster)
         throw vantor::ERangeError("master " + std::to_string(master));
-    return Sei(caso.Spost, 6 * static_cast<std::size_t>(p_->input.NumNodi + master - 1));
+    return Sei(caso.Spost, 6 * static_cast<std::size_t>(p_->C().input.NumNodi + master - 1));
 }
 
 std::vector<TSefVal6> TDatiCalcoloSEF::GetReazNodi(int condizione, TTipoVerifica tipo)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumNodi + 1));
-    for (int i = 1; i <= p_->input.NumNodi; ++i)
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->C().input.NumNodi + 1));
+    for (int i = 1; i <= p_->C().input.NumNodi; ++i)
         out[static_cast<std::size_t>(i)] = Sei(caso.Reaz, 6 * static_cast<std::size_t>(i - 1));
     return out;
 }
@@ -743,15 +854,15 @@ std::vector<TSefVal6> TDatiCalcoloSEF::GetReazNodi(int condizione, TTipoVerifica
 std::vector<TSefVal6> TDatiCalcoloSEF::GetReazNodiMaster(int condizione, TTipoVerifica tipo)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumMaster + 1));
-    for (int m = 1; m <= p_->input.NumMaster; ++m)
-        out[static_cast<std::size_t>(m)] = Sei(caso.Reaz, 6 * static_cast<std::size_t>(p_->input.NumNodi + m - 1));
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->C().input.NumMaster + 1));
+    for (int m = 1; m <= p_->C().input.NumMaster; ++m)
+        out[static_cast<std::size_t>(m)] = Sei(caso.Reaz, 6 * static_cast<std::size_t>(p_->C().input.NumNodi + m - 1));
     return out;
 }
 
 TSefDatiModi TDatiCalcoloSEF::GetDatiModi(TTipoVerifica tipo)
 {
-    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    const auto& m = p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale;
     TSefDatiModi out;
     out.Modi.resize(1);
     for (const auto& d : m.Modi)
@@ -765,21 +876,21 @@ TSefDatiModi TDatiCalcoloSEF::GetDatiModi(TTipoVerifica tipo)
 
 int TDatiCalcoloSEF::GetNumModi(TTipoVerifica tipo)
 {
-    return static_cast<int>(p_->verifiche[p_->IndiceVerifica(tipo)].Modale.Modi.size());
+    return static_cast<int>(p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale.Modi.size());
 }
 
 int TDatiCalcoloSEF::numModiNecessariMax()
 {
     p_->Carica();
     std::size_t n = 0;
-    for (const auto& v : p_->verifiche)
+    for (const auto& v : p_->C().verifiche)
         n = std::max(n, v.Modale.Modi.size());
     return static_cast<int>(n);
 }
 
 void TDatiCalcoloSEF::getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty)
 {
-    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    const auto& m = p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale;
     Tx = Ty = 0;
     double bx = -1, by = -1;
     // The first period of a direction is that of its dominant mode.
@@ -797,17 +908,17 @@ void TDatiCalcoloSEF::getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty
 
 TSefVal6 TDatiCalcoloSEF::GetModoNodo(TTipoVerifica tipo, int modo, int nodo)
 {
-    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    const auto& m = p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale;
     if (modo < 1 || modo > static_cast<int>(m.Forme.size()))
         throw vantor::ERangeError("modo " + std::to_string(modo));
-    if (nodo < 1 || nodo > p_->input.NumNodi + p_->input.NumMaster)
+    if (nodo < 1 || nodo > p_->C().input.NumNodi + p_->C().input.NumMaster)
         throw vantor::ERangeError("nodo " + std::to_string(nodo));
     return Sei(m.Forme[static_cast<std::size_t>(modo - 1)], 6 * static_cast<std::size_t>(nodo - 1));
 }
 
 std::vector<TSefDatoPiano> TDatiCalcoloSEF::GetRigidezzeEMassePiani(TTipoVerifica tipo)
 {
-    const auto& pp = p_->verifiche[p_->IndiceVerifica(tipo)].Piani;
+    const auto& pp = p_->C().verifiche[p_->IndiceVerifica(tipo)].Piani;
     std::vector<TSefDatoPiano> out;
     for (const auto& d : pp)
         out.push_back({d.Master, d.Massa, {d.CentroMasse[0], d.CentroMasse[1], d.CentroMasse[2]},
@@ -900,13 +1011,13 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
 TSollPiastra TDatiCalcoloSEF::getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    return SollPiastra(p_->input, caso, gruppo, elemento, condizione, tipo, fattore);
+    return SollPiastra(p_->C().input, caso, gruppo, elemento, condizione, tipo, fattore);
 }
 
 std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    const TSefInput& in = p_->input;
+    const TSefInput& in = p_->C().input;
     if (gruppo < 1 || gruppo > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(gruppo));
     const int ne = in.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
@@ -1176,7 +1287,7 @@ void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, 
                                       TForzeSezione& tutto, TForzeSezione& piastre, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    const TSefInput& in = p_->input;
+    const TSefInput& in = p_->C().input;
     const TernaSC t = TernaTaglio(p1, p2, p3);
     const SelezioneSC sel = Selezione(in, opzioni);
     // Both shares are reduced to the centre of the whole cut, so that they
@@ -1206,7 +1317,7 @@ void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, 
         // solution scales it, then each component combined over the modes
         // (CQC, the solution's damping) as the member forces are. Only
         // magnitudes are left.
-        const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+        const auto& modale = p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
         const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
         // The system of the model once per loaded file: a check cuts the
@@ -1256,7 +1367,7 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
                                                         TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    const TSefInput& in = p_->input;
+    const TSefInput& in = p_->C().input;
     if (caso.Spettrale)
         throw vantor::EMovra("Forze sui bordi della piastra non disponibili per una condizione spettrale");
     if (posizione < 0 || posizione >= static_cast<int>(piastre.size()))
@@ -1264,9 +1375,9 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
     const int rif = piastre[static_cast<std::size_t>(posizione)];
     if (rif < 1 || rif > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(rif));
-    if (rif >= static_cast<int>(p_->bordo.size()))
+    if (rif >= static_cast<int>(p_->C().bordo.size()))
         throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(rif) + " non disponibili");
-    const TNodiEstremiMuroGruppo& b = p_->bordo[static_cast<std::size_t>(rif)];
+    const TNodiEstremiMuroGruppo& b = p_->C().bordo[static_cast<std::size_t>(rif)];
     // Nodal forces on the wall's elements, node by node.
     std::map<int, Eigen::Matrix<double, 6, 1>> forze;
     Eigen::Vector3d normale = Eigen::Vector3d::Zero();
@@ -1408,11 +1519,11 @@ std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo
                                                                      double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    const TSefInput& in = p_->input;
+    const TSefInput& in = p_->C().input;
     if (gruppo < 1 || gruppo > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(gruppo));
     const TNodiEstremiMuroGruppo* bordo =
-        gruppo < static_cast<int>(p_->bordo.size()) ? &p_->bordo[static_cast<std::size_t>(gruppo)] : nullptr;
+        gruppo < static_cast<int>(p_->C().bordo.size()) ? &p_->C().bordo[static_cast<std::size_t>(gruppo)] : nullptr;
     std::vector<PezzoSC> pz;
     for (const auto& p : pezzi)
         pz.push_back(PreparaPezzoSC(in, gruppo, p, bordo));
@@ -1472,7 +1583,7 @@ std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo
             return forze(caso, prepara(condizione, condizione));
         // A spectral condition: every mode, scaled as the solution scales
         // it, then each component combined over the modes (CQC).
-        const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+        const auto& modale = p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
         const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
         // The system of the model once per loaded file: a check cuts the

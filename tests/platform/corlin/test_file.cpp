@@ -1,6 +1,8 @@
 // Result file, callbacks and interruption of the calculation object.
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,62 @@ TEST(FileRisultati, RiletturaDaUnAltroOggetto)
     EXPECT_NEAR(fa[8][2], b.GetCinNodo(3, 1, 0)[2], 1e-12);
     EXPECT_THROW(b.GetCinNodo(3, 3, 0), vantor::ERangeError);
     EXPECT_THROW(b.GetDiagAsta(5, 1, 0, 0, nullptr, 1.0), vantor::ERangeError);
+}
+
+TEST(FileRisultati, LettoriDelloStessoFileNeCondividonoIlContenuto)
+{
+    const std::string nome = FileProva("condiviso.calc");
+    TDatiCalcoloSEF a;
+    a.setNomeFileCalcolo(nome);
+    ASSERT_TRUE(a.AvviaSalvaCalcolo(Mensola(), nullptr, {}, nullptr, false, nullptr, nullptr));
+    std::string primi;
+    {
+        std::ifstream f(nome, std::ios::binary);
+        primi.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    // Just written: every reader reads it on its own.
+    TDatiCalcoloSEF giovane1, giovane2;
+    giovane1.setNomeFileCalcolo(nome);
+    giovane2.setNomeFileCalcolo(nome);
+    EXPECT_NE(giovane1.GetPSefInput(), giovane2.GetPSefInput());
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // Past the clock's tick: the second reader takes what the first read,
+    // and gives the same answers as a reader of its own.
+    TDatiCalcoloSEF b, c;
+    b.setNomeFileCalcolo(nome);
+    c.setNomeFileCalcolo(nome);
+    const TSefInput* pb = b.GetPSefInput();
+    EXPECT_EQ(c.GetPSefInput(), pb);
+    EXPECT_EQ(c.GetCinNodo(3, 1, 0), giovane1.GetCinNodo(3, 1, 0));
+    EXPECT_EQ(c.GetDiagAsta(2, 1, 0, 0, nullptr, 1.0), giovane1.GetDiagAsta(2, 1, 0, 0, nullptr, 1.0));
+    EXPECT_EQ(pb->Nodi[3].Forze[1].Z, -1000);
+    // The file calculated again with another load: a new reader reads the
+    // new content, the readers before keep theirs.
+    TSefInput altra = Mensola();
+    altra.Nodi[3].Forze[1].Z = -2000;
+    ASSERT_TRUE(a.AvviaSalvaCalcolo(altra, nullptr, {}, nullptr, false, nullptr, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    TDatiCalcoloSEF d, e;
+    d.setNomeFileCalcolo(nome);
+    e.setNomeFileCalcolo(nome);
+    EXPECT_EQ(d.GetPSefInput()->Nodi[3].Forze[1].Z, -2000);
+    EXPECT_EQ(e.GetPSefInput(), d.GetPSefInput());
+    EXPECT_NE(d.GetPSefInput(), pb);
+    EXPECT_EQ(pb->Nodi[3].Forze[1].Z, -1000);
+    EXPECT_NE(d.GetCinNodo(3, 1, 0), c.GetCinNodo(3, 1, 0));
+    // The first results written back in place over the file (same inode,
+    // same length): read again, not taken for the shared ones.
+    {
+        std::fstream f(nome, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0);
+        f.write(primi.data(), static_cast<std::streamsize>(primi.size()));
+    }
+    ASSERT_EQ(std::filesystem::file_size(nome), primi.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    TDatiCalcoloSEF g;
+    g.setNomeFileCalcolo(nome);
+    EXPECT_EQ(g.GetPSefInput()->Nodi[3].Forze[1].Z, -1000);
+    EXPECT_NE(g.GetPSefInput(), d.GetPSefInput());
 }
 
 TEST(FileRisultati, FileMancanteDanneggiatoOEstraneo)
