@@ -225,3 +225,33 @@ TEST(ColonneCompostaTipologie, RecordPrecedenteProfiloRivestito)
     g.Set<uint8_t>(O::TipoComposta, 9);
     EXPECT_THROW(SezioneCompostaDaRecord(g, s, az), vantor::EFileDanneggiato);
 }
+
+// The picture of the encased I (kind 3) read from the record: the profile's
+// three plates and its four root fillets (r 18 mm of the catalogue's HE 200 B),
+// so the drawn steel is the check's; plates alone were 7530 mm².
+TEST(ColonneCompostaTipologie, DisegnoProfiloRivestitoConIRaccordi)
+{
+    auto g = Ingresso(TipologiaK("HE 200 B", 40, 40), 275, 25, 4, 4, 16, 350, 1000, 50);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(g, s, az);
+    ASSERT_EQ(s.Tipo, TTipoSezComp::ProfiloRivestito);
+    EXPECT_DOUBLE_EQ(s.r, 18);
+    const auto d = DisegnoSezioneComposta(s);
+    ASSERT_EQ(d.Parti.size(), 8u);   // concrete, three plates, four fillets
+    EXPECT_FALSE(d.Parti.front().Acciaio);
+    double acciaio = 0;   // cm²
+    for (const auto& p : d.Parti) {
+        if (!p.Acciaio)
+            continue;
+        double a2 = 0;
+        for (std::size_t i = 0; i < p.Vertici.size(); ++i) {
+            const auto& u = p.Vertici[i];
+            const auto& w = p.Vertici[(i + 1) % p.Vertici.size()];
+            a2 += u.first * w.second - w.first * u.second;
+        }
+        acciaio += std::fabs(a2) / 2;
+    }
+    EXPECT_NEAR(acciaio * 100, 7808.2262, 1e-3);
+    EXPECT_EQ(d.Barre.size(), 4u);
+}

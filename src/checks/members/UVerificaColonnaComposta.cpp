@@ -438,6 +438,9 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
     s.b = g.Get<float>(O::Sezione + 4);
     s.tw = g.Get<float>(O::Sezione + 8);
     s.tf = g.Get<float>(O::Sezione + 12);
+    // The I's root radius (the fillets are steel too); a tube's slot is 0.
+    const double rr = g.Get<float>(O::Sezione + 16);
+    const double raggioProfilo = std::isfinite(rr) && rr > 0 ? rr : 0.0;
     s.Aa = g.Get<float>(O::Sezione + 20);
     s.Iax = g.Get<float>(O::Sezione + 24);
     s.Iay = g.Get<float>(O::Sezione + 28);
@@ -475,6 +478,8 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
     if (tipo > 6)
         throw vantor::EFileDanneggiato("Colonna composta: tipo di sezione " + std::to_string(tipo) + " non valido");
     s.Tipo = tipo == 0 ? TTipoSezComp::ProfiloRivestito : static_cast<TTipoSezComp>(tipo);
+    const bool conProfilo = s.Tipo != TTipoSezComp::TuboCircolare && s.Tipo != TTipoSezComp::TuboRettangolare;
+    s.r = conProfilo ? raggioProfilo : 0.0;
     if (s.Tipo != TTipoSezComp::ProfiloRivestito) {
         TSezCompDati& a = s.Altra;
         a = TSezCompDati{};
@@ -486,9 +491,6 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
             throw vantor::EFileDanneggiato("Colonna composta: spessore del tubo non valido");
         if (!std::isfinite(ro) || ro < 0)
             throw vantor::EFileDanneggiato("Colonna composta: raggio esterno del tubo non valido");
-        // The I's root radius (the fillets are steel too).
-        const double rr = g.Get<float>(O::Sezione + 16);
-        const double raggioProfilo = std::isfinite(rr) && rr > 0 ? rr : 0.0;
         // The inner corner radius: none kept (an older record) is Ro − t.
         const double ri = g.Get<float>(O::RaggioInternoTubo);
         if (!std::isfinite(ri) || ri < 0)

@@ -42,6 +42,9 @@ struct TSezioneComposta {
     // I-profile: depth h (along y), flange width b, web tw, flange tf (mm),
     // area (mm²), second moments about x and y (mm⁴), plastic moduli (mm³).
     double h = 0, b = 0, tw = 0, tf = 0, Aa = 0, Iax = 0, Iay = 0, Wpax = 0, Wpay = 0;
+    // Its root radius (mm): the fillets are in Aa and the moments above; the
+    // picture draws them (0: none known).
+    double r = 0;
     std::vector<TBarraComposta> Barre;
     // Materials (N/mm²): profile steel fy, bar steel fsk, concrete fck and
     // its mean modulus Ecm, the partial factors.

@@ -17,7 +17,7 @@ TDisegnoComposta DisegnoSezioneComposta(const TSezioneComposta& s)
     TSezCompDati d = s.Altra;
     d.Tipo = s.Tipo;
     if (s.Tipo == TTipoSezComp::ProfiloRivestito) {
-        d.h = s.h, d.b = s.b, d.tw = s.tw, d.tf = s.tf;
+        d.h = s.h, d.b = s.b, d.tw = s.tw, d.tf = s.tf, d.r = s.r;
         d.Bc = s.bc, d.Hc = s.hc;
     }
     d.Barre.clear();

@@ -133,3 +133,16 @@ As_b = 6 * bar(16)
 N1b = npl(Aa1, 355, Ac1 - As_b, 30, 1.0, As_b)
 print(f"CHS with 6 bars of 16: As {As_b:.2f}, Npl,Rd {N1b/1e3:.2f} kN")
 atteso("Npl,Rd tubo circolare con barre [kN]", N1b / 1e3, 2889.65, 0.01)
+
+# The picture of kind 3 (HE 200 B encased in 40 x 40): the profile drawn as
+# its three plates and its four root fillets, so the drawn steel is the area
+# the check takes (plates alone would be 75.30 cm2, 0.27 % less). The fillet
+# arc is drawn by 64 chords: the square less the inscribed 64-gon's quarter.
+h, b, tw, tf, r = 200.0, 200.0, 9.0, 15.0, 18.0
+piastre = 2 * b * tf + (h - 2 * tf) * tw
+quarto_poligono = 64 * 0.5 * r * r * math.sin(math.pi / 2 / 64)
+raccordi = 4 * (r * r - quarto_poligono)
+print(f"kind 3 picture: plates {piastre:.1f}, fillets {raccordi:.3f}, drawn steel {piastre + raccordi:.3f} mm2"
+      f" (exact fillets {4 * (1 - math.pi / 4) * r * r:.3f})")
+assert piastre == 7530.0
+atteso("acciaio disegnato con i raccordi [mm2]", piastre + raccordi, 7808.2262, 1e-3)
