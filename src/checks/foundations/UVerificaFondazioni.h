@@ -35,6 +35,7 @@ class TInputMovra;
 
 namespace vantor2 {
 struct TSezione;
+struct TTipologiaPlinti;
 class TEditorStrati;
 }
 
@@ -245,6 +246,14 @@ struct TSpostamentoSldPlinto {
 };
 TSpostamentoSldPlinto SpostamentoSldPlinto(double sigmaSld, double qd, bool soloApproccio2, double k,
                                            double ammesso);
+
+// The pile layout of a cap type of the model, as the check lays it: its
+// pile count gives the layout, the piles stand one diameter in from the
+// edges of the shorter side (the corner piles of four and five from both
+// edges), two piles along the longer side. Fills tipo, ang, Rp, R and Ra;
+// throws an Italian error for a pile count outside 1..7 or piles with no
+// diameter or length.
+void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometriaPlinto& g);
 
 struct TCalcoloPlintoRun {
     TDatiCalcoloPlinto Dati;

@@ -89,9 +89,8 @@ TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const 
     return w;
 }
 
-// The pile layout of a cap of the model: its pile count gives the type,
-// the piles stand one diameter in from the edges of the shorter side (the
-// corner piles of four and five from both edges).
+} // namespace
+
 void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometriaPlinto& g)
 {
     if (t.NumPali < 1 || t.NumPali > 7)
@@ -118,6 +117,8 @@ void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometr
     // The solver already holds the body of the cap in the node's actions.
     g.pesoProprio = false;
 }
+
+namespace {
 
 template <class T>
 T CampoPrefPlinti(std::size_t off)

@@ -10,9 +10,11 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "prefs/UCampiPiano.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -485,21 +487,39 @@ std::vector<std::string> TabellaPlintiSuPali(const nubrel::TInputMovra& m, const
                 primo = false;
             };
             if (pali) {
-                const auto it = record.find({filo, p});
-                int disposizione = 0;
-                if (it != record.end())
-                    std::memcpy(&disposizione, it->second.second.data() + checkdata::plinto::TipoPlinto, sizeof disposizione);
-                if (it == record.end() || disposizione < 1 || disposizione > 10) {
-                    omessi.push_back("F2_TEL_PPF: il plinto su pali del filo " + std::to_string(filo) + " al piano " +
-                                     std::to_string(p) + " non ha la verifica che ne dispone i pali");
-                    break;
+                // The cap's checked record lays the piles as the check laid
+                // them; a cap never checked has them from its type, as the
+                // check would lay them.
+                checks::TDatiGeometriaPlinto g;
+                bool verificato = false;
+                if (const auto it = record.find({filo, p}); it != record.end()) {
+                    int disposizione = 0;
+                    std::memcpy(&disposizione, it->second.second.data() + checkdata::plinto::TipoPlinto,
+                                sizeof disposizione);
+                    const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(it->second.second, it->second.first, {});
+                    if (disposizione >= 1 && disposizione <= 10 && d.Bx_Ra > 0) {
+                        g.tipo = disposizione;
+                        g.ang = d.Ang;
+                        g.Ra = d.Bx_Ra;
+                        g.Rp = g.R = tp.DiametroPalo / 2;
+                        verificato = true;
+                    }
                 }
-                const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(it->second.second, it->second.first, {});
-                std::vector<checks::TPuntoPalo> pos;
-                checks::CalcolaPosizioniPaliPlinto(disposizione, pos, d.Bx_Ra);
+                if (!verificato) {
+                    try {
+                        checks::GeometriaPaliPlintoModello(tp, g);
+                    } catch (const vantor::EMovra& e) {
+                        omessi.push_back("F2_TEL_PPF: il plinto su pali del filo " + std::to_string(filo) +
+                                         " al piano " + std::to_string(p) + ": " + e.what());
+                        break;
+                    }
+                }
+                checks::TGeometriaPlinto impronta;
+                checks::GeometriaImprontaPlinto(g, impronta);
                 const double r = tp.DiametroPalo / 2;
-                for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pos.size()); ++i) {
-                    const auto c = ruota(pos[static_cast<std::size_t>(i)].x, pos[static_cast<std::size_t>(i)].y);
+                for (int i = 1; i <= tp.NumPali && i <= impronta.numPali; ++i) {
+                    const auto& q = impronta.pali[static_cast<std::size_t>(i)];
+                    const auto c = ruota(q.x, q.y);
                     estendi(c.X - r, c.Y - r);
                     estendi(c.X + r, c.Y + r);
                 }

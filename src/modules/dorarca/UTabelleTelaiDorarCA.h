@@ -71,11 +71,13 @@ std::vector<std::string> TabellaParetiTelai(const nubrel::TInputMovra& modello, 
 // The frames' plinths ("F2_TEL_PPF"): the common line, then frame 1's and
 // frame 2's other lines, each the first node up its storeys with a plinth
 // that is not a single pile: its material, its extent across and along the
-// line (of the piles, where the check laid them, with their radius; else
-// of the cap), its height, the cap's area inside that extent, and its
+// line (of the piles, with their radius, where the check laid them, or,
+// for a cap never checked, where it would lay them from the cap's type;
+// else of the cap), its height, the cap's area inside that extent, and its
 // piles (count, diameter, length, the group efficiency the check took;
-// a cap without piles "5;1.00;0.01"). A cap on piles without the check
-// that lays its piles gives no row and is named in `omessi`.
+// a cap without piles "5;1.00;0.01"). A cap whose piles cannot be laid (a
+// pile count the check does not know, piles with no length) gives no row
+// and is named in `omessi` with the reason.
 std::vector<std::string> TabellaPlintiSuPali(const nubrel::TInputMovra& modello, const TFiliTelai& telai,
                                             std::vector<std::string>& omessi);
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -1174,38 +1175,71 @@ TEST(DorarCAPlintiTelai, PlintiSuPaliDeiTelai)
     const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, t1, t2);
     ASSERT_EQ(telai.FiloCom, 2);
     std::vector<std::string> omessi;
-    // Before the checks: the cap's piles are not laid, said; the footing's
-    // row alone.
+    // Before the checks, and with the records generated but not checked,
+    // the cap's piles stand where the check will lay them: the same rows.
     const auto prima = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
-    ASSERT_EQ(prima.size(), 2u);
-    EXPECT_EQ(prima[1].rfind("1;1;1;", 0), 0u);
-    EXPECT_EQ(omessi, (std::vector<std::string>{
-                          "F2_TEL_PPF: il plinto su pali del filo 2 al piano 0 non ha la verifica che ne dispone i pali"}));
-    omessi.clear();
     checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto generati = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    EXPECT_TRUE(omessi.empty());
     checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
     mv.NumThread = 1;
     mv.Esegui(false);
     const auto t = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    EXPECT_EQ(prima, t);
+    EXPECT_EQ(generati, t);
     EXPECT_TRUE(omessi.empty());
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0], "FF;TM;MAT;BX;BY;H;A;NP;DP;LP;FP");
-    // The pile record's distance of the piles from the cap's centre.
+    // The piles the check verified, from its record: the extent is theirs
+    // plus a diameter (riferimenti/telai_dorarca.py).
     const auto byte = vantor::CaricaFile(e.Base + ".Plinti");
-    double ra = 0;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    int np = 0;
     for (std::size_t i = 0; i + checkdata::plinto::Dimensione <= byte.size(); i += checkdata::plinto::Dimensione) {
         const std::span<const uint8_t> rec(byte.data() + i, checkdata::plinto::Dimensione);
         int32_t filo = 0;
         std::memcpy(&filo, rec.data() + 2, sizeof filo);
-        if (filo == 2)
-            ra = drawings::fondazioni::LeggiDatiDisegnoPlinto(rec, static_cast<int>(i / rec.size()) + 1, {}).Bx_Ra;
+        if (filo != 2)
+            continue;
+        const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(rec, static_cast<int>(i / rec.size()) + 1, {});
+        np = d.NumPali;
+        for (int k = 0; k < np; ++k) {
+            const auto& q = d.Pali[static_cast<std::size_t>(k)];
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        }
     }
-    ASSERT_GT(ra, 0);
-    const double lato = std::min(300.0, ra * std::sqrt(2.0) + 60);
-    EXPECT_EQ(t[1], "2;1;1;" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) + ";" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) +
-                        ";100;" + dorarca::Fmt2(lato * lato / 10000) + ";4;60;12.00;1.00;");
+    ASSERT_EQ(np, 4);
+    // Centres 90 cm each way of the cap's centre: a 240 x 240 square.
+    EXPECT_EQ(dorarca::Fmt2(x1 - x0 + 60), "240.00");
+    EXPECT_EQ(dorarca::Fmt2(y1 - y0 + 60), "240.00");
+    EXPECT_EQ(t[1], "2;1;1;240.00;240.00;100;5.76;4;60;12.00;1.00;");
     // The footing: its own 200 x 180 x 60, no piles.
     EXPECT_EQ(t[2], "1;1;1;200.00;180.00;60;3.60;0;5;1.00;0.01;");
+    // The cap's type changed and never checked: two piles D 60 one
+    // diameter in from the ends of the longer side (Ra = 300 / 2 - 60 = 90),
+    // along y when that is the longer, along x when x is; a pile count the
+    // check has no layout for is named, no row.
+    std::filesystem::remove(e.Base + ".Plinti");
+    struct Caso {
+        float B, L;
+        int NumPali;
+        std::string riga, omesso;
+    };
+    for (const Caso& c : {Caso{150, 300, 2, "2;1;1;60.00;240.00;100;1.44;2;60;12.00;1.00;", ""},
+                          Caso{300, 150, 2, "2;1;1;240.00;60.00;100;1.44;2;60;12.00;1.00;", ""},
+                          Caso{300, 300, 8, "1;1;1;200.00;180.00;60;3.60;0;5;1.00;0.01;",
+                               "F2_TEL_PPF: il plinto su pali del filo 2 al piano 0: Plinto \"Plinto su 4 pali\": "
+                               "numero di pali 8 non previsto (da 1 a 7)"}}) {
+        auto& tp = e.Modello.EditorTipologiePlinti.Tipi()[1];
+        tp.B = c.B;
+        tp.L = c.L;
+        tp.NumPali = static_cast<uint8_t>(c.NumPali);
+        omessi.clear();
+        const auto r = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[1], c.riga) << c.B << " x " << c.L;
+        EXPECT_EQ(omessi, c.omesso.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.omesso});
+    }
 }
 
 TEST(DorarCAPlintiTelai, TraviDiFondazioneDeiTelai)

@@ -62,4 +62,19 @@ atteso("RapportoRinforzo(4, 1, 2, 1)", 1 - (1 - 1 / 2) * (1 / 4), 0.875, 1e-12)
 # four piles at Ra from the centre on the diagonals (layout 5: +-Ra/sqrt(2)
 # each way), their extent Ra sqrt(2) + D across each axis
 atteso("A plinto diretto [m2]", r2(200 * 180 / 10000), 3.60)
+# the cap on four piles D 60 of the 300 x 300 type, laid as the check lays
+# them (checked or not): Ra = (300 / 2 - D) sqrt(2) on the diagonals, the
+# centres at whole centimetres round(Ra / sqrt(2)) each way, the extent
+# twice that plus D, the area the extent squared (inside the cap)
+D = 60
+ra4 = (300 / 2 - D) * math.sqrt(2)
+c4 = round(ra4 / math.sqrt(2))
+atteso("BX, BY quattro pali [cm]", r2(2 * c4 + D), 240.00)
+atteso("A quattro pali [m2]", r2((2 * c4 + D) ** 2 / 10000), 5.76)
+# two piles one diameter in from the ends of the longer side 300 of a
+# 150 x 300 cap: Ra = 300 / 2 - D; across D, along 2 Ra + D
+ra2 = 300 / 2 - D
+atteso("lungo due pali [cm]", r2(2 * ra2 + D), 240.00)
+atteso("traverso due pali [cm]", r2(D), 60.00)
+atteso("A due pali [m2]", r2(min(150, D) * min(300, 2 * ra2 + D) / 10000), 1.44)
 atteso("LP [m]", r2(1200 / 100), 12.00)
