@@ -12,9 +12,13 @@
 
 #include "platform/vantor/Formato.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <sstream>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -786,16 +791,18 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
         << t;
     const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
     ASSERT_EQ(righe.size(), 28u) << t;
-    ASSERT_EQ(righe[0].size(), 15u);
+    ASSERT_EQ(righe[0].size(), 16u);
     EXPECT_EQ(righe[0][13], "S vert");
-    EXPECT_EQ(righe[0][14], "Esito traz");
+    EXPECT_EQ(righe[0][14], "Barre lato");
+    EXPECT_EQ(righe[0][15], "Esito traz");
     int trovati = 0, ignoti = 0;
     for (std::size_t k = 1; k < righe.size(); ++k) {
-        ASSERT_EQ(righe[k].size(), 15u) << k;
+        ASSERT_EQ(righe[k].size(), 16u) << k;
         if (righe[k][0] == std::to_string(r.nodi[ignota].IndSef)) {
             ++ignoti;
             EXPECT_EQ(righe[k][13], "n.v.");
-            EXPECT_EQ(righe[k][14], "NV");
+            EXPECT_EQ(righe[k][14], "n.v.");
+            EXPECT_EQ(righe[k][15], "NV");
         }
         if (righe[k][0] != std::to_string(r.nodi[13].IndSef))
             continue;
@@ -803,8 +810,131 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
         EXPECT_EQ(righe[k][8], "1.64");
         EXPECT_EQ(righe[k][12], "1.15");
         EXPECT_EQ(righe[k][13], "0.44");
-        EXPECT_EQ(righe[k][14], "NV");
+        EXPECT_EQ(righe[k][15], "NV");
     }
     EXPECT_EQ(trovati, 1);
     EXPECT_EQ(ignoti, 1);
+}
+
+// Under the Eurocodes' high ductility a side of the joint without an
+// intermediate column bar fails it whatever the bars' area: the table
+// prints the fewest bars on a side the record keeps ("Barre lato") and
+// fails the ties' outcome on that code, the legend gives the check's own
+// words for it. Records written by hand, one per case; the table, narrowed
+// to the text width, fits the page and LibreOffice reads the document.
+TEST(VerificheNodiRelazione, LatoSenzaBarreIntermedieEurocodiciAltaDuttilita)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    auto& cod = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto codPrima = cod;
+    struct Caso {
+        float sigNv;
+        uint8_t codiceV;
+        float barreLato;
+        uint8_t codiceLati;
+        const char* sVert;
+        const char* lato;
+        const char* esito;
+    };
+    const std::vector<Caso> casi = {
+        // The area passes, a side has none: the check gave its code to both slots.
+        {1.20f, checks::ErroreNodoBarreLato, 0.0f, checks::ErroreNodoBarreLato, "1.20", "0", "NV"},
+        // Two bars on the poorest side, the area passes.
+        {1.35f, 0, 2.0f, 0, "1.35", "2", "V"},
+        // Both short: the area's code kept, the side's beside it.
+        {0.44f, checks::ErroreNodoTrazione, 0.0f, checks::ErroreNodoBarreLato, "0.44", "0", "NV"},
+        // The side's code alone fails the row.
+        {1.50f, 0, 0.0f, checks::ErroreNodoBarreLato, "1.50", "0", "NV"},
+        // No count in the record (bars not read, an older record).
+        {1.10f, 0, 0.0f, 0, "1.10", "-", "V"},
+    };
+    std::vector<std::size_t> nodi;
+    for (std::size_t k = 0; k < r.nodi.size() && nodi.size() < casi.size(); ++k)
+        if (r.nodi[k].Confinamento_Slu.Eseguita && r.nodi[k].Confinamento_Slu.Arm.CodeSnt_X == 0)
+            nodi.push_back(k);
+    ASSERT_EQ(nodi.size(), casi.size());
+    auto scrivi = [&](bool cambia) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t c = 0; c < casi.size(); ++c) {
+            checkdata::TNodoStru n = r.nodi[nodi[c]];
+            if (cambia) {
+                auto& b = n.Confinamento_Slu;
+                b.Arm.SigNt_Y = casi[c].sigNv;
+                b.Arm.CodeSnt_Y = casi[c].codiceV;
+                b.Cls.SigNc_Y = casi[c].barreLato;
+                b.Cls.CodeSnc_Y = casi[c].codiceLati;
+            }
+            n.FileWrite(static_cast<int64_t>(nodi[c]));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
+    cod.Normativa = vantor::TNormativa::Eurocodici;
+    cod.ClasseDuttilita = 1;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "barre_lato.rtf");
+    cod = codPrima;
+    scrivi(false);
+
+    std::string testo;
+    checks::DescrizioneErroreNodo(checks::ErroreNodoBarreLato, testo);
+    ASSERT_FALSE(testo.empty());
+    EXPECT_NE(t.find("Barre lato\t: numero minimo di barre verticali intermedie del pilastro su un lato del nodo, "
+                     "almeno una per lato (n.v.: non verificabili per la sezione del pilastro);"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("\t\t: 0 = " + testo), std::string::npos) << t;
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    ASSERT_EQ(righe[0].size(), 16u);
+    EXPECT_EQ(righe[0][14], "Barre lato");
+    for (std::size_t c = 0; c < casi.size(); ++c) {
+        int trovati = 0;
+        for (std::size_t k = 1; k < righe.size(); ++k) {
+            ASSERT_EQ(righe[k].size(), 16u) << k;
+            if (righe[k][0] != std::to_string(r.nodi[nodi[c]].IndSef))
+                continue;
+            ++trovati;
+            EXPECT_EQ(righe[k][13], casi[c].sVert) << c;
+            EXPECT_EQ(righe[k][14], casi[c].lato) << c;
+            EXPECT_EQ(righe[k][15], casi[c].esito) << c;
+        }
+        EXPECT_EQ(trovati, 1) << c;
+    }
+
+    // Every cell inside the text width of the page.
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "barre_lato.rtf";
+    std::ifstream f(rtf, std::ios::binary);
+    const std::string grezzo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    auto valore = [&](const std::string& parola) {
+        const auto p = grezzo.find("\\" + parola);
+        return p == std::string::npos ? -1L : std::atol(grezzo.c_str() + p + parola.size() + 1);
+    };
+    const long testoLargo = valore("paperw") - valore("margl") - valore("margr");
+    ASSERT_GT(testoLargo, 0) << grezzo.substr(0, 2000);
+    long massimo = 0;
+    std::size_t celle = 0;
+    for (auto p = grezzo.find("\\cellx"); p != std::string::npos; p = grezzo.find("\\cellx", p + 1), ++celle)
+        massimo = std::max(massimo, std::atol(grezzo.c_str() + p + 6));
+    EXPECT_GE(celle, 16u);
+    EXPECT_LE(massimo, testoLargo);
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    EXPECT_TRUE(convertita);
+    // The shears print whole on the page, none broken over two lines.
+    const fs::path txt = rtf.parent_path() / "barre_lato.txt";
+    if (convertita && std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string cmd = "pdftotext -layout '" + (rtf.parent_path() / "barre_lato.pdf").string() + "' '" +
+                                txt.string() + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream g(txt);
+        const std::string pdf((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>());
+        EXPECT_NE(pdf.find("Barre"), std::string::npos);
+        for (std::size_t k = 1; k < righe.size(); ++k)
+            for (std::size_t c : {7u, 9u})
+                EXPECT_NE(pdf.find(righe[k][c]), std::string::npos) << k << " " << righe[k][c];
+    }
 }

@@ -80,6 +80,26 @@ std::string CoeffNodoNod(float s) { return s == 10000.0f ? std::string("-") : Fo
 // value: the records keep it).
 constexpr uint8_t BarreNonVerificabiliNod = 140;
 
+// The code the joint check stores in the concrete block's Y slot when a
+// side of the joint has no intermediate column bar (the fewest on a side
+// beside it), and the check's own words for it: the engineer reads in the
+// report what the results window and the log say.
+constexpr uint8_t BarreLatoNod = 150;
+constexpr const char* TestoBarreLatoNod =
+    "Nessuna barra verticale intermedia del pilastro su un lato del nodo (EN 1998-1 5.5.3.3).";
+
+// The fewest intermediate bars on a side: "n.v." where the column's bars
+// could not be read by face, "-" where the record holds no count (bars not
+// read, or a record of the check before it), else the count.
+std::string BarreLatoCellaNod(const checkdata::TNodoConfinato& b)
+{
+    if (b.Arm.CodeSnt_Y == BarreNonVerificabiliNod)
+        return "n.v.";
+    if (b.Cls.CodeSnc_Y != BarreLatoNod && b.Cls.SigNc_Y < 1.0f)
+        return "-";
+    return FormatoRel("%d", static_cast<int>(std::lround(b.Cls.SigNc_Y)));
+}
+
 // The fixed line of a node; a node on no fixed line shows its number in the
 // calculation model with "*".
 std::string FiloNodoNod(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool stella, bool& nota)
@@ -236,22 +256,33 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     // the interior one's resistance.
     const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
     const bool verticali = cod.Normativa == vantor::TNormativa::Eurocodici && cod.ClasseDuttilita == 1;
-    if (verticali)
+    if (verticali) {
         RigaPNod("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste (n.v.: non "
                  "verificabili per la sezione del pilastro, verifica non superata);");
+        RigaPNod("Barre lato\t: numero minimo di barre verticali intermedie del pilastro su un lato del nodo, almeno una "
+                 "per lato (n.v.: non verificabili per la sezione del pilastro);");
+        RigaPNod(std::string("\t\t: 0 = ") + TestoBarreLatoNod);
+    }
     LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const bool circolare = UsaCircolareNod();
     bool nota = false;
     {
-        auto colonne = ColonneNod({{"Nodo", 700}, {"Imp.", 1000}, {"Filo", 700}, {"D staffe [cm]", 1000}, {"Ø [mm]", 700},
-                                   {Rtf_Fs + "h" + Rtf_Ft, 800}, {Rtf_Fs + "n" + Rtf_Ft + "d", 800},
+        // The two more columns of high ductility are taken from the
+        // narrow cells (a ratio, an outcome): the table, narrowed to the
+        // text width, keeps the shears' columns as wide as six figures and
+        // two decimals need.
+        const int stretta = verticali ? 800 : 900;
+        auto colonne = ColonneNod({{"Nodo", 700}, {"Imp.", 1000}, {"Filo", 700}, {"D staffe [cm]", verticali ? 900 : 1000},
+                                   {"Ø [mm]", 700}, {Rtf_Fs + "h" + Rtf_Ft, 800}, {Rtf_Fs + "n" + Rtf_Ft + "d", 800},
                                    {"VjbdX [daN]", 1000}, {"S comp X", 1000}, {"VjbdY [daN]", 1000},
-                                   {"S comp Y", 1000}, {"Esito comp", 900}, {"S traz", 1000}});
-        if (verticali)
-            colonne.push_back({"S vert", "", 900});
-        colonne.push_back({"Esito traz", "", 900});
+                                   {"S comp Y", 1000}, {"Esito comp", stretta}, {"S traz", verticali ? 800 : 1000}});
+        if (verticali) {
+            colonne.push_back({"S vert", "", 800});
+            colonne.push_back({"Barre lato", "", 700});
+        }
+        colonne.push_back({"Esito traz", "", stretta});
         const std::size_t nColonne = colonne.size();
         TTabellaRel tab(std::move(colonne), {true});
         PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
@@ -288,8 +319,12 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
                 if (verticali) {
                     riga.push_back(b.Arm.CodeSnt_Y == BarreNonVerificabiliNod ? std::string("n.v.")
                                                                                : CoeffNodoNod(b.Arm.SigNt_Y));
+                    riga.push_back(BarreLatoCellaNod(b));
+                    // A side without bars fails the joint whatever the
+                    // bars' area (its code kept beside that of the area).
                     riga.push_back(TCellaRel::Esito(
-                        EsitoInsiemeRel({EsitoCodiceRel(b.Arm.CodeSnt_X), EsitoCodiceRel(b.Arm.CodeSnt_Y)})));
+                        EsitoInsiemeRel({EsitoCodiceRel(b.Arm.CodeSnt_X), EsitoCodiceRel(b.Arm.CodeSnt_Y),
+                                         EsitoCodiceRel(b.Cls.CodeSnc_Y)})));
                 } else
                     riga.push_back(TCellaRel::Esito(EsitoCodiceRel(b.Arm.CodeSnt_X)));
             }
