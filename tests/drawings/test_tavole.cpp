@@ -1253,6 +1253,13 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // dimension draws (its dimension and extension lines, on the
     // dimension's layer) touches a text at all (the wall sheets' "Pos 1"
     // of the horizontal bars stood on the wall's height dimension line).
+    // On a footing's sheet no bar or schedule rule runs through a bar's
+    // figure or a schedule entry (126 did: a hook's "10" inside its bend
+    // across the leg it turns from, the schedule's "Peso unit.(kg/ml)"
+    // wider than its column).
+    static constexpr const char* kStratiFerriPlinto =
+        "PLINTO_FERRI,PLINTO_FERRI_SUPP,PLINTO_FERRI_CERCH,PLINTO_FERRI_FLESS,PLINTO_FERRI_TAGLIO,"
+        "PLINTO_FERRI_ORIZ_BIC,PLINTO_FERRI_VERT_BIC,PLINTO_LEGENDA";
     const struct {
         TFaseDisegno fase;
         const char* linee;
@@ -1262,6 +1269,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
                   {Fase_Travata, "CONTORNI,SEZIONI", 0.25, ""},
                   {Fase_Plinti, "PLINTO_BORDI,QUOTE", 0.25, ""},
+                  {Fase_Plinti, kStratiFerriPlinto, 0.25, kStratiFerriPlinto},
                   {Fase_Solai, "ASSI,QUOTE", 0.25, ""},
                   {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
