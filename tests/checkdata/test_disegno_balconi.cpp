@@ -85,12 +85,12 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
     EXPECT_NE(out.find("t Arm.Trasv.5Ø8/ml BALCONI_FERRI\n"), std::string::npos);
     EXPECT_NE(out.find("t 3Ø10 L=60 BALCONI_FERRI\n"), std::string::npos);
     // No line through a text (tests/support/linee_sui_testi.py; the
-    // dimension's own lines are on layer 0 in its block): the bottom bars'
+    // dimensions' own lines are on their layer, "Quote"): the bottom bars'
     // "3Ø10 L=60" lay across the support's outline and axis, the top bar's
     // legs "44" and "12" on the support's back face and the slab's top.
     int codice = -1;
     const std::string incroci =
-        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "TRAVETTI,ASSI,TABELLA,Quote,QUOTE_FERRI,0", codice);
+        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "TRAVETTI,ASSI,TABELLA,Quote,QUOTE_FERRI", codice);
     if (!controllo_dxf::StrumentoMancante().empty()) {
         GTEST_SKIP() << controllo_dxf::StrumentoMancante();
     }
@@ -100,7 +100,7 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
     // span dimension's lines (its box grown by that): it stood 1 under the
     // dimension line.
     const std::string quota =
-        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "0", codice, -0.25, "BALCONI_FERRI");
+        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "*", codice, -0.25, "BALCONI_FERRI", true);
     EXPECT_EQ(codice, 0) << quota;
     EXPECT_NE(quota.find("@@totale 0\n"), std::string::npos) << quota;
 }

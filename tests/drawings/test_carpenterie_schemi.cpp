@@ -1036,12 +1036,12 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     if (!ControllaDxf(c, "_balconi").empty()) {
         // No line of the scheme through its bars' labels and lengths
         // (tests/support/linee_sui_testi.py; a dimension's own lines on
-        // layer 0): the stubs' "3Ø12 L=60" lay across the support's outline
+        // its layer, "Quote"): the stubs' "3Ø12 L=60" lay across the support's outline
         // and axis, the top bar's legs "44" and "12" on the support's back
         // face and the slab's top.
         int codice = -1;
         const std::string incroci =
-            controllo_dxf::LineeSuiTesti({c.NomeFile().string() + "_balconi.dxf"}, "TRAVETTI,ASSI,TABELLA,Quote,QUOTE_FERRI,0",
+            controllo_dxf::LineeSuiTesti({c.NomeFile().string() + "_balconi.dxf"}, "TRAVETTI,ASSI,TABELLA,Quote,QUOTE_FERRI",
                                          codice, 0.25, "BALCONI_FERRI,QUOTE_FERRI");
         EXPECT_EQ(codice, 0) << incroci;
         EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;

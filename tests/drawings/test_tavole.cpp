@@ -1249,17 +1249,28 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // width under the lower section (60 did: the "30" of a 30 cm beam read
     // "3|0"), and no dimension's extension line through its own figure
     // (154 did: the "10" of a 10 cm solid band, wider than the band, stood
-    // across both; it now stands beside them).
+    // across both; it now stands beside them). On every sheet no line a
+    // dimension draws (its dimension and extension lines, on the
+    // dimension's layer) touches a text at all (the wall sheets' "Pos 1"
+    // of the horizontal bars stood on the wall's height dimension line).
+    // On a footing's sheet no bar or schedule rule runs through a bar's
+    // figure or a schedule entry (126 did: a hook's "10" inside its bend
+    // across the leg it turns from, the schedule's "Peso unit.(kg/ml)"
+    // wider than its column).
+    static constexpr const char* kStratiFerriPlinto =
+        "PLINTO_FERRI,PLINTO_FERRI_SUPP,PLINTO_FERRI_CERCH,PLINTO_FERRI_FLESS,PLINTO_FERRI_TAGLIO,"
+        "PLINTO_FERRI_ORIZ_BIC,PLINTO_FERRI_VERT_BIC,PLINTO_LEGENDA";
     const struct {
         TFaseDisegno fase;
         const char* linee;
         double margine;
         const char* testi;
+        bool soloQuote = false;
     } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
                   {Fase_Travata, "CONTORNI,SEZIONI", 0.25, ""},
                   {Fase_Plinti, "PLINTO_BORDI,QUOTE", 0.25, ""},
+                  {Fase_Plinti, kStratiFerriPlinto, 0.25, kStratiFerriPlinto},
                   {Fase_Solai, "ASSI,QUOTE", 0.25, ""},
-                  {Fase_Solai, "0", 0, ""},
                   {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche,
@@ -1276,9 +1287,19 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         if (!controllo_dxf::StrumentoMancante().empty() || fogli.empty())
             continue;
         int codice = -1;
-        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, r.linee, codice, r.margine, r.testi);
+        const std::string incroci =
+            controllo_dxf::LineeSuiTesti(fogli, r.linee, codice, r.margine, r.testi, r.soloQuote);
         EXPECT_EQ(codice, 0) << SuffissoFase(r.fase) << " " << r.linee << "\n" << incroci;
         EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
+    }
+    if (controllo_dxf::StrumentoMancante().empty()) {
+        std::vector<fs::path> fogli;
+        for (const auto& f : esito.File)
+            if (f.extension() == ".dxf")
+                fogli.push_back(f);
+        int codice = -1;
+        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, "*", codice, 0, "", true);
+        EXPECT_EQ(codice, 0) << "quote\n" << incroci;
     }
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
     for (std::size_t i = 0; i < esito.File.size(); ++i) {

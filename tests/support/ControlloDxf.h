@@ -353,15 +353,19 @@ private:
 // text crossed, then "@@file NAME N" per file and "@@totale N". Each text's
 // box is drawn in by `margine` of its height first (0: a touch counts).
 // `codice` 0 when none is crossed, 1 when some are, another value when the
-// reader failed. With `testi` only the texts of those layers are read.
+// reader failed. With `testi` only the texts of those layers are read;
+// with `soloQuote` only the lines a dimension draws count.
 inline std::string LineeSuiTesti(const std::vector<std::filesystem::path>& file, const std::string& layers,
-                                 int& codice, double margine = 0.25, const std::string& testi = {})
+                                 int& codice, double margine = 0.25, const std::string& testi = {},
+                                 bool soloQuote = false)
 {
     std::string comando = std::string(kPython) + " " +
                           Virgolette(std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/linee_sui_testi.py") +
                           " --linee " + Virgolette(layers) + " --margine " + std::to_string(margine);
     if (!testi.empty())
         comando += " --testi " + Virgolette(testi);
+    if (soloQuote)
+        comando += " --quote";
     for (const auto& f : file) comando += " " + Virgolette(f);
     return Esegui(comando, codice);
 }

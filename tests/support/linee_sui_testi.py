@@ -2,12 +2,13 @@
 cross a text's box, read from DXF files by Debian's /usr/bin/python3 with
 python3-ezdxf, with no code of the program.
 
-    linee_sui_testi.py --linee LAYER[,LAYER...] [--testi LAYER[,LAYER...]] [--margine F] [--conta]
-                       FILE_OR_FOLDER.dxf ...
+    linee_sui_testi.py --linee LAYER[,LAYER...] [--testi LAYER[,LAYER...]] [--margine F] [--quote]
+                       [--conta] FILE_OR_FOLDER.dxf ...
 
 A segment is a LINE, a side of a (LW)POLYLINE or of the 32-gon round a
-CIRCLE on one of the layers named, in model space or in what a block
-insertion draws (placed as inserted). A
+CIRCLE on one of the layers named ("*": any), in model space or in what a block
+insertion draws (placed as inserted); with --quote only those a dimension
+draws (its dimension line and extension lines). A
 text is every TEXT, MTEXT and ATTRIB, in model space, in block insertions
 and in dimensions (the figure a dimension writes is a text too), on any
 layer (only those of the layers --testi names, when given: the bar
@@ -47,8 +48,10 @@ def file_dxf(nomi):
 
 
 def raccogli(entita, livelli, segmenti, testi, profondita=0, quota=False):
-    """The segments on `livelli` and every text of `entita`, exploding block
-    insertions and dimensions."""
+    """The segments on `livelli` ("*": every layer) and every text of
+    `entita`, exploding block insertions and dimensions."""
+    if "*" in livelli and not isinstance(livelli, _Tutti):
+        livelli = _Tutti()
     for e in entita:
         t = e.dxftype()
         if t in ("TEXT", "MTEXT", "ATTRIB"):
@@ -64,13 +67,13 @@ def raccogli(entita, livelli, segmenti, testi, profondita=0, quota=False):
                 xs, ys = [p.x for p in v], [p.y for p in v]
                 testi.append((testo, h, (min(xs), min(ys), max(xs), max(ys)), e.dxf.layer, quota))
         elif t == "LINE" and e.dxf.layer.upper() in livelli:
-            segmenti.append((e.dxf.layer, (e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
+            segmenti.append((e.dxf.layer, (e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y), quota))
         elif t == "CIRCLE" and e.dxf.layer.upper() in livelli:
             c, r = e.dxf.center, e.dxf.radius
             pts = [(c.x + r * math.cos(2 * math.pi * k / 32), c.y + r * math.sin(2 * math.pi * k / 32))
                    for k in range(33)]
             for a, b in zip(pts, pts[1:]):
-                segmenti.append((e.dxf.layer, a, b))
+                segmenti.append((e.dxf.layer, a, b, quota))
         elif t in ("LWPOLYLINE", "POLYLINE") and e.dxf.layer.upper() in livelli:
             if t == "LWPOLYLINE":
                 pts = [(p[0], p[1]) for p in e.get_points("xy")]
@@ -81,13 +84,20 @@ def raccogli(entita, livelli, segmenti, testi, profondita=0, quota=False):
             if chiusa and pts:
                 pts.append(pts[0])
             for a, b in zip(pts, pts[1:]):
-                segmenti.append((e.dxf.layer, a, b))
+                segmenti.append((e.dxf.layer, a, b, quota))
         elif t in ("INSERT", "DIMENSION") and profondita < 8:
             try:
                 figli = list(e.virtual_entities())
             except Exception:  # an insertion ezdxf cannot place draws nothing here
                 continue
             raccogli(figli, livelli, segmenti, testi, profondita + 1, quota or t == "DIMENSION")
+
+
+class _Tutti(frozenset):
+    """Every layer."""
+
+    def __contains__(self, _):
+        return True
 
 
 def attraversa(a, b, box):
@@ -110,7 +120,7 @@ def attraversa(a, b, box):
     return True
 
 
-def incroci(file, livelli, margine=0.25, livelli_testi=None):
+def incroci(file, livelli, margine=0.25, livelli_testi=None, solo_quote=False):
     """The texts crossed in one file, each once, with the layer of the first
     segment through it: (that layer, the text, its layer, a dimension's)."""
     doc = ezdxf.readfile(file)
@@ -124,7 +134,9 @@ def incroci(file, livelli, margine=0.25, livelli_testi=None):
         box = (x0 + m, y0 + m, x1 - m, y1 - m)
         if box[2] <= box[0] or box[3] <= box[1]:
             continue
-        for layer, a, b in segmenti:
+        for layer, a, b, da_quota in segmenti:
+            if solo_quote and not da_quota:
+                continue
             if max(a[0], b[0]) <= box[0] or min(a[0], b[0]) >= box[2] or \
                     max(a[1], b[1]) <= box[1] or min(a[1], b[1]) >= box[3]:
                 continue
@@ -136,7 +148,7 @@ def incroci(file, livelli, margine=0.25, livelli_testi=None):
 
 def main():
     args = sys.argv[1:]
-    livelli, conta, nomi, margine, livelli_testi = set(), False, [], 0.25, set()
+    livelli, conta, nomi, margine, livelli_testi, solo_quote = set(), False, [], 0.25, set(), False
     while args:
         a = args.pop(0)
         if a == "--linee":
@@ -145,6 +157,8 @@ def main():
             livelli_testi |= {x.upper() for x in args.pop(0).split(",") if x}
         elif a == "--margine":
             margine = float(args.pop(0))
+        elif a == "--quote":
+            solo_quote = True
         elif a == "--conta":
             conta = True
         else:
@@ -154,7 +168,7 @@ def main():
         sys.exit(2)
     totale = 0
     for f in file_dxf(nomi):
-        trovati = incroci(f, livelli, margine, livelli_testi)
+        trovati = incroci(f, livelli, margine, livelli_testi, solo_quote)
         if not conta:
             for layer, testo, layer_testo, quota in trovati:
                 print(f"{os.path.basename(f)}\t{layer}\t{testo!r}\t{layer_testo}{' (quota)' if quota else ''}")

@@ -1372,13 +1372,14 @@ void RiquadriTesti(const vantor::DxfDisegno& d, const std::vector<vantor::DxfEnt
         if (indici)
             indici->push_back(i);
     };
+    const auto lati = vantor::LatiFigureQuote(entita);
     for (std::size_t i = 0; i < entita.size(); ++i) {
         const auto& e = entita[i];
         if (e.tipo == vantor::DxfTipo::Testo && !e.punti.empty() && !e.testo.empty()) {
             testo(e, static_cast<int>(i));
         } else if (e.tipo == vantor::DxfTipo::Quota) {
             // The figure where the dimension writes it (its block's text).
-            for (const auto& g : vantor::GeometriaQuota(e, false, false))
+            for (const auto& g : vantor::GeometriaQuota(e, false, false, lati[i]))
                 if (g.tipo == vantor::DxfTipo::Testo && !g.punti.empty() && !g.testo.empty())
                     testo(g, -1);
         } else if (e.tipo == vantor::DxfTipo::Inserto && profondita < 8) {

@@ -46,6 +46,25 @@ TScatola Scatola(double x, double y, const std::string& testo, double h, double 
     return {x - mx, y - my, x + mx, y + my};
 }
 
+// True when the segment a-b passes through the open box (Liang-Barsky).
+bool SegmentoAttraversa(const TPointS& a, const TPointS& b, const TScatola& r)
+{
+    const double ax = a.X, ay = a.Y, dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    double t0 = 0, t1 = 1;
+    const double pq[4][2] = {{-dx, ax - r.X0}, {dx, r.X1 - ax}, {-dy, ay - r.Y0}, {dy, r.Y1 - ay}};
+    for (const auto& [pp, qq] : pq) {
+        if (pp == 0) {
+            if (qq <= 0) return false;
+            continue;
+        }
+        const double t = qq / pp;
+        if (pp < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int LunghezzaPolilineaPlinto(std::span<const TPointS> punti)
@@ -147,30 +166,79 @@ void TModExpDxfReader::EspQuotaF(std::span<const TPointS> punti, int n, float, f
     // on its own side or the other, the nearest free place first. Written
     // before the label, as they always were.
     std::vector<TScatola> occupate{Scatola(xm, ym, etichetta, h, angolo)};
+    std::vector<TScatola> prima;
+    for (const auto& b : figure_) prima.push_back({b[0], b[1], b[2], b[3]});
+    struct TFigura {
+        std::size_t gamba;
+        double mx, my, ux, uy, tx, ty, a;
+        std::string testo;
+    };
+    std::vector<TFigura> figure;
+    // The k-th place tried for a leg's length: 0.6 h off the leg on its own
+    // side (k = 0), then 0.6 h on the other side, then each side a height
+    // further.
+    const auto posto = [&](const TFigura& f, int k, double& x, double& y) {
+        const double lato = k % 2 == 1 ? -1.0 : 1.0, dist = 0.6 * h + ((k - 1) / 2 + (k % 2 == 0)) * h;
+        x = f.mx + lato * f.ux * (k == 0 ? 0.6 * h : dist), y = f.my + lato * f.uy * (k == 0 ? 0.6 * h : dist);
+    };
     for (std::size_t i = 1; i < p.size(); ++i) {
         const double ex = static_cast<double>(p[i].X) - p[i - 1].X, ey = static_cast<double>(p[i].Y) - p[i - 1].Y;
         const double l = std::hypot(ex, ey);
         if (std::llrint(l) < 1) continue;
-        const double mx = (p[i].X + p[i - 1].X) / 2.0, my = (p[i].Y + p[i - 1].Y) / 2.0, ux = -ey / l, uy = ex / l;
-        const std::string testo = std::to_string(std::llrint(l));
-        const double a = AngoloLeggibile(std::atan2(ey, ex) * kGradi);
-        double tx = mx + ux * 0.6 * h, ty = my + uy * 0.6 * h;
+        TFigura f{i, (p[i].X + p[i - 1].X) / 2.0, (p[i].Y + p[i - 1].Y) / 2.0, -ey / l, ex / l, 0, 0,
+                  AngoloLeggibile(std::atan2(ey, ex) * kGradi), std::to_string(std::llrint(l))};
+        posto(f, 0, f.tx, f.ty);
         const auto libera = [&](const TScatola& b) {
-            return std::none_of(occupate.begin(), occupate.end(), [&](const TScatola& o) { return o.Incontra(b); });
+            return std::none_of(occupate.begin(), occupate.end(), [&](const TScatola& o) { return o.Incontra(b); }) &&
+                   std::none_of(prima.begin(), prima.end(), [&](const TScatola& o) { return o.Incontra(b); });
         };
-        if (!libera(Scatola(tx, ty, testo, h, a)))
+        if (!libera(Scatola(f.tx, f.ty, f.testo, h, f.a)))
             for (int k = 1; k <= 16; ++k) {
-                // 0.6 h on the other side first, then each side a height further.
-                const double lato = k % 2 == 1 ? -1.0 : 1.0, dist = 0.6 * h + ((k - 1) / 2 + (k % 2 == 0)) * h;
-                const double qx = mx + lato * ux * dist, qy = my + lato * uy * dist;
-                if (libera(Scatola(qx, qy, testo, h, a))) {
-                    tx = qx, ty = qy;
+                double qx, qy;
+                posto(f, k, qx, qy);
+                if (libera(Scatola(qx, qy, f.testo, h, f.a))) {
+                    f.tx = qx, f.ty = qy;
                     break;
                 }
             }
-        occupate.push_back(Scatola(tx, ty, testo, h, a));
-        d_->Testo(static_cast<float>(tx), static_cast<float>(ty), testo, "CC", h, static_cast<float>(a), layer, colore);
+        occupate.push_back(Scatola(f.tx, f.ty, f.testo, h, f.a));
+        figure.push_back(std::move(f));
     }
+    // Then a length standing across another leg of the shape (a hook's
+    // "10", wider than its leg, inside the bend over the leg it turns
+    // from) moves to the first place clear of every leg and of every text
+    // placed, where there is one; its ink (the box less a fifth of the
+    // height all round) is what must keep clear.
+    for (std::size_t n = 0; n < figure.size(); ++n) {
+        TFigura& f = figure[n];
+        const auto suGamba = [&](double x, double y) {
+            const TScatola b = Scatola(x, y, f.testo, h, f.a);
+            const TScatola c{b.X0 + 0.2 * h, b.Y0 + 0.2 * h, b.X1 - 0.2 * h, b.Y1 - 0.2 * h};
+            for (std::size_t j = 1; j < p.size(); ++j)
+                if (j != f.gamba && SegmentoAttraversa(p[j - 1], p[j], c)) return true;
+            return false;
+        };
+        if (!suGamba(f.tx, f.ty)) continue;
+        for (int k = 0; k <= 16; ++k) {
+            double qx, qy;
+            posto(f, k, qx, qy);
+            const TScatola b = Scatola(qx, qy, f.testo, h, f.a);
+            bool libera = !suGamba(qx, qy);
+            for (std::size_t m = 0; libera && m < occupate.size(); ++m)
+                if (m != n + 1 && occupate[m].Incontra(b)) libera = false;
+            for (std::size_t m = 0; libera && m < prima.size(); ++m)
+                if (prima[m].Incontra(b)) libera = false;
+            if (libera) {
+                f.tx = qx, f.ty = qy;
+                occupate[n + 1] = b;
+                break;
+            }
+        }
+    }
+    for (const auto& b : occupate) figure_.push_back({b.X0, b.Y0, b.X1, b.Y1});
+    for (const auto& f : figure)
+        d_->Testo(static_cast<float>(f.tx), static_cast<float>(f.ty), f.testo, "CC", h, static_cast<float>(f.a), layer,
+                  colore);
     d_->Testo(static_cast<float>(xm), static_cast<float>(ym), etichetta, "CC", h, static_cast<float>(angolo), layer,
               colore);
 }

@@ -7,7 +7,9 @@
 //
 // Units: cm of the drawn element, y upwards; bar diameters mm; a colour is
 // an ACI index, -1 the layer's colour.
+#include <array>
 #include <span>
+#include <vector>
 #include <string>
 
 #include "platform/vantor/Strutture.h"
@@ -42,8 +44,16 @@ public:
 class TModExpDxfReader {
 public:
     // Later entities land on `d` until ChiudiFile.
-    void ApriFile(TDestinazioneDxf& d) { d_ = &d; }
-    void ChiudiFile() { d_ = nullptr; }
+    void ApriFile(TDestinazioneDxf& d)
+    {
+        d_ = &d;
+        figure_.clear();
+    }
+    void ChiudiFile()
+    {
+        d_ = nullptr;
+        figure_.clear();
+    }
     bool Aperto() const { return d_ != nullptr; }
 
     void AggiungiLayer(const std::string& nome, int colore, const std::string& tipoLinea, float peso);
@@ -75,6 +85,10 @@ public:
 
 private:
     TDestinazioneDxf* d_ = nullptr;
+    // The boxes (x0, y0, x1, y1) of the bar shapes' lengths and labels
+    // written so far in the open drawing: a shape's lengths keep clear of
+    // the shapes drawn before it (two hoops drawn side by side).
+    std::vector<std::array<double, 4>> figure_;
 };
 
 // Sum of the distances between consecutive points, rounded to an integer

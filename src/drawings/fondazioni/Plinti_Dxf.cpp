@@ -215,9 +215,31 @@ void TFoglioPlinto::AggiungiRigaLegenda(TOArrayDatiLegenda& righe, const std::st
     lunghezze_[static_cast<std::size_t>(d)] += static_cast<float>(double(L) * numero);
 }
 
-int TFoglioPlinto::DisegnaTabellaPlinto(TPointS& o, const TOArrayI& larghezze, const TMatString& celle, float h)
+namespace {
+
+// Each column of a sheet table as wide as its longest entry (0.8 of the
+// height a character, half a height clear each side), the widths given at
+// least: the schedule's headers "Peso unit.(kg/ml)" and "Peso Totale(Kg)"
+// ran across the column rules. The first row is the title across them all.
+TOArrayI LarghezzeTabellaPlinto(const TOArrayI& colonne, const TMatString& celle, float h)
 {
-    if (celle.empty() || celle[0].size() != larghezze.size()) return 0;
+    TOArrayI larghezze = colonne;
+    for (std::size_t i = 1; i < celle.size(); ++i)
+        for (std::size_t j = 0; j < larghezze.size() && j < celle[i].size(); ++j) {
+            int n = 0;
+            for (unsigned char ch : celle[i][j])
+                if ((ch & 0xC0) != 0x80) ++n;
+            larghezze[j] = std::max(larghezze[j], static_cast<int>(std::ceil(0.8f * h * static_cast<float>(n) + h)));
+        }
+    return larghezze;
+}
+
+} // namespace
+
+int TFoglioPlinto::DisegnaTabellaPlinto(TPointS& o, const TOArrayI& colonne, const TMatString& celle, float h)
+{
+    if (celle.empty() || celle[0].size() != colonne.size()) return 0;
+    const TOArrayI larghezze = LarghezzeTabellaPlinto(colonne, celle, h);
     int W = 0;
     for (int l : larghezze) W += l;
     const float x0 = o.X, y0 = o.Y;
@@ -269,12 +291,20 @@ void TFoglioPlinto::TabellaRete(TPointS& o, const DatiDisegnoPlinto& d)
 
 namespace {
 
-void DistintaFerri(TFoglioPlinto& f, TPointS& o, const std::string& titolo, const TOArrayDatiLegenda& righe)
+TMatString CelleDistintaFerri(const std::string& titolo, const TOArrayDatiLegenda& righe)
 {
     TMatString c = {{titolo, "", "", "", "", ""},
                     {"Ferro", "Diam(mm)", "L totale(cm)", "Num. barre", "Peso unit.(kg/ml)", "Peso Totale(Kg)"}};
     for (const auto& r : righe) c.push_back({r.pos, r.diam, r.Ltotale, r.numBarre, r.peso, r.PesoTot});
-    f.DisegnaTabellaPlinto(o, {120, 45, 55, 50, 65, 65}, c, 6);
+    return c;
+}
+
+const TOArrayI kColonneDistinta = {120, 45, 55, 50, 65, 65};
+constexpr float kAltezzaDistinta = 6;
+
+void DistintaFerri(TFoglioPlinto& f, TPointS& o, const std::string& titolo, const TOArrayDatiLegenda& righe)
+{
+    f.DisegnaTabellaPlinto(o, kColonneDistinta, CelleDistintaFerri(titolo, righe), kAltezzaDistinta);
 }
 
 } // namespace
@@ -309,24 +339,36 @@ std::vector<TMarcaRipresa> MarcheRiprese(const std::vector<TRipresaPlinto>& ripr
 void TFoglioPlinto::DistintaFerriPlinto(TPointS& o, const TOArrayDatiLegenda& righe)
 {
     TOArrayDatiLegenda tutte = righe;
-    // The starters' shapes stand right of the schedule, from its top: the
-    // foot on the bottom mesh, the run down into the plinth and up past it.
-    float x = o.X + 440;
+    // The starters' shapes stand right of the schedule (40 clear of it, as
+    // wide as its columns are), from its top: the foot on the bottom mesh,
+    // the run down into the plinth and up past it. Their rows are the
+    // schedule's last, so the shapes are laid out once their rows are known.
     const float yTop = o.Y;
-    for (const auto& m : MarcheRiprese(riprese_)) {
+    const auto marche = MarcheRiprese(riprese_);
+    std::vector<TArrayDyn> sagome;
+    float x = 0;
+    for (const auto& m : marche) {
         const float alto = m.r.Dentro + m.r.Sopra, y0 = yTop - alto;
         TArrayDyn p;
         if (m.r.Piede > 0) p.push_back(P(x + m.r.Piede, y0));
         p.push_back(P(x, y0));
         p.push_back(P(x, yTop));
-        Sagoma(p, 3.0f, m.r.Num, static_cast<float>(m.r.fi), FERRI);
-        // The mark over the shape's top, clear of the bar's own label.
-        w_.EspTesto(x, yTop + 15, m.marca, "CC", 10, 10, 0, QUOTE, -1);
         AggiungiRigaLegenda(tutte, m.marca + " : Riprese pilastro", static_cast<float>(m.r.fi),
                             static_cast<float>(LunghezzaPolilineaPlinto(p)), m.r.Num);
+        sagome.push_back(std::move(p));
         x += std::max(80.0f, m.r.Piede + 70.0f);
     }
-    DistintaFerri(*this, o, "DISTINTA FERRI PLINTO", tutte);
+    const TMatString celle = CelleDistintaFerri("DISTINTA FERRI PLINTO", tutte);
+    float larghezza = 0;
+    for (int l : LarghezzeTabellaPlinto(kColonneDistinta, celle, kAltezzaDistinta)) larghezza += static_cast<float>(l);
+    const float x0 = o.X + larghezza + 40;
+    for (std::size_t k = 0; k < marche.size(); ++k) {
+        for (auto& q : sagome[k]) q.X += x0;
+        Sagoma(sagome[k], 3.0f, marche[k].r.Num, static_cast<float>(marche[k].r.fi), FERRI);
+        // The mark over the shape's top, clear of the bar's own label.
+        w_.EspTesto(sagome[k].back().X, yTop + 15, marche[k].marca, "CC", 10, 10, 0, QUOTE, -1);
+    }
+    DisegnaTabellaPlinto(o, kColonneDistinta, celle, kAltezzaDistinta);
 }
 
 void TFoglioPlinto::RipresaInSezione(float x, float yTop, float yFondo, float verso)

@@ -610,8 +610,9 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
 }
 
 // The leaders and, per run of leaders of one group, a marker line and
-// "Pos n".
-void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
+// "Pos n". `xQuotaAltezza` is where the elevation's height dimension line
+// runs left of the wall (NaN when none is drawn).
+void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D, float xQuotaAltezza)
 {
     const auto l = w.Livello(D.Layer_VPolPos);
     const auto lt = l;
@@ -656,9 +657,18 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
                 // A quarter up the bars' run, left of the wall: at its
                 // middle the storey's height dimension is written.
                 const float m = lo + (hi - lo) / 4;
-                w.Polilinea({{p1.X, m}, {p1.X - 20, m}}, false, l);
-                w.d.Testo(p1.X - 20, m, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
-                          kColoreDaLivello);
+                const std::string testo = "Pos " + std::to_string(vantor::At(*num, i));
+                // The mark prints 2.5 mm high (12.5 at 1:50); where the
+                // height dimension's line would run through it, it stands
+                // left of that line, a quarter of its height clear, its
+                // leader drawn on to it.
+                constexpr float h = 12.5f;
+                const float mezza = 0.4f * h * static_cast<float>(testo.size()) + 0.1f * h;
+                float x = p1.X - 20;
+                if (!std::isnan(xQuotaAltezza) && xQuotaAltezza > x - mezza && xQuotaAltezza < x + mezza)
+                    x = xQuotaAltezza - 0.25f * h - mezza;
+                w.Polilinea({{p1.X, m}, {x, m}}, false, l);
+                w.d.Testo(x, m, testo, "CD", 5, 0, lt, kColoreDaLivello);
             } else {
                 verticali.push_back({m, p1.Y, "Pos " + std::to_string(vantor::At(*num, i))});
             }
@@ -695,9 +705,11 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
 
 // The elevation: the outline with the numbered openings and the wall's
 // height dimension, the floor marks with the storey heights, the grid-line
-// marks, every bar group.
-void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const checkdata::TInputPSCA* in)
+// marks, every bar group. Returns where the height dimension's line runs
+// (NaN when none is drawn).
+float DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const checkdata::TInputPSCA* in)
 {
+    float xQuotaAltezza = std::numeric_limits<float>::quiet_NaN();
     auto& d = w.d;
     const auto lc = w.Livello(g.Layer_Contorni);
     const auto lq = w.Livello(g.Layer_Quote_Cont);
@@ -716,6 +728,8 @@ void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const ch
             if (in && !in->DIP.empty() && in->DIP[0].Geo.BPil_CA_Sx)
                 off += in->DIP[0].Geo.Lung_PilSx + 20;
             w.ScriviQuotaMisurataDxf(xa - off, ya, xa - off, yb, 1, lq);
+            if (yb - ya > 0.01f)
+                xQuotaAltezza = xa - off;
         } else if (i < g.VetBolForiContornoProsp.size() && g.VetBolForiContornoProsp[i]) {
             // A numbered opening: its number in a small circle at its corner.
             const int n = i < g.VetIndForiContProsp.size() ? g.VetIndForiContProsp[i] : static_cast<int>(i) - 1;
@@ -752,6 +766,7 @@ void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const ch
     for (const TGrafElem* e : {&g.InfBordi_InProsp_SX, &g.InfBordi_InProsp_DX, &g.ArmContFori})
         if (!e->VPol.empty())
             w.Gruppo(*e);
+    return xQuotaAltezza;
 }
 
 // The bar schedules beside the elevation.
@@ -995,7 +1010,7 @@ std::vector<double> DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGr
     w.Livello(g.Layer_Quote_Ferri);
     w.Livello(g.Layer_Contorni);
     w.Livello(g.Layer_Quote_Cont);
-    DisegnaProspettoPSCA(w, g, t.In);
+    const float xQuotaAltezza = DisegnaProspettoPSCA(w, g, t.In);
     DisegnaDistinteFerriPSCA(w, g);
     // The title at the place the record gives, then the grid-line numbers.
     for (std::size_t k = 0; k < Q.Quotatura.size(); ++k) {
@@ -1034,7 +1049,7 @@ std::vector<double> DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGr
             DisegnaTabellaArmInclinataPSCA(T, dop, g);
         }
     }
-    DisegnaPosizioniFerriPSCA(w, g.DatiPos);
+    DisegnaPosizioniFerriPSCA(w, g.DatiPos, xQuotaAltezza);
     if (DisegnaParticolariBloccoPSCA(w, t.In, g) && g.FactAmpl_PartSez > 0)
         ingranditi.push_back(g.FactAmpl_PartSez);
     float y = (Q.Quotatura.empty() ? w.yMax : Q.Quotatura[0].Pos_Testo.Y + 20) + 15;

@@ -539,15 +539,18 @@ std::vector<std::array<double, 4>> ScatoleTestiTravata(const TContestoDisegno& c
     const double hMin = ctx.GenerazioneTavoleInCorso ? 0.18 * std::max(1, ctx.Pref->Telai_Scala) : 0.0;
     std::vector<vantor::TPointD> p;
     std::vector<vantor::DxfEntita> testi;
-    for (const auto& e : d->entita)
+    const auto lati = vantor::LatiFigureQuote(d->entita);
+    for (std::size_t i = 0; i < d->entita.size(); ++i) {
+        const auto& e = d->entita[i];
         if (e.tipo == vantor::DxfTipo::Testo)
             testi.push_back(e);
         else if (e.tipo == vantor::DxfTipo::Quota && e.punti.size() >= 4)
             // A dimension's figure (a column's width under the beam, where
             // the axis runs through its middle).
-            for (auto& g : vantor::GeometriaQuota(e, false, false))
+            for (auto& g : vantor::GeometriaQuota(e, false, false, lati[i]))
                 if (g.tipo == vantor::DxfTipo::Testo)
                     testi.push_back(std::move(g));
+    }
     for (const auto& e : testi) {
         if (e.testo.empty())
             continue;

@@ -1,6 +1,7 @@
 #include "platform/vantor/DxfModello.h"
 
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/DxfScrittura.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,7 +102,10 @@ void PuntiTestoGiustificato(const DxfEntita& e, std::vector<TPointD>& p)
             p.push_back({e.punti[0].X + u * c - v * s, e.punti[0].Y + u * s + v * c});
 }
 
-void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)
+namespace {
+
+// As `PuntiIngombro`, a dimension's figure laid outside on the side given.
+void PuntiIngombroLato(const DxfEntita& e, LatoFiguraQuota lato, std::vector<TPointD>& p)
 {
     switch (e.tipo) {
     case DxfTipo::Cerchio:
@@ -125,14 +129,23 @@ void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)
     case DxfTipo::Quota:
         for (std::size_t i = 0; i < e.punti.size(); ++i)
             if (i != 1) p.push_back(e.punti[i]);
+        // A figure laid outside its extension lines stands beyond the
+        // measured points: the drawing's room must hold it.
+        if (FiguraQuotaFuori(e))
+            for (const auto& g : GeometriaQuota(e, false, false, lato))
+                if (g.tipo == DxfTipo::Testo) PuntiTestoGiustificato(g, p);
         break;
     default: p.insert(p.end(), e.punti.begin(), e.punti.end()); break;
     }
 }
 
+} // namespace
+
+void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p) { PuntiIngombroLato(e, LatoFiguraQuota::Dopo, p); }
+
 bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ymax, bool testiGiustificati) const
 {
-    const auto punti = [testiGiustificati](const DxfEntita& e, std::vector<TPointD>& p) {
+    const auto punti = [testiGiustificati](const DxfEntita& e, LatoFiguraQuota lato, std::vector<TPointD>& p) {
         if (testiGiustificati && e.tipo == DxfTipo::Testo) {
             // With the letters' descenders (a third of the height), below a
             // baseline or above a text set on its bottom line.
@@ -146,7 +159,8 @@ bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ym
             }
         } else if (testiGiustificati && e.tipo == DxfTipo::Quota && e.punti.size() > 1) {
             // The figure too, centred on its point, as tall as its text.
-            PuntiIngombro(e, p);
+            PuntiIngombroLato(e, lato, p);
+            if (FiguraQuotaFuori(e)) return; // its figure's room is in the dimension's
             DxfEntita t;
             t.tipo = DxfTipo::Testo;
             t.punti = {e.punti[1]};
@@ -156,15 +170,18 @@ bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ym
             t.allineaH = 4;
             PuntiTestoGiustificato(t, p);
         } else {
-            PuntiIngombro(e, p);
+            PuntiIngombroLato(e, lato, p);
         }
     };
     std::vector<TPointD> p;
-    for (const auto& e : entita) {
+    const auto lati = LatiFigureQuote(entita);
+    for (std::size_t i = 0; i < entita.size(); ++i) {
+        const auto& e = entita[i];
         if (e.tipo == DxfTipo::Inserto) {
             if (auto b = TrovaBlocco(e.blocco); b && !e.punti.empty()) {
                 std::vector<TPointD> q;
-                for (const auto& be : b->entita) punti(be, q);
+                const auto latiBlocco = LatiFigureQuote(b->entita);
+                for (std::size_t k = 0; k < b->entita.size(); ++k) punti(b->entita[k], latiBlocco[k], q);
                 double a = e.rotazione * std::numbers::pi / 180.0;
                 for (auto v : q) {
                     double x = (v.X - b->base.X) * e.scalaX, y = (v.Y - b->base.Y) * e.scalaY;
@@ -174,7 +191,7 @@ bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ym
                 continue;
             }
         }
-        punti(e, p);
+        punti(e, lati[i], p);
     }
     if (p.empty()) return false;
     xmin = xmax = p[0].X;

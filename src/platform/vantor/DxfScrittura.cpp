@@ -19,9 +19,9 @@ namespace {
 // dimension is edited) centres the text there. Our geometry block sets the
 // figure's foot a gap over the dimension line (`GeometriaQuota`): the
 // middle is half its height higher, else the figure is drawn across the line.
-TPointD MezzoTestoQuota(const DxfEntita& q)
+TPointD MezzoTestoQuota(const DxfEntita& q, const std::vector<DxfEntita>& geometria)
 {
-    for (const auto& g : GeometriaQuota(q, false, false))
+    for (const auto& g : geometria)
         if (g.tipo == DxfTipo::Testo && !g.punti.empty()) {
             const double a = g.rotazione * std::numbers::pi / 180.0, h = g.altezza / 2;
             return {g.punti[0].X - h * std::sin(a), g.punti[0].Y + h * std::cos(a)};
@@ -29,6 +29,16 @@ TPointD MezzoTestoQuota(const DxfEntita& q)
     return q.punti.size() > 1 ? q.punti[1] : TPointD{0, 0};
 }
 
+
+// The geometry of each dimension of `entita` (one drawing's or one
+// block's), in order, its figure on the side its neighbours leave free.
+void GeometrieQuote(const std::vector<DxfEntita>& entita, bool se1, bool se2,
+                    std::vector<std::vector<DxfEntita>>& out)
+{
+    const auto lati = LatiFigureQuote(entita);
+    for (std::size_t i = 0; i < entita.size(); ++i)
+        if (entita[i].tipo == DxfTipo::Quota) out.push_back(GeometriaQuota(entita[i], se1, se2, lati[i]));
+}
 
 constexpr const char* kFreccia = "FrecciaBrivon";
 
@@ -220,11 +230,8 @@ private:
     {
         // A dimension inside a block needs its geometry block as one of the
         // model space does: numbered after those, block by block.
-        for (const auto& e : d_.entita)
-            if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
-        for (const DxfBlocco* b : blocchiUtente())
-            for (const auto& e : b->entita)
-                if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        GeometrieQuote(d_.entita, d_.dimSe1, d_.dimSe2, quote_);
+        for (const DxfBlocco* b : blocchiUtente()) GeometrieQuote(b->entita, d_.dimSe1, d_.dimSe2, quote_);
         stiliQuota_ = PreparaStiliQuota(d_);
     }
 
@@ -561,8 +568,10 @@ private:
             G(r, 100, "AcDbDimension");
             G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
             Punto(r, 10, P(e, 0));
-            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e) : P(e, 1));
-            I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | 32);
+            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e, quote_.at(static_cast<std::size_t>(indiceQuota))) : P(e, 1));
+            // 128: the figure stands where group 11 says (moved outside), not where
+            // a CAD program would lay it again.
+            I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | 32 | (indiceQuota >= 0 && FiguraQuotaFuori(e) ? 128 : 0));
             G(r, 1, TestoDxf(e.testo));
             G(r, 3, indiceQuota >= 0 ? TestoDxf(stiliQuota_.stili[stiliQuota_.perQuota[static_cast<std::size_t>(indiceQuota)]].nome)
                                      : std::string("Standard"));
@@ -799,14 +808,11 @@ public:
         G(r, 0, "ENDTAB");
         G(r, 0, "ENDSEC");
 
-        std::vector<std::vector<DxfEntita>> quote;
-        for (const auto& e : d_.entita)
-            if (e.tipo == DxfTipo::Quota) quote.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        auto& quote = quote_;
+        GeometrieQuote(d_.entita, d_.dimSe1, d_.dimSe2, quote);
         const int quoteModello = static_cast<int>(quote.size());
         for (const auto& b : d_.blocchi)
-            if (!b.nome.empty() && b.nome[0] != '*')
-                for (const auto& e : b.entita)
-                    if (e.tipo == DxfTipo::Quota) quote.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+            if (!b.nome.empty() && b.nome[0] != '*') GeometrieQuote(b.entita, d_.dimSe1, d_.dimSe2, quote);
         G(r, 0, "SECTION");
         G(r, 2, "BLOCKS");
         DxfEntita freccia;
@@ -837,6 +843,7 @@ public:
     }
 
 private:
+    std::vector<std::vector<DxfEntita>> quote_; // geometry per dimension, in entity order
     const DxfDisegno& d_;
     const std::function<void(int, int)>& av_;
     StiliQuotaFile stiliQuota_;
@@ -950,8 +957,8 @@ private:
             Comune(r, "DIMENSION", e);
             G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
             Punto(r, 10, P(e, 0));
-            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e) : P(e, 1));
-            I(r, 70, e.tipoQuota == 1 ? 1 : 0);
+            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e, quote_.at(static_cast<std::size_t>(indiceQuota))) : P(e, 1));
+            I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | (indiceQuota >= 0 && FiguraQuotaFuori(e) ? 128 : 0));
             G(r, 1, TestoDxf(e.testo));
             if (indiceQuota >= 0)
                 G(r, 3, TestoDxf(stiliQuota_.stili[stiliQuota_.perQuota[static_cast<std::size_t>(indiceQuota)]].nome));
@@ -1231,12 +1238,20 @@ std::string TestoMisura(double misura)
     return std::to_string(static_cast<long long>(std::llround(misura)));
 }
 
-std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2)
+namespace {
+
+// Where a dimension's line runs: the feet of its two measured points on the
+// line through its dimension-line point, along the dimension's direction.
+struct PiediQuota {
+    TPointD d1, d2;
+    bool validi = false;
+};
+
+PiediQuota Piedi(const DxfEntita& q)
 {
-    std::vector<DxfEntita> v;
-    if (q.punti.size() < 4) return v;
+    PiediQuota r;
+    if (q.punti.size() < 4) return r;
     const TPointD p1 = q.punti[2], p2 = q.punti[3], dl = q.punti[0];
-    // Direction of the dimension line.
     double ux, uy;
     if (q.tipoQuota == 1) {
         double l = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
@@ -1247,15 +1262,187 @@ std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2)
         ux = std::cos(a);
         uy = std::sin(a);
     }
-    // Feet of the two points on the dimension line through dl.
     auto piede = [&](TPointD p) {
         double t = (p.X - dl.X) * ux + (p.Y - dl.Y) * uy;
         return TPointD{dl.X + t * ux, dl.Y + t * uy};
     };
-    TPointD d1 = piede(p1), d2 = piede(p2);
+    r.d1 = piede(p1);
+    r.d2 = piede(p2);
+    r.validi = true;
+    return r;
+}
+
+double AltezzaFiguraQuota(const DxfEntita& q) { return q.altezza > 0 ? q.altezza : 1.0; }
+
+// The figure's length as the drawings measure every text's room (0.8 of its
+// height a character), counted in characters, not in bytes ("ø" is one).
+double LunghezzaFiguraQuota(const DxfEntita& q)
+{
+    std::size_t n = 0, ultimo = 0;
+    bool scritta = false;
+    for (std::size_t i = 0; i < q.testo.size();) {
+        const char32_t c = LeggiCarattereUtf8(q.testo, i);
+        ++n;
+        if (c != ' ' && c != '\t') {
+            scritta = true;
+            ultimo = n;
+        }
+    }
+    // A blank figure (a dimension whose figure the drawing writes itself)
+    // has no room to find.
+    return scritta ? AltezzaFiguraQuota(q) * 0.8 * static_cast<double>(ultimo) : 0.0;
+}
+
+} // namespace
+
+bool FiguraQuotaFuori(const DxfEntita& q)
+{
+    const PiediQuota p = Piedi(q);
+    if (!p.validi) return false;
+    const double l = std::hypot(p.d2.X - p.d1.X, p.d2.Y - p.d1.Y);
+    return LunghezzaFiguraQuota(q) > l + 1e-9 * AltezzaFiguraQuota(q);
+}
+
+namespace {
+
+struct RiquadroQuota {
+    double x0, y0, x1, y1;
+};
+
+// The box round a text's room (as the drawings measure it), axis-aligned.
+RiquadroQuota RiquadroDiTesto(const DxfEntita& t)
+{
+    std::vector<TPointD> p;
+    PuntiTestoGiustificato(t, p);
+    RiquadroQuota r{0, 0, 0, 0};
+    if (p.empty()) return r;
+    r = {p[0].X, p[0].Y, p[0].X, p[0].Y};
+    for (const auto& v : p) r = {std::min(r.x0, v.X), std::min(r.y0, v.Y), std::max(r.x1, v.X), std::max(r.y1, v.Y)};
+    return r;
+}
+
+bool Sovrapposti(const RiquadroQuota& a, const RiquadroQuota& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// True when the segment a-b passes through the open box (Liang-Barsky).
+bool SegmentoNelRiquadro(TPointD a, TPointD b, const RiquadroQuota& r)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    double t0 = 0, t1 = 1;
+    const double pq[4][2] = {{-dx, a.X - r.x0}, {dx, r.x1 - a.X}, {-dy, a.Y - r.y0}, {dy, r.y1 - a.Y}};
+    for (const auto& [pp, qq] : pq) {
+        if (pp == 0) {
+            if (qq <= 0) return false;
+            continue;
+        }
+        const double t = qq / pp;
+        if (pp < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+RiquadroQuota RiquadroFigura(const std::vector<DxfEntita>& geometria)
+{
+    for (const auto& g : geometria)
+        if (g.tipo == DxfTipo::Testo) return RiquadroDiTesto(g);
+    return {0, 0, 0, 0};
+}
+
+} // namespace
+
+std::vector<LatoFiguraQuota> LatiFigureQuote(const std::vector<DxfEntita>& entita)
+{
+    std::vector<LatoFiguraQuota> lati(entita.size(), LatoFiguraQuota::Dopo);
+    std::vector<std::size_t> quote, fuori;
+    for (std::size_t i = 0; i < entita.size(); ++i)
+        if (entita[i].tipo == DxfTipo::Quota && Piedi(entita[i]).validi) {
+            quote.push_back(i);
+            if (FiguraQuotaFuori(entita[i])) fuori.push_back(i);
+        }
+    if (fuori.empty()) return lati;
+    // What a figure laid outside must keep clear of: the texts, the lines
+    // and polylines, every dimension's own lines and the figures already
+    // placed (those that fit at their middle).
+    std::vector<RiquadroQuota> riquadri;
+    std::vector<std::pair<TPointD, TPointD>> segmenti;
+    for (const auto& e : entita) {
+        if (e.tipo == DxfTipo::Testo && e.testo.find_first_not_of(" \t") != std::string::npos && !e.punti.empty())
+            riquadri.push_back(RiquadroDiTesto(e));
+        else if (e.tipo == DxfTipo::Linea && e.punti.size() >= 2)
+            segmenti.push_back({e.punti[0], e.punti[1]});
+        else if (e.tipo == DxfTipo::Polilinea && e.punti.size() >= 2) {
+            for (std::size_t k = 0; k + 1 < e.punti.size(); ++k) segmenti.push_back({e.punti[k], e.punti[k + 1]});
+            if (e.chiusa) segmenti.push_back({e.punti.back(), e.punti.front()});
+        }
+    }
+    for (std::size_t i : quote) {
+        const auto g = GeometriaQuota(entita[i], false, false, LatoFiguraQuota::Mezzo);
+        for (const auto& x : g)
+            if (x.tipo == DxfTipo::Linea && x.punti.size() >= 2) segmenti.push_back({x.punti[0], x.punti[1]});
+        if (!FiguraQuotaFuori(entita[i]) && entita[i].testo.find_first_not_of(" \t") != std::string::npos)
+            riquadri.push_back(RiquadroFigura(g));
+    }
+    auto libero = [&](const RiquadroQuota& r) {
+        for (const auto& b : riquadri)
+            if (Sovrapposti(r, b)) return false;
+        for (const auto& [a, b] : segmenti)
+            if (SegmentoNelRiquadro(a, b, r)) return false;
+        return true;
+    };
+    for (std::size_t i : fuori) {
+        const DxfEntita& q = entita[i];
+        const PiediQuota p = Piedi(q);
+        const double l = std::hypot(p.d2.X - p.d1.X, p.d2.Y - p.d1.Y);
+        bool dopo = false, prima = false;
+        if (l > 0) {
+            const double ex = (p.d2.X - p.d1.X) / l, ey = (p.d2.Y - p.d1.Y) / l;
+            const double tol = 1e-3 * AltezzaFiguraQuota(q);
+            // Along this dimension's line, from d1: a dimension lying on the
+            // same line whose span starts at one end of this one and runs on
+            // away from it takes that end.
+            for (std::size_t j : quote) {
+                if (j == i) continue;
+                const PiediQuota r = Piedi(entita[j]);
+                auto fuoriLinea = [&](TPointD a) { return std::abs((a.X - p.d1.X) * ey - (a.Y - p.d1.Y) * ex) > tol; };
+                if (fuoriLinea(r.d1) || fuoriLinea(r.d2)) continue;
+                const double t1 = (r.d1.X - p.d1.X) * ex + (r.d1.Y - p.d1.Y) * ey;
+                const double t2 = (r.d2.X - p.d1.X) * ex + (r.d2.Y - p.d1.Y) * ey;
+                const double lo = std::min(t1, t2), hi = std::max(t1, t2);
+                if (std::abs(lo - l) <= tol && hi > l + tol) dopo = true;
+                if (std::abs(hi) <= tol && lo < -tol) prima = true;
+            }
+        }
+        lati[i] = LatoFiguraQuota::Mezzo;
+        for (LatoFiguraQuota c : {LatoFiguraQuota::Dopo, LatoFiguraQuota::Prima, LatoFiguraQuota::Oltre}) {
+            if ((c == LatoFiguraQuota::Dopo && dopo) || (c == LatoFiguraQuota::Prima && prima)) continue;
+            const RiquadroQuota r = RiquadroFigura(GeometriaQuota(q, false, false, c));
+            if (libero(r)) {
+                lati[i] = c;
+                break;
+            }
+        }
+        riquadri.push_back(RiquadroFigura(GeometriaQuota(q, false, false, lati[i])));
+    }
+    return lati;
+}
+
+std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2, LatoFiguraQuota lato)
+{
+    std::vector<DxfEntita> v;
+    const PiediQuota piedi = Piedi(q);
+    if (!piedi.validi) return v;
+    const TPointD p1 = q.punti[2], p2 = q.punti[3];
+    const TPointD d1 = piedi.d1, d2 = piedi.d2;
+    // The dimension's own lines, arrows and figure lie on its layer: a
+    // reader that lists a layer's lines, or a user who turns a layer off,
+    // meets them with their dimension, not on "0".
     auto base = [&] {
         DxfEntita e;
-        e.layer = "0";
+        e.layer = q.layer.empty() ? "0" : q.layer;
         e.colore = kColoreDaBlocco;
         return e;
     };
@@ -1286,7 +1473,7 @@ std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2)
     DxfEntita t = base();
     t.tipo = DxfTipo::Testo;
     t.testo = q.testo;
-    t.altezza = q.altezza > 0 ? q.altezza : 1.0;
+    t.altezza = AltezzaFiguraQuota(q);
     double a = ang;
     while (a > 90.0) a -= 180.0;
     while (a <= -90.0) a += 180.0;
@@ -1294,7 +1481,33 @@ std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2)
     double ar = a * std::numbers::pi / 180.0;
     TPointD m{(d1.X + d2.X) / 2, (d1.Y + d2.Y) / 2};
     double gap = t.altezza * 0.25;
-    t.punti = {{m.X - gap * std::sin(ar), m.Y + gap * std::cos(ar)}};
+    double su = gap;
+    if (FiguraQuotaFuori(q)) {
+        // A figure longer than the room between the extension lines would
+        // stand across them: as drafting does, it goes outside, beside an
+        // extension line, a quarter of its height clear of it, level with
+        // where it would have stood; in a chain with both sides taken it
+        // stays over the middle one line higher, clear of the extension
+        // lines' ends and of its neighbours' figures.
+        const double l = std::hypot(d2.X - d1.X, d2.Y - d1.Y);
+        const double ex = l > 0 ? (d2.X - d1.X) / l : std::cos(ar), ey = l > 0 ? (d2.Y - d1.Y) / l : std::sin(ar);
+        const double passo = gap + LunghezzaFiguraQuota(q) / 2;
+        if (lato == LatoFiguraQuota::Dopo) {
+            m = {d2.X + ex * passo, d2.Y + ey * passo};
+        } else if (lato == LatoFiguraQuota::Prima) {
+            m = {d1.X - ex * passo, d1.Y - ey * passo};
+        } else if (lato == LatoFiguraQuota::Oltre) {
+            // Over the middle on the side of the line the extension lines
+            // only just cross (their overshoot), away from the measured
+            // points: under the line when the figure's up side faces
+            // them, else a line higher than the neighbours' figures.
+            const double nx = -std::sin(ar), ny = std::cos(ar);
+            const double verso = (p1.X - d1.X) * nx + (p1.Y - d1.Y) * ny + (p2.X - d2.X) * nx + (p2.Y - d2.Y) * ny;
+            const double sporgenza = q.freccia > 0 ? q.freccia * 0.5 : 0.0;
+            su = verso > 0 ? -(sporgenza + gap + t.altezza) : std::max(gap + t.altezza + gap, sporgenza + gap);
+        }
+    }
+    t.punti = {{m.X - su * std::sin(ar), m.Y + su * std::cos(ar)}};
     t.allineaH = 1;
     t.allineaV = 1;
     v.push_back(t);

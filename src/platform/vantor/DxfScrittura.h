@@ -40,9 +40,30 @@ const std::vector<TRigaMotivo>& RigheMotivo(const std::string& nome);
 // out with where the format has no HATCH; its islands stay empty.
 std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& tratteggio);
 
+// Where a dimension's figure that does not fit between its extension lines
+// stands: beside the second one, beside the first one, over the middle on
+// the side of the dimension line away from the measured points (a
+// dimension chained on both ends), or over the middle as if it fitted
+// (nowhere else is free).
+enum class LatoFiguraQuota { Dopo, Prima, Oltre, Mezzo };
+
 // The entities a dimension is drawn with (its block): dimension line,
-// extension lines, arrowhead inserts of the block "FrecciaBrivon", text.
-std::vector<DxfEntita> GeometriaQuota(const DxfEntita& quota, bool sopprimiEst1, bool sopprimiEst2);
+// extension lines, arrowhead inserts of the block "FrecciaBrivon", text,
+// all on the dimension's layer. A figure longer than the room between the
+// extension lines stands outside them, on the side `lato` says.
+std::vector<DxfEntita> GeometriaQuota(const DxfEntita& quota, bool sopprimiEst1, bool sopprimiEst2,
+                                      LatoFiguraQuota lato = LatoFiguraQuota::Dopo);
+// True when the dimension's figure does not fit between its extension
+// lines, so that `GeometriaQuota` lays it outside them.
+bool FiguraQuotaFuori(const DxfEntita& quota);
+// For each entity of `entita` (one drawing's or one block's), the side of
+// its figure: the first of beside the second extension line, beside the
+// first one (each unless another dimension of the same line goes on from
+// that end: a chain) and beyond the dimension line where the figure meets
+// no text, no other figure and no line of `entita` (dimensions' own lines
+// too); over the middle when none is free. Entities other than dimensions,
+// and figures that fit, get `Dopo`.
+std::vector<LatoFiguraQuota> LatiFigureQuote(const std::vector<DxfEntita>& entita);
 // The text a dimension shows when none is given: the measured length, whole.
 std::string TestoMisura(double misura);
 

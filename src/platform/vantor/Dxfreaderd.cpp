@@ -525,7 +525,8 @@ public:
     {
         // A block that inserts itself would never end: stop at a fixed depth.
         if (profondita > 16) return;
-        for (const auto& e : entita) Una(e, t, profondita, coloreBlocco);
+        const auto lati = LatiFigureQuote(entita);
+        for (std::size_t i = 0; i < entita.size(); ++i) Una(entita[i], t, profondita, coloreBlocco, lati[i]);
     }
 
 private:
@@ -540,7 +541,8 @@ private:
         return ColoreAci(l ? l->colore : 7);
     }
 
-    void Una(const DxfEntita& e, const Trasformazione& t, int prof, TColor coloreBlocco)
+    void Una(const DxfEntita& e, const Trasformazione& t, int prof, TColor coloreBlocco,
+             LatoFiguraQuota lato = LatoFiguraQuota::Dopo)
     {
         const TColor col = Colore(e, coloreBlocco);
         r_.Penna(col, 1.0);
@@ -574,7 +576,7 @@ private:
                 r_.Testo(q.X, q.Y, e.testo, e.altezza * t.scala(), e.rotazione + t.angolo(), col);
             }
             break;
-        case DxfTipo::Quota: Disegna(GeometriaQuota(e, d_.dimSe1, d_.dimSe2), t, prof + 1, col); break;
+        case DxfTipo::Quota: Disegna(GeometriaQuota(e, d_.dimSe1, d_.dimSe2, lato), t, prof + 1, col); break;
         case DxfTipo::Inserto: {
             const DxfBlocco* b = d_.TrovaBlocco(e.blocco);
             if (!b || e.punti.empty()) break;

@@ -479,6 +479,129 @@ TEST(DxfScrittura, QuoteDentroIBlocchiConLaLoroGeometria)
     }
 }
 
+// A dimension's own lines, arrows and figure lie on the dimension's layer
+// (they were all on "0", where a reader listing the layer's lines, or a
+// user turning the layer off, never met them with their dimension), and a
+// figure longer than the room between its extension lines stands outside,
+// beside the second one, where no extension line runs through it (it stood
+// centred across both). Read back by ezdxf, in both file versions: each
+// dimension's block entities' layers, its figure's foot, the flag saying
+// the figure stands at group 11 and group 11 itself; then no dimension line
+// touches a figure (tests/support/linee_sui_testi.py), and the drawing's
+// extent holds the moved figure. In a chain the figure goes to the end no
+// other dimension of the line goes on from (beside the second extension
+// line it stood over the next piece's figure). Reference:
+// tests/platform/vantor/riferimenti/quote_fuori.py.
+TEST(DxfScrittura, QuoteSulLoroLayerConLaFiguraFuoriSeNonEntra)
+{
+    TDXFReaderD d;
+    d.AddLayer("QUOTE", 233, "", 0.25f);
+    d.AddEntQuota(0, 0, 0, 100, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "");
+    d.AddEntQuota(0, 200, 0, 210, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "");
+    d.AddEntQuota(0, 300, 40, 300, 30, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "10");
+    d.AddEntQuota(0, 400, 0, 405, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", " ");
+    d.AddEntQuota(0, 500, 0, 545, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "ø8/11");
+    // Chains: 10 | 30 | 10 and 10 | 10 | 10.
+    for (float x : {600.0f, 640.0f, 700.0f, 710.0f, 720.0f})
+        d.AddEntQuota(0, x, 0, x + 10, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "");
+    d.AddEntQuota(0, 610, 0, 640, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "");
+    struct Caso {
+        const char* testo;
+        bool fuori;
+        double x, y; // the figure's foot
+    };
+    const Caso casi[] = {{"100", false, 50, 12.5},
+                         {"10", true, 220.5, 12.5},
+                         {"10", true, 307.5, 19.5},
+                         {" ", false, 402.5, 12.5},
+                         {"ø8/11", false, 522.5, 12.5},
+                         // A chain's end pieces beside their free ends, its
+                         // middle piece with both ends taken a line higher.
+                         {"10", true, 589.5, 12.5},
+                         {"10", true, 660.5, 12.5},
+                         {"10", true, 689.5, 12.5},
+                         {"10", true, 715, 25},
+                         {"10", true, 740.5, 12.5},
+                         {"30", false, 625, 12.5}};
+    std::size_t k = 0;
+    for (const auto& e : d.Disegno().entita) {
+        if (e.tipo != DxfTipo::Quota)
+            continue;
+        ASSERT_LT(k, std::size(casi));
+        EXPECT_EQ(FiguraQuotaFuori(e), casi[k].fuori) << casi[k].testo;
+        ++k;
+    }
+    ASSERT_EQ(k, std::size(casi));
+
+    // The moved figure's box (212.5 .. 228.5, 12.5 .. 22.5) is in the
+    // drawing's extent, with and without the texts' justification.
+    {
+        TDXFReaderD sola;
+        sola.AddEntQuota(0, 200, 0, 210, 0, 0, 0, 10, 10, 5, 0, 0, 0, 0, "QUOTE", "");
+        for (bool giustificati : {false, true}) {
+            double x0, y0, x1, y1;
+            ASSERT_TRUE(sola.Disegno().Estensione(x0, y0, x1, y1, giustificati));
+            EXPECT_NEAR(x1, 228.5, 1e-9) << giustificati;
+            EXPECT_NEAR(y1, 22.5, 1e-9) << giustificati;
+        }
+    }
+
+    auto py = Python();
+    if (py.empty())
+        GTEST_SKIP() << "ezdxf non disponibile";
+    const std::string script = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+a = doc.audit()
+print("errori", len(a.errors))
+for e in doc.modelspace().query("DIMENSION"):
+    figli = list(e.virtual_entities())
+    t = [x for x in figli if x.dxftype() == "TEXT"][0]
+    p = t.dxf.align_point
+    m = e.dxf.text_midpoint
+    print("d", ",".join(sorted(set(x.dxf.layer for x in figli))), t.dxf.text.strip() or "-",
+          "%.4f %.4f" % (p.x, p.y), 1 if e.dxf.dimtype & 128 else 0, "%.4f %.4f" % (m.x, m.y))
+)PY";
+    const auto spath = CartellaScrittura() / "quote_fuori.py";
+    std::ofstream(spath) << script;
+    for (int versione : {2000, 12}) {
+        SCOPED_TRACE(versione);
+        const auto file = CartellaScrittura() / ("quote_fuori_" + std::to_string(versione) + ".dxf");
+        ASSERT_TRUE(d.WriteDXF(file.string(), false, 4, versione)) << d.UltimoErrore();
+        const std::string out = EseguiComando(py + " " + spath.string() + " " + file.string() + " 2>&1");
+        EXPECT_NE(out.find("errori 0"), std::string::npos) << out;
+        std::istringstream righe(out);
+        std::string riga;
+        std::size_t i = 0;
+        while (std::getline(righe, riga)) {
+            if (riga.rfind("d ", 0) != 0)
+                continue;
+            ASSERT_LT(i, std::size(casi)) << out;
+            const Caso& c = casi[i++];
+            std::istringstream r(riga.substr(2));
+            std::string layer, testo;
+            double x, y, mx, my;
+            int fuori;
+            r >> layer >> testo >> x >> y >> fuori >> mx >> my;
+            SCOPED_TRACE(riga);
+            EXPECT_EQ(layer, "QUOTE");
+            EXPECT_NEAR(x, c.x, 1e-4);
+            EXPECT_NEAR(y, c.y, 1e-4);
+            EXPECT_EQ(fuori, c.fuori ? 1 : 0);
+            // Group 11 is the figure's middle, half its height over its foot
+            // (turned with the vertical one's figure, towards -x).
+            EXPECT_NEAR(mx, i == 3 ? c.x - 5 : c.x, 1e-4);
+            EXPECT_NEAR(my, i == 3 ? c.y : c.y + 5, 1e-4);
+        }
+        EXPECT_EQ(i, std::size(casi)) << out;
+        if (controllo_dxf::StrumentoMancante().empty()) {
+            int codice = -1;
+            const std::string incroci = controllo_dxf::LineeSuiTesti({file}, "QUOTE", codice, 0);
+            EXPECT_EQ(codice, 0) << incroci;
+        }
+    }
+}
+
 namespace {
 
 // The wall of the island tests: the square [0, 100]² from x = ox with a
