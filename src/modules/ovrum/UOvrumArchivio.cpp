@@ -6,8 +6,10 @@
 #include <ctime>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/vantor/Errori.h"
@@ -449,9 +451,31 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
     std::vector<uint8_t> calcoloProgetto;
     if (risultati)
         calcoloProgetto = vantor::CaricaFile(calcolo);
+    // The plans and views the import has just drawn show the project as it
+    // is: the archive's copies of the same names, drawn at the save, would
+    // land over them and show a structure that may have changed since.
+    std::vector<std::pair<fs::path, std::vector<uint8_t>>> disegniProgetto;
+    {
+        std::vector<std::string> nomi{FileVista3D, FileIntestazione};
+        const auto& g = importato.DescrGeom;
+        for (int s = 0; s < g.NumeroLiv && s < TDescrGeom::MaxViste; ++s)
+            nomi.push_back(g.Liv[static_cast<std::size_t>(s)].Immagine);
+        std::error_code e;
+        for (const auto& n : nomi)
+            if (const auto f = FileDiLavoro(c.CartellaLavoro, n); f && fs::is_regular_file(*f, e))
+                disegniProgetto.emplace_back(*f, vantor::CaricaFile(*f));
+    }
     auto nuovo = std::make_unique<TOvrum>(r);
     auto ed = std::make_unique<TEditoriRelazione>(editori);
     esito.lettura = ApriArchivioRelazione(archivio, c, *nuovo, *ed);
+    bool disegniAggiornati = false;
+    for (const auto& [f, dati] : disegniProgetto) {
+        std::error_code e;
+        if (fs::is_regular_file(f, e) && vantor::CaricaFile(f) == dati)
+            continue;
+        vantor::SalvaFileSicuro(f, dati.data(), dati.size());
+        disegniAggiornati = true;
+    }
     if (risultati) {
         vantor::SalvaFileSicuro(calcolo, calcoloProgetto.data(), calcoloProgetto.size());
         PrendiRisultati(importato, *nuovo);
@@ -476,6 +500,18 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         auto d = PrendiDatiProgetto(importato, *nuovo);
         esito.datiDalProgetto = std::move(d.presi);
         esito.datiDiversi = std::move(d.diversi);
+    }
+    if (disegniAggiornati)
+        esito.datiDalProgetto.push_back("piante dei piani e viste della struttura");
+    // The levels' pages keep the engineer's texts: a storey list that no
+    // longer matches the project's is told, not silently kept.
+    {
+        const auto &a = nuovo->DescrGeom, &p = importato.DescrGeom;
+        bool uguali = a.NumeroLiv == p.NumeroLiv;
+        for (int s = 0; uguali && s < p.NumeroLiv && s < TDescrGeom::MaxViste; ++s)
+            uguali = a.Liv[static_cast<std::size_t>(s)].NomeLiv == p.Liv[static_cast<std::size_t>(s)].NomeLiv;
+        if (!uguali && p.NumeroLiv > 0)
+            esito.datiDiversi.push_back("piani");
     }
     const bool vecchiRisultati = !risultati && esito.lettura.risultatiLetti;
     // A report saved from a project never checked holds an empty summary:

@@ -90,8 +90,12 @@ struct TEsitoRiapertura {
 // the model's kinds of analysis); those the panels edit (site, nominal life
 // and classes, the seismic action's figures, the kinds of analysis the
 // chapters describe) stay the report's. The line names the groups taken
-// and those that differ from the project.
-// When the project has none, the archive's are kept and the line says they
+// and those that differ from the project. The storeys' plans and the
+// structure's views are the ones the import drew from the project (named
+// "piante dei piani e viste della struttura" when the archive's differed);
+// the levels' pages stay the report's, named "piani" when the project's
+// storeys are others.
+// When the project has no results or summary, the archive's are kept and the line says they
 // are the ones saved on the archive's date. Errors as ApriArchivioRelazione,
 // leaving the record and the editors as they were.
 TEsitoRiapertura RiapriRelazioneDelProgetto(const std::filesystem::path& archivio, const TCartelleRelazione& c,

@@ -21,6 +21,7 @@
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
@@ -950,6 +951,74 @@ TEST(ArchivioRelazione, RiapertoConIDatiDelProgetto)
         EXPECT_EQ(r->Loc.Lat, 38.11f) << k.caso;
         EXPECT_EQ(r->tipoAnOrizz, 3) << k.caso;
         EXPECT_EQ(r->Sogg.Committente, "Mario Rossi") << k.caso;
+    }
+}
+
+// A report reopened beside a changed project shows the plans and the
+// structure's view the import has just drawn, never the archive's copies of
+// the same names; said so when they differed. Storeys that are no longer
+// the project's keep their pages and are named as different.
+TEST(ArchivioRelazione, RiapertoConLePianteDelProgetto)
+{
+    cartella_prova::TCartellaProva d;
+    const auto c = TCartelleRelazione::DaArchivio(d / "salvato" / "Archivio.mvq");
+    CreaCartellaLavoro(c);
+    auto salvato = std::make_unique<TOvrum>();
+    InizializzaRelazione(*salvato, vantor::TNormativa::DM2018, nullptr);
+    auto piani = [](TOvrum& r, std::vector<std::string> nomi) {
+        r.DescrGeom.NumeroLiv = static_cast<int32_t>(nomi.size());
+        r.DescrGeom.NumLineeLiv.assign(nomi.size() + 1, 0);
+        for (std::size_t s = 0; s < nomi.size(); ++s)
+            r.DescrGeom.Liv[s] = {{}, nomi[s], nomi[s] + ".bmp"};
+    };
+    piani(*salvato, {"Terra", "Primo"});
+    salvato->DescrGeom.Liv[0].Descr = {"Descrizione del piano terra"};
+    auto b = [](const char* t) { return std::vector<uint8_t>(t, t + std::strlen(t)); };
+    Scrivi(c.CartellaLavoro / "Terra.bmp", b("terra salvata"));
+    Scrivi(c.CartellaLavoro / "Primo.bmp", b("primo salvato"));
+    Scrivi(c.CartellaLavoro / FileVista3D, b("vista salvata"));
+    TEditoriRelazione ed;
+    const fs::path arch = d / "Casa.rgc";
+    ASSERT_TRUE(SalvaConNome(arch, true, c, *salvato, ed));
+
+    struct {
+        const char* caso;
+        std::vector<std::string> piani;
+        std::vector<std::vector<uint8_t>> disegni; // Terra, Primo, vista
+        std::vector<std::string> presi, diversi;
+        std::string avviso;
+    } casi[] = {
+        {"piante cambiate",
+         {"Terra", "Primo"},
+         {b("terra nuova"), b("primo salvato"), b("vista nuova")},
+         {"piante dei piani e viste della struttura"},
+         {},
+         "Aggiornati dal progetto: piante dei piani e viste della struttura."},
+        {"un piano in più",
+         {"Terra", "Primo", "Secondo"},
+         {b("terra salvata"), b("primo salvato"), b("vista salvata")},
+         {},
+         {"piani"},
+         "Diversi dal progetto, da controllare: piani."},
+    };
+    int n = 0;
+    for (const auto& k : casi) {
+        const auto c2 = TCartelleRelazione::DaArchivio(d / ("riaperto" + std::to_string(++n)) / "Archivio.mvq");
+        CreaCartellaLavoro(c2);
+        auto importato = std::make_unique<TOvrum>(*salvato);
+        piani(*importato, k.piani);
+        const fs::path f[] = {c2.CartellaLavoro / "Terra.bmp", c2.CartellaLavoro / "Primo.bmp",
+                              c2.CartellaLavoro / FileVista3D};
+        for (int i = 0; i < 3; ++i) Scrivi(f[i], k.disegni[static_cast<std::size_t>(i)]);
+        auto r = std::make_unique<TOvrum>(*importato);
+        TEditoriRelazione ed2;
+        const auto esito = RiapriRelazioneDelProgetto(arch, c2, *importato, ed, {}, *r, ed2);
+        EXPECT_EQ(esito.datiDalProgetto, k.presi) << k.caso;
+        EXPECT_EQ(esito.datiDiversi, k.diversi) << k.caso;
+        EXPECT_EQ(esito.avviso, k.avviso) << k.caso;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Bytes(f[i]), k.disegni[static_cast<std::size_t>(i)]) << k.caso << i;
+        EXPECT_EQ(r->DescrGeom.NumeroLiv, 2) << k.caso;
+        EXPECT_EQ(r->DescrGeom.Liv[0].Descr, salvato->DescrGeom.Liv[0].Descr) << k.caso;
     }
 }
 
