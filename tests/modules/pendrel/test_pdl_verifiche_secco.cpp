@@ -452,3 +452,75 @@ TEST(PdlVerificheSecco, LamieraSenzaDatiNonVerificata)
               "Verifica della lamiera grecata del solaio non eseguibile: dati mancanti (acciaio della lamiera, "
               "geometria della lamiera).");
 }
+
+// A dry steel deck of a building model (floor kind 5: 55 mm deep, ribs at
+// 150 mm, 45 mm rib bottom, S275) through the check road: before, the road
+// left every such strip "not checked"; now its sheet is checked and the
+// element's outcome is the module's, passed under a light load over 2 m,
+// failed under a heavy one. Without its steel the strip stays not checked
+// and says why (before, the module's own S235 stood in for it).
+TEST(PdlVerificheSecco, LamieraASeccoDallaStrada)
+{
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche_secco_lamiera_strada";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "solaio");
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvr");
+    struct Caso {
+        bool acciaio;
+        float q;
+        uint8_t esito;
+    };
+    for (const Caso c : {Caso{true, 100, checkdata::EV_OK}, Caso{true, 2000, checkdata::EV_KO},
+                         Caso{false, 100, checkdata::EV_None}}) {
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        nubrel::TTipoSolaio t;
+        t.Numero = 1;
+        t.Solaio.Nome = "Lamiera a secco";
+        t.Solaio.Tipo = 5;
+        t.Solaio.Spessore = 5.5f;
+        t.Solaio.Interasse = 15;
+        t.Solaio.LarghezzaTravetto = 4.5f;
+        t.Solaio.NumMatCls = 1;
+        t.Solaio.NumMatAcc = 1;
+        m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio = {t};
+        m->EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        if (c.acciaio) {
+            auto& a = m->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            a.Nome = "S275";
+            a.fk = 2750;
+            a.fk2 = 4300;
+            a.E = 2100000;
+            a.Usato = true;
+        }
+        checkdata::TSolaiTraveContinua stc;
+        stc.Piano = 1;
+        stc.NumSchema = 1;
+        stc.NumMaterSolaio = 1;
+        stc.TipoSolaio = 5;
+        stc.NAste = 1;
+        auto campata = Campata(c.q);
+        campata.Appoggi[2].X = 200;
+        campata.TipoSolaio = 1;
+        TModuloPendrel modulo;
+        const checkdata::TPreferenzeVerifiche pref;
+        checkdata::CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *m, pref, campata, false, modulo,
+                                                      dir / "solaio");
+        checkdata::TSolaioMemorizzato dati;
+        auto letto = modulo.CreaModello();
+        stc.get_Risultati_Pendrel(*letto, dati);
+        EXPECT_EQ(stc.EsitoVerifica, c.esito) << c.q << " " << dati.Messaggio;
+        // The sheet is of the floor type's steel, not of a default one.
+        const auto* p = dynamic_cast<const Tpdl_class*>(letto.get());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->CodiceTipoSolaio(), 6);
+        EXPECT_FLOAT_EQ(p->MatSteel().fyk(), c.acciaio ? 275 : 0);
+        if (!c.acciaio) {
+            EXPECT_NE(dati.Messaggio.find("acciaio della lamiera"), std::string::npos) << dati.Messaggio;
+            continue;
+        }
+        ASSERT_EQ(dati.RisAcciaio.size(), 1u);
+        EXPECT_EQ(dati.RisAcciaio[0].Output.Superata(), c.esito == checkdata::EV_OK);
+        EXPECT_TRUE(stc.SolaioInAcciaio);
+    }
+    std::filesystem::remove_all(dir);
+}
