@@ -266,7 +266,8 @@ TEST(VerificaSolai, TipoNonCalcolabileNonVerificato)
 // A profiled steel sheet on steel beams: the strips reach the floor module
 // through the floor-module check of checkdata, which builds the model,
 // solves it and stores the module's outcome: not checked, never passed (the
-// module's checks are not made yet), with the module's reason; a sheet too
+// floor type names no structural steel for the sheet), with the module's
+// reason; a sheet too
 // thin for the floor (no depth under the topping) is refused by the
 // module's pre-check and named so.
 TEST(VerificaSolai, LamieraGrecataAlModuloSolai)
@@ -295,7 +296,8 @@ TEST(VerificaSolai, LamieraGrecataAlModuloSolai)
         EXPECT_EQ(c.Superati, 0);
         const std::string atteso = sottile ? "calcolo del modulo solai non eseguito (Controllo pre-calcolo : "
                                              "sezione di calcolo non definita per il solaio di tipo 6"
-                                           : "calcolato dal modulo solai, verifiche del modulo non ancora disponibili";
+                                           : "calcolato dal modulo solai, non verificato. Verifica della lamiera "
+                                             "grecata del solaio non eseguibile: dati mancanti (acciaio della lamiera).";
         EXPECT_NE(g.Testo().find(atteso), std::string::npos) << g.Testo();
         for (const auto& s : checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC"))
             EXPECT_NE(s.EsitoVerifica, checkdata::EV_OK);

@@ -7,7 +7,9 @@
 
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/sections/USezioneLegnoCls.h"
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "modules/pendrel/Pdl_Tavolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -64,6 +66,33 @@ struct TForzeTrave {
 bool TipoSeccoInLegno(int tipo) { return tipo == 8 || tipo == 11; }
 
 bool TipoSeccoInAcciaio(int tipo) { return tipo == 7 || tipo == 9; }
+
+bool TipoSeccoLamiera(int tipo) { return tipo == 5 || tipo == 6; }
+
+TResistenzeLamiera ResistenzeLamieraSecco(const TGRUFO_Solaio& s, double fyb, double E, double gammaM0)
+{
+    TResistenzeLamiera r;
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const double t = g.SpessoreLamiera, h = g.AltezzaLamiera;
+    if (!(g.Passo > 0) || !(t > 0) || !(h > 0) || !(fyb > 0) || !(E > 0) || !(gammaM0 > 0))
+        return r;
+    // The bending moduli: the code's effective section of the sheet's line
+    // scaled onto the record's second moment, per strip (cm³).
+    const auto l = SezioneLamieraFaseGetto(s, fyb);
+    const double fyd = 10 * fyb / gammaM0; // daN/cm²
+    r.MRdPos = l.Wpos * fyd;
+    r.MRdNeg = l.Wneg * fyd;
+    if (const auto e = SezioneEfficaceLamiera(g, t, fyb, true); e.Ieff > 0 && e.Ilorda > 0)
+        r.FattoreFreccia = e.Ilorda / e.Ieff;
+    // Two webs per rib, each its slant height between the flanges.
+    const double sw = std::hypot(h, double(g.ProiezioneAnima));
+    r.LambdaW = 0.346 * sw / t * std::sqrt(fyb / E);
+    r.fbv = r.LambdaW <= 0.83 ? 0.58 * fyb : r.LambdaW < 1.40 ? 0.48 * fyb / r.LambdaW
+                                                               : 0.67 * fyb / (r.LambdaW * r.LambdaW);
+    const double anime = 2 * s.LarghezzaStriscia() / g.Passo;
+    r.VbRd = anime * sw * t * r.fbv / gammaM0 / 10; // N → daN
+    return r;
+}
 
 bool ProfiloMembrature(const TGRUFO_Solaio& s, double fy, quarnet::TSezOmbrik& out)
 {
@@ -123,6 +152,20 @@ std::string DatiMancantiSecco(const Tpdl_class& m)
     if (m.DatiGen().Normativa() == 1 && m.DatiGen().MetodoVerifica() == 1)
         return "Verifica delle travi del solaio a secco alle tensioni ammissibili non disponibile.";
     std::vector<std::string> manca;
+    if (TipoSeccoLamiera(tipo)) {
+        const auto g = GeometriaNervaturaPerTipo(s);
+        if (!(m.MatSteel().fyk() > 0))
+            manca.push_back("acciaio della lamiera");
+        if (!(g.Passo > 0) || !(g.AltezzaLamiera > 0) || !(g.SpessoreLamiera > 0) || !(s.InerziaLamiera() > 0) ||
+            !(s.LarghezzaStriscia() > 0))
+            manca.push_back("geometria della lamiera");
+        if (manca.empty())
+            return {};
+        std::string t = "Verifica della lamiera grecata del solaio non eseguibile: dati mancanti (";
+        for (std::size_t i = 0; i < manca.size(); ++i)
+            t += (i ? ", " : "") + manca[i];
+        return t + ").";
+    }
     const bool legno = TipoSeccoInLegno(tipo);
     if (legno && (!(s.LarghezzaTravetto() > 0) || !(s.MisuraProfilo() > 0)))
         manca.push_back("sezione delle travi");
@@ -156,11 +199,18 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     const auto& g = m.DatiGen();
     const auto lim = m.GetDatiGen();
     const bool tipo11 = s.TipoSolaioGrufo() == 11;
-    const int nTravi = ContaElementi(s.LarghezzaStriscia(), s.Interasse());
+    const bool lamiera = TipoSeccoLamiera(s.TipoSolaioGrufo());
+    // A deck's sheet spans the whole strip: its forces are the strip's.
+    const int nTravi = lamiera ? 1 : ContaElementi(s.LarghezzaStriscia(), s.Interasse());
     const bool inLegno = TipoSeccoInLegno(s.TipoSolaioGrufo());
     quarnet::WdT_MatWood legno;
     quarnet::TSezOmbrik profilo;
-    if (inLegno)
+    TResistenzeLamiera resLamiera;
+    const double gammaAcciaio = m.MatSteel().Gamma() > 0 ? m.MatSteel().Gamma() : 1.05;
+    if (lamiera)
+        resLamiera = ResistenzeLamieraSecco(s, m.MatSteel().fyk(), m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0,
+                                            gammaAcciaio);
+    else if (inLegno)
         LegnoMembrature(m.MatLegno(), legno);
     else
         ProfiloMembrature(s, m.MatSteel().fyk(), profilo);
@@ -241,6 +291,47 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
         const bool sbalzo = std::find(sbalzi.begin(), sbalzi.end(), k) != sbalzi.end();
         const auto& limiti = sbalzo ? lim.LimitiSbalzo : lim.LimitiCampata;
 
+        if (lamiera) {
+            // Bending against the effective resistance of the moment's sign,
+            // shear against the webs' buckling resistance, at every point of
+            // every ultimate combination; the characteristic deflection
+            // against L/250 where the floor gives no limit.
+            double rm = 0, rv = 0;
+            int16_t combM = 1, combV = 1, sezM = 1;
+            for (int c = 0; c < nComb; ++c)
+                for (std::size_t p = 0; p < NumPuntiVerifica; ++p) {
+                    const auto& f = forze[static_cast<std::size_t>(c)].NVM[p];
+                    const double MRd = f[2] < 0 ? resLamiera.MRdNeg : resLamiera.MRdPos;
+                    const double x = MRd > 0 ? std::abs(f[2]) / MRd : 1e30;
+                    const double y = resLamiera.VbRd > 0 ? std::abs(f[1]) / resLamiera.VbRd : 1e30;
+                    if (x > rm)
+                        rm = x, combM = static_cast<int16_t>(c + 1), sezM = static_cast<int16_t>(p + 1);
+                    if (y > rv)
+                        rv = y, combV = static_cast<int16_t>(c + 1);
+                }
+            const double rapporto = limiti[0] > 0 ? limiti[0] : 250;
+            const double fMax = L / rapporto;           // mm
+            const double freccia = 10 * fRara * resLamiera.FattoreFreccia; // cm → mm
+            const double rf = freccia / fMax;
+            quarnet::Tbrask_RisVerAstaSteel e;
+            auto& o = e.Output;
+            using O = quarnet::TPontar_OffsetOutput;
+            o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+            o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, static_cast<float>(std::max(rm, rv)));
+            o.Set<float>(O::RapportoTaglio, static_cast<float>(rv));
+            o.Set<int16_t>(O::CombResistenza, rm >= rv ? combM : combV);
+            o.Set<int16_t>(O::SezResistenza, sezM);
+            o.Set<float>(O::MplyRd, static_cast<float>(1000 * resLamiera.MRdPos)); // daN·cm → N·mm
+            o.Set<float>(O::VplzRd, static_cast<float>(10 * resLamiera.VbRd));      // daN → N
+            o.SetBoolean(quarnet::TPontar_Output::OffDeformabilitaEseguita, true);
+            o.Set<float>(quarnet::TPontar_Output::OffRapportoDeformabilita, static_cast<float>(rf));
+            o.Set<float>(O::FrecciaMax, static_cast<float>(freccia));
+            o.SetNumVerificheFallite((rm > 1) + (rv > 1) + (rf > 1));
+            e.NumAsta = k + 1;
+            r.Superata = r.Superata && o.Superata();
+            r.Acciaio.push_back(e);
+            continue;
+        }
         quarnet::TQORVA_Result_Verifiche migliore;
         quarnet::TGEN_fsRangeRECORD sommario;
         double rMax = -1, rMaxAcc = -1;

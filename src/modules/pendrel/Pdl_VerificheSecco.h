@@ -9,8 +9,10 @@
 // the topping itself being checked by the floor check. The rolled profiles
 // of steel-profile floors (types 7 and 9) go through the steel member check
 // (EN 1993-1-1, NTC 2018 §4.2: section class, resistance to bending and
-// shear, deflection). Profiled steel decks laid dry (types 5, 6) are no
-// rolled member and are not checked here.
+// shear, deflection). Profiled steel decks laid dry (types 5, 6) are thin
+// cold-formed sheets: the sheet of the strip is checked on its own section
+// per metre (EN 1993-1-3: bending on the effective modulus, shear of the
+// webs with their buckling, the characteristic deflection).
 //
 // The members are held sideways by the floor laid on their top edge
 // (planking, hollow tiles), so lateral-torsional buckling is not checked.
@@ -48,6 +50,24 @@ bool ProfiloMembrature(const TGRUFO_Solaio& s, double fy, quarnet::TSezOmbrik& o
 // The duration class (0 permanent .. 4 instantaneous) of a load type of the
 // model's action list (Tpdl_class::GetListaTipiAzioni).
 uint8_t DurataTipoCarico(uint8_t tipo);
+
+// The floor types of a profiled steel sheet laid dry.
+bool TipoSeccoLamiera(int tipo);
+
+// The resistances of the strip's sheet alone (daN·cm, daN): bending on the
+// effective modulus of each sign, Mc,Rd = Weff fyb / γM0 (EN 1993-1-3
+// 6.1.4.1), and the shear of its webs, Vb,Rd = n sw t fbv / γM0 (6.1.5,
+// webs without stiffening at the support: fbv of Table 6.1 on the web's
+// slenderness λw = 0.346 (sw / t) √(fyb / E)), sw the web's slant height.
+// The solver bends the strip on the sheet's gross second moment; the
+// deflection is carried onto the sagging effective one (EN 1993-1-3 7.1),
+// taken at the yield stress, on the safe side: `FattoreFreccia` = Igross /
+// Ieff.
+struct TResistenzeLamiera {
+    double MRdPos = 0, MRdNeg = 0, VbRd = 0, LambdaW = 0, fbv = 0; // fbv N/mm²
+    double FattoreFreccia = 1;
+};
+TResistenzeLamiera ResistenzeLamieraSecco(const TGRUFO_Solaio& s, double fyb, double E, double gammaM0);
 
 // What the joists' check lacks, in Italian; empty when it can run.
 std::string DatiMancantiSecco(const Tpdl_class& m);

@@ -47,7 +47,7 @@ bool TModuloPendrel::Verifica_PDLSecco(const std::filesystem::path&, checkdata::
 {
     auto& mod = Modello(m);
     const int tipo = mod.CodiceTipoSolaio();
-    if (!TipoSeccoInLegno(tipo) && !TipoSeccoInAcciaio(tipo))
+    if (!TipoSeccoInLegno(tipo) && !TipoSeccoInAcciaio(tipo) && !TipoSeccoLamiera(tipo))
         throw vantor::EMovra("Verifiche dei solai a secco di tipo " + std::to_string(tipo) +
                              " non disponibili nel modulo solai.");
     const auto r = VerificaMembratureSecco(mod, inv);
@@ -78,9 +78,9 @@ int TModuloPendrel::Showmodal(const std::string&) { return 1; }
 bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
 {
     // The module checks cast steel decks, precast-panel floors, timber
-    // floors with planking, steel-profile floors, timber-concrete composite
-    // floors and timber floors strengthened by a topping on studs; dry
-    // steel decks are calculated and left unchecked. A floor that lacks data for
+    // floors with planking, steel-profile floors, dry steel decks,
+    // timber-concrete composite floors and timber floors strengthened by a
+    // topping on studs. A floor that lacks data for
     // its check (the beams' timber, the connectors) stays unchecked rather
     // than failing on them, and says what it lacks.
     motivoNonVerificato_ = MotivoVerificaNonDisponibile(m);
@@ -93,7 +93,7 @@ bool TModuloPendrel::ControllabileDalModulo(const checkdata::Tpdl_class& m) cons
     if (p == nullptr)
         return false;
     const int tipo = p->CodiceTipoSolaio();
-    if (TipoSeccoInLegno(tipo) || TipoSeccoInAcciaio(tipo))
+    if (TipoSeccoInLegno(tipo) || TipoSeccoInAcciaio(tipo) || TipoSeccoLamiera(tipo))
         return p->TySolaio() != 0;
     return p->TySolaio() == 0 && TipoConVerifiche(tipo);
 }
@@ -105,6 +105,8 @@ std::string TModuloPendrel::MotivoVerificaNonDisponibile(const checkdata::Tpdl_c
         return {};
     switch (p->CodiceTipoSolaio()) {
     case 12: return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS());
+    case 5:
+    case 6:
     case 7:
     case 8:
     case 9: return DatiMancantiSecco(*p);

@@ -1,12 +1,12 @@
 #pragma once
 // The floor module as the check road calls it (checkdata::IModuloSolai):
 // the floor model, the two-phase calculation of a strip or balcony and,
-// where the module has them, its checks (cast steel decks, precast panels,
-// timber-concrete composite floors, timber floors with planking, steel
-// profiles and timber floors strengthened by a topping on studs). A floor
-// whose checks the module does not make yet (dry steel decks) is reported as
-// such (VerificaDisponibile false): the element then stays "not checked",
-// never "verified".
+// where the module has them, its checks (cast and dry steel decks, precast
+// panels, timber-concrete composite floors, timber floors with planking,
+// steel profiles and timber floors strengthened by a topping on studs). A
+// floor whose checks the module does not make, or whose data fall short of
+// them, is reported as such (VerificaDisponibile false): the element then
+// stays "not checked", never "verified".
 #include <memory>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 
 #include "modules/pendrel/Pdl_Combinazioni.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Dialoghi.h"
@@ -1081,7 +1082,22 @@ void Tpdl_class::SetMateriali(const checkdata::TMaterialiSolaio& m)
     // otherwise the module's own defaults stay.
     const WdT_MatWood legno = m.LegnoDefinito1 ? LegnoDaVerifica(m.Legno1) : FMatLegno;
     const WdT_MatWood tavolato = m.LegnoDefinito2 ? LegnoDaVerifica(m.Legno2) : FMatTavolato;
-    SetMateriali(cls, FMatSteel, barre, tavolato, legno);
+    // The structural steel the floor type names. A dry floor whose members
+    // are steel and whose type names none is not checked on a steel of the
+    // module's own choosing: it is left without one, and its check says so.
+    TECSteel acciaio = FMatSteel;
+    const int tipo = FSolaio.TipoSolaioGrufo();
+    if (m.AcciaioDefinito) {
+        acciaio.fyk(m.Acciaio.fy);
+        acciaio.ftk(m.Acciaio.fu);
+        acciaio.E(m.Acciaio.E);
+        acciaio.Gamma(m.Acciaio.GammaM0);
+        acciaio.Peso(m.Acciaio.Densita);
+    } else if (TipoSeccoLamiera(tipo) || TipoSeccoInAcciaio(tipo)) {
+        acciaio.fyk(0);
+        acciaio.ftk(0);
+    }
+    SetMateriali(cls, acciaio, barre, tavolato, legno);
 }
 
 WdT_MatWood LegnoDaVerifica(const checkdata::TMaterialeLegnoVerifica& m)

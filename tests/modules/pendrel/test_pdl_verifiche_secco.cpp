@@ -340,3 +340,187 @@ TEST(PdlVerificheSecco, SolaioConsolidatoDallaStrada)
     }
     std::filesystem::remove_all(dir);
 }
+
+// A dry steel deck: a trapezoidal sheet 0.8 mm thick, 55 mm deep, ribs at
+// 150 mm (six in the 900 mm strip), S280, over one span between hinges
+// under G2 1.0 and Q 2.0 kN/m². The sheet's bending on its effective
+// moduli, its webs' shear with their buckling and the characteristic
+// deflection against L/250, as the hand calculation gives them: the short
+// span passes, the long one fails on its deflection only.
+TEST(PdlVerificheSecco, LamieraGrecataASecco)
+{
+    struct Caso {
+        float luce;
+        double flessione, taglio, freccia, rapportoFreccia;
+        bool superata;
+    };
+    const Caso casi[] = {
+        {2000, 0.519305, 0.053527, 6.4120, 0.801501, true},
+        {2500, 0.811415, 0.066908, 15.6543, 1.565432, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.luce);
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(5);
+        s.NumModuli(6);
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(45);
+        s.LarghezzaModulo(75);
+        s.SpessoreLamiera(0.8f);
+        s.AreaLamiera(12.5f);
+        s.InerziaLamiera(62);
+        s.LarghezzaStriscia(900);
+        m.solaio(s);
+        m.TySolaio(1);
+        auto acc = m.MatSteel();
+        acc.fyk(280);
+        acc.ftk(360);
+        m.SetMateriali(m.MatCLS(), acc, m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        m.SetPt(1, c.luce, 0);
+        for (int i = 0; i < 2; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        auto g = m.DatiGen();
+        g.PermPortatiFase1(100);
+        g.CaricoEsercizio(200);
+        m.DatiGen(g);
+        m.ClearCombinazioni();
+        TModuloPendrel modulo;
+        ASSERT_TRUE(modulo.VerificaDisponibile(m)) << modulo.MotivoVerificaNonDisponibile(m);
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche_secco_lamiera";
+        std::filesystem::create_directories(dir);
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo((dir / "lamiera.calc").string());
+        std::string msg;
+        ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        checkdata::TSolaioMemorizzato dati;
+        EXPECT_EQ(modulo.Verifica_PDLSecco(dir / "lamiera.ver", m, dati, false, inv, c1), c.superata);
+        ASSERT_EQ(dati.RisAcciaio.size(), 1u);
+        const auto& o = dati.RisAcciaio[0].Output;
+        using O = quarnet::TPontar_OffsetOutput;
+        EXPECT_NEAR(o.RapportoResistenza(), c.flessione, 1e-4);
+        EXPECT_NEAR(o.Get<float>(O::RapportoTaglio), c.taglio, 1e-5);
+        EXPECT_NEAR(o.Get<float>(O::FrecciaMax), c.freccia, 1e-3);
+        EXPECT_NEAR(o.RapportoDeformabilita(), c.rapportoFreccia, 1e-4);
+        EXPECT_EQ(o.Superata(), c.superata);
+        EXPECT_EQ(o.NumVerificheFallite(), c.superata ? 0 : 1);
+        std::filesystem::remove_all(dir);
+    }
+    // The resistances themselves (daN·cm, daN).
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(6);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(45);
+    s.LarghezzaModulo(75);
+    s.SpessoreLamiera(0.8f);
+    s.AreaLamiera(12.5f);
+    s.InerziaLamiera(62);
+    s.LarghezzaStriscia(900);
+    const auto r = ResistenzeLamieraSecco(s, 280, 210000, 1.05);
+    EXPECT_NEAR(r.LambdaW, 0.900321, 1e-5);
+    EXPECT_NEAR(r.fbv, 149.2802, 1e-3);
+    EXPECT_NEAR(r.VbRd, 7780.77, 0.1);
+    EXPECT_EQ(ResistenzeLamieraSecco(TGRUFO_Solaio{}, 280, 210000, 1.05).VbRd, 0);
+}
+
+// A dry deck without its steel or its sheet is left unchecked with the
+// reason, never passed.
+TEST(PdlVerificheSecco, LamieraSenzaDatiNonVerificata)
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(6);
+    s.LarghezzaStriscia(900);
+    m.solaio(s);
+    m.TySolaio(1);
+    auto acc = m.MatSteel();
+    acc.fyk(0);
+    m.SetMateriali(m.MatCLS(), acc, m.MatBarra(), m.MatTavolato(), m.MatLegno());
+    TModuloPendrel modulo;
+    EXPECT_FALSE(modulo.VerificaDisponibile(m));
+    EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m),
+              "Verifica della lamiera grecata del solaio non eseguibile: dati mancanti (acciaio della lamiera, "
+              "geometria della lamiera).");
+}
+
+// A dry steel deck of a building model (floor kind 5: 55 mm deep, ribs at
+// 150 mm, 45 mm rib bottom, S275) through the check road: before, the road
+// left every such strip "not checked"; now its sheet is checked and the
+// element's outcome is the module's, passed under a light load over 2 m,
+// failed under a heavy one. Without its steel the strip stays not checked
+// and says why (before, the module's own S235 stood in for it).
+TEST(PdlVerificheSecco, LamieraASeccoDallaStrada)
+{
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche_secco_lamiera_strada";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "solaio");
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvr");
+    struct Caso {
+        bool acciaio;
+        float q;
+        uint8_t esito;
+    };
+    for (const Caso c : {Caso{true, 100, checkdata::EV_OK}, Caso{true, 2000, checkdata::EV_KO},
+                         Caso{false, 100, checkdata::EV_None}}) {
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        nubrel::TTipoSolaio t;
+        t.Numero = 1;
+        t.Solaio.Nome = "Lamiera a secco";
+        t.Solaio.Tipo = 5;
+        t.Solaio.Spessore = 5.5f;
+        t.Solaio.Interasse = 15;
+        t.Solaio.LarghezzaTravetto = 4.5f;
+        t.Solaio.NumMatCls = 1;
+        t.Solaio.NumMatAcc = 1;
+        m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio = {t};
+        m->EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        if (c.acciaio) {
+            auto& a = m->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            a.Nome = "S275";
+            a.fk = 2750;
+            a.fk2 = 4300;
+            a.E = 2100000;
+            a.Usato = true;
+        }
+        checkdata::TSolaiTraveContinua stc;
+        stc.Piano = 1;
+        stc.NumSchema = 1;
+        stc.NumMaterSolaio = 1;
+        stc.TipoSolaio = 5;
+        stc.NAste = 1;
+        auto campata = Campata(c.q);
+        campata.Appoggi[2].X = 200;
+        campata.TipoSolaio = 1;
+        TModuloPendrel modulo;
+        const checkdata::TPreferenzeVerifiche pref;
+        checkdata::CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *m, pref, campata, false, modulo,
+                                                      dir / "solaio");
+        checkdata::TSolaioMemorizzato dati;
+        auto letto = modulo.CreaModello();
+        stc.get_Risultati_Pendrel(*letto, dati);
+        EXPECT_EQ(stc.EsitoVerifica, c.esito) << c.q << " " << dati.Messaggio;
+        // The sheet is of the floor type's steel, not of a default one.
+        const auto* p = dynamic_cast<const Tpdl_class*>(letto.get());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->CodiceTipoSolaio(), 6);
+        EXPECT_FLOAT_EQ(p->MatSteel().fyk(), c.acciaio ? 275 : 0);
+        if (!c.acciaio) {
+            EXPECT_NE(dati.Messaggio.find("acciaio della lamiera"), std::string::npos) << dati.Messaggio;
+            continue;
+        }
+        ASSERT_EQ(dati.RisAcciaio.size(), 1u);
+        EXPECT_EQ(dati.RisAcciaio[0].Output.Superata(), c.esito == checkdata::EV_OK);
+        EXPECT_TRUE(stc.SolaioInAcciaio);
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -1,6 +1,8 @@
 // The dry-floor check window on a sample timber floor with planking: C24
 // joists 100 × 200 at 500 mm over 4 m, 25 mm boards, G1 0.3, G2 1.0, Q 2.0
-// kN/m², calculated and checked; --tavolato shows the planking's check.
+// kN/m², calculated and checked; --tavolato shows the planking's check;
+// --lamiera a dry steel deck instead (0.8 mm S280 sheet, 55 mm deep, ribs
+// at 150 mm, a 900 mm strip over 2.5 m: its deflection fails).
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool tavolato = argc > 1 && std::string(argv[1]) == "--tavolato";
+    const bool lamiera = argc > 1 && std::string(argv[1]) == "--lamiera";
     pendrel::Tpdl_class m;
     m.Clear();
     pendrel::TGRUFO_Solaio s;
@@ -35,8 +38,24 @@ int main(int argc, char** argv)
     m.solaio(s);
     m.TySolaio(1);
     const auto c24 = pendrel::LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
-    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), c24, c24);
-    m.SetPt(1, 4000, 0);
+    auto acc = m.MatSteel();
+    if (lamiera) {
+        s = {};
+        s.TipoSolaioGrufo(5);
+        s.NumModuli(6);
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(45);
+        s.LarghezzaModulo(75);
+        s.SpessoreLamiera(0.8f);
+        s.AreaLamiera(12.5f);
+        s.InerziaLamiera(62);
+        s.LarghezzaStriscia(900);
+        m.solaio(s);
+        acc.fyk(280);
+    }
+    m.SetMateriali(m.MatCLS(), acc, m.MatBarra(), c24, c24);
+    m.SetPt(1, lamiera ? 2500 : 4000, 0);
     for (int i = 0; i < 2; ++i)
         m.SetVincE(i, pendrel::Tpdl_VincE::VE_Cerniera, 0);
     auto g = m.DatiGen();
