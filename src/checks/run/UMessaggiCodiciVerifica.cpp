@@ -12,33 +12,12 @@
 #include "checks/steel/UVerificaIsolatore.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificheMuratura.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "platform/quarnet/Delmor_bclass.h"
 
 namespace checks {
 
 namespace {
-
-// The floor module's texts, as its own result pages print them.
-constexpr const char* TestiSolaioPendrel[] = {
-    "Verifica OK",
-    "La verifica a deformabilita' ha avuto esito negativo",
-    "La verifica a deformabilita' in fase 1 ha avuto esito negativo",
-    "La verifica a deformabilita' in fase 2 ha avuto esito negativo",
-    "La verifica di resistenza ha avuto esito negativo",
-    "La verifica di resistenza in fase 1 ha avuto esito negativo",
-    "La verifica a flessione in fase 2 ha avuto esito negativo",
-    "La verifica a taglio in fase 2 ha avuto esito negativo",
-    "La verifica a punzonamento ha avuto esito negativo",
-    "L'armatura disposta all'intradosso non è sufficiente a sopportare, allo stato limite ultimo, una forza di "
-    "trazione pari al taglio",
-    "Geometria della sezione incompatibile con le prescrizioni di Norma",
-    "Larghezza degli appoggi inferiore ai minimi di prescrizione di Norma",
-    "La verifica a fessurazione ha avuto esito negativo",
-    "La verifica dei connettori ha avuto esito negativo",
-    "t=0 : Verifica del solaio collaborante cls-legno fallita.",
-    "t=INF. : Verifica del solaio collaborante cls-legno fallita.",
-    "Verifica di deformabilità del solaio collaborante cls-legno fallita.",
-};
 
 constexpr const char* TestiMuraturaArmata[] = {
     "Verifica OK",
@@ -72,7 +51,8 @@ uint8_t Byte(int codice) { return codice < 0 || codice > 255 ? 255 : static_cast
 
 } // namespace
 
-const char* TestoErroreSolaioPendrel(int codice) { return Voce(TestiSolaioPendrel, codice); }
+// The floor module's own texts, as its result pages print them.
+std::string TestoErroreSolaioPendrel(int codice) { return pendrel::MessaggioVerificaSolaio(codice); }
 const char* TestoErroreMuraturaArmata(int codice) { return Voce(TestiMuraturaArmata, codice); }
 
 void VisualizzaErroreCAfond(TGiornaleVerifiche& g, int codice, int tipo, vantor::TColor colore)

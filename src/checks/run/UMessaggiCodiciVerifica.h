@@ -20,7 +20,7 @@ namespace checks {
 class TGiornaleVerifiche;
 
 // Floor strips checked by the floor module: codes 0..16 ("" beyond).
-const char* TestoErroreSolaioPendrel(int codice);
+std::string TestoErroreSolaioPendrel(int codice);
 // Reinforced masonry: codes 0..10 ("" for the codes without a text).
 const char* TestoErroreMuraturaArmata(int codice);
 

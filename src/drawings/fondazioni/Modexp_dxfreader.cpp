@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Libreriag.h"
 
 namespace drawings::fondazioni {
 
@@ -49,20 +50,7 @@ TScatola Scatola(double x, double y, const std::string& testo, double h, double 
 // True when the segment a-b passes through the open box (Liang-Barsky).
 bool SegmentoAttraversa(const TPointS& a, const TPointS& b, const TScatola& r)
 {
-    const double ax = a.X, ay = a.Y, dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
-    double t0 = 0, t1 = 1;
-    const double pq[4][2] = {{-dx, ax - r.X0}, {dx, r.X1 - ax}, {-dy, ay - r.Y0}, {dy, r.Y1 - ay}};
-    for (const auto& [pp, qq] : pq) {
-        if (pp == 0) {
-            if (qq <= 0) return false;
-            continue;
-        }
-        const double t = qq / pp;
-        if (pp < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return vantor::Libreriag::SegmentoNelRiquadro(a.X, a.Y, b.X, b.Y, r.X0, r.Y0, r.X1, r.Y1);
 }
 
 } // namespace

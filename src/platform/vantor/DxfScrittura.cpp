@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Libreriag.h"
 #include "platform/vantor/RtfModello.h"
 
 namespace vantor {
@@ -1329,20 +1330,7 @@ bool Sovrapposti(const RiquadroQuota& a, const RiquadroQuota& b)
 // True when the segment a-b passes through the open box (Liang-Barsky).
 bool SegmentoNelRiquadro(TPointD a, TPointD b, const RiquadroQuota& r)
 {
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    double t0 = 0, t1 = 1;
-    const double pq[4][2] = {{-dx, a.X - r.x0}, {dx, r.x1 - a.X}, {-dy, a.Y - r.y0}, {dy, r.y1 - a.Y}};
-    for (const auto& [pp, qq] : pq) {
-        if (pp == 0) {
-            if (qq <= 0) return false;
-            continue;
-        }
-        const double t = qq / pp;
-        if (pp < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return Libreriag::SegmentoNelRiquadro(a.X, a.Y, b.X, b.Y, r.x0, r.y0, r.x1, r.y1);
 }
 
 RiquadroQuota RiquadroFigura(const std::vector<DxfEntita>& geometria)

@@ -774,4 +774,26 @@ bool PianoMinimiQuadrati(const std::vector<TPoint3DD>& p, double tolleranza, TPi
     return true;
 }
 
+bool SegmentoNelRiquadro(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1)
+{
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double pq[4][2] = {{-dx, ax - x0}, {dx, x1 - ax}, {-dy, ay - y0}, {dy, y1 - ay}};
+    for (const auto& [pp, qq] : pq) {
+        if (pp == 0) {
+            if (qq <= 0)
+                return false;
+            continue;
+        }
+        const double t = qq / pp;
+        if (pp < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
 } // namespace vantor::Libreriag

@@ -172,4 +172,9 @@ struct TPianoZ {
 };
 bool PianoMinimiQuadrati(const std::vector<TPoint3DD>& p, double tolleranza, TPianoZ& piano);
 
+// Whether the segment a-b passes through the inside of the box [x0, x1] x
+// [y0, y1] (Liang-Barsky clipping; a segment along an edge does not): the
+// sheets' test of a line crossing a text's or a figure's room.
+bool SegmentoNelRiquadro(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1);
+
 } // namespace vantor::Libreriag
