@@ -607,7 +607,7 @@ TEST(CarpenterieFondazioni, DuePaliLungoIlLatoMaggioreInY)
     ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
     std::vector<std::array<double, 2>> pali;
     for (const auto& q : c.PaliPiano())
-        pali.push_back({q.p.x, q.p.y});
+        pali.push_back({q.p.X, q.p.Y});
     std::sort(pali.begin(), pali.end());
     const double attesi[6][2] = {{0, -75}, {0, 75}, {300, 425}, {300, 575}, {600, 125}, {600, 275}};
     ASSERT_EQ(pali.size(), 6u);

@@ -81,8 +81,11 @@ void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double
     if (punti.size() < 8)
         punti.resize(8);
     const auto p = PlGeoPaliSchema(PlGeoSchema(tipo, ang * PlGeoPi / 180), r);
+    // The sines and cosines of multiples of π leave a trace instead of 0,
+    // which the tables would print as "-0".
+    const auto netto = [](double v) { return static_cast<float>(std::fabs(v) < 1e-6 ? 0.0 : v); };
     for (std::size_t i = 0; i < p.size(); ++i)
-        punti[i + 1] = {static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
+        punti[i + 1] = {netto(p[i].x), netto(p[i].y)};
 }
 
 uint8_t ControllaPaliPlinto(int tipo, double Rp, double R, double Ra, std::string& messaggio)
