@@ -16,23 +16,54 @@ using namespace checks;
 TEST(PlintiGeometria, PosizioniPaliDelResoconto)
 {
     std::vector<TPuntoPalo> p(8, TPuntoPalo{9, 9});
-    CalcolaPosizioniPaliPlinto(2, p, 100);
+    // Two piles turned by 90° (cap longer along x): along x.
+    CalcolaPosizioniPaliPlinto(2, p, 100, 90);
     EXPECT_FLOAT_EQ(p[1].x, 100);
     EXPECT_FLOAT_EQ(p[2].x, -100);
-    EXPECT_FLOAT_EQ(p[2].y, 0);
+    EXPECT_FLOAT_EQ(p[2].y, 0);  // no trace of the sine printed as "-0"
     EXPECT_FLOAT_EQ(p[3].x, 9);  // untouched
-    CalcolaPosizioniPaliPlinto(10, p, 100);
+    // Not turned (cap longer along y): along y, where the check lays them.
+    CalcolaPosizioniPaliPlinto(2, p, 100, 0);
+    EXPECT_FLOAT_EQ(p[1].x, 0);
+    EXPECT_FLOAT_EQ(p[1].y, 100);
+    EXPECT_FLOAT_EQ(p[2].x, 0);
+    EXPECT_FLOAT_EQ(p[2].y, -100);
+    CalcolaPosizioniPaliPlinto(10, p, 100, 0);
     EXPECT_FLOAT_EQ(p[1].x, 0);
     EXPECT_FLOAT_EQ(p[7].x, -100);
     EXPECT_NEAR(p[7].y, 0, 1e-5);
     // The pentagon: every pile 100 from the centre, 72° apart.
-    CalcolaPosizioniPaliPlinto(7, p, 100);
+    CalcolaPosizioniPaliPlinto(7, p, 100, 0);
     for (int i = 1; i <= 5; ++i)
         EXPECT_NEAR(std::hypot(p[i].x, p[i].y), 100, 1e-4);
     EXPECT_NEAR(std::hypot(p[1].x - p[2].x, p[1].y - p[2].y), 200 * std::sin(36 * M_PI / 180), 1e-4);
     std::vector<TPuntoPalo> q(8, TPuntoPalo{7, 7});
-    CalcolaPosizioniPaliPlinto(12, q, 100);
+    CalcolaPosizioniPaliPlinto(12, q, 100, 0);
     EXPECT_FLOAT_EQ(q[1].x, 7);
+}
+
+// The sheets' and tables' piles are the check's, pile by pile in its
+// order, to its rounding to the centimetre, turned or not.
+TEST(PlintiGeometria, PosizioniPaliComeLaVerifica)
+{
+    for (int tipo = 1; tipo <= 10; ++tipo)
+        for (int ang : {0, 90, 30}) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + std::to_string(ang));
+            TDatiGeometriaPlinto d;
+            d.tipo = tipo;
+            d.ang = ang;
+            d.Rp = d.R = 30;
+            d.Ra = 133;
+            TGeometriaPlinto g;
+            GeometriaImprontaPlinto(d, g);
+            std::vector<TPuntoPalo> p(8);
+            CalcolaPosizioniPaliPlinto(tipo, p, d.Ra, ang);
+            ASSERT_GE(g.numPali, 1);
+            for (int i = 1; i <= g.numPali; ++i) {
+                EXPECT_NEAR(p[static_cast<std::size_t>(i)].x, g.pali[static_cast<std::size_t>(i)].x, 0.5) << i;
+                EXPECT_NEAR(p[static_cast<std::size_t>(i)].y, g.pali[static_cast<std::size_t>(i)].y, 0.5) << i;
+            }
+        }
 }
 
 TEST(PlintiGeometria, PlintoAQuattroPali)

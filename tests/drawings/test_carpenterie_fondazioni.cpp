@@ -528,7 +528,7 @@ TEST(CarpenterieFondazioni, TestiDellaPlateaFuoriDaTraviEPareti)
 
 // Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),
 // (600, 200) and (300, 500), the columns and loads of the pile-cap plan's test.
-void CreaSeiPali(nubrel::TInputMovra& m)
+void CreaSeiPaliLati(nubrel::TInputMovra& m, float B, float L)
 {
     m.nuovoFile(false);
     m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
@@ -565,8 +565,8 @@ void CreaSeiPali(nubrel::TInputMovra& m)
     t.Nome = "Plinto su 2 pali";
     t.NumMatCls = t.NumMatAcc = 1;
     t.Tipo = 1;
-    t.B = 250;
-    t.L = 100;
+    t.B = B;
+    t.L = L;
     t.H = 90;
     t.NumPali = 2;
     t.DiametroPalo = 50;
@@ -582,6 +582,41 @@ void CreaSeiPali(nubrel::TInputMovra& m)
         pl.Tipo = tipo;
         pl.ColonnaStrati = colonna;
         m.ImpostaPlinto(k, 0, pl);
+    }
+}
+
+void CreaSeiPali(nubrel::TInputMovra& m) { CreaSeiPaliLati(m, 250, 100); }
+void CreaSeiPaliLungoY(nubrel::TInputMovra& m) { CreaSeiPaliLati(m, 100, 250); }
+
+// Caps longer along y: their two piles stand along y, where the check laid
+// them (riferimenti/carpenterie_schema_pali.py), not across the cap.
+TEST(CarpenterieFondazioni, DuePaliLungoIlLatoMaggioreInY)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "carpenterie_sei_pali_y", CreaSeiPaliLungoY);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 0;
+    c.CarpentOpz.Opz.Pali_Schema = true;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::vector<std::array<double, 2>> pali;
+    for (const auto& q : c.PaliPiano())
+        pali.push_back({q.p.X, q.p.Y});
+    std::sort(pali.begin(), pali.end());
+    const double attesi[6][2] = {{0, -75}, {0, 75}, {300, 425}, {300, 575}, {600, 125}, {600, 275}};
+    ASSERT_EQ(pali.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(pali[i][0], attesi[i][0], 0.01) << i;
+        EXPECT_NEAR(pali[i][1], attesi[i][1], 0.01) << i;
+    }
+    if (ControllaPianta(c, "_pali_y").empty()) {
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     }
 }
 

@@ -61,6 +61,9 @@ namespace {
 
 void CreaPlintiPaliAFR(nubrel::TInputMovra& m) { esempio_test::CreaPlintiSuPali(m, false); }
 void CreaPlintiMicropaliAFR(nubrel::TInputMovra& m) { esempio_test::CreaPlintiSuPali(m, true); }
+// Two piles D 60 under a 150 x 300 cap (longer along y) and a 300 x 150 one.
+void CreaDuePaliLungoYAFR(nubrel::TInputMovra& m) { esempio_test::CreaPlintiSuPali(m, false, 2, 150, 300); }
+void CreaDuePaliLungoXAFR(nubrel::TInputMovra& m) { esempio_test::CreaPlintiSuPali(m, false, 2, 300, 150); }
 
 struct TEsempioAFR {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
@@ -938,6 +941,59 @@ TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
         EXPECT_EQ(ba[k][5], F2AFR(v[5] / 100.0));
         EXPECT_EQ(ba[k][8], report::FormatoRel("%1.0f", v[2] + 0.0));
         EXPECT_EQ(ba[k][9], report::FormatoRel("%1.0f", v[3] + 0.0));
+    }
+}
+
+// A two-pile cap's piles in the pile tables where the check laid them,
+// along the cap's longer side: half the length less a diameter from the
+// centre, 150 - 60 = 90 (riferimenti/allegati_plinti_due_pali.py); along
+// y for a 150 x 300 cap, along x for a 300 x 150 one. The reactions are
+// the check's own, so the printed places must be its own too: two piles in
+// a line along y take N/2 - Mx·y/Σy².
+TEST(AllegatiFondazioniRelazione, DuePaliLungoIlLatoMaggiore)
+{
+    struct Caso {
+        const char* nome;
+        void (*crea)(nubrel::TInputMovra&);
+        bool lungoY;
+    };
+    for (const Caso& c : {Caso{"report_due_pali_y", CreaDuePaliLungoYAFR, true},
+                          Caso{"report_due_pali_x", CreaDuePaliLungoXAFR, false}}) {
+        SCOPED_TRACE(c.nome);
+        auto r = PreparaAFR(c.nome, true, c.crea);
+        ASSERT_TRUE(r->e->Riuscito);
+        const std::size_t ip = PrimoDiTipoAFR(*r, true);
+        ASSERT_LT(ip, r->record.size());
+        EXPECT_EQ(CampoAFR<int32_t>(r->record[ip], checks::ris_plinto::Bx_Ra), 90);
+        const auto ap = checks::LeggiAzioniCombinazioniPlinto(r->record[ip].data() + checkdata::plinto::Blocchi[0],
+                                                               checks::FamSluA1);
+        ASSERT_GT(ap.conteggio, 0u);
+        std::string t;
+        ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "due_pali.rtf", t).scritto);
+        std::vector<std::vector<std::string>> pl;
+        bool dopo = false;
+        for (const auto& row : RigheDopoAFR(t, "- Reazioni massime sui pali per tutte le condizioni -")) {
+            if (dopo && row.size() == 11u)
+                pl.push_back(row);
+            dopo = dopo || (row.size() > 2 && row[2] == "Palo");
+        }
+        ASSERT_EQ(pl.size(), 2 * ap.conteggio) << t;
+        const char* attesi[2][2] = {{"0", "90"}, {"0", "-90"}};
+        for (std::size_t j = 0; j < 2; ++j) {
+            const auto& row = pl[j * ap.conteggio];
+            EXPECT_EQ(row[2], std::to_string(j + 1));
+            EXPECT_EQ(row[3], c.lungoY ? attesi[j][0] : attesi[j][1]);
+            EXPECT_EQ(row[4], c.lungoY ? attesi[j][1] : attesi[j][0]);
+        }
+        if (c.lungoY) {
+            const auto& v = ap.combinazioni[0].base;
+            for (std::size_t j = 0; j < 2; ++j) {
+                const double y = std::stod(pl[j * ap.conteggio][4]);
+                EXPECT_NEAR(std::stod(pl[j * ap.conteggio][6]), v[0] / 2.0 - v[4] * y / (2 * 90.0 * 90.0),
+                            0.01 + 1e-6 * std::fabs(v[0]))
+                    << j;
+            }
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A small foundation made with the model's operations, for the tests of the
 // checks, the report and the drawings of plinths on piles.
+#include <string>
+
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Strati.h"
@@ -12,8 +14,9 @@ namespace esempio_test {
 // a 30 x 30 column of 200 000 daN on a 300 x 300 x 100 cap over four bored
 // piles D 60, L 1200, shifted 20 cm along x under the column, on two sands.
 // With `micropali` the cap stands on four micropiles D 20, L 1400 with an
-// 88.9 mm S355 casing and carries 20 000 daN.
-inline void CreaPlintiSuPali(nubrel::TInputMovra& m, bool micropali)
+// 88.9 mm S355 casing and carries 20 000 daN. `numPali`, `B` (along x)
+// and `L` (along y) give another cap of bored piles.
+inline void CreaPlintiSuPali(nubrel::TInputMovra& m, bool micropali, int numPali = 4, float B = 300, float L = 300)
 {
     nubrel::CreaPlintoIsolatoEsempio(m);
     m.AggiungiFiloFisso(800, 0);
@@ -30,14 +33,14 @@ inline void CreaPlintiSuPali(nubrel::TInputMovra& m, bool micropali)
             s.Gamma = 1.05f;
         });
     vantor2::TTipologiaPlinti t;
-    t.Nome = "Plinto su 4 pali";
+    t.Nome = "Plinto su " + std::to_string(numPali) + " pali";
     t.NumMatCls = 1;
     t.NumMatAcc = 1;
     t.Tipo = 1;
-    t.B = 300;
-    t.L = 300;
+    t.B = B;
+    t.L = L;
     t.H = 100;
-    t.NumPali = 4;
+    t.NumPali = numPali;
     t.DiametroPalo = 60;
     t.LunghezzaPalo = 1200;
     if (micropali) {

@@ -97,10 +97,12 @@ namespace checks {
 struct TPuntoPalo {
     float x = 0, y = 0;
 };
-// Pile positions of the report, relative to the plinth centre: types 1..10
-// fill points 1..n of `punti` (element 0 unused, 8 elements); other types
-// leave them as they are.
-void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double Ra);
+// Pile positions relative to the plinth centre, in the order and place the
+// check lays them (`GeometriaImprontaPlinto`, turned by the plan rotation
+// `ang` in degrees: a two-pile cap has its piles along y at 0, along x at
+// 90), unrounded: types 1..10 fill points 1..n of `punti` (element 0
+// unused, 8 elements); other types leave them as they are.
+void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double Ra, int ang);
 
 // A pile cap whose piles would stand outside it or overlap: code 15 with the
 // Italian reason. Rp pile radius, R clear edge distance, Ra radius of the

@@ -57,47 +57,35 @@ double PlGeoAreaContorno(const std::vector<TPuntoXY>& p)
     return std::fabs(a);
 }
 
+// The pile centres of a layout, the centre pile first, unrounded: the
+// check rounds them to the centimetre, the sheets and tables take them as
+// they are, so both lay every pile in the same place and order.
+std::vector<TPuntoXY> PlGeoPaliSchema(const TSchemaPali& s, double Ra)
+{
+    std::vector<TPuntoXY> p;
+    if (s.centrale)
+        p.push_back({0, 0});
+    for (int i = 0; i < s.sulCerchio; ++i) {
+        const double a = s.inizio + i * s.passo;
+        p.push_back({Ra * std::cos(a), -(Ra * std::sin(a))});
+    }
+    return p;
+}
+
 } // namespace
 
-void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double r)
+void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double r, int ang)
 {
     if (tipo < 1 || tipo > 10)
         return;
     if (punti.size() < 8)
         punti.resize(8);
-    const double s2 = std::sqrt(2.0) / 2, s3 = std::sqrt(3.0) / 2;
-    const double a72 = 72 * PlGeoPi / 180, a54 = 54 * PlGeoPi / 180, a60 = PlGeoPi / 3;
-    std::vector<std::pair<double, double>> p;
-    const bool centro = tipo == 4 || tipo == 6 || tipo == 8 || tipo == 10;
-    if (tipo == 1 || centro)
-        p.push_back({0, 0});
-    switch (tipo) {
-    case 2: p = {{r, 0}, {-r, 0}}; break;
-    case 3:
-    case 4: p.insert(p.end(), {{0, r}, {r * s3, -r / 2}, {-r * s3, -r / 2}}); break;
-    case 5:
-    case 6: p.insert(p.end(), {{-r * s2, r * s2}, {r * s2, r * s2}, {r * s2, -r * s2}, {-r * s2, -r * s2}}); break;
-    case 7:
-    case 8:
-        p.insert(p.end(), {{0, r},
-                           {r * std::sin(a72), r * std::cos(a72)},
-                           {r * std::cos(a54), -r * std::sin(a54)},
-                           {-r * std::cos(a54), -r * std::sin(a54)},
-                           {-r * std::sin(a72), r * std::cos(a72)}});
-        break;
-    case 9:
-    case 10:
-        p.insert(p.end(), {{-r * std::cos(a60), r * std::sin(a60)},
-                           {r * std::cos(a60), r * std::sin(a60)},
-                           {r, 0},
-                           {r * std::cos(a60), -r * std::sin(a60)},
-                           {-r * std::cos(a60), -r * std::sin(a60)},
-                           {-r, 0}});
-        break;
-    default: break;
-    }
+    const auto p = PlGeoPaliSchema(PlGeoSchema(tipo, ang * PlGeoPi / 180), r);
+    // The sines and cosines of multiples of π leave a trace instead of 0,
+    // which the tables would print as "-0".
+    const auto netto = [](double v) { return static_cast<float>(std::fabs(v) < 1e-6 ? 0.0 : v); };
     for (std::size_t i = 0; i < p.size(); ++i)
-        punti[i + 1] = {static_cast<float>(p[i].first), static_cast<float>(p[i].second)};
+        punti[i + 1] = {netto(p[i].x), netto(p[i].y)};
 }
 
 uint8_t ControllaPaliPlinto(int tipo, double Rp, double R, double Ra, std::string& messaggio)
@@ -147,13 +135,9 @@ void GeometriaImprontaPlinto(const TDatiGeometriaPlinto& d, TGeometriaPlinto& g)
             return;
         g.numPali = s.totale;
         g.pali.assign(static_cast<std::size_t>(s.totale) + 1, TPuntoXY{});
-        int k = 1;
-        if (s.centrale)
-            g.pali[static_cast<std::size_t>(k++)] = {0, 0};
-        for (int i = 0; i < s.sulCerchio; ++i, ++k) {
-            const double a = s.inizio + i * s.passo;
-            g.pali[static_cast<std::size_t>(k)] = {PlGeoNint(d.Ra * std::cos(a)), -PlGeoNint(d.Ra * std::sin(a))};
-        }
+        const auto centri = PlGeoPaliSchema(s, d.Ra);
+        for (std::size_t k = 0; k < centri.size(); ++k)
+            g.pali[k + 1] = {PlGeoNint(centri[k].x), PlGeoNint(centri[k].y)};
         // Cap outline.
         g.contorno.assign(1, TPuntoXY{});
         if (d.tipo == 1 || d.tipo == 13 || d.tipo == 2) {

@@ -68,7 +68,7 @@ std::vector<TCarpenteria::TPaloPianta> TCarpenteria::PaliPiano() const
             continue;
         const auto d = fondazioni::LeggiDatiDisegnoPlinto(rec, k, {});
         std::vector<checks::TPuntoPalo> pali;
-        checks::CalcolaPosizioniPaliPlinto(disposizione, pali, d.Bx_Ra);
+        checks::CalcolaPosizioniPaliPlinto(disposizione, pali, d.Bx_Ra, d.Ang);
         // The cap's centre lies off the grid point by the eccentricities, in
         // the cap's axes, which turn with the grid line and the cap.
         const auto pl = m.Plinti.getPlinto(filo, PianoCorrente);

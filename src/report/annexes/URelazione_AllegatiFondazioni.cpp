@@ -217,6 +217,7 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Ax_R = i(FndOff::Ax_R);
     p.Ay_Rp = f(FndOff::Ay_Rp);
     p.Bx_Ra = i(FndOff::Bx_Ra);
+    p.Ang = i(FndDis::Ang);
     p.By = i(FndOff::By);
     p.Hc = i(FndOff::Hc);
     p.Base1 = i(FndOff::Base1);

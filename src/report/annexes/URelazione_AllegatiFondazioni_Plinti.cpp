@@ -283,7 +283,7 @@ void StampaReazioniPaliPerCondizione(const TContestoFnd& c, int famiglia)
                 continue;
             const int n = checks::NumeroPaliTipoPlinto(p.Tipo);
             std::vector<checks::TPuntoPalo> pos(8);
-            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra);
+            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra, p.Ang);
             const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
             bool prima = true;
             for (int j = 1; j <= n && j < static_cast<int>(pos.size()); ++j)
@@ -409,7 +409,7 @@ void StampaReazioniMassimePali(const TContestoFnd& c, int famiglia)
                 continue;
             const int n = checks::NumeroPaliTipoPlinto(p.Tipo);
             std::vector<checks::TPuntoPalo> pos(8);
-            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra);
+            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra, p.Ang);
             const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
             using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
             const auto tx = AzioneMassimaPlinto(a, [](const Q& q) { return q.Tx; });

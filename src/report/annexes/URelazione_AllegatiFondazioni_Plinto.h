@@ -74,6 +74,7 @@ struct TPlintoFnd {
     int32_t Tipo = 0;
     uint8_t TipologiaPali = 0;
     int32_t Ax_R = 0, Bx_Ra = 0, By = 0, Hc = 0, Base1 = 0, Alt1 = 0;
+    int32_t Ang = 0;  // plan rotation the check turned the piles by, degrees
     float Ay_Rp = 0, BaseFittX = 0, BaseFittY = 0, AltFittX = 0, AltFittY = 0;
     uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
     float Nsoll = 0, Momsoll = 0, Coeff_sicSez = 0, N_Res = 0, Mom_res = 0, AfPlinto1 = 0;

@@ -63,3 +63,13 @@ for v in catena_y:
 print("catena x:", catena_x, " catena y:", catena_y)
 atteso("diametro in tabella", D, 50)
 atteso("lunghezza in tabella", L, 1200)
+
+# The same caps 100 x 250 (longer along y, test DuePaliLungoIlLatoMaggioreInY):
+# the check lays the two piles along the longer side, so at x of the grid
+# point and y +/- 75 (half the length less a diameter: 125 - 50).
+meta_y = 250 / 2 - D
+atteso("semi-interasse lungo y", meta_y, 75)
+pali_y = sorted((x, y + s * meta_y) for x, y in fili.values() for s in (-1, 1))
+for x, y in pali_y:
+    atteso("x del palo (lungo y)", x, [0, 0, 300, 300, 600, 600])
+    atteso("y del palo (lungo y)", y, [-75, 75, 425, 575, 125, 275])
