@@ -17,11 +17,14 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/URecordTamponamento.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -116,38 +119,23 @@ bool PuntoNodoVisVer(const nubrel::TInputMovra& m, int piano, int nodo, TPunto3&
     return false;
 }
 
-// Plan positions of the piles of a cap of n piles, b x l, pile diameter
-// dp, about its centre: as the check lays them out, one diameter in from
-// the edges of the shorter side (two along the longer side; four and five
-// at the corners, five with one at the centre; six in two rows of three;
-// seven around the centre).
-std::vector<std::pair<double, double>> PosizioniPaliVisVer(int n, double b, double l, double dp)
+// The piles of a cap as the plinth check lays them for its type (the
+// viewer and the sheets agree with the check's own layout); none when the
+// type cannot be laid out (the check says why).
+std::vector<checks::TPuntoPalo> PosizioniPaliVisVer(const vantor2::TTipologiaPlinti& t)
 {
-    const double a = std::max(std::min(b, l) / 2 - dp, 0.0);
-    std::vector<std::pair<double, double>> p;
-    switch (n) {
-    case 1: p = {{0, 0}}; break;
-    case 2: {
-        const double r = std::max(std::max(b, l) / 2 - dp, 0.0);
-        p = b >= l ? std::vector<std::pair<double, double>>{{-r, 0}, {r, 0}}
-                   : std::vector<std::pair<double, double>>{{0, -r}, {0, r}};
-        break;
+    std::vector<checks::TPuntoPalo> p;
+    try {
+        checks::TDatiGeometriaPlinto g;
+        checks::GeometriaPaliPlintoModello(t, g);
+        checks::CalcolaPosizioniPaliPlinto(g.tipo, p, g.Ra, g.ang);
+    } catch (const vantor::EMovra&) {
+        return {};
     }
-    case 3: p = {{0, a}, {-a * 0.866, -a / 2}, {a * 0.866, -a / 2}}; break;
-    case 4: p = {{-a, -a}, {a, -a}, {a, a}, {-a, a}}; break;
-    case 5: p = {{-a, -a}, {a, -a}, {a, a}, {-a, a}, {0, 0}}; break;
-    case 6: {
-        const double bx = std::max(b / 2 - dp, 0.0), by = std::max(l / 2 - dp, 0.0);
-        p = {{-bx, -by}, {0, -by}, {bx, -by}, {-bx, by}, {0, by}, {bx, by}};
-        break;
-    }
-    default:
-        p.push_back({0, 0});
-        for (int k = 0; k < 6; ++k)
-            p.push_back({a * std::cos(k * 3.14159265358979323846 / 3), a * std::sin(k * 3.14159265358979323846 / 3)});
-        break;
-    }
-    return p;
+    // The routine numbers the piles from 1.
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(t.NumPali) + 1, p.size());
+    return n > 1 ? std::vector<checks::TPuntoPalo>(p.begin() + 1, p.begin() + static_cast<std::ptrdiff_t>(n))
+                 : std::vector<checks::TPuntoPalo>{};
 }
 
 class TCostruttoreScenaVisVer {
@@ -1002,10 +990,9 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             // The piles of a cap under it, coloured by the piles' value of
             // the plinth (one per cap: its most stressed pile).
             if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
-                const double dp = tipo->DiametroPalo > 0 ? tipo->DiametroPalo : 40;
                 const double lp = tipo->LunghezzaPalo > 0 ? tipo->LunghezzaPalo : 1000;
-                for (const auto& [u, w] : PosizioniPaliVisVer(tipo->NumPali, b, l, dp)) {
-                    const double x = u + pl.EccX, y = w + pl.EccY;
+                for (const auto& q : PosizioniPaliVisVer(*tipo)) {
+                    const double x = q.x + pl.EccX, y = q.y + pl.EccY;
                     const TPunto3 testa{fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h};
                     c.Segmento(testa, {testa[0], testa[1], testa[2] - lp}, F::SelElem_Pali, numero,
                                d.Solida ? 4.0f : 2.0f);
