@@ -18,6 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -645,4 +646,26 @@ TEST(VerificaSolai, PredalleVerificateDalModuloSolai)
     EXPECT_EQ(n, strisce.size()) << testo;
     EXPECT_NE(testo.find("    Campata 1 non verificata\n"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("\nCampata 2\n"), std::string::npos) << testo;
+    // The strip's results window neither reads the stored floor as span
+    // entries nor shows their figures: it says where the detail is, and
+    // refuses a re-check that would drop the module's stored floor.
+    const auto st = LeggiStrisciaRisultati(base, 0, &modello);
+    ASSERT_TRUE(st.Record);
+    EXPECT_GE(st.Record->IndStream, 0);
+    EXPECT_EQ(st.Blocco, nullptr);
+    const auto r = RisultatiStrisciaSolaio(st, NormaRisultatiModello(modello));
+    const int esito = r.Percorso("Esito");
+    ASSERT_GE(esito, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(esito)].Valore, "Non verificata");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(esito)].Messaggio, TestoDettaglioSolaioModulo);
+    EXPECT_LT(r.Percorso("Campata 1"), 0);
+    std::string errore;
+    try {
+        SalvaStrisciaRisultati(base, 0, st);
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    EXPECT_NE(errore.find("verifiche dei solai dell'edificio"), std::string::npos) << errore;
+    EXPECT_EQ(checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC")[0].IndStream,
+              st.Record->IndStream);
 }
