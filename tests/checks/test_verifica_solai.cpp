@@ -18,6 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -448,6 +449,63 @@ TEST(VerificaSolai, BalconeFallitoNelGiornaleConIlMotivo)
     EXPECT_NE(checkdata::CodiceVoceSolaio(v, checkdata::CVS_Slu), 0);
 }
 
+// A precast-panel balcony goes to the floor module, which stores its floor
+// where a slab balcony keeps its entry: the results window does not read
+// that floor as an entry, says where the detail is, and refuses saving.
+TEST(VerificaSolai, BalconePredalleNonLettoComeVoce)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_balcone_predalle");
+    TTipiSolaioModificati predalle(modello, [](nubrel::TTipoSolaio& ts) {
+        ts.Solaio.Tipo = 6;
+        ts.Solaio.Spessore = 26;
+        ts.Solaio.SpessoreSoletta = 5;
+        ts.Solaio.Interasse = 50;
+        ts.Solaio.LarghezzaTravetto = 12;
+        ts.Solaio.AltezzaBlocco = 16;
+    });
+    checkdata::TBalcone b;
+    b.AppTrave = true;
+    b.Piano = 1;
+    b.NumApp = 1;
+    b.lato = nubrel::TLatoSbalzo::Destro;
+    b.NumMaterSolaio = 1;
+    b.TipoSolaio = 6;
+    b.appoggio.X = 250;
+    b.appoggio.Z = 320;
+    b.appoggio.G1Dx = 300;
+    b.appoggio.G2Dx = 200;
+    b.appoggio.QDx = 400;
+    b.sbalzo.Esiste = 1;
+    b.sbalzo.Luce = 150;
+    checkdata::ScriviFileRecord(base + ".Balconi", std::vector<checkdata::TBalcone>{b});
+    TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerBalconi, false);
+    const auto bal = LeggiBalconeRisultati(base, 0, &modello);
+    ASSERT_TRUE(bal.Record);
+    ASSERT_NE(bal.Record->EsitoVerifica, checkdata::EV_None) << g.Testo();
+    EXPECT_GE(bal.Record->IndStream, 0);
+    EXPECT_EQ(bal.Voce, nullptr);
+    const auto r = RisultatiBalcone(bal, NormaRisultatiModello(modello));
+    const int esito = r.Percorso("Esito");
+    ASSERT_GE(esito, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(esito)].Messaggio, TestoDettaglioSolaioModulo);
+    EXPECT_LT(r.Percorso("Armatura"), 0);
+    std::string errore;
+    try {
+        SalvaBalconeRisultati(base, 0, bal);
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    EXPECT_NE(errore.find("verifiche dei solai dell'edificio"), std::string::npos) << errore;
+    EXPECT_EQ(checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi")[0].IndStream, bal.Record->IndStream);
+}
+
 // A floor 8 cm deep cannot carry the example's spans: every strip fails,
 // and the log names each failed span with the reason.
 TEST(VerificaSolai, SolaioSottileFallisceConIlMotivo)
@@ -645,4 +703,26 @@ TEST(VerificaSolai, PredalleVerificateDalModuloSolai)
     EXPECT_EQ(n, strisce.size()) << testo;
     EXPECT_NE(testo.find("    Campata 1 non verificata\n"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("\nCampata 2\n"), std::string::npos) << testo;
+    // The strip's results window neither reads the stored floor as span
+    // entries nor shows their figures: it says where the detail is, and
+    // refuses a re-check that would drop the module's stored floor.
+    const auto st = LeggiStrisciaRisultati(base, 0, &modello);
+    ASSERT_TRUE(st.Record);
+    EXPECT_GE(st.Record->IndStream, 0);
+    EXPECT_EQ(st.Blocco, nullptr);
+    const auto r = RisultatiStrisciaSolaio(st, NormaRisultatiModello(modello));
+    const int esito = r.Percorso("Esito");
+    ASSERT_GE(esito, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(esito)].Valore, "Non verificata");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(esito)].Messaggio, TestoDettaglioSolaioModulo);
+    EXPECT_LT(r.Percorso("Campata 1"), 0);
+    std::string errore;
+    try {
+        SalvaStrisciaRisultati(base, 0, st);
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    EXPECT_NE(errore.find("verifiche dei solai dell'edificio"), std::string::npos) << errore;
+    EXPECT_EQ(checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC")[0].IndStream,
+              st.Record->IndStream);
 }

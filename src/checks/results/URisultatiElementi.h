@@ -275,8 +275,13 @@ TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t
 // Moments per metre shown in daN·m/m, shears per metre in daN/m.
 TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& p, const TNormaRisultati& n);
 
+// Where the window sends the user for a floor the floor module checked: its
+// figures are the module's, not span entries this window can show.
+inline constexpr const char* TestoDettaglioSolaioModulo =
+    "Solaio verificato dal modulo solai: il dettaglio delle verifiche è nell'allegato dei solai della relazione.";
+
 // A floor strip with its block of span entries from ".StcRis" (null for a
-// strip not checked, or checked by the dry-floor module).
+// strip not checked, or checked by the floor module).
 struct TStrisciaRisultati {
     std::shared_ptr<checkdata::TSolaiTraveContinua> Record;
     std::shared_ptr<vantor::TImmagineByte<57840>> Blocco;
@@ -365,7 +370,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
                                       bool verificaElastomeri);
 
 // A balcony with its check entry from ".BalRis" (null: not checked, or a
-// dry floor checked by the floor module).
+// floor checked by the floor module).
 struct TBalconeRisultati {
     std::shared_ptr<checkdata::TBalcone> Record;
     std::shared_ptr<vantor::TImmagineByte<1928>> Voce;

@@ -13,6 +13,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
@@ -535,7 +536,10 @@ TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int
     const auto& s = *out.Record;
     if (s.NAste < 0 || s.NAste > S::MaxAste || s.EsitoVerifica > checkdata::EV_KO)
         throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "campate: " + std::to_string(s.NAste)));
-    if (s.EsitoVerifica == checkdata::EV_None || s.SolaioASecco())
+    // A strip of the floor module stores the module's whole floor at its
+    // offset, not a block of span entries: read as one, it would show
+    // figures that were never calculated.
+    if (s.EsitoVerifica == checkdata::EV_None || s.SolaioASecco() || TipoSolaioDelModulo(s.TipoSolaio))
         return out;
     TBaseRisultatiElem guardia(base);
     const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
@@ -696,8 +700,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
     }
     if (!st.Blocco) {
         r.Aggiungi(-1, "Esito", s.EsitoVerifica != checkdata::EV_KO ? "Verificata" : "Non verificata",
-                   s.EsitoVerifica != checkdata::EV_KO ? 0 : 1,
-                   "Il dettaglio dei solai a secco non è ancora disponibile in questa finestra.");
+                   s.EsitoVerifica != checkdata::EV_KO ? 0 : 1, TestoDettaglioSolaioModulo);
         return r;
     }
     auto msg = [](uint8_t c) { return c ? checkdata::TCalcSolaioTraveCont::IdentificaErrore(c) : std::string(); };

@@ -9,6 +9,7 @@
 #include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UMessaggiVerifica.h"
@@ -75,7 +76,8 @@ TBalconeRisultati LeggiBalconeRisultati(const std::filesystem::path& base, int64
     const auto& rec = *out.Record;
     if (rec.EsitoVerifica > checkdata::EV_KO)
         throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "esito " + std::to_string(rec.EsitoVerifica)));
-    if (rec.EsitoVerifica == checkdata::EV_None || rec.SolaioASecco())
+    // A balcony of the floor module stores the module's floor, not an entry.
+    if (rec.EsitoVerifica == checkdata::EV_None || rec.SolaioASecco() || TipoSolaioDelModulo(rec.TipoSolaio))
         return out;
     TBaseRisultatiElem guardia(base);
     const fs::path blob = checkdata::PercorsoBlobSolai("BalRis");
@@ -111,8 +113,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     }
     if (!bal.Voce) {
         const bool ok = b.EsitoVerifica != checkdata::EV_KO;
-        r.Aggiungi(-1, "Esito", ok ? "Verificato" : "Non verificato", ok ? 0 : 1,
-                   "Il dettaglio dei solai a secco non è ancora disponibile in questa finestra.");
+        r.Aggiungi(-1, "Esito", ok ? "Verificato" : "Non verificato", ok ? 0 : 1, TestoDettaglioSolaioModulo);
         return r;
     }
     const auto& voce = *bal.Voce;

@@ -13,6 +13,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -501,6 +502,16 @@ void RichiediRisultatiRiverifica(bool controllato, bool risultati)
         throw vantor::EMovra("La nuova verifica si è interrotta senza risultati: risultato non salvato.");
 }
 
+// A floor of the floor module keeps the module's whole stored floor, which
+// this window neither shows nor rewrites: re-checking or saving it here
+// would drop that entry and leave the report without its figures.
+void RifiutaSolaioModulo(int tipoSolaio)
+{
+    if (TipoSolaioDelModulo(tipoSolaio))
+        throw vantor::EMovra("Un solaio del modulo solai si verifica di nuovo eseguendo le verifiche dei solai "
+                             "dell'edificio: risultato non salvato.");
+}
+
 } // namespace
 
 TRiverifica<TStrisciaRisultati> RiverificaStriscia(const nubrel::TInputMovra& m, const TStrisciaRisultati& s,
@@ -509,6 +520,7 @@ TRiverifica<TStrisciaRisultati> RiverificaStriscia(const nubrel::TInputMovra& m,
     using S = checkdata::TSolaiTraveContinua;
     if (!s.Record)
         throw vantor::EMovra("Nessuna striscia di solaio da verificare.");
+    RifiutaSolaioModulo(s.Record->TipoSolaio);
     auto rec = ByteRecordRiverifica(*s.Record);
     TRiverifica<TStrisciaRisultati> out;
     out.Record = std::make_shared<TStrisciaRisultati>();
@@ -535,6 +547,7 @@ void SalvaStrisciaRisultati(const std::filesystem::path& base, int64_t indice, c
         if (!s.Record)
             throw vantor::EMovra("Nessuna striscia di solaio da salvare.");
         S r = *s.Record;
+        RifiutaSolaioModulo(r.TipoSolaio);
         RichiediRisultatiRiverifica(r.EsitoVerifica != checkdata::EV_None && !r.SolaioASecco(), s.Blocco != nullptr);
         const fs::path file(base.string() + ".SolaiTC");
         // The slot first: nothing is appended for an element that is not there.
@@ -557,6 +570,7 @@ TRiverifica<TBalconeRisultati> RiverificaBalcone(const nubrel::TInputMovra& m, c
     using B = checkdata::TBalcone;
     if (!b.Record)
         throw vantor::EMovra("Nessun balcone da verificare.");
+    RifiutaSolaioModulo(b.Record->TipoSolaio);
     TRiverifica<TBalconeRisultati> out;
     out.Record = std::make_shared<TBalconeRisultati>();
     TBaseProvvisoriaRiverifica provvisoria;
@@ -581,6 +595,7 @@ void SalvaBalconeRisultati(const std::filesystem::path& base, int64_t indice, co
         if (!b.Record)
             throw vantor::EMovra("Nessun balcone da salvare.");
         B r = *b.Record;
+        RifiutaSolaioModulo(r.TipoSolaio);
         RichiediRisultatiRiverifica(r.EsitoVerifica != checkdata::EV_None && !r.SolaioASecco(), b.Voce != nullptr);
         const fs::path file(base.string() + ".Balconi");
         ControllaRecordFissoRiverifica(file, B::Dimensione, indice, "dei balconi");

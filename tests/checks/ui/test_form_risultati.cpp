@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <cmath>
@@ -1201,6 +1203,42 @@ std::string CopiaEsempioFinestre(const std::string& nome)
 }
 
 } // namespace
+
+// A strip of the floor module keeps the module's floor, not span entries:
+// its window shows the outcome with where the detail is, no span figures.
+TEST(FormRisultati, StrisciaDelModuloSolaiSenzaCifreLette)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaEsempioFinestre("form_risultati_striscia_modulo");
+    auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
+    ASSERT_FALSE(strisce.empty());
+    ASSERT_NE(strisce[0].EsitoVerifica, checkdata::EV_None);
+    strisce[0].TipoSolaio = 6; // precast panels
+    checkdata::ScriviFileRecord(base + ".SolaiTC", strisce);
+    checkdata::RinnovaTimbroFamiglie(base, {checkdata::TFamigliaRecord::Solai});
+    auto& dlg = DialoghiFinestre();
+    dlg.mostrati.clear();
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, 0, base, t.E->Modello, &ospite));
+    ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
+    const int esito = RigaFinestra(*w, "Esito");
+    ASSERT_GE(esito, 0);
+    w->SelezionaRiga(esito);
+    EXPECT_EQ(w->LabelErrore->text().toStdString(), checks::TestoDettaglioSolaioModulo);
+    if (std::getenv("MOVRA_TIENI_FINESTRA")) {
+        // Left on screen a while, to be looked at.
+        w->resize(900, 600);
+        QEventLoop attesa;
+        QTimer::singleShot(15000, &attesa, &QEventLoop::quit);
+        attesa.exec();
+    }
+    EXPECT_LT(RigaFinestra(*w, "Campata 1/Cop [cm]"), 0);
+    EXPECT_LT(RigaFinestra(*w, "Campata 1"), 0);
+    w->hide();
+}
 
 // The bars of a column edited in its window: the editor starts from the
 // record's bars, the picture follows every edit, bars that do not fit are
