@@ -339,6 +339,33 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
     checkdata::ImpostaNomeFileTmp({});
 }
 
+// A floor of the floor module (predalle, type 6) keeps the module's stored
+// floor at its offset, not a block of span entries: the summary counts it
+// by its stored outcome and never reads those bytes as factors.
+TEST(RiepilogoFondazioniSolai, SolaioDelModuloContatoDalSuoEsito)
+{
+    const std::string base = CartellaRfs("riepilogo_solaio_modulo");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    std::vector<checkdata::TSolaiTraveContinua> s(1);
+    s[0].NumMaterSolaio = 1, s[0].NAste = 1, s[0].TipoSolaio = 6;
+    s[0].EsitoVerifica = checkdata::EV_OK;
+    // Bytes that, read as a span entry, would give factors of 0.2.
+    const float n = 10000.0f;
+    const auto voce = VoceRfs({0.2f, 0.2f, 0.2f}, {20, 20, 20}, {100, 100, 100},
+                              {{n, n, n}, {n, n, n}, {n, n, n}}, {{n, n, n}, {n, n, n}, {n, n, n}}, {n, n, n});
+    checkdata::TBloccoRisultatiSolaio blocco{};
+    std::memcpy(blocco.data(), voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+    s[0].Set_Risultati_Stc(blocco);
+    ASSERT_GE(s[0].IndStream, 0);
+    checkdata::ScriviFileRecord(base + ".SolaiTC", s);
+    report::TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    EXPECT_EQ(r.EsitiSolai[0].Superati, 1);
+    EXPECT_EQ(r.EsitiStatiSolai[0][report::SR_SLV].Superati, 1);
+    EXPECT_FALSE(r.Solai[0][report::SR_SLV].Eseguita);
+}
+
 // The example of walls on a raft after its check run: the concrete walls'
 // and the raft's cells hold the least factor over their records, scanned
 // here from the record files (the walls' sections as the check wrote them,

@@ -19,6 +19,7 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/members/UVerificaColonnaComposta.h"
@@ -1168,7 +1169,10 @@ void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     const bool risultati = std::filesystem::exists(base + ".StcRis");
     for (const auto& s : strisce) {
-        const int n = SlotDaLeggereSolaioRiep(s.NumMaterSolaio, s.EsitoVerifica, s.IndStream, risultati, r);
+        // A floor of the module keeps its own stored floor at that offset,
+        // not a result block: counted by its stored outcome.
+        const int n = SlotDaLeggereSolaioRiep(s.NumMaterSolaio, s.EsitoVerifica,
+                                              checks::TipoSolaioDelModulo(s.TipoSolaio) ? -1 : s.IndStream, risultati, r);
         if (n < 0)
             continue;
         const auto slot = static_cast<std::size_t>(n);
@@ -1196,7 +1200,8 @@ void CompilaBalconiRiep(const std::string& base, report::TStatiLimite& r)
     const auto balconi = checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi");
     const bool risultati = std::filesystem::exists(base + ".BalRis");
     for (const auto& b : balconi) {
-        const int n = SlotDaLeggereSolaioRiep(b.NumMaterSolaio, b.EsitoVerifica, b.IndStream, risultati, r);
+        const int n = SlotDaLeggereSolaioRiep(b.NumMaterSolaio, b.EsitoVerifica,
+                                              checks::TipoSolaioDelModulo(b.TipoSolaio) ? -1 : b.IndStream, risultati, r);
         if (n < 0)
             continue;
         const auto slot = static_cast<std::size_t>(n);
