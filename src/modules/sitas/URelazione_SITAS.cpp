@@ -1402,7 +1402,7 @@ std::vector<std::filesystem::path> GeneraImmaginiSpettri(const std::filesystem::
                                                          const nubrel::TInputMovra& m)
 {
     // X for a seismic model; Y and, with the vertical action, Z too unless
-    // the analysis is a pushover (its action is the SLV spectrum along X).
+    // the analysis is a pushover (its action is the SLV response curve along X).
     const bool sismico = !m.DatiGenModello.escludiCalcoloSismico();
     const bool pushover = Dg(m).Codici.TipoAnalisi == 2;
     const bool disegna[] = {false, sismico, sismico && !pushover,

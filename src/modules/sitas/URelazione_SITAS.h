@@ -124,7 +124,7 @@ struct TMeccanismiAllegato {
 };
 TMeccanismiAllegato MeccanismiResistenzaAllegato(const nubrel::TInputMovra& modello, const TContestoAllegato& contesto);
 
-// The response spectra's pictures of the attachment "DIAG_SPETTRI", as the
+// The response curves' pictures of the attachment "DIAG_SPETTRI", as the
 // calculation report draws them: direction 1 (X), 2 (Y) or 3 (vertical)
 // into `cartella` as "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp" or
 // "tempSpettriV.bmp" (the folder created when missing). The folder's

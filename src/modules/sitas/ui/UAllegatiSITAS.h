@@ -49,8 +49,8 @@ int CopiaCartelleImmagini(const std::filesystem::path& da, const std::filesystem
 
 // "Salva tutti i PDF in una cartella": every attachment's PDF from the
 // picture folders in `cartelle` into `destinazione` under its folder's
-// name + ".pdf", the spectra drawn first (GeneraImmaginiSpettri); under a
-// pushover the structural schemes and the spectra only. Returns the PDFs
+// name + ".pdf", the curves drawn first (GeneraImmaginiSpettri); under a
+// pushover the structural schemes and the response curves only. Returns the PDFs
 // written, in that order.
 std::vector<std::filesystem::path> SalvaTuttiIPDF(const std::filesystem::path& cartelle,
                                                   const std::filesystem::path& destinazione,

@@ -443,7 +443,7 @@ std::filesystem::path TFSITAS::GeneraPDFAllegato(TAllegatoSITAS tipo)
     if (!scelto)
         return {};
     try {
-        // The spectra are the model's own: drawn afresh, as the report draws them.
+        // The response curves are the model's own: drawn afresh, as the report draws them.
         if (tipo == TAllegatoSITAS::Spettri)
             GeneraImmaginiSpettri(CartellaImmagini / nome, modello_);
         const int n = GeneraPDF(tipo, CartellaImmagini / nome, *scelto);

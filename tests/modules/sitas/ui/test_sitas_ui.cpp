@@ -380,7 +380,7 @@ TEST(AllegatiSITAS, DiagrammiDeiPaliInPdf)
 
 TEST(AllegatiSITAS, SpettriDelModello)
 {
-    // The spectra attachment draws the model's own plots, as the report
+    // The response-curve attachment draws the model's own plots, as the report
     // draws them (the same bytes): X and Y, Z only with the vertical
     // action (an older Z plot then removed), X alone for a pushover, none
     // without the seismic calculation; one portrait page each.
@@ -430,8 +430,8 @@ TEST(AllegatiSITAS, SpettriDelModello)
 TEST(AllegatiSITAS, ImmaginiEPdfInUnaCartella)
 {
     // The picture folders copied out and back, a picture of the same name
-    // replaced; every attachment's PDF into a folder (the spectra drawn
-    // first), under a pushover the schemes and the spectra only.
+    // replaced; every attachment's PDF into a folder (the curves drawn
+    // first), under a pushover the schemes and the response curves only.
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_cartelle";
     fs::remove_all(dir);
     const fs::path lavoro = dir / "lavoro", utente = dir / "utente";
