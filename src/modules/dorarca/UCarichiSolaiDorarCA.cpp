@@ -129,6 +129,18 @@ double CaricoCondizioni(const nubrel::TInputMovra& m, const nubrel::TSol& s, int
     return q;
 }
 
+// A slab with a floor type takes the load `campo` of the floor type on the
+// carrying element's side (0 when no element carries it); any other panel
+// its own load `proprio`.
+double CaricoDelLato(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano,
+                     float nubrel::TTipoSolaio::*campo, double proprio)
+{
+    if (!Solaio(pannelli) || !TipoDelPannello(m, pannelli, num, piano))
+        return proprio;
+    const nubrel::TTipoSolaio* lato = TipoLatoCarico(m, pannelli, num, piano);
+    return lato ? static_cast<double>(lato->*campo) : 0.0;
+}
+
 } // namespace
 
 double PesoProprioMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
@@ -151,29 +163,16 @@ double PesoProprioMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pan
 double CaricoPermanenteMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
 {
     const auto s = pannelli.getMaglia(num, piano);
-    double g2 = 0;
-    if (Solaio(pannelli) && TipoDelPannello(m, pannelli, num, piano)) {
-        if (const nubrel::TTipoSolaio* lato = TipoLatoCarico(m, pannelli, num, piano))
-            g2 = lato->G2;
-    } else {
-        // A plate's own G1 is a load on it, which the analysis takes with
-        // the non-structural ones; its structure is its thickness.
-        g2 = Solaio(pannelli) ? s.G2 : static_cast<double>(s.G1) + s.G2;
-    }
-    return g2 + CaricoCondizioni(m, s, 3);
+    // A plate's own G1 is a load on it, which the analysis takes with the
+    // non-structural ones; its structure is its thickness.
+    const double proprio = Solaio(pannelli) ? s.G2 : static_cast<double>(s.G1) + s.G2;
+    return CaricoDelLato(m, pannelli, num, piano, &nubrel::TTipoSolaio::G2, proprio) + CaricoCondizioni(m, s, 3);
 }
 
 double CaricoVariabileMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
 {
     const auto s = pannelli.getMaglia(num, piano);
-    double q = 0;
-    if (Solaio(pannelli) && TipoDelPannello(m, pannelli, num, piano)) {
-        if (const nubrel::TTipoSolaio* lato = TipoLatoCarico(m, pannelli, num, piano))
-            q = lato->Q;
-    } else {
-        q = s.Q;
-    }
-    return q + CaricoCondizioni(m, s, 2);
+    return CaricoDelLato(m, pannelli, num, piano, &nubrel::TTipoSolaio::Q, s.Q) + CaricoCondizioni(m, s, 2);
 }
 
 double TerzoCaricoMaglia(const nubrel::TInputMovra&, const nubrel::TSolai&, int, int)
