@@ -47,10 +47,11 @@ struct TStaffePlatea {
     float Trasv = 0, Long = 0;
     static TStaffePlatea Leggi(const checkdata::TDatiArmTaglio& t)
     {
+        namespace A = checkdata::ArmTaglioPia;
         TStaffePlatea s;
-        s.Fi = t.Get<uint8_t>(1);
-        s.Trasv = t.Get<float>(24);
-        s.Long = t.Get<float>(28);
+        s.Fi = t.Get<uint8_t>(A::FiTon);
+        s.Trasv = t.Get<float>(A::DistBracciStaffeTrasv_Prog);
+        s.Long = t.Get<float>(A::DistBracciStaffeLong_Prog);
         return s;
     }
 };
