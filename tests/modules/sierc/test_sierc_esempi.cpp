@@ -20,6 +20,7 @@
 #include "checks/esempio_condiviso.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UBaricentri.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -345,11 +346,15 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // check run of the example makes none).
     checks::TdatiStruCA r;
     r.Versione = checks::VersioneCtrlStru;
+    r.RegPia.DK.assign(3, {});
+    r.RegPia.DM.assign(3, {});
     r.RegPia.Esito = {true, false, true, false};
     r.RegAlt.Esito = {false, true, false, true};
     r.RegAlt.VarMasse = {0, 12, 30};
     r.RegAlt.Rientri = {{0, 0}, {0.4f, 1.25f}};
     r.Salva(e->Base + checks::SuffissoCtrlStru);
+    // Stamped as the check run that writes it would have.
+    checkdata::RinnovaTimbroFamiglie(e->Base, {checkdata::TFamigliaRecord::ControlliStruttura});
     sierc::TEsitoGenerazioneSierc esito;
     const fs::path file = s.Esporta(esito);
     ASSERT_FALSE(esito.Bloccata);
@@ -1121,6 +1126,48 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     sierc::TEsitoGenerazioneSierc secondo;
     EXPECT_EQ(s.Esporta(secondo), file);
     EXPECT_EQ(sierc::LeggiRigheFile(file), std::vector<std::string>{"segno"});
+
+    // "Edificio è regolare in pianta" (the typology's value 7) as the
+    // checks found it, and not known without their finding: the empty
+    // record of a run without the check, a record changed after the run
+    // (its stamp refuses it), no record. Not known files "false" (never a
+    // regularity no check found), with the regularity section empty and
+    // the log's line.
+    EXPECT_EQ(sezioni[4].Valori.at(7), "false");
+    if (std::string(GetParam().nome) != "telaio")
+        return;
+    checks::TdatiStruCA regolare = r, vuoto;
+    regolare.RegPia.Esito = {true, true, true, true};
+    regolare.RegPia.EsitoGen = true;
+    vuoto.Versione = checks::VersioneCtrlStru;
+    const struct {
+        const char* caso;
+        const checks::TdatiStruCA* record;
+        bool timbrato;
+        const char* pianta;
+        std::size_t valoriRegolarita;
+    } casi[] = {{"regolare", &regolare, true, "true", 17},
+                {"controllo non eseguito", &vuoto, true, "false", 0},
+                {"cambiato dopo le verifiche", &regolare, false, "false", 0},
+                {"nessun record", nullptr, false, "false", 0}};
+    const std::string ctrl = e->Base + checks::SuffissoCtrlStru;
+    for (const auto& k : casi) {
+        fs::remove(ctrl);
+        if (k.record != nullptr)
+            k.record->Salva(ctrl);
+        if (k.timbrato)
+            checkdata::RinnovaTimbroFamiglie(e->Base, {checkdata::TFamigliaRecord::ControlliStruttura});
+        s.FlagRigeneraDati = true;
+        sierc::TEsitoGenerazioneSierc es;
+        ASSERT_EQ(s.Esporta(es), file) << k.caso;
+        const auto sz = sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file));
+        ASSERT_EQ(sz.size(), 23u) << k.caso;
+        EXPECT_EQ(sz[4].Valori.at(7), k.pianta) << k.caso;
+        EXPECT_EQ(sz[8].Valori.size(), k.valoriRegolarita) << k.caso;
+        const bool avviso = std::find(es.Avvisi.begin(), es.Avvisi.end(),
+                                      std::string(sierc::AvvisoRegolaritaPiantaNonNota)) != es.Avvisi.end();
+        EXPECT_EQ(avviso, k.valoriRegolarita == 0) << k.caso;
+    }
 }
 
 // An assessment of the frame whose PGA run held every life-safety check up
