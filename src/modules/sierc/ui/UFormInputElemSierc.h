@@ -48,6 +48,8 @@ public:
     // popup does (a column-line code gives it to the whole line).
     bool AssegnaCodice(int32_t codice, uint8_t tipo);
     TPanel3D* Vista() const;
+    // The pick code under a pixel of the view (0 for nothing).
+    int32_t CodiceAlPunto(int x, int y);
 
 private:
     void Riempi();
@@ -65,7 +67,8 @@ private:
     std::array<QTableWidget*, 3> liste_{};
     QPlainTextEdit* memo_ = nullptr;
     TVistaSceltaSierc* vista_ = nullptr;
-    QCheckBox *soloSelezionabili_ = nullptr, *solida_ = nullptr;
+    QCheckBox *soloSelezionabili_ = nullptr, *solida_ = nullptr, *prospettiva_ = nullptr, *soloNodi_ = nullptr;
+    QComboBox *vistaAssi_ = nullptr, *piani_ = nullptr, *telai_ = nullptr;
     QPushButton *esporta_ = nullptr, *chiudi_ = nullptr;
     bool faseScrittura_ = false;
     bool modificato_ = false;
