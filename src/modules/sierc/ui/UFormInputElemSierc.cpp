@@ -304,7 +304,7 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
     });
     connect(esporta_, &QPushButton::clicked, this, &TFormInputElemSierc::Esporta);
     connect(soloSelezionabili_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
-    connect(solida_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
+    connect(solida_, &QCheckBox::toggled, this, &TFormInputElemSierc::CheckBox3Click);
     connect(soloNodi_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
     for (auto* c : {piani_, telai_})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { AggiornaVista(); });
@@ -379,6 +379,8 @@ void TFormInputElemSierc::Riempi()
 
 TPanel3D* TFormInputElemSierc::Vista() const { return vista_; }
 
+void TFormInputElemSierc::CheckBox3Click() { AggiornaVista(); }
+
 int32_t TFormInputElemSierc::CodiceAlPunto(int x, int y) { return vista_->CodiceAlPunto(x, y); }
 
 void TFormInputElemSierc::AggiornaVista()
@@ -424,6 +426,9 @@ void TFormInputElemSierc::PopupVista(int32_t codice, const QPoint& globale)
     const auto e = DecodificaCodiceVistaSierc(codice);
     if (e.Numero < 1)
         return;
+    // The element picked last: the popup's kinds go to it.
+    tipoElemCorr = e.Famiglia;
+    NumElemCorr = e.Numero;
     QMenu menu(this);
     std::map<std::string, QMenu*> sottomenu;
     for (const auto& v : VociMenuVistaSierc(e.Famiglia)) {
@@ -440,8 +445,8 @@ void TFormInputElemSierc::PopupVista(int32_t codice, const QPoint& globale)
         QAction* a = m->addAction(Campione(v.Tipo), QString::fromUtf8(t.Caption));
         a->setToolTip(QString::fromUtf8(t.Descrizione));
         const uint8_t tipo = v.Tipo;
-        connect(a, &QAction::triggered, this, [this, codice, tipo] {
-            if (!AssegnaCodice(codice, tipo))
+        connect(a, &QAction::triggered, this, [this, tipo] {
+            if (!AssegnaCodice(CodiceVistaSierc(tipoElemCorr, NumElemCorr), tipo))
                 vantor::dialoghi().Messaggio("L'elemento non è selezionabile: non è verificato, non è in cemento "
                                              "armato o sta nei piani interrati.");
         });

@@ -60,6 +60,8 @@ private:
     void Esporta();
     void AggiornaVista();
     void PopupVista(int32_t codice, const QPoint& globale);
+    // "&Visione solida": the view drawn again as solids or as lines.
+    void CheckBox3Click();
 
     std::unique_ptr<TSceltaSierc> scelta_;
     QComboBox *noSism_ = nullptr, *sismX_ = nullptr, *sismY_ = nullptr, *interrati_ = nullptr;
@@ -70,6 +72,8 @@ private:
     QCheckBox *soloSelezionabili_ = nullptr, *solida_ = nullptr, *prospettiva_ = nullptr, *soloNodi_ = nullptr;
     QComboBox *vistaAssi_ = nullptr, *piani_ = nullptr, *telai_ = nullptr;
     QPushButton *esporta_ = nullptr, *chiudi_ = nullptr;
+    TVisVerSelElem tipoElemCorr = TVisVerSelElem::SelElem_Travi;
+    int NumElemCorr = 0;
     bool faseScrittura_ = false;
     bool modificato_ = false;
     std::filesystem::path nomeCalcolo_; // the calculation's result file, for the module window
