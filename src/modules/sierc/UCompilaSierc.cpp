@@ -288,6 +288,9 @@ void PaginaTipDestDuso(TModuloSierc& m, TPagineSierc& p)
     }
     if (l.Vero(7))
         p.C("CheckBox24").Spuntato = true;
+    // The generator files the plan regularity from the checks' finding and
+    // writes the regularity section empty without it.
+    p.C("CheckBox24").Testo = TLettura(m, sezione::Regolarita).Conteggio() == 0 ? TestoRegolaritaPiantaNonNota : "";
     if (l.Vero(8))
         p.C("CheckBox23").Spuntato = true;
     p.C("ComboBox44").Voce = l.I(9);

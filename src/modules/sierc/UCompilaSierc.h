@@ -33,6 +33,13 @@ inline constexpr int DatiGenerali = 0, InputSismico = 1, CondStratTop = 2, Geomo
                      Tamponature = 22;
 } // namespace sezione
 
+// The plan regularity of a file written without the checks' finding of
+// regularity (its regularity section holds no values): the typology's
+// answer is the engineer's, and the page and the print say where it
+// comes from (the check box's text).
+inline constexpr const char* TestoRegolaritaPiantaNonNota =
+    "senza l'esito del controllo di regolarità della struttura";
+
 inline constexpr int NumPagineModuloSierc = 18;
 inline constexpr int NumCategorieModuloSierc = 14;
 // The page each category shows, and the captions of categories and pages.

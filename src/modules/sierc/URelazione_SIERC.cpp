@@ -21,6 +21,7 @@
 #include "checks/walls/UPileParetiCA.h"
 #include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/ovrum/UOvrumImporta.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -2346,11 +2347,20 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.qY = dg.Sito.qY;
     s.EccentricitaAccidentale = dg.Sito.EccentricitaAccidentale;
 
-    s.DatiStruCASierc.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
-    s.HaStruCA = s.DatiStruCASierc.Versione != 0;
     // The model keeps no plan-regularity flag of its own: the outcome of the
-    // structure's regularity check stands for it.
-    s.RegolareInPianta = !s.HaStruCA || s.DatiStruCASierc.RegPia.EsitoGen;
+    // structure's regularity check stands for it, read as the general report
+    // reads it. A run without the check, or on a site with no seismic zone,
+    // leaves a record with no finding; a record the check stamp refuses
+    // belongs to another run. Either way the regularity is not known: the
+    // file says "not regular" (it never claims what no check found), the
+    // log and the module page say it is not known.
+    s.RegolaritaPianta = ovrum::RegolaritaPiantaDelleVerifiche(modello, checkdata::NomeFileTmp());
+    s.HaStruCA = s.RegolaritaPianta >= 0;
+    if (s.HaStruCA)
+        s.DatiStruCASierc.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
+    s.RegolareInPianta = s.RegolaritaPianta == 1;
+    if (!s.HaStruCA)
+        s.AvvisiRaccolta.push_back(AvvisoRegolaritaPiantaNonNota);
 
     const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
     if (sef != nullptr && sef->NumPianiReali > 0) {

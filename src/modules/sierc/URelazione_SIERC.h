@@ -38,6 +38,12 @@ struct TPianoSierc {
     double CMx = 0, CMy = 0, CRx = 0, CRy = 0; // cm
 };
 
+// The log line of a data file written without the regularity check's
+// finding: the plan regularity is filed as not regular, to be confirmed.
+inline constexpr const char* AvvisoRegolaritaPiantaNonNota =
+    "Tipologia: regolarità in pianta non nota, manca l'esito del controllo di regolarità della struttura; "
+    "\"Edificio è regolare in pianta\" scritto \"false\", da confermare nel modulo.";
+
 // One vibration mode of the modal analysis: period (s) and participating
 // masses along x, y and about z (per cent).
 struct TModoSierc {
@@ -298,9 +304,13 @@ struct TSorgentiSierc {
     // between plinths.
     bool FondTravi = false, FondPlatea = false, FondDirette = false, FondPali = false;
     bool TraviCollegamento = false;
-    // The global structure-check record; without it (no ".CtrlStru") the
-    // regularity section has no source.
+    // The global structure-check record; without its regularity finding
+    // (no ".CtrlStru", the empty record of a run without the check, a record
+    // of another run) the regularity section has no source and the plan
+    // regularity is not known. `RegolaritaPianta`: 1 regular, 0 not, -1
+    // not known.
     bool HaStruCA = false;
+    int8_t RegolaritaPianta = -1;
     checks::TdatiStruCA DatiStruCASierc;
     // Per storey level (the calculation's); empty without a calculation.
     std::vector<TPianoSierc> Piani;

@@ -342,7 +342,7 @@ private:
             v.Valore = Voce(c, didascalia);
         }
         else
-            v.Valore = c.Spuntato ? "Si" : "No";
+            v.Valore = std::string(c.Spuntato ? "Si" : "No") + (c.Testo.empty() ? "" : " (" + c.Testo + ")");
         v.Testo = didascalia->Testo;
         if (v.Testo.back() != ':' && v.Testo.back() != '?')
             v.Testo += ":";

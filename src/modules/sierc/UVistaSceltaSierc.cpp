@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Libreriag.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace sierc {
@@ -85,17 +88,89 @@ corlin::TScenaPanel3D ScenaVistaSceltaSierc(const nubrel::TInputMovra& m, const 
         }
         primo = false;
     };
-    // Nodes: the column lines' handles, grey above the basement.
+    // The storey and frame filter (the check viewer's rule).
+    const std::vector<int32_t> filiTelaio =
+        o.Telaio >= 1 && o.Telaio <= m.Telai.numElems() ? m.Telai.getFili(o.Telaio) : std::vector<int32_t>{};
+    const auto nelFiltro = [&](int piano, std::initializer_list<int> fili) {
+        if (o.Piano >= 0 && piano != o.Piano)
+            return false;
+        if (o.Telaio <= 0)
+            return true;
+        if (filiTelaio.empty() || fili.size() == 0)
+            return false;
+        for (const int f : fili)
+            if (std::find(filiTelaio.begin(), filiTelaio.end(), f) == filiTelaio.end())
+                return false;
+        return true;
+    };
+    // Nodes: the column lines' handles, grey above the basement; in the
+    // nodes' view white and never picked.
     for (int s = 0; s <= m.GestioneNodi.numPiani(); ++s)
         for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n) {
             corlin::TPunto3 p;
             if (!PuntoNodo(m, s, n, p))
                 continue;
             estendi(p);
+            if (!nelFiltro(s, {n}))
+                continue;
+            if (o.SoloNodi) {
+                corlin::DisegnaSfera(sc, 0, p, Bianco, 8, false, s, 0);
+                continue;
+            }
             const int32_t codice = CodiceVistaSierc(F::SelElem_Colonna, n);
             corlin::DisegnaSfera(sc, codice, p, scelta.NodoVisibile(s, n) ? Grigio : GrigioScuro, 8,
                                  o.Corrente == codice, s, 0);
         }
+    // The whole model's box (members with their sections, walls, slabs).
+    {
+        checks::TIngombroVisVer ing;
+        checks::IngombroModelloVisVer(m, ing);
+        if (!ing.Vuoto()) {
+            estendi({ing.MinIngX, ing.MinIngY, ing.MinIngZ});
+            estendi({ing.MaxIngX, ing.MaxIngY, ing.MaxIngZ});
+        }
+    }
+    if (o.SoloNodi)
+        return sc;
+    // Outside the picking mode the slabs first, as grey context: the
+    // members and walls lie over them.
+    if (!o.SoloSelezionabili) {
+        const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+        const auto calcolabile = [&](int t) {
+            return t >= 1 && t <= static_cast<int>(tipi.size()) &&
+                   checkdata::TipoSolaioVerificabile(tipi[static_cast<std::size_t>(t - 1)].Solaio.Tipo, norma);
+        };
+        for (const nubrel::TSolai* solai : {&m.SolaiPlatee, &m.SolaiMaglie}) {
+            const bool pannelli = solai == &m.SolaiMaglie;
+            for (int s = 0; s <= solai->numPiani(); ++s)
+                for (int n = 1; n <= solai->numElementi(s); ++n) {
+                    const auto& sol = solai->Elem(s, n);
+                    if (sol.NumVertici < 3 || sol.NumVertici > nubrel::TSol::MaxVertici || !nelFiltro(s, {}) ||
+                        (pannelli && !calcolabile(sol.TipoSolaio)))
+                        continue;
+                    bool fili = true;
+                    for (int i = 1; i <= sol.NumVertici; ++i)
+                        fili = fili && sol.Vertici[i] >= 1 && sol.Vertici[i] <= m.FiliFissi.numFili();
+                    if (!fili)
+                        continue;
+                    auto contorno = solai->getPoligono3D(n, s);
+                    vantor::Libreriag::eliminaPuntiAllineati3d(contorno, 1);
+                    std::vector<corlin::TPunto3> q;
+                    for (const auto& v : contorno)
+                        q.push_back({v.X, v.Y, v.Z});
+                    if (q.size() < 3)
+                        continue;
+                    if (o.Solida) {
+                        corlin::DisegnaFacciaDoppia(sc, 0, q, ColoreContestoVistaSierc, false, s, 0);
+                        continue;
+                    }
+                    for (std::size_t i = 0; i < q.size(); ++i)
+                        corlin::DisegnaLinea(sc, 0, q[i], q[(i + 1) % q.size()], ColoreContestoVistaSierc, 1, false, s,
+                                             0);
+                }
+        }
+    }
     // Members: beams and columns by their check element.
     const auto corrente = DecodificaCodiceVistaSierc(o.Corrente);
     const auto& aste = m.GestioneAste;
@@ -111,6 +186,8 @@ corlin::TScenaPanel3D ScenaVistaSceltaSierc(const nubrel::TInputMovra& m, const 
             p2[2] += a.DeltaZFin;
             estendi(p1);
             estendi(p2);
+            if (!nelFiltro(s, {a.Filo1, a.Filo2}))
+                continue;
             const bool colonna = !nubrel::AstaOrizzontale(a.TipoAsta);
             const auto* v = Voce(scelta.DatiVer[colonna ? 1 : 0], a.IndiceVerifica);
             const bool selezionabile = v != nullptr && v->Pre;
@@ -158,26 +235,51 @@ corlin::TScenaPanel3D ScenaVistaSceltaSierc(const nubrel::TInputMovra& m, const 
             }
             corlin::DisegnaLinea(sc, codice, p1, p2, colore, 3, ev, s, 0);
         }
-    // Walls: their outline, base line up by the height.
+    // Walls: their outline, base line up by the height; in the solid view
+    // the face less its openings.
     const auto& muri = m.Muri;
     for (int s = 0; s <= muri.numPiani(); ++s)
         for (int n = 1; n <= muri.numElementi(s); ++n) {
             const auto& w = muri.Elem(s, n);
             const auto* v = w.Tamponamento != 0 ? nullptr : Voce(scelta.DatiVer[2], w.IndiceVerifica);
             const bool selezionabile = v != nullptr && v->Pre;
-            if (o.SoloSelezionabili && !selezionabile)
+            const corlin::TPunto3 a{w.X1, w.Y1, w.Z1}, b{w.X2, w.Y2, w.Z2};
+            const corlin::TPunto3 c{w.X2, w.Y2, w.Z2 + w.Altezza + w.DeltaZFin},
+                d{w.X1, w.Y1, w.Z1 + w.Altezza + w.DeltaZIni};
+            for (const auto& p : {a, b, c, d})
+                estendi(p);
+            if ((o.SoloSelezionabili && !selezionabile) || !nelFiltro(s, {w.Filo1, w.Filo2}))
                 continue;
             uint32_t colore = v != nullptr ? ColoreVoceVistaSierc(*v) : GrigioScuro;
             if (!selezionabile)
                 colore = Trasparente(colore);
-            const corlin::TPunto3 a{w.X1, w.Y1, w.Z1}, b{w.X2, w.Y2, w.Z2};
-            const corlin::TPunto3 c{w.X2, w.Y2, w.Z2 + w.Altezza + w.DeltaZFin},
-                d{w.X1, w.Y1, w.Z1 + w.Altezza + w.DeltaZIni};
             const int32_t codice = CodiceVistaSierc(F::SelElem_Pareti, selezionabile ? w.IndiceVerifica : 0);
             const bool ev = selezionabile && o.Corrente == codice;
-            for (const auto& p : {a, b, c, d})
-                estendi(p);
-            corlin::DisegnaFacciaDoppia(sc, codice, {a, b, c, d}, colore, ev, s, 0);
+            const double l = std::hypot(static_cast<double>(w.X2) - w.X1, static_cast<double>(w.Y2) - w.Y1);
+            std::vector<std::array<double, 4>> fori;
+            if (o.Solida && l > 0)
+                for (const auto& f : muri.getForiIntContorno(n, s)) {
+                    const double u0 = f[0].X, v0 = f[0].Y, u1 = f[2].X, v1 = f[2].Y;
+                    if (u1 > u0 && v1 > v0 && std::isfinite(u0 + v0 + u1 + v1))
+                        fori.push_back({u0, v0, u1, v1});
+                }
+            if (fori.empty()) {
+                corlin::DisegnaFacciaDoppia(sc, codice, {a, b, c, d}, colore, ev, s, 0);
+                continue;
+            }
+            // A point of the wall's plane: u along it, v up from its base.
+            const auto punto = [&](double u, double q) -> corlin::TPunto3 {
+                const double t = u / l;
+                return {w.X1 + t * (w.X2 - w.X1), w.Y1 + t * (w.Y2 - w.Y1), w.Z1 + t * (w.Z2 - w.Z1) + q};
+            };
+            const double hIni = static_cast<double>(w.Altezza) + w.DeltaZIni,
+                         hFin = static_cast<double>(w.Altezza) + w.DeltaZFin;
+            for (const auto& pezzo : checks::PezziPareteForataVisVer(l, hIni, hFin, fori)) {
+                std::vector<corlin::TPunto3> q;
+                for (const auto& [u, z] : pezzo)
+                    q.push_back(punto(u, z));
+                corlin::DisegnaFacciaDoppia(sc, codice, std::move(q), colore, ev, s, 0);
+            }
         }
     return sc;
 }
@@ -185,7 +287,8 @@ corlin::TScenaPanel3D ScenaVistaSceltaSierc(const nubrel::TInputMovra& m, const 
 std::vector<TVoceMenuVistaSierc> VociMenuVistaSierc(TVisVerSelElem famiglia)
 {
     using namespace checkdata;
-    std::vector<TVoceMenuVistaSierc> v{{{}, TDatiSierc_TipoElem_None}};
+    std::vector<TVoceMenuVistaSierc> v(1);
+    v[0].Tipo = TDatiSierc_TipoElem_None;
     switch (famiglia) {
     case F::SelElem_Travi:
         for (const uint8_t t : {9, 11})

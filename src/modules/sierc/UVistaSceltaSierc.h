@@ -38,10 +38,26 @@ struct TOpzioniVistaSierc {
     int32_t Corrente = 0;          // the code under the mouse, highlighted
     // Members as solids of their section ("Visione solida"), a column
     // upright over its lower end, a beam hanging below its nodes; a member
-    // without a section outline stays a line.
+    // without a section outline stays a line. Walls are faces in both
+    // views, with their openings left open in the solid one.
     bool Solida = false;
+    // The storey and frame filter: only what stands on storey `Piano` (-1
+    // every storey) and on frame `Telaio` (from 1 the model's frames, 0
+    // every frame): an element is on a frame when the fixed lines it stands
+    // on all belong to it; a node on its line; the slabs are on no frame.
+    int Piano = -1;
+    int Telaio = 0;
+    // Only the nodes, white; nothing is picked in this view (a node's own
+    // number would read as a beam's code).
+    bool SoloNodi = false;
 };
-// The scene: nodes, members and walls of the model as the picks stand.
+// Outside the picking mode the slabs stand as grey context, translucent,
+// never picked: the plates and rafts, and the floor panels whose floor type
+// the checks can calculate.
+inline constexpr uint32_t ColoreContestoVistaSierc = 0xB3303030u;
+// The scene: nodes, members and walls of the model as the picks stand; its
+// box is the whole model's whatever the filter shows, so that choosing a
+// storey or a frame does not move the view.
 corlin::TScenaPanel3D ScenaVistaSceltaSierc(const nubrel::TInputMovra& modello, const TSceltaSierc& scelta,
                                             const TOpzioniVistaSierc& o);
 

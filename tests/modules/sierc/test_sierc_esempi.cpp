@@ -16,10 +16,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "checks/esempio_condiviso.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UBaricentri.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -345,11 +348,15 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // check run of the example makes none).
     checks::TdatiStruCA r;
     r.Versione = checks::VersioneCtrlStru;
+    r.RegPia.DK.assign(3, {});
+    r.RegPia.DM.assign(3, {});
     r.RegPia.Esito = {true, false, true, false};
     r.RegAlt.Esito = {false, true, false, true};
     r.RegAlt.VarMasse = {0, 12, 30};
     r.RegAlt.Rientri = {{0, 0}, {0.4f, 1.25f}};
     r.Salva(e->Base + checks::SuffissoCtrlStru);
+    // Stamped as the check run that writes it would have.
+    checkdata::RinnovaTimbroFamiglie(e->Base, {checkdata::TFamigliaRecord::ControlliStruttura});
     sierc::TEsitoGenerazioneSierc esito;
     const fs::path file = s.Esporta(esito);
     ASSERT_FALSE(esito.Bloccata);
@@ -1121,6 +1128,48 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     sierc::TEsitoGenerazioneSierc secondo;
     EXPECT_EQ(s.Esporta(secondo), file);
     EXPECT_EQ(sierc::LeggiRigheFile(file), std::vector<std::string>{"segno"});
+
+    // "Edificio è regolare in pianta" (the typology's value 7) as the
+    // checks found it, and not known without their finding: the empty
+    // record of a run without the check, a record changed after the run
+    // (its stamp refuses it), no record. Not known files "false" (never a
+    // regularity no check found), with the regularity section empty and
+    // the log's line.
+    EXPECT_EQ(sezioni[4].Valori.at(7), "false");
+    if (std::string(GetParam().nome) != "telaio")
+        return;
+    checks::TdatiStruCA regolare = r, vuoto;
+    regolare.RegPia.Esito = {true, true, true, true};
+    regolare.RegPia.EsitoGen = true;
+    vuoto.Versione = checks::VersioneCtrlStru;
+    const struct {
+        const char* caso;
+        const checks::TdatiStruCA* record;
+        bool timbrato;
+        const char* pianta;
+        std::size_t valoriRegolarita;
+    } casi[] = {{"regolare", &regolare, true, "true", 17},
+                {"controllo non eseguito", &vuoto, true, "false", 0},
+                {"cambiato dopo le verifiche", &regolare, false, "false", 0},
+                {"nessun record", nullptr, false, "false", 0}};
+    const std::string ctrl = e->Base + checks::SuffissoCtrlStru;
+    for (const auto& k : casi) {
+        fs::remove(ctrl);
+        if (k.record != nullptr)
+            k.record->Salva(ctrl);
+        if (k.timbrato)
+            checkdata::RinnovaTimbroFamiglie(e->Base, {checkdata::TFamigliaRecord::ControlliStruttura});
+        s.FlagRigeneraDati = true;
+        sierc::TEsitoGenerazioneSierc es;
+        ASSERT_EQ(s.Esporta(es), file) << k.caso;
+        const auto sz = sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file));
+        ASSERT_EQ(sz.size(), 23u) << k.caso;
+        EXPECT_EQ(sz[4].Valori.at(7), k.pianta) << k.caso;
+        EXPECT_EQ(sz[8].Valori.size(), k.valoriRegolarita) << k.caso;
+        const bool avviso = std::find(es.Avvisi.begin(), es.Avvisi.end(),
+                                      std::string(sierc::AvvisoRegolaritaPiantaNonNota)) != es.Avvisi.end();
+        EXPECT_EQ(avviso, k.valoriRegolarita == 0) << k.caso;
+    }
 }
 
 // An assessment of the frame whose PGA run held every life-safety check up
@@ -1385,4 +1434,184 @@ TEST(SiercVistaScelta, ScenaCodiciEFiloDeiPilastri)
     EXPECT_EQ(s.DatiVer[1][static_cast<std::size_t>(altro)].Val, checkdata::TDatiSierc_TipoElem_PilAng);
     // A beam kind is refused on a line.
     EXPECT_EQ(sierc::AssegnaColonnaVistaSierc(s, e->Modello, filo, checkdata::TDatiSierc_TipoElem_PiaTraIntX), 0);
+}
+
+namespace {
+
+// The area of a flat face (cm²).
+double AreaFaccia(const std::vector<corlin::TPunto3>& p)
+{
+    std::array<double, 3> n{};
+    for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+        std::array<double, 3> u{}, v{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            u[k] = p[i][k] - p[0][k];
+            v[k] = p[i + 1][k] - p[0][k];
+        }
+        n[0] += u[1] * v[2] - u[2] * v[1];
+        n[1] += u[2] * v[0] - u[0] * v[2];
+        n[2] += u[0] * v[1] - u[1] * v[0];
+    }
+    return std::hypot(n[0], n[1], n[2]) / 2;
+}
+
+bool Membro(const corlin::TOggettoPanel3D& o)
+{
+    return o.Forma == corlin::TFormaOggettoPanel3D::Linea && o.Codice > 0;
+}
+
+} // namespace
+
+// The view's storey and frame filter, the slabs drawn as context outside
+// the picking mode and the nodes' view, on the framed example.
+TEST(SiercVistaScelta, FiltroPianiETelaiContestoENodi)
+{
+    auto e = esempio_test::CopiaEsempio("sierc-vista-filtro", {TEdificioEsempio::Telaio, true, true});
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    auto& m = e->Modello;
+    sierc::TSceltaSierc s(m, &e->Calcolo);
+    s.Apri();
+    sierc::TOpzioniVistaSierc o;
+    o.SoloSelezionabili = false;
+    const auto tutta = sierc::ScenaVistaSceltaSierc(m, s, o);
+    const auto membri = std::count_if(tutta.Oggetti.begin(), tutta.Oggetti.end(), Membro);
+    ASSERT_GT(membri, 0);
+    // One storey at a time: only that storey's items; every member on one
+    // storey; the box the whole model's.
+    long long perPiano = 0;
+    for (int k = 0; k <= m.GestioneAste.numPiani(); ++k) {
+        o.Piano = k;
+        const auto sc = sierc::ScenaVistaSceltaSierc(m, s, o);
+        for (const auto& x : sc.Oggetti)
+            EXPECT_EQ(x.Piano, k);
+        perPiano += std::count_if(sc.Oggetti.begin(), sc.Oggetti.end(), Membro);
+        EXPECT_EQ(sc.Minimo, tutta.Minimo) << k;
+        EXPECT_EQ(sc.Massimo, tutta.Massimo) << k;
+    }
+    EXPECT_EQ(perPiano, membri);
+    o.Piano = -1;
+    // A frame of two lines (a beam's): its beams and the columns on its
+    // lines, the nodes on them, no slab.
+    int f1 = 0, f2 = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani() && f1 == 0; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p) && f1 == 0; ++n) {
+            const auto& a = m.GestioneAste.Elem(p, n).Asta;
+            if (nubrel::AstaOrizzontale(a.TipoAsta) && a.Nascosta == 0 && a.Filo1 != a.Filo2)
+                f1 = a.Filo1, f2 = a.Filo2;
+        }
+    ASSERT_GT(f1, 0);
+    m.Telai.Dati().push_back({f1, f2});
+    o.Telaio = m.Telai.numElems();
+    std::multiset<int32_t> attesi, trovati;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const auto& a = m.GestioneAste.Elem(p, n).Asta;
+            const auto sul = [&](int f) { return f == f1 || f == f2; };
+            if (a.Nascosta == 0 && !m.ePilHZero(p, n) && sul(a.Filo1) && sul(a.Filo2))
+                attesi.insert(nubrel::AstaOrizzontale(a.TipoAsta) ? a.IndiceVerifica
+                                                                   : sierc::CodiceBasePilastri + a.IndiceVerifica);
+        }
+    const auto telaio = sierc::ScenaVistaSceltaSierc(m, s, o);
+    for (const auto& x : telaio.Oggetti) {
+        if (Membro(x))
+            trovati.insert(x.Codice);
+        else if (x.Forma == corlin::TFormaOggettoPanel3D::Sfera) {
+            const auto d = sierc::DecodificaCodiceVistaSierc(x.Codice);
+            EXPECT_TRUE(d.Numero == f1 || d.Numero == f2) << d.Numero;
+        } else
+            ADD_FAILURE() << "fuori dal telaio: codice " << x.Codice;
+    }
+    EXPECT_FALSE(attesi.empty());
+    EXPECT_EQ(trovati, attesi);
+    o.Telaio = 0;
+    // The slabs as grey context, never picked: the plates and rafts and the
+    // floor panels of a type the checks calculate, one face each in the
+    // solid view; none in the picking mode.
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    long long pannelli = 0;
+    for (const nubrel::TSolai* solai : {&m.SolaiPlatee, &m.SolaiMaglie})
+        for (int p = 0; p <= solai->numPiani(); ++p)
+            for (int n = 1; n <= solai->numElementi(p); ++n) {
+                const int t = solai->Elem(p, n).TipoSolaio;
+                pannelli += solai == &m.SolaiPlatee ||
+                            (t >= 1 && t <= static_cast<int>(tipi.size()) &&
+                             checkdata::TipoSolaioVerificabile(tipi[static_cast<std::size_t>(t - 1)].Solaio.Tipo, norma));
+            }
+    ASSERT_GT(pannelli, 0);
+    const auto contesto = [](const corlin::TScenaPanel3D& sc, corlin::TFormaOggettoPanel3D f) {
+        return std::count_if(sc.Oggetti.begin(), sc.Oggetti.end(), [f](const corlin::TOggettoPanel3D& x) {
+            return x.Forma == f && x.Codice == 0 && x.Colore == sierc::ColoreContestoVistaSierc && !x.Evidenziato;
+        });
+    };
+    o.Solida = true;
+    EXPECT_EQ(contesto(sierc::ScenaVistaSceltaSierc(m, s, o), corlin::TFormaOggettoPanel3D::Faccia), pannelli);
+    o.Solida = false;
+    EXPECT_GE(contesto(tutta, corlin::TFormaOggettoPanel3D::Linea), 3 * pannelli);
+    o.SoloSelezionabili = true;
+    EXPECT_EQ(contesto(sierc::ScenaVistaSceltaSierc(m, s, o), corlin::TFormaOggettoPanel3D::Linea), 0);
+    // The nodes' view: every node white, nothing to pick.
+    o.SoloNodi = true;
+    long long nodi = 0;
+    for (int p = 0; p <= m.GestioneNodi.numPiani(); ++p)
+        nodi += m.GestioneNodi.numElementi(p);
+    const auto soloNodi = sierc::ScenaVistaSceltaSierc(m, s, o);
+    EXPECT_EQ(static_cast<long long>(soloNodi.Oggetti.size()), nodi);
+    for (const auto& x : soloNodi.Oggetti) {
+        EXPECT_EQ(x.Forma, corlin::TFormaOggettoPanel3D::Sfera);
+        EXPECT_EQ(x.Codice, 0);
+        EXPECT_EQ(x.Colore, 4294967295u); // ARGB 255, 255, 255, 255
+    }
+}
+
+// A wall with openings in the solid view: its faces cover the wall less
+// the openings; as a line drawing it stays one face.
+TEST(SiercVistaScelta, PareteConApertureNellaVistaSolida)
+{
+    auto e = esempio_test::CopiaEsempio("sierc-vista-aperture", {TEdificioEsempio::Pareti, false, true});
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const auto& m = e->Modello;
+    sierc::TSceltaSierc s(m, &e->Calcolo);
+    s.Apri();
+    int piano = -1, num = 0;
+    for (int p = 0; p <= m.Muri.numPiani() && num == 0; ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p) && num == 0; ++n) {
+            const auto& w = m.Muri.Elem(p, n);
+            const auto i = static_cast<std::size_t>(w.IndiceVerifica);
+            if (w.NumFori > 0 && w.DeltaZIni == 0 && w.DeltaZFin == 0 && i >= 1 && i < s.DatiVer[2].size() &&
+                s.DatiVer[2][i].Pre)
+                piano = p, num = n;
+        }
+    ASSERT_GT(num, 0) << "the walls example has a pickable wall with openings";
+    const auto& w = m.Muri.Elem(piano, num);
+    const int32_t codice = sierc::CodiceVistaSierc(sierc::TVisVerSelElem::SelElem_Pareti, w.IndiceVerifica);
+    // Its share of the code: the model walls of the same check element.
+    double pieno = 0, vuoti = 0;
+    for (int p = 0; p <= m.Muri.numPiani(); ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const auto& x = m.Muri.Elem(p, n);
+            if (x.IndiceVerifica != w.IndiceVerifica || x.Tamponamento != 0)
+                continue;
+            pieno += m.Muri.getLunghezza(n, p) * static_cast<double>(x.Altezza);
+            for (int f = 1; f <= x.NumFori; ++f)
+                vuoti += static_cast<double>(x.Fori[f].B) * x.Fori[f].H;
+        }
+    ASSERT_GT(vuoti, 0);
+    const auto area = [&](bool solida, int& facce) {
+        sierc::TOpzioniVistaSierc o;
+        o.SoloSelezionabili = false;
+        o.Solida = solida;
+        double a = 0;
+        facce = 0;
+        for (const auto& x : sierc::ScenaVistaSceltaSierc(m, s, o).Oggetti)
+            if (x.Codice == codice && x.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+                a += AreaFaccia(x.P);
+                ++facce;
+            }
+        return a;
+    };
+    int facceSolida = 0, facceLinee = 0;
+    EXPECT_NEAR(area(true, facceSolida), pieno - vuoti, 1e-3 * pieno);
+    EXPECT_NEAR(area(false, facceLinee), pieno, 1e-3 * pieno);
+    EXPECT_GT(facceSolida, facceLinee);
 }

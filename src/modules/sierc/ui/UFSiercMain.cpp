@@ -978,12 +978,29 @@ void TFSiercMain::CompilaTipologia()
     // The regularity comes from the checks: confirmed here, not changed.
     for (const auto& [testo, valore, nomeSegno] : {std::tuple{"Edificio è regolare in altezza", std::size_t{8}, "Shape48"},
                                                    std::tuple{"Edificio è regolare in pianta", std::size_t{7}, "Shape47"}}) {
-        auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
+        const TControlloSierc& compilato = Compilato(SezTipDestDuso, valore);
+        // Without the checks' finding the answer is the engineer's: the box
+        // says so and takes the click.
+        const bool daIndicare = !compilato.Testo.empty();
+        auto* cb = new QCheckBox(QString::fromUtf8(testo) +
+                                     (daIndicare ? QStringLiteral(" (") + QString::fromUtf8(compilato.Testo) +
+                                                       QStringLiteral(": da indicare)")
+                                                 : QString()),
+                                 w);
         cb->setObjectName(QString::fromUtf8(testo));
-        cb->setChecked(Compilato(SezTipDestDuso, valore).Spuntato);
-        cb->setAttribute(Qt::WA_TransparentForMouseEvents);
-        cb->setFocusPolicy(Qt::NoFocus);
+        cb->setChecked(compilato.Spuntato);
+        if (!daIndicare) {
+            cb->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cb->setFocusPolicy(Qt::NoFocus);
+        }
         QLabel* s = Segno(w, rosso, nomeSegno);
+        if (daIndicare)
+            connect(cb, &QCheckBox::toggled, this, [this, s, valore](bool si) {
+                if (modulo_.CaricamentoDati)
+                    return;
+                modulo_.ImpostaTesto(SezTipDestDuso, valore, si ? "true" : "false");
+                SegnoBianco(s, erroreTipologia, 4);
+            });
         auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
         conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(testo));
         auto* r = new QHBoxLayout;

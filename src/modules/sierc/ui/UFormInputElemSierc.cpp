@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <map>
 
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "modules/sierc/UVistaSceltaSierc.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/vantor/Dialoghi.h"
@@ -88,6 +90,8 @@ public:
     }
     int32_t Corrente = 0;
     std::function<void(int32_t)> CorrenteCambiato;
+    // The storey and frame the filter shows ("" every one), over the view.
+    QString Didascalia;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override
@@ -118,6 +122,8 @@ private:
             DisegnaHudPoligono(QPolygonF(QRectF(5, 5 + 16 * k, 30, 16)), QColor(t.R, t.G, t.B));
             DisegnaHudTesto2D(QPointF(35 + 3, 5 + 16 * k + 12.8), QString::fromUtf8(t.Abbreviazione), Qt::black, f);
         }
+        if (!Didascalia.isEmpty())
+            DisegnaHudTesto2D(QPointF(132, 26), Didascalia, Qt::black, f);
         if (scelta_ == nullptr || Corrente <= 0)
             return;
         const auto testo = TestoVistaSierc(*scelta_, Corrente);
@@ -163,6 +169,72 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
     }
     auto* centro = new QVBoxLayout;
     vista_ = new TVistaSceltaSierc(this);
+    // The view's toolbars: moving, views, options, and the storey and frame
+    // filter.
+    // Two rows, so that no toolbar folds its tools away in a narrow view.
+    auto* barre = new QHBoxLayout;
+    barre->setSpacing(2);
+    auto* barre2 = new QHBoxLayout;
+    barre2->setSpacing(2);
+    auto* spostamenti = new QToolBar(QStringLiteral("Spostamenti"), this);
+    spostamenti->setObjectName(QStringLiteral("FPanel3D_Frame_Spostamenti"));
+    const auto camera = [this, spostamenti](const char* testo, const char* suggerimento,
+                                            std::function<void(corlin::TCameraPlot&)> op) {
+        QAction* a = spostamenti->addAction(QString::fromUtf8(testo));
+        a->setToolTip(QString::fromUtf8(suggerimento));
+        a->setObjectName(QString::fromUtf8(suggerimento));
+        connect(a, &QAction::triggered, this, [this, op] {
+            op(vista_->Camera);
+            vista_->update();
+        });
+    };
+    camera("+", "Zoom avanti", [](corlin::TCameraPlot& c) { checks::ZoomVisVer(c, 1.25); });
+    camera("\u2212", "Zoom indietro", [](corlin::TCameraPlot& c) { checks::ZoomVisVer(c, 0.8); });
+    camera("[ ]", "Adatta alla finestra", [](corlin::TCameraPlot& c) { checks::AdattaVisVer(c); });
+    camera("\u21b6", "Ruota a sinistra", [](corlin::TCameraPlot& c) { checks::RuotaVisVer(c, -15, 0); });
+    camera("\u21b7", "Ruota a destra", [](corlin::TCameraPlot& c) { checks::RuotaVisVer(c, 15, 0); });
+    camera("\u2191", "Ruota verso l'alto", [](corlin::TCameraPlot& c) { checks::RuotaVisVer(c, 0, 15); });
+    camera("\u2193", "Ruota verso il basso", [](corlin::TCameraPlot& c) { checks::RuotaVisVer(c, 0, -15); });
+    barre->addWidget(spostamenti);
+    auto* viste = new QToolBar(QStringLiteral("Viste"), this);
+    viste->setObjectName(QStringLiteral("FPanel3D_Frame_Viste"));
+    vistaAssi_ = new QComboBox(viste);
+    vistaAssi_->setObjectName(QStringLiteral("CB_Vista"));
+    vistaAssi_->setToolTip(QStringLiteral("Vista"));
+    for (const char* n : checks::NomiVisteAssiVisVer())
+        vistaAssi_->addItem(QString::fromUtf8(n));
+    viste->addWidget(vistaAssi_);
+    barre->addWidget(viste);
+    auto* opzioniVista = new QToolBar(QStringLiteral("Opzioni"), this);
+    opzioniVista->setObjectName(QStringLiteral("FPanel3D_Frame_Opzioni"));
+    prospettiva_ = new QCheckBox(QStringLiteral("Prospettiva"), opzioniVista);
+    prospettiva_->setObjectName(QStringLiteral("Prospettiva"));
+    prospettiva_->setChecked(true);
+    soloNodi_ = new QCheckBox(QStringLiteral("Solo nodi"), opzioniVista);
+    soloNodi_->setObjectName(QStringLiteral("SoloNodi"));
+    soloNodi_->setToolTip(QStringLiteral("Solo i nodi del modello; nessun elemento si sceglie"));
+    opzioniVista->addWidget(prospettiva_);
+    opzioniVista->addWidget(soloNodi_);
+    barre2->addWidget(opzioniVista);
+    auto* filtro = new QToolBar(QStringLiteral("Telai e piani"), this);
+    filtro->setObjectName(QStringLiteral("FPanel3D_Frame_Telai_Piani"));
+    piani_ = new QComboBox(filtro);
+    piani_->setObjectName(QStringLiteral("CB_Piani"));
+    piani_->setToolTip(QStringLiteral("Piano visualizzato"));
+    telai_ = new QComboBox(filtro);
+    telai_->setObjectName(QStringLiteral("CB_Telai"));
+    telai_->setToolTip(QStringLiteral("Telaio visualizzato"));
+    for (const auto& t : checks::ElencoPianiVisVer(modello))
+        piani_->addItem(QString::fromStdString(t));
+    for (const auto& t : checks::ElencoTelaiVisVer(modello))
+        telai_->addItem(QString::fromStdString(t));
+    filtro->addWidget(piani_);
+    filtro->addWidget(telai_);
+    barre2->addWidget(filtro);
+    barre->addStretch();
+    barre2->addStretch();
+    centro->addLayout(barre);
+    centro->addLayout(barre2);
     centro->addWidget(vista_, 1);
     soloSelezionabili_ = new QCheckBox(QStringLiteral("Solo elementi selezionabili"), this);
     soloSelezionabili_->setObjectName(QStringLiteral("SoloSelezionabili"));
@@ -232,7 +304,20 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
     });
     connect(esporta_, &QPushButton::clicked, this, &TFormInputElemSierc::Esporta);
     connect(soloSelezionabili_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
-    connect(solida_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
+    connect(solida_, &QCheckBox::toggled, this, &TFormInputElemSierc::CheckBox3Click);
+    connect(soloNodi_, &QCheckBox::toggled, this, [this] { AggiornaVista(); });
+    for (auto* c : {piani_, telai_})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { AggiornaVista(); });
+    connect(prospettiva_, &QCheckBox::toggled, this, [this](bool b) {
+        vista_->Camera.Ortografica = !b;
+        vista_->update();
+    });
+    connect(vistaAssi_, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(checks::NomiVisteAssiVisVer().size())) {
+            checks::VistaDaAssiVisVer(vista_->Camera, static_cast<checks::TVistaAssiVisVer>(i));
+            vista_->update();
+        }
+    });
     vista_->CorrenteCambiato = [this](int32_t) { AggiornaVista(); };
     connect(vista_, &TPanel3D::Cliccato, this, [this](double x, double y) {
         const int32_t c = vista_->CodiceAlPunto(static_cast<int>(x), static_cast<int>(y));
@@ -258,7 +343,9 @@ TFormInputElemSierc::~TFormInputElemSierc()
 
 int TFormInputElemSierc::Showmodal(bool visOrto)
 {
-    (void)visOrto; // the lists have no perspective to switch
+    // The main window's orthographic switch; "Prospettiva" shows it.
+    prospettiva_->setChecked(!visOrto);
+    vista_->Camera.Ortografica = visOrto;
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Input Elementi Sierc"));
     return exec();
 }
@@ -292,6 +379,10 @@ void TFormInputElemSierc::Riempi()
 
 TPanel3D* TFormInputElemSierc::Vista() const { return vista_; }
 
+void TFormInputElemSierc::CheckBox3Click() { AggiornaVista(); }
+
+int32_t TFormInputElemSierc::CodiceAlPunto(int x, int y) { return vista_->CodiceAlPunto(x, y); }
+
 void TFormInputElemSierc::AggiornaVista()
 {
     if (vista_ == nullptr)
@@ -299,7 +390,16 @@ void TFormInputElemSierc::AggiornaVista()
     TOpzioniVistaSierc o;
     o.SoloSelezionabili = soloSelezionabili_->isChecked();
     o.Solida = solida_->isChecked();
-    o.Corrente = vista_->Corrente;
+    o.SoloNodi = soloNodi_->isChecked();
+    o.Corrente = o.SoloNodi ? 0 : vista_->Corrente;
+    // "Tutti ..." first in each list.
+    o.Piano = piani_->currentIndex() > 0 ? piani_->currentIndex() - 1 : -1;
+    o.Telaio = std::max(telai_->currentIndex(), 0);
+    QStringList didascalia;
+    for (auto* c : {piani_, telai_})
+        if (c->currentIndex() > 0)
+            didascalia << c->currentText();
+    vista_->Didascalia = didascalia.join(QStringLiteral(" - "));
     vista_->Imposta(ScenaVistaSceltaSierc(scelta_->Modello(), *scelta_, o), scelta_.get());
 }
 
@@ -326,6 +426,9 @@ void TFormInputElemSierc::PopupVista(int32_t codice, const QPoint& globale)
     const auto e = DecodificaCodiceVistaSierc(codice);
     if (e.Numero < 1)
         return;
+    // The element picked last: the popup's kinds go to it.
+    tipoElemCorr = e.Famiglia;
+    NumElemCorr = e.Numero;
     QMenu menu(this);
     std::map<std::string, QMenu*> sottomenu;
     for (const auto& v : VociMenuVistaSierc(e.Famiglia)) {
@@ -342,8 +445,8 @@ void TFormInputElemSierc::PopupVista(int32_t codice, const QPoint& globale)
         QAction* a = m->addAction(Campione(v.Tipo), QString::fromUtf8(t.Caption));
         a->setToolTip(QString::fromUtf8(t.Descrizione));
         const uint8_t tipo = v.Tipo;
-        connect(a, &QAction::triggered, this, [this, codice, tipo] {
-            if (!AssegnaCodice(codice, tipo))
+        connect(a, &QAction::triggered, this, [this, tipo] {
+            if (!AssegnaCodice(CodiceVistaSierc(tipoElemCorr, NumElemCorr), tipo))
                 vantor::dialoghi().Messaggio("L'elemento non è selezionabile: non è verificato, non è in cemento "
                                              "armato o sta nei piani interrati.");
         });

@@ -48,6 +48,8 @@ public:
     // popup does (a column-line code gives it to the whole line).
     bool AssegnaCodice(int32_t codice, uint8_t tipo);
     TPanel3D* Vista() const;
+    // The pick code under a pixel of the view (0 for nothing).
+    int32_t CodiceAlPunto(int x, int y);
 
 private:
     void Riempi();
@@ -58,6 +60,8 @@ private:
     void Esporta();
     void AggiornaVista();
     void PopupVista(int32_t codice, const QPoint& globale);
+    // "&Visione solida": the view drawn again as solids or as lines.
+    void CheckBox3Click();
 
     std::unique_ptr<TSceltaSierc> scelta_;
     QComboBox *noSism_ = nullptr, *sismX_ = nullptr, *sismY_ = nullptr, *interrati_ = nullptr;
@@ -65,8 +69,11 @@ private:
     std::array<QTableWidget*, 3> liste_{};
     QPlainTextEdit* memo_ = nullptr;
     TVistaSceltaSierc* vista_ = nullptr;
-    QCheckBox *soloSelezionabili_ = nullptr, *solida_ = nullptr;
+    QCheckBox *soloSelezionabili_ = nullptr, *solida_ = nullptr, *prospettiva_ = nullptr, *soloNodi_ = nullptr;
+    QComboBox *vistaAssi_ = nullptr, *piani_ = nullptr, *telai_ = nullptr;
     QPushButton *esporta_ = nullptr, *chiudi_ = nullptr;
+    TVisVerSelElem tipoElemCorr = TVisVerSelElem::SelElem_Travi;
+    int NumElemCorr = 0;
     bool faseScrittura_ = false;
     bool modificato_ = false;
     std::filesystem::path nomeCalcolo_; // the calculation's result file, for the module window

@@ -5,7 +5,12 @@ conventions (beams 0..99 999, columns from 100 000, walls from 200 000,
 column lines from 800 000; kind colours from the kind table; members that
 cannot be picked dark grey 48, drawn at 0.7 opacity outside the picking
 mode; in the picking mode each member shortened by a tenth at both ends).
-(tests/modules/sierc/test_sierc_esempi.cpp, SiercVistaScelta.ScenaCodiciEFiloDeiPilastri)
+Outside the picking mode the slabs stand as grey 48 context at the same
+0.7 opacity, never picked; the nodes' view draws every node white with no
+code; a wall with openings in the solid view covers its length times its
+height less the openings' B x H.
+(tests/modules/sierc/test_sierc_esempi.cpp, SiercVistaScelta.ScenaCodiciEFiloDeiPilastri,
+SiercVistaScelta.FiltroPianiETelaiContestoENodi, SiercVistaScelta.PareteConApertureNellaVistaSolida)
 """
 import os
 import sys
@@ -37,3 +42,6 @@ atteso("codice della parete 3", codice("Pareti", 3), 200003, 0)
 atteso("codice della colonna del nodo 5", codice("Colonna", 5), 800005, 0)
 atteso("colore del tipo 7 (41, 79, 141)", argb(41, 79, 141), 0xFF294F8D, 0)
 atteso("grigio 48 a opacita 0.7", argb(48, 48, 48, int(0.7 * 255 + 0.5)), 0xB3303030, 0)
+atteso("nodi bianchi (255, 255, 255)", argb(255, 255, 255), 0xFFFFFFFF, 0)
+atteso("contesto dei solai, grigio 48 a opacita 0.7", argb(48, 48, 48, int(0.7 * 255 + 0.5)), 0xB3303030, 0)
+

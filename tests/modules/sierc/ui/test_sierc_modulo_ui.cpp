@@ -547,6 +547,45 @@ TEST_F(ModuloSierc, FondazioniERegolaritaComeControlli)
     EXPECT_EQ(travePrint->Valore, "No");
 }
 
+// "Edificio è regolare in pianta" on page 4: from the checks' finding it is
+// shown, not changed; a file written without that finding (its regularity
+// section empty) says so on the page and in the print, and the engineer's
+// tick is the file's answer.
+TEST_F(ModuloSierc, RegolaritaInPiantaSenzaEsitoDelleVerifiche)
+{
+    const QString nome = QStringLiteral("Edificio è regolare in pianta");
+    for (const bool esito : {true, false}) {
+        auto sez = SezioniFixture();
+        sez[SezTipDestDuso][7] = "false";
+        if (!esito)
+            sez[SezRegolarita].clear();
+        fs::create_directories(dir_ / (esito ? "esito" : "senza"));
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_ / (esito ? "esito" : "senza"), sez));
+        f.Compila();
+        auto* cb = Figlio<QCheckBox>(f.Pagina(4), nome);
+        ASSERT_NE(cb, nullptr);
+        EXPECT_EQ(cb->testAttribute(Qt::WA_TransparentForMouseEvents), esito);
+        const auto fogli = f.FogliInStampa();
+        const auto* stampa = VoceFoglio(fogli, "SIERC - Tipologia/Destinazione d'uso",
+                                        "Edificio è regolare in pianta:");
+        ASSERT_NE(stampa, nullptr);
+        if (esito) {
+            EXPECT_EQ(cb->text(), nome);
+            EXPECT_EQ(stampa->Valore, "No");
+            continue;
+        }
+        EXPECT_EQ(cb->text(), nome + QStringLiteral(" (") + QString::fromUtf8(TestoRegolaritaPiantaNonNota) +
+                                  QStringLiteral(": da indicare)"));
+        EXPECT_EQ(stampa->Valore, std::string("No (") + TestoRegolaritaPiantaNonNota + ")");
+        cb->setChecked(true);
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 7), "true");
+        EXPECT_TRUE(f.Modulo().DatiModificati);
+        cb->setChecked(false);
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 7), "false");
+    }
+}
+
 TEST_F(ModuloSierc, ShowmodalChiedeDiImportare)
 {
     const fs::path file = File();

@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QComboBox>
+#include <QAction>
 
 #include <filesystem>
 #include <memory>
@@ -142,4 +145,86 @@ TEST(FinestraSierc, PickDallaVista3D)
     EXPECT_TRUE(f.grab().save(QString::fromStdString((base.parent_path() / "vista_solida.png").string())));
     ASSERT_EQ(f.Scelta().Dati.VetColonne.size(), 1u);
     EXPECT_EQ(f.Scelta().Dati.VetColonne[0], (checkdata::TDatiSierc_Elem{2, checkdata::TDatiSierc_TipoElem_PilSuY}));
+}
+
+// The view's toolbars: moving, views, options (the projection and the
+// nodes' view) and the storey and frame filter, whose choice the view
+// names over the picture.
+TEST(FinestraSierc, BarreDellaVistaEFiltroDiPianiETelai)
+{
+    const fs::path base = Cartella() / "Archivio.mvq";
+    checkdata::ImpostaNomeFileTmp(base);
+    ScriviColonne(3);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    ASSERT_GE(m.Telai.numElems(), 1);
+    sierc::TFormInputElemSierc f(nullptr, m, nullptr);
+    for (const char* n : {"FPanel3D_Frame_Spostamenti", "FPanel3D_Frame_Viste", "FPanel3D_Frame_Opzioni",
+                          "FPanel3D_Frame_Telai_Piani"})
+        EXPECT_NE(f.findChild<QToolBar*>(QString::fromUtf8(n)), nullptr) << n;
+    auto* piani = f.findChild<QComboBox*>(QStringLiteral("CB_Piani"));
+    auto* telai = f.findChild<QComboBox*>(QStringLiteral("CB_Telai"));
+    ASSERT_TRUE(piani && telai);
+    EXPECT_EQ(piani->itemText(0), QStringLiteral("Tutti i piani"));
+    EXPECT_EQ(piani->count(), m.DatiGenModello.StrutturaDatiGenerali.NumPiani + 2);
+    EXPECT_EQ(telai->count(), m.Telai.numElems() + 1);
+    auto* solo = f.findChild<QCheckBox*>(QStringLiteral("SoloSelezionabili"));
+    ASSERT_NE(solo, nullptr);
+    solo->setChecked(false);
+    const auto didascalia = [&f] {
+        for (const auto& t : f.Vista()->HudTesti())
+            if (t.Punto == QPointF(132, 26))
+                return t.Testo;
+        return QString();
+    };
+    const auto disegnati = [&f] { return f.Vista()->Scena().Segmenti.size() + f.Vista()->Scena().Poligoni.size(); };
+    const auto tutti = disegnati();
+    EXPECT_EQ(didascalia(), QString());
+    piani->setCurrentIndex(2);
+    EXPECT_EQ(didascalia(), QStringLiteral("Piano 1"));
+    EXPECT_LT(disegnati(), tutti);
+    telai->setCurrentIndex(1);
+    EXPECT_EQ(didascalia(), QStringLiteral("Piano 1 - Telaio 1"));
+    piani->setCurrentIndex(0);
+    EXPECT_EQ(didascalia(), QStringLiteral("Telaio 1"));
+    f.show();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((base.parent_path() / "vista_telaio.png").string())));
+    telai->setCurrentIndex(0);
+    EXPECT_EQ(disegnati(), tutti);
+    // The camera's tools.
+    auto* prospettiva = f.findChild<QCheckBox*>(QStringLiteral("Prospettiva"));
+    ASSERT_NE(prospettiva, nullptr);
+    prospettiva->setChecked(false);
+    EXPECT_TRUE(f.Vista()->Camera.Ortografica);
+    prospettiva->setChecked(true);
+    EXPECT_FALSE(f.Vista()->Camera.Ortografica);
+    const double zoom = f.Vista()->Camera.Zoom;
+    auto* avanti = f.findChild<QAction*>(QStringLiteral("Zoom avanti"));
+    ASSERT_NE(avanti, nullptr);
+    avanti->trigger();
+    EXPECT_DOUBLE_EQ(f.Vista()->Camera.Zoom, zoom * 1.25);
+    auto* viste = f.findChild<QComboBox*>(QStringLiteral("CB_Vista"));
+    ASSERT_NE(viste, nullptr);
+    viste->setCurrentIndex(1);
+    emit viste->activated(1);
+    EXPECT_EQ(viste->currentText(), QStringLiteral("Vista dall'alto"));
+    EXPECT_DOUBLE_EQ(f.Vista()->Camera.Zoom, 1.0);
+    EXPECT_GT(f.Vista()->Camera.Elevazione, 80);
+    // The nodes' view picks nothing: no pixel holds a code (a node's own
+    // number would read as a beam's).
+    viste->setCurrentIndex(0);
+    emit viste->activated(0);
+    const auto codici = [&f] {
+        int n = 0;
+        for (int y = 0; y < f.Vista()->height(); y += 2)
+            for (int x = 0; x < f.Vista()->width(); x += 2)
+                n += f.CodiceAlPunto(x, y) != 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(codici(), 0);
+    auto* nodi = f.findChild<QCheckBox*>(QStringLiteral("SoloNodi"));
+    ASSERT_NE(nodi, nullptr);
+    nodi->setChecked(true);
+    EXPECT_EQ(codici(), 0);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((base.parent_path() / "vista_nodi.png").string())));
 }
