@@ -90,7 +90,7 @@ std::vector<int> Tpdl_class::GetTipiVerValidi(int fase, std::vector<std::string>
 {
     std::vector<int> t{-1};
     std::vector<std::string> n{""};
-    if (FDatiGen.Normativa() == 1 && FDatiGen.MetodoVerifica() == 1) {
+    if (FDatiGen.TensioniAmmissibili()) {
         t.push_back(TV_TensioniAmmissibili);
         n.push_back("T.A.");
     } else if (fase == 0 && FTySolaio == 0) {
