@@ -30,7 +30,8 @@ from riferimento import atteso  # noqa: E402
 from lamiera_efficace import efficace  # noqa: E402
 from anime_lamiera import webs, VbRd, RwRd, r6110, r6111  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche.cpp", "tests/modules/pendrel/test_pdl_risultati_verifiche.cpp",
+            "tests/modules/pendrel/test_pdl_relazione.cpp")
 
 TABELLA = {235.0: 160.0, 275.0: 190.0, 355.0: 240.0}
 
@@ -47,6 +48,8 @@ atteso("sigma amm S350", sigma_amm(350.0), 233.333333, 1e-5)
 atteso("sigma amm S250", sigma_amm(250.0), 166.666667, 1e-5)
 atteso("fy/sigma amm S280", 280 / sigma_amm(280.0), 1.5, 1e-12)
 atteso("fy/sigma amm Fe 360", 235 / sigma_amm(235.0), 1.46875, 1e-12)
+# The window's and the report's note print it with two decimals.
+atteso("fy/sigma amm Fe 360 stampato", round(235 / sigma_amm(235.0), 2), 1.47, 1e-12)
 atteso("sigma amm S280, daN/cm2", 10 * sigma_amm(280.0), 1866.6667, 1e-3)
 atteso("sigma amm Fe 360, daN/cm2", 10 * sigma_amm(235.0), 1600.0)
 
