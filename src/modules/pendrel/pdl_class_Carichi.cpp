@@ -144,9 +144,14 @@ bool Tpdl_class::GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_1
     dati.AzzeraTabella(tipoVer);
     const bool sisma = SismaPresente();
     const int F = NumFrameCarDin();
+    // The casting phase's one combination of the two weights: the ultimate
+    // one takes them with the floor's unfavourable factors (the sheet and
+    // the panels are checked there against design resistances), the
+    // deflection's and the allowable stresses' at 1.
     auto singola = [&] {
-        dati.Coeff(tipoVer, 0, 0, 1);
-        dati.Coeff(tipoVer, 1, 0, 1);
+        const bool ultima = tipoVer == TV_Slv && !FDatiGen.TensioniAmmissibili();
+        dati.Coeff(tipoVer, 0, 0, ultima ? FDatiGen.GammaG1() : 1.0f);
+        dati.Coeff(tipoVer, 1, 0, ultima ? FDatiGen.GammaG2() : 1.0f);
     };
     auto comeFase1 = [&] {
         const auto& g = FDatiGen;

@@ -1127,7 +1127,8 @@ std::vector<std::vector<std::string>> DopoTitolo(const vantor::RtfLetto& d, cons
 
 // The reduced report's combination chapter, each coefficient the model's
 // table's. The predalle strip (two phases, NTC 2008): phase 1 one
-// combination of its two weights at 1; phase 2 the fundamental combination
+// combination of its two weights at the floor's factors 1.3 and 1.5 (before,
+// at 1); phase 2 the fundamental combination
 // 1.3 G1 + 1.5 G2 + 1.5 Q and the three load patterns of two spans, each
 // alone; the quasi-permanent list G1 + G2 + 0.3 Q. The timber strip (one
 // phase, NTC 2018): the fundamental combination and its one pattern
@@ -1142,7 +1143,7 @@ TEST(PdlRelazione, RidottaCombinazioni)
     EXPECT_TRUE(Contiene(d, "Le combinazioni di carico considerate sono le seguenti :"));
     using R = std::vector<std::vector<std::string>>;
     EXPECT_EQ(DopoTitolo(d, "Fase 1 - s.l.v.  - COMBINAZIONI CARICO ", 4),
-              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.00"}, {"Permanenti non strutturali", "1.00"}}));
+              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.30"}, {"Permanenti non strutturali", "1.50"}}));
     ASSERT_EQ(f.m.NumFrameCarDin(), 3);
     EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.v.  - COMBINAZIONI CARICO ", 8),
               (R{{"", "C.d.C. num."},

@@ -834,7 +834,7 @@ namespace {
 
 // Two 4 m spans of the given floor on three 200 mm supports, 5 kN/m² of
 // service load, calculated in both phases; the check input of the result.
-Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& nome)
+Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& nome, float luce = 4000)
 {
     Tpdl_class m;
     m.Clear();
@@ -842,7 +842,7 @@ Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& no
     while (m.NumNodi() < 3)
         m.AddNodo();
     for (int i = 0; i < 3; ++i) {
-        m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+        m.SetPt(i, luce * static_cast<float>(i), 0);
         m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
     }
     auto g = m.DatiGen();
@@ -884,13 +884,15 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
     p.DiamParete(6);
     p.AltezzaTraliccio(120);
     p.AffondamentoTraliccio(20);
-    // A 1.25 mm sheet: the 1 mm one does not carry the wet concrete over the
-    // central support of two 4 m spans (LamieraSottileSullAppoggioCentrale).
+    // A 1.25 mm sheet over two 3 m spans: the 1 mm one does not carry the
+    // wet concrete over the central support of two 4 m spans
+    // (LamieraSottileSullAppoggioCentrale), nor does a 1.5 mm one now that
+    // the casting phase's weights take their factors (support Fs 0.83).
     auto lamiera = LamieraSeiNervature();
     lamiera.SpessoreLamiera(1.25f);
     for (const auto& [s, nome] : {std::pair{lamiera, std::string("lamiera")}, std::pair{p, std::string("predalle")}}) {
         SCOPED_TRACE(nome);
-        const auto in = Calcolata(s, nome);
+        const auto in = Calcolata(s, nome, s.TipoSolaioGrufo() == 3 ? 4000.0f : 3000.0f);
         const auto diametri = DiametriAmmessi(in.DatiGen);
         ASSERT_EQ(diametri, (std::vector<uint8_t>{10, 12}));
         quarnet::Tpdl_Dati_Output_ProgTCont o1, o2;
@@ -1567,8 +1569,9 @@ TEST(PdlVerifiche, FaseDiGettoAlleTensioniAmmissibili)
 }
 
 // The 1 mm deck of six ribs over two 4 m spans (the calculated strip): the
-// wet concrete's hogging at the central support exceeds the sheet's Mc,Rd
-// there (the support face's stress passes), so the casting phase fails at
+// wet concrete's hogging at the central support, with the weights' factors,
+// exceeds the sheet's Mc,Rd there and its stress at the support faces too
+// (before, at 1, the faces' stress passed), so the casting phase fails at
 // that support and nowhere else; the record's factor is that of its own
 // reaction (the jump of the shear over the node), moment and resistances.
 TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
@@ -1586,7 +1589,7 @@ TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
             const R& e = o.ResistFase1[i][j];
             const bool centrale = (i == 0 && j == 8) || (i == 1 && j == 0);
             EXPECT_EQ(FattoreLamieraFase1(e) < 1, centrale) << i << "," << j;
-            EXPECT_GE(e.CoefSic, 1) << i << "," << j;
+            EXPECT_EQ(e.CoefSic < 1, centrale) << i << "," << j;
         }
     const R& c = o.ResistFase1[0][8];
     // Both sides of the node carry the same support check.
