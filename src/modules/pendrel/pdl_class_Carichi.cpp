@@ -144,10 +144,12 @@ bool Tpdl_class::GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_1
     dati.AzzeraTabella(tipoVer);
     const bool sisma = SismaPresente();
     const int F = NumFrameCarDin();
-    // The casting phase's one combination of the two weights: the ultimate
-    // one takes them with the floor's unfavourable factors (the sheet and
-    // the panels are checked there against design resistances), the
-    // deflection's and the allowable stresses' at 1.
+    // The casting phase's one combination of its two actions, the formwork's
+    // own weight (structural) and the wet concrete with the phase's other
+    // loads (non-structural): the ultimate one takes them with the floor's
+    // unfavourable factors γG1 and γG2, since the sheet and the panels are
+    // checked there against design resistances; the deflection's and the
+    // allowable stresses' at 1.
     auto singola = [&] {
         const bool ultima = tipoVer == TV_Slv && !FDatiGen.TensioniAmmissibili();
         dati.Coeff(tipoVer, 0, 0, ultima ? FDatiGen.GammaG1() : 1.0f);
