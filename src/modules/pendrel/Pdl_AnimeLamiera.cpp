@@ -23,7 +23,32 @@ double Quota(double domanda, double capacita)
 
 } // namespace
 
-double GammaLamiera(int normativa) { return normativa == 5 || normativa == 6 ? 1.05 : 1.0; }
+double GammaLamiera(int normativa) { return normativa == 2 || normativa == 5 || normativa == 6 ? 1.05 : 1.0; }
+
+double TensioneAmmissibileAcciaio(double fyk)
+{
+    struct TGrado {
+        double fy, amm;
+    };
+    for (const TGrado g : {TGrado{235, 160}, TGrado{275, 190}, TGrado{355, 240}})
+        if (std::abs(fyk - g.fy) < 0.5)
+            return g.amm;
+    return fyk / 1.5;
+}
+
+TResistenzaAcciaioLamiera ResistenzaAcciaioLamiera(const TPDL_DatiGen& g, double fyk)
+{
+    TResistenzaAcciaioLamiera r;
+    if (g.TensioniAmmissibili()) {
+        r.Ammissibili = true;
+        r.fd = TensioneAmmissibileAcciaio(fyk);
+        r.Gamma = r.fd > 0 ? fyk / r.fd : 1.5;
+        return r;
+    }
+    r.Gamma = GammaLamiera(g.Normativa());
+    r.fd = fyk / r.Gamma;
+    return r;
+}
 
 TAnimeLamiera AnimeLamiera(const TGRUFO_Solaio& s)
 {

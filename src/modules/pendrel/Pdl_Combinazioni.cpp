@@ -437,7 +437,7 @@ TPdl_array_Carichi_TraveCont CostruisciCarichiAlternati(const Tpdl_class& m)
     const auto& s = m.Solaio();
     const int tipo = s.TipoSolaioGrufo();
     // Allowable stresses: every load unfavourable at 1, favourable at 0.
-    const bool ta = dg.Normativa() == 1 && dg.MetodoVerifica() == 1;
+    const bool ta = dg.TensioniAmmissibili();
     const float gG1 = ta ? 1 : dg.GammaG1(), gG1f = ta ? 0 : dg.GammaG1Fav(), gG2 = ta ? 1 : dg.GammaG2(),
                 gG2f = ta ? 0 : dg.GammaG2Fav(), gQ = ta ? 1 : dg.GammaQ(), gQf = ta ? 0 : dg.GammaQFav();
     double wS = 0;

@@ -122,7 +122,7 @@ Tpdl_DatiInput_ProgTCont BuildDatiInputVerifiche(const Tpdl_class& m, corlin::TP
         return r;
     auto lavoro = std::make_unique<corlin::TDatiInviluppo>();
     const bool dueFasi = m.TySolaio() == 0;
-    const bool ta = r.DatiGen.Normativa() == 1 && r.DatiGen.MetodoVerifica() == 1;
+    const bool ta = r.DatiGen.TensioniAmmissibili();
     for (int k = 0; k < m.NumAste(); ++k) {
         auto& a = r.Aste[static_cast<std::size_t>(k)];
         const int asta = k + 1;

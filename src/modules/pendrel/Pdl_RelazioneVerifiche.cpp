@@ -141,8 +141,16 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
     Legenda("V", "Sd", "  : ", "Valore di progetto della forza di taglio sollecitante [daN]");
     Legenda("M", "Sd", "  : ", "Valore di progetto del momento sollecitante [daNm]");
     const std::string sigma = vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + vantor::Rtf_P1 + "id" + vantor::Rtf_P0;
+    // By allowable stresses the unfactored stresses meet σ amm, not fyd.
+    const auto acciaio = ResistenzaAcciaioLamiera(locClass->DatiGen(), locClass->MatSteel().fyk());
+    const std::string limite = acciaio.Ammissibili
+                                   ? vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + vantor::Rtf_P1 + "amm" + vantor::Rtf_P0
+                                   : Simbolo("f", "yd");
     StampaRiga(sigma + "  : " + "Tensione ideale di calcolo [daN/cm²]");
-    Legenda("f", "yd", "  : ", "Valore di progetto della tensione di snervamento dell'acciaio [daN/cm²]");
+    if (acciaio.Ammissibili)
+        StampaRiga(limite + " : Tensione ammissibile dell'acciaio della lamiera [daN/cm²]");
+    else
+        Legenda("f", "yd", "  : ", "Valore di progetto della tensione di snervamento dell'acciaio [daN/cm²]");
     StampaRiga("Fs   : fattore di sicurezza");
     StampaRiga(EsitoLegenda);
     RigheVuote(1);
@@ -150,7 +158,7 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
     std::fill(Larg.begin(), Larg.begin() + 8, 1200);
     Bold[7] = true;
     ApriTabellaVerifica(8);
-    Intestazioni({"N.Elem.", "Sez.", Simbolo("V", "Sd"), Simbolo("M", "Sd"), sigma, Simbolo("f", "yd"), "Fs", "Esito"});
+    Intestazioni({"N.Elem.", "Sez.", Simbolo("V", "Sd"), Simbolo("M", "Sd"), sigma, limite, "Fs", "Esito"});
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < NumSezioni; ++j) {
             const auto& r = Elemento(Elemento(d_ou.ResistFase1, i), j);
@@ -176,6 +184,9 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
 {
     using R = quarnet::Tpdl_RisVer_Resist_Elem;
     const int n = locClass->NumAste();
+    const auto acciaio = ResistenzaAcciaioLamiera(locClass->DatiGen(), locClass->MatSteel().fyk());
+    const std::string notaAmmissibili = "Tensioni ammissibili: azioni senza coefficienti parziali e resistenze della "
+                                        "lamiera divise per fy/σ amm = " + floatS(acciaio.Gamma, 2) + ".";
     auto fatte = [&](uint8_t bit) {
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < NumSezioni; ++j)
@@ -191,6 +202,8 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
         Legenda("V", "b,Rd", "  : ", "Taglio resistente delle anime con la loro instabilità [daN]");
         StampaRiga("Interazione: M/Mc,Rd + (2 V/Vb,Rd - 1)² oltre V = 0.5 Vb,Rd, con il contributo delle sole ali "
                    "trascurato (a favore di sicurezza), e comunque V ≤ Vb,Rd.");
+        if (acciaio.Ammissibili)
+            StampaRiga(notaAmmissibili);
         StampaRiga("Fs   : fattore di sicurezza");
         StampaRiga(EsitoLegenda);
         RigheVuote(1);
@@ -229,6 +242,8 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
     StampaRiga("Verifica: F/Rw,Rd ≤ 1, M/Mc,Rd ≤ 1 e M/Mc,Rd + F/Rw,Rd ≤ 1.25. Raggio interno di piega non dato: "
                "assunto r = 10 t (a favore di sicurezza); appoggio d'estremità con l'estremo della lamiera entro 1.5 "
                "volte l'altezza dell'anima.");
+    if (acciaio.Ammissibili)
+        StampaRiga(notaAmmissibili);
     if (fatte(R::LarghezzaAssunta))
         StampaRiga("Larghezza dell'appoggio non data: assunta la = 10 mm.");
     if (fatte(R::FuoriCampo))

@@ -207,32 +207,42 @@ const TGruppoRisultati* TRisultatiPunto::Gruppo(const std::string& titolo) const
     return nullptr;
 }
 
-TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e)
+TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e, const TResistenzaAcciaioLamiera& a)
 {
     return Gruppo("FASE 1 - VERIFICA RESISTENZA",
                   {{"Tz [daN]", {N(e.Vsd)}},
                    {"My [daNm]", {M(e.Msd)}},
                    {"sd [daN/cm²]", {N(e.Sid)}},
-                   {"fd [daN/cm²]", {N(e.Fd)}}},
+                   {a.Ammissibili ? "σ amm [daN/cm²]" : "fd [daN/cm²]", {N(e.Fd)}}},
                   true, e.CoefSic);
 }
 
-std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e)
+std::string NotaResistenzeAmmissibili(const TResistenzaAcciaioLamiera& a)
+{
+    return "Resistenze divise per fy/σ amm = " + floatS(a.Gamma, 2);
+}
+
+std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e,
+                                                     const TResistenzaAcciaioLamiera& a)
 {
     using R = quarnet::Tpdl_RisVer_Resist_Elem;
     std::vector<TGruppoRisultati> g;
-    if ((e.Verifiche & R::FlessioneTaglio) != 0)
-        g.push_back(Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO",
-                           {{"My [daNm]", {M(e.MsdFV)}},
-                            {"Tz [daN]", {N(e.VsdFV)}},
-                            {"Mc,Rd [daNm]", {M(e.MRdFV)}},
-                            {"Vb,Rd [daN]", {N(e.VbRd)}}},
-                           true, e.CoefFV));
+    if ((e.Verifiche & R::FlessioneTaglio) != 0) {
+        std::vector<TRigaRisultato> righe = {{"My [daNm]", {M(e.MsdFV)}},
+                                             {"Tz [daN]", {N(e.VsdFV)}},
+                                             {"Mc,Rd [daNm]", {M(e.MRdFV)}},
+                                             {"Vb,Rd [daN]", {N(e.VbRd)}}};
+        if (a.Ammissibili)
+            righe.push_back({NotaResistenzeAmmissibili(a), {}});
+        g.push_back(Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO", std::move(righe), true, e.CoefFV));
+    }
     if ((e.Verifiche & R::Appoggio) != 0) {
         std::vector<TRigaRisultato> righe = {{"Reazione [daN]", {N(e.Fed)}},
                                              {"la [mm]", {N(e.La)}},
                                              {"Rw,Rd [daN]", {N(e.RwRd)}},
                                              {"My appoggio [daNm]", {M(e.MedApp)}}};
+        if (a.Ammissibili)
+            righe.push_back({NotaResistenzeAmmissibili(a), {}});
         if ((e.Verifiche & R::LarghezzaAssunta) != 0)
             righe.push_back({"Larghezza dell'appoggio non data: la = 10 mm", {}});
         if ((e.Verifiche & R::FuoriCampo) != 0)
@@ -373,8 +383,9 @@ TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Out
         const auto* e = Voce(out.ResistFase1, asta, j);
         if (e == nullptr)
             return false;
-        r.Gruppi.push_back(MostraResistenzaLamiera(*e));
-        for (auto& g : MostraVerificheLamiera(*e))
+        const auto acciaio = ResistenzaAcciaioLamiera(m.DatiGen(), m.MatSteel().fyk());
+        r.Gruppi.push_back(MostraResistenzaLamiera(*e, acciaio));
+        for (auto& g : MostraVerificheLamiera(*e, acciaio))
             r.Gruppi.push_back(std::move(g));
         messaggio(EsitoResistenzaFase1);
         return true;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/pendrel/Pdl_AnimeLamiera.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
 #include "platform/quarnet/Pdl_tipi.h"
@@ -97,10 +98,17 @@ struct TRisultatiPunto {
 // and phase-2 bending, shear, the added bars of a point (top and bottom
 // count and diameter), punching, and a member's deflections (one column
 // per family, "-" where not made, the factor the least of those made).
-TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e);
+// The sheet's strength `a`: by allowable stresses its row reads "σ amm" and
+// the sheet's own checks say their resistances are divided by fy / σ amm.
+TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e,
+                                         const TResistenzaAcciaioLamiera& a = {});
 // The sheet's own phase-1 checks at the point, those made there: bending
 // with shear, and over a support the reaction on the webs with the moment.
-std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e);
+std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e,
+                                                     const TResistenzaAcciaioLamiera& a = {});
+// The note of the sheet's resistances by allowable stresses:
+// "Resistenze divise per fy/σ amm = 1.47".
+std::string NotaResistenzeAmmissibili(const TResistenzaAcciaioLamiera& a);
 TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
 TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& frequente,
                                     const quarnet::Tpdl_RisVer_Fessuraz_Elem& quasiPermanente);

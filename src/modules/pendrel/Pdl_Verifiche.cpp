@@ -438,8 +438,11 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
     using R = quarnet::Tpdl_RisVer_Resist_Elem;
     riep.Applicabile = true;
     const double Fy = in.Acciaio.fyk();
-    const double gamma = GammaLamiera(in.DatiGen.Normativa());
-    const double fyd = Fy / gamma;
+    // By allowable stresses the actions come unfactored: the stresses meet
+    // σ amm and the sheet's resistances are divided by fy / σ amm.
+    const auto acciaio = ResistenzaAcciaioLamiera(in.DatiGen, Fy);
+    const double gamma = acciaio.Gamma;
+    const double fyd = acciaio.fd;
     const std::size_t n = in.NumAste;
     out.ResistFase1.assign(n, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(NumPuntiVerifica));
     const auto l = SezioneLamieraFaseGetto(in.Solaio, Fy);

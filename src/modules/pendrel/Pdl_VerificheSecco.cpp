@@ -214,7 +214,7 @@ std::string DatiMancantiSecco(const Tpdl_class& m)
     const auto& s = m.Solaio();
     const int tipo = s.TipoSolaioGrufo();
     // The member checks work at the limit states only.
-    if (m.DatiGen().Normativa() == 1 && m.DatiGen().MetodoVerifica() == 1)
+    if (m.DatiGen().TensioniAmmissibili())
         return "Verifica delle travi del solaio a secco alle tensioni ammissibili non disponibile.";
     std::vector<std::string> manca;
     if (TipoSeccoLamiera(tipo)) {
@@ -271,10 +271,12 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     quarnet::WdT_MatWood legno;
     quarnet::TSezOmbrik profilo;
     TResistenzeLamiera resLamiera;
-    const double gammaAcciaio = m.MatSteel().Gamma() > 0 ? m.MatSteel().Gamma() : 1.05;
+    // A deck's sheet takes the code's own factor, as in the casting phase of
+    // the cast decks, not the steel record's.
+    const double gammaLamiera = GammaLamiera(g.Normativa());
     if (lamiera)
         resLamiera = ResistenzeLamieraSecco(s, m.MatSteel().fyk(), m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0,
-                                            gammaAcciaio);
+                                            gammaLamiera);
     else if (inLegno)
         LegnoMembrature(m.MatLegno(), legno);
     else
@@ -555,7 +557,7 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     }
     if (lamiera)
         VerificaAppoggiLamieraSecco(in, resLamiera, m.MatSteel().fyk(),
-                                    m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0, gammaAcciaio, forzeLamiera, r);
+                                    m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0, gammaLamiera, forzeLamiera, r);
     return r;
 }
 

@@ -139,6 +139,9 @@ struct TPDL_DatiGen {
     void nome(T v) { B.Set<T>(off, v); }
     PDL_CAMPO(uint8_t, MetodoVerifica, 0)
     PDL_CAMPO(uint8_t, Normativa, 288)
+    // Allowable stresses: D.M. 09/01/1996 with that method, the only case
+    // whose combinations take every load at 1 (unfactored).
+    bool TensioniAmmissibili() const { return Normativa() == 1 && MetodoVerifica() == 1; }
     PDL_CAMPO(uint8_t, Sisma, 292)
     PDL_CAMPO(int32_t, PermPortatiFase1, 297)
     PDL_CAMPO(int32_t, PermPortatiFase2, 301)

@@ -90,7 +90,7 @@ std::vector<int> Tpdl_class::GetTipiVerValidi(int fase, std::vector<std::string>
 {
     std::vector<int> t{-1};
     std::vector<std::string> n{""};
-    if (FDatiGen.Normativa() == 1 && FDatiGen.MetodoVerifica() == 1) {
+    if (FDatiGen.TensioniAmmissibili()) {
         t.push_back(TV_TensioniAmmissibili);
         n.push_back("T.A.");
     } else if (fase == 0 && FTySolaio == 0) {
@@ -144,9 +144,16 @@ bool Tpdl_class::GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_1
     dati.AzzeraTabella(tipoVer);
     const bool sisma = SismaPresente();
     const int F = NumFrameCarDin();
+    // The casting phase's one combination of its two actions, the formwork's
+    // own weight (structural) and the wet concrete with the phase's other
+    // loads (non-structural): the ultimate one takes them with the floor's
+    // unfavourable factors γG1 and γG2, since the sheet and the panels are
+    // checked there against design resistances; the deflection's and the
+    // allowable stresses' at 1.
     auto singola = [&] {
-        dati.Coeff(tipoVer, 0, 0, 1);
-        dati.Coeff(tipoVer, 1, 0, 1);
+        const bool ultima = tipoVer == TV_Slv && !FDatiGen.TensioniAmmissibili();
+        dati.Coeff(tipoVer, 0, 0, ultima ? FDatiGen.GammaG1() : 1.0f);
+        dati.Coeff(tipoVer, 1, 0, ultima ? FDatiGen.GammaG2() : 1.0f);
     };
     auto comeFase1 = [&] {
         const auto& g = FDatiGen;

@@ -273,6 +273,10 @@ TEST(PdlCalcolo, DatiInputDelleVerifiche)
     EXPECT_NEAR(a.DefRara[4], -0.353619, 1e-5);
     EXPECT_EQ(a.SollRara[4].size(), 1u);
     EXPECT_EQ(a.SollSluFaseGetto[0].size(), 1u); // the casting phase's one combination
+    // Its ultimate combination takes the sheet's weight with γG1 and the wet
+    // concrete, the casting phase's second action, with γG2: -(1.3 × 0.0942
+    // + 1.5 × 2.1) L²/8 at the central support (before, both at 1: -43 884).
+    EXPECT_NEAR(a.SollSluFaseGetto[8][0][2], -65449.2, 0.05);
     EXPECT_EQ(a.DefFase0[0], 0);
 }
 

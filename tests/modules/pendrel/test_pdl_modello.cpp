@@ -267,13 +267,23 @@ TEST(PdlCombinazioni, AzioniDelleFasi)
     EXPECT_EQ(n1[2], "Carico esercizio  ");
     EXPECT_EQ(m.GetTipiVerValidi(0), (std::vector<int>{-1, 0, 7}));
     EXPECT_EQ(m.GetNumCombinazioniFisse(0, 0), 1);
-    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(0, 0, 0), 1);
-    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(0, 1, 0), 1);
+    // The casting phase's ultimate combination takes the two weights with
+    // the floor's unfavourable factors (γG1 1.3, γG2 1.5: before, both at 1,
+    // so the sheet met its design resistance under characteristic loads);
+    // its deflection's combination at 1.
+    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(0, 0, 0), 1.3f);
+    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(0, 1, 0), 1.5f);
+    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(7, 0, 0), 1);
+    EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(7, 1, 0), 1);
     auto g = m.DatiGen();
     g.Normativa(1);
     g.MetodoVerifica(1);
     m.DatiGen(g);
     EXPECT_EQ(m.GetTipiVerValidi(1), (std::vector<int>{-1, 5}));
+    // By allowable stresses every weight at 1.
+    for (int t : {0, 5})
+        for (int a : {0, 1})
+            EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(t, a, 0), 1) << t << " " << a;
 }
 
 // The default lists with the factors of NTC 2018 Tab. 2.6.I (γG1 1.3, γG2

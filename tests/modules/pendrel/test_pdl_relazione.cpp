@@ -989,6 +989,30 @@ TEST(PdlRelazione, VerificheDellaLamieraInFase1)
     const auto v = scrivi(vecchio, "lamiera_fase1_vecchia");
     EXPECT_EQ(TabellaDopo(v, "Lamiera: flessione e taglio"), nullptr);
     EXPECT_FALSE(Contiene(v, "Lamiera: appoggi"));
+    EXPECT_TRUE(Contiene(d, "Valore di progetto della tensione di snervamento dell'acciaio"));
+    EXPECT_FALSE(Contiene(d, "Tensioni ammissibili:"));
+    // By allowable stresses: the stresses' limit is the steel's allowable
+    // stress, and both tables of the sheet's own checks say their
+    // resistances are divided by fy / σ amm (235 / 160 for the default
+    // Fe 360, riferimenti/tensioni_ammissibili.py).
+    auto g = m.DatiGen();
+    g.Normativa(1);
+    g.MetodoVerifica(1);
+    m.DatiGen(g);
+    auto oTa = o;
+    for (auto& a : oTa.ResistFase1[0])
+        a.Fd = 1600;
+    const auto ta = scrivi(oTa, "lamiera_fase1_ta");
+    EXPECT_TRUE(Contiene(ta, "Tensione ammissibile dell'acciaio della lamiera [daN/cm²]"));
+    EXPECT_FALSE(Contiene(ta, "Valore di progetto della tensione di snervamento dell'acciaio"));
+    const std::string nota = "Tensioni ammissibili: azioni senza coefficienti parziali e resistenze della lamiera "
+                             "divise per fy/σ amm = 1.47.";
+    const auto p = Paragrafi(ta);
+    EXPECT_EQ(std::count(p.begin(), p.end(), nota), 2);
+    const auto* f1 = TabellaDopo(ta, "Tensione ammissibile dell'acciaio della lamiera");
+    ASSERT_NE(f1, nullptr);
+    EXPECT_NE(f1->righe[0][5].find("amm"), std::string::npos) << f1->righe[0][5];
+    EXPECT_EQ(f1->righe[5][5], "1600.00");
     fs::remove_all(Cartella());
 }
 
@@ -1103,7 +1127,8 @@ std::vector<std::vector<std::string>> DopoTitolo(const vantor::RtfLetto& d, cons
 
 // The reduced report's combination chapter, each coefficient the model's
 // table's. The predalle strip (two phases, NTC 2008): phase 1 one
-// combination of its two weights at 1; phase 2 the fundamental combination
+// combination of its two weights at the floor's factors 1.3 and 1.5 (before,
+// at 1); phase 2 the fundamental combination
 // 1.3 G1 + 1.5 G2 + 1.5 Q and the three load patterns of two spans, each
 // alone; the quasi-permanent list G1 + G2 + 0.3 Q. The timber strip (one
 // phase, NTC 2018): the fundamental combination and its one pattern
@@ -1118,7 +1143,7 @@ TEST(PdlRelazione, RidottaCombinazioni)
     EXPECT_TRUE(Contiene(d, "Le combinazioni di carico considerate sono le seguenti :"));
     using R = std::vector<std::vector<std::string>>;
     EXPECT_EQ(DopoTitolo(d, "Fase 1 - s.l.v.  - COMBINAZIONI CARICO ", 4),
-              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.00"}, {"Permanenti non strutturali", "1.00"}}));
+              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.30"}, {"Permanenti non strutturali", "1.50"}}));
     ASSERT_EQ(f.m.NumFrameCarDin(), 3);
     EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.v.  - COMBINAZIONI CARICO ", 8),
               (R{{"", "C.d.C. num."},

@@ -251,6 +251,24 @@ TEST(PdlRisultatiVerifiche, VerificheDellaLamieraInFase1)
     e.CoefSic = 0.9f;
     EXPECT_FALSE(EsitoPunto(lam, o, 0, 8));
     EXPECT_EQ(RisultatiPunto(lam, o, 0, 4).Gruppo("FASE 1 - VERIFICA APPOGGIO"), nullptr);
+    // By allowable stresses the stresses' limit reads "σ amm" and the sheet's
+    // own checks note their resistances' divisor, fy / σ amm = 235 / 160
+    // for the default Fe 360 (riferimenti/tensioni_ammissibili.py); at the
+    // limit states "fd" and no note.
+    EXPECT_EQ(r.Gruppo("FASE 1 - VERIFICA RESISTENZA")->Righe[3].Voce, "fd [daN/cm²]");
+    auto ta = lam;
+    auto g = ta.DatiGen();
+    g.Normativa(1);
+    g.MetodoVerifica(1);
+    ta.DatiGen(g);
+    ASSERT_FLOAT_EQ(ta.MatSteel().fyk(), 235);
+    const auto a = RisultatiPunto(ta, o, 0, 8);
+    EXPECT_EQ(a.Gruppo("FASE 1 - VERIFICA RESISTENZA")->Righe[3].Voce, "σ amm [daN/cm²]");
+    EXPECT_EQ(a.Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO")->Righe.back().Voce,
+              "Resistenze divise per fy/σ amm = 1.47");
+    const auto* apa = a.Gruppo("FASE 1 - VERIFICA APPOGGIO");
+    ASSERT_EQ(apa->Righe.size(), 6u);
+    EXPECT_EQ(apa->Righe[4].Voce, "Resistenze divise per fy/σ amm = 1.47");
 }
 
 // The export: an archive holding the model's ".gen" file, read back as the

@@ -834,7 +834,7 @@ namespace {
 
 // Two 4 m spans of the given floor on three 200 mm supports, 5 kN/m² of
 // service load, calculated in both phases; the check input of the result.
-Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& nome)
+Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& nome, float luce = 4000)
 {
     Tpdl_class m;
     m.Clear();
@@ -842,7 +842,7 @@ Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& no
     while (m.NumNodi() < 3)
         m.AddNodo();
     for (int i = 0; i < 3; ++i) {
-        m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+        m.SetPt(i, luce * static_cast<float>(i), 0);
         m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
     }
     auto g = m.DatiGen();
@@ -884,13 +884,15 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
     p.DiamParete(6);
     p.AltezzaTraliccio(120);
     p.AffondamentoTraliccio(20);
-    // A 1.25 mm sheet: the 1 mm one does not carry the wet concrete over the
-    // central support of two 4 m spans (LamieraSottileSullAppoggioCentrale).
+    // A 1.25 mm sheet over two 3 m spans: the 1 mm one does not carry the
+    // wet concrete over the central support of two 4 m spans
+    // (LamieraSottileSullAppoggioCentrale), nor does a 1.5 mm one now that
+    // the casting phase's weights take their factors (support Fs 0.83).
     auto lamiera = LamieraSeiNervature();
     lamiera.SpessoreLamiera(1.25f);
     for (const auto& [s, nome] : {std::pair{lamiera, std::string("lamiera")}, std::pair{p, std::string("predalle")}}) {
         SCOPED_TRACE(nome);
-        const auto in = Calcolata(s, nome);
+        const auto in = Calcolata(s, nome, s.TipoSolaioGrufo() == 3 ? 4000.0f : 3000.0f);
         const auto diametri = DiametriAmmessi(in.DatiGen);
         ASSERT_EQ(diametri, (std::vector<uint8_t>{10, 12}));
         quarnet::Tpdl_Dati_Output_ProgTCont o1, o2;
@@ -1293,27 +1295,37 @@ TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
 }
 
 // The sheet's casting phase at its limits (riferimenti/fase_getto.py): fyd
-// Fy / 1.05 under NTC 2008 and NTC 2018 (the latter took Fy itself before),
-// Fy under the Eurocodes and the older codes; a sheet with no
-// second moment fails at every section (code 5, 4 for the generic caller);
-// a member with no casting-phase action keeps empty records and fails.
+// Fy / 1.05 under D.M. 2005, NTC 2008 and NTC 2018 (D.M. 2005 and NTC 2018
+// took Fy itself before), Fy under the Eurocodes and D.M. 1996 at the limit
+// states; by allowable stresses (D.M. 1996 with that method) σ amm, 280 / 1.5
+// for the S280 sheet and 160 for an Fe 360 one (before, Fy against the
+// unfactored stresses); the method alone under NTC 2018 changes nothing (its
+// combinations stay factored). A sheet with no second moment fails at every
+// section (code 5, 4 for the generic caller); a member with no
+// casting-phase action keeps empty records and fails.
 TEST(PdlVerifiche, FaseDiGettoCasiLimite)
 {
     struct TCaso {
-        int Normativa;
-        float Inerzia;
+        int Normativa, Metodo;
+        float Fy, Inerzia;
         bool Generico, Vuota;
         float Fd;
         uint8_t Codice;
     };
-    for (const TCaso c : {TCaso{5, 60, false, false, 2666.6667f, 0}, TCaso{6, 60, false, false, 2666.6667f, 0},
-                          TCaso{2, 60, false, false, 2800, 0}, TCaso{3, 60, false, false, 2800, 0},
-                          TCaso{3, 0, false, false, 2800, 5}, TCaso{3, 0, true, false, 2800, 4},
-                          TCaso{3, 60, false, true, 2800, 5}}) {
-        SCOPED_TRACE(testing::Message() << c.Normativa << " " << c.Inerzia << " " << c.Generico << " " << c.Vuota);
+    for (const TCaso c :
+         {TCaso{5, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{6, 0, 280, 60, false, false, 2666.6667f, 0},
+          TCaso{2, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{3, 0, 280, 60, false, false, 2800, 0},
+          TCaso{1, 0, 280, 60, false, false, 2800, 0}, TCaso{1, 1, 280, 60, false, false, 1866.6667f, 0},
+          TCaso{1, 1, 235, 60, false, false, 1600, 0}, TCaso{6, 1, 280, 60, false, false, 2666.6667f, 0},
+          TCaso{3, 0, 280, 0, false, false, 2800, 5}, TCaso{3, 0, 280, 0, true, false, 2800, 4},
+          TCaso{3, 0, 280, 60, false, true, 2800, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.Normativa << " " << c.Metodo << " " << c.Fy << " " << c.Inerzia << " "
+                                        << c.Generico << " " << c.Vuota);
         auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
                            {100, 100});
         in.DatiGen.Normativa(static_cast<uint8_t>(c.Normativa));
+        in.DatiGen.MetodoVerifica(static_cast<uint8_t>(c.Metodo));
+        in.Acciaio.fyk(c.Fy);
         in.Solaio.InerziaLamiera(c.Inerzia);
         for (auto& p : in.Aste[0].SollSluFaseGetto)
             p = {{0, 100, 10000, 0}};
@@ -1390,10 +1402,36 @@ TEST(PdlVerifiche, AnimeDellaLamiera)
     EXPECT_NEAR(RapportoFlessioneReazione(200, 1000, 900, 1000), 0.9, 1e-12);
     EXPECT_GE(RapportoFlessioneReazione(0, 1000, 1, 0), 1e29);
     EXPECT_EQ(FattoreDaRapporto(0), 100);
-    for (int codice : {0, 1, 2, 3})
+    for (int codice : {0, 1, 3})
         EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.0) << codice;
-    for (int codice : {5, 6})
+    for (int codice : {2, 5, 6})
         EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.05) << codice;
+    // The allowable stress by grade (riferimenti/tensioni_ammissibili.py):
+    // D.M. 09/01/1996's table, fy / 1.5 outside it.
+    struct TAmm {
+        double fy, amm;
+    };
+    for (const TAmm c : {TAmm{235, 160}, TAmm{275, 190}, TAmm{355, 240}, TAmm{280, 186.666667}, TAmm{350, 233.333333},
+                         TAmm{250, 166.666667}})
+        EXPECT_NEAR(TensioneAmmissibileAcciaio(c.fy), c.amm, 1e-5) << c.fy;
+    // The strength and the resistances' factor by method: allowable stresses
+    // only under D.M. 1996 with that method.
+    struct TMetodo {
+        int Normativa, Metodo;
+        double fy, fd, gamma;
+        bool amm;
+    };
+    for (const TMetodo c : {TMetodo{1, 1, 280, 186.666667, 1.5, true}, TMetodo{1, 1, 235, 160, 1.46875, true},
+                            TMetodo{1, 0, 280, 280, 1.0, false}, TMetodo{6, 1, 280, 266.666667, 1.05, false},
+                            TMetodo{2, 0, 280, 266.666667, 1.05, false}}) {
+        TPDL_DatiGen g;
+        g.Normativa(static_cast<uint8_t>(c.Normativa));
+        g.MetodoVerifica(static_cast<uint8_t>(c.Metodo));
+        const auto a = ResistenzaAcciaioLamiera(g, c.fy);
+        EXPECT_NEAR(a.fd, c.fd, 1e-5) << c.Normativa << " " << c.Metodo << " " << c.fy;
+        EXPECT_NEAR(a.Gamma, c.gamma, 1e-12) << c.Normativa << " " << c.Metodo << " " << c.fy;
+        EXPECT_EQ(a.Ammissibili, c.amm);
+    }
 }
 
 // The sheet's own checks in the casting phase (riferimenti/anime_lamiera.py):
@@ -1476,9 +1514,64 @@ TEST(PdlVerifiche, AppoggiInFaseDiGetto)
     }
 }
 
+// The same casting phase by allowable stresses (riferimenti/tensioni_ammissibili.py):
+// the actions unfactored, the S280 sheet's stresses against σ amm = 280 / 1.5
+// and its resistances divided by fy / σ amm = 1.5: Mc,Rd 29 701.29, Vb,Rd
+// 7 406.58, Rw,Rd of the end supports 920.70. At midspan M 28 000 with
+// V 7 400 fails both its stresses (Fs 0.712279) and bending with shear
+// (0.515685); the ends 0.920703; the middle support 0.647033. Before, the
+// stresses met Fy itself and every resistance took γ 1: σid 2 620.70
+// against 2 800 passed (Fs 1.068418), bending with shear 1.353541 too.
+TEST(PdlVerifiche, FaseDiGettoAlleTensioniAmmissibili)
+{
+    using R = quarnet::Tpdl_RisVer_Resist_Elem;
+    auto in = Ingresso(LamieraSeiNervature(), {2000, 2000},
+                       {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 150, 100});
+    in.DatiGen.Normativa(1);
+    in.DatiGen.MetodoVerifica(1);
+    for (auto& a : in.Aste)
+        for (auto& p : a.SollSluFaseGetto)
+            p = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    in.Aste[0].SollSluFaseGetto[0][0] = {0, 1000, 0, 0};
+    in.Aste[0].SollSluFaseGetto[4] = {{0, 7400, 28000, 0}, {0, 0, 30000, 0}};
+    in.Aste[0].SollSluFaseGetto[8][0] = {0, -2200, -30000, 0};
+    in.Aste[1].SollSluFaseGetto[0][0] = {0, 1800, -30000, 0};
+    in.Aste[1].SollSluFaseGetto[8][0] = {0, -1000, 0, 0};
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
+    ASSERT_EQ(o.ResistFase1.size(), 2u);
+    for (const auto& riga : o.ResistFase1)
+        for (const R& e : riga)
+            EXPECT_NEAR(e.Fd, 1866.6667, 1e-3);
+    const R& m = o.ResistFase1[0][4];
+    EXPECT_NEAR(m.Sid, 2620.696, 1e-2);
+    EXPECT_NEAR(m.CoefSic, 0.712279, 1e-5);
+    EXPECT_NEAR(m.MRdFV, 29701.29, 0.1);
+    EXPECT_NEAR(m.VbRd, 7406.58, 0.1);
+    EXPECT_NEAR(m.CoefFV, 0.515685, 1e-5);
+    for (const R& e : {o.ResistFase1[0][0], o.ResistFase1[1][8]}) {
+        EXPECT_NEAR(e.RwRd, 920.703, 1e-2);
+        EXPECT_NEAR(e.CoefApp, 0.920703, 1e-5);
+    }
+    for (const R& e : {o.ResistFase1[0][8], o.ResistFase1[1][0]}) {
+        EXPECT_NEAR(e.RwRd, 4339.161, 1e-2);
+        EXPECT_NEAR(e.CoefApp, 0.647033, 1e-5);
+    }
+    EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
+    EXPECT_NEAR(riep.Min, 0.515685, 1e-5);
+    // The same actions at D.M. 1996's limit states: what the allowable
+    // stresses took before (Fy, γ 1), passing.
+    in.DatiGen.MetodoVerifica(0);
+    VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
+    EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, 1.068418, 1e-5);
+    EXPECT_NEAR(o.ResistFase1[0][4].CoefFV, 1.353541, 1e-5);
+}
+
 // The 1 mm deck of six ribs over two 4 m spans (the calculated strip): the
-// wet concrete's hogging at the central support exceeds the sheet's Mc,Rd
-// there (the support face's stress passes), so the casting phase fails at
+// wet concrete's hogging at the central support, with the weights' factors,
+// exceeds the sheet's Mc,Rd there and its stress at the support faces too
+// (before, at 1, the faces' stress passed), so the casting phase fails at
 // that support and nowhere else; the record's factor is that of its own
 // reaction (the jump of the shear over the node), moment and resistances.
 TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
@@ -1496,7 +1589,7 @@ TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
             const R& e = o.ResistFase1[i][j];
             const bool centrale = (i == 0 && j == 8) || (i == 1 && j == 0);
             EXPECT_EQ(FattoreLamieraFase1(e) < 1, centrale) << i << "," << j;
-            EXPECT_GE(e.CoefSic, 1) << i << "," << j;
+            EXPECT_EQ(e.CoefSic < 1, centrale) << i << "," << j;
         }
     const R& c = o.ResistFase1[0][8];
     // Both sides of the node carry the same support check.

@@ -451,6 +451,76 @@ TEST(PdlVerificheSecco, LamieraGrecataASecco)
     EXPECT_EQ(ResistenzeLamieraSecco(TGRUFO_Solaio{}, 280, 210000, 1.05).VbRd, 0);
 }
 
+// The dry deck's sheet takes the code's own factor, never the steel
+// record's (riferimenti/lamiera_secco_gamma.py): the 2 m deck above with a
+// record of γ 1.20 (before, every code took it: bending 0.593492, shear
+// 0.061173, support 0.535591, all as 1.20 / 1.05 of NTC 2018's). NTC 2018
+// and D.M. 2005 1.05: 0.519305, 0.053527, 0.468642; the Eurocodes and the
+// seismic ordinances 1.00: 0.494576, 0.050978, 0.446326. The deflection
+// does not move.
+TEST(PdlVerificheSecco, LamieraASeccoColGammaDellaNorma)
+{
+    struct Caso {
+        int normativa;
+        double flessione, taglio, appoggio;
+    };
+    for (const Caso c : {Caso{6, 0.519305, 0.053527, 0.468642}, Caso{2, 0.519305, 0.053527, 0.468642},
+                         Caso{3, 0.494576, 0.050978, 0.446326}, Caso{0, 0.494576, 0.050978, 0.446326}}) {
+        SCOPED_TRACE(c.normativa);
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(5);
+        s.NumModuli(6);
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(45);
+        s.LarghezzaModulo(75);
+        s.SpessoreLamiera(0.8f);
+        s.AreaLamiera(12.5f);
+        s.InerziaLamiera(62);
+        s.LarghezzaStriscia(900);
+        m.solaio(s);
+        m.TySolaio(1);
+        auto acc = m.MatSteel();
+        acc.fyk(280);
+        acc.ftk(360);
+        acc.Gamma(1.2f);
+        m.SetMateriali(m.MatCLS(), acc, m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        m.SetPt(1, 2000, 0);
+        for (int i = 0; i < 2; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        auto g = m.DatiGen();
+        g.Normativa(static_cast<uint8_t>(c.normativa));
+        g.PermPortatiFase1(100);
+        g.CaricoEsercizio(200);
+        m.DatiGen(g);
+        m.ClearCombinazioni();
+        TModuloPendrel modulo;
+        ASSERT_TRUE(modulo.VerificaDisponibile(m)) << modulo.MotivoVerificaNonDisponibile(m);
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche_secco_gamma";
+        std::filesystem::create_directories(dir);
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo((dir / "lamiera.calc").string());
+        std::string msg;
+        ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        const auto r = VerificaMembratureSecco(m, inv);
+        ASSERT_EQ(r.Acciaio.size(), 1u);
+        const auto& o = r.Acciaio[0].Output;
+        using O = quarnet::TPontar_OffsetOutput;
+        EXPECT_NEAR(o.RapportoResistenza(), c.flessione, 1e-4);
+        EXPECT_NEAR(o.Get<float>(O::RapportoTaglio), c.taglio, 1e-5);
+        EXPECT_NEAR(o.Get<float>(O::RapportoAppoggio), c.appoggio, 1e-4);
+        EXPECT_NEAR(o.Get<float>(O::FrecciaMax), 6.4120, 1e-3);
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // A dry deck without its steel or its sheet is left unchecked with the
 // reason, never passed.
 TEST(PdlVerificheSecco, LamieraSenzaDatiNonVerificata)

@@ -77,6 +77,15 @@ atteso("Ecm x 10", 10 * 31476, 314760.0)
 w1 = 12 * 0.00785 + 0.0024 * A2
 L = 400.0
 atteso("M SLU appoggio", -(1.3 * w1 + 1.5 * 5) * L**2 / 8, -209779.2, 0.05)
+# The casting phase's ultimate combination: the sheet's weight (action 1,
+# structural, gammaG1 1.3) and the wet concrete of the 1000 mm strip, 875 cm²
+# (the module's 131.25 cm² times 1000 / 150), carried with the phase's
+# non-structural loads (action 2, gammaG2 1.5; NTC 2018 Tab. 2.6.I), the
+# sheet alone carrying them (EN 1994-1-1 9.1). Before, both at 1.
+w_lam, w_getto = 12 * 0.00785, 0.0024 * 131.25 * 1000 / 150
+print("peso getto %.4f daN/cm" % w_getto)
+atteso("M SLU appoggio fase di getto", -(1.3 * w_lam + 1.5 * w_getto) * L**2 / 8, -65449.2, 0.05)
+print("prima, a 1: %.1f" % (-(w_lam + w_getto) * L**2 / 8))
 # Mid-span of a span of two equal ones under a uniform load: q L^4 / (192 E I).
 atteso("freccia caratteristica", -(w1 + 5) * L**4 / (192 * 314760 * I2), -0.353619, 1e-5)
 

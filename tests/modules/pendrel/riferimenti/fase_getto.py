@@ -5,8 +5,12 @@ and the resistances a precast panel must give (PdlVerifiche.FaseDiGetto).
 
 The design strength of the sheet: fyd = fy / gamma_M0 with gamma_M0 = 1.05
 under NTC 2008 (code 5, Tab. 4.2.V) and NTC 2018 (code 6, Tab. 4.2.VII),
-gamma_M0 = 1.00 under the Eurocodes (code 3, EN 1993-1-3 2(3), the
-recommended value) and the older codes (0 to 2); the record holds it
+and under D.M. 14/09/2005 (code 2: its value not confirmed on the text, the
+safe side taken as NTC 2008); gamma_M0 = 1.00 under the Eurocodes (code 3,
+EN 1993-1-3 2(3), the recommended value), the seismic ordinances (0) and
+D.M. 09/01/1996 at the limit states (1). D.M. 09/01/1996 by allowable
+stresses holds the unfactored stresses to sigma_amm (tensioni_ammissibili.py:
+1866.67 daN/cm^2 for S280, 1600 for Fe 360). The record holds it
 in daN/cm^2 (1 N/mm^2 = 10 daN/cm^2). A sheet with no section (second
 moment 0) or a member with no casting-phase action gives factor 0: the check fails.
 """
@@ -21,7 +25,7 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche.cpp",)
 
 fy = 280.0
-atteso("fyd NTC 2008 e NTC 2018, daN/cm2", fy / 1.05 * 10, 2666.6667, 1e-3)
+atteso("fyd D.M. 2005, NTC 2008 e NTC 2018, daN/cm2", fy / 1.05 * 10, 2666.6667, 1e-3)
 atteso("fyd altri codici, daN/cm2", fy * 10, 2800.0)
 atteso("Fs senza sezione", 0.0, 0.0)
 

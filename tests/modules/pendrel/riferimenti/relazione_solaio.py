@@ -144,6 +144,10 @@ atteso("lunghezza asta 2 [mm]", round(math.hypot(8000 - 4000, 300 - 0), 2), 4011
 # are already factored, so its combination holds it alone at 1. Two spans
 # on three supports give nA = 2 supported span ends and nA + 1 = 3
 # patterns (two chessboards and the hogging one of the inner support).
+# The casting phase's one ultimate combination takes the two weights with
+# the same gammaG1 and gammaG2: the sheet or the panels carry them there
+# against design resistances (the sheeting as shuttering at the ultimate
+# limit state, EN 1994-1-1 9.5: clause not confirmed on the text).
 atteso("coefficiente G1 cella", float("%.2f" % 1.3), 1.30)
 atteso("coefficiente G2 cella", float("%.2f" % 1.5), 1.50)
 atteso("coefficiente Q quasi permanente cella", float("%.2f" % 0.3), 0.30)

@@ -7,7 +7,9 @@
 // steel deck in one phase (0.8 mm S280 sheet, 55 mm ribs at 150 mm, one
 // 2 m span between hinges, G2 1.0 and Q 2.0 kN/m²);
 // --punto A S opens on member A (from 1) at check point S (1 to 9);
-// --carico Q sets the service load (daN/m²).
+// --carico Q sets the service load (daN/m²); --ammissibili checks the cast
+// strip by allowable stresses (D.M. 09/01/1996): the loads taken at 1 in
+// its calculation, the check's output shown as stored.
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include <string>
 
 #include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "modules/pendrel/ui/Fpdl_Verifiche.h"
@@ -25,7 +29,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    bool predalle = false, composto = false, secco = false;
+    bool predalle = false, composto = false, secco = false, ammissibili = false;
     int asta = 1, punto = 1;
     float carico = 500;
     for (int i = 1; i < argc; ++i) {
@@ -36,6 +40,8 @@ int main(int argc, char** argv)
             composto = true;
         else if (a == "--secco")
             secco = true;
+        else if (a == "--ammissibili")
+            ammissibili = true;
         else if (a == "--punto" && i + 2 < argc) {
             asta = std::atoi(argv[i + 1]);
             punto = std::atoi(argv[i + 2]);
@@ -116,7 +122,8 @@ int main(int argc, char** argv)
         g.PermPortatiFase1(100);
         g.CaricoEsercizio(200);
         m.DatiGen(g);
-        m.ClearCombinazioni();
+        if (ammissibili)
+            m.ClearCombinazioni();
     } else if (composto) {
         pendrel::WdT_MatWood w;
         w.TipoLegno(1);
@@ -143,7 +150,19 @@ int main(int argc, char** argv)
         g.CaricoEsercizioFase2(composto ? 200 : carico);
         for (int i : {2, 3})
             g.DiametroAmmesso(i, true);
+        if (ammissibili) {
+            // Every load unfavourable at 1, favourable at 0, as the
+            // allowable-stress combinations take them.
+            g.GammaG1(1);
+            g.GammaG1Fav(0);
+            g.GammaG2(1);
+            g.GammaG2Fav(0);
+            g.GammaQ(1);
+            g.GammaQFav(0);
+        }
         m.DatiGen(g);
+        if (ammissibili)
+            m.ClearCombinazioni();
     }
     const auto dir = std::filesystem::temp_directory_path() / "pendrel_verifiche_esempio";
     std::filesystem::create_directories(dir);
@@ -167,7 +186,21 @@ int main(int argc, char** argv)
         checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
     }
     pendrel::TFpdl_Verifiche w;
-    w.Imposta(m, &inv1, secco ? nullptr : &inv2, false);
+    if (ammissibili && !secco) {
+        auto in = pendrel::BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+        in.DatiGen.VerLarghezzaAppoggi(1);
+        in.DatiGen.Normativa(1);
+        in.DatiGen.MetodoVerifica(1);
+        quarnet::Tpdl_Dati_Output_ProgTCont out{};
+        pendrel::VerificaSolaio(in, pendrel::DiametriAmmessi(in.DatiGen), out);
+        auto g = m.DatiGen();
+        g.Normativa(1);
+        g.MetodoVerifica(1);
+        m.DatiGen(g);
+        w.ImpostaRisultati(m, out, false);
+    } else {
+        w.Imposta(m, &inv1, secco ? nullptr : &inv2, false);
+    }
     w.Seleziona(asta - 1, punto);
     w.show();
     return app.exec();
