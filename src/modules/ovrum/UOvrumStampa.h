@@ -332,9 +332,11 @@ void StampaNormativeRiferimento(const TContestoStampa& c);
 void StampaTeoriaVerificheGenerale(const TContestoStampa& c);
 // The theory sections of an imported report, in their order: concrete for
 // this program's, the foundation program's and the frame program's
-// archives; steel and timber for every archive; masonry for this program's
-// and the foundation program's. None for a report compiled by hand.
-enum class TTeoriaMateriale { CA, Acciaio, Legno, Muratura };
+// archives, its lintels and foundation beams for the masonry program's;
+// steel and timber for every archive; masonry for this program's and the
+// foundation program's, the masonry program's walls with their
+// out-of-plane check for its archives. None for a report compiled by hand.
+enum class TTeoriaMateriale { CA, CAArchitravi, Acciaio, Legno, Muratura, MuraturaEstesa };
 std::vector<TTeoriaMateriale> TeorieMaterialiGenerale(const TOvrum& r);
 // What the concrete theory of an imported report chooses by, read from
 // its record: the code, an assessment (not for the frame program's

@@ -8,11 +8,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "modules/ovrum/UOvrumStampa.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/input/URelazione_Teoria.h"
 #include "support/cartella_prova.h"
@@ -86,6 +88,9 @@ TEST(TeoriaVerifiche, SezioniPerTipoDiArchivio)
     const std::vector<Caso> casi = {
         {"mvq", true, true, true, true, true, {T::CA, T::Acciaio, T::Legno, T::Muratura}},
         {"zvt", true, false, false, true, true, {T::CA, T::Muratura}},
+        // The masonry program's: the lintels and foundation beams, and the
+        // walls with their out-of-plane check.
+        {"gvz", true, true, false, true, true, {T::CAArchitravi, T::Acciaio, T::MuraturaEstesa}},
         // The frame program's archives: concrete, but no masonry section.
         {"kdq", true, false, false, true, true, {T::CA}},
         // Steel and timber whatever the archive, an empty extension too.
@@ -272,4 +277,87 @@ TEST(TeoriaVerifiche, LettereGrecheNelCarattereDellaRelazione)
     // "M ≤ Mu" as the calculation report writes it: all of it in Times.
     EXPECT_NE(propria.find("{\\f0\\fs20 M \\u8804\\'3f Mu}"), std::string::npos) << propria;
     EXPECT_NE(arial.find("{\\f1\\fs20 M }{\\f0\\fs20 \\u8804\\'3f}{\\f1\\fs20  Mu}"), std::string::npos);
+}
+
+// The masonry program's archives: the lintels' concrete text and the walls'
+// text in the form of the seismic analysis, every run of plain text in the
+// report's font, the alignment left justified.
+TEST(TeoriaVerifiche, ArchiviDelProgrammaDiMurature)
+{
+    if (!UnrtfPerLaTeoria())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_teoria_gvz");
+    auto r = ImportataTeoria("gvz");
+    r->CarMat.UsatoCls = r->CarMat.UsatoMur = true;
+    r->Imp.Carattere = vantor::Rtf_Fa;
+    TContestoStampa c;
+    c.r = r.get();
+    struct Caso {
+        int analisi;
+        std::vector<std::string> sezioni, assenti;
+        int voci;
+    };
+    const std::vector<Caso> casi = {
+        {2,
+         {"Pressoflessione e Taglio nel piano.", "Verifica locale agli appoggi per carichi verticali (Schiacciamento).",
+          "Pressoflessione fuori piano."},
+         {"Schiacciamento per carichi verticali (EC6).", "Taglio per scorrimento\n"},
+         4},
+        {0,
+         {"Pressoflessione nel piano.", "Schiacciamento per carichi verticali (EC6).", "Pressoflessione fuori piano.",
+          "Taglio per scorrimento\n"},
+         {"Pressoflessione e Taglio nel piano.", "Verifica locale agli appoggi"},
+         4},
+        {1, {"Schiacciamento per carichi verticali (EC6).", "Pressoflessione fuori piano."}, {"Pressoflessione e Taglio"}, 4},
+    };
+    for (const auto& k : casi) {
+        r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(k.analisi);
+        vantor::StampaAlign = 0;
+        const std::string t = DocumentoTeoria(d / "gvz.rtf", [&] { StampaTeoriaVerificheGenerale(c); });
+        EXPECT_EQ(vantor::StampaAlign, 3) << k.analisi;
+        // The concrete of the lintels, not the general one.
+        EXPECT_NE(t.find("- Architravi"), std::string::npos);
+        EXPECT_NE(t.find("- Nel caso di sola flessione i campi possibili sono 4, 5 e 6."), std::string::npos);
+        EXPECT_EQ(t.find("Flessione composta deviata"), std::string::npos);
+        EXPECT_NE(t.find("coefficiente di materiale del calcestruzzo (1.6);"), std::string::npos);
+        EXPECT_NE(t.find("indicato nel prospetto 4.13 dell"), std::string::npos);
+        EXPECT_NE(t.find("Elementi in Muratura."), std::string::npos);
+        for (const auto& x : k.sezioni)
+            EXPECT_NE(t.find(x), std::string::npos) << k.analisi << ": " << x;
+        for (const auto& x : k.assenti)
+            EXPECT_EQ(t.find(x), std::string::npos) << k.analisi << ": " << x;
+        // Greek letters and signs as the document's reader gives them back.
+        std::string testo;
+        for (const auto& b : vantor::LeggiRtf(DocumentoTeoria(d / "gvz.rtf", [&] { StampaTeoriaVerificheGenerale(c); },
+                                                              false))
+                                 .blocchi)
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                testo += p->testo + "\n";
+        for (const char* x : {"VSd ≤ VRd1", "TSd ≤ TRd2", "ν\t= 0.7 (0.7 - fck / 200) ≥ 0.35;", "σ0c\t = 0.85 · 0.83 · Rck / γc;",
+                              "Fa = (Wa · Sa · γI) / qa"})
+            EXPECT_NE(testo.find(x), std::string::npos) << x;
+        const auto muri = testo.substr(testo.find("Elementi in Muratura."));
+        int voci = 0;
+        for (auto i = muri.find("\t•\t"); i != std::string::npos; i = muri.find("\t•\t", i + 1))
+            ++voci;
+        EXPECT_EQ(voci, k.voci) << k.analisi;
+    }
+    // A report of this program's archive never holds the lintels.
+    r->extArch = "mvq";
+    const std::string mvq = DocumentoTeoria(d / "mvq.rtf", [&] { StampaTeoriaVerificheGenerale(c); });
+    EXPECT_EQ(mvq.find("- Architravi"), std::string::npos);
+    EXPECT_NE(mvq.find("- Elementi in Muratura -"), std::string::npos);
+    // Every plain run in Arial, the Greek letters in runs of their own.
+    r->extArch = "gvz";
+    const std::string rtf = DocumentoTeoria(d / "gvz.rtf", [&] { StampaTeoriaVerificheGenerale(c); }, false);
+    int greche = 0;
+    for (auto k = rtf.find("{\\f", rtf.find("\\pard")); k != std::string::npos; k = rtf.find("{\\f", k + 1)) {
+        const auto spazio = rtf.find(' ', k);
+        const std::string testo = rtf.substr(spazio + 1, rtf.find('}', spazio) - spazio - 1);
+        const bool greca = testo.rfind("\\u", 0) == 0;
+        greche += greca;
+        if (testo.find_first_not_of(" ") != std::string::npos)
+            EXPECT_EQ(rtf[k + 3], greca ? '0' : '1') << testo;
+    }
+    EXPECT_GT(greche, 50);
 }
