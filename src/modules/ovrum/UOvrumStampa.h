@@ -338,6 +338,18 @@ void StampaTeoriaVerificheGenerale(const TContestoStampa& c);
 // out-of-plane check for its archives. None for a report compiled by hand.
 enum class TTeoriaMateriale { CA, CAArchitravi, Acciaio, Legno, Muratura, MuraturaEstesa };
 std::vector<TTeoriaMateriale> TeorieMaterialiGenerale(const TOvrum& r);
+// The sections, each under its paragraph title in the report's font:
+// concrete by the calculation report's text with the record's choices
+// (SceltaTeoriaCAGenerale); the masonry program's lintels and foundation
+// beams; steel, timber and masonry by the calculation report's texts for
+// the record's code; the masonry program's walls in the form of the
+// record's seismic analysis (the third kind, the pushover, or the others).
+void StampaTeoriaElementiCAGenerale(const TContestoStampa& c);
+void StampaTeoriaElementiCAArchitraviGenerale(const TContestoStampa& c);
+void StampaTeoriaElementiAcciaioGenerale(const TContestoStampa& c);
+void StampaTeoriaLegnoGenerale(const TContestoStampa& c);
+void StampaTeoriaMuraturaGenerale(const TContestoStampa& c);
+void StampaTeoriaMuraturaEstesaGenerale(const TContestoStampa& c);
 // What the concrete theory of an imported report chooses by, read from
 // its record: the code, an assessment (not for the frame program's
 // archives), the joints' item (2008 code, class A), torsion in the lists

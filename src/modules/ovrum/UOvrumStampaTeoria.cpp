@@ -585,6 +585,57 @@ std::vector<TTeoriaMateriale> TeorieMaterialiGenerale(const TOvrum& r)
     return t;
 }
 
+void StampaTeoriaElementiCAGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Elementi in C.A. -");
+    TestoTeoriaElementiCA(SceltaTeoriaCAGenerale(r), pre);
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+}
+
+void StampaTeoriaElementiCAArchitraviGenerale(const TContestoStampa& c)
+{
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Elementi in C.A. -");
+    TestoTeoriaCAArchitravi(TRigheTeoria(pre));
+}
+
+void StampaTeoriaElementiAcciaioGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Acciaio -");
+    TestoTeoriaElementiAcciaio(r.normativa, pre);
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+}
+
+void StampaTeoriaLegnoGenerale(const TContestoStampa& c)
+{
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Legno -");
+    TestoTeoriaElementiLegno(pre);
+}
+
+void StampaTeoriaMuraturaGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Muratura -");
+    TestoTeoriaElementiMuratura(r.normativa, pre);
+}
+
+void StampaTeoriaMuraturaEstesaGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloParagrafoGenerale(c, pre + "Elementi in Muratura.");
+    // The pushover is kept as the third kind of analysis.
+    TestoTeoriaMuraturaEstesa(TRigheTeoria(pre), static_cast<int>(r.TipoAnalisiOriz) == 2);
+}
+
 void StampaTeoriaVerificheGenerale(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
@@ -596,35 +647,12 @@ void StampaTeoriaVerificheGenerale(const TContestoStampa& c)
         // The engineer's page is not printed: the sections are the theory.
         for (const TTeoriaMateriale t : TeorieMaterialiGenerale(r)) {
             switch (t) {
-            case TTeoriaMateriale::CA:
-                StampaTitoloParagrafoGenerale(c, pre + "- Elementi in C.A. -");
-                TestoTeoriaElementiCA(SceltaTeoriaCAGenerale(r), pre);
-                RigaVuotaGenerale(pre);
-                RigaVuotaGenerale(pre);
-                break;
-            case TTeoriaMateriale::Acciaio:
-                StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Acciaio -");
-                TestoTeoriaElementiAcciaio(r.normativa, pre);
-                RigaVuotaGenerale(pre);
-                RigaVuotaGenerale(pre);
-                break;
-            case TTeoriaMateriale::Legno:
-                StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Legno -");
-                TestoTeoriaElementiLegno(pre);
-                break;
-            case TTeoriaMateriale::Muratura:
-                StampaTitoloParagrafoGenerale(c, pre + "- Elementi in Muratura -");
-                TestoTeoriaElementiMuratura(r.normativa, pre);
-                break;
-            case TTeoriaMateriale::CAArchitravi:
-                StampaTitoloParagrafoGenerale(c, pre + "- Elementi in C.A. -");
-                TestoTeoriaCAArchitravi(TRigheTeoria(pre));
-                break;
-            case TTeoriaMateriale::MuraturaEstesa:
-                StampaTitoloParagrafoGenerale(c, pre + "Elementi in Muratura.");
-                // The pushover is kept as the third kind of analysis.
-                TestoTeoriaMuraturaEstesa(TRigheTeoria(pre), static_cast<int>(r.TipoAnalisiOriz) == 2);
-                break;
+            case TTeoriaMateriale::CA: StampaTeoriaElementiCAGenerale(c); break;
+            case TTeoriaMateriale::CAArchitravi: StampaTeoriaElementiCAArchitraviGenerale(c); break;
+            case TTeoriaMateriale::Acciaio: StampaTeoriaElementiAcciaioGenerale(c); break;
+            case TTeoriaMateriale::Legno: StampaTeoriaLegnoGenerale(c); break;
+            case TTeoriaMateriale::Muratura: StampaTeoriaMuraturaGenerale(c); break;
+            case TTeoriaMateriale::MuraturaEstesa: StampaTeoriaMuraturaEstesaGenerale(c); break;
             }
         }
         v::StampaAlign = 3;
