@@ -411,7 +411,7 @@ void TFOvrum::CostruisciPannelli()
             lr->addWidget(w);
             bottoneStrati_ = new QPushButton(QStringLiteral("Editor Strati"), riga);
             bottoneStrati_->setObjectName(QStringLiteral("SpeedButton11"));
-            connect(bottoneStrati_, &QPushButton::clicked, this, [this] { EditorStratiClick(); });
+            connect(bottoneStrati_, &QPushButton::clicked, this, [this] { SpeedButton11Click(); });
             lr->addWidget(bottoneStrati_);
             lr->addStretch(1);
             form->addRow(Q(c.etichetta), riga);
@@ -876,7 +876,7 @@ void TFOvrum::ImpostaEditorStrati(TEditorStratiModello editor)
                       : QString::fromUtf8(TestoEditorStratiNonAttivo));
 }
 
-bool TFOvrum::EditorStratiClick()
+bool TFOvrum::SpeedButton11Click()
 {
     if (!editorStrati_ || InputMovraRelazione == nullptr)
         return false;

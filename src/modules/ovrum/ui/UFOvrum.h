@@ -150,7 +150,7 @@ public:
     // model (the report's columns, pages and drawings; a picture attached
     // by hand stays) and the geology text replaced, asked first when it
     // holds text. True when the report changed.
-    bool EditorStratiClick();
+    bool SpeedButton11Click();
     QPushButton* BottoneEditorStrati() const { return bottoneStrati_; }
     // "Rinomina pagina" of the levels, sections, axonometric and other
     // views and of the elevations: the page shown renamed as typed (a

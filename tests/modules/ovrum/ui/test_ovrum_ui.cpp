@@ -766,7 +766,7 @@ TEST(FinestraRelazioneImmagini, EditorStratiDelModello)
         ASSERT_NE(senza.BottoneEditorStrati(), nullptr);
         EXPECT_FALSE(senza.BottoneEditorStrati()->isEnabled());
         EXPECT_EQ(senza.BottoneEditorStrati()->toolTip(), QString::fromUtf8(TestoEditorStratiNonAttivo));
-        EXPECT_FALSE(senza.EditorStratiClick());
+        EXPECT_FALSE(senza.SpeedButton11Click());
     }
     int aperture = 0;
     bool modifica = true;
@@ -801,14 +801,14 @@ TEST(FinestraRelazioneImmagini, EditorStratiDelModello)
         EXPECT_TRUE(fs::exists(CartelleRelazione.CartellaLavoro / "Stratigrafia 1.bmp"));
         // Agreed: the text of the columns as the model has them now.
         dialoghi->risposte = {vantor::TRisposta::Si};
-        EXPECT_TRUE(w.EditorStratiClick());
+        EXPECT_TRUE(w.SpeedButton11Click());
         EXPECT_TRUE(testo->toPlainText().startsWith(QStringLiteral("Dalla Relazione Geologica")));
         EXPECT_TRUE(testo->toPlainText().contains(QStringLiteral("Colonna: Ghiaie "))) << testo->toPlainText().toStdString();
         // An editor closed without changes: no question, the report as it was.
         modifica = false;
         w.AzzeraModificato();
         const auto domande = dialoghi->mostrati.size();
-        EXPECT_FALSE(w.EditorStratiClick());
+        EXPECT_FALSE(w.SpeedButton11Click());
         EXPECT_EQ(aperture, 3);
         EXPECT_EQ(dialoghi->mostrati.size(), domande);
         EXPECT_FALSE(w.FlagMod());
