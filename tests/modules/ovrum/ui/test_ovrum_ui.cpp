@@ -690,6 +690,22 @@ TEST(FinestraRelazioneImmagini, ClicSullaDidascaliaApreLImmagine)
     vantor::InstallaApriConProgramma(std::move(vecchioApri));
 }
 
+// The plinths example unpacked as the main program keeps it (its working
+// files in "tmp", the project's folder "prog", the program's "exe"), its
+// model read; none when it cannot be read.
+static std::unique_ptr<nubrel::TInputMovra> EsempioPlinti(const fs::path& cartella)
+{
+    for (const char* d : {"tmp", "prog", "exe"})
+        fs::create_directories(cartella / d);
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", cartella / "tmp", {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esito = 0;
+    if (!m->ApriFile(cartella / "tmp" / "Archivio.mvq", false, conv, esito))
+        return nullptr;
+    return m;
+}
+
 // A strata column chosen on the plinths example: the strata page drawn
 // again as the import drew it, the geology text replaced only when the user
 // agrees.
@@ -697,14 +713,8 @@ TEST(FinestraRelazioneImmagini, ColonnaStratigraficaScelta)
 {
     cartella_prova::TCartellaProva cartella;
     const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
-    fs::create_directories(tmp);
-    fs::create_directories(prog);
-    fs::create_directories(cartella / "exe");
-    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", tmp, {});
-    auto m = std::make_unique<nubrel::TInputMovra>();
-    bool conv = false;
-    int esitoApertura = 0;
-    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto m = EsempioPlinti(cartella.Percorso());
+    ASSERT_TRUE(m);
     auto d = std::make_unique<vantor::TDialoghiScriptati>();
     vantor::TDialoghiScriptati* dialoghi = d.get();
     auto vecchi = vantor::InstallaDialoghi(std::move(d));
@@ -750,14 +760,8 @@ TEST(FinestraRelazioneImmagini, EditorStratiDelModello)
 {
     cartella_prova::TCartellaProva cartella;
     const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
-    fs::create_directories(tmp);
-    fs::create_directories(prog);
-    fs::create_directories(cartella / "exe");
-    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", tmp, {});
-    auto m = std::make_unique<nubrel::TInputMovra>();
-    bool conv = false;
-    int esitoApertura = 0;
-    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto m = EsempioPlinti(cartella.Percorso());
+    ASSERT_TRUE(m);
     auto d = std::make_unique<vantor::TDialoghiScriptati>();
     vantor::TDialoghiScriptati* dialoghi = d.get();
     auto vecchi = vantor::InstallaDialoghi(std::move(d));
