@@ -370,6 +370,70 @@ std::vector<std::string> TestoStratigrafia(const vantor2::TColStrato& col)
     return t;
 }
 
+TStratiFondazioni StratiSottoLeFondazioni(const nubrel::TInputMovra& m, const TCartelleRelazione& c, const TOvrum& r)
+{
+    TStratiFondazioni st;
+    st.Testo = IntestazioneTestoStratigrafia();
+    st.Pagine.DottGeo = r.Stratig.DottGeo;
+    const auto& colonne = m.ColonneStratigrafiche->Dati();
+    std::vector<bool> stampata(static_cast<std::size_t>(std::max(colonne.NumColonne, 0)) + 1, false);
+    int k = 0;
+    for (int s = 0; s <= r.NumeroPiani; ++s)
+        for (int l = 1; l <= r.NumFili; ++l) {
+            const auto ul = static_cast<std::size_t>(l), us = static_cast<std::size_t>(s);
+            if (ul >= r.BoolFondPres.size() || us >= r.BoolFondPres[ul].size() || !r.BoolFondPres[ul][us])
+                continue;
+            const int cs = ul < r.NumCol.size() && us < r.NumCol[ul].size() ? r.NumCol[ul][us] : 0;
+            if (cs < 1 || cs > colonne.NumColonne || stampata[static_cast<std::size_t>(cs)])
+                continue;
+            if (k >= TInDatiStrati::MaxColonne)
+                throw vantor::ERangeError("più di 10 colonne stratigrafiche sotto le fondazioni");
+            ++k;
+            TestoColonna(st.Testo, colonne.Colonne[cs]);
+            st.Pagine.IndiceCol[static_cast<std::size_t>(k - 1)] = k - 1;
+            st.Pagine.Immagine[static_cast<std::size_t>(k - 1)] = "Stratigrafia " + std::to_string(k) + ".bmp";
+            // The column's drawing, as the geotechnical report draws it, under
+            // the name the record gives it.
+            report::DisegnoStratigrafia(m, cs).SalvaBmp(c.CartellaLavoro / st.Pagine.Immagine[static_cast<std::size_t>(k - 1)]);
+            st.Strati.aggiungiColonna(colonne.Colonne[cs]);
+            stampata[static_cast<std::size_t>(cs)] = true;
+            st.Testo.emplace_back();
+        }
+    for (auto& riga : st.Testo)
+        riga = Corta(riga, 73);
+    st.Testo.emplace_back();
+    st.Colonne = colonne;
+    st.Pagine.NColonne = colonne.NumColonne;
+    st.Trovate = k;
+    return st;
+}
+
+bool ImmagineStratiDisegnata(const std::string& nome)
+{
+    return nome.empty() || nome == "..." ||
+           (nome.rfind("Stratigrafia ", 0) == 0 && nome.size() > 17 && nome.compare(nome.size() - 4, 4, ".bmp") == 0 &&
+            std::all_of(nome.begin() + 13, nome.end() - 4, [](char ch) { return ch >= '0' && ch <= '9'; }));
+}
+
+bool AggiornaStratiRelazione(TOvrum& r, TEditoriRelazione& ed, const TStratiFondazioni& st, bool sostituisciTesto)
+{
+    TInDatiStrati pagine = st.Pagine;
+    pagine.DottGeo = r.Stratig.DottGeo;
+    for (int k = 0; k < TInDatiStrati::MaxColonne; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        if (k < r.Stratig.NColonne && !ImmagineStratiDisegnata(r.Stratig.Immagine[uk]))
+            pagine.Immagine[uk] = r.Stratig.Immagine[uk];
+    }
+    const bool cambiati = !(pagine == r.Stratig) || !(st.Colonne == r.Strati) || !(st.Strati == ed.Strati) ||
+                          (sostituisciTesto && st.Testo != r.DescrCarGeo);
+    r.Stratig = pagine;
+    r.Strati = st.Colonne;
+    ed.Strati = st.Strati;
+    if (sostituisciTesto)
+        r.DescrCarGeo = st.Testo;
+    return cambiati;
+}
+
 bool SalvaDisegnoColonnaStratigrafica(const nubrel::TInputMovra& m, const vantor2::TColStrato& col, const fs::path& file)
 {
     const auto& colonne = m.ColonneStratigrafiche->Dati();
@@ -786,7 +850,6 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     log.Aggiungi("Immagine struttura per l'intestazione della relazione");
 
     // 12. Geology, check preferences, strata columns under the foundations.
-    r.DescrCarGeo = IntestazioneTestoStratigrafia();
     checkdata::TPreferenzeVerifiche pref;
     const auto dmv = checkdata::DatiModelloVerifiche(m);
     checkdata::ImpostaPreferenzeVerificheDefault(dmv, false, pref);
@@ -819,35 +882,14 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
             rigaCol[static_cast<std::size_t>(s)] = colonnaDi(l, s);
         }
     }
-    const auto& colonne = m.ColonneStratigrafiche->Dati();
-    std::vector<bool> stampata(static_cast<std::size_t>(std::max(colonne.NumColonne, 0)) + 1, false);
-    int k = 0;
-    for (int s = 0; s <= S; ++s)
-        for (int l = 1; l <= L; ++l) {
-            if (!r.BoolFondPres[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)])
-                continue;
-            const int cs = colonnaDi(l, s);
-            if (cs < 1 || cs > colonne.NumColonne || stampata[static_cast<std::size_t>(cs)])
-                continue;
-            if (k >= TInDatiStrati::MaxColonne)
-                throw vantor::ERangeError("più di 10 colonne stratigrafiche sotto le fondazioni");
-            ++k;
-            TestoColonna(r.DescrCarGeo, colonne.Colonne[cs]);
-            r.Stratig.IndiceCol[static_cast<std::size_t>(k - 1)] = k - 1;
-            r.Stratig.Immagine[static_cast<std::size_t>(k - 1)] = "Stratigrafia " + std::to_string(k) + ".bmp";
-            // The column's drawing, as the geotechnical report draws it, under
-            // the name the record gives it.
-            report::DisegnoStratigrafia(m, cs).SalvaBmp(c.CartellaLavoro / r.Stratig.Immagine[static_cast<std::size_t>(k - 1)]);
-            ed.Strati.aggiungiColonna(colonne.Colonne[cs]);
-            stampata[static_cast<std::size_t>(cs)] = true;
-            r.DescrCarGeo.emplace_back();
-        }
-    for (auto& riga : r.DescrCarGeo)
-        riga = Corta(riga, 73);
-    r.DescrCarGeo.emplace_back();
-    esito.ColonneStratigrafiche = k;
-    r.Strati = colonne;
-    r.Stratig.NColonne = colonne.NumColonne;
+    {
+        TStratiFondazioni st = StratiSottoLeFondazioni(m, c, r);
+        r.DescrCarGeo = std::move(st.Testo);
+        r.Stratig = st.Pagine;
+        r.Strati = st.Colonne;
+        ed.Strati = st.Strati;
+        esito.ColonneStratigrafiche = st.Trovate;
+    }
     log.Aggiungi("Dati della stratigrafia");
 
     // 13. The reference norms' text of the report's code.

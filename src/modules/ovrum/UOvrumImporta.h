@@ -95,6 +95,45 @@ int8_t RegolaritaPiantaDelleVerifiche(const nubrel::TInputMovra& m, const std::f
 std::vector<std::string> IntestazioneTestoStratigrafia();
 std::vector<std::string> TestoStratigrafia(const vantor2::TColStrato& col);
 
+// The strata part of the import: the model's strata columns under the
+// record's foundations (the positions `BoolFondPres` marks, each with its
+// column `NumCol`), each column once, storey by storey and fixed line by
+// fixed line, at most ten (ERangeError beyond): the geology text (its
+// opening lines, then each column's), one strata page per column with its
+// drawing saved in the work folder as "Stratigrafia k.bmp", the report's
+// strata editor holding those columns; the model's columns all, and their
+// count as the pages' count, as the import keeps them. The record is only
+// read (its geologist's name is kept in the pages).
+struct TStratiFondazioni {
+    std::vector<std::string> Testo;
+    TInDatiStrati Pagine;
+    vantor2::TDatiStrati Colonne;
+    vantor2::TEditorStrati Strati;
+    int Trovate = 0;
+};
+TStratiFondazioni StratiSottoLeFondazioni(const nubrel::TInputMovra& m, const TCartelleRelazione& c, const TOvrum& r);
+
+// A strata page's picture that is a column's drawing ("Stratigrafia N.bmp")
+// or no picture ("", "..."), not one attached by hand.
+bool ImmagineStratiDisegnata(const std::string& nome);
+
+// The strata read again after the model's strata editor, `st` of
+// StratiSottoLeFondazioni on the record: the report's strata editor, the
+// model's columns and the pages' count, columns and drawings as `st` gives
+// them, but a page holding a picture attached by hand keeps it; the
+// geology text becomes `st`'s only with `sostituisciTesto` (the caller asks
+// when the record's text is another). True when the record or the editor
+// changed.
+bool AggiornaStratiRelazione(TOvrum& r, TEditoriRelazione& ed, const TStratiFondazioni& st, bool sostituisciTesto);
+// The question before the geology text is replaced by the columns' text,
+// and why "Editor Strati" is off in a window the main program did not open.
+inline constexpr const char* TestoSostituireGeologia =
+    "Le colonne stratigrafiche del modello sono cambiate: sostituire il testo delle caratteristiche geologiche con "
+    "quello delle colonne sotto le fondazioni?";
+inline constexpr const char* TestoEditorStratiNonAttivo =
+    "\"Editor Strati\" non è attivo: la relazione non è stata aperta dalla finestra principale del programma, che "
+    "modifica le colonne stratigrafiche del modello.";
+
 // The drawing of a strata column of the report's editor, as the import
 // and the geotechnical report draw it, saved as `file`: the model's column
 // holding the same data is drawn. False, nothing written, when the model

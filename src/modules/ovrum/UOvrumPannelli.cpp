@@ -1294,11 +1294,7 @@ std::string ScegliColonnaStratigrafica(TPannelliOvrum& p, const TOvrum& r, const
     const std::string& attuale = p.Testo("StaticText68");
     // A picture attached by hand stays; the drawing of a column is this
     // page's or another page's drawing.
-    const bool disegnata = attuale.empty() || attuale == "..." ||
-                           (attuale.rfind("Stratigrafia ", 0) == 0 && attuale.size() > 17 &&
-                            attuale.compare(attuale.size() - 4, 4, ".bmp") == 0 &&
-                            std::all_of(attuale.begin() + 13, attuale.end() - 4, [](char ch) { return ch >= '0' && ch <= '9'; }));
-    if (!disegnata)
+    if (!ImmagineStratiDisegnata(attuale))
         return {};
     p.Testi["StaticText68"] = disegno;
     if (k < TInDatiStrati::MaxColonne) {

@@ -20,6 +20,7 @@
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor/Strutture.h"
+#include "report/input/URelazione_Teoria.h"
 
 namespace nubrel {
 class TGrigliaPericolosita;
@@ -322,11 +323,39 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
 // The reference norms (chapter code 12): the engineer's list, one
 // paragraph a line; nothing at all, not even the title, for an empty list.
 void StampaNormativeRiferimento(const TContestoStampa& c);
-// The theory of the checks (chapter code 42) of a report not imported from
-// a model: the engineer's text of the editor's theory page as one justified
-// paragraph, the title alone when the page is empty. An imported report's
-// theory sections per material are not written yet: nothing.
+// The theory of the checks (chapter code 42). A report imported from a
+// model: the theory section of each material it uses, in the order of
+// `TeorieMaterialiGenerale`, each under its paragraph title (the title
+// alone when it uses none). A report compiled by hand: the engineer's text
+// of the editor's theory page as one justified paragraph, the title alone
+// when the page is empty.
 void StampaTeoriaVerificheGenerale(const TContestoStampa& c);
+// The theory sections of an imported report, in their order: concrete for
+// this program's, the foundation program's and the frame program's
+// archives, its lintels and foundation beams for the masonry program's;
+// steel and timber for every archive; masonry for this program's and the
+// foundation program's, the masonry program's walls with their
+// out-of-plane check for its archives. None for a report compiled by hand.
+enum class TTeoriaMateriale { CA, CAArchitravi, Acciaio, Legno, Muratura, MuraturaEstesa };
+std::vector<TTeoriaMateriale> TeorieMaterialiGenerale(const TOvrum& r);
+// The sections, each under its paragraph title in the report's font:
+// concrete by the calculation report's text with the record's choices
+// (SceltaTeoriaCAGenerale); the masonry program's lintels and foundation
+// beams; steel, timber and masonry by the calculation report's texts for
+// the record's code; the masonry program's walls in the form of the
+// record's seismic analysis (the third kind, the pushover, or the others).
+void StampaTeoriaElementiCAGenerale(const TContestoStampa& c);
+void StampaTeoriaElementiCAArchitraviGenerale(const TContestoStampa& c);
+void StampaTeoriaElementiAcciaioGenerale(const TContestoStampa& c);
+void StampaTeoriaLegnoGenerale(const TContestoStampa& c);
+void StampaTeoriaMuraturaGenerale(const TContestoStampa& c);
+void StampaTeoriaMuraturaEstesaGenerale(const TContestoStampa& c);
+// What the concrete theory of an imported report chooses by, read from
+// its record: the code, an assessment (not for the frame program's
+// archives), the joints' item (2008 code, class A), torsion in the lists
+// and its section as the check run kept them (the frame program's beams
+// always list it), capacity design (always for the frame program).
+report::TSceltaTeoriaCA SceltaTeoriaCAGenerale(const TOvrum& r);
 // The structural model's description (chapter code 13): for a report
 // imported from a model with its solver's nodes, the method text, the
 // node and member tables and, with walls or rafts ticked, the plate table;

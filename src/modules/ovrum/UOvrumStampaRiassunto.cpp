@@ -518,12 +518,6 @@ void StampaRiassuntoRisultati(const TContestoStampa& c)
 
 namespace ovrum {
 
-namespace {
-// The line lists end with the editor's empty last line: a list with text
-// has more than that one element.
-bool ConTesto(const std::vector<std::string>& righe) { return righe.size() > 1; }
-} // namespace
-
 void StampaNormativeRiferimento(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
@@ -561,35 +555,7 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
             StampaCaratteristichePiastreGenerale(c);
         return;
     }
-    if (!ConTesto(r.ModStrutt))
-        return;
-    v::StampaAlign = 3;
-    for (const auto& s : r.ModStrutt)
-        v::StampaGen(pre + s + " ");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-}
-
-void StampaTeoriaVerificheGenerale(const TContestoStampa& c)
-{
-    const TOvrum& r = *c.r;
-    // An imported model's chapter is made of the theory sections of its
-    // materials, which are not written yet: no chapter rather than an
-    // empty one.
-    if (r.Importato)
-        return;
-    const std::string pre = PrefissoFontGenerale(r);
-    StampaTitoloCapitoloGenerale(c, " Teoria verifiche Stati Limite");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    if (!ConTesto(r.TeoriaVerif))
-        return;
-    v::StampaAlign = 3;
-    for (const auto& s : r.TeoriaVerif)
-        v::StampaGen(pre + s + " ");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
+    ParagrafoRigheGenerale(pre, r.ModStrutt, 2);
 }
 
 } // namespace ovrum

@@ -20,6 +20,22 @@ extern std::array<bool, 22> Contrassegni;
 namespace ovrum {
 struct TContestoStampa;
 inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr(prefisso); }
+// The line lists end with the editor's empty last line: a list with text
+// has more than that one element.
+inline bool ConTesto(const std::vector<std::string>& righe) { return righe.size() > 1; }
+// The engineer's lines of an editor's page as one justified paragraph
+// (each line followed by a blank), then `vuote` lines of the font alone;
+// nothing for a page without text.
+inline void ParagrafoRigheGenerale(const std::string& prefisso, const std::vector<std::string>& righe, int vuote)
+{
+    if (!ConTesto(righe))
+        return;
+    vantor::StampaAlign = 3;
+    for (const auto& s : righe)
+        vantor::StampaGen(prefisso + s + " ");
+    for (int i = 0; i < vuote; ++i)
+        RigaVuotaGenerale(prefisso);
+}
 // The opening of most chapters: the title, two empty lines, justified text.
 void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
 // The font name of a table in the report's font ("" for an unknown marker).

@@ -27,11 +27,59 @@ std::string F(const std::string& lettera) { return v::Rtf_Fs + lettera + v::Rtf_
 std::string Sub(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
 std::string Sup(const std::string& t) { return v::Rtf_A1 + t + v::Rtf_A0; }
 
+// The font marker that opens every line of a theory text and follows every
+// Symbol run, where the document's writer chose a body font of its own (the
+// general report); empty, the lines go as written (the calculation report).
+std::string fontTeoria;
+
+// Sets the font of the theory lines for one text, and puts it back after.
+class TFontTeoria {
+public:
+    explicit TFontTeoria(const std::string& font) : prima_(fontTeoria) { fontTeoria = font; }
+    ~TFontTeoria() { fontTeoria = prima_; }
+    TFontTeoria(const TFontTeoria&) = delete;
+    TFontTeoria& operator=(const TFontTeoria&) = delete;
+
+private:
+    std::string prima_;
+};
+
+// A line or piece in the theory font: a Symbol run ends on the Times marker
+// (F above), which becomes the body font's, and the line opens with it.
+std::string T(const std::string& t)
+{
+    if (fontTeoria.empty())
+        return t;
+    std::string s = fontTeoria;
+    for (std::size_t i = 0; i < t.size();) {
+        if (t.compare(i, v::Rtf_Ft.size(), v::Rtf_Ft) == 0) {
+            s += fontTeoria;
+            i += v::Rtf_Ft.size();
+        } else if (static_cast<unsigned char>(t[i]) == 0xFF && i + 1 < t.size()) {
+            s.append(t, i, 2); // any other marker, whole
+            i += 2;
+        } else {
+            s += t[i++];
+        }
+    }
+    return s;
+}
+
+// Back to the body size after a larger sign: the calculation report's text
+// size, or the size the general report had before.
+void CorpoTeoria(int corpo)
+{
+    if (fontTeoria.empty())
+        ImpostaCarattereTesto();
+    else
+        v::StampaCharSize = corpo;
+}
+
 // A justified line (control words allowed).
 void R(const std::string& t)
 {
     v::StampaAlign = 3;
-    v::StampaGenCr3(t);
+    v::StampaGenCr3(T(t));
 }
 void Grassetto(const std::string& t) { R(v::Rtf_B1 + t + v::Rtf_B0); }
 void Sottolineato(const std::string& t) { R(v::Rtf_S1 + t + v::Rtf_S0); }
@@ -39,7 +87,7 @@ void Sottolineato(const std::string& t) { R(v::Rtf_S1 + t + v::Rtf_S0); }
 void Formula(const std::string& t)
 {
     v::StampaAlign = 2;
-    v::StampaGenCr3(t);
+    v::StampaGenCr3(T(t));
     v::StampaAlign = 3;
 }
 // Legend line: symbol, tab, colon and meaning.
@@ -221,16 +269,39 @@ TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(vantor::TNormativa normativa, 
 
 // ---------------------------------------------------------------------------
 
+TSceltaTeoriaCA SceltaTeoriaCA(const nubrel::TInputMovra& m)
+{
+    const auto& p = checkdata::PreferenzeVerifiche();
+    TSceltaTeoriaCA s;
+    s.normativa = Norma(m);
+    s.valutazione = Valutazione(m);
+    s.nodiNellElenco = s.normativa == vantor::TNormativa::DM2008 &&
+                       m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita == 1;
+    s.torsionePilastri = p.Slu.PilasCA.EseguiVerificaTorsione;
+    s.torsioneTravi = p.Slu.TraveCA.EseguiVerificaTorsione;
+    s.sezioneTorsione = s.torsionePilastri || s.torsioneTravi;
+    s.taglioCiclico = p.Varie.VerTaglio_C8_7_2_8;
+    s.gerarchia = p.Varie.Gerarchia_Resistenze_Progetta || p.Varie.Gerarchia_Resistenze_Verifica;
+    s.taglioSpettroElasticoPilastri = p.Slu.PilasCA.LimitaTaglioSpEl;
+    s.taglioSpettroElasticoTravi = p.Slu.TraveCA.LimitaTaglioSpEl;
+    s.pareteNonDissipativa = p.Slu.PareteCA.UsaSpettroEl_NonDiss;
+    return s;
+}
+
 void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
 {
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const auto& p = checkdata::PreferenzeVerifiche();
-    const vantor::TNormativa c = Norma(m);
-    const bool val = Valutazione(m);
+    StampaIntestazione(3, " Elementi in C.A. .");
+    TestoTeoriaElementiCA(SceltaTeoriaCA(m));
+}
+
+void TestoTeoriaElementiCA(const TSceltaTeoriaCA& scelta, const std::string& font)
+{
+    const TFontTeoria carattere(font);
+    const vantor::TNormativa c = scelta.normativa;
+    const bool val = scelta.valutazione;
     const std::string e = F("e"), s = F("s"), g = F("g"), r = F("r"), t = F("t"), q = F("q"), a = F("a"), n = F("n");
     const std::string l = F("l"), z = F("z"), h = F("h"), bt = F("b"), dl = F("D"), S = F("S");
 
-    StampaIntestazione(3, " Elementi in C.A. .");
     RigaVuota();
     R("Le Verifiche relative alle strutture in C.A. si possono riassumere, in funzione degli elementi considerati, nei "
       "seguenti tipi:");
@@ -238,12 +309,12 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     {
         std::vector<std::string> v = {"- PressoTensoFlessione Deviata ", "- Taglio"};
         if (!val) {
-            if (p.Slu.PilasCA.EseguiVerificaTorsione)
+            if (scelta.torsionePilastri)
                 v.push_back("- Torsione");
             v.push_back("- Stabilità");
             v.push_back("- Stato tensionale");
         }
-        if (c == vantor::TNormativa::DM2008 && d.Codici.ClasseDuttilita == 1)
+        if (scelta.nodiNellElenco)
             v.push_back("- Verifica dei nodi");
         Famiglia("- Pilastri", "Tali elementi vengono verificati utilizzando lo stato sollecitante completo nei riguardi di:", v);
     }
@@ -251,7 +322,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     {
         std::vector<std::string> v = {"- PressoTensoFlessione", "- Taglio"};
         if (!val) {
-            if (p.Slu.TraveCA.EseguiVerificaTorsione)
+            if (scelta.torsioneTravi)
                 v.push_back("- Torsione");
             v.insert(v.end(), {"- Deformabilità", "- Stato tensionale", "- Fessurazione"});
         }
@@ -260,7 +331,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     {
         std::vector<std::string> v = {"- PressoTensoFlessione", "- Taglio"};
         if (!val) {
-            if (p.Slu.TraveCA.EseguiVerificaTorsione)
+            if (scelta.torsioneTravi)
                 v.push_back("- Torsione");
             v.insert(v.end(), {"- Stato tensionale", "- Fessurazione"});
         }
@@ -386,10 +457,10 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
         Legenda("f" + Sub("yd"), "tensione di calcolo dell’armatura trasversale;");
         Legenda("b" + Sub("w"), "larghezza minima della sezione.");
     }
-    v::StampaGen3("Il contributo delle armature a taglio è somma del contributo delle staffe e degli eventuali sagomati. ");
+    v::StampaGen3(T("Il contributo delle armature a taglio è somma del contributo delle staffe e degli eventuali sagomati. "));
     R("In ogni caso l’aliquota massima che può essere affidata ai sagomati è il 50% dello sforzo di taglio massimo.");
 
-    if (p.Varie.VerTaglio_C8_7_2_8) {
+    if (scelta.taglioCiclico) {
         SottoTitolo("- Taglio in condizioni cicliche");
         R("Per le combinazioni sismiche viene eseguita un’ulteriore verifica a taglio che tiene conto della riduzione "
           "della resistenza in condizioni cicliche in funzione della domanda di duttilità.");
@@ -400,7 +471,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
         R("Per il significato dei vari parametri si rimanda alle già citate norme.");
         RigaVuota();
     }
-    if (p.Slu.TraveCA.EseguiVerificaTorsione || p.Slu.PilasCA.EseguiVerificaTorsione) {
+    if (scelta.sezioneTorsione) {
         SottoTitolo("- Torsione");
         R("La verifica a torsione segue le indicazioni dell’Eurocodice 2 e delle N.T.C.: la sezione è schematizzata come "
           "una sezione chiusa a parete sottile; le sezioni piene sono sostituite da sezioni equivalenti a parete sottile e "
@@ -501,7 +572,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
                     Sub("yd") + " (1 - 0.8 " + n + Sub("d") + ")   per nodi esterni");
             R("con " + g + Sub("Rd") + " pari a 1.2.");
         }
-        if (p.Varie.Gerarchia_Resistenze_Progetta || p.Varie.Gerarchia_Resistenze_Verifica) {
+        if (scelta.gerarchia) {
             RigaVuota(2);
             Grassetto("- Particolari prescrizioni nell’ambito della gerarchia delle resistenze");
             RigaVuota();
@@ -523,11 +594,11 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
             Legenda("M" + Sub("b,Rd"), "momento resistente della trave convergente nel nodo.");
             R("Il taglio di calcolo dei pilastri vale V" + Sub("Ed") + " = " + g + Sub("Rd") + " (M" + Sub("Sup") + " + M" +
               Sub("Inf") + ")/l" + Sub("p") + ".");
-            if (p.Slu.PilasCA.LimitaTaglioSpEl) {
+            if (scelta.taglioSpettroElasticoPilastri) {
                 R("Per i pilastri:");
                 R("Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
             }
-            if (p.Slu.TraveCA.LimitaTaglioSpEl) {
+            if (scelta.taglioSpettroElasticoTravi) {
                 R("Per le travi:");
                 R("Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
             }
@@ -536,7 +607,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
                           "con sollecitazioni non maggiori di quelle di un’analisi elastica con ") +
               (c == vantor::TNormativa::DM2018 ? "fattore di comportamento" : "fattore di struttura") + " q = 1.");
         }
-        if (p.Slu.PareteCA.UsaSpettroEl_NonDiss)
+        if (scelta.pareteNonDissipativa)
             StampaPrescrizionePareteNonDissipative();
     }
     v::StampaAlign = 3;
@@ -574,10 +645,15 @@ void StampaVerificaElasticaAcciaio()
 
 void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
 {
-    const vantor::TNormativa c = Norma(m);
+    StampaIntestazione(3, " Elementi in Acciaio.");
+    TestoTeoriaElementiAcciaio(Norma(m));
+}
+
+void TestoTeoriaElementiAcciaio(vantor::TNormativa c, const std::string& font)
+{
+    const TFontTeoria carattere(font);
     const std::string g = F("g"), c0 = F("c"), f = F("f"), l = F("l"), a = F("a"), r = F("r"), bt = F("b");
     const std::string BI1 = v::Rtf_BI1, BI0 = v::Rtf_BI0;
-    StampaIntestazione(3, " Elementi in Acciaio.");
     Grassetto("- VERIFICHE DI RESISTENZA");
     RigaVuota();
     R("Le verifiche di resistenza per gli elementi in acciaio risultano così organizzate:");
@@ -734,14 +810,14 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     // The symbol opens the line, a picture at the left inside the text.
     v::StampaAlign = 3;
     v::Rtf_StampaImmagine(Image27(), 0, 1, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
-    v::StampaGenCr3(" è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75.");
+    v::StampaGenCr3(T(" è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75."));
     StampaFiguraImmagine(Image25(), 2);
     R("fattore che tiene conto della distribuzione reale del momento tra i ritegni torsionali, con k" + Sub("c") +
       " dalla Tab. 4.2.VIII.");
     v::StampaAlign = 2;
-    v::StampaGenCr3(v::Rtf_B1 + "Tabella 4.2.VII." + v::Rtf_B0 + v::Rtf_I1 +
+    v::StampaGenCr3(T(v::Rtf_B1 + "Tabella 4.2.VII." + v::Rtf_B0 + v::Rtf_I1 +
                     " Definizione delle curve d’instabilità per le varie tipologie di sezione e per gli elementi inflessi." +
-                    v::Rtf_I0);
+                    v::Rtf_I0));
     LarghezzeColonne[0] = 4000;
     LarghezzeColonne[1] = 1000;
     LarghezzeColonne[2] = 4000;
@@ -776,15 +852,15 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     v::StampaAlign = 2;
     const int corpo = v::StampaCharSize;
     v::StampaCharSize = 20;
-    v::StampaGen3(F("S"));
-    ImpostaCarattereTesto();
-    v::StampaGen3("M" + Sub("C,pl,Rd") + " " + geq + " " + g + Sub("RD") + " · ");
+    v::StampaGen3(T(F("S")));
+    CorpoTeoria(corpo);
+    v::StampaGen3(T("M" + Sub("C,pl,Rd") + " " + geq + " " + g + Sub("RD") + " · "));
     v::StampaCharSize = 20;
-    v::StampaGen3(F("S"));
-    ImpostaCarattereTesto();
+    v::StampaGen3(T(F("S")));
+    CorpoTeoria(corpo);
     if (v::StampaCharSize <= 0)
         v::StampaCharSize = corpo;
-    v::StampaGenCr3("M" + Sub("b,pl,Rd"));
+    v::StampaGenCr3(T("M" + Sub("b,pl,Rd")));
     v::StampaAlign = 3;
     R("dove:");
     Legenda(g + Sub("RD"), "pari a 1,3 per una struttura in classe di duttilità CD \"A\" e 1.1 in classe CD \"B\";");
@@ -843,11 +919,17 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
 
 void StampaTeoriaElementiLegno()
 {
+    StampaIntestazione(3, " Elementi in Legno.");
+    TestoTeoriaElementiLegno();
+}
+
+void TestoTeoriaElementiLegno(const std::string& font)
+{
+    const TFontTeoria carattere(font);
     const std::string s = F("s"), l = F("l"), bt = F("b"), t = F("t"), p = F("p");
     // Formulas of this chapter are tabbed justified lines.
     auto f = [](const std::string& x) { R("\t" + x); };
     auto leg = [](const std::string& sim, const std::string& sig) { R("\t" + sim + "\t: " + sig); };
-    StampaIntestazione(3, " Elementi in Legno.");
     v::StampaBold = false;
     R("VERIFICHE AGLI STATI LIMITE ULTIMI");
     RigaVuota();
@@ -1206,10 +1288,15 @@ void StampaTeoriaElementiXlam()
 
 void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& m)
 {
-    const vantor::TNormativa c = Norma(m);
+    StampaIntestazione(3, " Elementi in Muratura.");
+    TestoTeoriaElementiMuratura(Norma(m));
+}
+
+void TestoTeoriaElementiMuratura(vantor::TNormativa c, const std::string& font)
+{
+    const TFontTeoria carattere(font);
     const std::string s = F("s"), b = F("b"), Ft = F("F");
     auto leg = [](const std::string& sim, const std::string& sig) { R("\t" + sim + "\t: " + sig); };
-    StampaIntestazione(3, " Elementi in Muratura.");
     R("Le verifiche relative agli elementi strutturali in muratura possono essere riassunte nei seguenti tipi:");
     R("\t•\tPressoflessione nel piano;");
     if (c == vantor::TNormativa::DM2008) {

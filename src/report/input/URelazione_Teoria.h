@@ -28,12 +28,45 @@ void ElencoAcciaiPerModelloCostitutivo(const nubrel::TInputMovra& modello, std::
                                        std::string& perfettamentePlastici);
 void ElencoAcciaiMenegottoPinto(const nubrel::TInputMovra& modello, std::string& elenco);
 
+// The theory of each family of elements under the calculation report's
+// numbered heading: the model's code and kind of work, the check
+// preferences choose the text.
 void StampaTeoriaElementiCA(const nubrel::TInputMovra& modello);
 void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& modello);
 void StampaVerificaElasticaAcciaio();
 void StampaTeoriaElementiLegno();
 void StampaTeoriaElementiXlam();
 void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& modello);
+
+// What the reinforced-concrete theory chooses its text by.
+struct TSceltaTeoriaCA {
+    vantor::TNormativa normativa = vantor::TNormativa::DM2018;
+    // An existing building assessed: the lists name bending and shear only,
+    // and neither stability, service checks nor capacity design follow.
+    bool valutazione = false;
+    // The column list names the joint check (class A under the 2008 code).
+    bool nodiNellElenco = false;
+    // Torsion in the columns' list, in the beams' and foundation beams'
+    // lists, and its section.
+    bool torsionePilastri = false, torsioneTravi = false, sezioneTorsione = false;
+    bool taglioCiclico = false;  // the shear under cyclic action, for seismic combinations
+    bool gerarchia = false;      // capacity design in the design or in the checks
+    // The shear capped by the elastic spectrum's, for columns and beams.
+    bool taglioSpettroElasticoPilastri = false, taglioSpettroElasticoTravi = false;
+    bool pareteNonDissipativa = false; // walls designed on the elastic spectrum
+};
+// The choices of a model: its code and kind of work, the check preferences.
+TSceltaTeoriaCA SceltaTeoriaCA(const nubrel::TInputMovra& modello);
+
+// The texts under their heading, which the caller writes (the calculation
+// report its numbered one, the general report its paragraph title).
+// `font` is the writer's font marker of a report with a body font of its
+// own: it opens every line and follows every Greek letter; empty, the
+// lines go as the calculation report writes them.
+void TestoTeoriaElementiCA(const TSceltaTeoriaCA& scelta, const std::string& font = {});
+void TestoTeoriaElementiAcciaio(vantor::TNormativa normativa, const std::string& font = {});
+void TestoTeoriaElementiLegno(const std::string& font = {});
+void TestoTeoriaElementiMuratura(vantor::TNormativa normativa, const std::string& font = {});
 
 // Pictures of the cross-laminated chapter: the plate with its membrane and
 // bending forces (633 x 327), the system-coefficient graph, the check

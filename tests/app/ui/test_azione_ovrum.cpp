@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "app/archive/UGestioneArchivi.h"
 #include "app/ui/actions/UCollegamentiProgramma.h"
 #include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/input/UFormDatiStruttura.h"
 #include "app/ui/window/UAbout.h"
 #include "app/ui/window/UFormPrincipale.h"
 #include "modules/ovrum/ui/UFOvrum.h"
@@ -116,10 +118,30 @@ TEST(AzioneOvrum, DalMenuApreSalvaERiapre)
             e->setPlainText(QStringLiteral("Da non salvare"));
         }));
         EXPECT_EQ(letto, oggetto);
+        // "Editor Strati" opens the model's strata table over the report;
+        // closed without changes, the report is as it was.
+        bool tabellaStrati = false, modificata = true;
         EXPECT_TRUE(apri([&](ovrum::TFOvrum& f) {
             letto = f.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+            ASSERT_NE(f.BottoneEditorStrati(), nullptr);
+            EXPECT_TRUE(f.BottoneEditorStrati()->isEnabled());
+            QTimer t;
+            t.setInterval(50);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                if (auto* tab = qobject_cast<TFormDatiStruttura*>(QApplication::activeModalWidget())) {
+                    tabellaStrati = true;
+                    tab->reject();
+                }
+            });
+            t.start();
+            f.AzzeraModificato();
+            f.BottoneEditorStrati()->click();
+            t.stop();
+            modificata = f.FlagMod();
         }));
         EXPECT_EQ(letto, oggetto);
+        EXPECT_TRUE(tabellaStrati);
+        EXPECT_FALSE(modificata);
         for (const auto& m : dialoghi->mostrati)
             if (m.tipo == vantor::TTipoMessaggio::Errore)
                 ADD_FAILURE() << m.testo;

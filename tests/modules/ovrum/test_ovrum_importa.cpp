@@ -798,3 +798,101 @@ TEST(ImportaDatiModello, TestoDelleNormativeDiRiferimento)
             EXPECT_NE(t.find(std::string("\n\n") + n + "\n"), std::string::npos) << n;
     }
 }
+
+// The strata step of the import on the plinths example, run again over the
+// record: the same text, pages, drawings and columns as the import's. A
+// second foundation position on another column of the model adds that
+// column once, after the first, with its page and drawing; a position not
+// marked as a foundation adds nothing.
+TEST(ImportaDatiModello, StratiSottoLeFondazioni)
+{
+    TProgetto p("esempio_plinti");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione log;
+    const auto esito = ImportaDatiModello(*p.modello, p.cartelle, *r, ed, log);
+    ASSERT_GE(esito.ColonneStratigrafiche, 1);
+    auto& colonne = *p.modello->ColonneStratigrafiche;
+    const auto st = StratiSottoLeFondazioni(*p.modello, p.cartelle, *r);
+    EXPECT_EQ(st.Trovate, esito.ColonneStratigrafiche);
+    EXPECT_EQ(st.Testo, r->DescrCarGeo);
+    EXPECT_EQ(st.Pagine, r->Stratig);
+    EXPECT_TRUE(st.Strati == ed.Strati);
+    EXPECT_TRUE(st.Colonne == r->Strati);
+    EXPECT_EQ(st.Pagine.NColonne, colonne.numColonne()) << "the model's count, as the import keeps it";
+
+    // A second column in the model, under a foundation found after the first.
+    vantor2::TColStrato nuova = colonne.getColonna(1);
+    nuova.Nome = "Limi";
+    const int cs = colonne.aggiungiColonna(nuova);
+    int fondazioni = 0;
+    std::pair<int, int> ultima{-1, -1}, libera{-1, -1};
+    for (int s = 0; s <= r->NumeroPiani; ++s)
+        for (int l = 1; l <= r->NumFili; ++l) {
+            if (r->BoolFondPres[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)]) {
+                ++fondazioni;
+                ultima = {l, s};
+            } else if (libera.first < 0) {
+                libera = {l, s};
+            }
+        }
+    ASSERT_GE(fondazioni, 2) << "a column under two foundations at least";
+    r->NumCol[static_cast<std::size_t>(ultima.first)][static_cast<std::size_t>(ultima.second)] = cs;
+    if (libera.first >= 0)
+        r->NumCol[static_cast<std::size_t>(libera.first)][static_cast<std::size_t>(libera.second)] = cs;
+    fs::remove(p.cartelle.CartellaLavoro / ("Stratigrafia " + std::to_string(esito.ColonneStratigrafiche + 1) + ".bmp"));
+    const auto due = StratiSottoLeFondazioni(*p.modello, p.cartelle, *r);
+    ASSERT_EQ(due.Trovate, esito.ColonneStratigrafiche + 1);
+    const auto k = static_cast<std::size_t>(due.Trovate);
+    EXPECT_EQ(due.Strati.getColonna(due.Trovate).Nome, "Limi");
+    EXPECT_EQ(due.Pagine.Immagine[k - 1], "Stratigrafia " + std::to_string(k) + ".bmp");
+    EXPECT_EQ(due.Pagine.IndiceCol[k - 1], static_cast<int32_t>(k - 1));
+    EXPECT_TRUE(fs::exists(p.cartelle.CartellaLavoro / due.Pagine.Immagine[k - 1]));
+    EXPECT_EQ(std::count(due.Testo.begin(), due.Testo.end(), "Colonna: Limi"), 1);
+    EXPECT_EQ(due.Pagine.NColonne, colonne.numColonne());
+}
+
+// The strata read again into the report: a page holding a picture attached
+// by hand keeps it, the drawn ones and the columns follow the model, the
+// geologist stays, the text only when agreed; nothing new, nothing changed.
+TEST(ImportaDatiModello, StratiRilettiNellaRelazione)
+{
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    r->Stratig.NColonne = 2;
+    r->Stratig.IndiceCol = {1, 0, 0};
+    r->Stratig.Immagine = {"scavo.bmp", "Stratigrafia 2.bmp", "vecchia.bmp"};
+    r->Stratig.DottGeo = "Dott. Rossi";
+    r->DescrCarGeo = {"Testo del geologo", ""};
+    TStratiFondazioni st;
+    st.Testo = {"Dalla Relazione Geologica", "Colonna: Ghiaie", ""};
+    st.Pagine.NColonne = 3;
+    st.Pagine.IndiceCol = {0, 1, 2};
+    st.Pagine.Immagine = {"Stratigrafia 1.bmp", "Stratigrafia 2.bmp", "Stratigrafia 3.bmp"};
+    vantor2::TColStrato ghiaie;
+    ghiaie.Nome = "Ghiaie";
+    st.Strati.aggiungiColonna(ghiaie);
+    st.Colonne = st.Strati.Dati();
+    st.Trovate = 1;
+
+    EXPECT_TRUE(AggiornaStratiRelazione(*r, ed, st, false));
+    EXPECT_EQ(r->Stratig.NColonne, 3);
+    EXPECT_EQ(r->Stratig.Immagine[0], "scavo.bmp") << "attached by hand";
+    EXPECT_EQ(r->Stratig.Immagine[1], "Stratigrafia 2.bmp");
+    EXPECT_EQ(r->Stratig.Immagine[2], "Stratigrafia 3.bmp") << "beyond the old pages: the drawing";
+    EXPECT_EQ(r->Stratig.IndiceCol[0], 0);
+    EXPECT_EQ(r->Stratig.DottGeo, "Dott. Rossi");
+    EXPECT_EQ(r->DescrCarGeo, (std::vector<std::string>{"Testo del geologo", ""}));
+    EXPECT_EQ(ed.Strati.numColonne(), 1);
+    EXPECT_EQ(ed.Strati.getColonna(1).Nome, "Ghiaie");
+    EXPECT_TRUE(r->Strati == st.Colonne);
+    EXPECT_FALSE(AggiornaStratiRelazione(*r, ed, st, false)) << "read again, nothing new";
+    EXPECT_TRUE(AggiornaStratiRelazione(*r, ed, st, true));
+    EXPECT_EQ(r->DescrCarGeo, st.Testo);
+    EXPECT_FALSE(AggiornaStratiRelazione(*r, ed, st, true));
+    for (const auto& [nome, disegnata] : std::vector<std::pair<std::string, bool>>{
+             {"", true}, {"...", true}, {"Stratigrafia 1.bmp", true}, {"Stratigrafia 10.bmp", true},
+             {"Stratigrafia .bmp", false}, {"Stratigrafia 1a.bmp", false}, {"Stratigrafia 1.png", false},
+             {"scavo.bmp", false}})
+        EXPECT_EQ(ImmagineStratiDisegnata(nome), disegnata) << nome;
+}

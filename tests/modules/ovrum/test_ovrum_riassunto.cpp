@@ -297,13 +297,18 @@ TEST(RiassuntoRisultati, NormativeEDescrizioneDelModello)
     EXPECT_LT(seconda, modello);
     EXPECT_NE(t.find("Telaio spaziale in c.a."), std::string::npos) << "one paragraph of the lines\n" << t;
     // The theory of the checks typed by the engineer, one paragraph; an
-    // imported report has its sections instead (not written yet: nothing).
+    // imported report has its materials' sections instead (none used: the
+    // title alone, not the engineer's page).
     r->TeoriaVerif = ListaRighe({"Verifiche agli stati limite", "secondo il D.M. 17/01/2018."}, cap::Testo);
     const std::string teoria = TestoCapitolo(f, [&] { StampaTeoriaVerificheGenerale(c); });
     EXPECT_NE(teoria.find("Teoria verifiche Stati Limite."), std::string::npos) << teoria;
     EXPECT_NE(teoria.find("Verifiche agli stati limite secondo il D.M. 17/01/2018."), std::string::npos) << teoria;
     r->Importato = true;
-    EXPECT_EQ(TestoCapitolo(f, [&] { StampaTeoriaVerificheGenerale(c); }).find("Teoria"), std::string::npos);
+    r->CarMat = {};
+    const std::string importata = TestoCapitolo(f, [&] { StampaTeoriaVerificheGenerale(c); });
+    EXPECT_NE(importata.find("Teoria verifiche Stati Limite."), std::string::npos) << importata;
+    EXPECT_EQ(importata.find("Verifiche agli stati limite"), std::string::npos) << importata;
+    EXPECT_EQ(importata.find("Elementi in"), std::string::npos) << importata;
 }
 
 // The lists of checks name a check wherever the run filled its cell under

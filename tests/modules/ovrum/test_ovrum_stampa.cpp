@@ -267,7 +267,9 @@ std::string Testo(const fs::path& rtf)
 std::vector<std::string> Capitoli(const std::string& testo)
 {
     std::vector<std::string> r;
-    static const std::regex titolo(R"(^(\d+)\. ([^\t]*)\.\s*$)");
+    // A chapter's title begins with a capital: the numbered items of a
+    // theory text ("3. i coefficienti di sicurezza ...") are no chapter.
+    static const std::regex titolo(R"(^(\d+)\. ([A-Z][^\t]*)\.\s*$)");
     std::istringstream in(testo);
     std::string riga;
     std::smatch m;
@@ -394,6 +396,18 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
         prima = std::max(prima, i);
     }
 
+    // The theory of the checks: the section of each material the model
+    // uses, the engineer's page left out.
+    ASSERT_GE(indice("Teoria verifiche Stati Limite"), 0) << k.nome;
+    const auto& cm = p.r->CarMat;
+    EXPECT_TRUE(cm.UsatoCls) << k.nome;
+    for (const auto& [usato, titolo] : {std::pair{cm.UsatoCls, "- Elementi in C.A. -"},
+                                        std::pair{cm.UsatoAccCarp, "- Elementi in Acciaio -"},
+                                        std::pair{cm.UsatoLegno, "- Elementi in Legno -"},
+                                        std::pair{cm.UsatoMur, "- Elementi in Muratura -"}})
+        EXPECT_EQ(testo.find(std::string(titolo)) != std::string::npos, usato) << k.nome << ": " << titolo;
+    EXPECT_NE(testo.find("Le singole verifiche vengono descritte qui di seguito:"), std::string::npos) << k.nome;
+
     // The site's hazard and the spectrum parameters per limit state.
     const auto& s = *k.sito;
     ConfrontaRiga(testo, "Tempo di ritorno", s.TR, 0, k.nome);
@@ -504,14 +518,17 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     const std::string rtf = EseguiComando("cat '" + f.string() + "'");
     std::size_t pict = 0;
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
-    EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
+    EXPECT_EQ(pict, 5u) << "the first level's picture and the spectra's, which no stop leaves out, and the three "
+                           "figures of the concrete theory, a text written whole once begun";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    // The reference norms the import wrote make a chapter of their own.
-    ASSERT_EQ(titoli.size(), 42u) << "21 chapters and their entries in the table of contents";
+    // The reference norms the import wrote make a chapter of their own, and
+    // so does the theory of the imported model's materials.
+    ASSERT_EQ(titoli.size(), 44u) << "22 chapters and their entries in the table of contents";
     EXPECT_EQ(titoli[7], "8. Normative di Riferimento");
-    EXPECT_EQ(titoli[18], "19. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[19], "20. Riassunto dei Risultati");
-    EXPECT_EQ(titoli[20], "21. Allegati");
+    EXPECT_EQ(titoli[17], "18. Teoria verifiche Stati Limite");
+    EXPECT_EQ(titoli[19], "20. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[20], "21. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[21], "22. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};

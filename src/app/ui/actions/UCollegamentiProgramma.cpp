@@ -636,7 +636,18 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             const std::filesystem::path archivio(archivi_->NomeFile());
             f.ImpostaCartellaArchivio(archivio.parent_path());
             f.ImpostaCartellaProgramma(archivi_->PathExe());
+            // "Editor Strati": the model's strata table over the report,
+            // which reads the strata again when the model's changed.
+            bool stratiModificati = false;
+            f.ImpostaEditorStrati([this, &f, &stratiModificati] {
+                TFormDatiStruttura d(Modello(), movra::TFormaDatiStruttura::Stratigrafie, &f);
+                d.exec();
+                stratiModificati = stratiModificati || d.ModelloModificato();
+                return d.ModelloModificato();
+            });
             f.showModal(archivi_->NomeArch(), archivi_->NomeFileTmp(), modello, archivi_->EstensioneFile());
+            if (stratiModificati && inputGrafico_)
+                inputGrafico_->Aggiorna();
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }

@@ -402,6 +402,22 @@ void TFOvrum::CostruisciPannelli()
                 ScriviControlli();
             });
         }
+        if (c.nome == "ComboBox9") {
+            // The strata column and, beside it, the model's strata editor.
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            w->setParent(riga);
+            lr->addWidget(w);
+            bottoneStrati_ = new QPushButton(QStringLiteral("Editor Strati"), riga);
+            bottoneStrati_->setObjectName(QStringLiteral("SpeedButton11"));
+            connect(bottoneStrati_, &QPushButton::clicked, this, [this] { SpeedButton11Click(); });
+            lr->addWidget(bottoneStrati_);
+            lr->addStretch(1);
+            form->addRow(Q(c.etichetta), riga);
+            ImpostaEditorStrati(editorStrati_);
+            continue;
+        }
         const auto& imm = DidascalieImmagini();
         if (std::find(imm.begin(), imm.end(), c.nome) != imm.end()) {
             // The picture's caption with its "Allega immagine" button.
@@ -846,6 +862,51 @@ bool TFOvrum::ComboBox9Change()
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     }
+    return true;
+}
+
+void TFOvrum::ImpostaEditorStrati(TEditorStratiModello editor)
+{
+    editorStrati_ = std::move(editor);
+    if (!bottoneStrati_)
+        return;
+    bottoneStrati_->setEnabled(static_cast<bool>(editorStrati_));
+    bottoneStrati_->setToolTip(
+        editorStrati_ ? QStringLiteral("Modifica le colonne stratigrafiche del modello e le rilegge nella relazione")
+                      : QString::fromUtf8(TestoEditorStratiNonAttivo));
+}
+
+bool TFOvrum::SpeedButton11Click()
+{
+    if (!editorStrati_ || InputMovraRelazione == nullptr)
+        return false;
+    EditToVar();
+    bool cambiati = false;
+    try {
+        cambiati = editorStrati_();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    raise();
+    activateWindow();
+    if (!cambiati)
+        return false;
+    TOvrum& r = DatiRelazione();
+    TStratiFondazioni st;
+    try {
+        st = StratiSottoLeFondazioni(*InputMovraRelazione, CartelleRelazione, r);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    bool conTesto = false;
+    for (const auto& l : r.DescrCarGeo) conTesto = conTesto || !l.empty();
+    const bool testo = st.Testo != r.DescrCarGeo &&
+                       (!conTesto || vantor::dialoghi().Domanda(TestoSostituireGeologia) == vantor::TRisposta::Si);
+    if (!AggiornaStratiRelazione(r, editori_, st, testo))
+        return false;
+    VarToEdit();
+    Modificato();
     return true;
 }
 

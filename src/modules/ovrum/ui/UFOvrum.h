@@ -139,6 +139,19 @@ public:
     // strata page shown drawn for it, unless it holds a picture attached
     // by hand. False when no column is chosen.
     bool ComboBox9Change();
+    // The model's strata editor, handed by the application (the report's
+    // window does not own the model): it returns true when it changed the
+    // model's strata columns. Without it "Editor Strati" is off and its
+    // tooltip says why.
+    using TEditorStratiModello = std::function<bool()>;
+    void ImpostaEditorStrati(TEditorStratiModello editor);
+    // "Editor Strati": the model's strata editor; when it changed the
+    // columns, the strata under the foundations are read again from the
+    // model (the report's columns, pages and drawings; a picture attached
+    // by hand stays) and the geology text replaced, asked first when it
+    // holds text. True when the report changed.
+    bool SpeedButton11Click();
+    QPushButton* BottoneEditorStrati() const { return bottoneStrati_; }
     // "Rinomina pagina" of the levels, sections, axonometric and other
     // views and of the elevations: the page shown renamed as typed (a
     // cancel, or the same name, changes nothing). True when renamed.
@@ -217,6 +230,8 @@ private:
     std::string estensioneFile_ = "rgc";
     TFImpStampa* impStampa_ = nullptr;
     QToolButton* bottone24_ = nullptr;
+    QPushButton* bottoneStrati_ = nullptr;
+    TEditorStratiModello editorStrati_;
     // The element families the import found (the print settings' defaults).
     std::array<bool, NumElementiRelazione> elementiImportati_{};
     int contestoAiuto_ = 0;

@@ -48,6 +48,7 @@
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumStampa.h"
 #include "modules/ovrum/ui/UFImpStampa.h"
 #include "modules/ovrum/ui/UFOrdineCapitoli.h"
@@ -689,6 +690,22 @@ TEST(FinestraRelazioneImmagini, ClicSullaDidascaliaApreLImmagine)
     vantor::InstallaApriConProgramma(std::move(vecchioApri));
 }
 
+// The plinths example unpacked as the main program keeps it (its working
+// files in "tmp", the project's folder "prog", the program's "exe"), its
+// model read; none when it cannot be read.
+static std::unique_ptr<nubrel::TInputMovra> EsempioPlinti(const fs::path& cartella)
+{
+    for (const char* d : {"tmp", "prog", "exe"})
+        fs::create_directories(cartella / d);
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", cartella / "tmp", {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esito = 0;
+    if (!m->ApriFile(cartella / "tmp" / "Archivio.mvq", false, conv, esito))
+        return nullptr;
+    return m;
+}
+
 // A strata column chosen on the plinths example: the strata page drawn
 // again as the import drew it, the geology text replaced only when the user
 // agrees.
@@ -696,14 +713,8 @@ TEST(FinestraRelazioneImmagini, ColonnaStratigraficaScelta)
 {
     cartella_prova::TCartellaProva cartella;
     const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
-    fs::create_directories(tmp);
-    fs::create_directories(prog);
-    fs::create_directories(cartella / "exe");
-    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_plinti.mvq", tmp, {});
-    auto m = std::make_unique<nubrel::TInputMovra>();
-    bool conv = false;
-    int esitoApertura = 0;
-    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto m = EsempioPlinti(cartella.Percorso());
+    ASSERT_TRUE(m);
     auto d = std::make_unique<vantor::TDialoghiScriptati>();
     vantor::TDialoghiScriptati* dialoghi = d.get();
     auto vecchi = vantor::InstallaDialoghi(std::move(d));
@@ -734,6 +745,77 @@ TEST(FinestraRelazioneImmagini, ColonnaStratigraficaScelta)
         emit colonna->activated(0);
         EXPECT_TRUE(testo->toPlainText().startsWith(QStringLiteral("Dalla Relazione Geologica")));
         EXPECT_TRUE(testo->toPlainText().contains(QStringLiteral("Colonna: ")));
+        dialoghi->risposte = {vantor::TRisposta::No};
+    });
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// "Editor Strati" on the plinths example with a fake of the application's
+// strata editor that renames the model's column under the plinths: the
+// window reads the strata again, asks before the typed geology text is
+// replaced, and marks the report changed; an editor that changes nothing
+// changes nothing. Without the application's editor the button is off and
+// says why.
+TEST(FinestraRelazioneImmagini, EditorStratiDelModello)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    auto m = EsempioPlinti(cartella.Percorso());
+    ASSERT_TRUE(m);
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    {
+        TFOvrum senza;
+        ASSERT_NE(senza.BottoneEditorStrati(), nullptr);
+        EXPECT_FALSE(senza.BottoneEditorStrati()->isEnabled());
+        EXPECT_EQ(senza.BottoneEditorStrati()->toolTip(), QString::fromUtf8(TestoEditorStratiNonAttivo));
+        EXPECT_FALSE(senza.SpeedButton11Click());
+    }
+    int aperture = 0;
+    bool modifica = true;
+    TFOvrum f;
+    f.ImpostaEditorStrati([&] {
+        ++aperture;
+        if (!modifica)
+            return false;
+        auto& strati = *m->ColonneStratigrafiche;
+        for (int i = 1; i <= strati.numColonne(); ++i) {
+            vantor2::TColStrato c = strati.getColonna(i);
+            c.Nome = "Ghiaie " + std::to_string(i);
+            strati.modificaColonna(i, c);
+        }
+        return true;
+    });
+    EXPECT_TRUE(f.BottoneEditorStrati()->isEnabled());
+    Apri(f, prog, "esempio_plinti", tmp, *m, [&](TFOvrum& w) {
+        auto* colonna = C<QComboBox>(w, "ComboBox9");
+        ASSERT_GE(colonna->count(), 1);
+        EXPECT_FALSE(colonna->itemText(0).startsWith(QStringLiteral("Ghiaie")));
+        auto* testo = C<QPlainTextEdit>(w, "RichEdit20");
+        testo->setPlainText(QStringLiteral("Terreno descritto dal geologo"));
+        w.AzzeraModificato();
+        dialoghi->risposte = {vantor::TRisposta::No};
+        w.BottoneEditorStrati()->click();
+        EXPECT_EQ(aperture, 1);
+        EXPECT_TRUE(dialoghi->HaMostrato("Le colonne stratigrafiche del modello sono cambiate"));
+        EXPECT_EQ(testo->toPlainText(), QStringLiteral("Terreno descritto dal geologo"));
+        EXPECT_TRUE(colonna->itemText(0).startsWith(QStringLiteral("Ghiaie "))) << colonna->itemText(0).toStdString();
+        EXPECT_TRUE(w.FlagMod());
+        EXPECT_TRUE(fs::exists(CartelleRelazione.CartellaLavoro / "Stratigrafia 1.bmp"));
+        // Agreed: the text of the columns as the model has them now.
+        dialoghi->risposte = {vantor::TRisposta::Si};
+        EXPECT_TRUE(w.SpeedButton11Click());
+        EXPECT_TRUE(testo->toPlainText().startsWith(QStringLiteral("Dalla Relazione Geologica")));
+        EXPECT_TRUE(testo->toPlainText().contains(QStringLiteral("Colonna: Ghiaie "))) << testo->toPlainText().toStdString();
+        // An editor closed without changes: no question, the report as it was.
+        modifica = false;
+        w.AzzeraModificato();
+        const auto domande = dialoghi->mostrati.size();
+        EXPECT_FALSE(w.SpeedButton11Click());
+        EXPECT_EQ(aperture, 3);
+        EXPECT_EQ(dialoghi->mostrati.size(), domande);
+        EXPECT_FALSE(w.FlagMod());
         dialoghi->risposte = {vantor::TRisposta::No};
     });
     vantor::InstallaDialoghi(std::move(vecchi));
