@@ -279,7 +279,8 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
     b.Arm.SigNt_Y = 10000, b.Arm.CodeSnt_Y = 0;
     r = RisultatiNodoStrutturale(n, ecA);
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Esito, EsitoRigaSemplice);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 0);
     // Bars that cannot be read by face: no figure, and the row fails with
     // its reason.

@@ -672,11 +672,14 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
     scrivi(Z::Rotazione1, {5, 44000, 9000000, 0.0040f, 0.0060f, 1.5f});
     scrivi(Z::Rotazione0, {0, 0, 0, 0, 0, std::numeric_limits<float>::max()});
     r = RisultatiPareteRegolareCA(*p, n, 0);
+    // The foot without demand carries no mark and no factor.
     EXPECT_EQ(RigaRisPar(r, g).Esito, 0);
-    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, EsitoRigaSemplice);
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Num Cdc").Valore, "-");
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Domanda").Valore, "-");
-    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "-");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Messaggio, TestoNonSollecitato);
     EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Valore, "1.50");
     RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
     EXPECT_EQ(esiti[0], 1);
