@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Factors shown by the result windows for records made by hand, and which
+of them carry no demand at all.
+
+Shear of a floor section (NTC 2018 par. 4.1.2.3.5, VRd >= VEd): the factor
+is VRd / VEd; without an acting shear there is no factor (the check keeps
+10 000), and a balcony shows a real factor above 100 as ">100".
+Chord rotation (Circolare 2019 C8.7.2.3): capacity over demand; an end
+without demand has no factor (the record's 10 000).
+
+Prints the values that tests/checks/test_risultati_senza_domanda.cpp asserts.
+"""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_risultati_senza_domanda.cpp",)
+
+SENZA_DOMANDA = 9999.0   # a factor at or above it means "no demand"
+
+
+def fattore_taglio(vsd, vrd):
+    return vrd / vsd if vsd > 0 else 10000.0
+
+
+def testo_balcone(s, vsd):
+    if vsd > 0 and s > 100:
+        return ">100"
+    if s >= SENZA_DOMANDA:
+        return "Non sollecitato"
+    return "%.2f" % s
+
+
+sezioni = [(1000.0, 200000.0), (0.0, 90000.0), (1000.0, 800.0)]
+s = [fattore_taglio(v, r) for v, r in sezioni]
+atteso("S taglio, inizio (striscia)", round(s[0], 2), 200.00, 5e-3)
+atteso("S taglio, fine", round(s[2], 2), 0.80, 5e-3)
+print("balcone:", [testo_balcone(x, v) for x, (v, _) in zip(s, sezioni)])
+assert [testo_balcone(x, v) for x, (v, _) in zip(s, sezioni)] == [">100", "Non sollecitato", "0.80"]
+assert s[1] >= SENZA_DOMANDA
+
+# Chord rotation of the head: capacity 0.030 over demand 0.020.
+atteso("S rotazione testa", 0.030 / 0.020, 1.5, 5e-3)
+# The shared row: 0.996 prints "1.00" and passes; 0.8 fails.
+atteso("0.996 come stampato", round(0.996, 2), 1.00, 5e-3)
