@@ -583,6 +583,23 @@ double LuceMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
                      double(b.Z - a.Z) * (b.Z - a.Z));
 }
 
+// The clear span of member k as the least-height check takes it: its
+// length less half the width of each support it rests on (a cantilever's
+// free end rests on none); NaN where the record cannot place the member.
+double LuceNettaMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+{
+    const double l = LuceMembroStriscia(s, k);
+    const bool sx = s.sbalzi[1].Esiste != 0, dx = s.sbalzi[2].Esiste != 0;
+    const int n = std::min(s.numAppoggi, 30);
+    auto mezza = [&](int i) { return i >= 1 && i <= n ? s.appoggi[i].Larghezza / 2.0 : std::nan(""); };
+    if (k == 1 && sx)
+        return l - mezza(1);
+    const int i = k - (sx ? 1 : 0);
+    if (k == s.NAste && dx)
+        return l - mezza(i);
+    return l - mezza(i) - mezza(i + 1);
+}
+
 } // namespace
 
 int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
@@ -755,10 +772,30 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 r.Aggiungi(ga, nome, std::to_string(num) + *f + " L=" + std::to_string(lung) + " cm");
             }
         }
+        const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
+        // The casting stage's codes fail the member through the same code,
+        // which then names them, not the height.
+        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
+        const bool altezzaKo = cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore());
+        // The least height the preferences ask of a new floor: the clear
+        // span over 25 (30 for kind 12, as the check takes it) against the
+        // floor's thickness.
+        if (checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin && !s.Esistente) {
+            const double lc = LuceNettaMembroStriscia(s, k);
+            const bool numero = std::isfinite(lc);
+            const int gg = r.Aggiungi(gm, "Geometria", {},
+                                      altezzaKo ? EsitoRigaFallita : numero ? EsitoRigaSuperata : EsitoRigaSemplice,
+                                      altezzaKo ? msg(cslu) : std::string());
+            r.Aggiungi(gg, "Lc [cm]", numero ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
+            r.Aggiungi(gg, "H min [cm]",
+                       numero ? FormatoNumeroRisultato("%7.2f", lc / (s.TipoSolaio == 12 ? 30.0 : 25.0))
+                              : std::string("-"));
+            r.Aggiungi(gg, "H [cm]", FormatoNumeroRisultato("%7.2f", s.Htravetto),
+                       altezzaKo ? EsitoRigaFallita : EsitoRigaSemplice, altezzaKo ? msg(cslu) : std::string());
+        }
         const int gs = r.Aggiungi(gm, sl);
         RisAltriEspandi(r, gs);
         const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
-        const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
         const int gf = r.Aggiungi(gs, "Flessione Composta", {}, EsitoCodiceGruppo(cf != 0));
         // The allowable-stress method keeps, per section, the stresses'
         // factor and the acting shear stress beside the limit-state blocks.
@@ -861,7 +898,6 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         // Lattice girders: the casting stage, the girders alone between the
         // props, where it was checked (its codes fail the span through the
         // overall code, which then names it).
-        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
         if (fase1) {
             const uint8_t c1 = e.Fase1.CodError.PrimoErrore();
             const int gp = r.Aggiungi(gs, "Fase di getto (tralicci)", {}, EsitoCodiceGruppo(c1 != 0));
@@ -869,7 +905,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(gp, "Freccia tra i puntelli [cm]", FormatoNumeroRisultato("%11.3f", e.FrecciaFase1));
             AggiungiRigaFattoreCodice(r, gp, "S", e.CsFase1, c1, msg(c1), "%5.2f");
         }
-        if (cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore()))
+        if (altezzaKo)
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
         EsitoGruppoDaiFigli(r, gs);
         // Deflection, for the combinations that were checked.

@@ -8,6 +8,11 @@ is VRd / VEd; without an acting shear there is no factor (the check keeps
 Chord rotation (Circolare 2019 C8.7.2.3): capacity over demand; an end
 without demand has no factor (the record's 10 000).
 
+Least height of a floor member against its span, the rule the strip
+check applies when its preference asks it (the older Italian codes' floor
+rule; its clause is not quoted here): the clear span (length less half of each support's width, none at a
+cantilever's free end) over 25.
+
 Prints the values that tests/checks/test_risultati_senza_domanda.cpp asserts.
 """
 import os as _os
@@ -16,7 +21,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_risultati_senza_domanda.cpp",)
+TEST_CPP = ("tests/checks/test_risultati_senza_domanda.cpp", "tests/checks/test_risultati_altri.cpp")
 
 SENZA_DOMANDA = 9999.0   # a factor at or above it means "no demand"
 
@@ -45,3 +50,14 @@ assert s[1] >= SENZA_DOMANDA
 atteso("S rotazione testa", 0.030 / 0.020, 1.5, 5e-3)
 # The shared row: 0.996 prints "1.00" and passes; 0.8 fails.
 atteso("0.996 come stampato", round(0.996, 2), 1.00, 5e-3)
+
+# Strip: left cantilever 120 cm on support 1 (30 cm wide), span between
+# (0,0,0) and (300,400,0) on supports of 30 and 40 cm, right cantilever 90
+# on support 2.
+from math import hypot
+lc = [120 - 30 / 2, hypot(300, 400) - 30 / 2 - 40 / 2, 90 - 40 / 2]
+for x in lc:
+    atteso("Lc", x, [105.00, 465.00, 70.00], 5e-3)
+    atteso("H min", round(x / 25, 2), [4.20, 18.60, 2.80], 5e-3)
+H = 16.00
+assert H < lc[1] / 25 and H >= lc[0] / 25 and H >= lc[2] / 25
