@@ -1268,7 +1268,7 @@ void AggiungiTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdat
     const int32_t codice = o.CodiceGeometria != 0 ? o.CodiceGeometria : o.CodiceVerifica != 0 ? o.CodiceVerifica : o.Esito;
     const bool ok = t.EsitoVerifiche();
     const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
-    const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int g = r.Aggiungi(padre, "Taglio", {}, EsitoCodiceGruppo(!ok), msg);
     const int pe = r.Aggiungi(g, "Armatura trasversale di pelle");
     r.Aggiungi(pe, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe1));
     r.Aggiungi(pe, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe1));
@@ -1283,9 +1283,11 @@ void AggiungiTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdat
     r.Aggiungi(at, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe2));
     r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
     r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
-    r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
+    // The check keeps 100 where no shear acts: no factor, not one passed.
+    AggiungiRigaFattoreCodice(r, g, "Fs", o.VEd == 0 ? 1e5 : o.Rapporto, !ok, msg);
     if (o.CodiceTipologia != 0)
         r.Aggiungi(g, "Avviso", RisElemMessaggio(o.CodiceTipologia), -1, RisElemMessaggio(o.CodiceTipologia));
+    EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
