@@ -215,3 +215,33 @@ TEST(RisultatiSenzaDomanda, IsolatoreSenzaCaricoDiEsercizio)
     EXPECT_FALSE(RigaSd(r, "Sle/Carico verticale/S").Messaggio.empty());
     EXPECT_EQ(RigaSd(r, "Sle/Carico verticale").Esito, EsitoRigaFallita);
 }
+
+// A span's deflection under two combinations: one where the span did not
+// deflect (the factor kept at 1e5) reads "Non sollecitato" and its
+// combination carries no pass (before: passed by its clear code); the
+// other, f/l 0.002 against 1/250 (S = 0.004 / 0.002 = 2.00), passes.
+TEST(RisultatiSenzaDomanda, FrecciaDellaCampataSenzaDomanda)
+{
+    using R = checkdata::TCampataSLErfq;
+    auto pc = std::make_unique<checkdata::TCampata>();
+    auto& c = *pc;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_OK;
+    c.Luce = 500;
+    c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform, true);
+    const auto sle = c.Mat_CA.SleB();
+    const float fl[2] = {0.0f, 0.002f}, cs[2] = {1e5f, 2.0f};
+    for (int k = 0; k < 2; ++k) {
+        auto b = sle.Comb(k);
+        b.SetBool(R::Defo_Eseguita, true);
+        b.Set<float>(R::Defo + 1, fl[k]);
+        b.Set<float>(R::Defo + 9, cs[k]);
+    }
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018);
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Rara/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Rara/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Rara").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente/S").Valore, "2.00");
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente").Esito, EsitoRigaSuperata);
+    EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente/flim").Valore, "0.00400");
+}

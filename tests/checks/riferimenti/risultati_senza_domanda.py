@@ -61,3 +61,11 @@ for x in lc:
     atteso("H min", round(x / 25, 2), [4.20, 18.60, 2.80], 5e-3)
 H = 16.00
 assert H < lc[1] / 25 and H >= lc[0] / 25 and H >= lc[2] / 25
+
+# Span deflection (EN 1992-1-1 7.4.1(4): span / 250 under the
+# quasi-permanent loads, the preferences' limit for every combination):
+# the factor is the limit ratio over the ratio found.
+f_l = 0.002
+lim = 1 / 250
+atteso("flim", lim, 0.00400, 5e-6)
+atteso("S freccia", lim / f_l, 2.00, 5e-3)
