@@ -18,6 +18,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 
 using namespace checks;
 
@@ -244,4 +245,51 @@ TEST(RisultatiSenzaDomanda, FrecciaDellaCampataSenzaDomanda)
     EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente/S").Valore, "2.00");
     EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente").Esito, EsitoRigaSuperata);
     EXPECT_EQ(RigaSd(r, "Sle/Deformabilità/Frequente/flim").Valore, "0.00400");
+}
+
+// A masonry pier under the current rules: no shear along its sections
+// (the sliding factors kept at 1e5) and no out-of-plane action (1e5):
+// "Non sollecitato", their sections and groups unmarked (before: "-" with
+// a pass); the bending's 1.60 passes, and a sliding factor with the
+// checker's failing code fails whatever its figure.
+TEST(RisultatiSenzaDomanda, MaschioMuraturaSenzaTaglioNeFuoriPiano)
+{
+    namespace N = MurNtc;
+    auto pp = std::make_unique<checkdata::TParete>();
+    auto& p = *pp;
+    p.Mater = checkdata::MatMuratura;
+    p.TipoMuratura = checkdata::TMuratura_Norm;
+    p.Normativa = vantor::TNormativa::DM2018;
+    p.EsitoVerifica = checkdata::EV_OK;
+    p.NumPezzi = 1;
+    p.H = 300;
+    p.Luci.Set<float>(0, 250.0f);
+    auto& v = p.VerMurDM08;
+    v.Set<uint8_t>(N::Eseguito, 1);
+    v.Set<float>(N::PF0 + 17, 1.6f);
+    v.Set<float>(N::PF1 + 17, 1.6f);
+    v.Set<float>(N::TS0 + 21, 1e5f);
+    v.Set<float>(N::TS1 + 21, 1e5f);
+    v.Set<float>(N::CV0 + 24, 1.4f);
+    v.Set<float>(N::CV1 + 24, 1.4f);
+    v.Set<uint8_t>(N::FlagFP, 1);
+    v.Set<float>(N::FP + 33, 1e5f);
+    TOpzioniMuraturaRisultati o;
+    o.VerSnell = false;
+    auto r = RisultatiPareteMuratura(p, o);
+    const std::string g = "Maschio 1/Slv/";
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Inferiore/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Inferiore/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Inferiore").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, g + "Fuori Piano/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaSd(r, g + "Fuori Piano").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaSd(r, g + "Presso-Flessione/Inferiore/S").Valore, "1.60");
+    EXPECT_EQ(RigaSd(r, g + "Presso-Flessione/Inferiore").Esito, EsitoRigaSuperata);
+    EXPECT_EQ(RigaSd(r, g + "Presso-Flessione").Esito, EsitoRigaSuperata);
+    v.Set<uint8_t>(N::TS1, 1);
+    r = RisultatiPareteMuratura(p, o);
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Superiore/S").Valore, "-");
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Superiore/S").Esito, EsitoRigaFallita);
+    EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento").Esito, EsitoRigaFallita);
 }
