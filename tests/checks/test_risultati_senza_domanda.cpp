@@ -19,6 +19,7 @@
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
+#include "platform/quarnet/Delmor_variabili.h"
 
 using namespace checks;
 
@@ -292,4 +293,28 @@ TEST(RisultatiSenzaDomanda, MaschioMuraturaSenzaTaglioNeFuoriPiano)
     EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Superiore/S").Valore, "-");
     EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento/Superiore/S").Esito, EsitoRigaFallita);
     EXPECT_EQ(RigaSd(r, g + "Taglio scorrimento").Esito, EsitoRigaFallita);
+}
+
+// A steel beam whose stability ratio is nought (no compression on it):
+// "Non sollecitato", its group unmarked (before "0.000" with a pass); the
+// resistance ratio 0.62 passes.
+TEST(RisultatiSenzaDomanda, AstaAcciaioSenzaDomandaDiStabilita)
+{
+    using O = quarnet::TPontar_Output;
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatAcciaio;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Luce = 500;
+    auto& slu = c->Mat_ME.Slu;
+    slu.Eseguita = true;
+    slu.Output.SetBoolean(O::OffResistenzaEseguita, true);
+    slu.Output.Set<float>(O::OffRapportoResistenza, 0.62f);
+    slu.Output.SetBoolean(O::OffStabilitaEseguita, true);
+    slu.Output.Set<float>(O::OffRapportoStabilita, 0.0f);
+    const auto r = RisultatiCampataAcciaio(*c, TNormaRisultati{});
+    EXPECT_EQ(RigaSd(r, "Stabilità").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Cerca(r.Percorso("Stabilità"), "Sd/Rd"))].Valore,
+              "Non sollecitato");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Cerca(r.Percorso("Resistenza"), "Sd/Rd"))].Valore, "0.620");
+    EXPECT_EQ(RigaSd(r, "Resistenza").Esito, EsitoRigaSuperata);
 }
