@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
@@ -103,4 +104,41 @@ TEST(FormSenzaDomanda, IsolatoreSenzaCaricoDiEsercizio)
     for (const char* p : {"Slc", "Sle", "Sle/Carico verticale", "Slc/Carico verticale"})
         w.Voce(w.Righe().Percorso(p))->setExpanded(true);
     Fotografa(w, "isolatore_senza_carico.png");
+}
+
+// A strip's least-height group where the preferences ask it: its failed
+// thickness carries the failed icon beside the clear span and the least
+// height.
+TEST(FormSenzaDomanda, StrisciaGeometriaAltezzaMinima)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e.CodeErrorSlu = 3;
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    checks::TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    auto& s = *st.Record;
+    s.NAste = 1;
+    s.numAppoggi = 2;
+    s.appoggi[1].Larghezza = 30;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 40;
+    s.Htravetto = 16;
+    s.EsitoVerifica = checkdata::EV_KO;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    std::memcpy(st.Blocco->data(), v.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const auto pref = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = true;
+    const auto r = checks::RisultatiStrisciaSolaio(st, checks::TNormaRisultati{});
+    checkdata::PreferenzeVerifiche() = pref;
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    const int h = w.Righe().Percorso("Campata 1/Geometria/H [cm]");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(w.Voce(h)->text(1).toStdString(), "16.00");
+    EXPECT_FALSE(w.Voce(h)->icon(0).isNull());
+    EXPECT_EQ(w.Voce(w.Righe().Percorso("Campata 1/Geometria/H min [cm]"))->text(1).toStdString(), "18.60");
+    for (const char* p : {"Campata 1", "Campata 1/Geometria"})
+        w.Voce(w.Righe().Percorso(p))->setExpanded(true);
+    Fotografa(w, "striscia_geometria.png");
 }
