@@ -65,7 +65,8 @@ TEST(RisultatiSenzaDomanda, RigaFattoreEVerdettoDelControllo)
                            TCaso{10000, false, "Non sollecitato", EsitoRigaSemplice},
                            TCaso{1.5, false, "1.50", EsitoRigaSuperata}, TCaso{1.5, true, "1.50", EsitoRigaFallita},
                            TCaso{0.8, false, "0.80", EsitoRigaFallita}, TCaso{0.996, false, "1.00", EsitoRigaSuperata},
-                           TCaso{nan, false, "-", EsitoRigaFallita}}) {
+                           TCaso{nan, false, "-", EsitoRigaFallita},
+                           TCaso{std::numeric_limits<double>::infinity(), false, "Non sollecitato", EsitoRigaSemplice}}) {
         TRisultatiElemento r;
         const int g = r.Aggiungi(-1, "Taglio", {}, EsitoCodiceGruppo(k.Fallita));
         const int i = AggiungiRigaFattoreCodice(r, g, "S", k.S, k.Fallita, "Verifica non superata.");

@@ -971,7 +971,9 @@ std::string FormatoValore(const char* formato, double v)
     return RisElemFmt(formato, v);
 }
 
-bool FattoreSenzaDomanda(double s) { return std::isfinite(s) && s >= RisElemSenzaDomanda; }
+// An infinite factor is a resistance over a nought demand: no demand too
+// (a factor that is not a number is none of them, and fails).
+bool FattoreSenzaDomanda(double s) { return s >= RisElemSenzaDomanda; }
 
 int8_t EsitoFattoreSicurezza(const char* formato, double s)
 {

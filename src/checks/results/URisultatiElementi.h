@@ -90,7 +90,8 @@ bool EsitoCoefSic(const char* formato, double coef, const char* op, double limit
 // A value with a printf format; "-" for a factor that means "no demand".
 std::string FormatoValore(const char* formato, double v);
 // Whether a factor is the record's "no demand" value: a number printed "-"
-// (FormatoValore). Such a factor is no check that passed.
+// (FormatoValore), or infinite (a resistance over a nought demand). Such a
+// factor is no check that passed.
 bool FattoreSenzaDomanda(double s);
 // The mark of a row whose outcome is the factor `s` against 1 as `formato`
 // prints it: none for a factor without demand, else passed or failed.
