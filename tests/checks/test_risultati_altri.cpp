@@ -17,6 +17,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/existing/UNodiEsistenti.h"
@@ -279,7 +280,8 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
     b.Arm.SigNt_Y = 10000, b.Arm.CodeSnt_Y = 0;
     r = RisultatiNodoStrutturale(n, ecA);
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Esito, EsitoRigaSemplice);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 0);
     // Bars that cannot be read by face: no figure, and the row fails with
     // its reason.
@@ -838,6 +840,63 @@ TEST(RisultatiAltri, StrisciaLuceDiOgniMembroNellaDeformabilita)
     s.numAppoggi = 1;
     r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
     EXPECT_EQ(RigaAltri(r, "Campata 2/Sle/Deformabilità/Rara/Lc [cm]").Valore, "-");
+}
+
+// The least height of each member where the preferences ask it: the clear
+// span (its length less half of each support's width; a cantilever's free
+// end rests on none) over 25 against the floor's thickness
+// (risultati_senza_domanda.py: 120 − 15 = 105 → 4.20; 500 − 15 − 20 = 465
+// → 18.60; 90 − 20 = 70 → 2.80); the span whose check failed the height
+// (code 3) fails its "H" with the check's reason. Not asked: no group.
+TEST(RisultatiAltri, StrisciaGeometriaAltezzaMinima)
+{
+    checkdata::TVerificaCampataSolaio e, ko;
+    e.f1 = ko.f1 = 10;
+    for (auto* x : {&e, &ko})
+        for (auto& u : x->dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    ko.CodeErrorSlu = 3;
+    const auto v = checkdata::VoceVerSolaio(e, 2), vk = checkdata::VoceVerSolaio(ko, 2);
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    auto& s = *st.Record;
+    s.NAste = 3;
+    s.numAppoggi = 2;
+    s.appoggi[1].X = 0, s.appoggi[1].Y = 0, s.appoggi[1].Larghezza = 30;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 40;
+    s.sbalzi[1].Esiste = 1, s.sbalzi[1].Luce = 120;
+    s.sbalzi[2].Esiste = 1, s.sbalzi[2].Luce = 90;
+    s.Htravetto = 16;
+    s.EsitoVerifica = checkdata::EV_KO;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    for (std::size_t k = 0; k < 3; ++k)
+        std::memcpy(st.Blocco->data() + k * checkdata::TDatiVerSolaio::Dimensione, (k == 1 ? vk : v).data(),
+                    checkdata::TDatiVerSolaio::Dimensione);
+    auto pref = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = true;
+    const auto r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = false;
+    const auto senza = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    checkdata::PreferenzeVerifiche() = pref;
+    const struct {
+        const char* membro;
+        const char* lc;
+        const char* hmin;
+        int8_t esito;
+    } casi[] = {{"Men. SX", "105.00", "4.20", EsitoRigaSuperata},
+                {"Campata 2", "465.00", "18.60", EsitoRigaFallita},
+                {"Men. DX", "70.00", "2.80", EsitoRigaSuperata}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.membro);
+        const std::string g = std::string(c.membro) + "/Geometria";
+        EXPECT_EQ(RigaAltri(r, g + "/Lc [cm]").Valore, c.lc);
+        EXPECT_EQ(RigaAltri(r, g + "/H min [cm]").Valore, c.hmin);
+        EXPECT_EQ(RigaAltri(r, g + "/H [cm]").Valore, "16.00");
+        EXPECT_EQ(RigaAltri(r, g).Esito, c.esito);
+        EXPECT_EQ(senza.Percorso(g), -1);
+    }
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Geometria/H [cm]").Esito, EsitoRigaFallita);
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Geometria/H [cm]").Messaggio, checkdata::TCalcSolaioTraveCont::IdentificaErrore(3));
+    EXPECT_EQ(RigaAltri(r, "Campata 2").Esito, EsitoRigaFallita);
 }
 
 // A strip whose punching check failed under the point load on its second

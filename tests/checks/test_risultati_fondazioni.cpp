@@ -182,6 +182,33 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     EXPECT_LT(r.Percorso("Pali"), 0);
 }
 
+// A direction of the footing's shear whose factor the record keeps at its
+// no-demand value (1e5: no shear across it) shows "Non sollecitato" and
+// carries no pass (before "-" with a pass); the group keeps the other
+// direction's mark and its least factor; with the check's code it fails.
+TEST(RisultatiFondazioni, PlintoTaglioSenzaDomanda)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    auto p = LeggiPlintoRisultati(t.E.Base, 0);
+    const auto n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, p.Record);
+    const std::size_t r0 = checkdata::plinto::Blocchi[0] + RisFondOff::Inizio;
+    ScriviFond(p.Record, r0 + RisFondOff::CoeffSic_TaglioX, 1e5f);
+    auto r = RisultatiPlinto(p, n, o);
+    const std::string tg = "Plinto/" + DidascaliaStatoLimite(n) + "/Taglio";
+    EXPECT_EQ(RigaFond(r, tg + "/Direzione X/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaFond(r, tg + "/Direzione X/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaFond(r, tg + "/Direzione X").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaFond(r, tg + "/Direzione Y/S").Esito, EsitoRigaSuperata);
+    EXPECT_EQ(RigaFond(r, tg).Esito, EsitoRigaSuperata);
+    EXPECT_EQ(RigaFond(r, tg).Valore, RigaFond(r, tg + "/Direzione Y/S").Valore);
+    ScriviFond(p.Record, r0 + RisFondOff::CoeffSic_TaglioY, 1e5f);
+    r = RisultatiPlinto(p, n, o);
+    EXPECT_EQ(RigaFond(r, tg).Esito, EsitoRigaSemplice);
+}
+
+
 // Before its check a plinth shows its data and "Veriche non effettuate";
 // a record of a run that kept only the outcome codes shows the outcome and
 // says the detail needs a new run; a failed one its reason; a damaged file

@@ -244,6 +244,38 @@ TEST(RisultatiPareti, PareteRegolareConPortaComeIlRecord)
     ControllaSezioneMaschioRisPar(r, "Slv/Sezione superiore", v, v + checkdata::TDatiOut_Elem::ByteRisProgEtVer);
 }
 
+// A pier section without in-plane moment keeps no in-plane factor
+// ("Non sollecitato", unmarked; before "-" with a pass), and a lintel end
+// whose factors the record keeps at the no-demand 1e5 carries no pass:
+// the other rows keep theirs.
+TEST(RisultatiPareti, SezioneSenzaMomentoNelPianoNonSollecitata)
+{
+    namespace Z = PezzoPareteCA;
+    namespace T = PezzoTraveAperture;
+    auto p = PareteConPortaRisPar(false);
+    uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    const float zero = 0.0f, senza = 1e5f;
+    std::memcpy(e + Z::Sezione0 + Z::MEd, &zero, 4);
+    auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 0);
+    const std::string dp = "Slv/Sezione inferiore/Flessione Composta/Direzione piano medio";
+    EXPECT_EQ(RigaRisPar(r, dp + "/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaRisPar(r, dp + "/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaRisPar(r, dp).Esito, EsitoRigaSemplice);
+    EXPECT_NE(RigaRisPar(r, "Slv/Sezione superiore/Flessione Composta/Direzione piano medio/S").Valore,
+              "Non sollecitato");
+    uint8_t* t = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(3);
+    for (std::size_t s : {Z::Sezione0, Z::Sezione1}) {
+        std::memcpy(t + s + T::CoeffFless, &senza, 4);
+        std::memcpy(t + s + T::CoeffTaglio, &senza, 4);
+    }
+    t[Z::CodFlessione] = t[Z::CodTaglio] = 0;
+    r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 2);
+    for (const char* g : {"Slv/Estremo sinistro/Flessione", "Slv/Estremo destro/Taglio"}) {
+        EXPECT_EQ(RigaRisPar(r, std::string(g) + "/S").Valore, "Non sollecitato") << g;
+        EXPECT_EQ(RigaRisPar(r, g).Esito, EsitoRigaSemplice) << g;
+    }
+}
+
 // What a wall's bars could not hold as the code asks reaches its check
 // outcome: the bar source registered (here one that lays the warning of a
 // lintel anchorage the sheet prints) gives it, the results window shows it
@@ -672,11 +704,14 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
     scrivi(Z::Rotazione1, {5, 44000, 9000000, 0.0040f, 0.0060f, 1.5f});
     scrivi(Z::Rotazione0, {0, 0, 0, 0, 0, std::numeric_limits<float>::max()});
     r = RisultatiPareteRegolareCA(*p, n, 0);
+    // The foot without demand carries no mark and no factor.
     EXPECT_EQ(RigaRisPar(r, g).Esito, 0);
-    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, EsitoRigaSemplice);
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Num Cdc").Valore, "-");
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Domanda").Valore, "-");
-    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "-");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "Non sollecitato");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Esito, EsitoRigaSemplice);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Messaggio, TestoNonSollecitato);
     EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Valore, "1.50");
     RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
     EXPECT_EQ(esiti[0], 1);

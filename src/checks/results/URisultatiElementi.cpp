@@ -450,9 +450,7 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
             r.Aggiungi(g, t, "-");
             return;
         }
-        const bool ok = code == 0 && EsitoCoefSic("%7.2f", cs, ">=", 1.0);
-        r.Aggiungi(g, t, FormatoValore("%7.2f", cs), ok ? 0 : 1,
-                   ok ? std::string() : MessaggioTaglioRinforzato(cam, code, camicia));
+        AggiungiRigaFattoreCodice(r, g, t, cs, code != 0, MessaggioTaglioRinforzato(cam, code, camicia));
         sMin = std::min<double>(sMin, cs);
     };
     riga("Sxy", y, csY, codeY);
@@ -570,9 +568,10 @@ void AggiungiTaglioTorsione(TRisultatiElemento& r, int padre, const checkdata::T
     const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
     for (int b = 0; b < n; ++b) {
         const float si = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], off);
-        const bool ok = EsitoCoefSic("%7.2f", si, ">=", 1.0);
-        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        r.Aggiungi(rb, "S", FormatoValore("%7.2f", si), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, EsitoFattoreSicurezza("%7.2f", si));
+        const int rs = AggiungiRigaFattore(r, rb, "S", si, RisElemMessaggio(esitoTT));
+        if (r.Righe[static_cast<std::size_t>(rs)].Esito == EsitoRigaSuperata)
+            r.Righe[static_cast<std::size_t>(rs)].Messaggio = "Verifica OK";
     }
 }
 
@@ -972,7 +971,9 @@ std::string FormatoValore(const char* formato, double v)
     return RisElemFmt(formato, v);
 }
 
-bool FattoreSenzaDomanda(double s) { return std::isfinite(s) && s >= RisElemSenzaDomanda; }
+// An infinite factor is a resistance over a nought demand: no demand too
+// (a factor that is not a number is none of them, and fails).
+bool FattoreSenzaDomanda(double s) { return s >= RisElemSenzaDomanda; }
 
 int8_t EsitoFattoreSicurezza(const char* formato, double s)
 {
@@ -992,6 +993,19 @@ int AggiungiRigaFattore(TRisultatiElemento& r, int padre, const std::string& did
         return r.Aggiungi(padre, didascalia, "Non sollecitato", EsitoRigaSemplice, TestoNonSollecitato);
     const bool ok = EsitoCoefSic(formato, s, ">=", 1.0);
     return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
+}
+
+int8_t EsitoFattoreCodice(const char* formato, double s, bool fallita)
+{
+    return fallita ? EsitoRigaFallita : EsitoFattoreSicurezza(formato, s);
+}
+
+int AggiungiRigaFattoreCodice(TRisultatiElemento& r, int padre, const std::string& didascalia, double s,
+                              bool fallita, const std::string& msg, const char* formato)
+{
+    if (!fallita)
+        return AggiungiRigaFattore(r, padre, didascalia, s, msg, formato);
+    return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), EsitoRigaFallita, msg);
 }
 
 // ---------------------------------------------------------------------------
@@ -1034,7 +1048,9 @@ void AggiungiDeformabilita(TRisultatiElemento& r, int padre, const checkdata::TC
         if (!b.Bool(R::Defo_Eseguita))
             continue;
         const uint8_t cod = b.B(R::Defo);
-        const int rc = r.Aggiungi(gd, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        // The combination's pass is its factor's: none where the span did
+        // not deflect (the factor kept at its no-demand value).
+        const int rc = r.Aggiungi(gd, comb[k], {}, EsitoCodiceGruppo(cod != 0), RisElemMessaggio(cod));
         r.Aggiungi(rc, "Lc [cm]", RisElemFmt("%5.0f", c.Luce));
         const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
         r.Aggiungi(rc, "f/l", RisElemFmt("%9.5f", fl));
@@ -1062,7 +1078,7 @@ void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCam
         if (!b.Bool(R::Tens_Eseguita))
             continue;
         const uint8_t cod = pf.B(P::EsitoVerificaSlu + 5 + static_cast<std::size_t>(k));
-        const int rc = r.Aggiungi(gt, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        const int rc = r.Aggiungi(gt, comb[k], {}, EsitoCodiceGruppo(cod != 0), RisElemMessaggio(cod));
         for (int j = 0; j < 3; ++j) {
             const uint8_t* e = b.data() + R::Tensioni + 40 * static_cast<std::size_t>(j);
             const float cs = RisElemSleF(e, 28);
@@ -1092,7 +1108,7 @@ void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::
         if (!b.Bool(R::Fess_Eseguita))
             continue;
         const uint8_t cod = pf.B(P::EsitoVerificaSlu + 8 + static_cast<std::size_t>(k));
-        const int rc = r.Aggiungi(gf, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        const int rc = r.Aggiungi(gf, comb[k], {}, EsitoCodiceGruppo(cod != 0), RisElemMessaggio(cod));
         for (int j = 0; j < 3; ++j) {
             const uint8_t* e = b.data() + R::Fessurazione + 28 * static_cast<std::size_t>(j);
             const float cs = RisElemSleF(e, 20);
@@ -1204,13 +1220,12 @@ void AggiungiSchiacciamento(TRisultatiElemento& r, int padre, const checkdata::T
         while (!msg.empty() && msg.back() == ' ')
             msg.pop_back();
         const bool esito = b.Bool(o + S::OffEsito);
-        const int rk = r.Aggiungi(g, k == 0 ? "A1" : "A2", {}, esito ? 0 : 1, esito ? std::string() : msg);
+        const int rk = r.Aggiungi(g, k == 0 ? "A1" : "A2", {}, EsitoCodiceGruppo(!esito), esito ? std::string() : msg);
         r.Aggiungi(rk, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
         r.Aggiungi(rk, "Ed [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
         r.Aggiungi(rk, "Rd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
         const float cs = b.Get<float>(o + 13);
-        const bool ok = esito && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-        r.Aggiungi(rk, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : msg);
+        AggiungiRigaFattoreCodice(r, rk, "S", cs, !esito, msg, "%6.2f");
     }
     EsitoGruppoDaiFigli(r, g);
 }
@@ -1255,7 +1270,7 @@ void AggiungiTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdat
     const int32_t codice = o.CodiceGeometria != 0 ? o.CodiceGeometria : o.CodiceVerifica != 0 ? o.CodiceVerifica : o.Esito;
     const bool ok = t.EsitoVerifiche();
     const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
-    const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int g = r.Aggiungi(padre, "Taglio", {}, EsitoCodiceGruppo(!ok), msg);
     const int pe = r.Aggiungi(g, "Armatura trasversale di pelle");
     r.Aggiungi(pe, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe1));
     r.Aggiungi(pe, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe1));
@@ -1270,9 +1285,11 @@ void AggiungiTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdat
     r.Aggiungi(at, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe2));
     r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
     r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
-    r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
+    // The check keeps 100 where no shear acts: no factor, not one passed.
+    AggiungiRigaFattoreCodice(r, g, "Fs", o.VEd == 0 ? 1e5 : o.Rapporto, !ok, msg);
     if (o.CodiceTipologia != 0)
         r.Aggiungi(g, "Avviso", RisElemMessaggio(o.CodiceTipologia), -1, RisElemMessaggio(o.CodiceTipologia));
+    EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
@@ -1565,16 +1582,14 @@ void AggiungiDuttilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
         for (int d = 0; d < 2; ++d) {
             const std::size_t o = P::VerDuttilita + 24 * static_cast<std::size_t>(d);
             const float cs = pf.Get<float>(o + 20);
-            const bool passa = !std::isnan(cs) && EsitoCoefSic("%11.2f", cs, ">=", 1.0);
-            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, passa ? 0 : 1);
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, EsitoFattoreSicurezza("%11.2f", cs));
             r.Righe[static_cast<std::size_t>(gd)].Sezione = 1;
             r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%7.0f", -pf.Get<float>(o)));
             r.Aggiungi(gd, "ϕ_Y", RisElemFmt("%11.2e", pf.Get<float>(o + 4)));
             r.Aggiungi(gd, "ϕ_Ult", RisElemFmt("%11.2e", pf.Get<float>(o + 8)));
             r.Aggiungi(gd, "μ_ϕ", RisElemFmt("%11.2f", pf.Get<float>(o + 12)));
             r.Aggiungi(gd, "μ_Ed", RisElemFmt("%11.2f", pf.Get<float>(o + 16)));
-            r.Aggiungi(gd, "S", std::isnan(cs) ? std::string("-") : FormatoValore("%11.2f", cs), passa ? 0 : 1,
-                       passa ? std::string() : "Non verificato");
+            AggiungiRigaFattore(r, gd, "S", cs, "Non verificato", "%11.2f");
         }
 }
 }
@@ -1794,7 +1809,7 @@ void RigheCedimentoServizio(TRisultatiElemento& r, int padre, const checkdata::T
     std::string testo;
     if (ced.Code != 0)
         IdentificaErroreGeotecnico(ced.Code, 0, testo);
-    const int rc = r.Aggiungi(padre, combinazione, {}, ced.Code ? 1 : 0, testo);
+    const int rc = r.Aggiungi(padre, combinazione, {}, EsitoCodiceGruppo(ced.Code != 0), testo);
     for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Maggiore}, {"Min", ced.Minore}}) {
         const int rv = r.Aggiungi(rc, nome);
         r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
@@ -1806,7 +1821,8 @@ void RigheCedimentoServizio(TRisultatiElemento& r, int padre, const checkdata::T
     r.Aggiungi(rc, "Lim [cm]", RisElemFmt("%9.4f", ced.LimiteCM));
     // Two points settling alike leave no difference: the factor the run
     // sets then means "no demand".
-    r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
+    AggiungiRigaFattoreCodice(r, rc, "S", ced.CoeffSic, ced.Code != 0, testo, "%6.2f");
+    EsitoGruppoDaiFigli(r, rc);
 }
 
 void RigheCedimentoSld(TRisultatiElemento& r, int padre, const checkdata::TCedimentoSLD& b)
@@ -1817,15 +1833,15 @@ void RigheCedimentoSld(TRisultatiElemento& r, int padre, const checkdata::TCedim
     const uint8_t code = b.B(C::Cod_sld);
     std::string testo;
     IdentificaErroreGeotecnico(code, 0, testo);
-    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, code ? 1 : 0, code ? testo : std::string());
+    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, EsitoCodiceGruppo(code != 0), code ? testo : std::string());
     r.Aggiungi(g, "Tensione agente SLD [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(0)));
     r.Aggiungi(g, "Tensione limite [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(17)));
     r.Aggiungi(g, "Spostamento indotto SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(21)));
     r.Aggiungi(g, "Cedimento permanente SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(4)));
     r.Aggiungi(g, "Cedimento limite SLD [mm]", RisElemFmt("%9.2f", b.Get<float>(8)));
     const float cs = b.Get<float>(12);
-    const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-    r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
+    AggiungiRigaFattoreCodice(r, g, "S", cs, code != 0, testo, "%6.2f");
+    EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace checks

@@ -90,7 +90,8 @@ bool EsitoCoefSic(const char* formato, double coef, const char* op, double limit
 // A value with a printf format; "-" for a factor that means "no demand".
 std::string FormatoValore(const char* formato, double v);
 // Whether a factor is the record's "no demand" value: a number printed "-"
-// (FormatoValore). Such a factor is no check that passed.
+// (FormatoValore), or infinite (a resistance over a nought demand). Such a
+// factor is no check that passed.
 bool FattoreSenzaDomanda(double s);
 // The mark of a row whose outcome is the factor `s` against 1 as `formato`
 // prints it: none for a factor without demand, else passed or failed.
@@ -103,6 +104,20 @@ extern const char* const TestoNonSollecitato;
 // and so never counts toward a group's least factor (CoeffMinimoFigli).
 int AggiungiRigaFattore(TRisultatiElemento& r, int padre, const std::string& didascalia, double s,
                         const std::string& msg, const char* formato = "%7.2f");
+// The same row where the check also keeps a verdict of its own:
+// `fallita` (the checker's code against it) fails the row with `msg`
+// whatever the factor says ("-" where the factor is the no-demand one);
+// a clear verdict leaves the row to its factor as above, so that a factor
+// without demand reads "Non sollecitato", unmarked, under a clear code.
+int AggiungiRigaFattoreCodice(TRisultatiElemento& r, int padre, const std::string& didascalia, double s,
+                              bool fallita, const std::string& msg, const char* formato = "%7.2f");
+// The mark of such a row: failed by its verdict, else EsitoFattoreSicurezza.
+int8_t EsitoFattoreCodice(const char* formato, double s, bool fallita);
+// The mark a check group takes from its verdict before its rows give
+// theirs: failed by a code, else none (EsitoGruppoDaiFigli then marks it
+// passed when one of its rows passed), so that a group whose every factor
+// had no demand carries no pass.
+inline int8_t EsitoCodiceGruppo(bool fallito) { return fallito ? EsitoRigaFallita : EsitoRigaSemplice; }
 // A value with a printf format, without leading blanks and never "-0".
 std::string FormatoNumeroRisultato(const char* formato, double v);
 

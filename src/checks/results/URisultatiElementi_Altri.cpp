@@ -47,15 +47,6 @@ double RisAltriD(const uint8_t* p, std::size_t off)
     return v;
 }
 
-// A factor row: passed when the printed factor is at least 1; a code of
-// the checker fails it whatever the factor says.
-int RisAltriRigaS(TRisultatiElemento& r, int padre, const std::string& didascalia, double s, uint8_t codice,
-                  const std::string& msg, const char* formato = "%7.2f")
-{
-    const bool ok = codice == 0 && EsitoCoefSic(formato, s, ">=", 1.0);
-    return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
-}
-
 
 void RisAltriEspandi(TRisultatiElemento& r, int riga) { r.Righe[static_cast<std::size_t>(riga)].Espansa = true; }
 
@@ -171,15 +162,15 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::T_APBl& b
 void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* flex, const char* nome,
                      checkdata::TRecordCodiciErrorPia::Codice cx, checkdata::TRecordCodiciErrorPia::Codice cy)
 {
-    const int g = r.Aggiungi(padre, nome, {}, cod[cx] + cod[cy] ? 1 : 0);
+    const int g = r.Aggiungi(padre, nome, {}, EsitoCodiceGruppo(cod[cx] + cod[cy] != 0));
     const char* dir[2] = {"X", "Y"};
     const uint8_t c[2] = {cod[cx], cod[cy]};
     for (std::size_t k = 0; k < 2; ++k) {
         const uint8_t* f = flex + 32 * (1 - k);
-        const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
+        const int d = r.Aggiungi(g, dir[k], {}, EsitoCodiceGruppo(c[k] != 0));
         r.Aggiungi(d, "Msd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 0) / 100.0));
         r.Aggiungi(d, "Mrd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 4) / 100.0));
-        RisAltriRigaS(r, d, "S", RisAltriF(f, 16), c[k], RisPiaMsg(c[k]), "%11.2f");
+        AggiungiRigaFattoreCodice(r, d, "S", RisAltriF(f, 16), c[k], RisPiaMsg(c[k]), "%11.2f");
     }
     EsitoGruppoDaiFigli(r, g);
 }
@@ -188,10 +179,10 @@ void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const ui
                   checkdata::TRecordCodiciErrorPia::Codice codice = checkdata::TRecordCodiciErrorPia::ByteVerTaglio)
 {
     const uint8_t c = cod[codice];
-    const int g = r.Aggiungi(padre, "Taglio", {}, c ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Taglio", {}, EsitoCodiceGruppo(c != 0));
     r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
     r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
-    RisAltriRigaS(r, g, "S", RisAltriF(t, 44), c, RisPiaMsg(c), "%9.2f");
+    AggiungiRigaFattoreCodice(r, g, "S", RisAltriF(t, 44), c, RisPiaMsg(c), "%9.2f");
     EsitoGruppoDaiFigli(r, g);
 }
 
@@ -216,7 +207,7 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
         const uint8_t* p[2] = {px, py};
         const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
         for (int d = 0; d < 2; ++d) {
-            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
+            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, EsitoCodiceGruppo(c[d] != 0));
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
             // A stress the combination sets no limit to (the steel's under
@@ -227,11 +218,11 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
             r.Aggiungi(gd, "σ C [daN/cm²]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 8)));
             r.Aggiungi(gd, "σ Clim [daN/cm²]", limite(4));
             if (RisAltriF(e, 4) > 0)
-                RisAltriRigaS(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
+                AggiungiRigaFattoreCodice(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
             r.Aggiungi(gd, "σ S [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 20)));
             r.Aggiungi(gd, "σ Slim [daN/cm²]", limite(16));
             if (RisAltriF(e, 16) > 0)
-                RisAltriRigaS(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
+                AggiungiRigaFattoreCodice(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
             if (c[d])
                 r.Aggiungi(gd, "Esito", "Non verificata", 1, RisPiaMsg(c[d]));
         }
@@ -254,13 +245,13 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
         const uint8_t* p[2] = {px, py};
         const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
         for (int d = 0; d < 2; ++d) {
-            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
+            const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, EsitoCodiceGruppo(c[d] != 0));
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
             // The check keeps the widths in mm, as the preferences give the limit.
             r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16)));
             r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8)));
-            RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
+            AggiungiRigaFattoreCodice(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
         }
     }
     EsitoGruppoDaiFigli(r, g);
@@ -334,13 +325,13 @@ void RisPiaZonaCritica(TRisultatiElemento& r, const checkdata::TDatiOutput_Pia& 
     }
     if (sec[RisPiaEffPunz]) {
         const uint8_t c = sec[C::Byte_Ver_Punz];
-        const int gp = r.Aggiungi(slu, "Punzonamento", {}, c ? 1 : 0);
+        const int gp = r.Aggiungi(slu, "Punzonamento", {}, EsitoCodiceGruppo(c != 0));
         // One older code's rule checks the punching force, the others the
         // stress on the control perimeter, as the checker does.
         const bool forze = n.Normativa == vantor::TNormativa::Norm2;
         r.Aggiungi(gp, forze ? "Vsd [daN]" : "vsd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzEd)));
         r.Aggiungi(gp, forze ? "Vrd [daN]" : "vrd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzRd)));
-        RisAltriRigaS(r, gp, "S", RisAltriF(z, ZonaPia::PunzS), c, RisPiaMsg(c), "%11.2f");
+        AggiungiRigaFattoreCodice(r, gp, "S", RisAltriF(z, ZonaPia::PunzS), c, RisPiaMsg(c), "%11.2f");
     }
     EsitoGruppoDaiFigli(r, slu);
     if (sec[RisPiaEffSld] || sec[RisPiaEffTaglioSld]) {
@@ -592,6 +583,23 @@ double LuceMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
                      double(b.Z - a.Z) * (b.Z - a.Z));
 }
 
+// The clear span of member k as the least-height check takes it: its
+// length less half the width of each support it rests on (a cantilever's
+// free end rests on none); NaN where the record cannot place the member.
+double LuceNettaMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+{
+    const double l = LuceMembroStriscia(s, k);
+    const bool sx = s.sbalzi[1].Esiste != 0, dx = s.sbalzi[2].Esiste != 0;
+    const int n = std::min(s.numAppoggi, 30);
+    auto mezza = [&](int i) { return i >= 1 && i <= n ? s.appoggi[i].Larghezza / 2.0 : std::nan(""); };
+    if (k == 1 && sx)
+        return l - mezza(1);
+    const int i = k - (sx ? 1 : 0);
+    if (k == s.NAste && dx)
+        return l - mezza(i);
+    return l - mezza(i) - mezza(i + 1);
+}
+
 } // namespace
 
 int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
@@ -627,15 +635,27 @@ int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDat
             conTens = conTens || (tens && w.CsTens < 10000);
             conFess = conFess || (fess && w.CsFess < 10000);
         }
-        const int8_t esitoVerificato = conTens || conFess ? EsitoRigaSuperata : EsitoRigaSemplice;
-        const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, norma), {}, ctc || cfc ? 1 : esitoVerificato,
+        // A combination and a section take their pass from the factors
+        // below them: none where every factor had no demand.
+        const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, norma), {}, EsitoCodiceGruppo(ctc || cfc),
                                   ctc   ? TestoMessaggioVerifica(ctc)
                                   : cfc ? TestoMessaggioVerifica(cfc)
                                         : std::string());
         for (int z = 0; z < 3; ++z) {
             const auto& w = b[static_cast<std::size_t>(z)];
             const bool koTens = tens && ctc != 0 && w.CsTens < 1, koFess = fess && cfc != 0 && w.CsFess < 1;
-            const int rz = r.Aggiungi(rc, sezioni[z], {}, koTens || koFess ? 1 : esitoVerificato);
+            const int rz = r.Aggiungi(rc, sezioni[z], {}, EsitoCodiceGruppo(koTens || koFess));
+            // A factor of a combination the check made: failed by the
+            // check's verdict, else passed, "Non sollecitato" and unmarked
+            // where the combination put no demand on it.
+            auto fattore = [&](const char* nome, float cs, bool ko, bool con, const char* perche) {
+                if (ko || !con || !FattoreSenzaDomanda(cs))
+                    r.Aggiungi(rz, nome, FormatoValore("%5.2f", cs),
+                               ko ? EsitoRigaFallita : con ? EsitoRigaSuperata : EsitoRigaSemplice,
+                               ko ? perche : std::string());
+                else
+                    AggiungiRigaFattore(r, rz, nome, cs, perche, "%5.2f");
+            };
             // The service actions of the section the stresses and the crack come from.
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", w.N));
             r.Aggiungi(rz, "Msdxz [daNm]", FormatoNumeroRisultato("%11.2f", w.M / 100.0));
@@ -647,17 +667,13 @@ int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDat
                 auto limite = [](float v) { return v > 0 ? FormatoNumeroRisultato("%11.2f", v) : std::string("-"); };
                 r.Aggiungi(rz, "σ Clim [daN/cm²]", limite(tensLimCls[static_cast<std::size_t>(c)]));
                 r.Aggiungi(rz, "σ Slim [daN/cm²]", limite(tensLimTon[static_cast<std::size_t>(c)]));
-                r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens),
-                           koTens ? 1 : conTens ? EsitoRigaSuperata : EsitoRigaSemplice,
-                           koTens ? "Tensioni di esercizio oltre i limiti." : std::string());
+                fattore("S tensioni", w.CsTens, koTens, conTens, "Tensioni di esercizio oltre i limiti.");
             }
             if (fess) {
                 r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
                 const float wmax = prefSle[c]->AmpiezzaMax;
                 r.Aggiungi(rz, "Wk max [mm]", wmax > 0 ? FormatoNumeroRisultato("%11.3f", wmax) : std::string("-"));
-                r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess),
-                           koFess ? 1 : conFess ? EsitoRigaSuperata : EsitoRigaSemplice,
-                           koFess ? "Apertura delle fessure oltre il limite." : std::string());
+                fattore("S fessure", w.CsFess, koFess, conFess, "Apertura delle fessure oltre il limite.");
             }
         }
     }
@@ -756,11 +772,31 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 r.Aggiungi(ga, nome, std::to_string(num) + *f + " L=" + std::to_string(lung) + " cm");
             }
         }
+        const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
+        // The casting stage's codes fail the member through the same code,
+        // which then names them, not the height.
+        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
+        const bool altezzaKo = cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore());
+        // The least height the preferences ask of a new floor: the clear
+        // span over 25 (30 for kind 12, as the check takes it) against the
+        // floor's thickness.
+        if (checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin && !s.Esistente) {
+            const double lc = LuceNettaMembroStriscia(s, k);
+            const bool numero = std::isfinite(lc);
+            const int gg = r.Aggiungi(gm, "Geometria", {},
+                                      altezzaKo ? EsitoRigaFallita : numero ? EsitoRigaSuperata : EsitoRigaSemplice,
+                                      altezzaKo ? msg(cslu) : std::string());
+            r.Aggiungi(gg, "Lc [cm]", numero ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
+            r.Aggiungi(gg, "H min [cm]",
+                       numero ? FormatoNumeroRisultato("%7.2f", lc / (s.TipoSolaio == 12 ? 30.0 : 25.0))
+                              : std::string("-"));
+            r.Aggiungi(gg, "H [cm]", FormatoNumeroRisultato("%7.2f", s.Htravetto),
+                       altezzaKo ? EsitoRigaFallita : EsitoRigaSemplice, altezzaKo ? msg(cslu) : std::string());
+        }
         const int gs = r.Aggiungi(gm, sl);
         RisAltriEspandi(r, gs);
         const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
-        const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
-        const int gf = r.Aggiungi(gs, "Flessione Composta", {}, cf ? 1 : 0);
+        const int gf = r.Aggiungi(gs, "Flessione Composta", {}, EsitoCodiceGruppo(cf != 0));
         // The allowable-stress method keeps, per section, the stresses'
         // factor and the acting shear stress beside the limit-state blocks.
         for (int z = 0; z < 3; ++z) {
@@ -782,7 +818,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 // and M are worked out.
                 r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 0)));
                 r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 4)));
-                RisAltriRigaS(r, rz, "S", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
+                AggiungiRigaFattoreCodice(r, rz, "S", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
                 continue;
             }
             // A section without demand (a cantilever's tip) has no
@@ -792,12 +828,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                        resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)) : std::string("-"));
             r.Aggiungi(rz, "MRdXZ [daNm]", resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0)
                                                       : std::string("-"));
-            RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
+            AggiungiRigaFattoreCodice(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
         }
         if (cf)
             r.Aggiungi(gf, "Esito", "Non verificata", 1, msg(cf));
         const uint8_t ct = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglio);
-        const int gt = r.Aggiungi(gs, "Taglio", {}, ct ? 1 : 0);
+        const int gt = r.Aggiungi(gs, "Taglio", {}, EsitoCodiceGruppo(ct != 0));
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
             const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
@@ -810,11 +846,11 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 // factor τc0 / τ itself.
                 r.Aggiungi(rz, "Tau max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 12)));
                 r.Aggiungi(rz, "Tau c0 [daN/cm²]", TauC0VoceSolaio(v1, RisAltriF(t, 12)));
-                RisAltriRigaS(r, rz, "S", v1, 0, msg(ct), "%5.2f");
+                AggiungiRigaFattoreCodice(r, rz, "S", v1, 0, msg(ct), "%5.2f");
                 continue;
             }
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
-            RisAltriRigaS(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
+            AggiungiRigaFattoreCodice(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
         }
         if (ct)
             r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
@@ -827,7 +863,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             const auto e1 = checkdata::LeggiVoceVerSolaio(prima);
             const int gp = r.Aggiungi(gs, "Punzonamento", {}, 1);
             r.Aggiungi(gp, "Vrd [daN]", FormatoNumeroRisultato("%11.2f", e1.Vrp));
-            RisAltriRigaS(r, gp, "S", e1.CsPunz, e.CodeWarn, msg(e.CodeWarn), "%5.2f");
+            AggiungiRigaFattoreCodice(r, gp, "S", e1.CsPunz, e.CodeWarn, msg(e.CodeWarn), "%5.2f");
             r.Aggiungi(gp, "Esito", "Non verificata", 1, msg(e.CodeWarn));
         }
         // The connected topping of a strengthened existing floor and its
@@ -842,35 +878,34 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             const uint8_t c21 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFlessSolC);
             const uint8_t c22 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglioSolC);
             const uint8_t c23 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluScorrSolC);
-            const int gc = r.Aggiungi(gs, "Soletta collaborante", {}, (c21 || c22 || c23) ? 1 : 0);
+            const int gc = r.Aggiungi(gs, "Soletta collaborante", {}, EsitoCodiceGruppo(c21 || c22 || c23));
             for (int z = 0; z < 3; ++z) {
                 const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
                 const int rz = r.Aggiungi(gc, sezioni[z]);
                 r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC)));
                 r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 4) / 100.0));
                 r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 12) / 100.0));
-                RisAltriRigaS(r, rz, "S flessione", RisAltriF(b, O::SluSolC + 16), 0, msg(c21), "%5.2f");
+                AggiungiRigaFattoreCodice(r, rz, "S flessione", RisAltriF(b, O::SluSolC + 16), 0, msg(c21), "%5.2f");
                 r.Aggiungi(rz, "Vsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTmaxSolC)));
                 r.Aggiungi(rz, "Vrd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluControlloTaglioSolC)));
-                RisAltriRigaS(r, rz, "S taglio", RisAltriF(b, O::SluCsTaglioSolC), 0, msg(c22), "%5.2f");
+                AggiungiRigaFattoreCodice(r, rz, "S taglio", RisAltriF(b, O::SluCsTaglioSolC), 0, msg(c22), "%5.2f");
                 r.Aggiungi(rz, "F connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTScorrC)));
                 r.Aggiungi(rz, "PRd connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluPrdC)));
-                RisAltriRigaS(r, rz, "S connettori", RisAltriF(b, O::SluCsScorrC),
+                AggiungiRigaFattoreCodice(r, rz, "S connettori", RisAltriF(b, O::SluCsScorrC),
                               b[O::SluEsitoScorrC] != 0 ? 23 : 0, msg(c23), "%5.2f");
             }
         }
         // Lattice girders: the casting stage, the girders alone between the
         // props, where it was checked (its codes fail the span through the
         // overall code, which then names it).
-        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
         if (fase1) {
             const uint8_t c1 = e.Fase1.CodError.PrimoErrore();
-            const int gp = r.Aggiungi(gs, "Fase di getto (tralicci)", {}, c1 ? 1 : 0);
+            const int gp = r.Aggiungi(gs, "Fase di getto (tralicci)", {}, EsitoCodiceGruppo(c1 != 0));
             r.Aggiungi(gp, "Interasse puntelli [cm]", FormatoNumeroRisultato("%11.1f", e.InterassePuntelli));
             r.Aggiungi(gp, "Freccia tra i puntelli [cm]", FormatoNumeroRisultato("%11.3f", e.FrecciaFase1));
-            RisAltriRigaS(r, gp, "S", e.CsFase1, c1, msg(c1), "%5.2f");
+            AggiungiRigaFattoreCodice(r, gp, "S", e.CsFase1, c1, msg(c1), "%5.2f");
         }
-        if (cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore()))
+        if (altezzaKo)
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
         EsitoGruppoDaiFigli(r, gs);
         // Deflection, for the combinations that were checked.
@@ -886,12 +921,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                     continue;
                 if (gd < 0)
                     gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
-                const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
+                const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, EsitoCodiceGruppo(cc != 0));
                 const double lc = LuceMembroStriscia(s, k);
                 r.Aggiungi(rc, "Lc [cm]", std::isfinite(lc) ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
                 r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
                 r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(c)));
-                RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
+                AggiungiRigaFattoreCodice(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
             }
             if (gd >= 0)
                 EsitoGruppoDaiFigli(r, r.Righe[static_cast<std::size_t>(gd)].Padre);
@@ -926,14 +961,14 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         return;
     const uint8_t ct = b.Arm.CodeSnt_X, cc = b.Cls.CodeSnc_X;
     if (n.Esistente) {
-        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + b.Arm.CodeSnt_Y + b.Cls.CodeSnc_Y ? 1 : 0);
+        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, EsitoCodiceGruppo(ct + cc + b.Arm.CodeSnt_Y + b.Cls.CodeSnc_Y != 0));
         const float sig[2][2] = {{b.Arm.SigNt_X, b.Cls.SigNc_X}, {b.Arm.SigNt_Y, b.Cls.SigNc_Y}};
         const uint8_t cod[2][2] = {{b.Arm.CodeSnt_X, b.Cls.CodeSnc_X}, {b.Arm.CodeSnt_Y, b.Cls.CodeSnc_Y}};
         const float nn[2] = {b.N_X, b.N_Y}, vn[2] = {b.Vn_X, b.Vn_Y}, tt[2] = {b.Ttravi_X, b.Ttravi_Y};
         const float cs[2] = {b.CoeffSic_X, b.CoeffSic_Y};
         const int32_t nc[2] = {b.Arm.NumCombVerX, b.Arm.NumCombVerY};
         for (int d = 0; d < 2; ++d) {
-            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, cod[d][0] + cod[d][1] ? 1 : 0);
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, EsitoCodiceGruppo(cod[d][0] + cod[d][1] != 0));
             r.Aggiungi(gd, "Num. Comb.", std::to_string(nc[d]));
             r.Aggiungi(gd, "N [daN]", FormatoNumeroRisultato("%5.2f", nn[d]));
             r.Aggiungi(gd, "Vn [daN]", FormatoNumeroRisultato("%5.2f", vn[d]));
@@ -948,7 +983,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
             if (cod[d][1])
                 m += (m.empty() ? "" : "\n") + std::string("Verifica a compressione non soddisfatta");
             const bool ko = cod[d][0] + cod[d][1] > 0;
-            r.Aggiungi(gd, d == 0 ? "SX" : "SY", FormatoValore("%5.2f", cs[d]), ko ? 1 : 0, m);
+            AggiungiRigaFattoreCodice(r, gd, d == 0 ? "SX" : "SY", cs[d], ko, m, "%5.2f");
         }
         EsitoGruppoDaiFigli(r, g);
         return;
@@ -974,7 +1009,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
             r.Aggiungi(ga, "Bracci Y", std::to_string(sp->BracciY));
         }
         r.Aggiungi(ga, "Num. Comb.", std::to_string(b.Arm.NumCombVerX));
-        RisAltriRigaS(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
+        AggiungiRigaFattoreCodice(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
         if (verticali) {
             // No demand (10000) reads "-"; bars that cannot be read by face
             // have no figure either, and fail.
@@ -982,8 +1017,11 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
             const bool ok = cv == 0 || cv == ErroreNodoBarreLato;
             const char* perche = cv == ErroreNodoBarreNonVerificabili ? TestoBarreVerticaliNonVerificabiliNodo
                                                                       : TestoBarreVerticaliNodo;
-            r.Aggiungi(ga, "S vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
-                       ok ? 0 : 1, ok ? std::string() : std::string(perche));
+            if (ok && FattoreSenzaDomanda(b.Arm.SigNt_Y))
+                AggiungiRigaFattore(r, ga, "S vert.", b.Arm.SigNt_Y, {}, "%5.2f");
+            else
+                r.Aggiungi(ga, "S vert.", FormatoValore("%5.2f", b.Arm.SigNt_Y), ok ? 0 : 1,
+                           ok ? std::string() : std::string(perche));
             // Records of the check before it hold neither count nor code.
             if (cl || b.Cls.SigNc_Y >= 1.0f)
                 r.Aggiungi(ga, "Barre lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
@@ -999,9 +1037,10 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y");
             r.Aggiungi(gd, "Vjbd [daN]", FormatoNumeroRisultato("%9.0f", vj[d]));
-            const bool ok = !EsitoCoefSic("%5.2f", sc[d], "<", 1.0) || sc[d] >= 9999.0f;
-            r.Aggiungi(gd, "S comp.", FormatoValore("%5.2f", sc[d]), ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
-            r.Aggiungi(gd, "Esito", ok ? "V" : "NV", ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
+            const int8_t es = EsitoFattoreSicurezza("%5.2f", sc[d]);
+            AggiungiRigaFattore(r, gd, "S comp.", sc[d], RisNodoMsg(cc), "%5.2f");
+            r.Aggiungi(gd, "Esito", es == EsitoRigaSemplice ? "-" : es == EsitoRigaSuperata ? "V" : "NV", es,
+                       es == EsitoRigaFallita ? RisNodoMsg(cc) : std::string());
         }
         EsitoGruppoDaiFigli(r, g);
         if (cc)
@@ -1213,13 +1252,15 @@ void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blo
             const uint8_t code = voce[dimEntry - 2], warn = voce[dimEntry - 1];
             std::string testo;
             IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(eurocodice ? a + 1 : 0), testo);
-            const int rc = r.Aggiungi(ga, t == 0 ? "Lungo termine" : "Breve termine", {}, code ? 1 : 0,
+            const int rc = r.Aggiungi(ga, t == 0 ? "Lungo termine" : "Breve termine", {}, EsitoCodiceGruppo(code != 0),
                                       code ? testo : std::string());
             for (const auto& x : righe)
                 r.Aggiungi(rc, x.Nome, FormatoNumeroRisultato("%9.2f", f(x.Off)));
             const float cs = f(dimEntry - 6);
-            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+            const int rs = AggiungiRigaFattoreCodice(r, rc, "S", cs, code != 0, testo, "%6.2f");
+            // A warning stays beside a passed factor.
+            if (warn != 0 && r.Righe[static_cast<std::size_t>(rs)].Esito == EsitoRigaSuperata)
+                r.Righe[static_cast<std::size_t>(rs)].Messaggio = testo;
         }
     }
     EsitoGruppoDaiFigli(r, g);

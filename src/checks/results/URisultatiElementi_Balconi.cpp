@@ -38,14 +38,6 @@ double RisBalD(const uint8_t* p, std::size_t off)
 }
 
 
-// A factor row: passed when the printed factor is at least 1 and the
-// checker's code is 0.
-void RisBalRigaS(TRisultatiElemento& r, int padre, const char* didascalia, double s, uint8_t codice,
-                 const std::string& msg, const char* formato = "%5.2f")
-{
-    const bool ok = codice == 0 && EsitoCoefSic(formato, s, ">=", 1.0);
-    r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
-}
 
 // The files of the working base name given, the project's own left as it was.
 
@@ -160,7 +152,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     const int gs = r.Aggiungi(-1, DidascaliaStatoLimite(nv));
     r.Righe[static_cast<std::size_t>(gs)].Espansa = true;
     const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
-    const int gf = r.Aggiungi(gs, "Presso-Tenso-Flessione", {}, cf ? 1 : 0);
+    const int gf = r.Aggiungi(gs, "Presso-Tenso-Flessione", {}, EsitoCodiceGruppo(cf != 0));
     const double areaBarra = std::numbers::pi * e.f1 * e.f1 / 400.0;
     for (int z = 0; z < 3; ++z) {
         const uint8_t* s = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
@@ -173,7 +165,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
         if (ta) {
             r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 0)));
             r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 4)));
-            RisBalRigaS(r, rz, "*", RisBalF(t, 8), 0, msg(cf));
+            AggiungiRigaFattoreCodice(r, rz, "*", RisBalF(t, 8), false, msg(cf), "%5.2f");
         } else {
             // A section without demand (the cantilever's tip) has no
             // resistance worked out: none, not 0.
@@ -182,21 +174,18 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
                        resistenza ? FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluNRd)) : std::string("-"));
             r.Aggiungi(rz, "MRdXZ [daNm]",
                        resistenza ? FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluMRd) / 100.0) : std::string("-"));
-            RisBalRigaS(r, rz, "S", RisBalF(s, O::SluCs), 0, msg(cf));
+            AggiungiRigaFattoreCodice(r, rz, "S", RisBalF(s, O::SluCs), false, msg(cf), "%5.2f");
         }
     }
     if (cf)
         r.Aggiungi(gf, "Esito", "Non verificata", 1, msg(cf));
     const uint8_t ct = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglio);
-    const int gt = r.Aggiungi(gs, "Taglio", {}, ct ? 1 : 0);
+    const int gt = r.Aggiungi(gs, "Taglio", {}, EsitoCodiceGruppo(ct != 0));
     for (int z = 0; z < 3; ++z) {
         const uint8_t* s = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
         const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
         const double vsd = std::fabs(RisBalF(s, O::SluVsd)), v1 = RisBalF(s, O::SluV1);
-        double S = ta ? v1 : vsd > 0 ? v1 / vsd : 10000.0;
-        // A cantilever's shear far inside its resistance reads as no demand.
-        if (S > 100)
-            S = 10000.0;
+        const double S = ta ? v1 : vsd > 0 ? v1 / vsd : 10000.0;
         const int rz = r.Aggiungi(gt, sezioni[z]);
         r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
         if (ta) {
@@ -204,7 +193,13 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             r.Aggiungi(rz, "σ amm [daN/cm²]", TauC0VoceSolaio(RisBalF(s, O::SluV1), RisBalF(t, 12)));
         } else
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
-        RisBalRigaS(r, rz, "S", S, 0, msg(ct));
+        // A cantilever's shear far inside its resistance: a factor above
+        // 100 is a real one, shown so and passed; without shear there is
+        // no factor at all.
+        if (!ta && vsd > 0 && S > 100)
+            r.Aggiungi(rz, "S", ">100", EsitoRigaSuperata);
+        else
+            AggiungiRigaFattoreCodice(r, rz, "S", S, false, msg(ct), "%5.2f");
     }
     if (ct)
         r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
@@ -224,11 +219,11 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
                 sle = r.Aggiungi(-1, "Sle");
                 gd = r.Aggiungi(sle, "Deformabilità");
             }
-            const int rc = r.Aggiungi(gd, RisBalCombinazione(k, n.Normativa), {}, cc ? 1 : 0);
+            const int rc = r.Aggiungi(gd, RisBalCombinazione(k, n.Normativa), {}, EsitoCodiceGruppo(cc != 0));
             r.Aggiungi(rc, "Lc [cm]", FormatoNumeroRisultato("%11.2f", lc));
             r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
             r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(k)));
-            RisBalRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string());
+            AggiungiRigaFattoreCodice(r, rc, "S", cs, cc != 0, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
         }
         // The service stresses and crack widths of the single entry.
         if (sle < 0)
@@ -297,7 +292,7 @@ int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPa
     r.Aggiungi(gs, "Mu Piede", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_P));
     r.Aggiungi(gs, "Mu Mezzeria", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_M));
     r.Aggiungi(gs, "Fu", FormatoNumeroRisultato("%10.2f", p.Rig_Fu));
-    RisBalRigaS(r, gs, "S", p.Cs, p.Cod, msg(p.Cod), "%8.2f");
+    AggiungiRigaFattoreCodice(r, gs, "S", p.Cs, p.Cod != 0, msg(p.Cod), "%8.2f");
     if (hk) {
         // The service load on walls (γM = 3): the force on the piece.
         const int gh = r.Aggiungi(g, "Spinta Hk");
@@ -306,7 +301,7 @@ int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPa
         r.Aggiungi(gh, "Mu Piede", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_P_Hk));
         r.Aggiungi(gh, "Mu pos. Hk", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_M_Hk));
         r.Aggiungi(gh, "Fu ese.", FormatoNumeroRisultato("%10.2f", p.Rig_Fu_Hk));
-        RisBalRigaS(r, gh, "S", p.Cs_Hk, p.Cod_Hk, msg(p.Cod_Hk), "%8.2f");
+        AggiungiRigaFattoreCodice(r, gh, "S", p.Cs_Hk, p.Cod_Hk != 0, msg(p.Cod_Hk), "%8.2f");
     }
     EsitoGruppoDaiFigli(r, g);
     return g;

@@ -170,15 +170,13 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         }
         RigaSComposta(r, ga, "S taglio x", v(17), msg);
         RigaSComposta(r, ga, "S taglio y", v(18), msg);
-        const bool ok = cod == 0 && EsitoCoefSic("%9.2f", sAzione, ">=", 1.0);
-        r.Aggiungi(ga, "S", FormatoValore("%9.2f", sAzione), ok ? 0 : 1, ok ? std::string() : TestoComposta(cod));
+        AggiungiRigaFattoreCodice(r, ga, "S", sAzione, cod != 0, TestoComposta(cod), "%9.2f");
         EsitoGruppoDaiFigli(r, ga);
     }
     // The record's least factor, unless an action had no bending checked:
     // then the least of the factors shown.
     const double fs = nonValutate && !o->Sez.empty() ? sMinimo : static_cast<double>(o->fs);
-    const bool ok = o->CdErr == 0 && EsitoCoefSic("%9.2f", fs, ">=", 1.0);
-    r.Aggiungi(slu, "S minimo", FormatoValore("%9.2f", fs), ok ? 0 : 1, ok ? std::string() : TestoComposta(o->CdErr));
+    AggiungiRigaFattoreCodice(r, slu, "S minimo", fs, o->CdErr != 0, TestoComposta(o->CdErr), "%9.2f");
     EsitoGruppoDaiFigli(r, slu);
     return r;
 }

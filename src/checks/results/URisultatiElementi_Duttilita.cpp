@@ -55,7 +55,17 @@ TVoceCordaRis LeggiVoceCordaRis(const B& blocco, std::size_t base, int e, int p)
 // A ratio that is not a number never passes.
 bool DuttPassa(double s) { return std::isfinite(s) && EsitoCoefSic("%7.2f", s, ">=", 1.0); }
 
-std::string DuttS(double s) { return std::isfinite(s) ? FormatoValore("%7.2f", s) : std::string("-"); }
+// The mark of a chord rotation's capacity over its demand: none where the
+// end had no rotation demand (the record's 10 000 then means no factor);
+// the cap of 10 000 with demand passes; a ratio that is not a number fails.
+int8_t DuttEsitoCorda(const TVoceCordaRis& v)
+{
+    if (std::isfinite(v.S) && !(std::fabs(v.Domanda) > 1e-14))
+        return EsitoRigaSemplice;
+    if (std::isfinite(v.S) && v.S >= 10000.0)
+        return EsitoRigaSuperata;
+    return DuttPassa(v.S) ? EsitoRigaSuperata : EsitoRigaFallita;
+}
 
 // A group's outcome from its children, those below first: failed when one
 // of them is, passed when some are marked and none failed.
@@ -98,8 +108,16 @@ void RigheVoceCorda(TRisultatiElemento& r, int riga, const TVoceCordaRis& v, boo
     r.Aggiungi(riga, "Msd [daNm]", DuttFmt("%11.2f", v.M / 100.0));
     r.Aggiungi(riga, std::string("Domanda") + unitaRot, DuttFmt("%11.5f", v.Domanda));
     r.Aggiungi(riga, std::string("Capacità") + unitaRot, DuttFmt("%11.5f", v.Capacita));
-    const bool ok = DuttPassa(v.S);
-    r.Aggiungi(riga, "S", DuttS(v.S), ok ? 0 : 1, ok ? msgS : std::string(msgS.empty() ? "Non verificato" : msgS));
+    // The check keeps 10 000 both without demand and at its cap: the demand
+    // beside it tells them apart ("Non sollecitato", ">100").
+    const int8_t e = DuttEsitoCorda(v);
+    if (e == EsitoRigaSemplice)
+        r.Aggiungi(riga, "S", "Non sollecitato", EsitoRigaSemplice, TestoNonSollecitato);
+    else if (std::isfinite(v.S) && v.S >= 10000.0)
+        r.Aggiungi(riga, "S", ">100", EsitoRigaSuperata, msgS);
+    else
+        r.Aggiungi(riga, "S", std::isfinite(v.S) ? FormatoNumeroRisultato("%7.2f", v.S) : std::string("-"), e,
+                   e == EsitoRigaSuperata ? msgS : std::string(msgS.empty() ? "Non verificato" : msgS));
 }
 
 // The span's chord rotation (plane of its vertical bending) at its two
@@ -116,17 +134,19 @@ void CapacitaCampata(TRisultatiElemento& r, int padre, const PF& pf, bool ultimo
     const bool nuova = NormaNuovaDutt(normativa);
     const std::string suffisso = ultimo ? (nuova ? "Slv" : "DS") : (nuova ? "Sld" : "DL");
     const bool esito = pf.Bool(base + 1);
-    const int g = r.Aggiungi(padre, "Capacità deformazione " + suffisso, {}, esito ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Capacità deformazione " + suffisso, {}, EsitoCodiceGruppo(!esito),
                              esito ? std::string() : "Verifica della capacità di deformazione non superata.");
     const std::string msg = codiceFlessione > 0 ? "Non verificato" : std::string();
     const char* const nomi[2] = {"Estremo iniziale", "Estremo finale"};
     for (int e = 0; e < 2; ++e) {
         const auto v = LeggiVoceCordaRis(pf, base, e, 0);
-        const int rs = r.Aggiungi(g, nomi[e], {}, DuttPassa(v.S) ? 0 : 1);
+        const int rs = r.Aggiungi(g, nomi[e], {}, DuttEsitoCorda(v));
         r.Righe[static_cast<std::size_t>(rs)].Sezione = e == 0 ? 1 : 3;
         RigheVoceCorda(r, rs, v, true, 1.0, "", msg);
     }
-    // The block's own outcome holds over the factors as printed.
+    // The ends' marks, none where neither had demand; the block's own
+    // outcome holds over the factors as printed.
+    DuttEsitoDaiFigli(r, g);
     if (!esito)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
@@ -139,7 +159,7 @@ void CapacitaColonna(TRisultatiElemento& r, int padre, const PF& pf, std::size_t
     if (!pf.Bool(base))
         return;
     const bool esito = pf.Bool(base + 1);
-    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, EsitoCodiceGruppo(!esito),
                              esito ? std::string() : "Verifica della capacità di deformazione non superata.");
     const char* unita = normativa == vantor::TNormativa::DM2018 ? "" : " [rad]";
     const std::string msg = esito ? std::string() : "Non verificato";
@@ -148,15 +168,16 @@ void CapacitaColonna(TRisultatiElemento& r, int padre, const PF& pf, std::size_t
     const char* const nomi[2] = {"Piede", "Testa"};
     for (int e : {1, 0}) {
         const auto vx = LeggiVoceCordaRis(pf, base, e, 0), vy = LeggiVoceCordaRis(pf, base, e, 1);
-        const int rs = r.Aggiungi(g, nomi[e], {}, DuttPassa(vx.S) && DuttPassa(vy.S) ? 0 : 1);
+        const int rs = r.Aggiungi(g, nomi[e]);
         r.Righe[static_cast<std::size_t>(rs)].Sezione = e == 0 ? 1 : 3;
         for (int p = 0; p < 2; ++p) {
             const auto& v = p == 0 ? vx : vy;
-            const int rd = r.Aggiungi(rs, p == 0 ? "Direzione X" : "Direzione Y", {}, DuttPassa(v.S) ? 0 : 1);
+            const int rd = r.Aggiungi(rs, p == 0 ? "Direzione X" : "Direzione Y", {}, DuttEsitoCorda(v));
             // The record keeps N tension positive: shown compression positive.
             RigheVoceCorda(r, rd, v, true, -1.0, unita, msg);
         }
     }
+    DuttEsitoDaiFigli(r, g);
     if (!esito)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
@@ -176,20 +197,21 @@ void CapacitaPiedeColonna(TRisultatiElemento& r, int padre, const checkdata::TCo
     if (!pf.Bool(P::EsitoVerificaSlu + SlotCapDefPiedeEseguita))
         return;
     const uint8_t codice = pf.CodiceSlu(SlotCapDefPiedeCodice);
-    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, codice == 0 ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, EsitoCodiceGruppo(codice != 0),
                              codice == 0 ? std::string() : DuttMessaggio(codice));
     const auto piede = c.Mat_CA.CapDefPiede(ls);
     const TVoceCordaRis vx = LeggiVoceCordaIn(piede, 0), vy = LeggiVoceCordaIn(piede, DimVoceCordaRis);
     const char* unita = normativa == vantor::TNormativa::DM2018 ? "" : " [rad]";
     const std::string msg = codice == 0 ? std::string() : "Non verificato";
-    const int rs = r.Aggiungi(g, "Piede", {}, DuttPassa(vx.S) && DuttPassa(vy.S) && codice == 0 ? 0 : 1);
+    const int rs = r.Aggiungi(g, "Piede", {}, EsitoCodiceGruppo(codice != 0));
     r.Righe[static_cast<std::size_t>(rs)].Sezione = 1;
     for (int p = 0; p < 2; ++p) {
         const auto& v = p == 0 ? vx : vy;
-        const int rd = r.Aggiungi(rs, p == 0 ? "Direzione X" : "Direzione Y", {}, DuttPassa(v.S) ? 0 : 1);
+        const int rd = r.Aggiungi(rs, p == 0 ? "Direzione X" : "Direzione Y", {}, DuttEsitoCorda(v));
         // N kept tension positive, shown compression positive.
         RigheVoceCorda(r, rd, v, false, -1.0, unita, msg);
     }
+    DuttEsitoDaiFigli(r, g);
     // The checker's code holds over the factors as printed.
     if (codice != 0)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
@@ -372,9 +394,13 @@ void AggiungiDuttilitaDettagliColonna(TRisultatiElemento& r, int padre, const ch
     const int g = RigheDuttDettagli(r, padre, d);
     r.Aggiungi(g, "R1 (α·ω_wd)", DuttFmt("%9.4f", d.R1));
     r.Aggiungi(g, "R2 (30·μ_ϕ·υ_d·ε_sd·bc/b0-0.035)", DuttFmt("%9.4f", d.R2));
-    // The record's outcome decides; a ratio that is not a number is shown "-".
-    r.Aggiungi(g, "S", std::isfinite(d.S) ? FormatoValore("%6.2f", d.S) : std::string("-"), d.Esito ? 0 : 1,
-               DuttMessaggio(d.Codice));
+    // The record's outcome decides; a ratio that is not a number is shown
+    // "-", one kept at its no-demand value "Non sollecitato", unmarked.
+    if (std::isfinite(d.S) && (FattoreSenzaDomanda(d.S) || !d.Esito))
+        AggiungiRigaFattoreCodice(r, g, "S", d.S, !d.Esito, DuttMessaggio(d.Codice), "%6.2f");
+    else
+        r.Aggiungi(g, "S", std::isfinite(d.S) ? FormatoValore("%6.2f", d.S) : std::string("-"), d.Esito ? 0 : 1,
+                   DuttMessaggio(d.Codice));
 }
 
 } // namespace checks

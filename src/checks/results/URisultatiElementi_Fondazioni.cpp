@@ -57,10 +57,11 @@ std::string RisPlMsg(uint8_t codice)
 
 bool RisPlKo(double cs) { return !EsitoCoefSic("%10.2f", cs, ">=", 1.0); }
 
-// A safety-factor row marked with `ko`, its message when failed.
+// A safety-factor row failed by `ko` (the check's code) or by its factor,
+// with its message; "Non sollecitato", unmarked, without demand.
 void RisPlRigaS(TRisultatiElemento& r, int padre, const char* didascalia, double cs, bool ko, const std::string& msg)
 {
-    r.Aggiungi(padre, didascalia, FormatoValore("%10.2f", cs), ko ? 1 : 0, ko ? msg : std::string());
+    AggiungiRigaFattoreCodice(r, padre, didascalia, cs, ko, msg, "%10.2f");
 }
 
 // A group shows the smallest factor of the rows below it.
@@ -162,7 +163,7 @@ void RisPlFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
     const uint8_t cod = R[RisPlOff::CodeErrorFlessione];
     const std::string msg = RisPlMsg(cod);
     const bool ls = c.N.Metodo == 0;
-    const int g = r.Aggiungi(padre, c.Tipo == 1 ? "Presso-Flessione" : "Flessione", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, c.Tipo == 1 ? "Presso-Flessione" : "Flessione", {}, EsitoCodiceGruppo(cod));
     auto tensioni = [&](int riga, double sc, double ss) {
         r.Aggiungi(riga, "σ c [daN/cm²]", RisPlNum(sc));
         r.Aggiungi(riga, "σ s [daN/cm²]", RisPlNum(ss));
@@ -197,7 +198,7 @@ void RisPlFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
         for (const auto& d : dir) {
             const double cs = f(d.cs);
             const bool ko = RisPlKo(cs);
-            const int gd = r.Aggiungi(g, d.nome, {}, ko ? 1 : 0);
+            const int gd = r.Aggiungi(g, d.nome, {}, EsitoCodiceGruppo(ko));
             r.Aggiungi(gd, "Msd [daNm]", RisPlNum(f(d.ms) / 100.0));
             r.Aggiungi(gd, "B [cm]", c.Tipo == 11 ? RisPlNum(f(d.bf)) : RisPlInt(i(d.b12)));
             r.Aggiungi(gd, "H [cm]", c.Tipo == 11 ? RisPlNum(f(d.hf)) : RisPlInt(i(RisPlOff::Hc)));
@@ -221,7 +222,7 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
     const uint8_t cod = R[RisPlOff::CodeErrorTaglio];
     const std::string msg = RisPlMsg(cod);
     const bool m1 = c.N.Metodo == 1;
-    const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Taglio", {}, EsitoCodiceGruppo(cod));
     auto righe = [&](int p, std::size_t vd, std::size_t vrd, std::size_t af, std::size_t cs, bool ko) {
         r.Aggiungi(p, "Vsd [daN]", RisPlNum(std::fabs(f(vd))));
         if (m1) {
@@ -238,9 +239,9 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
         righe(g, RisPlOff::Vd, RisPlOff::Tau_Vrd, RisPlOff::AfTag, RisPlOff::CoeffSic_TaglioX, cod != 0);
     } else {
         const bool kx = RisPlKo(f(RisPlOff::CoeffSic_TaglioX)), ky = RisPlKo(f(RisPlOff::CoeffSic_TaglioY));
-        righe(r.Aggiungi(g, "Direzione X", {}, kx ? 1 : 0), RisPlOff::Vdx, RisPlOff::TauX_Vrdx, RisPlOff::AfTagX, RisPlOff::CoeffSic_TaglioX,
+        righe(r.Aggiungi(g, "Direzione X", {}, EsitoCodiceGruppo(kx)), RisPlOff::Vdx, RisPlOff::TauX_Vrdx, RisPlOff::AfTagX, RisPlOff::CoeffSic_TaglioX,
               kx);
-        righe(r.Aggiungi(g, "Direzione Y", {}, ky ? 1 : 0), RisPlOff::Vdy, RisPlOff::TauY_Vrdy, RisPlOff::AfTagY, RisPlOff::CoeffSic_TaglioY,
+        righe(r.Aggiungi(g, "Direzione Y", {}, EsitoCodiceGruppo(ky)), RisPlOff::Vdy, RisPlOff::TauY_Vrdy, RisPlOff::AfTagY, RisPlOff::CoeffSic_TaglioY,
               ky);
     }
     RisPlMinimoFigli(r, g);
@@ -255,13 +256,13 @@ void RisPlSlittamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c,
     const uint8_t* lt = R + RisPlOff::SlittLt;
     if (!bt[16] && !lt[16])
         return;
-    const int g = r.Aggiungi(padre, "Slittamento", {}, bt[18] + lt[18] ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Slittamento", {}, EsitoCodiceGruppo(bt[18] + lt[18]));
     const std::pair<const char*, const uint8_t*> termini[] = {{"Breve termine", bt}, {"Lungo termine", lt}};
     for (const auto& [nome, t] : termini) {
         if (!t[16])
             continue;
         const uint8_t cod = t[18];
-        const int s = r.Aggiungi(g, nome, {}, cod ? 1 : 0);
+        const int s = r.Aggiungi(g, nome, {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(s, "vd [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
         r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
         r.Aggiungi(s, "Frd [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
@@ -276,13 +277,13 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
     const uint8_t* lt = R + (danno ? RisPlOff::QlimSldLt : RisPlOff::QlimLt);
     if (!bt[16] && !lt[16])
         return;
-    const int g = r.Aggiungi(padre, "Carico limite", {}, bt[18] + lt[18] ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Carico limite", {}, EsitoCodiceGruppo(bt[18] + lt[18]));
     const std::pair<const char*, const uint8_t*> termini[] = {{"Breve termine", bt}, {"Lungo termine", lt}};
     for (const auto& [nome, t] : termini) {
         if (!t[16])
             continue;
         const uint8_t cod = t[18];
-        const int s = r.Aggiungi(g, nome, {}, cod ? 1 : 0);
+        const int s = r.Aggiungi(g, nome, {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
         r.Aggiungi(s, "Rd lim [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
         r.Aggiungi(s, "Rd amm [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
@@ -305,10 +306,12 @@ void RisPlSchiacciamento(TRisultatiElemento& r, int padre, const TRisPlContesto&
         return;
     const double Ed = std::max(RisPlCampo<float>(R, RisPlOff::KtMax), RisPlCampo<float>(R, RisPlOff::Ktmax_A2));
     const bool ko = blocco[1] == CodiceSchiacciamentoPlinto;
-    const int g = r.Aggiungi(padre, "Schiacciamento", {}, ko ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Schiacciamento", {}, EsitoCodiceGruppo(ko));
     r.Aggiungi(g, "Pressione max [daN/cm²]", RisPlNum(Ed));
     r.Aggiungi(g, "Rcd [daN/cm²]", RisPlNum(sd.Fcd));
-    RisPlRigaS(r, g, "S", Ed > 0 ? std::min(sd.Fcd / Ed, 100.0) : 100.0, ko,
+    // No contact pressure puts no demand on the concrete: no factor (the
+    // cap of 100 is a real one).
+    RisPlRigaS(r, g, "S", Ed > 0 ? std::min(sd.Fcd / Ed, 100.0) : 1e5, ko,
                ko ? RisPlMsg(CodiceSchiacciamentoPlinto) : std::string());
 }
 
@@ -327,7 +330,7 @@ void RisPlEsercizioCapo(TRisultatiElemento& r, int padre, const TRisPlContesto& 
         if (g < 0)
             g = r.Aggiungi(padre, "Sle");
         const uint8_t cod = R[RisPlOff::CodeErrorSleRStatoTens + 2 * k];
-        const int s = r.Aggiungi(g, nomi[k], {}, cod ? 1 : 0);
+        const int s = r.Aggiungi(g, nomi[k], {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(s, "Msd [daNm]", RisPlNum(M / 100.0));
         r.Aggiungi(s, "σ c [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxCls_sleR + 4 * k)));
         r.Aggiungi(s, "σ s [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxAcciaio_sleR + 4 * k)));
@@ -447,7 +450,7 @@ void RisPlTrazioneBicchiere(TRisultatiElemento& r, int padre, const TRisPlContes
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const uint8_t cod = R[RisPlOff::CodeErrorRes_B];
-    const int g = r.Aggiungi(padre, "Trazione", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Trazione", {}, EsitoCodiceGruppo(cod));
     const bool ta = c.N.Metodo != 0;
     struct {
         const char* ns;
@@ -493,13 +496,13 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
     for (int k = 0; k < 3; ++k)
         somma += c.O.TensioniEse[k] ? codT(k) : 0;
     const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(c.N.Normativa), {},
-                              somma ? 1 : 0);
+                              EsitoCodiceGruppo(somma));
     for (int k = 0; k < 3; ++k) {
         if (!c.O.TensioniEse[k])
             continue;
         const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
         const uint8_t cod = codT(k);
-        const int s = r.Aggiungi(gt, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
+        const int s = r.Aggiungi(gt, RisPlNomeSet(k, c.N.Normativa), {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RisPlOff::FHB + e)));
         r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RisPlOff::SigmasH + e)));
         r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RisPlOff::FVB + e)));
@@ -513,13 +516,13 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
     somma = 0;
     for (int k = 0; k < 3; ++k)
         somma += c.O.Fessurazione[k] ? codF(k) : 0;
-    const int gf = r.Aggiungi(padre, "Fessurazione", {}, somma ? 1 : 0);
+    const int gf = r.Aggiungi(padre, "Fessurazione", {}, EsitoCodiceGruppo(somma));
     for (int k = 0; k < 3; ++k) {
         if (!c.O.Fessurazione[k])
             continue;
         const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
         const uint8_t cod = codF(k);
-        const int s = r.Aggiungi(gf, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
+        const int s = r.Aggiungi(gf, RisPlNomeSet(k, c.N.Normativa), {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RisPlOff::FHB + e)));
         r.Aggiungi(s, "Wk Fo [mm]", RisPlNum(f(RisPlOff::WH + e), "%10.3f"));
         r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RisPlOff::FVB + e)));
@@ -564,8 +567,8 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
         if (!q[20])
             return;
         const uint8_t cod = R[RisPaOff::CodeErrorCaricoLimite_SLD];
-        const int g = r.Aggiungi(padre, "Carico", {}, cod ? 1 : 0);
-        const int l = r.Aggiungi(g, "Limite", {}, cod ? 1 : 0);
+        const int g = r.Aggiungi(padre, "Carico", {}, EsitoCodiceGruppo(cod));
+        const int l = r.Aggiungi(g, "Limite", {}, EsitoCodiceGruppo(cod));
         r.Aggiungi(l, "Qsd [T]", RisPlNum(RisPlCampo<float>(q, 0) / 1000.0));
         r.Aggiungi(l, "Qb [T]", RisPlNum(RisPlCampo<float>(q, 4) / 1000.0));
         r.Aggiungi(l, "Ql [T]", RisPlNum(RisPlCampo<float>(q, 8) / 1000.0));
@@ -574,8 +577,8 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
         return;
     }
     const uint8_t cl = R[RisPaOff::CodeErrorCaricoLimite], ct = R[RisPaOff::CodeErrorCaricoUltTrasv];
-    const int g = r.Aggiungi(padre, "Carico", {}, cl + ct ? 1 : 0);
-    const int l = r.Aggiungi(g, "Limite", {}, cl ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Carico", {}, EsitoCodiceGruppo(cl + ct));
+    const int l = r.Aggiungi(g, "Limite", {}, EsitoCodiceGruppo(cl));
     r.Aggiungi(l, "Qsd [T]", t(RisPaOff::NmaxCalcolo));
     r.Aggiungi(l, "Qb [T]", t(RisPaOff::CapacitaPortanteBase));
     r.Aggiungi(l, "Ql [T]", t(RisPaOff::CapacitaPortanteLaterale));
@@ -583,7 +586,7 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
     r.Aggiungi(l, "Qu [T]", t(RisPaOff::CaricoLimitePalo));
     RisPlRigaS(r, l, "Sq", f(RisPaOff::CoeffSicCaricoLimite), cl != 0, RisPlMsg(cl));
     if (c.O.TipoPalo != 2) {
-        const int h = r.Aggiungi(g, "Limite trasversale", {}, ct ? 1 : 0);
+        const int h = r.Aggiungi(g, "Limite trasversale", {}, EsitoCodiceGruppo(ct));
         r.Aggiungi(h, "Hsd [T]", t(RisPaOff::TagliomaxH));
         r.Aggiungi(h, "Hult [T]", t(RisPaOff::Hult));
         RisPlRigaS(r, h, "Sh", f(RisPaOff::CoeffSicHult), ct != 0, RisPlMsg(ct));
@@ -595,7 +598,7 @@ void RisPaInstabilita(TRisultatiElemento& r, int padre, const uint8_t* R)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const uint8_t cod = R[RisPaOff::CodeErrorCaricocritico];
-    const int g = r.Aggiungi(padre, "Instabilità", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Instabilità", {}, EsitoCodiceGruppo(cod));
     r.Aggiungi(g, "Nsd [T]", RisPlNum(f(RisPaOff::NsdCritico) / 1000.0));
     r.Aggiungi(g, "Pk [T]", RisPlNum(f(RisPaOff::PkCaricoCritico) / 1000.0));
     RisPlRigaS(r, g, "S", f(RisPaOff::csCaricoCritico), cod != 0, RisPlMsg(cod));
@@ -607,7 +610,7 @@ void RisPaCompressione(TRisultatiElemento& r, int padre, const uint8_t* v)
     if (!v[16])
         return;
     const bool ko = !v[17];
-    const int g = r.Aggiungi(padre, "Resistenza a compressione", {}, ko ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Resistenza a compressione", {}, EsitoCodiceGruppo(ko));
     r.Aggiungi(g, "Acls [cm²]", RisPlNum(RisPlCampo<float>(v, 0)));
     r.Aggiungi(g, "Ned [daN]", RisPlNum(RisPlCampo<float>(v, 4)));
     r.Aggiungi(g, "Nrd [daN]", RisPlNum(RisPlCampo<float>(v, 8)));
@@ -625,7 +628,7 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
     const std::string msg = RisPlMsg(cod);
     const bool ls = sld || c.N.Metodo == 0;
     const int fi = R[RisPaOff::FiArmLong];
-    const int g = r.Aggiungi(padre, "Presso-Flessione", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Presso-Flessione", {}, EsitoCodiceGruppo(cod));
     const std::size_t k = 4 * static_cast<std::size_t>(famiglia);
     struct {
         const char* nome;
@@ -646,7 +649,7 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
         bool ko = cod != 0;
         if (!uniforme) {
             ko = RisPlKo(cs);
-            p = r.Aggiungi(g, x.nome, {}, ko ? 1 : 0);
+            p = r.Aggiungi(g, x.nome, {}, EsitoCodiceGruppo(ko));
         }
         const double asl = RisPlCampo<int32_t>(R, x.nb) * fi * fi * 3.14159265358979323846 / 400.0;
         r.Aggiungi(p, "Asl [cm²]", RisPlNum(asl));
@@ -692,7 +695,7 @@ void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const uint8_t cod = R[sld ? RisPaOff::CodeErrorTaglio_SLD : RisPaOff::CodeErrorTaglio];
-    const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
+    const int g = r.Aggiungi(padre, "Taglio", {}, EsitoCodiceGruppo(cod));
     const int n = NumeroSezioniPaloRecord(R);
     const bool m1 = c.N.Metodo == 1;
     for (int k = 0; k < n; ++k) {
@@ -705,7 +708,7 @@ void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
         const bool ko = RisPlKo(cs) || (!sld && cod != 0);
         char titolo[48];
         std::snprintf(titolo, sizeof titolo, "Sez %.2f cm", z);
-        const int s = r.Aggiungi(g, titolo, {}, ko ? 1 : 0);
+        const int s = r.Aggiungi(g, titolo, {}, EsitoCodiceGruppo(ko));
         r.Aggiungi(s, "VsdX [daN]", RisPlNum(f((sld ? RisPaOff::VsdX_Sld : RisPaOff::VsdX) + e)));
         r.Aggiungi(s, "VsdY [daN]", RisPlNum(f((sld ? RisPaOff::VsdY_Sld : RisPaOff::VsdY) + e)));
         const double tau = f((sld ? RisPaOff::Tau_Vrd_Sld : RisPaOff::Tau_Vrd) + e);
@@ -741,7 +744,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
             ++falliti;
     const bool ko = falliti != 0;
     const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(c.N.Normativa), {},
-                             ko ? 1 : 0);
+                             EsitoCodiceGruppo(ko));
     const uint8_t* P = c.Ris(0);
     for (int k = 0; k < 3; ++k) {
         if (!EsercizioPaloNelRecord(c, R, k))
@@ -749,7 +752,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
         const std::size_t q = 4 * static_cast<std::size_t>(k + 1), s12 = 12 * static_cast<std::size_t>(k),
                           s4 = 4 * static_cast<std::size_t>(k);
         const uint8_t cod = R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)];
-        const int set = r.Aggiungi(g, RisPlNomeSet(k, c.N.Normativa), {}, ko ? 1 : 0);
+        const int set = r.Aggiungi(g, RisPlNomeSet(k, c.N.Normativa), {}, EsitoCodiceGruppo(ko));
         struct {
             const char* nome;
             std::size_t n, mx, my, sc, ss, cs;
@@ -760,7 +763,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
         const bool uniforme = c.O.ArmaturaUniformePalo;
         for (int t = 0; t < (uniforme ? 1 : 2); ++t) {
             const auto& x = tratti[t];
-            const int p = uniforme ? set : r.Aggiungi(set, x.nome, {}, ko ? 1 : 0);
+            const int p = uniforme ? set : r.Aggiungi(set, x.nome, {}, EsitoCodiceGruppo(ko));
             r.Aggiungi(p, "Nsd [daN]", RisPlNum(f(x.n)));
             r.Aggiungi(p, "MsdX [daNm]", RisPlNum(f(x.mx) / 100.0));
             r.Aggiungi(p, "MsdY [daNm]", RisPlNum(f(x.my) / 100.0));

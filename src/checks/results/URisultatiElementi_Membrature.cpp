@@ -25,9 +25,15 @@ namespace checks {
 
 namespace {
 
-// A ratio of demand to resistance: passed when, as printed, it is at most 1.
+// A ratio of demand to resistance: passed when, as printed, it is at most
+// 1; a ratio of nought is a check without demand ("Non sollecitato",
+// unmarked), no check that passed.
 void RisMbRapporto(TRisultatiElemento& r, int padre, double rapporto, const std::string& msg)
 {
+    if (rapporto == 0) {
+        r.Aggiungi(padre, "Sd/Rd", "Non sollecitato", EsitoRigaSemplice, TestoNonSollecitato);
+        return;
+    }
     const bool ok = EsitoCoefSic("%6.3f", rapporto, "<=", 1.0);
     r.Aggiungi(padre, "Sd/Rd", FormatoNumeroRisultato("%6.3f", rapporto), ok ? 0 : 1, ok ? std::string() : msg);
 }
@@ -294,10 +300,11 @@ TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNo
 
 namespace {
 
-// A check group of an isolator: failed when its code is not 0.
+// A check group of an isolator: failed when its code is not 0, else
+// marked by its rows (EsitoGruppoDaiFigli).
 int RisIsoGruppo(TRisultatiElemento& r, int padre, const char* nome, int codice)
 {
-    return r.Aggiungi(padre, nome, {}, codice ? 1 : 0);
+    return r.Aggiungi(padre, nome, {}, EsitoCodiceGruppo(codice != 0));
 }
 
 void RisIsoS(TRisultatiElemento& r, int padre, double s, uint8_t codice)
@@ -307,7 +314,7 @@ void RisIsoS(TRisultatiElemento& r, int padre, double s, uint8_t codice)
         msg = TestoEsitoVerificaIsolatore(codice);
     if (codice && msg.empty())
         msg = "Verifica non soddisfatta (codice " + std::to_string(codice) + ")";
-    r.Aggiungi(padre, "S", FormatoValore("%7.2f", s), codice ? 1 : 0, msg);
+    AggiungiRigaFattoreCodice(r, padre, "S", s, codice != 0, msg);
 }
 
 std::string RisIsoNum(double v, const char* f = "%7.2f") { return FormatoNumeroRisultato(f, v); }

@@ -56,6 +56,18 @@ std::string RisElemTestoMuratura87(uint8_t codice)
     return t.empty() ? RisElemTestoMuratura(codice) : t;
 }
 
+// A pier's factor row: failed by its code, else by its factor, and
+// "Non sollecitato", unmarked, without demand; a code that only warns
+// keeps its text beside a passed factor.
+int RisMurRigaS(TRisultatiElemento& r, int padre, const char* formato, double s, bool fallita, const std::string& testo)
+{
+    const int i = AggiungiRigaFattoreCodice(r, padre, "S", s, fallita, testo, formato);
+    auto& riga = r.Righe[static_cast<std::size_t>(i)];
+    if (riga.Esito == EsitoRigaSuperata)
+        riga.Messaggio = testo;
+    return i;
+}
+
 // One group with its bottom ("Inferiore") and top ("Superiore") sections;
 // `righe` adds a section's rows and returns its code.
 int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
@@ -68,10 +80,13 @@ int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std
         const int s = r.Aggiungi(g, caption);
         const uint8_t codice = righe(s, off);
         const bool fallita = checkdata::CodiceMuraturaFallito(codice);
-        r.Righe[static_cast<std::size_t>(s)].Esito = fallita ? 1 : 0;
+        // A section takes its pass from its factor: none without demand.
+        r.Righe[static_cast<std::size_t>(s)].Esito = EsitoCodiceGruppo(fallita);
+        EsitoGruppoDaiFigli(r, s);
         ko = ko || fallita;
     }
-    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
+    r.Righe[static_cast<std::size_t>(g)].Esito = EsitoCodiceGruppo(ko);
+    EsitoGruppoDaiFigli(r, g);
     return g;
 }
 
@@ -93,8 +108,7 @@ void RisElemSezioniMuratura(TRisultatiElemento& r, int padre, const char* nome, 
         const uint8_t c = b[o];
         for (const auto& x : righe)
             r.Aggiungi(s, x.Nome, FormatoNumeroRisultato(x.Formato, RisMurF(b, o + x.Off)));
-        r.Aggiungi(s, "S", FormatoValore(formatoS, RisMurF(b, o + offS)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
-                   RisElemTestoMuratura(c));
+        RisMurRigaS(r, s, formatoS, RisMurF(b, o + offS), checkdata::CodiceMuraturaFallito(c), RisElemTestoMuratura(c));
         return c;
     });
 }
@@ -149,7 +163,7 @@ void CompilaCompressioneLaterale(TRisultatiElemento& r, int ls, const uint8_t* b
         r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato(f, RisMurF(b, o + 8)));
         r.Aggiungi(s, "Øt", FormatoNumeroRisultato(f, RisMurF(b, o + 16)));
         r.Aggiungi(s, "fd [daN/cm²]", FormatoNumeroRisultato(f, RisMurF(b, o + 20)));
-        r.Aggiungi(s, "S", FormatoNumeroRisultato(f, RisMurF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+        RisMurRigaS(r, s, f, RisMurF(b, o + 24), c != 0, RisElemTestoMuratura87(c));
         return c;
     });
 }
@@ -163,8 +177,7 @@ void CompilaTaglioDiagonale(TRisultatiElemento& r, int ls, const uint8_t* b)
         r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
         r.Aggiungi(s, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 5)));
         r.Aggiungi(s, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
-        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
-                   RisElemTestoMuratura(c));
+        RisMurRigaS(r, s, "%9.2f", RisMurF(b, o + 13), checkdata::CodiceMuraturaFallito(c), RisElemTestoMuratura(c));
         return c;
     });
 }
@@ -175,13 +188,14 @@ void CompilaFuoriPiano(TRisultatiElemento& r, int ls, const uint8_t* b)
 {
     using namespace MurNtc;
     const uint8_t c = b[FP];
-    const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+    const int g = r.Aggiungi(ls, "Fuori Piano", {}, EsitoCodiceGruppo(c != 0));
     r.Aggiungi(g, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 1)));
     r.Aggiungi(g, "Tp [sec]", FormatoNumeroRisultato("%5.4f", RisMurF(b, FP + 5)));
     r.Aggiungi(g, "Fs [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 9)));
     r.Aggiungi(g, "Mu [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 13)));
     r.Aggiungi(g, "Msd [daNm]", FormatoNumeroRisultato("%9.2f", RisMurF(b, FP + 17)));
-    r.Aggiungi(g, "S", FormatoValore("%5.2f", RisMurF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+    RisMurRigaS(r, g, "%5.2f", RisMurF(b, FP + 33), c != 0, RisElemTestoMuratura(c));
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The groups of one limit-state block of a pier under the current rules;
@@ -289,23 +303,23 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
                 r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
                 continue;
             }
-            const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+            const int gf = r.Aggiungi(rs, "Flessione Composta", {}, EsitoCodiceGruppo(c[Z::CodFlessione] != 0));
             r.Aggiungi(gf, "NEd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::NEd)));
             r.Aggiungi(gf, "MEd [daNm]", FormatoNumeroRisultato("%11.2f", RisMurF(v, Z::MEd) / 100.0));
             r.Aggiungi(gf, "MRd [daNm]", FormatoNumeroRisultato("%11.2f", RisMurF(v, Z::MRd) / 100.0));
             r.Aggiungi(gf, "Verticali",
                        "Ø" + std::to_string(v[Z::Fi]) + "/" + FormatoNumeroRisultato("%5.1f", RisMurF(v, Z::Passo)) + " cm");
             r.Aggiungi(gf, "As vert. [cm²]", FormatoNumeroRisultato("%7.2f", RisMurF(v, Z::Area)));
-            r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisMurF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
-                       TestoCodicePareteCA(c[Z::CodFlessione]));
-            const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            AggiungiRigaFattoreCodice(r, gf, "S", RisMurF(v, Z::CoeffFless), c[Z::CodFlessione] != 0,
+                                      TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gt = r.Aggiungi(rs, "Taglio", {}, EsitoCodiceGruppo(c[Z::CodTaglio] != 0));
             r.Aggiungi(gt, "VEd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VEd)));
             r.Aggiungi(gt, "ε (amplificazione)", FormatoNumeroRisultato("%5.2f", RisMurF(v, Z::Eps)));
             r.Aggiungi(gt, "VRd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VRd)));
             r.Aggiungi(gt, "VRd,max [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VRdMax)));
             r.Aggiungi(gt, "cot θ", FormatoNumeroRisultato("%5.2f", RisMurF(v, Z::Cot)));
-            r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisMurF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
-                       TestoCodicePareteCA(c[Z::CodTaglio]));
+            AggiungiRigaFattoreCodice(r, gt, "S", RisMurF(v, Z::CoeffTaglio), c[Z::CodTaglio] != 0,
+                                      TestoCodicePareteCA(c[Z::CodTaglio]));
             const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
             r.Aggiungi(gn, "νd", FormatoNumeroRisultato("%7.3f", RisMurF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
                        TestoCodicePareteCA(c[Z::CodSforzoNormale]));
@@ -332,16 +346,18 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
             if (med == 0 && mrd == 0 && ved == 0 && vrd == 0)
                 continue;
             const int rs = r.Aggiungi(gt, estremi[s]);
-            const int gf = r.Aggiungi(rs, "Flessione", {}, c[Z::CodFlessione] ? 1 : 0);
+            const int gf = r.Aggiungi(rs, "Flessione", {}, EsitoCodiceGruppo(c[Z::CodFlessione] != 0));
             r.Aggiungi(gf, "MEd [daNm]", FormatoNumeroRisultato("%11.2f", med / 100.0));
             r.Aggiungi(gf, "MRd [daNm]", FormatoNumeroRisultato("%11.2f", mrd / 100.0));
-            r.Aggiungi(gf, "S", med != 0 || mrd != 0 ? FormatoValore("%7.2f", RisMurF(v, T::CoeffFless)) : "-",
-                       c[Z::CodFlessione] ? 1 : 0, TestoCodicePareteCA(c[Z::CodFlessione]));
-            const int gv = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            // An end without figures of a check has no factor for it.
+            AggiungiRigaFattoreCodice(r, gf, "S", med != 0 || mrd != 0 ? RisMurF(v, T::CoeffFless) : 1e5,
+                                      c[Z::CodFlessione] != 0, TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gv = r.Aggiungi(rs, "Taglio", {}, EsitoCodiceGruppo(c[Z::CodTaglio] != 0));
             r.Aggiungi(gv, "VEd [daN]", FormatoNumeroRisultato("%11.0f", ved));
             r.Aggiungi(gv, "VRd [daN]", FormatoNumeroRisultato("%11.0f", vrd));
-            r.Aggiungi(gv, "S", ved != 0 || vrd != 0 ? FormatoValore("%7.2f", RisMurF(v, T::CoeffTaglio)) : "-",
-                       c[Z::CodTaglio] ? 1 : 0, TestoCodicePareteCA(c[Z::CodTaglio]));
+            AggiungiRigaFattoreCodice(r, gv, "S", ved != 0 || vrd != 0 ? RisMurF(v, T::CoeffTaglio) : 1e5,
+                                      c[Z::CodTaglio] != 0, TestoCodicePareteCA(c[Z::CodTaglio]));
+            EsitoGruppoDaiFigli(r, rs);
         }
         r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
         if (!ok)
@@ -431,22 +447,20 @@ void CompilaPressoFlessioneArmata(TRisultatiElemento& r, int slu, const uint8_t*
     namespace S = SezParete;
     const char* f = "%11.2f";
     const uint8_t cf = b[S::Codice];
-    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
+    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, EsitoCodiceGruppo(cf != 0));
     static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
     for (std::size_t d = 0; d < 2; ++d) {
         const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
         const float s1 = RisMurF(b, c1 + S::Coeff), s2 = RisMurF(b, c2 + S::Coeff);
         const std::size_t c = s2 <= s1 ? c2 : c1;
         const float sc = RisMurF(b, c + S::Coeff);
-        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
-        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
+        const int gd = r.Aggiungi(gf, direzioni[d], {}, EsitoFattoreSicurezza(f, sc));
         // Axial forces compression positive, as the check took them.
         r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
         r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
         r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
         // A bending code, not the masonry shear text the same number has.
-        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
-                   ok ? std::string() : TestoFlessioneMuraturaArmata(cf ? cf : uint8_t{5}));
+        AggiungiRigaFattore(r, gd, "S", sc, TestoFlessioneMuraturaArmata(cf ? cf : uint8_t{5}), f);
     }
     if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
         r.Aggiungi(gf, "Esito", "Non verificato", 1, TestoFlessioneMuraturaArmata(cf));
@@ -459,7 +473,7 @@ void CompilaTaglioArmata(TRisultatiElemento& r, int slu, const uint8_t* b)
 {
     namespace A = MurArm;
     const uint8_t ct = b[A::CodArmatura];
-    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    const int gt = r.Aggiungi(slu, "Taglio", {}, EsitoCodiceGruppo(ct != 0));
     if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
         // Refused at the least bed-joint bars: no shear figure was computed.
         r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
@@ -472,7 +486,7 @@ void CompilaTaglioArmata(TRisultatiElemento& r, int slu, const uint8_t* b)
     // design value.
     r.Aggiungi(gt, "fvk [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
     r.Aggiungi(gt, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::Vres)));
-    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisMurF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+    RisMurRigaS(r, gt, "%9.2f", RisMurF(b, A::Coeff), ct != 0, RisElemTestoMuratura(ct));
 }
 
 // A reinforced-masonry pier: its bars, and the bending in and across its
@@ -528,7 +542,7 @@ void CompilaCompressioneLateraleEC(TRisultatiElemento& r, int slu, const uint8_t
         r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
         r.Aggiungi(s, "CPhi", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 13)));
         r.Aggiungi(s, "Nr [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 17)));
-        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        RisMurRigaS(r, s, "%9.2f", RisMurF(b, o + 21), c != 0, RisElemTestoMuratura(c));
         return c;
     });
 }

@@ -57,11 +57,10 @@ void RisParEspandi(TRisultatiElemento& r, int i, bool si = true) { r.Righe[stati
 
 // A safety-factor row: passed when the printed factor is at least 1 and
 // the check's code is clear (the checker's verdict holds where a factor
-// just above 1 prints as "1.00").
+// just above 1 prints as "1.00"); "Non sollecitato" without demand.
 int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t codice)
 {
-    const bool ok = EsitoCoefSic(f, s, ">=", 1.0) && codice == 0;
-    return r.Aggiungi(padre, "S", FormatoValore(f, s), ok ? 0 : 1, ok ? std::string() : RisParMsg(codice));
+    return AggiungiRigaFattoreCodice(r, padre, "S", s, codice != 0, RisParMsg(codice), f);
 }
 
 // The rows of one pier section.
@@ -82,7 +81,7 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     // dissipative rules (amplified shear, confined edges).
     r.Aggiungi(rs, "Zona critica", v[Z::Critica] ? "Sì" : "No");
     const uint8_t cf = c[Z::CodFlessione];
-    const int gf = r.Aggiungi(rs, "Flessione Composta", {}, cf ? 1 : 0);
+    const int gf = r.Aggiungi(rs, "Flessione Composta", {}, EsitoCodiceGruppo(cf != 0));
     const int dp = r.Aggiungi(gf, "Direzione piano medio");
     r.Aggiungi(dp, "Nsd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NEd)));
     r.Aggiungi(dp, "Nrd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NRd)));
@@ -117,7 +116,7 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     RisParS(r, gf, "%11.2f", RisParF(v, Z::CoeffFless), cf);
 
     const uint8_t ct = c[Z::CodTaglio];
-    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    const int gt = r.Aggiungi(rs, "Taglio", {}, EsitoCodiceGruppo(ct != 0));
     r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VEd)));
     r.Aggiungi(gt, "ε (amplificazione)", RisParFmt("%5.2f", RisParF(v, Z::Eps)));
     r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRd)));
@@ -157,14 +156,14 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
         return;
     }
     const uint8_t cf = c[Z::CodFlessione];
-    const int gf = r.Aggiungi(rs, "Flessione", {}, cf ? 1 : 0);
+    const int gf = r.Aggiungi(rs, "Flessione", {}, EsitoCodiceGruppo(cf != 0));
     r.Aggiungi(gf, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MEd) / 100.0));
     r.Aggiungi(gf, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MRd) / 100.0));
     r.Aggiungi(gf, "Longitudinali (per lato)", std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]));
     r.Aggiungi(gf, "As [cm²]", RisParFmt("%7.2f", RisParF(v, T::AreaLong)));
     RisParS(r, gf, "%11.2f", RisParF(v, T::CoeffFless), cf);
     const uint8_t ct = c[Z::CodTaglio];
-    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    const int gt = r.Aggiungi(rs, "Taglio", {}, EsitoCodiceGruppo(ct != 0));
     r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, T::VEd)));
     r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRd)));
     r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, T::VRds)));
@@ -208,17 +207,16 @@ void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, con
     const float quota = (quarto ? 0.25f : 0.5f) * std::fabs(RisParF(v, Z::VEd));
     const float vid = RisParF(x, X::Vid);
     const double sc = quota > 0 ? vid / quota : 100000.0;
-    const bool ok = std::isfinite(sc) && EsitoCoefSic("%9.2f", sc, ">=", 1.0);
-    const int g = r.Aggiungi(rs, "Taglio Armatura inclinata", {}, ok ? 0 : 1);
+    const int g = r.Aggiungi(rs, "Taglio Armatura inclinata", {}, EsitoFattoreSicurezza("%9.2f", sc));
     r.Aggiungi(g, "Inclinata alla base",
                std::to_string(4 * static_cast<int>(x[X::BarreFascio])) + "Ø" + std::to_string(x[X::FiIncl]));
     r.Aggiungi(g, "Angolo [°]", RisParFmt("%5.1f", RisParF(x, X::AngoloIncl)));
     r.Aggiungi(g, quarto ? "Vsd/4 [daN]" : "Vsd/2 [daN]", RisParFmt("%5.2f", quota));
     r.Aggiungi(g, "Vid [daN]", RisParFmt("%5.2f", vid));
-    r.Aggiungi(g, "S", std::isfinite(sc) ? FormatoValore("%9.2f", sc) : std::string("-"), ok ? 0 : 1,
-               ok         ? std::string()
-               : quarto ? std::string("Le barre inclinate alla base non portano un quarto del taglio di calcolo.")
-                          : std::string("Le barre inclinate alla base non portano metà del taglio di calcolo."));
+    AggiungiRigaFattore(r, g, "S", sc,
+                        quarto ? "Le barre inclinate alla base non portano un quarto del taglio di calcolo."
+                               : "Le barre inclinate alla base non portano metà del taglio di calcolo.",
+                        "%9.2f");
 }
 
 // One limit-state group of a piece; `nuova`: a designed wall's pieces,
@@ -298,9 +296,7 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, vantor::TNormativa
             r.Aggiungi(gc, "σ Clim [daN/cm²]", limite(16));
             r.Aggiungi(gc, "σ Slim [daN/cm²]", limite(12));
             const float sc = RisParF(t, 28);
-            const bool ok = t[36] == 1 && EsitoCoefSic("%7.2f", sc, ">=", 1.0);
-            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
-                       ok ? std::string() : TestoCodicePareteCA(CodPareteCATensioni));
+            AggiungiRigaFattoreCodice(r, gc, "S", sc, t[36] != 1, TestoCodicePareteCA(CodPareteCATensioni));
             EsitoGruppoDaiFigli(r, gc);
         }
         EsitoGruppoDaiFigli(r, gt);
@@ -318,9 +314,7 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, vantor::TNormativa
             r.Aggiungi(gc, "Wk max [mm]", RisParFmt("%8.2f", RisParF(f, 12)));
             r.Aggiungi(gc, "Wk [mm]", RisParFmt("%8.2f", RisParF(f, 16)));
             const float sc = RisParF(f, 20);
-            const bool ok = EsitoCoefSic("%7.2f", sc, ">=", 1.0);
-            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
-                       ok ? std::string() : TestoCodicePareteCA(CodPareteCAFessure));
+            AggiungiRigaFattore(r, gc, "S", sc, TestoCodicePareteCA(CodPareteCAFessure));
             EsitoGruppoDaiFigli(r, gc);
         }
         EsitoGruppoDaiFigli(r, gf);
@@ -373,7 +367,7 @@ void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const
     if (!e || e[eseguita] != 1)
         return;
     const bool esito = e[esitoOff] != 0;
-    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, EsitoCodiceGruppo(!esito),
                              esito ? std::string() : "Verifica della capacità di deformazione non superata.");
     struct TEstremo {
         const char* nome;
@@ -384,8 +378,9 @@ void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const
         const float comb = RisParF(e, x.base), N = RisParF(e, x.base + 4), M = RisParF(e, x.base + 8);
         const float dom = RisParF(e, x.base + 12), cap = RisParF(e, x.base + 16), S = RisParF(e, x.base + 20);
         const bool controllato = std::isfinite(comb) && comb >= 1;
-        const bool ok = !controllato || (std::isfinite(S) && EsitoCoefSic("%7.2f", S, ">=", 1.0));
-        const int rs = r.Aggiungi(g, x.nome, {}, ok ? 0 : 1);
+        // An end without demand carries no mark; a factor that is not a
+        // number fails.
+        const int rs = r.Aggiungi(g, x.nome, {}, controllato ? EsitoFattoreSicurezza("%7.2f", S) : EsitoRigaSemplice);
         r.Righe[static_cast<std::size_t>(rs)].Sezione = x.sezione;
         r.Aggiungi(rs, "Num Sez", std::to_string(x.sezione));
         auto numero = [&](const char* f, double v) { return controllato && std::isfinite(v) ? RisParFmt(f, v) : std::string("-"); };
@@ -394,10 +389,13 @@ void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const
         r.Aggiungi(rs, "Msd [daNm]", numero("%11.2f", M / 100.0));
         r.Aggiungi(rs, "Domanda", numero("%11.5f", dom));
         r.Aggiungi(rs, "Capacità", numero("%11.5f", cap));
-        r.Aggiungi(rs, "S", controllato && std::isfinite(S) ? FormatoValore("%7.2f", S) : std::string("-"), ok ? 0 : 1,
-                   ok ? std::string() : std::string("Non verificato"));
+        if (controllato)
+            AggiungiRigaFattore(r, rs, "S", S, "Non verificato");
+        else
+            r.Aggiungi(rs, "S", "Non sollecitato", EsitoRigaSemplice, TestoNonSollecitato);
     }
     // The run's own outcome holds over the factors as printed.
+    EsitoGruppoDaiFigli(r, g);
     if (!esito)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
@@ -411,15 +409,14 @@ void AggiungiCapacitaDeformazioneStrato(TRisultatiElemento& r, int padre, const 
     namespace B = BloccoCapDefParete;
     const uint8_t* b = e + ElemPareteCA::CapDef;
     const bool ok = e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodCapDef] == 0;
-    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, ok ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, EsitoCodiceGruppo(!ok),
                              ok ? std::string() : TestoCodicePareteCA(CodPareteCACapacitaDeformazione));
     r.Aggiungi(g, "Nsd [daN]", RisParFmt("%7.0f", RisParF(b, B::Nsd)));
     r.Aggiungi(g, "Msd [daNm]", RisParFmt("%11.2f", RisParF(b, B::Msd) / 100.0));
     r.Aggiungi(g, "Domanda [rad]", RisParFmt("%11.5f", RisParF(b, B::Domanda)));
     r.Aggiungi(g, "Capacità [rad]", RisParFmt("%11.5f", RisParF(b, B::ThetaU)));
     const float S = RisParF(b, B::Coeff);
-    const bool sOk = EsitoCoefSic("%7.2f", S, ">=", 1.0);
-    r.Aggiungi(g, "S", FormatoValore("%7.2f", S), sOk ? 0 : 1, sOk ? std::string() : std::string("Non verificato"));
+    AggiungiRigaFattore(r, g, "S", S, "Non verificato");
     EsitoGruppoDaiFigli(r, g);
     if (!ok)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
@@ -458,7 +455,7 @@ void AggiungiDuttilitaConfinamentoStrato(TRisultatiElemento& r, int padre, bool 
 {
     namespace B = BloccoDuttConfParete;
     const uint8_t* b = e + ElemPareteCA::DuttConf;
-    const int g = r.Aggiungi(padre, "Duttilità", {}, passata ? 0 : 1,
+    const int g = r.Aggiungi(padre, "Duttilità", {}, EsitoCodiceGruppo(!passata),
                              passata ? std::string() : TestoCodicePareteCA(CodPareteCADuttilitaCurvatura));
     r.Aggiungi(g, "Nsd [daN]", RisParFmt("%7.0f", RisParF(b, B::Nsd)));
     r.Aggiungi(g, "ϕ_Y", RisParFmt("%11.2e", RisParF(b, B::PhiY)));
@@ -466,8 +463,7 @@ void AggiungiDuttilitaConfinamentoStrato(TRisultatiElemento& r, int padre, bool 
     r.Aggiungi(g, "μ_ϕ", RisParFmt("%11.2f", RisParF(b, B::MuPhi)));
     r.Aggiungi(g, "μ_Ed", RisParFmt("%11.2f", RisParF(b, B::MuEd)));
     const float S = RisParF(b, B::Coeff);
-    r.Aggiungi(g, "S", FormatoValore("%7.2f", S), passata ? 0 : 1,
-               passata ? std::string() : std::string("Non verificato"));
+    AggiungiRigaFattoreCodice(r, g, "S", S, !passata, "Non verificato");
     EsitoGruppoDaiFigli(r, g);
     if (!passata)
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;

@@ -213,6 +213,21 @@ TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
     auto nuova = std::make_unique<checkdata::TCampata>();
     nuova->EsitoVerifica = checkdata::EV_OK;
     nuova->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+    // A coupling beam without shear: the check keeps 100 for its factor,
+    // which is no factor passed ("Non sollecitato", the group unmarked).
+    {
+        auto c0 = CampataMano();
+        const auto t = c0->Mat_CA.TraAccB();
+        checks::TDatiOutTraveAcc o;
+        std::memcpy(&o, t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, sizeof o);
+        o.VEd = 0, o.Rapporto = 100;
+        std::memcpy(t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, &o, sizeof o);
+        const auto rt = checks::RisultatiCampataCA(*c0, true, vantor::TNormativa::DM2018);
+        EXPECT_EQ(Cella(rt, "Slv/Taglio/Fs"), "Non sollecitato");
+        EXPECT_EQ(EsitoRiga(rt, "Slv/Taglio/Fs"), -1);
+        EXPECT_EQ(EsitoRiga(rt, "Slv/Taglio"), -1);
+        EXPECT_EQ(EsitoRiga(r, "Slv/Taglio"), 0);
+    }
     const auto r0 = checks::RisultatiCampataCA(*nuova, true, vantor::TNormativa::DM2018);
     EXPECT_LT(r0.Percorso(cd.substr(0, cd.size() - 1)), 0);
     EXPECT_LT(r0.Percorso("Slv/Duttilità (dettagli)"), 0);
