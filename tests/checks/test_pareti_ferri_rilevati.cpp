@@ -291,3 +291,31 @@ TEST(PareteFerriRilevati, PareteDiPiuMuriDelModello)
         EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 20);
     }
 }
+
+// The found bars as single bars for the wall's fibre model: the record of
+// the regular wall's three zones on a 300 x 20 wall gives its 19 rows as
+// 38 bars at the faces of the check's own section.
+TEST(PareteFerriRilevati, BarreSingolePerIlModelloAFibre)
+{
+    Z f;
+    f.LungZonaIni = 60;
+    f.LungZonaFin = 50;
+    f.Zone[Z::ZonaIniziale] = {10, 16, 10, 10};
+    f.Zone[Z::ZonaCentrale] = {8, 12, 20, 20};
+    f.Zone[Z::ZonaFinale] = {8, 14, 15, 12};
+    const auto b = BarreRilevatePareteCA(f, 300, 20, 3);
+    ASSERT_EQ(b.Codice, 0);
+    ASSERT_EQ(b.Barre.size(), 38u);
+    EXPECT_NEAR(b.Barre.front().x, 4.8, 1e-5);
+    EXPECT_NEAR(b.Barre[0].y, 4.6, 1e-5);
+    EXPECT_NEAR(b.Barre[1].y, 15.4, 1e-5);
+    EXPECT_EQ(b.Barre.front().Fi, 16);
+    EXPECT_NEAR(b.Barre.back().x, 295.5, 1e-4);
+    EXPECT_NEAR(b.Barre[36].y, 4.5, 1e-5);
+    EXPECT_EQ(b.Barre.back().Fi, 14);
+    EXPECT_EQ(b.FiOrizzontali, 8);
+    EXPECT_DOUBLE_EQ(b.PassoOrizzontali, 20);
+    // A record without its middle zone lays nothing.
+    EXPECT_EQ(BarreRilevatePareteCA(Z{}, 300, 20, 3).Codice, CodPareteCAFerriRilevati);
+    EXPECT_TRUE(BarreRilevatePareteCA(Z{}, 300, 20, 3).Barre.empty());
+}

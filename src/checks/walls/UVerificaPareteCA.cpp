@@ -369,6 +369,24 @@ TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const
     return r;
 }
 
+TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro)
+{
+    TBarreRilevateParete r;
+    TDatiPareteCA d;
+    d.L = L;
+    d.t = t;
+    d.Copriferro = copriferro;
+    r.Codice = std::isfinite(t) && t > 0 && std::isfinite(copriferro) ? ArmatureRilevatePareteCA(f, d)
+                                                                        : CodPareteCASezioneCorta;
+    if (r.Codice != 0)
+        return r;
+    for (const auto& b : SezioneBandePareteCA(d, true).Ferri)
+        r.Barre.push_back({b.X, b.Y, b.DiamNom});
+    r.FiOrizzontali = d.FiOrizzontali;
+    r.PassoOrizzontali = d.PassoOrizzontali;
+    return r;
+}
+
 nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f)
 {
     using Z = nubrel::TFerriMuro;

@@ -368,6 +368,24 @@ struct TTrattiRilevatiParete {
     uint8_t Codice = 0;
 };
 TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, double L);
+// The bars found on site of a wall `L` long and `t` thick as single bars,
+// for a model of the wall's section outside its check (the pushover's fibre
+// wall): the rows ArmatureRilevatePareteCA lays, two bars each at the faces
+// as the check's section has them (SezioneBandePareteCA): `x` along the wall
+// from its start, `y` across it from a face (cm), `Fi` mm; the horizontal
+// grid the check's shear takes. No bars, and the refusal's code, where the
+// record cannot be laid.
+struct TBarraRilevataParete {
+    double x = 0, y = 0;
+    uint8_t Fi = 0;
+};
+struct TBarreRilevateParete {
+    std::vector<TBarraRilevataParete> Barre;
+    uint8_t FiOrizzontali = 0;
+    double PassoOrizzontali = 0;
+    uint8_t Codice = 0;
+};
+TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);

@@ -125,3 +125,15 @@ atteso("second wall's last row", r[-1][0], 395.4, 1e-9)
 atteso("both area", area(r), 56.485836, 1e-5)
 # The weaker horizontal grid: 64/20 = 3.2 under 100/15.
 atteso("composite horizontal spacing", orizzontali([(14, 17, 8, 20), (12, 20, 10, 15)])[3], 20)
+
+# 3. The found bars as single bars for the wall's fibre model: the record of
+#    pareti_ferri_rilevati.py part 1 on a 300 x 20 wall (19 rows), two bars a
+#    row at the faces, inside the horizontal grid the check takes (the
+#    weakest, 8 mm): the first row's 16 mm at 3 + 0.8 + 0.8 from a face, the
+#    last row's 14 mm at 3 + 0.8 + 0.7.
+r = righe(300, C, (16, 10, 10, 10), 60, (12, 20, 8, 20), (14, 12, 8, 15), 50)
+atteso("fibre bars", 2 * len(r), 38)
+atteso("first bar across", C + 0.8 + 16 / 20, 4.6, 1e-9)
+atteso("its twin across", 20 - (C + 0.8 + 16 / 20), 15.4, 1e-9)
+atteso("last bar across", C + 0.8 + 14 / 20, 4.5, 1e-9)
+atteso("last bar along", r[-1][0], 295.5, 1e-9)
