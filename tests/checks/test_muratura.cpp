@@ -230,7 +230,8 @@ TEST(Muratura, AzioneSismicaFuoriPiano)
     const double TaAtteso = 2 * std::numbers::pi * 300 * 300 / w0;
     EXPECT_NEAR(Ta, TaAtteso, 1e-9 * TaAtteso);
     const double r = 1 - TaAtteso / 0.5;
-    const double Sa = std::max(0.25, 3 * 0.25 * ((0.5 + 1) / (1 + r * r) - 0.5));
+    // NTC 2008 §7.2.3: a S [3 (1 + Z/H) / (1 + (1 - Ta/T1)^2) - 0.5].
+    const double Sa = std::max(0.25, 0.25 * (3 * (0.5 + 1) / (1 + r * r) - 0.5));
     const double W = 400 * 300 * 30 * gam;
     EXPECT_NEAR(Fa, W * Sa / 3, 1e-9 * Fa);
     EXPECT_EQ(M1, 0.0);

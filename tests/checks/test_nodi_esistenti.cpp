@@ -189,6 +189,17 @@ TEST(NodiEsistenti, NodoSecondoEurocodice)
     EXPECT_NEAR(e.VRd, 55932.3386, 1e-3);
     EXPECT_NEAR(e.Vjhd, 37191.3043, 1e-3);
     EXPECT_NEAR(e.Ash, 5.703671, 1e-6);
+    // Under a circular column of 40 cm diameter: νd over its π 20² of
+    // concrete, not the sides' 40 × 40 (0.264706 before): the strut
+    // 60032.4647 under Vjhd, the joint that passed on the box fails.
+    TNodoECIn cerchio = in;
+    cerchio.Ac = std::numbers::pi * 20 * 20;
+    const TNodoECOut oc = VerificaNodoEC(cerchio);
+    EXPECT_EQ(oc.Codice, ErroreNodoCompressione);
+    EXPECT_NEAR(oc.Nud, 0.337034, 1e-6);
+    EXPECT_NEAR(oc.VRd, 60032.4647, 1e-3);
+    EXPECT_NEAR(oc.Vjhd, 65506.0870, 1e-3);
+    EXPECT_DOUBLE_EQ(AreaCalcestruzzoNodo(0, 40, 40), 1600);
     // Too much shear: code 130, no hoops asked.
     TNodoECIn forte = in;
     forte.Vc = 0;

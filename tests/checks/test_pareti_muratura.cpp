@@ -160,6 +160,41 @@ const TMaschioPM MaschiPM[3] = {
 
 } // namespace
 
+// The out-of-plane action takes the building's period across the wall
+// (riferimenti/muratura_periodo_fuori_piano.py): TX 0.02, TY 0.045 s, the
+// first pier's strip (Ta 0.045 s under N 8000): a wall along X is shaken
+// across by TY, Fa 526.5 daN (the smaller period 0.02 gave the floor a S,
+// 162); a wall along Y by TX, 162; a wall skew to both axes by both, the
+// larger kept.
+TEST(PareteMuratura, PeriodoAttraversoLaParete)
+{
+    TDatiSismiciPareti s;
+    s.T1 = s.T1X = 0.02;
+    s.T1Y = 0.045;
+    EXPECT_EQ(PeriodiFuoriPianoParete(100, 0, s), std::vector<double>{0.045});
+    EXPECT_EQ(PeriodiFuoriPianoParete(0, -100, s), std::vector<double>{0.02});
+    EXPECT_EQ(PeriodiFuoriPianoParete(80, 60, s), (std::vector<double>{0.02, 0.045}));
+    EXPECT_EQ(PeriodiFuoriPianoParete(0, 0, s), std::vector<double>{0.02});
+    s.T1Y = 0;
+    EXPECT_EQ(PeriodiFuoriPianoParete(100, 0, s), std::vector<double>{0.02});
+    const struct {
+        float dx, dy;
+        double Fa;
+    } casi[] = {{100, 0, 526.4999998}, {0, 100, 162.0}, {80, 60, 526.4999998}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.dx);
+        TBancoPM b;
+        b.C.DatiSismici.T1 = b.C.DatiSismici.T1X = 0.02;
+        b.C.DatiSismici.T1Y = 0.045;
+        b.Parete->Pf = {k.dx, k.dy, 0};
+        ForzeMaschioPM(b, MaschiPM[0]);
+        std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+        VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), MaschiPM[0].L);
+        AttesoPM(pezzo.data(), MurNtc::FP + 5, 0.0450007357781041, "Ta");
+        AttesoPM(pezzo.data(), MurNtc::FP + 9, k.Fa, "Fa");
+    }
+}
+
 // The two faults of the existing masonry routines: the reduction factor at
 // lambda 10, m 2 read 0.15 (Tab. 4.5.III gives 0.16); the second method
 // outside the table failed with the bare code 1 instead of code 9.
@@ -228,19 +263,19 @@ TEST(PareteMuratura, TreMaschiNtc)
     const TAtteso att[3] = {
         {1, 19, 1, 19, -4500, 2500.0, 2051.470588235294, 0.8205882352941177, -4500, 2500.0, 2800, 0, 0, 0,
          -5000, 4000.0, 2254.9019607843134, 0.5637254901960783, -8000, 4000.0, 3000, 0, 0, 0,
-         -8000, 0.0450007357781041, 162.0, 1011.7647058823529, 60.75, 16.654563059791816,
+         -8000, 0.0450007357781041, 282.25146693631535, 1011.7647058823529, 105.84430010111826, 9.55899094156005,
          -7000, -305.0, 0.491142851965768, 4.209795873992297, -7500, 262.5, 0.5460000038146973, 4.368000030517578,
          false},
         {0, 0, 0, 0, -21000, 7000.0, 21926.470588235297, 3.132352941176471, -21000, 7000.0, 5800, 1.0, 11700.0,
          2.0172413793103448, -22000, 12000.0, 22754.901960784307, 1.896241830065359, -22000, 12000.0, 6000,
          0.8454545454545455, 10740.909090909092, 1.7901515151515153,
-         -30000, 0.045092954235175474, 405.0, 3441.176470588235, 151.875, 22.657952069716774,
+         -30000, 0.045092954235175474, 705.9572071550906, 3441.176470588235, 264.733952683159, 12.998621581066073,
          -25000, -975.0, 0.5203999996185302, 3.122399997711181, -27000, 805.0, 0.5791851944393582, 3.217695524663102,
          true},
         {0, 5, 0, 5, -11500, 15000.0, 21703.43137254902, 1.4468954248366015, -11500, 15000.0, 14500,
          0.5217391304347826, 8560.869565217392, 0.5904047976011995, -12000, 20000.0, 22588.235294117647,
          1.1294117647058823, -12000, 20000.0, 15000, 0.25000000000000006, 5400.0, 0.36,
-         -20000, 0.0449319420307329, 648.0, 2705.8823529411765, 243.0, 11.135318324860808,
+         -20000, 0.0449319420307329, 1128.6138232328328, 2705.8823529411765, 423.2301837123123, 6.3934058984329925,
          -17000, -655.0, 0.5234117648180793, 7.38934256213759, -18000, 770.0, 0.49622221787770593, 6.6162962383694115,
          false},
     };

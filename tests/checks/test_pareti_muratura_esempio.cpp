@@ -309,16 +309,18 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
     EXPECT_EQ(b[MurNtc::CV1 + 28], 0);
     EXPECT_EQ(b[MurNtc::CV0 + 28], 0);
     // Out of plane: the strip's period, its resisting moment under N and
-    // the design moment Fa h / 8 (Fa 1201.75598 daN the program's, from the
-    // site's response ordinates).
+    // the design moment Fa h / 8, Fa from the site's ordinate with the
+    // building's period across the wall (along Y for this wall along X):
+    // 1540.86279 daN (1201.75598 before, on the period along X and the 0.5
+    // of the spectrum taken off three times).
     EXPECT_EQ(b[MurNtc::FlagFP], 1);
     EXPECT_EQ(b[MurNtc::FP], 0);
     vicino(MurNtc::FP + 1, -10239.1982, 1e-6, "N fuori piano");
     vicino(MurNtc::FP + 5, 0.036644455, 1e-6, "Ta");
-    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1201.75598, 1e-3);
+    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1540.86279, 1e-3);
     vicino(MurNtc::FP + 13, 1453.65137, 1e-6, "Mu fuori piano daN m");
-    vicino(MurNtc::FP + 17, 450.658478, 1e-6, "M fuori piano daN m");
-    vicino(MurNtc::FP + 33, 3.22561646, 1e-6, "Mu/M fuori piano");
+    vicino(MurNtc::FP + 17, 577.823527, 1e-6, "M fuori piano daN m");
+    vicino(MurNtc::FP + 33, 2.51573584, 1e-6, "Mu/M fuori piano");
 }
 
 // The upper storey's short wall 2-3 checked by hand (riferimenti/

@@ -215,3 +215,27 @@ TEST(NucleiPareti, SezioneUnicaAlLimiteElastico)
     EXPECT_EQ(el.CodFlessione, CodPareteCAFlessione);
     EXPECT_FALSE(el.Verificata());
 }
+
+// A core of walls of two concretes takes the weaker one, whichever wall
+// comes first (riferimenti/nucleo_calcestruzzo.py): C25/30 and C20/25 give
+// fck 200, fcd 113.333 (the first wall's 141.667 before).
+TEST(NucleiPareti, CalcestruzzoDellaParetePiuDebole)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(300, 0);
+    m.AggiungiFiloFisso(300, 300);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.Cls(2) = vantor2::MaterClsDaClasse(20, 25);
+    });
+    const int a = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int b = m.InserisciMuro(2, 3, 1, 20, 0, 2);
+    for (const auto& muri : {std::vector<int>{a, b}, std::vector<int>{b, a}}) {
+        TDatiSezioneGruppoPareti d;
+        CalcestruzzoGruppoPareti(m, 1, muri, d);
+        EXPECT_NEAR(d.fck, 200, 1e-3);
+        EXPECT_NEAR(d.fcd, 113.333333, 1e-3);
+    }
+}

@@ -321,13 +321,20 @@ struct TNodoECIn {
     bool Interno = true; // enclosed joint
     double bc = 0, hc = 0, cc = 0, bw = 0, hb = 0, cb = 0;
     double N = 0, Vc = 0, fck = 0, fcd = 0, fyd = 0, fywd = 0, As1 = 0, As2 = 0;
+    // The column's own gross concrete (cm²: a circle's, a tee's), over which
+    // νd is taken; 0: bc·hc.
+    double Ac = 0;
 };
+// The concrete a joint's νd is taken over (cm²): the column's own `Ac`,
+// else the sides' box `lato1`·`lato2` (one rule for every joint check).
+double AreaCalcestruzzoNodo(double Ac, double lato1, double lato2);
 struct TNodoECOut {
     double Vjhd = 0, VRd = 0, Ash = 0, Asv = 0, Nud = 0, Eta = 0, bj = 0;
     uint8_t Codice = ErroreNodoNessuno;
 };
 // EN 1998-1 5.5.3.3: diagonal compression (5.33) with η = 0.6 (1 −
-// fck/250), 80 % for an exterior joint, bj by (5.34); the horizontal hoops
+// fck/250), νd over the column's own concrete (AreaCalcestruzzoNodo), 80 %
+// for an exterior joint, bj by (5.34); the horizontal hoops
 // (5.36), (5.37) and the vertical bars (5.38). An axial force beyond η
 // crushes the joint: code 110.
 TNodoECOut VerificaNodoEC(const TNodoECIn& in);

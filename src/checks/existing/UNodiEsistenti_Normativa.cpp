@@ -26,11 +26,18 @@ void DescrizioneErroreNodo(uint8_t codice, std::string& testo)
     }
 }
 
+double AreaCalcestruzzoNodo(double Ac, double lato1, double lato2)
+{
+    return Ac > 0 && std::isfinite(Ac) ? Ac : lato1 * lato2;
+}
+
 TNodoECOut VerificaNodoEC(const TNodoECIn& in)
 {
     namespace MN = vantor::Matematica;
     TNodoECOut o;
-    const double Nrd = in.bc * in.hc * in.fcd;
+    // νd over the column's concrete: bc·hc is its sides' box only (a
+    // circle's is 21 % smaller, and νd with it).
+    const double Nrd = AreaCalcestruzzoNodo(in.Ac, in.bc, in.hc) * in.fcd;
     o.Nud = Nrd > 0 ? std::abs(std::min(0.0, in.N / Nrd)) : 0.0;
     o.Eta = 0.6 * (1 - in.fck / 2500);
     o.bj = MN::confrS(in.bc, in.bw, 2) >= 0 ? std::min(in.bc, in.bw + 0.5 * in.hc)

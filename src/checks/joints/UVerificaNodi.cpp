@@ -201,13 +201,12 @@ double AreaColonnaNodo(const vantor2::TSezione& tipo)
 
 double AreaNuNodo(const TNodoNuovoIn& in)
 {
-    return in.Ac > 0 && std::isfinite(in.Ac) ? in.Ac : in.Lx * in.Ly;
+    return AreaCalcestruzzoNodo(in.Ac, in.Lx, in.Ly);
 }
 
 double AreaOrizzontaleNodoEsistente(const TNodoNuovoIn& in)
 {
-    const double box = in.Lx * in.Ly;
-    return in.Ac > 0 && std::isfinite(in.Ac) ? std::min(in.Ac, box) : box;
+    return std::min(AreaCalcestruzzoNodo(in.Ac, in.Lx, in.Ly), in.Lx * in.Ly);
 }
 
 bool NodoAltaDuttilitaEurocodici(vantor::TNormativa norma, int classe)

@@ -59,6 +59,23 @@ std::string NumeroGruppoPareti(double v) { return vantor::FormatFloat("0.00", v)
 
 } // namespace
 
+void CalcestruzzoGruppoPareti(const nubrel::TInputMovra& m, int piano, const std::vector<int>& muri,
+                              TDatiSezioneGruppoPareti& d)
+{
+    bool primo = true;
+    for (int n : muri) {
+        TDatiPareteCA w;
+        CalcestruzzoPareteCA(m, m.Muri.getMuro(n, piano).NumMateriale, w);
+        if (!(w.fcd > 0) || !(primo || w.fcd < d.fcd))
+            continue;
+        d.fck = w.fck;
+        d.fcd = w.fcd;
+        d.EpsC2 = w.EpsC2;
+        d.EpsCu = w.EpsCu;
+        primo = false;
+    }
+}
+
 std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
     const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
     uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record,
@@ -121,16 +138,7 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                 out.push_back(std::move(e));
                 continue;
             }
-            const auto w0 = m.Muri.getMuro(muri.front(), s);
-            if (w0.NumMateriale >= 1 && w0.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-                const auto& cls = m.EditorMateriali.Cls(w0.NumMateriale);
-                e.Dati.fck = cls.fck;
-                e.Dati.fcd = cls.fcd;
-                if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
-                    e.Dati.EpsC2 = cls.epsC2 / 1000.0;
-                    e.Dati.EpsCu = cls.epsCu / 1000.0;
-                }
-            }
+            CalcestruzzoGruppoPareti(m, s, muri, e.Dati);
             // The steels the walls' own checks take: the storey's wall
             // steels, one for the vertical bars and one for the horizontal;
             // under an assessment a wall's bars found on site in their own

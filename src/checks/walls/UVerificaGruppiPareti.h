@@ -43,6 +43,13 @@ struct TEsitoGruppoPareteCA {
 // Every core of the model: `record(k)` gives the checked record k (null
 // when there is none). Envelope `inviluppoBase` (TTipoVerifica). The bars'
 // steel is the storey's wall steel of `pref` (material 1 without them).
+// The concrete a core of the storey `piano` walls `muri` is checked in:
+// each wall's as its own check reads it (CalcestruzzoPareteCA: an existing
+// concrete's strengths under an assessment), the weakest (least fcd) of
+// them for the one section they make (the safe side, as the core's steel).
+void CalcestruzzoGruppoPareti(const nubrel::TInputMovra& m, int piano, const std::vector<int>& muri,
+                              TDatiSezioneGruppoPareti& d);
+
 std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
     const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
     uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record,

@@ -13,6 +13,7 @@
 #include <limits>
 #include <mutex>
 #include <numbers>
+#include <optional>
 
 #include "checkdata/walls/UDatiPareteSismica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -984,8 +985,12 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         pa.t = dk.t;
         dk.FiVertMinUniforme = fiMin;
         dk.PassoVertMaxUniforme = passoMax;
-        // The panel's own concrete.
+        // The panel's own concrete; under an assessment the steel of the
+        // bars found in it.
         CalcestruzzoPareteCA(*c.Modello, muro.NumMateriale, dk);
+        if (c.Modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+            nubrel::TTipoCalcoloIndicatore::Progetto)
+            AcciaiPareteCA(*c.Modello, c.Preferenze, pk.Piano, dk, AcciaioFerriMuroCA(*c.Modello, id.LocPia, id.LocNum));
         dk.AltezzaInterpiano = muro.Altezza;
         dk.Altezza_Critica = d.Altezza_Critica - zPannello;
         const int gruppo = muro.IndiceSef[0];
@@ -1247,6 +1252,18 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // The regular block keeps ten pieces.
     if (!parete.NewVer && nPezzi > 10)
         return rifiuta(CodPareteCAAperture, "");
+    // An existing wall whose bars were found on site, under an assessment:
+    // its piers are checked on those bars, each its stretch of the wall's
+    // grids, nothing designed; its lintels, whose bars the wall's grids do
+    // not describe, are not checked (refused with the found bars' code,
+    // never passed on bars designed for them).
+    std::optional<nubrel::TFerriMuro> rilevate;
+    if (valutazione && !cassero && parete.Elem.Conta() >= 1) {
+        nubrel::TFerriMuro f;
+        const auto& id = parete.Elem.Id[1];
+        if (c.Modello->Muri.getFerri(id.LocNum, id.LocPia, f))
+            rilevate = f;
+    }
 
     if (!c.Sollecitazioni)
         throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
@@ -1373,10 +1390,15 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         LimitiUniformiAperture(d.FiVertMinUniforme, d.PassoVertMaxUniforme, fiMaxNorma, dp);
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
+        const uint8_t codRilevate =
+            rilevate ? ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A), dp) : 0;
         for (std::size_t k = 0; k < 2; ++k) {
             soll[k] = tagli[2 * i + k];
             soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
-            if (!cassero) {
+            if (codRilevate != 0) {
+                rs[k].z = soll[k].z;
+                rs[k].CodDati = codRilevate;
+            } else if (!cassero) {
                 rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
                 SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
             }
@@ -1456,7 +1478,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             spessoreCass[i] = rc.SpessoreEquivalente;
             if (ris)
                 R.Cassero.push_back(rc);
-        } else if (datiBuoni) {
+        } else if (datiBuoni && !rilevate) {
             // The section that needed more steel sets the pier's bars;
             // raised to the least ratio (1 % in the critical zone of a
             // seismic wall, NTC 2018 §7.4.6.2.4) and checked again.
@@ -1637,7 +1659,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         // D.M. 2008: edge-thickening bars at the pier's two ends over the
         // part of the critical height within this storey, at the ends of
         // the rows laid (D.M. 2008 §7.4.6.2.4).
-        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.Altezza_Critica)) {
+        if (!cassero && datiBuoni && !rilevate &&
+            RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.Altezza_Critica)) {
             TDatiInfittimentoBordiParete b;
             b.Normativa = d.Normativa;
             b.Richiesto = true;
@@ -1740,7 +1763,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
-        } else
+        } else if (rilevate)
+            for (std::size_t k = 0; k < 2; ++k)
+                rt[k].CodDati = CodPareteCAFerriRilevati;
+        else
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = VerificaTraveAperture(dt, se[k]);
         for (std::size_t k = 0; k < 2; ++k) {

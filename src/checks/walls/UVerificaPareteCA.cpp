@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -179,6 +180,33 @@ int AcciaioFerriMuroCA(const nubrel::TInputMovra& m, int piano, int num)
     return AcciaioFerriRilevatiParete(m, piano, num).value_or(0);
 }
 
+namespace {
+
+// Zone `k` of a found record, a grid it lacks taken from the middle zone.
+nubrel::TFerriMuro::TZona ZonaRilevataPareteCA(const nubrel::TFerriMuro& f, int k)
+{
+    const auto& centro = f.Zone[nubrel::TFerriMuro::ZonaCentrale];
+    nubrel::TFerriMuro::TZona z = f.Zone[static_cast<std::size_t>(k)];
+    if (z.FiVert == 0 || !(z.PassoVert > 0))
+        z.FiVert = centro.FiVert, z.PassoVert = centro.PassoVert;
+    if (z.FiOrizz == 0 || !(z.PassoOrizz > 0))
+        z.FiOrizz = centro.FiOrizz, z.PassoOrizz = centro.PassoOrizz;
+    return z;
+}
+
+// A found record's end-zone lengths within a wall `L` long.
+std::pair<double, double> ZoneEstremeRilevatePareteCA(const nubrel::TFerriMuro& f, double L)
+{
+    const double li = std::isfinite(f.LungZonaIni) ? std::clamp<double>(f.LungZonaIni, 0.0, L) : 0.0;
+    const double lf = std::isfinite(f.LungZonaFin) ? std::clamp<double>(f.LungZonaFin, 0.0, L - li) : 0.0;
+    return {li, lf};
+}
+
+// Area of a horizontal grid per unit height (its weakness).
+double AreaUnitariaOrizzontaliRilevate(int fi, double passo) { return fi * fi / passo; }
+
+} // namespace
+
 uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d)
 {
     using Z = nubrel::TFerriMuro;
@@ -187,22 +215,14 @@ uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d)
     if (!(d.L > 0) || !std::isfinite(d.L))
         return CodPareteCASezioneCorta;
     const auto& centro = f.Zone[Z::ZonaCentrale];
-    auto zona = [&](int k) {
-        Z::TZona z = f.Zone[static_cast<std::size_t>(k)];
-        if (z.FiVert == 0 || !(z.PassoVert > 0))
-            z.FiVert = centro.FiVert, z.PassoVert = centro.PassoVert;
-        if (z.FiOrizz == 0 || !(z.PassoOrizz > 0))
-            z.FiOrizz = centro.FiOrizz, z.PassoOrizz = centro.PassoOrizz;
-        return z;
-    };
+    auto zona = [&](int k) { return ZonaRilevataPareteCA(f, k); };
     // Bars no farther apart than their diameter overlap: no such record.
     auto posabile = [](const Z::TZona& z) {
         return std::isfinite(z.PassoVert) && std::isfinite(z.PassoOrizz) && z.PassoVert >= z.FiVert / 10.0 &&
                z.PassoOrizz >= z.FiOrizz / 10.0;
     };
     const double L = d.L;
-    const double li = std::isfinite(f.LungZonaIni) ? std::clamp<double>(f.LungZonaIni, 0.0, L) : 0.0;
-    const double lf = std::isfinite(f.LungZonaFin) ? std::clamp<double>(f.LungZonaFin, 0.0, L - li) : 0.0;
+    const auto [li, lf] = ZoneEstremeRilevatePareteCA(f, L);
     const Z::TZona zi = li > 0 ? zona(Z::ZonaIniziale) : centro;
     const Z::TZona zf = lf > 0 ? zona(Z::ZonaFinale) : centro;
     if (!posabile(centro) || !posabile(zi) || !posabile(zf))
@@ -255,12 +275,175 @@ uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d)
     d.PassoVerticali = zi.PassoVert;
     // The horizontal grid with the least area per unit height.
     Z::TZona h = centro;
-    auto unitaria = [](const Z::TZona& z) { return z.FiOrizz * z.FiOrizz / z.PassoOrizz; };
+    auto unitaria = [](const Z::TZona& z) { return AreaUnitariaOrizzontaliRilevate(z.FiOrizz, z.PassoOrizz); };
     for (const auto* z : {li > 0 ? &zi : nullptr, lf > 0 ? &zf : nullptr})
         if (z && unitaria(*z) < unitaria(h))
             h = *z;
     d.FiOrizzontali = h.FiOrizz;
     d.PassoOrizzontali = h.PassoOrizz;
+    return 0;
+}
+
+nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a)
+{
+    using Z = nubrel::TFerriMuro;
+    Z r = f;
+    if (!f.Presenti() || !(L > 0) || !std::isfinite(L) || !std::isfinite(da) || !std::isfinite(a) || !(a > da))
+        return r;
+    da = std::clamp(da, 0.0, L);
+    a = std::clamp(a, da, L);
+    const double lp = a - da, tol = 1e-6;
+    const auto [li, lf] = ZoneEstremeRilevatePareteCA(f, L);
+    const double ini = std::clamp(li - da, 0.0, lp);
+    const double fin = std::clamp(a - (L - lf), 0.0, lp);
+    auto unaZona = [&](int k) {
+        r.Zone[Z::ZonaCentrale] = ZonaRilevataPareteCA(f, k);
+        r.Zone[Z::ZonaIniziale] = r.Zone[Z::ZonaFinale] = {};
+        r.LungZonaIni = r.LungZonaFin = 0;
+    };
+    if (ini >= lp - tol)
+        unaZona(Z::ZonaIniziale);
+    else if (fin >= lp - tol)
+        unaZona(Z::ZonaFinale);
+    else {
+        r.LungZonaIni = static_cast<float>(ini);
+        r.LungZonaFin = static_cast<float>(std::min(fin, lp - ini));
+    }
+    return r;
+}
+
+TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, double L)
+{
+    TTrattiRilevatiParete r;
+    const int n = parete.Elem.Conta();
+    if (n < 1)
+        return r;
+    nubrel::TFerriMuro f;
+    if (parete.NewVer || n == 1) {
+        const auto& id = parete.Elem.Id[1];
+        if (m.Muri.getFerri(id.LocNum, id.LocPia, f))
+            r.Tratti.push_back({f, 0.0, L});
+        return r;
+    }
+    const double dx = double(parete.Pf.X) - parete.Pi.X, dy = double(parete.Pf.Y) - parete.Pi.Y;
+    const double l = std::hypot(dx, dy);
+    const double inizio = InizioPareteDaFilo(parete);
+    int conFerri = 0;
+    for (int k = 1; k <= n; ++k) {
+        const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
+        const nubrel::TMur w = m.Muri.getMuro(id.LocNum, id.LocPia);
+        const bool ha = m.Muri.getFerri(id.LocNum, id.LocPia, f);
+        conFerri += ha ? 1 : 0;
+        double s1 = 0, s2 = 0;
+        if (l > 0) {
+            s1 = ((double(w.X1) - parete.Pi.X) * dx + (double(w.Y1) - parete.Pi.Y) * dy) / l - inizio;
+            s2 = ((double(w.X2) - parete.Pi.X) * dx + (double(w.Y2) - parete.Pi.Y) * dy) / l - inizio;
+        }
+        r.Tratti.push_back({s1 <= s2 ? f : FerriRilevatiRovesciatiPareteCA(f), std::min(s1, s2), std::max(s1, s2)});
+    }
+    if (conFerri == 0) {
+        r.Tratti.clear();
+        return r;
+    }
+    if (conFerri < n || !(l > 0) || !(L > 0) || !std::isfinite(L)) {
+        r.Tratti.clear();
+        r.Codice = CodPareteCAFerriRilevati;
+        return r;
+    }
+    std::stable_sort(r.Tratti.begin(), r.Tratti.end(),
+                     [](const TTrattoFerriRilevati& a, const TTrattoFerriRilevati& b) { return a.Da < b.Da; });
+    // End to end over the check's length: a gap or an overlap between two
+    // model walls split at its middle.
+    r.Tratti.front().Da = 0;
+    r.Tratti.back().A = L;
+    for (std::size_t k = 1; k < r.Tratti.size(); ++k) {
+        const double giunto = std::clamp((r.Tratti[k - 1].A + r.Tratti[k].Da) / 2, 0.0, L);
+        r.Tratti[k - 1].A = r.Tratti[k].Da = giunto;
+    }
+    for (const auto& t : r.Tratti)
+        if (!(t.A - t.Da > 1e-6)) {
+            r.Tratti.clear();
+            r.Codice = CodPareteCASezioneCorta;
+            return r;
+        }
+    return r;
+}
+
+TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro)
+{
+    TBarreRilevateParete r;
+    TDatiPareteCA d;
+    d.L = L;
+    d.t = t;
+    d.Copriferro = copriferro;
+    r.Codice = std::isfinite(t) && t > 0 && std::isfinite(copriferro) ? ArmatureRilevatePareteCA(f, d)
+                                                                        : CodPareteCASezioneCorta;
+    if (r.Codice != 0)
+        return r;
+    for (const auto& b : SezioneBandePareteCA(d, true).Ferri)
+        r.Barre.push_back({b.X, b.Y, b.DiamNom});
+    r.FiOrizzontali = d.FiOrizzontali;
+    r.PassoOrizzontali = d.PassoOrizzontali;
+    return r;
+}
+
+nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f)
+{
+    using Z = nubrel::TFerriMuro;
+    Z r = f;
+    std::swap(r.LungZonaIni, r.LungZonaFin);
+    std::swap(r.Zone[Z::ZonaIniziale], r.Zone[Z::ZonaFinale]);
+    return r;
+}
+
+uint8_t ArmatureRilevateTrattiPareteCA(const std::vector<TTrattoFerriRilevati>& tratti, TDatiPareteCA& d)
+{
+    if (tratti.empty())
+        return CodPareteCAFerriRilevati;
+    TDatiPareteCA out = d;
+    out.PosizioniVerticali.clear();
+    out.DiametriVerticali.clear();
+    double passoPrima = 0;
+    const double tol = 1e-6;
+    for (std::size_t k = 0; k < tratti.size(); ++k) {
+        const auto& t = tratti[k];
+        TDatiPareteCA dk = d;
+        dk.L = t.A - t.Da;
+        dk.PosizioniVerticali.clear();
+        dk.DiametriVerticali.clear();
+        if (const uint8_t cod = ArmatureRilevatePareteCA(t.Ferri, dk); cod != 0)
+            return cod;
+        // The spacings of the rows at the stretch's two ends.
+        using Z = nubrel::TFerriMuro;
+        const auto [li, lf] = ZoneEstremeRilevatePareteCA(t.Ferri, dk.L);
+        const double passoIni = ZonaRilevataPareteCA(t.Ferri, li > 0 ? Z::ZonaIniziale : Z::ZonaCentrale).PassoVert;
+        const double passoFin = ZonaRilevataPareteCA(t.Ferri, lf > 0 ? Z::ZonaFinale : Z::ZonaCentrale).PassoVert;
+        for (std::size_t i = 0; i < dk.PosizioniVerticali.size(); ++i) {
+            const double x = t.Da + dk.PosizioniVerticali[i];
+            const uint8_t fi = dk.DiametroRigaVerticale(i);
+            // The first row of a stretch against the last of the one before.
+            if (i == 0 && k > 0 && !out.PosizioniVerticali.empty() &&
+                x - out.PosizioniVerticali.back() < std::min(passoPrima, passoIni) - tol) {
+                auto& ultimo = out.DiametriVerticali.back();
+                ultimo = std::min(ultimo, fi);
+                continue;
+            }
+            out.PosizioniVerticali.push_back(x);
+            out.DiametriVerticali.push_back(fi);
+        }
+        passoPrima = passoFin;
+        if (k == 0) {
+            out.FiVerticali = dk.FiVerticali;
+            out.PassoVerticali = dk.PassoVerticali;
+            out.FiOrizzontali = dk.FiOrizzontali;
+            out.PassoOrizzontali = dk.PassoOrizzontali;
+        } else if (AreaUnitariaOrizzontaliRilevate(dk.FiOrizzontali, dk.PassoOrizzontali) <
+                   AreaUnitariaOrizzontaliRilevate(out.FiOrizzontali, out.PassoOrizzontali)) {
+            out.FiOrizzontali = dk.FiOrizzontali;
+            out.PassoOrizzontali = dk.PassoOrizzontali;
+        }
+    }
+    d = std::move(out);
     return 0;
 }
 
@@ -321,10 +504,40 @@ namespace {
 
 // Bending in the plane on the designed bars at the two axial forces, into
 // the first two checks of a section block (as the uniform design fills it).
-uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s, uint8_t* blocco,
-                               TDisposizioneSezioneParete& disp)
+// The laid rows are their own mirror image about the wall's middle (row by
+// row, with their diameters).
+bool BandeSimmetrichePareteCA(const TDatiPareteCA& d)
 {
-    const auto sez = SezioneBandePareteCA(d, false);
+    const auto& y = d.PosizioniVerticali;
+    for (std::size_t i = 0, j = y.size(); i < y.size(); ++i) {
+        --j;
+        if (std::fabs(y[i] + y[j] - d.L) > 1e-6 || d.DiametroRigaVerticale(i) != d.DiametroRigaVerticale(j))
+            return false;
+    }
+    return true;
+}
+
+// The in-plane section turned end for end: the moment of the other sign.
+quarnet::TSezioneNew SpecchioBandePareteCA(quarnet::TSezioneNew sez, double L)
+{
+    for (auto& f : sez.Ferri)
+        f.Y = static_cast<float>(L - f.Y);
+    return sez;
+}
+
+// `specchiata[k]`: the check at the k-th axial force governed on the section
+// turned end for end. A layout that is not its own mirror image (bars found
+// on site with end zones of their own) carries the moment of either sign
+// on other bars: each axial force is checked both ways, the lesser factor
+// kept (the in-plane moment of a seismic state takes both signs).
+uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s, uint8_t* blocco,
+                               TDisposizioneSezioneParete& disp, std::array<bool, 2>& specchiata)
+{
+    const auto sezDiritta = SezioneBandePareteCA(d, false);
+    std::vector<quarnet::TSezioneNew> versi{sezDiritta};
+    if (!BandeSimmetrichePareteCA(d))
+        versi.push_back(SpecchioBandePareteCA(sezDiritta, d.L));
+    specchiata = {false, false};
     disp = {};
     disp.Fi1 = d.FiVerticali;
     disp.Righe1 = static_cast<int>(d.PosizioniVerticali.size());
@@ -338,13 +551,25 @@ uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteC
     for (std::size_t k = 0; k < 2; ++k) {
         quarnet::TRisultatoFlessione r;
         const double M = std::fabs(s.M);
-        if (LimiteElasticoPareteCA(d))
-            Ver_FlexCompRetta_VEl(N2[k], M, {d.fcd, d.EpsC2, d.EpsCu, d.fyd, d.Es, d.EpsUd, 1.0}, sez, 1.0, r);
-        else
-            quarnet::VerSez_FlexCompRetta_B(N2[k], M, d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0,
-                                            false, r);
-        const bool valida = r.Esito == quarnet::EsitoSezioneOk && std::isfinite(r.CoeffSicurezza);
-        const double cf = valida ? (M == 0 ? 100000.0 : r.CoeffSicurezza) : 0.0;
+        bool valida = false;
+        double cf = 0;
+        for (std::size_t v = 0; v < versi.size(); ++v) {
+            const auto& sez = versi[v];
+            quarnet::TRisultatoFlessione rv;
+            if (LimiteElasticoPareteCA(d))
+                Ver_FlexCompRetta_VEl(N2[k], M, {d.fcd, d.EpsC2, d.EpsCu, d.fyd, d.Es, d.EpsUd, 1.0}, sez, 1.0, rv);
+            else
+                quarnet::VerSez_FlexCompRetta_B(N2[k], M, d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez,
+                                                1.0, false, rv);
+            const bool validaV = rv.Esito == quarnet::EsitoSezioneOk && std::isfinite(rv.CoeffSicurezza);
+            const double cfV = validaV ? (M == 0 ? 100000.0 : rv.CoeffSicurezza) : 0.0;
+            if (v == 0 || cfV < cf) {
+                r = rv;
+                valida = validaV;
+                cf = cfV;
+                specchiata[k] = v == 1;
+            }
+        }
         const std::size_t o = SezParete::Verifica * k;
         ScriviSinglePareteCA(blocco, o + SezParete::NRd, valida ? r.NRd : 0.0);
         ScriviSinglePareteCA(blocco, o + SezParete::MRd, valida ? r.MRd : 0.0);
@@ -633,7 +858,9 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     uint8_t blocco[124] = {};
     TDisposizioneSezioneParete disp;
     const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;
-    const uint8_t codFl = banda ? FlessioneBandePareteCA(d, s, blocco, disp) : VerificaSezionePareteCA(in, blocco, &disp);
+    std::array<bool, 2> specchiata{};
+    const uint8_t codFl =
+        banda ? FlessioneBandePareteCA(d, s, blocco, disp, specchiata) : VerificaSezionePareteCA(in, blocco, &disp);
     if (codFl == CodSezionePareteCorta) {
         // The diameter it would have laid stays in the record, no rows.
         r.CodDati = CodPareteCASezioneCorta;
@@ -663,8 +890,11 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.NRd = SingleBloccoPareteCA(blocco, og + SezParete::NRd);
     r.MRd = SingleBloccoPareteCA(blocco, og + SezParete::MRd);
     xGov = SingleBloccoPareteCA(blocco, og + SezParete::Asse);
-    DeformazioniPianoPareteCA(d, banda ? SezioneBandePareteCA(d, false) : SezioneParete(in, disp), r.NEd, r.MEd,
-                              r.EpsCls, r.EpsAcciaio);
+    DeformazioniPianoPareteCA(d,
+                              !banda            ? SezioneParete(in, disp)
+                              : specchiata[gov] ? SpecchioBandePareteCA(SezioneBandePareteCA(d, false), d.L)
+                                                : SezioneBandePareteCA(d, false),
+                              r.NEd, r.MEd, r.EpsCls, r.EpsAcciaio);
     // Across the wall, the vertical bars inside the horizontal ones: those
     // given, else those the shear check lays below (8 mm, the least it
     // lays, when shear is not checked).
@@ -1212,7 +1442,20 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     ClsEsercizioPareteCA(m, muro.NumMateriale, EcCls, fctmCls);
     // An existing wall whose bars were found on site is checked, under an
     // assessment, in their steel; a new design takes the storey's.
-    const int acciaioFerri = valutazione ? AcciaioFerriMuroCA(m, id.LocPia, id.LocNum) : 0;
+    int acciaioFerri = valutazione ? AcciaioFerriMuroCA(m, id.LocPia, id.LocNum) : 0;
+    // A wall of several model walls: the weakest of their found steels (as
+    // a core takes its walls').
+    if (valutazione && composta) {
+        double fydMin = std::numeric_limits<double>::infinity();
+        for (int k = 1; k <= parete.Elem.Conta(); ++k) {
+            const auto& ik = parete.Elem.Id[static_cast<std::size_t>(k)];
+            const int a = AcciaioFerriMuroCA(m, ik.LocPia, ik.LocNum);
+            TDatiPareteCA x;
+            AcciaiPareteCA(m, c.Preferenze, parete.Piano, x, a);
+            if (x.fyd < fydMin)
+                fydMin = x.fyd, acciaioFerri = a;
+        }
+    }
     AcciaiPareteCA(m, c.Preferenze, parete.Piano, d, acciaioFerri);
     d.Normativa = dg.Codici.Normativa;
     // A wall of the structural-wall check is dissipative as the generation
@@ -1282,12 +1525,16 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // An existing wall whose bars were found on site is checked, under an
     // assessment, on those bars: nothing designed, its sections and the
     // regular wall's block and head take them. A wall of several model
-    // walls in a line keeps the designed bars (each was found with its own).
+    // walls in a line: each model wall's own bars over its stretch of the
+    // line; a wall only some of whose model walls carry found bars is
+    // refused (its check would rest on bars designed beside bars found).
     bool rilevate = false;
-    if (valutazione && !composta) {
-        nubrel::TFerriMuro f;
-        if (m.Muri.getFerri(id.LocNum, id.LocPia, f)) {
-            if (const uint8_t cod = ArmatureRilevatePareteCA(f, d); cod != 0)
+    if (valutazione) {
+        const auto tratti = TrattiRilevatiPareteCA(m, parete, d.L);
+        if (tratti.Codice != 0)
+            return rifiuta(tratti.Codice);
+        if (!tratti.Tratti.empty()) {
+            if (const uint8_t cod = ArmatureRilevateTrattiPareteCA(tratti.Tratti, d); cod != 0)
                 return rifiuta(cod);
             rilevate = true;
         }

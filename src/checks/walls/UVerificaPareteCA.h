@@ -22,6 +22,7 @@
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/corlin/Pga_strutturedati.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
@@ -330,6 +331,61 @@ int AcciaioFerriMuroCA(const nubrel::TInputMovra& m, int piano, int num);
 // zone's grids or with a spacing below its bars' diameter (bars that
 // overlap), CodPareteCASezioneCorta for a wall too short for its end rows.
 uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d);
+// The found bars of the stretch [da, a] of a wall `L` long whose record `f`
+// describes its whole length (its end zones measured from the wall's two
+// ends), as a record of the stretch alone: the parts of the end zones that
+// reach into it, measured from its own ends; a stretch lying within one end
+// zone has that zone (with the middle zone's grids where it has none of
+// its own) as its middle one. The piers of a wall with openings take their
+// bars by it.
+nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a);
+// The record of a model wall laid the other way round: its end zones
+// exchanged.
+nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f);
+// A wall made of stretches, each with its own found bars (a regular wall of
+// several model walls in a line): each stretch [Da, A] (from the wall's
+// start, in order, end to end) laid by ArmatureRilevatePareteCA on its own
+// length and placed at its start; where two stretches meet, their rows
+// closer than the smaller of their spacings are one row (the thinner bar:
+// never more, nor larger, bars than found); the horizontal grid the
+// weakest of every stretch's. The code of the first stretch refused, else 0.
+struct TTrattoFerriRilevati {
+    nubrel::TFerriMuro Ferri;
+    double Da = 0, A = 0;
+};
+uint8_t ArmatureRilevateTrattiPareteCA(const std::vector<TTrattoFerriRilevati>& tratti, TDatiPareteCA& d);
+// The stretches of a wall `L` long (its check's length) with the found bars
+// of its model walls: a wall of one model wall (or of the newer kind,
+// whose panels stand one above another) the first's over its whole length;
+// a regular wall of several model walls in a line each one's over the
+// stretch its ends project onto the line from `Pi` to `Pf` (from the start
+// column's face; a wall laid the other way round with its zones
+// exchanged), the stretches made to meet end to end from 0 to L. No
+// stretch when no model wall has found bars; CodPareteCAFerriRilevati when
+// only some have them, CodPareteCASezioneCorta for a stretch of no length.
+struct TTrattiRilevatiParete {
+    std::vector<TTrattoFerriRilevati> Tratti;
+    uint8_t Codice = 0;
+};
+TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, double L);
+// The bars found on site of a wall `L` long and `t` thick as single bars,
+// for a model of the wall's section outside its check (the pushover's fibre
+// wall): the rows ArmatureRilevatePareteCA lays, two bars each at the faces
+// as the check's section has them (SezioneBandePareteCA): `x` along the wall
+// from its start, `y` across it from a face (cm), `Fi` mm; the horizontal
+// grid the check's shear takes. No bars, and the refusal's code, where the
+// record cannot be laid.
+struct TBarraRilevataParete {
+    double x = 0, y = 0;
+    uint8_t Fi = 0;
+};
+struct TBarreRilevateParete {
+    std::vector<TBarraRilevataParete> Barre;
+    uint8_t FiOrizzontali = 0;
+    double PassoOrizzontali = 0;
+    uint8_t Codice = 0;
+};
+TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);

@@ -393,6 +393,24 @@ TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin
     return d;
 }
 
+std::vector<double> PeriodiFuoriPianoParete(double dx, double dy, const TDatiSismiciPareti& s)
+{
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0) || !std::isfinite(l))
+        return {s.T1};
+    // The normal's components: |dy|/l along X, |dx|/l along Y. A component
+    // under 1e-3 (a wall within 0.06° of an axis) is none.
+    const double nx = std::fabs(dy) / l, ny = std::fabs(dx) / l;
+    std::vector<double> t;
+    if (nx > 1e-3)
+        t.push_back(s.T1X > 0 ? s.T1X : s.T1);
+    if (ny > 1e-3)
+        t.push_back(s.T1Y > 0 ? s.T1Y : s.T1);
+    if (t.size() == 2 && t[0] == t[1])
+        t.pop_back();
+    return t;
+}
+
 TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g, const vantor2::TTaglioMuratura& taglio)
 {
     TMaterialeMaschio m;
@@ -465,6 +483,8 @@ TDatiMaschio DatiMaschio(const TContestoPareti& c, const checkdata::TParete& par
     d.hMaschio = w.Pezzo && w.AltezzaMaschio > 0 ? w.AltezzaMaschio : d.h;
     // The wall's mid-height above the base of the building.
     d.Z = std::max(parete.Pai.Z, parete.Paf.Z) + d.h / 2 - c.DatiSismici.QuotaBase;
+    d.PeriodiFuoriPiano = PeriodiFuoriPianoParete(double(parete.Pf.X) - parete.Pi.X,
+                                                  double(parete.Pf.Y) - parete.Pi.Y, c.DatiSismici);
     d.Amplificazione = dg.Piani[parete.Piano].IncrementoAzioni;
     d.Valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     d.ModoValutazione = static_cast<int>(dg.Codici.TipoIntervento);

@@ -178,6 +178,14 @@ struct TDatiSismiciPareti {
 };
 // From the model's site and the solver's modes and nodes.
 TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo);
+// The building's periods the out-of-plane action of a wall reads, the
+// wall running (dx, dy) in plan: the first period in the direction across
+// it, its plan normal's (TY for a wall along X, TX for one along Y); a wall
+// skew to both axes both, the action taking the larger of the two (the
+// spectrum of the action peaks where the wall's own period meets the
+// building's, so neither period is always the safe one). The building's
+// T1 alone where that direction has no period, or the wall no length.
+std::vector<double> PeriodiFuoriPianoParete(double dx, double dy, const TDatiSismiciPareti& s);
 
 class IStatiPiastreParete;
 

@@ -111,12 +111,13 @@ struct TVerificaNtc {
 
     // Out-of-plane action of NTC 2018 §7.2.3 on the wall as a strip simply
     // supported at top and bottom (M = Fa h / 8); the governing result kept.
+    // A wall skew to both plan axes: the building's period across it is
+    // either of the two, the one giving the lesser factor kept.
     void VerificaFuoriPianoMaschioDM08(corlin::TTipoVerifica tipo, double N, bool tieniPeggiore, int origine = 0)
     {
         TDatiFuoriPianoSismica a;
         a.Flag1 = a.Flag2 = a.Flag3 = true;
         a.N = N;
-        a.T1 = c.DatiSismici.T1;
         a.H = c.DatiSismici.HEdificio;
         a.Z = d.Z;
         a.ag =
@@ -130,7 +131,20 @@ struct TVerificaNtc {
         a.l = d.L;
         uint8_t cod = 0;
         double coeff = 0, m1i = 0, m2i = 0, m2a = 0, Mu = 0, Fa = 0, Ta = 0;
-        VerificaFuoriPianoSismicaMuratura(a, false, d.Mat.GammaM, d.Mat.fk, cod, coeff, m1i, m2i, m2a, Mu, Fa, Ta);
+        const std::vector<double> periodi =
+            d.PeriodiFuoriPiano.empty() ? std::vector<double>{c.DatiSismici.T1} : d.PeriodiFuoriPiano;
+        for (std::size_t k = 0; k < periodi.size(); ++k) {
+            a.T1 = periodi[k];
+            uint8_t codK = 0;
+            double coeffK = 0, m1iK = 0, m2iK = 0, m2aK = 0, MuK = 0, FaK = 0, TaK = 0;
+            VerificaFuoriPianoSismicaMuratura(a, false, d.Mat.GammaM, d.Mat.fk, codK, coeffK, m1iK, m2iK, m2aK, MuK,
+                                              FaK, TaK);
+            if (k == 0 || coeffK < coeff || std::isnan(coeffK)) {
+                cod = codK;
+                coeff = coeffK;
+                m1i = m1iK, m2i = m2iK, m2a = m2aK, Mu = MuK, Fa = FaK, Ta = TaK;
+            }
+        }
         constexpr std::size_t r = MurNtc::FP;
         if (tieniPeggiore && !RapportoDaSostituireMur(LeggiSingleMur(b, r + 33), coeff))
             return;

@@ -48,6 +48,9 @@ struct TDatiMaschio {
     double hMaschio = 0;
     const TPezzoMaschio* Pezzo = nullptr; // the pier's strip of the plate group
     double Z = 0;               // height of the wall's mid-height above the base (cm)
+    // The building's periods its out-of-plane action reads
+    // (PeriodiFuoriPianoParete): the governing one kept.
+    std::vector<double> PeriodiFuoriPiano;
     double Amplificazione = 1;  // the storey's force amplification factor
     bool Valutazione = false;
     int ModoValutazione = 0;

@@ -309,9 +309,11 @@ void AzioneSismicaFuoriPianoMuratura(const TDatiFuoriPianoSismica& d, bool Incas
         Ta = 0.0;
     const double agg = d.ag / g;
     double Sa = agg;
+    // NTC 2008 §7.2.3: Sa = α S [3 (1 + Z/H) / (1 + (1 − Ta/T1)²) − 0.5],
+    // not less than α S (the 0.5 taken off α S once, not three times).
     if (d.H > 0 && d.T1 > 0) {
         const double r = 1 - Ta / d.T1;
-        Sa = std::max(agg, 3 * agg * ((d.Z / d.H + 1) / (1 + r * r) - 0.5));
+        Sa = std::max(agg, agg * (3 * (d.Z / d.H + 1) / (1 + r * r) - 0.5));
     }
     Fa = W * Sa * d.f / 3;
     if (Incastri) {

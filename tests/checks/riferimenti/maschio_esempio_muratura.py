@@ -126,8 +126,26 @@ if __name__ == '__main__':
 # example's masonry E = 1000 fk = 60000 daN/cm2, w = 1800 daN/m3, g = 980.6
 # cm/s2; the resisting moment Mu = (l t^2 s0 / 2)(1 - s0 / (0.85 fd)),
 # s0 = N / (l t); the design moment Fa h / 8 of the strip simply supported
-# at the floors. The force Fa (1201.75598 daN) is the program's: its site
-# response ordinates and first period are not reproduced here.
+# at the floors. The force Fa = Wa Sa gammaI / qa, qa = 3, Wa = l h t w,
+# Sa = a S [3 (1 + Z/H) / (1 + (1 - Ta/T1)^2) - 0.5] >= a S (NTC 2008
+# §7.2.3), from the program's site ordinate a S = 266.586647 / 980.6 and its
+# building (H 600 cm, the storey's mid-height Z 450 cm) with T1 the
+# building's first period across the wall: the wall runs along X, so the
+# period along Y, 0.0557448557 s (the program took the smaller of the two,
+# 0.0535429277 s along X, and took the 0.5 off three times: Fa 1201.75598;
+# the period across alone gives 1173.85, the 0.5 once alone 1568.77).
+def forza_fuori_piano(N, T1):
+    E, w, g = 1000 * fk, 1800 / 1e6, 980.6
+    I = t ** 3 * l / 12
+    Ncr = math.pi ** 2 * E * I / H_MURO ** 2
+    k = math.pi ** 4 * E * I * g * (1 - abs(N) / Ncr) / (t * l * H_MURO ** 4 * w)
+    Ta = 2 * math.pi / math.sqrt(k)
+    a = 266.586647 / g
+    r = 1 - Ta / T1
+    Sa = max(a, a * (3 * (1 + 450 / 600) / (1 + r * r) - 0.5))
+    return l * H_MURO * t * w * Sa * 1.0 / 3
+
+
 def fuori_piano(N, Fa):
     E, w, g = 1000 * fk, 1800 / 1e6, 980.6
     I = t ** 3 * l / 12
@@ -141,9 +159,11 @@ def fuori_piano(N, Fa):
 
 
 if __name__ == '__main__':
-    Ta, Mu, M, r = fuori_piano(-10239.1982, 1201.75598)
-    print("out of plane: Ta %.9g s  Mu %.9g daN m  M %.9g daN m  ratio %.9g" % (Ta, Mu, M, r))
+    Fa = forza_fuori_piano(-10239.1982, 0.0557448557)
+    Ta, Mu, M, r = fuori_piano(-10239.1982, Fa)
+    print("out of plane: Fa %.9g daN  Ta %.9g s  Mu %.9g daN m  M %.9g daN m  ratio %.9g" % (Fa, Ta, Mu, M, r))
+    atteso("Fa", Fa, 1540.86279, 1e-3)
     atteso("Ta", Ta, 0.036644455, 1e-8)
     atteso("Mu fuori piano", Mu, 1453.65137, 1.5e-3)
-    atteso("M fuori piano", M, 450.658478, 1e-4)
-    atteso("rapporto fuori piano", r, 3.22561646, 1e-6)
+    atteso("M fuori piano", M, 577.823527, 1e-4)
+    atteso("rapporto fuori piano", r, 2.51573584, 1e-6)

@@ -54,6 +54,19 @@ atteso("exterior: VRd", 0.8 * VRd, 55932.3386, 0.0559)
 atteso("Vjhd", 1.2 * As1 * fyd - Vc, 37191.3043, 5.05e-05)
 atteso("Ash", 1.2 * As2 * fyd / fywd * (1 - 0.8 * nud), 5.703671, 5.05e-07)
 
+# The same joint under a circular column of 40 cm diameter (its sides' box
+# 40 x 40): nu_d over the column's own concrete pi 20^2 = 1256.637 cm2, not
+# the box's 1600 (which read nu_d 0.264706, VRd 69915.4, Ash 15.2098: the
+# strut too strong): VRd now falls below Vjhd 65506.087, the joint that
+# passed on the box fails its diagonal compression (code 130, no hoops).
+Ac = math.pi * 20 ** 2
+nud_c = abs(N) / (Ac * fcd)
+VRd_c = eta * fcd * math.sqrt(1 - nud_c / eta) * bj * hjc
+print(f"circle: Ac={Ac:.3f} nu_d={nud_c:.6f} VRd={VRd_c:.4f} against Vjhd={Vjhd:.4f}")
+atteso("circle: nu_d", nud_c, 0.337034, 5.05e-07)
+atteso("circle: VRd", VRd_c, 60032.4647, 0.06)
+assert Vjhd > VRd_c
+
 # Largest beam-bar diameter through the joint, EN 1998-1 (5.50) interior,
 # class B (gRd 1, kD 2/3): hc 400 mm, N = -60000 daN on 40 x 40, fctm 2.56
 # MPa (25.6 daN/cm2), fyd 391.3 MPa; rho'/rho_max = 6.03/10.05 = 0.6.

@@ -1,0 +1,321 @@
+// Existing walls checked, under an assessment, on the bars found on site
+// where the wall is more than one plain piece: the piers of a wall with
+// openings, each on its stretch of the wall's grids, its lintels refused
+// (the grids do not describe their bars); a regular wall of several model
+// walls in a line on each model wall's own bars. Reference:
+// riferimenti/pareti_ferri_rilevati_tratti.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+
+namespace {
+
+using Z = nubrel::TFerriMuro;
+
+// The script's record of a 500 cm wall: start zone 60 cm of 16/10
+// (horizontal 10/10), middle 12/20 (8/20), end zone 50 cm of 14/12 (8/25).
+Z FerriTreZone()
+{
+    Z f;
+    f.NumMateriale = 1;
+    f.LungZonaIni = 60;
+    f.LungZonaFin = 50;
+    f.Zone[Z::ZonaIniziale] = {10, 16, 10, 10};
+    f.Zone[Z::ZonaCentrale] = {8, 12, 20, 20};
+    f.Zone[Z::ZonaFinale] = {8, 14, 25, 12};
+    return f;
+}
+
+Z FerriUnaZona(uint8_t fiO, uint8_t fiV, float passoO, float passoV)
+{
+    Z f;
+    f.NumMateriale = 1;
+    f.Zone[Z::ZonaCentrale] = {fiO, fiV, passoO, passoV};
+    return f;
+}
+
+double AreaRighe(const TDatiPareteCA& d)
+{
+    double a = 0;
+    for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i)
+        a += 2 * std::numbers::pi * std::pow(d.DiametroRigaVerticale(i) / 20.0, 2);
+    return a;
+}
+
+TDatiPareteCA DatiEsistenti(double L)
+{
+    TDatiPareteCA d;
+    d.L = L;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4400 / 1.2;
+    d.Es = 2e6;
+    d.EpsUd = 0.054;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.Valutazione = true;
+    d.hs = d.AltezzaInterpiano = 300;
+    return d;
+}
+
+// Every piece, and the wall, at N 30 000 daN of compression, M 2e6, V 3000.
+class TSollecitazioniRilevate : public ISollecitazioniMaschi {
+public:
+    void Riga(TMatriceSollMaschio& m, std::size_t n)
+    {
+        const std::vector<double> r1 = {0, 3000, 0, -30000, 0, 2e6, 0};
+        const std::vector<double> r2 = {0, -3000, 0, -30000, 0, -2e6, 0};
+        m.assign(n, {std::vector<double>(7, 0.0), r1, r2});
+    }
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override { Riga(m, 2); }
+    void SollecitazioniGruppo(const std::vector<int>&, corlin::TTipoVerifica, bool, TMatriceSollMaschio& m) override
+    {
+        Riga(m, 2);
+    }
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        Riga(m, 2 * pezzi.size());
+    }
+};
+
+std::unique_ptr<nubrel::TInputMovra> ModelloEsistente(const std::vector<double>& fili, bool valutazione)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    for (double x : fili)
+        m->AggiungiFiloFisso(x, 0);
+    m->ImpostaPiano(1, "Piano 1", 300);
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.AcciaioArm(1).fyk = static_cast<float>(4400 / 1.2);
+        e.AcciaioArm(1).GammaS = 1;
+        e.AcciaioArm(1).epsUk = 60;
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+    });
+    m->ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento =
+            valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita : nubrel::TTipoCalcoloIndicatore::Progetto;
+    });
+    return m;
+}
+
+} // namespace
+
+// A pier takes the part of the wall's record over its own length: the left
+// pier [0, 200] of a 500 cm wall the start zone and the middle, the right
+// one [300, 500] the middle and the end zone, a pier [20, 50] within the
+// start zone that zone alone; rows, area and horizontal grid by the script.
+TEST(PareteFerriRilevati, TrattiDelleZone)
+{
+    struct Caso {
+        double da, a;
+        std::size_t righe;
+        std::size_t i;
+        double xi, primo, ultimo, area;
+        uint8_t fiO;
+        double passoO;
+    };
+    const Caso casi[] = {
+        {0, 200, 13, 5, 54.8, 4.8, 195.6, 39.961059, 8, 20},
+        {300, 500, 11, 7, 159.5, 4.4, 195.5, 28.148670, 8, 25},
+        {20, 50, 3, 1, 15, 4.8, 25.2, 3 * 2 * std::numbers::pi * 0.64, 10, 10},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.da);
+        TDatiPareteCA d = DatiEsistenti(k.a - k.da);
+        ASSERT_EQ(ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(FerriTreZone(), 500, k.da, k.a), d), 0);
+        ASSERT_EQ(d.PosizioniVerticali.size(), k.righe);
+        EXPECT_NEAR(d.PosizioniVerticali[k.i], k.xi, 1e-9);
+        EXPECT_NEAR(d.PosizioniVerticali.front(), k.primo, 1e-9);
+        EXPECT_NEAR(d.PosizioniVerticali.back(), k.ultimo, 1e-9);
+        EXPECT_NEAR(AreaRighe(d), k.area, 1e-5);
+        EXPECT_EQ(d.FiOrizzontali, k.fiO);
+        EXPECT_DOUBLE_EQ(d.PassoOrizzontali, k.passoO);
+    }
+    // The whole length is the record itself.
+    EXPECT_EQ(FerriRilevatiTrattoPareteCA(FerriTreZone(), 500, 0, 500), FerriTreZone());
+}
+
+// The wall 500 x 20 with a door 100 x 210 from 200, under an assessment:
+// each pier checked on its found rows, nothing designed: MRd at N 30 000
+// by the plane sections, the lesser of the moment's two signs (the rows
+// are not their own mirror image): 10 591 042 (17 570 811 the other way)
+// and 9 567 839 daN·cm (before, the right pier read 12 703 027, its dense
+// end zone taken in tension whatever the sign); the lintel
+// over the door refused with the found bars' code, so the wall fails, named
+// in its messages. A new design of the same wall lays and checks its lintel.
+TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
+{
+    auto verifica = [](bool valutazione, std::vector<std::string>& msg, TRisultatoPareteAperture& ris) {
+        auto m = ModelloEsistente({0, 500}, valutazione);
+        const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+        m->Muri.setFerri(n, 1, FerriTreZone(), true);
+        TSollecitazioniRilevate soll;
+        TContestoPareti c;
+        c.Modello = m.get();
+        c.Sollecitazioni = &soll;
+        nubrel::TMur muro;
+        muro.X2 = 500;
+        muro.Altezza = 300;
+        muro.NumFori = 1;
+        muro.Fori[1] = {200, 0, 100, 210};
+        checkdata::TParete p;
+        p.NewVer = true;
+        p.Mater = checkdata::MatCA;
+        p.Piano = 1;
+        p.Elem.SettaLen(1);
+        p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        TDatiPareteCA d = DatiEsistenti(500);
+        d.Valutazione = valutazione;
+        return VerificaPareteCAAperture(c, p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+    };
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(verifica(true, msg, ris));
+    ASSERT_EQ(ris.Maschi.size(), 4u);
+    const struct {
+        int righe;
+        double area, MRd;
+        double passoO;
+    } maschi[] = {{13, 39.961059, 10591042, 20}, {11, 28.148670, 9567839, 25}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& r = ris.Maschi[k];
+        const auto& a = maschi[k / 2];
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.RigheVerticali, a.righe);
+        EXPECT_NEAR(r.AreaVerticali, a.area, 1e-4);
+        EXPECT_NEAR(r.NEd, 30000, 1e-6);
+        EXPECT_NEAR(r.MRd, a.MRd, 0.005 * a.MRd);
+        EXPECT_EQ(+r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, a.passoO);
+    }
+    ASSERT_FALSE(ris.Travi.empty());
+    for (const auto& t : ris.Travi)
+        EXPECT_EQ(t.CodDati, CodPareteCAFerriRilevati);
+    bool nominata = false;
+    for (const auto& s : msg)
+        nominata = nominata || (s.find("architrave sopra l'apertura 1") != std::string::npos &&
+                                s.find(TestoCodicePareteAperture(CodPareteCAFerriRilevati)) != std::string::npos);
+    EXPECT_TRUE(nominata);
+
+    std::vector<std::string> msgP;
+    TRisultatoPareteAperture progetto;
+    verifica(false, msgP, progetto);
+    ASSERT_FALSE(progetto.Travi.empty());
+    for (const auto& t : progetto.Travi)
+        EXPECT_EQ(t.CodDati, 0);
+}
+
+// A regular wall of two model walls in a line, 200 + 200 (the second drawn
+// from its far end): each stretch on its own wall's bars, the second's
+// zones turned with it; at the joint the rows 9.1 cm apart are one, of the
+// thinner bar: 21 rows, 56.485836 cm², the weaker horizontal grid 8/20.
+// Bars found on one wall only refuse the wall; on none it is designed.
+TEST(PareteFerriRilevati, PareteDiPiuMuriDelModello)
+{
+    auto m = ModelloEsistente({0, 200, 400}, true);
+    const int n1 = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n2 = m->InserisciMuro(3, 2, 1, 20, 0, 1);
+    m->Muri.setIndiceSef(n1, 1, 3);
+    m->Muri.setIndiceSef(n2, 1, 4);
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Luce = 400;
+    p.Spess = 20;
+    p.H = 300;
+    p.Pf = {400, 0, 0};
+    p.Elem.SettaLen(2);
+    p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n1), 1, n1};
+    p.Elem.Id[2] = {m->Muri.getIdGlobale(1, n2), 1, n2};
+
+    EXPECT_TRUE(TrattiRilevatiPareteCA(*m, p, 400).Tratti.empty());
+    m->Muri.setFerri(n1, 1, FerriUnaZona(8, 14, 20, 17), true);
+    const auto uno = TrattiRilevatiPareteCA(*m, p, 400);
+    EXPECT_TRUE(uno.Tratti.empty());
+    EXPECT_EQ(uno.Codice, CodPareteCAFerriRilevati);
+    Z f2 = FerriUnaZona(10, 12, 15, 20);
+    f2.LungZonaIni = 40; // at the second wall's own start, x = 400
+    f2.Zone[Z::ZonaIniziale] = f2.Zone[Z::ZonaCentrale];
+    m->Muri.setFerri(n2, 1, f2, true);
+    const auto t = TrattiRilevatiPareteCA(*m, p, 400);
+    ASSERT_EQ(t.Codice, 0);
+    ASSERT_EQ(t.Tratti.size(), 2u);
+    EXPECT_DOUBLE_EQ(t.Tratti[0].Da, 0);
+    EXPECT_DOUBLE_EQ(t.Tratti[0].A, 200);
+    EXPECT_DOUBLE_EQ(t.Tratti[1].Da, 200);
+    EXPECT_DOUBLE_EQ(t.Tratti[1].A, 400);
+    EXPECT_FLOAT_EQ(t.Tratti[1].Ferri.LungZonaFin, 40);
+    EXPECT_FLOAT_EQ(t.Tratti[1].Ferri.LungZonaIni, 0);
+
+    TDatiPareteCA d = DatiEsistenti(400);
+    ASSERT_EQ(ArmatureRilevateTrattiPareteCA(t.Tratti, d), 0);
+    ASSERT_EQ(d.PosizioniVerticali.size(), 21u);
+    EXPECT_NEAR(d.PosizioniVerticali[11], 195.5, 1e-9);
+    EXPECT_EQ(d.DiametroRigaVerticale(11), 12);
+    EXPECT_NEAR(d.PosizioniVerticali.back(), 395.4, 1e-9);
+    EXPECT_NEAR(AreaRighe(d), 56.485836, 1e-5);
+    EXPECT_EQ(d.FiOrizzontali, 8);
+    EXPECT_DOUBLE_EQ(d.PassoOrizzontali, 20);
+
+    // The whole check reads them.
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniRilevate soll;
+    TContestoPareti c;
+    c.Modello = m.get();
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    std::vector<TRisultatoSezionePareteCA> sez;
+    VerificaPareteCA(c, p, corlin::TV_SLV, nullptr, &sez);
+    ASSERT_EQ(sez.size(), 2u);
+    for (const auto& r : sez) {
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_NEAR(r.AreaVerticali, 56.485836, 1e-4);
+        EXPECT_EQ(+r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 20);
+    }
+}
+
+// The found bars as single bars for the wall's fibre model: the record of
+// the regular wall's three zones on a 300 x 20 wall gives its 19 rows as
+// 38 bars at the faces of the check's own section.
+TEST(PareteFerriRilevati, BarreSingolePerIlModelloAFibre)
+{
+    Z f;
+    f.LungZonaIni = 60;
+    f.LungZonaFin = 50;
+    f.Zone[Z::ZonaIniziale] = {10, 16, 10, 10};
+    f.Zone[Z::ZonaCentrale] = {8, 12, 20, 20};
+    f.Zone[Z::ZonaFinale] = {8, 14, 15, 12};
+    const auto b = BarreRilevatePareteCA(f, 300, 20, 3);
+    ASSERT_EQ(b.Codice, 0);
+    ASSERT_EQ(b.Barre.size(), 38u);
+    EXPECT_NEAR(b.Barre.front().x, 4.8, 1e-5);
+    EXPECT_NEAR(b.Barre[0].y, 4.6, 1e-5);
+    EXPECT_NEAR(b.Barre[1].y, 15.4, 1e-5);
+    EXPECT_EQ(b.Barre.front().Fi, 16);
+    EXPECT_NEAR(b.Barre.back().x, 295.5, 1e-4);
+    EXPECT_NEAR(b.Barre[36].y, 4.5, 1e-5);
+    EXPECT_EQ(b.Barre.back().Fi, 14);
+    EXPECT_EQ(b.FiOrizzontali, 8);
+    EXPECT_DOUBLE_EQ(b.PassoOrizzontali, 20);
+    // A record without its middle zone lays nothing.
+    EXPECT_EQ(BarreRilevatePareteCA(Z{}, 300, 20, 3).Codice, CodPareteCAFerriRilevati);
+    EXPECT_TRUE(BarreRilevatePareteCA(Z{}, 300, 20, 3).Barre.empty());
+}
