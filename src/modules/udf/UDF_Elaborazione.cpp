@@ -76,6 +76,10 @@ constexpr const char* kTestaSezioniDiverse =
 // leaves of a released end.
 constexpr double kMomentoTesta = 1.0;
 constexpr const char* kTravaTesta = "Testa di colonna: servono la colonna e la trave al nodo";
+constexpr const char* kTestaControvento =
+    "Testa + controvento: serve un controvento che scende al nodo nel piano della trave, dalla sua parte";
+constexpr const char* kTestaControventoAngolare =
+    "Testa + controvento: previsto per un controvento ad angolare singolo bullonato su un'ala";
 constexpr const char* kTestaSoloDoppioT =
     "Testa di colonna: prevista per colonna e trave a doppio T (I o H)";
 constexpr const char* kTestaCASoloDoppioT = "Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)";
@@ -103,9 +107,9 @@ bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 bool FlangiaColonna(uint8_t c) { return c == 4; }
 // The gusset of bracing members alone at a node.
 bool FazzolettoNodo(uint8_t c) { return c == 20; }
-// A beam on the head of a steel column, bare (14) or on a seat of
-// stiffeners (27).
-bool TestaColonna(uint8_t c) { return c == 14 || c == 27; }
+// A beam on the head of a steel column, bare (14), with a brace's gusset
+// under the plate (15) or on a seat of stiffeners (27).
+bool TestaColonna(uint8_t c) { return c == 14 || c == 15 || c == 27; }
 // A steel beam on the head of a concrete column.
 bool TestaCA(uint8_t c) { return c == 21; }
 // A steel beam's end plate on a concrete column's face, welded to the beam
@@ -808,6 +812,56 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         t.fy = fy, t.fu = Fu(t.fy), t.BetaW = BetaW(t.fy);
         t.R = R0, t.Rsu = Rsu, t.H = H, t.HFuori = HFuori, t.Passante = passante;
         t.Sedia = c == 27;
+        if (c == 15) {
+            // The brace in place 1, an angle coming down to the head.
+            R::TControvento cv;
+            if (!r.ControventoPresente(1)) {
+                msg = kTestaControvento;
+                return false;
+            }
+            if (!ForzeControvento(r, 1, cv, msg))
+                return false;
+            const auto pc = r.ControventoProfilo(1);
+            const double tc = pc.T1 > 0 && pc.T2 > 0 ? std::min(pc.T1, pc.T2) : std::max(pc.T1, pc.T2);
+            if (!r.ConProfiliControventi() || pc.FormaProf != 1 || !pc.Singolo || pc.Sigma <= 0 || tc <= 0) {
+                msg = kTestaControventoAngolare;
+                return false;
+            }
+            if (!(cv.Alzo < 0)) {
+                msg = kTestaControvento;
+                return false;
+            }
+            pr::TDatiTestaControvento tc15;
+            tc15.Testa = t;
+            auto& x = tc15.Controvento;
+            x.Alzo = -cv.Alzo, x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
+            x.b = std::max(pc.B, pc.H), x.h = std::min(pc.B, pc.H), x.t = tc;
+            x.fy = pc.Sigma / 10, x.fu = Fu(x.fy);
+            tc15.tMin = r.Fazzoletto();
+            for (int k = 1; k <= 4; ++k) {
+                r.SetControventoCollegamento(k, {});
+                r.SetGolaFazzolettoColonna(k, 0);
+                r.SetEstremoCtv(k, 0);
+            }
+            const auto p = pr::ProgettaTestaControvento(tc15);
+            Esito(e, p);
+            if (!p.Verificato()) {
+                msg = p.Messaggio;
+                return false;
+            }
+            registra(p.Testa);
+            const auto& g = p.Controvento.Controventi.front();
+            r.SetFazzoletto(InteroMm(p.Controvento.Spessore));
+            r.SetControventoCollegamento(1, {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
+                                             static_cast<float>(g.a)});
+            r.SetGolaFazzolettoColonna(1, static_cast<float>(g.aColonna));
+            // The brace's end its end distance short of its first bolt,
+            // from the working point; its member runs on to the node.
+            r.SetEstremoCtv(1, static_cast<float>(g.s - g.e1));
+            if (doc)
+                doc->Scrivi(tc15, p, pr::RelazioneTestaControvento, pr::DisegnaTestaControvento);
+            return true;
+        }
         const auto p = pr::ProgettaTestaColonna(t);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -1044,12 +1098,13 @@ bool Unione_04(TUdf_Dati& d, const TCasoUnione& c)
 // end piece, one ending there reaches the plate's end; the column's top cut
 // to the first beam's elevation.
 bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
-                int32_t t2)
+                int32_t t2, int32_t ctv1 = 0)
 {
     int32_t sorgente = 0;
     if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
         return false;
-    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, t1, t2, {1}, {t1, t2}, {});
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, t1, t2, {1}, {t1, t2},
+                              ctv1 > 0 ? std::vector<int32_t>{ctv1} : std::vector<int32_t>{});
     const int32_t i = d.Nodo(nodo).VetUnioni[1].Ind;
     d.AssegnaDatiUnioni(nuovo, k, i);
     auto& u = d.Unione(i);
@@ -1076,6 +1131,14 @@ bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
     if (u.Pilastri[1].Num > 0) {
         const auto& col = u.Pilastri[1];
         d.AssegnaTaglioV(col.Num, nodo, TUdf_Dati::SeRollUguale(col.Roll, trave.Roll, 5) ? -trave.Alzo : trave.Alzo, false);
+    }
+    // The brace with a gusset under the head: its end beyond the working
+    // point (the column's axis at the plate's lower face, f below the
+    // node), its axis parallel to its member's; along the member that is
+    // f sin α further from the node.
+    if (r.Caso() == 15 && r.ControventoPresente(1) && r.ControventoCollegamento(1).Bulloni > 0 && u.Ctv[1].Num > 0) {
+        const double a = std::abs(r.Controvento(1).Alzo) * std::numbers::pi / 180;
+        d.AssegnaConcio(u.Ctv[1].Num, nodo, static_cast<float>((r.EstremoCtv(1) + f * std::sin(a)) / 10));
     }
     return true;
 }
@@ -1154,11 +1217,26 @@ bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
         d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
         n2 = t2.Num;
     }
+    // The head with a brace: one brace, coming down to the node in the
+    // first beam's vertical plane on its side, its gusset under the plate
+    // there; any other brace at the node would load the head unseen.
+    if (DefUnione(c.TipoUnione).CasoProgettista == 15) {
+        const auto& ctv = d.Selez.Ctv;
+        const bool ok = c.TraCtv1 >= 1 && c.TraCtv1 <= ctv.Num && ctv.Num == 1 &&
+                        TUdf_Dati::SeRollUguale(ctv.Elem[c.TraCtv1].Roll, t1.Roll, 1) && ctv.Elem[c.TraCtv1].Alzo < 0;
+        if (!ok) {
+            d.EsitoCaso.Motivo = kTestaControvento;
+            vantor::dialoghi().Messaggio(kTestaControvento, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+        d.DatiOld_AssegnaDatiAstaCtv(c.NumElem, 1, 1, static_cast<uint8_t>(c.TraCtv1));
+    }
     r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
     ForzeInTesta(d, col);
     r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
     r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num, n2})));
-    return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
+    return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
+                      c.TraCtv1);
 }
 
 // The concrete column is the node's first (a beam on a wall is refused:
@@ -1675,6 +1753,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     // then empty, and its beam would be left out.
                     if (DefUnione(c.TipoUnione).EntrambiLati && (l == LU_Avanti || l == LU_Destra))
                         c.AstaPri2 = l == LU_Avanti ? s.AstaAla2 : s.AstaAni2;
+                    // The head with a brace takes the side's brace coming down.
+                    if (DefUnione(c.TipoUnione).CasoProgettista == 15 && !lato.CtvInf.Ign)
+                        c.TraCtv1 = lato.CtvInf.Num;
                     provato = true;
                     if (d.CalcolaCaso(c)) {
                         fatto = true;
