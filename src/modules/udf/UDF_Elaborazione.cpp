@@ -461,9 +461,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc) {
-            doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
-            if (qc.Progettato)
-                doc->Relazione = pr::RelazioneCollegamentoControventi(doc->Rtf, dc, qc) && doc->Relazione;
+            // One report of both parts: the connection's written on its own
+            // would take the plate's file.
+            if (qc.Progettato) {
+                doc->Relazione = pr::RelazionePiastraBaseControventi(doc->Rtf, b, p, dc, qc);
+                if (!doc->Disegno.empty()) {
+                    doc->ConDisegno = true;
+                    const auto f = pr::DisegnaPiastraBase(doc->Disegno, b, p);
+                    doc->Fogli.insert(doc->Fogli.end(), f.begin(), f.end());
+                }
+            } else {
+                doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
+            }
         }
         e.VerificaParziale = ParteNonProgettata(r);
         if (!e.VerificaParziale.empty())

@@ -647,6 +647,10 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p);
+// A braced base: the plate, then its braces' connection, in one report.
+bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TDatiPiastraBase& b,
+                                     const TPiastraBase& p, const TDatiCollegamentoControventi& d,
+                                     const TCollegamentoControventi& q);
 bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
 bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
                              const TFlangiaColonna& p);

@@ -400,6 +400,23 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
     return true;
 }
 
+bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TDatiPiastraBase& b,
+                                     const TPiastraBase& p, const TDatiCollegamentoControventi& d,
+                                     const TCollegamentoControventi& q)
+{
+    if (!Apri(file, "Piastra di base con controventi"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    const bool a = RelazionePiastraBase(file, b, p);
+    documentoProprio = false;
+    const bool c = RelazioneCollegamentoControventi(file, d, q);
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    return a && c;
+}
+
 bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTestaControvento& d,
                                const TTestaControvento& p)
 {

@@ -75,7 +75,10 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d)
         }
     }
     r.LpTesta = r.Testa.Lp;
-    r.Testa.Lp = std::max(r.Testa.Lp, t.Colonna.h + 2 * q.Lw);
+    if (t.Colonna.h + 2 * q.Lw > r.Testa.Lp) {
+        r.Testa.Lp = t.Colonna.h + 2 * q.Lw;
+        r.Testa.ex = q.Lw - r.Testa.s;
+    }
     r.Progettato = true;
     return r;
 }

@@ -1368,6 +1368,7 @@ TEST(UdfDesigners, TestaDiColonnaConControvento)
     EXPECT_EQ(p.Testa.Diametro, 16);
     EXPECT_EQ(p.LpTesta, 340);
     EXPECT_EQ(p.Testa.Lp, 700);
+    EXPECT_EQ(p.Testa.ex, 210);
     EXPECT_NEAR(voce(p, "Anima della trave sotto la reazione (forza locale)").Rapporto(), 0.357753, 5e-6);
     EXPECT_NEAR(voce(p, "Riga di bulloni tesa: ala della trave (T-stub)").Rapporto(), 0.161282, 5e-6);
     EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione (con la forza di leva)").Rapporto(), 0.404502, 5e-6);
@@ -1395,6 +1396,7 @@ TEST(UdfDesigners, TestaDiColonnaConControvento)
     ASSERT_TRUE(RelazioneTestaControvento(dir / "testa_controvento.rtf", d, p));
     const auto rel = Paragrafi(dir / "testa_controvento.rtf");
     for (const char* t : {"Trave in testa alla colonna con controvento", "Piastra di testa 240 x 700 x 10 mm",
+                          "dall'estremità della piastra 210 mm",
                           "Collegamento dei controventi alla piastra di testa",
                           "Fazzoletto rettangolare nel piano del controvento, saldato alla piastra di testa",
                           "Piastra di testa allungata a 700 mm (progettata 340 mm)",

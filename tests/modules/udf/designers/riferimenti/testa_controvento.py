@@ -102,8 +102,9 @@ atteso("A: gusset reaches the bolts' row", 1 if A["raggiunge"] else 0, 1)
 atteso("A: clear distance (mm)", A["luce"], 36.757359, 1e-5)
 atteso("A: half nut (mm)", A["mezzo_dado"], 13.085, 1e-9)
 atteso("A: plate length as built (mm)", A["Lp"], 700)
+atteso("A: bolts' end distance as built (mm)", A["geo"]["Lw"] - A["i"]["s"], 210)
 atteso("A: brace's end from the working point (mm)", A["estremo"], 237.9899, 1e-4)
-atteso("A: brace's end piece from the node (mm)", A["concio"], 457.1930, 1e-4)
+atteso("A: brace's end piece from the node (cm)", A["concio"] / 10, 45.71930, 1e-5)
 
 # Case B: the same forces on a narrow beam, 220 x 110 x 5.9 x 9.2, r 9, and a
 # gusset given 20 mm: the gusset's 20 mm with its 3 mm fillets leaves
