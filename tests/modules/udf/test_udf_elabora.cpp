@@ -987,14 +987,170 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     EXPECT_FALSE(d.CalcolaCaso(c));
     EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)"));
     EXPECT_EQ(d.Unioni.size(), unioni);
-    // A beam on a wall: the head takes a column's forces, refused.
-    d.Tipi[2].Prof.Forma = 2;
+}
+
+// An IPE 300 starting on the head of a concrete wall of storey 1, 30 cm
+// thick and 3 m high, from the node's line 1 to line 2 4 m away across the
+// beam
+// (designers/riferimenti/testa_calcestruzzo.py, case W): the beam's own
+// end forces are the joint's, its shear 200 kN down and 30 kN up, its
+// axial force 10 kN pulling to 20 kN pushing, 5 kN across: the plate on
+// the wall's top within its thickness. The beam reaches the plate's end
+// beyond the node; no column to shorten. Reopened it is the same; on a
+// masonry wall, under a moment the bearing does not take, or sloping,
+// refused with nothing registered.
+TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
+{
+    const auto telaio = [](TTelaio& t, uint8_t materiale, float pendenza) {
+        auto& d = t.d;
+        // The joint model's nodes numbered as the model's: storey 1's lines
+        // 1 and 2 are its nodes 10 and 11, after the nine of storey 0.
+        for (int k = 1; k <= 9; ++k)
+            t.Nodo(-1000, 100.0f * k, 0);
+        const int32_t n = t.Nodo(0, 0, 300, 1);
+        const int32_t f = t.Nodo(0, 400, 300, 2);
+        d.Nodo(n).Piano = d.Nodo(f).Piano = 1;
+        nubrel::TMur w;
+        w.Filo1 = 1, w.Filo2 = 2, w.TipoMateriale = materiale, w.NumMateriale = 1;
+        w.X1 = 0, w.Y1 = 0, w.Z1 = 0, w.X2 = 0, w.Y2 = 400, w.Z2 = 0, w.Altezza = 300, w.Spessore = 30;
+        t.m.Muri.Inserisci(1, w, 0, true);
+        const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300 + pendenza), 2, true);
+        for (auto* q : {&d.Asta(trave).NiSoll.p, &d.Asta(trave).NiSoll.n})
+            q->T12 = 500;
+        d.Asta(trave).NiSoll.p.T13 = 20000, d.Asta(trave).NiSoll.n.T13 = -3000;
+        d.Asta(trave).NiSoll.p.N = 1000, d.Asta(trave).NiSoll.n.N = -2000;
+        return n;
+    };
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = telaio(t, 0, 0);
+    const int32_t trave = 1;
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    d.Selez.Pil.Num = 0, d.Selez.Par.Num = 1;
-    EXPECT_FALSE(d.CalcolaCaso(c));
-    EXPECT_TRUE(dl.s->HaMostrato("Trave in testa a un muro: l'appoggio è progettato in testa a una colonna in "
-                                 "calcestruzzo, di cui prende le forze; sul muro va progettato a parte"));
-    EXPECT_EQ(d.Unioni.size(), unioni);
+    ASSERT_EQ(d.Selez.Pil.Num, 0);
+    ASSERT_EQ(d.Selez.Par.Num, 1);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_21, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+    const auto& u = d.Unione(i);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_21);
+    EXPECT_EQ(u.Pilastri[1].Num, 0);
+    EXPECT_EQ(u.Travi[1].Num, trave);
+    const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::TestaSuMuro), 1);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::ProfonditaUtileTesta), 298);
+    EXPECT_GT(r.Leggi<int32_t>(TDatiUdfTM::LarghezzaUtileTesta), 2000);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::AltezzaPlinto), 300);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceCls), 4);
+    // The reaction from the beam's end forces (daN): 200 kN down, 30 kN up,
+    // 20 kN along, 5 kN across.
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaNmin), -20000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaNmax), 3000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaT1), 2000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaT2), 500);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessorePiastraTesta), 10);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 16);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 250);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 250);
+    EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -12.5f);
+    const auto voce = [&](const std::string& nome) {
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NEAR(voce("Compressione sul calcestruzzo"), 0.801442, 5e-6) << volta;
+        EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.445109, 5e-6) << volta;
+        EXPECT_NEAR(voce("Sollevamento: tirafondi e flessione della piastra"), 0.232075, 5e-6) << volta;
+        EXPECT_NEAR(voce("Sollevamento: flessione dell'ala della trave"), 0.475830, 5e-6) << volta;
+        EXPECT_NEAR(voce("Tirafondi a taglio e trazione"), 0.266065, 5e-6) << volta;
+        EXPECT_NEAR(voce("Saldature dell'ala della trave sulla piastra (per mm)"), 0.103857, 5e-6) << volta;
+        if (volta == 0)
+            ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+    }
+    EXPECT_EQ(d.EsitoCaso.Testo().rfind("verificato in parte: verificata la piastra d'appoggio", 0), 0u);
+    EXPECT_EQ(d.Unioni.size(), 1u);
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_muro";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        std::string motivo;
+        ASSERT_TRUE(DocumentiUnioneTM(r, dir / "muro.rtf", dir / "muro", fogli, motivo)) << motivo;
+        std::ifstream in(dir / "muro.rtf", std::ios::binary);
+        const std::string txt{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(txt.find("Trave in testa a un muro in calcestruzzo"), std::string::npos);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // The batch run designs it at the node, in part as above.
+    {
+        TTelaio t4;
+        const int32_t n4 = telaio(t4, 0, 0);
+        t4.d.Nodo(n4).NodoPoss = true;
+        TDialoghi dl4;
+        const auto e = UDF_Elaborazione(t4.d);
+        // A node designed in part is counted with the partial ones and
+        // reported, side by side.
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Parziali, 1);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
+        EXPECT_NE(e.Messaggi[0].find("verificato in parte: verificata la piastra d'appoggio"), std::string::npos);
+        ASSERT_EQ(t4.d.Unioni.size(), 1u);
+        EXPECT_EQ(t4.d.Unioni[0].EnumUnione, UNI_UdfTM_21);
+    }
+    // The anchors' embedment given: the concrete round them in the wall,
+    // their edges at the wall's faces, does not hold them; nothing
+    // registered.
+    {
+        TTelaio t2;
+        const int32_t n2 = telaio(t2, 0, 0);
+        TDialoghi dl2;
+        dl2.s->testi = {std::string("300")};
+        t2.d.CercAsteNodo_ElaboraSollecitazioni(n2, false);
+        c.NumElem = n2;
+        EXPECT_FALSE(t2.d.CalcolaCaso(c));
+        EXPECT_EQ(t2.d.EsitoCaso.Motivo, "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente");
+        EXPECT_TRUE(t2.d.Unioni.empty());
+        const auto& v = t2.d.EsitoCaso.Verifiche;
+        EXPECT_NE(std::find_if(v.begin(), v.end(),
+                               [](const auto& x) { return x.Nome == "Calcestruzzo: profondità di ancoraggio nel muro"; }),
+                  v.end());
+        c.NumElem = n;
+    }
+    // A masonry wall, a beam ending there under a moment of 2 kN·m, a
+    // sloping beam: refused, nothing registered.
+    const struct {
+        uint8_t materiale;
+        float momento, pendenza;
+        const char* messaggio;
+    } rifiuti[] = {
+        {4, 0, 0, "Trave in testa a un muro in muratura: l'appoggio è progettato su calcestruzzo; sulla muratura va "
+                  "progettato a parte"},
+        {0, 20000, 0, "Trave in testa a un muro: la trave ha all'appoggio un momento di 2,00 kNm, che l'unione (un "
+                      "appoggio) non trasmette"},
+        {0, 0, 50, "Trave in testa a un muro: previsto per travi orizzontali, la cui reazione sul muro è il taglio "
+                   "d'estremità"},
+    };
+    for (const auto& k : rifiuti) {
+        TTelaio t3;
+        const int32_t n3 = telaio(t3, k.materiale, k.pendenza);
+        for (auto* q : {&t3.d.Asta(1).NiSoll.p, &t3.d.Asta(1).NiSoll.n})
+            q->M13 = k.momento;
+        TDialoghi dl3;
+        t3.d.CercAsteNodo_ElaboraSollecitazioni(n3, false);
+        c.NumElem = n3;
+        EXPECT_FALSE(t3.d.CalcolaCaso(c)) << k.messaggio;
+        EXPECT_TRUE(dl3.s->HaMostrato(k.messaggio)) << k.messaggio;
+        EXPECT_TRUE(t3.d.Unioni.empty()) << k.messaggio;
+        EXPECT_TRUE(t3.d.UnioniUdf.empty()) << k.messaggio;
+    }
 }
 
 // An IPE 300 on the face of a concrete column 30 x 30 running on 300 cm

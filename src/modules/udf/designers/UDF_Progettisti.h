@@ -544,6 +544,9 @@ struct TDatiTestaCA {
     double fy = 275, fu = 430, BetaW = 0.85;
     double R = 0, Rsu = 0, H = 0, HFuori = 0;
     bool Passante = false;
+    // The support a concrete wall's head, not a column's (as the report,
+    // the sheet and the anchors' concrete name it; the design the same).
+    bool Muro = false;
     double fck = 25, Bs = 0, Ls = 0, hSupporto = 0, BMax = 0, LMax = 0;
     std::string Classe = "8.8";
     TTipoTirafondi Tirafondi = TTipoTirafondi::Testa;

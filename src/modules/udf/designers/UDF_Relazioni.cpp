@@ -458,7 +458,7 @@ bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTes
 
 bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p)
 {
-    if (!Apri(file, "Trave in testa a una colonna in calcestruzzo"))
+    if (!Apri(file, d.Muro ? "Trave in testa a un muro in calcestruzzo" : "Trave in testa a una colonna in calcestruzzo"))
         return false;
     TChiudi chiudi;
     Riga("Trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +
