@@ -908,6 +908,22 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConControvento)
         "Testa + controvento: serve un controvento che scende al nodo nel piano della trave, dalla sua parte"));
     EXPECT_TRUE(d.Unioni.empty());
     EXPECT_TRUE(d.UnioniUdf.empty());
+    // On the beam's side but an I: no angle's leg to bolt on the gusset.
+    TTelaio s;
+    s.d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+    const int32_t m = s.Nodo(0, 0, 300);
+    s.Asta(s.Nodo(0, 0, 0), m, 3, false);
+    s.Asta(m, s.Nodo(0, 600, 300), 2, true);
+    s.d.Asta(s.Asta(m, s.Nodo(0, 300, 0), 2, true)).TipoElemMetallico = 2;
+    TDialoghi dl2;
+    dl2.s->testi = {std::string("8")};
+    s.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+    ASSERT_EQ(s.d.Selez.Ctv.Num, 1);
+    c.NumElem = m;
+    EXPECT_FALSE(s.d.CalcolaCaso(c));
+    EXPECT_EQ(s.d.EsitoCaso.Motivo,
+              "Testa + controvento: previsto per un controvento ad angolare singolo bullonato su un'ala");
+    EXPECT_TRUE(s.d.Unioni.empty());
 }
 
 // An IPE 300 ending on the head of a concrete column 30 x 30 cm
