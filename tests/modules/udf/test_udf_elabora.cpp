@@ -9,7 +9,8 @@
 // either sign the record keeps, and a record stored before it kept them; a
 // braced base designed as to its plate only, never "verificato"; fin plates
 // on the two faces of a column's web; a beam on the head of a column, with
-// a brace's gusset under it (designers/riferimenti/testa_controvento.py).
+// a brace's gusset under it (designers/riferimenti/testa_controvento.py),
+// and on a concrete wall's head (designers/riferimenti/testa_calcestruzzo.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
