@@ -76,12 +76,18 @@ constexpr const char* kTestaSezioniDiverse =
 // leaves of a released end.
 constexpr double kMomentoTesta = 1.0;
 constexpr const char* kTravaTesta = "Testa di colonna: servono la colonna e la trave al nodo";
+constexpr const char* kTestaControvento =
+    "Testa + controvento: serve un controvento che scende al nodo nel piano della trave, dalla sua parte";
+constexpr const char* kTestaControventoAngolare =
+    "Testa + controvento: previsto per un controvento ad angolare singolo bullonato su un'ala";
 constexpr const char* kTestaSoloDoppioT =
     "Testa di colonna: prevista per colonna e trave a doppio T (I o H)";
 constexpr const char* kTestaCASoloDoppioT = "Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)";
-constexpr const char* kTestaSuMuro =
-    "Trave in testa a un muro: l'appoggio è progettato in testa a una colonna in calcestruzzo, di cui prende le "
-    "forze; sul muro va progettato a parte";
+constexpr const char* kTestaSuMuratura =
+    "Trave in testa a un muro in muratura: l'appoggio è progettato su calcestruzzo; sulla muratura va progettato a "
+    "parte";
+constexpr const char* kTestaSuMuroInclinata =
+    "Trave in testa a un muro: previsto per travi orizzontali, la cui reazione sul muro è il taglio d'estremità";
 constexpr const char* kTraveFlangiaCA = "Flangia su colonna in calcestruzzo: serve la trave al nodo";
 constexpr const char* kFlangiaCASoloDoppioT =
     "Flangia su colonna in calcestruzzo: prevista per una trave a doppio T (I o H)";
@@ -103,9 +109,9 @@ bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 bool FlangiaColonna(uint8_t c) { return c == 4; }
 // The gusset of bracing members alone at a node.
 bool FazzolettoNodo(uint8_t c) { return c == 20; }
-// A beam on the head of a steel column, bare (14) or on a seat of
-// stiffeners (27).
-bool TestaColonna(uint8_t c) { return c == 14 || c == 27; }
+// A beam on the head of a steel column, bare (14), with a brace's gusset
+// under the plate (15) or on a seat of stiffeners (27).
+bool TestaColonna(uint8_t c) { return c == 14 || c == 15 || c == 27; }
 // A steel beam on the head of a concrete column.
 bool TestaCA(uint8_t c) { return c == 21; }
 // A steel beam's end plate on a concrete column's face, welded to the beam
@@ -457,9 +463,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc) {
-            doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
-            if (qc.Progettato)
-                doc->Relazione = pr::RelazioneCollegamentoControventi(doc->Rtf, dc, qc) && doc->Relazione;
+            // One report of both parts: the connection's written on its own
+            // would take the plate's file.
+            if (qc.Progettato) {
+                doc->Relazione = pr::RelazionePiastraBaseControventi(doc->Rtf, b, p, dc, qc);
+                if (!doc->Disegno.empty()) {
+                    doc->ConDisegno = true;
+                    const auto f = pr::DisegnaPiastraBase(doc->Disegno, b, p);
+                    doc->Fogli.insert(doc->Fogli.end(), f.begin(), f.end());
+                }
+            } else {
+                doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
+            }
         }
         e.VerificaParziale = ParteNonProgettata(r);
         if (!e.VerificaParziale.empty())
@@ -744,8 +759,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             std::snprintf(b, sizeof b, "%.2f", momento);
             std::string v = b;
             std::replace(v.begin(), v.end(), '.', ',');
-            msg = "Testa di colonna: la colonna ha in testa un momento di " + v +
-                  " kNm, che l'unione (un appoggio) non trasmette";
+            msg = r.Leggi<uint8_t>(R::TestaSuMuro) != 0
+                      ? "Trave in testa a un muro: la trave ha all'appoggio un momento di " + v +
+                            " kNm, che l'unione (un appoggio) non trasmette"
+                      : "Testa di colonna: la colonna ha in testa un momento di " + v +
+                            " kNm, che l'unione (un appoggio) non trasmette";
             return false;
         }
         // The plate of the weaker of the members' steels (a concrete
@@ -779,6 +797,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             t.Trave = Profilo(r, false);
             t.fy = fy, t.fu = Fu(t.fy), t.BetaW = BetaW(t.fy);
             t.R = R0, t.Rsu = Rsu, t.H = H, t.HFuori = HFuori, t.Passante = passante;
+            t.Muro = r.Leggi<uint8_t>(R::TestaSuMuro) != 0;
             t.fck = r.Leggi<float>(R::ClsValore2) / 10;
             t.BMax = t.Bs = r.Leggi<int32_t>(R::LarghezzaUtileTesta);
             t.LMax = t.Ls = r.Leggi<int32_t>(R::ProfonditaUtileTesta);
@@ -808,6 +827,56 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         t.fy = fy, t.fu = Fu(t.fy), t.BetaW = BetaW(t.fy);
         t.R = R0, t.Rsu = Rsu, t.H = H, t.HFuori = HFuori, t.Passante = passante;
         t.Sedia = c == 27;
+        if (c == 15) {
+            // The brace in place 1, an angle coming down to the head.
+            R::TControvento cv;
+            if (!r.ControventoPresente(1)) {
+                msg = kTestaControvento;
+                return false;
+            }
+            if (!ForzeControvento(r, 1, cv, msg))
+                return false;
+            const auto pc = r.ControventoProfilo(1);
+            const double tc = pc.T1 > 0 && pc.T2 > 0 ? std::min(pc.T1, pc.T2) : std::max(pc.T1, pc.T2);
+            if (!r.ConProfiliControventi() || pc.FormaProf != 1 || !pc.Singolo || pc.Sigma <= 0 || tc <= 0) {
+                msg = kTestaControventoAngolare;
+                return false;
+            }
+            if (!(cv.Alzo < 0)) {
+                msg = kTestaControvento;
+                return false;
+            }
+            pr::TDatiTestaControvento tc15;
+            tc15.Testa = t;
+            auto& x = tc15.Controvento;
+            x.Alzo = -cv.Alzo, x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
+            x.b = std::max(pc.B, pc.H), x.h = std::min(pc.B, pc.H), x.t = tc;
+            x.fy = pc.Sigma / 10, x.fu = Fu(x.fy);
+            tc15.tMin = r.Fazzoletto();
+            for (int k = 1; k <= 4; ++k) {
+                r.SetControventoCollegamento(k, {});
+                r.SetGolaFazzolettoColonna(k, 0);
+                r.SetEstremoCtv(k, 0);
+            }
+            const auto p = pr::ProgettaTestaControvento(tc15);
+            Esito(e, p);
+            if (!p.Verificato()) {
+                msg = p.Messaggio;
+                return false;
+            }
+            registra(p.Testa);
+            const auto& g = p.Controvento.Controventi.front();
+            r.SetFazzoletto(InteroMm(p.Controvento.Spessore));
+            r.SetControventoCollegamento(1, {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
+                                             static_cast<float>(g.a)});
+            r.SetGolaFazzolettoColonna(1, static_cast<float>(g.aColonna));
+            // The brace's end its end distance short of its first bolt,
+            // from the working point; its member runs on to the node.
+            r.SetEstremoCtv(1, static_cast<float>(g.s - g.e1));
+            if (doc)
+                doc->Scrivi(tc15, p, pr::RelazioneTestaControvento, pr::DisegnaTestaControvento);
+            return true;
+        }
         const auto p = pr::ProgettaTestaColonna(t);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -1044,12 +1113,14 @@ bool Unione_04(TUdf_Dati& d, const TCasoUnione& c)
 // end piece, one ending there reaches the plate's end; the column's top cut
 // to the first beam's elevation.
 bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
-                int32_t t2)
+                int32_t t2, int32_t ctv1 = 0)
 {
     int32_t sorgente = 0;
     if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
         return false;
-    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, t1, t2, {1}, {t1, t2}, {});
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, t1, t2,
+                              d.Selez.Pil.Num >= 1 ? std::vector<int32_t>{1} : std::vector<int32_t>{}, {t1, t2},
+                              ctv1 > 0 ? std::vector<int32_t>{ctv1} : std::vector<int32_t>{});
     const int32_t i = d.Nodo(nodo).VetUnioni[1].Ind;
     d.AssegnaDatiUnioni(nuovo, k, i);
     auto& u = d.Unione(i);
@@ -1076,6 +1147,14 @@ bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
     if (u.Pilastri[1].Num > 0) {
         const auto& col = u.Pilastri[1];
         d.AssegnaTaglioV(col.Num, nodo, TUdf_Dati::SeRollUguale(col.Roll, trave.Roll, 5) ? -trave.Alzo : trave.Alzo, false);
+    }
+    // The brace with a gusset under the head: its end beyond the working
+    // point (the column's axis at the plate's lower face, f below the
+    // node), its axis parallel to its member's; along the member that is
+    // f sin α further from the node.
+    if (r.Caso() == 15 && r.ControventoPresente(1) && r.ControventoCollegamento(1).Bulloni > 0 && u.Ctv[1].Num > 0) {
+        const double a = std::abs(r.Controvento(1).Alzo) * std::numbers::pi / 180;
+        d.AssegnaConcio(u.Ctv[1].Num, nodo, static_cast<float>((r.EstremoCtv(1) + f * std::sin(a)) / 10));
     }
     return true;
 }
@@ -1118,6 +1197,47 @@ void ForzeInTesta(TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& col)
     r.Scrivi<float>(R::TestaT2, T2);
 }
 
+// The reaction of level beams on a wall's head, from their own end forces
+// (the wall's are not the solver's members'), behind the head's tag. The
+// solver's shear is the rate of the moment along the member, from its
+// start (sagging positive): a beam bearing on its start presses down by
+// its shear, one bearing on its end by its shear's opposite. Down and up
+// each at its worst, the beams' extremes added (the sum of the extremes
+// bounds the sum); along the beam their axial forces' difference at its
+// largest crossed, across their lateral shears' sizes added; a beam
+// ending there keeps its moments' largest sizes, which a bearing does not
+// take.
+void ForzeSuMuro(TUdf_Dati& d, int32_t nodo, const TUdf_Dati_SelezElemento_Asta& t1,
+                 const TUdf_Dati_SelezElemento_Asta* t2)
+{
+    auto& r = d.DatiTM;
+    float giu = 0, su = 0, T2 = 0;
+    std::vector<std::pair<float, float>> N;
+    for (const auto* t : {&t1, t2}) {
+        if (t == nullptr)
+            continue;
+        const float segno = d.Asta(t->Num).Noi == nodo ? 1.0f : -1.0f;
+        const float a = segno * t->Soll.p.T13, b = segno * t->Soll.n.T13;
+        giu += std::max(a, b), su += std::min(a, b);
+        N.emplace_back(std::max(t->Soll.p.N, t->Soll.n.N), std::min(t->Soll.p.N, t->Soll.n.N));
+        T2 += std::max(std::abs(t->Soll.p.T12), std::abs(t->Soll.n.T12));
+    }
+    const float H = N.size() == 1 ? std::max(std::abs(N[0].first), std::abs(N[0].second))
+                                  : std::max(std::abs(N[0].first - N[1].second), std::abs(N[0].second - N[1].first));
+    float M1 = 0, M2 = 0;
+    if (t2 == nullptr)
+        for (const auto* s : {&t1.Soll.p, &t1.Soll.n})
+            M1 = std::max(M1, std::abs(s->M13) / 100), M2 = std::max(M2, std::abs(s->M12) / 100);
+    r.Scrivi<float>(R::TestaM1, M1);
+    r.Scrivi<float>(R::TestaM2, M2);
+    r.Scrivi<int32_t>(R::FirmaTesta, R::VersioneTesta);
+    r.Scrivi<float>(R::TestaNmax, -su);
+    r.Scrivi<float>(R::TestaNmin, -giu);
+    r.Scrivi<float>(R::TestaT1, H);
+    r.Scrivi<float>(R::TestaT2, T2);
+    r.Scrivi<uint8_t>(R::TestaSuMuro, 1);
+}
+
 // The column is the node's first; the beam `AstaPri1`, with `AstaPri2`
 // when it runs over the head. The beams' forces in their blocks; the
 // column's own at its top, which the design takes, behind their tag.
@@ -1154,18 +1274,35 @@ bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
         d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
         n2 = t2.Num;
     }
+    // The head with a brace: one brace, coming down to the node in the
+    // first beam's vertical plane on its side, its gusset under the plate
+    // there; any other brace at the node would load the head unseen.
+    if (DefUnione(c.TipoUnione).CasoProgettista == 15) {
+        const auto& ctv = d.Selez.Ctv;
+        const bool ok = c.TraCtv1 >= 1 && c.TraCtv1 <= ctv.Num && ctv.Num == 1 &&
+                        TUdf_Dati::SeRollUguale(ctv.Elem[c.TraCtv1].Roll, t1.Roll, 1) && ctv.Elem[c.TraCtv1].Alzo < 0;
+        if (!ok) {
+            d.EsitoCaso.Motivo = kTestaControvento;
+            vantor::dialoghi().Messaggio(kTestaControvento, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+        d.DatiOld_AssegnaDatiAstaCtv(c.NumElem, 1, 1, static_cast<uint8_t>(c.TraCtv1));
+    }
     r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
     ForzeInTesta(d, col);
     r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
     r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num, n2})));
-    return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
+    return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
+                      c.TraCtv1);
 }
 
-// The concrete column is the node's first (a beam on a wall is refused:
-// the head takes the column's forces); the beam `AstaPri1`, with
+// The concrete column is the node's first, or without one the node's
+// concrete walls (a masonry one refused, and a sloping beam, whose
+// reaction is not its end shear alone); the beam `AstaPri1`, with
 // `AstaPri2` when it runs over the head, in blocks 2 and 3 as on a steel
-// head; the room for the plate on the column's top, its concrete and
-// height; the column's forces at its top behind their tag.
+// head; the room for the plate on the column's or the walls' top, its
+// concrete and height; behind their tag the column's forces at its top,
+// or on a wall the beams' reaction.
 bool Unione_21(TUdf_Dati& d, const TCasoUnione& c)
 {
     const auto& trv = d.Selez.Trv;
@@ -1176,13 +1313,21 @@ bool Unione_21(TUdf_Dati& d, const TCasoUnione& c)
     };
     if (c.AstaPri1 < 1 || c.AstaPri1 > trv.Num || c.AstaPri2 < 0 || c.AstaPri2 > trv.Num)
         return avviso(kTravaTesta);
-    if (d.Selez.Pil.Num < 1)
-        return avviso(d.Selez.Par.Num > 0 ? kTestaSuMuro : kTravaTesta);
-    const auto& col = d.Selez.Pil.Elem[1];
+    // No column: the head of the node's concrete walls.
+    const bool muro = d.Selez.Pil.Num < 1;
+    if (muro && (d.Selez.Par.Num < 1 || d.InputMovra == nullptr))
+        return avviso(kTravaTesta);
+    const int32_t nodo = c.NumElem;
     const auto& t1 = trv.Elem[c.AstaPri1];
+    if (muro) {
+        for (int32_t k = 1; k <= d.Selez.Par.Num; ++k)
+            if (d.InputMovra->Muri.getMuro(d.Selez.Par.Elem[k].Num, d.Nodo(nodo).Piano).TipoMateriale != 0)
+                return avviso(kTestaSuMuratura);
+        if (t1.Alzo != 0 || (c.AstaPri2 > 0 && trv.Elem[c.AstaPri2].Alzo != 0))
+            return avviso(kTestaSuMuroInclinata);
+    }
     if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(t1.Tip).Prof.Forma) != 1)
         return avviso(kTestaCASoloDoppioT);
-    const int32_t nodo = c.NumElem;
     float dx = 0, dy = 0, h = 0;
     int32_t cls = 0, acc = 0;
     if (!d.CalcolaAreaUtileBaseCA(false, c.AstaPri1, nodo, 0, dx, dy, h, cls, acc))
@@ -1204,7 +1349,10 @@ bool Unione_21(TUdf_Dati& d, const TCasoUnione& c)
     r.Scrivi<int32_t>(R::ProfonditaUtileTesta, InteroMm(dy));
     r.Scrivi<int32_t>(R::AltezzaPlinto, InteroMm(h / 10));
     ScriviCalcestruzzo(d, cls);
-    ForzeInTesta(d, col);
+    if (muro)
+        ForzeSuMuro(d, nodo, t1, c.AstaPri2 > 0 ? &trv.Elem[c.AstaPri2] : nullptr);
+    else
+        ForzeInTesta(d, d.Selez.Pil.Elem[1]);
     r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
     r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {t1.Num, n2})));
     return Elabora_14(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
@@ -1643,7 +1791,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
     TEnumUnioni k = UNI_none;
     d.IdentificaTipoUnionePossibile(n, false, false, false, k);
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
+    // A column's or, as the chooser takes them, a wall's sides.
+    const bool suColonna = (d.Selez.Pil.Num >= 1 || d.Selez.Par.Num >= 1) && d.Selez.Trv.Num >= 1 &&
+                           !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
     if (suColonna) {
         // Side by side, the first kind of each side our designers cover.
         TSceltaSuColonna s;
@@ -1657,8 +1807,21 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             if (const auto it = Scelte.find(NomeLato(l)); it != Scelte.end() && KindProgettato(it->second))
                 scelto = static_cast<std::size_t>(
                     std::find(lato.Elenco.begin(), lato.Elenco.end(), it->second) - lato.Elenco.begin());
+            // Of the kinds offered, the first one our designers cover, and
+            // without a column not an end plate on a column's face, which is
+            // refused there, while another kind may hold (the first covered,
+            // refused with its reason, when none other is).
+            const bool senzaColonna = d.Selez.Pil.Num < 1;
+            const auto adatto = [&](TEnumUnioni t) {
+                return KindProgettato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
+            };
+            if (scelto == lato.Elenco.size()) {
+                const auto a = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), adatto);
+                const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), KindProgettato);
+                scelto = static_cast<std::size_t>((a != lato.Elenco.end() ? a : p) - lato.Elenco.begin());
+            }
             for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
-                if (KindProgettato(lato.Elenco[j]) && (scelto == lato.Elenco.size() || j == scelto)) {
+                if (KindProgettato(lato.Elenco[j]) && j == scelto) {
                     // The lists of the sides still to come were drawn for
                     // this side's first kind, which may join the opposite
                     // beam too: drawn again for the kind taken, so that
@@ -1675,6 +1838,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     // then empty, and its beam would be left out.
                     if (DefUnione(c.TipoUnione).EntrambiLati && (l == LU_Avanti || l == LU_Destra))
                         c.AstaPri2 = l == LU_Avanti ? s.AstaAla2 : s.AstaAni2;
+                    // The head with a brace takes the side's brace coming down.
+                    if (DefUnione(c.TipoUnione).CasoProgettista == 15 && !lato.CtvInf.Ign)
+                        c.TraCtv1 = lato.CtvInf.Num;
                     provato = true;
                     if (d.CalcolaCaso(c)) {
                         fatto = true;
@@ -1802,7 +1968,9 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     TEnumUnioni k = UNI_none;
     d.IdentificaTipoUnionePossibile(n, false, false, false, k);
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
+    // A column's or, as the chooser takes them, a wall's sides.
+    const bool suColonna = (d.Selez.Pil.Num >= 1 || d.Selez.Par.Num >= 1) && d.Selez.Trv.Num >= 1 &&
+                           !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
     if (suColonna) {
         TSceltaSuColonna s;
         s.Apri(d, n);

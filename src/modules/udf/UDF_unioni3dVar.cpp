@@ -261,7 +261,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"ProfonditaFaccia", ProfonditaFaccia, 4}, {"LarghezzaFaccia", LarghezzaFaccia, 4},
         {"FirmaFaccia", FirmaFaccia, 4}, {"FacciaSopra", FacciaSopra, 4}, {"FacciaSotto", FacciaSotto, 4},
         {"LunghezzaInnesto", LunghezzaInnesto, 4}, {"Risultato1004", Risultato1004, 4},
-        {"TestaPassante", TestaPassante, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
+        {"TestaPassante", TestaPassante, 1}, {"TestaSuMuro", TestaSuMuro, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
     };
     return c;
 }

@@ -363,14 +363,18 @@ struct TDatiUdfTM {
                                  // sizes in the web's plane and across), whether the beam
                                  // runs over the head, the column's moments' largest sizes
                                  // there (daN*m, about its strong and weak axis).
+                                 // On a concrete wall (`TestaSuMuro` 1) the same places hold
+                                 // the beams' reaction on it: down at `TestaNmin` (below 0), up
+                                 // at `TestaNmax`, along and across the beam at `TestaT1` and
+                                 // `TestaT2`, a beam ending there's moments at `TestaM1`, `TestaM2`.
                                  // On a concrete column the room for the plate on its top
                                  // (mm, across and along the beam); the column's height is
                                  // kept at `AltezzaPlinto` (cm).
                                  NumPiastreTesta = 20, AlzoTesta = 1228, SpessorePiastraTesta = 24768,
                                  LarghezzaUtileTesta = 124, ProfonditaUtileTesta = 128,
                                  FirmaTesta = 2300, TestaNmax = 2304, TestaNmin = 2308, TestaT1 = 2312,
-                                 TestaT2 = 2316, TestaPassante = 2320, TestaM1 = 2324, TestaM2 = 2328,
-                                 FineTesta = 2332,
+                                 TestaT2 = 2316, TestaPassante = 2320, TestaSuMuro = 2321, TestaM1 = 2324,
+                                 TestaM2 = 2328, FineTesta = 2332,
                                  // A beam's end plate on a concrete column's face: the room the
                                  // column's plan gives along the beam and across it (mm), the
                                  // beam's profile code at `TipoProfTrave`, the face's distance

@@ -98,10 +98,15 @@ bool TUdf_Dati::CalcolaAreaUtileBaseCA(bool FlagIncastraPilastro, int32_t NumAst
         for (int i = 1; i <= Selez.Par.Num && InputMovra != nullptr; ++i) {
             const auto& e = Selez.Par.Elem[i];
             const auto m = InputMovra->Muri.getMuro(e.Num, n.Piano);
-            if (valore(m.NumMateriale) < minimo) {
+            // A masonry wall's material number is none of the concretes'.
+            if (m.TipoMateriale == 0 && valore(m.NumMateriale) < minimo) {
                 minimo = valore(m.NumMateriale);
                 NumMatCls = m.NumMateriale;
             }
+            // A concrete wall is as deep as it is high; a masonry one
+            // gives the plate no depth of concrete.
+            if (m.TipoMateriale == 0)
+                H = std::max(H, m.Altezza);
             const auto& f = Nodo(e.Nfi);
             Spazio.AggiungiTrave(1, m.Spessore, H, n.x, n.Y, f.x, f.Y);
         }

@@ -8,7 +8,9 @@
 // design, side by side at a column node, and the saved file; the forces of
 // either sign the record keeps, and a record stored before it kept them; a
 // braced base designed as to its plate only, never "verificato"; fin plates
-// on the two faces of a column's web; a beam on the head of a column.
+// on the two faces of a column's web; a beam on the head of a column, with
+// a brace's gusset under it (designers/riferimenti/testa_controvento.py),
+// and on a concrete wall's head (designers/riferimenti/testa_calcestruzzo.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -244,13 +246,12 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_EQ(d.EsitoCaso.Testo().rfind(std::string("non verificato: ") + c.messaggio, 0), 0u) << c.messaggio;
         EXPECT_FALSE(d.EsitoCaso.Verificato);
     }
-    // The kinds without a designer of ours (the head with a brace, the
-    // purlins' welded and bolted joints):
-    // refused by name, never verified, nothing registered.
+    // The kinds without a designer of ours (the purlins' welded and bolted
+    // joints): refused by name, never verified, nothing registered.
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfTM_15, UNI_UdfCE_01, UNI_UdfCE_02,
+    for (TEnumUnioni k : {UNI_UdfCE_01, UNI_UdfCE_02,
                           UNI_UdfCE_03, UNI_UdfCE_04, UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
@@ -261,10 +262,12 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_TRUE(t.d.Unioni.empty()) << k;
         EXPECT_TRUE(t.d.UnioniUdf.empty()) << k;
     }
-    // A column head where no beam meets the node.
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
-    EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: servono la colonna e la trave al nodo"));
-    EXPECT_TRUE(t.d.Unioni.empty());
+    // A column head, bare or with a brace, where no beam meets the node.
+    for (TEnumUnioni k : {UNI_UdfTM_14, UNI_UdfTM_15}) {
+        EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
+        EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: servono la colonna e la trave al nodo")) << k;
+        EXPECT_TRUE(t.d.Unioni.empty()) << k;
+    }
     // The columns' flange splice where one column alone meets the node.
     EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Giunto flangiato: servono le due colonne al nodo"));
@@ -775,6 +778,155 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConSedia)
     EXPECT_EQ(d.Unioni.size(), 1u);
 }
 
+// The head of TraveInTestaAllaColonna with an L 80x8 coming down to it at
+// 45° on the beam's side (designers/riferimenti/testa_controvento.py, case
+// A), the beam on a flange of the column as the admission offers it: the
+// column's 100 kN down and 10 kN along, the brace's 50 kN pull and
+// 100 kN push; its gusset, 8 mm as asked, under the plate lengthened to
+// 700 mm. The column stops under the beam and its plate (31 cm), the beam
+// reaches the plate's end (35 cm), the brace ends 45.719 cm from the node
+// along its member. Reopened it is the same; the batch run designs it at
+// the node; a brace on the column's other side is refused, nothing
+// registered.
+TEST(UdfElabora, TraveInTestaAllaColonnaConControvento)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    for (const bool batch : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+        d.Tipi.push_back(l);
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t col = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        const int32_t trave = t.Asta(n, t.Nodo(0, 600, 300), 2, true);
+        const int32_t ctv = t.Asta(n, t.Nodo(0, 300, 0), 4, true);
+        d.Asta(ctv).TipoElemMetallico = 2;
+        for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll}) {
+            e->p.N = e->n.N = -10000;
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 1000;
+        }
+        for (auto* e : {&d.Asta(ctv).NiSoll, &d.Asta(ctv).NfSoll})
+            e->p.N = 5000, e->n.N = -10000;
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        if (batch) {
+            d.Nodo(n).NodoPoss = true;
+            const auto e = UDF_Elaborazione(d);
+            EXPECT_EQ(e.Progettati, 1);
+            EXPECT_EQ(e.Rifiutati, 0);
+            EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
+        } else {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            ASSERT_EQ(d.Selez.Ctv.Num, 1);
+            EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, -45);
+            const auto ammesse = UnioniAmmesseNodo(d, n);
+            bool offerta = false;
+            for (const auto& a : ammesse)
+                offerta = offerta || std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfTM_15) != a.Tipi.end();
+            EXPECT_TRUE(offerta);
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            TCasoUnione c;
+            c.NumElem = n, c.TipoUnione = UNI_UdfTM_15, c.AstaPri1 = 1, c.TraCtv1 = 1;
+            EXPECT_TRUE(KindProgettato(UNI_UdfTM_15));
+            ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.EsitoCaso.Verificato);
+        }
+        ASSERT_EQ(d.Unioni.size(), 1u);
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_15);
+        EXPECT_EQ(u.Pilastri[1].Num, col);
+        EXPECT_EQ(u.Travi[1].Num, trave);
+        EXPECT_EQ(u.Ctv[1].Num, ctv);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessorePiastraTesta), 10);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 16);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 700);
+        EXPECT_EQ(r.Fazzoletto(), 8);
+        EXPECT_EQ(r.ControventoCollegamento(1).Bulloni, 3);
+        EXPECT_EQ(r.ControventoCollegamento(1).Diametro, 16);
+        EXPECT_EQ(r.GolaFazzolettoColonna(1), 3);
+        EXPECT_NEAR(r.EstremoCtv(1), 237.9899, 1e-3);
+        EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31);
+        EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -35);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 45.71930, 1e-4);
+        const auto voce = [&](const std::string& nome) {
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(k, v.end()) << nome;
+            return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+        };
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.357753, 5e-6) << volta;
+            EXPECT_NEAR(voce("Saldature dell'anima della colonna (per mm)"), 0.351040, 5e-6) << volta;
+            EXPECT_NEAR(voce("Controvento 1: saldature del fazzoletto alla colonna"), 0.290313, 5e-6) << volta;
+            if (volta == 0)
+                ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 45.71930, 1e-4);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
+        if (batch)
+            continue;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_controvento";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnioneTM(r, dir / "testa.rtf", dir / "testa", fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        // Deleted, the members' end pieces come back.
+        d.CancellaUnioneNodo(n, true);
+        EXPECT_TRUE(d.Unioni.empty() || !d.Unione(i).Pres);
+        EXPECT_FLOAT_EQ(d.Asta(ctv).ConIn, 0);
+        EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 0);
+    }
+    // The brace on the column's other side: no gusset under the beam's
+    // plate takes it.
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+    d.Tipi.push_back(l);
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    t.Asta(n, t.Nodo(0, 600, 300), 2, true);
+    const int32_t ctv = t.Asta(n, t.Nodo(0, -300, 0), 4, true);
+    d.Asta(ctv).TipoElemMetallico = 2;
+    TDialoghi dl;
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_15, c.AstaPri1 = 1, c.TraCtv1 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato(
+        "Testa + controvento: serve un controvento che scende al nodo nel piano della trave, dalla sua parte"));
+    EXPECT_TRUE(d.Unioni.empty());
+    EXPECT_TRUE(d.UnioniUdf.empty());
+    // On the beam's side but an I: no angle's leg to bolt on the gusset.
+    TTelaio s;
+    s.d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+    const int32_t m = s.Nodo(0, 0, 300);
+    s.Asta(s.Nodo(0, 0, 0), m, 3, false);
+    s.Asta(m, s.Nodo(0, 600, 300), 2, true);
+    s.d.Asta(s.Asta(m, s.Nodo(0, 300, 0), 2, true)).TipoElemMetallico = 2;
+    TDialoghi dl2;
+    dl2.s->testi = {std::string("8")};
+    s.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+    ASSERT_EQ(s.d.Selez.Ctv.Num, 1);
+    c.NumElem = m;
+    EXPECT_FALSE(s.d.CalcolaCaso(c));
+    EXPECT_EQ(s.d.EsitoCaso.Motivo,
+              "Testa + controvento: previsto per un controvento ad angolare singolo bullonato su un'ala");
+    EXPECT_TRUE(s.d.Unioni.empty());
+}
+
 // An IPE 300 ending on the head of a concrete column 30 x 30 cm
 // (designers/riferimenti/testa_calcestruzzo.py, case A): the column's
 // forces at its top are the joint's, 300 kN down, 40 kN up, 30 kN and 10 kN
@@ -852,14 +1004,170 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     EXPECT_FALSE(d.CalcolaCaso(c));
     EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)"));
     EXPECT_EQ(d.Unioni.size(), unioni);
-    // A beam on a wall: the head takes a column's forces, refused.
-    d.Tipi[2].Prof.Forma = 2;
+}
+
+// An IPE 300 starting on the head of a concrete wall of storey 1, 30 cm
+// thick and 3 m high, from the node's line 1 to line 2 4 m away across the
+// beam
+// (designers/riferimenti/testa_calcestruzzo.py, case W): the beam's own
+// end forces are the joint's, its shear 200 kN down and 30 kN up, its
+// axial force 10 kN pulling to 20 kN pushing, 5 kN across: the plate on
+// the wall's top within its thickness. The beam reaches the plate's end
+// beyond the node; no column to shorten. Reopened it is the same; on a
+// masonry wall, under a moment the bearing does not take, or sloping,
+// refused with nothing registered.
+TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
+{
+    const auto telaio = [](TTelaio& t, uint8_t materiale, float pendenza) {
+        auto& d = t.d;
+        // The joint model's nodes numbered as the model's: storey 1's lines
+        // 1 and 2 are its nodes 10 and 11, after the nine of storey 0.
+        for (int k = 1; k <= 9; ++k)
+            t.Nodo(-1000, 100.0f * k, 0);
+        const int32_t n = t.Nodo(0, 0, 300, 1);
+        const int32_t f = t.Nodo(0, 400, 300, 2);
+        d.Nodo(n).Piano = d.Nodo(f).Piano = 1;
+        nubrel::TMur w;
+        w.Filo1 = 1, w.Filo2 = 2, w.TipoMateriale = materiale, w.NumMateriale = 1;
+        w.X1 = 0, w.Y1 = 0, w.Z1 = 0, w.X2 = 0, w.Y2 = 400, w.Z2 = 0, w.Altezza = 300, w.Spessore = 30;
+        t.m.Muri.Inserisci(1, w, 0, true);
+        const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300 + pendenza), 2, true);
+        for (auto* q : {&d.Asta(trave).NiSoll.p, &d.Asta(trave).NiSoll.n})
+            q->T12 = 500;
+        d.Asta(trave).NiSoll.p.T13 = 20000, d.Asta(trave).NiSoll.n.T13 = -3000;
+        d.Asta(trave).NiSoll.p.N = 1000, d.Asta(trave).NiSoll.n.N = -2000;
+        return n;
+    };
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = telaio(t, 0, 0);
+    const int32_t trave = 1;
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    d.Selez.Pil.Num = 0, d.Selez.Par.Num = 1;
-    EXPECT_FALSE(d.CalcolaCaso(c));
-    EXPECT_TRUE(dl.s->HaMostrato("Trave in testa a un muro: l'appoggio è progettato in testa a una colonna in "
-                                 "calcestruzzo, di cui prende le forze; sul muro va progettato a parte"));
-    EXPECT_EQ(d.Unioni.size(), unioni);
+    ASSERT_EQ(d.Selez.Pil.Num, 0);
+    ASSERT_EQ(d.Selez.Par.Num, 1);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_21, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+    const auto& u = d.Unione(i);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_21);
+    EXPECT_EQ(u.Pilastri[1].Num, 0);
+    EXPECT_EQ(u.Travi[1].Num, trave);
+    const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::TestaSuMuro), 1);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::ProfonditaUtileTesta), 298);
+    EXPECT_GT(r.Leggi<int32_t>(TDatiUdfTM::LarghezzaUtileTesta), 2000);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::AltezzaPlinto), 300);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceCls), 4);
+    // The reaction from the beam's end forces (daN): 200 kN down, 30 kN up,
+    // 20 kN along, 5 kN across.
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaNmin), -20000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaNmax), 3000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaT1), 2000);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::TestaT2), 500);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessorePiastraTesta), 10);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 16);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 250);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 250);
+    EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -12.5f);
+    const auto voce = [&](const std::string& nome) {
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NEAR(voce("Compressione sul calcestruzzo"), 0.801442, 5e-6) << volta;
+        EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.445109, 5e-6) << volta;
+        EXPECT_NEAR(voce("Sollevamento: tirafondi e flessione della piastra"), 0.232075, 5e-6) << volta;
+        EXPECT_NEAR(voce("Sollevamento: flessione dell'ala della trave"), 0.475830, 5e-6) << volta;
+        EXPECT_NEAR(voce("Tirafondi a taglio e trazione"), 0.266065, 5e-6) << volta;
+        EXPECT_NEAR(voce("Saldature dell'ala della trave sulla piastra (per mm)"), 0.103857, 5e-6) << volta;
+        if (volta == 0)
+            ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+    }
+    EXPECT_EQ(d.EsitoCaso.Testo().rfind("verificato in parte: verificata la piastra d'appoggio", 0), 0u);
+    EXPECT_EQ(d.Unioni.size(), 1u);
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_muro";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        std::string motivo;
+        ASSERT_TRUE(DocumentiUnioneTM(r, dir / "muro.rtf", dir / "muro", fogli, motivo)) << motivo;
+        std::ifstream in(dir / "muro.rtf", std::ios::binary);
+        const std::string txt{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(txt.find("Trave in testa a un muro in calcestruzzo"), std::string::npos);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // The batch run designs it at the node, in part as above.
+    {
+        TTelaio t4;
+        const int32_t n4 = telaio(t4, 0, 0);
+        t4.d.Nodo(n4).NodoPoss = true;
+        TDialoghi dl4;
+        const auto e = UDF_Elaborazione(t4.d);
+        // A node designed in part is counted with the partial ones and
+        // reported, side by side.
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Parziali, 1);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
+        EXPECT_NE(e.Messaggi[0].find("verificato in parte: verificata la piastra d'appoggio"), std::string::npos);
+        ASSERT_EQ(t4.d.Unioni.size(), 1u);
+        EXPECT_EQ(t4.d.Unioni[0].EnumUnione, UNI_UdfTM_21);
+    }
+    // The anchors' embedment given: the concrete round them in the wall,
+    // their edges at the wall's faces, does not hold them; nothing
+    // registered.
+    {
+        TTelaio t2;
+        const int32_t n2 = telaio(t2, 0, 0);
+        TDialoghi dl2;
+        dl2.s->testi = {std::string("300")};
+        t2.d.CercAsteNodo_ElaboraSollecitazioni(n2, false);
+        c.NumElem = n2;
+        EXPECT_FALSE(t2.d.CalcolaCaso(c));
+        EXPECT_EQ(t2.d.EsitoCaso.Motivo, "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente");
+        EXPECT_TRUE(t2.d.Unioni.empty());
+        const auto& v = t2.d.EsitoCaso.Verifiche;
+        EXPECT_NE(std::find_if(v.begin(), v.end(),
+                               [](const auto& x) { return x.Nome == "Calcestruzzo: profondità di ancoraggio nel muro"; }),
+                  v.end());
+        c.NumElem = n;
+    }
+    // A masonry wall, a beam ending there under a moment of 2 kN·m, a
+    // sloping beam: refused, nothing registered.
+    const struct {
+        uint8_t materiale;
+        float momento, pendenza;
+        const char* messaggio;
+    } rifiuti[] = {
+        {4, 0, 0, "Trave in testa a un muro in muratura: l'appoggio è progettato su calcestruzzo; sulla muratura va "
+                  "progettato a parte"},
+        {0, 20000, 0, "Trave in testa a un muro: la trave ha all'appoggio un momento di 2,00 kNm, che l'unione (un "
+                      "appoggio) non trasmette"},
+        {0, 0, 50, "Trave in testa a un muro: previsto per travi orizzontali, la cui reazione sul muro è il taglio "
+                   "d'estremità"},
+    };
+    for (const auto& k : rifiuti) {
+        TTelaio t3;
+        const int32_t n3 = telaio(t3, k.materiale, k.pendenza);
+        for (auto* q : {&t3.d.Asta(1).NiSoll.p, &t3.d.Asta(1).NiSoll.n})
+            q->M13 = k.momento;
+        TDialoghi dl3;
+        t3.d.CercAsteNodo_ElaboraSollecitazioni(n3, false);
+        c.NumElem = n3;
+        EXPECT_FALSE(t3.d.CalcolaCaso(c)) << k.messaggio;
+        EXPECT_TRUE(dl3.s->HaMostrato(k.messaggio)) << k.messaggio;
+        EXPECT_TRUE(t3.d.Unioni.empty()) << k.messaggio;
+        EXPECT_TRUE(t3.d.UnioniUdf.empty()) << k.messaggio;
+    }
 }
 
 // An IPE 300 on the face of a concrete column 30 x 30 running on 300 cm
@@ -1510,6 +1818,20 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
         ASSERT_TRUE(CalcolaParticolare(d, i, false));
         EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+        {
+            // Its report on its own: the plate and the braces' connection
+            // both in the one file.
+            const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_base_controventata";
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            std::vector<fs::path> fogli;
+            std::string motivo;
+            ASSERT_TRUE(DocumentiUnioneTM(r, dir / "base.rtf", {}, fogli, motivo)) << motivo;
+            std::ifstream in(dir / "base.rtf", std::ios::binary);
+            const std::string txt{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(txt.find("Piastra di base su calcestruzzo"), std::string::npos);
+            EXPECT_NE(txt.find("Collegamento dei controventi alla piastra di base"), std::string::npos);
+        }
         // Designed before: its gusset's welds to the column not kept, the
         // record accepted as it was.
         for (std::size_t o = TDatiUdfTM::FirmaFazzoletti; o < TDatiUdfTM::FineFazzoletti; ++o)

@@ -21,12 +21,15 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
         return {};
     const TBullone b = Bullone(p.Diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "8.8" : d.Classe);
     const auto& tr = d.Trave;
-    const double Bs = d.Bs > 0 ? d.Bs : d.BMax, Ls = d.Ls > 0 ? d.Ls : d.LMax;
+    // A wall runs on along its length: drawn 150 mm beyond the plate each
+    // side, its two faces only.
+    const double Ls = d.Ls > 0 ? d.Ls : d.LMax, BsIntero = d.Bs > 0 ? d.Bs : d.BMax;
+    const double Bs = d.Muro ? std::min(BsIntero, p.Bp + 300) : BsIntero;
     vantor::TImpaginato imp;
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
     imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Testa colonna c.a. " + tr.Nome, "", "0"});
+    imp.ImpostaCartiglio({"Unioni di forza", (d.Muro ? "Testa muro c.a. " : "Testa colonna c.a. ") + tr.Nome, "", "0"});
     imp.AddLayer("PROFILO", 1, "", 0.35f);
     imp.AddLayer("CALCESTRUZZO", 8, "", 0.25f);
     imp.AddLayer("PIASTRE", 7, "", 0.5f);
@@ -64,7 +67,13 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
     // web, the anchors.
     const double y0 = (H - 150 - std::max(Bs, p.Bp)) / 2 + std::max(Bs, p.Bp) / 2;
     const double xp = xPianta + std::max(Ls, p.Lp) / 2;
-    penna.Rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
+    if (d.Muro) {
+        for (const double lato : {-1.0, 1.0})
+            penna.Linea(xp + lato * Ls / 2, y0 - Bs / 2, xp + lato * Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
+        penna.Testo("Muro in c.a. sp. " + CifreIntere(Ls), xp, y0 - Bs / 2 - 65);
+    } else {
+        penna.Rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
+    }
     penna.Rettangolo(xp - p.Lp / 2, y0 - p.Bp / 2, xp + p.Lp / 2, y0 + p.Bp / 2, "PIASTRE");
     for (const double y : {tr.b / 2, -tr.b / 2, tr.tw / 2, -tr.tw / 2})
         penna.Linea(xp - p.Lp / 2, y0 + y, xp + p.Lp / 2, y0 + y, "PROFILO");

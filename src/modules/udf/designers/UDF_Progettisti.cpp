@@ -985,7 +985,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                         k.hef = d.hef, k.hSupporto = d.hSupporto, k.fck = d.fck, k.B = Lp, k.L = Bp;
                         k.Bs = Ls, k.Ls = Bs, k.DistBordo = e, k.Diametro = diametro;
                         k.Nt = d.Rsu, k.Nlato = d.Rsu / 2, k.Ft = Ft, k.V = V, k.Tipo = d.Tirafondi, k.TauRk = d.TauRk;
-                        k.Supporto = "nella colonna";
+                        k.Supporto = d.Muro ? "nel muro" : "nella colonna";
                         const auto cv = VerificheCalcestruzzoTirafondi(k);
                         v.insert(v.end(), cv.begin(), cv.end());
                         ultime = v;

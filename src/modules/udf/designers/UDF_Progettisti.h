@@ -4,8 +4,8 @@
 // concrete with the connection of its braces, an extended end-plate splice
 // of two beams, a bolted cover-plate splice of two beams or columns, a
 // flange splice of two columns, the gusset of bracing at a node, a beam on
-// the head of a steel or of a concrete column, a beam's end plate on a
-// concrete column's face. Each
+// the head of a steel column (with or without a brace's gusset) or of a
+// concrete column, a beam's end plate on a concrete column's face. Each
 // returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
@@ -259,6 +259,8 @@ struct TDatiCollegamentoControventi {
     double Gioco = 20;
     std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
     double Faccia = 0, tAla = 0;
+    // The plate the gusset is welded to, as the report names it.
+    std::string NomePiastra = "piastra di base";
 };
 struct TCollegamentoControvento {
     int NumBulloni = 0, Diametro = 0;
@@ -478,6 +480,46 @@ struct TTestaColonna : TEsitoProgetto {
 };
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
 
+// The head of `Testa` with one brace coming down to it in the column's web
+// plane: an angle bolted by one leg to a gusset that hangs under the head's
+// plate beside the column, welded to the plate from the flange's face out
+// and to that face from the plate down, as a braced base's gusset upside
+// down (the brace's `Alzo` its angle below the plate, degrees; the working
+// point on the column's axis at the plate's lower face). The head takes,
+// besides the column's own forces in `Testa`, the brace's shares, each at
+// its worst (the sum of the sizes bounds the sum): its compression's
+// vertical part presses the beam down, its tension's lifts it, its
+// horizontal part runs along the beam, its end shear V (in its plane or
+// square to it) adds V cos α up and down, V sin α along and V across.
+// The head is designed on those forces, the gusset on the head's plate
+// (its welds' throat within 0.7 of it); the plate is lengthened to the
+// gusset's length on it when that reaches beyond the plate's end (every
+// check of the head holds on the safe side with longer end distances),
+// and the gusset with its fillets must clear the nuts of the head's bolts
+// wherever it reaches their row.
+struct TDatiTestaControvento {
+    TDatiTestaColonna Testa;
+    TDatiControvento Controvento;
+    double tMin = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+};
+struct TTestaControvento : TEsitoProgetto {
+    // The head's data with the brace's shares, and the head designed on it
+    // (`Lp` the plate's length as built); the gusset's data and design.
+    TDatiTestaColonna DatiTesta;
+    TTestaColonna Testa;
+    TDatiCollegamentoControventi DatiControvento;
+    TCollegamentoControventi Controvento;
+    // The head's plate as designed before the gusset lengthened it (equal
+    // when it did not); the clear distance from the gusset's fillet to a
+    // bolt's axis across, and half the nut's width across corners.
+    double LpTesta = 0, Luce = 0, MezzoDado = 0;
+};
+TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
+
 // A beam on the head of a concrete column: a plate bedded on the column's
 // top, centred on it, Bp across the beam and Lp along it, the beam's lower
 // flange welded to it by a fillet along each flange edge, four anchors at
@@ -502,6 +544,9 @@ struct TDatiTestaCA {
     double fy = 275, fu = 430, BetaW = 0.85;
     double R = 0, Rsu = 0, H = 0, HFuori = 0;
     bool Passante = false;
+    // The support a concrete wall's head, not a column's (as the report,
+    // the sheet and the anchors' concrete name it; the design the same).
+    bool Muro = false;
     double fck = 25, Bs = 0, Ls = 0, hSupporto = 0, BMax = 0, LMax = 0;
     std::string Classe = "8.8";
     TTipoTirafondi Tirafondi = TTipoTirafondi::Testa;
@@ -605,12 +650,18 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p);
+// A braced base: the plate, then its braces' connection, in one report.
+bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TDatiPiastraBase& b,
+                                     const TPiastraBase& p, const TDatiCollegamentoControventi& d,
+                                     const TCollegamentoControventi& q);
 bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
 bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
                              const TFlangiaColonna& p);
 bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
                                     const TFazzolettoControventi& p);
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p);
+bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTestaControvento& d,
+                               const TTestaControvento& p);
 bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p);
 bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA& d, const TFlangiaCA& p);
 // The plate on the column's face with its stub (`d.Innesto`), then the
@@ -661,6 +712,10 @@ std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::files
 // sizes (none written for a joint not designed).
 std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::path& nome, const TDatiTestaColonna& d,
                                                        const TTestaColonna& p);
+// The same with the brace's gusset under the plate beside the column, the
+// brace's leg on it with its bolts in the side view.
+std::vector<std::filesystem::path> DisegnaTestaControvento(const std::filesystem::path& nome,
+                                                           const TDatiTestaControvento& d, const TTestaControvento& p);
 // The outline of a designed head on a concrete column on an A4 sheet at
 // 1:5: the side view of the column's top, the plate and the beam with the
 // anchors' axes, the plan of the plate with the beam's flange and the

@@ -232,14 +232,14 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p)
 {
-    if (!Apri(file, "Collegamento dei controventi alla piastra di base"))
+    if (!Apri(file, "Collegamento dei controventi alla " + d.NomePiastra))
         return false;
     TChiudi chiudi;
     const bool colonna = d.Faccia > 0;
-    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla piastra di base e "
-                               "alla faccia dell'ala della colonna (a " +
-                                   F(d.Faccia, 1) + " mm dall'asse della colonna)"
-                             : "Fazzoletto saldato sulla piastra di base nel piano del controvento") +
+    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla " + d.NomePiastra +
+                                   " e alla faccia dell'ala della colonna (a " + F(d.Faccia, 1) +
+                                   " mm dall'asse della colonna)"
+                             : "Fazzoletto saldato sulla " + d.NomePiastra + " nel piano del controvento") +
          ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe +
          " in una fila sull'ala dell'angolare");
     for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
@@ -400,9 +400,65 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
     return true;
 }
 
+bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TDatiPiastraBase& b,
+                                     const TPiastraBase& p, const TDatiCollegamentoControventi& d,
+                                     const TCollegamentoControventi& q)
+{
+    if (!Apri(file, "Piastra di base con controventi"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    const bool a = RelazionePiastraBase(file, b, p);
+    documentoProprio = false;
+    const bool c = RelazioneCollegamentoControventi(file, d, q);
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    return a && c;
+}
+
+bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTestaControvento& d,
+                               const TTestaControvento& p)
+{
+    if (!Apri(file, "Trave in testa alla colonna con controvento"))
+        return false;
+    // The head's and the gusset's reports are sections of this one.
+    const bool proprio = documentoProprio;
+    const auto& c = d.Controvento;
+    Riga("Controvento che scende al nodo nel piano dell'anima della colonna, inclinato di " + F(c.Alzo, 1) +
+         "° sotto la piastra di testa: trazione " + F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " +
+         F(std::max(-c.Nmin, 0.0) / 1e3) + " kN, taglio d'estremità " + F(c.V / 1e3) + " kN");
+    Riga("Forze della colonna in testa: reazione " + F(d.Testa.R / 1e3) + " kN, sollevamento " +
+         F(d.Testa.Rsu / 1e3) + " kN, forza lungo la trave " + F(d.Testa.H / 1e3) + " kN, trasversale " +
+         F(d.Testa.HFuori / 1e3) +
+         " kN; vi si sommano le quote del controvento, ciascuna nel suo caso peggiore: la componente verticale "
+         "della compressione alla reazione e della trazione al sollevamento, la componente orizzontale lungo "
+         "la trave, il taglio d'estremità V per V cos α in verticale, V sin α lungo la trave e V trasversale");
+    documentoProprio = false;
+    bool ok = RelazioneTestaColonna(file, p.DatiTesta, p.Testa);
+    if (p.Testa.Verificato()) {
+        documentoProprio = false;
+        ok = RelazioneCollegamentoControventi(file, p.DatiControvento, p.Controvento) && ok;
+    }
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    Riga("");
+    if (p.Progettato && p.Testa.Lp > p.LpTesta)
+        Riga("Piastra di testa allungata a " + F(p.Testa.Lp, 0) + " mm (progettata " + F(p.LpTesta, 0) +
+             " mm) per accogliere il fazzoletto: le verifiche della testa valgono a favore di sicurezza con le "
+             "distanze dalle estremità maggiori");
+    if (p.Controvento.Progettato)
+        Riga("Fazzoletto e cordoni sulla piastra a " + F(p.Luce, 1) + " mm dall'asse dei bulloni della testa, il "
+             "dado ne occupa " + F(p.MezzoDado, 1) + " mm");
+    const bool verificata = p.Verificato();
+    Riga(vantor::Rtf_B1 + std::string(verificata ? "UNIONE VERIFICATA" : "UNIONE NON VERIFICATA") +
+         (verificata || p.Messaggio.empty() ? "" : ": " + p.Messaggio) + vantor::Rtf_B0);
+    return ok;
+}
+
 bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p)
 {
-    if (!Apri(file, "Trave in testa a una colonna in calcestruzzo"))
+    if (!Apri(file, d.Muro ? "Trave in testa a un muro in calcestruzzo" : "Trave in testa a una colonna in calcestruzzo"))
         return false;
     TChiudi chiudi;
     Riga("Trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +

@@ -187,6 +187,8 @@ std::string TestoErrore(int codice)
         return "Nessuno spessore della flangia e nessun diametro dei tirafondi verificano il giunto";
     case ERR_MomentoDeboleTrave:
         return "Momento attorno all'asse debole della trave: la flangia non è progettata per esso";
+    case ERR_FazzolettoTesta:
+        return "Il fazzoletto del controvento non trova posto fra i bulloni della piastra di testa";
     case ERR_CalcestruzzoTirafondi:
         return "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";

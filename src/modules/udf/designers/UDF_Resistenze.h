@@ -128,6 +128,8 @@ enum TCodiceErrore : int {
     ERR_NessunaTestaCA = 32,
     ERR_NessunaFlangiaCA = 33,
     ERR_MomentoDeboleTrave = 34,
+    // A brace's gusset under a column head that clashes with the head's bolts.
+    ERR_FazzolettoTesta = 35,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -9,7 +9,8 @@
 // the bolted cover-plate splice of two IPE 300 (coprigiunto.py); the
 // flange splice of a HEB 240 on a HEB 300 (flangia_colonna.py); the
 // gusset of an X of braces at a node (fazzoletto_controventi.py);
-// a beam on the head of a HEB 240 column (testa_colonna.py);
+// a beam on the head of a HEB 240 column (testa_colonna.py), with a brace's
+// gusset under it (testa_controvento.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -1338,6 +1339,99 @@ TEST(UdfDesigners, TestaDiColonna)
     nan = d;
     nan.R = -1;
     EXPECT_EQ(ProgettaTestaColonna(nan).Errore, ERR_DatiNonValidi);
+}
+
+// The head with a brace coming down to it (riferimenti/testa_controvento.py):
+// the brace's shares on the head, its gusset under the plate beside the
+// column, the plate lengthened to the gusset, the gusset clear of the head's
+// nuts; too thick a gusset between the bolts of a narrow beam refused; the
+// report and the outline through the DXF check.
+TEST(UdfDesigners, TestaDiColonnaConControvento)
+{
+    const auto voce = [](const TTestaControvento& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? *i : TVerifica{};
+    };
+    TDatiTestaControvento d;
+    d.Testa.Colonna = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    d.Testa.Trave = {"IPE 300", 300, 150, 7.1, 10.7, 15, 0};
+    d.Testa.R = 100e3, d.Testa.H = 10e3;
+    d.Controvento = {45, 50e3, -100e3, 0, 80, 80, 8, 275, 430};
+    d.tMin = 8;
+    const auto p = ProgettaTestaControvento(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.DatiTesta.R, 170710.6781, 1e-3);
+    EXPECT_NEAR(p.DatiTesta.Rsu, 35355.3391, 1e-3);
+    EXPECT_NEAR(p.DatiTesta.H, 80710.6781, 1e-3);
+    EXPECT_EQ(p.Testa.Spessore, 10);
+    EXPECT_EQ(p.Testa.Diametro, 16);
+    EXPECT_EQ(p.LpTesta, 340);
+    EXPECT_EQ(p.Testa.Lp, 700);
+    EXPECT_EQ(p.Testa.ex, 210);
+    EXPECT_NEAR(voce(p, "Anima della trave sotto la reazione (forza locale)").Rapporto(), 0.357753, 5e-6);
+    EXPECT_NEAR(voce(p, "Riga di bulloni tesa: ala della trave (T-stub)").Rapporto(), 0.161282, 5e-6);
+    EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione (con la forza di leva)").Rapporto(), 0.404502, 5e-6);
+    EXPECT_NEAR(voce(p, "Rifollamento della piastra o dell'ala").Rapporto(), 0.263952, 5e-6);
+    EXPECT_NEAR(voce(p, "Saldature dell'anima della colonna (per mm)").Rapporto(), 0.351040, 5e-6);
+    EXPECT_EQ(p.Controvento.Spessore, 8);
+    ASSERT_EQ(p.Controvento.Controventi.size(), 1u);
+    const auto& g = p.Controvento.Controventi[0];
+    EXPECT_EQ(g.NumBulloni, 3);
+    EXPECT_EQ(g.Diametro, 16);
+    EXPECT_NEAR(g.s, 277.9899, 1e-4);
+    EXPECT_NEAR(g.s - g.e1, 237.9899, 1e-4);
+    EXPECT_EQ(g.Lw, 230);
+    EXPECT_EQ(g.Lv, 350);
+    EXPECT_EQ(g.a, 3);
+    EXPECT_EQ(g.aColonna, 3);
+    EXPECT_NEAR(voce(p, "Controvento 1: instabilità del fazzoletto compresso").Resistenza, 131682.18, 0.01);
+    EXPECT_NEAR(voce(p, "Controvento 1: saldature del fazzoletto alla colonna").Sollecitazione, 0.290313, 5e-6);
+    EXPECT_NEAR(voce(p, "Controvento 1: saldature del fazzoletto alla piastra").Sollecitazione, 0.225168, 5e-6);
+    const auto luce = voce(p, "Fazzoletto del controvento fra i bulloni della piastra di testa (distanza libera)");
+    EXPECT_NEAR(luce.Resistenza, 36.757359, 1e-5);
+    EXPECT_NEAR(luce.Sollecitazione, 13.085, 1e-9);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneTestaControvento(dir / "testa_controvento.rtf", d, p));
+    const auto rel = Paragrafi(dir / "testa_controvento.rtf");
+    for (const char* t : {"Trave in testa alla colonna con controvento", "Piastra di testa 240 x 700 x 10 mm",
+                          "dall'estremità della piastra 210 mm",
+                          "Collegamento dei controventi alla piastra di testa",
+                          "Fazzoletto rettangolare nel piano del controvento, saldato alla piastra di testa",
+                          "Piastra di testa allungata a 700 mm (progettata 340 mm)",
+                          "Controvento 1: saldature del fazzoletto alla colonna|", "UNIONE VERIFICATA"})
+        EXPECT_TRUE(Contiene(rel, t)) << t;
+    EXPECT_FALSE(Contiene(rel, "UNIONE NON VERIFICATA"));
+    const auto fogli = DisegnaTestaControvento(dir / "TestaControvento", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+
+    // A narrow beam and a 20 mm gusset: 10.76 mm to the bolts across, the
+    // M16 nut wants 13.09: refused, nothing drawn.
+    auto stretta = d;
+    stretta.Testa.Trave = {"220x110", 220, 110, 5.9, 9.2, 9, 0};
+    stretta.tMin = 20;
+    const auto q = ProgettaTestaControvento(stretta);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_FazzolettoTesta);
+    EXPECT_EQ(q.Messaggio, "Il fazzoletto del controvento non trova posto fra i bulloni della piastra di testa");
+    EXPECT_EQ(q.Testa.w, 50);
+    EXPECT_EQ(q.Controvento.Spessore, 20);
+    EXPECT_NEAR(q.Luce, 10.757359, 1e-5);
+    EXPECT_TRUE(DisegnaTestaControvento(dir / "Rifiutata", stretta, q).empty());
+    ASSERT_TRUE(RelazioneTestaControvento(dir / "testa_controvento.rtf", stretta, q));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_controvento.rtf"),
+                         "UNIONE NON VERIFICATA: Il fazzoletto del controvento non trova posto"));
+    // A brace rising from the head, or flat, is no case of this joint.
+    for (const double alzo : {-30.0, 0.0, 90.0}) {
+        auto x = d;
+        x.Controvento.Alzo = alzo;
+        EXPECT_EQ(ProgettaTestaControvento(x).Errore, ERR_DatiNonValidi) << alzo;
+    }
 }
 
 // The same head with a seat (riferimenti/testa_colonna.py): the 600 kN the

@@ -301,7 +301,8 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
 // column below (a moment about its weak axis no base plate of ours takes)
 // and the beam on the concrete column of line 2 (its end plate on the
 // column's face, where the beam's axis at the roof node puts its upper
-// flange 150 mm above the column's top) say why not.
+// flange 150 mm above the column's top) say why not. The beams' end
+// shears read as the reaction on their supports press them down.
 TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
 {
     const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
@@ -352,6 +353,27 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
     ASSERT_EQ(rel.size(), 1u);
     EXPECT_EQ(Testo(rel[0]).find("Relazione non disponibile"), std::string::npos);
     f.reject();
+    // The reaction of a level beam on what bears it, read from its end
+    // shear as a beam on a wall's head takes it: the solver's shear is the
+    // sagging moment's rate from the member's start, so a beam presses down
+    // by its shear at its start and by its shear's opposite at its end.
+    // Under the floors' weight every beam of the building presses down on
+    // both its ends more than any combination lifts it.
+    int lette = 0;
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!a.ElemTrave || a.Tip < 1 || d.Nodo(a.Noi).z != d.Nodo(a.Nof).z || a.NiPosZ != a.NfPosZ)
+            continue;
+        for (const bool inizio : {true, false}) {
+            const auto& s = inizio ? a.NiSoll : a.NfSoll;
+            const float segno = inizio ? 1.0f : -1.0f;
+            const float giu = std::max(segno * s.p.T13, segno * s.n.T13), su = std::min(segno * s.p.T13, segno * s.n.T13);
+            EXPECT_GT(giu, 0) << i << " " << inizio;
+            EXPECT_GT(giu, -su) << i << " " << inizio;
+            ++lette;
+        }
+    }
+    EXPECT_GT(lette, 10);
 }
 
 // The kind picked at a node among those it admits: the two beams in line at

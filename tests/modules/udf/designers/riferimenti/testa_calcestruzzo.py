@@ -194,3 +194,26 @@ atteso("E: plate Lp (mm)", Lp, 250)
 atteso("E: concrete", r["cls"], 0.97151, 5e-6)
 atteso("E: web", r["web"], 0.66766, 5e-6)
 atteso("E: anchors' shear and tension", r["inter"], 0.39624, 5e-6)
+
+# Case W: the same beam starting on the head of a concrete wall 30 cm thick
+# (the room 298 mm along the beam as on the column, thousands across along
+# the wall: the ratio along the beam binds alpha). No column: the reaction
+# is the beam's own end shear, the solver's T = dM/dx (M sagging positive)
+# at its start: +T presses the wall. Shear from +200 kN to -30 kN: 200 kN
+# down, 30 kN up; axial force +10 to -20 kN: 20 kN along; 5 kN across.
+T_max, T_min = 200e3, -30e3
+R_w, Rsu_w = max(T_max, T_min), max(0.0, -min(T_max, T_min))
+H_w, Hf_w = max(abs(10e3), abs(-20e3)), 5e3
+tp, d, Lp, r, i = design(R_w, Rsu_w, H_w, Hf_w, False, room=(3000.0, 298.0))
+atteso("W: reaction (N)", R_w, 200e3)
+atteso("W: uplift (N)", Rsu_w, 30e3)
+atteso("W: plate t (mm)", tp, 10)
+atteso("W: anchor d", d, 16)
+atteso("W: plate Lp (mm)", Lp, 250)
+atteso("W: plate Bp (mm)", i["Bp"], 250)
+atteso("W: concrete", r["cls"], 0.801442, 5e-6)
+atteso("W: web", r["web"], 0.445109, 5e-6)
+atteso("W: uplift ratio", r["uplift"], 0.232075, 5e-6)
+atteso("W: flange bent by the uplift", r["flange"], 0.475830, 5e-6)
+atteso("W: anchors' shear and tension", r["inter"], 0.266065, 5e-6)
+atteso("W: flange welds", r["weld"], 0.103857, 5e-6)
