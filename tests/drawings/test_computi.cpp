@@ -38,6 +38,9 @@
 #include "checks/floors/UVerificaSolai.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "drawings/UFaseSolai.h"
+#include "drawings/UGraficizzazioneEntita.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/solai/UDxfStc.h"
 #include "drawings/solai/UStrisciaSolaio.h"
@@ -2116,5 +2119,54 @@ TEST(Computi, ColonnaCompostaEsempio)
     EXPECT_NEAR(std::stod(ra[5]), luce, 0.05);
     EXPECT_NEAR(std::stod(ra[6]), luce / 100.0 * 61.29, 0.05) << ra[6];
     EXPECT_GE(piano, 0);
+
+    // The hoop of the column's head node (its joint checked, Ø8/10, 50 cm
+    // deep): its card's type, its schedule entry and the bill's weight on
+    // one length, the hoop's centre line 33.2 x 33.2 with two hooks, 149;
+    // 5 rows through the node less the cover (before the card read the
+    // node by an index the model never sets, printed no hoop and no
+    // outline, and neither the schedule nor the bill held the hoop; see
+    // riferimenti/staffa_colonna_composta.py).
+    checks::CreaTabellePilastri(e.Modello);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    std::vector<std::string> tipiScheda;
+    TTabPil::FileApri(false);
+    const int64_t schede = TTabPil::FileSize();
+    TTabPil::FileChiudi();
+    for (int64_t k = 0; k < schede; ++k)
+        if (const auto sc = drawings::CaricaSchedaTabPil(e.Modello, static_cast<int>(k)); sc.Forma == 'K') {
+            EXPECT_EQ(sc.Contorno.size(), 4u);
+            EXPECT_EQ(sc.Quote.size(), 2u);
+            tipiScheda = drawings::TipiStaffeTabPil(sc);
+            char zona[64];
+            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/10 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
+                          sc.ZTesta - sc.ZPiede);
+            EXPECT_EQ(drawings::ZoneStaffeTabPil(sc).back(), zona);
+            // The card itself, through the DXF check.
+            vantor::TDXFReaderD dxfScheda;
+            drawings::TContestoDisegno ctxScheda;
+            drawings::TGraficizzazioneEntita disScheda{ctxScheda, drawings::TControlloDxf(dxfScheda)};
+            drawings::DisegnaSchedaTabPil(disScheda, sc);
+            const fs::path dirScheda = fs::path(MOVRA_TEST_TMP) / "computi";
+            fs::create_directories(dirScheda);
+            ASSERT_TRUE(dxfScheda.WriteDXF((dirScheda / "scheda_composta.dxf").string(), false, 4, 12));
+            const auto esitoScheda = controllo_dxf::Controlla(dirScheda / "scheda_composta.dxf");
+            if (!esitoScheda.saltato) {
+                EXPECT_TRUE(esitoScheda.ok) << esitoScheda.log;
+            }
+        }
+    EXPECT_EQ(tipiScheda, std::vector<std::string>{"1 \xC3\xB8 8 ( 33.2x33.2  L= 149 )"});
+    std::vector<TDistintaFerri> voci;
+    for (const auto& v : LeggiDistintaFerri()) {
+        if (v.TipoFerro != TDF_StafColonna || v.Ferro.Nv != 5) continue;
+        const auto& q = v.Ferro.Vertici;
+        const double a = std::hypot(q[2].x - q[1].x, q[2].y - q[1].y), b = std::hypot(q[3].x - q[2].x, q[3].y - q[2].y);
+        if (std::abs(a - 332) < 0.01 && std::abs(b - 332) < 0.01) voci.push_back(v);
+    }
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(voci[0].Ferro.fi, 8);
+    EXPECT_EQ(voci[0].Luce, 149.0f);
+    EXPECT_EQ(voci[0].Ferro.Num, 5);
+    EXPECT_NEAR(checks::PesoDistintaFerri(voci, TDF_StafColonna), 2.93965, 1e-4);
     fs::remove_all(fs::path(e.Base).parent_path());
 }

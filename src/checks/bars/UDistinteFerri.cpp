@@ -555,6 +555,36 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             colonna(i);
             if (c->Mater != checkdata::MatCA)
                 continue;
+            if (c->Mat_CA.SezComp) {
+                // A composite column: no shear record of its own; the hoop
+                // of its head node, as its card lists it.
+                int32_t numColonna = 0;
+                std::memcpy(&numColonna, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+                for (int j = 0; j < dis.NumPil(); ++j) {
+                    const auto& p = dis.Pil[static_cast<std::size_t>(j)];
+                    const auto& nodo = dis.Nodi[static_cast<std::size_t>(j) + 1];
+                    // A round one (no depth) lists no hoop: its card has none.
+                    const int righe =
+                        p.NumColonna == numColonna && p.Prof > 0 ? RigheNodoColonnaComposta(p, nodo) : 0;
+                    if (righe <= 0)
+                        continue;
+                    const auto asse =
+                        StaffaNodoColonnaComposta(p.Larg, p.Prof, p.Cop, nodo.DiamStaffeNodo);
+                    lista.Piano = c->Piano;
+                    lista.Ferro = {};
+                    lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+                    lista.Ferro.Num = righe;
+                    lista.Ferro.fi = nodo.DiamStaffeNodo;
+                    for (int k = 1; k <= 4; ++k)
+                        lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {asse[static_cast<std::size_t>(k - 1)].X,
+                                                                            asse[static_cast<std::size_t>(k - 1)].Y};
+                    lista.AggiungiStaffa(
+                        checkdata::TDF_StafColonna,
+                        proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe,
+                        static_cast<float>(checkdata::LunghezzaStaffaChiusa(asse, nodo.DiamStaffeNodo)));
+                }
+                continue;
+            }
             const auto t = c->Mat_CA.Taglio(0);
             auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
             // An existing column: the ties its assessment checked, as its

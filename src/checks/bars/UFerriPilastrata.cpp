@@ -663,8 +663,17 @@ void fpEstensione(const nubrel::TInputMovra& m, int tipo, float& larg, float& pr
     if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
         return;
     const auto v = m.EditorTipologie.getVerticiSezione(tipo);
-    if (v.empty() || v.front().empty())
+    if (v.empty() || v.front().empty()) {
+        // A composite type holds no outline: its concrete is the D1 x D2
+        // box round the profile, D2 0 when round (before its piece took
+        // the width of the piece above it).
+        const auto& t = m.EditorTipologie.Tipologia(tipo);
+        if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Composta && t.D[1] > 0) {
+            larg = t.D[1];
+            prof = std::max(0.0f, t.D[2]);
+        }
         return;
+    }
     float x0 = v.front().front().X, x1 = x0, y0 = v.front().front().Y, y1 = y0;
     for (const auto& q : v.front()) {
         x0 = std::min(x0, q.X);
@@ -748,6 +757,7 @@ void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n, vantor::TNo
             n.BracciNodoY = std::max(0, sp->BracciY);
         }
     }
+    n.Verificato = s->EsitoVerifiche();
     n.StaffePilSup = static_cast<bool>(s->StaffePilSup);
     n.Confinato = static_cast<bool>(s->Confinato) && s->NumTra() > 0;
     n.Altezza = std::max(n.Altezza, s->Altezza());

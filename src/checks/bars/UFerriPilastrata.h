@@ -164,6 +164,9 @@ struct TNodoPilastrata {
     bool StaffeNodo = false;
     uint8_t DiamStaffeNodo = 0; // mm
     float PassoStaffeNodo = 0;  // mm
+    // The joint's checks passed (a composite column's card lists its hoop
+    // only then).
+    bool Verificato = false;
     // The legs parallel to the section's x and y each row of those ties
     // must give, as the joint's check designed them (0: the column's own).
     int BracciNodoX = 0, BracciNodoY = 0;

@@ -155,6 +155,24 @@ TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i)
     return r;
 }
 
+std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float cop, uint8_t fi)
+{
+    // Half of each side on the centre line, mm: the outer side less one
+    // diameter.
+    const float a = std::max(0.0f, (larg - 2 * cop) * 10 - fi) / 2, b = std::max(0.0f, (prof - 2 * cop) * 10 - fi) / 2;
+    return {vantor::TPointS{-a, -b}, vantor::TPointS{a, -b}, vantor::TPointS{a, b}, vantor::TPointS{-a, b}};
+}
+
+int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo)
+{
+    if (!p.Composta || !nodo.StaffeNodo || !nodo.Verificato || nodo.DiamStaffeNodo == 0)
+        return 0;
+    TZonaStaffePilastro t;
+    t.Lunghezza = std::max(0.0f, nodo.Altezza) - p.Cop;
+    t.Passo = nodo.PassoStaffeNodo / 10.0f;
+    return t.Lunghezza > 0 ? t.Righe() : 0;
+}
+
 std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i, bool sovrapposizioni)
 {
     std::vector<TZonaStaffePilastro> z;

@@ -73,6 +73,17 @@ struct TRigheStaffePilastro {
     uint8_t DiamPiede = 0; // mm
 };
 TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i);
+// The joint hoop a composite column's head node holds (its card lists it,
+// its schedule and the bill count it): one closed hoop whose outer face
+// lies at the cover `cop` (cm) from the faces of the `larg` x `prof` cm
+// outline, its corners on its centre line in mm about the section's
+// middle (the composite input gives no jacket to set it back by).
+std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float cop, uint8_t fi);
+// The rows of that hoop through the head node `nodo` of composite piece p:
+// as a concrete piece's head joint, from the soffit of the node up to the
+// cover below its top at the joint's spacing; none where the joint's
+// check asks for no ties or has not passed.
+int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo);
 
 // One bar of a cross-section, in section cm from its lower-left corner.
 struct TBarraSezionePilastro {

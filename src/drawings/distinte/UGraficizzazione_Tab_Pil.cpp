@@ -394,6 +394,10 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
             Riga(s.Staffe.Dia, s.Staffe.Passo(b) / 10, Q, Q + lz);
             Q += lz;
         }
+    // A composite column lists no blocks of its own: its head node's ties
+    // stand under its top, not at its foot.
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta && s.ZoneLinea.empty() && s.Staffe.NumBlocchi < 1)
+        Q = std::max(0.0f, s.ZTesta - s.ZPiede - s.Testa.Altezza);
     if (s.Testa.StaffeGiunto())
         Riga(s.Testa.fi, s.Testa.Inter / 10, Q, Q + s.Testa.Altezza);
     if (s.ZoneDiverse)
@@ -534,16 +538,27 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, checkdata::LunghezzaStaffaCircolare(rr, dia)));
         return r;
     }
+    // A closed hoop on its centre line through corners `c` (mm): its sides
+    // as the beam sections print them (TestoLatoStaffa) and its length as
+    // the schedule lists it (LunghezzaStaffaChiusa), on the same line.
+    const auto lati = [](const std::array<vantor::TPointS, 4>& c, int d) {
+        const double a = vantor::Matematica::Distanza(c[0], c[1]) / 10 + d / 10.0;
+        const double b = vantor::Matematica::Distanza(c[1], c[2]) / 10 + d / 10.0;
+        return TestoLatoStaffa(std::min(a, b), d) + "x" + TestoLatoStaffa(std::max(a, b), d);
+    };
     if (FormaTipologia(s.Forma) == TFormaTipologia::Composta) {
         const int fi = s.Testa.fi;
         if (!s.Testa.EsitoVerifiche || fi == 0)
             return r;
-        // The composite input gives no jacket: the stirrup runs at the
-        // cover from the outline's faces.
-        const double a = (s.xmax - s.xmin) - 2.0 * s.CopriferroDisegno;
-        const double b = (s.ymax - s.ymin) - 2.0 * s.CopriferroDisegno;
-        r.push_back(FormatoTab("%1d %s%2d ( %3dx%3d  L=%4d )", 1, kO, fi, R(std::min(a, b)), R(std::max(a, b)),
-                               R(2 * (a + b) + 2 * fi)));
+        // The head node's hoop, at the cover from the outline's faces (the
+        // composite input gives no jacket), as its schedule lists it.
+        const auto c = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, s.CopriferroDisegno,
+                                                         static_cast<uint8_t>(fi));
+        // No box (a round composite type): no hoop measured on nothing.
+        if (!(c[1].X > 0 && c[2].Y > 0))
+            return r;
+        r.push_back(FormatoTab("%1d %s%2d ( %s  L=%4d )", 1, kO, fi, lati(c, fi).c_str(),
+                               checkdata::LunghezzaStaffaChiusa(c, fi)));
         return r;
     }
     struct ElencoStaffe {
@@ -552,9 +567,7 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         int Leg, Ltot;
     };
     std::vector<ElencoStaffe> tipi;
-    // Each closed hoop round the corner bars: its sides on the centre line,
-    // as the beam sections print them (TestoLatoStaffa), and its length as
-    // the schedule lists it (LunghezzaStaffaChiusa), on the same line.
+    // Each closed hoop round the corner bars, on its centre line.
     const auto attorno = checkdata::StaffeAttornoAlleBarre(s.Staffe, s.DiamAngoli);
     for (int i = 1; i <= std::min(s.Staffe.NumStafSez, checkdata::TStaffature::MaxStaffe); ++i) {
         const auto& c = attorno.StaffeSez[i];
@@ -565,10 +578,7 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
                             checkdata::LunghezzaLegatura(c[0], c[1], dia, s.DiamAngoli)});
             continue;
         }
-        const double a = vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 10.0;
-        const double b = vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 10.0;
-        tipi.push_back({1, TestoLatoStaffa(std::min(a, b), dia) + "x" + TestoLatoStaffa(std::max(a, b), dia), 0,
-                        checkdata::LunghezzaStaffaChiusa(c, dia)});
+        tipi.push_back({1, lati(c, dia), 0, checkdata::LunghezzaStaffaChiusa(c, dia)});
     }
     for (std::size_t i = 0; i < tipi.size(); ++i)
         for (std::size_t j = i + 1; j < tipi.size() && tipi[i].Num > 0; ++j)
@@ -717,7 +727,10 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
     TNodoTabPil r;
     if (piano < 0 || nodo < 1)
         return r;
-    const int k = m.GestioneNodi.getNodo(piano, nodo).NodoStru;
+    // The node's record by the number the node checks gave it (IndiceVer,
+    // as the column tables group columns by their nodes): the model's
+    // NodoStru is never set, and the card read every node as empty.
+    const int k = m.GestioneNodi.getNodo(piano, nodo).IndiceVer;
     if (k < 1 || k > checkdata::TNodoStru::FileSize())
         return r; // no structural-node record: all zeros
     checkdata::TNodoStru n;
@@ -814,12 +827,26 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
             s.xmax = std::max(s.xmax, p.X);
             s.ymax = std::max(s.ymax, p.Y);
         }
+    // A composite type holds no outline of its own: its concrete is the
+    // D1 x D2 box round the profile (before the card drew no outline and
+    // measured the head node's hoop on an empty box).
+    const bool scatola = s.Contorno.empty() && FormaTipologia(s.Forma) == TFormaTipologia::Composta &&
+                         sez.D[1] > 0 && sez.D[2] > 0;
+    if (scatola) {
+        s.Contorno = {{0, 0}, {sez.D[1], 0}, {sez.D[1], sez.D[2]}, {0, sez.D[2]}};
+        s.xmin = s.ymin = 0;
+        s.xmax = sez.D[1];
+        s.ymax = sez.D[2];
+    }
     if (s.Contorno.empty())
         s.xmin = s.ymin = s.xmax = s.ymax = 0;
     s.Raggio = (s.xmax - s.xmin) / 2;
     if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
         s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
-    else if (!s.Contorno.empty())
+    else if (scatola) {
+        s.Quote.push_back({0, 0, s.xmax, 0, s.xmax});
+        s.Quote.push_back({s.xmax, 0, s.xmax, s.ymax, s.ymax});
+    } else if (!s.Contorno.empty())
         // Every side of a tee, angle or I the site needs, not only the box.
         for (const auto& q : getVerticiQuote(modello, c->Tipologia))
             s.Quote.push_back({q.x1, q.y1, q.x2, q.y2, q.Valore});

@@ -371,14 +371,17 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -40 a Q=     0");
 
     // A composite column ('K'): the head node's confinement stirrup Ø10
-    // at the cover, once the node's checks have passed; none before.
+    // at the cover, once the node's checks have passed; none before. Its
+    // sides on the centre line and its length as the schedule lists it, as
+    // every other hoop (before the outer sides and a length on them,
+    // "24x 34  L= 136"); its zone under the column's top, through the
+    // 50 cm node (before from the foot, Q 0 to 50).
     auto k = s;
     k.Forma = 'K';
+    k.Staffe = {};
     k.Testa.EsitoVerifiche = true;
-    const int corto = 24, lungo = 34, taglio = 136;
-    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 (  " + std::to_string(corto) + "x " +
-                                                            std::to_string(lungo) + "  L= " +
-                                                            std::to_string(taglio) + " )"});
+    EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 ( 23x33  L= 132 )"});
+    EXPECT_EQ(ZoneStaffeTabPil(k), std::vector<std::string>{"\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"});
     k.Testa.EsitoVerifiche = false;
     EXPECT_TRUE(TipiStaffeTabPil(k).empty());
 

@@ -188,9 +188,17 @@ atteso("profile flange cm", 15 / 10, 1.5, 1e-12)
 atteso("face bar between two corners", (-bx + bx) / 2, 0, 0)
 
 # A composite column ('K') 40 x 30, cover 3: the head node's confinement
-# stirrup Ø10 (NTC 2018 §7.4.6.2.2, hooks as the other stirrup types) at
-# the cover from the faces: 34 x 24, cut length 2 (34 + 24) + 2 x 10.
+# stirrup Ø10 (NTC 2018 §7.4.6.2.2, hooks as the other stirrup types), its
+# outer face at the cover from the faces, 34 x 24 (before printed so, with
+# the length 2 (34 + 24) + 2 x 10 = 136 on those outer sides); like every
+# other hoop its sides on the centre line, one diameter less, and its cut
+# length on that line with two hooks of 10 d, as the schedule lists it.
 a, b, fi = 40 - 2 * 3, 30 - 2 * 3, 10
-atteso("K stirrup long side", max(a, b), 34, 0)
-atteso("K stirrup short side", min(a, b), 24, 0)
-atteso("K stirrup cut length", 2 * (a + b) + 2 * fi, 136, 0)
+la, lb = a - fi / 10, b - fi / 10
+atteso("K stirrup long side (centre line)", max(la, lb), 33, 1e-12)
+atteso("K stirrup short side (centre line)", min(la, lb), 23, 1e-12)
+L = round((2 * (la + lb) * 10 + 2 * 10 * fi) / 10)  # mm to cm, as the schedule
+atteso("K stirrup cut length", L, 132, 0)
+# Its zone: the column 300 cm from foot to top, the node 50 cm deep: the
+# node's ties from 300 - 50 to 300 (before from the foot, 0 to 50).
+atteso("K zone from", 300 - 50, 250, 0)

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""The head-node hoop of a composite column, worked by hand: the figures
+its card, its schedule entry and the bill share. Reference for
+Computi.ColonnaCompostaEsempio in test_computi.cpp.
+
+The framed example with one column of the first storey an HE 200 B cased in
+40 x 40 cm of concrete, cover 3 cm; its head node's joint check asks for
+ties Ø8 at 10 cm through the 50 cm deep node.
+
+The hoop's outer face at the cover from the faces: 40 - 2 x 3 = 34 cm a
+side; its centre line one diameter less, 33.2 cm, the sides the card
+prints. Its cut length on that line with the two 135° hooks of 10 d each
+(NTC 2018 §7.4.6.2.2), to the whole cm, as every other hoop of the
+schedule: 2 (33.2 + 33.2) + 2 x 10 x 0.8 = 148.8 -> 149 cm.
+Rows through the node as a concrete column's head joint: from the soffit
+up to the cover below the top, 50 - 3 = 47 cm at 10: floor(4.7) + 1 = 5.
+Weight: a bar of d mm weighs pi (d/2000)^2 x 7850 kg per m.
+The card's zone: the node's ties under the column's top, from the top
+less the node's depth to the top.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_computi.cpp",)
+
+B = H = 40.0  # cm
+cop = 3.0  # cm
+fi = 8  # mm
+passo = 10.0  # cm
+nodo = 50.0  # cm
+
+esterno = B - 2 * cop
+asse = esterno - fi / 10
+atteso("centre-line side (cm)", asse, 33.2, 1e-9)
+atteso("centre-line side (mm)", asse * 10, 332, 1e-9)
+L = round((4 * asse * 10 + 2 * 10 * fi) / 10)
+atteso("cut length (cm)", L, 149, 0)
+righe = math.floor((nodo - cop) / passo + 1e-4) + 1
+atteso("rows through the node", righe, 5, 0)
+kg_m = math.pi * (fi / 2000) ** 2 * 7850
+kg_m = atteso("kg per m, Ø8", kg_m, None)
+atteso("weight (kg)", righe * L / 100 * kg_m, 2.93965, 5e-5)
+atteso("zone depth (cm)", nodo, 50, 0)
