@@ -169,17 +169,19 @@ int32_t ColonnaSotto(const TUdf_Dati& d, int32_t n)
 
 // The timber beam whose plate carries brace c at node n (0: none): a
 // timber brace meeting a timber beam's end on a timber column (the plate
-// through it) or a concrete one (the plate on its face), in that beam's
-// vertical plane (where the plate stands), goes
-// on the plate of the beam on its side of the column (leaning towards it
-// in plan), else of any such beam; of two, the lower numbered. A lattice
-// member, a brace not of timber or in no such plane has none.
+// through it), a concrete one (the plate on its face) or a steel one that
+// takes a welded plate, in that beam's vertical plane (where the plate
+// stands), goes on the plate of the beam on its side of the column
+// (leaning towards it in plan), else of any such beam; of two, the lower
+// numbered. A lattice member, a brace not of timber or in no such plane
+// has none.
 int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
 {
     if (c < 1 || c > d.NumAste || d.Asta(c).TipoElemMetallico != 2 || !Legno(d, d.Asta(c)))
         return 0;
     const int32_t colonna = ColonnaSotto(d, n);
-    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna))))
+    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna)) ||
+                      InsertoAcciaio(d, d.Asta(colonna)) != UNI_none))
         return 0;
     const auto& a = d.Asta(c);
     auto w = Direzione(d, a);
@@ -205,11 +207,18 @@ int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
     return qualsiasi;
 }
 
+// The kinds whose beam's plate goes on into a brace's slot: through the
+// timber column (into this beam or into both), on the concrete column's
+// face, welded to the steel column's.
+bool PiastraPortaControvento(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_16 || k == UNI_UdfLE_14 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+}
+
 // The bracing or lattice member at node n that keeps the joint of kind k
 // at p from being designed (0: none): one no beam's plate carries, or one
-// this place's beam carries on a kind other than the plate through the
-// column (into this beam or into both) or on its face. A brace carried on
-// another beam's plate leaves this place free.
+// this place's beam carries on a kind whose plate does not reach it. A
+// brace carried on another beam's plate leaves this place free.
 int32_t ControventoNonPortato(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k)
 {
     for (int32_t i = 1; i <= d.NumAste; ++i) {
@@ -217,7 +226,7 @@ int32_t ControventoNonPortato(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         if (!AstaAlNodo(a, p.Nodo) || !a.ElemTrave || (a.TipoElemMetallico != 2 && a.TipoElemMetallico != 3))
             continue;
         const int32_t b = ProprietarioControvento(d, p.Nodo, i);
-        if (b == 0 || (b == p.Asta && !p.Base && k != UNI_UdfLE_01 && k != UNI_UdfLE_16 && k != UNI_UdfLE_14))
+        if (b == 0 || (b == p.Asta && !p.Base && !PiastraPortaControvento(k)))
             return i;
     }
     return 0;
@@ -650,11 +659,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     }
     // The braces this beam's plate carries: a joint of the beam alone
     // would leave their forces out, so a brace the plate cannot take
-    // refuses it with the brace's reason.
-    if (k == UNI_UdfLE_01 || k == UNI_UdfLE_16 || k == UNI_UdfLE_14) {
+    // refuses it with the brace's reason. The plate welded to a steel
+    // column brings their forces to its fillets too.
+    if (PiastraPortaControvento(k)) {
         std::vector<prg::TDatiUnioneLegno> gruppi;
         if (!ControventiUnioneLegno(d, p, v, gruppi, errore))
             return false;
+        if (v.GolaSaldatura > 0)
+            SaldaturaControventiUnioneLegno(d, p, gruppi, v);
     }
     u = v;
     return true;
@@ -1100,10 +1112,10 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
         errore = "L'asta " + std::to_string(asta) + " non è un controvento che arriva nel nodo";
         return false;
     }
-    // Only the plate through the timber column or on the concrete one's
-    // face goes on into a brace's slot; a lattice member's node is the
-    // girder's own.
-    if ((k != UNI_UdfLE_01 && k != UNI_UdfLE_16 && k != UNI_UdfLE_14) || d.Asta(asta).TipoElemMetallico == 3 ||
+    // Only the plate through the timber column, on the concrete one's
+    // face or welded to the steel one's goes on into a brace's slot; a
+    // lattice member's node is the girder's own.
+    if (!PiastraPortaControvento(k) || d.Asta(asta).TipoElemMetallico == 3 ||
         trave.Piastra != prg::TPiastraLegno::Interna) {
         errore = TestoControventoAlNodo(d, k, asta);
         return false;
@@ -1279,6 +1291,41 @@ bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, 
     gruppi = std::move(r);
     errore.clear();
     return true;
+}
+
+void SaldaturaControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                                     const std::vector<prg::TDatiUnioneLegno>& gruppi, prg::TDatiUnioneLegno& trave)
+{
+    trave.NSaldaturaControventi = trave.VSaldaturaControventi = trave.FacciaSaldatura = 0;
+    if (gruppi.empty() || p.Asta < 1 || p.Asta > d.NumAste || p.Supporto < 1 || p.Supporto > d.NumAste)
+        return;
+    // The plate's plane: the beam's horizontal direction from the node and
+    // the upright; the column's face across the beam half its depth along
+    // the beam from the node.
+    const auto u = DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    const double pu = std::hypot(u[0], u[1]);
+    const auto& colonna = d.Asta(p.Supporto);
+    if (!(pu > 0) || colonna.Tip <= 0 || colonna.Tip >= static_cast<int32_t>(d.Tipi.size()))
+        return;
+    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+    const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+    const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+    trave.FacciaSaldatura = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B) / 2;
+    const double kPi = 3.14159265358979323846;
+    for (const auto& g : gruppi) {
+        if (g.Controvento < 1 || g.Controvento > d.NumAste)
+            continue;
+        // The brace's axis at its slope in the plane; its axial force
+        // along it, its end shear square to it (the share across the plate
+        // counted in the plane too, on the safe side).
+        const auto w = DirezioneDalNodo(d, d.Asta(g.Controvento), p.Nodo);
+        const double orizzontale = std::abs(w[0] * u[0] + w[1] * u[1]) / pu, verticale = std::abs(w[2]);
+        const double l = std::hypot(orizzontale, verticale);
+        const double c = l > 0 ? orizzontale / l : 1, s = l > 0 ? verticale / l : 0;
+        const double N = g.F * std::cos(g.Alfa1 * kPi / 180), V = g.F * std::sin(g.Alfa1 * kPi / 180);
+        trave.NSaldaturaControventi += std::abs(N) * c + std::abs(V) * s;
+        trave.VSaldaturaControventi += std::abs(N) * s + std::abs(V) * c;
+    }
 }
 
 bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const prg::TDatiUnioneLegno& trave,

@@ -732,6 +732,151 @@ TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
     }
 }
 
+// On a steel column the beam's plate welded to the column's face goes on
+// into a timber brace's slot as through a timber column: the brace's own
+// group laid out alike, the fillets under the beam's forces and the
+// brace's, which act at the node (figures of
+// riferimenti/controvento_piastra_saldata.py); the column's local checks
+// left to the engineer with the brace's force; a lattice member and a
+// steel brace still refuse the node.
+TEST(UdfLegnoTipi, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& tr = d.Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st = {};
+        st.p.T13 = 2000;
+    }
+    // The column an open steel profile of the same outline.
+    TUdf_Dati_DimenTipo acciaio = d.Tipo(d.Asta(p->Supporto).Tip);
+    acciaio.Mater = 2;
+    acciaio.Prof.Forma = 2;
+    d.Tipi.push_back(acciaio);
+    d.Asta(p->Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d.Asta(c);
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    auto& n = d.Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto& tr = d.Asta(p->Asta);
+    const auto& altro = d.Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+    const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+    n.x = static_cast<float>(o.x + ux / l * 300), n.Y = static_cast<float>(o.Y + uy / l * 300);
+    n.z = static_cast<float>(o.z + 300);
+    const auto dopo = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(dopo.begin(), dopo.end(),
+                                [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Asta; });
+    ASSERT_NE(q, dopo.end());
+    ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_25);
+    std::string err;
+    prg::TDatiUnioneLegno solo, u;
+    // The beam alone first: the same place with the brace a plain beam.
+    b.TipoElemMetallico = 0;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, solo, err)) << err;
+    EXPECT_EQ(solo.NSaldaturaControventi, 0);
+    b.TipoElemMetallico = 2;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    std::vector<prg::TDatiUnioneLegno> gruppi;
+    ASSERT_TRUE(ControventiUnioneLegno(d, *q, u, gruppi, err)) << err;
+    ASSERT_EQ(gruppi.size(), 1u);
+    auto& g = gruppi[0];
+    EXPECT_EQ(g.Controvento, c);
+    // The brace's group as on the plate through a timber column.
+    EXPECT_DOUBLE_EQ(g.F, 15000);
+    EXPECT_NEAR(g.DistanzaForza, 299.71, 0.01);
+    EXPECT_NEAR(g.LiberoPiastra, 130.00, 0.01);
+    {
+        auto x = g;
+        const auto rg = ProgettaUnioneLegno(x);
+        EXPECT_TRUE(rg.Verificato()) << rg.Messaggio;
+        EXPECT_EQ(x.Righe, 2);
+        EXPECT_NEAR(rg.FRd, 19869.86, 0.01);
+    }
+    // Its 15 kN at 45 degrees: square to the face and along it, acting at
+    // the node 60 mm from the face (the column 120 deep along the beam).
+    EXPECT_NEAR(u.NSaldaturaControventi, 10606.60, 0.01);
+    EXPECT_NEAR(u.VSaldaturaControventi, 10606.60, 0.01);
+    EXPECT_DOUBLE_EQ(u.FacciaSaldatura, 60);
+    const auto rs = ProgettaUnioneLegno(solo);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(rs.SaldaturaCalcolata && r.SaldaturaCalcolata);
+    EXPECT_NEAR(rs.fwEd, 262.25, 0.01);
+    // The same layout (2 rows of 4, the fillets' middle 6 mm below the
+    // node), its fillets under both.
+    EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_EQ(u.PerRiga, 4);
+    EXPECT_NEAR(r.QuotaSaldatura, -6, 1e-9);
+    EXPECT_NEAR(r.MSaldaturaControventi, 700035.71, 0.01);
+    EXPECT_NEAR(r.fwEd, 355.54, 0.01);
+    EXPECT_NEAR(r.fwRd, 1168.29, 0.01);
+    const auto w = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const prg::TVerifica& v) {
+        return v.Nome == "Saldatura della piastra al supporto in acciaio";
+    });
+    ASSERT_NE(w, r.Verifiche.end());
+    EXPECT_NEAR(w->Rapporto(), 0.30433, 1e-5);
+    // Braces of 110 kN each way: the fillets of any layout fail, the
+    // joint is not verified.
+    {
+        auto forte = u;
+        forte.NSaldaturaControventi = forte.VSaldaturaControventi = 110000;
+        const auto f = prg::VerificaUnioneLegno(forte);
+        EXPECT_NEAR(f.fwEd, 1232.51, 0.01);
+        EXPECT_FALSE(f.Verificato());
+        const auto z = ProgettaUnioneLegno(forte);
+        EXPECT_FALSE(z.Verificato());
+        EXPECT_EQ(z.Messaggio.rfind("nessuna disposizione dei connettori verifica l'unione", 0), 0u) << z.Messaggio;
+    }
+    // The column's side left to the engineer, as without a brace.
+    prg::TDatiUnioneLegno v;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, v, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                       std::to_string(q->Supporto) + " sotto la piastra saldata sono da eseguire a parte");
+    // A hollow profile's plate (26) alike.
+    d.Tipi.back().Prof.Forma = 7;
+    {
+        const auto cave = PosizioniUnioniLegno(d);
+        const auto h = std::find_if(cave.begin(), cave.end(),
+                                    [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Asta; });
+        ASSERT_NE(h, cave.end());
+        ASSERT_EQ(h->Tipi.front(), UNI_UdfLE_26);
+        prg::TDatiUnioneLegno t;
+        ASSERT_TRUE(DatiUnioneLegno(d, *h, UNI_UdfLE_26, 0.8, prg::GammaMUnioniNtc, t, err)) << err;
+        EXPECT_NEAR(t.NSaldaturaControventi, 10606.60, 0.01);
+    }
+    d.Tipi.back().Prof.Forma = 2;
+    // A lattice member and a steel brace: the node refused by name.
+    b.TipoElemMetallico = 3;
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, v, err));
+    EXPECT_NE(err.find("l'asta " + std::to_string(c) + " della travatura reticolare arriva nel nodo"),
+              std::string::npos)
+        << err;
+    b.TipoElemMetallico = 2;
+    TUdf_Dati_DimenTipo ferro = d.Tipo(b.Tip);
+    ferro.Mater = 2;
+    d.Tipi.push_back(ferro);
+    b.Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, v, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_25, c));
+}
+
 TEST(UdfLegnoTipi, ProgettoDeiTipi)
 {
     TEdificio e;

@@ -173,6 +173,14 @@ struct TDatiUnioneLegno {
     // A brace's group on the plate of the joint kept before it in a list:
     // the brace's member (0: none), not a joint of its own.
     int Controvento = 0;
+    // The braces whose groups sit on this joint's plate welded to a steel
+    // face: their end forces at the node, where their axes meet the
+    // member's, in the plate's plane, split square to the face and along
+    // it (each share's size, added whatever the envelopes' senses), and
+    // the face's distance from the node. The fillets take them with the
+    // joint's own forces, their moment about the fillets' middle each
+    // share by its lever from the node (0: no brace on the plate).
+    double NSaldaturaControventi = 0, VSaldaturaControventi = 0, FacciaSaldatura = 0;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -244,6 +252,9 @@ struct TUnioneLegno : TEsitoProgetto {
     // on the most loaded end of the fillets and its design value.
     bool SaldaturaCalcolata = false;
     double LSaldatura = 0, fwEd = 0, fwRd = 0;
+    // With braces on the plate: the fillets' middle above (or below) the
+    // node and the braces' moment about it, added to the joint's.
+    double QuotaSaldatura = 0, MSaldaturaControventi = 0;
     // The inserted plate out of its plane at the support's face, whole
     // section (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.1(7)): the member's slot
     // wall pushes it over a contact length from the member's end

@@ -462,7 +462,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < 15; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -1039,6 +1039,130 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
                   nome + " (15.00 kN)");
     EXPECT_EQ(h.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
         << h.Tabella()->item(k, 5)->text().toStdString();
+}
+
+// On a steel column the beam's plate welded to its face carries the
+// brace's group as the plate through a timber column does: designed with
+// the beam, its fillets under the brace's forces too (figures of
+// ../riferimenti/controvento_piastra_saldata.py), the column's local
+// checks left to the engineer with the brace's force, the brace's sheet
+// through the DXF check, the report's weld line naming the braces' share,
+// kept and found again with it.
+TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& tr = d_->Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st = {};
+        st.p.T13 = 2000;
+    }
+    auto acciaio = d_->Tipo(d_->Asta(p->Supporto).Tip);
+    acciaio.Mater = 2;
+    acciaio.Prof.Forma = 2;
+    d_->Tipi.push_back(acciaio);
+    d_->Asta(p->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d_->NumAste && !c; ++i) {
+        const auto& a = d_->Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        auto& n = d_->Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(p->Nodo);
+        const auto& tr = d_->Asta(p->Asta);
+        const auto& altro = d_->Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+        const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+        n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
+    }
+    const std::string nome = "controvento " + std::to_string(c);
+    const auto riga = [&](const TFinestraUnioniLegno& f) {
+        for (int i = 0; i < static_cast<int>(f.Righe().size()); ++i)
+            if (f.Righe()[i].Posizione.Identificativo == p->Identificativo)
+                return i;
+        return -1;
+    };
+    const std::string saldatura = "Saldatura della piastra al supporto in acciaio: 0.304 / 1.00 = 0.304  verificata";
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        const int k = riga(f);
+        ASSERT_GE(k, 0);
+        ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_25);
+        ASSERT_EQ(f.Righe()[k].Controventi.size(), 1u);
+        f.Seleziona(k);
+        f.Progetta();
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+        ASSERT_TRUE(r.Controventi[0].Calcolato);
+        EXPECT_TRUE(r.Controventi[0].Esito.Verificato()) << r.Controventi[0].Esito.Messaggio;
+        EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
+        EXPECT_NEAR(r.Esito.fwEd, 355.54, 0.01);
+        EXPECT_FALSE(r.ConSupporto);
+        EXPECT_EQ(r.SupportoMancante, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                                          std::to_string(p->Supporto) +
+                                          " sotto la piastra saldata sono da eseguire a parte, con la forza del " +
+                                          nome + " (15.00 kN)");
+        EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0),
+                  0u)
+            << f.Tabella()->item(k, 5)->text().toStdString();
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        for (const std::string t : {saldatura, "CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra"})
+            EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        auto base = dxf.stem().string();
+        base = base.substr(0, base.rfind('_'));
+        const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
+        ASSERT_TRUE(fs::exists(foglio)) << foglio;
+        for (const auto& x : {dxf, foglio}) {
+            const auto esito = controllo_dxf::Controlla(x);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
+            }
+        }
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string x :
+             {std::string("con le forze dei controventi sulla piastra, applicate nel nodo: 10,61 kN ortogonali alla "
+                          "faccia, 10,61 kN lungo la faccia, a 60 mm dalla faccia e 6 mm dal centro dei cordoni: "
+                          "momento aggiunto 0,700 kNm"),
+              "Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della trave)",
+              "CONTROVENTO " + std::to_string(c) + " VERIFICATO"})
+            EXPECT_NE(t.find(x), std::string::npos) << x;
+        EXPECT_TRUE(f.Salva());
+    }
+    // Kept with the braces' share on its fillets, with the model and
+    // without.
+    for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(d_.get()), static_cast<const TUdf_Dati*>(nullptr)}) {
+        TFinestraUnioniLegno g(dir_, modello, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+        const int k = riga(g);
+        ASSERT_GE(k, 0);
+        const auto& r = g.Righe()[k];
+        EXPECT_NEAR(r.Dati.NSaldaturaControventi, 10606.60, 0.01);
+        EXPECT_NEAR(r.Dati.VSaldaturaControventi, 10606.60, 0.01);
+        EXPECT_DOUBLE_EQ(r.Dati.FacciaSaldatura, 60);
+        EXPECT_NEAR(r.Esito.fwEd, 355.54, 0.01);
+        ASSERT_EQ(r.Controventi.size(), 1u);
+        EXPECT_TRUE(r.Controventi[0].Calcolato);
+        g.Seleziona(k);
+        EXPECT_NE(g.Dettaglio()->toPlainText().toStdString().find(saldatura), std::string::npos);
+    }
 }
 
 } // namespace udf_ui_controvento
