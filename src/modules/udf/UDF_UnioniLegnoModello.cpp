@@ -167,6 +167,43 @@ int32_t ColonnaSotto(const TUdf_Dati& d, int32_t n)
     return 0;
 }
 
+// The timber column rising from node n on a timber beam running on
+// through the node under it, where neither a column below nor a concrete
+// plinth carries it (the place of UNI_UdfLE_17): 0 where none.
+int32_t ColonnaSuTraveLegno(const TUdf_Dati& d, int32_t n)
+{
+    if (ColonnaSotto(d, n) || ClsPlinto(d, d.TipoPlintoNodo(n)) != 0)
+        return 0;
+    std::vector<int32_t> aste;
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (AstaAlNodo(d.Asta(i), n))
+            aste.push_back(i);
+    bool trave = false;
+    for (int32_t s : aste)
+        for (int32_t t : aste)
+            trave = trave || (s < t && TraveLegno(d, d.Asta(s)) && TraveLegno(d, d.Asta(t)) &&
+                              Allineate(d, d.Asta(s), d.Asta(t)));
+    if (!trave)
+        return 0;
+    for (int32_t c : aste) {
+        const auto& a = d.Asta(c);
+        if (ColonnaLegno(d, a) && d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z)
+            return c;
+    }
+    return 0;
+}
+
+// The unit plan direction of a column's inserted plate at its foot: along
+// its larger side (its depth H lies along its axis rotation, B square to
+// it).
+std::array<double, 3> PianoPiastraColonna(const TUdf_Dati& d, int32_t n, int32_t colonna)
+{
+    const auto col = d.CopiaDatiAsta(n, colonna, false);
+    const auto& t = d.Tipo(d.Asta(colonna).Tip);
+    const double a = (col.RotAsse + (t.H >= t.B ? 0.0 : 90.0)) * 3.14159265358979323846 / 180;
+    return {std::cos(a), std::sin(a), 0};
+}
+
 // The timber beam whose plate carries brace c at node n (0: none): a
 // timber brace meeting a timber beam's end on a timber column (the plate
 // through it), a concrete one (the plate on its face) or a steel one that
@@ -179,15 +216,19 @@ int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
 {
     if (c < 1 || c > d.NumAste || d.Asta(c).TipoElemMetallico != 2 || !Legno(d, d.Asta(c)))
         return 0;
-    const int32_t colonna = ColonnaSotto(d, n);
-    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna)) ||
-                      InsertoAcciaio(d, d.Asta(colonna)) != UNI_none))
-        return 0;
     const auto& a = d.Asta(c);
     auto w = Direzione(d, a);
     if (a.Nof == n)
         for (double& x : w)
             x = -x;
+    // At a timber column's foot on a timber beam the column's plate, along
+    // its larger side, carries a brace rising from the node in that plane.
+    if (const int32_t piede = ColonnaSuTraveLegno(d, n))
+        return w[2] > 1e-9 && NelPianoVerticale(PianoPiastraColonna(d, n, piede), w) ? piede : 0;
+    const int32_t colonna = ColonnaSotto(d, n);
+    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna)) ||
+                      InsertoAcciaio(d, d.Asta(colonna)) != UNI_none))
+        return 0;
     int32_t qualsiasi = 0;
     for (int32_t b = 1; b <= d.NumAste; ++b) {
         const auto& t = d.Asta(b);
@@ -226,7 +267,7 @@ int32_t ControventoNonPortato(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         if (!AstaAlNodo(a, p.Nodo) || !a.ElemTrave || (a.TipoElemMetallico != 2 && a.TipoElemMetallico != 3))
             continue;
         const int32_t b = ProprietarioControvento(d, p.Nodo, i);
-        if (b == 0 || (b == p.Asta && !p.Base && !PiastraPortaControvento(k)))
+        if (b == 0 || (b == p.Asta && (p.Base ? k != UNI_UdfLE_17 : !PiastraPortaControvento(k))))
             return i;
     }
     return 0;
@@ -661,7 +702,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // would leave their forces out, so a brace the plate cannot take
     // refuses it with the brace's reason. The plate welded to a steel
     // column brings their forces to its fillets too.
-    if (PiastraPortaControvento(k)) {
+    if (PiastraPortaControvento(k) || k == UNI_UdfLE_17) {
         std::vector<prg::TDatiUnioneLegno> gruppi;
         if (!ControventiUnioneLegno(d, p, v, gruppi, errore))
             return false;
@@ -1115,28 +1156,40 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     // Only the plate through the timber column, on the concrete one's
     // face or welded to the steel one's goes on into a brace's slot; a
     // lattice member's node is the girder's own.
-    if (!PiastraPortaControvento(k) || d.Asta(asta).TipoElemMetallico == 3 ||
+    // At a column's foot only the plate slotted into the column goes on
+    // into a brace rising from the node.
+    const bool piede = k == UNI_UdfLE_17 && p.Base;
+    if ((!PiastraPortaControvento(k) && !piede) || d.Asta(asta).TipoElemMetallico == 3 ||
         trave.Piastra != prg::TPiastraLegno::Interna) {
         errore = TestoControventoAlNodo(d, k, asta);
         return false;
     }
     const auto& a = d.Asta(asta);
-    // The plate stands in the beam's vertical plane: a brace out of it
-    // (beyond 2 degrees) cannot take the plate into its slot.
+    // The plate stands in the beam's vertical plane (a column's along its
+    // larger side): a brace out of it (beyond 2 degrees) cannot take the
+    // plate into its slot.
     if (p.Asta >= 1 && p.Asta <= d.NumAste) {
-        const auto u = Direzione(d, d.Asta(p.Asta)), w = Direzione(d, a);
+        const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : Direzione(d, d.Asta(p.Asta));
+        const auto w = Direzione(d, a);
         const double piano = std::hypot(u[0], u[1]);
         if (!(piano > 0) || std::abs(u[0] * w[1] - u[1] * w[0]) / piano > std::sin(2 * 3.14159265358979323846 / 180)) {
             errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-                     std::to_string(asta) + " non sta nel piano della piastra della trave " + std::to_string(p.Asta) +
+                     std::to_string(asta) + " non sta nel piano della piastra della " +
+                     (piede ? "colonna " : "trave ") + std::to_string(p.Asta) +
                      ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte";
+            return false;
+        }
+        // A brace going down from a column's foot has no plate to reach.
+        if (piede && !(DirezioneDalNodo(d, a, p.Nodo)[2] > 1e-9)) {
+            errore = TestoControventoAlNodo(d, k, asta);
             return false;
         }
     }
     // A brace in the plane of two beams goes on the plate of one of them.
     if (const int32_t b = ProprietarioControvento(d, p.Nodo, asta); b != 0 && b != p.Asta) {
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\": il controvento " + std::to_string(asta) +
-                 " è collegato sulla piastra della trave " + std::to_string(b);
+                 " è collegato sulla piastra " + (d.Asta(b).ElemTrave ? "della trave " : "della colonna ") +
+                 std::to_string(b);
         return false;
     }
     checkdata::TMaterialeLegnoVerifica legno;
@@ -1204,32 +1257,50 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
     const bool tipoColonna = colonna.Tip > 0 && colonna.Tip < static_cast<int32_t>(d.Tipi.size()) &&
                              d.Tipo(colonna.Tip).B > 0 && d.Tipo(colonna.Tip).H > 0;
     const auto& ta = d.Tipo(d.Asta(asta).Tip);
+    // At a column's foot on a beam the plate is the column's, along its
+    // larger side; the beam under it the support.
+    const bool piede = p.Base && !d.Asta(p.Asta).ElemTrave;
     if (!tipoColonna || !(ta.H > 0) || !(tb.H > 0)) {
-        errore = nonApplicabile + "sezione della colonna " + std::to_string(p.Supporto) + ", della trave " +
+        errore = nonApplicabile + (piede ? "sezione della trave " : "sezione della colonna ") +
+                 std::to_string(p.Supporto) + (piede ? ", della colonna " : ", della trave ") +
                  std::to_string(p.Asta) + " o del controvento " + std::to_string(asta) + " non definita";
         return false;
     }
     // The plate's plane: the beam's horizontal direction from the node
-    // and the upright.
-    const auto u = DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    // (the column's plate's) and the upright.
+    const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
     const double pu = std::hypot(u[0], u[1]);
     const double ex = u[0] / pu, ey = u[1] / pu;
     const auto nelPiano = [&](const std::array<double, 3>& w) {
         return TPunto2{w[0] * ex + w[1] * ey, w[2]};
     };
-    // The column's depth along the beam, as the beam's lever takes it.
-    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
-    const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
-    const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
-    const double c = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B);
-    // What the plate meets in its plane: the column's core across the
-    // beam's depth, then each member at the node in that plane.
     struct TOstacolo {
         std::vector<TPunto2> Poli;
         int32_t Asta;
     };
-    std::vector<TOstacolo> ostacoli{{{{-c / 2, -5 * tb.H}, {c / 2, -5 * tb.H}, {c / 2, 5 * tb.H}, {-c / 2, 5 * tb.H}},
-                                     p.Supporto}};
+    std::vector<TOstacolo> ostacoli;
+    double c = 0;
+    if (piede) {
+        // The column's width in the plane is its larger side; the beam
+        // under it, across the plane, its section there (along the plane
+        // its two members' strips, below).
+        c = 10.0 * std::max(tb.B, tb.H);
+        const auto& ts = d.Tipo(colonna.Tip);
+        if (!NelPianoVerticale(u, Direzione(d, colonna)))
+            ostacoli.push_back({{{-5 * ts.B, -5 * ts.H}, {5 * ts.B, -5 * ts.H}, {5 * ts.B, 5 * ts.H},
+                                 {-5 * ts.B, 5 * ts.H}},
+                                p.Supporto});
+    } else {
+        // The column's depth along the beam, as the beam's lever takes it;
+        // what the plate meets in its plane: the column's core across the
+        // beam's depth, then each member at the node in that plane.
+        const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        c = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B);
+        ostacoli.push_back(
+            {{{-c / 2, -5 * tb.H}, {c / 2, -5 * tb.H}, {c / 2, 5 * tb.H}, {-c / 2, 5 * tb.H}}, p.Supporto});
+    }
     for (int32_t i = 1; i <= d.NumAste; ++i) {
         const auto& a = d.Asta(i);
         if (i == asta || !AstaAlNodo(a, p.Nodo) || a.Tip <= 0 || a.Tip >= static_cast<int32_t>(d.Tipi.size()))
@@ -1278,7 +1349,7 @@ bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, 
                             std::vector<prg::TDatiUnioneLegno>& gruppi, std::string& errore)
 {
     std::vector<prg::TDatiUnioneLegno> r;
-    if (!p.Base && p.Asta >= 1 && p.Asta <= d.NumAste)
+    if ((!p.Base || trave.TipoUnione == UNI_UdfLE_17) && p.Asta >= 1 && p.Asta <= d.NumAste)
         for (int32_t i = 1; i <= d.NumAste; ++i) {
             if (!AstaAlNodo(d.Asta(i), p.Nodo) || ProprietarioControvento(d, p.Nodo, i) != p.Asta)
                 continue;

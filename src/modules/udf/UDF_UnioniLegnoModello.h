@@ -68,7 +68,11 @@
 // column then left to the engineer with the brace's force too), welded
 // to a steel one's face (UNI_UdfLE_25, _26, the fillets taking the
 // braces' forces with the beam's; the column's local checks left to the
-// engineer with them). No other
+// engineer with them). At a timber column's foot on a timber beam running
+// on under it, a timber brace rising from the node in the plane of the
+// column's slotted plate (along its larger side) goes on that plate
+// (UNI_UdfLE_17, the plate's fixing into the beam left to the engineer
+// with the brace's force too). No other
 // kind carries the force of a bracing member, nor any that of a lattice
 // girder's member: a joint at a node such a member meets is refused with
 // the reason, naming the member, unless the member goes on another beam's
@@ -207,7 +211,9 @@ progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
 
 // A timber brace's own dowel group on the beam's plate (`trave`, of
 // DatiUnioneLegno at p) when the kind carries it: the plate of
-// UNI_UdfLE_01, _14, _16, _25 or _26 runs on into a slot in the brace, the beam's dowels
+// UNI_UdfLE_01, _14, _16, _25 or _26 (at a column's foot the column's
+// plate of UNI_UdfLE_17, for a brace rising from the node along the
+// column's larger side) runs on into a slot in the brace, the beam's dowels
 // through it, the brace's end force from its envelope at the node (its
 // larger axial force of either sign, its larger resultant shear, daN to
 // N, at their angle to its grain); laid out by ProgettaUnioneLegno, the

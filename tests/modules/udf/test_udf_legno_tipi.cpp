@@ -877,6 +877,136 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
     EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_25, c));
 }
 
+// At a timber column's foot on a timber beam running on under it the
+// plate slotted into the column (17) goes on into a timber brace rising
+// from the node in the plate's plane, along the column's larger side: the
+// brace's own group cut clear of the column and of the beam below
+// (riferimenti/controvento_piede_colonna.py), laid out as on a beam's
+// plate; the plate's fixing into the beam left to the engineer; the
+// angles (18) and the socket (21), a brace going down and one out of the
+// plate's plane still refuse the column's foot by name.
+TEST(UdfLegnoTipi, ControventoAlPiedeDellaColonnaSuTrave)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    // A column's foot with a beam ending across the one under it.
+    int32_t c = 0;
+    const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        if (!x.Base || std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_17) == x.Tipi.end())
+            return false;
+        const auto& t = d.Asta(x.Supporto);
+        const double tx = d.Nodo(t.Nof).x - d.Nodo(t.Noi).x, ty = d.Nodo(t.Nof).Y - d.Nodo(t.Noi).Y;
+        for (int32_t i = 1; i <= d.NumAste; ++i) {
+            const auto& a = d.Asta(i);
+            const double ax = d.Nodo(a.Nof).x - d.Nodo(a.Noi).x, ay = d.Nodo(a.Nof).Y - d.Nodo(a.Noi).Y;
+            if (a.ElemTrave && (a.Noi == x.Nodo || a.Nof == x.Nodo) && std::abs(ax * tx + ay * ty) < 1e-6) {
+                c = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(p, pos.end());
+    ASSERT_GT(c, 0);
+    {
+        auto& col = d.Asta(p->Asta);
+        auto& st = col.Noi == p->Nodo ? col.NiSoll : col.NfSoll;
+        st = {};
+        st.p.T13 = 500;
+        st.n.N = -3000;
+    }
+    auto& b = d.Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    // The column's larger side (24 of 12 x 24) along its axis rotation.
+    const auto col = d.CopiaDatiAsta(p->Nodo, p->Asta, false);
+    const double fi = col.RotAsse * 3.14159265358979323846 / 180, ex = std::cos(fi), ey = std::sin(fi);
+    auto& n = d.Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto metti = [&](double lungo, double su, double fuori) {
+        n.x = static_cast<float>(o.x + ex * lungo - ey * fuori);
+        n.Y = static_cast<float>(o.Y + ey * lungo + ex * fuori);
+        n.z = static_cast<float>(o.z + su);
+    };
+    metti(300, 300, 0);
+    std::string err;
+    prg::TDatiUnioneLegno u, g;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    std::vector<prg::TDatiUnioneLegno> gruppi;
+    ASSERT_TRUE(ControventiUnioneLegno(d, *p, u, gruppi, err)) << err;
+    ASSERT_EQ(gruppi.size(), 1u);
+    EXPECT_EQ(gruppi[0].Controvento, c);
+    EXPECT_DOUBLE_EQ(gruppi[0].F, 15000);
+    EXPECT_NEAR(gruppi[0].DistanzaForza, 299.71, 0.01);
+    EXPECT_NEAR(gruppi[0].LiberoPiastra, 130.00, 0.01);
+    EXPECT_DOUBLE_EQ(gruppi[0].CompressionePiastra, 8000);
+    {
+        auto x = gruppi[0];
+        AllineaControventoUnioneLegno(u, x);
+        const auto r = ProgettaUnioneLegno(x);
+        EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+        EXPECT_EQ(x.Righe, 2);
+        EXPECT_EQ(x.PerRiga, 1);
+        EXPECT_NEAR(r.FRd, 19869.86, 0.01);
+        EXPECT_NEAR(r.NbRdPiastra, 170003.13, 0.01);
+    }
+    // The beam under the column across the plate's plane, then along it
+    // (the column turned a quarter, the brace with it): the column sets
+    // the same cut.
+    {
+        const auto& t = d.Asta(p->Supporto);
+        const double tx = d.Nodo(t.Nof).x - d.Nodo(t.Noi).x, ty = d.Nodo(t.Nof).Y - d.Nodo(t.Noi).Y;
+        ASSERT_LT(std::abs(tx * ex + ty * ey), 1e-6);
+        TSagomaControventoLegno l;
+        ASSERT_TRUE(SagomaControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, l, err)) << err;
+        EXPECT_EQ(l.Ostacolo, p->Asta);
+        const auto tipo = d.Asta(p->Asta).Tip;
+        auto girata = d.Tipo(tipo);
+        girata.Ang += 90;
+        d.Tipi.push_back(girata);
+        d.Asta(p->Asta).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+        const double f2 = d.CopiaDatiAsta(p->Nodo, p->Asta, false).RotAsse * 3.14159265358979323846 / 180;
+        const double gx = std::cos(f2), gy = std::sin(f2);
+        ASSERT_GT(std::abs(tx * gx + ty * gy), 1);
+        n.x = static_cast<float>(o.x + gx * 300), n.Y = static_cast<float>(o.Y + gy * 300);
+        ASSERT_TRUE(SagomaControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, l, err)) << err;
+        EXPECT_NEAR(l.Taglio, 299.71, 0.01);
+        EXPECT_NEAR(l.Libero, 130.00, 0.01);
+        d.Asta(p->Asta).Tip = tipo;
+        metti(300, 300, 0);
+    }
+    // The column's own group as without the brace; its plate's fixing into
+    // the beam left to the engineer.
+    EXPECT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    prg::TDatiUnioneLegno v;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *p, u, v, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in legno " +
+                       std::to_string(p->Supporto) +
+                       " sotto la colonna e le verifiche locali della trave sono da eseguire a parte");
+    // The angles and the socket carry no brace.
+    for (const auto k : {UNI_UdfLE_18, UNI_UdfLE_21}) {
+        EXPECT_FALSE(DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, g, err)) << int(k);
+        EXPECT_EQ(err, TestoNodoAlControvento(k, c)) << int(k);
+    }
+    // Going down from the node, or 10 degrees out of the plate's plane: the
+    // column's foot refused by name.
+    metti(300, -300, 0);
+    EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, g, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_17, c));
+    metti(300, 300, 300 * std::tan(10 * 3.14159265358979323846 / 180));
+    EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, g, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_17, c));
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, u, g, err));
+    EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_17) + "\" non applicabile: il controvento " +
+                       std::to_string(c) + " non sta nel piano della piastra della colonna " +
+                       std::to_string(p->Asta) +
+                       ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte");
+}
+
 TEST(UdfLegnoTipi, ProgettoDeiTipi)
 {
     TEdificio e;

@@ -1165,4 +1165,106 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
     }
 }
 
+// A brace rising from a timber column's foot on a timber beam, in the
+// plane of the column's slotted plate (17): its group designed with the
+// column's, the plate's fixing into the beam said with the brace's
+// force, the brace's sheet through the DXF check, reported on the
+// column's plate, kept and found again.
+TEST_F(FinestraUnioniLegno, ControventoAlPiedeDellaColonnaSuTrave)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    int32_t c = 0;
+    const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        if (!x.Base || x.Tipi.empty() || x.Tipi.front() != UNI_UdfLE_17)
+            return false;
+        const auto& t = d_->Asta(x.Supporto);
+        const double tx = d_->Nodo(t.Nof).x - d_->Nodo(t.Noi).x, ty = d_->Nodo(t.Nof).Y - d_->Nodo(t.Noi).Y;
+        for (int32_t i = 1; i <= d_->NumAste; ++i) {
+            const auto& a = d_->Asta(i);
+            const double ax = d_->Nodo(a.Nof).x - d_->Nodo(a.Noi).x, ay = d_->Nodo(a.Nof).Y - d_->Nodo(a.Noi).Y;
+            if (a.ElemTrave && (a.Noi == x.Nodo || a.Nof == x.Nodo) && std::abs(ax * tx + ay * ty) < 1e-6) {
+                c = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& col = d_->Asta(p->Asta);
+        auto& st = col.Noi == p->Nodo ? col.NiSoll : col.NfSoll;
+        st = {};
+        st.p.T13 = 500;
+        st.n.N = -3000;
+    }
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        const double fi = d_->CopiaDatiAsta(p->Nodo, p->Asta, false).RotAsse * 3.14159265358979323846 / 180;
+        auto& n = d_->Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(p->Nodo);
+        n.x = o.x + std::cos(fi) * 300, n.Y = o.Y + std::sin(fi) * 300, n.z = o.z + 300;
+    }
+    const std::string nome = "controvento " + std::to_string(c);
+    const auto riga = [&](const TFinestraUnioniLegno& f) {
+        for (int i = 0; i < static_cast<int>(f.Righe().size()); ++i)
+            if (f.Righe()[i].Posizione.Identificativo == p->Identificativo)
+                return i;
+        return -1;
+    };
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        const int k = riga(f);
+        ASSERT_GE(k, 0);
+        ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_17);
+        ASSERT_EQ(f.Righe()[k].Controventi.size(), 1u);
+        f.Seleziona(k);
+        f.Progetta();
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+        ASSERT_TRUE(r.Controventi[0].Calcolato);
+        EXPECT_TRUE(r.Controventi[0].Esito.Verificato()) << r.Controventi[0].Esito.Messaggio;
+        EXPECT_NEAR(r.Controventi[0].Dati.DistanzaForza, 299.71, 0.01);
+        EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
+        EXPECT_EQ(r.SupportoMancante, "Lato del supporto non progettato: il fissaggio della piastra alla trave in legno " +
+                                          std::to_string(p->Supporto) +
+                                          " sotto la colonna e le verifiche locali della trave sono da eseguire a "
+                                          "parte, con la forza del " +
+                                          nome + " (15.00 kN)");
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        auto base = dxf.stem().string();
+        base = base.substr(0, base.rfind('_'));
+        const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
+        ASSERT_TRUE(fs::exists(foglio)) << foglio;
+        for (const auto& x : {dxf, foglio}) {
+            const auto esito = controllo_dxf::Controlla(x);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
+            }
+        }
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string x : {"Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della colonna)",
+                                    "CONTROVENTO " + std::to_string(c) + " VERIFICATO"})
+            EXPECT_NE(t.find(x), std::string::npos) << x;
+        EXPECT_TRUE(f.Salva());
+    }
+    TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+    const int k = riga(g);
+    ASSERT_GE(k, 0);
+    const auto& r = g.Righe()[k];
+    ASSERT_EQ(r.Controventi.size(), 1u);
+    EXPECT_TRUE(r.Controventi[0].Calcolato);
+    EXPECT_EQ(r.Controventi[0].Dati.Controvento, c);
+    EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
+}
+
 } // namespace udf_ui_controvento
