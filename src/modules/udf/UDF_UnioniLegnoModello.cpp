@@ -1345,6 +1345,106 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
     return true;
 }
 
+bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
+                              const prg::TUnioneLegno& esito,
+                              const std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>>& controventi,
+                              prg::TProspettoNodoLegno& v)
+{
+    v = {};
+    const auto k = static_cast<TEnumUnioni>(trave.TipoUnione);
+    const bool piede = k == UNI_UdfLE_17 && p.Base;
+    const auto valido = [&](int32_t i) {
+        return i >= 1 && i <= d.NumAste && d.Asta(i).Tip > 0 && d.Asta(i).Tip < static_cast<int32_t>(d.Tipi.size()) &&
+               d.Tipo(d.Asta(i).Tip).B > 0 && d.Tipo(d.Asta(i).Tip).H > 0;
+    };
+    if ((!PiastraPortaControvento(k) && !piede) || !valido(p.Asta) || !valido(p.Supporto) || controventi.empty())
+        return false;
+    const auto& tb = d.Tipo(d.Asta(p.Asta).Tip);
+    const auto& ts = d.Tipo(d.Asta(p.Supporto).Tip);
+    // The plate's plane, as its outline takes it: the beam's horizontal
+    // direction from the node (the column's larger side at its foot).
+    const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    const double pu = std::hypot(u[0], u[1]);
+    if (!(pu > 0))
+        return false;
+    const auto nelPiano = [&](const std::array<double, 3>& w) {
+        const TPunto2 q{(w[0] * u[0] + w[1] * u[1]) / pu, w[2]};
+        const double l = std::hypot(q[0], q[1]);
+        return l > 0 ? TPunto2{q[0] / l, q[1] / l} : TPunto2{1, 0};
+    };
+    // The columns' width in the plane and where the beams' ends stand:
+    // at a column, GiocoUnioneLegno clear of its face; at a column's foot
+    // the column GiocoUnioneLegno above the beam's top.
+    double c = 0, travi = 0;
+    if (piede) {
+        c = 10.0 * std::max(tb.B, tb.H);
+        if (!NelPianoVerticale(u, Direzione(d, d.Asta(p.Supporto))))
+            v.Nucleo = {-5 * ts.B, 5 * ts.B, -5 * ts.H, 5 * ts.H};
+    } else {
+        const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        c = 10.0 * (dritta ? ts.H : ts.B);
+        travi = c / 2 + GiocoUnioneLegno;
+        v.Nucleo = {-c / 2, c / 2, -5 * tb.H, 5 * tb.H};
+        // On a concrete or a steel column the plate is fixed to its face.
+        if (k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
+            v.Faccia = c / 2;
+    }
+    const auto taglio = [&](int32_t i) {
+        for (const auto& [g, e] : controventi)
+            if (g.Controvento == i)
+                return g.DistanzaForza;
+        return -1.0;
+    };
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!AstaAlNodo(a, p.Nodo) || !valido(i))
+            continue;
+        const auto w = DirezioneDalNodo(d, a, p.Nodo);
+        if (std::hypot(w[0], w[1]) >= 1e-9 && !NelPianoVerticale(u, w))
+            continue;
+        prg::TMembroProspettoLegno m;
+        const auto q = nelPiano(w);
+        m.Asse = {q[0], q[1]};
+        m.Larghezza = a.ElemTrave ? 10.0 * d.Tipo(a.Tip).H : c;
+        const double t = taglio(i);
+        m.Inizio = t >= 0                       ? t
+                   : piede && i == p.Asta       ? 10.0 * ts.H / 2 + GiocoUnioneLegno
+                   : a.ElemTrave && !piede && a.TipoElemMetallico != 2 ? travi
+                                                                        : 0;
+        m.Fine = std::min(LunghezzaAsta(d, a), m.Inizio + 500);
+        m.Nome = (!a.ElemTrave ? "Colonna " : a.TipoElemMetallico == 2 ? "Controvento " : "Trave ") + std::to_string(i);
+        v.Membri.push_back(m);
+    }
+    // The joint's own group on its member's end, then each brace's.
+    prg::TGruppoProspettoLegno g;
+    const auto qa = piede ? TPunto2{0, 1} : nelPiano(DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo));
+    const double inizio = piede ? 10.0 * ts.H / 2 + GiocoUnioneLegno : travi;
+    g.Asse = {qa[0], qa[1]};
+    g.Origine = {qa[0] * inizio, qa[1] * inizio};
+    g.Altezza = trave.h1 > 0 ? trave.h1 : 10.0 * tb.H;
+    g.Dati = trave;
+    g.Esito = esito;
+    g.Nome = (piede ? "Colonna " : "Trave ") + std::to_string(p.Asta);
+    v.Gruppi.push_back(g);
+    for (const auto& [b, e] : controventi) {
+        if (b.Controvento < 1 || b.Controvento > d.NumAste || !e.Progettato)
+            continue;
+        const auto qb = nelPiano(DirezioneDalNodo(d, d.Asta(b.Controvento), p.Nodo));
+        prg::TGruppoProspettoLegno h;
+        h.Asse = {qb[0], qb[1]};
+        h.Origine = {qb[0] * b.DistanzaForza, qb[1] * b.DistanzaForza};
+        h.Altezza = b.h1;
+        h.Dati = b;
+        h.Esito = e;
+        h.Nome = "Controvento " + std::to_string(b.Controvento);
+        v.Gruppi.push_back(h);
+    }
+    v.Titolo = p.Identificativo + ": nodo nel piano della piastra";
+    return v.Gruppi.size() > 1;
+}
+
 bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
                             std::vector<prg::TDatiUnioneLegno>& gruppi, std::string& errore)
 {

@@ -80,6 +80,7 @@
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/udf/UDF_unioni3dVar.h"
@@ -257,6 +258,20 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
 bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                             const progettisti::TDatiUnioneLegno& trave,
                             std::vector<progettisti::TDatiUnioneLegno>& gruppi, std::string& errore);
+
+// The node of the joint `trave` (of DatiUnioneLegno at p, its group laid
+// out as `esito`) seen in the plane of its plate with the braces' groups
+// on it (`controventi`, laid out): the members in that plane (the joint's
+// beam from its end clear of the column, each brace from its cut, the
+// columns and other members from the node, up to 500 mm), the column's
+// core (at a column's foot the beam's section across the plane), the
+// groups on their members' ends. False (nothing to draw) for a kind whose
+// plate carries no brace or without a brace's group designed.
+bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                              const progettisti::TDatiUnioneLegno& trave, const progettisti::TUnioneLegno& esito,
+                              const std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>>&
+                                  controventi,
+                              progettisti::TProspettoNodoLegno& v);
 
 // The braces' groups (`gruppi`, of ControventiUnioneLegno) on the plate of
 // `trave` welded to a steel column's face (UNI_UdfLE_25, _26): their end

@@ -844,6 +844,29 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
         EXPECT_FALSE(z.Verificato());
         EXPECT_EQ(z.Messaggio.rfind("nessuna disposizione dei connettori verifica l'unione", 0), 0u) << z.Messaggio;
     }
+    // The node in the plate's plane: the beam from its end 10 mm clear of
+    // the column's face, the brace from its cut, the plate fixed to the
+    // face; the beam's group on the beam's end, the brace's on its cut.
+    {
+        auto x = g;
+        const auto rg = ProgettaUnioneLegno(x);
+        prg::TProspettoNodoLegno pn;
+        ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *q, u, r, {{x, rg}}, pn));
+        EXPECT_DOUBLE_EQ(pn.Faccia, 60);
+        ASSERT_EQ(pn.Gruppi.size(), 2u);
+        EXPECT_NEAR(pn.Gruppi[0].Origine[0], 70, 1e-9);
+        EXPECT_NEAR(pn.Gruppi[0].Origine[1], 0, 1e-9);
+        EXPECT_NEAR(pn.Gruppi[1].Origine[0], 211.92, 0.01);
+        EXPECT_NEAR(pn.Gruppi[1].Origine[1], 211.92, 0.01);
+        EXPECT_EQ(pn.Gruppi[1].Nome, "Controvento " + std::to_string(c));
+        const auto m = std::find_if(pn.Membri.begin(), pn.Membri.end(),
+                                    [&](const auto& y) { return y.Nome == "Trave " + std::to_string(p->Asta); });
+        ASSERT_NE(m, pn.Membri.end());
+        EXPECT_DOUBLE_EQ(m->Inizio, 70);
+        EXPECT_DOUBLE_EQ(m->Larghezza, 240);
+        // Without a brace's group nothing to draw.
+        EXPECT_FALSE(ProspettoNodoUnioneLegno(d, *q, u, r, {}, pn));
+    }
     // The column's side left to the engineer, as without a brace.
     prg::TDatiUnioneLegno v;
     EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, v, err));

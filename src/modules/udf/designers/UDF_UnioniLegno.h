@@ -8,6 +8,7 @@
 // in N/mm², angles in degrees. For a screw d is its effective diameter
 // (1.1 times the root diameter when the thread lies in the shear plane).
 // A steel plate's hole is taken within the tolerance of a thin plate.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -344,6 +345,47 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro = "trave",
                           const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {});
+
+// The node seen in the plane of a joint's inserted plate that carries
+// more than one group (a beam's and its braces'): x along the plate's
+// plan direction from the node, z up, mm. Each member meeting the node in
+// that plane a strip `Larghezza` wide along its unit axis `Asse` from
+// `Inizio` to `Fine` (from the node; a member cut for its group starts at
+// its end), named; the column's core a rectangle about the node; each
+// group laid out on its member: its origin the member's end on its axis,
+// its axis away from the node, its member's depth `Altezza` (the rows
+// from its upper edge, on the left of the axis), its data and outcome.
+struct TMembroProspettoLegno {
+    std::array<double, 2> Asse{1, 0};
+    double Inizio = 0, Fine = 0, Larghezza = 0;
+    std::string Nome;
+};
+struct TGruppoProspettoLegno {
+    std::array<double, 2> Origine{0, 0}, Asse{1, 0};
+    double Altezza = 0;
+    TDatiUnioneLegno Dati;
+    TUnioneLegno Esito;
+    std::string Nome;
+};
+struct TProspettoNodoLegno {
+    std::vector<TMembroProspettoLegno> Membri;
+    // The column's core: x from Nucleo[0] to Nucleo[1], z from Nucleo[2]
+    // to Nucleo[3] (none when all zero).
+    std::array<double, 4> Nucleo{0, 0, 0, 0};
+    std::vector<TGruppoProspettoLegno> Gruppi;
+    std::string Titolo;
+    // The support's face the plate is fixed to (x, from the node; below 0:
+    // the plate runs on to the node, through the support).
+    double Faccia = -1;
+};
+// The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
+// the members' outlines, the plate's outline (the convex hull of the
+// node, of the joint's own group's plate from the node and of each
+// brace's from its cut, short of the support's face where it is fixed
+// there), each group's holes and name, the node.
+// None without a designed group.
+std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesystem::path& nome,
+                                                             const TProspettoNodoLegno& v);
 
 // The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
 // member 2, the fasteners' holes and the chains of their spacings and

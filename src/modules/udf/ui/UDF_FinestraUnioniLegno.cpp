@@ -992,7 +992,21 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
             if (!f.empty())
                 scritti += "; controvento " + n + ": " + f.front().string();
         }
-    if (ec || fogli.empty() || !controventi ||
+    // The node in the plate's plane with every group on it, where braces
+    // go on the plate and the model gives its members.
+    std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>> gruppi;
+    for (const auto& c : r.Controventi)
+        if (c.Calcolato && c.Esito.Progettato)
+            gruppi.emplace_back(c.Dati, c.Esito);
+    prg::TProspettoNodoLegno prospetto;
+    bool nodo = true;
+    if (dati_ && !gruppi.empty() && ProspettoNodoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Esito, gruppi, prospetto)) {
+        const auto f = prg::DisegnaProspettoNodoLegno(base.string() + "_nodo", prospetto);
+        nodo = !f.empty();
+        if (!f.empty())
+            scritti += "; nodo in prospetto: " + f.front().string();
+    }
+    if (ec || fogli.empty() || !controventi || !nodo ||
         (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && supporto.empty())) {
         vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
         return {};

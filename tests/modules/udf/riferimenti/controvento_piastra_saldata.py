@@ -69,6 +69,16 @@ atteso("momento dei controventi", Mb, 700035.71, 0.01)
 atteso("fw,Ed con il controvento", fw, 355.54, 0.01)
 atteso("rapporto con il controvento", fw / fwrd, 0.30433, 1e-5)
 atteso("rapporto con il controvento (finestra)", fw / fwrd, 0.304, 5e-4)
+# The node in the plate's plane: the beam's end 10 mm clear of the face,
+# the brace's cut 10 mm past the farthest point along its axis of what its
+# band (120 either side of the axis) meets: the beam's top z = 120 at
+# x = 120 + 120 sqrt(2), the column's face x = 60 at z = 60 + 120 sqrt(2)
+# (as riferimenti/controvento_su_piastra.py); the cut at 45 degrees.
+atteso("estremità della trave", faccia + 10, 70, 1e-9)
+r2 = math.sqrt(2)
+taglio = max((120 + 120 * r2 + 120) / r2, (faccia + faccia + 120 * r2) / r2) + 10
+atteso("taglio del controvento", taglio, 299.71, 0.01)
+atteso("origine del gruppo del controvento", taglio * math.cos(th), 211.92, 0.01)
 # Braces of 110 kN each way: past Fw,Rd.
 Mf, ff = cordoni(110000.0, 110000.0)
 atteso("fw,Ed con 110 kN", ff, 1232.51, 0.01)

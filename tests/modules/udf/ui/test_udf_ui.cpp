@@ -982,7 +982,10 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
         const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
         ASSERT_TRUE(fs::exists(foglio)) << foglio;
         EXPECT_TRUE(script_->HaMostrato("; " + nome + ": " + foglio.string()));
-        for (const auto& x : {dxf, foglio}) {
+        // And the node in the plate's plane through the column.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
                 EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
@@ -1127,7 +1130,11 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
         base = base.substr(0, base.rfind('_'));
         const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
         ASSERT_TRUE(fs::exists(foglio)) << foglio;
-        for (const auto& x : {dxf, foglio}) {
+        // The node seen in the plate's plane, every group on it.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto: " + nodo.string()));
+        for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
                 EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
@@ -1241,7 +1248,11 @@ TEST_F(FinestraUnioniLegno, ControventoAlPiedeDellaColonnaSuTrave)
         base = base.substr(0, base.rfind('_'));
         const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
         ASSERT_TRUE(fs::exists(foglio)) << foglio;
-        for (const auto& x : {dxf, foglio}) {
+        // The node seen in the plate's plane, every group on it.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto: " + nodo.string()));
+        for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
                 EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
