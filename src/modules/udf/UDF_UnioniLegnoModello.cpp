@@ -287,6 +287,25 @@ std::string TestoControventoAlNodo(const TUdf_Dati& d, TEnumUnioni k, int32_t as
            "fuori dal nodo o progettare il nodo a parte";
 }
 
+// Where brace c refuses kind k at p but another kind of that place carries
+// it on its plate and is designed there: the hint naming that kind, to
+// follow the refusal; empty otherwise.
+std::string UnioneChePortaIlControvento(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
+                                        int32_t c, double kmod, double gammaM)
+{
+    if (ProprietarioControvento(d, p.Nodo, c) != p.Asta)
+        return {};
+    for (const auto t : p.Tipi) {
+        if (t == k || !(PiastraPortaControvento(t) || (t == UNI_UdfLE_17 && p.Base)))
+            continue;
+        prg::TDatiUnioneLegno u;
+        std::string e;
+        if (DatiUnioneLegno(d, p, t, kmod, gammaM, u, e))
+            return "; l'unione \"" + TUdf_Dati::DescrizioneUnione(t) + "\" di questa posizione lo porta sulla sua piastra";
+    }
+    return {};
+}
+
 // The other timber beam when beam b and it are the only members at its
 // node (0: none, or anything else meets them there).
 int32_t GiuntoTestaTesta(const TUdf_Dati& d, const std::vector<int32_t>& aste, int32_t b)
@@ -539,7 +558,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     if (const int32_t c = ControventoNonPortato(d, p, k)) {
-        errore = TestoControventoAlNodo(d, k, c);
+        errore = TestoControventoAlNodo(d, k, c) + UnioneChePortaIlControvento(d, p, k, c, kmod, gammaM);
         return false;
     }
     // The base plate's member is the column standing on it.
@@ -1590,7 +1609,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         return false;
     }
     if (const int32_t b = ControventoNonPortato(d, p, k)) {
-        errore = TestoControventoAlNodo(d, k, b);
+        errore = TestoControventoAlNodo(d, k, b) + UnioneChePortaIlControvento(d, p, k, b, kmod, gammaM);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -27,12 +27,16 @@ namespace prg = udf::progettisti;
 
 namespace udf_legno_tipi {
 
-// The refusal of a joint of kind k at a node brace c meets.
-std::string TestoNodoAlControvento(TEnumUnioni k, int32_t c)
+// The refusal of a joint of kind k at a node brace c meets; `porta` the
+// kind of the same place whose plate carries the brace, named after it.
+std::string TestoNodoAlControvento(TEnumUnioni k, int32_t c, TEnumUnioni porta = UNI_none)
 {
     return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " + std::to_string(c) +
            " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria fuori "
-           "dal nodo o progettare il nodo a parte";
+           "dal nodo o progettare il nodo a parte" +
+           (porta == UNI_none ? std::string()
+                              : "; l'unione \"" + TUdf_Dati::DescrizioneUnione(porta) +
+                                    "\" di questa posizione lo porta sulla sua piastra");
 }
 
 // The example building with every member a GL24h 12 x 24.
@@ -505,7 +509,7 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         EXPECT_EQ(gruppi[0].F, u.F);
         prg::TDatiUnioneLegno q;
         EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, q, err));
-        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
+        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c, UNI_UdfLE_01));
     }
     // On a concrete column the beam's plate on its face carries the brace
     // alike; the socket there does not.
@@ -527,7 +531,7 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         EXPECT_NEAR(gruppi[0].DistanzaForza, 299.71, 0.01);
         EXPECT_NEAR(gruppi[0].LiberoPiastra, 130.00, 0.01);
         EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_19, 0.8, prg::GammaMUnioniNtc, g16, err));
-        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_19, c));
+        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_19, c, UNI_UdfLE_16));
         d.Asta(p->Supporto).Tip = legno;
     }
     // The column's dowels take the beam's and the brace's forces.
@@ -662,7 +666,7 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
         }
     // The angles carry no brace: its beam's row refused by name.
     EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
-    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c, UNI_UdfLE_01));
     // The first beam's plate does not reach the brace: said by name.
     ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     prg::TDatiUnioneLegno g;
@@ -677,6 +681,9 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
                        std::to_string(sopra) + " (taglio a "),
               std::string::npos)
         << err;
+    // The angles then named no kind that carries it: none of the place does.
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
     EXPECT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     // A steel brace no plate of ours carries: both rows refused.
     n.x = static_cast<float>(o.x + ux / l * 300), n.Y = static_cast<float>(o.Y + uy / l * 300);
@@ -1013,7 +1020,7 @@ TEST(UdfLegnoTipi, ControventoAlPiedeDellaColonnaSuTrave)
     // The angles and the socket carry no brace.
     for (const auto k : {UNI_UdfLE_18, UNI_UdfLE_21}) {
         EXPECT_FALSE(DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, g, err)) << int(k);
-        EXPECT_EQ(err, TestoNodoAlControvento(k, c)) << int(k);
+        EXPECT_EQ(err, TestoNodoAlControvento(k, c, UNI_UdfLE_17)) << int(k);
     }
     // Going down from the node, or 10 degrees out of the plate's plane: the
     // column's foot refused by name.
