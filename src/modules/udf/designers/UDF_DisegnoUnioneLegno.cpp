@@ -86,7 +86,8 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         yMax = std::max(yMax, a4c + largo + d.E2Piastra);
     }
     const double dy = my - yMin;
-    imp.IngombroDisegno(mx + L1 + 40, dy + yMax + (controvento ? 150 : 130));
+    const bool saldata = d.GolaSaldatura > 0 && p.SaldaturaCalcolata && d.AcciaioLegno;
+    imp.IngombroDisegno(mx + L1 + 40, dy + yMax + (controvento ? 150 : 130) + (saldata ? 30 : 0));
     const auto P = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + dy)};
     };
@@ -172,6 +173,16 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         T("Controvento " + std::to_string(d.Controvento) + ": taglio in squadro a " + CifreIntere(d.DistanzaForza) +
               " mm dal nodo, piastra libera " + CifreIntere(d.LiberoPiastra) + " mm",
           L1 / 2, yMax + 125);
+    if (d.GolaSaldatura > 0 && p.SaldaturaCalcolata && d.AcciaioLegno) {
+        // The plate welded to the steel face DistanzaForza beyond member
+        // 1's end: the face across the plate's depth, the fillets named.
+        const double xf = -std::max(0.0, d.DistanzaForza);
+        const auto a = P(xf, a4c - d.E2Piastra - 20), b = P(xf, a4c + largo + d.E2Piastra + 20);
+        imp.LineaS(a.X, a.Y, b.X, b.Y, "PIASTRA");
+        T("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = " + CifreIntere(d.GolaSaldatura) + " mm, L = " +
+              CifreIntere(p.LSaldatura) + " mm",
+          L1 / 2, yMax + (controvento ? 155 : 125));
+    }
     imp.Chiudi();
     return imp.FileScritti();
 }
@@ -293,12 +304,22 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     imp.AddLayer("CONNETTORI", 3, "", 0.25f);
     imp.AddLayer("QUOTE", 1, "", 0.18f);
     imp.AddLayer("TESTI", 7, "", 0.18f);
-    const double legenda = (3 + v.Gruppi.size()) * 2 * h;
+    const double legenda = (4 + v.Gruppi.size()) * 2 * h;
     // The legend's lines, as wide as their characters need (0.9 h each,
     // on the safe side of the font's), centred over the drawing.
     std::vector<std::string> righe{v.Titolo,
                                    "Piastra sp. " + CifreIntere(v.Gruppi.front().Dati.SpessorePiastra) +
                                        " mm nel piano del nodo"};
+    // Where the plate is fixed to the column's face: welded to a steel
+    // one, anchored to a concrete one.
+    if (v.Faccia >= 0) {
+        const auto& t = v.Gruppi.front();
+        righe.push_back(t.Dati.GolaSaldatura > 0
+                            ? "Piastra saldata alla faccia della colonna: 2 cordoni d'angolo a = " +
+                                  CifreIntere(t.Dati.GolaSaldatura) + " mm, L = " + CifreIntere(t.Esito.LSaldatura) +
+                                  " mm"
+                            : std::string("Piastra fissata alla faccia della colonna: ancoranti da progettare a parte"));
+    }
     for (const auto& g : v.Gruppi) {
         const auto& d = g.Dati;
         righe.push_back(g.Nome + ": " + std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) +

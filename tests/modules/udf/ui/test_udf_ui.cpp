@@ -1134,6 +1134,15 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
         const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
         ASSERT_TRUE(fs::exists(nodo)) << nodo;
         EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto: " + nodo.string()));
+        // The weld on the beam's sheet and on the node's.
+        for (const auto& [x, t] :
+             {std::pair{dxf, std::string("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = 5 mm, L = 186 mm")},
+              std::pair{nodo, std::string("Piastra saldata alla faccia della colonna: 2 cordoni d'angolo a = 5 mm, L = "
+                                          "186 mm")}}) {
+            std::ifstream in(x, std::ios::binary);
+            const std::string testo{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(testo.find(t), std::string::npos) << x << ": " << t;
+        }
         for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
