@@ -1367,9 +1367,14 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
 bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
                               const prg::TUnioneLegno& esito,
                               const std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>>& controventi,
-                              prg::TProspettoNodoLegno& v)
+                              prg::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto)
 {
     v = {};
+    // The plate through the column into both beams is drawn whole or not
+    // at all: the other beam's side laid out too.
+    if (trave.TipoUnione == UNI_UdfLE_14 &&
+        (!opposto || !opposto->Esito.Progettato || p.Opposta < 1 || p.Opposta > d.NumAste))
+        return false;
     const auto k = static_cast<TEnumUnioni>(trave.TipoUnione);
     const bool piede = k == UNI_UdfLE_17 && p.Base;
     const auto valido = [&](int32_t i) {
@@ -1410,8 +1415,11 @@ bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         if (k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
             v.Faccia = c / 2;
     }
+    std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>> tutti = controventi;
+    if (trave.TipoUnione == UNI_UdfLE_14)
+        tutti.insert(tutti.end(), opposto->Controventi.begin(), opposto->Controventi.end());
     const auto taglio = [&](int32_t i) {
-        for (const auto& [g, e] : controventi)
+        for (const auto& [g, e] : tutti)
             if (g.Controvento == i)
                 return g.DistanzaForza;
         return -1.0;
@@ -1446,8 +1454,22 @@ bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
     g.Dati = trave;
     g.Esito = esito;
     g.Nome = (piede ? "Colonna " : "Trave ") + std::to_string(p.Asta);
+    g.DalNodo = true;
     v.Gruppi.push_back(g);
-    for (const auto& [b, e] : controventi) {
+    if (trave.TipoUnione == UNI_UdfLE_14) {
+        // The other beam's side on its own end, the plate running on to it.
+        const auto qo = nelPiano(DirezioneDalNodo(d, d.Asta(p.Opposta), p.Nodo));
+        prg::TGruppoProspettoLegno o;
+        o.Asse = {qo[0], qo[1]};
+        o.Origine = {qo[0] * travi, qo[1] * travi};
+        o.Altezza = opposto->Dati.h1 > 0 ? opposto->Dati.h1 : 10.0 * d.Tipo(d.Asta(p.Opposta).Tip).H;
+        o.Dati = opposto->Dati;
+        o.Esito = opposto->Esito;
+        o.Nome = "Trave " + std::to_string(p.Opposta);
+        o.DalNodo = true;
+        v.Gruppi.push_back(o);
+    }
+    for (const auto& [b, e] : tutti) {
         if (b.Controvento < 1 || b.Controvento > d.NumAste || !e.Progettato)
             continue;
         const auto qb = nelPiano(DirezioneDalNodo(d, d.Asta(b.Controvento), p.Nodo));

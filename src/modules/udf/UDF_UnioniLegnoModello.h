@@ -266,12 +266,20 @@ bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
 // columns and other members from the node, up to 500 mm), the column's
 // core (at a column's foot the beam's section across the plane), the
 // groups on their members' ends. False (nothing to draw) for a kind whose
-// plate carries no brace or without a brace's group designed.
+// plate carries no brace or without a brace's group designed. The plate
+// through the column into both beams (UNI_UdfLE_14) needs the other
+// beam's side (`opposto`: its group and its braces' groups, laid out),
+// drawn with it; without it, false.
+struct TLatoOppostoProspetto {
+    progettisti::TDatiUnioneLegno Dati;
+    progettisti::TUnioneLegno Esito;
+    std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>> Controventi;
+};
 bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                               const progettisti::TDatiUnioneLegno& trave, const progettisti::TUnioneLegno& esito,
                               const std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>>&
                                   controventi,
-                              progettisti::TProspettoNodoLegno& v);
+                              progettisti::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto = nullptr);
 
 // The braces' groups (`gruppi`, of ControventiUnioneLegno) on the plate of
 // `trave` welded to a steel column's face (UNI_UdfLE_25, _26): their end

@@ -664,6 +664,42 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
             const double quota = (k == UNI_UdfLE_14 ? 2 : 1) + (x == &*q || k == UNI_UdfLE_14 ? 0.75 : 0);
             EXPECT_NEAR(col.QuotaF, quota, 1e-12) << x->Asta << " " << int(k);
         }
+    // The node in the plane of the plate through the column into both
+    // beams: both beams' groups on their ends, the plate from the node,
+    // the brace's from its cut; nothing without the other beam's side.
+    {
+        prg::TDatiUnioneLegno a, t;
+        std::vector<prg::TDatiUnioneLegno> gq;
+        ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, a, err)) << err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, t, err)) << err;
+        ASSERT_TRUE(ControventiUnioneLegno(d, *q, t, gq, err)) << err;
+        ASSERT_EQ(gq.size(), 1u);
+        const auto ea = ProgettaUnioneLegno(a), et = ProgettaUnioneLegno(t);
+        AllineaControventoUnioneLegno(t, gq[0]);
+        const auto eg = ProgettaUnioneLegno(gq[0]);
+        prg::TProspettoNodoLegno v;
+        EXPECT_FALSE(ProspettoNodoUnioneLegno(d, *q, t, et, {{gq[0], eg}}, v));
+        const TLatoOppostoProspetto o{a, ea, {}};
+        ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *q, t, et, {{gq[0], eg}}, v, &o));
+        ASSERT_EQ(v.Gruppi.size(), 3u);
+        EXPECT_TRUE(v.Gruppi[0].DalNodo && v.Gruppi[1].DalNodo && !v.Gruppi[2].DalNodo);
+        EXPECT_EQ(v.Gruppi[1].Nome, "Trave " + std::to_string(p->Asta));
+        // The two beams' ends 10 mm clear of the column's faces (120 deep
+        // along them), the brace's cut at 45 degrees
+        // (riferimenti/controvento_piastra_saldata.py).
+        EXPECT_NEAR(v.Gruppi[0].Origine[0], 70, 1e-9);
+        EXPECT_NEAR(v.Gruppi[1].Origine[0], -70, 1e-9);
+        EXPECT_NEAR(v.Gruppi[2].Origine[0], 211.92, 0.01);
+        EXPECT_NEAR(v.Gruppi[2].Origine[1], 211.92, 0.01);
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_nodo_14";
+        std::filesystem::create_directories(dir);
+        const auto fogli = prg::DisegnaProspettoNodoLegno(dir / "Nodo", v);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
     // The angles carry no brace: its beam's row refused by name.
     EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
     EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c, UNI_UdfLE_01));

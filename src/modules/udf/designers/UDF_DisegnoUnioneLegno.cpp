@@ -225,8 +225,12 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     if (std::none_of(v.Gruppi.begin(), v.Gruppi.end(), [](const auto& g) { return g.Esito.Progettato; }))
         return {};
     // A point of a group's frame: along its member's axis from its end,
-    // across it from the axis (the left of the axis positive).
+    // across it from the axis, positive on the member's upper side (its
+    // rows measured from its upper edge; an upright member's from its
+    // left).
     const auto Locale = [](const TGruppoProspettoLegno& g, double lungo, double traverso) {
+        if (g.Asse[0] < -1e-9)
+            traverso = -traverso;
         return TPuntoProspetto{g.Origine[0] + lungo * g.Asse[0] - traverso * g.Asse[1],
                                g.Origine[1] + lungo * g.Asse[1] + traverso * g.Asse[0]};
     };
@@ -235,15 +239,13 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     // brace's from its cut (its free length joins the rest); the plate is
     // their hull with the node, short of the face it is fixed to.
     std::vector<TPuntoProspetto> piastra{{0, 0}};
-    bool primo = true;
     for (const auto& g : v.Gruppi) {
         const auto& d = g.Dati;
         const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
         const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : d.Distanze.a3c;
         const double su = g.Altezza / 2 - d.Distanze.a4t + d.E2Piastra,
                      giu = g.Altezza / 2 - d.Distanze.a4t - (d.Righe - 1) * a2 - d.E2Piastra;
-        const double indietro = primo ? std::min(0.0, -(g.Origine[0] * g.Asse[0] + g.Origine[1] * g.Asse[1])) : 0;
-        primo = false;
+        const double indietro = g.DalNodo ? std::min(0.0, -(g.Origine[0] * g.Asse[0] + g.Origine[1] * g.Asse[1])) : 0;
         for (const double l : {indietro, a3 + (d.PerRiga - 1) * a1 + d.E1Piastra})
             for (const double t : {su, giu})
                 piastra.push_back(Locale(g, l, t));

@@ -354,7 +354,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 // its end), named; the column's core a rectangle about the node; each
 // group laid out on its member: its origin the member's end on its axis,
 // its axis away from the node, its member's depth `Altezza` (the rows
-// from its upper edge, on the left of the axis), its data and outcome.
+// from its upper edge; an upright member's from its left), its data and
+// outcome.
 struct TMembroProspettoLegno {
     std::array<double, 2> Asse{1, 0};
     double Inizio = 0, Fine = 0, Larghezza = 0;
@@ -363,6 +364,9 @@ struct TMembroProspettoLegno {
 struct TGruppoProspettoLegno {
     std::array<double, 2> Origine{0, 0}, Asse{1, 0};
     double Altezza = 0;
+    // The plate runs back from the group to the node (a beam's or a
+    // column's own group), else from its member's end (a brace's).
+    bool DalNodo = false;
     TDatiUnioneLegno Dati;
     TUnioneLegno Esito;
     std::string Nome;

@@ -998,9 +998,26 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato)
             gruppi.emplace_back(c.Dati, c.Esito);
+    // The plate through the column into both beams: the other beam's row,
+    // laid out, with its braces.
+    TLatoOppostoProspetto opposto;
+    bool conOpposto = false;
+    if (r.Dati.TipoUnione == UNI_UdfLE_14)
+        for (const auto& o : righe_)
+            if (&o != &r && o.Dati.TipoUnione == UNI_UdfLE_14 && o.Posizione.Nodo == r.Posizione.Nodo &&
+                o.Posizione.Asta == r.Posizione.Opposta && o.Calcolata && o.Esito.Progettato) {
+                opposto.Dati = o.Dati;
+                opposto.Esito = o.Esito;
+                for (const auto& c : o.Controventi)
+                    if (c.Calcolato && c.Esito.Progettato)
+                        opposto.Controventi.emplace_back(c.Dati, c.Esito);
+                conOpposto = true;
+            }
     prg::TProspettoNodoLegno prospetto;
     bool nodo = true;
-    if (dati_ && !gruppi.empty() && ProspettoNodoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Esito, gruppi, prospetto)) {
+    if (dati_ && !gruppi.empty() &&
+        ProspettoNodoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Esito, gruppi, prospetto,
+                                 conOpposto ? &opposto : nullptr)) {
         const auto f = prg::DisegnaProspettoNodoLegno(base.string() + "_nodo", prospetto);
         nodo = !f.empty();
         if (!f.empty())

@@ -73,7 +73,9 @@ atteso("rapporto con il controvento (finestra)", fw / fwrd, 0.304, 5e-4)
 # the brace's cut 10 mm past the farthest point along its axis of what its
 # band (120 either side of the axis) meets: the beam's top z = 120 at
 # x = 120 + 120 sqrt(2), the column's face x = 60 at z = 60 + 120 sqrt(2)
-# (as riferimenti/controvento_su_piastra.py); the cut at 45 degrees.
+# (as riferimenti/controvento_su_piastra.py); the cut at 45 degrees. The
+# same outline (a column 120 deep along the beams) for the plate through a
+# timber column into both beams: the other beam's end at -70.
 atteso("estremità della trave", faccia + 10, 70, 1e-9)
 r2 = math.sqrt(2)
 taglio = max((120 + 120 * r2 + 120) / r2, (faccia + faccia + 120 * r2) / r2) + 10
