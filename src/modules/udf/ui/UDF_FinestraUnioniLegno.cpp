@@ -1022,7 +1022,9 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
         nodo = !f.empty();
         if (!f.empty())
             scritti += "; nodo in prospetto: " + f.front().string();
-    }
+    } else if (dati_ && !gruppi.empty() && r.Dati.TipoUnione == UNI_UdfLE_14 && !conOpposto)
+        scritti += "; nodo in prospetto non disegnato: progettare prima la trave " +
+                   std::to_string(r.Posizione.Opposta) + ", in cui prosegue la piastra";
     if (ec || fogli.empty() || !controventi || !nodo ||
         (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && supporto.empty())) {
         vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);

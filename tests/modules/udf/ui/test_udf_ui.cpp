@@ -783,6 +783,70 @@ TEST_F(FinestraUnioniLegno, PiastraPassanteSuEntrambeLeTravi)
     EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
 }
 
+// The plate through a column into both beams with a brace on one side:
+// the node's sheet waits for the other beam's side, then shows both and
+// passes the DXF check.
+TEST_F(FinestraUnioniLegno, NodoDellaPiastraPassanteConControvento)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna && x.Opposta; });
+    ASSERT_NE(it, pos.end());
+    const auto altra = std::find_if(pos.begin(), pos.end(),
+                                    [&](const auto& x) { return x.Nodo == it->Nodo && x.Asta == it->Opposta; });
+    ASSERT_NE(altra, pos.end());
+    const int k = static_cast<int>(it - pos.begin()), j = static_cast<int>(altra - pos.begin());
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d_->NumAste && !c; ++i) {
+        const auto& a = d_->Asta(i);
+        if (a.ElemTrave && (a.Noi == it->Nodo || a.Nof == it->Nodo) && i != it->Asta && i != it->Supporto &&
+            i != it->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == it->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        auto& n = d_->Nodo(b.Noi == it->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(it->Nodo);
+        const auto& tr = d_->Asta(altra->Asta);
+        const auto& lontano = d_->Nodo(tr.Noi == it->Nodo ? tr.Nof : tr.Noi);
+        const double ux = lontano.x - o.x, uy = lontano.Y - o.Y, l = std::hypot(ux, uy);
+        n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
+    }
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(j);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_14));
+    ASSERT_EQ(f.Righe()[static_cast<size_t>(j)].Controventi.size(), 1u);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[static_cast<size_t>(j)].Esito.Progettato);
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto non disegnato: progettare prima la trave " +
+                                    std::to_string(it->Asta) + ", in cui prosegue la piastra"));
+    auto base = dxf.stem().string();
+    base = base.substr(0, base.rfind('_'));
+    const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+    EXPECT_FALSE(fs::exists(nodo));
+    f.Seleziona(k);
+    f.Progetta();
+    f.Seleziona(j);
+    ASSERT_FALSE(f.ScriviDisegno().empty());
+    ASSERT_TRUE(fs::exists(nodo)) << nodo;
+    std::ifstream in(nodo, std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), {}};
+    for (const auto x : {it->Asta, altra->Asta})
+        EXPECT_NE(t.find("Trave " + std::to_string(x) + ": "), std::string::npos) << x;
+    EXPECT_NE(t.find("Controvento " + std::to_string(c) + ": 2 spinotti"), std::string::npos);
+    const auto esito = controllo_dxf::Controlla(nodo);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 // Two timber beams alone at a node at an angle, spliced by one plate
 // slotted into both: both beams' rows open on it; the plate typed and
 // designed on one row is the other's too (its side members 54 mm about a
