@@ -204,14 +204,16 @@ std::array<double, 3> PianoPiastraColonna(const TUdf_Dati& d, int32_t n, int32_t
     return {std::cos(a), std::sin(a), 0};
 }
 
-// The timber beam whose plate carries brace c at node n (0: none): a
-// timber brace meeting a timber beam's end on a timber column (the plate
-// through it), a concrete one (the plate on its face) or a steel one that
-// takes a welded plate, in that beam's vertical plane (where the plate
-// stands), goes on the plate of the beam on its side of the column
-// (leaning towards it in plan), else of any such beam; of two, the lower
-// numbered. A lattice member, a brace not of timber or in no such plane
-// has none.
+// The member whose plate carries brace c at node n (0: none): a timber
+// brace meeting a timber beam's end on a timber column (the plate through
+// it), a concrete one (the plate on its face) or a steel one that takes a
+// welded plate, in that beam's vertical plane (where the plate stands),
+// goes on the plate of the beam on its side of the column (leaning
+// towards it in plan), else of any such beam; of two, the lower numbered.
+// At a timber column's foot on a timber beam (no column below) a timber
+// brace rising from the node in the plane of the column's plate goes on
+// that column's plate. A lattice member, a brace not of timber or in no
+// such plane has none.
 int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
 {
     if (c < 1 || c > d.NumAste || d.Asta(c).TipoElemMetallico != 2 || !Legno(d, d.Asta(c)))
