@@ -167,25 +167,70 @@ int32_t ColonnaSotto(const TUdf_Dati& d, int32_t n)
     return 0;
 }
 
-// The timber beam whose plate carries brace c at node n (0: none): a
-// timber brace meeting a timber beam's end on a timber column (the plate
-// through it) or a concrete one (the plate on its face), in that beam's
-// vertical plane (where the plate stands), goes
-// on the plate of the beam on its side of the column (leaning towards it
-// in plan), else of any such beam; of two, the lower numbered. A lattice
-// member, a brace not of timber or in no such plane has none.
+// The timber column rising from node n on a timber beam running on
+// through the node under it, where neither a column below nor a concrete
+// plinth carries it (the place of UNI_UdfLE_17): 0 where none.
+int32_t ColonnaSuTraveLegno(const TUdf_Dati& d, int32_t n)
+{
+    if (ColonnaSotto(d, n) || ClsPlinto(d, d.TipoPlintoNodo(n)) != 0)
+        return 0;
+    std::vector<int32_t> aste;
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (AstaAlNodo(d.Asta(i), n))
+            aste.push_back(i);
+    bool trave = false;
+    for (int32_t s : aste)
+        for (int32_t t : aste)
+            trave = trave || (s < t && TraveLegno(d, d.Asta(s)) && TraveLegno(d, d.Asta(t)) &&
+                              Allineate(d, d.Asta(s), d.Asta(t)));
+    if (!trave)
+        return 0;
+    for (int32_t c : aste) {
+        const auto& a = d.Asta(c);
+        if (ColonnaLegno(d, a) && d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z)
+            return c;
+    }
+    return 0;
+}
+
+// The unit plan direction of a column's inserted plate at its foot: along
+// its larger side (its depth H lies along its axis rotation, B square to
+// it).
+std::array<double, 3> PianoPiastraColonna(const TUdf_Dati& d, int32_t n, int32_t colonna)
+{
+    const auto col = d.CopiaDatiAsta(n, colonna, false);
+    const auto& t = d.Tipo(d.Asta(colonna).Tip);
+    const double a = (col.RotAsse + (t.H >= t.B ? 0.0 : 90.0)) * 3.14159265358979323846 / 180;
+    return {std::cos(a), std::sin(a), 0};
+}
+
+// The member whose plate carries brace c at node n (0: none): a timber
+// brace meeting a timber beam's end on a timber column (the plate through
+// it), a concrete one (the plate on its face) or a steel one that takes a
+// welded plate, in that beam's vertical plane (where the plate stands),
+// goes on the plate of the beam on its side of the column (leaning
+// towards it in plan), else of any such beam; of two, the lower numbered.
+// At a timber column's foot on a timber beam (no column below) a timber
+// brace rising from the node in the plane of the column's plate goes on
+// that column's plate. A lattice member, a brace not of timber or in no
+// such plane has none.
 int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
 {
     if (c < 1 || c > d.NumAste || d.Asta(c).TipoElemMetallico != 2 || !Legno(d, d.Asta(c)))
-        return 0;
-    const int32_t colonna = ColonnaSotto(d, n);
-    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna))))
         return 0;
     const auto& a = d.Asta(c);
     auto w = Direzione(d, a);
     if (a.Nof == n)
         for (double& x : w)
             x = -x;
+    // At a timber column's foot on a timber beam the column's plate, along
+    // its larger side, carries a brace rising from the node in that plane.
+    if (const int32_t piede = ColonnaSuTraveLegno(d, n))
+        return w[2] > 1e-9 && NelPianoVerticale(PianoPiastraColonna(d, n, piede), w) ? piede : 0;
+    const int32_t colonna = ColonnaSotto(d, n);
+    if (!colonna || !(Legno(d, d.Asta(colonna)) || Calcestruzzo(d, d.Asta(colonna)) ||
+                      InsertoAcciaio(d, d.Asta(colonna)) != UNI_none))
+        return 0;
     int32_t qualsiasi = 0;
     for (int32_t b = 1; b <= d.NumAste; ++b) {
         const auto& t = d.Asta(b);
@@ -205,11 +250,18 @@ int32_t ProprietarioControvento(const TUdf_Dati& d, int32_t n, int32_t c)
     return qualsiasi;
 }
 
+// The kinds whose beam's plate goes on into a brace's slot: through the
+// timber column (into this beam or into both), on the concrete column's
+// face, welded to the steel column's.
+bool PiastraPortaControvento(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_16 || k == UNI_UdfLE_14 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+}
+
 // The bracing or lattice member at node n that keeps the joint of kind k
 // at p from being designed (0: none): one no beam's plate carries, or one
-// this place's beam carries on a kind other than the plate through the
-// column (into this beam or into both) or on its face. A brace carried on
-// another beam's plate leaves this place free.
+// this place's beam carries on a kind whose plate does not reach it. A
+// brace carried on another beam's plate leaves this place free.
 int32_t ControventoNonPortato(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k)
 {
     for (int32_t i = 1; i <= d.NumAste; ++i) {
@@ -217,7 +269,7 @@ int32_t ControventoNonPortato(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         if (!AstaAlNodo(a, p.Nodo) || !a.ElemTrave || (a.TipoElemMetallico != 2 && a.TipoElemMetallico != 3))
             continue;
         const int32_t b = ProprietarioControvento(d, p.Nodo, i);
-        if (b == 0 || (b == p.Asta && !p.Base && k != UNI_UdfLE_01 && k != UNI_UdfLE_16 && k != UNI_UdfLE_14))
+        if (b == 0 || (b == p.Asta && (p.Base ? k != UNI_UdfLE_17 : !PiastraPortaControvento(k))))
             return i;
     }
     return 0;
@@ -235,6 +287,25 @@ std::string TestoControventoAlNodo(const TUdf_Dati& d, TEnumUnioni k, int32_t as
     return unione + "il controvento " + std::to_string(asta) +
            " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
            "fuori dal nodo o progettare il nodo a parte";
+}
+
+// Where brace c refuses kind k at p but another kind of that place carries
+// it on its plate and is designed there: the hint naming that kind, to
+// follow the refusal; empty otherwise.
+std::string UnioneChePortaIlControvento(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
+                                        int32_t c, double kmod, double gammaM)
+{
+    if (ProprietarioControvento(d, p.Nodo, c) != p.Asta)
+        return {};
+    for (const auto t : p.Tipi) {
+        if (t == k || !(PiastraPortaControvento(t) || (t == UNI_UdfLE_17 && p.Base)))
+            continue;
+        prg::TDatiUnioneLegno u;
+        std::string e;
+        if (DatiUnioneLegno(d, p, t, kmod, gammaM, u, e))
+            return "; l'unione \"" + TUdf_Dati::DescrizioneUnione(t) + "\" di questa posizione lo porta sulla sua piastra";
+    }
+    return {};
 }
 
 // The other timber beam when beam b and it are the only members at its
@@ -489,7 +560,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     if (const int32_t c = ControventoNonPortato(d, p, k)) {
-        errore = TestoControventoAlNodo(d, k, c);
+        errore = TestoControventoAlNodo(d, k, c) + UnioneChePortaIlControvento(d, p, k, c, kmod, gammaM);
         return false;
     }
     // The base plate's member is the column standing on it.
@@ -650,11 +721,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     }
     // The braces this beam's plate carries: a joint of the beam alone
     // would leave their forces out, so a brace the plate cannot take
-    // refuses it with the brace's reason.
-    if (k == UNI_UdfLE_01 || k == UNI_UdfLE_16 || k == UNI_UdfLE_14) {
+    // refuses it with the brace's reason. The plate welded to a steel
+    // column brings their forces to its fillets too.
+    if (PiastraPortaControvento(k) || k == UNI_UdfLE_17) {
         std::vector<prg::TDatiUnioneLegno> gruppi;
         if (!ControventiUnioneLegno(d, p, v, gruppi, errore))
             return false;
+        if (v.GolaSaldatura > 0)
+            SaldaturaControventiUnioneLegno(d, p, gruppi, v);
     }
     u = v;
     return true;
@@ -1100,31 +1174,43 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
         errore = "L'asta " + std::to_string(asta) + " non è un controvento che arriva nel nodo";
         return false;
     }
-    // Only the plate through the timber column or on the concrete one's
-    // face goes on into a brace's slot; a lattice member's node is the
-    // girder's own.
-    if ((k != UNI_UdfLE_01 && k != UNI_UdfLE_16 && k != UNI_UdfLE_14) || d.Asta(asta).TipoElemMetallico == 3 ||
+    // Only the plate through the timber column, on the concrete one's
+    // face or welded to the steel one's goes on into a brace's slot; a
+    // lattice member's node is the girder's own.
+    // At a column's foot only the plate slotted into the column goes on
+    // into a brace rising from the node.
+    const bool piede = k == UNI_UdfLE_17 && p.Base;
+    if ((!PiastraPortaControvento(k) && !piede) || d.Asta(asta).TipoElemMetallico == 3 ||
         trave.Piastra != prg::TPiastraLegno::Interna) {
         errore = TestoControventoAlNodo(d, k, asta);
         return false;
     }
     const auto& a = d.Asta(asta);
-    // The plate stands in the beam's vertical plane: a brace out of it
-    // (beyond 2 degrees) cannot take the plate into its slot.
+    // The plate stands in the beam's vertical plane (a column's along its
+    // larger side): a brace out of it (beyond 2 degrees) cannot take the
+    // plate into its slot.
     if (p.Asta >= 1 && p.Asta <= d.NumAste) {
-        const auto u = Direzione(d, d.Asta(p.Asta)), w = Direzione(d, a);
+        const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : Direzione(d, d.Asta(p.Asta));
+        const auto w = Direzione(d, a);
         const double piano = std::hypot(u[0], u[1]);
         if (!(piano > 0) || std::abs(u[0] * w[1] - u[1] * w[0]) / piano > std::sin(2 * 3.14159265358979323846 / 180)) {
             errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-                     std::to_string(asta) + " non sta nel piano della piastra della trave " + std::to_string(p.Asta) +
+                     std::to_string(asta) + " non sta nel piano della piastra della " +
+                     (piede ? "colonna " : "trave ") + std::to_string(p.Asta) +
                      ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte";
+            return false;
+        }
+        // A brace going down from a column's foot has no plate to reach.
+        if (piede && !(DirezioneDalNodo(d, a, p.Nodo)[2] > 1e-9)) {
+            errore = TestoControventoAlNodo(d, k, asta);
             return false;
         }
     }
     // A brace in the plane of two beams goes on the plate of one of them.
     if (const int32_t b = ProprietarioControvento(d, p.Nodo, asta); b != 0 && b != p.Asta) {
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\": il controvento " + std::to_string(asta) +
-                 " è collegato sulla piastra della trave " + std::to_string(b);
+                 " è collegato sulla piastra " + (d.Asta(b).ElemTrave ? "della trave " : "della colonna ") +
+                 std::to_string(b);
         return false;
     }
     checkdata::TMaterialeLegnoVerifica legno;
@@ -1192,32 +1278,50 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
     const bool tipoColonna = colonna.Tip > 0 && colonna.Tip < static_cast<int32_t>(d.Tipi.size()) &&
                              d.Tipo(colonna.Tip).B > 0 && d.Tipo(colonna.Tip).H > 0;
     const auto& ta = d.Tipo(d.Asta(asta).Tip);
+    // At a column's foot on a beam the plate is the column's, along its
+    // larger side; the beam under it the support.
+    const bool piede = p.Base && !d.Asta(p.Asta).ElemTrave;
     if (!tipoColonna || !(ta.H > 0) || !(tb.H > 0)) {
-        errore = nonApplicabile + "sezione della colonna " + std::to_string(p.Supporto) + ", della trave " +
+        errore = nonApplicabile + (piede ? "sezione della trave " : "sezione della colonna ") +
+                 std::to_string(p.Supporto) + (piede ? ", della colonna " : ", della trave ") +
                  std::to_string(p.Asta) + " o del controvento " + std::to_string(asta) + " non definita";
         return false;
     }
     // The plate's plane: the beam's horizontal direction from the node
-    // and the upright.
-    const auto u = DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    // (the column's plate's) and the upright.
+    const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
     const double pu = std::hypot(u[0], u[1]);
     const double ex = u[0] / pu, ey = u[1] / pu;
     const auto nelPiano = [&](const std::array<double, 3>& w) {
         return TPunto2{w[0] * ex + w[1] * ey, w[2]};
     };
-    // The column's depth along the beam, as the beam's lever takes it.
-    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
-    const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
-    const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
-    const double c = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B);
-    // What the plate meets in its plane: the column's core across the
-    // beam's depth, then each member at the node in that plane.
     struct TOstacolo {
         std::vector<TPunto2> Poli;
         int32_t Asta;
     };
-    std::vector<TOstacolo> ostacoli{{{{-c / 2, -5 * tb.H}, {c / 2, -5 * tb.H}, {c / 2, 5 * tb.H}, {-c / 2, 5 * tb.H}},
-                                     p.Supporto}};
+    std::vector<TOstacolo> ostacoli;
+    double c = 0;
+    if (piede) {
+        // The column's width in the plane is its larger side; the beam
+        // under it, across the plane, its section there (along the plane
+        // its two members' strips, below).
+        c = 10.0 * std::max(tb.B, tb.H);
+        const auto& ts = d.Tipo(colonna.Tip);
+        if (!NelPianoVerticale(u, Direzione(d, colonna)))
+            ostacoli.push_back({{{-5 * ts.B, -5 * ts.H}, {5 * ts.B, -5 * ts.H}, {5 * ts.B, 5 * ts.H},
+                                 {-5 * ts.B, 5 * ts.H}},
+                                p.Supporto});
+    } else {
+        // The column's depth along the beam, as the beam's lever takes it;
+        // what the plate meets in its plane: the column's core across the
+        // beam's depth, then each member at the node in that plane.
+        const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        c = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B);
+        ostacoli.push_back(
+            {{{-c / 2, -5 * tb.H}, {c / 2, -5 * tb.H}, {c / 2, 5 * tb.H}, {-c / 2, 5 * tb.H}}, p.Supporto});
+    }
     for (int32_t i = 1; i <= d.NumAste; ++i) {
         const auto& a = d.Asta(i);
         if (i == asta || !AstaAlNodo(a, p.Nodo) || a.Tip <= 0 || a.Tip >= static_cast<int32_t>(d.Tipi.size()))
@@ -1262,11 +1366,133 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
     return true;
 }
 
+bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
+                              const prg::TUnioneLegno& esito,
+                              const std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>>& controventi,
+                              prg::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto)
+{
+    v = {};
+    // The plate through the column into both beams is drawn whole or not
+    // at all: the other beam's side laid out too.
+    if (trave.TipoUnione == UNI_UdfLE_14 &&
+        (!opposto || !opposto->Esito.Progettato || p.Opposta < 1 || p.Opposta > d.NumAste))
+        return false;
+    const auto k = static_cast<TEnumUnioni>(trave.TipoUnione);
+    const bool piede = k == UNI_UdfLE_17 && p.Base;
+    const auto valido = [&](int32_t i) {
+        return i >= 1 && i <= d.NumAste && d.Asta(i).Tip > 0 && d.Asta(i).Tip < static_cast<int32_t>(d.Tipi.size()) &&
+               d.Tipo(d.Asta(i).Tip).B > 0 && d.Tipo(d.Asta(i).Tip).H > 0;
+    };
+    if ((!PiastraPortaControvento(k) && !piede) || !valido(p.Asta) || !valido(p.Supporto) || controventi.empty())
+        return false;
+    const auto& tb = d.Tipo(d.Asta(p.Asta).Tip);
+    const auto& ts = d.Tipo(d.Asta(p.Supporto).Tip);
+    // The plate's plane, as its outline takes it: the beam's horizontal
+    // direction from the node (the column's larger side at its foot).
+    const auto u = piede ? PianoPiastraColonna(d, p.Nodo, p.Asta) : DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    const double pu = std::hypot(u[0], u[1]);
+    if (!(pu > 0))
+        return false;
+    const auto nelPiano = [&](const std::array<double, 3>& w) {
+        const TPunto2 q{(w[0] * u[0] + w[1] * u[1]) / pu, w[2]};
+        const double l = std::hypot(q[0], q[1]);
+        return l > 0 ? TPunto2{q[0] / l, q[1] / l} : TPunto2{1, 0};
+    };
+    // The columns' width in the plane and where the beams' ends stand:
+    // at a column, GiocoUnioneLegno clear of its face; at a column's foot
+    // the column GiocoUnioneLegno above the beam's top.
+    double c = 0, travi = 0;
+    if (piede) {
+        c = 10.0 * std::max(tb.B, tb.H);
+        if (!NelPianoVerticale(u, Direzione(d, d.Asta(p.Supporto))))
+            v.Nucleo = {-5 * ts.B, 5 * ts.B, -5 * ts.H, 5 * ts.H};
+    } else {
+        const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        c = 10.0 * (dritta ? ts.H : ts.B);
+        travi = c / 2 + GiocoUnioneLegno;
+        v.Nucleo = {-c / 2, c / 2, -5 * tb.H, 5 * tb.H};
+        // On a concrete or a steel column the plate is fixed to its face.
+        if (k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
+            v.Faccia = c / 2;
+    }
+    std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>> tutti = controventi;
+    if (trave.TipoUnione == UNI_UdfLE_14)
+        tutti.insert(tutti.end(), opposto->Controventi.begin(), opposto->Controventi.end());
+    const auto taglio = [&](int32_t i) {
+        for (const auto& [g, e] : tutti)
+            if (g.Controvento == i)
+                return g.DistanzaForza;
+        return -1.0;
+    };
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!AstaAlNodo(a, p.Nodo) || !valido(i))
+            continue;
+        const auto w = DirezioneDalNodo(d, a, p.Nodo);
+        if (std::hypot(w[0], w[1]) >= 1e-9 && !NelPianoVerticale(u, w))
+            continue;
+        prg::TMembroProspettoLegno m;
+        const auto q = nelPiano(w);
+        m.Asse = {q[0], q[1]};
+        m.Larghezza = a.ElemTrave ? 10.0 * d.Tipo(a.Tip).H : c;
+        const double t = taglio(i);
+        m.Inizio = t >= 0                       ? t
+                   : piede && i == p.Asta       ? 10.0 * ts.H / 2 + GiocoUnioneLegno
+                   : a.ElemTrave && !piede && a.TipoElemMetallico != 2 ? travi
+                                                                        : 0;
+        m.Fine = std::min(LunghezzaAsta(d, a), m.Inizio + 500);
+        m.Nome = (!a.ElemTrave ? "Colonna " : a.TipoElemMetallico == 2 ? "Controvento " : "Trave ") + std::to_string(i);
+        v.Membri.push_back(m);
+    }
+    // The joint's own group on its member's end, then each brace's.
+    prg::TGruppoProspettoLegno g;
+    const auto qa = piede ? TPunto2{0, 1} : nelPiano(DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo));
+    const double inizio = piede ? 10.0 * ts.H / 2 + GiocoUnioneLegno : travi;
+    g.Asse = {qa[0], qa[1]};
+    g.Origine = {qa[0] * inizio, qa[1] * inizio};
+    g.Altezza = trave.h1 > 0 ? trave.h1 : 10.0 * tb.H;
+    g.Dati = trave;
+    g.Esito = esito;
+    g.Nome = (piede ? "Colonna " : "Trave ") + std::to_string(p.Asta);
+    g.DalNodo = true;
+    v.Gruppi.push_back(g);
+    if (trave.TipoUnione == UNI_UdfLE_14) {
+        // The other beam's side on its own end, the plate running on to it.
+        const auto qo = nelPiano(DirezioneDalNodo(d, d.Asta(p.Opposta), p.Nodo));
+        prg::TGruppoProspettoLegno o;
+        o.Asse = {qo[0], qo[1]};
+        o.Origine = {qo[0] * travi, qo[1] * travi};
+        o.Altezza = opposto->Dati.h1 > 0 ? opposto->Dati.h1 : 10.0 * d.Tipo(d.Asta(p.Opposta).Tip).H;
+        o.Dati = opposto->Dati;
+        o.Esito = opposto->Esito;
+        o.Nome = "Trave " + std::to_string(p.Opposta);
+        o.DalNodo = true;
+        v.Gruppi.push_back(o);
+    }
+    for (const auto& [b, e] : tutti) {
+        if (b.Controvento < 1 || b.Controvento > d.NumAste || !e.Progettato)
+            continue;
+        const auto qb = nelPiano(DirezioneDalNodo(d, d.Asta(b.Controvento), p.Nodo));
+        prg::TGruppoProspettoLegno h;
+        h.Asse = {qb[0], qb[1]};
+        h.Origine = {qb[0] * b.DistanzaForza, qb[1] * b.DistanzaForza};
+        h.Altezza = b.h1;
+        h.Dati = b;
+        h.Esito = e;
+        h.Nome = "Controvento " + std::to_string(b.Controvento);
+        v.Gruppi.push_back(h);
+    }
+    v.Titolo = p.Identificativo + ": nodo nel piano della piastra";
+    return v.Gruppi.size() > 1;
+}
+
 bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
                             std::vector<prg::TDatiUnioneLegno>& gruppi, std::string& errore)
 {
     std::vector<prg::TDatiUnioneLegno> r;
-    if (!p.Base && p.Asta >= 1 && p.Asta <= d.NumAste)
+    if ((!p.Base || trave.TipoUnione == UNI_UdfLE_17) && p.Asta >= 1 && p.Asta <= d.NumAste)
         for (int32_t i = 1; i <= d.NumAste; ++i) {
             if (!AstaAlNodo(d.Asta(i), p.Nodo) || ProprietarioControvento(d, p.Nodo, i) != p.Asta)
                 continue;
@@ -1279,6 +1505,41 @@ bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, 
     gruppi = std::move(r);
     errore.clear();
     return true;
+}
+
+void SaldaturaControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                                     const std::vector<prg::TDatiUnioneLegno>& gruppi, prg::TDatiUnioneLegno& trave)
+{
+    trave.NSaldaturaControventi = trave.VSaldaturaControventi = trave.FacciaSaldatura = 0;
+    if (gruppi.empty() || p.Asta < 1 || p.Asta > d.NumAste || p.Supporto < 1 || p.Supporto > d.NumAste)
+        return;
+    // The plate's plane: the beam's horizontal direction from the node and
+    // the upright; the column's face across the beam half its depth along
+    // the beam from the node.
+    const auto u = DirezioneDalNodo(d, d.Asta(p.Asta), p.Nodo);
+    const double pu = std::hypot(u[0], u[1]);
+    const auto& colonna = d.Asta(p.Supporto);
+    if (!(pu > 0) || colonna.Tip <= 0 || colonna.Tip >= static_cast<int32_t>(d.Tipi.size()))
+        return;
+    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+    const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+    const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+    trave.FacciaSaldatura = 10.0 * (dritta ? d.Tipo(colonna.Tip).H : d.Tipo(colonna.Tip).B) / 2;
+    const double kPi = 3.14159265358979323846;
+    for (const auto& g : gruppi) {
+        if (g.Controvento < 1 || g.Controvento > d.NumAste)
+            continue;
+        // The brace's axis at its slope in the plane; its axial force
+        // along it, its end shear square to it (the share across the plate
+        // counted in the plane too, on the safe side).
+        const auto w = DirezioneDalNodo(d, d.Asta(g.Controvento), p.Nodo);
+        const double orizzontale = std::abs(w[0] * u[0] + w[1] * u[1]) / pu, verticale = std::abs(w[2]);
+        const double l = std::hypot(orizzontale, verticale);
+        const double c = l > 0 ? orizzontale / l : 1, s = l > 0 ? verticale / l : 0;
+        const double N = g.F * std::cos(g.Alfa1 * kPi / 180), V = g.F * std::sin(g.Alfa1 * kPi / 180);
+        trave.NSaldaturaControventi += std::abs(N) * c + std::abs(V) * s;
+        trave.VSaldaturaControventi += std::abs(N) * s + std::abs(V) * c;
+    }
 }
 
 bool ControventoSulSupportoUnioneLegno(const TUdf_Dati& d, const prg::TDatiUnioneLegno& trave,
@@ -1372,7 +1633,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         return false;
     }
     if (const int32_t b = ControventoNonPortato(d, p, k)) {
-        errore = TestoControventoAlNodo(d, k, b);
+        errore = TestoControventoAlNodo(d, k, b) + UnioneChePortaIlControvento(d, p, k, b, kmod, gammaM);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

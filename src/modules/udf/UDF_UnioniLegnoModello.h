@@ -17,8 +17,9 @@
 // - UNI_UdfLE_25 and UNI_UdfLE_26 "Trave Colonna Inserto" on a steel
 //   column (an open profile, a hollow one): the beam's slotted plate as
 //   UNI_UdfLE_01's, welded to the column's face (GolaSaldaturaInserto),
-//   the weld checked with the beam's side; the column's local checks are
-//   left to the engineer and said.
+//   the weld checked with the beam's side and the forces of the braces
+//   on the same plate; the column's local checks are left to the engineer
+//   and said.
 // - UNI_UdfLE_16 "Trave Colonna Piastra di base" on a concrete column:
 //   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
 //   column's face; its anchors and the column's local checks are left to
@@ -64,7 +65,14 @@
 // of the column: through a timber column (UNI_UdfLE_01, and UNI_UdfLE_14
 // into both beams, the column's dowels taking every brace's force of
 // either side), on a concrete one's face (UNI_UdfLE_16, the fixing to the
-// column then left to the engineer with the brace's force too). No other
+// column then left to the engineer with the brace's force too), welded
+// to a steel one's face (UNI_UdfLE_25, _26, the fillets taking the
+// braces' forces with the beam's; the column's local checks left to the
+// engineer with them). At a timber column's foot on a timber beam running
+// on under it, a timber brace rising from the node in the plane of the
+// column's slotted plate (along its larger side) goes on that plate
+// (UNI_UdfLE_17, the plate's fixing into the beam left to the engineer
+// with the brace's force too). No other
 // kind carries the force of a bracing member, nor any that of a lattice
 // girder's member: a joint at a node such a member meets is refused with
 // the reason, naming the member, unless the member goes on another beam's
@@ -72,6 +80,7 @@
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/udf/UDF_unioni3dVar.h"
@@ -203,7 +212,9 @@ progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
 
 // A timber brace's own dowel group on the beam's plate (`trave`, of
 // DatiUnioneLegno at p) when the kind carries it: the plate of
-// UNI_UdfLE_01 or UNI_UdfLE_16 runs on into a slot in the brace, the beam's dowels
+// UNI_UdfLE_01, _14, _16, _25 or _26 (at a column's foot the column's
+// plate of UNI_UdfLE_17, for a brace rising from the node along the
+// column's larger side) runs on into a slot in the brace, the beam's dowels
 // through it, the brace's end force from its envelope at the node (its
 // larger axial force of either sign, its larger resultant shear, daN to
 // N, at their angle to its grain); laid out by ProgettaUnioneLegno, the
@@ -247,6 +258,40 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
 bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                             const progettisti::TDatiUnioneLegno& trave,
                             std::vector<progettisti::TDatiUnioneLegno>& gruppi, std::string& errore);
+
+// The node of the joint `trave` (of DatiUnioneLegno at p, its group laid
+// out as `esito`) seen in the plane of its plate with the braces' groups
+// on it (`controventi`, laid out): the members in that plane (the joint's
+// beam from its end clear of the column, each brace from its cut, the
+// columns and other members from the node, up to 500 mm), the column's
+// core (at a column's foot the beam's section across the plane), the
+// groups on their members' ends. False (nothing to draw) for a kind whose
+// plate carries no brace or without a brace's group designed. The plate
+// through the column into both beams (UNI_UdfLE_14) needs the other
+// beam's side (`opposto`: its group and its braces' groups, laid out),
+// drawn with it; without it, false.
+struct TLatoOppostoProspetto {
+    progettisti::TDatiUnioneLegno Dati;
+    progettisti::TUnioneLegno Esito;
+    std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>> Controventi;
+};
+bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                              const progettisti::TDatiUnioneLegno& trave, const progettisti::TUnioneLegno& esito,
+                              const std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>>&
+                                  controventi,
+                              progettisti::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto = nullptr);
+
+// The braces' groups (`gruppi`, of ControventiUnioneLegno) on the plate of
+// `trave` welded to a steel column's face (UNI_UdfLE_25, _26): their end
+// forces split square to the face and along it in the plate's plane, the
+// brace at its slope there, each share's size added
+// (NSaldaturaControventi, VSaldaturaControventi), and the face's distance
+// from the node (FacciaSaldatura, half the column's depth along the beam);
+// the fillets then take them with the beam's forces (VerificaUnioneLegno).
+// All 0 with no brace.
+void SaldaturaControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                                     const std::vector<progettisti::TDatiUnioneLegno>& gruppi,
+                                     progettisti::TDatiUnioneLegno& trave);
 
 // The column's side `s` (of DatiSupportoUnioneLegno for `trave`) with the
 // brace's group `controvento` (of DatiControventoUnioneLegno) on the same

@@ -27,12 +27,16 @@ namespace prg = udf::progettisti;
 
 namespace udf_legno_tipi {
 
-// The refusal of a joint of kind k at a node brace c meets.
-std::string TestoNodoAlControvento(TEnumUnioni k, int32_t c)
+// The refusal of a joint of kind k at a node brace c meets; `porta` the
+// kind of the same place whose plate carries the brace, named after it.
+std::string TestoNodoAlControvento(TEnumUnioni k, int32_t c, TEnumUnioni porta = UNI_none)
 {
     return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " + std::to_string(c) +
            " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria fuori "
-           "dal nodo o progettare il nodo a parte";
+           "dal nodo o progettare il nodo a parte" +
+           (porta == UNI_none ? std::string()
+                              : "; l'unione \"" + TUdf_Dati::DescrizioneUnione(porta) +
+                                    "\" di questa posizione lo porta sulla sua piastra");
 }
 
 // The example building with every member a GL24h 12 x 24.
@@ -505,7 +509,7 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         EXPECT_EQ(gruppi[0].F, u.F);
         prg::TDatiUnioneLegno q;
         EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, q, err));
-        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
+        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c, UNI_UdfLE_01));
     }
     // On a concrete column the beam's plate on its face carries the brace
     // alike; the socket there does not.
@@ -527,7 +531,7 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         EXPECT_NEAR(gruppi[0].DistanzaForza, 299.71, 0.01);
         EXPECT_NEAR(gruppi[0].LiberoPiastra, 130.00, 0.01);
         EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_19, 0.8, prg::GammaMUnioniNtc, g16, err));
-        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_19, c));
+        EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_19, c, UNI_UdfLE_16));
         d.Asta(p->Supporto).Tip = legno;
     }
     // The column's dowels take the beam's and the brace's forces.
@@ -660,9 +664,45 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
             const double quota = (k == UNI_UdfLE_14 ? 2 : 1) + (x == &*q || k == UNI_UdfLE_14 ? 0.75 : 0);
             EXPECT_NEAR(col.QuotaF, quota, 1e-12) << x->Asta << " " << int(k);
         }
+    // The node in the plane of the plate through the column into both
+    // beams: both beams' groups on their ends, the plate from the node,
+    // the brace's from its cut; nothing without the other beam's side.
+    {
+        prg::TDatiUnioneLegno a, t;
+        std::vector<prg::TDatiUnioneLegno> gq;
+        ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, a, err)) << err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, t, err)) << err;
+        ASSERT_TRUE(ControventiUnioneLegno(d, *q, t, gq, err)) << err;
+        ASSERT_EQ(gq.size(), 1u);
+        const auto ea = ProgettaUnioneLegno(a), et = ProgettaUnioneLegno(t);
+        AllineaControventoUnioneLegno(t, gq[0]);
+        const auto eg = ProgettaUnioneLegno(gq[0]);
+        prg::TProspettoNodoLegno v;
+        EXPECT_FALSE(ProspettoNodoUnioneLegno(d, *q, t, et, {{gq[0], eg}}, v));
+        const TLatoOppostoProspetto o{a, ea, {}};
+        ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *q, t, et, {{gq[0], eg}}, v, &o));
+        ASSERT_EQ(v.Gruppi.size(), 3u);
+        EXPECT_TRUE(v.Gruppi[0].DalNodo && v.Gruppi[1].DalNodo && !v.Gruppi[2].DalNodo);
+        EXPECT_EQ(v.Gruppi[1].Nome, "Trave " + std::to_string(p->Asta));
+        // The two beams' ends 10 mm clear of the column's faces (120 deep
+        // along them), the brace's cut at 45 degrees
+        // (riferimenti/controvento_piastra_saldata.py).
+        EXPECT_NEAR(v.Gruppi[0].Origine[0], 70, 1e-9);
+        EXPECT_NEAR(v.Gruppi[1].Origine[0], -70, 1e-9);
+        EXPECT_NEAR(v.Gruppi[2].Origine[0], 211.92, 0.01);
+        EXPECT_NEAR(v.Gruppi[2].Origine[1], 211.92, 0.01);
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_nodo_14";
+        std::filesystem::create_directories(dir);
+        const auto fogli = prg::DisegnaProspettoNodoLegno(dir / "Nodo", v);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
     // The angles carry no brace: its beam's row refused by name.
     EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
-    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c, UNI_UdfLE_01));
     // The first beam's plate does not reach the brace: said by name.
     ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     prg::TDatiUnioneLegno g;
@@ -677,6 +717,9 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
                        std::to_string(sopra) + " (taglio a "),
               std::string::npos)
         << err;
+    // The angles then named no kind that carries it: none of the place does.
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
     EXPECT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     // A steel brace no plate of ours carries: both rows refused.
     n.x = static_cast<float>(o.x + ux / l * 300), n.Y = static_cast<float>(o.Y + uy / l * 300);
@@ -730,6 +773,304 @@ TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
         EXPECT_EQ(err, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
                            std::to_string(q->Supporto) + " sotto la piastra saldata sono da eseguire a parte");
     }
+}
+
+// On a steel column the beam's plate welded to the column's face goes on
+// into a timber brace's slot as through a timber column: the brace's own
+// group laid out alike, the fillets under the beam's forces and the
+// brace's, which act at the node (figures of
+// riferimenti/controvento_piastra_saldata.py); the column's local checks
+// left to the engineer with the brace's force; a lattice member and a
+// steel brace still refuse the node.
+TEST(UdfLegnoTipi, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& tr = d.Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st = {};
+        st.p.T13 = 2000;
+    }
+    // The column an open steel profile of the same outline.
+    TUdf_Dati_DimenTipo acciaio = d.Tipo(d.Asta(p->Supporto).Tip);
+    acciaio.Mater = 2;
+    acciaio.Prof.Forma = 2;
+    d.Tipi.push_back(acciaio);
+    d.Asta(p->Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d.Asta(c);
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    auto& n = d.Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto& tr = d.Asta(p->Asta);
+    const auto& altro = d.Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+    const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+    n.x = static_cast<float>(o.x + ux / l * 300), n.Y = static_cast<float>(o.Y + uy / l * 300);
+    n.z = static_cast<float>(o.z + 300);
+    const auto dopo = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(dopo.begin(), dopo.end(),
+                                [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Asta; });
+    ASSERT_NE(q, dopo.end());
+    ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_25);
+    std::string err;
+    prg::TDatiUnioneLegno solo, u;
+    // The beam alone first: the same place with the brace a plain beam.
+    b.TipoElemMetallico = 0;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, solo, err)) << err;
+    EXPECT_EQ(solo.NSaldaturaControventi, 0);
+    b.TipoElemMetallico = 2;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    std::vector<prg::TDatiUnioneLegno> gruppi;
+    ASSERT_TRUE(ControventiUnioneLegno(d, *q, u, gruppi, err)) << err;
+    ASSERT_EQ(gruppi.size(), 1u);
+    auto& g = gruppi[0];
+    EXPECT_EQ(g.Controvento, c);
+    // The brace's group as on the plate through a timber column.
+    EXPECT_DOUBLE_EQ(g.F, 15000);
+    EXPECT_NEAR(g.DistanzaForza, 299.71, 0.01);
+    EXPECT_NEAR(g.LiberoPiastra, 130.00, 0.01);
+    {
+        auto x = g;
+        const auto rg = ProgettaUnioneLegno(x);
+        EXPECT_TRUE(rg.Verificato()) << rg.Messaggio;
+        EXPECT_EQ(x.Righe, 2);
+        EXPECT_NEAR(rg.FRd, 19869.86, 0.01);
+    }
+    // Its 15 kN at 45 degrees: square to the face and along it, acting at
+    // the node 60 mm from the face (the column 120 deep along the beam).
+    EXPECT_NEAR(u.NSaldaturaControventi, 10606.60, 0.01);
+    EXPECT_NEAR(u.VSaldaturaControventi, 10606.60, 0.01);
+    EXPECT_DOUBLE_EQ(u.FacciaSaldatura, 60);
+    const auto rs = ProgettaUnioneLegno(solo);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(rs.SaldaturaCalcolata && r.SaldaturaCalcolata);
+    EXPECT_NEAR(rs.fwEd, 262.25, 0.01);
+    // The same layout (2 rows of 4, the fillets' middle 6 mm below the
+    // node), its fillets under both.
+    EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_EQ(u.PerRiga, 4);
+    EXPECT_NEAR(r.QuotaSaldatura, -6, 1e-9);
+    EXPECT_NEAR(r.MSaldaturaControventi, 700035.71, 0.01);
+    EXPECT_NEAR(r.fwEd, 355.54, 0.01);
+    EXPECT_NEAR(r.fwRd, 1168.29, 0.01);
+    const auto w = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const prg::TVerifica& v) {
+        return v.Nome == "Saldatura della piastra al supporto in acciaio";
+    });
+    ASSERT_NE(w, r.Verifiche.end());
+    EXPECT_NEAR(w->Rapporto(), 0.30433, 1e-5);
+    // Braces of 110 kN each way: the fillets of any layout fail, the
+    // joint is not verified.
+    {
+        auto forte = u;
+        forte.NSaldaturaControventi = forte.VSaldaturaControventi = 110000;
+        const auto f = prg::VerificaUnioneLegno(forte);
+        EXPECT_NEAR(f.fwEd, 1232.51, 0.01);
+        EXPECT_FALSE(f.Verificato());
+        const auto z = ProgettaUnioneLegno(forte);
+        EXPECT_FALSE(z.Verificato());
+        EXPECT_EQ(z.Messaggio.rfind("nessuna disposizione dei connettori verifica l'unione", 0), 0u) << z.Messaggio;
+    }
+    // The node in the plate's plane: the beam from its end 10 mm clear of
+    // the column's face, the brace from its cut, the plate fixed to the
+    // face; the beam's group on the beam's end, the brace's on its cut.
+    {
+        auto x = g;
+        const auto rg = ProgettaUnioneLegno(x);
+        prg::TProspettoNodoLegno pn;
+        ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *q, u, r, {{x, rg}}, pn));
+        EXPECT_DOUBLE_EQ(pn.Faccia, 60);
+        ASSERT_EQ(pn.Gruppi.size(), 2u);
+        EXPECT_NEAR(pn.Gruppi[0].Origine[0], 70, 1e-9);
+        EXPECT_NEAR(pn.Gruppi[0].Origine[1], 0, 1e-9);
+        EXPECT_NEAR(pn.Gruppi[1].Origine[0], 211.92, 0.01);
+        EXPECT_NEAR(pn.Gruppi[1].Origine[1], 211.92, 0.01);
+        EXPECT_EQ(pn.Gruppi[1].Nome, "Controvento " + std::to_string(c));
+        const auto m = std::find_if(pn.Membri.begin(), pn.Membri.end(),
+                                    [&](const auto& y) { return y.Nome == "Trave " + std::to_string(p->Asta); });
+        ASSERT_NE(m, pn.Membri.end());
+        EXPECT_DOUBLE_EQ(m->Inizio, 70);
+        EXPECT_DOUBLE_EQ(m->Larghezza, 240);
+        // Without a brace's group nothing to draw.
+        EXPECT_FALSE(ProspettoNodoUnioneLegno(d, *q, u, r, {}, pn));
+    }
+    // The column's side left to the engineer, as without a brace.
+    prg::TDatiUnioneLegno v;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, v, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                       std::to_string(q->Supporto) + " sotto la piastra saldata sono da eseguire a parte");
+    // A hollow profile's plate (26) alike.
+    d.Tipi.back().Prof.Forma = 7;
+    {
+        const auto cave = PosizioniUnioniLegno(d);
+        const auto h = std::find_if(cave.begin(), cave.end(),
+                                    [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Asta; });
+        ASSERT_NE(h, cave.end());
+        ASSERT_EQ(h->Tipi.front(), UNI_UdfLE_26);
+        prg::TDatiUnioneLegno t;
+        ASSERT_TRUE(DatiUnioneLegno(d, *h, UNI_UdfLE_26, 0.8, prg::GammaMUnioniNtc, t, err)) << err;
+        EXPECT_NEAR(t.NSaldaturaControventi, 10606.60, 0.01);
+    }
+    d.Tipi.back().Prof.Forma = 2;
+    // A lattice member and a steel brace: the node refused by name.
+    b.TipoElemMetallico = 3;
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, v, err));
+    EXPECT_NE(err.find("l'asta " + std::to_string(c) + " della travatura reticolare arriva nel nodo"),
+              std::string::npos)
+        << err;
+    b.TipoElemMetallico = 2;
+    TUdf_Dati_DimenTipo ferro = d.Tipo(b.Tip);
+    ferro.Mater = 2;
+    d.Tipi.push_back(ferro);
+    b.Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_25, 0.8, prg::GammaMUnioniNtc, v, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_25, c));
+}
+
+// At a timber column's foot on a timber beam running on under it the
+// plate slotted into the column (17) goes on into a timber brace rising
+// from the node in the plate's plane, along the column's larger side: the
+// brace's own group cut clear of the column and of the beam below
+// (riferimenti/controvento_piede_colonna.py), laid out as on a beam's
+// plate; the plate's fixing into the beam left to the engineer; the
+// angles (18) and the socket (21), a brace going down and one out of the
+// plate's plane still refuse the column's foot by name.
+TEST(UdfLegnoTipi, ControventoAlPiedeDellaColonnaSuTrave)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    // A column's foot with a beam ending across the one under it.
+    int32_t c = 0;
+    const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        if (!x.Base || std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_17) == x.Tipi.end())
+            return false;
+        const auto& t = d.Asta(x.Supporto);
+        const double tx = d.Nodo(t.Nof).x - d.Nodo(t.Noi).x, ty = d.Nodo(t.Nof).Y - d.Nodo(t.Noi).Y;
+        for (int32_t i = 1; i <= d.NumAste; ++i) {
+            const auto& a = d.Asta(i);
+            const double ax = d.Nodo(a.Nof).x - d.Nodo(a.Noi).x, ay = d.Nodo(a.Nof).Y - d.Nodo(a.Noi).Y;
+            if (a.ElemTrave && (a.Noi == x.Nodo || a.Nof == x.Nodo) && std::abs(ax * tx + ay * ty) < 1e-6) {
+                c = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(p, pos.end());
+    ASSERT_GT(c, 0);
+    {
+        auto& col = d.Asta(p->Asta);
+        auto& st = col.Noi == p->Nodo ? col.NiSoll : col.NfSoll;
+        st = {};
+        st.p.T13 = 500;
+        st.n.N = -3000;
+    }
+    auto& b = d.Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    // The column's larger side (24 of 12 x 24) along its axis rotation.
+    const auto col = d.CopiaDatiAsta(p->Nodo, p->Asta, false);
+    const double fi = col.RotAsse * 3.14159265358979323846 / 180, ex = std::cos(fi), ey = std::sin(fi);
+    auto& n = d.Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+    const auto& o = d.Nodo(p->Nodo);
+    const auto metti = [&](double lungo, double su, double fuori) {
+        n.x = static_cast<float>(o.x + ex * lungo - ey * fuori);
+        n.Y = static_cast<float>(o.Y + ey * lungo + ex * fuori);
+        n.z = static_cast<float>(o.z + su);
+    };
+    metti(300, 300, 0);
+    std::string err;
+    prg::TDatiUnioneLegno u, g;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    std::vector<prg::TDatiUnioneLegno> gruppi;
+    ASSERT_TRUE(ControventiUnioneLegno(d, *p, u, gruppi, err)) << err;
+    ASSERT_EQ(gruppi.size(), 1u);
+    EXPECT_EQ(gruppi[0].Controvento, c);
+    EXPECT_DOUBLE_EQ(gruppi[0].F, 15000);
+    EXPECT_NEAR(gruppi[0].DistanzaForza, 299.71, 0.01);
+    EXPECT_NEAR(gruppi[0].LiberoPiastra, 130.00, 0.01);
+    EXPECT_DOUBLE_EQ(gruppi[0].CompressionePiastra, 8000);
+    {
+        auto x = gruppi[0];
+        AllineaControventoUnioneLegno(u, x);
+        const auto r = ProgettaUnioneLegno(x);
+        EXPECT_TRUE(r.Verificato()) << r.Messaggio;
+        EXPECT_EQ(x.Righe, 2);
+        EXPECT_EQ(x.PerRiga, 1);
+        EXPECT_NEAR(r.FRd, 19869.86, 0.01);
+        EXPECT_NEAR(r.NbRdPiastra, 170003.13, 0.01);
+    }
+    // The beam under the column across the plate's plane, then along it
+    // (the column turned a quarter, the brace with it): the column sets
+    // the same cut.
+    {
+        const auto& t = d.Asta(p->Supporto);
+        const double tx = d.Nodo(t.Nof).x - d.Nodo(t.Noi).x, ty = d.Nodo(t.Nof).Y - d.Nodo(t.Noi).Y;
+        ASSERT_LT(std::abs(tx * ex + ty * ey), 1e-6);
+        TSagomaControventoLegno l;
+        ASSERT_TRUE(SagomaControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, l, err)) << err;
+        EXPECT_EQ(l.Ostacolo, p->Asta);
+        const auto tipo = d.Asta(p->Asta).Tip;
+        auto girata = d.Tipo(tipo);
+        girata.Ang += 90;
+        d.Tipi.push_back(girata);
+        d.Asta(p->Asta).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+        const double f2 = d.CopiaDatiAsta(p->Nodo, p->Asta, false).RotAsse * 3.14159265358979323846 / 180;
+        const double gx = std::cos(f2), gy = std::sin(f2);
+        ASSERT_GT(std::abs(tx * gx + ty * gy), 1);
+        n.x = static_cast<float>(o.x + gx * 300), n.Y = static_cast<float>(o.Y + gy * 300);
+        ASSERT_TRUE(SagomaControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, l, err)) << err;
+        EXPECT_NEAR(l.Taglio, 299.71, 0.01);
+        EXPECT_NEAR(l.Libero, 130.00, 0.01);
+        d.Asta(p->Asta).Tip = tipo;
+        metti(300, 300, 0);
+    }
+    // The column's own group as without the brace; its plate's fixing into
+    // the beam left to the engineer.
+    EXPECT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    prg::TDatiUnioneLegno v;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *p, u, v, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in legno " +
+                       std::to_string(p->Supporto) +
+                       " sotto la colonna e le verifiche locali della trave sono da eseguire a parte");
+    // The angles and the socket carry no brace.
+    for (const auto k : {UNI_UdfLE_18, UNI_UdfLE_21}) {
+        EXPECT_FALSE(DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, g, err)) << int(k);
+        EXPECT_EQ(err, TestoNodoAlControvento(k, c, UNI_UdfLE_17)) << int(k);
+    }
+    // Going down from the node, or 10 degrees out of the plate's plane: the
+    // column's foot refused by name.
+    metti(300, -300, 0);
+    EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, g, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_17, c));
+    metti(300, 300, 300 * std::tan(10 * 3.14159265358979323846 / 180));
+    EXPECT_FALSE(DatiUnioneLegno(d, *p, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, g, err));
+    EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_17, c));
+    EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_17, c, u, g, err));
+    EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_17) + "\" non applicabile: il controvento " +
+                       std::to_string(c) + " non sta nel piano della piastra della colonna " +
+                       std::to_string(p->Asta) +
+                       ": collegare il controvento con un'unione propria fuori dal nodo o progettare il nodo a parte");
 }
 
 TEST(UdfLegnoTipi, ProgettoDeiTipi)

@@ -22,7 +22,11 @@
 // is designed again). Version 9 adds after them the thrust an inserted
 // plate carries over its free length and the brace whose group a line is
 // (on the plate of the joint before it, after that joint's support side);
-// older files hold neither (no thrust, no brace's group).
+// older files hold neither (no thrust, no brace's group). Version 10
+// adds after them the forces of the braces whose groups sit on a plate
+// welded to a steel face, square to it and along it, and the face's
+// distance from the node; older files hold none (no plate welded to a
+// steel face carried a brace).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +42,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 9;
+constexpr int kVersione = 10;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -105,7 +109,8 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
         t += " " + Numero(v);
     t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + " " +
          Numero(u.FTrasversalePiastra) + " " + Numero(u.LiberoPiastra) + " " + Numero(u.CompressionePiastra) + " " +
-         std::to_string(u.Controvento) + "\n";
+         std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
+         Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -233,6 +238,9 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                  std::isfinite(u.CompressionePiastra) && u.CompressionePiastra >= 0 && u.Controvento >= 0 &&
                  (u.Controvento == 0 || (precedente && !u.LatoSupporto));
         }
+        if (versione >= 10)
+            for (double* v : {&u.NSaldaturaControventi, &u.VSaldaturaControventi, &u.FacciaSaldatura})
+                ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v) && *v >= 0;
         std::string resto;
         if (!ok || (s >> resto))
             return false;

@@ -3,8 +3,10 @@
 // each fastener's hole, and the chains of its spacings and distances along
 // the force and across it, on an A4 sheet at 1:5 with its title box.
 #include <algorithm>
-#include <utility>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/Impaginato.h"
@@ -84,7 +86,8 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         yMax = std::max(yMax, a4c + largo + d.E2Piastra);
     }
     const double dy = my - yMin;
-    imp.IngombroDisegno(mx + L1 + 40, dy + yMax + (controvento ? 150 : 130));
+    const bool saldata = d.GolaSaldatura > 0 && p.SaldaturaCalcolata && d.AcciaioLegno;
+    imp.IngombroDisegno(mx + L1 + 40, dy + yMax + (controvento ? 150 : 130) + (saldata ? 30 : 0));
     const auto P = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + dy)};
     };
@@ -170,6 +173,211 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         T("Controvento " + std::to_string(d.Controvento) + ": taglio in squadro a " + CifreIntere(d.DistanzaForza) +
               " mm dal nodo, piastra libera " + CifreIntere(d.LiberoPiastra) + " mm",
           L1 / 2, yMax + 125);
+    if (d.GolaSaldatura > 0 && p.SaldaturaCalcolata && d.AcciaioLegno) {
+        // The plate welded to the steel face DistanzaForza beyond member
+        // 1's end: the face across the plate's depth, the fillets named.
+        const double xf = -std::max(0.0, d.DistanzaForza);
+        const auto a = P(xf, a4c - d.E2Piastra - 20), b = P(xf, a4c + largo + d.E2Piastra + 20);
+        imp.LineaS(a.X, a.Y, b.X, b.Y, "PIASTRA");
+        T("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = " + CifreIntere(d.GolaSaldatura) + " mm, L = " +
+              CifreIntere(p.LSaldatura) + " mm",
+          L1 / 2, yMax + (controvento ? 155 : 125));
+    }
+    imp.Chiudi();
+    return imp.FileScritti();
+}
+
+namespace {
+
+using TPuntoProspetto = std::array<double, 2>;
+
+// The convex hull of points, counter-clockwise (Andrew's monotone chain).
+std::vector<TPuntoProspetto> Inviluppo(std::vector<TPuntoProspetto> q)
+{
+    std::sort(q.begin(), q.end());
+    q.erase(std::unique(q.begin(), q.end()), q.end());
+    if (q.size() < 3)
+        return q;
+    const auto giro = [](const TPuntoProspetto& o, const TPuntoProspetto& a, const TPuntoProspetto& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    std::vector<TPuntoProspetto> h(2 * q.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        while (k >= 2 && giro(h[k - 2], h[k - 1], q[i]) <= 1e-9)
+            --k;
+        h[k++] = q[i];
+    }
+    for (std::size_t i = q.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && giro(h[k - 2], h[k - 1], q[i - 1]) <= 1e-9)
+            --k;
+        h[k++] = q[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesystem::path& nome,
+                                                             const TProspettoNodoLegno& v)
+{
+    if (std::none_of(v.Gruppi.begin(), v.Gruppi.end(), [](const auto& g) { return g.Esito.Progettato; }))
+        return {};
+    // A point of a group's frame: along its member's axis from its end,
+    // across it from the axis, positive on the member's upper side (its
+    // rows measured from its upper edge; an upright member's from its
+    // left).
+    const auto Locale = [](const TGruppoProspettoLegno& g, double lungo, double traverso) {
+        if (g.Asse[0] < -1e-9)
+            traverso = -traverso;
+        return TPuntoProspetto{g.Origine[0] + lungo * g.Asse[0] - traverso * g.Asse[1],
+                               g.Origine[1] + lungo * g.Asse[1] + traverso * g.Asse[0]};
+    };
+    // Each group's plate to past its last line of holes, across its rows
+    // with the plate's edge distance, the joint's own from the node, each
+    // brace's from its cut (its free length joins the rest); the plate is
+    // their hull with the node, short of the face it is fixed to.
+    std::vector<TPuntoProspetto> piastra{{0, 0}};
+    for (const auto& g : v.Gruppi) {
+        const auto& d = g.Dati;
+        const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
+        const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : d.Distanze.a3c;
+        const double su = g.Altezza / 2 - d.Distanze.a4t + d.E2Piastra,
+                     giu = g.Altezza / 2 - d.Distanze.a4t - (d.Righe - 1) * a2 - d.E2Piastra;
+        const double indietro = g.DalNodo ? std::min(0.0, -(g.Origine[0] * g.Asse[0] + g.Origine[1] * g.Asse[1])) : 0;
+        for (const double l : {indietro, a3 + (d.PerRiga - 1) * a1 + d.E1Piastra})
+            for (const double t : {su, giu})
+                piastra.push_back(Locale(g, l, t));
+    }
+    piastra = Inviluppo(piastra);
+    if (v.Faccia >= 0) {
+        // Cut at the face: the part with x >= Faccia.
+        std::vector<TPuntoProspetto> r;
+        for (std::size_t i = 0; i < piastra.size(); ++i) {
+            const auto& a = piastra[i];
+            const auto& b = piastra[(i + 1) % piastra.size()];
+            if (a[0] >= v.Faccia)
+                r.push_back(a);
+            if ((a[0] - v.Faccia) * (b[0] - v.Faccia) < 0) {
+                const double t = (v.Faccia - a[0]) / (b[0] - a[0]);
+                r.push_back({v.Faccia, a[1] + t * (b[1] - a[1])});
+            }
+        }
+        piastra = r;
+    }
+    // The members' outlines.
+    std::vector<std::vector<TPuntoProspetto>> membri;
+    for (const auto& m : v.Membri) {
+        const double nx = -m.Asse[1] * m.Larghezza / 2, ny = m.Asse[0] * m.Larghezza / 2;
+        membri.push_back({{m.Inizio * m.Asse[0] - nx, m.Inizio * m.Asse[1] - ny},
+                          {m.Fine * m.Asse[0] - nx, m.Fine * m.Asse[1] - ny},
+                          {m.Fine * m.Asse[0] + nx, m.Fine * m.Asse[1] + ny},
+                          {m.Inizio * m.Asse[0] + nx, m.Inizio * m.Asse[1] + ny}});
+    }
+    const bool nucleo = v.Nucleo[1] > v.Nucleo[0] && v.Nucleo[3] > v.Nucleo[2];
+    double x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+    const auto Allarga = [&](const TPuntoProspetto& q) {
+        x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), z0 = std::min(z0, q[1]), z1 = std::max(z1, q[1]);
+    };
+    for (const auto& m : membri)
+        for (const auto& q : m)
+            Allarga(q);
+    for (const auto& q : piastra)
+        Allarga(q);
+    if (nucleo) {
+        Allarga({v.Nucleo[0], v.Nucleo[2]});
+        Allarga({v.Nucleo[1], v.Nucleo[3]});
+    }
+    // The least usual scale at which the node fits the sheet's room (A4
+    // across, with a band for the legend).
+    int scala = 5;
+    for (const int s : {5, 10, 15, 20, 25, 50})
+        if (scala = s; (x1 - x0) / s <= 240 && (z1 - z0) / s <= 120)
+            break;
+    const double h = 2.5 * scala, margine = 10.0 * scala;
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno: nodo in prospetto", "", "0"});
+    imp.AddLayer("LEGNO", 30, "", 0.5f);
+    imp.AddLayer("PIASTRA", 7, "", 0.5f);
+    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
+    imp.AddLayer("QUOTE", 1, "", 0.18f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    const double legenda = (4 + v.Gruppi.size()) * 2 * h;
+    // The legend's lines, as wide as their characters need (0.9 h each,
+    // on the safe side of the font's), centred over the drawing.
+    std::vector<std::string> righe{v.Titolo,
+                                   "Piastra sp. " + CifreIntere(v.Gruppi.front().Dati.SpessorePiastra) +
+                                       " mm nel piano del nodo"};
+    // Where the plate is fixed to the column's face: welded to a steel
+    // one, anchored to a concrete one.
+    if (v.Faccia >= 0) {
+        const auto& t = v.Gruppi.front();
+        righe.push_back(t.Dati.GolaSaldatura > 0
+                            ? "Piastra saldata alla faccia della colonna: 2 cordoni d'angolo a = " +
+                                  CifreIntere(t.Dati.GolaSaldatura) + " mm, L = " + CifreIntere(t.Esito.LSaldatura) +
+                                  " mm"
+                            : std::string("Piastra fissata alla faccia della colonna: ancoranti da progettare a parte"));
+    }
+    for (const auto& g : v.Gruppi) {
+        const auto& d = g.Dati;
+        righe.push_back(g.Nome + ": " + std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) +
+                        " d " + CifreIntere(d.d) + " mm (" + std::to_string(d.Righe) + " x " +
+                        std::to_string(d.PerRiga) + ")");
+    }
+    double testi = 0;
+    for (const auto& r : righe)
+        testi = std::max(testi, 0.9 * h * static_cast<double>(r.size()));
+    const double largo = std::max(x1 - x0 + 2 * margine, testi + 2 * margine);
+    imp.IngombroDisegno(largo, z1 - z0 + 2 * margine + legenda);
+    const auto P = [&](const TPuntoProspetto& q) {
+        return vantor::TPointS{static_cast<float>(q[0] - x0 + margine), static_cast<float>(q[1] - z0 + margine)};
+    };
+    const auto Poligono = [&](const std::vector<TPuntoProspetto>& q, const char* layer) {
+        std::vector<vantor::TPointS> r;
+        for (const auto& x : q)
+            r.push_back(P(x));
+        imp.PolyS(r, static_cast<int>(r.size()), 1, layer, 0);
+    };
+    const auto T = [&](const std::string& t, const TPuntoProspetto& q) {
+        const auto a = P(q);
+        imp.Testo2S(t, "CC", a.X, a.Y, static_cast<float>(h), 0, "TESTI");
+    };
+    for (const auto& m : membri)
+        Poligono(m, "LEGNO");
+    if (nucleo)
+        Poligono({{v.Nucleo[0], v.Nucleo[2]}, {v.Nucleo[1], v.Nucleo[2]}, {v.Nucleo[1], v.Nucleo[3]},
+                  {v.Nucleo[0], v.Nucleo[3]}},
+                 "LEGNO");
+    Poligono(piastra, "PIASTRA");
+    for (const auto& g : v.Gruppi) {
+        const auto& d = g.Dati;
+        const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
+        const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : d.Distanze.a3c;
+        const double foro = g.Esito.d0 > 0 ? g.Esito.d0 : d.d;
+        for (int j = 0; j < d.Righe; ++j)
+            for (int i = 0; i < d.PerRiga; ++i) {
+                const auto c = P(Locale(g, a3 + i * a1, g.Altezza / 2 - d.Distanze.a4t - j * a2));
+                imp.CerchioS(c.X, c.Y, static_cast<float>(foro / 2), "CONNETTORI");
+            }
+    }
+    // The node: a small cross.
+    {
+        const auto a = P({-2 * h, 0}), b = P({2 * h, 0}), c = P({0, -2 * h}), e = P({0, 2 * h});
+        imp.LineaS(a.X, a.Y, b.X, b.Y, "QUOTE");
+        imp.LineaS(c.X, c.Y, e.X, e.Y, "QUOTE");
+    }
+    // The legend above the node: the title, the plate, each group's
+    // fasteners.
+    const double xc = x0 - margine + largo / 2;
+    double zt = z1 + margine / 2 + legenda - h;
+    for (const auto& r : righe) {
+        T(r, {xc, zt});
+        zt -= 2 * h;
+    }
     imp.Chiudi();
     return imp.FileScritti();
 }

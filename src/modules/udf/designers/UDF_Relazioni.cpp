@@ -675,7 +675,15 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
             Riga("Saldatura della piastra al supporto in acciaio: due cordoni d'angolo di gola a = " +
                  F(d.GolaSaldatura, 1) + " mm lunghi " + F(p.LSaldatura, 0) + " mm (l'altezza della piastra meno 2a), "
                  "con il taglio, lo sforzo normale e l'intero momento: fw,Ed = " + F(p.fwEd, 1) + " N/mm, fw,Rd = fu / "
-                 "(√3 βw γM2) a = " + F(p.fwRd, 1) + " N/mm (βw = 0,85)");
+                 "(√3 βw γM2) a = " + F(p.fwRd, 1) + " N/mm (βw = 0,85)" +
+                 (d.NSaldaturaControventi > 0 || d.VSaldaturaControventi > 0
+                      ? "; con le forze dei controventi sulla piastra, applicate nel nodo: " +
+                            F(d.NSaldaturaControventi / 1e3) + " kN ortogonali alla faccia, " +
+                            F(d.VSaldaturaControventi / 1e3) + " kN lungo la faccia, a " + F(d.FacciaSaldatura, 0) +
+                            " mm dalla faccia e " + F(std::abs(p.QuotaSaldatura), 0) +
+                            " mm dal centro dei cordoni: momento aggiunto " + F(p.MSaldaturaControventi / 1e6, 3) +
+                            " kNm"
+                      : std::string()));
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
                  "fibratura " +

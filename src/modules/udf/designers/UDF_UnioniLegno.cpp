@@ -391,7 +391,11 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza)) ||
         !(d.GolaSaldatura >= 0 && std::isfinite(d.GolaSaldatura)) || (d.GolaSaldatura > 0 && !d.AcciaioLegno) ||
         !std::isfinite(d.FTrasversalePiastra) || !(d.LiberoPiastra >= 0 && std::isfinite(d.LiberoPiastra)) ||
-        !(d.CompressionePiastra >= 0 && std::isfinite(d.CompressionePiastra)) || d.Controvento < 0) {
+        !(d.CompressionePiastra >= 0 && std::isfinite(d.CompressionePiastra)) || d.Controvento < 0 ||
+        !(d.NSaldaturaControventi >= 0 && std::isfinite(d.NSaldaturaControventi)) ||
+        !(d.VSaldaturaControventi >= 0 && std::isfinite(d.VSaldaturaControventi)) ||
+        !(d.FacciaSaldatura >= 0 && std::isfinite(d.FacciaSaldatura)) ||
+        ((d.NSaldaturaControventi > 0 || d.VSaldaturaControventi > 0) && !(d.GolaSaldatura > 0))) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -594,7 +598,19 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             r.SaldaturaCalcolata = r.LSaldatura > 0;
             if (r.SaldaturaCalcolata) {
                 const double L = r.LSaldatura;
-                const double fn = NEd / (2 * L) + MEd / (2 * L * L / 6), fv = VEd / (2 * L);
+                // The braces' forces act at the node, on the member's axis
+                // at mid-depth (h1 / 2 below its top edge), the fillets'
+                // middle at the middle of the rows: each share turns about
+                // it with its lever from the node, the share square to the
+                // face with the height between them, the one along it with
+                // the face's distance.
+                r.QuotaSaldatura = d.h1 / 2 - (d.Distanze.a4t + yc);
+                r.MSaldaturaControventi = d.NSaldaturaControventi * std::abs(r.QuotaSaldatura) +
+                                          d.VSaldaturaControventi * d.FacciaSaldatura;
+                const double Nw = NEd + d.NSaldaturaControventi / r.Piastre,
+                             Vw = VEd + d.VSaldaturaControventi / r.Piastre,
+                             Mw = MEd + r.MSaldaturaControventi / r.Piastre;
+                const double fn = Nw / (2 * L) + Mw / (2 * L * L / 6), fv = Vw / (2 * L);
                 r.fwEd = std::hypot(fn, fv);
                 r.fwRd = ResistenzaSaldatura(a, d.fuPiastra, 0.85);
             }

@@ -8,6 +8,7 @@
 // in N/mm², angles in degrees. For a screw d is its effective diameter
 // (1.1 times the root diameter when the thread lies in the shear plane).
 // A steel plate's hole is taken within the tolerance of a thin plate.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -173,6 +174,14 @@ struct TDatiUnioneLegno {
     // A brace's group on the plate of the joint kept before it in a list:
     // the brace's member (0: none), not a joint of its own.
     int Controvento = 0;
+    // The braces whose groups sit on this joint's plate welded to a steel
+    // face: their end forces at the node, where their axes meet the
+    // member's, in the plate's plane, split square to the face and along
+    // it (each share's size, added whatever the envelopes' senses), and
+    // the face's distance from the node. The fillets take them with the
+    // joint's own forces, their moment about the fillets' middle each
+    // share by its lever from the node (0: no brace on the plate).
+    double NSaldaturaControventi = 0, VSaldaturaControventi = 0, FacciaSaldatura = 0;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -244,6 +253,9 @@ struct TUnioneLegno : TEsitoProgetto {
     // on the most loaded end of the fillets and its design value.
     bool SaldaturaCalcolata = false;
     double LSaldatura = 0, fwEd = 0, fwRd = 0;
+    // With braces on the plate: the fillets' middle above (or below) the
+    // node and the braces' moment about it, added to the joint's.
+    double QuotaSaldatura = 0, MSaldaturaControventi = 0;
     // The inserted plate out of its plane at the support's face, whole
     // section (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.1(7)): the member's slot
     // wall pushes it over a contact length from the member's end
@@ -333,6 +345,51 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro = "trave",
                           const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {});
+
+// The node seen in the plane of a joint's inserted plate that carries
+// more than one group (a beam's and its braces'): x along the plate's
+// plan direction from the node, z up, mm. Each member meeting the node in
+// that plane a strip `Larghezza` wide along its unit axis `Asse` from
+// `Inizio` to `Fine` (from the node; a member cut for its group starts at
+// its end), named; the column's core a rectangle about the node; each
+// group laid out on its member: its origin the member's end on its axis,
+// its axis away from the node, its member's depth `Altezza` (the rows
+// from its upper edge; an upright member's from its left), its data and
+// outcome.
+struct TMembroProspettoLegno {
+    std::array<double, 2> Asse{1, 0};
+    double Inizio = 0, Fine = 0, Larghezza = 0;
+    std::string Nome;
+};
+struct TGruppoProspettoLegno {
+    std::array<double, 2> Origine{0, 0}, Asse{1, 0};
+    double Altezza = 0;
+    // The plate runs back from the group to the node (a beam's or a
+    // column's own group), else from its member's end (a brace's).
+    bool DalNodo = false;
+    TDatiUnioneLegno Dati;
+    TUnioneLegno Esito;
+    std::string Nome;
+};
+struct TProspettoNodoLegno {
+    std::vector<TMembroProspettoLegno> Membri;
+    // The column's core: x from Nucleo[0] to Nucleo[1], z from Nucleo[2]
+    // to Nucleo[3] (none when all zero).
+    std::array<double, 4> Nucleo{0, 0, 0, 0};
+    std::vector<TGruppoProspettoLegno> Gruppi;
+    std::string Titolo;
+    // The support's face the plate is fixed to (x, from the node; below 0:
+    // the plate runs on to the node, through the support).
+    double Faccia = -1;
+};
+// The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
+// the members' outlines, the plate's outline (the convex hull of the
+// node, of the joint's own group's plate from the node and of each
+// brace's from its cut, short of the support's face where it is fixed
+// there), each group's holes and name, the node.
+// None without a designed group.
+std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesystem::path& nome,
+                                                             const TProspettoNodoLegno& v);
 
 // The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
 // member 2, the fasteners' holes and the chains of their spacings and

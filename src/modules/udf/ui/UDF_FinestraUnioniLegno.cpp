@@ -992,7 +992,40 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
             if (!f.empty())
                 scritti += "; controvento " + n + ": " + f.front().string();
         }
-    if (ec || fogli.empty() || !controventi ||
+    // The node in the plate's plane with every group on it, where braces
+    // go on the plate and the model gives its members.
+    std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>> gruppi;
+    for (const auto& c : r.Controventi)
+        if (c.Calcolato && c.Esito.Progettato)
+            gruppi.emplace_back(c.Dati, c.Esito);
+    // The plate through the column into both beams: the other beam's row,
+    // laid out, with its braces.
+    TLatoOppostoProspetto opposto;
+    bool conOpposto = false;
+    if (r.Dati.TipoUnione == UNI_UdfLE_14)
+        for (const auto& o : righe_)
+            if (&o != &r && o.Dati.TipoUnione == UNI_UdfLE_14 && o.Posizione.Nodo == r.Posizione.Nodo &&
+                o.Posizione.Asta == r.Posizione.Opposta && o.Calcolata && o.Esito.Progettato) {
+                opposto.Dati = o.Dati;
+                opposto.Esito = o.Esito;
+                for (const auto& c : o.Controventi)
+                    if (c.Calcolato && c.Esito.Progettato)
+                        opposto.Controventi.emplace_back(c.Dati, c.Esito);
+                conOpposto = true;
+            }
+    prg::TProspettoNodoLegno prospetto;
+    bool nodo = true;
+    if (dati_ && !gruppi.empty() &&
+        ProspettoNodoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Esito, gruppi, prospetto,
+                                 conOpposto ? &opposto : nullptr)) {
+        const auto f = prg::DisegnaProspettoNodoLegno(base.string() + "_nodo", prospetto);
+        nodo = !f.empty();
+        if (!f.empty())
+            scritti += "; nodo in prospetto: " + f.front().string();
+    } else if (dati_ && !gruppi.empty() && r.Dati.TipoUnione == UNI_UdfLE_14 && !conOpposto)
+        scritti += "; nodo in prospetto non disegnato: progettare prima la trave " +
+                   std::to_string(r.Posizione.Opposta) + ", in cui prosegue la piastra";
+    if (ec || fogli.empty() || !controventi || !nodo ||
         (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && supporto.empty())) {
         vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
         return {};

@@ -881,7 +881,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 10\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 11\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -959,7 +959,7 @@ TEST(UdfLegno, DatiConservatiConControvento)
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
         buono.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 9\n", 0), 0u);
+    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 10\n", 0), 0u);
     // The file's lines: header, count, then two lines a joint.
     std::vector<std::string> r;
     {
@@ -983,9 +983,9 @@ TEST(UdfLegno, DatiConservatiConControvento)
         EXPECT_EQ(v.size(), 1u);
     }
     // The eighth layout: the joint and its support side without the
-    // ninth's two numbers.
-    const auto senza = [](std::string l) {
-        for (int k = 0; k < 2; ++k)
+    // ninth's two numbers and the tenth's three.
+    const auto senza = [](std::string l, int n = 5) {
+        for (int k = 0; k < n; ++k)
             l.erase(l.rfind(' '));
         return l + "\n";
     };
@@ -999,6 +999,37 @@ TEST(UdfLegno, DatiConservatiConControvento)
     }
     EXPECT_EQ(letti[0].F, 20000);
     EXPECT_EQ(letti[1].QuotaF, 1.75);
+    // The tenth layout: the braces' forces on a plate welded to a steel
+    // face kept with its joint; the ninth's line reads none; a negative
+    // one is damaged.
+    auto w = a;
+    w.GolaSaldatura = 5, w.NSaldaturaControventi = 10606.6, w.VSaldaturaControventi = 12000.25,
+    w.FacciaSaldatura = 100;
+    ASSERT_EQ(SalvaUnioniLegno(lavoro, {w}), "");
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 1u);
+    EXPECT_EQ(letti[0].NSaldaturaControventi, w.NSaldaturaControventi);
+    EXPECT_EQ(letti[0].VSaldaturaControventi, w.VSaldaturaControventi);
+    EXPECT_EQ(letti[0].FacciaSaldatura, w.FacciaSaldatura);
+    EXPECT_EQ(VerificaUnioneLegno(letti[0]).fwEd, VerificaUnioneLegno(w).fwEd);
+    std::string dieci;
+    {
+        std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
+        dieci.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto a_capo = dieci.find('\n', dieci.find('\n', dieci.find('\n') + 1) + 1);
+    const auto riga = dieci.substr(dieci.find('\n', dieci.find('\n') + 1) + 1,
+                                   a_capo - dieci.find('\n', dieci.find('\n') + 1) - 1);
+    const auto coda = dieci.substr(a_capo);
+    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 3).substr(0, senza(riga, 3).size() - 1) + coda);
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 1u);
+    EXPECT_EQ(letti[0].NSaldaturaControventi, 0);
+    EXPECT_EQ(letti[0].VSaldaturaControventi, 0);
+    EXPECT_EQ(letti[0].FacciaSaldatura, 0);
+    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 1).substr(0, senza(riga, 1).size() - 1) + " -1" + coda);
+    EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
+    EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
 }
 
 // The shoes and bearings kept beside the joints: a second opening finds
@@ -1082,14 +1113,15 @@ TEST(UdfLegno, AppoggiConservati)
         std::string v5{std::istreambuf_iterator<char>(q), {}};
         q.close();
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
-        // Nor the seventh's weld, the eighth's plate across its plane and
-        // the ninth's thrust and brace at the end of a joint's first line
-        // (the only lines of more than forty numbers).
+        // Nor the seventh's weld, the eighth's plate across its plane, the
+        // ninth's thrust and brace and the tenth's braces on the weld at
+        // the end of a joint's first line (the only lines of more than
+        // forty numbers).
         std::string senzaGola;
         std::istringstream righe(v5);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 5; ++k)
+                for (int k = 0; k < 8; ++k)
                     r.erase(r.rfind(' '));
             senzaGola += r + "\n";
         }

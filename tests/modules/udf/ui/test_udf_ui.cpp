@@ -462,7 +462,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < 15; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -783,6 +783,70 @@ TEST_F(FinestraUnioniLegno, PiastraPassanteSuEntrambeLeTravi)
     EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
 }
 
+// The plate through a column into both beams with a brace on one side:
+// the node's sheet waits for the other beam's side, then shows both and
+// passes the DXF check.
+TEST_F(FinestraUnioniLegno, NodoDellaPiastraPassanteConControvento)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna && x.Opposta; });
+    ASSERT_NE(it, pos.end());
+    const auto altra = std::find_if(pos.begin(), pos.end(),
+                                    [&](const auto& x) { return x.Nodo == it->Nodo && x.Asta == it->Opposta; });
+    ASSERT_NE(altra, pos.end());
+    const int k = static_cast<int>(it - pos.begin()), j = static_cast<int>(altra - pos.begin());
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d_->NumAste && !c; ++i) {
+        const auto& a = d_->Asta(i);
+        if (a.ElemTrave && (a.Noi == it->Nodo || a.Nof == it->Nodo) && i != it->Asta && i != it->Supporto &&
+            i != it->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == it->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        auto& n = d_->Nodo(b.Noi == it->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(it->Nodo);
+        const auto& tr = d_->Asta(altra->Asta);
+        const auto& lontano = d_->Nodo(tr.Noi == it->Nodo ? tr.Nof : tr.Noi);
+        const double ux = lontano.x - o.x, uy = lontano.Y - o.Y, l = std::hypot(ux, uy);
+        n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
+    }
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(j);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_14));
+    ASSERT_EQ(f.Righe()[static_cast<size_t>(j)].Controventi.size(), 1u);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[static_cast<size_t>(j)].Esito.Progettato);
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto non disegnato: progettare prima la trave " +
+                                    std::to_string(it->Asta) + ", in cui prosegue la piastra"));
+    auto base = dxf.stem().string();
+    base = base.substr(0, base.rfind('_'));
+    const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+    EXPECT_FALSE(fs::exists(nodo));
+    f.Seleziona(k);
+    f.Progetta();
+    f.Seleziona(j);
+    ASSERT_FALSE(f.ScriviDisegno().empty());
+    ASSERT_TRUE(fs::exists(nodo)) << nodo;
+    std::ifstream in(nodo, std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), {}};
+    for (const auto x : {it->Asta, altra->Asta})
+        EXPECT_NE(t.find("Trave " + std::to_string(x) + ": "), std::string::npos) << x;
+    EXPECT_NE(t.find("Controvento " + std::to_string(c) + ": 2 spinotti"), std::string::npos);
+    const auto esito = controllo_dxf::Controlla(nodo);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 // Two timber beams alone at a node at an angle, spliced by one plate
 // slotted into both: both beams' rows open on it; the plate typed and
 // designed on one row is the other's too (its side members 54 mm about a
@@ -982,7 +1046,10 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
         const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
         ASSERT_TRUE(fs::exists(foglio)) << foglio;
         EXPECT_TRUE(script_->HaMostrato("; " + nome + ": " + foglio.string()));
-        for (const auto& x : {dxf, foglio}) {
+        // And the node in the plate's plane through the column.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
                 EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
@@ -1039,6 +1106,249 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
                   nome + " (15.00 kN)");
     EXPECT_EQ(h.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
         << h.Tabella()->item(k, 5)->text().toStdString();
+}
+
+// On a steel column the beam's plate welded to its face carries the
+// brace's group as the plate through a timber column does: designed with
+// the beam, its fillets under the brace's forces too (figures of
+// ../riferimenti/controvento_piastra_saldata.py), the column's local
+// checks left to the engineer with the brace's force, the brace's sheet
+// through the DXF check, the report's weld line naming the braces' share,
+// kept and found again with it.
+TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& tr = d_->Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st = {};
+        st.p.T13 = 2000;
+    }
+    auto acciaio = d_->Tipo(d_->Asta(p->Supporto).Tip);
+    acciaio.Mater = 2;
+    acciaio.Prof.Forma = 2;
+    d_->Tipi.push_back(acciaio);
+    d_->Asta(p->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d_->NumAste && !c; ++i) {
+        const auto& a = d_->Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        auto& n = d_->Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(p->Nodo);
+        const auto& tr = d_->Asta(p->Asta);
+        const auto& altro = d_->Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+        const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+        n.x = o.x + ux / l * 300, n.Y = o.Y + uy / l * 300, n.z = o.z + 300;
+    }
+    const std::string nome = "controvento " + std::to_string(c);
+    const auto riga = [&](const TFinestraUnioniLegno& f) {
+        for (int i = 0; i < static_cast<int>(f.Righe().size()); ++i)
+            if (f.Righe()[i].Posizione.Identificativo == p->Identificativo)
+                return i;
+        return -1;
+    };
+    const std::string saldatura = "Saldatura della piastra al supporto in acciaio: 0.304 / 1.00 = 0.304  verificata";
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        const int k = riga(f);
+        ASSERT_GE(k, 0);
+        ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_25);
+        ASSERT_EQ(f.Righe()[k].Controventi.size(), 1u);
+        f.Seleziona(k);
+        f.Progetta();
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+        ASSERT_TRUE(r.Controventi[0].Calcolato);
+        EXPECT_TRUE(r.Controventi[0].Esito.Verificato()) << r.Controventi[0].Esito.Messaggio;
+        EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
+        EXPECT_NEAR(r.Esito.fwEd, 355.54, 0.01);
+        EXPECT_FALSE(r.ConSupporto);
+        EXPECT_EQ(r.SupportoMancante, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                                          std::to_string(p->Supporto) +
+                                          " sotto la piastra saldata sono da eseguire a parte, con la forza del " +
+                                          nome + " (15.00 kN)");
+        EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0),
+                  0u)
+            << f.Tabella()->item(k, 5)->text().toStdString();
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        for (const std::string t : {saldatura, "CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra"})
+            EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        auto base = dxf.stem().string();
+        base = base.substr(0, base.rfind('_'));
+        const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
+        ASSERT_TRUE(fs::exists(foglio)) << foglio;
+        // The node seen in the plate's plane, every group on it.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto: " + nodo.string()));
+        // The weld on the beam's sheet and on the node's.
+        for (const auto& [x, t] :
+             {std::pair{dxf, std::string("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = 5 mm, L = 186 mm")},
+              std::pair{nodo, std::string("Piastra saldata alla faccia della colonna: 2 cordoni d'angolo a = 5 mm, L = "
+                                          "186 mm")}}) {
+            std::ifstream in(x, std::ios::binary);
+            const std::string testo{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(testo.find(t), std::string::npos) << x << ": " << t;
+        }
+        for (const auto& x : {dxf, foglio, nodo}) {
+            const auto esito = controllo_dxf::Controlla(x);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
+            }
+        }
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string x :
+             {std::string("con le forze dei controventi sulla piastra, applicate nel nodo: 10,61 kN ortogonali alla "
+                          "faccia, 10,61 kN lungo la faccia, a 60 mm dalla faccia e 6 mm dal centro dei cordoni: "
+                          "momento aggiunto 0,700 kNm"),
+              "Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della trave)",
+              "CONTROVENTO " + std::to_string(c) + " VERIFICATO"})
+            EXPECT_NE(t.find(x), std::string::npos) << x;
+        EXPECT_TRUE(f.Salva());
+    }
+    // Kept with the braces' share on its fillets, with the model and
+    // without.
+    for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(d_.get()), static_cast<const TUdf_Dati*>(nullptr)}) {
+        TFinestraUnioniLegno g(dir_, modello, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+        const int k = riga(g);
+        ASSERT_GE(k, 0);
+        const auto& r = g.Righe()[k];
+        EXPECT_NEAR(r.Dati.NSaldaturaControventi, 10606.60, 0.01);
+        EXPECT_NEAR(r.Dati.VSaldaturaControventi, 10606.60, 0.01);
+        EXPECT_DOUBLE_EQ(r.Dati.FacciaSaldatura, 60);
+        EXPECT_NEAR(r.Esito.fwEd, 355.54, 0.01);
+        ASSERT_EQ(r.Controventi.size(), 1u);
+        EXPECT_TRUE(r.Controventi[0].Calcolato);
+        g.Seleziona(k);
+        EXPECT_NE(g.Dettaglio()->toPlainText().toStdString().find(saldatura), std::string::npos);
+    }
+}
+
+// A brace rising from a timber column's foot on a timber beam, in the
+// plane of the column's slotted plate (17): its group designed with the
+// column's, the plate's fixing into the beam said with the brace's
+// force, the brace's sheet through the DXF check, reported on the
+// column's plate, kept and found again.
+TEST_F(FinestraUnioniLegno, ControventoAlPiedeDellaColonnaSuTrave)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    int32_t c = 0;
+    const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        if (!x.Base || x.Tipi.empty() || x.Tipi.front() != UNI_UdfLE_17)
+            return false;
+        const auto& t = d_->Asta(x.Supporto);
+        const double tx = d_->Nodo(t.Nof).x - d_->Nodo(t.Noi).x, ty = d_->Nodo(t.Nof).Y - d_->Nodo(t.Noi).Y;
+        for (int32_t i = 1; i <= d_->NumAste; ++i) {
+            const auto& a = d_->Asta(i);
+            const double ax = d_->Nodo(a.Nof).x - d_->Nodo(a.Noi).x, ay = d_->Nodo(a.Nof).Y - d_->Nodo(a.Noi).Y;
+            if (a.ElemTrave && (a.Noi == x.Nodo || a.Nof == x.Nodo) && std::abs(ax * tx + ay * ty) < 1e-6) {
+                c = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& col = d_->Asta(p->Asta);
+        auto& st = col.Noi == p->Nodo ? col.NiSoll : col.NfSoll;
+        st = {};
+        st.p.T13 = 500;
+        st.n.N = -3000;
+    }
+    auto& b = d_->Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        const double fi = d_->CopiaDatiAsta(p->Nodo, p->Asta, false).RotAsse * 3.14159265358979323846 / 180;
+        auto& n = d_->Nodo(b.Noi == p->Nodo ? b.Nof : b.Noi);
+        const auto& o = d_->Nodo(p->Nodo);
+        n.x = o.x + std::cos(fi) * 300, n.Y = o.Y + std::sin(fi) * 300, n.z = o.z + 300;
+    }
+    const std::string nome = "controvento " + std::to_string(c);
+    const auto riga = [&](const TFinestraUnioniLegno& f) {
+        for (int i = 0; i < static_cast<int>(f.Righe().size()); ++i)
+            if (f.Righe()[i].Posizione.Identificativo == p->Identificativo)
+                return i;
+        return -1;
+    };
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        const int k = riga(f);
+        ASSERT_GE(k, 0);
+        ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_17);
+        ASSERT_EQ(f.Righe()[k].Controventi.size(), 1u);
+        f.Seleziona(k);
+        f.Progetta();
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+        ASSERT_TRUE(r.Controventi[0].Calcolato);
+        EXPECT_TRUE(r.Controventi[0].Esito.Verificato()) << r.Controventi[0].Esito.Messaggio;
+        EXPECT_NEAR(r.Controventi[0].Dati.DistanzaForza, 299.71, 0.01);
+        EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
+        EXPECT_EQ(r.SupportoMancante, "Lato del supporto non progettato: il fissaggio della piastra alla trave in legno " +
+                                          std::to_string(p->Supporto) +
+                                          " sotto la colonna e le verifiche locali della trave sono da eseguire a "
+                                          "parte, con la forza del " +
+                                          nome + " (15.00 kN)");
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        auto base = dxf.stem().string();
+        base = base.substr(0, base.rfind('_'));
+        const auto foglio = dxf.parent_path() / (base + "_controvento_" + std::to_string(c) + "_01.dxf");
+        ASSERT_TRUE(fs::exists(foglio)) << foglio;
+        // The node seen in the plate's plane, every group on it.
+        const auto nodo = dxf.parent_path() / (base + "_nodo_01.dxf");
+        ASSERT_TRUE(fs::exists(nodo)) << nodo;
+        EXPECT_TRUE(script_->HaMostrato("; nodo in prospetto: " + nodo.string()));
+        for (const auto& x : {dxf, foglio, nodo}) {
+            const auto esito = controllo_dxf::Controlla(x);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
+            }
+        }
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string x : {"Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della colonna)",
+                                    "CONTROVENTO " + std::to_string(c) + " VERIFICATO"})
+            EXPECT_NE(t.find(x), std::string::npos) << x;
+        EXPECT_TRUE(f.Salva());
+    }
+    TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+    const int k = riga(g);
+    ASSERT_GE(k, 0);
+    const auto& r = g.Righe()[k];
+    ASSERT_EQ(r.Controventi.size(), 1u);
+    EXPECT_TRUE(r.Controventi[0].Calcolato);
+    EXPECT_EQ(r.Controventi[0].Dati.Controvento, c);
+    EXPECT_NEAR(r.Controventi[0].Esito.FRd, 19869.86, 0.01);
 }
 
 } // namespace udf_ui_controvento
