@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -540,6 +541,54 @@ bool RegioneVuota(TFlusso& s, int64_t p, int64_t n)
     s.LeggiBytes(buf.data(), buf.size());
     return std::all_of(buf.begin(), buf.end(), [](uint8_t b) { return b == 0; });
 }
+
+// Writes the n bytes of `dati` at p, handing the operating system only the
+// pages of the file whose bytes change: a check fills a few of a span's
+// several hundred kilobytes, and writing the rest again costs as much as
+// the check (zeros never written stay holes of the file). What is on the
+// file at p is read first; the bytes past its end are written as they are.
+// The file ends holding the same bytes as after a plain write of all n.
+void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t n)
+{
+    constexpr int64_t Pagina = 4096;
+    const int64_t dim = s.Dimensione();
+    const std::size_t dentro = p < dim ? static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), dim - p)) : 0;
+    // A small record is written whole: one page or two cost less than
+    // reading them first.
+    if (dentro < static_cast<std::size_t>(4 * Pagina)) {
+        s.Posiziona(p);
+        s.ScriviBytes(dati, n);
+        return;
+    }
+    static thread_local std::vector<uint8_t> vecchi;
+    vecchi.resize(dentro);
+    s.Posiziona(p);
+    s.LeggiBytes(vecchi.data(), dentro);
+    const auto scrivi = [&](std::size_t da, std::size_t a) {
+        s.Posiziona(p + static_cast<int64_t>(da));
+        s.ScriviBytes(dati + da, a - da);
+    };
+    // Pages of the file, not of the record: a page written is a page the
+    // file system handles whole.
+    std::size_t inizioCambiati = dentro; // start of the changed run in hand
+    for (std::size_t i = 0; i < dentro;) {
+        const auto fine = static_cast<std::size_t>(
+            std::min<int64_t>(static_cast<int64_t>(dentro), ((p + static_cast<int64_t>(i)) / Pagina + 1) * Pagina - p));
+        const bool cambiato = std::memcmp(dati + i, vecchi.data() + i, fine - i) != 0;
+        if (cambiato && inizioCambiati == dentro)
+            inizioCambiati = i;
+        else if (!cambiato && inizioCambiati != dentro) {
+            scrivi(inizioCambiati, i);
+            inizioCambiati = dentro;
+        }
+        i = fine;
+    }
+    if (inizioCambiati != dentro)
+        scrivi(inizioCambiati, dentro);
+    if (dentro < n)
+        scrivi(dentro, n);
+    s.Posiziona(p + static_cast<int64_t>(n));
+}
 } // namespace
 
 void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w,
@@ -593,8 +642,7 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
         w.Corpo.Posiziona(static_cast<int64_t>(pl.PosIndRis));
         w.Corpo.ScriviInt64(*pl.IndRis);
     }
-    s.Posiziona(p);
-    s.ScriviBytes(w.Corpo.Dati().data(), w.Corpo.Dati().size());
+    ScriviCambiati(s, p, w.Corpo.Dati().data(), w.Corpo.Dati().size());
     for (const auto& pl : w.Payload) {
         if (*pl.IndRis > s.Dimensione()) {
             // Zeros up to the payload's place, as a file extended by a seek.
