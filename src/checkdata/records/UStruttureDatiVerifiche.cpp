@@ -500,7 +500,10 @@ int64_t TFileRisultati::AssegnaPosizione(int64_t numrec)
 {
     ControllaIndice(numrec);
     const int64_t c = Conteggio();
-    ScriviSlot(0, std::max(c, numrec + 1));
+    // A rewrite leaves the count as it is: the table in memory is then only
+    // read while the run's workers read it beside the writer.
+    if (numrec + 1 > c)
+        ScriviSlot(0, numrec + 1);
     int64_t p = SlotRecord(numrec);
     if (p == 0) {
         p = Flusso().Dimensione();
