@@ -549,9 +549,10 @@ bool RegioneVuota(TFlusso& s, int64_t p, int64_t n)
 // pages of the file whose bytes change: a check fills a few of a span's
 // several hundred kilobytes, and writing the rest again costs as much as
 // the check (zeros never written stay holes of the file). What is on the
-// file at p is read first; the bytes past its end are written as they are.
+// file at p is taken from the record's reader (`suFile`) or read first; the
+// bytes past its end are written as they are.
 // The file ends holding the same bytes as after a plain write of all n.
-void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t n)
+void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t n, const TImmagineRecord* suFile)
 {
     constexpr int64_t Pagina = 4096;
     const int64_t dim = s.Dimensione();
@@ -563,10 +564,17 @@ void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t 
         s.ScriviBytes(dati, n);
         return;
     }
-    static thread_local std::vector<uint8_t> vecchi;
-    vecchi.resize(dentro);
-    s.Posiziona(p);
-    s.LeggiBytes(vecchi.data(), dentro);
+    // What is on the file: as the record's reader took it, or read here.
+    static thread_local std::vector<uint8_t> letti;
+    const uint8_t* vecchi = nullptr;
+    if (suFile && suFile->Posizione == p && suFile->Byte.size() >= dentro) {
+        vecchi = suFile->Byte.data();
+    } else {
+        letti.resize(dentro);
+        s.Posiziona(p);
+        s.LeggiBytes(letti.data(), dentro);
+        vecchi = letti.data();
+    }
     const auto scrivi = [&](std::size_t da, std::size_t a) {
         s.Posiziona(p + static_cast<int64_t>(da));
         s.ScriviBytes(dati + da, a - da);
@@ -577,7 +585,7 @@ void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t 
     for (std::size_t i = 0; i < dentro;) {
         const auto fine = static_cast<std::size_t>(
             std::min<int64_t>(static_cast<int64_t>(dentro), ((p + static_cast<int64_t>(i)) / Pagina + 1) * Pagina - p));
-        const bool cambiato = std::memcmp(dati + i, vecchi.data() + i, fine - i) != 0;
+        const bool cambiato = std::memcmp(dati + i, vecchi + i, fine - i) != 0;
         if (cambiato && inizioCambiati == dentro)
             inizioCambiati = i;
         else if (!cambiato && inizioCambiati != dentro) {
@@ -594,8 +602,18 @@ void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t 
 }
 } // namespace
 
+void PrendiImmagineRecord(TFlusso& s, int64_t p, TImmagineRecord& img)
+{
+    const int64_t fine = s.Posizione();
+    img.Posizione = 0;
+    img.Byte.resize(static_cast<std::size_t>(fine - p));
+    s.Posiziona(p);
+    s.LeggiBytes(img.Byte.data(), img.Byte.size());
+    img.Posizione = p;
+}
+
 void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w,
-                                  int64_t (*misura)(TFlusso&, int64_t, void*), void* ctx)
+                                  int64_t (*misura)(TFlusso&, int64_t, void*), void* ctx, const TImmagineRecord* suFile)
 {
     auto& s = f.Flusso();
     ContaScritturaRecordVerifiche(s.Percorso());
@@ -645,7 +663,7 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
         w.Corpo.Posiziona(static_cast<int64_t>(pl.PosIndRis));
         w.Corpo.ScriviInt64(*pl.IndRis);
     }
-    ScriviCambiati(s, p, w.Corpo.Dati().data(), w.Corpo.Dati().size());
+    ScriviCambiati(s, p, w.Corpo.Dati().data(), w.Corpo.Dati().size(), suFile);
     for (const auto& pl : w.Payload) {
         if (*pl.IndRis > s.Dimensione()) {
             // Zeros up to the payload's place, as a file extended by a seek.

@@ -404,7 +404,7 @@ void TCampata::FileRead(int64_t numrec, bool flagIgnoraOutput)
         [flagIgnoraOutput](TCampata& c, TFlusso& s) { c.LeggiCorpo(s, flagIgnoraOutput); });
 }
 
-void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
+void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput, const TImmagineRecord* suFile)
 {
     TAperturaAutomatica a(File());
     TFileRisultati::ControllaIndice(numrec);
@@ -433,7 +433,7 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
         s.Posiziona(p);
         tmp->PassaCorpo(s, flagIgnoraOutput, false);
         return s.Posizione() - p;
-    });
+    }, suFile);
 }
 
 void TCampata::Clear()

@@ -92,6 +92,8 @@ struct TCampataRiv {
     std::vector<std::string> Avvisi;
     TRisultatoElemento Ris;
     std::exception_ptr Errore;
+    // Its record's bytes as read from the file, for the rewrite.
+    checkdata::TImmagineRecord Immagine;
 };
 
 // What one line gives the run: worked out on any thread, taken into the
@@ -120,13 +122,15 @@ struct TLineaRiv {
 // foundations holding only bars the run designed (`progettati` then
 // empty, false returned), as the one-by-one reading of the file did.
 bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vector<checkdata::TCampata>& originali,
-                          std::vector<TTabFerriRiv>& progettati)
+                          std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini)
 {
     progettati.clear();
     originali.clear();
+    immagini.clear();
     if (l.Posizioni.empty())
         return false;
     originali.resize(l.Posizioni.size());
+    immagini.resize(l.Posizioni.size());
     for (std::size_t v = 0; v < l.Posizioni.size(); ++v) {
         if (l.Posizioni[v] < 0)
             return false;
@@ -137,6 +141,7 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vect
             flusso.Posiziona(l.Posizioni[v]);
             // The records were made afresh above.
             c.LeggiCorpoInNuovo(flusso, false);
+            checkdata::PrendiImmagineRecord(flusso, l.Posizioni[v], immagini[v]);
         }
         if (c.Mater != checkdata::MatCA || FormaSezione(c.Forma) == TFormaSezione::Fondazione)
             return false;
@@ -166,7 +171,8 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     char testo[400];
     std::vector<TTabFerriRiv> progettati;
     std::vector<checkdata::TCampata> originali;
-    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati))
+    std::vector<checkdata::TImmagineRecord> immagini;
+    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini))
         return;
     l.Progettata = true;
     const std::size_t nc = t.Campate.size();
@@ -287,6 +293,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         TCampataRiv cr;
         cr.Rec = t.Campate[v].Campata - 1;
         cr.C = std::make_unique<checkdata::TCampata>(std::move(posate[v]));
+        cr.Immagine = std::move(immagini[v]);
         const auto tab = LeggiFerriFacceCampata(*cr.C);
         for (const auto& z : corte) {
             const auto& f = tab[z.E][z.S];
@@ -467,6 +474,9 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
     };
     // Taken into the outcome and written back in the lines' order.
     const auto scrivi = [&](TLottoRiv& b) {
+        // A span written twice in the batch (a line naming it twice) is
+        // compared with the file the second time, not with what was read.
+        std::set<int64_t> scritte;
         for (std::size_t i = b.Inizio; i < b.Fine; ++i) {
             auto& l = b.Linee[i - b.Inizio];
             if (l.Errore)
@@ -506,8 +516,9 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 if (!dopo.empty())
                     AggiornaFerriFacceCampata(*c, dopo);
                 ScriviFerriDaPosare(*c, l.Usata[v]);
-                c->FileWrite(rec);
+                c->FileWrite(rec, false, scritte.insert(rec).second ? &cr.Immagine : nullptr);
                 c.reset();
+                cr.Immagine = {};
             }
             // On disk before the next line, where a failed write would go
             // unseen.
