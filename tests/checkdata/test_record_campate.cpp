@@ -455,6 +455,33 @@ TEST_F(RecordCampate, RiscritturaSoloDellePagineCambiate)
             pagine.insert((p1 + 13) / 4096);
         EXPECT_EQ(static_cast<int>(pagine.size()), k.pagine);
     }
+    // The bytes on file as the record's reader took them stand for the
+    // file: an image taken where the record lies is what the rewrite
+    // compares with (an image that does not match the file shows it: the
+    // page it claims already written is left as it is); one of another
+    // place is not used.
+    {
+        Svuota();
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        s.Posiziona(p1);
+        auto letto = std::make_unique<TCampata>();
+        letto->LeggiCorpoInNuovo(s, false);
+        TImmagineRecord img;
+        PrendiImmagineRecord(s, p1, img);
+        ASSERT_EQ(img.Posizione, p1);
+        EXPECT_TRUE(img.Byte == bytes(*c[1]));
+        const std::size_t j = 150000;
+        img.Byte[Testa + j] = 77;
+        c[1]->Mat_CA.Norm.Set<uint8_t>(j, 77);
+        const auto prima = contenuto();
+        c[1]->FileWrite(1, false, &img);
+        EXPECT_TRUE(contenuto() == prima);
+        img.Posizione = p1 + 1;
+        auto atteso = prima;
+        atteso[static_cast<std::size_t>(p1 + Testa) + j] = 77;
+        c[1]->FileWrite(1, false, &img);
+        EXPECT_TRUE(contenuto() == atteso);
+    }
     // The last record rewritten shorter (one member fewer) and a new one
     // past the end: each as a whole write.
     c[2]->Aste = Lista(1);

@@ -1052,8 +1052,9 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
     for (const bool gemello : {false, true}) {
         SCOPED_TRACE(gemello ? "lotti del gemello" : "lotti di due linee");
         const TEsito lotti = corsa("seconda_verifica_lotti", 4, 2, gemello);
-        if (!gemello)
+        if (!gemello) {
             EXPECT_GE(lotti.Sovrapposti, 1);
+        }
         EXPECT_EQ(lotti.E.Avvisi, uno.E.Avvisi);
         EXPECT_EQ(lotti.E.Esiti.size(), uno.E.Esiti.size());
         EXPECT_EQ(lotti.E.SezioniAumentate, uno.E.SezioniAumentate);
