@@ -328,8 +328,9 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
 // their laid span records wait in memory until then.
 constexpr std::size_t LineePerThreadRiv = 4;
 // and at most about this many spans in a batch (a span record is about a
-// third of a megabyte in a large building).
-constexpr std::size_t MaxCampateLottoRiv = 512;
+// megabyte in memory, and two batches are held at once: the one written
+// back and the next one).
+constexpr std::size_t MaxCampateLottoRiv = 256;
 
 } // namespace
 
