@@ -24,12 +24,14 @@
 // stamp's digests of the family files made by blocks on all the cores
 // beside the same files hashed each in one sequence. Run offscreen:
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
+//   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni] [--solo-verifiche]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
 // cores), also asked as the program's thread count ("Thread di calcolo")
 // for the steps after it; --tieni: the folder is kept (its path printed) to compare the
-// files of two builds.
+// files of two builds; --solo-verifiche: the road ends after "Verifiche" (to
+// profile that step alone: `perf record` over the whole program then holds
+// little else).
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -120,7 +122,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    bool tieni = false;
+    bool tieni = false, soloVerifiche = false;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -128,6 +130,8 @@ int main(int argc, char** argv)
             thread = std::atoi(argv[++i]);
         else if (a == "--tieni")
             tieni = true;
+        else if (a == "--solo-verifiche")
+            soloVerifiche = true;
         else if (posizionale == 0 && ++posizionale)
             campate = std::atoi(a.c_str());
         else if (posizionale == 1 && ++posizionale)
@@ -202,6 +206,13 @@ int main(int argc, char** argv)
                  std::to_string(mv.Totali.Falliti) + " falliti, " + std::to_string(mv.Totali.NonVerificati) +
                  " non verificati; carico " + std::to_string(CaricoMedio()).substr(0, 4) + "; riepilogo " +
                  std::to_string((checkdata::ByteLettiPerImpronte() - dopoCorsa) / 1000000) + " MB di impronte");
+    }
+    if (soloVerifiche) {
+        if (tieni)
+            std::printf("\ncartella: %s\n", e->Cartella.c_str());
+        else
+            fs::remove_all(e->Cartella);
+        return 0;
     }
 
     // The drawing window opened, then its sheet run.

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "CartellaLavoro.h"
 
 using namespace checkdata;
@@ -380,6 +386,122 @@ TEST_F(RecordCampate, LetturaInUnRecordNuovoEPassaggioComeLaLettura)
         EXPECT_THROW(scritte[4]->FileWrite(4), vantor::EFileDanneggiato);
         TCampata::FileChiudi();
     }
+}
+
+// A span rewritten in place hands the file only the pages whose bytes
+// change: the file ends as a whole write would leave it, and the zeros of
+// a new record stay holes of the file (riferimenti/riscrittura_pagine.py).
+TEST_F(RecordCampate, RiscritturaSoloDellePagineCambiate)
+{
+    TCampata::FileApri(true);
+    std::vector<std::unique_ptr<TCampata>> c;
+    for (int i = 0; i < 3; ++i) {
+        c.push_back(Campata(MatCA, 2));
+        c.back()->FileWrite(i);
+    }
+    const int64_t p1 = TCampata::File().PosizioneLettura(1);
+    ASSERT_EQ(p1, 363484);
+    const auto bytes = [](TCampata& r) {
+        TScrittoreRecord w;
+        r.ScriviCorpo(w, false);
+        return w.Corpo.Dati();
+    };
+    const auto contenuto = [this] {
+        Svuota();
+        std::ifstream f(File(".Campate"), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    };
+    const auto blocchi = [this] {
+        Svuota();
+        struct stat st {};
+        EXPECT_EQ(::stat(File(".Campate").c_str(), &st), 0);
+        return static_cast<int64_t>(st.st_blocks); // of 512 bytes
+    };
+    // Three records of zeros but their heads: most of the file is holes.
+    ASSERT_LT(blocchi() * 512, Dim(".Campate") / 4);
+    constexpr int64_t Testa = 469; // the head before the concrete block, two members
+    struct {
+        const char* nome;
+        std::vector<int64_t> blocco; // bytes of the concrete block changed
+        bool luce;                   // the span's length changed in the head
+        int pagine;                  // file pages those bytes lie on
+    } casi[] = {
+        {"nulla", {}, false, 0},
+        {"primo byte", {0}, false, 1},
+        {"a cavallo di due pagine", {590, 591}, false, 2},
+        {"ultimo byte", {283006}, false, 1},
+        {"testa e sparsi", {10, 100000, 200000}, true, 3},
+    };
+    uint8_t valore = 1;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        for (int64_t j : k.blocco)
+            c[1]->Mat_CA.Norm.Set<uint8_t>(static_cast<std::size_t>(j), valore);
+        if (k.luce)
+            c[1]->Luce += 1.0f;
+        ++valore;
+        auto atteso = contenuto();
+        const auto nuovo = bytes(*c[1]);
+        std::copy(nuovo.begin(), nuovo.end(), atteso.begin() + p1);
+        const int64_t prima = blocchi();
+        c[1]->FileWrite(1);
+        EXPECT_EQ(TCampata::File().PosizioneLettura(1), p1);
+        EXPECT_TRUE(contenuto() == atteso);
+        EXPECT_LE(blocchi() - prima, 8 * k.pagine);
+        std::set<int64_t> pagine;
+        for (int64_t j : k.blocco)
+            pagine.insert((p1 + Testa + j) / 4096);
+        if (k.luce)
+            pagine.insert((p1 + 13) / 4096);
+        EXPECT_EQ(static_cast<int>(pagine.size()), k.pagine);
+    }
+    // The bytes on file as the record's reader took them stand for the
+    // file: an image taken where the record lies is what the rewrite
+    // compares with (an image that does not match the file shows it: the
+    // page it claims already written is left as it is); one of another
+    // place is not used.
+    {
+        Svuota();
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        s.Posiziona(p1);
+        auto letto = std::make_unique<TCampata>();
+        letto->LeggiCorpoInNuovo(s, false);
+        TImmagineRecord img;
+        PrendiImmagineRecord(s, p1, img);
+        ASSERT_EQ(img.Posizione, p1);
+        EXPECT_TRUE(img.Byte == bytes(*c[1]));
+        const std::size_t j = 150000;
+        img.Byte[Testa + j] = 77;
+        c[1]->Mat_CA.Norm.Set<uint8_t>(j, 77);
+        const auto prima = contenuto();
+        c[1]->FileWrite(1, false, &img);
+        EXPECT_TRUE(contenuto() == prima);
+        img.Posizione = p1 + 1;
+        auto atteso = prima;
+        atteso[static_cast<std::size_t>(p1 + Testa) + j] = 77;
+        c[1]->FileWrite(1, false, &img);
+        EXPECT_TRUE(contenuto() == atteso);
+    }
+    // The last record rewritten shorter (one member fewer) and a new one
+    // past the end: each as a whole write.
+    c[2]->Aste = Lista(1);
+    c[2]->Mat_CA.Norm.Set<uint8_t>(5, 9);
+    const int64_t p2 = TCampata::File().PosizioneLettura(2);
+    auto atteso = contenuto();
+    auto nuovo = bytes(*c[2]);
+    std::copy(nuovo.begin(), nuovo.end(), atteso.begin() + p2);
+    c[2]->FileWrite(2);
+    EXPECT_TRUE(contenuto() == atteso);
+    c[0]->FileWrite(3);
+    nuovo = bytes(*c[0]);
+    atteso.insert(atteso.end(), nuovo.begin(), nuovo.end());
+    // The slot table gains the new record: the records after it compared.
+    const auto dopo = contenuto();
+    ASSERT_EQ(dopo.size(), atteso.size());
+    EXPECT_TRUE(std::equal(dopo.begin() + 80008, dopo.end(), atteso.begin() + 80008));
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(1);
+    EXPECT_EQ(bytes(*l), bytes(*c[1]));
 }
 
 TEST_F(RecordCampate, PayloadConAltreSezioniRifiutato)

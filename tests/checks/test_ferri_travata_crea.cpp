@@ -967,8 +967,13 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
     struct TEsito {
         TEsitoRiverificaTravate E;
         std::vector<char> Campate;
+        int Sovrapposti = 0; // batches run while the one before was written back
     };
-    const auto corsa = [&](const std::string& nome, int thread) {
+    // Batches of `lotto` lines at most; lottiDelGemello: as long as the
+    // distance from the copied line to its copy, so that the copy opens the
+    // batch after the one holding the line it copies, and must wait for
+    // that one's writing back.
+    const auto corsa = [&](const std::string& nome, int thread, std::size_t lotto = 0, bool lottiDelGemello = false) {
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -981,10 +986,14 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
         const int64_t nt = checkdata::TTravata::FileSize();
         checkdata::TTravata due;
         bool trovata = false;
+        int64_t gemello = -1;
         for (int64_t i = 0; i < nt && !trovata; ++i) {
             due.FileRead(i);
             trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+            gemello = i;
         }
+        const std::size_t lineePerLotto = lottiDelGemello ? static_cast<std::size_t>(nt - gemello) : lotto;
+        EXPECT_TRUE(!lottiDelGemello || lineePerLotto >= 2);
         if (trovata)
             due.FileWrite(nt);
         checkdata::TTravata::FileChiudi();
@@ -1011,7 +1020,8 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
                 std::make_unique<TRisorseVerifica>(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev));
         TSpargiRiverifica spargi;
         if (thread > 1)
-            spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+            spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito,
+                         const std::function<void()>& intanto) {
                 std::atomic<std::size_t> prossimo{0};
                 const auto lavora = [&](TRisorseVerifica& ris) {
                     for (std::size_t j = prossimo++; j < n; j = prossimo++)
@@ -1020,11 +1030,16 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
                 std::vector<std::thread> fili;
                 for (auto& a : altre)
                     fili.emplace_back([&lavora, p = a.get()] { lavora(*p); });
+                // The last batch written back while the others start on this one.
+                if (intanto) {
+                    ++out.Sovrapposti;
+                    intanto();
+                }
                 lavora(r);
                 for (auto& f : fili)
                     f.join();
             };
-        out.E = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito(), spargi);
+        out.E = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito(), spargi, lineePerLotto);
         const auto byte = vantor::CaricaFile(base + ".Campate");
         out.Campate.assign(byte.begin(), byte.end());
         checkdata::ImpostaNomeFileTmp(t.E->Base);
@@ -1032,6 +1047,19 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
         return out;
     };
     const TEsito uno = corsa("seconda_verifica_uno", 1), quattro = corsa("seconda_verifica_quattro", 4);
+    // Smaller batches, each written back while the next one runs; and
+    // batches where the copy opens the one after its line's, which waits.
+    for (const bool gemello : {false, true}) {
+        SCOPED_TRACE(gemello ? "lotti del gemello" : "lotti di due linee");
+        const TEsito lotti = corsa("seconda_verifica_lotti", 4, 2, gemello);
+        if (!gemello) {
+            EXPECT_GE(lotti.Sovrapposti, 1);
+        }
+        EXPECT_EQ(lotti.E.Avvisi, uno.E.Avvisi);
+        EXPECT_EQ(lotti.E.Esiti.size(), uno.E.Esiti.size());
+        EXPECT_EQ(lotti.E.SezioniAumentate, uno.E.SezioniAumentate);
+        EXPECT_TRUE(lotti.Campate == uno.Campate);
+    }
     EXPECT_GE(uno.E.Linee, 2);
     EXPECT_GT(uno.E.Campate, 2);
     EXPECT_EQ(quattro.E.Linee, uno.E.Linee);
@@ -1054,6 +1082,7 @@ TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
     EXPECT_TRUE(quattro.Campate == uno.Campate);
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "seconda_verifica_uno");
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "seconda_verifica_quattro");
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "seconda_verifica_lotti");
 }
 
 // The "double bend" anchorage preference in the bar list of every beam

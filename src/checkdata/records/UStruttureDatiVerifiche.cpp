@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -499,7 +500,10 @@ int64_t TFileRisultati::AssegnaPosizione(int64_t numrec)
 {
     ControllaIndice(numrec);
     const int64_t c = Conteggio();
-    ScriviSlot(0, std::max(c, numrec + 1));
+    // A rewrite leaves the count as it is: the table in memory is then only
+    // read while the run's workers read it beside the writer.
+    if (numrec + 1 > c)
+        ScriviSlot(0, numrec + 1);
     int64_t p = SlotRecord(numrec);
     if (p == 0) {
         p = Flusso().Dimensione();
@@ -540,10 +544,76 @@ bool RegioneVuota(TFlusso& s, int64_t p, int64_t n)
     s.LeggiBytes(buf.data(), buf.size());
     return std::all_of(buf.begin(), buf.end(), [](uint8_t b) { return b == 0; });
 }
+
+// Writes the n bytes of `dati` at p, handing the operating system only the
+// pages of the file whose bytes change: a check fills a few of a span's
+// several hundred kilobytes, and writing the rest again costs as much as
+// the check (zeros never written stay holes of the file). What is on the
+// file at p is taken from the record's reader (`suFile`) or read first; the
+// bytes past its end are written as they are.
+// The file ends holding the same bytes as after a plain write of all n.
+void ScriviCambiati(TFlussoFile& s, int64_t p, const uint8_t* dati, std::size_t n, const TImmagineRecord* suFile)
+{
+    constexpr int64_t Pagina = 4096;
+    const int64_t dim = s.Dimensione();
+    const std::size_t dentro = p < dim ? static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), dim - p)) : 0;
+    // A small record is written whole: one page or two cost less than
+    // reading them first.
+    if (dentro < static_cast<std::size_t>(4 * Pagina)) {
+        s.Posiziona(p);
+        s.ScriviBytes(dati, n);
+        return;
+    }
+    // What is on the file: as the record's reader took it, or read here.
+    static thread_local std::vector<uint8_t> letti;
+    const uint8_t* vecchi = nullptr;
+    if (suFile && suFile->Posizione == p && suFile->Byte.size() >= dentro) {
+        vecchi = suFile->Byte.data();
+    } else {
+        letti.resize(dentro);
+        s.Posiziona(p);
+        s.LeggiBytes(letti.data(), dentro);
+        vecchi = letti.data();
+    }
+    const auto scrivi = [&](std::size_t da, std::size_t a) {
+        s.Posiziona(p + static_cast<int64_t>(da));
+        s.ScriviBytes(dati + da, a - da);
+    };
+    // Pages of the file, not of the record: a page written is a page the
+    // file system handles whole.
+    std::size_t inizioCambiati = dentro; // start of the changed run in hand
+    for (std::size_t i = 0; i < dentro;) {
+        const auto fine = static_cast<std::size_t>(
+            std::min<int64_t>(static_cast<int64_t>(dentro), ((p + static_cast<int64_t>(i)) / Pagina + 1) * Pagina - p));
+        const bool cambiato = std::memcmp(dati + i, vecchi + i, fine - i) != 0;
+        if (cambiato && inizioCambiati == dentro)
+            inizioCambiati = i;
+        else if (!cambiato && inizioCambiati != dentro) {
+            scrivi(inizioCambiati, i);
+            inizioCambiati = dentro;
+        }
+        i = fine;
+    }
+    if (inizioCambiati != dentro)
+        scrivi(inizioCambiati, dentro);
+    if (dentro < n)
+        scrivi(dentro, n);
+    s.Posiziona(p + static_cast<int64_t>(n));
+}
 } // namespace
 
+void PrendiImmagineRecord(TFlusso& s, int64_t p, TImmagineRecord& img)
+{
+    const int64_t fine = s.Posizione();
+    img.Posizione = 0;
+    img.Byte.resize(static_cast<std::size_t>(fine - p));
+    s.Posiziona(p);
+    s.LeggiBytes(img.Byte.data(), img.Byte.size());
+    img.Posizione = p;
+}
+
 void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w,
-                                  int64_t (*misura)(TFlusso&, int64_t, void*), void* ctx)
+                                  int64_t (*misura)(TFlusso&, int64_t, void*), void* ctx, const TImmagineRecord* suFile)
 {
     auto& s = f.Flusso();
     ContaScritturaRecordVerifiche(s.Percorso());
@@ -593,8 +663,7 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
         w.Corpo.Posiziona(static_cast<int64_t>(pl.PosIndRis));
         w.Corpo.ScriviInt64(*pl.IndRis);
     }
-    s.Posiziona(p);
-    s.ScriviBytes(w.Corpo.Dati().data(), w.Corpo.Dati().size());
+    ScriviCambiati(s, p, w.Corpo.Dati().data(), w.Corpo.Dati().size(), suFile);
     for (const auto& pl : w.Payload) {
         if (*pl.IndRis > s.Dimensione()) {
             // Zeros up to the payload's place, as a file extended by a seek.

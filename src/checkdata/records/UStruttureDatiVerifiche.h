@@ -509,6 +509,18 @@ public:
     bool PuoCrescere = false;
 };
 
+// A record's bytes as they lie on its file, taken by the reader that read
+// the record, so that a rewrite in place compares the new version with
+// them instead of reading them back. Valid only while nothing else writes
+// the record: the check run's workers take it for the caller that writes
+// the record once.
+struct TImmagineRecord {
+    int64_t Posizione = 0; // 0: none taken
+    std::vector<uint8_t> Byte;
+};
+// The bytes of `s` from p up to its position (a record just read from p).
+void PrendiImmagineRecord(vantor::TFlusso& s, int64_t p, TImmagineRecord& img);
+
 // Why the last close of a record file could not write it (taken once):
 // none when it closed whole.
 std::optional<std::string> ErroreChiusuraRecord(const std::filesystem::path& file);
@@ -598,17 +610,21 @@ private:
 // Writes a record serialised in `w` at slot `numrec` of `f`, placing its
 // payloads; `lunghezzaVecchia` measures the bytes of the version already in
 // the file at an offset (only called on a rewrite).
+// `suFile`, when given, holds the bytes of the version in the file.
 template <class FMisura>
-void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w, FMisura lunghezzaVecchia);
+void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w, FMisura lunghezzaVecchia,
+                              const TImmagineRecord* suFile = nullptr);
 void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w,
-                                  int64_t (*misura)(vantor::TFlusso&, int64_t, void*), void* ctx);
+                                  int64_t (*misura)(vantor::TFlusso&, int64_t, void*), void* ctx,
+                                  const TImmagineRecord* suFile = nullptr);
 template <class FMisura>
-void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w, FMisura lunghezzaVecchia)
+void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w, FMisura lunghezzaVecchia,
+                              const TImmagineRecord* suFile)
 {
     ScriviRecordSerializzatoImpl(
         f, numrec, w,
         [](vantor::TFlusso& s, int64_t p, void* ctx) -> int64_t { return (*static_cast<FMisura*>(ctx))(s, p); },
-        &lunghezzaVecchia);
+        &lunghezzaVecchia, suFile);
 }
 
 // Rebuilds a check record in place: a default record built aside and
@@ -838,7 +854,8 @@ struct TCampata {
     static void FileChiudi() { File().Chiudi(); }
     static int64_t FileSize();
     void FileRead(int64_t numrec, bool flagIgnoraOutput = false);
-    void FileWrite(int64_t numrec, bool flagIgnoraOutput = false);
+    // `suFile`: the bytes of the version on file, as its reader took them.
+    void FileWrite(int64_t numrec, bool flagIgnoraOutput = false, const TImmagineRecord* suFile = nullptr);
 
     // The record's bytes, at the stream's position.
     void ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput);

@@ -404,11 +404,22 @@ void TCampata::FileRead(int64_t numrec, bool flagIgnoraOutput)
         [flagIgnoraOutput](TCampata& c, TFlusso& s) { c.LeggiCorpo(s, flagIgnoraOutput); });
 }
 
-void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
+void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput, const TImmagineRecord* suFile)
 {
     TAperturaAutomatica a(File());
     TFileRisultati::ControllaIndice(numrec);
     TScrittoreRecord w;
+    // The thread's own buffer, kept from one write to the next: a new one
+    // of a concrete span's size is fresh memory the system hands over
+    // zeroed page by page at every write.
+    static thread_local std::vector<uint8_t> buffer;
+    buffer.clear();
+    w.Corpo.Dati().swap(buffer);
+    struct TRestituisci {
+        std::vector<uint8_t>& B;
+        TScrittoreRecord& W;
+        ~TRestituisci() { B.swap(W.Corpo.Dati()); }
+    } restituisci{buffer, w};
     // Room for a concrete span's block at once, not grown by doubling.
     if (!flagIgnoraOutput && Mater == MatCA)
         w.Corpo.Dati().reserve(TCampata_Mat_CA::Dimensione + 4096);
@@ -422,7 +433,7 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
         s.Posiziona(p);
         tmp->PassaCorpo(s, flagIgnoraOutput, false);
         return s.Posizione() - p;
-    });
+    }, suFile);
 }
 
 void TCampata::Clear()

@@ -505,14 +505,20 @@ struct TEsitoRiverificaTravate {
 };
 // `spargi`, when given, runs compito(j, risorse) for every j below n on the
 // run's workers (each with its own resources) and returns when all are done;
-// the lines are then laid and their spans checked on them, one task a line
-// (a line's spans are its own), and written back and said in the log in
-// their order as on one thread. Without it, `r` lays and checks them.
+// `intanto`, when not empty, runs on the caller's thread while the other
+// workers start, before the caller takes its share. The lines are laid and
+// their spans checked on the workers, one task a line (a line's spans are
+// its own), a batch of lines at a time; each batch is written back and said
+// in the log in the lines' order, as on one thread, while the next one
+// runs. Without it, `r` lays and checks them. `lineePerLotto`: the lines of
+// a batch at most (0: four for each core of the machine).
 using TSpargiRiverifica =
-    std::function<void(std::size_t n, const std::function<void(std::size_t j, TRisorseVerifica& r)>& compito)>;
+    std::function<void(std::size_t n, const std::function<void(std::size_t j, TRisorseVerifica& r)>& compito,
+                       const std::function<void()>& intanto)>;
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
                                                         const TRegistroVerificatori& reg,
-                                                        const TSpargiRiverifica& spargi = {});
+                                                        const TSpargiRiverifica& spargi = {},
+                                                        std::size_t lineePerLotto = 0);
 
 // An existing beam under assessment drawn and scheduled with the ties its
 // assessment checked: those put in for the first member of span `c` (the

@@ -92,6 +92,8 @@ struct TCampataRiv {
     std::vector<std::string> Avvisi;
     TRisultatoElemento Ris;
     std::exception_ptr Errore;
+    // Its record's bytes as read from the file, for the rewrite.
+    checkdata::TImmagineRecord Immagine;
 };
 
 // What one line gives the run: worked out on any thread, taken into the
@@ -120,13 +122,15 @@ struct TLineaRiv {
 // foundations holding only bars the run designed (`progettati` then
 // empty, false returned), as the one-by-one reading of the file did.
 bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vector<checkdata::TCampata>& originali,
-                          std::vector<TTabFerriRiv>& progettati)
+                          std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini)
 {
     progettati.clear();
     originali.clear();
+    immagini.clear();
     if (l.Posizioni.empty())
         return false;
     originali.resize(l.Posizioni.size());
+    immagini.resize(l.Posizioni.size());
     for (std::size_t v = 0; v < l.Posizioni.size(); ++v) {
         if (l.Posizioni[v] < 0)
             return false;
@@ -137,6 +141,7 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vect
             flusso.Posiziona(l.Posizioni[v]);
             // The records were made afresh above.
             c.LeggiCorpoInNuovo(flusso, false);
+            checkdata::PrendiImmagineRecord(flusso, l.Posizioni[v], immagini[v]);
         }
         if (c.Mater != checkdata::MatCA || FormaSezione(c.Forma) == TFormaSezione::Fondazione)
             return false;
@@ -166,7 +171,8 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     char testo[400];
     std::vector<TTabFerriRiv> progettati;
     std::vector<checkdata::TCampata> originali;
-    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati))
+    std::vector<checkdata::TImmagineRecord> immagini;
+    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini))
         return;
     l.Progettata = true;
     const std::size_t nc = t.Campate.size();
@@ -287,6 +293,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         TCampataRiv cr;
         cr.Rec = t.Campate[v].Campata - 1;
         cr.C = std::make_unique<checkdata::TCampata>(std::move(posate[v]));
+        cr.Immagine = std::move(immagini[v]);
         const auto tab = LeggiFerriFacceCampata(*cr.C);
         for (const auto& z : corte) {
             const auto& f = tab[z.E][z.S];
@@ -321,13 +328,15 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
 // their laid span records wait in memory until then.
 constexpr std::size_t LineePerThreadRiv = 4;
 // and at most about this many spans in a batch (a span record is about a
-// third of a megabyte in a large building).
-constexpr std::size_t MaxCampateLottoRiv = 512;
+// megabyte in memory, and two batches are held at once: the one written
+// back and the next one).
+constexpr std::size_t MaxCampateLottoRiv = 256;
 
 } // namespace
 
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
-                                                        const TRegistroVerificatori& reg, const TSpargiRiverifica& spargi)
+                                                        const TRegistroVerificatori& reg, const TSpargiRiverifica& spargi,
+                                                        std::size_t lineePerLotto)
 {
     TEsitoRiverificaTravate out;
     std::error_code ec;
@@ -364,29 +373,53 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
     auto& fileCampate = checkdata::FileCampate();
 
     char testo[400];
-    std::mutex mPareti, mFlussi;
+    std::mutex mPareti;
     std::size_t lotto = 1;
     if (spargi)
-        lotto = LineePerThreadRiv * std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
-    for (std::size_t inizio = 0, fine = 0; inizio < linee.size(); inizio = fine) {
-        // A batch of lines whose spans are their own: a line sharing a span
-        // with one before it in the batch waits for that one to be written
-        // back, as one after the other.
-        std::set<int64_t> inLotto;
-        for (fine = inizio; fine < linee.size() && fine < inizio + lotto && inLotto.size() < MaxCampateLottoRiv;
-             ++fine) {
+        lotto = lineePerLotto > 0 ? lineePerLotto
+                                  : LineePerThreadRiv * std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    // A batch of lines laid and checked on the workers, then written back
+    // on the caller, while the workers lay and check the next one.
+    struct TLottoRiv {
+        std::size_t Inizio = 0, Fine = 0;
+        std::set<int64_t> Campate; // the records its lines read and write
+        std::vector<TLineaRiv> Linee;
+        // Each worker (told apart by its resources) reads from a stream of
+        // its own opened for this batch: records written back before it
+        // was formed are on disk, and none of its own is written while it
+        // runs.
+        std::vector<std::pair<const TRisorseVerifica*, std::unique_ptr<vantor::TFlussoFile>>> Flussi;
+        std::mutex MFlussi;
+        std::function<void(std::size_t, TRisorseVerifica&)> Compito;
+    };
+    // The lines from `inizio` whose spans are their own: a line sharing a
+    // span with one before it in the batch, or with the batch being written
+    // back (`inVolo`), waits for that one to be written, as one after the
+    // other. The places are taken here, on the caller's thread, while no
+    // write is under way: a rewrite in place moves no record.
+    const auto prepara = [&](TLottoRiv& b, std::size_t inizio, const std::set<int64_t>* inVolo) {
+        b.Inizio = inizio;
+        b.Campate.clear();
+        b.Linee.clear();
+        b.Flussi.clear();
+        const auto occupata = [&](int64_t rec) {
+            return b.Campate.count(rec) > 0 || (inVolo && inVolo->count(rec) > 0);
+        };
+        std::size_t fine = inizio;
+        for (; fine < linee.size() && fine < inizio + lotto && b.Campate.size() < MaxCampateLottoRiv; ++fine) {
             bool condivisa = false;
             for (const auto& tc : linee[fine].Campate)
-                condivisa = condivisa || (tc.Campata >= 1 && inLotto.count(tc.Campata - 1) > 0);
-            if (condivisa && fine > inizio)
+                condivisa = condivisa || (tc.Campata >= 1 && occupata(tc.Campata - 1));
+            if (condivisa && (fine > inizio || inVolo))
                 break;
             for (const auto& tc : linee[fine].Campate)
                 if (tc.Campata >= 1)
-                    inLotto.insert(tc.Campata - 1);
+                    b.Campate.insert(tc.Campata - 1);
         }
-        std::vector<TLineaRiv> lotti(fine - inizio);
+        b.Fine = fine;
+        b.Linee.resize(fine - inizio);
         for (std::size_t i = inizio; i < fine; ++i) {
-            auto& l = lotti[i - inizio];
+            auto& l = b.Linee[i - inizio];
             for (const auto& tc : linee[i].Campate) {
                 const int64_t rec = tc.Campata - 1;
                 l.ConPareti = l.ConPareti || tc.Campata < 1;
@@ -404,39 +437,49 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 l.ErroriPosizione.push_back(err);
             }
         }
-        // Each worker (told apart by its resources) reads from a stream of
-        // its own opened for this batch: records the caller wrote back
-        // before it are on disk, and none of this batch's is written while
-        // it runs.
-        std::vector<std::pair<const TRisorseVerifica*, std::unique_ptr<vantor::TFlussoFile>>> flussi;
-        const auto flussoDi = [&](const TRisorseVerifica& ris) -> vantor::TFlusso& {
-            std::lock_guard<std::mutex> g(mFlussi);
-            for (auto& [w, f] : flussi)
-                if (w == &ris)
-                    return *f;
-            flussi.emplace_back(&ris, std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi));
-            return *flussi.back().second;
-        };
-        const auto compito = [&](std::size_t j, TRisorseVerifica& ris) {
-            const std::size_t i = inizio + j;
-            auto& l = lotti[j];
+        b.Compito = [&, pb = &b](std::size_t j, TRisorseVerifica& ris) {
+            const std::size_t i = pb->Inizio + j;
+            auto& l = pb->Linee[j];
             try {
+                vantor::TFlusso* f = nullptr;
+                {
+                    std::lock_guard<std::mutex> g(pb->MFlussi);
+                    for (auto& [w, x] : pb->Flussi)
+                        if (w == &ris)
+                            f = x.get();
+                    if (!f) {
+                        pb->Flussi.emplace_back(&ris, std::make_unique<vantor::TFlussoFile>(
+                                                          percorso, vantor::TFlussoFile::Modo::Leggi));
+                        f = pb->Flussi.back().second.get();
+                    }
+                }
                 std::unique_lock<std::mutex> g(mPareti, std::defer_lock);
                 if (l.ConPareti)
                     g.lock();
-                PosaEVerificaLineaRiv(modello, i, linee[i], l, flussoDi(ris), ris, reg);
+                PosaEVerificaLineaRiv(modello, i, linee[i], l, *f, ris, reg);
             } catch (...) {
                 l.Errore = std::current_exception();
             }
         };
-        if (spargi && lotti.size() > 1)
-            spargi(lotti.size(), compito);
-        else
-            for (std::size_t j = 0; j < lotti.size(); ++j)
-                compito(j, r);
-        flussi.clear();
-        for (std::size_t i = inizio; i < fine; ++i) {
-            auto& l = lotti[i - inizio];
+    };
+    const auto esegui = [&](TLottoRiv& b, const std::function<void()>& intanto) {
+        if (spargi && b.Linee.size() > 1) {
+            spargi(b.Linee.size(), b.Compito, intanto);
+        } else {
+            if (intanto)
+                intanto();
+            for (std::size_t j = 0; j < b.Linee.size(); ++j)
+                b.Compito(j, r);
+        }
+        b.Flussi.clear();
+    };
+    // Taken into the outcome and written back in the lines' order.
+    const auto scrivi = [&](TLottoRiv& b) {
+        // A span written twice in the batch (a line naming it twice) is
+        // compared with the file the second time, not with what was read.
+        std::set<int64_t> scritte;
+        for (std::size_t i = b.Inizio; i < b.Fine; ++i) {
+            auto& l = b.Linee[i - b.Inizio];
             if (l.Errore)
                 std::rethrow_exception(l.Errore);
             if (!l.Progettata)
@@ -474,13 +517,50 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 if (!dopo.empty())
                     AggiornaFerriFacceCampata(*c, dopo);
                 ScriviFerriDaPosare(*c, l.Usata[v]);
-                c->FileWrite(rec);
+                c->FileWrite(rec, false, scritte.insert(rec).second ? &cr.Immagine : nullptr);
                 c.reset();
+                cr.Immagine = {};
             }
             // On disk before the next line, where a failed write would go
             // unseen.
             fileCampate.Svuota();
         }
+        b.Linee.clear();
+    };
+    TLottoRiv lotti[2];
+    int cur = 0;
+    if (!linee.empty()) {
+        prepara(lotti[cur], 0, nullptr);
+        esegui(lotti[cur], {});
+    }
+    while (!lotti[cur].Linee.empty()) {
+        TLottoRiv& b = lotti[cur];
+        TLottoRiv& dopo = lotti[1 - cur];
+        dopo.Linee.clear();
+        if (b.Fine < linee.size())
+            prepara(dopo, b.Fine, &b.Campate);
+        if (!dopo.Linee.empty()) {
+            // The batch in hand written back while the next one runs: an
+            // error of the writing waits for the workers, then goes up.
+            std::exception_ptr errore;
+            esegui(dopo, [&] {
+                try {
+                    scrivi(b);
+                } catch (...) {
+                    errore = std::current_exception();
+                }
+            });
+            if (errore)
+                std::rethrow_exception(errore);
+        } else {
+            scrivi(b);
+            if (b.Fine < linee.size()) {
+                prepara(dopo, b.Fine, nullptr);
+                esegui(dopo, {});
+            }
+        }
+        b.Linee.clear();
+        cur = 1 - cur;
     }
     return out;
 }

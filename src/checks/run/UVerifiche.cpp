@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "checkdata/records/UGuardiaFileDellaFase.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -245,18 +246,30 @@ struct TAdattatoreIndicizzatoVer {
     const checkdata::TFileRisultati* FileScritto() { return &FileR(); }
     std::filesystem::path Percorso() { return FileR().Flusso().Percorso(); }
     vantor::TFlusso& Flusso() { return FileR().Flusso(); }
-    std::unique_ptr<R> LeggiDa(vantor::TFlusso& s, int64_t p)
+    // `immagine`: a span's bytes as read, for its rewrite.
+    std::unique_ptr<R> LeggiDa(vantor::TFlusso& s, int64_t p, checkdata::TImmagineRecord* immagine = nullptr)
     {
         auto r = std::make_unique<R>();
         if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
             if (p != 0) {
                 s.Posiziona(p);
                 TLetturaDaFlussoVer<R>::LeggiInNuovo(*r, s);
+                if constexpr (std::is_same_v<R, checkdata::TCampata>)
+                    if (immagine)
+                        checkdata::PrendiImmagineRecord(s, p, *immagine);
             }
         }
         return r;
     }
-    void Scrivi(int k, R& r) { r.FileWrite(k); }
+    // A span rewritten in place is compared with its bytes as its reader
+    // took them (`suFile`), not read again on the caller.
+    void Scrivi(int k, R& r, const checkdata::TImmagineRecord* suFile = nullptr)
+    {
+        if constexpr (std::is_same_v<R, checkdata::TCampata>)
+            r.FileWrite(k, false, suFile);
+        else
+            r.FileWrite(k);
+    }
     // The reasons a failed record holds are logged by its phase.
     bool ErroriDelRecord() const { return true; }
     // The record's bytes reach the operating system: a failed write is
@@ -524,7 +537,7 @@ struct TAdattatoreTipizzatoVer {
         File->LeggiBytes(r->data(), r->size());
         return r;
     }
-    void Scrivi(int k, Record& r)
+    void Scrivi(int k, Record& r, const checkdata::TImmagineRecord* = nullptr)
     {
         File->Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(D.DimRecord));
         File->ScriviBytes(r.data(), r.size());
@@ -1031,6 +1044,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         std::exception_ptr ErroreScrittura;
         // The check looked at the file its own phase writes: the run stops.
         std::exception_ptr ErroreFatale;
+        // The record's bytes as a worker read them (spans of an overlapped
+        // phase), for the caller's rewrite.
+        checkdata::TImmagineRecord Immagine;
     };
     const TTipoFaseVerifica fase = TipoFaseVerifica;
     const int n = NumElementiDaVerificare;
@@ -1145,7 +1161,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         std::rethrow_exception(e.ErroreScrittura);
                     if (e.Risultato.InOrdine)
                         e.Risultato.InOrdine();
-                    ad.Scrivi(e.Indice, *e.Rec);
+                    ad.Scrivi(e.Indice, *e.Rec, &e.Immagine);
                     ad.Svuota();
                 } catch (const vantor::EErroreSistema& x) {
                     guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
@@ -1271,7 +1287,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         auto& f = b.Flussi[static_cast<std::size_t>(w)];
                         if (!f)
                             f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
-                        e.Rec = ad.LeggiDa(*f, b.Posizioni[j]);
+                        e.Rec = ad.LeggiDa(*f, b.Posizioni[j], &e.Immagine);
                     } catch (...) {
                         b.Errori[j] = std::current_exception();
                         return;

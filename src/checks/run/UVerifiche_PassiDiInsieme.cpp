@@ -317,7 +317,8 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
     ris.PosaFerriCampata = PosaFerriCampata;
     // The lines laid and their spans checked on the workers, one task a
-    // line; the caller is worker 0 with `ris` and writes them back in order.
+    // line; the caller is worker 0 with `ris` and writes them back in order,
+    // a batch while the next one runs.
     const int nThread = ThreadEffettivi();
     std::vector<std::unique_ptr<TRisorseVerifica>> altre;
     std::unique_ptr<TSquadraVerifiche> squadra;
@@ -330,11 +331,18 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
             altre.back()->PosaFerriCampata = PosaFerriCampata;
         }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
-        spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+        spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito,
+                     const std::function<void()>& intanto) {
             const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {
                 compito(j, w == 0 ? ris : *altre[static_cast<std::size_t>(w - 1)]);
             };
-            squadra->Esegui(n, c);
+            // The caller's own work (writing back the last batch) beside
+            // the other workers, then its share of the tasks: no more
+            // threads than asked.
+            squadra->Avvia(n, c);
+            if (intanto)
+                intanto();
+            squadra->Attendi();
         };
     }
     TEsitoRiverificaTravate e;
