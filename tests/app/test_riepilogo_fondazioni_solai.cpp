@@ -477,7 +477,8 @@ TEST(RiepilogoFondazioniSolai, SolaiASeccoDelModuloConIRangeMemorizzati)
 // Cast floors of the module: the eleven outcome cells the module stored
 // with each floor (its output's) are merged over the slot's floors, a cell
 // marked where any floor's check applies, the smaller least and the larger
-// largest factor; the slot's SLV cell takes each floor's least factor. A
+// largest factor; the slot's SLV cell takes each floor's least ultimate
+// factor, the frequent combination's its crack width's. A
 // failed floor, or one not checked, never counts as passed; a cell whose
 // check does not apply is left out whatever it holds. The summary file
 // keeps the cells (version 14) and reads a version-13 file with them empty.
@@ -543,6 +544,8 @@ TEST(RiepilogoFondazioniSolai, SolaiGettatiDelModuloConLeCelleMemorizzate)
     EXPECT_TRUE(r.Solai[6][SR_SLV].Eseguita);
     EXPECT_FLOAT_EQ(r.Solai[6][SR_SLV].CoeffSMin, 0.9f);
     EXPECT_FLOAT_EQ(r.Solai[6][SR_SLV].CoeffSMax, 1.3f);
+    EXPECT_FLOAT_EQ(r.Solai[6][SR_SLEFreq].CoeffSMin, 2.0f);
+    EXPECT_FALSE(r.Solai[6][SR_SLEQuasiPerm].Eseguita);
     EXPECT_EQ(r.EsitiSolai[6], (TConteggioEsiti{1, 1, 1}));
     EXPECT_EQ(r.EsitiStatiSolai[6][SR_SLV], (TConteggioEsiti{1, 1, 1}));
     EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.9f);

@@ -93,7 +93,10 @@ for f in gettati:
 for k, ref in ((0, (1.8, 2.5)), (2, (0.9, 1.9)), (3, (1.6, 4.0)), (6, (2.0, 3.0))):
     atteso("gettati cella min", unite[k][0], [1.8, 0.9, 1.6, 2.0])
     atteso("gettati cella max", unite[k][1], [2.5, 1.9, 4.0, 3.0])
-minimi = [min(mn for mn, _ in f.values()) for f in gettati]
+# The SLV column takes each floor's least over its ultimate cells (0, 2,
+# 3); the frequent combination the first floor's crack width, 2.0.
+minimi = [min(mn for k, (mn, _) in f.items() if k in (0, 2, 3, 4)) for f in gettati]
+atteso("gettati SLE frequente", min(mn for f in gettati for k, (mn, _) in f.items() if k in (6, 9)), 2.0)
 print("gettati minimi per solaio", minimi)             # 1.3, 0.9
 atteso("gettati SLV min", min(minimi), 0.9)
 atteso("gettati SLV max", max(minimi), 1.3)
