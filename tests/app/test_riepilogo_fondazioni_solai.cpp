@@ -477,7 +477,8 @@ TEST(RiepilogoFondazioniSolai, SolaiASeccoDelModuloConIRangeMemorizzati)
 // Cast floors of the module: the eleven outcome cells the module stored
 // with each floor (its output's) are merged over the slot's floors, a cell
 // marked where any floor's check applies, the smaller least and the larger
-// largest factor; the slot's SLV cell takes each floor's least factor. A
+// largest factor; the slot's SLV cell takes each floor's least ultimate
+// factor, the frequent combination's its crack width's. A
 // failed floor, or one not checked, never counts as passed; a cell whose
 // check does not apply is left out whatever it holds. The summary file
 // keeps the cells (version 14) and reads a version-13 file with them empty.
@@ -543,6 +544,8 @@ TEST(RiepilogoFondazioniSolai, SolaiGettatiDelModuloConLeCelleMemorizzate)
     EXPECT_TRUE(r.Solai[6][SR_SLV].Eseguita);
     EXPECT_FLOAT_EQ(r.Solai[6][SR_SLV].CoeffSMin, 0.9f);
     EXPECT_FLOAT_EQ(r.Solai[6][SR_SLV].CoeffSMax, 1.3f);
+    EXPECT_FLOAT_EQ(r.Solai[6][SR_SLEFreq].CoeffSMin, 2.0f);
+    EXPECT_FALSE(r.Solai[6][SR_SLEQuasiPerm].Eseguita);
     EXPECT_EQ(r.EsitiSolai[6], (TConteggioEsiti{1, 1, 1}));
     EXPECT_EQ(r.EsitiStatiSolai[6][SR_SLV], (TConteggioEsiti{1, 1, 1}));
     EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.9f);
@@ -572,6 +575,89 @@ TEST(RiepilogoFondazioniSolai, SolaiGettatiDelModuloConLeCelleMemorizzate)
     ASSERT_TRUE(vecchio.LeggiFile(base + ".v13.Ovrum"));
     EXPECT_EQ(vecchio.SolaiModulo[6].DatiSolaio, quarnet::TDati_Solaio_Ovrum{});
     EXPECT_FLOAT_EQ(vecchio.Solai[6][SR_SLV].CoeffSMin, 0.9f);
+}
+
+// Two cast floors of kind 7: each cell of the module goes to the column of
+// its check (the casting phase's sheet stress and the final bending, shear
+// and punching at SLV; the casting deflection at the characteristic
+// combination; cracking and deflection at their own), the service
+// deflection taken from the stored output's results of each combination
+// the module ran (flags 1..3). A crack width of 0.85 no longer reads as an
+// SLV failure: SLV 1.05, SLE 0.85 (riepilogo_fondazioni_solai.py).
+TEST(RiepilogoFondazioniSolai, CelleDeiSolaiGettatiPerStatoLimite)
+{
+    const std::string base = CartellaRfs("riepilogo_solai_gettati_stati");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    pendrel::Tpdl_class modello(false);
+    using D = quarnet::Tpdl_RisVer_Deform_TravCont;
+    auto gettato = [](std::initializer_list<std::tuple<std::size_t, float, float>> voci, std::array<uint8_t, 4> presenti,
+                      std::vector<float> car, std::vector<float> freq, std::vector<float> qp) {
+        checkdata::TSolaioMemorizzato d;
+        for (const auto& [k, mn, mx] : voci) {
+            d.Output.BloccoK.Set<float>(12 * k, mn);
+            d.Output.BloccoK.Set<float>(12 * k + 4, mx);
+            d.Output.BloccoK.Set<uint8_t>(12 * k + 8, 1);
+        }
+        d.Output.Presenti = presenti;
+        for (float c : car)
+            d.Output.DefCarat.push_back(D{1, 400, 1.6f, 1.6f / c, c});
+        for (float c : freq)
+            d.Output.DefFreq.push_back(D{1, 400, 1.6f, 1.6f / c, c});
+        for (float c : qp)
+            d.Output.DefQPerm.push_back(D{1, 400, 1.6f, 1.6f / c, c});
+        return d;
+    };
+    std::vector<checkdata::TSolaiTraveContinua> s(2);
+    s[0].NumMaterSolaio = 3, s[0].TipoSolaio = 7, s[0].EsitoVerifica = checkdata::EV_OK;
+    // The characteristic deflection not run (flag 1 clear): its 0.5 left out.
+    s[0].Set_Risultati_Pendrel(
+        modello, gettato({{0, 1.40f, 2.10f}, {1, 1.10f, 1.60f}, {2, 1.25f, 3.00f}, {6, 1.90f, 2.60f}, {7, 1.30f, 2.20f}},
+                         {0, 0, 1, 1}, {0.5f}, {2.5f, 1.8f}, {1.2f, 1.5f}));
+    s[1].NumMaterSolaio = 3, s[1].TipoSolaio = 7, s[1].EsitoVerifica = checkdata::EV_KO;
+    s[1].Set_Risultati_Pendrel(
+        modello, gettato({{2, 1.05f, 1.50f}, {3, 2.20f, 5.00f}, {4, 1.70f, 1.70f}, {7, 0.85f, 1.10f}}, {1, 1, 0, 1},
+                         {3.0f, 100.0f}, {}, {0.95f}));
+    checkdata::ScriviFileRecord(base + ".SolaiTC", s);
+
+    report::TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& d = r.SolaiModulo[7].DatiSolaio;
+    // cell, applies, least, largest
+    const std::array<std::tuple<std::size_t, uint8_t, float, float>, 11> attese{{{0, 1, 1.40f, 2.10f},
+                                                                               {1, 1, 1.10f, 1.60f},
+                                                                               {2, 1, 1.05f, 3.00f},
+                                                                               {3, 1, 2.20f, 5.00f},
+                                                                               {4, 1, 1.70f, 1.70f},
+                                                                               {5, 0, 0, 0},
+                                                                               {6, 1, 1.90f, 2.60f},
+                                                                               {7, 1, 0.85f, 2.20f},
+                                                                               {8, 1, 3.0f, 100.0f},
+                                                                               {9, 1, 1.8f, 2.5f},
+                                                                               {10, 1, 0.95f, 1.5f}}};
+    for (const auto& [k, a, mn, mx] : attese) {
+        EXPECT_EQ(d.Get<uint8_t>(12 * k + 8), a) << k;
+        EXPECT_FLOAT_EQ(d.Get<float>(12 * k), mn) << k;
+        EXPECT_FLOAT_EQ(d.Get<float>(12 * k + 4), mx) << k;
+    }
+    // Column: each floor's least there (first floor, second floor).
+    const std::array<std::tuple<TStatoLimiteRiepilogo, float, float>, 4> stati{
+        {{SR_SLV, 1.05f, 1.25f}, {SR_SLERara, 1.10f, 3.0f}, {SR_SLEFreq, 1.8f, 1.8f}, {SR_SLEQuasiPerm, 0.85f, 1.2f}}};
+    for (const auto& [st, mn, mx] : stati) {
+        const auto& c = r.Solai[7][static_cast<std::size_t>(st)];
+        EXPECT_TRUE(c.Eseguita) << st;
+        EXPECT_FLOAT_EQ(c.CoeffSMin, mn) << st;
+        EXPECT_FLOAT_EQ(c.CoeffSMax, mx) << st;
+    }
+    for (const auto st : {SR_SLC, SR_SLD, SR_SLO})
+        EXPECT_FALSE(r.Solai[7][static_cast<std::size_t>(st)].Eseguita) << st;
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 1.05f);
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Sle(), 0.85f);
+    EXPECT_FLOAT_EQ(r.GetCoeffMinSic(), 0.85f);
+    // The failed floor never passes, whatever its SLV cells.
+    EXPECT_EQ(r.EsitiStatiSolai[7][SR_SLV], (TConteggioEsiti{1, 1, 0}));
+    EXPECT_EQ(report::StatoCellaSolaioGettato(1), SR_SLERara);
+    EXPECT_EQ(report::StatoCellaSolaioGettato(4), SR_SLV);
 }
 
 // The example of walls on a raft after its check run: the concrete walls'

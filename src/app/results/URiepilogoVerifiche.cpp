@@ -1166,7 +1166,8 @@ int SlotDaLeggereSolaioRiep(int tipoSolaio, uint8_t esito, int64_t indStream, bo
 // timber range the module stored with the floor is merged into the slot.
 // A cast floor: the module's eleven outcome cells stored with the floor
 // (its output's) are merged into the slot's. Their least factor goes into
-// the slot's SLV cell; the floor is counted by its stored outcome and, where
+// the slot's SLV cell (a cast floor's cells by their own column: SLV or a
+// service combination); the floor is counted by its stored outcome and, where
 // the cells give a factor, by that too: a failed floor never counts as
 // passed, nor one whose cells hold no check.
 template <class R>
@@ -1201,8 +1202,17 @@ void AssegnaSolaioModuloRiep(const R& rec, const std::string& blob, report::TSta
         report::UnisciRangeLegno(m.Legno.Legno, solaio.Legno.Legno);
         report::UnisciIntervallo(m.DatiSolaio, solaio.DatiSolaio);
         minimo = solaio.GetCoeffMinSic();
-        if (minimo != report::TStatiLimite::NessunCoefficiente)
-            r.Solai[slot][report::SR_SLV].Assegna(minimo);
+        // The dry floors' ranges at SLV, as the steel and timber members';
+        // a cast floor's cells each in the column of its check, so that a
+        // deflection or a crack width never reads as a failure at SLV.
+        const float ranghi = report::TVerSolaiModulo{false, {}, solaio.VerAcciaio, solaio.Legno}.GetCoeffMinSic();
+        for (const auto s : {report::SR_SLV, report::SR_SLERara, report::SR_SLEFreq, report::SR_SLEQuasiPerm}) {
+            float c = report::CoeffMinSicIntervallo(solaio.DatiSolaio, s);
+            if (s == report::SR_SLV)
+                c = std::isnan(c) || std::isnan(ranghi) ? std::numeric_limits<float>::quiet_NaN() : std::min(c, ranghi);
+            if (c != report::TStatiLimite::NessunCoefficiente)
+                r.Solai[slot][static_cast<std::size_t>(s)].Assegna(c);
+        }
     }
     r.EsitiStatiSolai[slot][report::SR_SLV].Conta(
         report::EsitoDaCoefficienteRiepilogo(true, minimo, rec.EsitoVerifica == checkdata::EV_OK));

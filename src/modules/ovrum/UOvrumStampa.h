@@ -319,6 +319,10 @@ void ScriviRigaRiassuntoIntervallo(const TIntervalloRiassunto& voce, const std::
                                    const std::string& verifica, bool& primaRiga);
 void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& verifica, bool& primaRiga,
                                float coeffMin, float coeffMax);
+// One outcome cell of the cast floors the floor module checked (`cella`
+// 0..10 of the slot's merged cells): written only where its check applied.
+void ScriviRigaRiassuntoSolaio(const quarnet::TDati_Solaio_Ovrum& celle, int cella, const std::string& elemento,
+                               const std::string& verifica, bool& primaRiga);
 
 // The reference norms (chapter code 12): the engineer's list, one
 // paragraph a line; nothing at all, not even the title, for an empty list.

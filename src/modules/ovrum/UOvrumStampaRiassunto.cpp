@@ -60,6 +60,16 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
     ScriviRigaRiassunto(true, elemento, verifica, primaRiga, coeffMin, coeffMax);
 }
 
+void ScriviRigaRiassuntoSolaio(const quarnet::TDati_Solaio_Ovrum& celle, int cella, const std::string& elemento,
+                               const std::string& verifica, bool& primaRiga)
+{
+    if (cella < 0 || cella >= NumCelleSolaioGettato)
+        return;
+    const std::size_t o = 12 * static_cast<std::size_t>(cella);
+    ScriviRigaRiassunto(celle.Get<uint8_t>(o + 8) != 0, elemento, verifica, primaRiga, celle.Get<float>(o),
+                        celle.Get<float>(o + 4));
+}
+
 TIntervalloRiassunto VoceIntervalloRiassunto(const std::vector<uint8_t>& blocco, int voce)
 {
     TIntervalloRiassunto r;
@@ -260,6 +270,34 @@ void GruppoSolaio(const TOvrum& r, int codice, const std::string& elemento, cons
                                     TestoStato(s) + " - Tensioni, Fessurazione e Deformabilità", primo);
 }
 
+// A slot of cast floors checked by the floor module: one row per outcome
+// cell of the module (the casting phase, the final floor's ultimate checks,
+// cracking and deflection per combination), in the module's order; the
+// captions of a single-sheet deck in the singular, of slab panels in the
+// plural. A summary that holds none of these cells (an older one, or floors
+// checked before the module kept them) keeps the slot's rows per state.
+void GruppoSolaioGettato(const TOvrum& r, int codice, const std::string& elemento, const std::string& ultima,
+                         bool plurale, bool& primo)
+{
+    const auto& celle = r.SL.SolaiModulo[static_cast<std::size_t>(codice)].DatiSolaio;
+    bool applica = false;
+    for (int k = 0; k < NumCelleSolaioGettato; ++k)
+        applica = applica || celle.Get<uint8_t>(12 * static_cast<std::size_t>(k) + 8) != 0;
+    if (!applica) {
+        GruppoSolaio(r, codice, elemento, ultima, primo);
+        return;
+    }
+    const std::string comb[3] = {"Caratteristiche", plurale ? "Frequenti" : "Frequente",
+                                 plurale ? "Quasi Permanenti" : "Quasi Permanente"};
+    const std::string didascalie[NumCelleSolaioGettato] = {
+        "Fase 1 - Resistenza", "Fase 1 - Deformabilità", "Fase 2 - Flessione", "Fase 2 - Taglio",
+        "Fase 2 - Punzonamento", "Fessurazione S.L.E. - " + comb[0], "Fessurazione S.L.E. - " + comb[1],
+        "Fessurazione S.L.E. - " + comb[2], "Deformabilità S.L.E. - " + comb[0], "Deformabilità S.L.E. - " + comb[1],
+        "Deformabilità S.L.E. - " + comb[2]};
+    for (int k = 0; k < NumCelleSolaioGettato; ++k)
+        ScriviRigaRiassuntoSolaio(celle, k, elemento, didascalie[k], primo);
+}
+
 void ApriTabellaRiassunto(const TContestoStampa& c)
 {
     using namespace tabella;
@@ -395,7 +433,11 @@ void StampaTabellaRiassuntoVerifiche(const TContestoStampa& c)
             continue;
         }
         bool primo = false;
-        GruppoSolaio(r, solai[i].codice, solai[i].nome, solai[i].ultima, primo);
+        const int codice = solai[i].codice;
+        if (codice == 2 || codice == 6 || codice == 7)
+            GruppoSolaioGettato(r, codice, solai[i].nome, solai[i].ultima, codice != 2, primo);
+        else
+            GruppoSolaio(r, codice, solai[i].nome, solai[i].ultima, primo);
     }
 
     const std::vector<TRigaRiassunto> plintiSle =

@@ -209,6 +209,39 @@ float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d)
     return m;
 }
 
+TStatoLimiteRiepilogo StatoCellaSolaioGettato(int cella)
+{
+    switch (cella) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+        return SR_SLV;
+    case 1:
+    case 5:
+    case 8:
+        return SR_SLERara;
+    case 6:
+    case 9:
+        return SR_SLEFreq;
+    default:
+        return SR_SLEQuasiPerm;
+    }
+}
+
+float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d, TStatoLimiteRiepilogo stato)
+{
+    float m = TStatiLimite::NessunCoefficiente;
+    for (int k = 0; k < NumCelleSolaioGettato; ++k) {
+        const std::size_t o = 12 * static_cast<std::size_t>(k);
+        if (StatoCellaSolaioGettato(k) != stato || d.Get<uint8_t>(o + 8) == 0)
+            continue;
+        const float c = d.Get<float>(o);
+        m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
+    }
+    return m;
+}
+
 float TVerSolaiModulo::GetCoeffMinSic() const
 {
     const float a = VerAcciaio.GetCoeffMinSic(), l = Legno.GetCoeffMinSic(), d = CoeffMinSicIntervallo(DatiSolaio);
@@ -241,6 +274,27 @@ bool LeggiCelleSolaioGettato(const fs::path& blob, int64_t offset, quarnet::TDat
     checkdata::TSolaioMemorizzato dati;
     checkdata::LeggiSolaioMemorizzatoDa(false, blob, modello, dati, offset);
     celle = dati.Output.BloccoK;
+    // Cells 8, 9, 10: deflection in the characteristic, frequent and
+    // quasi-permanent combination, flagged present by the module's own
+    // flags 1, 2, 3. A factor already in the cell stays: the merge keeps
+    // the smaller least and the larger largest.
+    const std::vector<quarnet::Tpdl_RisVer_Deform_TravCont>* frecce[3] = {&dati.Output.DefCarat, &dati.Output.DefFreq,
+                                                                          &dati.Output.DefQPerm};
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (dati.Output.Presenti[c + 1] == 0 || frecce[c]->empty())
+            continue;
+        quarnet::TDati_Solaio_Ovrum da;
+        const std::size_t o = 12 * (8 + c);
+        float mn = std::numeric_limits<float>::max(), mx = -std::numeric_limits<float>::max();
+        for (const auto& r : *frecce[c]) {
+            mn = std::isnan(r.CoefSic) || std::isnan(mn) ? std::numeric_limits<float>::quiet_NaN() : std::min(mn, r.CoefSic);
+            mx = std::max(mx, r.CoefSic);
+        }
+        da.Set<float>(o, mn);
+        da.Set<float>(o + 4, mx);
+        da.Set<uint8_t>(o + 8, 1);
+        UnisciIntervallo(celle, da);
+    }
     return true;
 }
 

@@ -126,6 +126,15 @@ void UnisciIntervallo(quarnet::TDati_Solaio_Ovrum& a, const quarnet::TDati_Solai
 // The least safety factor over the outcome cells whose check applies
 // (NessunCoefficiente when none holds one).
 float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d);
+// The cells of a cast floor by the summary's column they belong to: the
+// casting phase's sheet stress and the final floor's bending, shear and
+// punching are ultimate checks (SLV); the casting phase's deflection is
+// taken under the unfactored loads (characteristic); cracking and
+// deflection go to their own combination.
+inline constexpr int NumCelleSolaioGettato = 11;
+TStatoLimiteRiepilogo StatoCellaSolaioGettato(int cella);
+// The same least over the cells of one column only.
+float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d, TStatoLimiteRiepilogo stato);
 
 struct TVerSolaiModulo {
     // The slot holds dry floors checked by the floor module.
@@ -147,7 +156,10 @@ struct TVerSolaiModulo {
 // entry throws.
 bool LeggiRangeSolaioSecco(const std::filesystem::path& blob, int64_t offset, TVerAcciaio& acciaio, TVerLegno& legno);
 // The outcome cells a cast floor checked by the floor module keeps with its
-// stored floor (its output's), the same way; a damaged entry throws.
+// stored floor (its output's), the same way; a damaged entry throws. The
+// service deflection the module checked per combination, which its cells
+// do not carry, is taken from the stored output's deflection results of
+// that combination (where the module ran it) into the combination's cell.
 bool LeggiCelleSolaioGettato(const std::filesystem::path& blob, int64_t offset, quarnet::TDati_Solaio_Ovrum& dati);
 
 struct TStatiLimite {

@@ -93,10 +93,76 @@ for f in gettati:
 for k, ref in ((0, (1.8, 2.5)), (2, (0.9, 1.9)), (3, (1.6, 4.0)), (6, (2.0, 3.0))):
     atteso("gettati cella min", unite[k][0], [1.8, 0.9, 1.6, 2.0])
     atteso("gettati cella max", unite[k][1], [2.5, 1.9, 4.0, 3.0])
-minimi = [min(mn for mn, _ in f.values()) for f in gettati]
+# The SLV column takes each floor's least over its ultimate cells (0, 2,
+# 3); the frequent combination the first floor's crack width, 2.0.
+minimi = [min(mn for k, (mn, _) in f.items() if k in (0, 2, 3, 4)) for f in gettati]
+atteso("gettati SLE frequente", min(mn for f in gettati for k, (mn, _) in f.items() if k in (6, 9)), 2.0)
 print("gettati minimi per solaio", minimi)             # 1.3, 0.9
 atteso("gettati SLV min", min(minimi), 0.9)
 atteso("gettati SLV max", max(minimi), 1.3)
 # Counts: the first passes (1.3 >= 1, stored passed), the second fails
 # (0.9 < 1, stored failed), the floor never checked is not run.
 print("gettati esiti (superati, non superati, non eseguiti)", (1, 1, 1))
+
+# Two cast floors of kind 7, every cell in the summary's column of its
+# check: 0 sheet stress in the casting phase, 2 bending (NTC 2018
+# §4.1.2.3.4), 3 shear (§4.1.2.3.5), 4 punching: ultimate (SLV); 1 the
+# casting phase's deflection, under unfactored (characteristic) loads; 5, 6,
+# 7 crack width (§4.1.2.2.4) and 8, 9, 10 deflection (§4.1.2.2.2) in the
+# characteristic, frequent and quasi-permanent combination. The service
+# deflection of a combination comes from the stored deflection results,
+# where the module ran that combination (flags 1..3).
+COLONNA = {0: "SLV", 2: "SLV", 3: "SLV", 4: "SLV", 1: "rara", 5: "rara", 8: "rara",
+           6: "freq", 9: "freq", 7: "qp", 10: "qp"}
+def frecce(presenti, car, freq, qp):
+    out = {}
+    for k, flag, v in ((8, presenti[1], car), (9, presenti[2], freq), (10, presenti[3], qp)):
+        if flag and v:
+            out[k] = (min(v), max(v))
+    return out
+A = {0: (1.40, 2.10), 1: (1.10, 1.60), 2: (1.25, 3.00), 6: (1.90, 2.60), 7: (1.30, 2.20)}
+A.update(frecce((0, 0, 1, 1), [0.5], [2.5, 1.8], [1.2, 1.5]))      # 0.5: flag 1 clear, left out
+B = {2: (1.05, 1.50), 3: (2.20, 5.00), 4: (1.70, 1.70), 7: (0.85, 1.10)}
+B.update(frecce((1, 1, 0, 1), [3.0, 100.0], [], [0.95]))
+unite = {}
+for f in (A, B):
+    for k, (mn, mx) in f.items():
+        a = unite.get(k)
+        unite[k] = (mn, mx) if a is None else (min(a[0], mn), max(a[1], mx))
+atteso("kind 7 cella 0 min", unite[0][0], 1.4)
+atteso("kind 7 cella 0 max", unite[0][1], 2.1)
+atteso("kind 7 cella 1 min", unite[1][0], 1.1)
+atteso("kind 7 cella 1 max", unite[1][1], 1.6)
+atteso("kind 7 cella 2 min", unite[2][0], 1.05)
+atteso("kind 7 cella 2 max", unite[2][1], 3.0)
+atteso("kind 7 cella 3 min", unite[3][0], 2.2)
+atteso("kind 7 cella 3 max", unite[3][1], 5.0)
+atteso("kind 7 cella 4 min", unite[4][0], 1.7)
+atteso("kind 7 cella 4 max", unite[4][1], 1.7)
+atteso("kind 7 cella 6 min", unite[6][0], 1.9)
+atteso("kind 7 cella 6 max", unite[6][1], 2.6)
+atteso("kind 7 cella 7 min", unite[7][0], 0.85)
+atteso("kind 7 cella 7 max", unite[7][1], 2.2)
+atteso("kind 7 cella 8 min", unite[8][0], 3.0)
+atteso("kind 7 cella 8 max", unite[8][1], 100.0)
+atteso("kind 7 cella 9 min", unite[9][0], 1.8)
+atteso("kind 7 cella 9 max", unite[9][1], 2.5)
+atteso("kind 7 cella 10 min", unite[10][0], 0.95)
+atteso("kind 7 cella 10 max", unite[10][1], 1.5)
+assert 5 not in unite
+colonne = {}
+for f in (A, B):
+    for col in ("SLV", "rara", "freq", "qp"):
+        v = [mn for k, (mn, _) in f.items() if COLONNA[k] == col]
+        if v:
+            colonne.setdefault(col, []).append(min(v))
+atteso("kind 7 colonna SLV min", min(colonne["SLV"]), 1.05)
+atteso("kind 7 colonna SLV max", max(colonne["SLV"]), 1.25)
+atteso("kind 7 colonna rara min", min(colonne["rara"]), 1.1)
+atteso("kind 7 colonna rara max", max(colonne["rara"]), 3.0)
+atteso("kind 7 colonna freq min", min(colonne["freq"]), 1.8)
+atteso("kind 7 colonna freq max", max(colonne["freq"]), 1.8)
+atteso("kind 7 colonna qp min", min(colonne["qp"]), 0.85)
+atteso("kind 7 colonna qp max", max(colonne["qp"]), 1.2)
+atteso("kind 7 minimo SLV", min(colonne["SLV"]), 1.05)
+atteso("kind 7 minimo SLE", min(min(colonne[c]) for c in ("rara", "freq", "qp")), 0.85)

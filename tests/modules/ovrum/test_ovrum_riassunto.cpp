@@ -222,6 +222,65 @@ TEST(RiassuntoRisultati, RigheDellaTabella)
     EXPECT_EQ(pga.find("Riassunto"), std::string::npos) << pga;
 }
 
+// The cast floors the floor module checked: one row per outcome cell of
+// their slot where its check applied, in the module's order, plural
+// captions for slab panels and singular for a single-sheet deck; a slot
+// of such a kind without any cell keeps its rows per state
+// (riassunto_risultati.py: the two kind-7 floors merged).
+TEST(RiassuntoRisultati, RigheDeiSolaiGettati)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_riassunto_gettati");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    r->Solaio.fill(99);
+    r->Solaio[1] = 2;
+    r->Solaio[6] = 6;
+    r->Solaio[7] = 7;
+    TContestoStampa c;
+    c.r = r.get();
+    c.cartellaLavoro = d.Percorso();
+    auto cella = [](quarnet::TDati_Solaio_Ovrum& x, std::size_t k, float mn, float mx) {
+        x.Set<float>(12 * k, mn);
+        x.Set<float>(12 * k + 4, mx);
+        x.Set<uint8_t>(12 * k + 8, 1);
+    };
+    auto& doppio = r->SL.SolaiModulo[7].DatiSolaio;
+    cella(doppio, 0, 1.40f, 2.10f);
+    cella(doppio, 2, 1.05f, 3.00f);
+    cella(doppio, 4, 1.70f, 1.70f);
+    cella(doppio, 7, 0.85f, 2.20f);
+    cella(doppio, 8, 3.0f, 100.0f);
+    cella(doppio, 10, 0.95f, 1.5f);
+    // Not applying: never printed, whatever it holds.
+    doppio.Set<float>(12 * 3, 0.1f);
+    auto& lamiera = r->SL.SolaiModulo[2].DatiSolaio;
+    cella(lamiera, 6, 1.9f, 2.6f);
+    cella(lamiera, 9, 1.8f, 2.5f);
+    // The slot's rows per state stand for cells the summary does not hold.
+    r->SL.Solai[6][SR_SLV].Assegna(1.5f);
+    r->SL.Solai[7][SR_SLV].Assegna(1.05f);
+    const auto righe = RigheTabella(TestoCapitolo(d / "gettati.rtf", [&] { StampaRiassuntoRisultati(c); }));
+    const std::vector<std::vector<std::string>> attese = {
+        {"Solaio in Lamiera Grecata Collaborante", "Fessurazione S.L.E. - Frequente", "1.90", "2.60"},
+        {"", "Deformabilità S.L.E. - Frequente", "1.80", "2.50"},
+        {"Solaio in Predalle", "S.L.V. - Resistenza", "1.50", "1.50"},
+        {"Solaio in Predalle Doppio", "Fase 1 - Resistenza", "1.40", "2.10"},
+        {"", "Fase 2 - Flessione", "1.05", "3.00"},
+        {"", "Fase 2 - Punzonamento", "1.70", "1.70"},
+        {"", "Fessurazione S.L.E. - Quasi Permanenti", "0.85", "2.20"},
+        {"", "Deformabilità S.L.E. - Caratteristiche", "3.00", "100.00"},
+        {"", "Deformabilità S.L.E. - Quasi Permanenti", "0.95", "1.50"}};
+    ASSERT_EQ(righe.size(), attese.size() + 1);
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        const auto& x = righe[i + 1];
+        EXPECT_EQ((std::vector<std::string>{x.elemento, x.verifica, x.min, x.max}), attese[i]) << i;
+    }
+}
+
 // Factors as the table prints them.
 TEST(RiassuntoRisultati, FormatoDeiCoefficienti)
 {
