@@ -667,6 +667,12 @@ struct TEsitoUnione {
     std::string Testo() const;
 };
 
+// The CE designer's working record (155,214 bytes) with what the module
+// fills itself at its places: the plan angle at byte 60060, the length L at
+// 60104, the overlap plate's outline at 60108 and the non-drillable zone at
+// 60437 (point count, then four points x, y), the rest zero.
+std::vector<uint8_t> RecordUce(const TUdFCE& Uce);
+
 class TUdf_Dati {
 public:
     TUdf_Dati() = default;

@@ -384,3 +384,36 @@ TEST(UdfFile, UnioneSaldataIncompletaRifiutaIlFile)
         EXPECT_EQ(vantor::CaricaFile(f), b) << k.caso;
     }
 }
+
+// A lapped purlin joint registered by the module reaches the file with its
+// record, the overlap plate at its places, and reads back whole.
+TEST(UdfFile, UnioneSaldataRegistrataArrivaAlFile)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    d.Unioni.emplace_back().Pres = true;
+    d.Unioni.back().NumNodo = 2;
+    d.Uce.Alfa = 30;
+    d.Uce.L = 140;
+    d.Uce.Fazzoletto = {4, {{{0, 0}, {140, 0}, {140, 65}, {0, 65}}}};
+    d.Uce.ZonaNonForabile = {4, {{{10, 5}, {130, 5}, {130, 20}, {10, 20}}}};
+    d.AssegnaDatiUnioni(true, UNI_UdfCE_08, 2);
+    ASSERT_EQ(d.Unioni[2].IndUnione, 0);
+    ScriviFileUnioni(d, f);
+    const TFileUnioni l = LeggiFileUnioni(f);
+    ASSERT_EQ(l.UnioniUce.size(), 1u);
+    const auto& r = l.UnioniUce[0];
+    EXPECT_TRUE(r.Pres);
+    ASSERT_EQ(r.Dati.size(), 155214u);
+    EXPECT_EQ(A<float>(r.Dati, 60060), 30.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60104), 140.0f);
+    EXPECT_EQ(r.Dati[60108], 4);
+    EXPECT_EQ(A<float>(r.Dati, 60109 + 8 * 2), 140.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60113 + 8 * 2), 65.0f);
+    EXPECT_EQ(r.Dati[60437], 4);
+    EXPECT_EQ(A<float>(r.Dati, 60438 + 8 * 3), 10.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60442 + 8 * 3), 20.0f);
+    EXPECT_EQ(l.Unioni[2].EnumUnione, UNI_UdfCE_08);
+}
