@@ -72,17 +72,6 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
         leggi(f.Unioni, TUdf_Dati_DatiUnioni::Dimensione, 0);
         leggi(f.UnioniUce, TUdf_Dati_DatiUnioniUce::Dimensione, 0);
         leggi(f.UnioniUdf, TUdf_Dati_DatiUnioniUdf::Dimensione, 0);
-        // A welded or lapped joint without its stored record would come back
-        // as a joint nobody can report, draw or design again.
-        for (std::size_t i = 0; i < f.Unioni.size(); ++i) {
-            const auto& u = f.Unioni[i];
-            if (!u.Pres || DefUnione(u.EnumUnione).Famiglia != 2)
-                continue;
-            if (u.IndUnione < 0 || static_cast<std::size_t>(u.IndUnione) >= f.UnioniUce.size() ||
-                !f.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Pres)
-                throw vantor::EFileDanneggiato("l'unione " + std::to_string(i + 1) + " (\"" +
-                                               DefUnione(u.EnumUnione).Descrizione + "\") non ha i suoi dati di progetto");
-        }
     } catch (const vantor::EVersioneFile&) {
         throw;
     } catch (const vantor::EFileDanneggiato& e) {
@@ -95,6 +84,19 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
 void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file)
 {
     TFileUnioni f = LeggiFileUnioni(file);
+    // A welded or lapped joint without its stored record would come back
+    // as a joint nobody can report, draw or design again. The formwork plans
+    // draw only the steel-member plates and read such a file all the same.
+    for (std::size_t i = 0; i < f.Unioni.size(); ++i) {
+        const auto& u = f.Unioni[i];
+        if (!u.Pres || DefUnione(u.EnumUnione).Famiglia != 2)
+            continue;
+        if (u.IndUnione < 0 || static_cast<std::size_t>(u.IndUnione) >= f.UnioniUce.size() ||
+            !f.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Pres)
+            throw vantor::EFileDanneggiato("File delle unioni di forza \"" + file.string() +
+                                           "\" incompleto o danneggiato: l'unione " + std::to_string(i + 1) + " (\"" +
+                                           DefUnione(u.EnumUnione).Descrizione + "\") non ha i suoi dati di progetto");
+    }
     d.NumGruppoUnione = f.NumGruppoUnione;
     d.NumNodi = static_cast<int32_t>(f.Nodi.size()) - 1;
     d.Nodi = std::move(f.Nodi);

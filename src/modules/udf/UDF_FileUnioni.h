@@ -45,13 +45,14 @@ int32_t VersioneFileUnioniSu(const std::filesystem::path& file);
 void ScriviFileUnioni(const TUdf_Dati& d, const std::filesystem::path& file);
 
 // Reads the file. Another version is refused (EVersioneFile), a file shorter
-// than its counts announce, with a kind out of range, a bolt count above
-// its room or a welded joint whose record is missing is damaged
-// (EFileDanneggiato); both name the file and nothing is changed.
+// than its counts announce, with a kind out of range or a bolt count above
+// its room is damaged (EFileDanneggiato); both name the file.
 TFileUnioni LeggiFileUnioni(const std::filesystem::path& file);
 
 // Puts what the file holds into the joint model in place of its nodes,
-// members and joints (the types stay).
+// members and joints (the types stay). Besides what the reader refuses, a
+// welded or lapped joint whose stored record is missing is damage; refused,
+// the model is left as it was.
 void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file);
 
 } // namespace udf

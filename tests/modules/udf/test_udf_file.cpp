@@ -346,19 +346,20 @@ TEST(UdfFile, UnioneSaldataIncompletaRifiutaIlFile)
         const char* caso;
         std::function<void(std::vector<uint8_t>&)> guasto;
         const char* testo;
+        bool soloModulo = false; // the formwork plans' reader takes it
     } casi[] = {
         {"troncato nel record", [&](auto& b) { b.resize(conteggio + 4 + 1000); }, "incompleto o danneggiato"},
         {"troncato dopo il record", [&](auto& b) { b.resize(conteggio + 4 + 155696 + 2); }, "incompleto"},
         {"due record annunciati", [&](auto& b) { int32(b, conteggio, 2); }, "incompleto"},
         {"61 bulloni", [&](auto& b) { b[bulloni] = 61; }, "61 bulloni (al massimo 60)"},
         {"unione senza il suo record", [&](auto& b) { int32(b, indice, 1); },
-         "l'unione 3 (\"Arcareccio Bullonatura per sovrapposizione\") non ha i suoi dati di progetto"},
-        {"record non presente", [&](auto& b) { b[conteggio + 4] = 0; }, "non ha i suoi dati di progetto"},
+         "l'unione 3 (\"Arcareccio Bullonatura per sovrapposizione\") non ha i suoi dati di progetto", true},
+        {"record non presente", [&](auto& b) { b[conteggio + 4] = 0; }, "non ha i suoi dati di progetto", true},
         {"nessun record", [&](auto& b) {
              b.erase(b.begin() + static_cast<std::ptrdiff_t>(conteggio + 4),
                      b.begin() + static_cast<std::ptrdiff_t>(conteggio + 4 + 155696));
              int32(b, conteggio, 0);
-         }, "non ha i suoi dati di progetto"},
+         }, "non ha i suoi dati di progetto", true},
     };
     for (const auto& k : casi) {
         std::vector<uint8_t> b = buono;
@@ -382,6 +383,11 @@ TEST(UdfFile, UnioneSaldataIncompletaRifiutaIlFile)
         EXPECT_EQ(e.Unioni.size(), 2u) << k.caso;
         EXPECT_TRUE(e.UnioniUce.empty()) << k.caso;
         EXPECT_EQ(vantor::CaricaFile(f), b) << k.caso;
+        if (k.soloModulo) {
+            EXPECT_NO_THROW(LeggiFileUnioni(f)) << k.caso;
+        } else {
+            EXPECT_THROW(LeggiFileUnioni(f), vantor::EFileDanneggiato) << k.caso;
+        }
     }
 }
 
