@@ -5,7 +5,11 @@
 // and its design data index at 3183; design data 55,693 with the plate's
 // fields at their offsets after the presence byte), a whole model written
 // and read back unchanged, and a file of another version, short or with a
-// kind out of range refused with its name.
+// kind out of range refused with its name. The welded and lapped joints'
+// records (155,696 bytes: presence, the designer's 155,214, the bolt count
+// and 60 bolts) sit in the count's place where older files keep 0: an older
+// file reads the same, a cut or missing record refuses the file and leaves
+// the model in memory as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
