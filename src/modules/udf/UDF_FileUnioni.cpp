@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "modules/udf/UDF_DefUnioni.h"
 #include "platform/vantor/Errori.h"
 
 namespace udf {
@@ -37,7 +38,9 @@ void ScriviFileUnioni(const TUdf_Dati& d, const std::filesystem::path& file)
     s.ScriviInteger(static_cast<int32_t>(d.Unioni.size()));
     for (const auto& u : d.Unioni)
         u.Scrivi(s);
-    s.ScriviInteger(0);
+    s.ScriviInteger(static_cast<int32_t>(d.UnioniUce.size()));
+    for (const auto& u : d.UnioniUce)
+        u.Scrivi(s);
     s.ScriviInteger(static_cast<int32_t>(d.UnioniUdf.size()));
     for (const auto& u : d.UnioniUdf)
         u.Scrivi(s);
@@ -67,7 +70,7 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
         leggi(f.Nodi, TUdf_Dati_Nodo::Dimensione, 1);
         leggi(f.Aste, TUdf_Dati_Asta::Dimensione, 1);
         leggi(f.Unioni, TUdf_Dati_DatiUnioni::Dimensione, 0);
-        s.LeggiInteger();
+        leggi(f.UnioniUce, TUdf_Dati_DatiUnioniUce::Dimensione, 0);
         leggi(f.UnioniUdf, TUdf_Dati_DatiUnioniUdf::Dimensione, 0);
     } catch (const vantor::EVersioneFile&) {
         throw;
@@ -81,6 +84,19 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
 void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file)
 {
     TFileUnioni f = LeggiFileUnioni(file);
+    // A welded or lapped joint without its stored record would come back
+    // as a joint nobody can report, draw or design again. The formwork plans
+    // draw only the steel-member plates and read such a file all the same.
+    for (std::size_t i = 0; i < f.Unioni.size(); ++i) {
+        const auto& u = f.Unioni[i];
+        if (!u.Pres || DefUnione(u.EnumUnione).Famiglia != 2)
+            continue;
+        if (u.IndUnione < 0 || static_cast<std::size_t>(u.IndUnione) >= f.UnioniUce.size() ||
+            !f.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Pres)
+            throw vantor::EFileDanneggiato("File delle unioni di forza \"" + file.string() +
+                                           "\" incompleto o danneggiato: l'unione " + std::to_string(i + 1) + " (\"" +
+                                           DefUnione(u.EnumUnione).Descrizione + "\") non ha i suoi dati di progetto");
+    }
     d.NumGruppoUnione = f.NumGruppoUnione;
     d.NumNodi = static_cast<int32_t>(f.Nodi.size()) - 1;
     d.Nodi = std::move(f.Nodi);
@@ -88,6 +104,7 @@ void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file)
     d.Aste = std::move(f.Aste);
     d.EstremiModello.assign(d.Aste.size(), {});
     d.Unioni = std::move(f.Unioni);
+    d.UnioniUce = std::move(f.UnioniUce);
     d.UnioniUdf = std::move(f.UnioniUdf);
 }
 

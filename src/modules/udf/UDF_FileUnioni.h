@@ -6,9 +6,12 @@
 //
 // Layout (little-endian): version (int32), 40 bytes of header (the highest
 // joint group issued, int32, then zeros), node count and the nodes 1..N,
-// member count and the members 1..M, joint count and the joints 0..C-1, one
-// int32 (0), design-data count and the steel-member designer records 0..U-1.
-// The CE and timber designer records are not part of the file.
+// member count and the members 1..M, joint count and the joints 0..C-1, the
+// count of the welded and lapped joints' records and those records 0..E-1,
+// design-data count and the steel-member designer records 0..U-1. Files
+// written before the welded records were kept hold 0 in their count's place
+// and read the same; the version stays 10. The timber designer records are
+// not part of the file (they have their own).
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -26,6 +29,7 @@ struct TFileUnioni {
     std::vector<TUdf_Dati_Nodo> Nodi{1};       // 1..N, element 0 empty
     std::vector<TUdf_Dati_Asta> Aste{1};       // 1..M, element 0 empty
     std::vector<TUdf_Dati_DatiUnioni> Unioni;  // 0..C-1
+    std::vector<TUdf_Dati_DatiUnioniUce> UnioniUce; // 0..E-1
     std::vector<TUdf_Dati_DatiUnioniUdf> UnioniUdf; // 0..U-1
 };
 
@@ -41,12 +45,14 @@ int32_t VersioneFileUnioniSu(const std::filesystem::path& file);
 void ScriviFileUnioni(const TUdf_Dati& d, const std::filesystem::path& file);
 
 // Reads the file. Another version is refused (EVersioneFile), a file shorter
-// than its counts announce or with a kind out of range is damaged
-// (EFileDanneggiato); both name the file.
+// than its counts announce, with a kind out of range or a bolt count above
+// its room is damaged (EFileDanneggiato); both name the file.
 TFileUnioni LeggiFileUnioni(const std::filesystem::path& file);
 
 // Puts what the file holds into the joint model in place of its nodes,
-// members and joints (the types stay).
+// members and joints (the types stay). Besides what the reader refuses, a
+// welded or lapped joint whose stored record is missing is damage; refused,
+// the model is left as it was.
 void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file);
 
 } // namespace udf

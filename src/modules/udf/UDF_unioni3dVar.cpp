@@ -534,6 +534,46 @@ void TUdf_Dati_DatiUnioniUdf::Leggi(vantor::TFlusso& s)
     Dati.Byte.Leggi(s);
 }
 
+void TUdf_Dati_UdFCEout::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviByte(NumBull);
+    for (const auto& b : Bull) {
+        s.ScriviInteger(b[0]);
+        s.ScriviInteger(b[1]);
+    }
+}
+
+void TUdf_Dati_UdFCEout::Leggi(vantor::TFlusso& s)
+{
+    const uint8_t n = s.LeggiByte();
+    if (n > MaxBulloni)
+        throw vantor::EFileDanneggiato("Unione saldata o bullonata con " + std::to_string(n) +
+                                       " bulloni (al massimo " + std::to_string(MaxBulloni) + ")");
+    NumBull = n;
+    for (auto& b : Bull) {
+        b[0] = s.LeggiInteger();
+        b[1] = s.LeggiInteger();
+    }
+}
+
+void TUdf_Dati_DatiUnioniUce::Scrivi(vantor::TFlusso& s) const
+{
+    if (Dati.size() > DimensioneDati)
+        vantor::LanciaRangeError(static_cast<long long>(Dati.size()), 0, static_cast<long long>(DimensioneDati));
+    s.ScriviBoolean(Pres);
+    s.ScriviBytes(Dati.data(), Dati.size());
+    s.ScriviZeri(DimensioneDati - Dati.size());
+    DatiOut.Scrivi(s);
+}
+
+void TUdf_Dati_DatiUnioniUce::Leggi(vantor::TFlusso& s)
+{
+    Pres = s.LeggiBoolean();
+    Dati.assign(DimensioneDati, 0);
+    s.LeggiBytes(Dati.data(), Dati.size());
+    DatiOut.Leggi(s);
+}
+
 TUdf_Dati::TUdf_Dati(std::filesystem::path pathExe, std::filesystem::path nomeFileTmp,
                      nubrel::TInputMovra* inputMovra, corlin::TDatiCalcoloSEF* datiCalcolo,
                      corlin::TPreparaDatiInviluppo* datiInviluppo)

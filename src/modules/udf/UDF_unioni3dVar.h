@@ -597,18 +597,32 @@ struct TUdf_Dati_DatiUnioniUdf {
     bool operator==(const TUdf_Dati_DatiUnioniUdf&) const = default;
 };
 
-// The CE designer's bolts of one joint.
+// The CE designer's bolts of one joint: their count (at most 60), then 60
+// entries of two int32 each, 481 bytes on disk.
 struct TUdf_Dati_UdFCEout {
+    static constexpr std::size_t MaxBulloni = 60;
     uint8_t NumBull = 0;
-    std::array<std::array<int32_t, 2>, 60> Bull{};
+    std::array<std::array<int32_t, 2>, MaxBulloni> Bull{};
+    static constexpr std::size_t Dimensione = 1 + MaxBulloni * 8;
+    void Scrivi(vantor::TFlusso& s) const;
+    // A count above 60 is damage (EFileDanneggiato), never cut.
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_UdFCEout&) const = default;
 };
 
 // The stored record of a CE joint: the designer's working record is held
-// whole, as bytes of its own layout.
+// whole, as bytes of its own layout (155,214 of them: a shorter record is
+// written padded with zeros, a longer one is refused before anything is
+// written), then its bolts; 155,696 bytes on disk.
 struct TUdf_Dati_DatiUnioniUce {
+    static constexpr std::size_t DimensioneDati = 155214;
     bool Pres = false;
     std::vector<uint8_t> Dati;
     TUdf_Dati_UdFCEout DatiOut;
+    static constexpr std::size_t Dimensione = 1 + DimensioneDati + TUdf_Dati_UdFCEout::Dimensione;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_DatiUnioniUce&) const = default;
 };
 
 // The stored record of a timber joint: the designer's working records whole.
@@ -652,6 +666,12 @@ struct TEsitoUnione {
     // designed, or "non verificato: " and the reason.
     std::string Testo() const;
 };
+
+// The CE designer's working record (155,214 bytes) with what the module
+// fills itself at its places: the plan angle at byte 60060, the length L at
+// 60104, the overlap plate's outline at 60108 and the non-drillable zone at
+// 60437 (point count, then four points x, y), the rest zero.
+std::vector<uint8_t> RecordUce(const TUdFCE& Uce);
 
 class TUdf_Dati {
 public:

@@ -279,7 +279,32 @@ void TUdf_Dati::AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t I
         auto& r = vantor::At(UnioniUdf, u.IndUnione);
         r.Pres = true;
         r.Dati = DatiTM;
+    } else if (f == 2) {
+        // The welded and lapped joints keep the part of the working record
+        // the module fills, at its places in the designer's layout: a joint
+        // registered without it would be refused when its file is read.
+        auto& r = vantor::At(UnioniUce, u.IndUnione);
+        r.Pres = true;
+        r.Dati = RecordUce(Uce);
     }
+}
+
+std::vector<uint8_t> RecordUce(const TUdFCE& Uce)
+{
+    std::vector<uint8_t> b(TUdf_Dati_DatiUnioniUce::DimensioneDati, 0);
+    const auto single = [&](std::size_t o, float v) { std::memcpy(b.data() + o, &v, sizeof v); };
+    const auto contorno = [&](std::size_t o, const TContornoCE& c) {
+        b[o] = c.N;
+        for (std::size_t i = 0; i < c.P.size(); ++i) {
+            single(o + 1 + 8 * i, c.P[i][0]);
+            single(o + 5 + 8 * i, c.P[i][1]);
+        }
+    };
+    single(60060, Uce.Alfa);
+    single(60104, Uce.L);
+    contorno(60108, Uce.Fazzoletto);
+    contorno(60437, Uce.ZonaNonForabile);
+    return b;
 }
 
 } // namespace udf

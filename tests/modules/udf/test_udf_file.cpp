@@ -5,7 +5,11 @@
 // and its design data index at 3183; design data 55,693 with the plate's
 // fields at their offsets after the presence byte), a whole model written
 // and read back unchanged, and a file of another version, short or with a
-// kind out of range refused with its name.
+// kind out of range refused with its name. The welded and lapped joints'
+// records (155,696 bytes: presence, the designer's 155,214, the bolt count
+// and 60 bolts) sit in the count's place where older files keep 0: an older
+// file reads the same, a cut or missing record refuses the file and leaves
+// the model in memory as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -203,4 +207,223 @@ TEST(UdfFile, AltraVersioneCortoODanneggiatoRifiutati)
     }
     std::ofstream(f, std::ios::binary | std::ios::trunc).write("\x0a\0", 2);
     EXPECT_THROW(VersioneFileUnioniSu(f), vantor::EFileDanneggiato);
+}
+
+namespace {
+
+// A purlin lapped and bolted over a beam at node 2, its designer record
+// with a few recognisable bytes and two bolts.
+void AggiungiUnioneCE(TUdf_Dati& d)
+{
+    d.Nodo(2).VetUnioni[1] = {2, UNI_UdfCE_08};
+    auto& u = d.Unioni.emplace_back();
+    u.Pres = true, u.NumNodo = 2, u.NumGruppo = 5, u.EnumUnione = UNI_UdfCE_08, u.IndUnione = 0;
+    u.Travi[1].Num = 1;
+    auto& r = d.UnioniUce.emplace_back();
+    r.Pres = true;
+    r.Dati.assign(TUdf_Dati_DatiUnioniUce::DimensioneDati, 0);
+    r.Dati[4] = 4;
+    const float a = 12.5f;
+    std::memcpy(r.Dati.data() + 60060, &a, 4);
+    r.Dati.back() = 0x5a;
+    r.DatiOut.NumBull = 2;
+    r.DatiOut.Bull[0] = {40, 35};
+    r.DatiOut.Bull[1] = {-40, 35};
+}
+
+constexpr std::size_t DimFileSenzaCE = 4 + 40 + 4 + 2 * 386 + 4 + 549 + 4 + 2 * 3487 + 4 + 4 + 55693;
+
+} // namespace
+
+TEST(UdfFile, RecordDelleUnioniSaldateOBullonate)
+{
+    TUdf_Dati d;
+    Riempi(d);
+    AggiungiUnioneCE(d);
+    const auto b = Byte(d.UnioniUce[0]);
+    ASSERT_EQ(b.size(), 1u + 155214 + 1 + 60 * 8);
+    EXPECT_EQ(b[0], 1);
+    EXPECT_EQ(b[1 + 4], 4);
+    EXPECT_EQ(A<float>(b, 1 + 60060), 12.5f);
+    EXPECT_EQ(b[155214], 0x5a);
+    EXPECT_EQ(b[1 + 155214], 2);
+    EXPECT_EQ(A<int32_t>(b, 1 + 155214 + 1 + 8), -40);
+    EXPECT_EQ(A<int32_t>(b, 1 + 155214 + 1 + 12), 35);
+    // A record shorter than the designer's goes out padded with zeros.
+    TUdf_Dati_DatiUnioniUce corto;
+    corto.Pres = true;
+    corto.Dati = {7, 8};
+    const auto bc = Byte(corto);
+    ASSERT_EQ(bc.size(), b.size());
+    EXPECT_EQ(bc[2], 8);
+    EXPECT_EQ(bc[3], 0);
+}
+
+TEST(UdfFile, UnioniSaldateOBullonateConservate)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    AggiungiUnioneCE(d);
+    ScriviFileUnioni(d, f);
+    EXPECT_EQ(VersioneFileUnioniSu(f), 10);
+    EXPECT_EQ(fs::file_size(f), DimFileSenzaCE + 3487 + 155696);
+    const std::vector<uint8_t> b = vantor::CaricaFile(f);
+    // The count sits where files without them keep 0, the steel-member
+    // records follow the welded ones.
+    const std::size_t conteggio = 4 + 40 + 4 + 2 * 386 + 4 + 549 + 4 + 3 * 3487;
+    EXPECT_EQ(A<int32_t>(b, conteggio), 1);
+    EXPECT_EQ(A<int32_t>(b, conteggio + 4 + 155696), 1);
+    const TFileUnioni l = LeggiFileUnioni(f);
+    ASSERT_EQ(l.UnioniUce.size(), 1u);
+    EXPECT_EQ(l.UnioniUce[0], d.UnioniUce[0]);
+    ASSERT_EQ(l.Unioni.size(), 3u);
+    EXPECT_EQ(l.Unioni[2], d.Unioni[2]);
+    EXPECT_EQ(l.UnioniUdf[0], d.UnioniUdf[0]);
+    TUdf_Dati e;
+    CaricaFileUnioni(e, f);
+    ASSERT_EQ(e.UnioniUce.size(), 1u);
+    EXPECT_EQ(e.UnioniUce[0], d.UnioniUce[0]);
+    EXPECT_EQ(e.Nodo(2).VetUnioni[1].Tipo, UNI_UdfCE_08);
+    // Written again from what was read: the same bytes.
+    const fs::path g = PercorsoFileUnioni(c.Percorso() / "Copia");
+    ScriviFileUnioni(e, g);
+    EXPECT_EQ(vantor::CaricaFile(g), b);
+
+    // A record longer than the designer's is refused and the file kept.
+    d.UnioniUce[0].Dati.push_back(1);
+    EXPECT_THROW(ScriviFileUnioni(d, f), vantor::ERangeError);
+    EXPECT_EQ(vantor::CaricaFile(f), b);
+}
+
+// A file as the program wrote it before the welded joints were kept, built
+// here byte by byte: 0 in the count's place, read with no welded joint.
+TEST(UdfFile, FilePrecedenteLettoUguale)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    vantor::TFlussoMemoria s;
+    s.ScriviInteger(10);
+    s.ScriviInteger(4);
+    s.ScriviZeri(36);
+    s.ScriviInteger(2);
+    d.Nodo(1).Scrivi(s);
+    d.Nodo(2).Scrivi(s);
+    s.ScriviInteger(1);
+    d.Asta(1).Scrivi(s);
+    s.ScriviInteger(2);
+    d.Unioni[0].Scrivi(s);
+    d.Unioni[1].Scrivi(s);
+    s.ScriviInteger(0);
+    s.ScriviInteger(1);
+    d.UnioniUdf[0].Scrivi(s);
+    s.SalvaSuFile(f);
+    const TFileUnioni l = LeggiFileUnioni(f);
+    EXPECT_TRUE(l.UnioniUce.empty());
+    ASSERT_EQ(l.Unioni.size(), 2u);
+    EXPECT_EQ(l.Unioni[1], d.Unioni[1]);
+    ASSERT_EQ(l.UnioniUdf.size(), 1u);
+    EXPECT_EQ(l.UnioniUdf[0], d.UnioniUdf[0]);
+    // Our writer gives such a model the very same bytes.
+    const fs::path g = PercorsoFileUnioni(c.Percorso() / "Nuovo");
+    ScriviFileUnioni(d, g);
+    EXPECT_EQ(vantor::CaricaFile(g), vantor::CaricaFile(f));
+}
+
+TEST(UdfFile, UnioneSaldataIncompletaRifiutaIlFile)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    AggiungiUnioneCE(d);
+    ScriviFileUnioni(d, f);
+    const std::vector<uint8_t> buono = vantor::CaricaFile(f);
+    const std::size_t conteggio = 4 + 40 + 4 + 2 * 386 + 4 + 549 + 4 + 3 * 3487;
+    const std::size_t bulloni = conteggio + 4 + 1 + 155214;
+    const std::size_t indice = conteggio - 3487 + 3183;
+    const auto int32 = [](std::vector<uint8_t>& b, std::size_t o, int32_t v) { std::memcpy(b.data() + o, &v, 4); };
+    struct {
+        const char* caso;
+        std::function<void(std::vector<uint8_t>&)> guasto;
+        const char* testo;
+        bool soloModulo = false; // the formwork plans' reader takes it
+    } casi[] = {
+        {"troncato nel record", [&](auto& b) { b.resize(conteggio + 4 + 1000); }, "incompleto o danneggiato"},
+        {"troncato dopo il record", [&](auto& b) { b.resize(conteggio + 4 + 155696 + 2); }, "incompleto"},
+        {"due record annunciati", [&](auto& b) { int32(b, conteggio, 2); }, "incompleto"},
+        {"61 bulloni", [&](auto& b) { b[bulloni] = 61; }, "61 bulloni (al massimo 60)"},
+        {"unione senza il suo record", [&](auto& b) { int32(b, indice, 1); },
+         "l'unione 3 (\"Arcareccio Bullonatura per sovrapposizione\") non ha i suoi dati di progetto", true},
+        {"record non presente", [&](auto& b) { b[conteggio + 4] = 0; }, "non ha i suoi dati di progetto", true},
+        {"nessun record", [&](auto& b) {
+             b.erase(b.begin() + static_cast<std::ptrdiff_t>(conteggio + 4),
+                     b.begin() + static_cast<std::ptrdiff_t>(conteggio + 4 + 155696));
+             int32(b, conteggio, 0);
+         }, "non ha i suoi dati di progetto", true},
+    };
+    for (const auto& k : casi) {
+        std::vector<uint8_t> b = buono;
+        k.guasto(b);
+        {
+            std::ofstream o(f, std::ios::binary | std::ios::trunc);
+            o.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+        TUdf_Dati e;
+        Riempi(e);
+        std::string m;
+        try {
+            CaricaFileUnioni(e, f);
+        } catch (const vantor::EFileDanneggiato& x) {
+            m = x.Messaggio();
+        }
+        EXPECT_NE(m.find(k.testo), std::string::npos) << k.caso << ": " << m;
+        EXPECT_NE(m.find(f.filename().string()), std::string::npos) << k.caso << ": " << m;
+        // Nothing of the model in memory nor of the file is lost.
+        EXPECT_EQ(e.NumNodi, 2) << k.caso;
+        EXPECT_EQ(e.Unioni.size(), 2u) << k.caso;
+        EXPECT_TRUE(e.UnioniUce.empty()) << k.caso;
+        EXPECT_EQ(vantor::CaricaFile(f), b) << k.caso;
+        if (k.soloModulo) {
+            EXPECT_NO_THROW(LeggiFileUnioni(f)) << k.caso;
+        } else {
+            EXPECT_THROW(LeggiFileUnioni(f), vantor::EFileDanneggiato) << k.caso;
+        }
+    }
+}
+
+// A lapped purlin joint registered by the module reaches the file with its
+// record, the overlap plate at its places, and reads back whole.
+TEST(UdfFile, UnioneSaldataRegistrataArrivaAlFile)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    d.Unioni.emplace_back().Pres = true;
+    d.Unioni.back().NumNodo = 2;
+    d.Uce.Alfa = 30;
+    d.Uce.L = 140;
+    d.Uce.Fazzoletto = {4, {{{0, 0}, {140, 0}, {140, 65}, {0, 65}}}};
+    d.Uce.ZonaNonForabile = {4, {{{10, 5}, {130, 5}, {130, 20}, {10, 20}}}};
+    d.AssegnaDatiUnioni(true, UNI_UdfCE_08, 2);
+    ASSERT_EQ(d.Unioni[2].IndUnione, 0);
+    ScriviFileUnioni(d, f);
+    const TFileUnioni l = LeggiFileUnioni(f);
+    ASSERT_EQ(l.UnioniUce.size(), 1u);
+    const auto& r = l.UnioniUce[0];
+    EXPECT_TRUE(r.Pres);
+    ASSERT_EQ(r.Dati.size(), 155214u);
+    EXPECT_EQ(A<float>(r.Dati, 60060), 30.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60104), 140.0f);
+    EXPECT_EQ(r.Dati[60108], 4);
+    EXPECT_EQ(A<float>(r.Dati, 60109 + 8 * 2), 140.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60113 + 8 * 2), 65.0f);
+    EXPECT_EQ(r.Dati[60437], 4);
+    EXPECT_EQ(A<float>(r.Dati, 60438 + 8 * 3), 10.0f);
+    EXPECT_EQ(A<float>(r.Dati, 60442 + 8 * 3), 20.0f);
+    EXPECT_EQ(l.Unioni[2].EnumUnione, UNI_UdfCE_08);
 }
