@@ -67,7 +67,8 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
                     titolo = f->windowTitle();
                     esportaSpentoAllInizio = !f->BottoneEsporta()->isEnabled();
                     // Any change applies the window: the record is then filled.
-                    auto* combo = f->findChildren<QComboBox*>().front();
+                    auto* combo = f->findChild<QComboBox*>(QStringLiteral("NxCB_CombNoSism"));
+                    ASSERT_NE(combo, nullptr);
                     combo->setCurrentIndex(combo->count() > 1 ? 1 : 0);
                     f->Scelta().FlagRigeneraDati = true;
                     esportaAcceso = f->BottoneEsporta()->isEnabled();
