@@ -1004,11 +1004,7 @@ void TFormMod3D::EseguiInput()
 
 bool TFormMod3D::SalvaImmagine(const QString& file, int w, int h)
 {
-    QImage im(w, h, QImage::Format_ARGB32);
-    QPainter p(&im);
-    Panel3D1->Disegna(p, w, h);
-    p.end();
-    return im.save(file);
+    return Panel3D1->SalvaVistaBMP(file.toStdString(), w, h);
 }
 
 } // namespace modeleditor

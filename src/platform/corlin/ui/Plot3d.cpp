@@ -152,7 +152,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     const TPunto3 o = s.Minimo;
     const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
     const char* nomi[3] = {"X", "Y", "Z"};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; showAssi_ && k < 3; ++k) {
         TPunto3 e = o;
         e[static_cast<std::size_t>(k)] += l;
         const auto a = Camera.Proietta(o, s.Minimo, s.Massimo, w, h);
@@ -225,6 +225,51 @@ void TPanel3D::paintEvent(QPaintEvent*)
         p.setFont(t.Font);
         p.drawText(t.Punto, t.Testo);
     }
+}
+
+void TPanel3D::SetShowAssi(bool mostra)
+{
+    showAssi_ = mostra;
+    update();
+}
+
+bool TPanel3D::SalvaVistaBMP(const std::filesystem::path& file, int w, int h,
+                             const std::function<void(QPainter&, int, int)>& sopra) const
+{
+    if (w == 0 && h == 0) {
+        w = width();
+        h = height();
+    }
+    if (w <= 0 || h <= 0 || w > 30000 || h > 30000)
+        return false;
+    QImage img(w, h, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        Disegna(p, w, h);
+        if (sopra)
+            sopra(p, w, h);
+    }
+    // The temporary keeps the extension, from which the format is taken.
+    std::filesystem::path tmp = file;
+    tmp.replace_filename(file.stem().string() + ".tmp" + file.extension().string());
+    std::error_code ec;
+    if (!img.save(QString::fromStdString(tmp.string()))) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+void TPanel3D::DistanzaIniziale()
+{
+    Camera.Zoom = 1.0;
+    Camera.PanX = Camera.PanY = 0;
+    update();
 }
 
 void TPanel3D::PosizioneIniziale()
@@ -633,14 +678,10 @@ void TFormPlot3Dsw::Aggiorna()
 
 bool TFormPlot3Dsw::SalvaImmagine(const std::string& file, int w, int h) const
 {
-    QImage img(w, h, QImage::Format_RGB32);
-    {
-        QPainter p(&img);
-        Pannello->Disegna(p, w, h);
+    return Pannello->SalvaVistaBMP(file, w, h, [this](QPainter& p, int w, int) {
         p.setPen(Qt::black);
         p.drawText(QRect(10, 6, w - 20, 40), Qt::AlignLeft | Qt::TextWordWrap, LbTitolo->text());
-    }
-    return img.save(QString::fromStdString(file));
+    });
 }
 
 std::vector<std::string> TFormPlot3Dsw::NomiViste() const

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,22 @@ public:
     void ImpostaScena(corlin::TScenaPlot s);
     const corlin::TScenaPlot& Scena() const { return scena_; }
     corlin::TCameraPlot Camera;
-    // Draws the scene on any paint device (the screen or a picture).
-    void Disegna(QPainter& p, int w, int h) const;
+    // Draws the scene on any paint device (the screen or a picture); a
+    // panel that draws its own scene draws it here, and its saved views
+    // follow.
+    virtual void Disegna(QPainter& p, int w, int h) const;
+    // Saves the view as a picture of w × h pixels (0 for the panel's own
+    // size): the scene as Disegna draws it, then `sopra` over it (a
+    // legend, a title), never the heads-up items of the screen. The format
+    // follows the extension (".bmp", ".png", ...). Written beside and moved
+    // into place, so that a failed write leaves what the name held before.
+    // False for a size of none or above 30 000 pixels a side, or a file
+    // that cannot be written.
+    bool SalvaVistaBMP(const std::filesystem::path& file, int w = 0, int h = 0,
+                       const std::function<void(QPainter&, int w, int h)>& sopra = {}) const;
+    // The global axes drawn at the corner of the model's box (on by default).
+    void SetShowAssi(bool mostra);
+    bool ShowAssi() const { return showAssi_; }
     double UltimoDisegnoMs() const { return ultimoMs_; }
     // The boxes of the labels drawn last (pixels), in the scene's order;
     // an empty box for a label left out.
@@ -56,6 +71,8 @@ public:
     // The view that frames the whole scene from the south-west, above,
     // keeping the projection.
     void PosizioneIniziale();
+    // The whole scene framed again, the direction of view kept.
+    void DistanzaIniziale();
     static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
 
     // Heads-up items in the panel's pixels, drawn over the scene on the
@@ -97,6 +114,7 @@ private:
     std::vector<QRectF> etichette_;
     std::vector<THudPoligono> hudPoligoni_;
     std::vector<THudTesto> hudTesti_;
+    bool showAssi_ = true;
 };
 
 // One result set offered in the window.
