@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -334,6 +335,49 @@ void TPanel3D::wheelEvent(QWheelEvent* e)
     const double passi = e->angleDelta().y() / 120.0;
     Camera.Zoom = std::clamp(Camera.Zoom * std::pow(1.15, passi), 0.05, 200.0);
     update();
+}
+
+TFPanel3D_Frame_Telai_Piani::TFPanel3D_Frame_Telai_Piani(QWidget* parent) : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("FPanel3D_Frame_Telai_Piani"));
+    connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 1 && r <= numTelai_)
+            emit Scelta(r, -1);
+        else if (r > numTelai_ && r <= numTelai_ + numPiani_)
+            emit Scelta(0, r - numTelai_ - 1);
+        else if (r == 0)
+            emit Scelta(0, -1);
+    });
+}
+
+void TFPanel3D_Frame_Telai_Piani::CreaElenco(const std::vector<QString>& telai, const std::vector<QString>& piani)
+{
+    const QSignalBlocker b(this);
+    clear();
+    numTelai_ = static_cast<int>(telai.size());
+    numPiani_ = static_cast<int>(piani.size());
+    addItem(QStringLiteral("Tutta la struttura"));
+    for (const auto& t : telai)
+        addItem(t);
+    for (const auto& p : piani)
+        addItem(p);
+}
+
+void TFPanel3D_Frame_Telai_Piani::VisualizzaTutto()
+{
+    MostraScelta(0, -1);
+    emit Scelta(0, -1);
+}
+
+void TFPanel3D_Frame_Telai_Piani::MostraScelta(int telaio, int piano)
+{
+    const QSignalBlocker b(this);
+    if (telaio >= 1 && telaio <= numTelai_)
+        setCurrentRow(telaio);
+    else if (telaio <= 0 && piano >= 0 && piano < numPiani_)
+        setCurrentRow(numTelai_ + 1 + piano);
+    else if (count() > 0)
+        setCurrentRow(0);
 }
 
 TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo, bool ortografica,

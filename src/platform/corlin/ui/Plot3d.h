@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QListWidget>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
@@ -115,6 +116,29 @@ private:
     std::vector<THudPoligono> hudPoligoni_;
     std::vector<THudTesto> hudTesti_;
     bool showAssi_ = true;
+};
+
+// The frame and storey list beside a 3D panel: "Tutta la struttura", then
+// one line per frame, then one per storey. Choosing a line asks for that
+// frame (from 1) or storey (from 0) alone, the first line for everything;
+// the list follows a choice made elsewhere (a frame picked on the plan), so
+// that choosing a line always reaches the panel.
+class TFPanel3D_Frame_Telai_Piani : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TFPanel3D_Frame_Telai_Piani(QWidget* parent = nullptr);
+    void CreaElenco(const std::vector<QString>& telai, const std::vector<QString>& piani);
+    // Back to the first line, and everything asked for.
+    void VisualizzaTutto();
+    // Shows the line of a frame (0 none) or a storey (-1 none) without
+    // asking for it.
+    void MostraScelta(int telaio, int piano);
+signals:
+    // telaio 0 and piano -1: everything.
+    void Scelta(int telaio, int piano);
+
+private:
+    int numTelai_ = 0, numPiani_ = 0;
 };
 
 // One result set offered in the window.

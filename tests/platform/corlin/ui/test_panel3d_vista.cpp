@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/corlin/Panel3d.h"
 #include "platform/corlin/ui/Plot3d.h"
@@ -124,4 +126,32 @@ TEST(Panel3DVista, AssiEDistanzaIniziale)
     p.DistanzaIniziale();
     EXPECT_EQ(p.Camera.Azimut, 30.0);
     EXPECT_EQ(p.Camera.Zoom, 1.0);
+}
+
+// The frame and storey list: its lines, the choice each line asks for, and
+// a choice shown from elsewhere that asks for nothing.
+TEST(Panel3DVista, ElencoTelaiPiani)
+{
+    TFPanel3D_Frame_Telai_Piani l;
+    std::vector<std::pair<int, int>> scelte;
+    QObject::connect(&l, &TFPanel3D_Frame_Telai_Piani::Scelta, [&](int t, int p) { scelte.emplace_back(t, p); });
+    l.CreaElenco({QStringLiteral("Telaio 1"), QStringLiteral("Telaio 2")},
+                 {QStringLiteral("Piano 0"), QStringLiteral("Piano 1"), QStringLiteral("Piano 2")});
+    ASSERT_EQ(l.count(), 6);
+    EXPECT_EQ(l.item(0)->text(), QStringLiteral("Tutta la struttura"));
+    EXPECT_EQ(l.item(3)->text(), QStringLiteral("Piano 0"));
+    EXPECT_TRUE(scelte.empty());
+    l.setCurrentRow(2);
+    l.setCurrentRow(5);
+    l.setCurrentRow(0);
+    EXPECT_EQ(scelte, (std::vector<std::pair<int, int>>{{2, -1}, {0, 2}, {0, -1}}));
+    scelte.clear();
+    l.MostraScelta(1, -1);
+    EXPECT_EQ(l.currentRow(), 1);
+    l.MostraScelta(0, 1);
+    EXPECT_EQ(l.currentRow(), 4);
+    EXPECT_TRUE(scelte.empty());
+    l.VisualizzaTutto();
+    EXPECT_EQ(l.currentRow(), 0);
+    EXPECT_EQ(scelte, (std::vector<std::pair<int, int>>{{0, -1}}));
 }
