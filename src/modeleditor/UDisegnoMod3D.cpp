@@ -479,7 +479,12 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                         DisegnaCaricoRipartitoAsta(sc, p[3], p[2], c.QzGlob, c.QzGlob, scala);
                     }
                 }
-                DisegnaFacciaDoppia(sc, Codice(id, EM_Muro), std::move(p), ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0);
+                // Its thickness in the solid view, across the wall's plane.
+                const auto& w = gm.Elem(piano, num);
+                corlin::DisegnaParete(sc, Codice(id, EM_Muro), s.Giu(TB_Visione_Solida) ? w.Spessore : 0, std::move(p),
+                                      {}, ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0, corlin::TElemTipo::Parete,
+                                      w.TipoMateriale == 4 ? corlin::TMaterial::Muratura
+                                                           : corlin::TMaterial::Calcestruzzo);
             }
     }
     // Rafts and slab meshes.
@@ -504,7 +509,14 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                         DisegnaFreccia(sc, c, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.2, 200.0) * scala,
                                        0xFF0000C0);
                 }
-                DisegnaFacciaDoppia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : colore, ev, piano, 0);
+                // In the solid view the plate's thickness, centred on the
+                // plane of its nodes as the calculation takes it.
+                const double t = s.Giu(TB_Visione_Solida) ? coll.Elem(piano, num).Spessore : 0.0;
+                if (t > 0)
+                    for (auto& v : p)
+                        v[2] -= t / 2;
+                corlin::DisegnaPlatea(sc, Codice(id, tipo), t, std::move(p), {}, ev ? 0xFFFF80FF : colore, ev, piano,
+                                      tipo == EM_Platea ? corlin::TElemTipo::Platea : corlin::TElemTipo::Solaio);
             }
     };
     piastre(m.SolaiPlatee, EM_Platea, 0xFFA0A0A0);

@@ -14,6 +14,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "platform/corlin/Panel3d.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -105,12 +106,12 @@ TEST(VisoreSezioni, PrismaEFacceVisibili)
     const std::vector<std::array<double, 2>> orario(antiorario.rbegin(), antiorario.rend());
     for (const auto* anello : {&antiorario, &orario}) {
         // A beam along X: width across Y, height up.
-        const auto f = PrismaVisVer(*anello, {0, 0, 0}, {500, 0, 0}, {0, 1, 0}, {0, 0, 1});
+        const auto f = corlin::FacceAstaEx(*anello, {0, 0, 0}, {500, 0, 0}, {0, 1, 0}, {0, 0, 1});
         ASSERT_EQ(f.size(), 6u);
         EXPECT_NEAR(VolumeVisoreSez(f), 750000, 1e-6);
     }
     const std::vector<std::array<double, 2>> quadrato{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
-    const auto cubo = PrismaVisVer(quadrato, {0, 0, -50}, {0, 0, 50}, {1, 0, 0}, {0, 1, 0});
+    const auto cubo = corlin::FacceAstaEx(quadrato, {0, 0, -50}, {0, 0, 50}, {1, 0, 0}, {0, 1, 0});
     ASSERT_EQ(cubo.size(), 6u);
     EXPECT_NEAR(VolumeVisoreSez(cubo), 1e6, 1e-6);
     const TPunto3 mn{-50, -50, -50}, mx{50, 50, 50};

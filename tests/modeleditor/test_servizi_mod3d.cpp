@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <memory>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "modeleditor/UDisegnoMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -12,6 +16,7 @@
 #include "modeleditor/UStatoMod3D.h"
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -627,4 +632,59 @@ TEST(DisegnoMod3D, BalconeSulSuoContorno)
         }
         EXPECT_EQ(trovati, 1);
     }
+}
+
+// Walls and the raft of the walls example: one face each in the wire view;
+// in the solid view a wall's two faces lie its thickness apart (20 cm core
+// walls, 25 cm perimeter wall), with its four sides, and the 50 cm raft
+// stands centred on the plane of its nodes.
+TEST(DisegnoMod3D, PareteEPlateaConLoSpessoreNellaVistaSolida)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioPareti(*m);
+    TStatoMod3D s;
+    s.Apri(*m);
+    auto facce = [&](const corlin::TScenaPanel3D& sc, TTipoElemMod3d tipo, int32_t id) {
+        std::vector<const corlin::TOggettoPanel3D*> r;
+        for (const auto& o : sc.Oggetti)
+            if (o.Codice == codificaIdRef(id, tipo))
+                r.push_back(&o);
+        return r;
+    };
+    const int muro20 = m->Muri.getIdGlobale(1, 1);
+    const int muro25 = m->Muri.getIdGlobale(1, 5);
+    ASSERT_EQ(m->Muri.Elem(1, 1).Spessore, 20.0f);
+    ASSERT_EQ(m->Muri.Elem(1, 5).Spessore, 25.0f);
+    const int platea = m->SolaiPlatee.getIdGlobale(0, 1);
+    const auto filo = Panel3D1Paint(*m, s, false);
+    EXPECT_EQ(facce(filo, EM_Muro, muro20).size(), 1u);
+    EXPECT_EQ(facce(filo, EM_Platea, platea).size(), 1u);
+    const double zNodi = facce(filo, EM_Platea, platea)[0]->P[0][2];
+
+    s.ImpostaGiu(TB_Visione_Solida, true);
+    const auto solida = Panel3D1Paint(*m, s, false);
+    for (const auto& [id, t] : {std::pair{muro20, 20.0}, std::pair{muro25, 25.0}}) {
+        const auto f = facce(solida, EM_Muro, id);
+        ASSERT_EQ(f.size(), 6u);
+        EXPECT_EQ(f[0]->Tipo, corlin::TElemTipo::Parete);
+        // The distance of the second face's corner from the first face's
+        // plane, along its normal.
+        const auto& a = f[0]->P;
+        const std::array<double, 3> u{a[1][0] - a[0][0], a[1][1] - a[0][1], a[1][2] - a[0][2]};
+        const std::array<double, 3> v{a[2][0] - a[0][0], a[2][1] - a[0][1], a[2][2] - a[0][2]};
+        const std::array<double, 3> n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double ln = std::hypot(n[0], n[1], n[2]);
+        const auto& b = f[1]->P[0];
+        EXPECT_NEAR(std::abs((b[0] - a[0][0]) * n[0] + (b[1] - a[0][1]) * n[1] + (b[2] - a[0][2]) * n[2]) / ln, t, 1e-3);
+    }
+    const auto r = facce(solida, EM_Platea, platea);
+    ASSERT_GE(r.size(), 6u);
+    double zMin = 1e300, zMax = -1e300;
+    for (const auto* o : r)
+        for (const auto& p : o->P) {
+            zMin = std::min(zMin, p[2]);
+            zMax = std::max(zMax, p[2]);
+        }
+    EXPECT_NEAR(zMin, zNodi - 25, 1e-3);
+    EXPECT_NEAR(zMax, zNodi + 25, 1e-3);
 }

@@ -420,13 +420,13 @@ bool TFormVisualizzaBaricentri::SalvaImmagine(const std::filesystem::path& nome)
 {
     // The view on show: the plan, or the 3D view as the user turned it.
     const bool vista3D = PG_Viste->currentWidget() == Panel3D1;
-    QImage img((vista3D ? Panel3D1->size() : Pianta->size()).expandedTo(QSize(800, 600)), QImage::Format_RGB32);
+    const QSize dim = (vista3D ? Panel3D1->size() : Pianta->size()).expandedTo(QSize(800, 600));
+    if (vista3D)
+        return Panel3D1->SalvaVistaBMP(nome, dim.width(), dim.height());
+    QImage img(dim, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    if (vista3D)
-        Panel3D1->Disegna(p, img.width(), img.height());
-    else
-        Pianta->Disegna(p, img.rect());
+    Pianta->Disegna(p, img.rect());
     p.end();
     return img.save(QString::fromStdString(nome.string()));
 }

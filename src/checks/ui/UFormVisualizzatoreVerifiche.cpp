@@ -1079,38 +1079,17 @@ void TFormVisualizzaRisultatiVerifiche::AggiornaRisultati()
 
 bool TFormVisualizzaRisultatiVerifiche::SalvaImmagine(const std::string& file, int w, int h)
 {
-    if (w <= 0 || h <= 0 || w > 30000 || h > 30000)
+    if (w <= 0 || h <= 0)
         return false;
-    QImage img(w, h, QImage::Format_RGB32);
-    QPainter p(&img);
-    Panel3D1->Disegna(p, w, h);
     // The element under the mouse is not part of a saved view.
-    const int32_t sotto = Panel3D1->IdSottoMouse;
-    Panel3D1->IdSottoMouse = 0;
-    perImmagine_ = true;
-    DisegnaSovrapposizione(p, w, h);
-    perImmagine_ = false;
-    Panel3D1->IdSottoMouse = sotto;
-    p.end();
-    // Written beside and moved into place: a failed write leaves no
-    // half-written picture under the name (the report would refuse it).
-    const std::filesystem::path dest(file);
-    std::filesystem::path tmp = dest;
-    tmp += ".tmp";
-    const std::string est = dest.extension().string();
-    const char* formato = est == ".bmp" || est == ".BMP" ? "BMP" : est == ".png" || est == ".PNG" ? "PNG" : nullptr;
-    if (!img.save(QString::fromStdString(tmp.string()), formato)) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, dest, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return Panel3D1->SalvaVistaBMP(file, w, h, [this](QPainter& p, int w, int h) {
+        const int32_t sotto = Panel3D1->IdSottoMouse;
+        Panel3D1->IdSottoMouse = 0;
+        perImmagine_ = true;
+        DisegnaSovrapposizione(p, w, h);
+        perImmagine_ = false;
+        Panel3D1->IdSottoMouse = sotto;
+    });
 }
 
 void TFormVisualizzaRisultatiVerifiche::ScriviPreferenze()

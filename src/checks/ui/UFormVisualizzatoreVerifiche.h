@@ -70,7 +70,7 @@ public:
     // solids turned away from the viewer; while the view is being turned
     // or moved, without outlines and smoothing, so that it follows the
     // mouse on a large building.
-    void Disegna(QPainter& p, int w, int h) const;
+    void Disegna(QPainter& p, int w, int h) const override;
     bool InMovimento = false;
     // A scene set by a host through ImpostaScena (the pushover's deformed
     // shape, with its texts) drawn as the result plot's panel draws it.

@@ -429,15 +429,6 @@ private:
     bool orto_;
 };
 
-// A closed prism: the section `anello` (points in the section's plane,
-// either way round) laid on the plane through `a` with axes `s` and `t`
-// (unit vectors, s x t along the extrusion) and swept to `b`. Faces
-// outward counter-clockwise: the sides in the ring's order, then the caps
-// at `a` and at `b`.
-std::vector<std::vector<corlin::TPunto3>> PrismaVisVer(const std::vector<std::array<double, 2>>& anello,
-                                                        const corlin::TPunto3& a, const corlin::TPunto3& b,
-                                                        const corlin::TPunto3& s, const corlin::TPunto3& t);
-
 // The wall's face in its own plane (u along the wall from its start, v up
 // from its base; the top from `hIni` at u = 0 to `hFin` at u = l) less its
 // rectangular openings (u0, v0, u1, v1), as quadrilaterals: the wall cut

@@ -21,6 +21,7 @@
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/URecordTamponamento.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "platform/corlin/Panel3d.h"
 #include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
@@ -944,7 +945,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
             const std::array<TPunto3, 2> asse{p1, p2};
             c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Asta), s, n}] =
-                c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
+                c.Solido(corlin::FacceAstaEx(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
 
     c.Globale = 0;
@@ -1196,43 +1197,6 @@ bool TProiettoreVisVer::FacciaVisibile(const std::vector<corlin::TPunto3>& p) co
     const double d = 4 * raggio_;
     const double ex = cx_ + fx_ * d - p[0][0], ey = cy_ + fy_ * d - p[0][1], ez = cz_ + fz_ * d - p[0][2];
     return nx * ex + ny * ey + nz * ez > 1e-9 * nn * std::sqrt(ex * ex + ey * ey + ez * ez);
-}
-
-std::vector<std::vector<corlin::TPunto3>> PrismaVisVer(const std::vector<std::array<double, 2>>& anello,
-                                                        const corlin::TPunto3& a, const corlin::TPunto3& b,
-                                                        const corlin::TPunto3& s, const corlin::TPunto3& t)
-{
-    std::vector<std::vector<corlin::TPunto3>> facce;
-    const std::size_t n = anello.size();
-    if (n < 3)
-        return facce;
-    double area = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& p = anello[i];
-        const auto& q = anello[(i + 1) % n];
-        area += p[0] * q[1] - q[0] * p[1];
-    }
-    std::vector<std::array<double, 2>> r(anello);
-    if (area < 0)
-        std::reverse(r.begin(), r.end());
-    std::vector<corlin::TPunto3> ca, cb;
-    for (const auto& q : r) {
-        corlin::TPunto3 pa, pb;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const double o = q[0] * s[k] + q[1] * t[k];
-            pa[k] = a[k] + o;
-            pb[k] = b[k] + o;
-        }
-        ca.push_back(pa);
-        cb.push_back(pb);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        facce.push_back({ca[i], ca[j], cb[j], cb[i]});
-    }
-    facce.push_back(cb);
-    facce.emplace_back(ca.rbegin(), ca.rend());
-    return facce;
 }
 
 std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(

@@ -224,6 +224,8 @@ void TPanel3DMod3D::VisualizzaSoloIlTelaio(int telaio)
 {
     owner_.TelaioSolo = telaio;
     owner_.PianoSolo = -1;
+    if (owner_.FPanel3D_Frame_Telai_Piani)
+        owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(telaio, -1);
     owner_.Ridisegna();
 }
 
@@ -231,6 +233,8 @@ void TPanel3DMod3D::VisualizzaSoloIlPiano(int piano)
 {
     owner_.TelaioSolo = 0;
     owner_.PianoSolo = piano;
+    if (owner_.FPanel3D_Frame_Telai_Piani)
+        owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(0, piano);
     owner_.Ridisegna();
 }
 
@@ -238,6 +242,8 @@ void TPanel3DMod3D::VisualizzaTutto()
 {
     owner_.TelaioSolo = 0;
     owner_.PianoSolo = -1;
+    if (owner_.FPanel3D_Frame_Telai_Piani)
+        owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(0, -1);
     owner_.Ridisegna();
 }
 
@@ -327,8 +333,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     panel1->setFixedWidth(230);
     auto* lp = new QVBoxLayout(panel1);
     lp->setContentsMargins(3, 5, 3, 3);
-    FPanel3D_Frame_Telai_Piani = new QListWidget(panel1);
-    FPanel3D_Frame_Telai_Piani->setObjectName(QStringLiteral("FPanel3D_Frame_Telai_Piani"));
+    FPanel3D_Frame_Telai_Piani = new TFPanel3D_Frame_Telai_Piani(panel1);
     lp->addWidget(FPanel3D_Frame_Telai_Piani, 1);
     CBNodoSuAsse = new QCheckBox(panel1);
     CBNodoSuAsse->setObjectName(QStringLiteral("CBNodoSuAsse"));
@@ -476,14 +481,13 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     connect(Panel3D1, &TPanel3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
     connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
-    connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {
+    connect(FPanel3D_Frame_Telai_Piani, &TFPanel3D_Frame_Telai_Piani::Scelta, this, [this](int telaio, int piano) {
         if (!Stato.inpF)
             return;
-        const int telai = Stato.inpF->Telai.numElems();
-        if (r >= 1 && r <= telai)
-            Panel3D1->VisualizzaSoloIlTelaio(r);
-        else if (r > telai)
-            Panel3D1->VisualizzaSoloIlPiano(r - telai - 1);
+        if (telaio > 0)
+            Panel3D1->VisualizzaSoloIlTelaio(telaio);
+        else if (piano >= 0)
+            Panel3D1->VisualizzaSoloIlPiano(piano);
         else
             Panel3D1->VisualizzaTutto();
     });
@@ -531,12 +535,14 @@ void TFormMod3D::Prepara(const std::string& NomeFile, nubrel::TInputMovra& inpF)
     });
     FormSchemaPiantaMod3D->FrameSchemaPianta1->inpF = &inpF;
     setWindowTitle(QStringLiteral("Modellazione 3D - ") + QString::fromStdString(NomeFile));
-    FPanel3D_Frame_Telai_Piani->clear();
-    FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Tutta la struttura"));
-    for (int t = 1; t <= inpF.Telai.numElems(); ++t)
-        FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Telaio %1").arg(t));
-    for (int p = 0; p <= inpF.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
-        FPanel3D_Frame_Telai_Piani->addItem(QStringLiteral("Piano %1").arg(p));
+    {
+        std::vector<QString> telai, piani;
+        for (int t = 1; t <= inpF.Telai.numElems(); ++t)
+            telai.push_back(QStringLiteral("Telaio %1").arg(t));
+        for (int p = 0; p <= inpF.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+            piani.push_back(QStringLiteral("Piano %1").arg(p));
+        FPanel3D_Frame_Telai_Piani->CreaElenco(telai, piani);
+    }
     Stato.azzeraInterfaccia();
     Sincronizza();
 }
@@ -1004,11 +1010,7 @@ void TFormMod3D::EseguiInput()
 
 bool TFormMod3D::SalvaImmagine(const QString& file, int w, int h)
 {
-    QImage im(w, h, QImage::Format_ARGB32);
-    QPainter p(&im);
-    Panel3D1->Disegna(p, w, h);
-    p.end();
-    return im.save(file);
+    return Panel3D1->SalvaVistaBMP(file.toStdString(), w, h);
 }
 
 } // namespace modeleditor

@@ -122,7 +122,7 @@ public:
     TBarraStatoMod3D* StatusBar1 = nullptr;
     QSpinBox* SE_FattScala = nullptr;
     QCheckBox* CBNodoSuAsse = nullptr;
-    QListWidget* FPanel3D_Frame_Telai_Piani = nullptr;
+    TFPanel3D_Frame_Telai_Piani* FPanel3D_Frame_Telai_Piani = nullptr;
     QLabel* LbFrame = nullptr;
     // The node frame, shown while a node is inserted or moved.
     TFrameNodo* FrameNodo = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace corlin {
 
@@ -51,24 +52,164 @@ void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TP
     const double t = rotazione * std::numbers::pi / 180.0, c = std::cos(t), sn = std::sin(t);
     const TPunto3 yr{c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]};
     const TPunto3 zr{-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]};
-    auto vertice = [&](const TPunto3& p, const std::array<double, 2>& q) {
-        return TPunto3{p[0] + q[0] * yr[0] + q[1] * zr[0], p[1] + q[0] * yr[1] + q[1] * zr[1],
-                       p[2] + q[0] * yr[2] + q[1] * zr[2]};
-    };
+    for (auto& f : FacceAstaEx(anello, A, B, yr, zr))
+        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
+}
+
+std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<double, 2>>& anello, const TPunto3& a,
+                                              const TPunto3& b, const TPunto3& s, const TPunto3& t)
+{
+    std::vector<std::vector<TPunto3>> facce;
     const std::size_t n = anello.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto& u = anello[k];
-        const auto& v = anello[(k + 1) % n];
-        DisegnaFacciaDoppia(sc, codice, {vertice(A, u), vertice(A, v), vertice(B, v), vertice(B, u)}, colore, ev, piano,
-                            telaio);
+    if (n < 3)
+        return facce;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = anello[i];
+        const auto& q = anello[(i + 1) % n];
+        area += p[0] * q[1] - q[0] * p[1];
     }
-    for (const TPunto3* p : {&A, &B}) {
-        std::vector<TPunto3> q;
-        q.reserve(n);
-        for (const auto& g : anello)
-            q.push_back(vertice(*p, g));
-        DisegnaFacciaDoppia(sc, codice, std::move(q), colore, ev, piano, telaio);
+    std::vector<std::array<double, 2>> r(anello);
+    if (area < 0)
+        std::reverse(r.begin(), r.end());
+    std::vector<TPunto3> ca, cb;
+    for (const auto& q : r) {
+        TPunto3 pa, pb;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double o = q[0] * s[k] + q[1] * t[k];
+            pa[k] = a[k] + o;
+            pb[k] = b[k] + o;
+        }
+        ca.push_back(pa);
+        cb.push_back(pb);
     }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        facce.push_back({ca[i], ca[j], cb[j], cb[i]});
+    }
+    facce.push_back(cb);
+    facce.emplace_back(ca.rbegin(), ca.rend());
+    return facce;
+}
+
+void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
+                     uint32_t colore, bool ev, int piano, int telaio)
+{
+    if (!(raggio > 0) || !std::isfinite(raggio))
+        return;
+    constexpr int lati = 16;
+    std::vector<std::array<double, 2>> anello;
+    for (int k = 0; k < lati; ++k) {
+        const double a = 2 * std::numbers::pi * k / lati;
+        anello.push_back({raggio * std::cos(a), raggio * std::sin(a)});
+    }
+    DisegnaAstaEx(sc, codice, A, B, anello, 0, colore, ev, piano, telaio);
+}
+
+void DisegnaCubo(TScenaPanel3D& sc, int32_t codice, const TPunto3& sotto, const TPunto3& sopra, double larghezza,
+                 double profondita, double angolo, uint32_t colore, bool ev, int piano, int telaio)
+{
+    // On a vertical axis the member's local y is global x and its local z
+    // global y.
+    DisegnaAsta(sc, codice, sotto, sopra, larghezza, profondita, angolo, colore, ev, piano, telaio);
+}
+
+namespace {
+
+// The unit normal of a flat outline (Newell's rule), or nothing for one of
+// no area.
+std::optional<TPunto3> NormalePiana(const std::vector<TPunto3>& p)
+{
+    TPunto3 n{0, 0, 0};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    const double l = std::hypot(n[0], n[1], n[2]);
+    if (!(l > 1e-12) || !std::isfinite(l))
+        return std::nullopt;
+    return TPunto3{n[0] / l, n[1] / l, n[2] / l};
+}
+
+TPunto3 Sposta(const TPunto3& p, const TPunto3& d, double f)
+{
+    return {p[0] + d[0] * f, p[1] + d[1] * f, p[2] + d[2] * f};
+}
+
+// The outline moved by d × f with its openings cut out along seams from
+// its first corner.
+std::vector<TPunto3> FacciaForata(const std::vector<TPunto3>& contorno, const std::vector<const TBuco*>& buchi,
+                                  const TPunto3& d, double f)
+{
+    std::vector<TPunto3> r;
+    for (const auto& p : contorno)
+        r.push_back(Sposta(p, d, f));
+    for (const TBuco* b : buchi) {
+        r.push_back(Sposta(contorno.front(), d, f));
+        r.push_back(Sposta(b->P.front(), d, f));
+        for (auto it = b->P.rbegin(); it != b->P.rend(); ++it)
+            r.push_back(Sposta(*it, d, f));
+    }
+    return r;
+}
+
+// A slab of an outline with openings between the outline moved by d × f0
+// and by d × f1; flat when f0 = f1.
+void Lastra(TScenaPanel3D& sc, int32_t codice, const std::vector<TPunto3>& contorno, const std::vector<TBuco>& buchi,
+            const TPunto3& d, double f0, double f1, uint32_t colore, bool ev, int piano, int telaio, TElemTipo tipo,
+            TMaterial materiale)
+{
+    const std::size_t primo = sc.Oggetti.size();
+    std::vector<const TBuco*> validi;
+    for (const auto& b : buchi)
+        if (b.P.size() >= 3)
+            validi.push_back(&b);
+    DisegnaFacciaDoppia(sc, codice, FacciaForata(contorno, validi, d, f0), colore, ev, piano, telaio);
+    if (f1 != f0) {
+        DisegnaFacciaDoppia(sc, codice, FacciaForata(contorno, validi, d, f1), colore, ev, piano, telaio);
+        auto fianchi = [&](const std::vector<TPunto3>& anello) {
+            for (std::size_t i = 0; i < anello.size(); ++i) {
+                const auto& p = anello[i];
+                const auto& q = anello[(i + 1) % anello.size()];
+                DisegnaFacciaDoppia(sc, codice, {Sposta(p, d, f0), Sposta(q, d, f0), Sposta(q, d, f1), Sposta(p, d, f1)},
+                                    colore, ev, piano, telaio);
+            }
+        };
+        fianchi(contorno);
+        for (const TBuco* b : validi)
+            fianchi(b->P);
+    }
+    for (std::size_t i = primo; i < sc.Oggetti.size(); ++i) {
+        sc.Oggetti[i].Tipo = tipo;
+        sc.Oggetti[i].Materiale = materiale;
+    }
+}
+
+} // namespace
+
+void DisegnaParete(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
+                   const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano, int telaio, TElemTipo tipo,
+                   TMaterial materiale)
+{
+    if (contorno.size() < 3)
+        return;
+    const auto n = NormalePiana(contorno);
+    const double t = n && spessore > 0 && std::isfinite(spessore) ? spessore / 2 : 0;
+    Lastra(sc, codice, contorno, buchi, n.value_or(TPunto3{0, 0, 0}), -t, t, colore, ev, piano, telaio, tipo,
+           materiale);
+}
+
+void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
+                   const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano, TElemTipo tipo,
+                   TMaterial materiale)
+{
+    if (contorno.size() < 3)
+        return;
+    const double t = spessore > 0 && std::isfinite(spessore) ? spessore : 0;
+    Lastra(sc, codice, contorno, buchi, {0, 0, 1}, 0, t, colore, ev, piano, 0, tipo, materiale);
 }
 
 TScenaPlot ScenaPlot(const TScenaPanel3D& s)

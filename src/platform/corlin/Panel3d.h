@@ -4,7 +4,9 @@
 // panel reports back on a pick or a hover (0 for what cannot be picked), a
 // storey and a frame tag for the panel's storey and frame filters, a colour
 // and a highlight flag. From them the panel makes the picture (the result
-// plot's segments and faces) and the pick buffer. Units: cm.
+// plot's segments and faces) and the pick buffer. Units: cm. Each item
+// also carries the kind of element and the material it stands for, which
+// the panel's owners read back to colour or filter what was drawn.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -15,6 +17,11 @@ namespace corlin {
 
 enum class TFormaOggettoPanel3D : uint8_t { Linea, Sfera, Faccia };
 
+// The kind of element an item belongs to.
+enum class TElemTipo : uint8_t { Nessuno, Nodo, Trave, Pilastro, Controvento, Parete, Platea, Solaio, Plinto, Simbolo };
+// Its material.
+enum class TMaterial : uint8_t { Nessuno, Calcestruzzo, Acciaio, Legno, Muratura, Altro };
+
 struct TOggettoPanel3D {
     TFormaOggettoPanel3D Forma = TFormaOggettoPanel3D::Linea;
     int32_t Codice = 0;             // pick code, 0 for symbols that cannot be picked
@@ -23,6 +30,8 @@ struct TOggettoPanel3D {
     float Spessore = 1;             // line width (pixels) or sphere radius (cm)
     bool Evidenziato = false;
     int32_t Piano = 0, Telaio = 0;
+    TElemTipo Tipo = TElemTipo::Nessuno;
+    TMaterial Materiale = TMaterial::Nessuno;
 };
 
 struct TScenaPanel3D {
@@ -54,6 +63,50 @@ void DisegnaAsta(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPun
 void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B,
                    const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
                    int piano, int telaio);
+
+// A cylinder of radius `raggio` from A to B (a pile, a round column): the
+// solid member of a 16-sided outline; nothing for no length or radius.
+void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
+                     uint32_t colore, bool ev, int piano, int telaio);
+// A box standing between the centres of its bottom and top faces (a
+// plinth, a column stump): `larghezza` along global x and `profondita`
+// along global y before it is turned by `angolo` degrees about its axis.
+void DisegnaCubo(TScenaPanel3D& sc, int32_t codice, const TPunto3& sotto, const TPunto3& sopra, double larghezza,
+                 double profondita, double angolo, uint32_t colore, bool ev, int piano, int telaio);
+
+// An opening of a wall or a slab: its corners in order round it, in the
+// element's plane.
+struct TBuco {
+    std::vector<TPunto3> P;
+};
+// A wall: the flat outline `contorno` (corners in order round it, in one
+// plane) with its openings, `spessore` thick across its plane, centred on
+// it. Of no thickness: one face seen from both sides. Otherwise the two
+// faces at half the thickness either side of the plane and one side face
+// per edge of the outline and of each opening (its reveals). An opening
+// is cut out of its face by running the face round the outline and, along
+// a seam of no width, round the opening the other way: an even-odd fill,
+// as the picture and the pick buffer use, leaves it empty. An outline of
+// fewer than three corners draws nothing, an opening of fewer is left out.
+void DisegnaParete(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
+                   const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano, int telaio,
+                   TElemTipo tipo = TElemTipo::Parete, TMaterial materiale = TMaterial::Nessuno);
+// A raft or a slab: the outline is its underside, the thickness goes up
+// (global Z), so that its top and its vertical edges read as built; the
+// openings and a thickness of nothing as for a wall.
+void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
+                   const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano,
+                   TElemTipo tipo = TElemTipo::Platea, TMaterial materiale = TMaterial::Nessuno);
+
+// The faces of an outline (corners in the section's plane, in order round
+// it) swept from a to b on the section axes s (first coordinate) and t
+// (second): one side face per edge, then the end at b and the end at a,
+// every face's corners running counter-clockwise seen from outside
+// whichever way the outline runs (for s, t, b − a right-handed), so that
+// a face turned from the viewer can be left out. Fewer than three
+// corners: nothing.
+std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<double, 2>>& anello, const TPunto3& a,
+                                              const TPunto3& b, const TPunto3& s, const TPunto3& t);
 
 // The picture of the items in the shape the result plot draws: faces
 // filled, a little transparent, with their outline; spheres as dots.

@@ -76,3 +76,12 @@ for p in ((250, 3, 320), (250, 8, 320)):
 # at the node, x = 250), at x = 260 the second.
 for x in (100, 260):
     atteso("distanza dal primo estremo meno distanza dal secondo", abs(x - 0) - abs(x - 250), [-50, 250])
+
+# Walls and raft of the walls example in the solid view (geometry, no code
+# clause): a wall's two faces lie its thickness apart (core 20 cm,
+# perimeter 25 cm), 2 faces + 4 sides; the 50 cm raft centred on its nodes'
+# plane reaches half its thickness above and below it.
+atteso("facce di una parete piena", 2 + 4, 6)
+atteso("spessore parete del nucleo [cm]", 20.0, 20.0)
+atteso("spessore parete perimetrale [cm]", 25.0, 25.0)
+atteso("mezzo spessore della platea [cm]", 50 / 2, 25)

@@ -175,6 +175,18 @@ TEST(FormMod3D, FiltriDiTelaioEPiano)
         EXPECT_EQ(o.Piano, 2);
     f.FPanel3D_Frame_Telai_Piani->setCurrentRow(0);
     EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
+    // A frame picked on the plan moves the list to its line, so that the
+    // line chosen before reaches the panel again.
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(1);
+    auto* fr = f.FormSchemaPiantaMod3D->FrameSchemaPianta1;
+    fr->fonElemSelez(fr, 0, 2);
+    EXPECT_EQ(f.TelaioSolo, 2);
+    EXPECT_EQ(f.FPanel3D_Frame_Telai_Piani->currentRow(), 2);
+    f.FPanel3D_Frame_Telai_Piani->setCurrentRow(1);
+    EXPECT_EQ(f.TelaioSolo, 1);
+    f.Panel3D1->VisualizzaTutto();
+    EXPECT_EQ(f.FPanel3D_Frame_Telai_Piani->currentRow(), 0);
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
     // Point input sets the panel's cross cursor.
     f.Bottone(TB_Aste)->trigger();
     EXPECT_EQ(f.Panel3D1->FunzioneOperativa, (TFunzioneOperativa{3, 1000, 1}));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/corlin/Panel3d.h"
@@ -123,4 +124,104 @@ TEST(Panel3D, AstaSolidaDiUnContorno)
     TScenaPanel3D vuota;
     DisegnaAstaEx(vuota, 5, {0, 0, 0}, {100, 0, 0}, {{0, 0}, {30, 0}}, 0, 0, false, 0, 0);
     EXPECT_TRUE(vuota.Oggetti.empty());
+}
+
+// A pile and a plinth: a cylinder of 16 sides and its two ends, every
+// corner at the radius from its axis; a box standing on its bottom centre,
+// its width along global x until it is turned (90°: along global y).
+TEST(Panel3D, CilindroECubo)
+{
+    TScenaPanel3D s;
+    DisegnaCilindro(s, 4, {100, 100, -800}, {100, 100, 0}, 20, 0xFF808080, false, 0, 0);
+    ASSERT_EQ(s.Oggetti.size(), 18u);
+    for (const auto& o : s.Oggetti)
+        for (const auto& p : o.P)
+            EXPECT_NEAR(std::hypot(p[0] - 100, p[1] - 100), 20, 1e-9);
+    EXPECT_EQ(s.Oggetti[16].P.size(), 16u);
+    TScenaPanel3D vuota;
+    DisegnaCilindro(vuota, 4, {0, 0, 0}, {0, 0, 100}, 0, 0, false, 0, 0);
+    DisegnaCubo(vuota, 4, {0, 0, 0}, {0, 0, 0}, 60, 40, 0, 0, false, 0, 0);
+    EXPECT_TRUE(vuota.Oggetti.empty());
+
+    struct Caso {
+        double angolo;
+        std::set<std::array<long, 3>> attesi;
+    };
+    const Caso casi[] = {
+        {0, Scatola({70, 130}, {30, 70}, {0, 80})},
+        {90, Scatola({80, 120}, {20, 80}, {0, 80})},
+    };
+    for (const auto& c : casi) {
+        TScenaPanel3D q;
+        DisegnaCubo(q, 9, {100, 50, 0}, {100, 50, 80}, 60, 40, c.angolo, 0xFF808080, false, 0, 0);
+        EXPECT_EQ(q.Oggetti.size(), 6u);
+        EXPECT_EQ(Vertici(q), c.attesi);
+    }
+}
+
+namespace {
+
+// Shoelace area of a face lying in a plane y = const, in x and z.
+double AreaXZ(const std::vector<TPunto3>& p)
+{
+    double a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        a += u[0] * v[2] - v[0] * u[2];
+    }
+    return std::abs(a) / 2;
+}
+
+} // namespace
+
+// A wall 500 × 300 in the plane y = 0 with a window 120 × 120, 30 thick:
+// its two faces at y = ±15 with the window cut out (area by hand), the
+// four sides and the four reveals; the pick buffer finds the wall beside
+// the window and nothing inside it. No thickness: the one face.
+TEST(Panel3D, PareteConForoEPlatea)
+{
+    const std::vector<TPunto3> muro{{0, 0, 0}, {500, 0, 0}, {500, 0, 300}, {0, 0, 300}};
+    const std::vector<TBuco> fori{{{{100, 0, 90}, {220, 0, 90}, {220, 0, 210}, {100, 0, 210}}}, {{{0, 0, 0}, {1, 0, 0}}}};
+    TScenaPanel3D s;
+    DisegnaParete(s, 200001, 30, muro, fori, 0xFFD2B48C, false, 1, 0, TElemTipo::Parete, TMaterial::Muratura);
+    ASSERT_EQ(s.Oggetti.size(), 10u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(AreaXZ(s.Oggetti[i].P), 135600, 1e-6);
+        for (const auto& p : s.Oggetti[i].P)
+            EXPECT_NEAR(std::abs(p[1]), 15, 1e-9);
+    }
+    EXPECT_NE(s.Oggetti[0].P[0][1], s.Oggetti[1].P[0][1]);
+    for (const auto& o : s.Oggetti) {
+        EXPECT_EQ(o.Tipo, TElemTipo::Parete);
+        EXPECT_EQ(o.Materiale, TMaterial::Muratura);
+    }
+    s.Minimo = {0, -15, 0};
+    s.Massimo = {500, 15, 300};
+    TCameraPlot cam;
+    cam.ImpostaVista("Prospetto XZ");
+    const int w = 250, h = 150;
+    const auto buf = BufferSelezione(s, cam, w, h);
+    auto codice = [&](const TPunto3& q) {
+        const auto p = cam.Proietta(q, s.Minimo, s.Massimo, w, h);
+        return buf[static_cast<std::size_t>(p[1]) * w + static_cast<std::size_t>(p[0])];
+    };
+    EXPECT_EQ(codice({160, 0, 150}), 0);
+    EXPECT_EQ(codice({350, 0, 150}), 200001);
+    EXPECT_EQ(codice({160, 0, 40}), 200001);
+
+    TScenaPanel3D piatta;
+    DisegnaParete(piatta, 1, 0, muro, {}, 0, false, 1, 0);
+    ASSERT_EQ(piatta.Oggetti.size(), 1u);
+    EXPECT_NEAR(AreaXZ(piatta.Oggetti[0].P), 150000, 1e-6);
+
+    // A raft 400 × 300 whose outline is its underside, 50 thick upwards.
+    TScenaPanel3D r;
+    DisegnaPlatea(r, 700001, 50, {{0, 0, -50}, {400, 0, -50}, {400, 300, -50}, {0, 300, -50}}, {}, 0xFFA0A0A0, false, 0);
+    EXPECT_EQ(r.Oggetti.size(), 6u);
+    EXPECT_EQ(Vertici(r), Scatola({0, 400}, {0, 300}, {-50, 0}));
+    EXPECT_EQ(r.Oggetti[0].Tipo, TElemTipo::Platea);
+    TScenaPanel3D nulla;
+    DisegnaPlatea(nulla, 1, 50, {{0, 0, 0}, {1, 0, 0}}, {}, 0, false, 0);
+    EXPECT_TRUE(nulla.Oggetti.empty());
 }

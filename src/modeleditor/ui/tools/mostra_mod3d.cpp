@@ -16,7 +16,9 @@
 // "rifiuto" the same raft untouched and the height alignment of lines 2 and
 // 3 of storey 0 at -5 and 0 cm applied from its frame: refused, the frame
 // says why; "balcone" a balcony on lines 1-2 of storey 1, 100 cm deep at
-// line 1 and 150 at line 2 on its "Dx" side, 80 at line 2 on the other.
+// line 1 and 150 at line 2 on its "Dx" side, 80 at line 2 on the other;
+// "solida" the walls example in the solid view (walls and plates with their
+// thickness) with storey 1 alone from the frame and storey list.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -33,14 +35,18 @@
 #include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameFiltro.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (modo == QLatin1String("solida"))
+        nubrel::CreaEdificioPareti(m);
+    else
+        nubrel::CreaEdificioEsempio(m);
     if (modo == QLatin1String("balcone")) {
         nubrel::TCarico c;
         c.Filo1 = 1;
@@ -85,6 +91,10 @@ int main(int argc, char** argv)
     f.Prepara("esempio.mvq", m);
     f.resize(1280, 860);
     f.show();
+    if (modo == QLatin1String("solida")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Visione_Solida)->trigger();
+        f.Panel3D1->VisualizzaSoloIlPiano(1);
+    }
     if (modo == QLatin1String("aste"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,7 +153,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     const TPunto3 o = s.Minimo;
     const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
     const char* nomi[3] = {"X", "Y", "Z"};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; showAssi_ && k < 3; ++k) {
         TPunto3 e = o;
         e[static_cast<std::size_t>(k)] += l;
         const auto a = Camera.Proietta(o, s.Minimo, s.Massimo, w, h);
@@ -227,6 +228,51 @@ void TPanel3D::paintEvent(QPaintEvent*)
     }
 }
 
+void TPanel3D::SetShowAssi(bool mostra)
+{
+    showAssi_ = mostra;
+    update();
+}
+
+bool TPanel3D::SalvaVistaBMP(const std::filesystem::path& file, int w, int h,
+                             const std::function<void(QPainter&, int, int)>& sopra) const
+{
+    if (w == 0 && h == 0) {
+        w = width();
+        h = height();
+    }
+    if (w <= 0 || h <= 0 || w > 30000 || h > 30000)
+        return false;
+    QImage img(w, h, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        Disegna(p, w, h);
+        if (sopra)
+            sopra(p, w, h);
+    }
+    // The temporary keeps the extension, from which the format is taken.
+    std::filesystem::path tmp = file;
+    tmp.replace_filename(file.stem().string() + ".tmp" + file.extension().string());
+    std::error_code ec;
+    if (!img.save(QString::fromStdString(tmp.string()))) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+void TPanel3D::DistanzaIniziale()
+{
+    Camera.Zoom = 1.0;
+    Camera.PanX = Camera.PanY = 0;
+    update();
+}
+
 void TPanel3D::PosizioneIniziale()
 {
     const bool o = Camera.Ortografica;
@@ -289,6 +335,49 @@ void TPanel3D::wheelEvent(QWheelEvent* e)
     const double passi = e->angleDelta().y() / 120.0;
     Camera.Zoom = std::clamp(Camera.Zoom * std::pow(1.15, passi), 0.05, 200.0);
     update();
+}
+
+TFPanel3D_Frame_Telai_Piani::TFPanel3D_Frame_Telai_Piani(QWidget* parent) : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("FPanel3D_Frame_Telai_Piani"));
+    connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 1 && r <= numTelai_)
+            emit Scelta(r, -1);
+        else if (r > numTelai_ && r <= numTelai_ + numPiani_)
+            emit Scelta(0, r - numTelai_ - 1);
+        else if (r == 0)
+            emit Scelta(0, -1);
+    });
+}
+
+void TFPanel3D_Frame_Telai_Piani::CreaElenco(const std::vector<QString>& telai, const std::vector<QString>& piani)
+{
+    const QSignalBlocker b(this);
+    clear();
+    numTelai_ = static_cast<int>(telai.size());
+    numPiani_ = static_cast<int>(piani.size());
+    addItem(QStringLiteral("Tutta la struttura"));
+    for (const auto& t : telai)
+        addItem(t);
+    for (const auto& p : piani)
+        addItem(p);
+}
+
+void TFPanel3D_Frame_Telai_Piani::VisualizzaTutto()
+{
+    MostraScelta(0, -1);
+    emit Scelta(0, -1);
+}
+
+void TFPanel3D_Frame_Telai_Piani::MostraScelta(int telaio, int piano)
+{
+    const QSignalBlocker b(this);
+    if (telaio >= 1 && telaio <= numTelai_)
+        setCurrentRow(telaio);
+    else if (telaio <= 0 && piano >= 0 && piano < numPiani_)
+        setCurrentRow(numTelai_ + 1 + piano);
+    else if (count() > 0)
+        setCurrentRow(0);
 }
 
 TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo, bool ortografica,
@@ -633,14 +722,10 @@ void TFormPlot3Dsw::Aggiorna()
 
 bool TFormPlot3Dsw::SalvaImmagine(const std::string& file, int w, int h) const
 {
-    QImage img(w, h, QImage::Format_RGB32);
-    {
-        QPainter p(&img);
-        Pannello->Disegna(p, w, h);
+    return Pannello->SalvaVistaBMP(file, w, h, [this](QPainter& p, int w, int) {
         p.setPen(Qt::black);
         p.drawText(QRect(10, 6, w - 20, 40), Qt::AlignLeft | Qt::TextWordWrap, LbTitolo->text());
-    }
-    return img.save(QString::fromStdString(file));
+    });
 }
 
 std::vector<std::string> TFormPlot3Dsw::NomiViste() const

@@ -8,12 +8,14 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QListWidget>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,22 @@ public:
     void ImpostaScena(corlin::TScenaPlot s);
     const corlin::TScenaPlot& Scena() const { return scena_; }
     corlin::TCameraPlot Camera;
-    // Draws the scene on any paint device (the screen or a picture).
-    void Disegna(QPainter& p, int w, int h) const;
+    // Draws the scene on any paint device (the screen or a picture); a
+    // panel that draws its own scene draws it here, and its saved views
+    // follow.
+    virtual void Disegna(QPainter& p, int w, int h) const;
+    // Saves the view as a picture of w × h pixels (0 for the panel's own
+    // size): the scene as Disegna draws it, then `sopra` over it (a
+    // legend, a title), never the heads-up items of the screen. The format
+    // follows the extension (".bmp", ".png", ...). Written beside and moved
+    // into place, so that a failed write leaves what the name held before.
+    // False for a size of none or above 30 000 pixels a side, or a file
+    // that cannot be written.
+    bool SalvaVistaBMP(const std::filesystem::path& file, int w = 0, int h = 0,
+                       const std::function<void(QPainter&, int w, int h)>& sopra = {}) const;
+    // The global axes drawn at the corner of the model's box (on by default).
+    void SetShowAssi(bool mostra);
+    bool ShowAssi() const { return showAssi_; }
     double UltimoDisegnoMs() const { return ultimoMs_; }
     // The boxes of the labels drawn last (pixels), in the scene's order;
     // an empty box for a label left out.
@@ -56,6 +72,8 @@ public:
     // The view that frames the whole scene from the south-west, above,
     // keeping the projection.
     void PosizioneIniziale();
+    // The whole scene framed again, the direction of view kept.
+    void DistanzaIniziale();
     static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
 
     // Heads-up items in the panel's pixels, drawn over the scene on the
@@ -97,6 +115,30 @@ private:
     std::vector<QRectF> etichette_;
     std::vector<THudPoligono> hudPoligoni_;
     std::vector<THudTesto> hudTesti_;
+    bool showAssi_ = true;
+};
+
+// The frame and storey list beside a 3D panel: "Tutta la struttura", then
+// one line per frame, then one per storey. Choosing a line asks for that
+// frame (from 1) or storey (from 0) alone, the first line for everything;
+// the list follows a choice made elsewhere (a frame picked on the plan), so
+// that choosing a line always reaches the panel.
+class TFPanel3D_Frame_Telai_Piani : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TFPanel3D_Frame_Telai_Piani(QWidget* parent = nullptr);
+    void CreaElenco(const std::vector<QString>& telai, const std::vector<QString>& piani);
+    // Back to the first line, and everything asked for.
+    void VisualizzaTutto();
+    // Shows the line of a frame (0 none) or a storey (-1 none) without
+    // asking for it.
+    void MostraScelta(int telaio, int piano);
+signals:
+    // telaio 0 and piano -1: everything.
+    void Scelta(int telaio, int piano);
+
+private:
+    int numTelai_ = 0, numPiani_ = 0;
 };
 
 // One result set offered in the window.
