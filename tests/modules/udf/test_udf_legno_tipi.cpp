@@ -875,6 +875,32 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
     });
     ASSERT_NE(w, r.Verifiche.end());
     EXPECT_NEAR(w->Rapporto(), 0.30433, 1e-5);
+    // The plate's section at the face with the same sums; the beam alone
+    // checked it with its own forces only.
+    const auto Flessione = [](const prg::TUnioneLegno& x) {
+        const auto f = std::find_if(x.Verifiche.begin(), x.Verifiche.end(), [](const prg::TVerifica& v) {
+            return v.Nome == "Flessione della piastra tra i gruppi (con taglio e sforzo normale)";
+        });
+        return f == x.Verifiche.end() ? -1.0 : f->Rapporto();
+    };
+    EXPECT_NEAR(Flessione(rs), 0.18647, 1e-5);
+    EXPECT_NEAR(r.VPiastraEd, 30606.60, 0.01);
+    EXPECT_NEAR(r.NPiastraEd, 10606.60, 0.01);
+    EXPECT_NEAR(r.MPiastraEd, 3660035.71, 0.01);
+    EXPECT_NEAR(r.VplPiastra, 205646.67, 0.01);
+    EXPECT_NEAR(r.MPiastraRd, 15859448.39, 0.01);
+    EXPECT_NEAR(Flessione(r), 0.23078, 1e-5);
+    // Braces of 130 kN each way: the plate fails on them.
+    {
+        auto forte = u;
+        forte.NSaldaturaControventi = forte.VSaldaturaControventi = 130000;
+        const auto f = prg::VerificaUnioneLegno(forte);
+        EXPECT_NEAR(f.VPiastraEd, 150000, 1e-6);
+        EXPECT_NEAR(f.MPiastraEd, 11540000, 1e-6);
+        EXPECT_NEAR(f.MPiastraRd, 9853767.38, 0.01);
+        EXPECT_NEAR(Flessione(f), 1.17113, 1e-5);
+        EXPECT_FALSE(f.Verificato());
+    }
     // Braces of 110 kN each way: the fillets of any layout fail, the
     // joint is not verified.
     {

@@ -73,6 +73,7 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     imp.AddLayer("LEGNO", 30, "", 0.5f);
     imp.AddLayer("LEGNO2", 40, "", 0.5f);
     imp.AddLayer("PIASTRA", 7, "", 0.5f);
+    imp.AddLayer("SALDATURE", 1, "", 0.5f);
     imp.AddLayer("CONNETTORI", 3, "", 0.25f);
     imp.AddLayer("QUOTE", 1, "", 0.18f);
     imp.AddLayer("TESTI", 7, "", 0.18f);
@@ -179,6 +180,10 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         const double xf = -std::max(0.0, d.DistanzaForza);
         const auto a = P(xf, a4c - d.E2Piastra - 20), b = P(xf, a4c + largo + d.E2Piastra + 20);
         imp.LineaS(a.X, a.Y, b.X, b.Y, "PIASTRA");
+        // The fillets as checked: their effective length about the middle
+        // of the rows, a throat wide on the plate's side of the face.
+        const double ym = a4c + largo / 2, l = p.LSaldatura / 2, g = d.GolaSaldatura;
+        Rett(xf, ym - l, xf + g, ym + l, "SALDATURE");
         T("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = " + CifreIntere(d.GolaSaldatura) + " mm, L = " +
               CifreIntere(p.LSaldatura) + " mm",
           L1 / 2, yMax + (controvento ? 155 : 125));
@@ -303,6 +308,7 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno: nodo in prospetto", "", "0"});
     imp.AddLayer("LEGNO", 30, "", 0.5f);
     imp.AddLayer("PIASTRA", 7, "", 0.5f);
+    imp.AddLayer("SALDATURE", 1, "", 0.5f);
     imp.AddLayer("CONNETTORI", 3, "", 0.25f);
     imp.AddLayer("QUOTE", 1, "", 0.18f);
     imp.AddLayer("TESTI", 7, "", 0.18f);
@@ -353,6 +359,21 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
                   {v.Nucleo[0], v.Nucleo[3]}},
                  "LEGNO");
     Poligono(piastra, "PIASTRA");
+    if (v.Faccia >= 0 && v.Gruppi.front().Dati.GolaSaldatura > 0 && v.Gruppi.front().Esito.SaldaturaCalcolata) {
+        // The fillets as checked on the member's plate, not along the
+        // whole edge the braces' groups make taller: their effective
+        // length about the middle of its rows, where that line meets the
+        // face, a throat wide on the plate's side.
+        const auto& g = v.Gruppi.front();
+        const auto& d = g.Dati;
+        const double a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
+        const double tm = g.Altezza / 2 - d.Distanze.a4t - (d.Righe - 1) * a2 / 2;
+        const auto q0 = Locale(g, 0, tm), q1 = Locale(g, 1, tm);
+        const double zm = std::abs(q1[0] - q0[0]) > 1e-9 ? q0[1] + (v.Faccia - q0[0]) / (q1[0] - q0[0]) * (q1[1] - q0[1])
+                                                          : q0[1];
+        const double l = g.Esito.LSaldatura / 2, a = d.GolaSaldatura;
+        Poligono({{v.Faccia, zm - l}, {v.Faccia + a, zm - l}, {v.Faccia + a, zm + l}, {v.Faccia, zm + l}}, "SALDATURE");
+    }
     for (const auto& g : v.Gruppi) {
         const auto& d = g.Dati;
         const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;

@@ -650,7 +650,11 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
             Riga("Piastra tra i gruppi: altezza " + F(p.AltezzaPiastra, 0) + " mm, sezione netta per una fila di fori "
                  "con l'intero momento, Wpl,net = " + F(p.WplPiastra, 0) + " mm³, Vpl,Rd = " + F(p.VplPiastra / 1e3) +
                  " kN, MRd con taglio e sforzo normale = " + F(p.MPiastraRd / 1e6, 3) + " kNm" +
-                 (p.Piastre > 1 ? " per piastra" : ""));
+                 (p.Piastre > 1 ? " per piastra" : "") +
+                 (d.NSaldaturaControventi > 0 || d.VSaldaturaControventi > 0
+                      ? "; con le forze dei controventi sulla piastra: VEd = " + F(p.VPiastraEd / 1e3) +
+                            " kN, NEd = " + F(p.NPiastraEd / 1e3) + " kN, MEd = " + F(p.MPiastraEd / 1e6, 3) + " kNm"
+                      : std::string()));
         if (p.FuoriPianoCalcolato)
             Riga("Piastra fuori dal suo piano alla faccia del supporto: forza trasversale " +
                  F(d.FTrasversalePiastra / 1e3) + " kN, contatto del legno sulla piastra (fc,90,d, kc,90 = 1,00) " +

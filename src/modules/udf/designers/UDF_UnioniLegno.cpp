@@ -577,7 +577,22 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         }
         const double An = t * (hp - d.Righe * r.d0);
         r.VplPiastra = An > 0 ? An * d.fyPiastra / (std::sqrt(3.0) * GammaM0) : 0;
-        const double VEd = V / r.Piastre, NEd = std::abs(H) / r.Piastre, MEd = r.Momento / r.Piastre;
+        // The braces' forces on a plate welded to a steel face cross the
+        // plate's section there as they cross its fillets: at the node, on
+        // the member's axis at mid-depth (h1 / 2 below its top edge), the
+        // section's and the fillets' middle at the middle of the rows; each
+        // share turns about it with its lever from the node, the share
+        // square to the face with the height between them, the one along
+        // it with the face's distance. One reading for both checks.
+        if (d.GolaSaldatura > 0) {
+            r.QuotaSaldatura = d.h1 / 2 - (d.Distanze.a4t + yc);
+            r.MSaldaturaControventi =
+                d.NSaldaturaControventi * std::abs(r.QuotaSaldatura) + d.VSaldaturaControventi * d.FacciaSaldatura;
+        }
+        r.VPiastraEd = (V + d.VSaldaturaControventi) / r.Piastre;
+        r.NPiastraEd = (std::abs(H) + d.NSaldaturaControventi) / r.Piastre;
+        r.MPiastraEd = (r.Momento + r.MSaldaturaControventi) / r.Piastre;
+        const double VEd = r.VPiastraEd, NEd = r.NPiastraEd, MEd = r.MPiastraEd;
         const double rho = VEd > 0.5 * r.VplPiastra && r.VplPiastra > 0 ? std::pow(2 * VEd / r.VplPiastra - 1, 2) : 0;
         const double fyr = (1 - std::min(rho, 1.0)) * d.fyPiastra;
         const double Npl = An > 0 ? An * fyr / GammaM0 : 0;
@@ -598,18 +613,7 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             r.SaldaturaCalcolata = r.LSaldatura > 0;
             if (r.SaldaturaCalcolata) {
                 const double L = r.LSaldatura;
-                // The braces' forces act at the node, on the member's axis
-                // at mid-depth (h1 / 2 below its top edge), the fillets'
-                // middle at the middle of the rows: each share turns about
-                // it with its lever from the node, the share square to the
-                // face with the height between them, the one along it with
-                // the face's distance.
-                r.QuotaSaldatura = d.h1 / 2 - (d.Distanze.a4t + yc);
-                r.MSaldaturaControventi = d.NSaldaturaControventi * std::abs(r.QuotaSaldatura) +
-                                          d.VSaldaturaControventi * d.FacciaSaldatura;
-                const double Nw = NEd + d.NSaldaturaControventi / r.Piastre,
-                             Vw = VEd + d.VSaldaturaControventi / r.Piastre,
-                             Mw = MEd + r.MSaldaturaControventi / r.Piastre;
+                const double Nw = NEd, Vw = VEd, Mw = MEd;
                 const double fn = Nw / (2 * L) + Mw / (2 * L * L / 6), fv = Vw / (2 * L);
                 r.fwEd = std::hypot(fn, fv);
                 r.fwRd = ResistenzaSaldatura(a, d.fuPiastra, 0.85);

@@ -248,13 +248,18 @@ struct TUnioneLegno : TEsitoProgetto {
     // resistance there and its bending resistance with the shear and the
     // axial force (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.9).
     double AltezzaPiastra = 0, WplPiastra = 0, VplPiastra = 0, MPiastraRd = 0;
+    // The forces on each plate there and on its fillets: the joint's own
+    // with those of the braces on the plate (QuotaSaldatura,
+    // MSaldaturaControventi) added.
+    double VPiastraEd = 0, NPiastraEd = 0, MPiastraEd = 0;
     // The plates' weld to the steel face: each fillet's effective length
     // (the plate's depth less twice the throat), the force per unit length
     // on the most loaded end of the fillets and its design value.
     bool SaldaturaCalcolata = false;
     double LSaldatura = 0, fwEd = 0, fwRd = 0;
-    // With braces on the plate: the fillets' middle above (or below) the
-    // node and the braces' moment about it, added to the joint's.
+    // With braces on the plate: the fillets' (and the plate section's)
+    // middle above (or below) the node and the braces' moment about it,
+    // added to the joint's.
     double QuotaSaldatura = 0, MSaldaturaControventi = 0;
     // The inserted plate out of its plane at the support's face, whole
     // section (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.1(7)): the member's slot

@@ -27,6 +27,15 @@ Our model of the fillets with the brace on the same plate:
   L = hp - 2 a): (N + Nb) / (2 L) + (M + Mb) / (2 L^2 / 6) across,
   (V + Vb) / (2 L) along, Fw,Ed their resultant against
   Fw,Rd = fu a / (sqrt(3) beta_w gamma_M2).
+
+The plate's own section at the face takes the same sums (as
+riferimenti/piastra_tra_i_gruppi.py reads it, EN 1993-1-1 6.2.5, 6.2.6,
+6.2.8, 6.2.9.1, gamma_M0 1.05): the net section through a line of the two
+rows' 13 mm holes, Vpl,Rd = Av fy / (sqrt3 gamma_M0), fy reduced by rho
+past 0.5 Vpl,Rd, MN,Rd = Wpl,net fy (1 - rho) / gamma_M0 (1 - (N / Npl)^2).
+The fillets are drawn over the length they are checked on, L = hp - 2 a
+about the middle of the rows, not along the taller edge the brace's
+group gives the plate.
 """
 import math
 import os as _os
@@ -81,6 +90,46 @@ r2 = math.sqrt(2)
 taglio = max((120 + 120 * r2 + 120) / r2, (faccia + faccia + 120 * r2) / r2) + 10
 atteso("taglio del controvento", taglio, 299.71, 0.01)
 atteso("origine del gruppo del controvento", taglio * math.cos(th), 211.92, 0.01)
+
+
+def piastra(Nb, Vb):
+    t, d0, fy, G0, m = 8.0, 13.0, 275.0, 1.05, 2
+    W = t * hp * hp / 4
+    for j in range(m):
+        y = abs(j * a2 - (m - 1) * a2 / 2)
+        W -= t * (d0 * y if y >= d0 / 2 else y * y + d0 * d0 / 4)
+    An = t * (hp - m * d0)
+    Vpl = An * fy / (math.sqrt(3) * G0)
+    Mb = Nb * abs(quota) + Vb * faccia
+    VEd, NEd, MEd = V + Vb, N + Nb, M + Mb
+    rho = (2 * VEd / Vpl - 1) ** 2 if VEd > 0.5 * Vpl else 0
+    fyr = (1 - rho) * fy
+    n = NEd / (An * fyr / G0)
+    return VEd, NEd, MEd, Vpl, W * fyr / G0 * (1 - n * n)
+
+
+atteso("lunghezza dei cordoni disegnata", L, 186, 1e-9)
+# On paper: the beam's sheet at 1:5, the node's at 1:10.
+atteso("cordoni sul foglio della trave", L / 5, 37.2, 1e-4)
+atteso("gola sul foglio della trave", a / 5, 1.0, 1e-4)
+atteso("cordoni sul foglio del nodo", L / 10, 18.6, 1e-4)
+atteso("gola sul foglio del nodo", a / 10, 0.5, 1e-4)
+VEd, NEd, MEd, Vpl, MRd = piastra(Nb, Vb)
+atteso("VEd della piastra con il controvento", VEd, 30606.60, 0.01)
+atteso("NEd della piastra con il controvento", NEd, 10606.60, 0.01)
+atteso("MEd della piastra con il controvento", MEd, 3660035.71, 0.01)
+atteso("Vpl,Rd della piastra", Vpl, 205646.67, 0.01)
+atteso("MRd della piastra con il controvento", MRd, 15859448.39, 0.01)
+atteso("flessione della piastra con il controvento", MEd / MRd, 0.23078, 1e-5)
+# The beam alone: the figures the plate was checked with before.
+atteso("flessione della piastra della trave sola", piastra(0, 0)[2] / piastra(0, 0)[4], 0.18647, 1e-5)
+# Braces of 130 kN each way: the plate, sound under the beam alone, fails.
+VEd, NEd, MEd, Vpl, MRd = piastra(130000.0, 130000.0)
+atteso("VEd della piastra con 130 kN", VEd, 150000, 1e-6)
+atteso("MEd della piastra con 130 kN", MEd, 11540000, 1e-6)
+atteso("MRd della piastra con 130 kN", MRd, 9853767.38, 0.01)
+atteso("flessione della piastra con 130 kN", MEd / MRd, 1.17113, 1e-5)
+assert MEd > MRd
 # Braces of 110 kN each way: past Fw,Rd.
 Mf, ff = cordoni(110000.0, 110000.0)
 atteso("fw,Ed con 110 kN", ff, 1232.51, 0.01)

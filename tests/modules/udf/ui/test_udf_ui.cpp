@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 #include "checks/esempio_calcolato.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
@@ -1115,6 +1116,43 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
 // checks left to the engineer with the brace's force, the brace's sheet
 // through the DXF check, the report's weld line naming the braces' share,
 // kept and found again with it.
+// The extents (x min, x max, y min, y max) of each light polyline a DXF
+// file puts on `layer`, read from its group codes.
+static std::vector<std::array<double, 4>> PoliLineeDelLayer(const fs::path& file, const std::string& layer)
+{
+    std::ifstream in(file);
+    const auto pulisci = [](std::string t) {
+        while (!t.empty() && (t.back() == '\r' || t.back() == ' '))
+            t.pop_back();
+        const auto i = t.find_first_not_of(' ');
+        return i == std::string::npos ? std::string() : t.substr(i);
+    };
+    std::vector<std::pair<int, std::string>> g;
+    for (std::string c, v; std::getline(in, c) && std::getline(in, v);)
+        g.emplace_back(std::stoi(c), pulisci(v));
+    std::vector<std::array<double, 4>> r;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].first != 0 || g[i].second != "LWPOLYLINE")
+            continue;
+        bool sua = false;
+        std::array<double, 4> e{1e30, -1e30, 1e30, -1e30};
+        for (std::size_t j = i + 1; j < g.size() && g[j].first != 0; ++j) {
+            const int k = g[j].first;
+            if (k == 8)
+                sua = g[j].second == layer;
+            else if (k == 10 || k == 20) {
+                const double x = std::stod(g[j].second);
+                auto& a = k == 10 ? e[0] : e[2];
+                auto& b = k == 10 ? e[1] : e[3];
+                a = std::min(a, x), b = std::max(b, x);
+            }
+        }
+        if (sua)
+            r.push_back(e);
+    }
+    return r;
+}
+
 TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
@@ -1186,7 +1224,11 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
                   0u)
             << f.Tabella()->item(k, 5)->text().toStdString();
         const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
-        for (const std::string t : {saldatura, "CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra"})
+        // The plate's rows with the brace's forces added to the beam's.
+        for (const std::string t : {saldatura, "CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra",
+                                    std::string("Taglio della piastra tra i gruppi: 30.61 kN / 205.65 kN = 0.149"),
+                                    std::string("Flessione della piastra tra i gruppi (con taglio e sforzo normale): "
+                                                "0.231 / 1.00 = 0.231")})
             EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
         const auto dxf = f.ScriviDisegno();
         ASSERT_FALSE(dxf.empty());
@@ -1207,6 +1249,15 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
             const std::string testo{std::istreambuf_iterator<char>(in), {}};
             EXPECT_NE(testo.find(t), std::string::npos) << x << ": " << t;
         }
+        // The fillets drawn as long as they are checked (186 mm, the plate
+        // through the brace's group taller), a throat wide: paper mm, the
+        // beam's sheet at 1:5, the node's at 1:10.
+        for (const auto& [x, lungo, largo] : {std::tuple{dxf, 37.2, 1.0}, std::tuple{nodo, 18.6, 0.5}}) {
+            const auto q = PoliLineeDelLayer(x, "SALDATURE");
+            ASSERT_EQ(q.size(), 1u) << x;
+            EXPECT_NEAR(q[0][3] - q[0][2], lungo, 1e-4) << x;
+            EXPECT_NEAR(q[0][1] - q[0][0], largo, 1e-4) << x;
+        }
         for (const auto& x : {dxf, foglio, nodo}) {
             const auto esito = controllo_dxf::Controlla(x);
             if (!esito.saltato) {
@@ -1221,6 +1272,8 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraSaldataAllaColonnaInAcciaio)
              {std::string("con le forze dei controventi sulla piastra, applicate nel nodo: 10,61 kN ortogonali alla "
                           "faccia, 10,61 kN lungo la faccia, a 60 mm dalla faccia e 6 mm dal centro dei cordoni: "
                           "momento aggiunto 0,700 kNm"),
+              std::string("; con le forze dei controventi sulla piastra: VEd = 30,61 kN, NEd = 10,61 kN, MEd = "
+                          "3,660 kNm"),
               "Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della trave)",
               "CONTROVENTO " + std::to_string(c) + " VERIFICATO"})
             EXPECT_NE(t.find(x), std::string::npos) << x;
