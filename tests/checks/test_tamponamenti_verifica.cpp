@@ -12,6 +12,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/results/URisultatiElementi.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "checks/run/UVerifiche.h"
@@ -474,4 +475,60 @@ TEST(TamponamentiVerifica, TipologiaDelModello)
         EXPECT_EQ(TipologiaDaModelloTamponamento(v, 1).Strati.size(), 1u);
     }
     EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoTamponamento>(), "");
+}
+
+// The anchored closure's piece in the result window, read back from its
+// record: the anchor panel/guide and the connection guide/structure with
+// the force on the most loaded one, the resistance and the factor, marked
+// by their codes (first case of ChiusuraAncorata).
+TEST(TamponamentiVerifica, ChiusuraAncorataNelVisualizzatore)
+{
+    TTipologiaTamponamento t;
+    t.Ancorata = true;
+    t.SpessoreChiusura = 4;
+    t.PesoChiusura = 2500;
+    t.AncoraggiMq = 2;
+    t.ConnessioniMq = 0.5f;
+    t.ResAncoraggio = 60;
+    t.ResConnessione = 150;
+    auto pan = PannelloProvaTamp(0);
+    pan.CoeffPresenza = 1;
+    TRecordTamponamento rec;
+    rec.Filo1 = 1, rec.Filo2 = 2, rec.Piano = 1, rec.Tipologia = 1;
+    VerificaPannelloTamponamento(SitoProvaTamp(), rec.Risultati, pan, {t}, 0);
+    rec.Esito = checkdata::EV_KO;
+    std::vector<uint8_t> b(DimRecordTamponamento);
+    ScriviRecordTamponamento(rec, b);
+    const auto letto = LeggiRecordTamponamento(b);
+    ASSERT_EQ(letto.Risultati.size(), 1u);
+    EXPECT_EQ(letto.Risultati[0].Ancorata, 1);
+    EXPECT_EQ(letto.Risultati[0].ResConnessione, 150.0f);
+    const auto r = RisultatiTamponamento(b, TNormaRisultati{}, 0);
+    // The group captions hold a slash: rows found caption by caption.
+    auto riga = [&](const std::string& gruppo, const std::string& nome) -> const TRigaRisultato& {
+        int i = r.Cerca(-1, "Pannello n.1");
+        if (i >= 0 && !gruppo.empty())
+            i = r.Cerca(i, gruppo);
+        if (i >= 0 && !nome.empty())
+            i = r.Cerca(i, nome);
+        if (i < 0)
+            throw std::runtime_error("riga assente: " + gruppo + " " + nome);
+        return r.Righe[static_cast<std::size_t>(i)];
+    };
+    const std::string anc = "Verifica anc./par.", conn = "Verifica conn.strut.";
+    EXPECT_EQ(riga("", "t").Valore, "4.00");
+    EXPECT_EQ(riga("", "Fs").Valore, "1242.19");
+    EXPECT_EQ(riga(anc, "Ra").Valore, "51.76");
+    EXPECT_EQ(riga(anc, "R").Valore, "60.00");
+    EXPECT_EQ(riga(anc, "s").Valore, "1.16");
+    EXPECT_EQ(riga(anc, "s").Esito, 0);
+    EXPECT_EQ(riga(anc, "Esito").Valore, "Verifica superata.");
+    EXPECT_EQ(riga(conn, "RC").Valore, "207.03");
+    EXPECT_EQ(riga(conn, "R").Valore, "150.00");
+    const auto& s = riga(conn, "S");
+    EXPECT_EQ(s.Valore, "0.72");
+    EXPECT_EQ(s.Esito, 1);
+    EXPECT_EQ(s.Messaggio, "Verifica connessione struttura non superata.");
+    EXPECT_EQ(riga("", "").Esito, 1);
+    EXPECT_LT(r.Percorso("Pannello n.1/Sisma fuori piano"), 0);
 }

@@ -542,6 +542,10 @@ int NumeroAncoraggiChiusura(double perMq, double areaMq)
 
 void VerificaAncoraggiChiusura(TRifPanCalcXMovra& r, const TTipologiaTamponamento& t)
 {
+    r.Ancorata = 1;
+    r.ResAncoraggio = t.ResAncoraggio;
+    r.ResConnessione = t.ResConnessione;
+    r.s = t.SpessoreChiusura;
     const double p = PesoUnitarioTipologiaTamponamento(t);
     const double area = p > 0 ? double(r.W) / p : 0.0;
     r.Anc_FmaxSin = double(r.Fa) / NumeroAncoraggiChiusura(t.AncoraggiMq, area);
@@ -601,6 +605,11 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
             continue;
         }
         DatiPezzoTamponamento(d, p, r, tip);
+        if (tip.Ancorata) {
+            r.Ancorata = 1;
+            r.ResAncoraggio = tip.ResAncoraggio;
+            r.ResConnessione = tip.ResConnessione;
+        }
         if (!tip.Ancorata) {
             float fbk = tip.fbk;
             r.fk = static_cast<float>(ResistenzaCompressioneMuratura(1, fbk, tip.ClasseMalta));

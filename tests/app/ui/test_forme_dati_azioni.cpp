@@ -113,6 +113,11 @@ TEST_F(ComandiFormeDati, TabellaTamponamentiDaMenu)
         EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.TipiTamponamento.size(), n);
         Scrivi(d->Tabella, r, 2, "25");
         Scrivi(d->Tabella, r, 3, "40000");
+        // The typologies and, in their group, the layers of the first one.
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "forme_tamponamenti";
+        std::filesystem::create_directories(dir);
+        d->resize(1300, 420);
+        EXPECT_TRUE(d->grab().save(QString::fromStdString((dir / "tipologie.png").string())));
         d->accept();
     });
     EXPECT_TRUE(principaleNascosta);

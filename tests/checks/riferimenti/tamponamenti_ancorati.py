@@ -22,7 +22,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_tamponamenti_verifica.cpp",)
+TEST_CPP = ("tests/checks/test_tamponamenti_verifica.cpp", "tests/report/test_tamponamenti_relazione.cpp")
 
 # Site: ag/g 0.25, F0 2.5, soil C, T1 topography; building 600 cm high,
 # panel 400 x 300 along X (T1 = 0.45 s), from the foundation.
