@@ -374,20 +374,20 @@ TTabellaDati Tamponamenti(const nubrel::TInputMovra& m, int gruppo)
         return t;
     }
     t.Nota = "Il modulo elastico dà anche la resistenza della muratura del pannello (fbk = E / 1000); "
-             "classe di malta 0: non data (la più debole). Tipo 1: chiusura ancorata (facciata ventilata), "
-             "verificata nei suoi ancoraggi; 0 o vuoto un ancoraggio per pannello. Con strati, spessore e peso "
-             "sono quelli degli strati.";
+             "classe di malta 0: non data (la più debole). Tipo 1: chiusura ancorata (facciata ventilata), verificata "
+             "negli ancoraggi: Rcr e Rar resistenze assiali di progetto, ancoraggi e connessioni per m² (0: uno per "
+             "pannello). Con strati (gruppo \"Strati del tipo\"), spessore e peso sono quelli degli strati.";
     t.Colonne = {Testo("Nome", 30),
                  Reale("Peso [daN/m²]", 0, 1e4),
                  Reale("Spessore [cm]", 0.1, 200),
                  Reale("Modulo elastico [daN/cm²]", 0, 1e6),
                  Reale("Resistenza a taglio [daN/cm²]", 0, 1e3),
                  Intero("Classe di malta (1-4)", 0, 4),
-                 Intero("Tipo (0 rigidamente connesso, 1 chiusura ancorata)", 0, 1),
-                 Reale("Res. assiale ancoraggio/parete Rcr [daN]", 0, 1e7),
-                 Reale("Res. assiale connessione struttura Rar [daN]", 0, 1e7),
-                 Reale("Ancoraggi pannello/guida [n/m²]", 0, 1e3),
-                 Reale("Connessioni guida/struttura [n/m²]", 0, 1e3)};
+                 Intero("Tipo (0 connesso, 1 ancorato)", 0, 1),
+                 Reale("Rcr ancoraggio/parete [daN]", 0, 1e7),
+                 Reale("Rar connessione struttura [daN]", 0, 1e7),
+                 Reale("Ancoraggi [n/m²]", 0, 1e3),
+                 Reale("Connessioni [n/m²]", 0, 1e3)};
     for (const auto& x : v)
         t.Celle.push_back({x.Nome, TestoNumero(x.Peso), TestoNumero(x.Spessore), TestoNumero(x.ModuloElastico),
                            TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta), std::to_string(x.Tipo),
