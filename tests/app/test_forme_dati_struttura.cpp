@@ -112,8 +112,12 @@ TEST(FormeDatiStruttura, TamponamentiStratiEChiusureAncorate)
 {
     auto m = EsempioForme();
     TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
-    ASSERT_FALSE(t.Celle.empty());
-    ASSERT_EQ(t.Gruppi.size(), t.Celle.size() + 1);
+    ASSERT_TRUE(t.Celle.empty());
+    ASSERT_EQ(t.Gruppi, std::vector<std::string>{"Tipologie"});
+    t.Celle.push_back({"Cassa vuota", "100", "10", "45000", "0", "2", "0", "0", "0", "0", "0"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
+    t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    ASSERT_EQ(t.Gruppi.size(), 2u);
     EXPECT_EQ(t.Gruppi[1], "Strati del tipo 1");
     TTabellaDati s = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, 1);
     EXPECT_EQ(s.Colonne.size(), 4u);
