@@ -374,7 +374,9 @@ void GeneraPuntoniTamponamentiNL(const nubrel::TInputMovra& m, const corlin::TNo
             if (Minore2(x, 0.4) || car.TipoTamponamento < 1)
                 continue;
             const nubrel::TTipoTamponamento& tipo = vantor::AtDa(tipi, 1, car.TipoTamponamento);
-            if (tipo.TipologiaGenerica != 0 || !(tipo.ModuloElastico > 0) || !(tipo.Spessore > 0))
+            // An anchored curtain closure hangs on its anchors: it does not
+            // brace the frame, whatever modulus it was given.
+            if (tipo.TipologiaGenerica != 0 || tipo.Tipo == 1 || !(tipo.ModuloElastico > 0) || !(tipo.Spessore > 0))
                 continue;
             TLatoTamponamento l1, l2;
             if (!CercaElementiContornoTamponamento(m, bordo, s, ModelloLineare, car.Filo1, car.Filo2, k, l1, l2))

@@ -105,6 +105,59 @@ TEST(FormeDatiStruttura, IntestazioneScrittaInUnaOperazione)
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
+// An infill typology's layers (group "Strati del tipo k") give its thickness
+// and weight (12·800/100 + 2·1.5·1800/100 = 150 daN/m², 15 cm); an anchored
+// closure keeps its resistances and anchor densities; refusals name the cause.
+TEST(FormeDatiStruttura, TamponamentiStratiEChiusureAncorate)
+{
+    auto m = EsempioForme();
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    ASSERT_TRUE(t.Celle.empty());
+    ASSERT_EQ(t.Gruppi, std::vector<std::string>{"Tipologie"});
+    t.Celle.push_back({"Cassa vuota", "100", "10", "45000", "0", "2", "0", "0", "0", "0", "0"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
+    t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    ASSERT_EQ(t.Gruppi.size(), 2u);
+    EXPECT_EQ(t.Gruppi[1], "Strati del tipo 1");
+    TTabellaDati s = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, 1);
+    EXPECT_EQ(s.Colonne.size(), 4u);
+    EXPECT_EQ(s.MaxRighe, 11u);
+    s.Celle = {{"Intonaco", "1.5", "1800", "0"}, {"Forati 12", "12", "800", "1"}, {"Intonaco", "1.5", "1800", "0"}};
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, s);
+    const auto& x = m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento[0];
+    ASSERT_EQ(x.Strati.size(), 3u);
+    EXPECT_EQ(x.Strati[1].Descrizione, "Forati 12");
+    EXPECT_EQ(x.Strati[1].Connesso, 1);
+    EXPECT_FLOAT_EQ(x.Spessore, 15);
+    EXPECT_FLOAT_EQ(x.Peso, 150);
+    const auto prima = m->DatiGenModello.StrutturaDatiGenerali;
+    // No connected layer, a thickness against the layers': refused.
+    s.Celle[1][3] = "0";
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, s); }).find("non ha strati connessi"),
+              std::string::npos);
+    t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    EXPECT_EQ(t.Celle[0][2], "15");
+    t.Celle[0][2] = "20";
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t); })
+                  .find("spessore e peso sono quelli dei suoi strati (15 cm, 150 daN/m²)"),
+              std::string::npos);
+    EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali == prima);
+    // An anchored closure.
+    t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    t.Celle.push_back({"Facciata ventilata", "100", "4", "0", "0", "0", "1", "60", "150", "2", "0.5"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
+    const auto& a = m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento.back();
+    EXPECT_EQ(a.Tipo, 1);
+    EXPECT_FLOAT_EQ(a.ResAncoraggio, 60);
+    EXPECT_FLOAT_EQ(a.ResConnessione, 150);
+    EXPECT_FLOAT_EQ(a.AncoraggiMq, 2);
+    EXPECT_FLOAT_EQ(a.ConnessioniMq, 0.5f);
+    EXPECT_EQ(LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti).Celle.back()[10], "0.5");
+    t.Celle.back()[6] = "2";
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t); }).find("compreso tra 0 e 1"),
+              std::string::npos);
+}
+
 TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
 {
     auto m = EsempioForme();
@@ -112,7 +165,7 @@ TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
     TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     const std::size_t n = t.Celle.size();
     ASSERT_LT(n, t.MaxRighe);
-    t.Celle.push_back({"Laterizio forato 30", "320", "30", "45000", "2.5", "3"});
+    t.Celle.push_back({"Laterizio forato 30", "320", "30", "45000", "2.5", "3", "0", "0", "0", "0", "0"});
     int32_t info = -1;
     m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
     ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
@@ -157,7 +210,7 @@ TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
     // No more rows than the model keeps.
     TTabellaDati lunga = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     while (lunga.Celle.size() <= lunga.MaxRighe)
-        lunga.Celle.push_back({"Altro", "100", "12", "0", "0", "0"});
+        lunga.Celle.push_back({"Altro", "100", "12", "0", "0", "0", "0", "0", "0", "0", "0"});
     EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, lunga); }).find("al massimo 5"),
               std::string::npos);
     m->Annulla();

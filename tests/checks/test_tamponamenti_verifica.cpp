@@ -12,6 +12,9 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/results/URisultatiElementi.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/MappaImmagine.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/esempio_calcolato.h"
@@ -360,4 +363,172 @@ TEST(TamponamentiVerifica, FaseTamponamentiEsempio1E4Thread)
         EXPECT_GT(t4.Risultati[0].Y, LeggiRecordTamponamento(esito[i]).Risultati.at(0).Y);
     }
     EXPECT_TRUE(esito[0] == esito[1]);
+}
+
+// An anchored closure 4 cm thick of 2500 daN/m³ (100 daN/m²) on the 400 x 300
+// panel: Fa on the whole solid area, shared by the whole anchors of their
+// density, the most loaded checked against Rcr and Rar
+// (riferimenti/tamponamenti_ancorati.py).
+TEST(TamponamentiVerifica, ChiusuraAncorata)
+{
+    struct Caso {
+        float ancMq, connMq, Rcr, Rar;
+        double Fcd, Fad, Cs, CsR;
+        uint8_t cod, codR;
+    };
+    const Caso casi[] = {
+        {2, 0.5f, 60, 150, 51.7578125, 207.03125, 1.16, 0.72, 0, CodTampConnessione},
+        {0, 0, 60, 1500, 1242.1875, 1242.1875, 0.05, 1.21, CodTampAncoraggio, 0},
+        {2, 0.5f, 0, 250, 51.7578125, 207.03125, 0.0, 1.21, CodTampAncoraggio, 0},
+    };
+    for (const auto& c : casi) {
+        TTipologiaTamponamento t;
+        t.Ancorata = true;
+        t.SpessoreChiusura = 4;
+        t.PesoChiusura = 2500;
+        t.AncoraggiMq = c.ancMq;
+        t.ConnessioniMq = c.connMq;
+        t.ResAncoraggio = c.Rcr;
+        t.ResConnessione = c.Rar;
+        auto pan = PannelloProvaTamp(0);
+        pan.CoeffPresenza = 1;
+        TVetRifPanCalcXMovra ris;
+        const uint8_t peggiore = VerificaPannelloTamponamento(SitoProvaTamp(), ris, pan, {t}, 0);
+        ASSERT_EQ(ris.size(), 1u);
+        const auto& r = ris[0];
+        EXPECT_NEAR(r.W, 1200, 1e-3);
+        EXPECT_FLOAT_EQ(r.Ta, 0.45f);  // the building's period
+        EXPECT_NEAR(r.Fa, 1242.1875, 2e-3);
+        EXPECT_NEAR(r.Anc_FmaxSin, c.Fcd, 2e-4);
+        EXPECT_NEAR(r.Anc_RMax, c.Fad, 2e-4);
+        EXPECT_FLOAT_EQ(r.Cs, static_cast<float>(c.Cs));
+        EXPECT_FLOAT_EQ(r.CsR, static_cast<float>(c.CsR));
+        EXPECT_EQ(r.Cod, c.cod);
+        EXPECT_EQ(r.CodR, c.codR);
+        EXPECT_EQ(peggiore, std::max(c.cod, c.codR));
+        EXPECT_EQ(r.Rig_Fu, 0.0f);  // no masonry check
+        EXPECT_EQ(r.Cs_Hk, CsNonCalcolato);
+    }
+    EXPECT_EQ(NumeroAncoraggiChiusura(2, 11.99), 23);  // whole anchors only
+    EXPECT_EQ(NumeroAncoraggiChiusura(0.05, 12), 1);
+    std::string testo;
+    ASSERT_TRUE(TestoEsitoVerificaTamponamento(CodTampConnessione, testo));
+    EXPECT_EQ(testo, "Verifica connessione struttura non superata.");
+}
+
+// The model's typology as the check reads it: an entry of before the layers
+// (one connected layer of its thickness and weight), its layers when given,
+// an anchored closure; and the stored entry read back, old and new.
+TEST(TamponamentiVerifica, TipologiaDelModello)
+{
+    nubrel::TTipoTamponamento m;
+    m.Nome = "Cassa vuota";
+    m.Peso = 254;
+    m.Spessore = 27;
+    m.ModuloElastico = 50000;
+    m.ClasseMalta = 2;
+    const auto uno = TipologiaDaModelloTamponamento(m, 1);
+    ASSERT_EQ(uno.Strati.size(), 1u);
+    EXPECT_TRUE(uno.Strati[0].Connesso);
+    EXPECT_NEAR(PesoUnitarioTipologiaTamponamento(uno), 254, 1e-3);
+
+    m.Strati = {{"Intonaco", 1.5f, 1800, 0}, {"Forati 12", 12, 800, 1}, {"Camera d'aria", 4, 0, 0},
+                {"Forati 8", 8, 800, 1}, {"Intonaco", 1.5f, 1800, 0}};
+    const auto cassa = TipologiaDaModelloTamponamento(m, 1);
+    EXPECT_FALSE(cassa.Ancorata);
+    EXPECT_NEAR(SpessoreResistenteTamponamento(cassa), 24.0, 1e-9);
+    EXPECT_NEAR(SpessoreTipologiaTamponamento(cassa), 20.0, 1e-9);
+    EXPECT_NEAR(PesoUnitarioTipologiaTamponamento(cassa), 214.0, 1e-3);
+
+    nubrel::TTipoTamponamento a;
+    a.Nome = "Facciata ventilata";
+    a.Tipo = 1;
+    a.Spessore = 4;
+    a.Peso = 100;
+    a.ResAncoraggio = 60;
+    a.ResConnessione = 150;
+    a.AncoraggiMq = 2;
+    a.ConnessioniMq = 0.5f;
+    const auto anc = TipologiaDaModelloTamponamento(a, 2);
+    EXPECT_TRUE(anc.Ancorata);
+    EXPECT_NEAR(PesoUnitarioTipologiaTamponamento(anc), 100, 1e-3);
+    EXPECT_EQ(anc.ResAncoraggio, 60.0f);
+    EXPECT_EQ(anc.ConnessioniMq, 0.5f);
+
+    // Stored and read back: the new entry whole; an entry of version 0 (its
+    // byte 47 zero, as every archive of before) is one rigid layer whatever
+    // its other bytes hold.
+    for (const auto& t : {m, a}) {
+        const auto img = vantor2::ImmagineDi(t);
+        EXPECT_EQ(img.data()[47], nubrel::TTipoTamponamento::VersioneDatiCorrente);
+        EXPECT_TRUE(vantor2::DaImmagine<nubrel::TTipoTamponamento>(img) == t);
+        auto vecchio = img;
+        vecchio.data()[47] = 0;
+        vecchio.data()[49] = 200;  // no count of layers in an old entry
+        const auto v = vantor2::DaImmagine<nubrel::TTipoTamponamento>(vecchio);
+        EXPECT_EQ(v.Tipo, 0);
+        EXPECT_TRUE(v.Strati.empty());
+        EXPECT_EQ(v.ResAncoraggio, 0.0f);
+        EXPECT_EQ(v.Nome, t.Nome);
+        EXPECT_EQ(v.Spessore, t.Spessore);
+        EXPECT_EQ(v.VersioneDati, nubrel::TTipoTamponamento::VersioneDatiCorrente);
+        EXPECT_EQ(TipologiaDaModelloTamponamento(v, 1).Strati.size(), 1u);
+    }
+    EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoTamponamento>(), "");
+}
+
+// The anchored closure's piece in the result window, read back from its
+// record: the anchor panel/guide and the connection guide/structure with
+// the force on the most loaded one, the resistance and the factor, marked
+// by their codes (first case of ChiusuraAncorata).
+TEST(TamponamentiVerifica, ChiusuraAncorataNelVisualizzatore)
+{
+    TTipologiaTamponamento t;
+    t.Ancorata = true;
+    t.SpessoreChiusura = 4;
+    t.PesoChiusura = 2500;
+    t.AncoraggiMq = 2;
+    t.ConnessioniMq = 0.5f;
+    t.ResAncoraggio = 60;
+    t.ResConnessione = 150;
+    auto pan = PannelloProvaTamp(0);
+    pan.CoeffPresenza = 1;
+    TRecordTamponamento rec;
+    rec.Filo1 = 1, rec.Filo2 = 2, rec.Piano = 1, rec.Tipologia = 1;
+    VerificaPannelloTamponamento(SitoProvaTamp(), rec.Risultati, pan, {t}, 0);
+    rec.Esito = checkdata::EV_KO;
+    std::vector<uint8_t> b(DimRecordTamponamento);
+    ScriviRecordTamponamento(rec, b);
+    const auto letto = LeggiRecordTamponamento(b);
+    ASSERT_EQ(letto.Risultati.size(), 1u);
+    EXPECT_EQ(letto.Risultati[0].Ancorata, 1);
+    EXPECT_EQ(letto.Risultati[0].ResConnessione, 150.0f);
+    const auto r = RisultatiTamponamento(b, TNormaRisultati{}, 0);
+    // The group captions hold a slash: rows found caption by caption.
+    auto riga = [&](const std::string& gruppo, const std::string& nome) -> const TRigaRisultato& {
+        int i = r.Cerca(-1, "Pannello n.1");
+        if (i >= 0 && !gruppo.empty())
+            i = r.Cerca(i, gruppo);
+        if (i >= 0 && !nome.empty())
+            i = r.Cerca(i, nome);
+        if (i < 0)
+            throw std::runtime_error("riga assente: " + gruppo + " " + nome);
+        return r.Righe[static_cast<std::size_t>(i)];
+    };
+    const std::string anc = "Verifica anc./par.", conn = "Verifica conn.strut.";
+    EXPECT_EQ(riga("", "t").Valore, "4.00");
+    EXPECT_EQ(riga("", "Fs").Valore, "1242.19");
+    EXPECT_EQ(riga(anc, "Ra").Valore, "51.76");
+    EXPECT_EQ(riga(anc, "R").Valore, "60.00");
+    EXPECT_EQ(riga(anc, "s").Valore, "1.16");
+    EXPECT_EQ(riga(anc, "s").Esito, 0);
+    EXPECT_EQ(riga(anc, "Esito").Valore, "Verifica superata.");
+    EXPECT_EQ(riga(conn, "RC").Valore, "207.03");
+    EXPECT_EQ(riga(conn, "R").Valore, "150.00");
+    const auto& s = riga(conn, "S");
+    EXPECT_EQ(s.Valore, "0.72");
+    EXPECT_EQ(s.Esito, 1);
+    EXPECT_EQ(s.Messaggio, "Verifica connessione struttura non superata.");
+    EXPECT_EQ(riga("", "").Esito, 1);
+    EXPECT_LT(r.Percorso("Pannello n.1/Sisma fuori piano"), 0);
 }

@@ -18,15 +18,17 @@ namespace {
 // One bay of 500 cm, one storey of 300 cm, 30x30 columns, a 30x50 beam and
 // a 30 cm infill (Em = 30000 daN/cm²) between the two columns.
 struct Campata : femprep_prova::TelaioProva {
-    explicit Campata(float pieni, bool bielle = true) : femprep_prova::TelaioProva(1, {{0, 0}, {500, 0}})
+    explicit Campata(float pieni, bool bielle = true, uint8_t tipo = 0)
+        : femprep_prova::TelaioProva(1, {{0, 0}, {500, 0}})
     {
         m.InserisciPilastro(1, 1, pil);
         m.InserisciPilastro(2, 1, pil);
         m.InserisciTrave(1, 2, 1, tra);
         Incastra(1);
         Incastra(2);
-        m.ModificaDatiGenerali([bielle](nubrel::TStrutturaDatiGenerali& d) {
+        m.ModificaDatiGenerali([bielle, tipo](nubrel::TStrutturaDatiGenerali& d) {
             nubrel::TTipoTamponamento t;
+            t.Tipo = tipo;
             t.Nome = "Laterizio";
             t.Peso = 300;
             t.Spessore = 30;
@@ -122,6 +124,11 @@ TEST(PuntoniTelaio, PannelloTroppoForatoOSenzaRichiestaNonHaPuntoni)
     }
     {
         Campata t(1.0f, false);
+        EXPECT_TRUE(PuntoniDelModello(PreparaPuntoni(t.m).sef).empty());
+    }
+    {
+        // An anchored closure (a ventilated facade) braces nothing.
+        Campata t(1.0f, true, 1);
         EXPECT_TRUE(PuntoniDelModello(PreparaPuntoni(t.m).sef).empty());
     }
     // Called on its own, with the linear-model flag off, the moduli are

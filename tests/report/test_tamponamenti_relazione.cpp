@@ -514,3 +514,91 @@ TEST(RelazioneTamponamenti, PassoPGAStampaLaSuaAccelerazione)
     ControllaForzeSismicheTamp(*e, testo, 1.6);
     vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
 }
+
+// A cavity wall (connected leaves 1 and 3) and an anchored closure on the
+// second panel: chapter 1 names the ventilated facades, chapter 4 lists the
+// cavity wall's layers and the closure's resistances, chapter 5 keeps the
+// masonry pieces only, chapter 6 the closure's anchors (the first case of
+// riferimenti/tamponamenti_ancorati.py in tests/checks: Fcd 51.7578125 on
+// Rcr 60, s 1.16; Fad 207.03125 on Rar 150, s 0.72 failed), and the cavity
+// wall's construction details follow as chapter 7.
+TEST(RelazioneTamponamenti, ChiusuraAncorataEParetiACassetta)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    auto& tipi = e->Modello.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    const auto tipiPrima = tipi;
+    ASSERT_EQ(tipi.size(), 1u);
+    tipi[0].Strati = {{"Intonaco", 1.5f, 1800, 0}, {"Forati 12", 12, 800, 1}, {"Camera d'aria", 4, 0, 0},
+                      {"Forati 8", 8, 800, 1}, {"Intonaco", 1.5f, 1800, 0}};
+    nubrel::TTipoTamponamento a;
+    a.Nome = "Facciata ventilata";
+    a.Tipo = 1;
+    a.Spessore = 4;
+    a.Peso = 100;
+    a.ResAncoraggio = 60;
+    a.ResConnessione = 150;
+    a.Strati = {{"Lastre in gres", 4, 2500, 1}};
+    tipi.push_back(a);
+    EXPECT_TRUE(report::StratiConnessiSeparati(tipi[0]));
+    EXPECT_TRUE(report::RichiedeConnessioniTrasversali(tipi));
+    EXPECT_FALSE(report::RichiedeConnessioniTrasversali({a}));
+
+    const std::string nome = e->Base + ".Tamponamenti";
+    const auto originale = vantor::CaricaFile(nome);
+    auto file = originale;
+    auto r = RecordTampRel(file, 1);
+    ASSERT_FALSE(r.Risultati.empty());
+    r.Tipologia = 2;
+    r.Risultati.resize(1);
+    auto& p = r.Risultati[0];
+    p.mat = 1;
+    p.Ancorata = 1;
+    p.Anc_FmaxSin = 51.7578125;
+    p.ResAncoraggio = 60;
+    p.Cs = 1.16f;
+    p.Anc_RMax = 207.03125;
+    p.ResConnessione = 150;
+    p.CsR = 0.72f;
+    p.Cod = 0;
+    p.CodR = checks::CodTampConnessione;
+    r.Esito = checkdata::EV_KO;
+    std::vector<uint8_t> rec(checks::DimRecordTamponamento);
+    checks::ScriviRecordTamponamento(r, rec);
+    std::copy(rec.begin(), rec.end(), file.begin() + static_cast<std::ptrdiff_t>(checks::DimRecordTamponamento));
+    vantor::SalvaFileSicuro(nome, file.data(), file.size());
+    const std::string testo = TestoTampRel(*e, "tamponamenti_ancorati.rtf", nullptr);
+    vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
+    tipi = tipiPrima;
+
+    EXPECT_NE(testo.find("Per le facciate ventilate verranno verificate le connessioni con la struttura portante."),
+              std::string::npos);
+    const auto c4 = testo.find("4. Tipologie di pannelli presenti");
+    const auto c5 = testo.find("5. Verifica pannelli rigidamente connessi");
+    const auto c6 = testo.find("6. Verifica pannelli ancorati");
+    const auto c7 = testo.find("7. Indicazioni costruttive");
+    ASSERT_NE(c4, std::string::npos) << testo;
+    ASSERT_NE(c5, std::string::npos);
+    ASSERT_NE(c6, std::string::npos);
+    ASSERT_NE(c7, std::string::npos);
+    EXPECT_LT(c4, c5);
+    EXPECT_LT(c5, c6);
+    EXPECT_LT(c6, c7);
+    const auto strati = RigheTampRel(testo.substr(c4), "Pannello Tipo 1");
+    ASSERT_EQ(strati.size(), 6u);
+    EXPECT_EQ(strati[3], (std::vector<std::string>{"3", "Camera d'aria", "4.0", "0.00", "NO"}));
+    EXPECT_EQ(strati[4], (std::vector<std::string>{"4", "Forati 8", "8.0", "800.00", "SI"}));
+    const auto ch = testo.find("- Chiusure ancorate", c4);
+    ASSERT_LT(ch, c5);
+    EXPECT_NE(testo.find("Pannello Tipo 2", ch), std::string::npos);
+    EXPECT_NE(testo.find("Descrizione Strato\t\t: Lastre in gres", ch), std::string::npos);
+    EXPECT_NE(testo.find("Res. assiale ancoraggio/parete\t\t= 60.00 daN", ch), std::string::npos);
+    EXPECT_NE(testo.find("Res. assiale connessione struttura\t= 150.00 daN", ch), std::string::npos);
+    // Chapter 5: the closure's panel is not among the masonry pieces.
+    for (const auto& s : RigheTampRel(testo.substr(c5), TitoloSismicaTamp))
+        EXPECT_NE(s[0], std::to_string(r.NumGlobale)) << testo.substr(c5, c6 - c5);
+    const auto anc = RigheTampRel(testo.substr(c6), "Si riportano i dati relativi alla verifica dei singoli pannelli:");
+    ASSERT_EQ(anc.size(), 2u) << testo.substr(c6);
+    EXPECT_EQ(anc[1], (std::vector<std::string>{"1", "2", "51.76", "60.00", "1.16", "207.03", "150.00", "0.72", "NV"}));
+    EXPECT_NE(testo.find("connettori (in numero pari a 4/m²)", c7), std::string::npos);
+}

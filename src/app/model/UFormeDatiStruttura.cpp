@@ -345,32 +345,105 @@ void ScriviDatiTipoPiani(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& 
     }
 }
 
-TTabellaDati Tamponamenti(const nubrel::TInputMovra& m)
+// The infill typologies: group 0 the typologies, group k the layers of
+// typology k. A typology with layers has their total thickness and weight
+// (daN/m² = Σ thickness · unit weight / 100); an anchored closure is one
+// layer of its thickness and weight, held by its anchors.
+TTabellaDati Tamponamenti(const nubrel::TInputMovra& m, int gruppo)
 {
     const auto& v = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
     TTabellaDati t;
     t.Titolo = "Tipologie tamponamenti";
+    t.Gruppi = {"Tipologie"};
+    for (std::size_t k = 0; k < v.size(); ++k)
+        t.Gruppi.push_back("Strati del tipo " + std::to_string(k + 1));
+    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(t.Gruppi.size()) - 1);
+    if (t.Gruppo > 0) {
+        const auto& x = v[static_cast<std::size_t>(t.Gruppo - 1)];
+        t.Nota = "Strati del tipo " + std::to_string(t.Gruppo) + " (" + x.Nome +
+                 "), dall'esterno: gli strati connessi contribuiscono come massa e come resistenza, gli altri solo "
+                 "come massa. Senza strati il tipo è un solo strato connesso del suo spessore e peso.";
+        t.Colonne = {Testo("Descrizione", 20), Reale("Spessore [cm]", 0.1, 200), Reale("Peso [daN/m³]", 0, 1e5),
+                     Intero("Connesso (0 NO, 1 SI)", 0, 1)};
+        for (const auto& s : x.Strati)
+            t.Celle.push_back({s.Descrizione, TestoNumero(s.Spessore), TestoNumero(s.Peso), std::to_string(s.Connesso)});
+        RigheTipi(t, x.Strati.size(), "Strato");
+        t.MaxRighe = nubrel::TTipoTamponamento::MaxStrati;
+        t.RigheEliminabili = true;
+        t.RigaNuova = {"Nuovo strato", "1", "0", "1"};
+        return t;
+    }
     t.Nota = "Il modulo elastico dà anche la resistenza della muratura del pannello (fbk = E / 1000); "
-             "classe di malta 0: non data (la più debole).";
+             "classe di malta 0: non data (la più debole). Tipo 1: chiusura ancorata (facciata ventilata), verificata "
+             "negli ancoraggi: Rcr e Rar resistenze assiali di progetto, ancoraggi e connessioni per m² (0: uno per "
+             "pannello). Con strati (gruppo \"Strati del tipo\"), spessore e peso sono quelli degli strati.";
     t.Colonne = {Testo("Nome", 30),
                  Reale("Peso [daN/m²]", 0, 1e4),
                  Reale("Spessore [cm]", 0.1, 200),
                  Reale("Modulo elastico [daN/cm²]", 0, 1e6),
                  Reale("Resistenza a taglio [daN/cm²]", 0, 1e3),
-                 Intero("Classe di malta (1-4)", 0, 4)};
+                 Intero("Classe di malta (1-4)", 0, 4),
+                 Intero("Tipo (0 connesso, 1 ancorato)", 0, 1),
+                 Reale("Rcr ancoraggio/parete [daN]", 0, 1e7),
+                 Reale("Rar connessione struttura [daN]", 0, 1e7),
+                 Reale("Ancoraggi [n/m²]", 0, 1e3),
+                 Reale("Connessioni [n/m²]", 0, 1e3)};
     for (const auto& x : v)
         t.Celle.push_back({x.Nome, TestoNumero(x.Peso), TestoNumero(x.Spessore), TestoNumero(x.ModuloElastico),
-                           TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta)});
+                           TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta), std::to_string(x.Tipo),
+                           TestoNumero(x.ResAncoraggio), TestoNumero(x.ResConnessione), TestoNumero(x.AncoraggiMq),
+                           TestoNumero(x.ConnessioniMq)});
     RigheTipi(t, v.size(), "Tipo");
     t.MaxRighe = 5;
-    t.RigaNuova = {"Nuovo tamponamento", "", "", "", "0", "0"};
+    t.RigaNuova = {"Nuovo tamponamento", "", "", "", "0", "0", "0", "0", "0", "0", "0"};
     return t;
 }
 
+namespace {
+// Thickness and weight per wall area of a typology's layers.
+void SommeStratiTamp(const nubrel::TTipoTamponamento& x, float& spessore, float& peso)
+{
+    double s = 0, p = 0;
+    for (const auto& y : x.Strati) {
+        s += y.Spessore;
+        p += double(y.Spessore) * y.Peso / 100.0;
+    }
+    spessore = static_cast<float>(s);
+    peso = static_cast<float>(p);
+}
+bool DiversiTamp(float a, float b) { return std::fabs(a - b) > 1e-4f * std::max(1.0f, std::fabs(b)); }
+} // namespace
+
 void ScriviTamponamenti(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
 {
-    ControllaRigheTipi(t, d.TipiTamponamento.size());
     TLettore l{t};
+    if (t.Gruppo > 0) {
+        if (t.Gruppo > static_cast<int>(d.TipiTamponamento.size()))
+            throw EMovra("I tipi di tamponamento sono cambiati: riaprire la tabella");
+        auto& x = d.TipiTamponamento[static_cast<std::size_t>(t.Gruppo - 1)];
+        if (t.Celle.size() > nubrel::TTipoTamponamento::MaxStrati)
+            throw EMovra("Il tipo di tamponamento " + std::to_string(t.Gruppo) + " ha al massimo 11 strati");
+        std::vector<nubrel::TStratoTipoTamponamento> strati;
+        bool connesso = false;
+        for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+            l.riga = r;
+            nubrel::TStratoTipoTamponamento s;
+            s.Descrizione = l.Testo(0);
+            s.Spessore = l.Singolo(1);
+            s.Peso = l.Singolo(2);
+            s.Connesso = l.Int<uint8_t>(3);
+            connesso = connesso || s.Connesso != 0;
+            strati.push_back(std::move(s));
+        }
+        if (!strati.empty() && !connesso && x.Tipo == 0)
+            throw EMovra("Il tipo di tamponamento " + std::to_string(t.Gruppo) +
+                         " non ha strati connessi: almeno uno deve portare e resistere");
+        x.Strati = std::move(strati);
+        if (!x.Strati.empty())
+            SommeStratiTamp(x, x.Spessore, x.Peso);
+        return;
+    }
+    ControllaRigheTipi(t, d.TipiTamponamento.size());
     std::vector<nubrel::TTipoTamponamento> nuovi;
     for (std::size_t r = 0; r < t.Celle.size(); ++r) {
         l.riga = r;
@@ -383,6 +456,19 @@ void ScriviTamponamenti(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t
         x.ModuloElastico = l.Singolo(3);
         x.ResistenzaTaglio = l.Singolo(4);
         x.ClasseMalta = l.Int<int32_t>(5);
+        x.Tipo = l.Int<uint8_t>(6);
+        x.ResAncoraggio = l.Singolo(7);
+        x.ResConnessione = l.Singolo(8);
+        x.AncoraggiMq = l.Singolo(9);
+        x.ConnessioniMq = l.Singolo(10);
+        if (!x.Strati.empty()) {
+            float s = 0, p = 0;
+            SommeStratiTamp(x, s, p);
+            if (DiversiTamp(x.Spessore, s) || DiversiTamp(x.Peso, p))
+                throw EMovra("Tipo di tamponamento " + std::to_string(r + 1) + ": spessore e peso sono quelli dei suoi "
+                             "strati (" + TestoNumero(s) + " cm, " + TestoNumero(p) + " daN/m²): si cambiano nel "
+                             "gruppo \"Strati del tipo " + std::to_string(r + 1) + "\"");
+        }
         nuovi.push_back(std::move(x));
     }
     d.TipiTamponamento = std::move(nuovi);
@@ -1035,7 +1121,7 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
     case TFormaDatiStruttura::Intestazione: return Intestazione(m);
     case TFormaDatiStruttura::Combinazioni: return Combinazioni(m, gruppo);
     case TFormaDatiStruttura::DatiTipoPiani: return DatiTipoPiani(m);
-    case TFormaDatiStruttura::TipiTamponamenti: return Tamponamenti(m);
+    case TFormaDatiStruttura::TipiTamponamenti: return Tamponamenti(m, gruppo);
     case TFormaDatiStruttura::TipiPREM: return TipiPREM(m);
     case TFormaDatiStruttura::TipiREP_BEAM: return TipiREP(m);
     case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m, gruppo);

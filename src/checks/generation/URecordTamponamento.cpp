@@ -43,7 +43,7 @@ void MappaRisultatoTamp(TRifPanCalcXMovra& r, F&& f)
     r.Parapetto = par != 0;
     f(132, r.Rig_Mu_M); f(136, r.Hk); f(140, r.Rig_Mu_M_Hk); f(144, r.Rig_Mu_P_Hk); f(148, r.Rig_Fu_Hk);
     f(152, r.Cs_Hk); f(156, r.Cod_Hk); f(160, r.MaterialePredefinito);
-    f(164, r.AlfaSismica);
+    f(164, r.AlfaSismica); f(168, r.Ancorata); f(172, r.ResAncoraggio); f(176, r.ResConnessione);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void ScriviRecordTamponamento(const TRecordTamponamento& t, std::vector<uint8_t>
         MappaRisultatoTamp(r, [&](std::size_t off, auto& campo) { ScriviCampoTamp(rec, base + off, campo); });
     }
     static_assert(OffNumMuroTamponamento + 4 <= OffRisultatiTamponamento + DimRisultatoTamponamento * MaxRisultatiTamponamento);
-    static_assert(OffPianoMuroTamponamento >= OffRisultatiTamponamento + DimRisultatoTamponamento * 4 + 168);
+    static_assert(OffPianoMuroTamponamento >= OffRisultatiTamponamento + DimRisultatoTamponamento * 4 + 180);
     ScriviCampoTamp(rec, OffPianoMuroTamponamento, t.PianoMuro);
     ScriviCampoTamp(rec, OffNumMuroTamponamento, t.NumMuro);
     rec[OffEsitoTamponamento] = t.Esito;

@@ -35,6 +35,11 @@ struct TRifPanCalcXMovra {
     // life-safety limit state, times the step's multiplier in a PGA
     // assessment); 0 in files written before it was kept.
     float AlfaSismica = 0;
+    // The piece is an anchored curtain closure (1), checked in its anchors
+    // against these design axial resistances (daN): Rcr anchor/panel, Rar
+    // connection/structure. 0 in files written before: masonry.
+    uint8_t Ancorata = 0;
+    float ResAncoraggio = 0, ResConnessione = 0;
 };
 using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;
 

@@ -532,6 +532,38 @@ void VerificaParapettoTamp(TRifPanCalcXMovra& r, double qHk, double tf)
 
 } // namespace
 
+int NumeroAncoraggiChiusura(double perMq, double areaMq)
+{
+    if (!(perMq > 0) || !(areaMq > 0) || !std::isfinite(perMq * areaMq))
+        return 1;
+    // Whole anchors only: a fraction of one takes no force off the others.
+    return static_cast<int>(std::clamp(std::floor(perMq * areaMq + 1e-9), 1.0, 1e9));
+}
+
+void VerificaAncoraggiChiusura(TRifPanCalcXMovra& r, const TTipologiaTamponamento& t)
+{
+    r.Ancorata = 1;
+    r.ResAncoraggio = t.ResAncoraggio;
+    r.ResConnessione = t.ResConnessione;
+    r.s = t.SpessoreChiusura;
+    const double p = PesoUnitarioTipologiaTamponamento(t);
+    const double area = p > 0 ? double(r.W) / p : 0.0;
+    r.Anc_FmaxSin = double(r.Fa) / NumeroAncoraggiChiusura(t.AncoraggiMq, area);
+    r.Anc_RMax = double(r.Fa) / NumeroAncoraggiChiusura(t.ConnessioniMq, area);
+    r.Cs = r.CsR = CsNonCalcolato;
+    r.Cod = r.CodR = CodTampSuperata;
+    if (r.Anc_FmaxSin != 0) {
+        r.Cs = static_cast<float>(Arr2Tamp(double(t.ResAncoraggio) / r.Anc_FmaxSin));
+        if (r.Cs < 1)
+            r.Cod = CodTampAncoraggio;
+    }
+    if (r.Anc_RMax != 0) {
+        r.CsR = static_cast<float>(Arr2Tamp(double(t.ResConnessione) / r.Anc_RMax));
+        if (r.CsR < 1)
+            r.CodR = CodTampConnessione;
+    }
+}
+
 uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifPanCalcXMovra& ris,
                                      TTampVSecXMovra& pannello, const std::vector<TTipologiaTamponamento>& tipi,
                                      int indice)
@@ -573,6 +605,11 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
             continue;
         }
         DatiPezzoTamponamento(d, p, r, tip);
+        if (tip.Ancorata) {
+            r.Ancorata = 1;
+            r.ResAncoraggio = tip.ResAncoraggio;
+            r.ResConnessione = tip.ResConnessione;
+        }
         if (!tip.Ancorata) {
             float fbk = tip.fbk;
             r.fk = static_cast<float>(ResistenzaCompressioneMuratura(1, fbk, tip.ClasseMalta));
@@ -588,9 +625,10 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
                     VerificaPannelloConfinatoTamp(r, q, d.QuotaHk, N0, !d.PiedeIncernierato, tf, tl);
                 }
             }
-        }
+        } else if (r.Cod != CodTampForato)
+            VerificaAncoraggiChiusura(r, tip);
         ris.push_back(r);
-        peggiore = std::max(peggiore, r.Cod);
+        peggiore = std::max({peggiore, r.Cod, r.CodR});
     }
     return peggiore;
 }
@@ -602,19 +640,30 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
 
 namespace checks {
 
-namespace {
-
 // The model's typology gives thickness, weight per wall area, mortar class
 // and the masonry modulus E, not the block strength: fbk is taken as E/1000,
 // so that the panel's period (modulus 1000·fbk) uses the modulus given,
 // while the table's fk for that fbk stays below E/1000 (the masonry's own
-// fk by E = 1000·fk): the resistance errs on the safe side.
-TTipologiaTamponamento TipologiaDaModelloTamp(const nubrel::TTipoTamponamento& m, int numero)
+// fk by E = 1000·fk): the resistance errs on the safe side. Its layers,
+// when given, are the masonry's; without them it is one connected layer of
+// its thickness and weight. An anchored closure is one layer of the
+// typology's thickness and weight, held by its anchors.
+TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTamponamento& m, int numero)
 {
     if (!(m.Spessore > 0))
         throw vantor::EMovra("Tipologia di tamponamento n. " + std::to_string(numero) +
                              ": spessore nullo, pannello non verificabile.");
     TTipologiaTamponamento t;
+    if (m.Tipo == 1) {
+        t.Ancorata = true;
+        t.SpessoreChiusura = m.Spessore;
+        t.PesoChiusura = m.Peso / m.Spessore * 100.0f;
+        t.ResAncoraggio = m.ResAncoraggio;
+        t.ResConnessione = m.ResConnessione;
+        t.AncoraggiMq = m.AncoraggiMq;
+        t.ConnessioniMq = m.ConnessioniMq;
+        return t;
+    }
     t.ClasseMalta = m.ClasseMalta;
     t.fbk = checkdata::FbkTipoTamponamento(m);
     // Without a modulus (typologies read from older files) nothing tells
@@ -625,8 +674,28 @@ TTipologiaTamponamento TipologiaDaModelloTamp(const nubrel::TTipoTamponamento& m
         t.fbk = 0;  // raised to the table's first row
         t.PeriodoIgnoto = true;
     }
-    t.Strati.push_back({m.Spessore, m.Peso / m.Spessore * 100.0f, true});
+    if (m.Strati.empty())
+        t.Strati.push_back({m.Spessore, m.Peso / m.Spessore * 100.0f, true});
+    else
+        for (const auto& s : m.Strati)
+            t.Strati.push_back({s.Spessore, s.Peso, s.Connesso != 0});
     return t;
+}
+
+namespace {
+
+// The safe defaults a typology is checked with (`MaterialePredefinito`):
+// 0 none (an anchored closure, or layers and a modulus given); 1 one
+// connected layer and fbk = E/1000; 2 that and no modulus; 3 layers
+// given, no modulus.
+uint8_t PredefinitiTipologiaTamp(const nubrel::TTipoTamponamento& m)
+{
+    if (m.Tipo == 1)
+        return 0;
+    const bool modulo = m.ModuloElastico > 0;
+    if (m.Strati.empty())
+        return modulo ? 1 : 2;
+    return modulo ? 0 : 3;
 }
 
 } // namespace
@@ -643,7 +712,7 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     if (t.Piano < 1 || t.Piano > sdg.NumPiani)
         throw vantor::EMovra("Pannello di tamponamento al piano " + std::to_string(t.Piano) + " inesistente.");
     const std::vector<TTipologiaTamponamento> tipi{
-        TipologiaDaModelloTamp(sdg.TipiTamponamento[std::size_t(t.Tipologia - 1)], t.Tipologia)};
+        TipologiaDaModelloTamponamento(sdg.TipiTamponamento[std::size_t(t.Tipologia - 1)], t.Tipologia)};
 
     // The panel: the vertical rectangle between its two fixed lines, from
     // the floor below to its storey's floor, heights above the foundation.
@@ -684,13 +753,15 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     VerificaPannelloTamponamento(d, t.Risultati, pan, tipi, t.NumGlobale);
     // The model's typologies carry neither layers nor block strength: every
     // piece says it was checked with the defaults.
+    const uint8_t predefiniti =
+        PredefinitiTipologiaTamp(sdg.TipiTamponamento[std::size_t(t.Tipologia - 1)]);
     for (auto& x : t.Risultati) {
-        x.MaterialePredefinito = tipi[0].PeriodoIgnoto ? 2 : 1;
+        x.MaterialePredefinito = predefiniti;
         x.AlfaSismica = static_cast<float>(d.Alfa);
     }
     bool ok = !t.Risultati.empty() && t.Risultati.size() <= MaxRisultatiTamponamento;
     for (const auto& x : t.Risultati)
-        ok = ok && x.Cod == 0 && x.Cod_Hk == 0;
+        ok = ok && x.Cod == 0 && x.CodR == 0 && x.Cod_Hk == 0;
     t.Esito = ok ? checkdata::EV_OK : checkdata::EV_KO;
     ScriviRecordTamponamento(t, rec);
     return ok;
@@ -703,7 +774,7 @@ void VisualizzaErroriTamponamento(const std::vector<uint8_t>& rec, TGiornaleVeri
     const TRecordTamponamento t = LeggiRecordTamponamento(rec);
     const bool piuPezzi = t.Risultati.size() > 1;
     for (std::size_t i = 0; i < t.Risultati.size(); ++i)
-        for (uint8_t cod : {t.Risultati[i].Cod, t.Risultati[i].Cod_Hk}) {
+        for (uint8_t cod : {t.Risultati[i].Cod, t.Risultati[i].CodR, t.Risultati[i].Cod_Hk}) {
             if (cod == 0)
                 continue;
             std::string testo;
@@ -741,6 +812,11 @@ void VisualizzaAvvisiTamponamento(const std::vector<uint8_t>& rec, TGiornaleVeri
     if (v == 1)
         g.VisualizzaErrore(tipo + " senza strati né resistenza dei blocchi: assunti un solo strato connesso dello "
                                   "spessore della tipologia e fbk = E/1000 (a favore di sicurezza).",
+                           ColoreGiornaleAvviso);
+    else if (v == 3)
+        g.VisualizzaErrore(tipo + " senza modulo elastico né resistenza dei blocchi: assunti la minima resistenza dei "
+                                  "blocchi della tabella e il periodo del pannello pari a quello dell'edificio (a "
+                                  "favore di sicurezza).",
                            ColoreGiornaleAvviso);
     else
         g.VisualizzaErrore(tipo + " senza modulo elastico né resistenza dei blocchi: assunti un solo strato connesso "

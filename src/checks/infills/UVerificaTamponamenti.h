@@ -28,7 +28,9 @@ struct TStratoTamponamento {
 struct TTipologiaTamponamento {
     bool Ancorata = false;                       // anchored curtain closure instead of masonry
     float SpessoreChiusura = 0, PesoChiusura = 0;  // cm, daN/m³
-    float ResAncoraggio = 0, ResConnessione = 0;   // daN
+    float ResAncoraggio = 0, ResConnessione = 0;   // daN: Rcr anchor/panel, Rar connection/structure
+    // Anchors and connections per m² of closure (0: one of each per piece).
+    float AncoraggiMq = 0, ConnessioniMq = 0;
     int ClasseMalta = 1;                         // 1..5 weakest to strongest (5 read as 4)
     float fbk = 0;                               // block strength, daN/cm²
     std::vector<TStratoTamponamento> Strati;     // at most 11
@@ -54,7 +56,7 @@ struct TTampVSecXMovra {
 
 
 // Outcome codes of a piece.
-inline constexpr uint8_t CodTampSuperata = 0, CodTampForato = 8, CodTampSismica = 9, CodTampEsercizio = 10,
+inline constexpr uint8_t CodTampSuperata = 0, CodTampAncoraggio = 1, CodTampConnessione = 2, CodTampForato = 8, CodTampSismica = 9, CodTampEsercizio = 10,
                          CodTampDatiSismici = 100;
 // The message of an outcome code; false (text untouched) for a code without one.
 bool TestoEsitoVerificaTamponamento(uint8_t cod, std::string& testo);
@@ -139,6 +141,18 @@ struct TAccNodoModo { double ax = 0, ay = 0; };
 std::vector<double> AccelerazioniModaliFuoriPiano(const std::vector<TPunto3Tamp>& g3,
                                                   const std::vector<std::vector<TAccNodoModo>>& accNodi);
 
+// The anchors of an anchored curtain closure under the out-of-plane force
+// Fa of a piece (already in `r`): the force spreads over the piece's solid
+// area A = W / (weight per m²), so each of the N = ⌊n·A⌋ anchors (at least
+// one; one when n is not given) takes Fa/N, and the most loaded one is
+// the one checked: `Anc_FmaxSin` on an anchor panel/guide against Rcr
+// (`Cs` = Rcr/Fcd, code 1 below 1), `Anc_RMax` on a connection
+// guide/structure against Rar (`CsR` = Rar/Fad, `CodR` 2 below 1). A
+// resistance not given (0) fails: nothing says the anchor holds.
+void VerificaAncoraggiChiusura(TRifPanCalcXMovra& r, const TTipologiaTamponamento& t);
+// How many anchors of density `perMq` (per m²) a solid area of `areaMq` has.
+int NumeroAncoraggiChiusura(double perMq, double areaMq);
+
 // Out-of-plane bending resistance of a masonry section: |N|·(t − min(|N|/(0.85·fk·l/γ), c))/2.
 double MomentoResistenteTamponamento(double N, double t, double l, double fk, double gamma, double c);
 
@@ -154,7 +168,17 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
 namespace nubrel {
 class TInputMovra;
 }
+namespace nubrel {
+struct TTipoTamponamento;
+}
 namespace checks {
+
+// The check's typology of a model's infill typology (number `numero`, for
+// the messages): its layers, or one connected layer of its thickness and
+// weight when it has none; an anchored closure of its thickness, weight,
+// resistances and anchor densities. Throws vantor::EMovra for a typology
+// of no thickness.
+TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTamponamento& m, int numero);
 
 class TGiornaleVerifiche;
 // The log lines of a checked panel: the message of every non-zero outcome

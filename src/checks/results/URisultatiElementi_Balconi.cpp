@@ -268,6 +268,29 @@ int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPa
     };
     const int g = r.Aggiungi(-1, "Pannello n." + std::to_string(numero));
     r.Righe[static_cast<std::size_t>(g)].Espansa = numero == 1;
+    if (p.Ancorata) {
+        // An anchored closure: its anchors under the out-of-plane force,
+        // the most loaded anchor panel/guide and connection guide/structure
+        // against their design axial resistances.
+        r.Aggiungi(g, "Tipo", "Chiusura ancorata");
+        r.Aggiungi(g, "t", FormatoNumeroRisultato("%8.2f", p.s));
+        r.Aggiungi(g, "LC", FormatoNumeroRisultato("%10.2f", p.Lc));
+        r.Aggiungi(g, "W", FormatoNumeroRisultato("%10.2f", p.W));
+        r.Aggiungi(g, "Fs", FormatoNumeroRisultato("%10.2f", p.Fa));
+        const int ga = r.Aggiungi(g, "Verifica anc./par.");
+        r.Aggiungi(ga, "Ra", FormatoNumeroRisultato("%10.2f", p.Anc_FmaxSin));
+        r.Aggiungi(ga, "R", FormatoNumeroRisultato("%10.2f", p.ResAncoraggio));
+        RisBalRigaS(r, ga, "s", p.Cs, p.Cod, msg(p.Cod), "%8.2f");
+        std::string esito;
+        TestoEsitoVerificaTamponamento(p.Cod, esito);
+        r.Aggiungi(ga, "Esito", esito, p.Cod != 0 ? 1 : 0, p.Cod != 0 ? msg(p.Cod) : std::string());
+        const int gc = r.Aggiungi(g, "Verifica conn.strut.");
+        r.Aggiungi(gc, "RC", FormatoNumeroRisultato("%10.2f", p.Anc_RMax));
+        r.Aggiungi(gc, "R", FormatoNumeroRisultato("%10.2f", p.ResConnessione));
+        RisBalRigaS(r, gc, "S", p.CsR, p.CodR, msg(p.CodR), "%8.2f");
+        EsitoGruppoDaiFigli(r, g);
+        return g;
+    }
     r.Aggiungi(g, "Tipo", p.Parapetto ? "Parapetto" : "Pannello confinato");
     r.Aggiungi(g, "L [cm]", FormatoNumeroRisultato("%8.1f", p.L));
     r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato("%8.1f", p.H));

@@ -1,6 +1,7 @@
 #pragma once
 // Types of the model component: enumerations, element records and the fixed
 // record images that other files of the program embed. Units: cm, daN, degrees.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -724,21 +725,72 @@ struct TTipoSolaio {
     bool operator==(const TTipoSolaio&) const = default;
 };
 
+// One layer of a masonry infill typology: the layers marked connected
+// carry load and resist, the others are mass the connected ones carry.
+struct TStratoTipoTamponamento {
+    std::string Descrizione;             // ShortString[20]
+    float Spessore = 0;                  // cm
+    float Peso = 0;                      // daN/m³
+    uint8_t Connesso = 0;
+    bool operator==(const TStratoTipoTamponamento&) const = default;
+};
+
 // Infill typology (990 bytes): mortar class at 670, generic typology at 784.
+// From data version 1 (byte 47) the entry also keeps its kind (byte 48: 0
+// masonry rigidly connected to the frame, 1 anchored curtain closure), its
+// layers (count at 49, eleven 30-byte layers from 66) and, for an anchored
+// closure, the design axial resistances of the anchor to the panel and of
+// the connection to the structure and how many of each a square metre of
+// closure has. An entry of version 0 (every archive written before) is one
+// connected layer of the typology's thickness and weight, rigidly connected.
+// With layers, the typology's thickness and weight are their sums; an
+// anchored closure is one layer of the typology's thickness and weight.
 struct TTipoTamponamento {
     static constexpr std::size_t Dimensione = 990;
+    static constexpr uint8_t VersioneDatiCorrente = 1;
+    static constexpr std::size_t MaxStrati = 11, OffStrati = 66, DimStrato = 30;
     std::string Nome;                    // 0, ShortString[30]
     float Peso = 0;                      // 31 (daN/m²)
     float Spessore = 0;                  // 35 (cm)
     float ModuloElastico = 0;            // 39
     float ResistenzaTaglio = 0;          // 43
+    uint8_t VersioneDati = VersioneDatiCorrente;  // 47
+    uint8_t Tipo = 0;                    // 48: 0 rigidly connected, 1 anchored closure
+    float ResAncoraggio = 0;             // 50: Rcr, anchor/panel (daN)
+    float ResConnessione = 0;            // 54: Rar, connection to the structure (daN)
+    float AncoraggiMq = 0;               // 58: anchors per m² (0: one per panel)
+    float ConnessioniMq = 0;             // 62: connections per m² (0: one per panel)
+    std::vector<TStratoTipoTamponamento> Strati;  // 49 count, 66.. (at most 11)
     int32_t ClasseMalta = 0;             // 670
     uint8_t TipologiaGenerica = 0;       // 784
     template <class M>
     void Mappa(M& m)
     {
         m(0, Stringa(Nome, 30)); m(31, Peso); m(35, Spessore); m(39, ModuloElastico); m(43, ResistenzaTaglio);
+        m(47, VersioneDati); m(48, Tipo); m(50, ResAncoraggio); m(54, ResConnessione); m(58, AncoraggiMq);
+        m(62, ConnessioniMq);
+        // The layers only from version 1: older bytes there are not texts.
+        uint8_t n = VersioneDati < 1 ? 0 : static_cast<uint8_t>(std::min(Strati.size(), MaxStrati));
+        if (VersioneDati >= 1)
+            m(49, n);
+        if (n > MaxStrati)
+            throw vantor::EFileDanneggiato("Record danneggiato: tipologia di tamponamento con più di 11 strati");
+        Strati.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            auto& s = Strati[k];
+            const std::size_t o = OffStrati + DimStrato * k;
+            m(o, Stringa(s.Descrizione, 20)); m(o + 21, s.Spessore); m(o + 25, s.Peso); m(o + 29, s.Connesso);
+        }
         m(670, ClasseMalta); m(784, TipologiaGenerica);
+        // An entry read from before version 1: whatever those bytes hold,
+        // they are not its data (writing maps a copy, after its bytes are out).
+        if (VersioneDati < 1) {
+            Tipo = 0;
+            ResAncoraggio = ResConnessione = AncoraggiMq = ConnessioniMq = 0;
+            Strati.clear();
+        }
+        if (VersioneDati < VersioneDatiCorrente)
+            VersioneDati = VersioneDatiCorrente;
     }
     bool operator==(const TTipoTamponamento&) const = default;
 };

@@ -189,8 +189,12 @@ void StampaVsecIntroduzione(const TDatiTampRel& d)
     StampaTestoVsec("La verifica consisterà nel confronto tra le sollecitazioni resistenti con quelle di calcolo generate "
               "dall’azione sismica. ",
               false);
-    StampaTestoVsec("In presenza di più strati resistenti (ad esempio per le tamponature a cassetta) si considera che gli "
-              "strati siano collegati trasversalmente. Nel caso di un solo strato la connessione non è necessaria.");
+    if (TipologiePannelliPresenti(d.Gruppi) != 0)
+        StampaTestoVsec("Per le facciate ventilate verranno verificate le connessioni con la struttura portante.");
+    else
+        StampaTestoVsec("In presenza di più strati resistenti (ad esempio per le tamponature a cassetta) si considera "
+                        "che gli strati siano collegati trasversalmente. Nel caso di un solo strato la connessione non "
+                        "è necessaria.");
     VuotaTamp();
 }
 
@@ -216,13 +220,17 @@ void StampaVsecDatiSismici(const TDatiTampRel& d)
 
 // Rows of the panels the filter keeps, with the four cells of the panel on
 // its first piece only.
+// `tipo` 0 the rigidly connected pieces only, 1 the anchored ones only,
+// any other value every piece.
 template <class F>
-void PerOgniPezzoTamp(const TDatiTampRel& d, F riga)
+void PerOgniPezzoTamp(const TDatiTampRel& d, F riga, int tipo = -1)
 {
     for (const auto& g : d.Gruppi)
         for (std::size_t i = 0; i < g.Pezzi.size(); ++i) {
             const auto& p = g.Pezzi[i];
             if (!FiltroEsitoPannello(d.Filtro, int(p.Cod) + int(p.CodR)))
+                continue;
+            if ((tipo == 0 && p.Ancorata) || (tipo == 1 && !p.Ancorata))
                 continue;
             std::vector<std::string> r;
             if (i == 0)
@@ -321,23 +329,31 @@ void StampaVsecAzioneSismica(const TDatiTampRel& d)
     VuotaTamp();
 }
 
-// The rigidly connected typologies, each once in the order the panels
-// first use it. The model's typology is one layer of masonry, connected
-// (it carries its weight and resists): the check takes it so, and its
-// layer table says so.
+// The typologies the printed panels use, each once in the order they
+// first use it, of one kind (0 rigidly connected, 1 anchored closure).
+std::vector<int> TipologieUsateTamp(const nubrel::TInputMovra& m, const TDatiTampRel& d, int tipo)
+{
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    std::vector<int> usate;
+    for (const auto& g : d.Gruppi) {
+        if (g.Tipologia < 1 || g.Tipologia > static_cast<int>(tipi.size()) ||
+            std::find(usate.begin(), usate.end(), g.Tipologia) != usate.end())
+            continue;
+        if ((tipi[static_cast<std::size_t>(g.Tipologia - 1)].Tipo == 1) == (tipo == 1))
+            usate.push_back(g.Tipologia);
+    }
+    return usate;
+}
+
+// The rigidly connected typologies with their layers; a typology of no
+// layers is one connected layer of its thickness and weight, as the check
+// takes it.
 void StampaTipologiePannelliConnessi(const nubrel::TInputMovra& m, const TDatiTampRel& d)
 {
     StampaTestoVsec("- Pannelli rigidamente connessi", true, true);
     VuotaTamp();
-    // Each typology once, in the order the panels first use it.
-    std::vector<int> usate;
-    for (const auto& g : d.Gruppi)
-        if (std::find(usate.begin(), usate.end(), g.Tipologia) == usate.end())
-            usate.push_back(g.Tipologia);
     const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
-    for (int n : usate) {
-        if (n < 1 || n > static_cast<int>(tipi.size()))
-            continue;
+    for (int n : TipologieUsateTamp(m, d, 0)) {
         const auto& t = tipi[static_cast<std::size_t>(n - 1)];
         StampaTestoVsec(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
         StampaTestoVsec("Descrizione\t\t: " + t.Nome);
@@ -349,28 +365,133 @@ void StampaTipologiePannelliConnessi(const nubrel::TInputMovra& m, const TDatiTa
             StampaTestoVsec("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
         StampaTestoVsec(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
         VuotaTamp();
-        // Its layer: the weight per unit of wall over the thickness, per
-        // cubic metre (daN/m² / cm · 100).
-        const double gamma = t.Spessore > 0 ? double(t.Peso) / double(t.Spessore) * 100.0 : 0.0;
-        StampaTabellaVsec({{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"},
-                           {"1", t.Nome, FormatoRel("%.1f", double(t.Spessore)),
-                            t.Spessore > 0 ? FormatoRel("%.2f", gamma) : std::string("-"), "SI"}},
-                          {1000, 2500, 1000, 1000, 1000});
+        std::vector<std::vector<std::string>> righe{{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"}};
+        if (t.Strati.empty()) {
+            // Its one layer: the weight per unit of wall over the thickness,
+            // per cubic metre (daN/m² / cm · 100).
+            const double gamma = t.Spessore > 0 ? double(t.Peso) / double(t.Spessore) * 100.0 : 0.0;
+            righe.push_back({"1", t.Nome, FormatoRel("%.1f", double(t.Spessore)),
+                             t.Spessore > 0 ? FormatoRel("%.2f", gamma) : std::string("-"), "SI"});
+        }
+        for (std::size_t j = 0; j < t.Strati.size(); ++j) {
+            const auto& x = t.Strati[j];
+            righe.push_back({FormatoRel("%d", static_cast<int>(j + 1)), x.Descrizione, FormatoRel("%.1f", double(x.Spessore)),
+                             FormatoRel("%.2f", double(x.Peso)), x.Connesso ? "SI" : "NO"});
+        }
+        StampaTabellaVsec(righe, {1000, 2500, 1000, 1000, 1000});
         VuotaTamp();
     }
-    StampaTestoVsec("Lo strato del pannello contribuisce sia come massa che come resistenza.");
+    StampaTestoVsec("Gli strati considerati “connessi” contribuiscono sia come massa che come resistenza, i rimanenti "
+                    "strati si considerano solo come massa portata dagli strati connessi.");
     VuotaTamp();
 }
 
-// Chapter 4: every typology of the model's infills is rigidly connected
-// (the typology keeps no anchored curtain closure).
-void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+// The anchored closures: the closure's one layer and the design axial
+// resistances of its anchors.
+void StampaTipologieChiusureAncorate(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+{
+    StampaTestoVsec("- Chiusure ancorate", true, true);
+    VuotaTamp();
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    for (int n : TipologieUsateTamp(m, d, 1)) {
+        const auto& t = tipi[static_cast<std::size_t>(n - 1)];
+        StampaTestoVsec(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
+        StampaTestoVsec("Descrizione Chiusura\t: ", false);
+        StampaTestoVsec(t.Nome);
+        StampaTestoVsec("Descrizione Strato\t\t: ", false);
+        StampaTestoVsec(t.Strati.empty() ? t.Nome : t.Strati[0].Descrizione);
+        StampaTestoVsec(FormatoRel("Spessore\t\t\t\t\t= %.1f cm", double(t.Spessore)));
+        StampaTestoVsec(FormatoRel("Res. assiale ancoraggio/parete\t\t= %.2f daN", double(t.ResAncoraggio)));
+        StampaTestoVsec(FormatoRel("Res. assiale connessione struttura\t= %.2f daN", double(t.ResConnessione)));
+        VuotaTamp();
+    }
+}
+
+// Chapter 4: the typologies of the printed panels, by kind.
+void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d, int tipi)
 {
     CapitoloTamp("4. Tipologie di pannelli presenti");
     StampaTestoVsec("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
               "tipologiche:");
     VuotaTamp();
-    StampaTipologiePannelliConnessi(m, d);
+    if (tipi != 1)
+        StampaTipologiePannelliConnessi(m, d);
+    if (tipi != 0)
+        StampaTipologieChiusureAncorate(m, d);
+}
+
+// Chapter 6: the anchors of the anchored closures, every piece whatever
+// the outcome filter.
+void StampaVsecVerificaAncorati(const TDatiTampRel& d)
+{
+    CapitoloTamp("6. Verifica pannelli ancorati");
+    StampaTestoVsec("La verifica dei pannelli ancorati consiste nel controllare che le sollecitazioni prodotte "
+                    "dall’azione ", false);
+    StampaTestoVsec("sismica “fuori piano” siano inferiori della resistenza assiale dell’ancoraggio stesso. Gli "
+                    "ancoraggi da verificare sono relativi a:");
+    VuotaTamp();
+    StampaTestoVsec("- connessione pannello/guida\";", true, true);
+    StampaTestoVsec("- connessione guida/struttura\";", true, true);
+    VuotaTamp();
+    StampaTestoVsec("Dopo aver calcolato le sollecitazioni scaricate ad ogni connessione, si procede a verificare "
+                    "esclusivamente quelli più caricati.");
+    const std::string le = " " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " ";
+    StampaTestoVsec("Per la “connessione pannello/guida” la verifica ha esito positivo se:");
+    VuotaTamp();
+    vantor::StampaAlign = 2;
+    StampaTestoVsec(PedTamp("Fc", "d") + le + PedTamp("Rc", "r"));
+    vantor::StampaAlign = 3;
+    StampaTestoVsec("dove:");
+    StampaTestoVsec(PedTamp("Fc", "d", "\t: Azione assiale agente sull’ancoraggio pannello/guida;"));
+    StampaTestoVsec(PedTamp("Rc", "r", "\t: Resistenza di progetto del sistema d’ancoraggio."));
+    StampaTestoVsec(PedTamp("s", "c", "\t: ") + PedTamp("Rc", "r") + " / " + PedTamp("Fc", "d"));
+    VuotaTamp();
+    StampaTestoVsec("Per la “connessione guida/struttura” la verifica ha esito positivo se:");
+    VuotaTamp();
+    vantor::StampaAlign = 2;
+    StampaTestoVsec(PedTamp("Fa", "d") + le + PedTamp("Ra", "r"));
+    vantor::StampaAlign = 3;
+    StampaTestoVsec("dove:");
+    StampaTestoVsec(PedTamp("Fa", "d", "\t: Azione assiale agente sull’ancoraggio guida/struttura;"));
+    StampaTestoVsec(PedTamp("Ra", "r", "\t: Resistenza di progetto del sistema d’ancoraggio alla struttura."));
+    StampaTestoVsec(PedTamp("s", "a", "\t: ") + PedTamp("Ra", "r") + " / " + PedTamp("Fa", "d"));
+    VuotaTamp();
+    StampaTestoVsec("Si riportano i dati relativi alla verifica dei singoli pannelli:");
+    VuotaTamp();
+    auto cs = [](float v) { return v >= CsNonCalcolatoTampRel ? std::string("-") : FormatoRel("%.2f", double(v)); };
+    std::vector<std::vector<std::string>> righe{{"Pannello", "Tipo", PedTamp("Fc", "d", " [daN]"),
+                                                 PedTamp("Rc", "r", " [daN]"), PedTamp("s", "c"),
+                                                 PedTamp("Fa", "d", " [daN]"), PedTamp("Ra", "r", " [daN]"),
+                                                 PedTamp("s", "a"), "Esito"}};
+    TDatiTampRel tutti = d;
+    tutti.Filtro = 0;
+    PerOgniPezzoTamp(tutti, [&](const TGruppoTamponamentoRel& g, const TPannelloTamponamentoRel& p,
+                                std::vector<std::string>& r) {
+        righe.push_back({r[4], FormatoRel("%d", g.Tipologia), FormatoRel("%.2f", p.Anc_FmaxSin),
+                         FormatoRel("%.2f", double(p.ResAncoraggio)), cs(p.Cs), FormatoRel("%.2f", p.Anc_RMax),
+                         FormatoRel("%.2f", double(p.ResConnessione)), cs(p.CsR),
+                         p.Cod == 0 && p.CodR == 0 ? "V" : "NV"});
+    }, 1);
+    StampaTabellaVsec(righe, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    VuotaTamp();
+}
+
+// The construction details of cavity walls: the leaves tied across.
+// Numbered after the chapters written before it.
+void StampaVsecIndicazioniCostruttive(const nubrel::TInputMovra& m, const TDatiTampRel& d, int numero)
+{
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    std::vector<nubrel::TTipoTamponamento> usate;
+    for (int n : TipologieUsateTamp(m, d, 0))
+        usate.push_back(tipi[static_cast<std::size_t>(n - 1)]);
+    if (!RichiedeConnessioniTrasversali(usate))
+        return;
+    CapitoloTamp(std::to_string(numero) + ". Indicazioni costruttive");
+    StampaTestoVsec("La realizzazione della muratura dovrà essere completata mediante elementi di connessione "
+                    "trasversale tra i paramenti verticali del tamponamento. La soluzione tecnologica proposta "
+                    "riguarda l’utilizzo di appositi connettori (in numero pari a 4/m²) oppure mediante strisce di "
+                    "rete elettrosaldata posta orizzontalmente tra i letti di malta.");
+    VuotaTamp();
 }
 
 void StampaVsecVerificaConnessi(const TDatiTampRel& d)
@@ -471,7 +592,7 @@ void StampaVsecVerificaConnessi(const TDatiTampRel& d)
             else
                 r.push_back((hk ? p.Cod_Hk : p.Cod) != 0 ? "NV" : "V");
             righe.push_back(std::move(r));
-        });
+        }, 0);
         StampaTabellaVsec(righe, {700, 600, 600, 700, 1100, 600, 600, 600, 1100, 1300, 1300, 1000, 1000, 700, 800});
     };
     StampaTestoVsec("Si riportano i dati relativi alla verifica all’azione sismica dei singoli pannelli:");
@@ -501,8 +622,14 @@ void StampaRelazioneTamponamentiFuoriPiano(const nubrel::TInputMovra& m, const T
     StampaVsecIntroduzione(d);
     StampaVsecDatiSismici(d);
     StampaVsecAzioneSismica(d);
-    StampaVsecTipologie(m, d);
-    StampaVsecVerificaConnessi(d);
+    const int tipi = TipologiePannelliPresenti(d.Gruppi);
+    StampaVsecTipologie(m, d, tipi);
+    if (tipi != 1)
+        StampaVsecVerificaConnessi(d);
+    if (tipi != 0)
+        StampaVsecVerificaAncorati(d);
+    // Both chapters "6." when anchored closures are printed: the details follow as 7.
+    StampaVsecIndicazioniCostruttive(m, d, tipi != 0 ? 7 : 6);
 }
 
 } // namespace
@@ -549,9 +676,42 @@ TGruppoTamponamentoRel LeggiGruppoTamponamentoRel(const uint8_t* rec)
         p.Cs_Hk = CampoTampRel<float>(b, 152);
         p.Cod_Hk = b[156];
         p.AlfaSismica = CampoTampRel<float>(b, 164);
+        p.Anc_FmaxSin = CampoTampRel<double>(b, 104);
+        p.Anc_RMax = CampoTampRel<double>(b, 112);
+        p.Ancorata = b[168] != 0;
+        p.ResAncoraggio = CampoTampRel<float>(b, 172);
+        p.ResConnessione = CampoTampRel<float>(b, 176);
         g.Pezzi.push_back(p);
     }
     return g;
+}
+
+int TipologiePannelliPresenti(const std::vector<TGruppoTamponamentoRel>& gruppi)
+{
+    bool ancorati = false, connessi = false;
+    for (const auto& g : gruppi)
+        for (const auto& p : g.Pezzi)
+            (p.Ancorata ? ancorati : connessi) = true;
+    return !ancorati ? 0 : connessi ? 2 : 1;
+}
+
+bool StratiConnessiSeparati(const nubrel::TTipoTamponamento& t)
+{
+    int a = 0, b = 0;
+    for (std::size_t j = 0; j < t.Strati.size(); ++j)
+        if (t.Strati[j].Connesso) {
+            if (a == 0)
+                a = static_cast<int>(j + 1);
+            else if (b == 0)
+                b = static_cast<int>(j + 1);
+        }
+    return b != 0 && b - a > 1;
+}
+
+bool RichiedeConnessioniTrasversali(const std::vector<nubrel::TTipoTamponamento>& tipi)
+{
+    return std::any_of(tipi.begin(), tipi.end(),
+                       [](const nubrel::TTipoTamponamento& t) { return t.Tipo == 0 && StratiConnessiSeparati(t); });
 }
 
 bool FiltroEsitoPannello(int filtro, int codici)

@@ -8,6 +8,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TTipoTamponamento;
 }
 
 namespace report {
@@ -24,6 +25,12 @@ struct TPannelloTamponamentoRel {
     float Rig_Mu_M = 0, Hk = 0, Rig_Mu_M_Hk = 0, Rig_Mu_P_Hk = 0, Rig_Fu_Hk = 0, Cs_Hk = 0;
     uint8_t Cod_Hk = 0;
     float AlfaSismica = 0; // ag/g the check used; 0 in older files
+    // An anchored curtain closure: the axial force on its most loaded
+    // anchor panel/guide and connection guide/structure, and their design
+    // resistances Rcr, Rar (0 / false in older files: masonry).
+    bool Ancorata = false;
+    double Anc_FmaxSin = 0, Anc_RMax = 0;
+    float ResAncoraggio = 0, ResConnessione = 0;
 };
 
 // One record of ".Tamponamenti": the panel and its pieces.
@@ -42,6 +49,16 @@ TGruppoTamponamentoRel LeggiGruppoTamponamentoRel(const uint8_t* rec);
 // The outcome filter of the panel rows: 0 every row, 1 satisfied only
 // (codes summing to 0), 2 failed only, any other value none.
 bool FiltroEsitoPannello(int filtro, int codici);
+
+// 0 when no piece is an anchored closure (also when there are none), 1 when
+// every piece is, 2 when both kinds occur.
+int TipologiePannelliPresenti(const std::vector<TGruppoTamponamentoRel>& gruppi);
+
+// Whether a typology's first two connected layers have another layer
+// between them (a cavity wall), and whether some rigidly connected
+// typology of the list is so: its leaves need transverse connections.
+bool StratiConnessiSeparati(const nubrel::TTipoTamponamento& t);
+bool RichiedeConnessioniTrasversali(const std::vector<nubrel::TTipoTamponamento>& tipi);
 
 // Behaviour factor the check used for a piece: 1 for a cantilever
 // (parapet), 2 for a confined panel.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -113,6 +114,14 @@ TEST_F(ComandiFormeDati, TabellaTamponamentiDaMenu)
         EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.TipiTamponamento.size(), n);
         Scrivi(d->Tabella, r, 2, "25");
         Scrivi(d->Tabella, r, 3, "40000");
+        // The typologies and, in their group, the layers of the first one.
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "forme_tamponamenti";
+        std::filesystem::create_directories(dir);
+        d->resize(1300, 420);
+        d->Tabella->resizeColumnsToContents();
+        EXPECT_TRUE(d->grab().save(QString::fromStdString((dir / "tipologie.png").string())));
+        d->Tabella->horizontalScrollBar()->setValue(d->Tabella->horizontalScrollBar()->maximum());
+        EXPECT_TRUE(d->grab().save(QString::fromStdString((dir / "tipologie_ancoraggi.png").string())));
         d->accept();
     });
     EXPECT_TRUE(principaleNascosta);
