@@ -280,14 +280,14 @@ int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPa
         const int ga = r.Aggiungi(g, "Verifica anc./par.");
         r.Aggiungi(ga, "Ra", FormatoNumeroRisultato("%10.2f", p.Anc_FmaxSin));
         r.Aggiungi(ga, "R", FormatoNumeroRisultato("%10.2f", p.ResAncoraggio));
-        RisBalRigaS(r, ga, "s", p.Cs, p.Cod, msg(p.Cod), "%8.2f");
+        AggiungiRigaFattoreCodice(r, ga, "s", p.Cs, p.Cod != 0, msg(p.Cod), "%8.2f");
         std::string esito;
         TestoEsitoVerificaTamponamento(p.Cod, esito);
         r.Aggiungi(ga, "Esito", esito, p.Cod != 0 ? 1 : 0, p.Cod != 0 ? msg(p.Cod) : std::string());
         const int gc = r.Aggiungi(g, "Verifica conn.strut.");
         r.Aggiungi(gc, "RC", FormatoNumeroRisultato("%10.2f", p.Anc_RMax));
         r.Aggiungi(gc, "R", FormatoNumeroRisultato("%10.2f", p.ResConnessione));
-        RisBalRigaS(r, gc, "S", p.CsR, p.CodR, msg(p.CodR), "%8.2f");
+        AggiungiRigaFattoreCodice(r, gc, "S", p.CsR, p.CodR != 0, msg(p.CodR), "%8.2f");
         EsitoGruppoDaiFigli(r, g);
         return g;
     }
