@@ -398,8 +398,8 @@ std::array<int, 2> DiametriStratiPlinto(const TDatiCalcoloPlinto& d, const TRisu
             f[1] = r.armaturaY.fi;
     } else if (r.armaturaCapo.eseguita && r.armaturaCapo.fi > 0) {
         f[0] = r.armaturaCapo.fi;
-    } else if (r.capoUnPalo.eseguita && r.capoUnPalo.fi > 0) {
-        f[0] = r.capoUnPalo.fi;
+    } else if (r.capoUnPalo.eseguita && r.capoUnPalo.DiamPlinto1 > 0) {
+        f[0] = r.capoUnPalo.DiamPlinto1;
     }
     return f;
 }
