@@ -579,7 +579,7 @@ struct TDatiCalcoloPlinto {
     TDatiGeometriaPlinto geometria;
     double pilastroX = 0, pilastroY = 0;     // column sides in the plinth axes, cm
     double eccX = 0, eccY = 0;               // column eccentricity, cm
-    bool collX = false, collY = false;       // tie beams in X, Y
+    bool CollXvalido = false, CollYvalido = false;  // tie beams in X, Y
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
     vantor::TNormativa normativa = vantor::TNormativa::DM2018;
     int metodo = 0;

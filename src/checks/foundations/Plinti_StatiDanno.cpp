@@ -50,7 +50,7 @@ TSforzoCollegamentoPlinto SforzoCollegamentoPlinto(const TDatiCalcoloPlinto& d, 
                                                    int categoriaTopografica, double ag, double Ss)
 {
     TSforzoCollegamentoPlinto t;
-    if (!(d.collX || d.collY) || !(ag > 0))
+    if (!(d.CollXvalido || d.CollYvalido) || !(ag > 0))
         return t;
     for (const TAzioneColonna& a : d.famiglie[FamSluA1])
         if (std::isfinite(a.N))

@@ -563,8 +563,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.pilastroY = PlintoCampo<float>(rec, 55);
     d.eccX = PlintoCampo<float>(rec, 35);
     d.eccY = PlintoCampo<float>(rec, 39);
-    d.collX = rec[75] != 0;
-    d.collY = rec[76] != 0;
+    d.CollXvalido = rec[75] != 0;
+    d.CollYvalido = rec[76] != 0;
 
     // Actions of the node per family.
     TInputReazioniNodo in;
