@@ -260,8 +260,8 @@ TEST(FondazioniTA, CapoUnPaloTensioniAmmissibili)
     const auto r = CalcoloPlinto(d);
     const auto& c = r.capoUnPalo;
     ASSERT_TRUE(c.eseguita) << r.messaggio;
-    EXPECT_DOUBLE_EQ(c.lato, 100);
-    EXPECT_NEAR(c.A, 4.021239, 1e-6);
+    EXPECT_DOUBLE_EQ(c.Lato, 100);
+    EXPECT_NEAR(c.AfPlinto1, 4.021239, 1e-6);
     EXPECT_NEAR(c.sigmaC, 9.880801, 1e-5);
     EXPECT_NEAR(std::fabs(c.sigmaS), 148.212012, 1e-3);
     EXPECT_NEAR(c.cs, 85 / 9.880801, 1e-4);

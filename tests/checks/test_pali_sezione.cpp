@@ -344,12 +344,12 @@ TEST(PaliSezione, CapoSuUnPalo)
     auto r = CalcoloPlinto(d);
     const auto& c = r.capoUnPalo;
     ASSERT_TRUE(c.eseguita);
-    EXPECT_DOUBLE_EQ(c.lato, 100);
+    EXPECT_DOUBLE_EQ(c.Lato, 100);
     // The cap's own weight (100 × 100 × 100 cm) on the pile.
-    EXPECT_NEAR(c.N, 200000 + 2500, 1e-6);
+    EXPECT_NEAR(c.Nmax1, 200000 + 2500, 1e-6);
     EXPECT_NEAR(std::fabs(c.M), 3.0e6, 1e-3);
     EXPECT_GE(c.cs, 1.0);
-    EXPECT_GE(AreaBarre(c.nBarre, c.fi), c.A - 0.005);
+    EXPECT_GE(AreaBarre(c.NPlinto1, c.DiamPlinto1), c.AfPlinto1 - 0.005);
     EXPECT_EQ(r.CodeErrorFlessione, 0) << r.messaggio;
     EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
 
@@ -383,9 +383,9 @@ TEST(PaliSezione, CapoSuUnPaloAsseBarre)
         const auto r = CalcoloPlinto(d);
         const auto& c = r.capoUnPalo;
         ASSERT_TRUE(c.eseguita);
-        EXPECT_NEAR(c.A, k.A, 1e-4);
-        EXPECT_EQ(c.nBarre, k.n);
-        EXPECT_EQ(c.fi, k.fi);
+        EXPECT_NEAR(c.AfPlinto1, k.A, 1e-4);
+        EXPECT_EQ(c.NPlinto1, k.n);
+        EXPECT_EQ(c.DiamPlinto1, k.fi);
         EXPECT_GE(c.cs, 1.0);
     }
 }
@@ -408,8 +408,8 @@ TEST(PaliSezione, CedimentoPaloPiuCaricato)
     d.pali.anniCedimenti = 0;
     r.pali.verticale.lungo.CapacitaPortanteLaterale = 30000;
     CedimentiPaloPlinto(d, r);
-    ASSERT_TRUE(r.pali.cedimentiEseguiti);
-    const auto& c = r.pali.cedimenti;
+    ASSERT_TRUE(r.pali.Verifcedim);
+    const auto& c = r.pali.CedPalo;
     EXPECT_NEAR(c.Accorciamento[0], 0.051441, 1e-5);
     EXPECT_NEAR(c.Winkler[0], 3.402582, 3e-4);
     EXPECT_GT(c.Strati[0], 0);
@@ -418,8 +418,8 @@ TEST(PaliSezione, CedimentoPaloPiuCaricato)
     // Without a subgrade modulus, no spring term (it was an infinite one).
     d.pali.Kwv = 0;
     CedimentiPaloPlinto(d, r);
-    EXPECT_EQ(r.pali.cedimenti.Winkler[0], 0);
-    EXPECT_TRUE(std::isfinite(r.pali.cedimenti.Totale[0]));
+    EXPECT_EQ(r.pali.CedPalo.Winkler[0], 0);
+    EXPECT_TRUE(std::isfinite(r.pali.CedPalo.Totale[0]));
 }
 
 // A 200 × 300 footing 100 cm deep on sand (180 cm, E 100) over clay (Eedo

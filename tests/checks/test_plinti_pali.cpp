@@ -588,11 +588,11 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
         const auto conCedimenti = CalcolaPlintoModello(rec, r);
         varie = prima;
         const auto& p = conCedimenti.Ris.pali;
-        ASSERT_TRUE(p.cedimentiEseguiti);
-        EXPECT_GT(p.cedimenti.Accorciamento[0], 0);
-        EXPECT_GT(p.cedimenti.Strati[0], 0);
-        EXPECT_TRUE(std::isfinite(p.cedimenti.Totale[0]));
-        EXPECT_FALSE(run.Ris.pali.cedimentiEseguiti);
+        ASSERT_TRUE(p.Verifcedim);
+        EXPECT_GT(p.CedPalo.Accorciamento[0], 0);
+        EXPECT_GT(p.CedPalo.Strati[0], 0);
+        EXPECT_TRUE(std::isfinite(p.CedPalo.Totale[0]));
+        EXPECT_FALSE(run.Ris.pali.Verifcedim);
     }
 
     // The column 150 cm off the centre: its force falls beyond the piles,
@@ -1125,9 +1125,9 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
     EXPECT_NEAR(s.VsdXSLD[0], 48000, 1e-6 * 48000);
     EXPECT_NEAR(s.VsdYSLD[0], 0, 1e-9);
     EXPECT_NEAR(s.Tau_VrdSLD[0], 47205.8444, 0.01);
-    EXPECT_NEAR(s.CstaglioSLD[0], 0.983455, 1e-5);
+    EXPECT_NEAR(s.CsTaglioSLDm[0], 0.983455, 1e-5);
     EXPECT_DOUBLE_EQ(s.VettCotanTeta_Sld[0], 2.5);
-    EXPECT_FALSE(s.EsitoTagliosld);
+    EXPECT_FALSE(s.EsitoTaglioSld);
     EXPECT_EQ(s.CodeErrorTaglio_SLD, 144);
 
     std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
@@ -1149,7 +1149,7 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.sld.taglioEseguito);
     EXPECT_NEAR(r.pali.sld.VsdXSLD[0], 500, 1e-6 * 500);
-    EXPECT_TRUE(r.pali.sld.EsitoTagliosld);
+    EXPECT_TRUE(r.pali.sld.EsitoTaglioSld);
     EXPECT_EQ(r.pali.sld.CodeErrorTaglio_SLD, 0);
 }
 

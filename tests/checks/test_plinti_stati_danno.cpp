@@ -84,7 +84,7 @@ TEST(PlintiStatiDanno, SforzoDeiCollegamentiSismici)
     // Soil B on T1, C on T2, D on T4; ag = 0.25 g.
     const Caso casi[] = {{2, 1, 1.2, 0.3, 5400.0}, {3, 2, 1.35, 0.405, 9720.0}, {4, 4, 1.5, 0.525, 18900.0}};
     TDatiCalcoloPlinto d = PlintoDanno(25);
-    d.collX = true;
+    d.CollXvalido = true;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.suolo);
         const TSforzoCollegamentoPlinto t = SforzoCollegamentoPlinto(d, c.suolo, c.topografia, 0.25, c.Ss);
@@ -95,7 +95,7 @@ TEST(PlintiStatiDanno, SforzoDeiCollegamentiSismici)
     }
     // Not tied, or not seismic: no force.
     EXPECT_FALSE(SforzoCollegamentoPlinto(d, 2, 1, 0, 1.2).eseguito);
-    d.collX = false;
+    d.CollXvalido = false;
     EXPECT_FALSE(SforzoCollegamentoPlinto(d, 2, 1, 0.25, 1.2).eseguito);
 }
 
@@ -103,7 +103,7 @@ TEST(PlintiStatiDanno, RecordECodiciDelBlocco)
 {
     TCalcoloPlintoRun run;
     run.Dati = PlintoDanno(45);
-    run.Dati.collY = true;
+    run.Dati.CollYvalido = true;
     run.Ris = CalcoloPlinto(run.Dati);
     ASSERT_TRUE(run.Ris.completato);
     run.Schiacciamento = SchiacciamentoPlintoDiretto(run.Ris, 3.0);

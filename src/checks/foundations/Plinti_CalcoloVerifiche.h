@@ -440,7 +440,7 @@ struct TDatiPaliPlinto {
     bool armaturaUniforme = true;
     // Settlements of the pile, when asked: the soil column, the years of
     // creep and the vertical subgrade modulus (daN/cm³; 0 none).
-    bool cedimenti = false;
+    bool VerifCedim = false;
     TarrayColStra colonna;
     double anniCedimenti = 0, Kwv = 0;
     // Micropiles instead of bored or driven piles.
@@ -522,8 +522,8 @@ struct TRisPaliPlinto {
     uint8_t CodeErrorCaricocritico = 0;   // 41 buckling
     std::array<uint8_t, 3> CodeErrorSle{};  // 43, 44, 45 service stresses of the shaft
     TRisSezionePaloPlinto sezione;
-    bool cedimentiEseguiti = false;
-    TCedimentiPalificata cedimenti;       // the most loaded pile of each service family
+    bool Verifcedim = false;              // the settlements were worked out
+    TCedimentiPalificata CedPalo;         // the most loaded pile of each service family
     TVerNAssPalo VerNsd;
     TAzioniPaliFamiglia slu, a2;
     bool PaloTeso = false;
@@ -567,9 +567,9 @@ struct TRisPaliPlinto {
         // the resistance with the spiral laid and the damage-limit
         // strengths, cot θ and the factor; code 144 when a section fails.
         bool taglioEseguito = false;
-        std::vector<double> VsdXSLD, VsdYSLD, Tau_VrdSLD, VettCotanTeta_Sld, CstaglioSLD;
+        std::vector<double> VsdXSLD, VsdYSLD, Tau_VrdSLD, VettCotanTeta_Sld, CsTaglioSLDm;
         double csTaglioMin = 100;
-        bool EsitoTagliosld = true;
+        bool EsitoTaglioSld = true;
         uint8_t CodeErrorTaglio_SLD = 0;
     } sld;
     std::string messaggio;
@@ -579,7 +579,7 @@ struct TDatiCalcoloPlinto {
     TDatiGeometriaPlinto geometria;
     double pilastroX = 0, pilastroY = 0;     // column sides in the plinth axes, cm
     double eccX = 0, eccY = 0;               // column eccentricity, cm
-    bool collX = false, collY = false;       // tie beams in X, Y
+    bool CollXvalido = false, CollYvalido = false;  // tie beams in X, Y
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
     vantor::TNormativa normativa = vantor::TNormativa::DM2018;
     int metodo = 0;
@@ -685,10 +685,12 @@ struct TArmaturaCapoPali {
 // bars, the ultimate check of the bars laid.
 struct TCapoUnPalo {
     bool eseguita = false;
-    double lato = 0;                 // side of the section, cm
-    double A = 0, Amin = 0;          // steel of one face: designed, least (cm²)
-    int nBarre = 0, fi = 0;          // bars of one face
-    double N = 0, M = 0;             // governing pile load (daN) and head moment (daN·cm)
+    double Lato = 0;                 // side of the section, cm
+    double AfPlinto1 = 0, Amin = 0;  // steel of one face: designed, least (cm²)
+    int NPlinto1 = 0, DiamPlinto1 = 0;  // bars of one face: count, diameter (mm)
+    // Governing pile load (daN) and head moment (daN·cm: the record's
+    // Momsoll; the calculation's own daN·m figure is not kept).
+    double Nmax1 = 0, M = 0;
     double NRd = 0, MRd = 0, cs = 1e10;
     double sigmaC = 0, sigmaS = 0;   // allowable stresses: the governing combination's stresses
 };

@@ -73,7 +73,7 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
     const bool sle = f == FamSleR || f == FamSleF || f == FamSleQp;
     for (int i = 1; i <= n; ++i) {
         const TAzioneColonna a =
-            AzioneColonnaSuPlinto(azioni[static_cast<std::size_t>(i - 1)], d.eccX, d.eccY, d.collX, d.collY);
+            AzioneColonnaSuPlinto(azioni[static_cast<std::size_t>(i - 1)], d.eccX, d.eccY, d.CollXvalido, d.CollYvalido);
         const TRisultanteBase b = RisultanteAzioniBasePlinto(a, g.xG, g.yG, g.W, d.geometria.H);
         fam.base[static_cast<std::size_t>(i)] = b;
         auto& pali = fam.caricoPali[static_cast<std::size_t>(i)];
@@ -398,8 +398,8 @@ std::array<int, 2> DiametriStratiPlinto(const TDatiCalcoloPlinto& d, const TRisu
             f[1] = r.armaturaY.fi;
     } else if (r.armaturaCapo.eseguita && r.armaturaCapo.fi > 0) {
         f[0] = r.armaturaCapo.fi;
-    } else if (r.capoUnPalo.eseguita && r.capoUnPalo.fi > 0) {
-        f[0] = r.capoUnPalo.fi;
+    } else if (r.capoUnPalo.eseguita && r.capoUnPalo.DiamPlinto1 > 0) {
+        f[0] = r.capoUnPalo.DiamPlinto1;
     }
     return f;
 }

@@ -836,7 +836,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     s.taglioEseguito = true;
     s.Tau_VrdSLD.assign(nSez, 0.0);
     s.VettCotanTeta_Sld.assign(nSez, 0.0);
-    s.CstaglioSLD.assign(nSez, 100.0);
+    s.CsTaglioSLDm.assign(nSez, 100.0);
     // Shear is brittle: the strengths of the ultimate shear check.
     const double fcdT = fcdFragile;
     const double fydT = d.fydFragile > 0 ? d.fydFragile : d.fyd;
@@ -847,11 +847,11 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
         const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
         s.Tau_VrdSLD[k] = t.VRd;
         s.VettCotanTeta_Sld[k] = t.cotTeta;
-        s.CstaglioSLD[k] = t.cs;
+        s.CsTaglioSLDm[k] = t.cs;
         s.csTaglioMin = std::min(s.csTaglioMin, t.cs);
     }
-    s.EsitoTagliosld = s.csTaglioMin >= 1;
-    if (!s.EsitoTagliosld)
+    s.EsitoTaglioSld = s.csTaglioMin >= 1;
+    if (!s.EsitoTaglioSld)
         segnala(s.CodeErrorTaglio_SLD, 144);
 }
 
@@ -1363,7 +1363,7 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     const int lato = static_cast<int>(std::lround(2 * (Rp + R)));
     if (lato <= 0 || !(d.fcd > 0) || !(d.fyd > 0))
         return;
-    c.lato = lato;
+    c.Lato = lato;
     // The bars' axis inside the face: the cover to their surface and half
     // the bar (the one laid, else the one assumed), as the section below
     // lays them.
@@ -1388,10 +1388,10 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             comb.push_back({N, 100 * M});
             const auto p = ProgettoPressoflessioneRettangolareSLU(lato, lato, 1, d.fcd, d.fyd, N, M, asse);
             const double A = std::max(p.As, p.Amin);
-            if (A > c.A) {
-                c.A = A;
+            if (A > c.AfPlinto1) {
+                c.AfPlinto1 = A;
                 c.Amin = p.Amin;
-                c.N = N;
+                c.Nmax1 = N;
                 c.M = 100 * M;
             }
         }
@@ -1412,23 +1412,23 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // The steel tried never passes 4 % of the section over the two faces
     // (NTC 2018 §4.1.6.1.2, EN 1992-1-1 9.5.2(3)): a design beyond it is
     // checked at the ceiling, which then does not carry it.
-    c.A = std::min(c.A, 0.02 * Ac);
+    c.AfPlinto1 = std::min(c.AfPlinto1, 0.02 * Ac);
     std::vector<TCaricoSezionePlinto> carichi;
     for (const auto& k : comb)
         carichi.push_back({k.N, k.M});
     for (int giro = 0; giro < 2000; ++giro) {
         int n = 2;
-        double A = c.A + 0.005;  // the bar choice takes off its half-hundredth
-        c.fi = DimensionaBarrePerArea(n, A, d.diamMaxArm, d.diamMinArm);
-        c.nBarre = n;
-        if (c.fi <= 0)
+        double A = c.AfPlinto1 + 0.005;  // the bar choice takes off its half-hundredth
+        c.DiamPlinto1 = DimensionaBarrePerArea(n, A, d.diamMaxArm, d.diamMinArm);
+        c.NPlinto1 = n;
+        if (c.DiamPlinto1 <= 0)
             return;
         // n bars on each of two opposite faces (two of them the corners),
         // their centres cover + φ/2 in, against every combination.
         TDatiSezionePlinto ds;
         ds.B = ds.H = static_cast<float>(lato);
         ds.Copriferro = static_cast<float>(d.cop);
-        ds.DiamSpigoli = ds.DiamBarre = static_cast<uint8_t>(c.fi);
+        ds.DiamSpigoli = ds.DiamBarre = static_cast<uint8_t>(c.DiamPlinto1);
         ds.nSup = ds.nInf = std::max(0, n - 2);
         ds.Mat = m;
         ds.Elastico = d.progCampoElastico;
@@ -1437,12 +1437,12 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         c.cs = es.Cs;
         c.NRd = es.NRd;
         c.MRd = std::fabs(es.MRd);
-        if (c.cs >= 1 || 2 * (c.A + 0.5) > 0.04 * Ac)
+        if (c.cs >= 1 || 2 * (c.AfPlinto1 + 0.5) > 0.04 * Ac)
             break;
-        c.A += 0.5;
+        c.AfPlinto1 += 0.5;
     }
-    const double Aeff = AreaBarre(c.nBarre, c.fi);
-    if (static_cast<double>(lato) < 2.0 * c.nBarre * c.fi / 10 || 2 * Aeff > 0.06 * Ac)
+    const double Aeff = AreaBarre(c.NPlinto1, c.DiamPlinto1);
+    if (static_cast<double>(lato) < 2.0 * c.NPlinto1 * c.DiamPlinto1 / 10 || 2 * Aeff > 0.06 * Ac)
         PlintoFallitoCapo(r, 53);
     if (!(c.cs >= 1) && d.geometria.tipo != 13) {
         r.CodeErrorFlessione = 145;
@@ -1615,7 +1615,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     if (dp.micropali) {
         MicropaliPlinto(d, palo, r, n, testaBloccata);
         LateralePaliPlinto(d, r, testaBloccata);
-        if (dp.cedimenti)
+        if (dp.VerifCedim)
             CedimentiPaloPlinto(d, r);
         return;
     }
@@ -1672,7 +1672,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
         VerificaSldPaloPlinto(d, r, n, testaBloccata);
     }
-    if (dp.cedimenti)
+    if (dp.VerifCedim)
         CedimentiPaloPlinto(d, r);
 }
 
@@ -1719,8 +1719,8 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
     const double D = dp.palo.D, L = dp.palo.LunghPalo;
-    p.cedimentiEseguiti = false;
-    p.cedimenti = TCedimentiPalificata{};
+    p.Verifcedim = false;
+    p.CedPalo = TCedimentiPalificata{};
     if (!(D > 0) || !(L > 0) || !(dp.Ecls > 0))
         return;
     const int n = NumeroPaliTipoPlinto(d.geometria.tipo);
@@ -1741,9 +1741,9 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         equivalenti[k] = std::max(carichi[k] - Qs / 3, 0.0);
     }
     const double t = dp.anniCedimenti >= 0.1 ? dp.anniCedimenti : 0.1;
-    CalcolaCedimentiPalificata(dp.colonna, p.cedimenti, carichi, equivalenti, D, L, dp.Ecls,
+    CalcolaCedimentiPalificata(dp.colonna, p.CedPalo, carichi, equivalenti, D, L, dp.Ecls,
                                dp.Kwv > 0 ? dp.Kwv : 0.0, t);
-    p.cedimentiEseguiti = true;
+    p.Verifcedim = true;
 }
 
 } // namespace checks

@@ -50,7 +50,7 @@ TSforzoCollegamentoPlinto SforzoCollegamentoPlinto(const TDatiCalcoloPlinto& d, 
                                                    int categoriaTopografica, double ag, double Ss)
 {
     TSforzoCollegamentoPlinto t;
-    if (!(d.collX || d.collY) || !(ag > 0))
+    if (!(d.CollXvalido || d.CollYvalido) || !(ag > 0))
         return t;
     for (const TAzioneColonna& a : d.famiglie[FamSluA1])
         if (std::isfinite(a.N))
@@ -83,7 +83,7 @@ void ScriviStatiDannoPlinto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     ScriviInteroSd(R, O::Rbk, d.Rck);
     ScriviSingleSd(R, O::Hfond, d.geometria.Hc);
     ScriviSingleSd(R, O::Mod_El_Acciaio, d.Es);
-    R[O::VerifCedim] = run.CedimentiEseguiti || d.pali.cedimenti ? 1 : 0;
+    R[O::VerifCedim] = run.CedimentiEseguiti || d.pali.VerifCedim ? 1 : 0;
 
     // Allowable stresses (D.M. 14/02/1992, D.M. 09/01/1996): the allowed
     // stresses the body was designed with and, for a direct footing, the

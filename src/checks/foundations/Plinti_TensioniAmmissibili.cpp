@@ -65,7 +65,7 @@ void VerificaCapoUnPaloTA(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     const int lato = static_cast<int>(std::lround(2 * (d.geometria.Rp + d.geometria.R)));
     if (lato <= 2 * d.cop || !(d.sigmaAmmCls > 0) || !(d.sigmaAmmFe > 0))
         return;
-    c.lato = lato;
+    c.Lato = lato;
     struct TComb {
         double N, M;  // daN, daN·m
     };
@@ -108,19 +108,19 @@ void VerificaCapoUnPaloTA(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         const TStatoCapoTA s = StatoCapoUnPaloTA(d, lato, k.N, k.M, As);
         if (s.cs < c.cs) {
             c.cs = s.cs;
-            c.N = k.N;
+            c.Nmax1 = k.N;
             c.M = 100 * k.M;
             c.sigmaC = s.sigmaC;
             c.sigmaS = s.sigmaS;
         }
     }
-    c.A = A;
+    c.AfPlinto1 = A;
     int n = 2;
     double Ab = A + 0.005;
-    c.fi = DimensionaBarrePerArea(n, Ab, d.diamMaxArm, d.diamMinArm);
-    c.nBarre = n;
-    const double Aeff = c.fi > 0 ? AreaBarre(c.nBarre, c.fi) : 0.0;
-    if (c.fi <= 0 || lato < 2.0 * c.nBarre * c.fi / 10 || 2 * Aeff > 0.06 * Ac) {
+    c.DiamPlinto1 = DimensionaBarrePerArea(n, Ab, d.diamMaxArm, d.diamMinArm);
+    c.NPlinto1 = n;
+    const double Aeff = c.DiamPlinto1 > 0 ? AreaBarre(c.NPlinto1, c.DiamPlinto1) : 0.0;
+    if (c.DiamPlinto1 <= 0 || lato < 2.0 * c.NPlinto1 * c.DiamPlinto1 / 10 || 2 * Aeff > 0.06 * Ac) {
         if (r.CodeErrorSlu == 0)
             r.CodeErrorSlu = 53;
         if (r.messaggio.empty())

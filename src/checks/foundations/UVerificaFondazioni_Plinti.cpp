@@ -563,8 +563,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.pilastroY = PlintoCampo<float>(rec, 55);
     d.eccX = PlintoCampo<float>(rec, 35);
     d.eccY = PlintoCampo<float>(rec, 39);
-    d.collX = rec[75] != 0;
-    d.collY = rec[76] != 0;
+    d.CollXvalido = rec[75] != 0;
+    d.CollYvalido = rec[76] != 0;
 
     // Actions of the node per family.
     TInputReazioniNodo in;
@@ -729,7 +729,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             DatiResinaPlintoModello(tipo, d);
         const auto& v = checkdata::PreferenzeVerifiche().Varie;
         if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
-            d.pali.cedimenti = true;
+            d.pali.VerifCedim = true;
             CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
             d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
             d.pali.anniCedimenti = v.AnniCedimenti;
@@ -1064,7 +1064,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
                 fl(P::VsdX_Sld + 4 * k, s.VsdXSLD[k]);
                 fl(P::VsdY_Sld + 4 * k, s.VsdYSLD[k]);
                 fl(P::Tau_Vrd_Sld + 4 * k, s.Tau_VrdSLD[k]);
-                fl(P::CsTaglio_Sld + 4 * k, s.CstaglioSLD[k]);
+                fl(P::CsTaglio_Sld + 4 * k, s.CsTaglioSLDm[k]);
             }
             R[P::CodeErrorTaglio_SLD] = s.CodeErrorTaglio_SLD;
         }

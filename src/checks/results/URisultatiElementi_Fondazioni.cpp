@@ -1204,12 +1204,12 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
         ScriviAzioniLungoPalo(blocco, p.sezione);
     }
     // Settlements of the pile: spring term, layered, total, shortening.
-    if (p.cedimentiEseguiti)
+    if (p.Verifcedim)
         for (std::size_t k = 0; k < 3; ++k) {
-            fl(RisPlOff::CedPli + 4 * k, p.cedimenti.Winkler[k]);
-            fl(RisPlOff::CedPli + 12 + 4 * k, p.cedimenti.Strati[k]);
-            fl(RisPlOff::CedPli + 24 + 4 * k, p.cedimenti.Totale[k]);
-            fl(RisPlOff::CedPli + 36 + 4 * k, p.cedimenti.Accorciamento[k]);
+            fl(RisPlOff::CedPli + 4 * k, p.CedPalo.Winkler[k]);
+            fl(RisPlOff::CedPli + 12 + 4 * k, p.CedPalo.Strati[k]);
+            fl(RisPlOff::CedPli + 24 + 4 * k, p.CedPalo.Totale[k]);
+            fl(RisPlOff::CedPli + 36 + 4 * k, p.CedPalo.Accorciamento[k]);
         }
     // The service stress limits of the cap and of the pile (NTC 2018
     // §4.1.2.2.5), for the sets checked.
@@ -1222,12 +1222,12 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     // A cap on one pile: its column section.
     const auto& u = ris.capoUnPalo;
     if (u.eseguita) {
-        in(RisPlOff::Base1, u.lato);
-        in(RisPlOff::Alt1, u.lato);
-        fl(RisPlOff::AfPlinto1, u.A);
-        in(RisPlOff::DiamPlinto1, u.fi);
-        in(RisPlOff::NPlinto1, u.nBarre);
-        fl(RisPlOff::Nsoll, u.N);
+        in(RisPlOff::Base1, u.Lato);
+        in(RisPlOff::Alt1, u.Lato);
+        fl(RisPlOff::AfPlinto1, u.AfPlinto1);
+        in(RisPlOff::DiamPlinto1, u.DiamPlinto1);
+        in(RisPlOff::NPlinto1, u.NPlinto1);
+        fl(RisPlOff::Nsoll, u.Nmax1);
         fl(RisPlOff::Momsoll, u.M);
         fl(RisPlOff::N_Res, u.NRd);
         fl(RisPlOff::Mom_res, u.MRd);
