@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 
 #include "../femprep/ModelloProva.h"
@@ -20,6 +21,7 @@
 #include "calcrun/pushover/UPushoverNodi.h"
 #include "calcrun/pushover/UPushoverPareti.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/vantor/Errori.h"
 
 using namespace calcrun;
@@ -587,10 +589,13 @@ TEST(PushoverPareti, NodiTravePilastro)
 // the calculation road to its pushover model. The small model carries no
 // storey mass of its own, so the road's static seismic forces are nil: the
 // test puts the storey's mass and a unit force on the wall's head.
-TModelloPushover ModelloParetePerStrada()
+TModelloPushover ModelloParetePerStrada(const std::function<void(nubrel::TInputMovra&)>& prima = {},
+                                        TFontePushover* fonteUsata = nullptr)
 {
     femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
     t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+    if (prima)
+        prima(t.m);
     for (int f = 1; f <= 2; ++f)
         t.Incastra(f);
     corlin::TDatiCalcoloSEF lin;
@@ -602,6 +607,8 @@ TModelloPushover ModelloParetePerStrada()
     const auto fonte = FontePushoverDaModello(t.m, c.SefInputLinMesh, &c.OldPiastre, &c.DTamp);
     auto m = ModelloPushoverDaSefInput(c.SefInputLinMesh, fonte);
     CaricoSismicoInTesta(m);
+    if (fonteUsata)
+        *fonteUsata = fonte;
     return m;
 }
 
@@ -876,4 +883,110 @@ TEST(PushoverPareti, PassoNonConvergenteNonEntraNellaCurva)
         motivo |= v.Testo.find("non convergente al passo 1") != std::string::npos;
     EXPECT_TRUE(motivo);
     EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
+}
+
+// An existing wall under an assessment, 500 × 30 with the bars found on site
+// 12/20 vertical and 8/20 horizontal on both faces, in an existing steel of
+// the tests' mean over FC (4400/1.2): the fibre wall stands on those bars,
+// laid as the wall check lays them, in their steel
+// (pushover_pareti_ferri_rilevati.py). A wall without found bars takes the
+// code's least bars as the check designs it, and says so; a record the check
+// refuses stops the run.
+void ParetePerValutazione(nubrel::TInputMovra& m, const nubrel::TFerriMuro* ferri)
+{
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[5] = 3;
+    m.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+    m.EditorMateriali.AcciaioArm(2) = vantor2::AcciaioB450C();
+    m.EditorMateriali.AcciaioArm(2).fyk = static_cast<float>(4400 / 1.2);
+    m.EditorMateriali.AcciaioArm(2).GammaS = 1;
+    if (ferri)
+        m.Muri.setFerri(1, 1, *ferri, true);
+}
+
+nubrel::TFerriMuro FerriRilevati1220()
+{
+    nubrel::TFerriMuro f;
+    f.NumMateriale = 2;
+    f.Zone[nubrel::TFerriMuro::ZonaCentrale] = {8, 12, 20, 20};
+    return f;
+}
+
+TEST(PushoverPareti, PareteEsistenteSuiFerriRilevati)
+{
+    const auto ferri = FerriRilevati1220();
+    TFontePushover fonte;
+    auto m = ModelloParetePerStrada([&](nubrel::TInputMovra& x) { ParetePerValutazione(x, &ferri); }, &fonte);
+    ASSERT_TRUE(fonte.Esistente);
+    auto* a = MuroDelModello(m);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Tipo, 1);
+    EXPECT_TRUE(a->Muro.Armato && a->Muro.FerriRilevati);
+    EXPECT_FALSE(a->Muro.ArmaturaMinima || a->Muro.SenzaFerriRilevati);
+    EXPECT_EQ(a->Muro.Acciaio, 2);
+    EXPECT_DOUBLE_EQ(a->Muro.DiamStaffe, 8);
+    EXPECT_DOUBLE_EQ(a->Muro.PassoStaffe, 20);
+    EXPECT_NEAR(m.Acciai[2].fy, 3666.6667, 1e-3);
+    // 25 rows at 4.4 ... 495.6 cm, two bars each.
+    const auto sez = SezioneMuro(a->Muro, a->Elastica.A);
+    ASSERT_EQ(sez.Barre.size(), 50u);
+    double as = 0, yMax = 0;
+    for (const auto& b : sez.Barre)
+        as += b.Area, yMax = std::max(yMax, b.y);
+    EXPECT_NEAR(as, 56.5487, 1e-3);
+    EXPECT_NEAR(yMax, 245.6, 1e-4); // the check keeps positions in single precision
+    // The fibre section's first yield in the wall's plane at N = 0.
+    quarnet::TSezioneNew q;
+    q.Poligoni.push_back({quarnet::PoligonoPieno,
+                          {{-sez.H / 2, -sez.B / 2}, {sez.H / 2, -sez.B / 2}, {sez.H / 2, sez.B / 2}, {-sez.H / 2, sez.B / 2}}});
+    for (const auto& b : sez.Barre)
+        q.Ferri.push_back({float(b.z), float(b.y), uint8_t(b.Diametro), float(b.Diametro)});
+    quarnet::TMaterialiSLU mat;
+    mat.fcd = m.Calcestruzzi[1].fcd;
+    mat.fyd = m.Acciai[2].fy;
+    mat.Es = m.Acciai[2].Es;
+    EXPECT_NEAR(mat.fcd, 141.6667, 1e-3);
+    EXPECT_DOUBLE_EQ(mat.Es, 2.1e6);
+    quarnet::TRisultatoFlessione r;
+    quarnet::VS_FCR_PrimoSnervamento(0, -1, 0.0035, mat, q, r);
+    EXPECT_EQ(r.Esito, quarnet::EsitoSezioneOk);
+    EXPECT_NEAR(std::abs(r.MRd), 28663669, 30);
+    EXPECT_NEAR(r.x, 96.1518, 1e-3);
+}
+
+TEST(PushoverPareti, PareteEsistenteSenzaFerriRilevatiORifiutati)
+{
+    TFontePushover fonte;
+    auto m = ModelloParetePerStrada([](nubrel::TInputMovra& x) { ParetePerValutazione(x, nullptr); }, &fonte);
+    auto* a = MuroDelModello(m);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->Muro.SenzaFerriRilevati && a->Muro.ArmaturaMinima);
+    {
+        bool terminato = false;
+        TListaMsgErr msg;
+        TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+        d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+        bool avviso = false;
+        for (const auto& v : msg.Voci())
+            avviso |= v.Testo.find("parete esistente senza ferri rilevati") != std::string::npos;
+        EXPECT_TRUE(avviso);
+    }
+    // Vertical bars 12 mm at 1 cm overlap: the check refuses them, so does the run.
+    auto ferri = FerriRilevati1220();
+    ferri.Zone[nubrel::TFerriMuro::ZonaCentrale].PassoVert = 1;
+    auto r = ModelloParetePerStrada([&](nubrel::TInputMovra& x) { ParetePerValutazione(x, &ferri); });
+    a = MuroDelModello(r);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Muro.CodiceFerriRilevati, 54);
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(r, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(msg.PresenzaErrori());
+    bool errore = false;
+    for (const auto& v : msg.Voci())
+        errore |= v.Testo == "Parete 1 del piano 1: i ferri rilevati non si possono disporre nella parete (codice "
+                             "54): correggere i ferri rilevati della parete";
+    EXPECT_TRUE(errore);
+    EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
 }

@@ -476,11 +476,24 @@ void TPushover::ModelloFibre()
         auto& a = m_.Aste[i];
         if (a.Ruolo == TRuoloAstaPushover::Muro && a.Tipo != 3) {
             a.Materiale = 0;
+            const std::string parete =
+                "Parete " + std::to_string(a.Muro.Numero) + " del piano " + std::to_string(a.Muro.Piano);
+            if (a.Muro.CodiceFerriRilevati != 0) {
+                // Found bars the wall's check cannot lay: pushing the wall on
+                // other bars would assess a structure that is not there.
+                msg_.Aggiungi(parete + ": i ferri rilevati non si possono disporre nella parete (codice " +
+                                  std::to_string(a.Muro.CodiceFerriRilevati) +
+                                  "): correggere i ferri rilevati della parete",
+                              LivelloErrore);
+                throw FeCalcolo_Nl_Exception();
+            }
             if (a.Muro.ArmaturaMinima && muriMinimi.insert({a.Muro.Piano, a.Muro.Numero}).second)
-                msg_.Aggiungi("Parete " + std::to_string(a.Muro.Numero) + " del piano " +
-                                  std::to_string(a.Muro.Piano) +
-                                  ": il modello non contiene i ferri della parete, si assume l'armatura verticale "
-                                  "minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4)",
+                msg_.Aggiungi(parete +
+                                  (a.Muro.SenzaFerriRilevati
+                                       ? ": parete esistente senza ferri rilevati, si assume l'armatura verticale "
+                                         "minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4) come nelle verifiche"
+                                       : ": il modello non contiene i ferri della parete, si assume l'armatura "
+                                         "verticale minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4)"),
                               LivelloAvviso);
             try {
                 a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);

@@ -169,6 +169,9 @@ struct TMuroPushover {
     int Calcestruzzo = 1, Acciaio = 1;
     bool Armato = false; // the wall has a rebar set
     bool ArmaturaMinima = false; // its bars are the code's minimum, laid for want of the wall's own
+    bool FerriRilevati = false; // an existing wall on the bars found on site
+    bool SenzaFerriRilevati = false; // an existing wall under an assessment whose bars were not found
+    uint8_t CodiceFerriRilevati = 0; // the wall check's code refusing the found bars (0: none)
     double Copriferro = 3;
     std::vector<TBarraMuroPushover> Barre;
     double DiamDefault = 12; // mm, end bars of a strip with no bar at all

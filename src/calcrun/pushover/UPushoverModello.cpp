@@ -16,6 +16,7 @@
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -399,7 +400,8 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
     if (piastre) {
         const auto* m = &modello;
         const auto pl = *piastre;
-        f.Muro = [m, pl, acciaioMuri](int, const corlin::TSefAsta& s, TMuroPushover& muro) {
+        const bool esistente = f.Esistente;
+        f.Muro = [m, pl, acciaioMuri, esistente](int, const corlin::TSefAsta& s, TMuroPushover& muro) {
             const int g = -s.AstaModello;
             if (g < 1 || std::size_t(g) >= pl.size() || pl[std::size_t(g)].NumeroGlobale < 1)
                 return false;
@@ -418,10 +420,41 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             muro.Filo1 = w.Filo1;
             muro.Filo2 = w.Filo2;
             muro.Acciaio = acciaioMuri;
+            // The walls' cover, as the wall checks take it.
+            const double cop = m->DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[5];
+            muro.Copriferro = cop > 0 ? cop : 3.0;
+            const bool cls = m->EditorMateriali.Cls(muro.Calcestruzzo).fcd > 0;
+            // Under an assessment an existing wall stands on the bars found
+            // on site, laid as its check lays them, in their own steel (the
+            // steel's strength as the checks read it: AcciaioValutazione).
+            if (esistente) {
+                nubrel::TFerriMuro fr;
+                if (m->Muri.getFerri(num, piano, fr)) {
+                    const auto b = checks::BarreRilevatePareteCA(fr, muro.Lunghezza, muro.Spessore, muro.Copriferro);
+                    if (b.Codice != 0 || b.Barre.empty()) {
+                        // The check refuses such a wall: so does the run.
+                        muro.CodiceFerriRilevati = b.Codice != 0 ? b.Codice : checks::CodPareteCAFerriRilevati;
+                        return cls;
+                    }
+                    muro.Barre.reserve(b.Barre.size());
+                    for (const auto& x : b.Barre)
+                        muro.Barre.push_back({x.x, x.y, double(x.Fi)});
+                    muro.Armato = true;
+                    muro.FerriRilevati = true;
+                    if (b.FiOrizzontali > 0 && b.PassoOrizzontali > 0) {
+                        muro.DiamStaffe = b.FiOrizzontali;
+                        muro.PassoStaffe = b.PassoOrizzontali;
+                    }
+                    if (const int a = checks::AcciaioFerriMuroCA(*m, piano, num); a >= 1)
+                        muro.Acciaio = std::min(a, vantor2::NumMaterialiPerTipo);
+                    return cls;
+                }
+                muro.SenzaFerriRilevati = true;
+            }
             // The model keeps no positions for a wall's bars: the wall
             // stands in the fibre model with the code's least bars.
             ArmaturaMinimaMuro(muro);
-            return m->EditorMateriali.Cls(muro.Calcestruzzo).fcd > 0;
+            return cls;
         };
     }
     const auto* m = &modello;
