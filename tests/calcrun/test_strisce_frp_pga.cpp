@@ -18,8 +18,10 @@ namespace test_strisce_frp_pga {
 // The strain at which the strip debonds at the beam's start (end
 // debonding, the strip anchored along the span), on the example's concrete
 // (fc = fm/FC = 166.667 daN/cm²): the tests' mean under assessment, fck +
-// 8 where no mean is stored or in a design. The step took 0.91021 per
-// mille with the mean before (fcm = fc); the checks' domain 0.91813.
+// 8 where no mean is stored or in a design; the strip's carbon class is
+// impregnated in place (kG 0.037 mm: 0.91813 and 1.11955 per mille at the
+// preformed strips' 0.023 mm it was taken at for every system). The step
+// took 0.91021 per mille with the mean before (fcm = fc).
 TEST(StrisceFrpPGA, DelaminazioneComeLeVerifiche)
 {
     struct Caso {
@@ -28,9 +30,9 @@ TEST(StrisceFrpPGA, DelaminazioneComeLeVerifiche)
         double eps;
     };
     const Caso casi[] = {
-        {"media", true, true, 0.00091813},
-        {"senza media", false, true, 0.00111955},
-        {"progetto", true, false, 0.00111955},
+        {"media", true, true, 0.00116450},
+        {"senza media", false, true, 0.00141997},
+        {"progetto", true, false, 0.00141997},
     };
     nubrel::TInputMovra m;
     checkdata::TListaElem aste;

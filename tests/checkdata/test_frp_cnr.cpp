@@ -8,6 +8,7 @@
 
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
 
 using namespace checkdata;
 
@@ -39,6 +40,36 @@ TEST(FrpCnr, DelaminazioneDiEstremita)
     EXPECT_NEAR(f, 4693.5, 1.0);
     EXPECT_THROW(CalcolaResistenzaDelaminazioneFRP(3, f, e, 30, 0, 0, 1, 0.165, 100, Frp, Cls, 0),
                  vantor::ERangeError);
+}
+
+// End debonding takes its system's kG: a sheet impregnated in place (0.037
+// mm) against the preformed strip above (0.023 mm), on full and on 100 mm
+// of bond, and over FC 1.35; a material without kG takes the preformed one
+// (riferimenti/delaminazione_estremita_sistema.py).
+TEST(FrpCnr, DelaminazioneDiEstremitaPerSistema)
+{
+    TMaterialeFRP umido = Frp;
+    umido.KG = KGFrpImpregnatoInSitu;
+    float f = 0, e = 0;
+    CalcolaResistenzaDelaminazioneFRP(0, f, e, 30, 0, 0, 1, 0.165, 100, umido, Cls, 0);
+    EXPECT_NEAR(f, 7937.279, 0.01);
+    EXPECT_NEAR(LunghezzaOttimaleAncoraggioFRP(0.165, 100, 300, umido, Cls), 200.0, 1e-9);
+    CalcolaResistenzaDelaminazioneFRP(0, f, e, 30, 0, 10, 1, 0.165, 100, umido, Cls, 0);
+    EXPECT_NEAR(f, 5952.959, 0.01);
+    const TCalcestruzzoFRP esistente{28, 2.21, 1.35};
+    CalcolaResistenzaDelaminazioneFRP(0, f, e, 30, 0, 0, 1, 0.165, 100, umido, esistente, 0);
+    EXPECT_NEAR(f, 6831.322, 0.01);
+    float fp = 0;
+    CalcolaResistenzaDelaminazioneFRP(0, fp, e, 30, 0, 0, 1, 0.165, 100, Frp, Cls, 0);
+    CalcolaResistenzaDelaminazioneFRP(0, f, e, 30, 0, 0, 1, 0.165, 100, umido, Cls, 0);
+    EXPECT_NEAR(fp / f, 0.788430, 1e-6);
+    TMaterialeFRP senza = Frp;
+    senza.KG = 0;
+    CalcolaResistenzaDelaminazioneFRP(0, f, e, 30, 0, 0, 1, 0.165, 100, senza, Cls, 0);
+    EXPECT_FLOAT_EQ(f, fp);
+    EXPECT_DOUBLE_EQ(KGSistemaFrp(vantor2::SistemaFrpImpregnatoInSitu), 0.037);
+    EXPECT_DOUBLE_EQ(KGSistemaFrp(vantor2::SistemaFrpPreformato), 0.023);
+    EXPECT_DOUBLE_EQ(KGSistemaFrp(vantor2::SistemaFrpNonIndicato), 0.023);
 }
 
 TEST(FrpCnr, DelaminazioneIntermediaLimitataAllaRottura)

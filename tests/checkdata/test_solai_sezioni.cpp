@@ -331,8 +331,11 @@ TEST(SolaiSezioni, StrisciaEsistenteSezioniEdEsercizioAMano)
 }
 
 // The existing rib with 2 Ø10 over 500 cm fails (S 0.8266); a bonded FRP
-// strip 20 cm from each support face makes mid-span pass (S 1.0080), while
-// the end sections, where the strip does not anchor, keep the bare bars.
+// strip 20 cm from each support face lifts mid-span to S 0.99578, its
+// intermediate debonding by the bonded strips' rules (kq 1.25, kG,2 0.10
+// mm; the concrete from fck, the run having given none), 0.4 % short, while
+// the end sections, where the strip does not anchor, keep the bare bars
+// (riferimenti/solai_sezioni.py, "strip run").
 TEST(SolaiSezioni, StrisciaEsistenteRinforzataFrpAMano)
 {
     auto s = StrisciaEsistente(500, 200, false);
@@ -354,17 +357,17 @@ TEST(SolaiSezioni, StrisciaEsistenteRinforzataFrpAMano)
     const auto r = VerificaSolaiTraveContinua(c, s.v, &parz);
     const auto& w5 = parz[1][5];
     EXPECT_NEAR(w5.AfRinf, 0.0825, 1e-6);
-    EXPECT_NEAR(w5.Ffdd, 1633.7658 * 10.1972, 0.5);
-    EXPECT_NEAR(w5.Epsfdd, 7.10333, 1e-4);
-    EXPECT_NEAR(w5.resistenze.MRd, 155917.96, 155917.96 * 2e-4);
-    EXPECT_NEAR(w5.resistenze.Cs, 1.0080, 3e-4);
-    EXPECT_EQ(w5.codeErrorPressoTensoFle, 0);
+    EXPECT_NEAR(w5.Ffdd, 15730.886, 0.01);
+    EXPECT_NEAR(w5.Epsfdd, 6.707273, 1e-5);
+    EXPECT_NEAR(w5.resistenze.MRd, 154035.06, 154035.06 * 2e-4);
+    EXPECT_NEAR(w5.resistenze.Cs, 0.99578, 3e-4);
+    EXPECT_EQ(w5.codeErrorPressoTensoFle, 6);
     EXPECT_EQ(parz[1][1].AfRinf, 0.0f);
     EXPECT_EQ(parz[1][1].Ffdd, 0.0f);
     // The entry carries the strip at mid-span.
     const auto back = LeggiVoceVerSolaio(VoceVerSolaio(r[1], 2));
     EXPECT_NEAR(back.dati_Slu[1].AfRinf, 0.0825, 1e-6);
-    EXPECT_NEAR(back.dati_Slu[1].Epsfdd, 7.10333, 1e-4);
+    EXPECT_NEAR(back.dati_Slu[1].Epsfdd, 6.707273, 1e-5);
 }
 
 // A new floor designed for the ultimate moment alone (from Ø8) fails a

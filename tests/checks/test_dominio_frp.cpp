@@ -293,11 +293,12 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     ASSERT_FALSE(d.PuntiRinforzati.empty());
     // The strips add to the span's positive moment (bottom in tension) only.
     // riferimenti/dominio_frp_trave.py. At the support the strip debonds
-    // at its end at 0.918 per mille (the concrete's tests' mean and FC),
+    // at its end at 1.165 per mille (the concrete's tests' mean and FC, the
+    // carbon class impregnated in place),
     // before the bars yield: the bare section
     // still stands, 7491.74 daN m at N = 0 (without the outer of the two
     // the curve fell inside the bare one, to 5100 daN m).
-    EXPECT_NEAR(inizio.RinforzoFrp->EpsFd, 0.00091813, 1e-8);
+    EXPECT_NEAR(inizio.RinforzoFrp->EpsFd, 0.00116450, 1e-8);
     EXPECT_NEAR(MomentoANNulloDomFrp(d.PuntiRinforzati, 1), 7491.74, 0.003 * 7491.74);
     EXPECT_NEAR(MomentoANNulloDomFrp(d.Punti, 1), 7491.74, 0.003 * 7491.74);
     // In the middle the intermediate debonding strain is 1.914 per mille:

@@ -407,6 +407,61 @@ TEST(SolaiTipoModello, SolaioEsistenteConFrp)
     EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
 }
 
+// A bonded FRP of an existing floor debonds by the strips' rules of beams
+// (span 500 cm, rib 10 cm, strip 100 × 0.165 mm 10 cm from each support):
+// at mid-span, both ends of the strip beyond the optimal bond length,
+// intermediate debonding with kq 1.25 (distributed loads only), 1 under a
+// span's point load; a strip ending 12 cm past mid-span, the end debonding
+// over that bond length by the system of its FRP (impregnated in place kG
+// 0.037 mm, preformed 0.023 mm) (riferimenti/solaio_frp_delaminazione.py).
+TEST(SolaiTipoModello, SolaioEsistenteFrpDelaminazione)
+{
+    TPreferenzeSolai pref;
+    auto& m = ModelloTipiSolaio();
+    auto t = TipoBase(1, 50, 10);
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.nT = 1;
+    t.Ferri.dT = 10;
+    t.Rinforzo.Tipo = 20;
+    t.Rinforzo.NumMat = 1;
+    t.Rinforzo.Larghezza = 100;
+    t.Rinforzo.NumStrati = 1;
+    t.Rinforzo.Spessore = 0.165f;
+    t.Rinforzo.DistInizio = 10;
+    t.Rinforzo.DistFine = 10;
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        vantor2::TMaterFrp f;
+        ~TRipristina() { m.EditorMateriali.Frp(1) = f; }
+    } ripristina{m, m.EditorMateriali.Frp(1)};
+    struct TCaso {
+        uint8_t sistema;
+        float distFine, concentrato;
+        double ffdd, eps;
+    };
+    for (const auto& c : {TCaso{vantor2::SistemaFrpImpregnatoInSitu, 10, 0, 16231.92, 7.58004},
+                          TCaso{vantor2::SistemaFrpImpregnatoInSitu, 10, 500, 12985.54, 6.06403},
+                          TCaso{vantor2::SistemaFrpPreformato, 10, 0, 16231.92, 7.58004},
+                          TCaso{vantor2::SistemaFrpImpregnatoInSitu, 238, 0, 6634.987, 3.09843},
+                          TCaso{vantor2::SistemaFrpPreformato, 238, 0, 5231.222, 2.44290}}) {
+        SCOPED_TRACE(std::to_string(c.sistema) + " " + std::to_string(c.distFine) + " " +
+                     std::to_string(c.concentrato));
+        m.EditorMateriali.Frp(1).Sistema = c.sistema;
+        t.Rinforzo.DistFine = c.distFine;
+        TTipoSolaioProva p(m, t, true);
+        auto d = DatiStrisciaDaModello(m, Campata(), 1, 1, false);
+        EXPECT_DOUBLE_EQ(d.Verifica.MaterRinforzo.KG, checkdata::KGSistemaFrp(c.sistema));
+        d.Calcolo.Solaio.CaricoConcCampata[1] = d.Verifica.Solaio.CaricoConcCampata[1] = c.concentrato;
+        const auto r = checkdata::CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        const auto& s = r.Risultati[1].dati_Slu[1];
+        EXPECT_NEAR(s.Ffdd, c.ffdd, 0.01);
+        EXPECT_NEAR(s.Epsfdd, c.eps, 1e-5);
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[0].Ffdd, 0); // beyond the strip
+    }
+}
+
 // The check run hands each support's depth to the strip: the section height
 // of the beam the strip rests on. Prestressed joists penetrate only into a
 // support as deep as the floor (a flat beam): none into the example's deeper

@@ -83,14 +83,16 @@ TEST(TraviFrpModello, StrisciaSezionePerSezione)
     EXPECT_DOUBLE_EQ(in.Frp.Valori[3].Ef, 2.3e6); // daN/cm²
     // P 0, 10, 12, 20, 50, 100 per cent: the strip lies over 10..90; at its
     // very end it has no bond length and carries nothing, at 12% the bond
-    // (100 mm) is half the optimal length, from 20% on the full strength.
+    // (100 mm) is half the optimal length, with the end debonding of the
+    // carbon class's system (impregnated in place, kG 0.037 mm), from 20% on
+    // the full strength.
     struct Caso {
         float af;
         double ffdd, eps;
     };
     const Caso casi[] = {{0, 0, 0},
                          {0, 0, 0},
-                         {0.33f, 480.04, 0.00208714},
+                         {0.33f, 608.859, 0.00264721},
                          {0.33f, 1334.61, 0.0058027},
                          {0.33f, 1334.61, 0.0058027},
                          {0, 0, 0}};

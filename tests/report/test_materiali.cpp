@@ -375,15 +375,27 @@ TEST_F(Materiali, FibraDeiRinforziFrp)
     ASSERT_EQ(s.tabelle.size(), 3u);
     const auto& f = s.tabelle[2];
     ASSERT_EQ(f.size(), 2u);
-    ASSERT_EQ(f[0].size(), 15u);
-    EXPECT_EQ(f[0][4], "Ef [GPa]");
+    ASSERT_EQ(f[0].size(), 16u);
+    EXPECT_EQ(f[0][3], "Sistema");
+    EXPECT_EQ(f[0][5], "Ef [GPa]");
     EXPECT_EQ(f[1][0], "CFRP 350/1750C");
     EXPECT_EQ(f[1][1], "Carbonio (alto modulo)");
-    EXPECT_EQ(f[1][3], "Esterna");
-    EXPECT_EQ(f[1][6], "1750.00");
-    EXPECT_EQ(f[1][7], "-");
-    EXPECT_EQ(f[1][9], "0.85");
-    EXPECT_EQ(f[1][13], "1352.27");
+    EXPECT_EQ(f[1][3], "Impregnato in situ");
+    EXPECT_EQ(f[1][4], "Esterna");
+    EXPECT_EQ(f[1][7], "1750.00");
+    EXPECT_EQ(f[1][8], "-");
+    EXPECT_EQ(f[1][10], "0.85");
+    EXPECT_EQ(f[1][14], "1352.27");
+    // The system the debonding took, as the material says it.
+    for (const auto& [sistema, testo] : {std::pair<uint8_t, const char*>{vantor2::SistemaFrpPreformato,
+                                                                          "Preformato (lamine pultruse)"},
+                                         {vantor2::SistemaFrpNonIndicato, "Non indicato (preso come preformato)"}}) {
+        modello.ModificaMateriali([s = sistema](vantor2::TEditorMaterialiDialog& e) { e.Frp(2).Sistema = s; });
+        const auto t = Scrivi();
+        ASSERT_EQ(t.tabelle.size(), 3u);
+        ASSERT_EQ(t.tabelle[2].size(), 2u);
+        EXPECT_EQ(t.tabelle[2][1][3], testo);
+    }
 }
 
 } // namespace

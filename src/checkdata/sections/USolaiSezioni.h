@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checkdata/sections/USezioneLegnoCls.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 
 namespace checkdata {
 
@@ -101,7 +102,9 @@ std::array<double, 2> LimitiAperturaFessureAmbiente(int ambiente);
 double LunghezzaEfficaceAncoraggioRinforzo(double& rapporto, int& stato, double fctmMPa, double t, double n,
                                            double EfGPa, double lb);
 // Debonding stress ffdd (MPa) and design strain epsfdd (per mille) of a
-// bonded layer. Kind 0 and 2 end sections, 1 intermediate ones. a 0 for FRP
+// bonded layer, by the older fracture-energy rule with γc. The floor check
+// takes it for bonded steel plates; bonded FRP debonds by the strips' rules
+// of beams (CalcolaResistenzaDelaminazioneFRP). Kind 0 and 2 end sections, 1 intermediate ones. a 0 for FRP
 // (no end anchorage strength), 1 for steel plates. fctm, fck in daN/cm²; Ef
 // in GPa; bf, t in mm; b (the rib width), Lfin, Lini in cm; epsLim in per
 // mille.
@@ -159,9 +162,11 @@ struct TRinforzoSolaioEsistente {
 
 // Material of a bonded layer: modulus (GPa), characteristic strain limit
 // (per mille), environmental factor, partial factor; for steel plates the
-// design yield strength (daN/cm²) that caps the debonding stress.
+// design yield strength (daN/cm²) that caps the debonding stress; for FRP
+// the kG (mm) of its system's end debonding (KGSistemaFrp).
 struct TMaterialeRinforzoSolaio {
     double EfGPa = 0, EpsLim = 0, Eta = 1, GammaF = 1.2, fyd = 0;
+    double KG = KGFrpPreformato;
 };
 
 // Sizes `sez` to n sections (n = 9) and lays out the given bars, the shear

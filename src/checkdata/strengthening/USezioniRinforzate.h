@@ -86,9 +86,11 @@ double KGSistemaFrp(uint8_t sistema);
 
 // The FRP material as the formulas take it: elastic modulus (N/mm²),
 // characteristic rupture strain (‰), environmental factor ηa, partial factor
-// of debonding γf,d.
+// of debonding γf,d, and kG (mm) of its system's end debonding
+// (KGSistemaFrp; the preformed strips' unless told).
 struct TMaterialeFRP {
     double Ef = 0, EpsFk = 0, EtaA = 1, GammaFd = 1.2;
+    double KG = KGFrpPreformato;
 };
 // The concrete: mean compressive and tensile strength (N/mm²) and the
 // confidence factor of the existing building.

@@ -18,10 +18,9 @@ using vantor2::TFormaTipologia;
 
 namespace {
 
-// kG of end debonding in bending: the preformed strips' (the smaller of the
-// document's two values) whatever the system, on the safe side for sheets
-// impregnated in place; kG,2 of intermediate debonding.
-constexpr double KG1 = KGFrpPreformato, KG2 = 0.10;
+// kG,2 of intermediate debonding, one value for both systems (end
+// debonding takes its system's kG, TMaterialeFRP::KG).
+constexpr double KG2 = 0.10;
 // Slip at debonding (mm) and the model factor of the optimal bond length.
 constexpr double Su = 0.25, GammaRd = 1.25;
 // Partial factor of the FRP at rupture (Table 3.2), and the strain limit of
@@ -39,6 +38,13 @@ double EnergiaFrattura(double kG, double bf, double bMm, const TCalcestruzzoFRP&
     return Kb(bf, bMm) * kG / std::max(1.0, c.FC) * std::sqrt(c.fcm * c.fctm);
 }
 
+// kG of end debonding: the material's system's; a material that gives
+// none (0 or not a number) takes the preformed strips' smaller value.
+double KGEstremita(const TMaterialeFRP& frp)
+{
+    return frp.KG > 0 ? frp.KG : KGFrpPreformato;
+}
+
 } // namespace
 
 double KGSistemaFrp(uint8_t sistema)
@@ -49,7 +55,7 @@ double KGSistemaFrp(uint8_t sistema)
 double LunghezzaOttimaleAncoraggioFRP(double tf, double bf, double bMm, const TMaterialeFRP& frp,
                                       const TCalcestruzzoFRP& cls)
 {
-    const double G = EnergiaFrattura(KG1, bf, bMm, cls);
+    const double G = EnergiaFrattura(KGEstremita(frp), bf, bMm, cls);
     if (!(G > 0 && tf > 0 && frp.Ef > 0))
         return 200.0;
     const double fbd = 2 * G / Su;
@@ -72,7 +78,7 @@ void CalcolaResistenzaDelaminazioneFRP(int modo, float& ffdd, float& epsFdd, dou
     const double gfd = frp.GammaFd > 0 ? frp.GammaFd : 1.2;
     // End debonding (4.1.3): full strength over the optimal bond length,
     // reduced on a shorter one.
-    const double fEnd = std::sqrt(2 * frp.Ef * EnergiaFrattura(KG1, bf, bMm, cls) / tf) / gfd;
+    const double fEnd = std::sqrt(2 * frp.Ef * EnergiaFrattura(KGEstremita(frp), bf, bMm, cls) / tf) / gfd;
     const double led = LunghezzaOttimaleAncoraggioFRP(tf, bf, bMm, frp, cls);
     auto ridotta = [&](double lbMm) {
         const double x = std::clamp(lbMm / led, 0.0, 1.0);

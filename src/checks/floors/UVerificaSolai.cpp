@@ -18,6 +18,7 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -298,6 +299,7 @@ void EsistenteDaTipoSolaio(const nubrel::TInputMovra& m, const nubrel::TTipoSola
         mr.EpsLim = frp.EpsFk;
         mr.Eta = frp.EtaA > 0 ? frp.EtaA : 1;
         mr.GammaF = frp.GammaFd > 0 ? frp.GammaFd : 1.2;
+        mr.KG = checkdata::KGSistemaFrp(frp.Sistema);
         if (!(mr.EfGPa > 0) || !(mr.EpsLim > 0))
             throw vantor::EMovra("Materiale FRP " + std::to_string(r.NumMat) + " del " + nome +
                                  " senza modulo o deformazione caratteristica");
@@ -457,6 +459,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     v.MaterCls = clsVerifica;
     v.MaterAccArm = acc;
     v.ClsEsistente = MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls);
+    v.ClsFrp = CalcestruzzoFrpValutazione(m, nCls, checkdata::FckVerificaSolaio(v));
     if (v.ClsEsistente) {
         v.GammaCFragile = GammaCMeccanismoFragile(clsVerifica);
         v.FcdFragile = FcdMeccanismoFragile(clsVerifica);

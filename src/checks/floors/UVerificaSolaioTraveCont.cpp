@@ -3,6 +3,8 @@
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checks/floors/UProgettoSezioniSolaio.h"
 #include "checks/floors/UTralicciPrimaFase.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +24,25 @@ constexpr double VerSolEpsCu = 0.0035;
 
 double VerSolAreaBarre(int n, int phi) { return n * M_PI * phi * phi / 400.0; }
 
-// The concrete's characteristic strength as the strip's checks read it: the
-// record's fck for an existing concrete of an assessment (fm/FC, or the
-// strength entered for it), else 0.83 Rck where the class gives one.
-double FckVerificaSolaio(const TDatiVerificaSolaio& d)
+// kq of the intermediate debonding of a bonded FRP on member m of the strip
+// (CNR-DT 200 R1/2013 §4.1.4): 1.25 where the member carries distributed
+// loads only, 1 where a point load acts on it (a span's load, a
+// cantilever's tip load, parapet or railing). Members as the checks number
+// them: a left cantilever first, then the spans, a right cantilever last.
+double KqDelaminazioneSolaio(const TSolaiATrCont& sol, int Ls, int Ld, int na, int m)
 {
-    const auto& cls = d.MaterCls;
-    return !d.ClsEsistente && cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+    constexpr double Distribuiti = 1.25, Concentrati = 1.0;
+    auto puntuali = [](const TSolaiATrContSbalzo& s) {
+        return s.CaricoConc != 0 || s.CaricoParapetto != 0 || s.CaricoMomento != 0;
+    };
+    if (Ls && m == 1)
+        return puntuali(sol.SbalzoSx) ? Concentrati : Distribuiti;
+    if (Ld && m == na)
+        return puntuali(sol.SbalzoDx) ? Concentrati : Distribuiti;
+    const int i = m - (Ls ? 1 : 0);
+    if (i < 1 || i > TSolaiATrCont::MaxAppoggi - 1)
+        return Concentrati;
+    return sol.CaricoConcCampata[i] != 0 ? Concentrati : Distribuiti;
 }
 
 // Width of the module at depth y from the compressed edge.
@@ -53,6 +67,12 @@ void VerSolBlocco(bool sagging, double B, double bo, double s, double H, double 
 }
 
 } // namespace
+
+double FckVerificaSolaio(const TDatiVerificaSolaio& d)
+{
+    const auto& cls = d.MaterCls;
+    return !d.ClsEsistente && cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+}
 
 double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, double H, double As, double d,
                                   double fcd, double fyd, double Es, double& x)
@@ -852,6 +872,9 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         w.TScorrC = static_cast<float>(std::max(std::abs(q.q1.Fconn), std::abs(q.q2.Fconn)));
     };
 
+    // The concrete of a bonded FRP's debonding: as the model gave it, else
+    // from the strip's strength as the beams' strips read a new concrete.
+    const TCalcestruzzoFRP clsFrp = d.ClsFrp.fcm > 0 && d.ClsFrp.fctm > 0 ? d.ClsFrp : checks::CalcestruzzoFrpModello(fck);
     auto VerificaSezioneSolaioEsistente = [&](int m, int j, TDatiParzialiSezione& w, VerSolSezione& st) {
         const auto& a = armEsistenti[static_cast<std::size_t>(m)][static_cast<std::size_t>(j - 1)];
         const auto barre = BarreSezioneEsistente(a, H);
@@ -865,8 +888,20 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             const double bf = std::min<double>(R.Larghezza, 10.0 * b0);
             const double fctm = cls.fctm > 0 ? cls.fctm : 0.30 * std::pow(fck * VerSolMpa, 2.0 / 3.0) / VerSolMpa;
             if (R.Tipo == 20) {
-                TensioneScollamentoRinforzo(tipo, ffdd, eps, 0, fctm, fck, gammacFragile, mr.GammaF, mr.EpsLim, mr.Eta,
-                                            mr.EfGPa, bf, R.Spessore, R.NumStrati, a.Lfin, a.Lini, b0);
+                // FRP debonds by the bonded strips' rules of beams: its
+                // system's kG, the concrete's mean strengths and confidence
+                // factor. The end sections lie beyond the strip and take
+                // nothing; inside, intermediate debonding, reduced where an
+                // end of the strip is nearer than the optimal bond length.
+                if (tipo == 1) {
+                    const checkdata::TMaterialeFRP frp{mr.EfGPa * 1000, mr.EpsLim, mr.Eta, mr.GammaF, mr.KG};
+                    float f = 0, e = 0;
+                    checkdata::CalcolaResistenzaDelaminazioneFRP(1, f, e, b0, a.Lini, a.Lfin, 1,
+                                                                 R.NumStrati * R.Spessore, bf, frp, clsFrp,
+                                                                 KqDelaminazioneSolaio(sol, Ls, Ld, na, m));
+                    ffdd = f / 10.0; // the routine's daN/cm² (10 per MPa) back to MPa
+                    eps = e;
+                }
             } else {
                 TensioneScollamentoRinforzo(tipo, ffdd, eps, 1, fctm, fck, gammacFragile, mr.GammaF, mr.EpsLim, 1,
                                             mr.EfGPa, bf, R.Spessore, 1, a.Lfin, a.Lini, b0);

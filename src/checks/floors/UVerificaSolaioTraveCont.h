@@ -15,6 +15,7 @@
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/sections/USolaiSezioni.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
@@ -83,7 +84,16 @@ struct TDatiVerificaSolaio {
     TRinforzoSolaioEsistente Rinforzo;
     TSolettaCollaborante Soletta; // the connected topping of strengthening kind 22
     TMaterialeRinforzoSolaio MaterRinforzo;
+    // The concrete as a bonded FRP's debonding takes it (mean strengths,
+    // confidence factor: checks::CalcestruzzoFrpValutazione); left empty,
+    // the check reads it from fck (checks::CalcestruzzoFrpModello).
+    TCalcestruzzoFRP ClsFrp;
 };
+
+// The concrete's characteristic strength as the strip's checks read it: the
+// record's fck for an existing concrete of an assessment (fm/FC, or the
+// strength entered for it), else 0.83 Rck where the class gives one.
+double FckVerificaSolaio(const TDatiVerificaSolaio& d);
 
 // Ultimate result of a section: acting and resisting N and M (envelope
 // signs), safety factor, depth of the neutral axis (cm).

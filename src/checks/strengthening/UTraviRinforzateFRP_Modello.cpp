@@ -24,6 +24,7 @@ checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f)
     frp.EpsFk = f.EpsFk;
     frp.EtaA = f.EtaA > 0 ? f.EtaA : 0.85;
     frp.GammaFd = f.GammaFd > 0 ? f.GammaFd : 1.2;
+    frp.KG = checkdata::KGSistemaFrp(f.Sistema);
     return frp;
 }
 

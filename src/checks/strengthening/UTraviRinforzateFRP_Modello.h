@@ -27,7 +27,8 @@ struct TDatiCampataCA;
 
 // An FRP material of the model and a concrete of strength fck (daN/cm²) as
 // the debonding and confinement formulas take them: Ef (the design modulus,
-// N/mm²), εfk (‰), ηa (0.85 when not given), γf,d (1.2 when not given);
+// N/mm²), εfk (‰), ηa (0.85 when not given), γf,d (1.2 when not given),
+// kG of end debonding by its system (checkdata::KGSistemaFrp);
 // fcm = fck + 8 and fctm = 0.30 fck^(2/3) (NTC 2018 (11.2.2), (11.2.3), MPa).
 checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f);
 checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck);

@@ -608,19 +608,22 @@ void StampaTabellaFibra(const TInputMovra&, const vantor2::TEditorMaterialiDialo
             scritta = true;
             ApriSottoparagrafo(" - Fibra");
             v::StampaCharSize = 6;
-            const int larghezze[15] = {650, 900, 650, 850, 1000, 650, 650, 650, 650, 650, 650, 650, 650, 650, 650};
-            for (int c = 0; c < 15; ++c)
+            const int larghezze[16] = {650, 900, 650, 1300, 850, 1000, 650, 650, 650, 650, 650, 650, 650, 650, 650, 650};
+            for (int c = 0; c < 16; ++c)
                 Colonna(c, larghezze[c], 1, c == 0);
-            ApriTabellaBuffer(15);
-            Celle({"Nome", "Tipo Fibre", "Tipo Applicazione", "Tipo Esposizione", "Ef [GPa]",
+            ApriTabellaBuffer(16);
+            Celle({"Nome", "Tipo Fibre", "Tipo Applicazione", "Sistema", "Tipo Esposizione", "Ef [GPa]",
                    SimboloIntestazione("e", "fk [‰]"), "ffk [MPa]", SimboloIntestazione("a", "fE"),
                    SimboloIntestazione("a", "ff"), SimboloIntestazione("h", "a"), "Efd [GPa]",
                    SimboloIntestazione("g", "f"), SimboloIntestazione("g", "fd"), "ffd [MPa]", "PS [g/cm³]"});
             RigaTabellaBuffer(true, false, true);
         }
-        // The record keeps no αfE and αff: their cells say so with "-".
+        // The record keeps no αfE and αff: their cells say so with "-". The
+        // system (impregnated in place or preformed) sets the debonding
+        // strength the checks took.
         Celle({f.Nome, voce(vantor2::DescrTipoFibraFrp, f.TipoFibra),
                voce(vantor2::DescrTipoApplicazioneFrp, f.TipoApplicazione),
+               voce(vantor2::DescrSistemaFrp, f.Sistema),
                voce(vantor2::DescrTipoEsposizioneFrp, f.TipoEsposizione), Format("%f", {f.Ef}),
                Format("%f", {f.EpsFk}), Format("%f", {f.ffk()}), "-", "-", Format("%f", {f.EtaA}),
                Format("%f", {f.Efd}), Format("%f", {f.GammaF}), Format("%f", {f.GammaFd}), Format("%f", {f.ffd}),

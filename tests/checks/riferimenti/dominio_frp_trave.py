@@ -169,7 +169,10 @@ fm_, FC_ = 20.0, 1.2
 G_prima = math.sqrt((fm_ / FC_ + 8) * 0.30 * (fm_ / FC_) ** (2 / 3))
 G_dopo = math.sqrt(fm_ * 0.30 * (fm_ - 8) ** (2 / 3)) / FC_
 scala = math.sqrt(G_dopo / G_prima)
-efd_estremo = atteso("efd estremo", 0.00111955 * scala, 0.00091813, 1e-8)
+# The routine's end strain was taken with kG 0.023 mm (preformed); the
+# model's carbon class is impregnated in place, kG 0.037 mm (4.1.3): the end
+# strain by sqrt(0.037/0.023), the intermediate one (kG,2) unchanged.
+efd_estremo = atteso("efd estremo", 0.00111955 * scala * math.sqrt(0.037 / 0.023), 0.00116450, 1e-8)
 efd = atteso("efd", 0.00233441475 * scala, 0.00191443, 1e-8)
 print(f"debonding strains: end {efd_estremo * 1000:.6f}, intermediate {efd * 1000:.6f} per mille")
 # Pure bending with the strip stretched, M positive for the span (bottom in

@@ -248,12 +248,35 @@ fe8 = 0.8 * fcd_e
 xb8 = bisect(lambda x: bare_forces(x, fe8)[0], 0.01, s)
 xf8 = bisect(lambda x: frp_forces(x, fe8)[0], 0.01, s)
 print(f"existing strip (0.8 fcd): bare MRd = {bare_forces(xb8, fe8)[1]:.2f}  FRP MRd = {frp_forces(xf8, fe8)[1]:.2f} debond {frp_forces(xf8, fe8)[2]}")
-atteso("FRP MRd", frp_forces(xf8, fe8)[1], 155917.96, 0.00505)
+# (the older rule's strip: 155917.96, S 1.0080; the run now takes the strips' rules below)
 q_slu = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * 50
 print(f"ultimate M at 450: {q_slu * 450 ** 2 / 8:.2f}; at 500: {q_slu * 500 ** 2 / 8:.2f}")
 print(f"  bare 2 Ø10 at 500: S = {bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}; with FRP: S = {frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}")
 atteso("bare 2 Ø10 at 500: S", bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8), 0.8266, 5.05e-05)
-atteso("with FRP: S", frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8), 1.008, 5.05e-05)
+# The strip run's own debonding (test StrisciaEsistenteRinforzataFrpAMano):
+# the bonded strips' rules of beams, CNR-DT 200 R1/2013 §4.1.4. Mid-span lies
+# 230 cm from either end of the strip, past the optimal bond length:
+# intermediate debonding ffdd,2 = kq/gamma_f,d sqrt(2 Ef Gamma_Fd,2 / tf),
+# Gamma_Fd,2 = kb kG,2/FC sqrt(fcm fctm), kG,2 = 0.10 mm, kq 1.25 (the strip
+# carries distributed loads only), kb = sqrt((2 - bf/b)/(1 + bf/b)) >= 1;
+# fcm = fck + 8, fctm = 0.30 fck^(2/3) (NTC 2018 (11.2.2), (11.2.3)), FC 1;
+# the strain at most eta_a eps_fk / 1.10. Before, the 2004 rule above
+# (3 f0 = 1633.77 MPa, 7.10333 per mille, S 1.0080).
+fcm13, fctm13 = fck_e / 10 + 8, 0.30 * (fck_e / 10) ** (2 / 3)
+r13 = max(0.25, bf / (10 * bo))
+kb13 = max(1.0, math.sqrt((2 - r13) / (1 + r13)))
+G2 = kb13 * 0.10 * math.sqrt(fcm13 * fctm13)
+ffdd13 = 1.25 / gf * math.sqrt(2 * Ef * 1000 * G2 / (nply * t))
+epsfdd = min(ffdd13 / (Ef * 1000), eta * epsfk / 1.10 / 1000) * 1000
+ffdd13 = epsfdd / 1000 * Ef * 1000
+print(f"strip run: kb {kb13:.5f} Gamma_Fd,2 {G2:.6f} ffdd {ffdd13:.4f} MPa = {ffdd13 / 0.0980665:.3f} daN/cm2, eps {epsfdd:.6f}")
+atteso("strip run ffdd [daN/cm2]", ffdd13 / 0.0980665, 15730.886, 0.01)
+atteso("strip run eps", epsfdd, 6.707273, 1e-5)
+xf13 = bisect(lambda x: frp_forces(x, fe8)[0], 0.01, s)
+M13 = frp_forces(xf13, fe8)[1]
+print(f"  with FRP: MRd = {M13:.2f}, S = {M13 / (q_slu * 500 ** 2 / 8):.5f}")
+atteso("strip run MRd", M13, 154035.06, 7.7)
+atteso("strip run S", M13 / (q_slu * 500 ** 2 / 8), 0.99578, 5e-5)
 print(f"  all bars at 450: S = {132556.03 / (q_slu * 450 ** 2 / 8):.4f}")
 atteso("all bars at 450: S", 132556.03 / (q_slu * 450 ** 2 / 8), 1.0579, 5.05e-05)
 

@@ -16,7 +16,9 @@ FC 1 (the check takes the mean strengths as given).
 - ffdd,2 = kq / gamma_f,d sqrt(2 Ef Gamma_Fd,2 / tf), kq = 1 (par. 4.1.4);
 - the middle section lies 0.4 L from both strip ends, far beyond the
   optimal bond length led = max(1/(gamma_Rd fbd) sqrt(pi^2 Ef tf Gamma_Fd / 2),
-  200 mm) (4.1), Gamma_Fd with kG = 0.023 mm, fbd = 2 Gamma_Fd / su,
+  200 mm) (4.1), Gamma_Fd with the kG of the FRP's system (the model's
+  carbon class is impregnated in place: 0.037 mm; preformed strips 0.023
+  mm, par. 4.1.3), fbd = 2 Gamma_Fd / su,
   su = 0.25 mm, gamma_Rd = 1.25 (par. 4.1.3): no reduction;
 - efd = ffdd,2 / Ef, not above eta_a efk / gamma_f = 0.85 x 15 / 1.1
   (par. 4.2.2.3, gamma_f 1.1 of table 3.2).
@@ -49,7 +51,8 @@ r = max(0.25, bf / b)
 kb = max(1.0, math.sqrt((2 - r) / (1 + r)))
 G2 = kb * 0.10 * math.sqrt(fcm * fctm)
 ffdd = 1 / gfd * math.sqrt(2 * Ef * G2 / tf)
-G1 = kb * 0.023 * math.sqrt(fcm * fctm)
+KG_IN_SITU, KG_PREFORMATO = 0.037, 0.023   # mm, par. 4.1.3
+G1 = kb * KG_IN_SITU * math.sqrt(fcm * fctm)
 fbd = 2 * G1 / 0.25
 led = max(math.sqrt(math.pi ** 2 * Ef * tf * G1 / 2) / (1.25 * fbd), 200.0)
 efd = ffdd / Ef
@@ -67,5 +70,10 @@ for lb in (0.0, 100.0):
     x = min(lb / led, 1.0)
     f = min(ffdd, fEnd * x * (2 - x))
     print(f"lb {lb:.0f} mm: ffdd {f:.2f} MPa  efd {f / Ef:.8f}")
-    atteso("mm: ffdd", f, [None, 480.04], 0.00505)
-    atteso("MPa  efd", f / Ef, [None, 0.00208714], 5.05e-09)
+    atteso("mm: ffdd", f, [None, 608.859], 0.00505)
+    atteso("MPa  efd", f / Ef, [None, 0.00264721], 5.05e-09)
+# The same strip preformed (kG 0.023 mm): the end strength x sqrt(0.023/0.037).
+G1p = kb * KG_PREFORMATO * math.sqrt(fcm * fctm)
+ledp = max(math.sqrt(math.pi ** 2 * Ef * tf * G1p / 2) / (1.25 * 2 * G1p / 0.25), 200.0)
+xp = 100.0 / ledp
+print(f"preformed, lb 100 mm: ffdd {1 / gfd * math.sqrt(2 * Ef * G1p / tf) * xp * (2 - xp):.2f} MPa (before: 480.04)")

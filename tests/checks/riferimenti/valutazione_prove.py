@@ -219,7 +219,9 @@ for nome, G in (("media", G_prove), ("senza media", G_regola)):
 # --- 6. The strips in the linear assessment's steps (CNR-DT 200 R1/2013
 # 4.1.3, end debonding, the strip anchored along the span) ------------
 # A carbon strip of one 1.2 mm ply, 100 mm wide, on the bottom face of a
-# 300 mm wide beam, Ef 165 GPa, gamma_f,d 1.2, kG 0.023 mm: the steps read
+# 300 mm wide beam, Ef 165 GPa, gamma_f,d 1.2, kG of its system (the
+# model's carbon class is impregnated in place: 0.037 mm; it was taken at
+# the preformed strips' 0.023 mm for every system before): the steps read
 # the concrete as the checks do, the tests' mean and FC (section 2); with no
 # mean stored, or in a design, fcm = fc + 8, fctm = 0.30 fc^(2/3), FC 1.
 # Before, the steps took fcm = fc, fctm = 0.30 (fc - 8)^(2/3), FC 1.
@@ -228,8 +230,8 @@ r6 = max(0.25, bf6 / b6)
 kb6 = max(1.0, math.sqrt((2 - r6) / (1 + r6)))
 
 
-def eps_striscia(fcm, fctm, fcf):
-    G = kb6 * 0.023 / fcf * math.sqrt(fcm * fctm)
+def eps_striscia(fcm, fctm, fcf, kG=0.037):
+    G = kb6 * kG / fcf * math.sqrt(fcm * fctm)
     return math.sqrt(2 * Ef6 * G / tf6) / gfd / Ef6
 
 
@@ -237,8 +239,9 @@ for nome, args in (("media", (fcm_n, fctm_n, FC)),
                    ("senza media / progetto", (fc / 10 + 8, 0.30 * (fc / 10) ** (2 / 3), 1.0))):
     e6 = eps_striscia(*args)
     print(f"PGA step strip {nome}: eps_fdd {e6 * 1000:.5f} per mille")
-    atteso("eps striscia passo", e6, [0.00091813, 0.00111955], 1e-8)
-prima6 = eps_striscia(fc / 10, 0.30 * (fc / 10 - 8) ** (2 / 3), 1.0)
+    atteso("eps striscia passo", e6, [0.00116450, 0.00141997], 1e-8)
+    print(f"  at kG 0.023 (before): {eps_striscia(*args, kG=0.023) * 1000:.5f} per mille")
+prima6 = eps_striscia(fc / 10, 0.30 * (fc / 10 - 8) ** (2 / 3), 1.0, kG=0.023)
 # 0.91021 per mille, 0.86 % below the checks' (the figure the test's comment gives).
 print(f"PGA step strip with the mean, before: {prima6 * 1000:.5f} per mille")
 
