@@ -500,10 +500,17 @@ int64_t TFileRisultati::AssegnaPosizione(int64_t numrec)
 {
     ControllaIndice(numrec);
     const int64_t c = Conteggio();
-    // A rewrite leaves the count as it is: the table in memory is then only
-    // read while the run's workers read it beside the writer.
-    if (numrec + 1 > c)
+    // A rewrite leaves the count as it is in the table in memory, which the
+    // run's workers read beside the writer; the file still gets it first, so
+    // that a full disk stops the write there, before the record's bytes are
+    // pending in the stream (a family file whose close fails is emptied).
+    if (numrec + 1 > c) {
         ScriviSlot(0, numrec + 1);
+    } else {
+        auto& s = Flusso();
+        s.Posiziona(0);
+        s.ScriviInt64(c);
+    }
     int64_t p = SlotRecord(numrec);
     if (p == 0) {
         p = Flusso().Dimensione();
