@@ -229,12 +229,28 @@ void TPanel3DMod3D::VisualizzaSoloIlTelaio(int telaio)
     owner_.Ridisegna();
 }
 
-void TPanel3DMod3D::VisualizzaSoloIlPiano(int piano)
+void TPanel3DMod3D::VisualizzaSoloIlLivello(int piano)
 {
     owner_.TelaioSolo = 0;
     owner_.PianoSolo = piano;
     if (owner_.FPanel3D_Frame_Telai_Piani)
         owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(0, piano);
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaTuttiILivelli()
+{
+    owner_.PianoSolo = -1;
+    if (owner_.FPanel3D_Frame_Telai_Piani)
+        owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(owner_.TelaioSolo, -1);
+    owner_.Ridisegna();
+}
+
+void TPanel3DMod3D::VisualizzaTuttiITelai()
+{
+    owner_.TelaioSolo = 0;
+    if (owner_.FPanel3D_Frame_Telai_Piani)
+        owner_.FPanel3D_Frame_Telai_Piani->MostraScelta(0, owner_.PianoSolo);
     owner_.Ridisegna();
 }
 
@@ -487,7 +503,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         if (telaio > 0)
             Panel3D1->VisualizzaSoloIlTelaio(telaio);
         else if (piano >= 0)
-            Panel3D1->VisualizzaSoloIlPiano(piano);
+            Panel3D1->VisualizzaSoloIlLivello(piano);
         else
             Panel3D1->VisualizzaTutto();
     });

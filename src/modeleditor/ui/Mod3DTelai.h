@@ -59,7 +59,10 @@ public:
     bool VerificaSeVisibile(int tipo, int mater, int telaio, int livello) const;
     bool VerificaSeTelaioVisibile(int telaio) const;
     void VisualizzaSoloIlTelaio(int telaio);
-    void VisualizzaSoloIlPiano(int piano);
+    void VisualizzaSoloIlLivello(int piano);
+    // Lifts one of the two filters, the other kept.
+    void VisualizzaTuttiILivelli();
+    void VisualizzaTuttiITelai();
     void VisualizzaTutto();
 
 protected:

@@ -173,6 +173,16 @@ TEST(FormMod3D, FiltriDiTelaioEPiano)
     EXPECT_EQ(f.PianoSolo, 2);
     for (const auto& o : f.UltimaScena().Oggetti)
         EXPECT_EQ(o.Piano, 2);
+    // Lifting the storey filter alone shows the whole structure again and
+    // puts the list back on its first row.
+    f.Panel3D1->VisualizzaTuttiILivelli();
+    EXPECT_EQ(f.PianoSolo, -1);
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
+    EXPECT_EQ(f.FPanel3D_Frame_Telai_Piani->currentRow(), 0);
+    f.Panel3D1->VisualizzaSoloIlTelaio(1);
+    f.Panel3D1->VisualizzaTuttiITelai();
+    EXPECT_EQ(f.TelaioSolo, 0);
+    EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
     f.FPanel3D_Frame_Telai_Piani->setCurrentRow(0);
     EXPECT_EQ(f.UltimaScena().Oggetti.size(), tutti);
     // A frame picked on the plan moves the list to its line, so that the

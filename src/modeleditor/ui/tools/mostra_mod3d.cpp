@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     f.show();
     if (modo == QLatin1String("solida")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Visione_Solida)->trigger();
-        f.Panel3D1->VisualizzaSoloIlPiano(1);
+        f.Panel3D1->VisualizzaSoloIlLivello(1);
     }
     if (modo == QLatin1String("aste"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
