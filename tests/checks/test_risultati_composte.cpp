@@ -273,3 +273,46 @@ TEST(RisultatiComposte, LimitiDelMetodoSemplificatoMarcati)
         EXPECT_EQ(RigaRisComposte(r, "Sezione/δ (contributo dell'acciaio)").Esito, 0);
     }
 }
+
+// The head and foot plates: our composite check does not check them (no
+// plate sizes, no rule): the window says "Non eseguita" with the reason and
+// never a pass, and the limit-state group keeps its mark from the actions.
+// A record whose plate slots hold figures (N·mm) shows them in kN·m
+// (riferimenti/piastre_colonna_composta.py), without a mark it does not hold.
+TEST(RisultatiComposte, PiastreNonVerificateDetteTali)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Luce = 400;
+    SalvaRisultatiColonnaComposta(VerificaColonnaComposta(SezioneRisComposte(), {{1800e3, 120e6, 30e6, 150e3, 20e3}}),
+                                  *c);
+    const auto r = RisultatiColonnaComposta(*c, TNormaRisultati{});
+    const auto& p = RigaRisComposte(r, "Slv/Piastre");
+    EXPECT_EQ(p.Valore, "Non eseguita");
+    EXPECT_EQ(p.Esito, EsitoRigaSemplice);
+    EXPECT_NE(p.Messaggio.find("non comprende le piastre"), std::string::npos);
+    EXPECT_EQ(RigaRisComposte(r, "Slv").Esito, 0);
+    EXPECT_LT(r.Percorso("Slv/Piastre"), r.Percorso("Slv/S minimo"));
+
+    auto o = std::make_unique<quarnet::TGRUFO_verifCOL>();
+    c->Mat_CA.CopiaSu_TGRUFO_verifCOL(*o);
+    o->PiastraTesta = {85.5e6f, 60.25e6f, 42.0e6f, 12.5e6f};
+    o->PiastraPiede = {90.0e6f, 64.0e6f, 95.75e6f, 0.0f};
+    c->Mat_CA.CopiaDa_TGRUFO_verifCOL(*o);
+    const auto r2 = RisultatiColonnaComposta(*c, TNormaRisultati{});
+    EXPECT_LT(r2.Percorso("Slv/Piastre/Testa"), r2.Percorso("Slv/Piastre/Piede"));
+    struct {
+        const char* riga;
+        double testa, piede;
+    } righe[] = {{"Mpl,Rd13 cls [KNm]", 85.5, 90.0},
+                 {"M13 piastra [KNm]", 42.0, 95.75},
+                 {"Mpl,Rd12 cls [KNm]", 60.25, 64.0},
+                 {"M12 piastra [KNm]", 12.5, 0.0}};
+    for (const auto& k : righe) {
+        SCOPED_TRACE(k.riga);
+        EXPECT_NEAR(ValoreRisComposte(r2, std::string("Slv/Piastre/Testa/") + k.riga), k.testa, 0.006);
+        EXPECT_NEAR(ValoreRisComposte(r2, std::string("Slv/Piastre/Piede/") + k.riga), k.piede, 0.006);
+        EXPECT_EQ(RigaRisComposte(r2, std::string("Slv/Piastre/Piede/") + k.riga).Esito, EsitoRigaSemplice);
+    }
+}

@@ -4,6 +4,7 @@
 // riferimenti/solai_ta.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -310,7 +311,9 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
             const auto& ta = E.dati_TA[p];
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), ta.TaoTA, 0.006);
             const float rapporto = E.dati_Slu[p].ControlloTaglio;
-            if (rapporto < 100.0f)
+            // The balcony shows the τc0 its entry keeps, also where the
+            // ratio is capped at 100; the strip derives it from the ratio.
+            if (rapporto < 100.0f || c.balcone)
                 EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(ic)].Valore), 6.0, 0.006);
             else
                 EXPECT_EQ(r.Righe[static_cast<std::size_t>(ic)].Valore, "-");
@@ -441,5 +444,141 @@ TEST(SolaiTA, RigheDelMetodoCheLaVerificaHaUsato)
             // allowable stresses.
             EXPECT_EQ(r.Percorso(radice + "Sle/Deformabilità") >= 0, !k.ta);
         }
+    }
+}
+
+// The allowable stresses the check used stay in its entry (version 1) and
+// read back; an entry of an older file (version 0) reads as before, with no
+// limits whatever its spare bytes hold. The strip of Rck 300 and FeB44k:
+// 97.5, 2550, 6.0 (balcone_tensioni_ammissibili.py, solai_ta.py).
+TEST(SolaiTA, VoceConservaLeTensioniAmmissibili)
+{
+    const auto dc = DueCampateTA(200);
+    const auto f = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
+    ASSERT_EQ(f.Risultati.size(), 3u);
+    const auto& E = f.Risultati[1];
+    EXPECT_FLOAT_EQ(E.SigmaAmmCls, 97.5f);
+    EXPECT_FLOAT_EQ(E.SigmaAmmAcc, 2550.0f);
+    EXPECT_NEAR(E.TauC0, 6.0, 1e-5);
+    const TDatiVerSolaio voce = VoceVerSolaio(E, 2);
+    EXPECT_EQ(VersioneVoceSolaio(voce), VersioneVoceVerSolaio);
+    const auto letta = LeggiVoceVerSolaio(voce);
+    EXPECT_FLOAT_EQ(letta.SigmaAmmCls, 97.5f);
+    EXPECT_FLOAT_EQ(letta.SigmaAmmAcc, 2550.0f);
+    EXPECT_NEAR(letta.TauC0, 6.0, 1e-5);
+    // Limit states keep none.
+    auto dl = DueCampateTA(200);
+    dl.Normativa = vantor::TNormativa::DM2018;
+    dl.MetodoVerifica = 0;
+    auto vl = VerificaTA(dl, 20);
+    vl.Normativa = dl.Normativa;
+    vl.MetodoVerifica = 0;
+    const auto fl = CalcolaVerificaStrisciaSolaio(dl, vl);
+    ASSERT_EQ(fl.Risultati.size(), 3u);
+    EXPECT_EQ(LeggiVoceVerSolaio(VoceVerSolaio(fl.Risultati[1], 2)).SigmaAmmCls, 0.0f);
+
+    // An older entry: the same bytes without the version; its spare bytes
+    // written over to show they are not read.
+    TDatiVerSolaio vecchia = voce;
+    vecchia.Set<uint8_t>(TOffVoceVerSolaio::Versione, 0);
+    vecchia.Set<float>(TOffVoceVerSolaio::SigmaAmmCls, 12.0f);
+    const auto lv = LeggiVoceVerSolaio(vecchia);
+    EXPECT_EQ(lv.SigmaAmmCls, 0.0f);
+    EXPECT_EQ(lv.SigmaAmmAcc, 0.0f);
+    EXPECT_EQ(lv.TauC0, 0.0f);
+    // Everything else as before: written again, only the version and the
+    // limits' bytes differ from the old entry.
+    const TDatiVerSolaio riscritta = VoceVerSolaio(lv, 2);
+    for (std::size_t i = 0; i < TDatiVerSolaio::Dimensione; ++i) {
+        const bool nuovi = i == TOffVoceVerSolaio::Versione ||
+                           (i >= TOffVoceVerSolaio::SigmaAmmCls && i < TOffVoceVerSolaio::TauC0 + 4);
+        if (!nuovi)
+            EXPECT_EQ(riscritta.data()[i], voce.data()[i]) << "byte " << i;
+    }
+}
+
+// The balcony window's "σ amm CLS" and "σ amm FE" rows beside the section's
+// stresses, on entries made by hand (Rck 250, FeB38k: 85, 2150, τc0 5.33,
+// balcone_tensioni_ammissibili.py): failed where the stress exceeds its
+// limit, with the figures; "-" and the reason on an older entry.
+TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
+{
+    struct Caso {
+        const char* nome;
+        float sc, ss;
+        bool vecchia, koCls, koAcc;
+    };
+    const Caso casi[] = {
+        {"passa", 80.0f, 2000.0f, false, false, false},
+        {"cls oltre", 90.0f, 2000.0f, false, true, false},
+        {"acciaio oltre", 80.0f, 2200.0f, false, false, true},
+        {"voce di un file precedente", 90.0f, 2200.0f, true, false, false},
+    };
+    checks::TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::Norm1;
+    n.Metodo = 1;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TVerificaCampataSolaio E;
+        E.f1 = 12;
+        E.SigmaAmmCls = 85.0f;
+        E.SigmaAmmAcc = 2150.0f;
+        E.TauC0 = 5.333333f;
+        for (auto& ta : E.dati_TA) {
+            ta.SigmaMaxcls = c.sc;
+            ta.SigmaMaxAcc = c.ss;
+            ta.CoeffSic_TA = std::min(85.0f / c.sc, 2150.0f / c.ss);
+            ta.TaoTA = 2.0f;
+        }
+        for (auto& s : E.dati_Slu)
+            s.ControlloTaglio = 5.333333f / 2.0f;
+        if (c.koCls || c.koAcc)
+            E.CodeErrorSluPreTensFless = 6;
+        TDatiVerSolaio voce = VoceVerSolaio(E, 2);
+        if (c.vecchia)
+            voce.Set<uint8_t>(TOffVoceVerSolaio::Versione, 0);
+        checks::TBalconeRisultati b;
+        b.Record = std::make_shared<TBalcone>();
+        b.Record->EsitoVerifica = c.koCls || c.koAcc ? EV_KO : EV_OK;
+        b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
+        std::memcpy(b.Voce->data(), voce.data(), TDatiVerSolaio::Dimensione);
+        const auto r = checks::RisultatiBalcone(b, n);
+        const int gz = r.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria");
+        const int gt = r.Percorso("Ta/Taglio/Mezzeria");
+        ASSERT_GE(gz, 0);
+        ASSERT_GE(gt, 0);
+        const int ic = r.Cerca(gz, "σ amm CLS [daN/cm²]"), ia = r.Cerca(gz, "σ amm FE [daN/cm²]");
+        const int it = r.Cerca(gt, "σ amm [daN/cm²]");
+        ASSERT_GE(ic, 0);
+        ASSERT_GE(ia, 0);
+        ASSERT_GE(it, 0);
+        // Beside the stresses, before the factor.
+        EXPECT_EQ(r.Cerca(gz, "σ max FE [daN/cm²]") + 1, ic);
+        EXPECT_EQ(ic + 1, ia);
+        const auto& rc = r.Righe[static_cast<std::size_t>(ic)];
+        const auto& ra = r.Righe[static_cast<std::size_t>(ia)];
+        if (c.vecchia) {
+            EXPECT_EQ(rc.Valore, "-");
+            EXPECT_EQ(ra.Valore, "-");
+            EXPECT_EQ(rc.Esito, checks::EsitoRigaSemplice);
+            EXPECT_NE(rc.Messaggio.find("versione precedente"), std::string::npos);
+            // The shear's limit from the ratio the entry holds, as before.
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), 5.333333, 0.006);
+            continue;
+        }
+        EXPECT_NEAR(std::stod(rc.Valore), 85.0, 0.006);
+        EXPECT_NEAR(std::stod(ra.Valore), 2150.0, 0.006);
+        EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), 5.333333, 0.006);
+        EXPECT_EQ(rc.Esito, c.koCls ? checks::EsitoRigaFallita : checks::EsitoRigaSemplice);
+        EXPECT_EQ(ra.Esito, c.koAcc ? checks::EsitoRigaFallita : checks::EsitoRigaSemplice);
+        if (c.koCls)
+            EXPECT_EQ(rc.Messaggio, "σ max CLS 90.00 > 85.00 daN/cm²: tensione ammissibile superata.");
+        if (c.koAcc)
+            EXPECT_EQ(ra.Messaggio, "σ max FE 2200.00 > 2150.00 daN/cm²: tensione ammissibile superata.");
+        // The section's factor row keeps its own mark.
+        const int iz = r.Cerca(gz, "*");
+        ASSERT_GE(iz, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(iz)].Esito,
+                  c.koCls || c.koAcc ? checks::EsitoRigaFallita : checks::EsitoRigaSuperata);
     }
 }

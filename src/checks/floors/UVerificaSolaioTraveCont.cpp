@@ -1252,6 +1252,13 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         E.SismaZ = calc.UsaSismaZ == 1 ? calc.CaricoZAsta(m, aSismaGiu) : 0.0;
         E.f1 = ps[1].f1;
         E.Cop_Da_Dan = d.copriferro;
+        if (tensAmm) {
+            // The limits the sections were checked against, kept with the
+            // stresses so that a reader compares the two the check compared.
+            E.SigmaAmmCls = d.SigmaAmmCls;
+            E.SigmaAmmAcc = d.SigmaAmmAcc;
+            E.TauC0 = d.TauC0;
+        }
         const std::array<int, 3> pos = {1, 5, 9};
         for (std::size_t p = 0; p < 3; ++p) {
             const auto& w = ps[static_cast<std::size_t>(pos[p])];

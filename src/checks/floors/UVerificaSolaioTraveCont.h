@@ -237,6 +237,10 @@ struct TVerificaCampataSolaio {
     // Warning of the member, outside the outcome (0 none; a code of
     // TCalcSolaioTraveCont::IdentificaErrore).
     uint8_t CodeWarn = 0;
+    // Allowable-stress method: the allowable concrete, steel and shear
+    // stresses the sections were checked against (daN/cm²); 0 under limit
+    // states and in entries written before they were kept.
+    float SigmaAmmCls = 0, SigmaAmmAcc = 0, TauC0 = 0;
 };
 // Warning code of the member under the strip's largest point load when
 // that load's punching check is not satisfied.

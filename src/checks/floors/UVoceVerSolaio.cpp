@@ -73,6 +73,10 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
     d.Set<float>(O::lung_MonconeDx_inf, static_cast<float>(e.lung_MonconeDx_inf));
     d.Set<uint8_t>(O::f1_Ancoraggi, e.f1_Ancoraggi);
     d.Set<uint8_t>(O::CodiceAvviso, e.CodeWarn);
+    d.Set<uint8_t>(O::Versione, VersioneVoceVerSolaio);
+    d.Set<float>(O::SigmaAmmCls, e.SigmaAmmCls);
+    d.Set<float>(O::SigmaAmmAcc, e.SigmaAmmAcc);
+    d.Set<float>(O::TauC0, e.TauC0);
     {
         const uint8_t n[4] = {e.num_AncoraggioSx, e.num_AncoraggioDx, e.num_AncoraggioSx_inf, e.num_AncoraggioDx_inf};
         const int32_t l[4] = {e.lung_AncoraggioSx, e.lung_AncoraggioDx, e.lung_AncoraggioSx_inf,
@@ -201,6 +205,17 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
     e.lung_MonconeDx_inf = static_cast<int32_t>(d.Get<float>(O::lung_MonconeDx_inf));
     e.f1_Ancoraggi = d.Get<uint8_t>(O::f1_Ancoraggi);
     e.CodeWarn = d.Get<uint8_t>(O::CodiceAvviso);
+    // An entry of an older file has no limits there (its spare bytes): none
+    // are read, whatever those bytes hold, and only finite positive ones.
+    if (VersioneVoceSolaio(d) >= 1) {
+        auto limite = [&](std::size_t off) {
+            const float v = d.Get<float>(off);
+            return std::isfinite(v) && v > 0 ? v : 0.0f;
+        };
+        e.SigmaAmmCls = limite(O::SigmaAmmCls);
+        e.SigmaAmmAcc = limite(O::SigmaAmmAcc);
+        e.TauC0 = limite(O::TauC0);
+    }
     {
         uint8_t* n[4] = {&e.num_AncoraggioSx, &e.num_AncoraggioDx, &e.num_AncoraggioSx_inf, &e.num_AncoraggioDx_inf};
         int32_t* l[4] = {&e.lung_AncoraggioSx, &e.lung_AncoraggioDx, &e.lung_AncoraggioSx_inf,
@@ -311,6 +326,11 @@ uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c)
 uint8_t AvvisoVoceSolaio(const TDatiVerSolaio& d)
 {
     return d.Get<uint8_t>(O::CodiceAvviso);
+}
+
+uint8_t VersioneVoceSolaio(const TDatiVerSolaio& d)
+{
+    return d.Get<uint8_t>(O::Versione);
 }
 
 } // namespace checkdata

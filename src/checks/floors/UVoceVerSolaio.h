@@ -16,8 +16,10 @@
 //    100  prestressed joists: 100 anchorage diameter, 101..104 top left,
 //         top right, bottom left, bottom right anchorage counts (bytes);
 //         105 the member's warning code (byte, 0 none: an entry written
-//         before warnings were kept has 0 there); 108..120 their lengths, 124 and 128 the bottom stubs' lengths
-//         (singles, cm)
+//         before warnings were kept has 0 there); 106 the entry's version
+//         (byte: 0 in every entry written before it was kept, 1 from the
+//         version that keeps the allowable stresses below); 108..120 their
+//         lengths, 124 and 128 the bottom stubs' lengths (singles, cm)
 //    132  lattice girders' casting stage: 132..136 its five codes
 //         (geometry, chords, buckling, diagonals, deflection), 137 added
 //         bars' diameter, 138 top and 139 bottom count; 140 least safety
@@ -33,7 +35,11 @@
 //           NEd, MEd, NRd, MRd, factor, neutral axis, 148 its shear Vsd,
 //           152 its resistance, 156 its factor, 160 the connector force,
 //           164 PRd,c, 168 PRd, 172 the connectors' factor (singles), 176
-//           the connectors' outcome (byte, 1 failed)
+//           the connectors' outcome (byte, 1 failed); in the first
+//           section's block only, from version 1: 180 the allowable
+//           concrete stress, 184 the allowable steel stress, 188 the
+//           allowable shear stress τc0 the allowable-stress check used
+//           (singles, daN/cm²; 0 under limit states)
 //    944  dati_Sle: 3 combinations x 3 sections of 96 bytes (crack width
 //         double, cracking factor, σc, σs, stress factor, Nsd, Msd; at 32
 //         the combination's envelope NMax, MMax, VMax, NMin, MMin, VMin,
@@ -63,6 +69,10 @@ struct TOffVoceVerSolaio {
                                  Fase1InterassePuntelli = 144, Fase1Freccia = 148;
     static constexpr std::size_t Slu = 152, DimSlu = 264, Sle = 944, DimSle = 96, SleDefo = 1808, DimSleDefo = 24,
                                  TA = 1880, DimTA = 16;
+    // The entry's version and, from version 1, the allowable stresses of
+    // the allowable-stress check (the first section block's spare bytes).
+    static constexpr std::size_t Versione = 106, SigmaAmmCls = Slu + 180, SigmaAmmAcc = Slu + 184,
+                                 TauC0 = Slu + 188;
     // Within a dati_Slu section.
     static constexpr std::size_t SluV1 = 4, SluTipoSez = 8, SluNMax = 16, SluVsd = 72, SluNEd = 76, SluMEd = 80,
                                  SluNRd = 84, SluMRd = 88, SluCs = 92, SluX = 96, SluAflsup = 104, SluAflinf = 108,
@@ -76,6 +86,12 @@ struct TOffVoceVerSolaio {
                                  SleLatoFess = 89;
 };
 static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
+static_assert(TOffVoceVerSolaio::CodiceAvviso < TOffVoceVerSolaio::Versione &&
+              TOffVoceVerSolaio::Versione < TOffVoceVerSolaio::lung_Ancoraggi);
+static_assert(TOffVoceVerSolaio::SigmaAmmCls > TOffVoceVerSolaio::Slu + TOffVoceVerSolaio::SluEsitoScorrC &&
+              TOffVoceVerSolaio::TauC0 + 4 <= TOffVoceVerSolaio::Slu + TOffVoceVerSolaio::DimSlu);
+// The version this program writes.
+constexpr uint8_t VersioneVoceVerSolaio = 1;
 
 // The fields of a section's ultimate block, of a service block and of a
 // deflection block under the names the report's writers read them by
@@ -159,5 +175,7 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d);
 uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c);
 // The entry's warning code (0 none).
 uint8_t AvvisoVoceSolaio(const TDatiVerSolaio& d);
+// The entry's version (0: written before the allowable stresses were kept).
+uint8_t VersioneVoceSolaio(const TDatiVerSolaio& d);
 
 } // namespace checkdata

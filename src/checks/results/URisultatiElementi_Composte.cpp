@@ -33,6 +33,32 @@ int RigaSComposta(TRisultatiElemento& r, int padre, const char* didascalia, doub
     return AggiungiRigaFattore(r, padre, didascalia, s, msg, "%9.2f");
 }
 
+// The head and foot plates: the record's slots for the concrete's resisting
+// moments under a plate and the plate's moments about the two axes (N·mm).
+// Our composite check does not check the plates (it has neither their
+// sizes nor a rule for them) and leaves the slots empty: the window says
+// so, never a pass. Slots some writer filled are shown as figures, without
+// a mark the record does not hold.
+void RighePiastreComposta(TRisultatiElemento& r, int padre, const quarnet::TGRUFO_verifCOL& o)
+{
+    const quarnet::TGRUFO_Piastra vuota{};
+    if (o.PiastraTesta == vuota && o.PiastraPiede == vuota) {
+        r.Aggiungi(padre, "Piastre", "Non eseguita", EsitoRigaSemplice,
+                   "La verifica della colonna composta non comprende le piastre di testa e di piede: "
+                   "verificarle a parte.");
+        return;
+    }
+    const int g = r.Aggiungi(padre, "Piastre");
+    auto kNm = [](float v) { return FormatoNumeroRisultato("%11.2f", static_cast<double>(v) / 1.0e6); };
+    for (const auto& [nome, p] : {std::pair{"Testa", &o.PiastraTesta}, std::pair{"Piede", &o.PiastraPiede}}) {
+        const int gp = r.Aggiungi(g, nome);
+        r.Aggiungi(gp, "Mpl,Rd13 cls [KNm]", kNm(p->CLS_MxRd));
+        r.Aggiungi(gp, "M13 piastra [KNm]", kNm(p->Mx));
+        r.Aggiungi(gp, "Mpl,Rd12 cls [KNm]", kNm(p->CLS_MyRd));
+        r.Aggiungi(gp, "M12 piastra [KNm]", kNm(p->My));
+    }
+}
+
 } // namespace
 
 TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const TNormaRisultati& n)
@@ -173,6 +199,7 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         AggiungiRigaFattoreCodice(r, ga, "S", sAzione, cod != 0, TestoComposta(cod), "%9.2f");
         EsitoGruppoDaiFigli(r, ga);
     }
+    RighePiastreComposta(r, slu, *o);
     // The record's least factor, unless an action had no bending checked:
     // then the least of the factors shown.
     const double fs = nonValutate && !o->Sez.empty() ? sMinimo : static_cast<double>(o->fs);

@@ -1955,7 +1955,8 @@ TEST(FormRisultati, VociIntereAncheAffiancate)
 // The rows reviewed against their records, as the windows show them, on
 // records made by hand: a floor strip and a balcony checked by allowable
 // stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
-// τ 7.5 → 0.80 failed), a raft's quasi-permanent stresses without a steel
+// τ 7.5 → 0.80 failed; σc 60 and σs 1800 beside their allowable 97.5 and
+// 2550), a raft's quasi-permanent stresses without a steel
 // limit (risultati_platea_tensioni.py) and an assessed masonry wall's
 // capacity ground accelerations; the same strip entry under the 2018 code
 // with method 1, which the check works by limit states: its resisting
@@ -1974,6 +1975,11 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
         e.dati_Slu[p].ControlloTaglio = 6.0f / tau[p];
     }
     e.CodeErrorSluTaglio = 5;
+    // The allowable stresses the check used (Rck 300, FeB44k), kept in the
+    // entry and shown beside the section's stresses.
+    e.SigmaAmmCls = 97.5f;
+    e.SigmaAmmAcc = 2550.0f;
+    e.TauC0 = 6.0f;
     const auto voce = checkdata::VoceVerSolaio(e, 2);
     checks::TNormaRisultati ta;
     ta.Normativa = vantor::TNormativa::Norm1;
@@ -2030,6 +2036,8 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
          "Campata 1/Slv/Flessione Composta/Mezzeria", "MRdXZ [daNm]", "1500.00", -1},
         {"balcone_ta.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo finale", "σ amm [daN/cm²]", "6.00", -1},
         {"balcone_ta_s.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo iniziale", "S", "1.50", 0},
+        {"balcone_ta_amm.png", checks::RisultatiBalcone(b, ta), "Ta/Presso-Tenso-Flessione/Mezzeria",
+         "σ amm FE [daN/cm²]", "2550.00", -1},
         {"platea_qp.png", checks::RisultatiPlateaCA(pl, n18),
          "Sle/Stato limite di limitazione delle tensioni/Quasi permanente/X", "σ Slim [daN/cm²]", "-", -1},
         {"muratura_pga.png", checks::RisultatiPareteMuratura(mur, om), "Dati", "PGA Slv", "0.183g (PreFle)", -1},
