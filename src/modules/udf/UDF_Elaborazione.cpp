@@ -1994,6 +1994,14 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     } else if (k != UNI_none) {
         r.push_back({"", {k}});
     }
+    // The butt-welded splices after the kinds the recognition finds, where
+    // the admission takes the node's two columns or its two beams in line.
+    if (!suColonna && r.size() == 1) {
+        auto& tipi = r[0].Tipi;
+        for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
+            if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
+                d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
+    }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
 }

@@ -15,7 +15,8 @@
 // least the beams' shears together) or a concrete column's 21, and the
 // beam's end plate on a concrete column's face 33, 37 (on an anchored
 // counter-plate) and 34 (with a stub spliced to the beam) by their
-// designers. Any
+// designers; of the welded and lapped family the butt-welded splices of two
+// columns (CE 01) and of two beams in line (CE 02). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>

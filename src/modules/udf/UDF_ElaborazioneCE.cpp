@@ -160,7 +160,7 @@ TAcciaioCE TUdf_Dati::Converti_Materiale_In_TAcciaio(int32_t NumMater) const
 }
 
 TAzioniCE TUdf_Dati::Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::string& Nome, const TUdf_Dati_SollUdf& Soll,
-                                                                  bool SezioneSpecchiata, bool) const
+                                                                  bool SezioneRibaltata, bool) const
 {
     const auto g = ConverteSollecitazioni(Soll);
     TAzioniCE a;
@@ -170,7 +170,7 @@ TAzioniCE TUdf_Dati::Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::st
         a.Taglio1 = g.T1, a.Taglio2 = g.T2, a.Momento1 = g.M2, a.Momento2 = g.M1;
     else
         a.Taglio1 = g.T2, a.Taglio2 = g.T1, a.Momento1 = g.M1, a.Momento2 = g.M2;
-    if (SezioneSpecchiata)
+    if (SezioneRibaltata)
         a.Momento2 = -a.Momento2;
     return a;
 }
@@ -309,7 +309,8 @@ bool KindSaldatoDiTesta(TEnumUnioni k) { return SaldatoTesta(k); }
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
 {
     const bool colonne = c.TipoUnione == UNI_UdfCE_01;
-    const int32_t corr = c.AstaPri1, app = c.AstaPri2;
+    // Two beams: a second beam named as the secondary one is the other.
+    const int32_t corr = c.AstaPri1, app = !colonne && c.AstaPri2 == 0 && c.AstaSec1 > 0 ? c.AstaSec1 : c.AstaPri2;
     for (const int32_t p : {corr, app})
         if (p > MaxSelez)
             vantor::LanciaRangeError(p, 0, MaxSelez);
@@ -354,8 +355,15 @@ bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
     // The welds the designer proposes for the section: both flanges and the web.
     if (sorgente == -1)
         u.NumSaldature = 3;
-    u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(primo.Tip).NumMat);
-    u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(secondo.Tip).NumMat);
+    // A steel the materials refuse is the joint's refusal, in their words.
+    try {
+        u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(primo.Tip).NumMat);
+        u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(secondo.Tip).NumMat);
+    } catch (const vantor::EMovra& x) {
+        d.EsitoCaso.Motivo = x.what();
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
     // Both members' actions: the weld at the node takes either's end.
     u.Min1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", primo.Soll.n, false, primo.AmpSoll);
     u.Max1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", primo.Soll.p, false, primo.AmpSoll);

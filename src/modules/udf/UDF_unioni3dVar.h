@@ -1010,7 +1010,7 @@ public:
                             const std::array<float, 3>& Alzo, int32_t& NumUniSorg);
     TAcciaioCE Converti_Materiale_In_TAcciaio(int32_t NumMater) const;
     TAzioniCE Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::string& Nome, const TUdf_Dati_SollUdf& Soll,
-                                                           bool SezioneSpecchiata, bool AmplSoll) const;
+                                                           bool SezioneRibaltata, bool AmplSoll) const;
 
     // What the building model gives each member's ends, kept at import so
     // that an end is restored by the model's rule without asking the model
