@@ -2306,19 +2306,23 @@ TEST(UdfElabora, GiuntiSaldatiDiTesta)
     const auto rottura = [](TTelaio& t) {
         t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
     };
-    {
+    // Each column in turn with case A's forces, the other with half of
+    // them: the weld takes the larger, whichever column is the first.
+    for (const bool sottoForte : {true, false}) {
         TTelaio t;
         rottura(t);
         auto& d = t.d;
         const int32_t n = t.Nodo(0, 0, 300);
         const int32_t sotto = t.Asta(t.Nodo(0, 0, 0), n, 1, false);
         const int32_t sopra = t.Asta(n, t.Nodo(0, 0, 600), 1, false);
-        for (const int32_t a : {sotto, sopra})
+        for (const int32_t a : {sotto, sopra}) {
+            const float f = (a == sotto) == sottoForte ? 1.0f : 0.5f;
             for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
-                e->p.N = 5000, e->n.N = -60000;
+                e->p.N = 5000 * f, e->n.N = -60000 * f;
                 for (auto* q : {&e->p, &e->n})
-                    q->T13 = 3000, q->M13 = 400000, q->T12 = 500, q->M12 = 50000, q->Mt = 2000;
+                    q->T13 = 3000 * f, q->M13 = 400000 * f, q->T12 = 500 * f, q->M12 = 50000 * f, q->Mt = 2000 * f;
             }
+        }
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         ASSERT_EQ(d.Selez.Pil.Num, 2);
         TDialoghi dl;
@@ -2351,8 +2355,11 @@ TEST(UdfElabora, GiuntiSaldatiDiTesta)
         EXPECT_FLOAT_EQ(r.Rotazione, 0);
         EXPECT_FLOAT_EQ(r.Acciaio1.fy, 275);
         EXPECT_EQ(r.Max1.Nome, "Slu-Inv-Max");
-        EXPECT_FLOAT_EQ(r.Max1.Momento1, -4000);
-        EXPECT_FLOAT_EQ(r.Min2.SN, -60000);
+        EXPECT_EQ(r.Min2.Nome, "Slu-Inv-Min");
+        // The first column's strong-axis moment and the second's least axial force, in daN·m and daN.
+        const bool primoForte = (d.Selez.Pil.Elem[1].Num == sotto) == sottoForte;
+        EXPECT_FLOAT_EQ(r.Max1.Momento1, primoForte ? -4000 : -2000);
+        EXPECT_FLOAT_EQ(r.Min2.SN, primoForte ? -30000 : -60000);
         EXPECT_TRUE(RecordUce(r) == rec);
         for (const int32_t a : {sotto, sopra}) {
             EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 0);
@@ -2447,6 +2454,76 @@ TEST(UdfElabora, GiuntiSaldatiDiTesta)
         EXPECT_NEAR(std::abs(d.Asta(t1).TagliaFiO), k.taglio, 1e-4);
         EXPECT_NEAR(d.Asta(t1).TagliaFiO, -d.Asta(t2).TagliaInO, 1e-4);
     }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Two IPE 300 in line at a ridge, each falling 10° from the node
+// (riferimenti/giunti_saldati_testa.py): the cut vertical (elevation 0),
+// 10° off each beam's square section, verified in part; the same beams
+// on one straight slope: the cut square to them (elevation -10), verified.
+// A second pair copies the first's joint (same section and angles: its
+// group); a source of another section is not copied, with the message.
+TEST(UdfElabora, GiuntiSaldatiInclinatiECopiati)
+{
+    const auto telaio = [](TTelaio& t, float x0, bool colmo, int32_t tip) {
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        const float dz = 35.2654f; // 200 tan 10°
+        const int32_t n = t.Nodo(x0 + 200, 0, 300);
+        const int32_t a = t.Asta(t.Nodo(x0, 0, 300 - dz), n, tip, true);
+        const int32_t b = t.Asta(n, t.Nodo(x0 + 400, 0, colmo ? 300 - dz : 300 + dz), tip, true);
+        for (const int32_t m : {a, b})
+            for (auto* e : {&d.Asta(m).NiSoll, &d.Asta(m).NfSoll})
+                for (auto* q : {&e->p, &e->n})
+                    q->N = 2000, q->T13 = 5000, q->M13 = 500000;
+        return std::array<int32_t, 3>{n, a, b};
+    };
+    const auto progetta = [](TUdf_Dati& d, int32_t n, int32_t sorgente) {
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        TCasoUnione c;
+        c.NumElem = n, c.NumElemSorg = sorgente, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_02, c.AstaPri1 = 1,
+        c.AstaPri2 = 2;
+        return d.CalcolaCaso(c);
+    };
+    for (const bool colmo : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, a, b] = telaio(t, 0, colmo, 2);
+        TDialoghi dl;
+        ASSERT_TRUE(progetta(d, n, 0)) << d.EsitoCaso.Motivo;
+        const TUdFCE r = LeggiRecordUce(d.UnioniUce[0].Dati);
+        EXPECT_NEAR(r.Alzo, colmo ? 0 : -10, 1e-4) << colmo;
+        EXPECT_NEAR(r.Alfa, 0, 1e-4);
+        EXPECT_NEAR(std::abs(r.AlzoAsta), 10, 1e-4);
+        EXPECT_EQ(d.EsitoCaso.Verificato, !colmo);
+        EXPECT_EQ(d.EsitoCaso.VerificaParziale,
+                  colmo ? "non verificata la deviazione delle forze delle ali allo spigolo del giunto (taglio inclinato "
+                          "di 0.0° in pianta e 10.0° in prospetto): irrigidimento da verificare a parte"
+                        : "");
+        EXPECT_NEAR(std::abs(d.Asta(a).TagliaFiV), colmo ? 0 : 10, 1e-4);
+        EXPECT_NEAR(std::abs(d.Asta(b).TagliaInV), colmo ? 0 : 10, 1e-4);
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n1, a1, b1] = telaio(t, 0, false, 2);
+    const auto [n2, a2, b2] = telaio(t, 1000, false, 2);
+    d.Tipi.push_back(d.Tipi[2]);
+    const auto [n3, a3, b3] = telaio(t, 2000, false, 3);
+    TDialoghi dl;
+    ASSERT_TRUE(progetta(d, n1, 0));
+    ASSERT_TRUE(progetta(d, n2, n1)) << d.EsitoCaso.Motivo;
+    EXPECT_FALSE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
+    const auto& u1 = d.Unione(d.Nodo(n1).VetUnioni[1].Ind);
+    const auto& u2 = d.Unione(d.Nodo(n2).VetUnioni[1].Ind);
+    EXPECT_EQ(u2.NumGruppo, u1.NumGruppo);
+    ASSERT_TRUE(progetta(d, n3, n1)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
+    EXPECT_NE(d.Unione(d.Nodo(n3).VetUnioni[1].Ind).NumGruppo, u1.NumGruppo);
+    EXPECT_EQ(LeggiRecordUce(d.UnioniUce[2].Dati).NomeSezione, "Tipologia 3");
+    EXPECT_EQ(TUdf_Dati::GeneraNomeSezioneCE(12), "Tipologia 12");
 }
 
 } // namespace udf_elabora
