@@ -138,10 +138,9 @@ TDocumentiUnioni CreaRelazioneUnioni(TUdf_Dati& d, bool UnicoFile)
             const auto& u = d.Unioni[g.IndUnione];
             std::string motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
             std::vector<fs::path> fogli;
-            const TDatiUdfTM* rec = RecordTMUnione(d, u);
             // A group whose joint does not come out as stored says so in
             // its section: never a report of figures it does not hold.
-            if (!rec || !DocumentiUnioneTM(*rec, {}, {}, fogli, motivo)) {
+            if (!DocumentiUnione(d, u, {}, {}, fogli, motivo)) {
                 vantor::StampaGenCr3("Relazione non disponibile: " + motivo);
                 r.Messaggi.push_back(g.Titolo + ": " + motivo);
             }
@@ -180,10 +179,9 @@ TDocumentiUnioni CreaDisegniUnioni(TUdf_Dati& d)
             prog.Passo(static_cast<int>(i) + 1);
             const auto& g = gruppi[i];
             const auto& u = d.Unioni[g.IndUnione];
-            const TDatiUdfTM* rec = RecordTMUnione(d, u);
-            std::string motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
+            std::string motivo;
             std::vector<fs::path> fogli;
-            if (!rec || !DocumentiUnioneTM(*rec, {}, base.string() + "." + g.Titolo, fogli, motivo))
+            if (!DocumentiUnione(d, u, {}, base.string() + "." + g.Titolo, fogli, motivo))
                 r.Messaggi.push_back(g.Titolo + ": " + motivo);
             r.File.insert(r.File.end(), fogli.begin(), fogli.end());
         }

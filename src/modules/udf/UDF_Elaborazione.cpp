@@ -1607,6 +1607,8 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
+    if (KindSaldatoDiTesta(k))
+        return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
@@ -1623,6 +1625,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
+    if (KindSaldatoDiTesta(c.TipoUnione))
+        return Unione_UdfCE_01_02(d, c);
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
     bool ok = false;
     if (Base(caso))
@@ -1733,6 +1737,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
+    if (KindSaldatoDiTesta(k))
+        return CalcolaParticolareCE(d, IndUnione);
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
     d.NumElemCorr = nodo;
@@ -1873,6 +1879,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         // The columns' splice as the recognition asks it.
         if (k == UNI_UdfTM_03 || k == UNI_UdfTM_04)
             c.Direzione = 1, c.AstaPri1 = 2, c.AstaPri2 = 1;
+        // The butt-welded splices: the node's two columns, or its two beams.
+        if (k == UNI_UdfCE_01 || k == UNI_UdfCE_02)
+            c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
         // A braced base takes its braces in the places the recognition
         // finds them, in the column's plane; without them their forces
         // would never reach the plate.
@@ -1985,6 +1994,14 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     } else if (k != UNI_none) {
         r.push_back({"", {k}});
     }
+    // The butt-welded splices after the kinds the recognition finds, where
+    // the admission takes the node's two columns or its two beams in line.
+    if (!suColonna && r.size() == 1) {
+        auto& tipi = r[0].Tipi;
+        for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
+            if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
+                d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
+    }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
 }
@@ -2069,6 +2086,35 @@ bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, 
     else if (!disegno.empty() && !doc.ConDisegno)
         motivo = "disegno non disponibile per questo tipo di unione";
     return motivo.empty();
+}
+
+bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoUnione& e, std::string& motivo)
+{
+    e = {};
+    const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
+    const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
+    if (f == 1 && indice(d.UnioniUdf.size()))
+        return RiprogettaUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, e, motivo);
+    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+        return RiprogettaUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, e, motivo);
+    motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
+    return false;
+}
+
+bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const std::filesystem::path& rtf,
+                     const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
+                     std::string& motivo)
+{
+    fogli.clear();
+    const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
+    const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
+    if (f == 1 && indice(d.UnioniUdf.size()))
+        return DocumentiUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, rtf, disegno, fogli, motivo);
+    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+        return DocumentiUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, rtf, disegno,
+                                 fogli, motivo);
+    motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
+    return false;
 }
 
 bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file)

@@ -15,7 +15,8 @@
 // least the beams' shears together) or a concrete column's 21, and the
 // beam's end plate on a concrete column's face 33, 37 (on an anchored
 // counter-plate) and 34 (with a stub spliced to the beam) by their
-// designers. Any
+// designers; of the welded and lapped family the butt-welded splices of two
+// columns (CE 01) and of two beams in line (CE 02). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
@@ -107,6 +108,33 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // kind without a sheet of ours among them).
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo);
+
+// The butt-welded splices of the welded and lapped family: two steel
+// columns end to end (01, the columns at `AstaPri1` and `AstaPri2` of the
+// node's columns) and two beams in line (02, of its beams), of one I
+// profile, by full-penetration butt welds designed with both members'
+// actions at the node; registered in slot 1 with their two members, a new
+// pair of beams cut at the joint's plan and elevation angles. A kind of
+// the family not among them is refused by name.
+bool KindSaldatoDiTesta(TEnumUnioni k);
+bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c);
+// A stored butt-welded splice reopened: designed again on its record and
+// stored back, keeping its group; false, with the reason, when it does
+// not hold.
+bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione);
+// A stored CE record designed again (its checks into `e`), and its report
+// and sheets as `DocumentiUnioneTM` writes a steel-member joint's.
+bool RiprogettaUnioneCE(const std::vector<uint8_t>& rec, TEnumUnioni k, TEsitoUnione& e, std::string& motivo);
+bool DocumentiUnioneCE(const std::vector<uint8_t>& rec, TEnumUnioni k, const std::filesystem::path& rtf,
+                       const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
+                       std::string& motivo);
+// A registered joint of either designed family designed again on its
+// stored record, and its documents (false, with the reason, for a joint
+// without a record or a designer of ours).
+bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoUnione& e, std::string& motivo);
+bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const std::filesystem::path& rtf,
+                     const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
+                     std::string& motivo);
 
 // Writes ".UnioniDiForza"; a file there of a newer version than this
 // program writes is not overwritten: the user is told and false returned.

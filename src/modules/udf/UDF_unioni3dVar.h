@@ -184,21 +184,56 @@ struct TProfilato {
     uint8_t Forma = 0;
     std::string Nome;
     float H = 0, b = 0, b2 = 0, tw = 0, tf = 0, r = 0, d80 = 0, d84 = 0, d88 = 0;
+    bool operator==(const TProfilato&) const = default;
 };
 
 // A four-point outline of the CE designer's record (mm).
 struct TContornoCE {
     uint8_t N = 0;
     std::array<std::array<float, 2>, 4> P{};
+    bool operator==(const TContornoCE&) const = default;
+};
+
+// The actions on one member end as the CE designer takes them (daN, daN·m):
+// for the butt-welded kinds (designer joint type 2) the first shear and
+// moment are those in the member's first plane (T1, M2), for the others
+// the second's (T2, M1).
+struct TAzioniCE {
+    std::string Nome;
+    float SN = 0, Taglio1 = 0, Taglio2 = 0, Momento1 = 0, Momento2 = 0, Mt = 0;
+    bool operator==(const TAzioniCE&) const = default;
+};
+
+// A steel of the CE designer's record: its name and strengths (N/mm²).
+struct TAcciaioCE {
+    std::string Nome;
+    float fy = 0, fu = 0;
+    bool operator==(const TAcciaioCE&) const = default;
 };
 
 // The part of the CE designer's working record the module fills itself:
-// the joint's plan angle (degrees), the length L (mm) the caller sets, and
-// the outlines of the overlap plate and of the non-drillable zone.
+// the designer joint type, the count of welds, the joint's elevation, plan
+// angle (degrees) and the third angle, the length L (mm) the caller sets,
+// the outlines of the overlap plate and of the non-drillable zone; the
+// first member's section (its name "Tipologia n" and profile, mm), the two
+// members' steels, the actions at the first member's end, its minima and
+// maxima, and the second member's (a second purlin's, or the other member
+// of a butt-welded splice).
 struct TUdFCE {
+    uint8_t Tipo = 0;
+    uint8_t NumSaldature = 0;
+    float Alzo = 0;
     float Alfa = 0;
+    float Rotazione = 0;
     float L = 0;
     TContornoCE Fazzoletto, ZonaNonForabile;
+    std::string NomeSezione;
+    TProfilato Profilo;
+    // The first member's own elevation at the node (degrees, -180 to 180).
+    float AlzoAsta = 0;
+    TAcciaioCE Acciaio1, Acciaio2;
+    TAzioniCE Min1, Max1, Min2, Max2;
+    bool operator==(const TUdFCE&) const = default;
 };
 
 // One section type.
@@ -672,6 +707,9 @@ struct TEsitoUnione {
 // 60104, the overlap plate's outline at 60108 and the non-drillable zone at
 // 60437 (point count, then four points x, y), the rest zero.
 std::vector<uint8_t> RecordUce(const TUdFCE& Uce);
+// The module's part of a stored CE record read back (what `RecordUce`
+// wrote); a record shorter than the designer's is damage.
+TUdFCE LeggiRecordUce(const std::vector<uint8_t>& Dati);
 
 class TUdf_Dati {
 public:
@@ -955,6 +993,24 @@ public:
     void Calcola_Fazzoletto_e_ZonaNonForabile(int32_t NumNodo, const TUdf_Dati_SelezElemento_Asta& AstaCor,
                                               const TUdf_Dati_SelezElemento_Asta& AstaApp, TUdFCE& Uce) const;
     TUdFCE Uce;
+    // The CE designer's hand-over: the section's name ("Tipologia n"),
+    // the elevation and the plan angle at which the section of `Corr`
+    // meets `App` in line (degrees in (-90, 90); the plan lines' angle as
+    // `vantor::angoloRette3D` gives it, 0 to 90: the deviation of two
+    // members nearly in line, halved for the plan cut), the working
+    // record's defaults for a kind (`Alzo` the kind's three geometry
+    // values, which a stored joint of `NumElemSorg` must match to be
+    // copied: `NumUniSorg` its index, -1 and the message "Copia non
+    // possibile. Sarà eseguito il calcolo" when none does), a steel and
+    // the actions of an envelope as the designer takes them.
+    static std::string GeneraNomeSezioneCE(int32_t NumTip);
+    float GeneraAlzoSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const;
+    float GeneraRollSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const;
+    void AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, const TUdf_Dati_SelezElemento_Asta& Asta,
+                            const std::array<float, 3>& Alzo, int32_t& NumUniSorg);
+    TAcciaioCE Converti_Materiale_In_TAcciaio(int32_t NumMater) const;
+    TAzioniCE Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::string& Nome, const TUdf_Dati_SollUdf& Soll,
+                                                           bool SezioneRibaltata, bool AmplSoll) const;
 
     // What the building model gives each member's ends, kept at import so
     // that an end is restored by the model's rule without asking the model

@@ -3,11 +3,15 @@
 // the registry: its slot, group, members and stored designer record.
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_unioni3dVar.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 
 namespace udf {
@@ -289,22 +293,145 @@ void TUdf_Dati::AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t I
     }
 }
 
+namespace {
+
+// Places of the module's fields in the CE designer's record, beyond those
+// the designer's own layout fixes: inside the section record, the first
+// member's profile after the section's name; inside each steel record, the
+// strengths after its name.
+constexpr std::size_t kSezione = 60918, kProfilo = kSezione + 31;
+constexpr std::size_t kAcciaio1 = 149151, kAcciaio2 = 149300;
+constexpr std::array<std::size_t, 4> kAzioni{150060, 150161, 150262, 150363};
+
+struct TScrittoreUce {
+    std::vector<uint8_t>& b;
+    void Single(std::size_t o, float v) const { std::memcpy(b.data() + o, &v, sizeof v); }
+    // A string of at most `n` characters, its length byte first.
+    void Stringa(std::size_t o, const std::string& t, std::size_t n) const
+    {
+        const std::size_t l = std::min(t.size(), n);
+        b[o] = static_cast<uint8_t>(l);
+        std::memcpy(b.data() + o + 1, t.data(), l);
+    }
+};
+
+struct TLettoreUce {
+    const std::vector<uint8_t>& b;
+    float Single(std::size_t o) const
+    {
+        float v = 0;
+        std::memcpy(&v, b.data() + o, sizeof v);
+        return v;
+    }
+    std::string Stringa(std::size_t o, std::size_t n) const
+    {
+        const std::size_t l = std::min<std::size_t>(b[o], n);
+        return std::string(reinterpret_cast<const char*>(b.data() + o + 1), l);
+    }
+};
+
+} // namespace
+
 std::vector<uint8_t> RecordUce(const TUdFCE& Uce)
 {
     std::vector<uint8_t> b(TUdf_Dati_DatiUnioniUce::DimensioneDati, 0);
-    const auto single = [&](std::size_t o, float v) { std::memcpy(b.data() + o, &v, sizeof v); };
+    const TScrittoreUce w{b};
     const auto contorno = [&](std::size_t o, const TContornoCE& c) {
         b[o] = c.N;
         for (std::size_t i = 0; i < c.P.size(); ++i) {
-            single(o + 1 + 8 * i, c.P[i][0]);
-            single(o + 5 + 8 * i, c.P[i][1]);
+            w.Single(o + 1 + 8 * i, c.P[i][0]);
+            w.Single(o + 5 + 8 * i, c.P[i][1]);
         }
     };
-    single(60060, Uce.Alfa);
-    single(60104, Uce.L);
+    b[4] = Uce.Tipo;
+    b[5] = Uce.NumSaldature;
+    w.Single(60056, Uce.Alzo);
+    w.Single(60060, Uce.Alfa);
+    w.Single(60064, Uce.Rotazione);
+    w.Single(60104, Uce.L);
     contorno(60108, Uce.Fazzoletto);
     contorno(60437, Uce.ZonaNonForabile);
+    w.Stringa(kSezione, Uce.NomeSezione, 30);
+    const auto& p = Uce.Profilo;
+    b[kProfilo] = p.Forma;
+    const std::array<float, 9> v{p.H, p.b, p.b2, p.tw, p.tf, p.r, p.d80, p.d84, p.d88};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        w.Single(kProfilo + 1 + 4 * i, v[i]);
+    w.Stringa(kProfilo + 37, p.Nome, 20);
+    w.Single(kProfilo + 58, Uce.AlzoAsta);
+    for (const auto& [o, a] : {std::pair{kAcciaio1, &Uce.Acciaio1}, std::pair{kAcciaio2, &Uce.Acciaio2}}) {
+        w.Stringa(o, a->Nome, 30);
+        w.Single(o + 31, a->fy);
+        w.Single(o + 35, a->fu);
+    }
+    const std::array<const TAzioniCE*, 4> az{&Uce.Min1, &Uce.Max1, &Uce.Min2, &Uce.Max2};
+    for (std::size_t i = 0; i < az.size(); ++i) {
+        const std::size_t o = kAzioni[i];
+        const auto& a = *az[i];
+        if (a.Nome.empty())
+            continue;
+        b[o + 5] = 1;
+        w.Single(o + 6, a.SN);
+        w.Single(o + 10, a.Taglio1);
+        w.Single(o + 14, a.Taglio2);
+        w.Single(o + 18, a.Momento1);
+        w.Single(o + 22, a.Momento2);
+        w.Single(o + 26, a.Mt);
+        w.Stringa(o + 30, a.Nome, 20);
+        b[o + 54] = 2;
+    }
     return b;
+}
+
+TUdFCE LeggiRecordUce(const std::vector<uint8_t>& b)
+{
+    if (b.size() < TUdf_Dati_DatiUnioniUce::DimensioneDati)
+        throw vantor::EFileDanneggiato("Dati di progetto dell'unione saldata o bullonata incompleti (" +
+                                       std::to_string(b.size()) + " byte di " +
+                                       std::to_string(TUdf_Dati_DatiUnioniUce::DimensioneDati) + ")");
+    TUdFCE u;
+    const TLettoreUce r{b};
+    const auto contorno = [&](std::size_t o, TContornoCE& c) {
+        c.N = b[o];
+        for (std::size_t i = 0; i < c.P.size(); ++i)
+            c.P[i] = {r.Single(o + 1 + 8 * i), r.Single(o + 5 + 8 * i)};
+    };
+    u.Tipo = b[4];
+    u.NumSaldature = b[5];
+    u.Alzo = r.Single(60056);
+    u.Alfa = r.Single(60060);
+    u.Rotazione = r.Single(60064);
+    u.L = r.Single(60104);
+    contorno(60108, u.Fazzoletto);
+    contorno(60437, u.ZonaNonForabile);
+    u.NomeSezione = r.Stringa(kSezione, 30);
+    auto& p = u.Profilo;
+    p.Forma = b[kProfilo];
+    const std::array<float*, 9> v{&p.H, &p.b, &p.b2, &p.tw, &p.tf, &p.r, &p.d80, &p.d84, &p.d88};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        *v[i] = r.Single(kProfilo + 1 + 4 * i);
+    p.Nome = r.Stringa(kProfilo + 37, 20);
+    u.AlzoAsta = r.Single(kProfilo + 58);
+    for (const auto& [o, a] : {std::pair{kAcciaio1, &u.Acciaio1}, std::pair{kAcciaio2, &u.Acciaio2}}) {
+        a->Nome = r.Stringa(o, 30);
+        a->fy = r.Single(o + 31);
+        a->fu = r.Single(o + 35);
+    }
+    const std::array<TAzioniCE*, 4> az{&u.Min1, &u.Max1, &u.Min2, &u.Max2};
+    for (std::size_t i = 0; i < az.size(); ++i) {
+        const std::size_t o = kAzioni[i];
+        if (b[o + 5] != 1)
+            continue;
+        auto& a = *az[i];
+        a.SN = r.Single(o + 6);
+        a.Taglio1 = r.Single(o + 10);
+        a.Taglio2 = r.Single(o + 14);
+        a.Momento1 = r.Single(o + 18);
+        a.Momento2 = r.Single(o + 22);
+        a.Mt = r.Single(o + 26);
+        a.Nome = r.Stringa(o + 30, 20);
+    }
+    return u;
 }
 
 } // namespace udf

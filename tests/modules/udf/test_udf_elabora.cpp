@@ -10,7 +10,9 @@
 // braced base designed as to its plate only, never "verificato"; fin plates
 // on the two faces of a column's web; a beam on the head of a column, with
 // a brace's gusset under it (designers/riferimenti/testa_controvento.py),
-// and on a concrete wall's head (designers/riferimenti/testa_calcestruzzo.py).
+// and on a concrete wall's head (designers/riferimenti/testa_calcestruzzo.py);
+// the butt-welded splices of two HEB 200 columns and of two IPE 300 beams
+// (designers/riferimenti/saldatura_testa.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -251,8 +253,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfCE_01, UNI_UdfCE_02,
-                          UNI_UdfCE_03, UNI_UdfCE_04, UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
+    for (TEnumUnioni k : {UNI_UdfCE_03, UNI_UdfCE_04, UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
@@ -261,6 +262,16 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_FALSE(t.d.EsitoCaso.Verificato) << k;
         EXPECT_TRUE(t.d.Unioni.empty()) << k;
         EXPECT_TRUE(t.d.UnioniUdf.empty()) << k;
+    }
+    // The butt-welded splices where one column alone meets the node.
+    for (const auto& [k, testo] : {std::pair{UNI_UdfCE_01, "Giunto saldato di testa: servono le due colonne al nodo"},
+                                   std::pair{UNI_UdfCE_02, "Giunto saldato di testa: servono le due travi in linea al nodo"}}) {
+        EXPECT_TRUE(KindProgettato(k)) << k;
+        EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
+        EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
+        EXPECT_FALSE(t.d.EsitoCaso.Verificato) << k;
+        EXPECT_TRUE(t.d.Unioni.empty()) << k;
+        EXPECT_TRUE(t.d.UnioniUce.empty()) << k;
     }
     // A column head, bare or with a brace, where no beam meets the node.
     for (TEnumUnioni k : {UNI_UdfTM_14, UNI_UdfTM_15}) {
@@ -2274,6 +2285,245 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
     EXPECT_FALSE(SalvaUnioni(d, f));
     EXPECT_EQ(fs::file_size(f), 4u);
     EXPECT_TRUE(dl.s->HaMostrato("versione più recente"));
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Two HEB 200 columns butt-welded at 300 cm (saldatura_testa.py case A's
+// forces on the lower column: N 5 000 / -60 000 daN, M13 400 000 daN·cm,
+// T13 3 000 daN, M12 50 000, T12 500, Mt 2 000 daN·cm): registered in
+// slot 1 with both columns, no member changed, the record keeps type 2,
+// the section's name, the angles 0 and both columns' actions; reopened,
+// reported and drawn the same. Two IPE 300 in line (case B: M 120 kN·m,
+// V 150 kN): registered with both beams; under 250 kN (case C) nothing is
+// registered; kinked 20° in plan (a cut of 10° each) verified in part,
+// each beam cut by 10° the opposite way.
+TEST(UdfElabora, GiuntiSaldatiDiTesta)
+{
+    // The steel's ultimate strength as the materials editor keeps it.
+    const auto rottura = [](TTelaio& t) {
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+    };
+    // Each column in turn with case A's forces, the other with half of
+    // them: the weld takes the larger, whichever column is the first.
+    for (const bool sottoForte : {true, false}) {
+        TTelaio t;
+        rottura(t);
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t sotto = t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t sopra = t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        for (const int32_t a : {sotto, sopra}) {
+            const float f = (a == sotto) == sottoForte ? 1.0f : 0.5f;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 5000 * f, e->n.N = -60000 * f;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 3000 * f, q->M13 = 400000 * f, q->T12 = 500 * f, q->M12 = 50000 * f, q->Mt = 2000 * f;
+            }
+        }
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_01, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto voce = [&](const std::string& nome) {
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(k, v.end()) << nome;
+            return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+        };
+        const std::string nm = "Saldature a piena penetrazione: sforzo normale e flessione (sezione del profilo)";
+        EXPECT_NEAR(voce(nm), 0.676650, 5e-6);
+        EXPECT_NEAR(voce("Torsione (Saint-Venant)"), 0.0403815, 5e-7);
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfCE_01);
+        EXPECT_EQ(u.Pilastri[1].Num + u.Pilastri[2].Num, sotto + sopra);
+        EXPECT_TRUE(d.UnioniUdf.empty());
+        ASSERT_EQ(d.UnioniUce.size(), 1u);
+        const auto& rec = d.UnioniUce[0].Dati;
+        EXPECT_EQ(rec[4], 2);
+        const TUdFCE r = LeggiRecordUce(rec);
+        EXPECT_EQ(r.NomeSezione, "Tipologia 1");
+        EXPECT_FLOAT_EQ(r.Alzo, 0);
+        EXPECT_FLOAT_EQ(r.Alfa, 0);
+        EXPECT_FLOAT_EQ(r.Rotazione, 0);
+        EXPECT_FLOAT_EQ(r.Acciaio1.fy, 275);
+        EXPECT_EQ(r.Max1.Nome, "Slu-Inv-Max");
+        EXPECT_EQ(r.Min2.Nome, "Slu-Inv-Min");
+        // The first column's strong-axis moment and the second's least axial force, in daN·m and daN.
+        const bool primoForte = (d.Selez.Pil.Elem[1].Num == sotto) == sottoForte;
+        EXPECT_FLOAT_EQ(r.Max1.Momento1, primoForte ? -4000 : -2000);
+        EXPECT_FLOAT_EQ(r.Min2.SN, primoForte ? -30000 : -60000);
+        EXPECT_TRUE(RecordUce(r) == rec);
+        for (const int32_t a : {sotto, sopra}) {
+            EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 0);
+            EXPECT_FLOAT_EQ(d.Asta(a).ConFi, 0);
+        }
+        ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        EXPECT_NEAR(voce(nm), 0.676650, 5e-6);
+        EXPECT_TRUE(d.UnioniUce[0].Dati == rec);
+        TEsitoUnione e;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, d.Unione(i), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(i), dir / "saldatura.rtf", dir / "saldatura", fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        // The file keeps it, read back the same.
+        const fs::path file = dir / "saldatura.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(d, file));
+        TUdf_Dati letto;
+        CaricaFileUnioni(letto, file);
+        ASSERT_EQ(letto.UnioniUce.size(), 1u);
+        EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+    }
+    {
+        // A steel without its ultimate strength: refused with the
+        // materials' own message, nothing registered.
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_01, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        EXPECT_FALSE(d.CalcolaCaso(c));
+        EXPECT_TRUE(dl.s->HaMostrato("Acciaio da carpenteria n. 1 (S275): la tensione di rottura fu non può essere minore di "
+                                     "quella di snervamento fy."));
+        EXPECT_TRUE(d.Unioni.empty());
+        EXPECT_TRUE(d.UnioniUce.empty());
+    }
+    const struct {
+        float T13, Y2;
+        bool registrata;
+        float taglio;
+        const char* parziale;
+    } casi[] = {{15000, 0, true, 0, ""},
+                {25000, 0, false, 0, ""},
+                {15000, 36.397f, true, 10,
+                 "non verificata la deviazione delle forze delle ali allo spigolo del giunto (taglio inclinato di 10.0° "
+                 "in pianta e 0.0° in prospetto): irrigidimento da verificare a parte"}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        rottura(t);
+        auto& d = t.d;
+        const int32_t n = t.Nodo(200, 0, 300);
+        // The second beam turned 20° in plan when Y2 is tan 20° x 100.
+        const int32_t t1 = t.Asta(t.Nodo(0, 0, 300), n, 2, true);
+        const int32_t t2 = t.Asta(n, t.Nodo(300, k.Y2, 300), 2, true);
+        for (const int32_t a : {t1, t2})
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 2000, e->n.N = -2000;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = k.T13, q->M13 = 1200000;
+            }
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Trv.Num, 2);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_02, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        EXPECT_EQ(d.CalcolaCaso(c), k.registrata) << d.EsitoCaso.Motivo;
+        EXPECT_EQ(d.UnioniUce.size(), k.registrata ? 1u : 0u);
+        if (!k.registrata) {
+            EXPECT_TRUE(dl.s->HaMostrato("La sezione del profilo al giunto saldato di testa non regge le sollecitazioni"));
+            EXPECT_EQ(d.PrimaUnione(n), -1);
+            EXPECT_FLOAT_EQ(d.Asta(t1).TagliaFiO, 0);
+            continue;
+        }
+        EXPECT_EQ(d.EsitoCaso.VerificaParziale, k.parziale);
+        EXPECT_EQ(d.EsitoCaso.Verificato, std::string(k.parziale).empty());
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.Travi[1].Num + u.Travi[2].Num, t1 + t2);
+        const TUdFCE r = LeggiRecordUce(d.UnioniUce[0].Dati);
+        EXPECT_NEAR(std::abs(r.Alfa), k.taglio, 1e-4);
+        // The two beams cut the opposite ways by the plan angle.
+        EXPECT_NEAR(std::abs(d.Asta(t1).TagliaFiO), k.taglio, 1e-4);
+        EXPECT_NEAR(d.Asta(t1).TagliaFiO, -d.Asta(t2).TagliaInO, 1e-4);
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Two IPE 300 in line at a ridge, each falling 10° from the node
+// (riferimenti/giunti_saldati_testa.py): the cut vertical (elevation 0),
+// 10° off each beam's square section, verified in part; the same beams
+// on one straight slope: the cut square to them (elevation -10), verified.
+// A second pair copies the first's joint (same section and angles: its
+// group); a source of another section is not copied, with the message.
+TEST(UdfElabora, GiuntiSaldatiInclinatiECopiati)
+{
+    const auto telaio = [](TTelaio& t, float x0, bool colmo, int32_t tip) {
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        const float dz = 35.2654f; // 200 tan 10°
+        const int32_t n = t.Nodo(x0 + 200, 0, 300);
+        const int32_t a = t.Asta(t.Nodo(x0, 0, 300 - dz), n, tip, true);
+        const int32_t b = t.Asta(n, t.Nodo(x0 + 400, 0, colmo ? 300 - dz : 300 + dz), tip, true);
+        for (const int32_t m : {a, b})
+            for (auto* e : {&d.Asta(m).NiSoll, &d.Asta(m).NfSoll})
+                for (auto* q : {&e->p, &e->n})
+                    q->N = 2000, q->T13 = 5000, q->M13 = 500000;
+        return std::array<int32_t, 3>{n, a, b};
+    };
+    const auto progetta = [](TUdf_Dati& d, int32_t n, int32_t sorgente) {
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        TCasoUnione c;
+        c.NumElem = n, c.NumElemSorg = sorgente, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_02, c.AstaPri1 = 1,
+        c.AstaPri2 = 2;
+        return d.CalcolaCaso(c);
+    };
+    for (const bool colmo : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, a, b] = telaio(t, 0, colmo, 2);
+        TDialoghi dl;
+        ASSERT_TRUE(progetta(d, n, 0)) << d.EsitoCaso.Motivo;
+        const TUdFCE r = LeggiRecordUce(d.UnioniUce[0].Dati);
+        EXPECT_NEAR(r.Alzo, colmo ? 0 : -10, 1e-4) << colmo;
+        EXPECT_NEAR(r.Alfa, 0, 1e-4);
+        EXPECT_NEAR(std::abs(r.AlzoAsta), 10, 1e-4);
+        EXPECT_EQ(d.EsitoCaso.Verificato, !colmo);
+        EXPECT_EQ(d.EsitoCaso.VerificaParziale,
+                  colmo ? "non verificata la deviazione delle forze delle ali allo spigolo del giunto (taglio inclinato "
+                          "di 0.0° in pianta e 10.0° in prospetto): irrigidimento da verificare a parte"
+                        : "");
+        EXPECT_NEAR(std::abs(d.Asta(a).TagliaFiV), colmo ? 0 : 10, 1e-4);
+        EXPECT_NEAR(std::abs(d.Asta(b).TagliaInV), colmo ? 0 : 10, 1e-4);
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n1, a1, b1] = telaio(t, 0, false, 2);
+    const auto [n2, a2, b2] = telaio(t, 1000, false, 2);
+    d.Tipi.push_back(d.Tipi[2]);
+    const auto [n3, a3, b3] = telaio(t, 2000, false, 3);
+    TDialoghi dl;
+    ASSERT_TRUE(progetta(d, n1, 0));
+    ASSERT_TRUE(progetta(d, n2, n1)) << d.EsitoCaso.Motivo;
+    EXPECT_FALSE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
+    const auto& u1 = d.Unione(d.Nodo(n1).VetUnioni[1].Ind);
+    const auto& u2 = d.Unione(d.Nodo(n2).VetUnioni[1].Ind);
+    EXPECT_EQ(u2.NumGruppo, u1.NumGruppo);
+    ASSERT_TRUE(progetta(d, n3, n1)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
+    EXPECT_NE(d.Unione(d.Nodo(n3).VetUnioni[1].Ind).NumGruppo, u1.NumGruppo);
+    EXPECT_EQ(LeggiRecordUce(d.UnioniUce[2].Dati).NomeSezione, "Tipologia 3");
+    EXPECT_EQ(TUdf_Dati::GeneraNomeSezioneCE(12), "Tipologia 12");
 }
 
 } // namespace udf_elabora

@@ -643,6 +643,41 @@ struct TFlangiaCA : TEsitoProgetto {
 };
 TFlangiaCA ProgettaFlangiaCA(const TDatiFlangiaCA& d);
 
+// Butt-welded splice of two I members of one profile end to end (two
+// columns one on the other, or two beams in line): full-penetration butt
+// welds on both flanges and the web, each as strong as the weaker member's
+// part it joins, so the section at the cut is checked with the weaker of
+// the two steels (`fy`). The forces at their worst: the axial force from
+// `Nmin` to `Nmax` (tension positive), the moments about the strong and
+// the weak axis, the shears in the web's plane and across, the torsion
+// (sizes). Elastic resistances, the axial force and both moments added
+// linearly, lowered for shear over half its resistance and the shear's
+// for torsion; a section of class 4 under those stresses is refused. The
+// cut's angles from the member's square section in plan and in elevation
+// (degrees, under 60): the welds run longer along it, and a cut at an
+// angle turns the flanges' forces at the joint, which is left unchecked
+// (the joint then verified in part, `Parziale`).
+struct TDatiSaldaturaTesta {
+    TProfiloI Profilo;
+    double fy = 275;
+    double Nmax = 0, Nmin = 0, M = 0, Mdebole = 0, V = 0, VFuori = 0, Mt = 0;
+    double AngoloPianta = 0, AngoloProspetto = 0;
+    // The members as the report names them ("colonne", "travi").
+    bool Colonne = true;
+};
+struct TSaldaturaTesta : TEsitoProgetto {
+    // The section's area, second moments, elastic moduli, shear areas and
+    // torsion constant; ε; the slenderness of web and flange outstand and
+    // their class 3 limits (0: not compressed); the resistances and the
+    // shear's reduction ρ; the welds' lengths on the flanges and the web.
+    double A = 0, Iy = 0, Iz = 0, Wely = 0, Welz = 0, Avz = 0, Avy = 0, It = 0, Epsilon = 0;
+    double SnellezzaAnima = 0, SnellezzaAla = 0, LimiteAnima = 0, LimiteAla = 0;
+    double NRd = 0, MyRd = 0, MzRd = 0, VplRd = 0, VplTRd = 0, VyRd = 0, VyTRd = 0, MtRd = 0, Rho = 0;
+    double LAla = 0, LAnima = 0;
+    std::string Parziale;
+};
+TSaldaturaTesta ProgettaSaldaturaTesta(const TDatiSaldaturaTesta& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -668,6 +703,9 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
 // stub's cover-plate splice to the beam, in one report.
 bool RelazioneFlangiaInnestoCA(const std::filesystem::path& file, const TDatiFlangiaCA& d, const TFlangiaCA& p,
                                const TDatiCoprigiunto& g, const TCoprigiunto& q);
+
+bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSaldaturaTesta& d,
+                             const TSaldaturaTesta& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -729,5 +767,12 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
 // not designed).
 std::vector<std::filesystem::path> DisegnaFlangiaCA(const std::filesystem::path& nome, const TDatiFlangiaCA& d,
                                                     const TFlangiaCA& p);
+
+// The outline of a designed butt-welded splice on an A4 sheet at 1:5: the
+// side view of the two members' ends with the weld at the joint, the
+// section with its welds on the flanges and the web, their sizes (none
+// written for a splice not designed).
+std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::path& nome,
+                                                         const TDatiSaldaturaTesta& d, const TSaldaturaTesta& p);
 
 } // namespace udf::progettisti

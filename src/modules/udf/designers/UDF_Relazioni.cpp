@@ -362,6 +362,41 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
     return true;
 }
 
+bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSaldaturaTesta& d,
+                             const TSaldaturaTesta& p)
+{
+    if (!Apri(file, d.Colonne ? "Giunto saldato di testa fra due colonne" : "Giunto saldato di testa fra due travi"))
+        return false;
+    TChiudi chiudi;
+    Riga(std::string(d.Colonne ? "Colonne: " : "Travi: ") + Profilo(d.Profilo) + "; acciaio più debole fy " +
+         F(d.fy, 0) + " N/mm²");
+    Riga("Azioni di progetto: N da " + F(d.Nmin / 1e3) + " a " + F(d.Nmax / 1e3) + " kN (trazione positiva), M = " +
+         F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, M asse debole = " + F(d.Mdebole / 1e6) +
+         " kNm, V asse debole = " + F(d.VFuori / 1e3) + " kN, torsione = " + F(d.Mt / 1e6) + " kNm (dei due segni)");
+    if (d.AngoloPianta != 0 || d.AngoloProspetto != 0)
+        Riga("Taglio delle estremità inclinato di " + F(std::abs(d.AngoloPianta), 1) + "° in pianta e " +
+             F(std::abs(d.AngoloProspetto), 1) + "° in prospetto sulla sezione retta");
+    Riga("Saldature di testa a piena penetrazione: resistenza pari a quella della parte più debole collegata; "
+         "verificata la sezione del profilo al giunto con le resistenze elastiche (sforzo normale e momenti sommati "
+         "linearmente, ridotte per il taglio oltre metà della sua resistenza)");
+    if (p.A > 0)
+        Riga("Sezione: A = " + F(p.A / 100) + " cm², Wel,y = " + F(p.Wely / 1e3, 1) + " cm³, Wel,z = " +
+             F(p.Welz / 1e3, 1) + " cm³, Av = " + F(p.Avz / 100) + " cm² (anima), " + F(p.Avy / 100) +
+             " cm² (ali), It = " + F(p.It / 1e4) + " cm⁴; anima c/t = " + F(p.SnellezzaAnima, 1) +
+             (p.LimiteAnima > 0 ? " (limite di classe 3: " + F(p.LimiteAnima, 1) + ")" : " (tesa)") + ", ala c/t = " +
+             F(p.SnellezzaAla, 1) + (p.LimiteAla > 0 ? " (limite di classe 3: " + F(p.LimiteAla, 1) + ")" : " (tesa)"));
+    if (p.Progettato) {
+        Riga("Ali: 2 saldature di testa a piena penetrazione, spessore " + F(d.Profilo.tf, 1) + " mm, lunghe " +
+             F(p.LAla, 0) + " mm; anima: 1 saldatura di testa a piena penetrazione, spessore " + F(d.Profilo.tw, 1) +
+             " mm, lunga " + F(p.LAnima, 0) + " mm");
+        Riga("Resistenze: NRd = " + F(p.NRd / 1e3) + " kN, My,Rd = " + F(p.MyRd / 1e6) + " kNm, Mz,Rd = " +
+             F(p.MzRd / 1e6) + " kNm, Vpl,Rd = " + F(p.VplRd / 1e3) + " kN (con la torsione " + F(p.VplTRd / 1e3) +
+             "), rho = " + F(p.Rho, 3));
+    }
+    Verifiche(p, VerificataInParte(p.Parziale));
+    return true;
+}
+
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
 {
     if (!Apri(file, d.Sedia ? "Trave in testa alla colonna con sedia" : "Trave in testa alla colonna"))

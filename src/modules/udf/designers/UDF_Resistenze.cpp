@@ -187,6 +187,11 @@ std::string TestoErrore(int codice)
         return "Nessuno spessore della flangia e nessun diametro dei tirafondi verificano il giunto";
     case ERR_MomentoDeboleTrave:
         return "Momento attorno all'asse debole della trave: la flangia non è progettata per esso";
+    case ERR_SezioneClasse4:
+        return "Sezione del profilo di classe 4 (parti compresse snelle): la resistenza della sezione efficace non è "
+               "calcolata, il giunto saldato di testa non è progettato";
+    case ERR_SaldaturaTesta:
+        return "La sezione del profilo al giunto saldato di testa non regge le sollecitazioni";
     case ERR_FazzolettoTesta:
         return "Il fazzoletto del controvento non trova posto fra i bulloni della piastra di testa";
     case ERR_CalcestruzzoTirafondi:

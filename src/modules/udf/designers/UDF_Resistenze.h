@@ -130,6 +130,10 @@ enum TCodiceErrore : int {
     ERR_MomentoDeboleTrave = 34,
     // A brace's gusset under a column head that clashes with the head's bolts.
     ERR_FazzolettoTesta = 35,
+    // A butt-welded splice whose section is slender (class 4), or whose
+    // section does not hold the forces.
+    ERR_SezioneClasse4 = 36,
+    ERR_SaldaturaTesta = 37,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -280,8 +280,7 @@ void TUDFMainForm::AggiornaRiga(int i)
             continue;
         TEsitoUnione e;
         std::string motivo;
-        const TDatiUdfTM* rec = RecordTMUnione(dati_, dati_.Unione(s.Ind));
-        if (!rec || !RiprogettaUnioneTM(*rec, e, motivo))
+        if (!RiprogettaUnione(dati_, dati_.Unione(s.Ind), e, motivo))
             ricalcolo = true;
         else
             tutte = tutte && e.Verificato;
@@ -373,12 +372,7 @@ void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
              std::to_string(u.NumGruppo) + ")\n";
         TEsitoUnione e;
         std::string motivo;
-        const TDatiUdfTM* rec = RecordTMUnione(dati_, u);
-        if (!rec) {
-            t += "  esito non disponibile\n";
-            continue;
-        }
-        if (!RiprogettaUnioneTM(*rec, e, motivo)) {
+        if (!RiprogettaUnione(dati_, u, e, motivo)) {
             t += "  " + motivo + "\n";
             continue;
         }

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
@@ -1797,6 +1798,112 @@ TEST(UdfDesigners, FlangiaSuColonnaInCalcestruzzo)
             EXPECT_TRUE(esito.ok) << esito.log;
         }
     }
+}
+
+} // namespace udf_designers
+
+namespace udf_designers {
+
+// The butt-welded splice (riferimenti/saldatura_testa.py): two HEB 200
+// columns and two IPE 300 beams, the section at the cut with its
+// elastic resistances; shear over half its resistance lowering them until
+// the section fails; a class 4 web refused; a cut at an angle verified in
+// part; the report and the outline through the DXF check.
+TEST(UdfDesigners, SaldaturaDiTesta)
+{
+    const auto voce = [](const TSaldaturaTesta& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    const std::string nm = "Saldature a piena penetrazione: sforzo normale e flessione (sezione del profilo)";
+    const std::string taglio = "Saldatura dell'anima: taglio";
+    const struct {
+        TProfiloI profilo;
+        double Nmax, Nmin, M, Mz, V, Vy, Mt;
+        bool verificato;
+        double u, rho;
+    } casi[] = {
+        {Heb200(), 50e3, -600e3, 40e6, 5e6, 30e3, 5e3, 0.2e6, true, 0.676650, 0},
+        {Ipe300(), 20e3, -20e3, 120e6, 0, 150e3, 0, 0, true, 0.873919, 0},
+        {Ipe300(), 20e3, -20e3, 120e6, 0, 250e3, 0, 0, false, 1.032833, 0.153862},
+    };
+    for (const auto& c : casi) {
+        TDatiSaldaturaTesta d;
+        d.Profilo = c.profilo, d.Nmax = c.Nmax, d.Nmin = c.Nmin, d.M = c.M, d.Mdebole = c.Mz, d.V = c.V,
+        d.VFuori = c.Vy, d.Mt = c.Mt;
+        const auto p = ProgettaSaldaturaTesta(d);
+        EXPECT_TRUE(p.Progettato) << c.profilo.Nome;
+        EXPECT_EQ(p.Verificato(), c.verificato) << c.profilo.Nome << " " << c.V;
+        EXPECT_NEAR(voce(p, nm), c.u, 5e-6) << c.profilo.Nome << " " << c.V;
+        EXPECT_NEAR(p.Rho, c.rho, 5e-6);
+        EXPECT_TRUE(p.Parziale.empty());
+        if (!c.verificato)
+            EXPECT_EQ(p.Messaggio, "La sezione del profilo al giunto saldato di testa non regge le sollecitazioni");
+    }
+    TDatiSaldaturaTesta d;
+    d.Profilo = Heb200(), d.Nmax = 50e3, d.Nmin = -600e3, d.M = 40e6, d.Mdebole = 5e6, d.V = 30e3, d.VFuori = 5e3,
+    d.Mt = 0.2e6;
+    const auto p = ProgettaSaldaturaTesta(d);
+    EXPECT_DOUBLE_EQ(p.A, 7530.0);
+    EXPECT_NEAR(p.Wely, 551347.5, 0.5);
+    EXPECT_NEAR(p.LimiteAnima, 51.7722, 5e-4);
+    EXPECT_NEAR(voce(p, taglio), 0.0908616, 5e-7);
+    EXPECT_NEAR(voce(p, "Torsione (Saint-Venant)"), 0.0403815, 5e-7);
+    TDatiSaldaturaTesta b;
+    b.Profilo = Ipe300(), b.Nmax = 20e3, b.Nmin = -20e3, b.M = 120e6, b.V = 150e3;
+    EXPECT_NEAR(ProgettaSaldaturaTesta(b).VplRd, 359130.15, 0.5);
+
+    // IPE 600 in compression alone: web c/t 42.83 over 38.83, class 4.
+    TDatiSaldaturaTesta snella;
+    snella.Profilo = {"IPE 600", 600, 220, 12, 19, 24, 0};
+    snella.Nmax = snella.Nmin = -500e3;
+    const auto s4 = ProgettaSaldaturaTesta(snella);
+    EXPECT_EQ(s4.Errore, ERR_SezioneClasse4);
+    EXPECT_FALSE(s4.Progettato);
+    EXPECT_TRUE(s4.Verifiche.empty());
+    EXPECT_NEAR(s4.SnellezzaAnima, 42.8333, 5e-4);
+    EXPECT_NEAR(s4.LimiteAnima, 38.8256, 5e-4);
+    // Reversed or missing figures.
+    auto nan = b;
+    nan.Nmax = -50e3;
+    EXPECT_EQ(ProgettaSaldaturaTesta(nan).Errore, ERR_DatiNonValidi);
+    nan = b;
+    nan.M = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSaldaturaTesta(nan).Errore, ERR_DatiNonValidi);
+
+    // A cut 10° off square in plan: longer flange welds, the flanges'
+    // turn at the joint left to check apart, never "verified".
+    auto spigolo = b;
+    spigolo.AngoloPianta = 10;
+    spigolo.Colonne = false;
+    const auto q = ProgettaSaldaturaTesta(spigolo);
+    EXPECT_TRUE(q.Verificato());
+    EXPECT_NEAR(q.LAla, 152.3, 0.05);
+    EXPECT_NEAR(q.LAnima, 278.6, 1e-9);
+    EXPECT_EQ(q.Parziale, "non verificata la deviazione delle forze delle ali allo spigolo del giunto (taglio inclinato "
+                          "di 10.0° in pianta e 0.0° in prospetto): irrigidimento da verificare a parte");
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSaldaturaTesta(dir / "saldatura_testa.rtf", d, p));
+    const auto rel = Paragrafi(dir / "saldatura_testa.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto saldato di testa fra due colonne"));
+    EXPECT_TRUE(Contiene(rel, "Ali: 2 saldature di testa a piena penetrazione, spessore 15,0 mm, lunghe 200 mm; anima: 1 "
+                              "saldatura di testa a piena penetrazione, spessore 9,0 mm, lunga 170 mm"));
+    EXPECT_TRUE(Contiene(rel, nm + "|0,677|1|0,677|verificata|"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    ASSERT_TRUE(RelazioneSaldaturaTesta(dir / "saldatura_spigolo.rtf", spigolo, q));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "saldatura_spigolo.rtf"), "UNIONE VERIFICATA IN PARTE: non verificata la deviazione"));
+    for (const auto& [nome, dati, progetto] :
+         {std::tuple{"SaldaturaColonne", d, p}, std::tuple{"SaldaturaTravi", spigolo, q}}) {
+        const auto fogli = DisegnaSaldaturaTesta(dir / nome, dati, progetto);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    EXPECT_TRUE(DisegnaSaldaturaTesta(dir / "Rifiutata", snella, s4).empty());
 }
 
 } // namespace udf_designers

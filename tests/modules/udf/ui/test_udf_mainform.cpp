@@ -69,7 +69,7 @@ struct TPortale {
     {
         nubrel::CreaEdificioEsempio(m);
         auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
-        acc.Nome = "S275", acc.fk = 2750;
+        acc.Nome = "S275", acc.fk = 2750, acc.fk2 = 4300;
         m.EditorMateriali.Cls(1).Rck = 300;
         m.EditorMateriali.Cls(1).fck = 250;
         m.GestioneNodi.MutElem(0, 1).TipoPlinto = 1;
@@ -143,10 +143,11 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
         EXPECT_FALSE(f.DaFileConservato());
         ASSERT_EQ(f.Nodi()->rowCount(), 5);
         // The kinds each node admits: bases on plinths, beams on a
-        // column's web, the two beams in line at mid-span.
+        // column's web, the two beams in line at mid-span (cover plates,
+        // end plates or butt welds).
         const auto ammesse = [&](int32_t n) { return f.Nodi()->item(f.RigaNodo(n), 6)->text().toStdString(); };
         EXPECT_EQ(ammesse(1), "TM 2");
-        EXPECT_EQ(ammesse(5), "TM 6, TM 7");
+        EXPECT_EQ(ammesse(5), "TM 6, TM 7, CE 2");
         EXPECT_NE(ammesse(2).find("TM 29"), std::string::npos);
 
         // One node with the tool: its base designed and registered.
@@ -386,8 +387,9 @@ TEST_F(FinestraUnioniAcciaio, SceltaDelTipo)
     TUDFMainForm f(d);
     f.SelezionaNodo(5);
     auto* scelta = f.SceltaTipo();
-    ASSERT_EQ(scelta->count(), 3);
+    ASSERT_EQ(scelta->count(), 4);
     EXPECT_EQ(scelta->itemText(2), QStringLiteral("TM 7 - Trave Trave Flangia"));
+    EXPECT_EQ(scelta->itemText(3), QStringLiteral("CE 2 - Trave Trave Saldatura di testa"));
     scelta->setCurrentIndex(2);
     f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
     f.SelezionaNodo(5);
@@ -405,6 +407,37 @@ TEST_F(FinestraUnioniAcciaio, SceltaDelTipo)
     const auto rel = f.CreaRelazioneRtf(true);
     ASSERT_EQ(rel.size(), 1u);
     EXPECT_NE(Testo(rel[0]).find("Giunto trave-trave con flangia estesa"), std::string::npos);
+    f.reject();
+}
+
+// The two beams in line at mid-span butt-welded: picked in the window,
+// designed and registered in slot 1, its outcome in the node's frame, its
+// sheet through the DXF check and its section in the report.
+TEST_F(FinestraUnioniAcciaio, GiuntoSaldatoDiTesta)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUDFMainForm f(d);
+    f.SelezionaNodo(5);
+    f.SceltaTipo()->setCurrentIndex(3);
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(5);
+    ASSERT_TRUE(d.SeNodoConUnione(5));
+    const auto& u = d.Unione(d.Nodo(5).VetUnioni[1].Ind);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfCE_02);
+    ASSERT_EQ(d.UnioniUce.size(), 1u);
+    const auto dxf = f.Mn_Crea_DXFClick();
+    ASSERT_EQ(dxf.size(), 1u);
+    EXPECT_EQ(dxf[0].filename(), "portale.Unione    1 CE2 Nodo 5_01.dxf");
+    const auto esito = controllo_dxf::Controlla(dxf[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    const auto rel = f.CreaRelazioneRtf(true);
+    ASSERT_EQ(rel.size(), 1u);
+    const std::string t = Testo(rel[0]);
+    EXPECT_NE(t.find("Giunto saldato di testa fra due travi"), std::string::npos);
+    EXPECT_NE(t.find("UNIONE VERIFICATA"), std::string::npos);
     f.reject();
 }
 

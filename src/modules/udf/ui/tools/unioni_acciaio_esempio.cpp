@@ -4,13 +4,15 @@
 // two members joined at mid-span; 150 kN and 20 kN of shear at each
 // column's foot, 80 kN of shear at each beam end on a column, 50 kN·m and
 // 20 kN at mid-span. Every node designed, the node given as the first
-// argument (a joint-model number, 1 by default) picked. The working files
+// argument (a joint-model number, 1 by default) picked; "saldata" as the
+// second, the beams' joint at mid-span butt-welded. The working files
 // go to a temporary folder, removed on leaving.
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsempio(m);
     auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
-    acc.Nome = "S275", acc.fk = 2750;
+    acc.Nome = "S275", acc.fk = 2750, acc.fk2 = 4300;
     m.EditorMateriali.Cls(1).Rck = 300;
     m.EditorMateriali.Cls(1).fck = 250;
     m.GestioneNodi.MutElem(0, 1).TipoPlinto = 1;
@@ -87,6 +89,14 @@ int main(int argc, char** argv)
             if (d.Asta(i).ElemTrave)
                 d.Asta(i).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
         d.MarcaNodiConUnioniPossibili();
+    }
+    // "saldata" as second argument: the beams' joint at mid-span butt-welded.
+    if (argc > 2 && std::string(argv[2]) == "saldata") {
+        udf::InstallaProgettisti(d);
+        d.CercAsteNodo_ElaboraSollecitazioni(mezzo, false);
+        udf::TCasoUnione c;
+        c.NumElem = mezzo, c.Direzione = 1, c.TipoUnione = udf::UNI_UdfCE_02, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        d.CalcolaCaso(c);
     }
     int r = 0;
     {

@@ -1,0 +1,425 @@
+// The butt-welded splices of the welded and lapped family: two steel
+// columns end to end and two beams in line, their joint routines, the
+// family's designer step on its working record, the reopening of a stored
+// joint and its report and sheet; the CE designer's hand-over (section
+// name, the cut's angles, defaults and copy, steels and actions).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Matematica.h"
+#include "platform/vantor/Matematica3d.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "checkdata/records/UMaterialiVerifica.h"
+
+namespace udf {
+
+namespace {
+
+namespace pr = progettisti;
+
+constexpr const char* kColonneSaldate = "Giunto saldato di testa: servono le due colonne al nodo";
+constexpr const char* kTraviSaldate = "Giunto saldato di testa: servono le due travi in linea al nodo";
+constexpr const char* kSaldaturaSoloDoppioT =
+    "Giunto saldato di testa: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
+constexpr const char* kProfiliSaldati =
+    "Profili diversi ai due lati del giunto saldato di testa: il giunto va progettato per due profili uguali";
+constexpr const char* kAcciaioSaldato = "Giunto saldato di testa: acciaio delle aste senza resistenza di snervamento";
+constexpr const char* kCopiaNonPossibile = "Copia non possibile. Sarà eseguito il calcolo";
+
+// The 90-reduction: into (-90, 90).
+float Riduzione90(float v)
+{
+    while (v >= 90)
+        v -= 90;
+    while (v <= -90)
+        v += 90;
+    return v;
+}
+
+float Normalizza(float a) { return a > 180 ? a - 360 : a; }
+
+vantor::TPoint3DS Pianta(const TUdf_Dati_Nodo& n) { return {n.x, n.Y, 0}; }
+
+} // namespace
+
+std::string TUdf_Dati::GeneraNomeSezioneCE(int32_t NumTip) { return "Tipologia " + std::to_string(NumTip); }
+
+namespace {
+
+// The node of the selection (Corr's end that is not its far node) and the
+// plan angle between the lines to the two far nodes, degrees 0 to 90 (a
+// member seen end-on in plan: 0).
+struct TPiantaCE {
+    int32_t N = 0;
+    double Teta = 0;
+};
+TPiantaCE AngoloPianta(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& Corr,
+                       const TUdf_Dati_SelezElemento_Asta& App)
+{
+    const auto& a = d.Asta(Corr.Num);
+    TPiantaCE r;
+    r.N = a.Noi == Corr.Nfi ? a.Nof : a.Noi;
+    const auto n = Pianta(d.Nodo(r.N)), c = Pianta(d.Nodo(Corr.Nfi)), p = Pianta(d.Nodo(App.Nfi));
+    const auto lungo = [](const vantor::TPoint3DS& u, const vantor::TPoint3DS& v) {
+        return std::hypot(u.X - v.X, u.Y - v.Y) > 1e-6;
+    };
+    if (lungo(n, c) && lungo(n, p))
+        r.Teta = vantor::Matematica3d::angoloRette3D(n, c, n, p) * 180 / std::numbers::pi;
+    return r;
+}
+
+} // namespace
+
+float TUdf_Dati::GeneraAlzoSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const
+{
+    double teta = AngoloPianta(*this, Corr, App).Teta;
+    if (!vantor::Matematica::SeAstaADestra(App.Roll, Corr.Roll))
+        teta = -teta;
+    const double t = teta * std::numbers::pi / 180;
+    const bool trave = Asta(App.Num).ElemTrave;
+    const float A = trave ? static_cast<float>(-std::cos(t) * App.Alzo) : 0.0f;
+    float h = Normalizza(Corr.Alzo) + Normalizza(A);
+    if (trave)
+        h /= 2;
+    h -= static_cast<float>(std::sin(t) * App.RotAsse);
+    return Riduzione90(h);
+}
+
+float TUdf_Dati::GeneraRollSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const
+{
+    const auto p = AngoloPianta(*this, Corr, App);
+    // Whole degrees, halves to the even neighbour, then halved.
+    float v = static_cast<float>(std::nearbyint(p.Teta)) / 2;
+    const auto& c = Nodo(Corr.Nfi);
+    const auto& n = Nodo(p.N);
+    const auto& a = Nodo(App.Nfi);
+    if (vantor::Libreriag::LatoPuntoRetta({c.x, c.Y}, {n.x, n.Y}, {a.x, a.Y}, 2, 2) == 1)
+        v = -v;
+    return Riduzione90(v);
+}
+
+void TUdf_Dati::AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, const TUdf_Dati_SelezElemento_Asta& Asta,
+                                   const std::array<float, 3>& Alzo, int32_t& NumUniSorg)
+{
+    const auto& def = DefUnione(TipoUnione);
+    if (def.Famiglia == 2) {
+        Uce = {};
+        Uce.Tipo = def.CasoProgettista;
+    }
+    NumUniSorg = -1;
+    if (NumElemSorg < 1)
+        return;
+    const std::string nome = GeneraNomeSezioneCE(Asta.Tip);
+    const auto uguale = [](float a, float b) { return vantor::Matematica::UgualeS(a, b, 1); };
+    for (const auto& slot : Nodo(NumElemSorg).VetUnioni) {
+        if (slot.Ind < 0)
+            continue;
+        const auto& u = Unione(slot.Ind);
+        if (!u.Pres || u.EnumUnione != TipoUnione || def.Famiglia != 2)
+            continue;
+        const TUdFCE s = LeggiRecordUce(vantor::At(UnioniUce, u.IndUnione).Dati);
+        bool ok = s.NomeSezione == nome;
+        if (s.Tipo == 1)
+            ok = ok && uguale(Alzo[0], s.L) && uguale(Alzo[1], s.L);
+        else if (s.Tipo == 2)
+            ok = ok && uguale(Alzo[0], s.Alzo) && uguale(Alzo[1], s.Alfa) && uguale(Alzo[2], s.Rotazione);
+        else
+            ok = false;
+        if (ok) {
+            Uce = s;
+            NumUniSorg = slot.Ind;
+        }
+    }
+    if (NumUniSorg == -1)
+        vantor::dialoghi().Messaggio(kCopiaNonPossibile, vantor::TTipoMessaggio::Avviso);
+}
+
+TAcciaioCE TUdf_Dati::Converti_Materiale_In_TAcciaio(int32_t NumMater) const
+{
+    if (NumMater < 1 || NumMater > vantor2::NumMaterialiPerTipo)
+        vantor::LanciaRangeError(NumMater, 1, vantor2::NumMaterialiPerTipo);
+    TAcciaioCE a;
+    if (InputMovra == nullptr)
+        return a;
+    checkdata::TECSteel s;
+    checkdata::DefinisciAcciaioDaMateriale(
+        InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, NumMater), NumMater, s);
+    a.Nome = s.Nome, a.fy = s.fy, a.fu = s.fu;
+    return a;
+}
+
+TAzioniCE TUdf_Dati::Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::string& Nome, const TUdf_Dati_SollUdf& Soll,
+                                                                  bool SezioneRibaltata, bool) const
+{
+    const auto g = ConverteSollecitazioni(Soll);
+    TAzioniCE a;
+    a.Nome = Nome.substr(0, 20);
+    a.SN = g.SN, a.Mt = g.Mt;
+    if (Uce.Tipo == 2)
+        a.Taglio1 = g.T1, a.Taglio2 = g.T2, a.Momento1 = g.M2, a.Momento2 = g.M1;
+    else
+        a.Taglio1 = g.T2, a.Taglio2 = g.T1, a.Momento1 = g.M1, a.Momento2 = g.M2;
+    if (SezioneRibaltata)
+        a.Momento2 = -a.Momento2;
+    return a;
+}
+
+namespace {
+
+bool SaldatoTesta(TEnumUnioni k) { return k == UNI_UdfCE_01 || k == UNI_UdfCE_02; }
+
+// The butt-welded splice's designer data from the working record (daN ->
+// N, daN·m -> N·mm): the first member's I, the weaker steel, both
+// members' actions at their worst. In the record of type 2 the first
+// moment is about the strong axis with the second shear, the second
+// moment about the weak axis with the first shear; a beam's axial force
+// is compression positive, a column's tension positive. The plan cut is
+// the record's plan angle, the elevation's its angle from the first
+// member's own.
+bool DatiSaldaturaTesta(const TUdFCE& u, bool colonne, pr::TDatiSaldaturaTesta& s, std::string& motivo)
+{
+    const auto& p = u.Profilo;
+    if (TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1) {
+        motivo = kSaldaturaSoloDoppioT;
+        return false;
+    }
+    s.Profilo = {p.Nome, p.H, p.b, p.tw, p.tf, p.r, 0};
+    const float f1 = u.Acciaio1.fy, f2 = u.Acciaio2.fy;
+    s.fy = f1 > 0 && f2 > 0 ? std::min(f1, f2) : std::max(f1, f2);
+    if (!(s.fy > 0)) {
+        motivo = kAcciaioSaldato;
+        return false;
+    }
+    s.Colonne = colonne;
+    bool primo = true;
+    for (const auto* a : {&u.Min1, &u.Max1, &u.Min2, &u.Max2}) {
+        if (a->Nome.empty())
+            continue;
+        const double N = (colonne ? a->SN : -a->SN) * 10.0;
+        s.Nmax = primo ? N : std::max(s.Nmax, N);
+        s.Nmin = primo ? N : std::min(s.Nmin, N);
+        primo = false;
+        s.M = std::max(s.M, std::abs(a->Momento1) * 1e4);
+        s.Mdebole = std::max(s.Mdebole, std::abs(a->Momento2) * 1e4);
+        s.V = std::max(s.V, std::abs(a->Taglio2) * 10.0);
+        s.VFuori = std::max(s.VFuori, std::abs(a->Taglio1) * 10.0);
+        s.Mt = std::max(s.Mt, std::abs(a->Mt) * 1e4);
+    }
+    if (primo) {
+        motivo = "Giunto saldato di testa: sollecitazioni delle aste non salvate con l'unione, va ricalcolata";
+        return false;
+    }
+    if (!colonne) {
+        s.AngoloPianta = u.Alfa;
+        s.AngoloProspetto = Riduzione90(u.AlzoAsta - u.Alzo);
+    }
+    return true;
+}
+
+// The family's designer on the working record: its checks into `e`; the
+// report and sheet when asked.
+bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std::filesystem::path* rtf = nullptr,
+                      const std::filesystem::path* disegno = nullptr, std::vector<std::filesystem::path>* fogli = nullptr,
+                      bool* relazione = nullptr)
+{
+    e = {};
+    if (!SaldatoTesta(k) || u.Tipo != 2) {
+        e.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
+        return false;
+    }
+    pr::TDatiSaldaturaTesta s;
+    if (!DatiSaldaturaTesta(u, k == UNI_UdfCE_01, s, e.Motivo))
+        return false;
+    const auto p = pr::ProgettaSaldaturaTesta(s);
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = pr::RelazioneSaldaturaTesta(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = pr::DisegnaSaldaturaTesta(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        const auto* g = p.Governante();
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio
+                   : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
+                                       : "nessuna verifica eseguita";
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
+    return true;
+}
+
+// The family step: the designer on `d.Uce`, its refusal shown.
+bool Elabora_Unione_UdfCE(TUdf_Dati& d, TEnumUnioni k)
+{
+    const bool ok = ProgettaRecordCE(d.Uce, k, d.EsitoCaso);
+    if (!ok && !d.EsitoCaso.Motivo.empty())
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+    if (ok && !d.EsitoCaso.VerificaParziale.empty())
+        vantor::dialoghi().Messaggio("Unione verificata in parte: " + d.EsitoCaso.VerificaParziale,
+                                     vantor::TTipoMessaggio::Avviso);
+    return ok;
+}
+
+// Kinds 01 and 02: the designer step, activation in slot 1 with the two
+// members (columns or beams), the record; a new pair of beams gets its
+// cuts: the plan cut +/- the plan angle on the one that starts at the
+// node and the opposite on the other, both the elevation's.
+bool Elabora_Unione_UdfCE_01_02(TUdf_Dati& d, TEnumUnioni k, int32_t NumElem, int32_t NumUniSorg, bool FlagNuovo,
+                                int32_t AstaCorr, int32_t AstaApp)
+{
+    if (!Elabora_Unione_UdfCE(d, k))
+        return false;
+    const bool colonne = k == UNI_UdfCE_01;
+    d.VettUnioni_AttivaUnione(k, FlagNuovo, NumElem, 1, NumUniSorg, 0, 0,
+                              colonne ? std::vector<int32_t>{AstaCorr, AstaApp} : std::vector<int32_t>{},
+                              colonne ? std::vector<int32_t>{} : std::vector<int32_t>{AstaCorr, AstaApp}, {});
+    const int32_t i = d.Nodo(NumElem).VetUnioni[1].Ind;
+    d.AssegnaDatiUnioni(FlagNuovo, k, i);
+    d.FlagModifiche = true;
+    if (!FlagNuovo || colonne)
+        return true;
+    const int32_t t1 = d.Selez.Trv.Elem[AstaCorr].Num, t2 = d.Selez.Trv.Elem[AstaApp].Num;
+    const float a = d.Uce.Alfa;
+    const bool inizia = d.Asta(t1).Noi == NumElem;
+    d.AssegnaTaglioO(t1, NumElem, inizia ? a : -a, false);
+    d.AssegnaTaglioO(t2, NumElem, inizia ? -a : a, false);
+    d.AssegnaTaglioV(t1, NumElem, d.Uce.Alzo, true);
+    d.AssegnaTaglioV(t2, NumElem, d.Uce.Alzo, true);
+    return true;
+}
+
+} // namespace
+
+bool KindSaldatoDiTesta(TEnumUnioni k) { return SaldatoTesta(k); }
+
+bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const bool colonne = c.TipoUnione == UNI_UdfCE_01;
+    // Two beams: a second beam named as the secondary one is the other.
+    const int32_t corr = c.AstaPri1, app = !colonne && c.AstaPri2 == 0 && c.AstaSec1 > 0 ? c.AstaSec1 : c.AstaPri2;
+    for (const int32_t p : {corr, app})
+        if (p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = colonne ? d.Selez.Pil : d.Selez.Trv;
+    if (corr < 1 || app < 1 || corr > lista.Num || app > lista.Num || corr == app) {
+        d.EsitoCaso.Motivo = colonne ? kColonneSaldate : kTraviSaldate;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    const auto& primo = lista.Elem[corr];
+    const auto& secondo = lista.Elem[app];
+    const auto& t1 = d.Tipo(primo.Tip).Prof;
+    const auto& t2 = d.Tipo(secondo.Tip).Prof;
+    const char* rifiuto = nullptr;
+    if (TUdf_Dati::Carica_Dati_ProfType(t1.Forma) != 1 || TUdf_Dati::Carica_Dati_ProfType(t2.Forma) != 1)
+        rifiuto = kSaldaturaSoloDoppioT;
+    else if (t1.H != t2.H || t1.b != t2.b || t1.tw != t2.tw || t1.tf != t2.tf || t1.r != t2.r)
+        rifiuto = kProfiliSaldati;
+    if (rifiuto != nullptr) {
+        d.EsitoCaso.Motivo = rifiuto;
+        vantor::dialoghi().Messaggio(rifiuto, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    // The geometry: none between columns; between beams the cut's
+    // elevation and plan angle, the latter and the axis rotation negated
+    // when the first beam ends at the node.
+    std::array<float, 3> g{};
+    if (!colonne) {
+        const bool fine = d.Asta(primo.Num).Nof == c.NumElem;
+        g[0] = d.GeneraAlzoSezioneCE(primo, secondo);
+        g[1] = d.GeneraRollSezioneCE(primo, secondo);
+        g[2] = primo.RotAsse;
+        if (fine)
+            g[1] = -g[1], g[2] = -g[2];
+    }
+    int32_t sorgente = -1;
+    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, primo, g, sorgente);
+    auto& u = d.Uce;
+    u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(primo.Tip);
+    u.Profilo = t1;
+    u.AlzoAsta = Normalizza(primo.Alzo);
+    // The welds the designer proposes for the section: both flanges and the web.
+    if (sorgente == -1)
+        u.NumSaldature = 3;
+    // A steel the materials refuse is the joint's refusal, in their words.
+    try {
+        u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(primo.Tip).NumMat);
+        u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(secondo.Tip).NumMat);
+    } catch (const vantor::EMovra& x) {
+        d.EsitoCaso.Motivo = x.what();
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    // Both members' actions: the weld at the node takes either's end.
+    u.Min1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", primo.Soll.n, false, primo.AmpSoll);
+    u.Max1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", primo.Soll.p, false, primo.AmpSoll);
+    u.Min2 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", secondo.Soll.n, false, secondo.AmpSoll);
+    u.Max2 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", secondo.Soll.p, false, secondo.AmpSoll);
+    u.Alzo = g[0], u.Alfa = g[1], u.Rotazione = 0;
+    return Elabora_Unione_UdfCE_01_02(d, c.TipoUnione, c.NumElem, sorgente, true, corr, app);
+}
+
+bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione)
+{
+    const auto& u = d.Unione(IndUnione);
+    const TEnumUnioni k = u.EnumUnione;
+    d.EsitoCaso = {};
+    d.NumElemCorr = u.NumNodo;
+    d.Uce = LeggiRecordUce(vantor::At(d.UnioniUce, u.IndUnione).Dati);
+    if (!Elabora_Unione_UdfCE(d, k))
+        return false;
+    d.AssegnaDatiUnioni(false, k, IndUnione);
+    d.FlagModifiche = true;
+    return true;
+}
+
+bool RiprogettaUnioneCE(const std::vector<uint8_t>& rec, TEnumUnioni k, TEsitoUnione& e, std::string& motivo)
+{
+    motivo.clear();
+    TUdFCE u;
+    try {
+        u = LeggiRecordUce(rec);
+    } catch (const vantor::EFileDanneggiato& x) {
+        motivo = x.what();
+        return false;
+    }
+    if (!ProgettaRecordCE(u, k, e)) {
+        motivo = "l'unione salvata non risulta progettata" + (e.Motivo.empty() ? std::string() : ": " + e.Motivo);
+        return false;
+    }
+    return true;
+}
+
+bool DocumentiUnioneCE(const std::vector<uint8_t>& rec, TEnumUnioni k, const std::filesystem::path& rtf,
+                       const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
+                       std::string& motivo)
+{
+    fogli.clear();
+    TEsitoUnione e;
+    if (!RiprogettaUnioneCE(rec, k, e, motivo))
+        return false;
+    const bool conRelazione = !rtf.empty() || vantor::Rtf_DocumentoAperto();
+    bool relazione = false;
+    ProgettaRecordCE(LeggiRecordUce(rec), k, e, conRelazione ? &rtf : nullptr, &disegno, &fogli, &relazione);
+    if (conRelazione && !relazione)
+        motivo = "impossibile scrivere la relazione dell'unione";
+    else if (!disegno.empty() && fogli.empty())
+        motivo = "disegno non disponibile per questo tipo di unione";
+    return motivo.empty();
+}
+
+} // namespace udf
