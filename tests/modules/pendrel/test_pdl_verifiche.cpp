@@ -1403,9 +1403,9 @@ TEST(PdlVerifiche, AnimeDellaLamiera)
     EXPECT_GE(RapportoFlessioneReazione(0, 1000, 1, 0), 1e29);
     EXPECT_EQ(FattoreDaRapporto(0), 100);
     for (int codice : {0, 1, 3})
-        EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.0) << codice;
+        EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.0) << codice;
     for (int codice : {2, 5, 6})
-        EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.05) << codice;
+        EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.05) << codice;
     // The allowable stress by grade (riferimenti/tensioni_ammissibili.py):
     // D.M. 09/01/1996's table, fy / 1.5 outside it.
     struct TAmm {
