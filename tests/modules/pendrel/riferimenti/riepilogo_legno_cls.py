@@ -21,7 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from riferimento import atteso  # noqa: E402
 import solaio_legno_cls as s  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp", "tests/app/test_riepilogo_fondazioni_solai.cpp",
+            "tests/modules/ovrum/test_ovrum_riassunto.cpp")
 
 
 def fattori(st):
@@ -51,5 +52,12 @@ atteso("cella flessione minimo", min(flessione), 1.3072, 5e-4)
 atteso("cella flessione massimo", max(flessione), 44.2945, 5e-3)
 atteso("cella taglio minimo", min(taglio), 1.4322, 5e-4)
 atteso("cella taglio massimo", max(taglio), 4.2007, 5e-4)
+# The characteristic deflection at t = inf (the strip's deflection result
+# the summary reads): L/250 against the solver's 12 mm times 2.6121.
+atteso("cella deformabilita caratteristica", (s.L / 250) / (12 * s.ri), 0.6381, 5e-4)
+# As the general report prints them, two decimals.
+atteso("stampa flessione", round(min(flessione), 2), 1.31, 1e-9)
+atteso("stampa taglio", round(min(taglio), 2), 1.43, 1e-9)
+atteso("stampa deformabilita", round((s.L / 250) / (12 * s.ri), 2), 0.64, 1e-9)
 for k in f0:
     print(f"{k}: t=0 {f0[k]:.4f}, t=inf {fi[k]:.4f}")
