@@ -503,7 +503,9 @@ void TFpdl_Verifiche::ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righ
     static const char* const colori[] = {"#000000", "#008000", "#c00000", "#0000ff", "#000080"};
     QString html;
     for (const auto& riga : righe) {
-        QString t = riga.Testo.empty() ? QString("&nbsp;") : Q(riga.Testo).toHtmlEscaped();
+        // A factor without demand: as the result windows write it, unmarked.
+        const std::string testo = riga.SenzaDomanda ? riga.Testo + RigaSenzaDomanda().Valore : riga.Testo;
+        QString t = testo.empty() ? QString("&nbsp;") : Q(testo).toHtmlEscaped();
         if (riga.Stile == 1 || riga.Stile == 4)
             t = "<i>" + t + "</i>";
         if (riga.Stile == 2 || riga.Stile == 5)

@@ -23,6 +23,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -286,6 +287,22 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
     const auto testo = f.TestoLegnoCls().toStdString();
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=0"), std::string::npos) << testo;
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=inf."), std::string::npos);
+    EXPECT_EQ(testo.find("Non sollecitato"), std::string::npos);
+    // The same floor's spans as a run without load leaves them: each factor
+    // line "Non sollecitato", as the result windows write a factor without
+    // demand, never a passed 1000.
+    auto vuota = f.Uscita();
+    TRisVerLegnoClsTempo tempo;
+    tempo.Elementi.push_back({});
+    ScriviRisultatiLegnoCls(vuota, tempo, tempo);
+    f.ImpostaRisultati(m, vuota, false);
+    const auto senza = f.TestoLegnoCls().toStdString();
+    for (const char* d : {"Fattore di sicurezza lembo compresso:Non sollecitato",
+                          "Fattore di sicurezza per le verifiche a taglio:Non sollecitato",
+                          "Fattore di sicurezza per le verifiche del connettore:Non sollecitato"})
+        EXPECT_NE(senza.find(d), std::string::npos) << d << "\n" << senza;
+    EXPECT_EQ(senza.find("connettore:1000.000"), std::string::npos);
+    EXPECT_EQ(senza.find("compresso:1000.000"), std::string::npos);
 }
 
 // The module with its windows, as a caller of the check road that shows
