@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -970,6 +971,28 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
             EXPECT_GE(fs, 1);
             EXPECT_TRUE(riep[6].Applicabile);
             EXPECT_EQ(o1.Codici[EsitoFessurazione], 0);
+            // The summary's crack cells over the supports with a hogging
+            // moment only: the end supports' entries (no moment, the cap
+            // of 100) are no crack check.
+            for (const auto& [fam, k] : {std::pair{&o1.FessFreq, std::size_t{6}}, std::pair{&o1.FessQPerm, std::size_t{7}}}) {
+                float mn = FLT_MAX, mx = 0;
+                int senza = 0;
+                for (const auto& riga : *fam)
+                    for (const auto& e : riga) {
+                        const float v = e.Valore, c = e.CoefSic;
+                        if (e.Presente == 0)
+                            continue;
+                        if (v == 0) {
+                            ++senza;
+                            EXPECT_FLOAT_EQ(c, 100.0f);
+                            continue;
+                        }
+                        mn = std::min(mn, c), mx = std::max(mx, c);
+                    }
+                EXPECT_EQ(senza, 2) << k;
+                EXPECT_FLOAT_EQ(riep[k].Min, mn) << k;
+                EXPECT_FLOAT_EQ(riep[k].Max, mx) << k;
+            }
         }
     }
 }
