@@ -27,6 +27,7 @@
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -658,6 +659,58 @@ TEST(RiepilogoFondazioniSolai, CelleDeiSolaiGettatiPerStatoLimite)
     EXPECT_EQ(r.EsitiStatiSolai[7][SR_SLV], (TConteggioEsiti{1, 1, 0}));
     EXPECT_EQ(report::StatoCellaSolaioGettato(1), SR_SLERara);
     EXPECT_EQ(report::StatoCellaSolaioGettato(4), SR_SLV);
+}
+
+// A timber-concrete floor of the module (kind 13): its cells reach the
+// slot of its kind, each in the column of its check, as the cast floors'
+// (riferimenti/riepilogo_legno_cls.py, the 5 m span of the module's check):
+// bending 1.3072/44.2945 and shear 1.4322/4.2007 at SLV, the
+// characteristic deflection 0.6381 at the characteristic combination; the
+// frequent family, not checked (its flag clear), keeps its entry's 1000
+// out of the summary. The floor failed on its deflection: never passed.
+TEST(RiepilogoFondazioniSolai, SolaioLegnoCalcestruzzoNelleCelle)
+{
+    const std::string base = CartellaRfs("riepilogo_solaio_legno_cls");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    pendrel::Tpdl_class modello(false);
+    checkdata::TSolaioMemorizzato d;
+    auto cella = [&](std::size_t k, float mn, float mx) {
+        d.Output.BloccoK.Set<float>(12 * k, mn);
+        d.Output.BloccoK.Set<float>(12 * k + 4, mx);
+        d.Output.BloccoK.Set<uint8_t>(12 * k + 8, 1);
+    };
+    cella(2, 1.3072f, 44.2945f);
+    cella(3, 1.4322f, 4.2007f);
+    d.Output.Presenti = {0, 1, 0, 0};
+    d.Output.DefCarat.push_back({5, 5000, 20, 31.345f, 0.6381f});
+    d.Output.DefFreq.push_back({0, 0, 0, 0, 1000});
+    std::vector<checkdata::TSolaiTraveContinua> s(1);
+    s[0].NumMaterSolaio = 1, s[0].TipoSolaio = 13, s[0].EsitoVerifica = checkdata::EV_KO;
+    ASSERT_TRUE(checks::TipoSolaioDelModulo(13));
+    ASSERT_FALSE(s[0].SolaioASecco());
+    s[0].Set_Risultati_Pendrel(modello, d);
+    checkdata::ScriviFileRecord(base + ".SolaiTC", s);
+
+    report::TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& c = r.SolaiModulo[13].DatiSolaio;
+    EXPECT_FLOAT_EQ(c.Get<float>(12 * 8), 0.6381f);
+    EXPECT_EQ(c.Get<uint8_t>(12 * 9 + 8), 0);
+    const std::array<std::tuple<TStatoLimiteRiepilogo, bool, float, float>, 4> stati{
+        {{SR_SLV, true, 1.3072f, 1.3072f},
+         {SR_SLERara, true, 0.6381f, 0.6381f},
+         {SR_SLEFreq, false, 0, 0},
+         {SR_SLEQuasiPerm, false, 0, 0}}};
+    for (const auto& [st, eseguita, mn, mx] : stati) {
+        const auto& x = r.Solai[13][static_cast<std::size_t>(st)];
+        EXPECT_EQ(x.Eseguita, eseguita) << st;
+        if (eseguita) {
+            EXPECT_FLOAT_EQ(x.CoeffSMin, mn) << st;
+            EXPECT_FLOAT_EQ(x.CoeffSMax, mx) << st;
+        }
+    }
+    EXPECT_EQ(r.EsitiStatiSolai[13][SR_SLV], (TConteggioEsiti{0, 1, 0}));
 }
 
 // The example of walls on a raft after its check run: the concrete walls'

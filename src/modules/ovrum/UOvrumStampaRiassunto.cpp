@@ -439,6 +439,24 @@ void StampaTabellaRiassuntoVerifiche(const TContestoStampa& c)
         else
             GruppoSolaio(r, codice, solai[i].nome, solai[i].ultima, primo);
     }
+    // Timber-concrete floors (kind 13) have no place in the list of kinds
+    // the user ticks: their slot prints whenever it holds the floor
+    // module's cells, so that a composite floor's checks, failed ones
+    // included, are never left out of the table.
+    {
+        constexpr int legnoCls = 13;
+        const auto& celle = r.SL.SolaiModulo[static_cast<std::size_t>(legnoCls)].DatiSolaio;
+        bool applica = false;
+        for (int k = 0; k < NumCelleSolaioGettato; ++k)
+            applica = applica || celle.Get<uint8_t>(12 * static_cast<std::size_t>(k) + 8) != 0;
+        const char* nome = "Solaio Composto Legno-Calcestruzzo";
+        if (!statoSolai.empty() && r.SL.EsitiSolai[static_cast<std::size_t>(legnoCls)].Totale() > 0)
+            GruppoRiassunto(nome, {}, {}, TMateriale::CA, statoSolai);
+        else if (applica) {
+            bool primo = false;
+            GruppoSolaioGettato(r, legnoCls, nome, "S.L.V. - Resistenza", true, primo);
+        }
+    }
 
     const std::vector<TRigaRiassunto> plintiSle =
         RigheSLE({{SR_SLERara, VR_TensEser}, {SR_SLEFreq, VR_Fess}, {SR_SLEQuasiPerm, VR_TensEser},

@@ -23,7 +23,7 @@ double Quota(double domanda, double capacita)
 
 } // namespace
 
-double GammaLamiera(int normativa) { return normativa == 2 || normativa == 5 || normativa == 6 ? 1.05 : 1.0; }
+double GammaM0Acciaio(int normativa) { return normativa == 2 || normativa == 5 || normativa == 6 ? 1.05 : 1.0; }
 
 double TensioneAmmissibileAcciaio(double fyk)
 {
@@ -45,7 +45,7 @@ TResistenzaAcciaioLamiera ResistenzaAcciaioLamiera(const TPDL_DatiGen& g, double
         r.Gamma = r.fd > 0 ? fyk / r.fd : 1.5;
         return r;
     }
-    r.Gamma = GammaLamiera(g.Normativa());
+    r.Gamma = GammaM0Acciaio(g.Normativa());
     r.fd = fyk / r.Gamma;
     return r;
 }

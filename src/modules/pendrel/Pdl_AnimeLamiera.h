@@ -11,13 +11,16 @@
 
 namespace pendrel {
 
-// The sheet's partial factor γM0, which the sheet's webs take as γM1 too:
-// 1.05 under D.M. 14/01/2008 and D.M. 17/01/2018 (codes 5 and 6: NTC 2008
-// Tab. 4.2.V, NTC 2018 Tab. 4.2.VII) and under D.M. 14/09/2005 (code 2, as
-// NTC 2008: the safe side), 1.00 under the Eurocodes (EN 1993-1-3 2(3), the
+// The code's partial factor γM0 of the floors' structural steel, which a
+// sheet's webs take as γM1 too: 1.05 under D.M. 14/01/2008 and
+// D.M. 17/01/2018 (codes 5 and 6: NTC 2008 Tab. 4.2.V, NTC 2018 §4.2.4.1.1
+// Tab. 4.2.VII) and under D.M. 14/09/2005 (code 2, as NTC 2008: the safe
+// side), 1.00 under the Eurocodes (EN 1993-1-3 2(3), EN 1993-1-1 6.1, the
 // recommended values), the seismic ordinances and D.M. 09/01/1996 at the
-// limit states. The cast decks' casting phase and the dry decks both take it.
-double GammaLamiera(int normativa);
+// limit states. The cast decks' casting phase, the dry decks and the dry
+// floors' steel profiles (types 7 and 9) all take it, never the steel
+// record's own factor.
+double GammaM0Acciaio(int normativa);
 
 // Allowable stress of a structural steel (N/mm², thickness up to 40 mm):
 // D.M. 09/01/1996's table for Fe 360, Fe 430 and Fe 510 (fy 235, 275, 355:
@@ -27,7 +30,7 @@ double TensioneAmmissibileAcciaio(double fyk);
 
 // The strength the sheet's stresses are held to and the factor its
 // resistances are divided by: by the limit states fy / γM0 and γM0
-// (GammaLamiera); by allowable stresses σ amm and fy / σ amm, so that the
+// (GammaM0Acciaio); by allowable stresses σ amm and fy / σ amm, so that the
 // unfactored actions meet resistances at the allowable stress.
 struct TResistenzaAcciaioLamiera {
     double fd = 0, Gamma = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "checkdata/sections/USolaiSezioni.h"
 #include "checkdata/sections/UTaglioSenzaArmature.h"
@@ -1100,7 +1101,7 @@ void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInpu
                              quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepQP,
                              TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist)
 {
-    riepResist.Applicabile = riepFreq.Applicabile = riepQP.Applicabile = true;
+    riepResist.Applicabile = true;
     if (out.FessFreq.size() != in.NumAste)
         InizializzaRisultatiFessurazione(in, out);
     const auto g = GeometriaNervaturaPerTipo(in.Solaio);
@@ -1116,10 +1117,15 @@ void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInpu
                                                    flex, fess, riepResist);
         out.FessFreq[ii][jj] = fess.Freq;
         out.FessQPerm[ii][jj] = fess.QP;
-        if (d.Appoggio) {
-            riepFreq.Aggiungi(fess.Freq.CoefSic);
-            riepQP.Aggiungi(fess.QP.CoefSic);
-        }
+        // A support without a hogging moment in a combination checked no
+        // crack there: its entry's cap is no factor of the floor, and a
+        // floor with none checks no crack at all.
+        if (d.Appoggio)
+            for (const auto& [f, r] : {std::pair{&fess.Freq, &riepFreq}, std::pair{&fess.QP, &riepQP}})
+                if (f->Valore != 0) {
+                    r->Applicabile = true;
+                    r->Aggiungi(f->CoefSic);
+                }
         if (flex.CoefSic < 1)
             out.Codici[EsitoResistenza] = 6;
         if (!fess.Ok())

@@ -342,12 +342,27 @@ void VerificaSolaioLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput
         }
     }
     if (!tInf.Elementi.empty()) {
+        // A family the floor does not check keeps the entry's 1000: no
+        // check of it to count.
         out.Presenti[0] = 0;
-        out.Presenti[1] = out.Presenti[2] = out.Presenti[3] = 1;
+        for (std::size_t f = 0; f < 3; ++f)
+            out.Presenti[f + 1] = tInf.VerFrecce[f] ? 1 : 0;
     }
     if (!PassaLegnoCls(c))
         out.Codici[EsitoLegnoCls] = 16;
     ScriviRisultatiLegnoCls(out, t0, tInf);
+}
+
+void RiepilogoLegnoCls(const TRisVerLegnoClsTempo& t0, const TRisVerLegnoClsTempo& tInf, TRiepilogoVerifiche& riep)
+{
+    for (const auto* t : {&t0, &tInf})
+        for (const auto& e : t->Elementi) {
+            riep[2].Applicabile = riep[3].Applicabile = true;
+            for (const float fs : {e.FsCompresso, e.FsTeso, e.FsFlessione})
+                riep[2].Aggiungi(fs);
+            for (const float fs : {e.FsTaglio, e.FsConnettore})
+                riep[3].Aggiungi(fs);
+        }
 }
 
 namespace {

@@ -104,9 +104,20 @@ std::string DatiMancantiLegnoCls(const TGRUFO_Solaio& s, const WdT_MatWood& legn
 void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                            TRisVerLegnoClsTempo& r, bool lungoTermine);
 // The whole check of a composite floor into the output: both time states,
-// the service deflections of t = ∞ as the strip's deflection results, the
+// the service deflections of t = ∞ as the strip's deflection results (a
+// family flagged present only where the floor asks its check), the
 // outcome code (14 failed at t = 0, 15 at t = ∞, 16 a deflection).
 void VerificaSolaioLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                             quarnet::Tpdl_Dati_Output_ProgTCont& out);
+
+// The summary's cells of a composite floor from its two time states, every
+// span: bending (2) the slab's compressed and tensioned edges and the
+// beam's bending with axial force, shear (3) the beam's shear and the
+// connector, which carries the shear between slab and beam. Both are
+// ultimate checks (design strengths under the ultimate actions). The
+// service deflections are the strip's deflection results, read as the cast
+// floors' are; the floor has no casting phase, no punching and no crack
+// check.
+void RiepilogoLegnoCls(const TRisVerLegnoClsTempo& t0, const TRisVerLegnoClsTempo& tInf, TRiepilogoVerifiche& riep);
 
 } // namespace pendrel

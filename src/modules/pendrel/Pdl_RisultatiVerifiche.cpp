@@ -209,12 +209,14 @@ const TGruppoRisultati* TRisultatiPunto::Gruppo(const std::string& titolo) const
 
 TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e, const TResistenzaAcciaioLamiera& a)
 {
-    return Gruppo("FASE 1 - VERIFICA RESISTENZA",
+    auto g = Gruppo("FASE 1 - VERIFICA RESISTENZA",
                   {{"Tz [daN]", {N(e.Vsd)}},
                    {"My [daNm]", {M(e.Msd)}},
                    {"sd [daN/cm²]", {N(e.Sid)}},
                    {a.Ammissibili ? "σ amm [daN/cm²]" : "fd [daN/cm²]", {N(e.Fd)}}},
                   true, e.CoefSic);
+    g.SenzaDomanda = e.Vsd == 0 && e.Msd == 0;
+    return g;
 }
 
 std::string NotaResistenzeAmmissibili(const TResistenzaAcciaioLamiera& a)
@@ -235,6 +237,7 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
         if (a.Ammissibili)
             righe.push_back({NotaResistenzeAmmissibili(a), {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO", std::move(righe), true, e.CoefFV));
+        g.back().SenzaDomanda = e.MsdFV == 0 && e.VsdFV == 0;
     }
     if ((e.Verifiche & R::Appoggio) != 0) {
         std::vector<TRigaRisultato> righe = {{"Reazione [daN]", {N(e.Fed)}},
@@ -248,14 +251,18 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
         if ((e.Verifiche & R::FuoriCampo) != 0)
             righe.push_back({"Anime fuori dal campo della formula: Rw,Rd nulla", {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA APPOGGIO", std::move(righe), true, e.CoefApp));
+        g.back().SenzaDomanda = e.Fed == 0 && e.MedApp == 0;
     }
     return g;
 }
 
 TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
 {
-    return Gruppo("FASE 2 -VERIFICA FLESSIONE", {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true,
-                  e.CoefSic);
+    auto g = Gruppo("FASE 2 -VERIFICA FLESSIONE", {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true,
+                    e.CoefSic);
+    // No moment: the section's neutral entry, nothing checked.
+    g.SenzaDomanda = e.Msd == 0;
+    return g;
 }
 
 TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f,
@@ -263,14 +270,21 @@ TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f,
 {
     // Read by value: the record is packed, its floats unaligned.
     const float fsF = f.CoefSic, fsQ = q.CoefSic;
+    // A combination without a hogging moment at the support leaves its
+    // entry at the check's cap: no crack width was worked out for it (a
+    // section that does not crack under a moment keeps its pass).
+    const bool senzaF = f.Valore == 0, senzaQ = q.Valore == 0;
+    auto fs = [](float v, bool senza) { return senza ? std::string() : TestoFattoreSicurezza(v); };
     auto g = Gruppo("FASE 2-VERIFICA FESSURAZIONE",
                     {{" MSd.......[daN m]", {M(f.Valore), M(q.Valore)}},
                      {" Wlim......[mm]", {N(f.Limite, 2), N(q.Limite, 2)}},
                      {" Wd........[mm]", {N(f.Calcolato, 2), N(q.Calcolato, 2)}},
-                     {"F.S.", {TestoFattoreSicurezza(fsF), TestoFattoreSicurezza(fsQ)}}},
-                    // The group's bar shows the worse of the two.
-                    true, std::min(fsF, fsQ));
+                     {"F.S.", {fs(fsF, senzaF), fs(fsQ, senzaQ)}}},
+                    // The group's bar shows the worse of those checked.
+                    true, senzaF ? fsQ : senzaQ ? fsF : std::min(fsF, fsQ));
     g.Colonne = {"C.Freq.", "C.Q.Perm."};
+    g.ColonneSenzaDomanda = {senzaF, senzaQ};
+    g.SenzaDomanda = senzaF && senzaQ;
     return g;
 }
 
@@ -288,19 +302,25 @@ TGruppoRisultati MostraResistenzaFase1(const quarnet::Tpdl_RisVer_VR_Flex_Elem_P
 
 TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
 {
-    return Gruppo("FASE 2 - VERIFICA RESISTENZA",
-                  {{"NSd.............[daN]", {N(e.Nsd)}},
-                   {"MySd............[daN m]", {M(e.Msd)}},
-                   {"NRd.............[daN]", {N(e.Nrd)}},
-                   {"MyRd............[daN m]", {M(e.Mrd)}}},
-                  true, e.CoefSic);
+    auto g = Gruppo("FASE 2 - VERIFICA RESISTENZA",
+                    {{"NSd.............[daN]", {N(e.Nsd)}},
+                     {"MySd............[daN m]", {M(e.Msd)}},
+                     {"NRd.............[daN]", {N(e.Nrd)}},
+                     {"MyRd............[daN m]", {M(e.Mrd)}}},
+                    true, e.CoefSic);
+    g.SenzaDomanda = e.Msd == 0 && e.Nsd == 0;
+    return g;
 }
 
 TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
 {
-    return Gruppo("FASE 2 - VERIFICA TAGLIO",
-                  {{"VSd..................[daN]", {N(e.Vsd)}}, {"VV,rd.................[daN]", {N(e.Vrd)}}}, true,
-                  e.CoefSic);
+    auto g = Gruppo("FASE 2 - VERIFICA TAGLIO",
+                    {{"VSd..................[daN]", {N(e.Vsd)}}, {"VV,rd.................[daN]", {N(e.Vrd)}}}, true,
+                    e.CoefSic);
+    // A shear of the solver's round-off (1 daN at most) is none: the check
+    // leaves its cap there.
+    g.SenzaDomanda = e.Vsd <= 1;
+    return g;
 }
 
 TGruppoRisultati MostraArmaturaAggiuntiva(int32_t armatura)

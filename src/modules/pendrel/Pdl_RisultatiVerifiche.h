@@ -78,9 +78,15 @@ struct TGruppoRisultati {
     std::vector<TRigaRisultato> Righe;
     bool ConFattore = false;
     float Fs = 0;
-    // Checked with no demand (punching without a load): passed, with no
-    // factor to print.
+    // The check met no demand (no moment, no shear, no load to punch): its
+    // factor is the check's cap, no figure of the floor, and the group
+    // neither passes nor fails (the window shows it as the building's
+    // result windows show a factor without demand).
     bool SenzaDomanda = false;
+    // The same, column by column, for a group with columns: the columns
+    // whose check met no demand; their "F.S." cell is left empty and the
+    // group's factor is the least of the others'.
+    std::vector<bool> ColonneSenzaDomanda;
 };
 enum class TColoreMessaggi { Grigio, Rosso, Verde };
 struct TRisultatiPunto {
@@ -94,7 +100,7 @@ struct TRisultatiPunto {
 };
 // The groups one by one: a steel deck's phase-1 stresses and phase-2
 // bending, its crack widths (frequent and quasi-permanent; the group's
-// factor the worse), a precast panel's casting-phase required resistances
+// factor the worse of those with a hogging moment), a precast panel's casting-phase required resistances
 // and phase-2 bending, shear, the added bars of a point (top and bottom
 // count and diameter), punching, and a member's deflections (one column
 // per family, "-" where not made, the factor the least of those made).

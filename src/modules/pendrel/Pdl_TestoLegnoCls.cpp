@@ -31,6 +31,18 @@ public:
             r_.push_back({});
         r_.back().RigheVuote += n;
     }
+    // A safety factor's line: a check without demand keeps its cap out of
+    // the text, unmarked.
+    void Fattore(const std::string& didascalia, float fs, bool senzaDomanda, int vuote = 0)
+    {
+        if (!senzaDomanda) {
+            Riga(didascalia + TestoNumeroLegnoCls(fs, 3), 0, fs >= 1.0f ? TColoreRiga::Verde : TColoreRiga::Rosso,
+                 vuote);
+            return;
+        }
+        Riga(didascalia, 0, TColoreRiga::Nero, vuote);
+        r_.back().SenzaDomanda = true;
+    }
     std::vector<TRigaTesto> r_;
 };
 
@@ -76,16 +88,18 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Sigma_m1:" + N(S.SigmaM1) + "MPa");
     t.Riga("Sigma_1c:" + N(S.Sigma1c) + "MPa");
     t.Riga("Sigma_1t:" + N(S.Sigma1t) + "MPa");
-    t.Riga("Fattore di sicurezza lembo compresso:" + N(S.FsCompresso, 3), 0, ColoreFs(S.FsCompresso));
-    t.Riga("Fattore di sicurezza lembo teso:" + N(S.FsTeso, 3), 0, ColoreFs(S.FsTeso), inf ? 1 : 6);
+    // No sagging moment: the slab's stresses were not worked out.
+    const bool senzaMomento = S.Sigma1c == 0 && S.Sigma1t == 0;
+    t.Fattore("Fattore di sicurezza lembo compresso:", S.FsCompresso, senzaMomento);
+    t.Fattore("Fattore di sicurezza lembo teso:", S.FsTeso, senzaMomento, inf ? 1 : 6);
     t.Riga("VERIFICA TENSIONI LEGNO");
     t.Riga("Sigma_2:" + N(S.Sigma2) + "MPa");
     t.Riga("Sigma_m2:" + N(S.SigmaM2) + "MPa");
     t.Riga("Valore di sfruttamento a flessione:" + N(S.SfruttamentoFlessione));
-    t.Riga("Fattore di sicurezza per le verifiche a flessione:" + N(S.FsFlessione, 3), 0, ColoreFs(S.FsFlessione));
+    t.Fattore("Fattore di sicurezza per le verifiche a flessione:", S.FsFlessione, S.SfruttamentoFlessione == 0);
     t.Riga("Tau_max:" + N(S.TauMax) + "MPa");
     t.Riga("Valore di sfruttamento a taglio:" + N(S.SfruttamentoTaglio));
-    t.Riga("Fattore di sicurezza per le verifiche a taglio:" + N(S.FsTaglio, 3), 0, ColoreFs(S.FsTaglio), 1);
+    t.Fattore("Fattore di sicurezza per le verifiche a taglio:", S.FsTaglio, S.TauMax == 0, 1);
     t.Riga("VERIFICA CONNESSIONI");
     t.Riga("Il taglio max sul singolo connettore risulta pari a:");
     t.Riga("F:" + N(S.F) + "daN");
@@ -94,8 +108,7 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Rk:" + N(S.Rk) + "daN");
     t.Riga("La resistenza di progetto del singolo connettore risulterà, quindi, pari a :");
     t.Riga("Rd:" + N(S.Rd) + "daN");
-    t.Riga("Fattore di sicurezza per le verifiche del connettore:" + N(S.FsConnettore, 3), 0,
-           ColoreFs(S.FsConnettore), 1);
+    t.Fattore("Fattore di sicurezza per le verifiche del connettore:", S.FsConnettore, S.F == 0, 1);
 }
 
 void BloccoFrecce(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls& S, bool inf)

@@ -16,11 +16,16 @@ enum class TColoreRiga { Nero, Verde, Rosso, Blu, BluNotte };
 
 // Style codes: 0 regular, 1 italic, 2 bold, 3 underlined, 4 italic and
 // underlined, 5 bold and underlined.
+// A factor line whose check met no demand (no sagging moment for the
+// slab's edges and the beam's bending, no shear, no force on the
+// connector) ends at its caption, black, and says so: the window writes
+// the factor as the building's result windows show one without demand.
 struct TRigaTesto {
     std::string Testo;
     int Stile = 0;
     TColoreRiga Colore = TColoreRiga::Nero;
     int RigheVuote = 0;
+    bool SenzaDomanda = false;
     bool operator==(const TRigaTesto&) const = default;
 };
 

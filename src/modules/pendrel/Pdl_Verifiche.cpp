@@ -680,6 +680,7 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
     const int tipo = Tipo(in);
     if (tipo == 12) {
         VerificaSolaioLegnoCls(in, provv, out);
+        RiepilogoLegnoCls(LeggiRisultatiLegnoCls(out, false), LeggiRisultatiLegnoCls(out, true), riep);
     } else if (tipo == 11) {
         VerificaSolaioTipo11(in, provv, riep, out);
     } else if (TipoConVerifiche(tipo)) {

@@ -65,7 +65,9 @@ struct TVoceRiepilogo {
 };
 // Entries: 0 sheet stress in phase 1, 1 phase-1 deflection, 2 ultimate
 // bending, 3 shear, 4 punching, 6 and 7 crack width (frequent,
-// quasi-permanent); the others unused.
+// quasi-permanent); the others unused (the summary reads the service
+// deflections from the strip's deflection results). A timber-concrete
+// floor fills 2 and 3 (RiepilogoLegnoCls).
 using TRiepilogoVerifiche = std::array<TVoceRiepilogo, 11>;
 TRiepilogoVerifiche LeggiRiepilogo(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
 void ScriviRiepilogo(quarnet::Tpdl_Dati_Output_ProgTCont& out, const TRiepilogoVerifiche& r);
@@ -154,7 +156,7 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
                                                                  double fyd);
 // The sheet alone under the casting-phase actions at the support faces,
 // section by section with TensioniLamieraEfficace, against fyd = Fy / γM0
-// (GammaLamiera: 1.05 under D.M. 2005, NTC 2008 and NTC 2018, 1.00 under the
+// (GammaM0Acciaio: 1.05 under D.M. 2005, NTC 2008 and NTC 2018, 1.00 under the
 // Eurocodes and the other older codes), by allowable stresses against σ amm
 // (ResistenzaAcciaioLamiera); then, on the sheet's own resistances
 // (EN 1993-1-3), bending with shear at every section and, at the sections

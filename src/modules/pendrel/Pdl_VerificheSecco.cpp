@@ -271,9 +271,9 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     quarnet::WdT_MatWood legno;
     quarnet::TSezOmbrik profilo;
     TResistenzeLamiera resLamiera;
-    // A deck's sheet takes the code's own factor, as in the casting phase of
-    // the cast decks, not the steel record's.
-    const double gammaLamiera = GammaLamiera(g.Normativa());
+    // A deck's sheet and the steel profiles take the code's own factor, as
+    // in the casting phase of the cast decks, not the steel record's.
+    const double gammaLamiera = GammaM0Acciaio(g.Normativa());
     if (lamiera)
         resLamiera = ResistenzeLamieraSecco(s, m.MatSteel().fyk(), m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0,
                                             gammaLamiera);
@@ -461,8 +461,7 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
                 quarnet::TPontar_BClasse q(1);
                 q.SetTyNorma(NormaAcciaio(g.Normativa()));
                 const auto& acc = m.MatSteel();
-                q.SetMatSteel({"", acc.fyk(), acc.ftk(), acc.E() > 0 ? acc.E() : 210000.0,
-                               acc.Gamma() > 0 ? acc.Gamma() : 1.05});
+                q.SetMatSteel({"", acc.fyk(), acc.ftk(), acc.E() > 0 ? acc.E() : 210000.0, gammaLamiera});
                 q.SetMetodoVer(4);
                 q.SetSezOmbrik(profilo);
                 q.SetFunzElem(1);

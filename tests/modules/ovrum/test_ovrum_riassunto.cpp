@@ -281,6 +281,48 @@ TEST(RiassuntoRisultati, RigheDeiSolaiGettati)
     }
 }
 
+// Timber-concrete floors (kind 13) have no tick among the floor kinds: the
+// slot prints whenever it holds the module's cells, one row per applying
+// cell (riferimenti/riepilogo_legno_cls.py: 1.31, 1.43, 0.64).
+TEST(RiassuntoRisultati, SolaioLegnoCalcestruzzoSenzaSpunta)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_riassunto_legno_cls");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    r->Solaio.fill(99);
+    TContestoStampa c;
+    c.r = r.get();
+    c.cartellaLavoro = d.Percorso();
+    auto cella = [](quarnet::TDati_Solaio_Ovrum& x, std::size_t k, float mn, float mx) {
+        x.Set<float>(12 * k, mn);
+        x.Set<float>(12 * k + 4, mx);
+        x.Set<uint8_t>(12 * k + 8, 1);
+    };
+    auto& lc = r->SL.SolaiModulo[13].DatiSolaio;
+    cella(lc, 2, 1.3072f, 44.2945f);
+    cella(lc, 3, 1.4322f, 4.2007f);
+    cella(lc, 8, 0.6381f, 0.6381f);
+    const auto righe = RigheTabella(TestoCapitolo(d / "legno_cls.rtf", [&] { StampaRiassuntoRisultati(c); }));
+    const std::vector<std::vector<std::string>> attese = {
+        {"Solaio Composto Legno-Calcestruzzo", "Fase 2 - Flessione", "1.31", "44.29"},
+        {"", "Fase 2 - Taglio", "1.43", "4.20"},
+        {"", "Deformabilità S.L.E. - Caratteristiche", "0.64", "0.64"}};
+    ASSERT_EQ(righe.size(), attese.size() + 1);
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        const auto& x = righe[i + 1];
+        EXPECT_EQ((std::vector<std::string>{x.elemento, x.verifica, x.min, x.max}), attese[i]) << i;
+    }
+    // Without the module's cells the slot prints nothing.
+    r->SL.SolaiModulo[13] = {};
+    const auto vuote = RigheTabella(TestoCapitolo(d / "vuoto.rtf", [&] { StampaRiassuntoRisultati(c); }));
+    for (const auto& x : vuote)
+        EXPECT_NE(x.elemento, "Solaio Composto Legno-Calcestruzzo");
+}
+
 // Factors as the table prints them.
 TEST(RiassuntoRisultati, FormatoDeiCoefficienti)
 {

@@ -365,6 +365,39 @@ TEST(PdlLegnoCls, VerificaNelRecordDiUscita)
     }
 }
 
+// The summary's cells of the composite floor (riferimenti/riepilogo_legno_cls.py):
+// both time states are ultimate checks. Bending (cell 2) the slab's edges
+// and the beam's bending: least 1.3072 (the beam at t = ∞), largest
+// 44.2945 (the tensioned edge at t = ∞); shear (cell 3) the beam's shear
+// and the connector: 1.4322 (the connector at t = ∞), 4.2007 (the beam at
+// t = 0). No casting phase, punching or cracking; the service deflections
+// stay in the strip's deflection results, flagged only where the floor
+// asks their check.
+TEST(PdlLegnoCls, CelleDelRiepilogo)
+{
+    const auto in = Campata5m();
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaSolaio(in, {}, out);
+    const auto r = LeggiRiepilogo(out);
+    struct Cella {
+        std::size_t k;
+        bool applica;
+        float min, max, tol;
+    };
+    for (const Cella c : {Cella{2, true, 1.3072f, 44.2945f, 5e-3f}, Cella{3, true, 1.4322f, 4.2007f, 5e-4f}}) {
+        SCOPED_TRACE(c.k);
+        EXPECT_TRUE(r[c.k].Applicabile);
+        EXPECT_NEAR(r[c.k].Min, c.min, 5e-4);
+        EXPECT_NEAR(r[c.k].Max, c.max, c.tol);
+    }
+    for (const std::size_t k : {0, 1, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_FALSE(r[k].Applicabile) << k;
+    // The families the floor checks: the characteristic only.
+    EXPECT_EQ(out.Presenti, (std::array<uint8_t, 4>{0, 1, 0, 0}));
+    ASSERT_EQ(out.DefFreq.size(), 1u);
+    EXPECT_FLOAT_EQ(out.DefFreq[0].CoefSic, 1000.0f);
+}
+
 // A composite floor calculated by the module and checked as the check road
 // does it: one 5 m span on two hinges, 2 kN/m² of service load and no
 // other. The span is found, its actions and the solver's displacements

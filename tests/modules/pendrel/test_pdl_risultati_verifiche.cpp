@@ -437,3 +437,38 @@ TEST(PdlRisultatiVerifiche, SchemaDellaStruttura)
     DisegnaSchemaStruttura(nulla, uno);
     EXPECT_EQ(ImmagineStruttura(uno, 450, 250).Width(), 0);
 }
+
+// A group whose check met no demand says so (the window then shows it
+// unmarked): no moment, a shear of round-off (1 daN at most), no load to
+// punch; crack widths column by column, the group's factor the checked
+// column's. A demand, however small, keeps the factor as it stands.
+TEST(PdlRisultatiVerifiche, GruppiSenzaDomanda)
+{
+    quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex0{}, flex{};
+    flex0.CoefSic = 100;
+    flex.Msd = -1, flex.CoefSic = 100;
+    quarnet::Tpdl_RisVer_Taglio_Elem t1{}, t2{};
+    t1.Vsd = 1, t1.CoefSic = 100;
+    t2.Vsd = 1.5f, t2.CoefSic = 100;
+    quarnet::Tpdl_RisVer_Resist_Elem r0{}, r{};
+    r.Vsd = 10;
+    quarnet::Tpdl_Dati_Output_ProgTCont punz;
+    punz.PunzVrd = 9.41f, punz.PunzCoefSic = 100;
+    const std::pair<TGruppoRisultati, bool> casi[] = {
+        {MostraFlessioneLamiera(flex0), true}, {MostraFlessioneLamiera(flex), false},
+        {MostraResistenzaFase2(flex0), true},  {MostraResistenzaFase2(flex), false},
+        {MostraTaglio(t1), true},              {MostraTaglio(t2), false},
+        {MostraResistenzaLamiera(r0), true},   {MostraResistenzaLamiera(r), false},
+        {MostraPunzonamento(punz), true},
+    };
+    for (const auto& [g, senza] : casi)
+        EXPECT_EQ(g.SenzaDomanda, senza) << g.Titolo;
+    const quarnet::Tpdl_RisVer_Fessuraz_Elem nessuna{1, 0, 0, 0, 100, {}}, fessura{1, -12000, 0.3f, 0.375f, 0.8f, {}};
+    const auto una = MostraFessurazione(nessuna, fessura);
+    EXPECT_EQ(una.ColonneSenzaDomanda, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(una.SenzaDomanda);
+    EXPECT_FLOAT_EQ(una.Fs, 0.8f);
+    EXPECT_EQ(una.Righe[3].Valori, (std::vector<std::string>{"", "0.80"}));
+    const auto nessuno = MostraFessurazione(nessuna, nessuna);
+    EXPECT_TRUE(nessuno.SenzaDomanda);
+}

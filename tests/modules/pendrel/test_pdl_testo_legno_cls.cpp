@@ -153,3 +153,49 @@ TEST(PdlTestoLegnoCls, EsitiDiversiEPioliPerSezione)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Testo, "Interasse trasversale dei pioli:60 mm");
 }
+
+// A span without load: no sagging moment, no shear, no force on the
+// connector. Its factor lines end at their caption, black, marked without
+// demand (the window writes them "Non sollecitato"), never a green 1000;
+// a loaded span keeps its factors.
+TEST(PdlTestoLegnoCls, FattoriSenzaDomanda)
+{
+    const char* const didascalie[] = {"Fattore di sicurezza lembo compresso:", "Fattore di sicurezza lembo teso:",
+                                      "Fattore di sicurezza per le verifiche a flessione:",
+                                      "Fattore di sicurezza per le verifiche a taglio:",
+                                      "Fattore di sicurezza per le verifiche del connettore:"};
+    for (const float q : {0.0f, 1.0f}) {
+        SCOPED_TRACE(q);
+        auto in = Campata(q, true);
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        VerificaSolaio(in, {}, out);
+        const auto r = TestoVerificaLegnoCls(in, out, 0);
+        for (const char* d : didascalie) {
+            int n = 0;
+            for (const auto& l : r) {
+                if (l.Testo.rfind(d, 0) != 0)
+                    continue;
+                ++n;
+                EXPECT_EQ(l.SenzaDomanda, q == 0) << l.Testo;
+                if (q == 0) {
+                    EXPECT_EQ(l.Testo, d);
+                    EXPECT_EQ(l.Colore, TColoreRiga::Nero);
+                } else {
+                    EXPECT_GT(l.Testo.size(), std::string(d).size());
+                    EXPECT_EQ(l.Colore, TColoreRiga::Verde) << l.Testo;
+                }
+            }
+            // One at t = 0, one at t = ∞.
+            EXPECT_EQ(n, 2) << d;
+        }
+    }
+    // The loaded span's tensioned edge as the hand figures give it.
+    EXPECT_NE(Cerca(TestoVerificaLegnoCls(Campata(1.0f, true), [] {
+                        quarnet::Tpdl_Dati_Output_ProgTCont o;
+                        auto in = Campata(1.0f, true);
+                        VerificaSolaio(in, {}, o);
+                        return o;
+                    }(), 0),
+                    "Fattore di sicurezza lembo teso:1.458"),
+              nullptr);
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -970,6 +971,28 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
             EXPECT_GE(fs, 1);
             EXPECT_TRUE(riep[6].Applicabile);
             EXPECT_EQ(o1.Codici[EsitoFessurazione], 0);
+            // The summary's crack cells over the supports with a hogging
+            // moment only: the end supports' entries (no moment, the cap
+            // of 100) are no crack check.
+            for (const auto& [fam, k] : {std::pair{&o1.FessFreq, std::size_t{6}}, std::pair{&o1.FessQPerm, std::size_t{7}}}) {
+                float mn = FLT_MAX, mx = 0;
+                int senza = 0;
+                for (const auto& riga : *fam)
+                    for (const auto& e : riga) {
+                        const float v = e.Valore, c = e.CoefSic;
+                        if (e.Presente == 0)
+                            continue;
+                        if (v == 0) {
+                            ++senza;
+                            EXPECT_FLOAT_EQ(c, 100.0f);
+                            continue;
+                        }
+                        mn = std::min(mn, c), mx = std::max(mx, c);
+                    }
+                EXPECT_EQ(senza, 2) << k;
+                EXPECT_FLOAT_EQ(riep[k].Min, mn) << k;
+                EXPECT_FLOAT_EQ(riep[k].Max, mx) << k;
+            }
         }
     }
 }
@@ -1403,9 +1426,9 @@ TEST(PdlVerifiche, AnimeDellaLamiera)
     EXPECT_GE(RapportoFlessioneReazione(0, 1000, 1, 0), 1e29);
     EXPECT_EQ(FattoreDaRapporto(0), 100);
     for (int codice : {0, 1, 3})
-        EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.0) << codice;
+        EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.0) << codice;
     for (int codice : {2, 5, 6})
-        EXPECT_DOUBLE_EQ(GammaLamiera(codice), 1.05) << codice;
+        EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.05) << codice;
     // The allowable stress by grade (riferimenti/tensioni_ammissibili.py):
     // D.M. 09/01/1996's table, fy / 1.5 outside it.
     struct TAmm {

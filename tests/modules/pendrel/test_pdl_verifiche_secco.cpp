@@ -222,6 +222,90 @@ TEST(PdlVerificheSecco, TraviInAcciaio)
     std::filesystem::remove_all(dir);
 }
 
+// The steel beams take the code's γM0, never the steel record's
+// (riferimenti/profili_secco_gamma.py): the floor above with a record of
+// γ 1.20 (before: ratios 1.20 / 1.05 of NTC 2018's under every code).
+// NTC 2018 and NTC 2008 1.05: bending 0.55755, shear 0.11158; the
+// Eurocodes 1.00: 0.53100, 0.10627, 0.952381 of NTC's. Profiles side by
+// side (type 7, the section per metre from the record) the same way: the
+// record's factor moves nothing, the Eurocodes 0.952381 of NTC's. The
+// deflection does not move.
+TEST(PdlVerificheSecco, TraviInAcciaioColGammaDellaNorma)
+{
+    auto verifica = [](int tipo, int normativa, float gammaRecord) {
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(tipo));
+        s.LarghezzaStriscia(1000);
+        s.Interasse(1000);
+        s.NumModuli(1);
+        s.PesoProprio(150);
+        s.NomeProfilo("IPE 140");
+        s.AreaProfilo(16.43f);
+        s.JxProfilo(541.2f);
+        s.JyProfilo(44.92f);
+        s.AreaLamiera(16.43f);
+        s.InerziaLamiera(541.2f);
+        m.solaio(s);
+        m.TySolaio(1);
+        auto acc = m.MatSteel();
+        acc.fyk(275);
+        acc.ftk(430);
+        acc.Gamma(gammaRecord);
+        m.SetMateriali(m.MatCLS(), acc, m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        m.SetPt(1, 4000, 0);
+        for (int i = 0; i < 2; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        auto g = m.DatiGen();
+        g.Normativa(static_cast<uint8_t>(normativa));
+        g.PermPortatiFase1(100);
+        g.CaricoEsercizio(200);
+        m.DatiGen(g);
+        m.ClearCombinazioni();
+        TModuloPendrel modulo;
+        EXPECT_TRUE(modulo.VerificaDisponibile(m)) << modulo.MotivoVerificaNonDisponibile(m);
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche_secco_gamma";
+        std::filesystem::create_directories(dir);
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo((dir / "travi.calc").string());
+        std::string msg;
+        EXPECT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        checkdata::TSolaioMemorizzato dati;
+        EXPECT_TRUE(modulo.Verifica_PDLSecco(dir / "travi.ver", m, dati, false, inv, c1));
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(dati.RisAcciaio.size(), 1u);
+        return dati.RisAcciaio.empty() ? quarnet::TPontar_Output{} : dati.RisAcciaio[0].Output;
+    };
+    using O = quarnet::TPontar_OffsetOutput;
+    struct Caso {
+        int normativa;
+        double flessione, taglio;
+    };
+    const auto ntc = verifica(9, 6, 1.2f);
+    for (const Caso c : {Caso{6, 0.55755, 0.11158}, Caso{5, 0.55755, 0.11158}, Caso{3, 0.53100, 0.10627}}) {
+        SCOPED_TRACE(c.normativa);
+        const auto o = verifica(9, c.normativa, 1.2f);
+        EXPECT_NEAR(o.RapportoResistenza(), c.flessione, 3e-3);
+        EXPECT_NEAR(o.Get<float>(O::RapportoTaglio), c.taglio, 1e-3);
+        EXPECT_FLOAT_EQ(o.Get<float>(O::FrecciaMax), ntc.Get<float>(O::FrecciaMax));
+    }
+    // Only the code's factor moves the ratio: 1.00 / 1.05 = 0.952381.
+    for (const int tipo : {9, 7}) {
+        SCOPED_TRACE(tipo);
+        const auto a = verifica(tipo, 6, 1.2f), b = verifica(tipo, 6, 1.0f), e = verifica(tipo, 3, 1.2f);
+        ASSERT_GT(a.RapportoResistenza(), 0);
+        EXPECT_FLOAT_EQ(b.RapportoResistenza(), a.RapportoResistenza());
+        EXPECT_NEAR(e.RapportoResistenza() / a.RapportoResistenza(), 0.952381, 1e-5);
+        EXPECT_NEAR(e.Get<float>(O::RapportoTaglio) / a.Get<float>(O::RapportoTaglio), 0.952381, 1e-5);
+    }
+}
+
 namespace {
 
 // A timber floor type of the building model (kind 10: C24 joists 10 × 20 cm

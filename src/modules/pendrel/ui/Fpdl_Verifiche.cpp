@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "checks/results/URisultatiElementi.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
@@ -38,6 +39,15 @@ const QColor ColoreVincolo(0, 64, 128);
 QColor ColoreEsito(float fs) { return FattoreVerificato(fs) ? QColor(Qt::green) : QColor(Qt::red); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A factor without demand as the building's result windows show it: their
+// factor row's text, mark (none: no check passed or failed) and hint.
+checks::TRigaRisultato RigaSenzaDomanda()
+{
+    checks::TRisultatiElemento r;
+    const int i = checks::AggiungiRigaFattore(r, -1, "F.S.", HUGE_VAL, {});
+    return r.Righe[static_cast<std::size_t>(i)];
+}
 
 bool TipoLamieraGrecata(int tipo) { return tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6; }
 
@@ -346,7 +356,8 @@ private:
 TFpdl_Verifiche::TFpdl_Verifiche(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Verifiche");
-    resize(1100, 900);
+    // Three groups abreast with their boxes, "Non sollecitato" included.
+    resize(1160, 900);
     auto* v = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
     InputGr1 = new TVistaAsteVerifiche(this);
@@ -492,7 +503,9 @@ void TFpdl_Verifiche::ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righ
     static const char* const colori[] = {"#000000", "#008000", "#c00000", "#0000ff", "#000080"};
     QString html;
     for (const auto& riga : righe) {
-        QString t = riga.Testo.empty() ? QString("&nbsp;") : Q(riga.Testo).toHtmlEscaped();
+        // A factor without demand: as the result windows write it, unmarked.
+        const std::string testo = riga.SenzaDomanda ? riga.Testo + RigaSenzaDomanda().Valore : riga.Testo;
+        QString t = testo.empty() ? QString("&nbsp;") : Q(testo).toHtmlEscaped();
         if (riga.Stile == 1 || riga.Stile == 4)
             t = "<i>" + t + "</i>";
         if (riga.Stile == 2 || riga.Stile == 5)
@@ -509,29 +522,30 @@ void TFpdl_Verifiche::ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righ
 void TFpdl_Verifiche::MostraCoeffSicurezza(QGridLayout* l, int riga, int colonne, bool conCasella, float fs,
                                            bool senzaDomanda)
 {
-    // No demand: passed, and no factor to read (as the result windows
-    // print "-" for it).
-    if (senzaDomanda)
-        fs = 1.0f;
+    // No demand: the check's cap is no factor of the floor; the group
+    // reads as the result windows read such a factor, and carries no mark.
+    const auto nessuna = RigaSenzaDomanda();
     if (conCasella) {
         l->addWidget(new QLabel("F.S."), riga, 0);
-        auto* casella = new QLabel(senzaDomanda ? QString("-") : Q(TestoFattoreSicurezza(fs)));
+        auto* casella = new QLabel(senzaDomanda ? Q(nessuna.Valore) : Q(TestoFattoreSicurezza(fs)));
         casella->setObjectName("valore");
         casella->setAlignment(Qt::AlignRight);
         casella->setFrameShape(QFrame::StyledPanel);
         casella->setStyleSheet("QLabel { font-weight: bold; }");
+        if (senzaDomanda)
+            casella->setToolTip(Q(nessuna.Messaggio));
         l->addWidget(casella, riga, 1);
         ++riga;
     }
+    if (senzaDomanda && nessuna.Esito == checks::EsitoRigaSemplice)
+        return;
     // The group's outcome as a thin bar along its bottom edge.
     auto* barra = new QFrame;
     barra->setObjectName("barra");
     barra->setFixedHeight(5);
     barra->setAutoFillBackground(true);
     barra->setStyleSheet(QString("QFrame { background: %1; }").arg(ColoreEsito(fs).name()));
-    barra->setToolTip(senzaDomanda           ? "Nessuna sollecitazione: verificato"
-                      : FattoreVerificato(fs) ? "Verificato"
-                                              : "Non verificato");
+    barra->setToolTip(FattoreVerificato(fs) ? "Verificato" : "Non verificato");
     l->addWidget(barra, riga, 0, 1, colonne);
 }
 
@@ -571,10 +585,18 @@ void TFpdl_Verifiche::MostraRisultati(int asta, int j)
             l->addWidget(new QLabel(Q(rr.Voce)), riga, 0);
             for (std::size_t c = 0; c < rr.Valori.size(); ++c) {
                 auto* val = new QLabel(Q(rr.Valori[c]));
+                // A column whose check met no demand: its factor cell as
+                // the result windows show one.
+                if (rr.Valori[c].empty() && c < gr.ColonneSenzaDomanda.size() && gr.ColonneSenzaDomanda[c]) {
+                    const auto nessuna = RigaSenzaDomanda();
+                    val->setText(Q(nessuna.Valore));
+                    val->setToolTip(Q(nessuna.Messaggio));
+                }
                 val->setObjectName("valore");
                 val->setAlignment(Qt::AlignRight);
                 val->setFrameShape(QFrame::StyledPanel);
-                val->setMinimumWidth(70);
+                // Wide enough for its text ("Non sollecitato" too).
+                val->setMinimumWidth(std::max(70, val->fontMetrics().horizontalAdvance(val->text()) + 10));
                 l->addWidget(val, riga, static_cast<int>(c) + 1);
             }
             ++riga;

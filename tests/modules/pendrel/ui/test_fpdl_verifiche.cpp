@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -18,8 +20,10 @@
 #include <iterator>
 
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -283,6 +287,22 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
     const auto testo = f.TestoLegnoCls().toStdString();
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=0"), std::string::npos) << testo;
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=inf."), std::string::npos);
+    EXPECT_EQ(testo.find("Non sollecitato"), std::string::npos);
+    // The same floor's spans as a run without load leaves them: each factor
+    // line "Non sollecitato", as the result windows write a factor without
+    // demand, never a passed 1000.
+    auto vuota = f.Uscita();
+    TRisVerLegnoClsTempo tempo;
+    tempo.Elementi.push_back({});
+    ScriviRisultatiLegnoCls(vuota, tempo, tempo);
+    f.ImpostaRisultati(m, vuota, false);
+    const auto senza = f.TestoLegnoCls().toStdString();
+    for (const char* d : {"Fattore di sicurezza lembo compresso:Non sollecitato",
+                          "Fattore di sicurezza per le verifiche a taglio:Non sollecitato",
+                          "Fattore di sicurezza per le verifiche del connettore:Non sollecitato"})
+        EXPECT_NE(senza.find(d), std::string::npos) << d << "\n" << senza;
+    EXPECT_EQ(senza.find("connettore:1000.000"), std::string::npos);
+    EXPECT_EQ(senza.find("compresso:1000.000"), std::string::npos);
 }
 
 // The module with its windows, as a caller of the check road that shows
@@ -602,7 +622,12 @@ TEST(FpdlVerifiche, OgniTipoMostraLeRigheDelSuoRecord)
                     const QString attesa = QString::fromStdString(r.Voce) + ": " + v.join(" | ");
                     EXPECT_TRUE(righe.contains(attesa)) << g.Titolo << ": " << attesa.toStdString();
                 }
-                if (g.ConFattore) {
+                if (g.ConFattore && g.SenzaDomanda) {
+                    // No demand: no bar, the factor box as the result windows write it.
+                    EXPECT_FALSE(righe.join("\n").contains("barra:")) << g.Titolo;
+                    if (g.Colonne.empty())
+                        EXPECT_TRUE(righe.contains("F.S.: Non sollecitato")) << g.Titolo;
+                } else if (g.ConFattore) {
                     EXPECT_TRUE(righe.contains(QString("barra: ") + (FattoreVerificato(g.Fs) ? "Verificato"
                                                                                             : "Non verificato")))
                         << g.Titolo;
@@ -632,8 +657,8 @@ TEST(FpdlVerifiche, OgniTipoMostraLeRigheDelSuoRecord)
 // A check the run did not make shows no group of zeros: a one-phase dry
 // deck (its members are checked in the dry floors' window) shows its
 // deflections and the note where to read its checks, never a failing bar
-// beside "Verifica OK"; punching with no load shows no factor and passes,
-// while a loaded punching keeps its factor.
+// beside "Verifica OK"; punching with no load shows "Non sollecitato" with
+// no bar (no check passed), while a loaded punching keeps its factor.
 TEST(FpdlVerifiche, VerificheNonFatteESenzaSollecitazione)
 {
     quarnet::Tpdl_Dati_Output_ProgTCont out;
@@ -653,7 +678,7 @@ TEST(FpdlVerifiche, VerificheNonFatteESenzaSollecitazione)
         {3, 0, 0, 9.41f, 100,
          {"FASE 1 - VERIFICA RESISTENZA", "FASE 2 - VERIFICA RESISTENZA", "ARMATURA LONGITUDINALE Add.",
           "FASE 2 - VERIFICA PUNZONAMENTO", "VERIFICA DI DEFORMABILITA"},
-         {"F.S.: -", "barra: Nessuna sollecitazione: verificato"}, "Verifica OK"},
+         {"F.S.: Non sollecitato"}, "Verifica OK"},
         {3, 0, 12, 9.41f, 0.784167f,
          {"FASE 1 - VERIFICA RESISTENZA", "FASE 2 - VERIFICA RESISTENZA", "ARMATURA LONGITUDINALE Add.",
           "FASE 2 - VERIFICA PUNZONAMENTO", "VERIFICA DI DEFORMABILITA"},
@@ -683,7 +708,88 @@ TEST(FpdlVerifiche, VerificheNonFatteESenzaSollecitazione)
         for (const auto& r : c.righePunz)
             EXPECT_TRUE(w.RigheGruppo("FASE 2 - VERIFICA PUNZONAMENTO").contains(r))
                 << r.toStdString() << "\n" << w.RigheGruppo("FASE 2 - VERIFICA PUNZONAMENTO").join("\n").toStdString();
+        if (c.vsd == 0 && c.vrd > 0)
+            EXPECT_FALSE(w.RigheGruppo("FASE 2 - VERIFICA PUNZONAMENTO").join("\n").contains("barra:"));
         // The diagram's colour agrees: the dry deck passes on its deflection.
         EXPECT_EQ(EsitoPunto(m, o, 0, 4), c.fs == 0 || FattoreVerificato(c.fs));
+    }
+}
+
+// A check that met no demand on a cast steel deck reads as the building's
+// result windows read it: "Non sollecitato", no bar, their hint on the box;
+// the check's cap with a demand stays a figure that passes. Cracking goes
+// column by column: a combination without a hogging moment at the support
+// is "Non sollecitato" and the group's bar is the other's.
+TEST(FpdlVerifiche, VerificheSenzaDomandaNonSollecitate)
+{
+    struct TCaso {
+        const char* nome;
+        float msd2, vsd;         // phase-2 moment (daN·cm) and shear (daN) at the point
+        float mFreq, mQp, fsQp;  // hogging moments of the two combinations, the second's factor
+        QStringList flessione, taglio, fessurazione;
+    };
+    const TCaso casi[] = {
+        {"tutto sollecitato", -20000, 300, -15000, -12000, 0.8f,
+         {"F.S.: 4.50", "barra: Verificato"}, {"F.S.: 6.67", "barra: Verificato"},
+         {"F.S.: 100.00 | 0.80", "barra: Non verificato"}},
+        {"nessun momento, taglio di arrotondamento", 0, 1, 0, 0, 100,
+         {"F.S.: Non sollecitato"}, {"F.S.: Non sollecitato"}, {"F.S.: Non sollecitato | Non sollecitato"}},
+        {"solo la quasi permanente", 0, 2, 0, -12000, 0.8f,
+         {"F.S.: Non sollecitato"}, {"F.S.: 100.00", "barra: Verificato"},
+         {"F.S.: Non sollecitato | 0.80", "barra: Non verificato"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        out.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9));
+        out.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        out.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        out.FessFreq.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+        out.FessQPerm.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+        out.ArmProgCamp.assign(1, quarnet::Tpdl_ArmProgCamp(9, 0));
+        auto& r = out.ResistFase1[0][0];
+        r.Vsd = 100, r.Msd = 10000, r.Sid = 50, r.Fd = 2000, r.CoefSic = 40;
+        auto& b = out.Flessione[0][0];
+        b.Msd = c.msd2, b.Mrd = -90000, b.CoefSic = c.msd2 == 0 ? 100 : 4.5f;
+        auto& t = out.Taglio[0][0];
+        t.Vsd = c.vsd, t.Vrd = 2000, t.CoefSic = c.vsd <= 2 ? 100 : 6.67f;
+        out.FessFreq[0][0] = {1, c.mFreq, c.mFreq == 0 ? 0.0f : 0.4f, 0, 100, {}};
+        out.FessQPerm[0][0] = {1, c.mQp, c.mQp == 0 ? 0.0f : 0.3f, c.mQp == 0 ? 0.0f : 0.375f, c.fsQp, {}};
+        out.PunzVsd = 3, out.PunzVrd = 9, out.PunzCoefSic = 3;
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(1);
+        m.solaio(s);
+        m.TySolaio(0);
+        m.SetPt(1, 4000, 0);
+        TFpdl_Verifiche w;
+        w.ImpostaRisultati(m, out, false);
+        w.Seleziona(0, 1);
+        const std::pair<const char*, const QStringList*> gruppi[] = {
+            {"FASE 2 -VERIFICA FLESSIONE", &c.flessione},
+            {"FASE 2 - VERIFICA TAGLIO", &c.taglio},
+            {"FASE 2-VERIFICA FESSURAZIONE", &c.fessurazione}};
+        for (const auto& [titolo, attese] : gruppi) {
+            const auto righe = w.RigheGruppo(titolo);
+            for (const auto& a : *attese)
+                EXPECT_TRUE(righe.contains(a)) << titolo << ": " << a.toStdString() << "\n"
+                                               << righe.join("\n").toStdString();
+            // Unmarked: no bar of either colour where nothing was checked.
+            const bool senzaBarra = !attese->join("").contains("barra:");
+            EXPECT_EQ(righe.join("\n").contains("barra:"), !senzaBarra) << titolo;
+        }
+        // Every "Non sollecitato" box carries the result windows' hint.
+        int nonSollecitati = 0;
+        for (auto* l : w.findChildren<QLabel*>("valore"))
+            if (l->text() == "Non sollecitato") {
+                ++nonSollecitati;
+                EXPECT_EQ(l->toolTip().toStdString(), checks::TestoNonSollecitato);
+            }
+        EXPECT_EQ(nonSollecitati, QStringList({c.flessione.join(" "), c.taglio.join(" "), c.fessurazione.join(" ")})
+                                      .join(" ")
+                                      .count("Non sollecitato"));
+        // The diagram keeps the point failed only where a check failed.
+        EXPECT_EQ(EsitoPunto(m, out, 0, 0), c.fsQp >= 1);
     }
 }
