@@ -2,14 +2,17 @@
 // where the wall is more than one plain piece: the piers of a wall with
 // openings, each on its stretch of the wall's grids, its lintels refused
 // (the grids do not describe their bars); a regular wall of several model
-// walls in a line on each model wall's own bars. Reference:
-// riferimenti/pareti_ferri_rilevati_tratti.py.
+// walls in a line on each model wall's own bars; a wall without found bars
+// on the least bars the code asks. References:
+// riferimenti/pareti_ferri_rilevati_tratti.py, riferimenti/pareti_ferri_minimi.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -72,13 +75,15 @@ TDatiPareteCA DatiEsistenti(double L)
     return d;
 }
 
-// Every piece, and the wall, at N 30 000 daN of compression, M 2e6, V 3000.
+// Every piece, and the wall, at N 30 000 daN of compression, M 2e6 (or
+// `M`), V 3000.
 class TSollecitazioniRilevate : public ISollecitazioniMaschi {
 public:
+    double M = 2e6;
     void Riga(TMatriceSollMaschio& m, std::size_t n)
     {
-        const std::vector<double> r1 = {0, 3000, 0, -30000, 0, 2e6, 0};
-        const std::vector<double> r2 = {0, -3000, 0, -30000, 0, -2e6, 0};
+        const std::vector<double> r1 = {0, 3000, 0, -30000, 0, M, 0};
+        const std::vector<double> r2 = {0, -3000, 0, -30000, 0, -M, 0};
         m.assign(n, {std::vector<double>(7, 0.0), r1, r2});
     }
     void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override { Riga(m, 2); }
@@ -226,7 +231,8 @@ TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
 // from its far end): each stretch on its own wall's bars, the second's
 // zones turned with it; at the joint the rows 9.1 cm apart are one, of the
 // thinner bar: 21 rows, 56.485836 cm², the weaker horizontal grid 8/20.
-// Bars found on one wall only refuse the wall; on none it is designed.
+// Bars found on one wall only refuse the wall; on none it takes the least
+// bars the code asks (PareteFerriMinimi).
 TEST(PareteFerriRilevati, PareteDiPiuMuriDelModello)
 {
     auto m = ModelloEsistente({0, 200, 400}, true);
@@ -318,4 +324,177 @@ TEST(PareteFerriRilevati, BarreSingolePerIlModelloAFibre)
     // A record without its middle zone lays nothing.
     EXPECT_EQ(BarreRilevatePareteCA(Z{}, 300, 20, 3).Codice, CodPareteCAFerriRilevati);
     EXPECT_TRUE(BarreRilevatePareteCA(Z{}, 300, 20, 3).Barre.empty());
+}
+
+// The least bars of an existing wall without found bars (the record its
+// check and the pushover lay): per wall L x t the rows laid, the end and
+// middle zones' diameters and spacings, the horizontal grid; each end at
+// least 1 % of its confined zone, the middle 0.2 %, rows no more than 30 cm
+// apart, no more bars than the fibre section takes.
+TEST(PareteFerriMinimi, DisposizioneDiNorma)
+{
+    struct Caso {
+        double L, t;
+        std::size_t righe;
+        uint8_t fiE;
+        double passoE;
+        uint8_t fiM;
+        double passoM;
+        uint8_t fiO;
+        double passoO;
+    };
+    const Caso casi[] = {
+        {200, 20, 10, 14, 17.75, 10, 24.0, 8, 25},       {500, 30, 20, 20, 23.8, 12, 27.272727, 8, 16},
+        {60, 25, 4, 16, 16.933333, 16, 16.933333, 8, 20}, {100, 30, 6, 18, 18.12, 18, 18.12, 8, 16},
+        {1200, 40, 44, 26, 26.1, 14, 28.8, 8, 12},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.L);
+        const Z f = FerriMinimiPareteCA(k.L, k.t, 3);
+        ASSERT_TRUE(f.Presenti());
+        const bool treZone = f.LungZonaIni > 0;
+        const auto& e = f.Zone[treZone ? Z::ZonaIniziale : Z::ZonaCentrale];
+        const auto& c = f.Zone[Z::ZonaCentrale];
+        EXPECT_EQ(e.FiVert, k.fiE);
+        EXPECT_NEAR(e.PassoVert, k.passoE * (1 - 1e-5), 1e-4);
+        EXPECT_EQ(c.FiVert, k.fiM);
+        EXPECT_NEAR(c.PassoVert, k.passoM * (1 - 1e-5), 1e-4);
+        EXPECT_EQ(c.FiOrizz, k.fiO);
+        EXPECT_FLOAT_EQ(c.PassoOrizz, static_cast<float>(k.passoO));
+        TDatiPareteCA d = DatiEsistenti(k.L);
+        d.t = k.t;
+        ASSERT_EQ(ArmatureRilevatePareteCA(f, d), 0);
+        ASSERT_EQ(d.PosizioniVerticali.size(), k.righe);
+        if (k.L == 200) {
+            EXPECT_NEAR(d.PosizioniVerticali[0], 4.5, 1e-9);
+            EXPECT_NEAR(d.PosizioniVerticali[3], 64.0, 1e-3); // the first middle row
+        }
+        const double lc = std::min(std::max(0.2 * k.L, 1.5 * k.t), k.L / 2);
+        double sx = 0, dx = 0, tutto = 0;
+        for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i) {
+            const double x = d.PosizioniVerticali[i];
+            const double a = 2 * std::numbers::pi * std::pow(d.DiametroRigaVerticale(i) / 20.0, 2);
+            tutto += a;
+            sx += x <= lc ? a : 0;
+            dx += x >= k.L - lc ? a : 0;
+            if (i > 0)
+                EXPECT_LE(x - d.PosizioniVerticali[i - 1], 30 + 1e-3) << i;
+        }
+        EXPECT_GE(sx, 0.01 * lc * k.t);
+        EXPECT_GE(dx, 0.01 * lc * k.t);
+        if (treZone)
+            EXPECT_GE(tutto - sx - dx, 0.002 * (k.L - 2 * lc) * k.t);
+        const auto b = BarreRilevatePareteCA(f, k.L, k.t, 3);
+        EXPECT_EQ(b.Barre.size(), 2 * k.righe);
+        EXPECT_LE(b.Barre.size(), 100u);
+    }
+    // No wall, no bars; a wall too short for its end rows neither.
+    EXPECT_FALSE(FerriMinimiPareteCA(0, 20, 3).Presenti());
+    EXPECT_FALSE(FerriMinimiPareteCA(200, std::nan(""), 3).Presenti());
+    EXPECT_FALSE(FerriMinimiPareteCA(8, 20, 3).Presenti());
+}
+
+// An existing regular wall 200 x 20 without found bars, under an
+// assessment: checked on the least bars, 10 rows (3 Ø14 at each end, 4 Ø10
+// between), 24.755750 cm², Ø8/25; MRd at N 30 000 daN 10 334 791 daN·cm by
+// the plane sections: at M 6e6 it passes (1.722), at 12e6 it fails (0.861),
+// the message saying which bars it took. Before, its bars were designed for
+// the demand and it passed at any moment, as a new design of it still does.
+TEST(PareteFerriMinimi, PareteEsistenteVerificataSulMinimo)
+{
+    auto verifica = [](bool valutazione, double M, bool nuova, std::vector<std::string>& msg,
+                       std::vector<TRisultatoSezionePareteCA>& sez) {
+        auto m = ModelloEsistente({0, 200}, valutazione);
+        const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+        m->Muri.setIndiceSef(n, 1, 3);
+        auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+        TSollecitazioniRilevate soll;
+        soll.M = M;
+        TContestoPareti c;
+        c.Modello = m.get();
+        c.Preferenze = pref.get();
+        c.Sollecitazioni = &soll;
+        checkdata::TParete p;
+        p.Mater = checkdata::MatCA;
+        p.NewVer = nuova;
+        p.Piano = 1;
+        p.Luce = 200;
+        p.Spess = 20;
+        p.H = 300;
+        p.Pf = {200, 0, 0};
+        p.Elem.SettaLen(1);
+        p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        return VerificaPareteCA(c, p, corlin::TV_SLV, &msg, &sez);
+    };
+    for (const bool nuova : {false, true}) {
+        SCOPED_TRACE(nuova);
+        for (const auto& [M, passa, coeff] : {std::tuple{6e6, true, 1.722}, std::tuple{12e6, false, 0.861}}) {
+            SCOPED_TRACE(M);
+            std::vector<std::string> msg;
+            std::vector<TRisultatoSezionePareteCA> sez;
+            EXPECT_EQ(verifica(true, M, nuova, msg, sez), passa);
+            ASSERT_EQ(sez.size(), 2u);
+            for (const auto& r : sez) {
+                EXPECT_EQ(r.CodDati, 0);
+                EXPECT_NEAR(r.AreaVerticali, 24.755750, 1e-4);
+                EXPECT_EQ(+r.FiOrizzontali, 8);
+                EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+                EXPECT_NEAR(r.NEd, 30000, 1e-6);
+                EXPECT_NEAR(r.MRd, 10334791, 0.005 * 10334791);
+                EXPECT_NEAR(r.MRd / M, coeff, 0.005 * coeff);
+                EXPECT_EQ(r.CodFlessione, passa ? 0 : CodPareteCAFlessione);
+            }
+            bool nota = false;
+            for (const auto& s : msg)
+                nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+            EXPECT_TRUE(nota);
+        }
+        // A new design lays the bars its demand asks.
+        std::vector<std::string> msg;
+        std::vector<TRisultatoSezionePareteCA> sez;
+        verifica(false, 12e6, nuova, msg, sez);
+        ASSERT_EQ(sez.size(), 2u);
+        EXPECT_EQ(sez[0].CodFlessione, 0);
+        for (const auto& s : msg)
+            EXPECT_EQ(s.find(NotaFerriMinimiPareteCA()), std::string::npos);
+    }
+}
+
+// The wall 500 x 20 with a door from 200 to 300, existing, without found
+// bars: each pier on its stretch of the whole wall's least bars, 8 rows,
+// 24.818582 cm², nothing designed; the message names the bars taken.
+TEST(PareteFerriMinimi, MaschiDellaPareteConAperture)
+{
+    auto m = ModelloEsistente({0, 500}, true);
+    const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+    TSollecitazioniRilevate soll;
+    TContestoPareti c;
+    c.Modello = m.get();
+    c.Sollecitazioni = &soll;
+    nubrel::TMur muro;
+    muro.X2 = 500;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {200, 0, 100, 210};
+    checkdata::TParete p;
+    p.NewVer = true;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(c, p, muro, DatiEsistenti(500), 1, corlin::TV_SLV, &msg, &ris);
+    ASSERT_EQ(ris.Maschi.size(), 4u);
+    for (const auto& r : ris.Maschi) {
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.RigheVerticali, 8);
+        EXPECT_NEAR(r.AreaVerticali, 24.818582, 1e-4);
+        EXPECT_EQ(+r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+    }
+    bool nota = false;
+    for (const auto& s : msg)
+        nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+    EXPECT_TRUE(nota);
 }

@@ -1257,12 +1257,20 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // grids, nothing designed; its lintels, whose bars the wall's grids do
     // not describe, are not checked (refused with the found bars' code,
     // never passed on bars designed for them).
+    // One without found bars: on the least bars the code asks of the whole
+    // wall (FerriMinimiPareteCA, as the pushover pushes it), never on bars
+    // designed for its demand.
     std::optional<nubrel::TFerriMuro> rilevate;
     if (valutazione && !cassero && parete.Elem.Conta() >= 1) {
         nubrel::TFerriMuro f;
         const auto& id = parete.Elem.Id[1];
         if (c.Modello->Muri.getFerri(id.LocNum, id.LocPia, f))
             rilevate = f;
+        else {
+            rilevate = FerriMinimiPareteCA(d.L, d.t, d.Copriferro);
+            if (messaggi)
+                messaggi->push_back(NomePareteApert(parete) + ": " + NotaFerriMinimiPareteCA());
+        }
     }
 
     if (!c.Sollecitazioni)

@@ -387,6 +387,25 @@ struct TBarreRilevateParete {
 };
 TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro);
 
+// The least bars the code asks of a concrete wall `L` long and `t` thick
+// with cover `copriferro`, for an existing wall whose bars were not found
+// on site (its check and the pushover's fibre wall take these, not bars
+// designed for its demand): a record of the found bars' form, which the
+// routines above lay. Vertical bars at each end over a confined zone of
+// max(0.2 L, 1.5 t) (at most L/2) with 1 % of its area (NTC 2018
+// §7.4.6.2.4), rows of the largest diameter a tenth of the thickness
+// allows (20 mm at most) no more than 30 cm apart; between them 0.2 % of
+// the rest (§4.1.6.1.4, §7.4.6.2.4) in rows from 10 mm, no more than 30 cm
+// and no less than 10 cm apart; a wall all confined zone (or whose middle
+// is shorter than its end rows' spacing) one middle zone whose rows give
+// each end its share. Horizontal bars on both faces at 0.2 % per unit
+// height, the least the shear design lays (8 mm up, 10 to 30 cm). An
+// empty record for a wall of no length or thickness, or too short for
+// its end rows.
+nubrel::TFerriMuro FerriMinimiPareteCA(double L, double t, double copriferro);
+// The note of a wall checked (or pushed) on those bars.
+std::string NotaFerriMinimiPareteCA();
+
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
 
