@@ -161,9 +161,12 @@ TEST(PareteFerriRilevati, TrattiDelleZone)
 // by the plane sections, the lesser of the moment's two signs (the rows
 // are not their own mirror image): 10 591 042 (17 570 811 the other way)
 // and 9 567 839 daN·cm (before, the right pier read 12 703 027, its dense
-// end zone taken in tension whatever the sign); the lintel
-// over the door refused with the found bars' code, so the wall fails, named
-// in its messages. A new design of the same wall lays and checks its lintel.
+// end zone taken in tension whatever the sign); the lintel over the door
+// on the wall's grids over its stretch (riferimenti/pareti_travi_ferri_rilevati.py:
+// 2 Ø8 chords at d 66.6, stirrups 2 Ø12/20, MRd 220 947, VRd 38 637.4; before,
+// refused with the found bars' code), failing its bending at M 2e6, so the
+// wall fails, named in its messages. A new design of the same wall lays and
+// checks its lintel.
 TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
 {
     auto verifica = [](bool valutazione, std::vector<std::string>& msg, TRisultatoPareteAperture& ris) {
@@ -211,12 +214,20 @@ TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
         EXPECT_DOUBLE_EQ(r.PassoOrizzontali, a.passoO);
     }
     ASSERT_FALSE(ris.Travi.empty());
-    for (const auto& t : ris.Travi)
-        EXPECT_EQ(t.CodDati, CodPareteCAFerriRilevati);
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, 0);
+        EXPECT_EQ(t.Codice, CodTraveFlessione);
+        EXPECT_NEAR(t.d, 66.6, 1e-9);
+        EXPECT_EQ(+t.FiLongitudinali, 8);
+        EXPECT_EQ(+t.FiStaffe, 12);
+        EXPECT_DOUBLE_EQ(t.PassoStaffe, 20);
+        EXPECT_NEAR(t.MRd, 220947.0, 0.5);
+        EXPECT_NEAR(t.VRd, 38637.4, 0.5);
+    }
     bool nominata = false;
     for (const auto& s : msg)
         nominata = nominata || (s.find("architrave sopra l'apertura 1") != std::string::npos &&
-                                s.find(TestoCodicePareteAperture(CodPareteCAFerriRilevati)) != std::string::npos);
+                                s.find(TestoCodicePareteAperture(CodTraveFlessione)) != std::string::npos);
     EXPECT_TRUE(nominata);
 
     std::vector<std::string> msgP;
@@ -225,6 +236,56 @@ TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
     ASSERT_FALSE(progetto.Travi.empty());
     for (const auto& t : progetto.Travi)
         EXPECT_EQ(t.CodDati, 0);
+}
+
+// A lintel 90 x 20 over a door 100 wide of an existing wall, on the wall's
+// grids over its stretch (horizontal 8/20, vertical 12/20): chords of 2 Ø8
+// at d 66.6 (one spacing inside the cover: the record keeps no height of
+// the rows), stirrups 2 Ø12/20: MRd 220 947.0 daN·cm at N 0 (the lever
+// arm's), 105 387.2 at 5 000 daN of tension by the plane sections, VRd
+// 38 637.4 daN (cot θ 1.554415). A lintel 40 deep may hold one row only:
+// refused, never passed. Reference: riferimenti/pareti_travi_ferri_rilevati.py.
+TEST(PareteFerriRilevati, ArchitraveSuiFerriDellaParete)
+{
+    TDatiTraveAperture dt;
+    dt.b = 20;
+    dt.h = 90;
+    dt.Luce = 100;
+    dt.Copriferro = 3;
+    dt.fck = 250;
+    dt.fcd = 0.85 * 250 / 1.5;
+    dt.fyd = 4400 / 1.2;
+    dt.Es = 2e6;
+    dt.EpsUd = 0.054;
+    dt.Classe = 'N';
+    const TFerriTraveRilevati f{8, 12, 20, 20};
+    const struct {
+        double N, M, V;
+        uint8_t codice;
+        double MRd, cf, ct;
+    } casi[] = {
+        {0, 150000, 20000, 0, 220947.0, 1.47298, 1.93187},
+        {0, 300000, 20000, CodTraveFlessione, 220947.0, 0.736490, 1.93187},
+        {0, 150000, 50000, CodTraveTaglio, 220947.0, 1.47298, 0.772748},
+        {-5000, 150000, 20000, CodTraveFlessione, 105387.2, 0.702581, 1.93187},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.M + k.V + k.N);
+        const auto r = VerificaTraveApertureRilevata(dt, f, {k.M, k.V, std::fabs(k.N), k.N, k.N});
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_NEAR(r.d, 66.6, 1e-9);
+        EXPECT_NEAR(r.MRd, k.MRd, 0.5);
+        EXPECT_NEAR(r.VRd, 38637.4, 0.5);
+        EXPECT_NEAR(r.CotTeta, 1.554415, 1e-5);
+        EXPECT_NEAR(r.CoeffFlessione, k.cf, 1e-4);
+        EXPECT_NEAR(r.CoeffTaglio, k.ct, 1e-4);
+    }
+    dt.h = 40;
+    EXPECT_EQ(AltezzaUtileTraveRilevata(40, 3, f), 0);
+    const auto r = VerificaTraveApertureRilevata(dt, f, {150000, 20000, 0, 0, 0});
+    EXPECT_EQ(r.CodDati, CodPareteCAFerriRilevati);
+    EXPECT_FALSE(r.Verificata());
 }
 
 // A regular wall of two model walls in a line, 200 + 200 (the second drawn
@@ -462,7 +523,8 @@ TEST(PareteFerriMinimi, PareteEsistenteVerificataSulMinimo)
 
 // The wall 500 x 20 with a door from 200 to 300, existing, without found
 // bars: each pier on its stretch of the whole wall's least bars, 8 rows,
-// 24.818582 cm², nothing designed; the message names the bars taken.
+// 24.818582 cm², nothing designed, its lintel on the same grids; the
+// message names the bars taken.
 TEST(PareteFerriMinimi, MaschiDellaPareteConAperture)
 {
     auto m = ModelloEsistente({0, 500}, true);
@@ -492,6 +554,15 @@ TEST(PareteFerriMinimi, MaschiDellaPareteConAperture)
         EXPECT_NEAR(r.AreaVerticali, 24.818582, 1e-4);
         EXPECT_EQ(+r.FiOrizzontali, 8);
         EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+    }
+    // The lintel on the same grids: stirrups the middle's Ø10 at 27.272727,
+    // chords of 2 Ø8 at 61.6.
+    ASSERT_FALSE(ris.Travi.empty());
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, 0);
+        EXPECT_EQ(+t.FiStaffe, 10);
+        EXPECT_NEAR(t.PassoStaffe, 27.272727, 1e-3);
+        EXPECT_NEAR(t.d, 61.6, 1e-9);
     }
     bool nota = false;
     for (const auto& s : msg)

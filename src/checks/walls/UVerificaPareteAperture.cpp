@@ -1254,9 +1254,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         return rifiuta(CodPareteCAAperture, "");
     // An existing wall whose bars were found on site, under an assessment:
     // its piers are checked on those bars, each its stretch of the wall's
-    // grids, nothing designed; its lintels, whose bars the wall's grids do
-    // not describe, are not checked (refused with the found bars' code,
-    // never passed on bars designed for them).
+    // grids, nothing designed; its lintels on the grids over their own
+    // stretch (VerificaTraveApertureRilevata), never on bars designed for
+    // them.
     // One without found bars: on the least bars the code asks of the whole
     // wall (FerriMinimiPareteCA, as the pushover pushes it), never on bars
     // designed for its demand.
@@ -1771,10 +1771,24 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
-        } else if (rilevate)
+        } else if (rilevate) {
+            // The wall's grids over the lintel's stretch are its bars.
+            TGriglieRilevateParete gr;
+            TFerriTraveRilevati ft;
+            if (GriglieRilevateTrattoPareteCA(*rilevate, d.L, tr.Da, tr.A, gr))
+                ft = {gr.FiOrizzontali, gr.FiVerticali, gr.PassoOrizzontali, gr.PassoVerticali};
             for (std::size_t k = 0; k < 2; ++k)
-                rt[k].CodDati = CodPareteCAFerriRilevati;
-        else
+                rt[k] = VerificaTraveApertureRilevata(dt, ft, se[k]);
+            if (messaggi && rt[0].CodDati == CodPareteCAFerriRilevati)
+                messaggi->push_back(
+                    NomePareteApert(parete) + (tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
+                    std::to_string(tr.Foro + 1) +
+                    (ft.FiOrizzontali == 0
+                         ? ": i ferri rilevati della parete non si possono disporre sul suo tratto"
+                         : ": alta meno di due passi dei ferri orizzontali rilevati più il copriferro, le sue "
+                           "armature non si ricavano dai ferri della parete (mancano i ferri rilevati "
+                           "dell'architrave)"));
+        } else
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = VerificaTraveAperture(dt, se[k]);
         for (std::size_t k = 0; k < 2; ++k) {

@@ -312,6 +312,32 @@ nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, doub
     return r;
 }
 
+bool GriglieRilevateTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a,
+                                   TGriglieRilevateParete& g)
+{
+    using Z = nubrel::TFerriMuro;
+    if (!f.Presenti() || !(L > 0) || !std::isfinite(L))
+        return false;
+    const Z r = FerriRilevatiTrattoPareteCA(f, L, da, a);
+    const auto [li, lf] = ZoneEstremeRilevatePareteCA(r, std::max(a - da, 0.0));
+    TGriglieRilevateParete w;
+    double v = std::numeric_limits<double>::infinity(), h = v;
+    for (const int k : {Z::ZonaCentrale, Z::ZonaIniziale, Z::ZonaFinale}) {
+        if ((k == Z::ZonaIniziale && !(li > 0)) || (k == Z::ZonaFinale && !(lf > 0)))
+            continue;
+        const auto z = ZonaRilevataPareteCA(r, k);
+        if (!(std::isfinite(z.PassoVert) && std::isfinite(z.PassoOrizz) && z.FiVert > 0 && z.FiOrizz > 0 &&
+              z.PassoVert >= z.FiVert / 10.0 && z.PassoOrizz >= z.FiOrizz / 10.0))
+            return false;
+        if (const double u = double(z.FiVert) * z.FiVert / z.PassoVert; u < v)
+            v = u, w.FiVerticali = z.FiVert, w.PassoVerticali = z.PassoVert;
+        if (const double u = AreaUnitariaOrizzontaliRilevate(z.FiOrizz, z.PassoOrizz); u < h)
+            h = u, w.FiOrizzontali = z.FiOrizz, w.PassoOrizzontali = z.PassoOrizz;
+    }
+    g = w;
+    return true;
+}
+
 TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, double L)
 {
     TTrattiRilevatiParete r;

@@ -339,6 +339,17 @@ uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d);
 // its own) as its middle one. The piers of a wall with openings take their
 // bars by it.
 nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a);
+// The weakest grids the stretch [da, a] of a wall `L` long meets in its
+// found record `f` (FerriRilevatiTrattoPareteCA): the vertical grid and the
+// horizontal one each with the least area per unit length (φ²/s), an end
+// zone without its own grid having the middle zone's. False, nothing set,
+// when a grid is missing or spaced closer than its bars' diameter.
+struct TGriglieRilevateParete {
+    uint8_t FiVerticali = 0, FiOrizzontali = 0;
+    double PassoVerticali = 0, PassoOrizzontali = 0;
+};
+bool GriglieRilevateTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a,
+                                   TGriglieRilevateParete& g);
 // The record of a model wall laid the other way round: its end zones
 // exchanged.
 nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f);

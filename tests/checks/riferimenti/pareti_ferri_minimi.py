@@ -157,3 +157,9 @@ for nome, r in (("left", sinistro), ("right", destro)):
     print(f"{nome} pier: {len(r)} rows {[round(p, 3) for p, _ in r]}, {ar:.6f} cm2")
     atteso("pier rows", len(r), [8, 8])
     atteso("pier area", ar, [24.818582, 24.818582], 1e-5)
+# The lintel over the door (90 deep), in the middle zone: its stirrups the
+# middle's vertical bars, its chords the horizontal grid's outermost rows one
+# spacing inside the cover (pareti_travi_ferri_rilevati.py).
+atteso("middle of 500 x 20", zc[0], 10)
+atteso("its spacing", zc[1] / R, 27.272727, 1e-6)
+atteso("lintel chord depth", 90 - C - zc[2] / 20 - zc[3], 61.6, 1e-9)
