@@ -1260,14 +1260,20 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // One without found bars: on the least bars the code asks of the whole
     // wall (FerriMinimiPareteCA, as the pushover pushes it), never on bars
     // designed for its demand.
+    // A block wall the same: its cores and courses on the found diameters
+    // (the blocks fix their spacings), else on the least its rules ask.
     std::optional<nubrel::TFerriMuro> rilevate;
-    if (valutazione && !cassero && parete.Elem.Conta() >= 1) {
+    std::optional<std::pair<uint8_t, uint8_t>> minimiCass;
+    if (valutazione && parete.Elem.Conta() >= 1) {
         nubrel::TFerriMuro f;
         const auto& id = parete.Elem.Id[1];
         if (c.Modello->Muri.getFerri(id.LocNum, id.LocPia, f))
             rilevate = f;
         else {
-            rilevate = FerriMinimiPareteCA(d.L, d.t, d.Copriferro);
+            if (cassero)
+                minimiCass = FerriMinimiMaschioCassero(geoCass, d.Normativa, d.Classe);
+            else
+                rilevate = FerriMinimiPareteCA(d.L, d.t, d.Copriferro);
             if (messaggi)
                 messaggi->push_back(NomePareteApert(parete) + ": " + NotaFerriMinimiPareteCA());
         }
@@ -1399,7 +1405,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         const uint8_t codRilevate =
-            rilevate ? ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A), dp) : 0;
+            rilevate && !cassero ? ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A), dp)
+                                 : 0;
         for (std::size_t k = 0; k < 2; ++k) {
             soll[k] = tagli[2 * i + k];
             soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
@@ -1434,7 +1441,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.RapportoMomentiBase = d.RapportoMomentiBase;
             dm.CotMin = d.CotMin;
             dm.CotMax = d.CotMax;
-            const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, soll);
+            // An existing block wall: the diameters of the weakest grids
+            // its stretch meets, or the least.
+            TGriglieRilevateParete gr;
+            if (rilevate && GriglieRilevateTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A, gr)) {
+                dm.FiVerticaliDati = gr.FiVerticali;
+                dm.FiOrizzontaliDati = gr.FiOrizzontali;
+            } else if (minimiCass) {
+                dm.FiVerticaliDati = minimiCass->first;
+                dm.FiOrizzontaliDati = minimiCass->second;
+            }
+            TRisultatoMaschioCassero rc;
+            if (rilevate && dm.FiVerticaliDati == 0)
+                rc.CodDati = CodPareteCAFerriRilevati;
+            else
+                rc = VerificaMaschioCassero(dm, soll);
             for (std::size_t k = 0; k < 2; ++k) {
                 const auto& sc = rc.Sezioni[k];
                 auto& r = rs[k];
@@ -1760,7 +1781,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dc.FiOrizzontali = std::max(dc.FiOrizzontali, m.FiOrizzontali);
                 dc.FiVerticali = std::max(dc.FiVerticali, m.FiVerticali);
             }
-            dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
+            // An existing wall's lintels on the piers' given bars, nothing
+            // grown.
+            const bool dati = rilevate || minimiCass;
+            if (!dati)
+                dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
             dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
             dc.LimiteElastico = LimiteElasticoPareteCA(d);
             std::array<TEstremoTraveCassero, 2> es;
@@ -1768,7 +1793,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
                 es[k] = {tr.Altezza(), t.N1, t.V, t.M, t.N2};
             }
-            const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
+            const TRisultatoTraveCassero rc =
+                dati ? VerificaTraveBlocchiCassero(dc, es) : ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
         } else if (rilevate) {
