@@ -1,10 +1,10 @@
 // Existing walls checked, under an assessment, on the bars found on site
 // where the wall is more than one plain piece: the piers of a wall with
-// openings, each on its stretch of the wall's grids, its lintels refused
-// (the grids do not describe their bars); a regular wall of several model
-// walls in a line on each model wall's own bars; a wall without found bars
-// on the least bars the code asks. References:
-// riferimenti/pareti_ferri_rilevati_tratti.py, riferimenti/pareti_ferri_minimi.py.
+// openings, each on its stretch of the wall's grids, its lintels on the
+// grids over theirs; a regular wall of several model walls in a line on
+// each model wall's own bars; a wall without found bars on the least bars
+// the code asks. References: riferimenti/pareti_ferri_rilevati_tratti.py,
+// riferimenti/pareti_travi_ferri_rilevati.py, riferimenti/pareti_ferri_minimi.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -286,6 +286,45 @@ TEST(PareteFerriRilevati, ArchitraveSuiFerriDellaParete)
     const auto r = VerificaTraveApertureRilevata(dt, f, {150000, 20000, 0, 0, 0});
     EXPECT_EQ(r.CodDati, CodPareteCAFerriRilevati);
     EXPECT_FALSE(r.Verificata());
+}
+
+// The same wall with a door 270 high: its lintel, 30 deep, may hold a
+// single row of the 8/20 grid (d = 30 - 23.4 = 6.6 <= 15): refused, the
+// wall fails, the message naming the lintel's own bars as the input that
+// is missing.
+TEST(PareteFerriRilevati, ArchitraveBassoRifiutato)
+{
+    auto m = ModelloEsistente({0, 500}, true);
+    const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+    m->Muri.setFerri(n, 1, FerriTreZone(), true);
+    TSollecitazioniRilevate soll;
+    TContestoPareti c;
+    c.Modello = m.get();
+    c.Sollecitazioni = &soll;
+    nubrel::TMur muro;
+    muro.X2 = 500;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {200, 0, 100, 270};
+    checkdata::TParete p;
+    p.NewVer = true;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(c, p, muro, DatiEsistenti(500), 1, corlin::TV_SLV, &msg, &ris));
+    ASSERT_FALSE(ris.Travi.empty());
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, CodPareteCAFerriRilevati);
+        EXPECT_FALSE(t.Verificata());
+    }
+    bool nominata = false;
+    for (const auto& s : msg)
+        nominata = nominata || (s.find("architrave sopra l'apertura 1") != std::string::npos &&
+                                s.find("mancano i ferri rilevati dell'architrave") != std::string::npos);
+    EXPECT_TRUE(nominata);
 }
 
 // A regular wall of two model walls in a line, 200 + 200 (the second drawn
