@@ -17,6 +17,7 @@
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -607,4 +608,75 @@ TEST(PareteFerriMinimi, MaschiDellaPareteConAperture)
     for (const auto& s : msg)
         nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
     EXPECT_TRUE(nota);
+}
+
+// A block-formwork wall 270 x 30 with a door from 90 to 180, existing,
+// without found bars: its piers on the block's least bars, 12 mm two a core
+// and 8 mm in the courses (riferimenti/pareti_cassero_esistenti.py), its
+// lintel on the same, whatever its demand; a new design of it at M 2e7
+// raises the cores' bars.
+TEST(PareteFerriMinimi, PareteABlocchiEsistente)
+{
+    auto verifica = [](bool valutazione, double M, std::vector<std::string>& msg, TRisultatoPareteAperture& ris) {
+        auto m = ModelloEsistente({0, 270}, valutazione);
+        const int n = m->InserisciMuro(1, 2, 1, 30, 0, 1);
+        vantor2::TBloccoCassero b;
+        b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+        b.L = 450;
+        b.T = 300;
+        b.I = 50;
+        b.S = 250;
+        b.IsoLung = 150;
+        b.a = 60;
+        b.b = 80;
+        b.Barre = 2;
+        b.FiVertMin = 12;
+        b.FiVertMax = 16;
+        b.FiOrizMin = 8;
+        b.FiOrizMax = 10;
+        vantor2::TTipoMuraturaArmata tipo;
+        tipo.Nome = "Blocco cassero 30";
+        tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+        tipo.Cassero = b;
+        nubrel::TMur muro;
+        muro.TipoMuraturaArmata = m->TipiMuraturaArmata.Aggiungi(tipo);
+        muro.X2 = 270;
+        muro.Altezza = 300;
+        muro.NumFori = 1;
+        muro.Fori[1] = {90, 0, 90, 210};
+        TSollecitazioniRilevate soll;
+        soll.M = M;
+        TContestoPareti c;
+        c.Modello = m.get();
+        c.Sollecitazioni = &soll;
+        checkdata::TParete p;
+        p.NewVer = true;
+        p.Mater = checkdata::MatCA;
+        p.Piano = 1;
+        p.Elem.SettaLen(1);
+        p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        TDatiPareteCA d = DatiEsistenti(270);
+        d.t = 30;
+        d.Valutazione = valutazione;
+        return VerificaPareteCAAperture(c, p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+    };
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    verifica(true, 2e7, msg, ris);
+    ASSERT_EQ(ris.Cassero.size(), 2u);
+    for (const auto& r : ris.Cassero) {
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.FiVerticali, 12);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_EQ(r.CodLimiti, 0);
+    }
+    bool nota = false;
+    for (const auto& s : msg)
+        nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+    EXPECT_TRUE(nota);
+    std::vector<std::string> msgP;
+    TRisultatoPareteAperture progetto;
+    verifica(false, 2e7, msgP, progetto);
+    ASSERT_EQ(progetto.Cassero.size(), 2u);
+    EXPECT_GT(progetto.Cassero[0].FiVerticali, 12);
 }
