@@ -20,6 +20,7 @@
 #include "calcrun/pushover/UPushoverModello.h"
 #include "calcrun/pushover/UPushoverNodi.h"
 #include "calcrun/pushover/UPushoverPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/vantor/Errori.h"
@@ -669,6 +670,28 @@ TEST(PushoverPareti, ArmaturaMinimaDiNorma)
     }
 }
 
+// The least bars the push takes are those the wall checks take for an
+// existing wall without found bars (one layout): 500 x 30, 20 rows of two
+// bars, horizontal Ø8/16 as its transverse bars
+// (tests/checks/riferimenti/pareti_ferri_minimi.py).
+TEST(PushoverPareti, ArmaturaMinimaComeNelleVerifiche)
+{
+    TMuroPushover m;
+    m.Spessore = 30;
+    m.Lunghezza = m.x1 = 500;
+    ArmaturaMinimaMuro(m);
+    const auto b = checks::BarreRilevatePareteCA(checks::FerriMinimiPareteCA(500, 30, 3), 500, 30, 3);
+    ASSERT_EQ(m.Barre.size(), 40u);
+    ASSERT_EQ(b.Barre.size(), m.Barre.size());
+    for (std::size_t k = 0; k < b.Barre.size(); ++k) {
+        EXPECT_DOUBLE_EQ(m.Barre[k].x, b.Barre[k].x) << k;
+        EXPECT_DOUBLE_EQ(m.Barre[k].y, b.Barre[k].y) << k;
+        EXPECT_DOUBLE_EQ(m.Barre[k].Diametro, b.Barre[k].Fi) << k;
+    }
+    EXPECT_DOUBLE_EQ(m.DiamStaffe, 8);
+    EXPECT_DOUBLE_EQ(m.PassoStaffe, 16);
+}
+
 TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
 {
     // The road's pushover input holds the wall's equivalent column and its
@@ -700,7 +723,7 @@ TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
     EXPECT_TRUE(InEquilibrio(msg));
     bool avviso = false;
     for (const auto& v : msg.Voci())
-        avviso |= v.Testo.find("armatura verticale minima") != std::string::npos;
+        avviso |= v.Testo.find("armatura minima verticale e orizzontale") != std::string::npos;
     EXPECT_TRUE(avviso);
     EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
     EXPECT_GT(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.size(), 10u);

@@ -209,6 +209,43 @@ TEST(PareteCassero, MaschioAMano)
     EXPECT_NEAR(ra.Sezioni[0].CoeffFuoriPiano, ra.Sezioni[0].MRdFuoriPiano / 5.0e5, 1e-6);
 }
 
+// An existing block pier under an assessment, on the bars given (found on
+// site, or the least): nothing grown. At M 2e7 its design raises the cores'
+// bars above 12 mm; on the given 12/8 it keeps MRd 15 125 608.1 and
+// 18 612 762.3 (factors 0.756280, 0.930638) and fails, VRsd 33 988.21 with
+// the given φ8; no ratio judged. The least bars of the block: 12 mm two a
+// core (1.005 % > 0.2 %), 8 mm in the courses; one bar a core from 6 mm:
+// 8 mm (6 gives 0.126 %). Reference: riferimenti/pareti_cassero_esistenti.py.
+TEST(PareteCassero, MaschioEsistenteSuiFerriDati)
+{
+    auto d = MaschioCaT();
+    const std::array<TSollSezionePareteCA, 2> soll{SollCaT(50000, 2.0e7, 15000), SollCaT(150000, 2.0e7, 15000)};
+    EXPECT_GT(VerificaMaschioCassero(d, soll).FiVerticali, 12);
+    d.FiVerticaliDati = 12;
+    d.FiOrizzontaliDati = 8;
+    const auto r = VerificaMaschioCassero(d, soll);
+    ASSERT_EQ(r.CodDati, 0);
+    EXPECT_FALSE(r.Verificata());
+    EXPECT_EQ(r.CodLimiti, 0);
+    EXPECT_EQ(r.FiVerticali, 12);
+    EXPECT_EQ(r.FiOrizzontali, 8);
+    EXPECT_NEAR(r.Sezioni[0].MRd, 15125608.1, 0.005 * 15125608.1);
+    EXPECT_NEAR(r.Sezioni[1].MRd, 18612762.3, 0.005 * 18612762.3);
+    EXPECT_NEAR(r.Sezioni[0].CoeffFlessione, 0.756280, 0.005);
+    EXPECT_NEAR(r.Sezioni[1].CoeffFlessione, 0.930638, 0.005);
+    for (const auto& s : r.Sezioni)
+        EXPECT_EQ(s.CodFlessione, CodPareteCAFlessione);
+    EXPECT_NEAR(r.Sezioni[1].VRsd, 33988.21, 0.01);
+
+    const auto minimi = FerriMinimiMaschioCassero(GeoCaT(), vantor::TNormativa::DM2018, 'B');
+    EXPECT_EQ(minimi.first, 12);
+    EXPECT_EQ(minimi.second, 8);
+    auto b = BloccoCaT();
+    b.Barre = 1;
+    b.FiVertMin = 6;
+    EXPECT_EQ(FerriMinimiMaschioCassero(GeoCaT(b), vantor::TNormativa::DM2018, 'B').first, 8);
+}
+
 // A pier bent to its own resisting moment (N = 0, φ12): the pier's record
 // fails a factor of exactly 1, so its design does too, and raises the bars
 // to φ14 where the block allows it.

@@ -1,19 +1,23 @@
 // Existing walls checked, under an assessment, on the bars found on site
 // where the wall is more than one plain piece: the piers of a wall with
-// openings, each on its stretch of the wall's grids, its lintels refused
-// (the grids do not describe their bars); a regular wall of several model
-// walls in a line on each model wall's own bars. Reference:
-// riferimenti/pareti_ferri_rilevati_tratti.py.
+// openings, each on its stretch of the wall's grids, its lintels on the
+// grids over theirs; a regular wall of several model walls in a line on
+// each model wall's own bars; a wall without found bars on the least bars
+// the code asks. References: riferimenti/pareti_ferri_rilevati_tratti.py,
+// riferimenti/pareti_travi_ferri_rilevati.py, riferimenti/pareti_ferri_minimi.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -72,13 +76,15 @@ TDatiPareteCA DatiEsistenti(double L)
     return d;
 }
 
-// Every piece, and the wall, at N 30 000 daN of compression, M 2e6, V 3000.
+// Every piece, and the wall, at N 30 000 daN of compression, M 2e6 (or
+// `M`), V 3000.
 class TSollecitazioniRilevate : public ISollecitazioniMaschi {
 public:
+    double M = 2e6;
     void Riga(TMatriceSollMaschio& m, std::size_t n)
     {
-        const std::vector<double> r1 = {0, 3000, 0, -30000, 0, 2e6, 0};
-        const std::vector<double> r2 = {0, -3000, 0, -30000, 0, -2e6, 0};
+        const std::vector<double> r1 = {0, 3000, 0, -30000, 0, M, 0};
+        const std::vector<double> r2 = {0, -3000, 0, -30000, 0, -M, 0};
         m.assign(n, {std::vector<double>(7, 0.0), r1, r2});
     }
     void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override { Riga(m, 2); }
@@ -156,9 +162,12 @@ TEST(PareteFerriRilevati, TrattiDelleZone)
 // by the plane sections, the lesser of the moment's two signs (the rows
 // are not their own mirror image): 10 591 042 (17 570 811 the other way)
 // and 9 567 839 daN·cm (before, the right pier read 12 703 027, its dense
-// end zone taken in tension whatever the sign); the lintel
-// over the door refused with the found bars' code, so the wall fails, named
-// in its messages. A new design of the same wall lays and checks its lintel.
+// end zone taken in tension whatever the sign); the lintel over the door
+// on the wall's grids over its stretch (riferimenti/pareti_travi_ferri_rilevati.py:
+// 2 Ø8 chords at d 66.6, stirrups 2 Ø12/20, MRd 220 947, VRd 38 637.4; before,
+// refused with the found bars' code), failing its bending at M 2e6, so the
+// wall fails, named in its messages. A new design of the same wall lays and
+// checks its lintel.
 TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
 {
     auto verifica = [](bool valutazione, std::vector<std::string>& msg, TRisultatoPareteAperture& ris) {
@@ -206,12 +215,20 @@ TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
         EXPECT_DOUBLE_EQ(r.PassoOrizzontali, a.passoO);
     }
     ASSERT_FALSE(ris.Travi.empty());
-    for (const auto& t : ris.Travi)
-        EXPECT_EQ(t.CodDati, CodPareteCAFerriRilevati);
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, 0);
+        EXPECT_EQ(t.Codice, CodTraveFlessione);
+        EXPECT_NEAR(t.d, 66.6, 1e-9);
+        EXPECT_EQ(+t.FiLongitudinali, 8);
+        EXPECT_EQ(+t.FiStaffe, 12);
+        EXPECT_DOUBLE_EQ(t.PassoStaffe, 20);
+        EXPECT_NEAR(t.MRd, 220947.0, 0.5);
+        EXPECT_NEAR(t.VRd, 38637.4, 0.5);
+    }
     bool nominata = false;
     for (const auto& s : msg)
         nominata = nominata || (s.find("architrave sopra l'apertura 1") != std::string::npos &&
-                                s.find(TestoCodicePareteAperture(CodPareteCAFerriRilevati)) != std::string::npos);
+                                s.find(TestoCodicePareteAperture(CodTraveFlessione)) != std::string::npos);
     EXPECT_TRUE(nominata);
 
     std::vector<std::string> msgP;
@@ -222,11 +239,101 @@ TEST(PareteFerriRilevati, MaschiDellaPareteConAperture)
         EXPECT_EQ(t.CodDati, 0);
 }
 
+// A lintel 90 x 20 over a door 100 wide of an existing wall, on the wall's
+// grids over its stretch (horizontal 8/20, vertical 12/20): chords of 2 Ø8
+// at d 66.6 (one spacing inside the cover: the record keeps no height of
+// the rows), stirrups 2 Ø12/20: MRd 220 947.0 daN·cm at N 0 (the lever
+// arm's), 105 387.2 at 5 000 daN of tension by the plane sections, VRd
+// 38 637.4 daN (cot θ 1.554415). A lintel 40 deep may hold one row only:
+// refused, never passed. Reference: riferimenti/pareti_travi_ferri_rilevati.py.
+TEST(PareteFerriRilevati, ArchitraveSuiFerriDellaParete)
+{
+    TDatiTraveAperture dt;
+    dt.b = 20;
+    dt.h = 90;
+    dt.Luce = 100;
+    dt.Copriferro = 3;
+    dt.fck = 250;
+    dt.fcd = 0.85 * 250 / 1.5;
+    dt.fyd = 4400 / 1.2;
+    dt.Es = 2e6;
+    dt.EpsUd = 0.054;
+    dt.Classe = 'N';
+    const TFerriTraveRilevati f{8, 12, 20, 20};
+    const struct {
+        double N, M, V;
+        uint8_t codice;
+        double MRd, cf, ct;
+    } casi[] = {
+        {0, 150000, 20000, 0, 220947.0, 1.47298, 1.93187},
+        {0, 300000, 20000, CodTraveFlessione, 220947.0, 0.736490, 1.93187},
+        {0, 150000, 50000, CodTraveTaglio, 220947.0, 1.47298, 0.772748},
+        {-5000, 150000, 20000, CodTraveFlessione, 105387.2, 0.702581, 1.93187},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.M + k.V + k.N);
+        const auto r = VerificaTraveApertureRilevata(dt, f, {k.M, k.V, std::fabs(k.N), k.N, k.N});
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_NEAR(r.d, 66.6, 1e-9);
+        EXPECT_NEAR(r.MRd, k.MRd, 0.5);
+        EXPECT_NEAR(r.VRd, 38637.4, 0.5);
+        EXPECT_NEAR(r.CotTeta, 1.554415, 1e-5);
+        EXPECT_NEAR(r.CoeffFlessione, k.cf, 1e-4);
+        EXPECT_NEAR(r.CoeffTaglio, k.ct, 1e-4);
+    }
+    dt.h = 40;
+    EXPECT_EQ(AltezzaUtileTraveRilevata(40, 3, f), 0);
+    const auto r = VerificaTraveApertureRilevata(dt, f, {150000, 20000, 0, 0, 0});
+    EXPECT_EQ(r.CodDati, CodPareteCAFerriRilevati);
+    EXPECT_FALSE(r.Verificata());
+}
+
+// The same wall with a door 270 high: its lintel, 30 deep, may hold a
+// single row of the 8/20 grid (d = 30 - 23.4 = 6.6 <= 15): refused, the
+// wall fails, the message naming the lintel's own bars as the input that
+// is missing.
+TEST(PareteFerriRilevati, ArchitraveBassoRifiutato)
+{
+    auto m = ModelloEsistente({0, 500}, true);
+    const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+    m->Muri.setFerri(n, 1, FerriTreZone(), true);
+    TSollecitazioniRilevate soll;
+    TContestoPareti c;
+    c.Modello = m.get();
+    c.Sollecitazioni = &soll;
+    nubrel::TMur muro;
+    muro.X2 = 500;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {200, 0, 100, 270};
+    checkdata::TParete p;
+    p.NewVer = true;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(c, p, muro, DatiEsistenti(500), 1, corlin::TV_SLV, &msg, &ris));
+    ASSERT_FALSE(ris.Travi.empty());
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, CodPareteCAFerriRilevati);
+        EXPECT_FALSE(t.Verificata());
+    }
+    bool nominata = false;
+    for (const auto& s : msg)
+        nominata = nominata || (s.find("architrave sopra l'apertura 1") != std::string::npos &&
+                                s.find("mancano i ferri rilevati dell'architrave") != std::string::npos);
+    EXPECT_TRUE(nominata);
+}
+
 // A regular wall of two model walls in a line, 200 + 200 (the second drawn
 // from its far end): each stretch on its own wall's bars, the second's
 // zones turned with it; at the joint the rows 9.1 cm apart are one, of the
 // thinner bar: 21 rows, 56.485836 cm², the weaker horizontal grid 8/20.
-// Bars found on one wall only refuse the wall; on none it is designed.
+// Bars found on one wall only refuse the wall; on none it takes the least
+// bars the code asks (PareteFerriMinimi).
 TEST(PareteFerriRilevati, PareteDiPiuMuriDelModello)
 {
     auto m = ModelloEsistente({0, 200, 400}, true);
@@ -318,4 +425,258 @@ TEST(PareteFerriRilevati, BarreSingolePerIlModelloAFibre)
     // A record without its middle zone lays nothing.
     EXPECT_EQ(BarreRilevatePareteCA(Z{}, 300, 20, 3).Codice, CodPareteCAFerriRilevati);
     EXPECT_TRUE(BarreRilevatePareteCA(Z{}, 300, 20, 3).Barre.empty());
+}
+
+// The least bars of an existing wall without found bars (the record its
+// check and the pushover lay): per wall L x t the rows laid, the end and
+// middle zones' diameters and spacings, the horizontal grid; each end at
+// least 1 % of its confined zone, the middle 0.2 %, rows no more than 30 cm
+// apart, no more bars than the fibre section takes.
+TEST(PareteFerriMinimi, DisposizioneDiNorma)
+{
+    struct Caso {
+        double L, t;
+        std::size_t righe;
+        uint8_t fiE;
+        double passoE;
+        uint8_t fiM;
+        double passoM;
+        uint8_t fiO;
+        double passoO;
+    };
+    const Caso casi[] = {
+        {200, 20, 10, 14, 17.75, 10, 24.0, 8, 25},       {500, 30, 20, 20, 23.8, 12, 27.272727, 8, 16},
+        {60, 25, 4, 16, 16.933333, 16, 16.933333, 8, 20}, {100, 30, 6, 18, 18.12, 18, 18.12, 8, 16},
+        {1200, 40, 44, 26, 26.1, 14, 28.8, 8, 12},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.L);
+        const Z f = FerriMinimiPareteCA(k.L, k.t, 3);
+        ASSERT_TRUE(f.Presenti());
+        const bool treZone = f.LungZonaIni > 0;
+        const auto& e = f.Zone[treZone ? Z::ZonaIniziale : Z::ZonaCentrale];
+        const auto& c = f.Zone[Z::ZonaCentrale];
+        EXPECT_EQ(e.FiVert, k.fiE);
+        EXPECT_NEAR(e.PassoVert, k.passoE * (1 - 1e-5), 1e-4);
+        EXPECT_EQ(c.FiVert, k.fiM);
+        EXPECT_NEAR(c.PassoVert, k.passoM * (1 - 1e-5), 1e-4);
+        EXPECT_EQ(c.FiOrizz, k.fiO);
+        EXPECT_FLOAT_EQ(c.PassoOrizz, static_cast<float>(k.passoO));
+        TDatiPareteCA d = DatiEsistenti(k.L);
+        d.t = k.t;
+        ASSERT_EQ(ArmatureRilevatePareteCA(f, d), 0);
+        ASSERT_EQ(d.PosizioniVerticali.size(), k.righe);
+        if (k.L == 200) {
+            EXPECT_NEAR(d.PosizioniVerticali[0], 4.5, 1e-9);
+            EXPECT_NEAR(d.PosizioniVerticali[3], 64.0, 1e-3); // the first middle row
+        }
+        const double lc = std::min(std::max(0.2 * k.L, 1.5 * k.t), k.L / 2);
+        double sx = 0, dx = 0, tutto = 0;
+        for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i) {
+            const double x = d.PosizioniVerticali[i];
+            const double a = 2 * std::numbers::pi * std::pow(d.DiametroRigaVerticale(i) / 20.0, 2);
+            tutto += a;
+            sx += x <= lc ? a : 0;
+            dx += x >= k.L - lc ? a : 0;
+            if (i > 0)
+                EXPECT_LE(x - d.PosizioniVerticali[i - 1], 30 + 1e-3) << i;
+        }
+        EXPECT_GE(sx, 0.01 * lc * k.t);
+        EXPECT_GE(dx, 0.01 * lc * k.t);
+        if (treZone)
+            EXPECT_GE(tutto - sx - dx, 0.002 * (k.L - 2 * lc) * k.t);
+        const auto b = BarreRilevatePareteCA(f, k.L, k.t, 3);
+        EXPECT_EQ(b.Barre.size(), 2 * k.righe);
+        EXPECT_LE(b.Barre.size(), 100u);
+    }
+    // No wall, no bars; a wall too short for its end rows neither.
+    EXPECT_FALSE(FerriMinimiPareteCA(0, 20, 3).Presenti());
+    EXPECT_FALSE(FerriMinimiPareteCA(200, std::nan(""), 3).Presenti());
+    EXPECT_FALSE(FerriMinimiPareteCA(8, 20, 3).Presenti());
+}
+
+// An existing regular wall 200 x 20 without found bars, under an
+// assessment: checked on the least bars, 10 rows (3 Ø14 at each end, 4 Ø10
+// between), 24.755750 cm², Ø8/25; MRd at N 30 000 daN 10 334 791 daN·cm by
+// the plane sections: at M 6e6 it passes (1.722), at 12e6 it fails (0.861),
+// the message saying which bars it took. Before, its bars were designed for
+// the demand and it passed at any moment, as a new design of it still does.
+TEST(PareteFerriMinimi, PareteEsistenteVerificataSulMinimo)
+{
+    auto verifica = [](bool valutazione, double M, bool nuova, std::vector<std::string>& msg,
+                       std::vector<TRisultatoSezionePareteCA>& sez) {
+        auto m = ModelloEsistente({0, 200}, valutazione);
+        const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+        m->Muri.setIndiceSef(n, 1, 3);
+        auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+        TSollecitazioniRilevate soll;
+        soll.M = M;
+        TContestoPareti c;
+        c.Modello = m.get();
+        c.Preferenze = pref.get();
+        c.Sollecitazioni = &soll;
+        checkdata::TParete p;
+        p.Mater = checkdata::MatCA;
+        p.NewVer = nuova;
+        p.Piano = 1;
+        p.Luce = 200;
+        p.Spess = 20;
+        p.H = 300;
+        p.Pf = {200, 0, 0};
+        p.Elem.SettaLen(1);
+        p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        return VerificaPareteCA(c, p, corlin::TV_SLV, &msg, &sez);
+    };
+    for (const bool nuova : {false, true}) {
+        SCOPED_TRACE(nuova);
+        for (const auto& [M, passa, coeff] : {std::tuple{6e6, true, 1.722}, std::tuple{12e6, false, 0.861}}) {
+            SCOPED_TRACE(M);
+            std::vector<std::string> msg;
+            std::vector<TRisultatoSezionePareteCA> sez;
+            EXPECT_EQ(verifica(true, M, nuova, msg, sez), passa);
+            ASSERT_EQ(sez.size(), 2u);
+            for (const auto& r : sez) {
+                EXPECT_EQ(r.CodDati, 0);
+                EXPECT_NEAR(r.AreaVerticali, 24.755750, 1e-4);
+                EXPECT_EQ(+r.FiOrizzontali, 8);
+                EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+                EXPECT_NEAR(r.NEd, 30000, 1e-6);
+                EXPECT_NEAR(r.MRd, 10334791, 0.005 * 10334791);
+                EXPECT_NEAR(r.MRd / M, coeff, 0.005 * coeff);
+                EXPECT_EQ(r.CodFlessione, passa ? 0 : CodPareteCAFlessione);
+            }
+            bool nota = false;
+            for (const auto& s : msg)
+                nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+            EXPECT_TRUE(nota);
+        }
+        // A new design lays the bars its demand asks.
+        std::vector<std::string> msg;
+        std::vector<TRisultatoSezionePareteCA> sez;
+        verifica(false, 12e6, nuova, msg, sez);
+        ASSERT_EQ(sez.size(), 2u);
+        EXPECT_EQ(sez[0].CodFlessione, 0);
+        for (const auto& s : msg)
+            EXPECT_EQ(s.find(NotaFerriMinimiPareteCA()), std::string::npos);
+    }
+}
+
+// The wall 500 x 20 with a door from 200 to 300, existing, without found
+// bars: each pier on its stretch of the whole wall's least bars, 8 rows,
+// 24.818582 cm², nothing designed, its lintel on the same grids; the
+// message names the bars taken.
+TEST(PareteFerriMinimi, MaschiDellaPareteConAperture)
+{
+    auto m = ModelloEsistente({0, 500}, true);
+    const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+    TSollecitazioniRilevate soll;
+    TContestoPareti c;
+    c.Modello = m.get();
+    c.Sollecitazioni = &soll;
+    nubrel::TMur muro;
+    muro.X2 = 500;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {200, 0, 100, 210};
+    checkdata::TParete p;
+    p.NewVer = true;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(c, p, muro, DatiEsistenti(500), 1, corlin::TV_SLV, &msg, &ris);
+    ASSERT_EQ(ris.Maschi.size(), 4u);
+    for (const auto& r : ris.Maschi) {
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.RigheVerticali, 8);
+        EXPECT_NEAR(r.AreaVerticali, 24.818582, 1e-4);
+        EXPECT_EQ(+r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+    }
+    // The lintel on the same grids: stirrups the middle's Ø10 at 27.272727,
+    // chords of 2 Ø8 at 61.6.
+    ASSERT_FALSE(ris.Travi.empty());
+    for (const auto& t : ris.Travi) {
+        EXPECT_EQ(t.CodDati, 0);
+        EXPECT_EQ(+t.FiStaffe, 10);
+        EXPECT_NEAR(t.PassoStaffe, 27.272727, 1e-3);
+        EXPECT_NEAR(t.d, 61.6, 1e-9);
+    }
+    bool nota = false;
+    for (const auto& s : msg)
+        nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+    EXPECT_TRUE(nota);
+}
+
+// A block-formwork wall 270 x 30 with a door from 90 to 180, existing,
+// without found bars: its piers on the block's least bars, 12 mm two a core
+// and 8 mm in the courses (riferimenti/pareti_cassero_esistenti.py), its
+// lintel on the same, whatever its demand; a new design of it at M 2e7
+// raises the cores' bars.
+TEST(PareteFerriMinimi, PareteABlocchiEsistente)
+{
+    auto verifica = [](bool valutazione, double M, std::vector<std::string>& msg, TRisultatoPareteAperture& ris) {
+        auto m = ModelloEsistente({0, 270}, valutazione);
+        const int n = m->InserisciMuro(1, 2, 1, 30, 0, 1);
+        vantor2::TBloccoCassero b;
+        b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+        b.L = 450;
+        b.T = 300;
+        b.I = 50;
+        b.S = 250;
+        b.IsoLung = 150;
+        b.a = 60;
+        b.b = 80;
+        b.Barre = 2;
+        b.FiVertMin = 12;
+        b.FiVertMax = 16;
+        b.FiOrizMin = 8;
+        b.FiOrizMax = 10;
+        vantor2::TTipoMuraturaArmata tipo;
+        tipo.Nome = "Blocco cassero 30";
+        tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+        tipo.Cassero = b;
+        nubrel::TMur muro;
+        muro.TipoMuraturaArmata = m->TipiMuraturaArmata.Aggiungi(tipo);
+        muro.X2 = 270;
+        muro.Altezza = 300;
+        muro.NumFori = 1;
+        muro.Fori[1] = {90, 0, 90, 210};
+        TSollecitazioniRilevate soll;
+        soll.M = M;
+        TContestoPareti c;
+        c.Modello = m.get();
+        c.Sollecitazioni = &soll;
+        checkdata::TParete p;
+        p.NewVer = true;
+        p.Mater = checkdata::MatCA;
+        p.Piano = 1;
+        p.Elem.SettaLen(1);
+        p.Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        TDatiPareteCA d = DatiEsistenti(270);
+        d.t = 30;
+        d.Valutazione = valutazione;
+        return VerificaPareteCAAperture(c, p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+    };
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    verifica(true, 2e7, msg, ris);
+    ASSERT_EQ(ris.Cassero.size(), 2u);
+    for (const auto& r : ris.Cassero) {
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.FiVerticali, 12);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_EQ(r.CodLimiti, 0);
+    }
+    bool nota = false;
+    for (const auto& s : msg)
+        nota = nota || s.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+    EXPECT_TRUE(nota);
+    std::vector<std::string> msgP;
+    TRisultatoPareteAperture progetto;
+    verifica(false, 2e7, msgP, progetto);
+    ASSERT_EQ(progetto.Cassero.size(), 2u);
+    EXPECT_GT(progetto.Cassero[0].FiVerticali, 12);
 }

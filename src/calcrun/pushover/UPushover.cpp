@@ -15,6 +15,7 @@
 #include <exception>
 #include <set>
 
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Nl_tabelle.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
@@ -490,10 +491,10 @@ void TPushover::ModelloFibre()
             if (a.Muro.ArmaturaMinima && muriMinimi.insert({a.Muro.Piano, a.Muro.Numero}).second)
                 msg_.Aggiungi(parete +
                                   (a.Muro.SenzaFerriRilevati
-                                       ? ": parete esistente senza ferri rilevati, si assume l'armatura verticale "
-                                         "minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4) come nelle verifiche"
-                                       : ": il modello non contiene i ferri della parete, si assume l'armatura "
-                                         "verticale minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4)"),
+                                       ? ": " + checks::NotaFerriMinimiPareteCA() + " come nelle verifiche"
+                                       : std::string(": il modello non contiene i ferri della parete, si assume "
+                                                     "l'armatura minima verticale e orizzontale (NTC 2018 "
+                                                     "§4.1.6.1.4 e §7.4.6.2.4)")),
                               LivelloAvviso);
             try {
                 a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/pelsor/Ife_gestione.h"
 #include "platform/vantor/Errori.h"
 
@@ -70,33 +71,16 @@ void ArmaturaMinimaMuro(TMuroPushover& muro)
     muro.Armato = muro.ArmaturaMinima = false;
     if (!(t > 0) || !(L > 0))
         return;
-    // Bars no thicker than a tenth of the wall (t cm -> t mm).
-    const double diamMax = std::clamp(std::floor(t), 6.0, 20.0);
-    const double lc = std::min(std::max(0.2 * L, 1.5 * t), L / 2);
-    const double lm = L - 2 * lc;
-    // Bars of one face over [a, a + lung], `n` of them evenly spaced, each of
-    // area `area` (cm²); their centre sits one cover and a half bar in.
-    auto posa = [&](double a, double lung, int n, double area) {
-        const double d = std::sqrt(4 * area / std::numbers::pi) * 10; // mm
-        const double y0 = c + d / 20, y1 = t - c - d / 20;
-        for (int k = 0; k < n; ++k) {
-            // never nearer the wall's end than a cover and half a bar
-            const double x = std::clamp(a + lung * (k + 0.5) / n, c + d / 20, L - c - d / 20);
-            muro.Barre.push_back({x, y0, d});
-            muro.Barre.push_back({x, y1, d});
-        }
-    };
-    // Ends: 1 % of lc·t, in bars of the largest diameter allowed, at least
-    // two per face and at most ten.
-    const double aMax = std::numbers::pi * std::pow(diamMax / 10, 2) / 4;
-    const double asEstremo = 0.01 * lc * t / 2; // per face
-    const int nE = std::clamp(int(std::ceil(asEstremo / aMax - 1e-9)), 2, 10);
-    // Centre: 0.2 % of its area at no more than 30 cm, at most 25 per face.
-    const int nM = lm > 0 ? std::clamp(int(std::ceil(lm / 30 - 1e-9)), 1, 25) : 0;
-    posa(0, lc, nE, asEstremo / nE);
-    if (nM > 0)
-        posa(lc, lm, nM, 0.002 * lm * t / 2 / nM);
-    posa(L - lc, lc, nE, asEstremo / nE);
+    // The bars the wall checks take for a wall without its own: one layout
+    // for the check and the push.
+    const auto b = checks::BarreRilevatePareteCA(checks::FerriMinimiPareteCA(L, t, c), L, t, c);
+    if (b.Codice != 0 || b.Barre.empty())
+        return;
+    muro.Barre.reserve(b.Barre.size());
+    for (const auto& x : b.Barre)
+        muro.Barre.push_back({x.x, x.y, double(x.Fi)});
+    muro.DiamStaffe = b.FiOrizzontali;
+    muro.PassoStaffe = b.PassoOrizzontali;
     muro.Armato = muro.ArmaturaMinima = true;
 }
 

@@ -26,13 +26,14 @@ inline constexpr int MaxBarreSezioneMuro = 100;
 // MaxBarreSezioneMuro bars is a range error.
 TSezioneCAPushover SezioneMuro(const TMuroPushover& muro, double area);
 
-// Lays in `muro` (thickness, length and cover set) the least vertical bars a
-// concrete wall may have, for a model that holds none of its own (NTC 2018
-// §4.1.6.1.4 and §7.4.6.2.4): at each end a confined zone of length
-// max(0.2 L, 1.5 t) with 1 % of its area, elsewhere 0.2 % of the area at no
-// more than 30 cm, always on both faces. Marks the wall as reinforced by the
-// minimum (ArmaturaMinima). Bars whose count would pass the fibre section's
-// limit are lumped into fewer bars of the same area.
+// Lays in `muro` (thickness, length and cover set) the least bars a
+// concrete wall may have, for a model that holds none of its own: those the
+// wall checks take for an existing wall without found bars
+// (checks::FerriMinimiPareteCA, laid by checks::BarreRilevatePareteCA: at
+// each end a confined zone of max(0.2 L, 1.5 t) with 1 % of its area,
+// elsewhere 0.2 %, rows no more than 30 cm apart on both faces), with its
+// horizontal bars as the transverse bars. Marks the wall as reinforced by
+// the minimum (ArmaturaMinima); none for a wall too short for its end rows.
 void ArmaturaMinimaMuro(TMuroPushover& muro);
 
 // The distributed vertical bars of a wall of length Lw and thickness t

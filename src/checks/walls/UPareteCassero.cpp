@@ -428,7 +428,9 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
     // the one whose area is 0.2 % of two webs' openings) up by 2 mm while
     // a section's bars fall short; the spacing stays the course height.
     const int dw = DiametroAnimeCass(g);
-    const int fiHMin = std::max<int>(dw, g.FiOrizMin), fiHMax = std::max<int>(dw, g.FiOrizMax);
+    const bool dati = d.FiVerticaliDati > 0 && d.FiOrizzontaliDati > 0;
+    const int fiHMin = dati ? d.FiOrizzontaliDati : std::max<int>(dw, g.FiOrizMin);
+    const int fiHMax = dati ? d.FiOrizzontaliDati : std::max<int>(dw, g.FiOrizMax);
     // ε of the shear: (q + 1)/2 under the Italian rules, the Eurocode's from
     // the base section's moments (set after the bending).
     const double q = d.q >= 1 && FinitoCass(d.q) ? d.q : 1.0;
@@ -450,8 +452,9 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
     // block's least diameter up by 2 mm until both sections resist
     // (in-plane at both axial forces, across the wall) and a core's bars
     // reach the least ratio.
+    const int fiVMax = dati ? d.FiVerticaliDati : g.FiVertMax;
     auto progettaVerticali = [&](int fiDa) -> bool {
-        for (int fi = fiDa; fi <= g.FiVertMax; fi += 2) {
+        for (int fi = fiDa; fi <= fiVMax; fi += 2) {
             const auto uf = static_cast<uint8_t>(fi);
             const auto pos = PosizioniBarreCassero(g, d.Lw, d.Da, d.A, uf, r.FiOrizzontali);
             if (pos.empty()) {
@@ -508,11 +511,14 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
         }
         if (r.CodLimiti == 0 && r.RapportoNucleo > r.RapportoMassimo * (1 + TolCass))
             r.CodLimiti = CodVerticaliMassimo;
+        // Bars found on site are what they are: the ratios are a design's.
+        if (dati)
+            r.CodLimiti = 0;
         return true;
     };
 
     r.FiOrizzontali = static_cast<uint8_t>(fiHMin);
-    if (!progettaVerticali(g.FiVertMin))
+    if (!progettaVerticali(dati ? d.FiVerticaliDati : g.FiVertMin))
         return r;
     // Under the Italian rules a block wall is a lightly reinforced wall (its
     // cores take those walls' ratios, it has no confined ends and no
@@ -537,6 +543,18 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
             return r;
     }
     return r;
+}
+
+std::pair<uint8_t, uint8_t> FerriMinimiMaschioCassero(const TGeometriaBloccoCassero& g, vantor::TNormativa normativa,
+                                                      char classe)
+{
+    const double minimo = RapportiVerticaliAperture(normativa, classe, false).MinEsterno;
+    int fiV = g.FiVertMin;
+    while (fiV + 2 <= g.FiVertMax && g.AreaNucleo() > 0 &&
+           g.Barre * AreaBarraCass(fiV) / g.AreaNucleo() < minimo * (1 - TolCass))
+        fiV += 2;
+    const int fiH = std::max<int>(DiametroAnimeCass(g), g.FiOrizMin);
+    return {static_cast<uint8_t>(std::clamp(fiV, 0, 255)), static_cast<uint8_t>(std::clamp(fiH, 0, 255))};
 }
 
 // ---- lintels

@@ -146,6 +146,11 @@ struct TDatiMaschioCassero {
     // with the axial force, or the compressed edge at εc2), as the walls'
     // own piers do.
     bool LimiteElastico = false;
+    // Given bars (an existing wall under an assessment: those found on
+    // site, or the least FerriMinimiMaschioCassero gives): the pier is
+    // checked on them, no diameter grown and no bar-area limit judged; 0
+    // each: designed.
+    uint8_t FiVerticaliDati = 0, FiOrizzontaliDati = 0;
     // Dissipative wall in a seismic zone: the axial-force limit, θ = 45°,
     // the amplified shear.
     bool Dissipativa() const { return Classe == 'A' || Classe == 'B' || Classe == 'H' || Classe == 'M'; }
@@ -180,6 +185,15 @@ struct TRisultatoMaschioCassero {
     }
 };
 
+// The least bars of a block wall whose bars were not found on site (an
+// existing one under an assessment), as its design starts from them: in the
+// cores the block's least diameter, raised by 2 mm until a core's bars
+// reach the least ratio of the norm and class (RapportiVerticaliAperture,
+// the lightly reinforced walls'; the block's largest at most); in the
+// courses the least the shear design lays (the block's least, at least
+// the one whose area is 0.2 % of two webs' openings). {vertical, horizontal}.
+std::pair<uint8_t, uint8_t> FerriMinimiMaschioCassero(const TGeometriaBloccoCassero& g, vantor::TNormativa normativa,
+                                                      char classe);
 // One pier at its bottom and top sections. Never NaN: bad data give
 // CodDati (CodCasseroBlocco, CodCasseroSenzaNuclei, the wall's codes).
 TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,

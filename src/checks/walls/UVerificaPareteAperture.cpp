@@ -1254,15 +1254,29 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         return rifiuta(CodPareteCAAperture, "");
     // An existing wall whose bars were found on site, under an assessment:
     // its piers are checked on those bars, each its stretch of the wall's
-    // grids, nothing designed; its lintels, whose bars the wall's grids do
-    // not describe, are not checked (refused with the found bars' code,
-    // never passed on bars designed for them).
+    // grids, nothing designed; its lintels on the grids over their own
+    // stretch (VerificaTraveApertureRilevata), never on bars designed for
+    // them.
+    // One without found bars: on the least bars the code asks of the whole
+    // wall (FerriMinimiPareteCA, as the pushover pushes it), never on bars
+    // designed for its demand.
+    // A block wall the same: its cores and courses on the found diameters
+    // (the blocks fix their spacings), else on the least its rules ask.
     std::optional<nubrel::TFerriMuro> rilevate;
-    if (valutazione && !cassero && parete.Elem.Conta() >= 1) {
+    std::optional<std::pair<uint8_t, uint8_t>> minimiCass;
+    if (valutazione && parete.Elem.Conta() >= 1) {
         nubrel::TFerriMuro f;
         const auto& id = parete.Elem.Id[1];
         if (c.Modello->Muri.getFerri(id.LocNum, id.LocPia, f))
             rilevate = f;
+        else {
+            if (cassero)
+                minimiCass = FerriMinimiMaschioCassero(geoCass, d.Normativa, d.Classe);
+            else
+                rilevate = FerriMinimiPareteCA(d.L, d.t, d.Copriferro);
+            if (messaggi)
+                messaggi->push_back(NomePareteApert(parete) + ": " + NotaFerriMinimiPareteCA());
+        }
     }
 
     if (!c.Sollecitazioni)
@@ -1391,7 +1405,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         const uint8_t codRilevate =
-            rilevate ? ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A), dp) : 0;
+            rilevate && !cassero ? ArmatureRilevatePareteCA(FerriRilevatiTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A), dp)
+                                 : 0;
         for (std::size_t k = 0; k < 2; ++k) {
             soll[k] = tagli[2 * i + k];
             soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
@@ -1426,7 +1441,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.RapportoMomentiBase = d.RapportoMomentiBase;
             dm.CotMin = d.CotMin;
             dm.CotMax = d.CotMax;
-            const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, soll);
+            // An existing block wall: the diameters of the weakest grids
+            // its stretch meets, or the least.
+            TGriglieRilevateParete gr;
+            if (rilevate && GriglieRilevateTrattoPareteCA(*rilevate, d.L, mm.Da, mm.A, gr)) {
+                dm.FiVerticaliDati = gr.FiVerticali;
+                dm.FiOrizzontaliDati = gr.FiOrizzontali;
+            } else if (minimiCass) {
+                dm.FiVerticaliDati = minimiCass->first;
+                dm.FiOrizzontaliDati = minimiCass->second;
+            }
+            TRisultatoMaschioCassero rc;
+            if (rilevate && dm.FiVerticaliDati == 0)
+                rc.CodDati = CodPareteCAFerriRilevati;
+            else
+                rc = VerificaMaschioCassero(dm, soll);
             for (std::size_t k = 0; k < 2; ++k) {
                 const auto& sc = rc.Sezioni[k];
                 auto& r = rs[k];
@@ -1752,7 +1781,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dc.FiOrizzontali = std::max(dc.FiOrizzontali, m.FiOrizzontali);
                 dc.FiVerticali = std::max(dc.FiVerticali, m.FiVerticali);
             }
-            dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
+            // An existing wall's lintels on the piers' given bars, nothing
+            // grown.
+            const bool dati = rilevate || minimiCass;
+            if (!dati)
+                dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
             dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
             dc.LimiteElastico = LimiteElasticoPareteCA(d);
             std::array<TEstremoTraveCassero, 2> es;
@@ -1760,13 +1793,28 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
                 es[k] = {tr.Altezza(), t.N1, t.V, t.M, t.N2};
             }
-            const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
+            const TRisultatoTraveCassero rc =
+                dati ? VerificaTraveBlocchiCassero(dc, es) : ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
-        } else if (rilevate)
+        } else if (rilevate) {
+            // The wall's grids over the lintel's stretch are its bars.
+            TGriglieRilevateParete gr;
+            TFerriTraveRilevati ft;
+            if (GriglieRilevateTrattoPareteCA(*rilevate, d.L, tr.Da, tr.A, gr))
+                ft = {gr.FiOrizzontali, gr.FiVerticali, gr.PassoOrizzontali, gr.PassoVerticali};
             for (std::size_t k = 0; k < 2; ++k)
-                rt[k].CodDati = CodPareteCAFerriRilevati;
-        else
+                rt[k] = VerificaTraveApertureRilevata(dt, ft, se[k]);
+            if (messaggi && rt[0].CodDati == CodPareteCAFerriRilevati)
+                messaggi->push_back(
+                    NomePareteApert(parete) + (tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
+                    std::to_string(tr.Foro + 1) +
+                    (ft.FiOrizzontali == 0
+                         ? ": i ferri rilevati della parete non si possono disporre sul suo tratto"
+                         : ": alta meno di due passi dei ferri orizzontali rilevati più il copriferro, le sue "
+                           "armature non si ricavano dai ferri della parete (mancano i ferri rilevati "
+                           "dell'architrave)"));
+        } else
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = VerificaTraveAperture(dt, se[k]);
         for (std::size_t k = 0; k < 2; ++k) {

@@ -216,6 +216,34 @@ struct TRisultatoTraveAperture {
 // keeps the lever-arm moment (never below the section's).
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
+// The bars of a lintel of an existing wall whose grids were found on site
+// (or taken as the least the code asks): the wall's grids over the
+// lintel's stretch are its bars, the horizontal rows its longitudinal bars
+// and the vertical bars, two legs at a row, its stirrups (as the wall's
+// vertical bars are the shear bars of a block wall's lintels). Only the
+// outermost row at each edge is taken as the lintel's chord, its two bars
+// at the faces, and since the record keeps no height of the rows, its axis
+// one spacing inside the least cover (a row lies within every spacing):
+// d = h - c - φh/20 - sh; the rows between are left out (the safe side).
+struct TFerriTraveRilevati {
+    uint8_t FiOrizzontali = 0, FiVerticali = 0;
+    double PassoOrizzontali = 0, PassoVerticali = 0;
+};
+// The chord's depth d of those bars in a lintel `h` deep with cover
+// `copriferro`: 0 when it is not deeper than h/2 (the lintel may hold a
+// single row: no two chords to count on).
+double AltezzaUtileTraveRilevata(double h, double copriferro, const TFerriTraveRilevati& f);
+// One lintel end on those bars: its bending with axial force as the
+// lintel check's rule (the lesser of As fyd 0.9 d and the section engine's
+// at N1 and N2), its shear on the stirrups, VRd = min(VRsd, VRcd) with cot θ
+// where the two meet within [1, 2.5] (1 in high-ductility walls), against
+// the analysis shear and, in a dissipative wall, the capacity-design one
+// (γRd 2 MRd / span); no diagonal bars (the record has none). A lintel
+// whose bars cannot be counted (d 0, a grid missing): CodPareteCAFerriRilevati,
+// never passed. Never NaN.
+TRisultatoTraveAperture VerificaTraveApertureRilevata(const TDatiTraveAperture& d, const TFerriTraveRilevati& f,
+                                                      const TSollTraveAperture& s);
+
 // A lintel end under other forces (the damage state) with the bars its
 // ultimate check laid (`posati`, its result; `d` the lintel's section and
 // materials): the resisting moment of its longitudinal bars at this

@@ -314,6 +314,81 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     return r;
 }
 
+double AltezzaUtileTraveRilevata(double h, double copriferro, const TFerriTraveRilevati& f)
+{
+    if (!FinitoPositivoApert(h) || !std::isfinite(copriferro) || f.FiOrizzontali == 0 ||
+        !FinitoPositivoApert(f.PassoOrizzontali))
+        return 0.0;
+    const double dd = h - copriferro - f.FiOrizzontali / 20.0 - f.PassoOrizzontali;
+    return dd > h / 2 ? dd : 0.0;
+}
+
+TRisultatoTraveAperture VerificaTraveApertureRilevata(const TDatiTraveAperture& d, const TFerriTraveRilevati& f,
+                                                      const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r;
+    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
+        r.CodDati = CodPareteCAGeometriaNulla;
+        return r;
+    }
+    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
+        r.CodDati = CodPareteCAMaterialeNullo;
+        return r;
+    }
+    const double dd = AltezzaUtileTraveRilevata(d.h, d.Copriferro, f);
+    if (!(dd > 0) || f.FiVerticali == 0 || !FinitoPositivoApert(f.PassoVerticali)) {
+        r.CodDati = CodPareteCAFerriRilevati;
+        return r;
+    }
+    if (!SollTraveFinitaApert(s) || !std::isfinite(d.GammaRd)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    r.d = dd;
+    r.FiLongitudinali = f.FiOrizzontali;
+    r.NumLongitudinali = 2;
+    r.AreaLongitudinali = 2 * AreaBarraApert(f.FiOrizzontali);
+    // The horizontal bars lie at the faces, outside the vertical ones: no
+    // stirrup between them and the cover.
+    TDatiTraveAperture sez = d;
+    sez.FiStaffe = 0;
+    const double mrdLeva = r.AreaLongitudinali * d.fyd * 0.9 * dd;
+    r.MRd = mrdLeva;
+    for (double N : {s.N1, s.N2})
+        r.MRd = std::min(r.MRd, MRdAssialeTraveApert(sez, dd, 2, f.FiOrizzontali, N, r.MEd, d.LimiteElastico));
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    const bool flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.MRd > 0;
+    if (d.GerarchiaResistenze && mrdLeva > 0) {
+        r.VEdGerarchia = d.GammaRd * 2 * std::max(mrdLeva, r.MRd) / d.Luce;
+        r.VEd = std::max(r.VEd, r.VEdGerarchia);
+    }
+    const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
+    r.VLimiteCls = fctd * d.b * dd;
+    // Stirrups of two legs (NTC 2018 §4.1.2.3.5.2), as the lintel check's.
+    const double nu = 0.5, fcd = d.FcdFragile(), fyd = d.FydFragile();
+    const double asw = 2 * AreaBarraApert(f.FiVerticali), z = 0.9 * dd, passo = f.PassoVerticali;
+    double cot = 1;
+    if (d.Classe != 'A' && d.Classe != 'H') {
+        const double c2 = nu * fcd * d.b * passo / (asw * fyd) - 1;
+        cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+    }
+    r.FiStaffe = f.FiVerticali;
+    r.PassoStaffe = passo;
+    r.CotTeta = cot;
+    r.VRds = z * asw / passo * fyd * cot;
+    r.VRcd = z * d.b * nu * fcd * cot / (1 + cot * cot);
+    r.VRd = std::min(r.VRds, r.VRcd);
+    r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    const bool taglioOk = r.VRd >= r.VEd;
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = CodTraveTaglio;
+    return r;
+}
+
 TRisultatoTraveAperture VerificaTraveApertureArmata(const TDatiTraveAperture& d, const TRisultatoTraveAperture& posati,
                                                     const TSollTraveAperture& s)
 {

@@ -312,6 +312,32 @@ nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, doub
     return r;
 }
 
+bool GriglieRilevateTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a,
+                                   TGriglieRilevateParete& g)
+{
+    using Z = nubrel::TFerriMuro;
+    if (!f.Presenti() || !(L > 0) || !std::isfinite(L))
+        return false;
+    const Z r = FerriRilevatiTrattoPareteCA(f, L, da, a);
+    const auto [li, lf] = ZoneEstremeRilevatePareteCA(r, std::max(a - da, 0.0));
+    TGriglieRilevateParete w;
+    double v = std::numeric_limits<double>::infinity(), h = v;
+    for (const int k : {Z::ZonaCentrale, Z::ZonaIniziale, Z::ZonaFinale}) {
+        if ((k == Z::ZonaIniziale && !(li > 0)) || (k == Z::ZonaFinale && !(lf > 0)))
+            continue;
+        const auto z = ZonaRilevataPareteCA(r, k);
+        if (!(std::isfinite(z.PassoVert) && std::isfinite(z.PassoOrizz) && z.FiVert > 0 && z.FiOrizz > 0 &&
+              z.PassoVert >= z.FiVert / 10.0 && z.PassoOrizz >= z.FiOrizz / 10.0))
+            return false;
+        if (const double u = double(z.FiVert) * z.FiVert / z.PassoVert; u < v)
+            v = u, w.FiVerticali = z.FiVert, w.PassoVerticali = z.PassoVert;
+        if (const double u = AreaUnitariaOrizzontaliRilevate(z.FiOrizz, z.PassoOrizz); u < h)
+            h = u, w.FiOrizzontali = z.FiOrizz, w.PassoOrizzontali = z.PassoOrizz;
+    }
+    g = w;
+    return true;
+}
+
 TTrattiRilevatiParete TrattiRilevatiPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, double L)
 {
     TTrattiRilevatiParete r;
@@ -385,6 +411,103 @@ TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L
     r.FiOrizzontali = d.FiOrizzontali;
     r.PassoOrizzontali = d.PassoOrizzontali;
     return r;
+}
+
+nubrel::TFerriMuro FerriMinimiPareteCA(double L, double t, double copriferro)
+{
+    using Z = nubrel::TFerriMuro;
+    Z f;
+    if (!(L > 0) || !(t > 0) || !std::isfinite(L) || !std::isfinite(t) || !std::isfinite(copriferro))
+        return f;
+    // Horizontal bars: the shear design's first try, 8 mm up at the spacing
+    // of 0.2 % (whole centimetres, at most 30), never closer than 10 cm.
+    int fiH = 16;
+    double sH = 10;
+    for (int fi = 8; fi <= 16; fi += 2)
+        if (const double s = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * t))); s >= 10) {
+            fiH = fi;
+            sH = s;
+            break;
+        }
+    // Vertical bars no thicker than a tenth of the wall (t cm -> t mm) nor
+    // than the storey design's largest, from 10 mm.
+    const int fiMax = std::clamp(2 * static_cast<int>(std::floor(t / 2)), 6, 26);
+    const int fiMin = std::min(10, fiMax);
+    const double lc = std::min(std::max(0.2 * L, 1.5 * t), L / 2);
+    const double lm = L - 2 * lc;
+    // A hair under each spacing: the layout's floor keeps every row it is
+    // given in single precision.
+    constexpr double ridotto = 1 - 1e-5;
+    // The largest spacing, 30 cm, a hundredth of a millimetre under: rows
+    // laid evenly in single precision never stand farther apart.
+    constexpr double passoMax = 30 - 1e-3;
+    auto zona = [&](int fiV, double sV) {
+        return Z::TZona{static_cast<uint8_t>(fiH), static_cast<uint8_t>(fiV), static_cast<float>(sH),
+                        static_cast<float>(sV * ridotto)};
+    };
+    // An end zone: rows from the end row (inside the horizontal bars) to
+    // the zone's inner edge, no farther apart than 30 cm, of the least
+    // diameter whose rows give 1 % of the zone; else the largest diameter
+    // in as many rows as that area asks.
+    const double areaE = 0.01 * lc * t;
+    int fiE = fiMin, righeE = 2;
+    double a0 = 0;
+    for (int giro = 0; giro < 4; ++giro) {
+        // The end row's inset takes the diameter laid.
+        a0 = AffondamentoVerticaliPareteCA(copriferro, fiH, fiE);
+        if (!(lc - a0 > 0))
+            return Z{};
+        const int n = std::max(2, static_cast<int>(std::ceil((lc - a0) / passoMax)) + 1);
+        int fi = 0;
+        for (int d = fiMin; d <= fiMax && fi == 0; d += 2)
+            if (n * 2 * AreaBarraPareteCA(d) >= areaE * (1 - 1e-12))
+                fi = d;
+        righeE = fi > 0 ? n : std::max(n, static_cast<int>(std::ceil(areaE / (2 * AreaBarraPareteCA(fiMax)) - 1e-9)));
+        if (fi == 0)
+            fi = fiMax;
+        const bool stabile = fi == fiE;
+        fiE = fi;
+        if (stabile)
+            break;
+    }
+    a0 = AffondamentoVerticaliPareteCA(copriferro, fiH, fiE);
+    if (!(lc - a0 > 0))
+        return Z{};
+    const double sE = (lc - a0) / (righeE - 1);
+    if (!(lm > sE)) {
+        // A wall all confined zone, or whose middle is shorter than the end
+        // rows' spacing: one middle zone of evenly spaced rows no farther
+        // apart than the ends' rows, so that each end keeps its rows.
+        const double tratto = L - 2 * a0;
+        const int intervalli = std::max(1, static_cast<int>(std::ceil(tratto / (sE * ridotto) - 1e-9)));
+        f.Zone[Z::ZonaCentrale] = zona(fiE, tratto / intervalli);
+        return f;
+    }
+    f.LungZonaIni = f.LungZonaFin = static_cast<float>(lc);
+    f.Zone[Z::ZonaIniziale] = f.Zone[Z::ZonaFinale] = zona(fiE, sE);
+    // The middle: rows strictly between the ends' innermost rows (at the
+    // zones' inner edges), spaces no wider than 30 cm, of the least
+    // diameter whose rows give 0.2 % of the middle; else the largest in as
+    // many rows as that area asks.
+    const double gap = lm;
+    const double areaM = 0.002 * lm * t;
+    const int kPasso = std::max(1, static_cast<int>(std::ceil(gap / passoMax)));
+    int fiM = 0, k = kPasso;
+    for (int d = fiMin; d <= fiMax && fiM == 0; d += 2)
+        if ((kPasso - 1) * 2 * AreaBarraPareteCA(d) >= areaM * (1 - 1e-12))
+            fiM = d;
+    if (fiM == 0) {
+        fiM = fiMax;
+        k = std::max(kPasso, static_cast<int>(std::ceil(areaM / (2 * AreaBarraPareteCA(fiMax)) - 1e-9)) + 1);
+    }
+    f.Zone[Z::ZonaCentrale] = zona(fiM, gap / k);
+    return f;
+}
+
+std::string NotaFerriMinimiPareteCA()
+{
+    return "parete esistente senza ferri rilevati, si assume l'armatura minima verticale e orizzontale "
+           "(NTC 2018 §4.1.6.1.4 e §7.4.6.2.4)";
 }
 
 nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f)
@@ -1528,16 +1651,24 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // walls in a line: each model wall's own bars over its stretch of the
     // line; a wall only some of whose model walls carry found bars is
     // refused (its check would rest on bars designed beside bars found).
+    // An existing wall without found bars is checked on the least bars the
+    // code asks (FerriMinimiPareteCA, as the pushover pushes it): never on
+    // bars designed for its demand, which it would always pass.
     bool rilevate = false;
     if (valutazione) {
-        const auto tratti = TrattiRilevatiPareteCA(m, parete, d.L);
+        auto tratti = TrattiRilevatiPareteCA(m, parete, d.L);
         if (tratti.Codice != 0)
             return rifiuta(tratti.Codice);
-        if (!tratti.Tratti.empty()) {
-            if (const uint8_t cod = ArmatureRilevateTrattiPareteCA(tratti.Tratti, d); cod != 0)
-                return rifiuta(cod);
-            rilevate = true;
-        }
+        const bool minime = tratti.Tratti.empty();
+        if (minime)
+            tratti.Tratti.push_back({FerriMinimiPareteCA(d.L, d.t, d.Copriferro), 0.0, d.L});
+        if (const uint8_t cod = ArmatureRilevateTrattiPareteCA(tratti.Tratti, d); cod != 0)
+            return rifiuta(!minime                                             ? cod
+                           : FinitoPositivoPareteCA(d.L) && FinitoPositivoPareteCA(d.t) ? CodPareteCASezioneCorta
+                                                                                        : CodPareteCAGeometriaNulla);
+        rilevate = true;
+        if (minime && messaggi)
+            messaggi->push_back(NomeParetePareteCA(parete) + ": " + NotaFerriMinimiPareteCA());
     }
 
     // Forces of the two end sections, amplified by the storey's factor.

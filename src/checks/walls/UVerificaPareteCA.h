@@ -339,6 +339,17 @@ uint8_t ArmatureRilevatePareteCA(const nubrel::TFerriMuro& f, TDatiPareteCA& d);
 // its own) as its middle one. The piers of a wall with openings take their
 // bars by it.
 nubrel::TFerriMuro FerriRilevatiTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a);
+// The weakest grids the stretch [da, a] of a wall `L` long meets in its
+// found record `f` (FerriRilevatiTrattoPareteCA): the vertical grid and the
+// horizontal one each with the least area per unit length (φ²/s), an end
+// zone without its own grid having the middle zone's. False, nothing set,
+// when a grid is missing or spaced closer than its bars' diameter.
+struct TGriglieRilevateParete {
+    uint8_t FiVerticali = 0, FiOrizzontali = 0;
+    double PassoVerticali = 0, PassoOrizzontali = 0;
+};
+bool GriglieRilevateTrattoPareteCA(const nubrel::TFerriMuro& f, double L, double da, double a,
+                                   TGriglieRilevateParete& g);
 // The record of a model wall laid the other way round: its end zones
 // exchanged.
 nubrel::TFerriMuro FerriRilevatiRovesciatiPareteCA(const nubrel::TFerriMuro& f);
@@ -386,6 +397,25 @@ struct TBarreRilevateParete {
     uint8_t Codice = 0;
 };
 TBarreRilevateParete BarreRilevatePareteCA(const nubrel::TFerriMuro& f, double L, double t, double copriferro);
+
+// The least bars the code asks of a concrete wall `L` long and `t` thick
+// with cover `copriferro`, for an existing wall whose bars were not found
+// on site (its check and the pushover's fibre wall take these, not bars
+// designed for its demand): a record of the found bars' form, which the
+// routines above lay. Vertical bars at each end over a confined zone of
+// max(0.2 L, 1.5 t) (at most L/2) with 1 % of its area (NTC 2018
+// §7.4.6.2.4), rows of the largest diameter a tenth of the thickness
+// allows (20 mm at most) no more than 30 cm apart; between them 0.2 % of
+// the rest (§4.1.6.1.4, §7.4.6.2.4) in rows from 10 mm, no more than 30 cm
+// and no less than 10 cm apart; a wall all confined zone (or whose middle
+// is shorter than its end rows' spacing) one middle zone whose rows give
+// each end its share. Horizontal bars on both faces at 0.2 % per unit
+// height, the least the shear design lays (8 mm up, 10 to 30 cm). An
+// empty record for a wall of no length or thickness, or too short for
+// its end rows.
+nubrel::TFerriMuro FerriMinimiPareteCA(double L, double t, double copriferro);
+// The note of a wall checked (or pushed) on those bars.
+std::string NotaFerriMinimiPareteCA();
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
