@@ -382,8 +382,19 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     k.Testa.EsitoVerifiche = true;
     EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 ( 23x33  L= 132 )"});
     EXPECT_EQ(ZoneStaffeTabPil(k), std::vector<std::string>{"\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"});
+    // A round one (D2 0, a circle of 45): the ring on its centre line at
+    // the cover, by the ring rule.
+    auto t = k;
+    t.Tonda = true;
+    t.Contorno.clear();
+    t.xmax = t.ymax = 45;
+    t.Raggio = 22.5f;
+    EXPECT_EQ(TipiStaffeTabPil(t), std::vector<std::string>{"1 \xC3\xB8" "10  L= 139"});
+    // The node's checks not passed: neither its type nor its zone (before
+    // the zone was listed without a hoop to go with it).
     k.Testa.EsitoVerifiche = false;
     EXPECT_TRUE(TipiStaffeTabPil(k).empty());
+    EXPECT_TRUE(ZoneStaffeTabPil(k).empty());
 
     std::vector<int> cento;
     for (int f = 1; f <= 100; ++f) cento.push_back(f);
