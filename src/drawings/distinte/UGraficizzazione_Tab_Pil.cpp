@@ -217,6 +217,12 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
         c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, d.X, d.Y, a.X, a.Y, 3 / l, p.h);
     }
     const float cx = (s.xmin + s.xmax) / 2, cy = (s.ymin + s.ymax) / 2;
+    // A filled tube: its inner face, the wall inside the outline.
+    if (const float t = p.Tubo; t > 0 && s.Tonda && s.Raggio > t)
+        c.CerchioTabPil(checkdata::GDL_LIV_SEZIONI, X0, Y0, (s.Raggio - t) / l);
+    else if (const float w2 = (s.xmax - s.xmin) / 2 - t, h2 = (s.ymax - s.ymin) / 2 - t;
+             t > 0 && !s.Tonda && w2 > 0 && h2 > 0)
+        c.PoliTabPil({P(-w2, -h2), P(w2, -h2), P(w2, h2), P(-w2, h2)}, true, checkdata::GDL_LIV_SEZIONI);
     for (const auto& q : s.Quote) {
         const TPointS a{(q.x1 - cx) / l + X0, (q.y1 - cy) / l + Y0}, b{(q.x2 - cx) / l + X0, (q.y2 - cy) / l + Y0};
         c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
@@ -744,8 +750,11 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
         c.TestoTabPil(FormatoTab("Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f cm", s.Composta.h, s.Composta.b,
                                  s.Composta.tw, s.Composta.tf),
                       "CC", GDL_LIV_TESTI, 45, 6, 2);
-    else if (s.Camicia)
+    else if (s.Camicia && !(s.Composta.Tubo > 0))
         c.TestoTabPil("Profilo in acciaio non dato: non disegnato", "CC", GDL_LIV_TESTI, 45, 6, 2);
+    if (s.Camicia && s.Composta.Tubo > 0)
+        c.TestoTabPil(FormatoTab("Tubo in acciaio: sp. %.1f cm", s.Composta.Tubo), "CC", GDL_LIV_TESTI, 45,
+                      s.Composta.h > 0 ? 3.5f : 6.0f, 2);
 }
 
 } // namespace drawings
@@ -794,7 +803,7 @@ std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAs
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
 {
     const auto a = AcciaioCompostoPilastrata(g, barre);
-    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}};
+    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}, a.Tubo};
     for (const auto& b : a.Barre)
         r.Barre.push_back({b[0], b[1], static_cast<uint8_t>(std::lround(b[2])), false});
     return r;

@@ -67,6 +67,7 @@ struct TQuotaTabPil {
 struct TCompostaTabPil {
     float h = 0, b = 0, tw = 0, tf = 0; // profile depth (along y), flange width, web, flange
     std::vector<TBarraTabPil> Barre;    // from the section's centre
+    float Tubo = 0;                     // a filled tube's wall inside the outline (0: none)
 };
 
 // The reinforced-concrete jacket of a strengthened column (its section

@@ -384,8 +384,21 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
         std::array<char, 120> t{};
         std::snprintf(t.data(), t.size(), "Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f", a.h, a.b, a.tw, a.tf);
         Testo(ox, oy - 35, t.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
-    } else
+    } else if (!(a.Tubo > 0))
         Testo(ox, oy - 35, "Profilo in acciaio non dato", "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    // A filled tube: its inner face and its wall.
+    if (const float t = a.Tubo; t > 0) {
+        if (tonda && p.Larg > 2 * t)
+            ScriviCerchioDxf(c(), cx, cy, (p.Larg / 2 - t) * F, 0, ls);
+        else if (!tonda && p.Larg > 2 * t && p.Prof > 2 * t) {
+            const float u = t * F;
+            const TPointS q[4] = {{ox + u, oy + u}, {ox + b - u, oy + u}, {ox + b - u, oy + h - u}, {ox + u, oy + h - u}};
+            ScriviPoliDxf(c(), q, 4, 1, 0, ls, 0, 100);
+        }
+        std::array<char, 60> w{};
+        std::snprintf(w.data(), w.size(), "Tubo: sp. %.1f", t);
+        Testo(ox, oy - (a.h > 0 ? 47 : 35), w.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    }
     for (const auto& s : a.Barre)
         ScriviCerchioDxf(c(), cx + s[0] * F, cy + s[1] * F, s[2] / 20.0f * F, 0, ls);
     return std::max(Z, 200.0f);
@@ -871,6 +884,15 @@ checks::TAcciaioCompostoPilastrata AcciaioCompostoPilastrata(const quarnet::TGRU
     checks::TAcciaioCompostoPilastrata r{static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10),
                                         static_cast<float>(sc.tw / 10), static_cast<float>(sc.tf / 10), {},
                                         static_cast<float>(sc.fy)};
+    // A filled tube keeps its sizes and wall in the profile's slots: no I
+    // to draw (before, read as a profile without flanges: "Profilo in
+    // acciaio non dato"), its wall inside the outline.
+    using checks::TTipoSezComp;
+    const bool tubo = sc.Tipo == TTipoSezComp::TuboCircolare || sc.Tipo == TTipoSezComp::TuboRettangolare;
+    if (tubo)
+        r.h = r.b = r.tw = r.tf = 0;
+    if (tubo || sc.Tipo == TTipoSezComp::ProfiloInTubo)
+        r.Tubo = static_cast<float>(sc.Altra.t / 10);
     if (barre)
         for (const auto& b : sc.Barre)
             r.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10), static_cast<float>(b.d)});
