@@ -2244,7 +2244,8 @@ TEST(Computi, ColonnaCompostaEsempio)
     int anelli = 0;
     for (const auto& q : en)
         anelli += q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 4 &&
-                  q.layer == NomeLivelloDisegno(GDL_LIV_STAFFE) && std::abs(std::abs(q.punti[1].X - q.punti[0].X) - 33.2) < 1e-4;
+                  q.layer == NomeLivelloDisegno(GDL_LIV_STAFFE) &&
+                  std::abs(std::abs(q.punti[1].X - q.punti[0].X) - 33.2) < 1e-4;
     EXPECT_EQ(anelli, 2);
     fs::remove_all(fs::path(e.Base).parent_path());
 }

@@ -392,7 +392,8 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
             ScriviCerchioDxf(c(), cx, cy, (p.Larg / 2 - t) * F, 0, ls);
         else if (!tonda && p.Larg > 2 * t && p.Prof > 2 * t) {
             const float u = t * F;
-            const TPointS q[4] = {{ox + u, oy + u}, {ox + b - u, oy + u}, {ox + b - u, oy + h - u}, {ox + u, oy + h - u}};
+            const TPointS q[4] = {{ox + u, oy + u}, {ox + b - u, oy + u}, {ox + b - u, oy + h - u},
+                                  {ox + u, oy + h - u}};
             ScriviPoliDxf(c(), q, 4, 1, 0, ls, 0, 100);
         }
         std::array<char, 60> w{};
