@@ -5,6 +5,7 @@
 // once by unrtf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -40,6 +41,7 @@
 #include "drawings/UFaseSolai.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/solai/UDxfStc.h"
@@ -2036,12 +2038,14 @@ TEST(Computi, LegnoPareteEPlatea)
 // (catalogue A = 78.08 cm²) and a 40 x 40 form, the structural steel bill
 // the profile's catalogue mass (61.29 kg/m) over the column's height; see
 // area_pilastro in riferimenti/computi.py.
-TEST(Computi, ColonnaCompostaEsempio)
+// The framed example with its first column of the first storey made an
+// HE 200 B in D1 x D2 cm of the example's concrete (section type 'K', a
+// circle of diameter D1 when D2 is 0), calculated and checked; the type's
+// number in `tipo`.
+static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std::string& nome, float d1, float d2,
+                            int& tipo)
 {
-    using namespace checkdata;
-    esempio_test::TEsempioCalcolato e;
-    int tipo = 0;
-    esempio_test::CalcolaModello(e, "computi_colonna_composta", [&](nubrel::TInputMovra& m) {
+    esempio_test::CalcolaModello(e, nome, [&](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& x) {
             auto& s = x.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
@@ -2051,9 +2055,11 @@ TEST(Computi, ColonnaCompostaEsempio)
         vantor2::TSezione k = m.EditorTipologie.Tipologia(1);
         k.Forma = 'K';
         k.Nome = "HE 200 B";
-        k.D[1] = k.D[2] = 40;
+        k.D[1] = d1;
+        k.D[2] = d2;
         k.NumMateriale2 = 1;
-        k.PesoSpecificoK = static_cast<float>((78.08e-4 * 7850 + (0.16 - 78.08e-4) * 2500) / 0.16);
+        const double ac = d2 > 0 ? d1 * d2 / 1e4 : std::numbers::pi * d1 * d1 / 4e4;
+        k.PesoSpecificoK = static_cast<float>((78.08e-4 * 7850 + (ac - 78.08e-4) * 2500) / ac);
         tipo = m.AggiungiTipologia(k);
         for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
@@ -2062,15 +2068,64 @@ TEST(Computi, ColonnaCompostaEsempio)
                     return;
                 }
     });
-    ASSERT_TRUE(e.Riuscito);
-    ImpostaNomeFileTmp(e.Base);
+    if (!e.Riuscito)
+        return;
+    checkdata::ImpostaNomeFileTmp(e.Base);
     checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
     {
         checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
         mv.NumThread = 1;
         mv.Esegui(false);
     }
-    ImpostaNomeFileTmp(e.Base);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// Draws the column line holding the composite piece, through the DXF check
+// (file `nome`): its entities; `disegnate` the lines holding one.
+static std::vector<vantor::DxfEntita> PilastrataComposta(const nubrel::TInputMovra& m, const std::string& nome,
+                                                        int& disegnate)
+{
+    std::ifstream pil(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary | std::ios::ate);
+    const auto linee = static_cast<int>(static_cast<std::streamoff>(pil.tellg()) / checks::DimRecordPilastrata);
+    pil.close();
+    disegnate = 0;
+    std::vector<vantor::DxfEntita> r;
+    for (int k = 0; k < linee; ++k) {
+        vantor::TDXFReaderD dxf;
+        drawings::TContestoDisegno ctx;
+        drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+        checks::TPilastrataDis linea;
+        drawings::TTabellaColonnePilastrata tab;
+        drawings::DisegnaPilastrate(dis, m, k, linea, tab);
+        if (std::none_of(linea.Pil.begin(), linea.Pil.end(), [](const auto& p) { return p.Composta; })) continue;
+        ++disegnate;
+        r = dxf.Disegno().entita;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
+        fs::create_directories(dir);
+        EXPECT_TRUE(dxf.WriteDXF((dir / nome).string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(dir / nome);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    return r;
+}
+
+// The texts of `en` equal to `t`.
+static int TestiUguali(const std::vector<vantor::DxfEntita>& en, const std::string& t)
+{
+    return static_cast<int>(std::count_if(en.begin(), en.end(), [&](const vantor::DxfEntita& e) {
+        return e.tipo == vantor::DxfTipo::Testo && e.testo == t;
+    }));
+}
+
+TEST(Computi, ColonnaCompostaEsempio)
+{
+    using namespace checkdata;
+    esempio_test::TEsempioCalcolato e;
+    int tipo = 0;
+    CalcolaColonnaComposta(e, "computi_colonna_composta", 40, 40, tipo);
+    ASSERT_TRUE(e.Riuscito);
     // The composite column as the run left it.
     float luce = 0;
     int filo = 0, piano = -1;
@@ -2147,6 +2202,17 @@ TEST(Computi, ColonnaCompostaEsempio)
             drawings::TContestoDisegno ctxScheda;
             drawings::TGraficizzazioneEntita disScheda{ctxScheda, drawings::TControlloDxf(dxfScheda)};
             drawings::DisegnaSchedaTabPil(disScheda, sc);
+            // The outline in both views, the hoop in the head view (its
+            // centre line 3.32 drawing units a side at 1:10).
+            std::vector<double> lati;
+            for (const auto& en : dxfScheda.Disegno().entita)
+                if (en.tipo == vantor::DxfTipo::Polilinea && en.punti.size() == 4 &&
+                    en.layer == NomeLivelloDisegno(GDL_LIV_SEZIONI))
+                    lati.push_back(std::abs(en.punti[1].X - en.punti[0].X));
+            std::sort(lati.begin(), lati.end());
+            ASSERT_EQ(lati.size(), 3u);
+            EXPECT_NEAR(lati[0], 3.32, 1e-5);
+            EXPECT_NEAR(lati[2], 4.0, 1e-5);
             const fs::path dirScheda = fs::path(MOVRA_TEST_TMP) / "computi";
             fs::create_directories(dirScheda);
             ASSERT_TRUE(dxfScheda.WriteDXF((dirScheda / "scheda_composta.dxf").string(), false, 4, 12));
@@ -2168,5 +2234,158 @@ TEST(Computi, ColonnaCompostaEsempio)
     EXPECT_EQ(voci[0].Luce, 149.0f);
     EXPECT_EQ(voci[0].Ferro.Num, 5);
     EXPECT_NEAR(checks::PesoDistintaFerri(voci, TDF_StafColonna), 2.93965, 1e-4);
+    // The column line: the hoop in the composite section and beside it with
+    // its length (before, none).
+    int linee = 0;
+    const auto en = PilastrataComposta(e.Modello, "pilastrata_composta.dxf", linee);
+    EXPECT_EQ(linee, 1);
+    EXPECT_EQ(TestiUguali(en, "Lt=149"), 1);
+    EXPECT_EQ(TestiUguali(en, "nodo di testa"), 1);
+    int anelli = 0;
+    for (const auto& q : en)
+        anelli += q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 4 &&
+                  q.layer == NomeLivelloDisegno(GDL_LIV_STAFFE) &&
+                  std::abs(std::abs(q.punti[1].X - q.punti[0].X) - 33.2) < 1e-4;
+    EXPECT_EQ(anelli, 2);
+    fs::remove_all(fs::path(e.Base).parent_path());
+}
+
+// The same column round: the HE 200 B in a circle of 45 cm of concrete
+// (D2 0), cover 3 cm. Its head node (50 cm deep, its joint checked on the
+// 45 cm circle: Ø8/10) holds a ring on its centre line at the cover, cut
+// by the ring rule: the card draws the circle and the ring and prints
+// them, the schedule lists the ring, the bill weighs it, the column line
+// draws the circle and the ring with its length, and the concrete bill
+// takes the circle (before: the joint was set 0 deep, read as confined and
+// left without ties, so no card, schedule or bill held a hoop, and the line
+// drew a 45 x 45 square; see riferimenti/staffa_colonna_composta.py).
+TEST(Computi, ColonnaCompostaTondaEsempio)
+{
+    using namespace checkdata;
+    esempio_test::TEsempioCalcolato e;
+    int tipo = 0;
+    CalcolaColonnaComposta(e, "computi_colonna_composta_tonda", 45, 0, tipo);
+    ASSERT_TRUE(e.Riuscito);
+    float luce = 0;
+    int filo = 0;
+    TColonna::FileApri(false);
+    for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+        TColonna c;
+        c.FileRead(i);
+        if (c.Tipologia != tipo) continue;
+        EXPECT_TRUE(c.Mat_CA.SezComp);
+        EXPECT_EQ(c.EsitoVerifica, EV_OK);
+        EXPECT_EQ(c.Cop, 3.0f);
+        luce = c.Luce, filo = c.Filo;
+        // Its head joint on the 45 cm circle, checked, its ties designed.
+        TNodoStru::FileApri(false);
+        TNodoStru n;
+        n.FileRead(e.Modello.GestioneNodi.getNodo(c.PNt, c.Nt).IndiceVer - 1);
+        TNodoStru::FileChiudi();
+        EXPECT_EQ(n.xy_width, 45.0f);
+        EXPECT_EQ(n.xy_height, 45.0f);
+        EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
+        EXPECT_FALSE(n.Confinato);
+    }
+    TColonna::FileChiudi();
+    ASSERT_GT(luce, 0);
+    checks::CreaTabellePilastri(e.Modello);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
+    fs::create_directories(dir);
+    const auto controlla = [](const fs::path& f) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    };
+    const std::string sez = NomeLivelloDisegno(GDL_LIV_SEZIONI), staffe = NomeLivelloDisegno(GDL_LIV_STAFFE);
+    const auto cerchi = [](const vantor::TDXFReaderD& d, const std::string& layer) {
+        std::vector<double> r;
+        for (const auto& en : d.Disegno().entita)
+            if (en.tipo == vantor::DxfTipo::Cerchio && en.layer == layer) r.push_back(en.raggio);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+
+    // The card: the circle and its diameter, the ring in the head view, the
+    // ring's type and its zone (drawing units: card units / 10 at 1:10).
+    int carte = 0;
+    TTabPil::FileApri(false);
+    const int64_t schede = TTabPil::FileSize();
+    TTabPil::FileChiudi();
+    for (int64_t k = 0; k < schede; ++k)
+        if (const auto sc = drawings::CaricaSchedaTabPil(e.Modello, static_cast<int>(k)); sc.Forma == 'K') {
+            ++carte;
+            EXPECT_TRUE(sc.Tonda);
+            EXPECT_TRUE(sc.Contorno.empty());
+            EXPECT_EQ(sc.Raggio, 22.5f);
+            ASSERT_EQ(sc.Quote.size(), 1u);
+            EXPECT_EQ(sc.Quote[0].Valore, 45.0f);
+            EXPECT_EQ(drawings::TipiStaffeTabPil(sc), std::vector<std::string>{"1 \xC3\xB8 8  L= 136"});
+            char zona[64];
+            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/10 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
+                          sc.ZTesta - sc.ZPiede);
+            EXPECT_EQ(drawings::ZoneStaffeTabPil(sc).back(), zona);
+            vantor::TDXFReaderD dxf;
+            drawings::TContestoDisegno ctx;
+            drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+            drawings::DisegnaSchedaTabPil(dis, sc);
+            const auto r = cerchi(dxf, sez);
+            ASSERT_EQ(r.size(), 3u);
+            EXPECT_NEAR(r[0], 1.91, 1e-5);
+            EXPECT_NEAR(r[1], 2.25, 1e-5);
+            EXPECT_NEAR(r[2], 2.25, 1e-5);
+            ASSERT_TRUE(dxf.WriteDXF((dir / "scheda_composta_tonda.dxf").string(), false, 4, 12));
+            controlla(dir / "scheda_composta_tonda.dxf");
+        }
+    EXPECT_EQ(carte, 1);
+
+    // The schedule's ring: 18 sides on the 191 mm centre-line radius, 136
+    // cm, 5 rows; the bill's weight.
+    std::vector<TDistintaFerri> voci;
+    for (const auto& v : LeggiDistintaFerri())
+        if (v.TipoFerro == TDF_StafColonna && v.Ferro.Nv == 19) voci.push_back(v);
+    ASSERT_EQ(voci.size(), 1u);
+    const auto& q = voci[0].Ferro.Vertici;
+    EXPECT_NEAR(std::hypot(q[1].x - q[10].x, q[1].y - q[10].y), 2 * 191.0, 0.01);
+    EXPECT_EQ(voci[0].Ferro.fi, 8);
+    EXPECT_EQ(voci[0].Luce, 136.0f);
+    EXPECT_EQ(voci[0].Ferro.Num, 5);
+    EXPECT_NEAR(checks::PesoDistintaFerri(voci, TDF_StafColonna), 2.68317, 1e-5);
+
+    // The column line: the circle of 45 (no square), the ring in the section
+    // and beside it with its length.
+    int disegnate = 0;
+    const auto en = PilastrataComposta(e.Modello, "pilastrata_composta_tonda.dxf", disegnate);
+    EXPECT_EQ(disegnate, 1);
+    std::vector<double> anelli, contorni;
+    for (const auto& q : en)
+        if (q.tipo == vantor::DxfTipo::Cerchio && q.layer == staffe)
+            anelli.push_back(q.raggio);
+        else if (q.tipo == vantor::DxfTipo::Cerchio && q.layer == sez && std::abs(q.raggio - 22.5) < 1e-4)
+            contorni.push_back(q.raggio);
+    ASSERT_EQ(anelli.size(), 2u);
+    EXPECT_NEAR(anelli[0], 19.1, 1e-4);
+    EXPECT_NEAR(anelli[1], 19.1, 1e-4);
+    EXPECT_EQ(contorni.size(), 1u);
+    EXPECT_EQ(TestiUguali(en, "Lt=136"), 1);
+    EXPECT_EQ(TestiUguali(en, "nodo di testa"), 1);
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaCls(e.Modello);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto cls = LeggiContabilita(fs::path(e.Base + ".Contabilita Cls.rtf"));
+    // The circle less the profile over the 320 cm column, its round form.
+    EXPECT_EQ(luce, 320.0f);
+    int righe = 0;
+    for (const auto& tb : cls.tabelle)
+        for (const auto& r : tb.righe)
+            if (r.size() > 6 && r[2] == std::to_string(filo) && r[4] == std::to_string(tipo)) {
+                ++righe;
+                EXPECT_NEAR(std::stod(r[5]), 0.48395, 0.0005) << r[5];
+                EXPECT_NEAR(std::stod(r[6]), 4.52389, 0.0005) << r[6];
+            }
+    EXPECT_EQ(righe, 1);
     fs::remove_all(fs::path(e.Base).parent_path());
 }

@@ -749,12 +749,39 @@ TEST(Pilastrate, SezioneComposta)
     TDisegno u;
     DisegnaPilastrata(u.dis, nubrel::TInputMovra{}, n, tab);
     EXPECT_EQ(u.Testi("Profilo in acciaio non dato"), 1);
+    // Round (D2 0), a filled CHS 219.1 x 8: the circle (before a square of
+    // its diameter) and the tube's inner face, its wall named in place of
+    // the missing profile.
+    auto o = d;
+    o.Pil[2].Larg = 21.91f;
+    o.Pil[2].Prof = 0;
+    o.Pil[2].Profilo = {0, 0, 0, 0, {}, 355, 0.8f};
+    TDisegno v;
+    DisegnaPilastrata(v.dis, nubrel::TInputMovra{}, o, tab);
+    EXPECT_EQ(v.Testi("Profilo in acciaio non dato"), 0);
+    EXPECT_EQ(v.Testi("Tubo: sp. 0.8"), 1);
+    std::vector<double> cerchi;
+    int quadri = 0;
+    for (const auto& e : v.dxf.Disegno().entita)
+        if (e.layer == sez && e.tipo == vantor::DxfTipo::Cerchio && e.raggio > 5)
+            cerchi.push_back(e.raggio);
+        else if (e.layer == sez && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4 &&
+                 std::abs(std::abs(e.punti[1].X - e.punti[0].X) - 21.91) < 1e-3)
+            ++quadri;
+    std::sort(cerchi.begin(), cerchi.end());
+    ASSERT_EQ(cerchi.size(), 2u);
+    EXPECT_NEAR(cerchi[0], 10.155, 1e-4);
+    EXPECT_NEAR(cerchi[1], 10.955, 1e-4);
+    EXPECT_EQ(quadri, 0);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     ASSERT_TRUE(t.dxf.WriteDXF((dir / "composta.dxf").string(), false, 4, 12));
-    const auto esito = controllo_dxf::Controlla(dir / "composta.dxf");
-    if (!esito.saltato) {
-        EXPECT_TRUE(esito.ok) << esito.log;
+    ASSERT_TRUE(v.dxf.WriteDXF((dir / "composta_tubo.dxf").string(), false, 4, 12));
+    for (const char* f : {"composta.dxf", "composta_tubo.dxf"}) {
+        const auto esito = controllo_dxf::Controlla(dir / f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << f << "\n" << esito.log;
+        }
     }
 }
 

@@ -563,14 +563,24 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                 for (int j = 0; j < dis.NumPil(); ++j) {
                     const auto& p = dis.Pil[static_cast<std::size_t>(j)];
                     const auto& nodo = dis.Nodi[static_cast<std::size_t>(j) + 1];
-                    // A round one (no depth) lists no hoop: its card has none.
                     const int righe =
-                        p.NumColonna == numColonna && p.Prof > 0 ? RigheNodoColonnaComposta(p, nodo) : 0;
+                        p.NumColonna == numColonna && p.Larg > 0 ? RigheNodoColonnaComposta(p, nodo) : 0;
                     if (righe <= 0)
                         continue;
+                    lista.Piano = c->Piano;
+                    const int32_t acciaio =
+                        proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
+                    // A round one (no depth, D1 its diameter): its ring by the
+                    // ring rule (before it listed no hoop at all).
+                    if (!(p.Prof > 0)) {
+                        const float r = RaggioStaffaNodoColonnaComposta(p.Larg, p.Cop, nodo.DiamStaffeNodo);
+                        if (r > 0)
+                            AggiungiStaffaCircolare(lista, r, nodo.DiamStaffeNodo, righe, acciaio,
+                                                    checkdata::TDF_StafColonna);
+                        continue;
+                    }
                     const auto asse =
                         StaffaNodoColonnaComposta(p.Larg, p.Prof, p.Cop, nodo.DiamStaffeNodo);
-                    lista.Piano = c->Piano;
                     lista.Ferro = {};
                     lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
                     lista.Ferro.Num = righe;
@@ -579,8 +589,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                         lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {asse[static_cast<std::size_t>(k - 1)].X,
                                                                             asse[static_cast<std::size_t>(k - 1)].Y};
                     lista.AggiungiStaffa(
-                        checkdata::TDF_StafColonna,
-                        proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe,
+                        checkdata::TDF_StafColonna, acciaio,
                         static_cast<float>(checkdata::LunghezzaStaffaChiusa(asse, nodo.DiamStaffeNodo)));
                 }
                 continue;

@@ -30,11 +30,14 @@ namespace checks {
 // The steel of a composite piece (a steel profile in the concrete), cm
 // about the section's centre: the profile (depth h along the section's y,
 // flange width b, web tw, flange tf; h 0 when its check input has none) and
-// the bars (x, y, diameter in mm) where its check placed them.
+// the bars (x, y, diameter in mm) where its check placed them; a filled
+// tube's wall (its outline the tube's outer face; no profile of its own
+// but in an I-in-tube section).
 struct TAcciaioCompostoPilastrata {
     float h = 0, b = 0, tw = 0, tf = 0;
     std::vector<std::array<float, 3>> Barre;
     float fy = 0; // the profile steel's yield strength as its check took it, N/mm²
+    float Tubo = 0; // the tube's wall, cm (0: no tube)
 };
 
 // One piece of the line, from its foot up.

@@ -163,6 +163,12 @@ std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof,
     return {vantor::TPointS{-a, -b}, vantor::TPointS{a, -b}, vantor::TPointS{a, b}, vantor::TPointS{-a, b}};
 }
 
+float RaggioStaffaNodoColonnaComposta(float diam, float cop, uint8_t fi)
+{
+    // Half a diameter of the ring inside its outer face.
+    return std::max(0.0f, diam / 2 - cop - fi / 20.0f);
+}
+
 int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo)
 {
     if (!p.Composta || !nodo.StaffeNodo || !nodo.Verificato || nodo.DiamStaffeNodo == 0)

@@ -79,6 +79,11 @@ TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i);
 // outline, its corners on its centre line in mm about the section's
 // middle (the composite input gives no jacket to set it back by).
 std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float cop, uint8_t fi);
+// That hoop of a round composite column (a circle of diameter `diam` cm,
+// the type's D2 0): one ring whose outer face lies at the cover `cop` (cm)
+// from the circle, its centre-line radius in cm (0 when the cover leaves
+// no room); its cut length is the ring rule's (LunghezzaStaffaCircolare).
+float RaggioStaffaNodoColonnaComposta(float diam, float cop, uint8_t fi);
 // The rows of that hoop through the head node `nodo` of composite piece p:
 // as a concrete piece's head joint, from the soffit of the node up to the
 // cover below its top at the joint's spacing; none where the joint's

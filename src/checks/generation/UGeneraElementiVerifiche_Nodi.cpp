@@ -136,6 +136,10 @@ struct TGeneraNodi {
         // column's width).
         if (FormaTipologia(sPil->Forma) == TFormaTipologia::Circolare)
             w = h = sPil->D[1];
+        // So is a round composite column's (D2 0): a joint 0 deep along y
+        // read its beams as confining it and waived its ties.
+        else if (FormaTipologia(sPil->Forma) == TFormaTipologia::Composta && !(h > 0))
+            w = h = sPil->D[1];
         else if (FormaTipologia(sPil->Forma) == TFormaTipologia::Profilato) {
             w /= 10;
             h /= 10;

@@ -185,11 +185,26 @@ float LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
 // A composite view: the I-profile of the check input about the section's
 // centre (its web along y, as the check takes it), the section type's
 // dimensions and the profile's depth and flange width, the check's bars;
-// no stirrups or ties of the plain check. Returns 0 ties.
-int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0, float l)
+// no stirrups or ties of the plain check; in the head view (`testa`) the
+// head node's hoop its types list, on its centre line. Returns 0 ties.
+int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0, float l, bool testa)
 {
     const auto& p = s.Composta;
     const auto P = [&](float x, float y) { return TPointS{x / l + X0, y / l + Y0}; };
+    if (testa && !TipiStaffeTabPil(s).empty()) {
+        const auto fi = static_cast<uint8_t>(s.Testa.fi);
+        if (s.Tonda)
+            c.CerchioTabPil(checkdata::GDL_LIV_SEZIONI, X0, Y0,
+                            checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, s.CopriferroDisegno, fi) / l);
+        else {
+            // Corners in mm about the middle.
+            const auto a = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, s.CopriferroDisegno, fi);
+            std::vector<TPointS> q;
+            for (const auto& v : a)
+                q.push_back(P(v.X / 10, v.Y / 10));
+            c.PoliTabPil(q, true, checkdata::GDL_LIV_SEZIONI);
+        }
+    }
     if (p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0) {
         const float h2 = p.h / 2, b2 = p.b / 2, w2 = p.tw / 2, f = h2 - p.tf;
         c.PoliTabPil({P(-b2, -h2), P(b2, -h2), P(b2, -f), P(w2, -f), P(w2, f), P(b2, f), P(b2, h2), P(-b2, h2),
@@ -202,6 +217,12 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
         c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, d.X, d.Y, a.X, a.Y, 3 / l, p.h);
     }
     const float cx = (s.xmin + s.xmax) / 2, cy = (s.ymin + s.ymax) / 2;
+    // A filled tube: its inner face, the wall inside the outline.
+    if (const float t = p.Tubo; t > 0 && s.Tonda && s.Raggio > t)
+        c.CerchioTabPil(checkdata::GDL_LIV_SEZIONI, X0, Y0, (s.Raggio - t) / l);
+    else if (const float w2 = (s.xmax - s.xmin) / 2 - t, h2 = (s.ymax - s.ymin) / 2 - t;
+             t > 0 && !s.Tonda && w2 > 0 && h2 > 0)
+        c.PoliTabPil({P(-w2, -h2), P(w2, -h2), P(w2, h2), P(-w2, h2)}, true, checkdata::GDL_LIV_SEZIONI);
     for (const auto& q : s.Quote) {
         const TPointS a{(q.x1 - cx) / l + X0, (q.y1 - cy) / l + Y0}, b{(q.x2 - cx) / l + X0, (q.y2 - cy) / l + Y0};
         c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
@@ -217,7 +238,8 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
 }
 
 // One section view about (X0, Y0) at divisor l; returns the ties drawn.
-int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
+int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l,
+                         bool testa)
 {
     // Centred on the section type's box (a circle on its own centre).
     const float cx = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.xmin + s.xmax) / 2,
@@ -227,8 +249,10 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     for (const auto& q : s.Contorno)
         contorno.push_back(P(q.X, q.Y));
     c.PoliTabPil(contorno, true, checkdata::GDL_LIV_SEZIONI);
+    if (s.Tonda)
+        c.CerchioTabPil(checkdata::GDL_LIV_SEZIONI, X0, Y0, s.Raggio / l);
     if (s.Camicia)
-        return DisegnaCompostaTabPil(c, s, X0, Y0, l);
+        return DisegnaCompostaTabPil(c, s, X0, Y0, l, testa);
 
     vantor::TMatPointS staffe;
     // The stirrup corners of the shear check are on the axes of the corner
@@ -396,9 +420,14 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
         }
     // A composite column lists no blocks of its own: its head node's ties
     // stand under its top, not at its foot.
-    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta && s.ZoneLinea.empty() && s.Staffe.NumBlocchi < 1)
+    const bool composta =
+        FormaTipologia(s.Forma) == TFormaTipologia::Composta && s.ZoneLinea.empty() && s.Staffe.NumBlocchi < 1;
+    if (composta)
         Q = std::max(0.0f, s.ZTesta - s.ZPiede - s.Testa.Altezza);
-    if (s.Testa.StaffeGiunto())
+    // A composite column's ties are those of its head node once the node's
+    // checks have passed, as its types, its schedule and the bill hold them
+    // (before, the zone stood alone where the node had failed).
+    if (s.Testa.StaffeGiunto() && (!composta || s.Testa.EsitoVerifiche))
         Riga(s.Testa.fi, s.Testa.Inter / 10, Q, Q + s.Testa.Altezza);
     if (s.ZoneDiverse)
         r.push_back("Sovrapp. diverse: vedi pilastrate");
@@ -550,6 +579,15 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         const int fi = s.Testa.fi;
         if (!s.Testa.EsitoVerifiche || fi == 0)
             return r;
+        // A round one: its ring on the centre line at the cover, as its
+        // schedule lists it.
+        if (s.Tonda) {
+            const float rr = checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, s.CopriferroDisegno,
+                                                                     static_cast<uint8_t>(fi));
+            if (rr > 0)
+                r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, fi, checkdata::LunghezzaStaffaCircolare(rr, fi)));
+            return r;
+        }
         // The head node's hoop, at the cover from the outline's faces (the
         // composite input gives no jacket), as its schedule lists it.
         const auto c = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, s.CopriferroDisegno,
@@ -679,8 +717,8 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
     c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL - g, 3);
     c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL - g, 3);
-    DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f);
-    const int legature = DisegnaSezioneTabPil(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f);
+    DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f, false);
+    const int legature = DisegnaSezioneTabPil(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f, true);
 
     c.TestoTabPil("Materiali", "LD", GDL_LIV_TESTI, 1, 109 + b, 3);
     c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109 + b, 3);
@@ -712,8 +750,11 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
         c.TestoTabPil(FormatoTab("Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f cm", s.Composta.h, s.Composta.b,
                                  s.Composta.tw, s.Composta.tf),
                       "CC", GDL_LIV_TESTI, 45, 6, 2);
-    else if (s.Camicia)
+    else if (s.Camicia && !(s.Composta.Tubo > 0))
         c.TestoTabPil("Profilo in acciaio non dato: non disegnato", "CC", GDL_LIV_TESTI, 45, 6, 2);
+    if (s.Camicia && s.Composta.Tubo > 0)
+        c.TestoTabPil(FormatoTab("Tubo in acciaio: sp. %.1f cm", s.Composta.Tubo), "CC", GDL_LIV_TESTI, 45,
+                      s.Composta.h > 0 ? 3.5f : 6.0f, 2);
 }
 
 } // namespace drawings
@@ -762,7 +803,7 @@ std::pair<int, int> AcciaiTabPil(const nubrel::TInputMovra& modello, int pianoAs
 TCompostaTabPil CompostaTabPil(const quarnet::TGRUFO& g, bool barre)
 {
     const auto a = AcciaioCompostoPilastrata(g, barre);
-    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}};
+    TCompostaTabPil r{a.h, a.b, a.tw, a.tf, {}, a.Tubo};
     for (const auto& b : a.Barre)
         r.Barre.push_back({b[0], b[1], static_cast<uint8_t>(std::lround(b[2])), false});
     return r;
@@ -830,19 +871,29 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     // A composite type holds no outline of its own: its concrete is the
     // D1 x D2 box round the profile (before the card drew no outline and
     // measured the head node's hoop on an empty box).
-    const bool scatola = s.Contorno.empty() && FormaTipologia(s.Forma) == TFormaTipologia::Composta &&
-                         sez.D[1] > 0 && sez.D[2] > 0;
+    const bool composta = s.Contorno.empty() && FormaTipologia(s.Forma) == TFormaTipologia::Composta && sez.D[1] > 0;
+    const bool scatola = composta && sez.D[2] > 0;
     if (scatola) {
         s.Contorno = {{0, 0}, {sez.D[1], 0}, {sez.D[1], sez.D[2]}, {0, sez.D[2]}};
         s.xmin = s.ymin = 0;
         s.xmax = sez.D[1];
         s.ymax = sez.D[2];
     }
-    if (s.Contorno.empty())
+    // A round one (D2 0): the circle of diameter D1 about the middle of its
+    // box (before, no outline and no hoop were drawn).
+    s.Tonda = composta && !(sez.D[2] > 0);
+    if (s.Tonda) {
+        s.xmin = s.ymin = 0;
+        s.xmax = s.ymax = sez.D[1];
+    }
+    if (s.Contorno.empty() && !s.Tonda)
         s.xmin = s.ymin = s.xmax = s.ymax = 0;
     s.Raggio = (s.xmax - s.xmin) / 2;
     if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
         s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
+    else if (s.Tonda)
+        // Under the circle, clear of the profile.
+        s.Quote.push_back({0, 0, s.xmax, 0, s.xmax});
     else if (scatola) {
         s.Quote.push_back({0, 0, s.xmax, 0, s.xmax});
         s.Quote.push_back({s.xmax, 0, s.xmax, s.ymax, s.ymax});

@@ -67,6 +67,7 @@ struct TQuotaTabPil {
 struct TCompostaTabPil {
     float h = 0, b = 0, tw = 0, tf = 0; // profile depth (along y), flange width, web, flange
     std::vector<TBarraTabPil> Barre;    // from the section's centre
+    float Tubo = 0;                     // a filled tube's wall inside the outline (0: none)
 };
 
 // The reinforced-concrete jacket of a strengthened column (its section
@@ -122,6 +123,10 @@ struct TSchedaTabPil {
     // profile in the input the note says the steel is not drawn.
     bool Camicia = false;
     TCompostaTabPil Composta;
+    // A round composite column (its type's D2 0): the circle of diameter D1
+    // (xmax, Raggio its half) in place of the outline, its head node's hoop
+    // a ring.
+    bool Tonda = false;
     // A column jacketed in reinforced concrete: its materials line and the
     // jacket's thickness under the foot view.
     bool CamiciaCA = false;
@@ -164,7 +169,8 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
 // (LunghezzaStaffaChiusa, LunghezzaLegatura, LunghezzaStaffaCircolare),
 // equal ones merged; of a
 // composite column ('K') the one confinement stirrup of the head node,
-// inside the cover, once the node's checks have passed.
+// inside the cover, once the node's checks have passed (a round one's
+// ring "1 Ø 8  L= 126").
 std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
 // Section scale N: the first of 10, 20, ... with both sides under 7 N.
 int ScalaSezioneTabPil(float w, float h);

@@ -90,7 +90,7 @@ struct TDisegnatore {
 
     void DisegnaMaterialiPilastrata();
     void DisegnaSezioniPilastrata();
-    float DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F);
+    float DisegnaSezioneComposta(int i, float x, float yc, float F);
     // Returns the width its note takes right of `ox` (0: no tie, no note).
     float DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
                                  float F);
@@ -166,7 +166,7 @@ void TDisegnatore::DisegnaSezioniPilastrata()
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         if (p.Composta && p.Larg > 0) {
-            maxW = std::max(maxW, DisegnaSezioneComposta(p, x, dis.Base(i) + (p.ZTesta - p.ZPiede) / 2, F));
+            maxW = std::max(maxW, DisegnaSezioneComposta(i, x, dis.Base(i) + (p.ZTesta - p.ZPiede) / 2, F));
             continue;
         }
         if (!Armato(p))
@@ -314,18 +314,64 @@ void TDisegnatore::DisegnaSezioniPilastrata()
 }
 
 // A composite piece: one section at mid-height (the same all along): the
-// concrete outline and its sizes, the steel profile about the centre with
-// its depth and flange width, the check's bars, the profile's sizes under
-// it. Returns the width taken.
-float TDisegnatore::DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F)
+// concrete outline and its sizes (a round one, D2 0, its circle and
+// diameter), the steel profile about the centre with its depth and flange
+// width, the check's bars, the profile's sizes under it; the hoop of its
+// head node on its centre line, in the section and beside with the length
+// the schedule lists, where the node's check asks for it. Returns the
+// width taken.
+float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
 {
-    const std::string ls = Liv(checkdata::GDL_LIV_SEZIONI);
-    const float b = p.Larg * F, h = (p.Prof > 0 ? p.Prof : p.Larg) * F;
+    const auto& p = Pezzo(dis, i);
+    const std::string ls = Liv(checkdata::GDL_LIV_SEZIONI), lst = Liv(checkdata::GDL_LIV_STAFFE);
+    const bool tonda = !(p.Prof > 0);
+    const float b = p.Larg * F, h = (tonda ? p.Larg : p.Prof) * F;
     const float ox = x, oy = yc - h / 2, cx = ox + b / 2, cy = oy + h / 2;
-    const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
-    ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
-    QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
-    QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
+    if (tonda) {
+        // Before, drawn as a square of its diameter.
+        ScriviCerchioDxf(c(), cx, cy, b / 2, 0, ls);
+        QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+    } else {
+        const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
+        ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
+        QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+        QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof);
+    }
+    float Z = b;
+    const auto k = static_cast<std::size_t>(i) + 1;
+    if (k < dis.Nodi.size() && checks::RigheNodoColonnaComposta(p, dis.Nodi[k]) > 0) {
+        const uint8_t fi = dis.Nodi[k].DiamStaffeNodo;
+        const float q = b + 30;
+        float basso = 0, lt = 0;
+        if (tonda) {
+            const float ra = checks::RaggioStaffaNodoColonnaComposta(p.Larg, p.Cop, fi);
+            if (ra > 0) {
+                ScriviCerchioDxf(c(), cx, cy, ra * F, 0, lst);
+                ScriviCerchioDxf(c(), cx + q, cy, ra * F, 0, lst);
+                basso = cy - ra * F;
+                lt = static_cast<float>(checkdata::LunghezzaStaffaCircolare(ra, fi));
+            }
+        } else {
+            const auto a = checks::StaffaNodoColonnaComposta(p.Larg, p.Prof, p.Cop, fi);
+            TPointS st[4], fs[4];
+            for (std::size_t j = 0; j < 4; ++j) {
+                st[j] = {cx + a[j].X / 10 * F, cy + a[j].Y / 10 * F};
+                fs[j] = {st[j].X + q, st[j].Y};
+            }
+            if (a[1].X > 0 && a[2].Y > 0) {
+                ScriviPoliDxf(c(), st, 4, 1, 0, lst, 0, 100);
+                ScriviPoliDxf(c(), fs, 4, 1, 0, lst, 0, 100);
+                basso = cy + a[0].Y / 10 * F;
+                lt = static_cast<float>(checkdata::LunghezzaStaffaChiusa(a, fi));
+            }
+        }
+        if (lt > 0) {
+            // Where it goes: the section stands for the whole piece.
+            Testo(cx + q, basso - 3, "Lt=" + InteroPil(lt), "CU", 7, 0, checkdata::GDL_LIV_SEZIONI);
+            Testo(cx + q, basso - 15, "nodo di testa", "CU", 7, 0, checkdata::GDL_LIV_SEZIONI);
+            Z = std::max(q + b, q + b / 2 + 40);
+        }
+    }
     const auto& a = p.Profilo;
     if (a.h > 0 && a.b > 0 && a.tw > 0 && a.tf > 0) {
         const float h2 = a.h / 2 * F, b2 = a.b / 2 * F, w2 = a.tw / 2 * F, f = h2 - a.tf * F;
@@ -338,11 +384,25 @@ float TDisegnatore::DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, fl
         std::array<char, 120> t{};
         std::snprintf(t.data(), t.size(), "Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f", a.h, a.b, a.tw, a.tf);
         Testo(ox, oy - 35, t.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
-    } else
+    } else if (!(a.Tubo > 0))
         Testo(ox, oy - 35, "Profilo in acciaio non dato", "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    // A filled tube: its inner face and its wall.
+    if (const float t = a.Tubo; t > 0) {
+        if (tonda && p.Larg > 2 * t)
+            ScriviCerchioDxf(c(), cx, cy, (p.Larg / 2 - t) * F, 0, ls);
+        else if (!tonda && p.Larg > 2 * t && p.Prof > 2 * t) {
+            const float u = t * F;
+            const TPointS q[4] = {{ox + u, oy + u}, {ox + b - u, oy + u}, {ox + b - u, oy + h - u},
+                                  {ox + u, oy + h - u}};
+            ScriviPoliDxf(c(), q, 4, 1, 0, ls, 0, 100);
+        }
+        std::array<char, 60> w{};
+        std::snprintf(w.data(), w.size(), "Tubo: sp. %.1f", t);
+        Testo(ox, oy - (a.h > 0 ? 47 : 35), w.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
+    }
     for (const auto& s : a.Barre)
         ScriviCerchioDxf(c(), cx + s[0] * F, cy + s[1] * F, s[2] / 20.0f * F, 0, ls);
-    return std::max(b, 200.0f);
+    return std::max(Z, 200.0f);
 }
 
 // The cross-ties of a section (the held bars of the code's spacing), each
@@ -825,6 +885,15 @@ checks::TAcciaioCompostoPilastrata AcciaioCompostoPilastrata(const quarnet::TGRU
     checks::TAcciaioCompostoPilastrata r{static_cast<float>(sc.h / 10), static_cast<float>(sc.b / 10),
                                         static_cast<float>(sc.tw / 10), static_cast<float>(sc.tf / 10), {},
                                         static_cast<float>(sc.fy)};
+    // A filled tube keeps its sizes and wall in the profile's slots: no I
+    // to draw (before, read as a profile without flanges: "Profilo in
+    // acciaio non dato"), its wall inside the outline.
+    using checks::TTipoSezComp;
+    const bool tubo = sc.Tipo == TTipoSezComp::TuboCircolare || sc.Tipo == TTipoSezComp::TuboRettangolare;
+    if (tubo)
+        r.h = r.b = r.tw = r.tf = 0;
+    if (tubo || sc.Tipo == TTipoSezComp::ProfiloInTubo)
+        r.Tubo = static_cast<float>(sc.Altra.t / 10);
     if (barre)
         for (const auto& b : sc.Barre)
             r.Barre.push_back({static_cast<float>(b.x / 10), static_cast<float>(b.y / 10), static_cast<float>(b.d)});

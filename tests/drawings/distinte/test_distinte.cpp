@@ -382,8 +382,19 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     k.Testa.EsitoVerifiche = true;
     EXPECT_EQ(TipiStaffeTabPil(k), std::vector<std::string>{"1 \xC3\xB8" "10 ( 23x33  L= 132 )"});
     EXPECT_EQ(ZoneStaffeTabPil(k), std::vector<std::string>{"\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"});
+    // A round one (D2 0, a circle of 45): the ring on its centre line at
+    // the cover, by the ring rule.
+    auto t = k;
+    t.Tonda = true;
+    t.Contorno.clear();
+    t.xmax = t.ymax = 45;
+    t.Raggio = 22.5f;
+    EXPECT_EQ(TipiStaffeTabPil(t), std::vector<std::string>{"1 \xC3\xB8" "10  L= 139"});
+    // The node's checks not passed: neither its type nor its zone (before
+    // the zone was listed without a hoop to go with it).
     k.Testa.EsitoVerifiche = false;
     EXPECT_TRUE(TipiStaffeTabPil(k).empty());
+    EXPECT_TRUE(ZoneStaffeTabPil(k).empty());
 
     std::vector<int> cento;
     for (int f = 1; f <= 100; ++f) cento.push_back(f);
@@ -730,6 +741,46 @@ TEST(TabellaPilastri, CompostaDalRecordDiVerifica)
         EXPECT_EQ(c.Barre[i].Diametro, 16) << i;
     }
     EXPECT_TRUE(CompostaTabPil(*g, false).Barre.empty());
+    EXPECT_EQ(CompostaTabPil(*g, true).Tubo, 0);
+    // A filled CHS 219.1 x 8 (kind 1): its sizes and wall in the profile's
+    // slots, read as the tube's wall, no I (before an I without flanges,
+    // "Profilo in acciaio non dato").
+    auto t = std::make_unique<quarnet::TGRUFO>(*g);
+    t->Set<uint8_t>(O::TipoComposta, 1);
+    for (auto [k, v] : {std::pair{0, 219.1f}, {4, 219.1f}, {8, 8.0f}, {12, 0.0f}})
+        t->Set<float>(O::Sezione + static_cast<std::size_t>(k), v);
+    t->Set<float>(O::SpessoreTubo, 8);
+    t->Set<float>(O::ValoriSezione + 12, 0);
+    t->Set<float>(O::ValoriSezione + 16, 0);
+    const auto tubo = CompostaTabPil(*t, true);
+    EXPECT_EQ(tubo.h, 0);
+    EXPECT_EQ(tubo.tw, 0);
+    EXPECT_FLOAT_EQ(tubo.Tubo, 0.8f);
+    // Its card, round (D1 21.91, D2 0): outline and inner face in each view.
+    auto j = Scheda();
+    j.Forma = 'K';
+    j.Camicia = j.Tonda = true;
+    j.Sezioni = {};
+    j.Staffe = {};
+    j.Contorno.clear();
+    j.xmax = j.ymax = 21.91f;
+    j.Raggio = 21.91f / 2;
+    j.Quote = {{0, 0, 21.91f, 0, 21.91f}};
+    j.Testa.EsitoVerifiche = false;
+    j.Composta = tubo;
+    TDisegno w;
+    DisegnaSchedaTabPil(w.dis, j);
+    EXPECT_EQ(w.Testi("Tubo in acciaio: sp. 0.8 cm"), 1);
+    EXPECT_EQ(w.Testi("Profilo in acciaio non dato: non disegnato"), 0);
+    std::vector<double> r;
+    for (const auto& e : w.dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI))
+            r.push_back(e.raggio);
+    std::sort(r.begin(), r.end());
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_NEAR(r[0], 1.0155, 1e-5);
+    EXPECT_NEAR(r[3], 1.0955, 1e-5);
+    ControllaDxf(w, "tabella_composta_tubo");
     g->Set<uint8_t>(O::FlagGeometria, 0);
     EXPECT_EQ(CompostaTabPil(*g, true).h, 0);
 }

@@ -172,3 +172,10 @@ for (piede, testa), rp, rt in [(((2, 1), (2, 1)), 6, 6), (((2, 1), (1, 1)), 6, 6
 r_anello = 40 / 2 - 3 - 0.8 / 2
 atteso("ring radius", r_anello, 16.6, 1e-9)
 atteso("ring length (cm)", round(2 * math.pi * r_anello + 2 * 10 * 0.8), 120, 0)
+
+# A round composite piece (D2 0), a filled CHS 219.1 x 8: the
+# outline the tube's outer circle, radius 21.91 / 2 = 10.955 cm, the
+# concrete's face its inner one, the wall 0.8 cm in: 10.155 cm.
+D_tubo, t_tubo = 21.91, 0.8
+atteso("tube outer radius (cm)", D_tubo / 2, 10.955, 1e-9)
+atteso("tube inner radius (cm)", D_tubo / 2 - t_tubo, 10.155, 1e-9)

@@ -17,6 +17,19 @@ up to the cover below the top, 50 - 3 = 47 cm at 10: floor(4.7) + 1 = 5.
 Weight: a bar of d mm weighs pi (d/2000)^2 x 7850 kg per m.
 The card's zone: the node's ties under the column's top, from the top
 less the node's depth to the top.
+
+Round: the same column with the HE 200 B in a circle of D = 45 cm of
+concrete (the type's D2 0), the joint set on the 45 cm circle as a
+circular column's (its ties Ø8 at 10 cm through the same 50 cm node). The
+ring's outer face at the cover: its centre-line radius r = D/2 - c - d/2 =
+22.5 - 3 - 0.4 = 19.1 cm; its cut length by the ring rule with the two
+hooks of 10 d (NTC 2018 §7.4.6.2.2), 2 pi r + 2 x 10 d = pi (D - 2c - d) +
+20 d = 136.0088 -> 136 cm; the same 5 rows; the schedule's 18-sided ring
+on that radius (191 mm). Card at 1:10 (45/10 < 7), a card unit a tenth of a
+drawing unit: the circle 22.5/10 = 2.25, the ring 19.1/10 = 1.91; the
+column line draws at 1 cm a unit: 22.5 and 19.1. The concrete bill: the
+circle less the profile's catalogue area (78.08 cm²) over the 320 cm
+column, and the circle's form.
 """
 import math
 import os as _os
@@ -45,3 +58,21 @@ kg_m = math.pi * (fi / 2000) ** 2 * 7850
 kg_m = atteso("kg per m, Ø8", kg_m, None)
 atteso("weight (kg)", righe * L / 100 * kg_m, 2.93965, 5e-5)
 atteso("zone depth (cm)", nodo, 50, 0)
+
+# Round.
+D = 45.0  # cm
+r = D / 2 - cop - fi / 20
+atteso("ring's centre-line radius (cm)", r, 19.1, 1e-9)
+atteso("ring's centre-line radius (mm)", r * 10, 191.0, 1e-9)
+Lr_esatta = math.pi * (D - 2 * cop - fi / 10) + 2 * 10 * fi / 10
+assert abs(Lr_esatta - (2 * math.pi * r + 2 * 10 * fi / 10)) < 1e-9
+Lr = round(Lr_esatta)
+atteso("ring's cut length (cm)", Lr, 136, 0)
+atteso("ring's rows through the node", righe, 5, 0)
+atteso("ring's weight (kg)", righe * Lr / 100 * kg_m, 2.68317, 5e-6)
+atteso("card: circle (drawing units)", D / 2 / 10, 2.25, 1e-9)
+atteso("card: ring (drawing units)", r / 10, 1.91, 1e-9)
+atteso("column line: circle (cm)", D / 2, 22.5, 1e-9)
+luce = 320.0  # cm
+atteso("concrete (m3)", (math.pi * D ** 2 / 4 - 78.08) * luce / 1e6, 0.48395, 5e-6)
+atteso("form (m2)", math.pi * D * luce / 1e4, 4.52389, 5e-6)

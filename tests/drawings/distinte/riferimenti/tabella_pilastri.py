@@ -202,3 +202,16 @@ atteso("K stirrup cut length", L, 132, 0)
 # Its zone: the column 300 cm from foot to top, the node 50 cm deep: the
 # node's ties from 300 - 50 to 300 (before from the foot, 0 to 50).
 atteso("K zone from", 300 - 50, 250, 0)
+# A round composite column (D2 0), a circle of 45 cm, the same cover and
+# stirrup: one ring whose outer face lies at the cover, its centre-line
+# radius 22.5 - 3 - 1.0 / 2 = 19.0 cm, cut by the ring rule with the same
+# two hooks of 10 d: 2 pi r + 2 x 10 d = 139.38 -> 139.
+r = 45 / 2 - 3 - fi / 20
+atteso("round K ring radius", r, 19.0, 1e-12)
+atteso("round K ring cut length", round(2 * math.pi * r + 2 * 10 * fi / 10), 139, 0)
+
+# A filled CHS 219.1 x 8 on the card (D2 0): 21.91 / 10 < 7,
+# scale 1:10, a card unit a tenth of a drawing unit: the outer circle
+# 10.955 / 10, the tube's inner face (the wall 0.8 cm in) 10.155 / 10.
+atteso("tube outer circle on the card", 21.91 / 2 / 10, 1.0955, 1e-12)
+atteso("tube inner circle on the card", (21.91 / 2 - 0.8) / 10, 1.0155, 1e-12)
