@@ -670,7 +670,7 @@ TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTampona
     // table (raised to its first row: the weakest masonry).
     t.fbk = checkdata::FbkTipoTamponamento(m);
     // The period from the typology's modulus; without one nothing tells
-    // the panel's stiffness: the period at which the floor spectrum peaks.
+    // the panel's stiffness: the period at which the floor response peaks.
     if (m.ModuloElastico > 0 && m.ModuloElastico < 1e30f)
         t.ModuloElastico = m.ModuloElastico;
     else

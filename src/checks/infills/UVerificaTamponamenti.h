@@ -178,7 +178,7 @@ namespace checks {
 // The check's typology of a model's infill typology (number `numero`, for
 // the messages): its layers, or one connected layer of its thickness and
 // weight when it has none; its block strength fbk (E/1000 when it does not
-// give it), mortar class and modulus (the period at the floor spectrum's
+// give it), mortar class and modulus (the period at the floor response's
 // peak without one); an anchored closure of its thickness, weight,
 // resistances and anchor densities. Throws vantor::EMovra for a typology
 // of no thickness.

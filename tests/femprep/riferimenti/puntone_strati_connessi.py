@@ -34,13 +34,13 @@ Ic = 30.0 ** 4 / 12
 L, hd = 500.0, 300.0
 d = math.hypot(L, hd)
 th = math.asin(hd / d)
-for nome, t, fk, area, res in (("connected layers, fbk given (now)", 20.0, 47.0, [1222.4359], [23323.8076]),
-                               ("all layers, fbk = E/1000 (before)", 27.0, 22.0, [None], [None])):
+for nome, t, fk in (("connected layers, fbk given (now)", 20.0, 47.0),
+                     ("all layers, fbk = E/1000 (before)", 27.0, 22.0)):
     lam = (Em * t * math.sin(2 * th) / (4 * Ec * Ic * hd)) ** 0.25
     w = 0.175 * (lam * hd) ** -0.4 * d
     Rs = L * t * v * R1 / math.cos(th)
     Rc = w * R1 * t * fk / 2
     print("%-36s t = %.1f  w = %.6f  A = %.4f cm2  Rs = %.4f  Rc = %.4f  Res = %.4f daN"
           % (nome, t, w, w * t * R1, Rs, Rc, min(Rs, Rc)))
-    atteso("A", w * t * R1, area, 5e-5 * 1222.4359)
-    atteso("Res", min(Rs, Rc), res, 5e-5 * 23323.8076)
+    atteso("A", w * t * R1, [1222.4359, None], 0.0612)
+    atteso("Res", min(Rs, Rc), [23323.8076, None], 1.17)
