@@ -384,9 +384,14 @@ void GeneraPuntoniTamponamentiNL(const nubrel::TInputMovra& m, const corlin::TNo
             // Masonry values: the typology's modulus Em, Gm = 0.4 Em, shear
             // strength 2; fk the masonry table's at the typology's block
             // strength and mortar class, the same the out-of-plane check
-            // of the panel takes.
+            // of the panel takes. The strut is as thick as the connected
+            // layers: plaster, insulation or a leaf the others only carry
+            // add mass, not stiffness nor strength.
             double Em = tipo.ModuloElastico, Gm = 0.4 * Em;
-            const double fk = checkdata::FkTipoTamponamento(tipo), v = 2.0, t = tipo.Spessore;
+            const double fk = checkdata::FkTipoTamponamento(tipo), v = 2.0,
+                         t = checkdata::SpessoreConnessoTipoTamponamento(tipo);
+            if (!(t > 0))
+                continue;
             if (ModelloLineare) {
                 Em /= 2;
                 Gm /= 2;

@@ -114,7 +114,7 @@ TEST(FormeDatiStruttura, TamponamentiStratiEChiusureAncorate)
     TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     ASSERT_TRUE(t.Celle.empty());
     ASSERT_EQ(t.Gruppi, std::vector<std::string>{"Tipologie"});
-    t.Celle.push_back({"Cassa vuota", "100", "10", "45000", "0", "2", "0", "0", "0", "0", "0"});
+    t.Celle.push_back({"Cassa vuota", "100", "10", "45000", "0", "2", "0", "0", "0", "0", "0", "0", "0"});
     ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
     t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     ASSERT_EQ(t.Gruppi.size(), 2u);
@@ -144,7 +144,7 @@ TEST(FormeDatiStruttura, TamponamentiStratiEChiusureAncorate)
     EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali == prima);
     // An anchored closure.
     t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
-    t.Celle.push_back({"Facciata ventilata", "100", "4", "0", "0", "0", "1", "60", "150", "2", "0.5"});
+    t.Celle.push_back({"Facciata ventilata", "100", "4", "0", "0", "0", "0", "0", "1", "60", "150", "2", "0.5"});
     ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
     const auto& a = m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento.back();
     EXPECT_EQ(a.Tipo, 1);
@@ -152,10 +152,57 @@ TEST(FormeDatiStruttura, TamponamentiStratiEChiusureAncorate)
     EXPECT_FLOAT_EQ(a.ResConnessione, 150);
     EXPECT_FLOAT_EQ(a.AncoraggiMq, 2);
     EXPECT_FLOAT_EQ(a.ConnessioniMq, 0.5f);
-    EXPECT_EQ(LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti).Celle.back()[10], "0.5");
-    t.Celle.back()[6] = "2";
+    EXPECT_EQ(LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti).Celle.back()[12], "0.5");
+    t.Celle.back()[8] = "2";
     EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t); }).find("compreso tra 0 e 1"),
               std::string::npos);
+}
+
+// The masonry's mortar class, fm and fbk: stored as typed (0 is a value
+// not given), bounded, a mortar weaker than its class or blocks below the
+// masonry table refused with the figures, nothing changed.
+TEST(FormeDatiStruttura, TamponamentiMaltaEBlocchi)
+{
+    auto m = EsempioForme();
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    ASSERT_EQ(t.Colonne.size(), 13u);
+    EXPECT_EQ(t.Colonne[6].Titolo, "fm malta [daN/cm²]");
+    EXPECT_EQ(t.Colonne[7].Titolo, "fbk blocchi [daN/cm²]");
+    EXPECT_EQ(t.RigaNuova.size(), 13u);
+    t.Celle.push_back({"Forati 25", "250", "25", "45000", "0", "5", "220", "150", "0", "0", "0", "0", "0"});
+    t.Celle.push_back({"Pieni 12", "216", "12", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
+    const auto& tipi = m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    ASSERT_EQ(tipi.size(), t.Celle.size());
+    const auto& x = tipi[tipi.size() - 2];
+    EXPECT_EQ(x.ClasseMalta, 5);
+    EXPECT_FLOAT_EQ(x.ResistenzaMalta, 220);
+    EXPECT_FLOAT_EQ(x.ResistenzaBlocchi, 150);
+    EXPECT_EQ(x.VersioneDati, nubrel::TTipoTamponamento::VersioneDatiCorrente);
+    EXPECT_FLOAT_EQ(tipi.back().ResistenzaBlocchiUsata(), 0);
+    EXPECT_FLOAT_EQ(tipi.back().ResistenzaMaltaUsata(), 25);  // class not given: the weakest, M2,5
+    t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    EXPECT_EQ(t.Celle[t.Celle.size() - 2][6], "220");
+    EXPECT_EQ(t.Celle[t.Celle.size() - 2][7], "150");
+
+    const auto prima = m->DatiGenModello.StrutturaDatiGenerali;
+    struct Caso {
+        std::size_t colonna;
+        const char* testo;
+        const char* messaggio;
+    };
+    for (const Caso& c : {Caso{6, "150", "la malta M20 ha fm almeno 200 daN/cm² (dato 150): scegliere la classe"},
+                          Caso{7, "15", "fbk = 15 daN/cm² è sotto la tabella delle murature (fbk da 20 daN/cm²)"},
+                          Caso{5, "6", "deve essere compreso tra 0 e 5"},
+                          Caso{6, "-1", "deve essere compreso tra 0 e 1000"},
+                          Caso{7, "2500", "deve essere compreso tra 0 e 2000"}}) {
+        TTabellaDati e = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+        e.Celle[e.Celle.size() - 2][c.colonna] = c.testo;
+        EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, e); }).find(c.messaggio),
+                  std::string::npos)
+            << c.testo << ": " << ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, e); });
+        EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali == prima);
+    }
 }
 
 TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
@@ -165,7 +212,7 @@ TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
     TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     const std::size_t n = t.Celle.size();
     ASSERT_LT(n, t.MaxRighe);
-    t.Celle.push_back({"Laterizio forato 30", "320", "30", "45000", "2.5", "3", "0", "0", "0", "0", "0"});
+    t.Celle.push_back({"Laterizio forato 30", "320", "30", "45000", "2.5", "3", "0", "0", "0", "0", "0", "0", "0"});
     int32_t info = -1;
     m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
     ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
@@ -210,7 +257,7 @@ TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
     // No more rows than the model keeps.
     TTabellaDati lunga = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
     while (lunga.Celle.size() <= lunga.MaxRighe)
-        lunga.Celle.push_back({"Altro", "100", "12", "0", "0", "0", "0", "0", "0", "0", "0"});
+        lunga.Celle.push_back({"Altro", "100", "12", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, lunga); }).find("al massimo 5"),
               std::string::npos);
     m->Annulla();

@@ -457,7 +457,24 @@ TEST(TamponamentiVerifica, TipologiaDelModello)
 
     // Stored and read back: the new entry whole; an entry of version 0 (its
     // byte 47 zero, as every archive of before) is one rigid layer whatever
-    // its other bytes hold.
+    // its other bytes hold; one of version 1 keeps its layers and gives
+    // neither fbk nor fm (bytes 713 and 717).
+    m.ResistenzaBlocchi = 100;
+    m.ResistenzaMalta = 60;
+    {
+        const auto img = vantor2::ImmagineDi(m);
+        EXPECT_EQ(img.Get<float>(713), 100.0f);
+        EXPECT_EQ(img.Get<float>(717), 60.0f);
+        auto v1 = img;
+        v1.data()[47] = 1;
+        const auto v = vantor2::DaImmagine<nubrel::TTipoTamponamento>(v1);
+        EXPECT_EQ(v.Strati.size(), 5u);
+        EXPECT_EQ(v.ResistenzaBlocchi, 0.0f);
+        EXPECT_EQ(v.ResistenzaMalta, 0.0f);
+        EXPECT_EQ(v.VersioneLetta.Valore, 1);
+        EXPECT_EQ(v.VersioneDati, nubrel::TTipoTamponamento::VersioneDatiCorrente);
+        EXPECT_EQ(vantor2::DaImmagine<nubrel::TTipoTamponamento>(img).VersioneLetta.Valore, 2);
+    }
     for (const auto& t : {m, a}) {
         const auto img = vantor2::ImmagineDi(t);
         EXPECT_EQ(img.data()[47], nubrel::TTipoTamponamento::VersioneDatiCorrente);
@@ -475,6 +492,82 @@ TEST(TamponamentiVerifica, TipologiaDelModello)
         EXPECT_EQ(TipologiaDaModelloTamponamento(v, 1).Strati.size(), 1u);
     }
     EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoTamponamento>(), "");
+}
+
+// A typology that keeps its blocks' fbk is checked with it, not with
+// E/1000; its modulus still gives the period (riferimenti/
+// tamponamenti_resistenze.py: fk 47 for 33, Mu at mid-height 15146.9807
+// for 15107.518). What it lacks is said in the log, case by case.
+TEST(TamponamentiVerifica, ResistenzeDellaTipologia)
+{
+    nubrel::TTipoTamponamento m;
+    m.Nome = "Forati 25";
+    m.Strati = {{"Intonaco", 1.5f, 1800, 0}, {"Forati 25", 25, 800, 1}, {"Intonaco", 1.5f, 1800, 0}};
+    m.Spessore = 28;
+    m.Peso = 254;
+    m.ModuloElastico = 50000;
+    m.ClasseMalta = 2;
+    m.ResistenzaBlocchi = 100;
+    const std::vector<TTipologiaTamponamento> tipi{TipologiaDaModelloTamponamento(m, 1)};
+    EXPECT_EQ(tipi[0].fbk, 100.0f);
+    EXPECT_FALSE(tipi[0].PeriodoIgnoto);
+    auto pan = PannelloProvaTamp(0);
+    TVetRifPanCalcXMovra ris;
+    VerificaPannelloTamponamento(SitoProvaTamp(), ris, pan, tipi, 0);
+    ASSERT_EQ(ris.size(), 1u);
+    EXPECT_NEAR(ris[0].fk, 47.0, 1e-4);
+    EXPECT_NEAR(ris[0].Ta, 0.036140, 1e-6);
+    EXPECT_NEAR(ris[0].Fa, 595.7060, 2e-3);
+    EXPECT_NEAR(ris[0].Rig_Mu_M, 15146.9807, 0.05);
+    EXPECT_NEAR(ris[0].Rig_Mu_P, 30107.9227, 0.05);
+    EXPECT_NEAR(ris[0].Rig_Fu, 805.3585, 3e-3);
+    EXPECT_FLOAT_EQ(ris[0].Cs, 1.35f);
+    EXPECT_EQ(MaterialePredefinitoTamponamento(m), 0);
+
+    // Layers, fbk and modulus given or not: the code and its log line.
+    struct Caso {
+        bool strati;
+        float fbk, E;
+        uint8_t codice;
+        const char* riga;
+    };
+    for (const Caso& c : {Caso{true, 100, 50000, 0, nullptr},
+                          Caso{false, 0, 50000, 1, "senza strati né resistenza dei blocchi: assunti un solo strato "
+                                                   "connesso dello spessore della tipologia e fbk = E/1000"},
+                          Caso{false, 0, 0, 2, "la minima resistenza dei blocchi della tabella"},
+                          Caso{true, 0, 0, 3, "senza modulo elastico né resistenza dei blocchi"},
+                          Caso{true, 0, 50000, 4, ": assunti fbk = E/1000 (resistenza dei blocchi non data), a "
+                                                  "favore di sicurezza."},
+                          Caso{false, 100, 50000, 5, ": assunti un solo strato connesso dello spessore della "
+                                                     "tipologia (senza strati), a favore di sicurezza."},
+                          Caso{true, 100, 0, 6, ": assunti il periodo del pannello pari a quello dell'edificio "
+                                                "(senza modulo elastico), a favore di sicurezza."},
+                          Caso{false, 100, 0, 7, "(senza strati), il periodo del pannello pari a quello dell'edificio"}}) {
+        auto x = m;
+        if (!c.strati)
+            x.Strati.clear();
+        x.ResistenzaBlocchi = c.fbk;
+        x.ModuloElastico = c.E;
+        SCOPED_TRACE(int(c.codice));
+        EXPECT_EQ(MaterialePredefinitoTamponamento(x), c.codice);
+        const auto t = TipologiaDaModelloTamponamento(x, 3);
+        EXPECT_EQ(t.PeriodoIgnoto, c.E == 0);
+        EXPECT_EQ(t.fbk, c.fbk > 0 ? c.fbk : c.E / 1000);
+        TRecordTamponamento r;
+        r.Tipologia = 3;
+        r.Risultati.resize(1);
+        r.Risultati[0].MaterialePredefinito = c.codice;
+        std::vector<uint8_t> rec(DimRecordTamponamento, 0);
+        ScriviRecordTamponamento(r, rec);
+        TGiornaleVerifiche g;
+        VisualizzaAvvisiTamponamento(rec, g);
+        if (!c.riga) {
+            EXPECT_EQ(g.Testo().find("Tipologia"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(g.Testo().find("Tipologia di tamponamento n. 3"), std::string::npos) << g.Testo();
+        EXPECT_NE(g.Testo().find(c.riga), std::string::npos) << g.Testo();
+    }
 }
 
 // The anchored closure's piece in the result window, read back from its

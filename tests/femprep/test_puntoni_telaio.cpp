@@ -154,6 +154,32 @@ TEST(PuntoniTelaio, PannelloTroppoForatoOSenzaRichiestaNonHaPuntoni)
     EXPECT_NEAR(v[0].Res2.Res, 4507.6293, 1e-4 * 4507.6293);
 }
 
+// A cavity wall: the strut is as thick as its connected layers (20 of
+// 27 cm: plaster and air are carried mass) and its masonry the table's at
+// the blocks' fbk the typology keeps; by hand
+// (riferimenti/puntone_strati_connessi.py) the section 1222.4359 cm² and
+// the sliding strength 23323.8076 daN.
+TEST(PuntoniTelaio, StratiConnessiEResistenzaDeiBlocchi)
+{
+    Campata t(1.0f, false);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        auto& x = d.TipiTamponamento[0];
+        x.Strati = {{"Intonaco", 1.5f, 1800, 0}, {"Forati 12", 12, 800, 1}, {"Camera d'aria", 4, 0, 0},
+                    {"Forati 8", 8, 800, 1}, {"Intonaco", 1.5f, 1800, 0}};
+        x.Spessore = 27;
+        x.ClasseMalta = 2;
+        x.ResistenzaBlocchi = 100;
+    });
+    auto r = PreparaPuntoni(t.m);
+    TVetTampNL v;
+    GeneraPuntoniTamponamentiNL(t.m, nullptr, r.sef, false, v, r.plot);
+    ASSERT_EQ(v.size(), 1u);
+    for (int k : {v[0].IndSezSef1, v[0].IndSezSef2})
+        EXPECT_NEAR(r.sef.Sezioni[static_cast<std::size_t>(k)].Geo[0], 1222.4359, 5e-5 * 1222.4359);
+    EXPECT_NEAR(v[0].Res1.Res, 23323.8076, 5e-5 * 23323.8076);
+    EXPECT_NEAR(v[0].Res2.Res, 23323.8076, 5e-5 * 23323.8076);
+}
+
 // For a non-linear static run the struts only help to find the centres of
 // stiffness: the prepared model has them cut back, exactly.
 TEST(PuntoniTelaio, AnalisiNonLineareRestituisceIlModelloSenzaPuntoni)

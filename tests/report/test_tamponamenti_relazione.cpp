@@ -322,6 +322,27 @@ TEST(RelazioneTamponamenti, TipologiaConIlSuoStrato)
     EXPECT_EQ(righe[0], (std::vector<std::string>{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"}));
     EXPECT_EQ(righe[1], (std::vector<std::string>{"1", "Forati 25", "25.0", "1000.00", "SI"}));
     EXPECT_LT(testo.find("Pannello Tipo 1", a), testo.find("5. Verifica pannelli rigidamente connessi", a));
+    // The mortar by its class and the strengths the checks took: this
+    // typology gives neither fm nor fbk (M5 of NTC 2018 Table 11.10.III:
+    // 50 daN/cm²; fbk = E/1000 = 45).
+    EXPECT_NE(testo.find("Tipo malta\t\t= M5\n", a), std::string::npos) << testo.substr(a, 800);
+    EXPECT_NE(testo.find(")\t= 50.00 daN/cm² (non data: quella della classe)", a), std::string::npos);
+    EXPECT_NE(testo.find(")\t= 45.00 daN/cm² (non data: E/1000)", a), std::string::npos);
+    EXPECT_EQ(testo.find("Classe malta", a), std::string::npos);
+
+    // Given, they are printed as they are.
+    auto& tipi = e->Modello.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    const auto tipiPrima = tipi;
+    tipi[0].ClasseMalta = 3;
+    tipi[0].ResistenzaMalta = 120;
+    tipi[0].ResistenzaBlocchi = 100;
+    const std::string dati = TestoTampRel(*e, "tamponamenti_tipologie_resistenze.rtf", nullptr);
+    tipi = tipiPrima;
+    const auto b = dati.find("4. Tipologie di pannelli presenti");
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_NE(dati.find("Tipo malta\t\t= M10\n", b), std::string::npos) << dati.substr(b, 800);
+    EXPECT_NE(dati.find(")\t= 120.00 daN/cm²\n", b), std::string::npos);
+    EXPECT_NE(dati.find(")\t= 100.00 daN/cm²\n", b), std::string::npos);
 }
 
 // A piece whose check failed prints "NV"; with the filter on failed

@@ -373,16 +373,20 @@ TTabellaDati Tamponamenti(const nubrel::TInputMovra& m, int gruppo)
         t.RigaNuova = {"Nuovo strato", "1", "0", "1"};
         return t;
     }
-    t.Nota = "Il modulo elastico dà anche la resistenza della muratura del pannello (fbk = E / 1000); "
-             "classe di malta 0: non data (la più debole). Tipo 1: chiusura ancorata (facciata ventilata), verificata "
-             "negli ancoraggi: Rcr e Rar resistenze assiali di progetto, ancoraggi e connessioni per m² (0: uno per "
-             "pannello). Con strati (gruppo \"Strati del tipo\"), spessore e peso sono quelli degli strati.";
+    t.Nota = "Classe di malta 1 M2,5, 2 M5, 3 M10, 4 M15, 5 M20 (0: non data, la più debole); fm resistenza media "
+             "della malta, almeno quella della classe (0: quella della classe); fbk resistenza caratteristica dei "
+             "blocchi, da 20 daN/cm² (0: non data, fbk = E / 1000). Tipo 1: chiusura ancorata (facciata ventilata), "
+             "verificata negli ancoraggi: Rcr e Rar resistenze assiali di progetto, ancoraggi e connessioni per m² "
+             "(0: uno per pannello). Con strati (gruppo \"Strati del tipo\"), spessore e peso sono quelli degli "
+             "strati.";
     t.Colonne = {Testo("Nome", 30),
                  Reale("Peso [daN/m²]", 0, 1e4),
                  Reale("Spessore [cm]", 0.1, 200),
                  Reale("Modulo elastico [daN/cm²]", 0, 1e6),
                  Reale("Resistenza a taglio [daN/cm²]", 0, 1e3),
-                 Intero("Classe di malta (1-4)", 0, 4),
+                 Intero("Classe di malta (1-5)", 0, 5),
+                 Reale("fm malta [daN/cm²]", 0, 1000),
+                 Reale("fbk blocchi [daN/cm²]", 0, 2000),
                  Intero("Tipo (0 connesso, 1 ancorato)", 0, 1),
                  Reale("Rcr ancoraggio/parete [daN]", 0, 1e7),
                  Reale("Rar connessione struttura [daN]", 0, 1e7),
@@ -390,12 +394,13 @@ TTabellaDati Tamponamenti(const nubrel::TInputMovra& m, int gruppo)
                  Reale("Connessioni [n/m²]", 0, 1e3)};
     for (const auto& x : v)
         t.Celle.push_back({x.Nome, TestoNumero(x.Peso), TestoNumero(x.Spessore), TestoNumero(x.ModuloElastico),
-                           TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta), std::to_string(x.Tipo),
+                           TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta),
+                           TestoNumero(x.ResistenzaMalta), TestoNumero(x.ResistenzaBlocchi), std::to_string(x.Tipo),
                            TestoNumero(x.ResAncoraggio), TestoNumero(x.ResConnessione), TestoNumero(x.AncoraggiMq),
                            TestoNumero(x.ConnessioniMq)});
     RigheTipi(t, v.size(), "Tipo");
     t.MaxRighe = 5;
-    t.RigaNuova = {"Nuovo tamponamento", "", "", "", "0", "0", "0", "0", "0", "0", "0"};
+    t.RigaNuova = {"Nuovo tamponamento", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
     return t;
 }
 
@@ -456,11 +461,26 @@ void ScriviTamponamenti(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t
         x.ModuloElastico = l.Singolo(3);
         x.ResistenzaTaglio = l.Singolo(4);
         x.ClasseMalta = l.Int<int32_t>(5);
-        x.Tipo = l.Int<uint8_t>(6);
-        x.ResAncoraggio = l.Singolo(7);
-        x.ResConnessione = l.Singolo(8);
-        x.AncoraggiMq = l.Singolo(9);
-        x.ConnessioniMq = l.Singolo(10);
+        x.ResistenzaMalta = l.Singolo(6);
+        x.ResistenzaBlocchi = l.Singolo(7);
+        x.Tipo = l.Int<uint8_t>(8);
+        x.ResAncoraggio = l.Singolo(9);
+        x.ResConnessione = l.Singolo(10);
+        x.AncoraggiMq = l.Singolo(11);
+        x.ConnessioniMq = l.Singolo(12);
+        // A mortar weaker than its class is of a lower class; blocks weaker
+        // than the masonry table's first row have no strength in it (the
+        // table would lend them its least).
+        const float fmClasse = nubrel::TTipoTamponamento::ResistenzaClasseMalta(x.ClasseMalta);
+        if (x.ResistenzaMalta > 0 && x.ResistenzaMalta < fmClasse)
+            throw EMovra("Tipo di tamponamento " + std::to_string(r + 1) + ": la malta " +
+                         nubrel::TTipoTamponamento::TestoClasseMalta(x.ClasseMalta) + " ha fm almeno " +
+                         TestoNumero(fmClasse) + " daN/cm² (dato " + TestoNumero(x.ResistenzaMalta) +
+                         "): scegliere la classe della malta data o lasciare fm a 0");
+        if (x.ResistenzaBlocchi > 0 && x.ResistenzaBlocchi < 20)
+            throw EMovra("Tipo di tamponamento " + std::to_string(r + 1) + ": fbk = " +
+                         TestoNumero(x.ResistenzaBlocchi) + " daN/cm² è sotto la tabella delle murature "
+                         "(fbk da 20 daN/cm²)");
         if (!x.Strati.empty()) {
             float s = 0, p = 0;
             SommeStratiTamp(x, s, p);

@@ -43,7 +43,25 @@ double ResistenzaCompressioneMuraturaTabella(int tipoElemento, float& fbk, int c
 
 float FbkTipoTamponamento(const nubrel::TTipoTamponamento& t)
 {
-    return t.ModuloElastico > 0 && std::isfinite(t.ModuloElastico) ? t.ModuloElastico / 1000.0f : 0.0f;
+    return t.ResistenzaBlocchiUsata();
+}
+
+int OrigineFbkTipoTamponamento(const nubrel::TTipoTamponamento& t)
+{
+    if (t.ResistenzaBlocchi > 0)
+        return 0;
+    return t.ResistenzaBlocchiUsata() > 0 ? 1 : 2;
+}
+
+double SpessoreConnessoTipoTamponamento(const nubrel::TTipoTamponamento& t)
+{
+    if (t.Strati.empty())
+        return t.Spessore;
+    double s = 0;
+    for (const auto& x : t.Strati)
+        if (x.Connesso != 0)
+            s += x.Spessore;
+    return s;
 }
 
 double FkTipoTamponamento(const nubrel::TTipoTamponamento& t)

@@ -21,12 +21,20 @@ namespace checkdata {
 // 1, which has no row 400).
 double ResistenzaCompressioneMuraturaTabella(int tipoElemento, float& fbk, int classeMalta);
 
-// The block strength of a model's infill typology, which gives the masonry
-// modulus E and not fbk: fbk = E/1000, so that the panel's modulus 1000·fbk
-// is the one given while the table's fk(fbk) stays below E/1000 (on the
-// safe side of the masonry's own fk by E = 1000·fk). 0 without a modulus
-// (the table raises it to its first row: the weakest masonry).
+// The block strength of a model's infill typology: the fbk it keeps; for
+// a typology that does not give it (every one of an older archive) fbk =
+// E/1000 of its masonry modulus, so that the table's fk(fbk) stays below
+// E/1000 (on the safe side of the masonry's own fk by E = 1000·fk). 0
+// without either (the table raises it to its first row: the weakest
+// masonry).
 float FbkTipoTamponamento(const nubrel::TTipoTamponamento& t);
+// Where that fbk comes from: 0 given, 1 the modulus (E/1000), 2 neither.
+int OrigineFbkTipoTamponamento(const nubrel::TTipoTamponamento& t);
+// The thickness that carries and resists (cm): the sum of the connected
+// layers; a typology without layers is one connected layer of its
+// thickness. The other layers are mass the connected ones carry: they
+// neither stiffen nor strengthen the panel.
+double SpessoreConnessoTipoTamponamento(const nubrel::TTipoTamponamento& t);
 // fk of a model's infill typology: the table at that fbk (element type 1)
 // and the typology's mortar class.
 double FkTipoTamponamento(const nubrel::TTipoTamponamento& t);

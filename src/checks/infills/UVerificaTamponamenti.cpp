@@ -288,7 +288,7 @@ double PeriodoPannelloTamponamento(const TPoligonoTamp& p, const TTipologiaTampo
     if (t.Ancorata || t.PeriodoIgnoto)
         return T1;
     const double tc = SpessoreTipologiaTamponamento(t);
-    const double E = 1000.0 * t.fbk;
+    const double E = t.ModuloElastico > 0 ? double(t.ModuloElastico) : 1000.0 * t.fbk;
     const double L = EstensioneXTamp(p);
     const double H = std::fabs(AreaPoligonoTamp(p).A / L);
     const double m = PesoUnitarioTipologiaTamponamento(t) * L / 9806000.0;
@@ -665,15 +665,16 @@ TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTampona
         return t;
     }
     t.ClasseMalta = m.ClasseMalta;
+    // The block strength the typology gives; without it (typologies of
+    // older files) E/1000, or with no modulus either the least of the
+    // table (raised to its first row: the weakest masonry).
     t.fbk = checkdata::FbkTipoTamponamento(m);
-    // Without a modulus (typologies read from older files) nothing tells
-    // the masonry's strength nor the panel's period: the least block
-    // strength of the table (the weakest masonry) and the period at which
-    // the floor spectrum peaks.
-    if (!(m.ModuloElastico > 0)) {
-        t.fbk = 0;  // raised to the table's first row
+    // The period from the typology's modulus; without one nothing tells
+    // the panel's stiffness: the period at which the floor response peaks.
+    if (m.ModuloElastico > 0 && m.ModuloElastico < 1e30f)
+        t.ModuloElastico = m.ModuloElastico;
+    else
         t.PeriodoIgnoto = true;
-    }
     if (m.Strati.empty())
         t.Strati.push_back({m.Spessore, m.Peso / m.Spessore * 100.0f, true});
     else
@@ -682,23 +683,20 @@ TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTampona
     return t;
 }
 
-namespace {
-
-// The safe defaults a typology is checked with (`MaterialePredefinito`):
-// 0 none (an anchored closure, or layers and a modulus given); 1 one
-// connected layer and fbk = E/1000; 2 that and no modulus; 3 layers
-// given, no modulus.
-uint8_t PredefinitiTipologiaTamp(const nubrel::TTipoTamponamento& m)
+uint8_t MaterialePredefinitoTamponamento(const nubrel::TTipoTamponamento& m)
 {
     if (m.Tipo == 1)
         return 0;
-    const bool modulo = m.ModuloElastico > 0;
-    if (m.Strati.empty())
-        return modulo ? 1 : 2;
-    return modulo ? 0 : 3;
+    const bool strati = !m.Strati.empty();
+    switch (checkdata::OrigineFbkTipoTamponamento(m)) {
+    case 0:
+        if (m.ModuloElastico > 0)
+            return strati ? 0 : 5;
+        return strati ? 6 : 7;
+    case 1: return strati ? 4 : 1;
+    default: return strati ? 3 : 2;
+    }
 }
-
-} // namespace
 
 bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
@@ -751,10 +749,10 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         d.T1a = d.T1b = 0;
     }
     VerificaPannelloTamponamento(d, t.Risultati, pan, tipi, t.NumGlobale);
-    // The model's typologies carry neither layers nor block strength: every
-    // piece says it was checked with the defaults.
+    // What the typology does not give (layers, block strength, modulus):
+    // every piece says which defaults it was checked with.
     const uint8_t predefiniti =
-        PredefinitiTipologiaTamp(sdg.TipiTamponamento[std::size_t(t.Tipologia - 1)]);
+        MaterialePredefinitoTamponamento(sdg.TipiTamponamento[std::size_t(t.Tipologia - 1)]);
     for (auto& x : t.Risultati) {
         x.MaterialePredefinito = predefiniti;
         x.AlfaSismica = static_cast<float>(d.Alfa);
@@ -809,6 +807,19 @@ void VisualizzaAvvisiTamponamento(const std::vector<uint8_t>& rec, TGiornaleVeri
     if (v == 0)
         return;
     const std::string tipo = "Tipologia di tamponamento n. " + std::to_string(LeggiRecordTamponamento(rec).Tipologia);
+    if (v >= 4 && v <= 7) {
+        const bool unStrato = v == 5 || v == 7, senzaModulo = v == 6 || v == 7;
+        std::string a;
+        if (unStrato)
+            a = "un solo strato connesso dello spessore della tipologia (senza strati)";
+        if (v == 4)
+            a = "fbk = E/1000 (resistenza dei blocchi non data)";
+        if (senzaModulo)
+            a += std::string(a.empty() ? "" : ", ") + "il periodo del pannello pari a quello dell'edificio (senza "
+                                                      "modulo elastico)";
+        g.VisualizzaErrore(tipo + ": assunti " + a + ", a favore di sicurezza.", ColoreGiornaleAvviso);
+        return;
+    }
     if (v == 1)
         g.VisualizzaErrore(tipo + " senza strati né resistenza dei blocchi: assunti un solo strato connesso dello "
                                   "spessore della tipologia e fbk = E/1000 (a favore di sicurezza).",

@@ -33,6 +33,8 @@ struct TTipologiaTamponamento {
     float AncoraggiMq = 0, ConnessioniMq = 0;
     int ClasseMalta = 1;                         // 1..5 weakest to strongest (5 read as 4)
     float fbk = 0;                               // block strength, daN/cm²
+    // The masonry's modulus, daN/cm², for the panel's period; 0: 1000·fbk.
+    float ModuloElastico = 0;
     std::vector<TStratoTamponamento> Strati;     // at most 11
     // No stiffness known: the panel's period is taken equal to the
     // building's, where the floor spectrum peaks (the largest demand).
@@ -175,10 +177,21 @@ namespace checks {
 
 // The check's typology of a model's infill typology (number `numero`, for
 // the messages): its layers, or one connected layer of its thickness and
-// weight when it has none; an anchored closure of its thickness, weight,
+// weight when it has none; its block strength fbk (E/1000 when it does not
+// give it), mortar class and modulus (the period at the floor response's
+// peak without one); an anchored closure of its thickness, weight,
 // resistances and anchor densities. Throws vantor::EMovra for a typology
 // of no thickness.
 TTipologiaTamponamento TipologiaDaModelloTamponamento(const nubrel::TTipoTamponamento& m, int numero);
+
+// The safe defaults a typology is checked with (`MaterialePredefinito` of
+// its pieces): 0 none (an anchored closure, or layers, fbk and a modulus
+// given); 1 one connected layer and fbk = E/1000; 2 one connected layer,
+// no modulus nor fbk; 3 layers given, no modulus nor fbk; 4 layers given,
+// fbk = E/1000; 5 one connected layer, fbk and a modulus given; 6 layers
+// and fbk given, no modulus; 7 one connected layer, fbk given, no modulus.
+// (1 to 3 keep the meaning they had in the records of older runs.)
+uint8_t MaterialePredefinitoTamponamento(const nubrel::TTipoTamponamento& m);
 
 class TGiornaleVerifiche;
 // The log lines of a checked panel: the message of every non-zero outcome

@@ -745,9 +745,13 @@ struct TStratoTipoTamponamento {
 // connected layer of the typology's thickness and weight, rigidly connected.
 // With layers, the typology's thickness and weight are their sums; an
 // anchored closure is one layer of the typology's thickness and weight.
+// From data version 2 the masonry keeps the characteristic strength of its
+// blocks fbk (byte 713) and the mean strength of its mortar fm (717); 0 is
+// a value not given (every entry of an older version): fbk then follows
+// from the modulus (E/1000) and fm from the mortar class.
 struct TTipoTamponamento {
     static constexpr std::size_t Dimensione = 990;
-    static constexpr uint8_t VersioneDatiCorrente = 1;
+    static constexpr uint8_t VersioneDatiCorrente = 2;
     static constexpr std::size_t MaxStrati = 11, OffStrati = 66, DimStrato = 30;
     std::string Nome;                    // 0, ShortString[30]
     float Peso = 0;                      // 31 (daN/m²)
@@ -761,13 +765,23 @@ struct TTipoTamponamento {
     float AncoraggiMq = 0;               // 58: anchors per m² (0: one per panel)
     float ConnessioniMq = 0;             // 62: connections per m² (0: one per panel)
     std::vector<TStratoTipoTamponamento> Strati;  // 49 count, 66.. (at most 11)
-    int32_t ClasseMalta = 0;             // 670
+    int32_t ClasseMalta = 0;             // 670: 1..5 M2,5 M5 M10 M15 M20; 0 not given (the weakest)
+    float ResistenzaBlocchi = 0;         // 713: fbk (daN/cm²), 0 not given
+    float ResistenzaMalta = 0;           // 717: fm (daN/cm²), 0 not given
     uint8_t TipologiaGenerica = 0;       // 784
+    // The data version the entry was read with (not stored, not compared):
+    // the reader tells the user which values an older archive lacked.
+    struct TVersioneLetta {
+        uint8_t Valore = VersioneDatiCorrente;
+        bool operator==(const TVersioneLetta&) const { return true; }
+    } VersioneLetta;
     template <class M>
     void Mappa(M& m)
     {
         m(0, Stringa(Nome, 30)); m(31, Peso); m(35, Spessore); m(39, ModuloElastico); m(43, ResistenzaTaglio);
-        m(47, VersioneDati); m(48, Tipo); m(50, ResAncoraggio); m(54, ResConnessione); m(58, AncoraggiMq);
+        m(47, VersioneDati);
+        VersioneLetta.Valore = VersioneDati;
+        m(48, Tipo); m(50, ResAncoraggio); m(54, ResConnessione); m(58, AncoraggiMq);
         m(62, ConnessioniMq);
         // The layers only from version 1: older bytes there are not texts.
         uint8_t n = VersioneDati < 1 ? 0 : static_cast<uint8_t>(std::min(Strati.size(), MaxStrati));
@@ -781,16 +795,44 @@ struct TTipoTamponamento {
             const std::size_t o = OffStrati + DimStrato * k;
             m(o, Stringa(s.Descrizione, 20)); m(o + 21, s.Spessore); m(o + 25, s.Peso); m(o + 29, s.Connesso);
         }
-        m(670, ClasseMalta); m(784, TipologiaGenerica);
-        // An entry read from before version 1: whatever those bytes hold,
-        // they are not its data (writing maps a copy, after its bytes are out).
+        m(670, ClasseMalta); m(713, ResistenzaBlocchi); m(717, ResistenzaMalta); m(784, TipologiaGenerica);
+        // An entry read from before a version knew these: whatever those
+        // bytes hold, they are not its data (writing maps a copy, after its
+        // bytes are out).
         if (VersioneDati < 1) {
             Tipo = 0;
             ResAncoraggio = ResConnessione = AncoraggiMq = ConnessioniMq = 0;
             Strati.clear();
         }
+        if (VersioneDati < 2)
+            ResistenzaBlocchi = ResistenzaMalta = 0;
         if (VersioneDati < VersioneDatiCorrente)
             VersioneDati = VersioneDatiCorrente;
+    }
+    // The mortar of a class: its name ("M2,5" .. "M20"; class 0, not
+    // given, is read as the weakest) and the least mean compressive
+    // strength the class stands for (daN/cm²: 25, 50, 100, 150, 200).
+    static std::string TestoClasseMalta(int classe)
+    {
+        static const char* nomi[] = {"M2,5", "M5", "M10", "M15", "M20"};
+        return nomi[std::clamp(classe, 1, 5) - 1];
+    }
+    static float ResistenzaClasseMalta(int classe)
+    {
+        static const float fm[] = {25, 50, 100, 150, 200};
+        return fm[std::clamp(classe, 1, 5) - 1];
+    }
+    // The values the masonry is checked with: fbk as given, else E/1000
+    // (0 without a modulus either); fm as given, else the class's.
+    float ResistenzaBlocchiUsata() const
+    {
+        if (ResistenzaBlocchi > 0)
+            return ResistenzaBlocchi;
+        return ModuloElastico > 0 && ModuloElastico < 1e30f ? ModuloElastico / 1000.0f : 0.0f;
+    }
+    float ResistenzaMaltaUsata() const
+    {
+        return ResistenzaMalta > 0 ? ResistenzaMalta : ResistenzaClasseMalta(ClasseMalta);
     }
     bool operator==(const TTipoTamponamento&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -28,6 +29,32 @@ void Sezione(vantor::TFlusso& f, int32_t tag, const std::function<void(vantor2::
     f.ScriviBytes(m.Dati().data(), m.Dati().size());
 }
 
+// The masonry infill typologies of an archive from before they kept the
+// strengths of their blocks and mortar: the values the checks derive, said.
+std::vector<std::string> AvvisiTamponamentiArchivioPrecedente(const TStrutturaDatiGenerali& d)
+{
+    std::vector<std::string> r;
+    for (std::size_t k = 0; k < d.TipiTamponamento.size(); ++k) {
+        const auto& t = d.TipiTamponamento[k];
+        if (t.VersioneLetta.Valore >= 2 || t.Tipo != 0)
+            continue;
+        const float fbk = t.ResistenzaBlocchiUsata();
+        char fb[160], riga[600];
+        if (fbk > 0)
+            std::snprintf(fb, sizeof fb, "fbk = E/1000 = %g daN/cm²", static_cast<double>(fbk));
+        else
+            std::snprintf(fb, sizeof fb, "%s", "fbk la minima della tabella delle murature (senza modulo elastico)");
+        std::snprintf(riga, sizeof riga,
+                      "Tipologia di tamponamento %d \"%s\": il file non riporta la resistenza dei blocchi fbk né quella "
+                      "della malta fm; le verifiche usano %s e fm = %g daN/cm² della malta %s: indicarle in "
+                      "\"Tipologie tamponamenti\"",
+                      static_cast<int>(k + 1), t.Nome.c_str(), fb, static_cast<double>(t.ResistenzaMaltaUsata()),
+                      TTipoTamponamento::TestoClasseMalta(t.ClasseMalta).c_str());
+        r.emplace_back(riga);
+    }
+    return r;
+}
+
 // Counts and limits of what was read: a damaged file is refused at opening
 // rather than failing later in the middle of a calculation.
 void ValidaModello(const TInputMovra& m)
@@ -39,6 +66,9 @@ void ValidaModello(const TInputMovra& m)
     if (d.NumPiani < 0 || d.NumPiani > MaxPiani) rifiuta("numero di piani");
     if (d.Azioni.NumAzioniUtente > MaxAzioniUtente) rifiuta("numero di azioni utente");
     if (d.TipiSolaio.size() > 30 || d.TipiTamponamento.size() > 5 || d.TipiREP_BEAM.size() > 10 || d.TipiPREM.size() > 10) rifiuta("numero di tipologie");
+    for (const auto& t : d.TipiTamponamento)
+        for (float v : {t.ResistenzaBlocchi, t.ResistenzaMalta})
+            if (!(v >= 0 && v < 1e30f)) rifiuta("resistenze di una tipologia di tamponamento");
     if (m.TipiMuraturaArmata.numTipi() > 100) rifiuta("numero di tipologie di piastra");
     for (const auto& t : m.TipiMuraturaArmata.Tipi())
         if (t.Get_Xlam_NumStrati() > vantor2::TTipoMuraturaArmata::MaxStratiXlam) rifiuta("strati di una tipologia di piastra");
@@ -675,6 +705,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     // FRP materials of a table that did not say how their systems are made.
     r.Avvisi.insert(r.Avvisi.end(), avvisiFrp.begin(), avvisiFrp.end());
     ValidaModello(m);
+    const auto tamp = AvvisiTamponamentiArchivioPrecedente(m.DatiGenModello.StrutturaDatiGenerali);
+    r.Avvisi.insert(r.Avvisi.end(), tamp.begin(), tamp.end());
     return r;
 }
 

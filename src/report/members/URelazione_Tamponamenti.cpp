@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UMuraturaTamponamento.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -357,13 +358,27 @@ void StampaTipologiePannelliConnessi(const nubrel::TInputMovra& m, const TDatiTa
         const auto& t = tipi[static_cast<std::size_t>(n - 1)];
         StampaTestoVsec(vantor::Rtf_S1 + "Pannello Tipo " + std::to_string(n) + vantor::Rtf_S0);
         StampaTestoVsec("Descrizione\t\t: " + t.Nome);
-        StampaTestoVsec(FormatoRel("Spessore\t\t= %.1f cm", double(t.Spessore)));
+        StampaTestoVsec(FormatoRel("Spessore\t\t\t= %.1f cm", double(t.Spessore)));
         StampaTestoVsec(FormatoRel("Peso\t\t\t= %.0f daN/m²", double(t.Peso)));
         if (t.ModuloElastico > 0)
-            StampaTestoVsec(FormatoRel("Modulo elastico\t= %.0f daN/cm²", double(t.ModuloElastico)));
+            StampaTestoVsec(FormatoRel("Modulo elastico\t\t= %.0f daN/cm²", double(t.ModuloElastico)));
         else
-            StampaTestoVsec("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
-        StampaTestoVsec(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
+            StampaTestoVsec("Modulo elastico\t\t= non assegnato (periodo del pannello pari a quello dell'edificio)");
+        // The mortar by its class, and the strengths the checks took: a
+        // value the typology does not give says where it comes from.
+        StampaTestoVsec("Tipo malta\t\t= " + nubrel::TTipoTamponamento::TestoClasseMalta(t.ClasseMalta) +
+                        (t.ClasseMalta > 0 ? "" : " (non data)"));
+        StampaTestoVsec(PedTamp("Resistenza malta (f", "m", ")") +
+                        FormatoRel("\t= %.2f daN/cm²", double(t.ResistenzaMaltaUsata())) +
+                        (t.ResistenzaMalta > 0 ? "" : " (non data: quella della classe)"));
+        const int origine = checkdata::OrigineFbkTipoTamponamento(t);
+        float fbk = checkdata::FbkTipoTamponamento(t);
+        if (origine == 2)
+            checkdata::ResistenzaCompressioneMuraturaTabella(1, fbk, t.ClasseMalta);  // the table's first row
+        StampaTestoVsec(PedTamp("Resistenza blocco (f", "bk", ")") + FormatoRel("\t= %.2f daN/cm²", double(fbk)) +
+                        (origine == 0   ? ""
+                         : origine == 1 ? " (non data: E/1000)"
+                                        : " (non data: la minima della tabella delle murature)"));
         VuotaTamp();
         std::vector<std::vector<std::string>> righe{{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"}};
         if (t.Strati.empty()) {

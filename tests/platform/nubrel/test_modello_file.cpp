@@ -2,6 +2,7 @@
 
 #include "platform/nubrel/CartellaProva.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -359,6 +360,55 @@ TEST(ModelloFile, MaterialiFrpSenzaSistema)
 }
 
 // Sections that read well but hold impossible counts are refused too.
+// An archive of infill typologies from before they kept fbk and fm (their
+// data version 1 at byte 47): read unchanged, the masonry's values derived
+// (fbk = E/1000, fm of the mortar class) and said once per masonry
+// typology; an anchored closure needs neither. Saved again, no notice.
+TEST(ModelloFile, TamponamentiSenzaResistenzeLettiConAvviso)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    TTipoTamponamento t;
+    t.Nome = "Forati 25";
+    t.Peso = 250;
+    t.Spessore = 25;
+    t.ModuloElastico = 45000;
+    t.ClasseMalta = 2;
+    t.ResistenzaBlocchi = 90;  // bytes an older entry did not write: not read
+    TTipoTamponamento a;
+    a.Nome = "Facciata";
+    a.Tipo = 1;
+    a.Spessore = 4;
+    m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento = {t, a};
+    auto b = ByteModello(*m);
+    int trovati = 0;
+    for (const auto& x : {t, a}) {
+        const auto img = vantor2::ImmagineDi(x);
+        const auto p = std::search(b.begin(), b.end(), img.data(), img.data() + TTipoTamponamento::Dimensione);
+        ASSERT_NE(p, b.end()) << x.Nome;
+        p[47] = 1;
+        ++trovati;
+    }
+    ASSERT_EQ(trovati, 2);
+    vantor::TFlussoMemoria f(b);
+    TInputMovra letto;
+    const auto r = LeggiModello(f, letto);
+    const auto& tipi = letto.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    ASSERT_EQ(tipi.size(), 2u);
+    EXPECT_EQ(tipi[0].ResistenzaBlocchi, 0.0f);
+    EXPECT_EQ(tipi[0].ModuloElastico, 45000.0f);
+    EXPECT_EQ(tipi[0].ResistenzaBlocchiUsata(), 45.0f);
+    EXPECT_EQ(tipi[0].ResistenzaMaltaUsata(), 50.0f);
+    ASSERT_EQ(r.Avvisi.size(), 1u);
+    EXPECT_EQ(r.Avvisi[0], "Tipologia di tamponamento 1 \"Forati 25\": il file non riporta la resistenza dei blocchi "
+                           "fbk né quella della malta fm; le verifiche usano fbk = E/1000 = 45 daN/cm² e fm = 50 "
+                           "daN/cm² della malta M5: indicarle in \"Tipologie tamponamenti\"");
+    vantor::TFlussoMemoria g(ByteModello(letto));
+    TInputMovra nuovo;
+    EXPECT_TRUE(LeggiModello(g, nuovo).Avvisi.empty());
+    EXPECT_TRUE(nuovo.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento == tipi);
+}
+
 TEST(ModelloFile, ConteggiImpossibiliRifiutati)
 {
     struct Caso { const char* nome; std::function<void(TInputMovra&)> guasto; };
@@ -369,6 +419,12 @@ TEST(ModelloFile, ConteggiImpossibiliRifiutati)
         {"telai", [](TInputMovra& m) { m.Telai.Dati()[0].push_back(10); }},
         {"azioni", [](TInputMovra& m) { m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente = 21; }},
         {"strati", [](TInputMovra& m) { m.ColonneStratigrafiche->Dati().NumColonne = 11; }},
+        {"tamponamento", [](TInputMovra& m) {
+             TTipoTamponamento t;
+             t.Nome = "Forati";
+             t.ResistenzaBlocchi = -5;
+             m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento = {t};
+         }},
     };
     for (const auto& c : casi) {
         auto m = std::make_unique<TInputMovra>();
