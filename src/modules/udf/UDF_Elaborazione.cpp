@@ -143,6 +143,14 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             if (r.GolaFazzolettoColonna(k) <= 0)
                 s = kFazzolettoDaInserire;
         }
+    // A steel column's head: the force across the beam, the column's and
+    // at 15 the brace's end shear, left to be checked apart.
+    if (TestaColonna(r.Caso()) && r.Leggi<int32_t>(R::FirmaTesta) == R::VersioneTesta) {
+        double fuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
+        if (r.Caso() == 15 && r.ControventoPresente(1) && r.ConEstremi() && std::isfinite(r.Controvento(1).V))
+            fuori += std::abs(r.Controvento(1).V) * 10.0;
+        s = pr::TestaTrasversaleDaVerificare(fuori);
+    }
     if (calcestruzzo)
         s += (s.empty() ? (TestaCA(r.Caso())     ? "verificata la piastra d'appoggio; "
                            : FlangiaCA(r.Caso()) ? "verificata la flangia; "
@@ -875,6 +883,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             r.SetEstremoCtv(1, static_cast<float>(g.s - g.e1));
             if (doc)
                 doc->Scrivi(tc15, p, pr::RelazioneTestaControvento, pr::DisegnaTestaControvento);
+            e.VerificaParziale = ParteNonProgettata(r);
+            if (!e.VerificaParziale.empty())
+                e.Verificato = false;
             return true;
         }
         const auto p = pr::ProgettaTestaColonna(t);
@@ -886,6 +897,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         registra(p);
         if (doc)
             doc->Scrivi(t, p, pr::RelazioneTestaColonna, pr::DisegnaTestaColonna);
+        e.VerificaParziale = ParteNonProgettata(r);
+        if (!e.VerificaParziale.empty())
+            e.Verificato = false;
         return true;
     }
     msg = "Nessun progettista per il caso " + std::to_string(c);

@@ -662,22 +662,45 @@ TEST(UdfElabora, FlangiaFraDueColonne)
     EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
 }
 
-// An IPE 300 ending on the head of a HEB 240 (designers/riferimenti/
-// testa_colonna.py, case A): the column's forces at its top are the
-// joint's, 400 kN down, 150 kN up, 60 kN along the beam and 15 kN across:
-// a plate 10 mm, 4 M16; the column stops under the beam and its plate
-// (31 cm), the beam reaches the plate's end 17 cm beyond the node. Reopened
-// it is the same; a record stored without the column's forces is refused;
-// a beam's shear larger than the column's compression is the reaction; a
-// column bent at its top is refused.
+// The head offered where the admission offers it: a beam on a flange of
+// the column (along y) takes it, a beam on its web (along x) does not.
+static bool TestaOfferta(TUdf_Dati& d, int32_t n)
+{
+    bool offerta = false;
+    for (const auto& a : UnioniAmmesseNodo(d, n))
+        offerta = offerta || std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfTM_14) != a.Tipi.end();
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    return offerta;
+}
+
+// An IPE 300 ending on the head of a HEB 240, on a flange of the column as
+// the admission offers it (designers/riferimenti/testa_colonna.py, case
+// A): the column's forces at its top are the joint's, 400 kN down, 150 kN
+// up, 60 kN along the beam and 15 kN across: a plate 10 mm, 4 M16; the
+// column stops under the beam and its plate (31 cm), the beam reaches the
+// plate's end 17 cm beyond the node. The force across reaches the beam's
+// lower flange: verified in part, that way left to be checked apart
+// (riferimenti/testa_forza_trasversale.py), with no force across verified
+// in full. Reopened it is the same; a record stored without the column's
+// forces is refused; a beam's shear larger than the column's compression
+// is the reaction; a column bent at its top is refused.
 TEST(UdfElabora, TraveInTestaAllaColonna)
 {
+    {
+        TTelaio t;
+        t.d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(600, 0, 300), 2, true);
+        t.d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        EXPECT_FALSE(TestaOfferta(t.d, n));
+    }
     TTelaio t;
     auto& d = t.d;
     d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
     const int32_t n = t.Nodo(0, 0, 300);
     const int32_t col = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
-    const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300), 2, true);
+    const int32_t trave = t.Asta(n, t.Nodo(0, 600, 300), 2, true);
     for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll}) {
         e->p.N = 15000, e->n.N = -40000;
         for (auto* q : {&e->p, &e->n})
@@ -686,11 +709,16 @@ TEST(UdfElabora, TraveInTestaAllaColonna)
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     ASSERT_EQ(d.Selez.Pil.Num, 1);
     ASSERT_EQ(d.Selez.Trv.Num, 1);
+    EXPECT_TRUE(TestaOfferta(d, n));
     TDialoghi dl;
     TCasoUnione c;
     c.NumElem = n, c.TipoUnione = UNI_UdfTM_14, c.AstaPri1 = 1;
+    const std::string parziale = "non verificato il passaggio della forza trasversale di 15,00 kN dall'ala inferiore "
+                                 "nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, "
+                                 "secondo i ritegni della trave): da verificare a parte";
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
-    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    EXPECT_FALSE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.EsitoCaso.VerificaParziale, parziale);
     const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
     const auto& u = d.Unione(i);
     EXPECT_EQ(u.EnumUnione, UNI_UdfTM_14);
@@ -717,9 +745,36 @@ TEST(UdfElabora, TraveInTestaAllaColonna)
         if (volta == 0)
             ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
     }
-    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    EXPECT_FALSE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.EsitoCaso.VerificaParziale, parziale);
+    {
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
+        EXPECT_EQ(e.VerificaParziale, parziale);
+        EXPECT_FALSE(e.Verificato);
+    }
     EXPECT_EQ(d.Unioni.size(), 1u);
     EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31);
+    // No force across: the same head verified in full.
+    {
+        TTelaio s;
+        s.d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+        const int32_t m = s.Nodo(0, 0, 300);
+        const int32_t k = s.Asta(s.Nodo(0, 0, 0), m, 3, false);
+        s.Asta(m, s.Nodo(0, 600, 300), 2, true);
+        for (auto* e : {&s.d.Asta(k).NiSoll, &s.d.Asta(k).NfSoll}) {
+            e->p.N = 15000, e->n.N = -40000;
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 6000;
+        }
+        s.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+        TCasoUnione cs = c;
+        cs.NumElem = m;
+        ASSERT_TRUE(s.d.CalcolaCaso(cs)) << s.d.EsitoCaso.Motivo;
+        EXPECT_TRUE(s.d.EsitoCaso.Verificato);
+        EXPECT_TRUE(s.d.EsitoCaso.VerificaParziale.empty());
+    }
     vantor::At(d.UnioniUdf, u.IndUnione).Dati.Scrivi<int32_t>(TDatiUdfTM::FirmaTesta, 0);
     EXPECT_FALSE(CalcolaParticolare(d, i, false));
     EXPECT_EQ(d.EsitoCaso.Motivo,
@@ -768,7 +823,10 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConSedia)
     // Designed, so the steel window offers it where it is admitted.
     EXPECT_TRUE(KindProgettato(UNI_UdfTM_27));
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
-    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    // The seat's stiffeners bear on the lower flange; the force across
+    // (15 kN) goes on into the beam unchecked as on the bare head.
+    EXPECT_FALSE(d.EsitoCaso.Verificato);
+    EXPECT_NE(d.EsitoCaso.VerificaParziale.find("forza trasversale di 15,00 kN"), std::string::npos);
     const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
     const auto& u = d.Unione(i);
     EXPECT_EQ(u.EnumUnione, UNI_UdfTM_27);
@@ -882,6 +940,22 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConControvento)
         TEsitoUnione e;
         std::string motivo;
         EXPECT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        EXPECT_TRUE(e.VerificaParziale.empty());
+        // Stored with 5 kN across the beam at the column's top and the
+        // brace's end shear of 3 kN: 8 kN across, verified in part
+        // (riferimenti/testa_forza_trasversale.py, case E).
+        {
+            auto x = r;
+            x.Scrivi<float>(TDatiUdfTM::TestaT2, -500);
+            auto cv = x.Controvento(1);
+            cv.V = 300;
+            x.SetControvento(1, cv);
+            TEsitoUnione ex;
+            ASSERT_TRUE(RiprogettaUnioneTM(x, ex, motivo)) << motivo;
+            EXPECT_FALSE(ex.Verificato);
+            EXPECT_NE(ex.VerificaParziale.find("forza trasversale di 8,00 kN"), std::string::npos) << ex.VerificaParziale;
+        }
         if (batch)
             continue;
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_controvento";

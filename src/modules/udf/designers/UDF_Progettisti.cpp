@@ -759,6 +759,19 @@ TIrrigidimenti CoppiaIrrigidimenti(const TProfiloI& t, double fy, double bs, dou
 
 } // namespace
 
+std::string TestaTrasversaleDaVerificare(double HFuori)
+{
+    if (!(std::abs(HFuori) >= 10))
+        return {};
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", std::abs(HFuori) / 1e3);
+    std::string v = b;
+    std::replace(v.begin(), v.end(), '.', ',');
+    return "non verificato il passaggio della forza trasversale di " + v +
+           " kN dall'ala inferiore nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, "
+           "secondo i ritegni della trave): da verificare a parte";
+}
+
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
 {
     TTestaColonna r;
@@ -892,6 +905,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                     r.asAla = asAla;
                     r.LambdaS = irr.lambda, r.ChiS = irr.chi, r.NbRdS = irr.NbRd;
                 }
+                r.Parziale = TestaTrasversaleDaVerificare(d.HFuori);
                 r.Progettato = true;
                 return r;
             }

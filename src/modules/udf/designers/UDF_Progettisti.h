@@ -477,8 +477,21 @@ struct TTestaColonna : TEsitoProgetto {
     // Their ends on the lower flange: the corner cut, the pair's bearing
     // area and resistance, the throat of their fillets on the flange.
     double cs = 0, AAppoggio = 0, FRdAppoggio = 0, asAla = 0;
+    // What the designed head leaves unchecked (empty: nothing), see
+    // `TestaTrasversaleDaVerificare`.
+    std::string Parziale;
 };
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
+
+// The force across the beam (N) reaches its lower flange at the head's
+// bolts, whose shear and bearing are checked; from there it bends the web
+// out of its plane or twists the beam, as the beam is held at its upper
+// flange or not, which the joint does not know, and no rule of the joint
+// covers that way: a head with a force across is verified only in part,
+// the text saying what is left to check apart (empty under 10 N, shown as
+// 0,01 kN, taken as none). The force along the beam passes in the flange's
+// plane through the same bolts and needs nothing more here.
+std::string TestaTrasversaleDaVerificare(double HFuori);
 
 // The head of `Testa` with one brace coming down to it in the column's web
 // plane: an angle bolted by one leg to a gusset that hangs under the head's

@@ -430,8 +430,14 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
              " kN (ala della trave); trazione del bullone " + F(p.TrazioneBullone / 1e3) + " kN");
         Riga("Saldature a cordone d'angolo della colonna sulla piastra: ali a = " + F(p.af, 0) + " mm, anima a = " +
              F(p.aw, 0) + " mm");
+        Riga("Forza lungo la trave: dai bulloni (taglio e rifollamento) all'ala inferiore, nel suo piano");
+        if (!p.Parziale.empty())
+            Riga("Forza trasversale " + F(d.HFuori / 1e3) +
+                 " kN: taglio e rifollamento dei bulloni verificati; il suo passaggio dall'ala inferiore nella trave "
+                 "(flessione dell'anima fuori dal suo piano o torsione della trave) dipende dai ritegni della trave e "
+                 "non è verificato qui");
     }
-    Verifiche(p);
+    Verifiche(p, VerificataInParte(p.Parziale));
     return true;
 }
 
@@ -486,7 +492,7 @@ bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTes
         Riga("Fazzoletto e cordoni sulla piastra a " + F(p.Luce, 1) + " mm dall'asse dei bulloni della testa, il "
              "dado ne occupa " + F(p.MezzoDado, 1) + " mm");
     const bool verificata = p.Verificato();
-    Riga(vantor::Rtf_B1 + std::string(verificata ? "UNIONE VERIFICATA" : "UNIONE NON VERIFICATA") +
+    Riga(vantor::Rtf_B1 + (verificata ? VerificataInParte(p.Testa.Parziale) : std::string("UNIONE NON VERIFICATA")) +
          (verificata || p.Messaggio.empty() ? "" : ": " + p.Messaggio) + vantor::Rtf_B0);
     return ok;
 }

@@ -1316,7 +1316,27 @@ TEST(UdfDesigners, TestaDiColonna)
     const auto rel = Paragrafi(dir / "testa_colonna.rtf");
     EXPECT_TRUE(Contiene(rel, "Piastra di testa 240 x 340 x 10 mm; 4 bulloni M16 classe 8.8"));
     EXPECT_TRUE(Contiene(rel, "Anima della trave sotto la reazione (forza locale)|"));
-    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    // The 15 kN across go on from the lower flange into the beam unchecked
+    // (riferimenti/testa_forza_trasversale.py, case A).
+    const std::string parziale = "non verificato il passaggio della forza trasversale di 15,00 kN dall'ala inferiore "
+                                 "nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, "
+                                 "secondo i ritegni della trave): da verificare a parte";
+    EXPECT_EQ(p.Parziale, parziale);
+    EXPECT_EQ(q.Parziale, parziale);
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: " + parziale));
+    EXPECT_TRUE(Contiene(rel, "Forza trasversale 15,00 kN: taglio e rifollamento dei bulloni verificati"));
+    // No force across (case B), or under 10 N (case D): verified in full.
+    for (const double fuori : {0.0, 9.9}) {
+        auto senza = d;
+        senza.HFuori = fuori;
+        const auto x = ProgettaTestaColonna(senza);
+        ASSERT_TRUE(x.Verificato()) << fuori;
+        EXPECT_TRUE(x.Parziale.empty()) << fuori;
+        ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_colonna.rtf", senza, x));
+        EXPECT_FALSE(Contiene(Paragrafi(dir / "testa_colonna.rtf"), "IN PARTE")) << fuori;
+    }
+    EXPECT_NE(TestaTrasversaleDaVerificare(10.0).find("forza trasversale di 0,01 kN"), std::string::npos);
+    EXPECT_NE(TestaTrasversaleDaVerificare(-15000.0).find("di 15,00 kN"), std::string::npos);
     const auto fogli = DisegnaTestaColonna(dir / "TestaColonna", passante, q);
     ASSERT_EQ(fogli.size(), 1u);
     const auto esito = controllo_dxf::Controlla(fogli[0]);
@@ -1404,6 +1424,22 @@ TEST(UdfDesigners, TestaDiColonnaConControvento)
                           "Controvento 1: saldature del fazzoletto alla colonna|", "UNIONE VERIFICATA"})
         EXPECT_TRUE(Contiene(rel, t)) << t;
     EXPECT_FALSE(Contiene(rel, "UNIONE NON VERIFICATA"));
+    EXPECT_FALSE(Contiene(rel, "IN PARTE"));
+    EXPECT_TRUE(p.Testa.Parziale.empty());
+    // The brace's end shear of 4 kN across the beam, the column's none
+    // (riferimenti/testa_forza_trasversale.py, case C): verified in part.
+    {
+        auto taglio = d;
+        taglio.Controvento.V = 4e3;
+        const auto x = ProgettaTestaControvento(taglio);
+        ASSERT_TRUE(x.Verificato()) << x.Messaggio;
+        EXPECT_NEAR(x.DatiTesta.HFuori, 4000, 1e-9);
+        EXPECT_EQ(x.Testa.Parziale, TestaTrasversaleDaVerificare(4000));
+        EXPECT_NE(x.Testa.Parziale.find("di 4,00 kN"), std::string::npos);
+        ASSERT_TRUE(RelazioneTestaControvento(dir / "testa_controvento.rtf", taglio, x));
+        EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_controvento.rtf"),
+                             "UNIONE VERIFICATA IN PARTE: " + x.Testa.Parziale));
+    }
     const auto fogli = DisegnaTestaControvento(dir / "TestaControvento", d, p);
     ASSERT_EQ(fogli.size(), 1u);
     const auto esito = controllo_dxf::Controlla(fogli[0]);
