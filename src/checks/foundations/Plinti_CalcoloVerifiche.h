@@ -431,8 +431,8 @@ struct TDatiPaliPlinto {
     int NumeroSezioni = 5;                // stretches along the pile
     double Es = 2.0e6;
     double cop = 5;                       // cover to the spiral, cm
-    int FilongMin = 16, FiLongMax = 26, nMin = 6, fiSpirale = 8;
-    double distMinStaffe = 5, distMaxStaffe = 25;
+    int FilongMin = 16, FiLongMax = 26, nMin = 6, FiStaffe = 8;
+    double DistMinStaffe = 5, DistMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;
     // One set of bars along the whole pile; otherwise (limit states) the

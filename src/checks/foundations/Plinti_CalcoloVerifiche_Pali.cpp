@@ -476,9 +476,9 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     dd.fiMin = dp.FilongMin;
     dd.fiMax = dp.FiLongMax;
     dd.nMin = dp.nMin;
-    dd.fiSpirale = dp.fiSpirale;
-    dd.distMinStaffe = dp.distMinStaffe;
-    dd.distMaxStaffe = dp.distMaxStaffe;
+    dd.FiStaffe = dp.FiStaffe;
+    dd.DistMinStaffe = dp.DistMinStaffe;
+    dd.DistMaxStaffe = dp.DistMaxStaffe;
     dd.cotTetaMin = dp.cotTetaMin;
     dd.cotTetaMax = dp.cotTetaMax;
     dd.sismica = dp.sismica;
@@ -844,7 +844,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
         const double passo = g.sezioni[k].z < g.lunghZonaCritica ? g.passoZonaCritica : g.passo;
         const double Vd = std::max(s.VsdXSLD[k], s.VsdYSLD[k]);
         const double N = NminSez[k] < 1e29 ? NminSez[k] : 0.0;
-        const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
+        const auto t = TaglioSezionePalo(palo.D, dp.FiStaffe, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
         s.Tau_VrdSLD[k] = t.VRd;
         s.VettCotanTeta_Sld[k] = t.cotTeta;
         s.CsTaglioSLDm[k] = t.cs;

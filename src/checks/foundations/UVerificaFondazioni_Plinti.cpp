@@ -183,10 +183,10 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     dp.FiLongMax = fiMax >= dp.FilongMin ? fiMax : std::max(dp.FilongMin, 26);
     dp.nMin = nBarre > 0 ? nBarre : 6;
     const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
-    dp.fiSpirale = fiSp > 0 ? fiSp : 8;
+    dp.FiStaffe = fiSp > 0 ? fiSp : 8;
     const int pMin = CampoPrefPlinti<uint8_t>(pp::Palo_DistMinStaf), pMax = CampoPrefPlinti<uint8_t>(pp::Palo_DistMaxStaf);
-    dp.distMinStaffe = pMin > 0 ? pMin : 5;
-    dp.distMaxStaffe = pMax >= dp.distMinStaffe ? pMax : std::max(25.0, dp.distMinStaffe);
+    dp.DistMinStaffe = pMin > 0 ? pMin : 5;
+    dp.DistMaxStaffe = pMax >= dp.DistMinStaffe ? pMax : std::max(25.0, dp.DistMinStaffe);
     const float cot1 = CampoPrefPlinti<float>(pp::Slu_CotTetaMin), cot2 = CampoPrefPlinti<float>(pp::Slu_CotTetaMax);
     dp.cotTetaMin = cot1 >= 1 && cot1 <= 2.5f ? cot1 : 1;
     dp.cotTetaMax = cot2 >= dp.cotTetaMin && cot2 <= 2.5f ? cot2 : 2.5;
