@@ -15,6 +15,7 @@
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_Punzonamento.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Controlli.h"
@@ -590,6 +591,11 @@ struct TDatiCalcoloPlinto {
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
+    // The clear covers of the body (`cop`) and of the piles (`pali.cop`)
+    // come from the durability sets of the body and of the piles (cm,
+    // CopriferroDurabilitaFondazione) instead of the model's covers.
+    bool CalcDa_Durab = false;
+    TDatiDurabilita Dati_DurabPli, Dati_DurabPal;
     // The strengths of the brittle mechanisms (shear of the body, of the cap
     // and of the piles, punching): an existing material's of an assessment
     // over the code's partial factors; 0 those above. Punching takes αcc
