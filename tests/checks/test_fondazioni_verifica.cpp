@@ -698,6 +698,22 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDaiDatiDiDurabilita)
             EXPECT_NEAR(run.Ris.armaturaX.AsMin, 15.76826, 1e-4);
         }
     }
+    // The run's log shows the warning under the plinth's title.
+    {
+        const auto& w = casi[3];
+        e.Modello.ModificaDatiGenerali([&w](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.ClasseEsposizione = w.classe;
+            d.Materiali.Durabilita = w.durabilita;
+            d.Materiali.CopriferriDaDurabilita = w.daDurabilita;
+        });
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+        EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Verificati, 1);
+        EXPECT_NE(g.Testo().find(w.avvisi[0]), std::string::npos) << g.Testo();
+    }
     e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Materiali.ClasseEsposizione = 0;
         d.Materiali.Durabilita = 0;
