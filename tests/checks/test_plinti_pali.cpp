@@ -1791,6 +1791,14 @@ TEST(PlintiPali, TrattoInferioreDelPalo)
     EXPECT_NEAR(CampoPalo(rec, P::MsdYINF + 16), 528343.0, 1.0);
     EXPECT_NEAR(CampoPalo(rec, P::MrdY_SldINF), 2892752.46, 8.0);
     EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SldINF), 5.475141, 1e-5);
+    // The check's own split of the lower stretch's resistance, as the upper
+    // stretch's: all of it about the acting moment's axis, the axial force
+    // the section's.
+    EXPECT_NEAR(s.Nrd_SLDINF, 105892.92, 0.01);
+    EXPECT_NEAR(s.MrdY_SLDINF, 2892752.46, 8.0);
+    EXPECT_NEAR(s.MrdX_SLDINF, 0, 1e-6);
+    EXPECT_FLOAT_EQ(CampoPalo(rec, P::Nrd_SldINF), static_cast<float>(s.Nrd_SLDINF));
+    EXPECT_FLOAT_EQ(CampoPalo(rec, P::MrdY_SldINF), static_cast<float>(s.MrdY_SLDINF));
     EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
 
     // The result window shows the two stretches from the record (before, it

@@ -556,9 +556,9 @@ struct TRisPaliPlinto {
         // moment (MrdXSLD = MRd |MsdXSLD| / M) with its axial force.
         double Sez_SLD = 0, NsdSLD = 0, MsdXSLD = 0, MsdYSLD = 0, MRd = 0, CoeffSicSLD = 1e4;
         double NrdSLD = 0, MrdXSLD = 0, MrdYSLD = 0;
-        // The same for the lower stretch's sections with its own bars (its
-        // resistant moment whole: the record's split is made on writing).
+        // The same for the lower stretch's sections with its own bars.
         double Sez_SLDINF = 0, Nsd_SLDINF = 0, MsdX_SLDINF = 0, MsdY_SLDINF = 0, MRdInf = 0, CoeffSic_SLDINF = 1e4;
+        double Nrd_SLDINF = 0, MrdX_SLDINF = 0, MrdY_SLDINF = 0;
         uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
         // The cap's tie as laid against its most loaded pile (140).
         double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;

@@ -808,6 +808,9 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                             s.MsdX_SLDINF = w.Mx[kk];
                             s.MsdY_SLDINF = w.My[kk];
                             s.MRdInf = MRd;
+                            s.Nrd_SLDINF = N;
+                            s.MrdX_SLDINF = M > 1 ? MRd * std::fabs(s.MsdX_SLDINF) / M : MRd;
+                            s.MrdY_SLDINF = M > 1 ? MRd * std::fabs(s.MsdY_SLDINF) / M : MRd;
                         }
                         continue;
                     }

@@ -1185,14 +1185,13 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(std::array{P::SezSLER_INF, P::SezSLEF_INF, P::SezSLEqp_INF}[k], e.z);
         }
         if (const auto& s = p.sld; d.EseguiSld && s.eseguita) {
-            const double M = std::hypot(s.MsdX_SLDINF, s.MsdY_SLDINF);
             fl(P::SezSLD_INF, s.Sez_SLDINF);
             fl(P::Nsd_SldINf, s.Nsd_SLDINF);
             fl(P::MsdX_SldINF, s.MsdX_SLDINF);
             fl(P::MsdY_SldINF, s.MsdY_SLDINF);
-            fl(P::Nrd_SldINF, s.Nsd_SLDINF);
-            fl(P::MrdX_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MsdX_SLDINF) / M : s.MRdInf);
-            fl(P::MrdY_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MsdY_SLDINF) / M : s.MRdInf);
+            fl(P::Nrd_SldINF, s.Nrd_SLDINF);
+            fl(P::MrdX_SldINF, s.MrdX_SLDINF);
+            fl(P::MrdY_SldINF, s.MrdY_SLDINF);
             fl(P::CoeffSic_SldINF, FattorePlintoAgg(s.CoeffSic_SLDINF));
         }
     }
