@@ -692,6 +692,8 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDaiDatiDiDurabilita)
         EXPECT_DOUBLE_EQ(run.Dati.cop, c.cop);
         EXPECT_EQ(run.Dati.CalcDa_Durab, c.durabilita && c.daDurabilita);
         EXPECT_EQ(r.Avvisi, c.avvisi);
+        // The concrete's Rck of the damage-limit record, beside the cover.
+        EXPECT_DOUBLE_EQ(run.Dati.Rck, 300);
         if (c.classe == 10 && c.durabilita && c.daDurabilita) {
             EXPECT_NEAR(run.Dati.taglio.P2, 0.3546843, 1e-6);
             ASSERT_TRUE(run.Ris.armaturaX.eseguita);

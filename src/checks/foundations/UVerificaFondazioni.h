@@ -345,9 +345,8 @@ double ResistenzaSchiacciamentoPlinto(const TDatiCalcoloPlinto& d);
 // model's code (CopriferroMinimoDurabilita, the table the spans and columns
 // are warned by, for members other than slabs; `fck` in daN/cm²) and the
 // allowance for deviation, 10 mm (EN 1992-1-1 4.4.1.3(1)P, the recommended
-// value; the Circolare's laying tolerance of C4.1.6.1.3). False, `dur` as
-// it was, when the model gives none: the durability switch off, a class or
-// a code without a table.
+// value). False, `dur` as it was, when the model gives none: the durability
+// switch off, a class or a code without a table.
 bool DatiDurabilitaFondazione(const nubrel::TStrutturaDatiGenerali& dg, double fck, TDatiDurabilita& dur);
 // The clear cover (cm) to the outermost bars that a durability set gives a
 // foundation whose least bar is `diamBarra` mm: the nominal cover of EN

@@ -705,6 +705,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     if (!d.CalcDa_Durab && !r.PassoPGA)
         if (auto avviso = checkdata::AvvisoCopriferroModello(dg, d.cop, false, cls.fck); !avviso.empty())
             r.Avvisi.push_back("Corpo del plinto \"" + tipo.Nome + "\": " + avviso);
+    d.Rck = cls.Rck;
     if (ta) {
         // D.M. 14/02/1992 and D.M. 09/01/1996: the body, the cap and the
         // socket against the allowable stresses of the concrete's Rck and
