@@ -639,6 +639,90 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDalModello)
     copriferro(4);
 }
 
+// Covers from the durability data (the general data's switch): the body of
+// the C25/30 footing (fck 24.52 N/mm², NTC 2018) takes the nominal cover of
+// the exposure class, max(φ 12, cmin,dur, 10) + 10 mm: XC2 30 → 4.0 cm, XD1
+// 40 → 5.0, XS3 50 → 6.0, and the check measures its depth from it (XS3:
+// the least steel and vmin of the 6 cm case above). Without the switch the
+// model's 4 cm is kept and, below the class's cmin,dur, told in the log as
+// for spans and columns; the switch without an active class says why it is
+// not followed (riferimenti/copriferri_durabilita_fondazioni.py).
+TEST(FondazioniVerifica, CopriferroDelCorpoDaiDatiDiDurabilita)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_dur", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, true); });
+    ASSERT_TRUE(e.Riuscito);
+    const TGuardiaPreferenzeVerifiche guardia;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Verifica_capacita_portante = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    ASSERT_EQ(e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    struct TCaso {
+        int classe;
+        uint8_t durabilita, daDurabilita;
+        double cop;
+        std::vector<std::string> avvisi;
+    };
+    const TCaso casi[] = {
+        {2, 1, 1, 4.0, {}},
+        {5, 1, 1, 5.0, {}},
+        {10, 1, 1, 6.0, {}},
+        {10, 1, 0, 4.0,
+         {"Corpo del plinto \"Plinto 200x180\": copriferro netto alle staffe 4.0 cm inferiore al copriferro minimo "
+          "di durabilità 5.0 cm della classe di esposizione XS3"}},
+        {2, 1, 0, 4.0, {}},
+        {10, 0, 1, 4.0,
+         {"Plinto \"Plinto 200x180\": copriferri dai dati di durabilità non disponibili (classe di esposizione non "
+          "attivata o normativa senza tabella dei copriferri): si usano quelli dei dati generali"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.classe * 100 + c.durabilita * 10 + c.daDurabilita);
+        e.Modello.ModificaDatiGenerali([&c](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.ClasseEsposizione = c.classe;
+            d.Materiali.Durabilita = c.durabilita;
+            d.Materiali.CopriferriDaDurabilita = c.daDurabilita;
+        });
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        EXPECT_DOUBLE_EQ(run.Dati.cop, c.cop);
+        EXPECT_EQ(run.Dati.CalcDa_Durab, c.durabilita && c.daDurabilita);
+        EXPECT_EQ(r.Avvisi, c.avvisi);
+        // The concrete's Rck of the damage-limit record, beside the cover.
+        EXPECT_DOUBLE_EQ(run.Dati.Rck, 300);
+        if (c.classe == 10 && c.durabilita && c.daDurabilita) {
+            EXPECT_NEAR(run.Dati.taglio.P2, 0.3546843, 1e-6);
+            ASSERT_TRUE(run.Ris.armaturaX.eseguita);
+            EXPECT_NEAR(run.Ris.armaturaX.AsMin, 15.76826, 1e-4);
+        }
+    }
+    // The run's log shows the warning under the plinth's title.
+    {
+        const auto& w = casi[3];
+        e.Modello.ModificaDatiGenerali([&w](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.ClasseEsposizione = w.classe;
+            d.Materiali.Durabilita = w.durabilita;
+            d.Materiali.CopriferriDaDurabilita = w.daDurabilita;
+        });
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+        EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Verificati, 1);
+        EXPECT_NE(g.Testo().find(w.avvisi[0]), std::string::npos) << g.Testo();
+    }
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Materiali.ClasseEsposizione = 0;
+        d.Materiali.Durabilita = 0;
+        d.Materiali.CopriferriDaDurabilita = 0;
+    });
+}
+
 // A horizontal force along x at the column head (300 cm, fixed on the
 // plinth) bends the footing along its side B = 200 cm, which lies along x:
 // the base moment Fx (300 + 60) adds to the column's offset in x, nothing

@@ -40,9 +40,9 @@ TDatiProgettoPalo PaloDueSezioni(double N, double M, double Vtesta, double V300)
     d.fiMin = 16;
     d.fiMax = 26;
     d.nMin = 6;
-    d.fiSpirale = 8;
-    d.distMinStaffe = 5;
-    d.distMaxStaffe = 25;
+    d.FiStaffe = 8;
+    d.DistMinStaffe = 5;
+    d.DistMaxStaffe = 25;
     d.rhoMin = 0.01;
     d.rhoMax = 0.04;
     d.mat = MaterialiC25B450();

@@ -20,7 +20,9 @@
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
@@ -1789,6 +1791,14 @@ TEST(PlintiPali, TrattoInferioreDelPalo)
     EXPECT_NEAR(CampoPalo(rec, P::MsdYINF + 16), 528343.0, 1.0);
     EXPECT_NEAR(CampoPalo(rec, P::MrdY_SldINF), 2892752.46, 8.0);
     EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_SldINF), 5.475141, 1e-5);
+    // The check's own split of the lower stretch's resistance, as the upper
+    // stretch's: all of it about the acting moment's axis, the axial force
+    // the section's.
+    EXPECT_NEAR(s.Nrd_SLDINF, 105892.92, 0.01);
+    EXPECT_NEAR(s.MrdY_SLDINF, 2892752.46, 8.0);
+    EXPECT_NEAR(s.MrdX_SLDINF, 0, 1e-6);
+    EXPECT_FLOAT_EQ(CampoPalo(rec, P::Nrd_SldINF), static_cast<float>(s.Nrd_SLDINF));
+    EXPECT_FLOAT_EQ(CampoPalo(rec, P::MrdY_SldINF), static_cast<float>(s.MrdY_SLDINF));
     EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
 
     // The result window shows the two stretches from the record (before, it
@@ -2181,4 +2191,88 @@ TEST(PlintiPali, ArmaturaUniformeDallePreferenze)
         nubrel::TInputMovra m;
         EXPECT_EQ(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo, uniforme);
     }
+}
+
+// The piles' cover is the model's "Copriferro Pali" (before: a fixed 5 cm
+// whatever the model held): at 7 cm the steel-homogenised section of the
+// buckling check has a thicker shell, Pk by √(Jp(Di 43)/Jp(Di 47)), and the
+// record keeps the cover the report prints. With covers from the durability
+// data (NTC 2018, XS3, C25/30: cmin,dur 50 mm) body and piles take
+// max(φ, 50, 10) + 10 mm = 6.0 cm; without, the model's 4 cm are told in the
+// log for both. A cover that leaves no room for the bars is an Italian error
+// (riferimenti/copriferri_durabilita_fondazioni.py).
+TEST(PlintiPali, CopriferroDeiPaliDalModelloODaiDatiDiDurabilita)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "plinto_pali_copriferro", [](nubrel::TInputMovra& m) { CreaPlintoSuPaliProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPali(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    auto dati = [&](float corpo, float pali, int classe, uint8_t daDurabilita) {
+        e.Modello.ModificaDatiGenerali([=](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.Copriferri[9] = corpo;
+            d.Materiali.Copriferri[10] = pali;
+            d.Materiali.ClasseEsposizione = classe;
+            d.Materiali.Durabilita = classe > 0;
+            d.Materiali.CopriferriDaDurabilita = daDurabilita;
+        });
+    };
+    struct TCaso {
+        float corpo, pali;
+        int classe;
+        uint8_t daDurabilita;
+        double copCorpo, copPali;
+        std::size_t avvisi;
+    };
+    const TCaso casi[] = {
+        {4, 5, 0, 0, 4, 5, 0},
+        {4, 7, 0, 0, 4, 7, 0},
+        {4, 5, 10, 1, 6, 6, 0},
+        {4, 4, 10, 0, 4, 4, 2},
+    };
+    double Pk[4] = {};
+    for (std::size_t k = 0; k < std::size(casi); ++k) {
+        const auto& c = casi[k];
+        SCOPED_TRACE(k);
+        dati(c.corpo, c.pali, c.classe, c.daDurabilita);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        TCalcoloPlintoRun run = CalcolaPlintoModello(rec, r);
+        ASSERT_EQ(run.Ris.CodeErrorSlu, 0) << run.Ris.messaggio;
+        EXPECT_DOUBLE_EQ(run.Dati.cop, c.copCorpo);
+        EXPECT_DOUBLE_EQ(run.Dati.pali.cop, c.copPali);
+        ASSERT_EQ(r.Avvisi.size(), c.avvisi);
+        if (c.avvisi) {
+            const std::string coda = ": copriferro netto alle staffe 4.0 cm inferiore al copriferro minimo di "
+                                     "durabilità 5.0 cm della classe di esposizione XS3";
+            EXPECT_EQ(r.Avvisi[0], "Corpo del plinto \"Plinto su 4 pali\"" + coda);
+            EXPECT_EQ(r.Avvisi[1], "Pali del plinto \"Plinto su 4 pali\"" + coda);
+        }
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
+        Pk[k] = x.Pk;
+        std::vector<uint8_t> out(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(out, run);
+        EXPECT_FLOAT_EQ(CampoPalo(out, ris_plinto::palo::cop), static_cast<float>(c.copPali));
+    }
+    ASSERT_GT(Pk[0], 0);
+    EXPECT_NEAR(Pk[1] / Pk[0], 1.1116500, 1e-6);
+    for (const float pali : {0.0f, 27.0f}) {
+        SCOPED_TRACE(pali);
+        dati(4, pali, 0, 0);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        try {
+            (void)CalcolaPlintoModello(rec, r);
+            ADD_FAILURE() << "verifica eseguita con copriferro dei pali " << pali;
+        } catch (const vantor::EMovra& err) {
+            EXPECT_EQ(std::string(err.what()), vantor::Format("Plinto \"Plinto su 4 pali\": copriferro dei pali (%.1f "
+                                                              "cm) non valido per il diametro di 60.0 cm, verifica "
+                                                              "non eseguita",
+                                                              {pali}));
+        }
+    }
+    dati(4, 5, 0, 0);
 }

@@ -121,7 +121,7 @@ TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d)
     const int nMin = std::clamp(std::max({6, d.nMin, nPerimetro}), 6, 255);
     uint8_t fi = static_cast<uint8_t>(std::clamp(std::min(d.fiMin, fiMax), 6, 50));
     uint8_t n = static_cast<uint8_t>(nMin);
-    auto distanza = [&](int f) { return d.fiSpirale / 10.0 + d.cop + f / 20.0; };
+    auto distanza = [&](int f) { return d.FiStaffe / 10.0 + d.cop + f / 20.0; };
 
     // The design: the first (section, combination) that fails drives the
     // next step; the ones before it passed with fewer bars.
@@ -295,12 +295,12 @@ void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFond
     }
 }
 
-TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double fywd, double cotTetaMin,
+TTaglioSezionePalo TaglioSezionePalo(double D, int FiStaffe, double fcd, double fywd, double cotTetaMin,
                                      double cotTetaMax, double Vd, double N, double passo)
 {
     TTaglioSezionePalo t;
     const double dUtile = 0.8 * D, bw = dUtile;
-    const double Asw = 2 * std::numbers::pi * fiSpirale * fiSpirale / 400.0;
+    const double Asw = 2 * std::numbers::pi * FiStaffe * FiStaffe / 400.0;
     if (!(dUtile > 0) || !(Asw > 0) || !(fywd > 0) || !(fcd > 0))
         return t;
     const double cotMin = std::max(1.0, std::min(cotTetaMin, cotTetaMax));
@@ -331,7 +331,7 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
     r.csTaglioMin = 100;
     r.CodeErrorTaglio = 0;
     const double dUtile = 0.8 * d.D;
-    const double Asw = 2 * std::numbers::pi * d.fiSpirale * d.fiSpirale / 400.0;
+    const double Asw = 2 * std::numbers::pi * d.FiStaffe * d.FiStaffe / 400.0;
     const double fywd = d.fywdTaglio > 0 ? d.fywdTaglio : d.mat.fyd, fcd = d.fcdTaglio > 0 ? d.fcdTaglio : d.mat.fcd;
     const int fiL = std::max(r.fi, 1);
     if (!(dUtile > 0) || !(Asw > 0) || !(fywd > 0) || !(fcd > 0))
@@ -341,7 +341,7 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
     // code's ductility class (NTC 2018 §7.4.6.2.2: 6 bar diameters in class
     // A, 8 in class B; the pile is taken as class B under the 2008 code).
     r.lunghZonaCritica = d.sismica ? std::trunc(3 * d.D) : 0;
-    const double passoMaxCorrente = std::min({d.distMaxStaffe, std::trunc(12.0 * fiL / 10), 25.0});
+    const double passoMaxCorrente = std::min({d.DistMaxStaffe, std::trunc(12.0 * fiL / 10), 25.0});
     double passoMaxCritico = passoMaxCorrente;
     if (d.sismica)
         passoMaxCritico = std::min(passoMaxCorrente, std::trunc((d.normativa == vantor::TNormativa::DM2018 ? 6.0 : 8.0) * fiL / 10));
@@ -358,7 +358,7 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
         if (d.slu[i].empty())
             N = 0;
         VdSez[i] = Vd;
-        tSez[i] = TaglioSezionePalo(d.D, d.fiSpirale, fcd, fywd, d.cotTetaMin, d.cotTetaMax, Vd, N, 0);
+        tSez[i] = TaglioSezionePalo(d.D, d.FiStaffe, fcd, fywd, d.cotTetaMin, d.cotTetaMax, Vd, N, 0);
         if (Vd > 0)
             passoRichiesto[i] = std::trunc(0.9 * dUtile * Asw * fywd * tSez[i].cotTeta / Vd);
         if (r.sezioni[i].z < r.lunghZonaCritica)
@@ -368,10 +368,10 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
     }
     // The spiral cannot be laid closer than the least pitch: the shear is
     // then checked with that pitch, and says so.
-    if (std::min(pCritico, pCorrente) < d.distMinStaffe)
+    if (std::min(pCritico, pCorrente) < d.DistMinStaffe)
         r.CodeErrorTaglio = 147;
-    pCritico = std::max(pCritico, d.distMinStaffe);
-    pCorrente = std::max(pCorrente, d.distMinStaffe);
+    pCritico = std::max(pCritico, d.DistMinStaffe);
+    pCorrente = std::max(pCorrente, d.DistMinStaffe);
     r.passoZonaCritica = d.sismica ? std::min(pCritico, pCorrente) : pCorrente;
     r.passo = pCorrente;
     for (std::size_t i = 0; i < nSez; ++i) {

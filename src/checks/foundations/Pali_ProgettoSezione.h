@@ -55,8 +55,8 @@ struct TDatiInput_PaloFondazione {
     double D = 0, cop = 5;                // cover to the spiral, cm
     int fiMin = 16, fiMax = 26, nMin = 6; // bars: smallest and largest diameter, least count
     bool limite26 = false;                // never above 26 mm
-    int fiSpirale = 8;
-    double distMinStaffe = 10, distMaxStaffe = 25;  // spiral pitch limits, cm
+    int FiStaffe = 8;
+    double DistMinStaffe = 10, DistMaxStaffe = 25;  // spiral pitch limits, cm
     double cotTetaMin = 1, cotTetaMax = 2.5;
     double rhoMin = 0.01, rhoMax = 0.04;  // longitudinal ratio limits
     bool sismica = true;                  // detailing of a pile in a seismic zone
@@ -125,7 +125,7 @@ using TRisProgettoPalo = TDAtiOut_PaloFondazione;
 TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d);
 
 // Shear of one pile section on the spiral's truss (NTC 2018 §4.1.2.3.5.2,
-// web b = d = 0.8·D, two legs of φ `fiSpirale` mm): under the design shear
+// web b = d = 0.8·D, two legs of φ `FiStaffe` mm): under the design shear
 // Vd with the least compression N the strut takes the flattest angle it
 // carries (cot θ within the limits and 1 .. 2.5), VRcd; with a laid pitch
 // `passo` > 0 also VRd = min(VRcd, VRsd) and its factor VRd/Vd (100 with no
@@ -134,7 +134,7 @@ struct TTaglioSezionePalo {
     double cotTeta = 0, VRcd = 0, VRd = 0, cs = 100;
     bool eseguito = false;
 };
-TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double fywd, double cotTetaMin,
+TTaglioSezionePalo TaglioSezionePalo(double D, int FiStaffe, double fcd, double fywd, double cotTetaMin,
                                      double cotTetaMax, double Vd, double N, double passo);
 // The spiral of a designed pile, for the shears of each section.
 void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);

@@ -15,6 +15,7 @@
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_Punzonamento.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Controlli.h"
@@ -431,8 +432,8 @@ struct TDatiPaliPlinto {
     int NumeroSezioni = 5;                // stretches along the pile
     double Es = 2.0e6;
     double cop = 5;                       // cover to the spiral, cm
-    int FilongMin = 16, FiLongMax = 26, nMin = 6, fiSpirale = 8;
-    double distMinStaffe = 5, distMaxStaffe = 25;
+    int FilongMin = 16, FiLongMax = 26, nMin = 6, FiStaffe = 8;
+    double DistMinStaffe = 5, DistMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;
     // One set of bars along the whole pile; otherwise (limit states) the
@@ -555,9 +556,9 @@ struct TRisPaliPlinto {
         // moment (MrdXSLD = MRd |MsdXSLD| / M) with its axial force.
         double Sez_SLD = 0, NsdSLD = 0, MsdXSLD = 0, MsdYSLD = 0, MRd = 0, CoeffSicSLD = 1e4;
         double NrdSLD = 0, MrdXSLD = 0, MrdYSLD = 0;
-        // The same for the lower stretch's sections with its own bars (its
-        // resistant moment whole: the record's split is made on writing).
+        // The same for the lower stretch's sections with its own bars.
         double Sez_SLDINF = 0, Nsd_SLDINF = 0, MsdX_SLDINF = 0, MsdY_SLDINF = 0, MRdInf = 0, CoeffSic_SLDINF = 1e4;
+        double Nrd_SLDINF = 0, MrdX_SLDINF = 0, MrdY_SLDINF = 0;
         uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
         // The cap's tie as laid against its most loaded pile (140).
         double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;
@@ -590,6 +591,11 @@ struct TDatiCalcoloPlinto {
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
+    // The clear covers of the body (`cop`) and of the piles (`pali.cop`)
+    // come from the durability sets of the body and of the piles (cm,
+    // CopriferroDurabilitaFondazione) instead of the model's covers.
+    bool CalcDa_Durab = false;
+    TDatiDurabilita Dati_DurabPli, Dati_DurabPal;
     // The strengths of the brittle mechanisms (shear of the body, of the cap
     // and of the piles, punching): an existing material's of an assessment
     // over the code's partial factors; 0 those above. Punching takes αcc

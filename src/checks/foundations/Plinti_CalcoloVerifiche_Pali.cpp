@@ -476,9 +476,9 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     dd.fiMin = dp.FilongMin;
     dd.fiMax = dp.FiLongMax;
     dd.nMin = dp.nMin;
-    dd.fiSpirale = dp.fiSpirale;
-    dd.distMinStaffe = dp.distMinStaffe;
-    dd.distMaxStaffe = dp.distMaxStaffe;
+    dd.FiStaffe = dp.FiStaffe;
+    dd.DistMinStaffe = dp.DistMinStaffe;
+    dd.DistMaxStaffe = dp.DistMaxStaffe;
     dd.cotTetaMin = dp.cotTetaMin;
     dd.cotTetaMax = dp.cotTetaMax;
     dd.sismica = dp.sismica;
@@ -808,6 +808,9 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                             s.MsdX_SLDINF = w.Mx[kk];
                             s.MsdY_SLDINF = w.My[kk];
                             s.MRdInf = MRd;
+                            s.Nrd_SLDINF = N;
+                            s.MrdX_SLDINF = M > 1 ? MRd * std::fabs(s.MsdX_SLDINF) / M : MRd;
+                            s.MrdY_SLDINF = M > 1 ? MRd * std::fabs(s.MsdY_SLDINF) / M : MRd;
                         }
                         continue;
                     }
@@ -844,7 +847,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
         const double passo = g.sezioni[k].z < g.lunghZonaCritica ? g.passoZonaCritica : g.passo;
         const double Vd = std::max(s.VsdXSLD[k], s.VsdYSLD[k]);
         const double N = NminSez[k] < 1e29 ? NminSez[k] : 0.0;
-        const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
+        const auto t = TaglioSezionePalo(palo.D, dp.FiStaffe, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
         s.Tau_VrdSLD[k] = t.VRd;
         s.VettCotanTeta_Sld[k] = t.cotTeta;
         s.CsTaglioSLDm[k] = t.cs;

@@ -31,6 +31,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TStrutturaDatiGenerali;
 }
 
 namespace vantor2 {
@@ -339,6 +340,20 @@ void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d);
 // pressure: a compression failure with no bar yielding first, so the
 // brittle fcd of the plinth's data (its fcd where none is set).
 double ResistenzaSchiacciamentoPlinto(const TDatiCalcoloPlinto& d);
+// The durability set of a new foundation's bars in the model: the least
+// cover for durability of the general data's exposure class under the
+// model's code (CopriferroMinimoDurabilita, the table the spans and columns
+// are warned by, for members other than slabs; `fck` in daN/cm²) and the
+// allowance for deviation, 10 mm (EN 1992-1-1 4.4.1.3(1)P, the recommended
+// value). False, `dur` as it was, when the model gives none: the durability
+// switch off, a class or a code without a table.
+bool DatiDurabilitaFondazione(const nubrel::TStrutturaDatiGenerali& dg, double fck, TDatiDurabilita& dur);
+// The clear cover (cm) to the outermost bars that a durability set gives a
+// foundation whose least bar is `diamBarra` mm: the nominal cover of EN
+// 1992-1-1 4.4.1.1, the greatest of the bond's (the bar's diameter, 4.4.1.2
+// (3)), the durability's and 10 mm, plus the allowance for deviation
+// (CalcolaDistanzaBarreDalBordo, in whole millimetres).
+double CopriferroDurabilitaFondazione(const TDatiDurabilita& dur, int diamBarra);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

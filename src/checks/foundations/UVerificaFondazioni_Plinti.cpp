@@ -14,6 +14,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
@@ -183,10 +184,21 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     dp.FiLongMax = fiMax >= dp.FilongMin ? fiMax : std::max(dp.FilongMin, 26);
     dp.nMin = nBarre > 0 ? nBarre : 6;
     const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
-    dp.fiSpirale = fiSp > 0 ? fiSp : 8;
+    dp.FiStaffe = fiSp > 0 ? fiSp : 8;
     const int pMin = CampoPrefPlinti<uint8_t>(pp::Palo_DistMinStaf), pMax = CampoPrefPlinti<uint8_t>(pp::Palo_DistMaxStaf);
-    dp.distMinStaffe = pMin > 0 ? pMin : 5;
-    dp.distMaxStaffe = pMax >= dp.distMinStaffe ? pMax : std::max(25.0, dp.distMinStaffe);
+    dp.DistMinStaffe = pMin > 0 ? pMin : 5;
+    dp.DistMaxStaffe = pMax >= dp.DistMinStaffe ? pMax : std::max(25.0, dp.DistMinStaffe);
+    // The clear cover to the spiral: the model's ("Copriferro Pali"), or
+    // the piles' durability set's for the least bar the design starts from.
+    // Only a bored or driven pile's bars are laid by it: micropiles and
+    // resin piles keep it for the record.
+    dp.cop = d.CalcDa_Durab ? CopriferroDurabilitaFondazione(d.Dati_DurabPal, dp.FilongMin)
+                            : m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[10];
+    if (t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato &&
+        (!(dp.cop > 0) || !(dp.cop + dp.FiStaffe / 10.0 + dp.FiLongMax / 10.0 < p.D / 2)))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": copriferro dei pali (" + vantor::Format("%.1f", {dp.cop}) +
+                             " cm) non valido per il diametro di " + vantor::Format("%.1f", {p.D}) +
+                             " cm, verifica non eseguita");
     const float cot1 = CampoPrefPlinti<float>(pp::Slu_CotTetaMin), cot2 = CampoPrefPlinti<float>(pp::Slu_CotTetaMax);
     dp.cotTetaMin = cot1 >= 1 && cot1 <= 2.5f ? cot1 : 1;
     dp.cotTetaMax = cot2 >= dp.cotTetaMin && cot2 <= 2.5f ? cot2 : 2.5;
@@ -520,6 +532,27 @@ double ResistenzaSchiacciamentoPlinto(const TDatiCalcoloPlinto& d)
     return d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
 }
 
+bool DatiDurabilitaFondazione(const nubrel::TStrutturaDatiGenerali& dg, double fck, TDatiDurabilita& dur)
+{
+    if (dg.Materiali.Durabilita == 0)
+        return false;
+    // daN/cm² to N/mm², as the table reads the strength class.
+    const int32_t cmin = checkdata::CopriferroMinimoDurabilita(dg.Codici.Normativa, dg.Materiali.ClasseEsposizione,
+                                                               false, 0.0980665 * fck);
+    if (cmin <= 0)
+        return false;
+    dur = TDatiDurabilita{};
+    dur.CminDur = static_cast<uint8_t>(std::min(cmin, 255));
+    dur.DeltaCdev = 10;
+    return true;
+}
+
+double CopriferroDurabilitaFondazione(const TDatiDurabilita& dur, int diamBarra)
+{
+    const auto fi = static_cast<uint8_t>(std::clamp(diamBarra, 0, 255));
+    return CalcolaDistanzaBarreDalBordo(0, 0, 0, 0, 0, fi, dur, 0, false) / 10.0;
+}
+
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     // Under the allowable-stress method the run's envelope is the one of
@@ -618,15 +651,21 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const auto& cls = mat.Cls;
     const auto& acc = mat.Acc;
     ImpostaMaterialiPlinto(mat, d);
-    // The cover of the body is the model's ("Copriferro Corpo Plinti"): the
-    // report prints it, the sheet notes it and the effective depth of the
-    // bending, shear and punching checks is measured from it.
-    d.cop = dg.Materiali.Copriferri[9];
-    if (!(d.cop > 0) || !(d.cop < tipo.H / 2))
-        throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
-                             vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +
-                             vantor::Format("%f", {tipo.H}) + " cm, verifica non eseguita");
-    d.Rck = cls.Rck;
+    // Covers from the durability data when the general data ask for them,
+    // for the body and the piles of a new plinth: an existing plinth's bars
+    // lie where they were built, at the model's covers.
+    if (dg.Materiali.CopriferriDaDurabilita != 0) {
+        if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
+            r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": calcestruzzo esistente, si usano i copriferri dei dati "
+                               "generali e non quelli dei dati di durabilità");
+        else if (DatiDurabilitaFondazione(dg, cls.fck, d.Dati_DurabPli)) {
+            d.Dati_DurabPal = d.Dati_DurabPli;
+            d.CalcDa_Durab = true;
+        } else
+            r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": copriferri dai dati di durabilità non disponibili "
+                               "(classe di esposizione non attivata o normativa senza tabella dei copriferri): si "
+                               "usano quelli dei dati generali");
+    }
     {
         namespace pp = prefs::plinti;
         const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
@@ -651,6 +690,22 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.progCampoElastico = CampoPrefPlinti<uint8_t>(pp::Prog_Camp_El) != 0 && !r.PassoPGA &&
                               !checkdata::ValutazionePGAModello(m);
     }
+    // The cover of the body is the model's ("Copriferro Corpo Plinti"), or
+    // the body's durability set's for the least bar of the preferences: the
+    // report prints it, the sheet notes it and the effective depth of the
+    // bending, shear and punching checks is measured from it.
+    d.cop = d.CalcDa_Durab ? CopriferroDurabilitaFondazione(d.Dati_DurabPli, d.diamMinArm) : dg.Materiali.Copriferri[9];
+    if (!(d.cop > 0) || !(d.cop < tipo.H / 2))
+        throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
+                             vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +
+                             vantor::Format("%f", {tipo.H}) + " cm, verifica non eseguita");
+    // A model's cover below the exposure class's durability cover is told,
+    // as for spans and columns, once per plinth (not at each step of an
+    // assessment's search).
+    if (!d.CalcDa_Durab && !r.PassoPGA)
+        if (auto avviso = checkdata::AvvisoCopriferroModello(dg, d.cop, false, cls.fck); !avviso.empty())
+            r.Avvisi.push_back("Corpo del plinto \"" + tipo.Nome + "\": " + avviso);
+    d.Rck = cls.Rck;
     if (ta) {
         // D.M. 14/02/1992 and D.M. 09/01/1996: the body, the cap and the
         // socket against the allowable stresses of the concrete's Rck and
@@ -710,6 +765,9 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        if (!d.CalcDa_Durab && !r.PassoPGA && tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato)
+            if (auto avviso = checkdata::AvvisoCopriferroModello(dg, d.pali.cop, false, cls.fck); !avviso.empty())
+                r.Avvisi.push_back("Pali del plinto \"" + tipo.Nome + "\": " + avviso);
         if (d.SoloVerQlim_Pga) {
             d.pali.fattori.M2 = TFattoriTerreno{1, 1, 1, 1, 1};
             if (d.pali.fattori.Approccio == 2)
@@ -1128,14 +1186,13 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(std::array{P::SezSLER_INF, P::SezSLEF_INF, P::SezSLEqp_INF}[k], e.z);
         }
         if (const auto& s = p.sld; d.EseguiSld && s.eseguita) {
-            const double M = std::hypot(s.MsdX_SLDINF, s.MsdY_SLDINF);
             fl(P::SezSLD_INF, s.Sez_SLDINF);
             fl(P::Nsd_SldINf, s.Nsd_SLDINF);
             fl(P::MsdX_SldINF, s.MsdX_SLDINF);
             fl(P::MsdY_SldINF, s.MsdY_SLDINF);
-            fl(P::Nrd_SldINF, s.Nsd_SLDINF);
-            fl(P::MrdX_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MsdX_SLDINF) / M : s.MRdInf);
-            fl(P::MrdY_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MsdY_SLDINF) / M : s.MRdInf);
+            fl(P::Nrd_SldINF, s.Nrd_SLDINF);
+            fl(P::MrdX_SldINF, s.MrdX_SLDINF);
+            fl(P::MrdY_SldINF, s.MrdY_SLDINF);
             fl(P::CoeffSic_SldINF, FattorePlintoAgg(s.CoeffSic_SLDINF));
         }
     }

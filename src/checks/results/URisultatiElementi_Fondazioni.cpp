@@ -1051,9 +1051,9 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     fl(P::Lambda, x.lambda);
     fl(P::Lcritica, x.Lc);
     R[P::PaloFlessibile] = x.Lc > 0 && x.flessibile ? 1 : 0;
-    R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.fiSpirale, 0, 255));
-    R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMinStaffe), 0, 255));
-    R[P::DistMaxStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMaxStaffe), 0, 255));
+    R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.FiStaffe, 0, 255));
+    R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.DistMinStaffe), 0, 255));
+    R[P::DistMaxStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.DistMaxStaffe), 0, 255));
     fl(P::NsdCritico, x.NsdCritico);
     fl(P::PkCaricoCritico, x.Pk);
     fl(P::csCaricoCritico, x.csCritico);
