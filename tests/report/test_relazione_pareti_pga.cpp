@@ -694,8 +694,9 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLO)
     // γel 1.5, a wall's divided by 1.6, the existing building's members
     // without seismic detailing × 0.85: a divisor of 2.82 on θy and the
     // plastic share. It may come out below the SLO yield rotation θy of the
-    // same end, and does here: the base of the first wall, θy 0.002617 at
-    // SLO, θu 0.002177 at SLC (θy 0.002609, plastic share 0.003536); the top
+    // same end, and does here: the base of the first wall (an existing wall
+    // without found bars, on the code's least bars), θy 0.002625 at SLO,
+    // θu 0.0026252 at SLC (θy 0.002618, plastic share 0.004795); the top
     // of the second, whose shear span M/V (13.8 cm) is shorter than half its
     // hinge (101.1 cm), keeps no plastic share, θu = θy / 2.82. That is the
     // formula, not a fault of units, shear span, section depth or φy: the
@@ -717,9 +718,9 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLO)
     ASSERT_EQ(slc.size(), 2u);
     ASSERT_FALSE(slc[0].maschi.empty());
     ASSERT_FALSE(slc[1].maschi.empty());
-    EXPECT_NEAR(slo[0].maschi[0].piede.thetaY, 0.002617, 5e-6);
-    EXPECT_NEAR(slc[0].maschi[0].piede.thetaY, 0.002609, 5e-6);
-    EXPECT_NEAR(slc[0].maschi[0].piede.cap, 0.002177, 5e-6);
+    EXPECT_NEAR(slo[0].maschi[0].piede.thetaY, 0.002625, 5e-6);
+    EXPECT_NEAR(slc[0].maschi[0].piede.thetaY, 0.002618, 5e-6);
+    EXPECT_NEAR(slc[0].maschi[0].piede.cap, 0.0026252, 5e-7);
     EXPECT_LT(slc[0].maschi[0].piede.cap, slo[0].maschi[0].piede.thetaY);
     const auto& cima = slc[1].maschi[0].testa;
     EXPECT_LT(2 * cima.Lv, cima.Lpl);
