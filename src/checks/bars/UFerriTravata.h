@@ -344,7 +344,7 @@ using TCampatePrestate = std::vector<checkdata::TCampata*>;
 // the caller.
 void CreaFerriTravataPrestate(const nubrel::TInputMovra& modello, checkdata::TTravata& travata,
                               TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
-                              const TCampatePrestate& campate);
+                              const TCampatePrestate& campate, std::string* Errore = nullptr);
 // The line's geometry and the bars of its check sections (the families in
 // the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With

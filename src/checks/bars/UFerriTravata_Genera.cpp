@@ -1637,9 +1637,9 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
 
 void CreaFerriTravataPrestate(const nubrel::TInputMovra& modello, checkdata::TTravata& travata,
                               TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
-                              const TCampatePrestate& campate)
+                              const TCampatePrestate& campate, std::string* Errore)
 {
-    CreaFerriTravataDa(modello, false, travata, ferri, Avvisi, nullptr, &campate, nullptr);
+    CreaFerriTravataDa(modello, false, travata, ferri, Avvisi, nullptr, &campate, Errore);
 }
 
 namespace {
