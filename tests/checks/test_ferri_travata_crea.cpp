@@ -879,6 +879,84 @@ TEST(CreaFerriTravata, LaCorsaVerificaDiNuovoLeCampateConLeBarrePosate)
     EXPECT_GT(posate, 0);
 }
 
+// The layout on span records lent instead of copied: every line of the
+// checked example (its records hold laid bars and the counts to lay them
+// from, which the layout puts into its records, then aligns at the
+// supports) lays the same bars as from copies, the lent records come back
+// byte for byte as they were, and the laid bars registered into lent
+// records are those registered into copies.
+TEST(CreaFerriTravata, RecordPrestatiComeCopie)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    auto& m = t.E->Modello;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    std::vector<checkdata::TTravata> linee;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize(); ++i) {
+        checkdata::TTravata l;
+        l.FileRead(i);
+        linee.push_back(l);
+    }
+    checkdata::TTravata::FileChiudi();
+    const auto byte = [](checkdata::TCampata& c) {
+        checkdata::TScrittoreRecord w;
+        c.ScriviCorpo(w, false);
+        return w.Corpo.Dati();
+    };
+    const bool conPareti = fs::exists(checkdata::NomeFileLavoro(".Pareti"));
+    checkdata::TCampata::FileApri(false);
+    if (conPareti)
+        checkdata::TParete::FileApri(false);
+    int provate = 0, daPosare = 0;
+    for (const auto& linea : linee) {
+        bool soloCampate = linea.Ncamp >= 1;
+        for (const auto& tc : linea.Campate)
+            soloCampate = soloCampate && tc.Campata >= 1;
+        if (!soloCampate)
+            continue;
+        SCOPED_TRACE("beam line of " + std::to_string(linea.Ncamp) + " spans");
+        std::vector<checkdata::TCampata> copie;
+        std::vector<std::unique_ptr<checkdata::TCampata>> proprie;
+        TCampatePrestate prestate;
+        std::vector<std::vector<uint8_t>> prima;
+        for (const auto& tc : linea.Campate) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            c->FileRead(tc.Campata - 1);
+            copie.push_back(*c);
+            for (const auto& el : LeggiFerriDaPosare(*c))
+                for (const auto& d : el)
+                    daPosare += d.Vuota() ? 0 : 1;
+            prima.push_back(byte(*c));
+            prestate.push_back(c.get());
+            proprie.push_back(std::move(c));
+        }
+        auto t1 = linea, t2 = linea;
+        TArrayFerroTravata f1, f2;
+        std::vector<std::string> a1, a2;
+        CreaFerriTravata(m, false, t1, f1, false, &a1, &copie);
+        CreaFerriTravataPrestate(m, t2, f2, &a2, prestate);
+        EXPECT_EQ(t1.EsitoVerifica, t2.EsitoVerifica);
+        EXPECT_EQ(a1, a2);
+        ControllaStessaLista(f1, f2);
+        for (std::size_t v = 0; v < proprie.size(); ++v)
+            EXPECT_TRUE(byte(*proprie[v]) == prima[v]) << "span " << v << " not given back as lent";
+        auto posate = copie;
+        RegistraFerriPosatiCampate(m, linea, f1, posate, &copie);
+        RegistraFerriPosatiCampate(m, linea, f1, prestate);
+        for (std::size_t v = 0; v < proprie.size(); ++v)
+            EXPECT_TRUE(byte(*proprie[v]) == byte(posate[v])) << "span " << v;
+        ++provate;
+    }
+    if (conPareti)
+        checkdata::TParete::FileChiudi();
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GE(provate, 2);
+    // The layout wrote into the lent records: the counts to lay went into
+    // their bar records before the families were read.
+    EXPECT_GT(daPosare, 0);
+}
+
 // A section whose designed steel the laid bars do not reach (here a design
 // record asking for 5 cm² more on top of the example's first two-span line
 // than its counts give, more than the bars laid over its support hold) is raised to it by the run's second check, said in

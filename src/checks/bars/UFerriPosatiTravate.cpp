@@ -166,11 +166,10 @@ bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r, bool copia = true
 // Whether some check section of the line asks for top or bottom bars (any
 // family); a line whose families cannot be read asks them (its layout
 // failed on them).
-bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& t,
-                 const std::vector<checkdata::TCampata>* lette)
+bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& t, const TCampatePrestate* lette)
 {
     try {
-        const auto f = LeggiFamiglieTravata(modello, t, false, lette);
+        const auto f = lette ? LeggiFamiglieTravata(modello, t, false, *lette) : LeggiFamiglieTravata(modello, t, false);
         for (const TLineaFerri* l : {&f.Angolo, &f.Continui, &f.Aggiunti, &f.Sagomati})
             for (const auto& c : l->Campate)
                 for (const auto& z : c.Sezioni)
@@ -188,29 +187,59 @@ bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& 
 // option changed after the checks (the stubs' legs, the bottom stubs of
 // lattice beams) lays other bars than the checked ones, and a sheet must
 // never show bars nobody checked. The span file is open; `inMemoria`, when
-// given, holds the line's span records as read from it.
+// given, holds the line's span records as read from it, lent: the laid
+// bars go into them to be compared and their bar bytes are put back.
 std::string BarreDiverseDallaVerifica(const nubrel::TInputMovra& modello, const checkdata::TTravata& t,
-                                      const TArrayFerroTravata& ferri,
-                                      const std::vector<checkdata::TCampata>* inMemoria)
+                                      const TArrayFerroTravata& ferri, const TCampatePrestate* inMemoria)
 {
-    std::vector<checkdata::TCampata> dalFile;
+    using TTab = std::vector<std::vector<TFerriFacceSezione>>;
+    // Each span's bars as checked and as laid, and whether it is of concrete.
+    std::vector<TTab> verificate, posateTab;
+    std::vector<char> ca;
     if (!inMemoria) {
-        dalFile.reserve(t.Campate.size());
+        std::vector<checkdata::TCampata> lette;
+        lette.reserve(t.Campate.size());
         for (const auto& tc : t.Campate) {
             auto c = std::make_unique<checkdata::TCampata>();
             if (tc.Campata >= 1)
                 c->FileRead(tc.Campata - 1);
-            dalFile.push_back(*c);
+            lette.push_back(*c);
         }
+        auto posate = lette;
+        RegistraFerriPosatiCampate(modello, t, ferri, posate, &lette);
+        for (std::size_t v = 0; v < lette.size(); ++v) {
+            verificate.push_back(LeggiFerriFacceCampata(lette[v]));
+            posateTab.push_back(LeggiFerriFacceCampata(posate[v]));
+            ca.push_back(lette[v].Mater == checkdata::MatCA);
+        }
+    } else {
+        const auto& lette = *inMemoria;
+        std::vector<TFerriSezioniCampata> comeLette(lette.size());
+        for (std::size_t v = 0; v < lette.size(); ++v) {
+            verificate.push_back(lette[v] ? LeggiFerriFacceCampata(*lette[v]) : TTab{});
+            ca.push_back(lette[v] && lette[v]->Mater == checkdata::MatCA);
+            if (lette[v])
+                comeLette[v].Prendi(*lette[v]);
+        }
+        struct TRimetti {
+            const TCampatePrestate& C;
+            const std::vector<TFerriSezioniCampata>& B;
+            ~TRimetti()
+            {
+                for (std::size_t v = 0; v < C.size(); ++v)
+                    if (C[v])
+                        B[v].Rimetti(*C[v]);
+            }
+        } rimetti{lette, comeLette};
+        RegistraFerriPosatiCampate(modello, t, ferri, lette);
+        for (std::size_t v = 0; v < lette.size(); ++v)
+            posateTab.push_back(lette[v] ? LeggiFerriFacceCampata(*lette[v]) : TTab{});
     }
-    const auto& lette = inMemoria ? *inMemoria : dalFile;
-    auto posate = lette;
-    RegistraFerriPosatiCampate(modello, t, ferri, posate, &lette);
     auto faccia = [](int32_t n, uint8_t d) { return std::to_string(n) + "Ø" + std::to_string(d); };
-    for (std::size_t v = 0; v < lette.size(); ++v) {
-        if (t.Campate[v].Campata < 1 || lette[v].Mater != checkdata::MatCA)
+    for (std::size_t v = 0; v < verificate.size(); ++v) {
+        if (t.Campate[v].Campata < 1 || !ca[v])
             continue;
-        const auto a = LeggiFerriFacceCampata(lette[v]), b = LeggiFerriFacceCampata(posate[v]);
+        const auto &a = verificate[v], &b = posateTab[v];
         for (std::size_t e = 0; e < a.size() && e < b.size(); ++e)
             for (std::size_t k = 0; k < a[e].size() && k < b[e].size(); ++k) {
                 const auto &x = a[e][k], &y = b[e][k];
@@ -226,12 +255,15 @@ std::string BarreDiverseDallaVerifica(const nubrel::TInputMovra& modello, const 
 }
 
 // Lays one line into `r`: from the span file (held open), or from
-// `lette`, its span records as read from it.
-void PosaLinea(const nubrel::TInputMovra& modello, const checkdata::TTravata& linea,
-               const std::vector<checkdata::TCampata>* lette, TFerriPosatiTravata& r)
+// `lette`, its span records as read from it, lent (given back as read).
+void PosaLinea(const nubrel::TInputMovra& modello, const checkdata::TTravata& linea, const TCampatePrestate* lette,
+               TFerriPosatiTravata& r)
 {
     checkdata::TTravata t = linea;
-    CreaFerriTravata(modello, false, t, r.Ferri, false, nullptr, lette, &r.Errore);
+    if (lette)
+        CreaFerriTravataPrestate(modello, t, r.Ferri, nullptr, *lette, &r.Errore);
+    else
+        CreaFerriTravata(modello, false, t, r.Ferri, false, nullptr, nullptr, &r.Errore);
     r.Posata = t.EsitoVerifica == checkdata::EV_OK;
     if (r.Posata)
         r.Errore.clear();
@@ -323,18 +355,26 @@ std::vector<TFerriPosatiTravata> PosaFerriTravate(const nubrel::TInputMovra& mod
         std::atomic<std::size_t> prossima{0};
         const auto lavora = [&] {
             std::unique_ptr<vantor::TFlussoFile> flusso;
+            // The worker's records, kept from line to line: each cleared
+            // in place and read, lent to the layout, which gives it back.
+            std::vector<std::unique_ptr<checkdata::TCampata>> proprie;
+            TCampatePrestate lette;
             for (std::size_t k; (k = prossima++) < aFianco.size();) {
                 const std::size_t i = aFianco[k];
-                std::vector<checkdata::TCampata> lette(posizioni[i].size());
+                lette.clear();
                 try {
                     if (!flusso)
                         flusso = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
-                    for (std::size_t v = 0; v < lette.size(); ++v) {
-                        lette[v].Clear();
+                    for (std::size_t v = 0; v < posizioni[i].size(); ++v) {
+                        if (proprie.size() <= v)
+                            proprie.push_back(std::make_unique<checkdata::TCampata>());
+                        auto& c = *proprie[v];
+                        c.Clear();
                         if (posizioni[i][v] != 0) {
                             flusso->Posiziona(posizioni[i][v]);
-                            lette[v].LeggiCorpo(*flusso, false);
+                            c.LeggiCorpoInNuovo(*flusso, false);
                         }
+                        lette.push_back(&c);
                     }
                 } catch (...) {
                     continue;

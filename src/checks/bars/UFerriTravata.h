@@ -4,6 +4,7 @@
 // turned into bar records (equal bars merged with a count, stub legs
 // lengthened by their embedment) and the records put in the drawing order,
 // by bar kind and, within a kind group, by start abscissa.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -322,6 +323,28 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi = nullptr,
                       const std::vector<checkdata::TCampata>* campate = nullptr, std::string* Errore = nullptr);
+
+// The bytes of a span record that laying its beam line writes: the 96-byte
+// bar records of the check sections in its ultimate bending block (the bars
+// to lay, the alignment at the supports, the laid bars). Nothing else of a
+// record changes when its line is laid, so that these bytes taken before
+// and put back after give the record back as it was.
+struct TFerriSezioniCampata {
+    std::vector<uint8_t> Byte;
+    void Prendi(const checkdata::TCampata& c);
+    // Nothing when none were taken.
+    void Rimetti(checkdata::TCampata& c) const;
+};
+// The line's span records lent by the caller (entry v for span v; null:
+// from the span file) in place of copies of them: the layout lays into them
+// while it reads them and gives each back byte for byte as it was, also
+// when it fails. A megabyte's copy of each span saved at every layout.
+using TCampatePrestate = std::vector<checkdata::TCampata*>;
+// CreaFerriTravata on lent records, the span and wall files held open by
+// the caller.
+void CreaFerriTravataPrestate(const nubrel::TInputMovra& modello, checkdata::TTravata& travata,
+                              TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
+                              const TCampatePrestate& campate, std::string* Errore = nullptr);
 // The line's geometry and the bars of its check sections (the families in
 // the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With
@@ -354,6 +377,8 @@ float LarghezzaAppoggioLinea(const checkdata::TTravata& travata, std::size_t k);
 // come from their own file).
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* campate = nullptr);
+TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                    bool allinea, const TCampatePrestate& prestate);
 
 // Depth of the axis of a beam line's main bars below its top and bottom
 // faces and inside its end columns (cm): the line's clear cover to the
@@ -471,6 +496,10 @@ void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkd
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate,
                                 const std::vector<checkdata::TCampata>* lette = nullptr);
+// The same into the lent records themselves: the layout's families read
+// from them as they are, then the laid bars written into them.
+void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri, const TCampatePrestate& campate);
 
 // Two bar records that are the pieces of one run lapped end to end (the
 // same kind, count and diameter at one depth, each running past the

@@ -4,8 +4,10 @@
 // the schedules want them.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "checkdata/preparation/UDatiSezioniAsta.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
@@ -894,8 +896,63 @@ float AsseFerriTravata(float copriferro, const std::vector<checkdata::TCampata>&
     return AsseFerriTravata(copriferro, p);
 }
 
+namespace {
+
+constexpr std::size_t InizioFerriSezioni = checkdata::TCampata_Mat_CA::PreFleSLU + checkdata::TCampataPreFleSLU::SezioniEx;
+constexpr std::size_t DimFerriSezioni =
+    checkdata::TCampataPreFleSLU::SezioniExIdInput - checkdata::TCampataPreFleSLU::SezioniEx;
+static_assert(InizioFerriSezioni + DimFerriSezioni <= checkdata::TCampata_Mat_CA::PreFleSLC);
+
+// The lent records' bar bytes, put back as they were taken when the layout
+// is done with them, also when it fails: the last taken first, so that a
+// record lent twice ends as it came.
+struct TRestituzioneCampate {
+    std::vector<std::pair<checkdata::TCampata*, TFerriSezioniCampata>> Prese;
+    TRestituzioneCampate() = default;
+    TRestituzioneCampate(const TRestituzioneCampate&) = delete;
+    TRestituzioneCampate& operator=(const TRestituzioneCampate&) = delete;
+    ~TRestituzioneCampate()
+    {
+        for (auto it = Prese.rbegin(); it != Prese.rend(); ++it)
+            it->second.Rimetti(*it->first);
+    }
+};
+
+TFamiglieLinea LeggiFamiglieTravataDa(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                      bool allinea, const std::vector<checkdata::TCampata>* inMemoria,
+                                      const TCampatePrestate* prestate);
+
+} // namespace
+
+void TFerriSezioniCampata::Prendi(const checkdata::TCampata& c)
+{
+    const uint8_t* p = c.Mat_CA.Norm.data() + InizioFerriSezioni;
+    Byte.assign(p, p + DimFerriSezioni);
+}
+
+void TFerriSezioniCampata::Rimetti(checkdata::TCampata& c) const
+{
+    if (Byte.size() == DimFerriSezioni)
+        std::memcpy(c.Mat_CA.Norm.data() + InizioFerriSezioni, Byte.data(), DimFerriSezioni);
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* inMemoria)
+{
+    return LeggiFamiglieTravataDa(modello, travata, allinea, inMemoria, nullptr);
+}
+
+TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                    bool allinea, const TCampatePrestate& prestate)
+{
+    return LeggiFamiglieTravataDa(modello, travata, allinea, nullptr, &prestate);
+}
+
+namespace {
+
+TFamiglieLinea LeggiFamiglieTravataDa(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                      bool allinea, const std::vector<checkdata::TCampata>* inMemoria,
+                                      const TCampatePrestate* prestate)
 {
     using checkdata::TCampataPreFleSLU;
     const std::size_t n = travata.Campate.size();
@@ -944,6 +1001,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     // Every span of the line at once: the alignment at a support changes both.
     std::vector<std::unique_ptr<checkdata::TCampata>> record(n + 1);
     std::vector<checkdata::TCampata*> campate(n + 1, nullptr);
+    TRestituzioneCampate restituzione;
     for (std::size_t v = 0; v < n; ++v) {
         const auto& tc = travata.Campate[v];
         if (tc.Campata < 1)
@@ -951,16 +1009,23 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         if (tc.Campata > nCampate)
             throw vantor::EMovra("La campata " + std::to_string(tc.Campata) +
                                  " della travata non è nel file delle campate");
-        // A record made as a copy, or built and read: a fresh record is
-        // already clear.
-        if (inMemoria && v < inMemoria->size()) {
-            record[v + 1] = std::make_unique<checkdata::TCampata>((*inMemoria)[v]);
+        // A record lent (its bar bytes kept to be put back), made as a
+        // copy, or built and read: a fresh record is already clear.
+        if (prestate && v < prestate->size() && (*prestate)[v]) {
+            checkdata::TCampata* c = (*prestate)[v];
+            restituzione.Prese.emplace_back(c, TFerriSezioniCampata{});
+            restituzione.Prese.back().second.Prendi(*c);
+            campate[v + 1] = c;
         } else {
-            record[v + 1] = std::make_unique<checkdata::TCampata>();
-            record[v + 1]->FileRead(tc.Campata - 1);
+            if (inMemoria && v < inMemoria->size()) {
+                record[v + 1] = std::make_unique<checkdata::TCampata>((*inMemoria)[v]);
+            } else {
+                record[v + 1] = std::make_unique<checkdata::TCampata>();
+                record[v + 1]->FileRead(tc.Campata - 1);
+            }
+            campate[v + 1] = record[v + 1].get();
         }
-        FerriDaPosareNelRecordGen(*record[v + 1]);
-        campate[v + 1] = record[v + 1].get();
+        FerriDaPosareNelRecordGen(*campate[v + 1]);
     }
     // Taken from the records as read (the elevation and the editor read
     // them so), before the alignment moves bars at the supports.
@@ -1174,6 +1239,8 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     }
     return f;
 }
+
+} // namespace
 
 namespace {
 
@@ -1550,14 +1617,40 @@ void PosaFerriLinea(const TFamiglieLinea& famiglie, TFerriOtt& lavoro)
     }
 }
 
+namespace {
+
+void CreaFerriTravataDa(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
+                        TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
+                        const std::vector<checkdata::TCampata>* campate, const TCampatePrestate* prestate,
+                        std::string* Errore);
+
+} // namespace
+
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi,
                       const std::vector<checkdata::TCampata>* campate, std::string* Errore)
 {
-    if (Errore)
-        Errore->clear();
     // Every bar is laid the same way for the drawing and for the schedules.
     (void)VarianteDisegno;
+    CreaFerriTravataDa(modello, apriFile, travata, ferri, Avvisi, campate, nullptr, Errore);
+}
+
+void CreaFerriTravataPrestate(const nubrel::TInputMovra& modello, checkdata::TTravata& travata,
+                              TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
+                              const TCampatePrestate& campate, std::string* Errore)
+{
+    CreaFerriTravataDa(modello, false, travata, ferri, Avvisi, nullptr, &campate, Errore);
+}
+
+namespace {
+
+void CreaFerriTravataDa(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
+                        TArrayFerroTravata& ferri, std::vector<std::string>* Avvisi,
+                        const std::vector<checkdata::TCampata>* campate, const TCampatePrestate* prestate,
+                        std::string* Errore)
+{
+    if (Errore)
+        Errore->clear();
     ferri.clear();
     travata.CodErrCampNonVer = 0;
     std::error_code ec;
@@ -1575,7 +1668,7 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
             if (conPareti)
                 checkdata::TParete::FileApri(false);
         }
-        const auto f = LeggiFamiglieTravata(modello, travata, true, campate);
+        const auto f = LeggiFamiglieTravataDa(modello, travata, true, campate, prestate);
         TFerriOtt lavoro;
         PosaFerriLinea(f, lavoro);
         // The second pass: what the layout left ending on a support axis is
@@ -1602,6 +1695,8 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
             *Errore = e.what();
     }
 }
+
+} // namespace
 
 void FerriSezioneLinea(const TLineaFerri& l, const TArrayFerroTravata& ferri, float s, std::vector<std::size_t>& servono)
 {
@@ -1770,6 +1865,18 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
     const auto& l = fam.Angolo;
     for (std::size_t v = 0; v < campate.size() && v < travata.Campate.size() && v < l.Campate.size(); ++v)
         FerriPosatiInCampataGen(l, v, ferri, campate[v]);
+}
+
+void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri, const TCampatePrestate& campate)
+{
+    // The families read from the records as they are, and given back,
+    // before the laid bars go into them.
+    const auto fam = LeggiFamiglieTravata(modello, travata, false, campate);
+    const auto& l = fam.Angolo;
+    for (std::size_t v = 0; v < campate.size() && v < travata.Campate.size() && v < l.Campate.size(); ++v)
+        if (campate[v])
+            FerriPosatiInCampataGen(l, v, ferri, *campate[v]);
 }
 
 bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, checkdata::TStaffature& staffe)

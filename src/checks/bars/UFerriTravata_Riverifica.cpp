@@ -117,11 +117,13 @@ struct TLineaRiv {
 };
 
 // The line's span records: each read whole from `flusso` at its place, in
-// the line's order, a record never written left as built. The reading
-// stops at the first span that is not an RC beam span above the
-// foundations holding only bars the run designed (`progettati` then
-// empty, false returned), as the one-by-one reading of the file did.
-bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vector<checkdata::TCampata>& originali,
+// the line's order, into a record of its own made for it (a record never
+// written left as built). The reading stops at the first span that is not
+// an RC beam span above the foundations holding only bars the run designed
+// (`progettati` then empty, false returned), as the one-by-one reading of
+// the file did.
+bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso,
+                          std::vector<std::unique_ptr<checkdata::TCampata>>& originali,
                           std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini)
 {
     progettati.clear();
@@ -129,17 +131,17 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vect
     immagini.clear();
     if (l.Posizioni.empty())
         return false;
-    originali.resize(l.Posizioni.size());
     immagini.resize(l.Posizioni.size());
     for (std::size_t v = 0; v < l.Posizioni.size(); ++v) {
         if (l.Posizioni[v] < 0)
             return false;
         if (l.ErroriPosizione[v])
             std::rethrow_exception(l.ErroriPosizione[v]);
-        auto& c = originali[v];
+        originali.push_back(std::make_unique<checkdata::TCampata>());
+        auto& c = *originali.back();
         if (l.Posizioni[v] != 0) {
             flusso.Posiziona(l.Posizioni[v]);
-            // The records were made afresh above.
+            // The record was made afresh just above.
             c.LeggiCorpoInNuovo(flusso, false);
             checkdata::PrendiImmagineRecord(flusso, l.Posizioni[v], immagini[v]);
         }
@@ -157,6 +159,18 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vect
     return true;
 }
 
+// The lent records' bar bytes put back as read when a layout is done with
+// them, whatever it did.
+struct TRipristinoRiv {
+    const std::vector<std::unique_ptr<checkdata::TCampata>>& Campate;
+    const std::vector<TFerriSezioniCampata>& Lette;
+    ~TRipristinoRiv()
+    {
+        for (std::size_t v = 0; v < Campate.size() && v < Lette.size(); ++v)
+            Lette[v].Rimetti(*Campate[v]);
+    }
+};
+
 // The line laid from the designed counts; a section the layout leaves
 // short of its designed steel has its count raised and the line is laid
 // again, until no section is short. The spans are then checked with the
@@ -165,12 +179,16 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vect
 // (CreaFerriTravata), as the drawings, the schedules and the rebar editor
 // lay it. Nothing is written: the span and wall files stay open on the
 // caller, whose places `l` holds; `flusso` reads the span file.
+// Each span is read once into a record of its own and never copied: every
+// layout is laid from the records themselves, lent, and changes only their
+// bar bytes (TFerriSezioniCampata), which are put back as read after it;
+// the bar bytes of the layout kept go into the records at the end.
 void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, checkdata::TTravata& t, TLineaRiv& l,
                            vantor::TFlusso& flusso, TRisorseVerifica& r, const TRegistroVerificatori& reg)
 {
     char testo[400];
     std::vector<TTabFerriRiv> progettati;
-    std::vector<checkdata::TCampata> originali;
+    std::vector<std::unique_ptr<checkdata::TCampata>> originali;
     std::vector<checkdata::TImmagineRecord> immagini;
     if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini))
         return;
@@ -192,35 +210,52 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     std::vector<TCortaRiv> corte;
     TArrayFerroTravata ferri;
     std::vector<std::string> nonAncorati;
-    std::vector<checkdata::TCampata> posate;
+    // The records lent to each layout, their bar bytes as read, and those
+    // of the layout kept.
+    TCampatePrestate prestate;
+    std::vector<TFerriSezioniCampata> lette(nc), posate;
+    for (std::size_t v = 0; v < nc; ++v) {
+        prestate.push_back(originali[v].get());
+        lette[v].Prendi(*originali[v]);
+    }
     std::vector<TTabFerriRiv> prima;
     auto usata = posa;
     bool posata = false, ancoraCorta = false;
     for (int passo = 0; passo < MaxPoseRiv; ++passo) {
-        std::vector<checkdata::TCampata> ingresso = originali;
-        for (std::size_t v = 0; v < nc; ++v) {
-            auto tab = LeggiFerriFacceCampata(ingresso[v]);
-            for (std::size_t e = 0; e < tab.size() && e < posa[v].size(); ++e)
-                for (std::size_t k = 0; k < tab[e].size() && k < posa[v][e].size(); ++k) {
-                    auto& f = tab[e][k];
-                    const auto& d = posa[v][e][k];
-                    f.NumSup = d.NumSup, f.NumInf = d.NumInf, f.DiamSup = d.DiamSup, f.DiamInf = d.DiamInf;
-                    f.AreaSup = AreaFerriFaccia(d.NumSup, d.DiamSup);
-                    f.AreaInf = AreaFerriFaccia(d.NumInf, d.DiamInf);
-                    f.Origine = TOrigineFerriFacce::Progettate;
-                }
-            AggiornaFerriFacceCampata(ingresso[v], tab);
-        }
         std::vector<std::string> avvisi;
-        CreaFerriTravata(modello, false, t, ferri, false, &avvisi, &ingresso);
+        {
+            // The layout's input: the records as read with the counts to lay.
+            TRipristinoRiv ripristino{originali, lette};
+            for (std::size_t v = 0; v < nc; ++v) {
+                auto tab = LeggiFerriFacceCampata(*originali[v]);
+                for (std::size_t e = 0; e < tab.size() && e < posa[v].size(); ++e)
+                    for (std::size_t k = 0; k < tab[e].size() && k < posa[v][e].size(); ++k) {
+                        auto& f = tab[e][k];
+                        const auto& d = posa[v][e][k];
+                        f.NumSup = d.NumSup, f.NumInf = d.NumInf, f.DiamSup = d.DiamSup, f.DiamInf = d.DiamInf;
+                        f.AreaSup = AreaFerriFaccia(d.NumSup, d.DiamSup);
+                        f.AreaInf = AreaFerriFaccia(d.NumInf, d.DiamInf);
+                        f.Origine = TOrigineFerriFacce::Progettate;
+                    }
+                AggiornaFerriFacceCampata(*originali[v], tab);
+            }
+            CreaFerriTravataPrestate(modello, t, ferri, &avvisi, prestate);
+        }
         // A raised layout that cannot be laid leaves the one before it.
         if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
             break;
-        auto nuove = originali;
-        RegistraFerriPosatiCampate(modello, t, ferri, nuove, &originali);
         std::vector<TTabFerriRiv> tabelle;
-        for (const auto& c : nuove)
-            tabelle.push_back(LeggiFerriFacceCampata(c));
+        std::vector<TFerriSezioniCampata> nuove(nc);
+        {
+            // The laid bars into the records as read, taken, and the
+            // records given back as read.
+            TRipristinoRiv ripristino{originali, lette};
+            RegistraFerriPosatiCampate(modello, t, ferri, prestate);
+            for (std::size_t v = 0; v < nc; ++v) {
+                tabelle.push_back(LeggiFerriFacceCampata(*originali[v]));
+                nuove[v].Prendi(*originali[v]);
+            }
+        }
         // A layout the raised counts do not change (a line laying the
         // bars an existing building has) stays the one before them.
         if (passo > 0 && StesseBarreRiv(tabelle, prima))
@@ -268,7 +303,6 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         if (!ancoraCorta)
             break;
     }
-    originali.clear();
     for (const auto& a : nonAncorati) {
         std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
         l.Avvisi.emplace_back(testo);
@@ -292,7 +326,9 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     for (std::size_t v = 0; v < nc; ++v) {
         TCampataRiv cr;
         cr.Rec = t.Campate[v].Campata - 1;
-        cr.C = std::make_unique<checkdata::TCampata>(std::move(posate[v]));
+        // The record as read with the bars of the layout kept.
+        cr.C = std::move(originali[v]);
+        posate[v].Rimetti(*cr.C);
         cr.Immagine = std::move(immagini[v]);
         const auto tab = LeggiFerriFacceCampata(*cr.C);
         for (const auto& z : corte) {
@@ -312,6 +348,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         }
         l.Campate.push_back(std::move(cr));
     }
+    originali.clear();
     posate.clear();
     // The spans of the line checked one after the other: each line is a
     // task of its own.

@@ -13,7 +13,9 @@
 // own lock and may run on several threads at once.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,6 +376,20 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
 bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r);
 void RegistraVerificatoriNodi(TRegistroVerificatori& reg);
+
+// What the node checkers read of the spans and columns (their end moments,
+// bars and stirrups) is read once for all the nodes and kept while those
+// files stay as they are. `PreparaLettureNodi` reads it before a node phase
+// on the phase's workers, each with a stream of its own on the files:
+// `spargi(n, compito)` runs compito(j, w) for every j below n, w the
+// worker (0 to `lavoratori` − 1). Nothing when what is kept still holds;
+// when a record cannot be read nothing is kept, and the first node check
+// reads the files itself and fails as it always has. `FaseLeggeNodi`: the
+// phase's checker (as registered) is one of those above that read it.
+using TSpargiLettureNodi =
+    std::function<void(std::size_t n, const std::function<void(std::size_t j, int w)>& compito)>;
+bool FaseLeggeNodi(TTipoFaseVerifica fase, const TVerificatoreNodo* verificatore);
+void PreparaLettureNodi(const TSpargiLettureNodi& spargi, int lavoratori);
 
 // The capacity-design moments of the nodes for the columns' load cases, by
 // storey and fixed line: none when the run designs no hierarchy (neither

@@ -4,6 +4,7 @@
 // axial force from the seismic combinations, and the joint rules' results
 // go into the node record.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -122,104 +123,213 @@ struct TArchivioNodi {
 // tick of the clock is read again.
 std::string ChiaveFileNodi(const fs::path& p) { return checkdata::ChiaveContenutoRecord(p); }
 
-std::shared_ptr<const TArchivioNodi> ArchivioNodi()
+std::string ChiaveArchivioNodi()
 {
-    static std::mutex m;
-    static std::shared_ptr<const TArchivioNodi> corrente;
-    std::lock_guard<std::mutex> lk(m);
-    const std::string chiave =
-        ChiaveFileNodi(checkdata::NomeFileLavoro(".Campate")) + "#" + ChiaveFileNodi(checkdata::NomeFileLavoro(".Colonne")) +
-        "#" + ChiaveFileNodi(checkdata::NomeFileLavoro(SuffissoMomentiMinimiPilastri));
-    if (corrente && corrente->Chiave == chiave)
-        return corrente;
+    return ChiaveFileNodi(checkdata::NomeFileLavoro(".Campate")) + "#" +
+           ChiaveFileNodi(checkdata::NomeFileLavoro(".Colonne")) + "#" +
+           ChiaveFileNodi(checkdata::NomeFileLavoro(SuffissoMomentiMinimiPilastri));
+}
+
+struct TStatoArchivioNodi {
+    std::mutex M;
+    std::shared_ptr<const TArchivioNodi> Corrente;
+};
+TStatoArchivioNodi& StatoArchivioNodi()
+{
+    static TStatoArchivioNodi s;
+    return s;
+}
+
+// What the nodes read of one span record, and the global members it holds.
+void VoceCampataNodi(const checkdata::TCampata& c, TCampataPerNodi& e, std::vector<int>& aste)
+{
+    e.Piano = c.Piano, e.Ni = c.Ni, e.Nf = c.Nf, e.PNi = c.PNi, e.PNf = c.PNf;
+    e.Mater = c.Mater, e.Esito = c.EsitoVerifica, e.Cop = c.Cop;
+    if (c.Mater == checkdata::MatCA) {
+        const auto v = c.Mat_CA.V();
+        for (std::size_t i = 0; i < 4; ++i)
+            e.MR[i] = v.Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + 4 * i);
+        const auto pf = c.Mat_CA.PreFle(0);
+        const auto s = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+        // Bars the user gave; those the span check designed are not.
+        if (s.NumFerriA1 > 0 && s.DiamA1 > 0 && s.NumFerriA2 > 0 && s.DiamA2 > 0 &&
+            !FerriFacceProgettate(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx))
+            e.DiamDato = std::max<int>(s.DiamA1, s.DiamA2);
+        const auto tab = LeggiFerriFacceCampata(c);
+        if (!tab.empty() && !tab.front().empty() && !tab.back().empty()) {
+            e.FerriInizio = tab.front().front();
+            e.FerriFine = tab.back().back();
+        }
+    }
+    const int na = c.Aste.Conta();
+    if (na >= 1) {
+        e.PrimaAsta = c.Aste.Id[1].Glob;
+        e.UltimaAsta = c.Aste.Id[static_cast<std::size_t>(na)].Glob;
+    }
+    aste.clear();
+    for (int i = 1; i <= na; ++i)
+        aste.push_back(c.Aste.Id[static_cast<std::size_t>(i)].Glob);
+}
+
+// What the nodes read of one column record, and the global members it holds.
+void VoceColonnaNodi(const checkdata::TColonna& c, TColonnaPerNodi& e, std::vector<int>& aste)
+{
+    e.Mater = c.Mater, e.Esito = c.EsitoVerifica, e.Cop = c.Cop;
+    if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp) {
+        const auto pf = c.Mat_CA.PreFle(0);
+        for (std::size_t i = 0; i < 8; ++i)
+            e.MR[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
+        if (c.Aste.Conta() >= 1)
+            if (const auto m = MomentiMinimiPilastro(c.Aste.Id[1].Glob, pf))
+                e.MRMinimi = std::array<float, 8>{m->PiedeMaxX, m->PiedeMinX, m->PiedeMaxY, m->PiedeMinY,
+                                                  m->TestaMaxX, m->TestaMinX, m->TestaMaxY, m->TestaMinY};
+        e.FlessioneFallita =
+            pf.CodiceSlu(SlotPilastro::Ultimo) != 0 || pf.CodiceSlu(SlotPilastro::AreaMassima) != 0;
+        const auto t = c.Mat_CA.Taglio(0);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+        e.StaffeEseguite = t.Bool(checkdata::TColonnaTaglioSLU::Eseguita);
+        e.Dia = st.Dia;
+        e.NumBlocchi = std::clamp<int>(st.NumBlocchi, 1, 3);
+        e.BracciX = st.NumBracci, e.BracciY = st.NumBracciY;
+        e.PassoPrimo = st.Passo(1);
+        e.PassoUltimo = st.Passo(e.NumBlocchi);
+        e.Tipologia = c.Tipologia;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
+            e.DiamBarre = std::max({e.DiamBarre, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
+            // Corner bars and the intermediate ones of the faces
+            // parallel to y (groups C, D), of those parallel to x
+            // (groups A, B).
+            if (FormaSezione(c.Forma) == TFormaSezione::Rettangolare && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 &&
+                f.NumFerriCD >= 0) {
+                e.BarreFacciaX[j] = 2 + f.NumFerriCD / 2;
+                e.BarreFacciaY[j] = 2 + std::min(f.NumFerriContInf, f.NumFerriContSup);
+            }
+            e.Barre[j] = f;
+        }
+    } else if (c.Mater == checkdata::MatCA) {
+        auto g = std::make_shared<quarnet::TGRUFO>();
+        std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
+        e.Composta = std::move(g);
+        e.Tipologia = c.Tipologia;
+    }
+    aste.clear();
+    for (int i = 1; i <= c.Aste.Conta(); ++i)
+        aste.push_back(c.Aste.Id[static_cast<std::size_t>(i)].Glob);
+}
+
+// The members' records in record order: a member two records name is the
+// first one's.
+void IndiciArchivioNodi(TArchivioNodi& a, const std::vector<std::vector<int>>& asteCampate,
+                        const std::vector<std::vector<int>>& asteColonne)
+{
+    for (std::size_t k = 0; k < asteCampate.size(); ++k)
+        for (int g : asteCampate[k])
+            a.CampataDiAsta.emplace(g, static_cast<int>(k));
+    for (std::size_t k = 0; k < asteColonne.size(); ++k)
+        for (int g : asteColonne[k])
+            a.ColonnaDiAsta.emplace(g, static_cast<int>(k));
+}
+
+// The records read one after the other on the calling thread. A record
+// never written reads as a cleared one, as everywhere else, never as the
+// record before it.
+std::shared_ptr<TArchivioNodi> LeggiArchivioNodi(const std::string& chiave)
+{
     auto a = std::make_shared<TArchivioNodi>();
     a->Chiave = chiave;
+    std::vector<std::vector<int>> asteCampate, asteColonne;
     {
+        checkdata::TAperturaAutomatica aperto(checkdata::FileCampate());
         const int64_t n = checkdata::TCampata::FileSize();
         auto c = std::make_unique<checkdata::TCampata>();
+        a->Campate.resize(static_cast<std::size_t>(n));
+        asteCampate.resize(static_cast<std::size_t>(n));
         for (int64_t k = 0; k < n; ++k) {
-            c->FileRead(k);
-            TCampataPerNodi e;
-            e.Piano = c->Piano, e.Ni = c->Ni, e.Nf = c->Nf, e.PNi = c->PNi, e.PNf = c->PNf;
-            e.Mater = c->Mater, e.Esito = c->EsitoVerifica, e.Cop = c->Cop;
-            if (c->Mater == checkdata::MatCA) {
-                const auto v = c->Mat_CA.V();
-                for (std::size_t i = 0; i < 4; ++i)
-                    e.MR[i] = v.Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + 4 * i);
-                const auto pf = c->Mat_CA.PreFle(0);
-                const auto s = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
-                // Bars the user gave; those the span check designed are not.
-                if (s.NumFerriA1 > 0 && s.DiamA1 > 0 && s.NumFerriA2 > 0 && s.DiamA2 > 0 &&
-                    !FerriFacceProgettate(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx))
-                    e.DiamDato = std::max<int>(s.DiamA1, s.DiamA2);
-                const auto tab = LeggiFerriFacceCampata(*c);
-                if (!tab.empty() && !tab.front().empty() && !tab.back().empty()) {
-                    e.FerriInizio = tab.front().front();
-                    e.FerriFine = tab.back().back();
-                }
-            }
-            const int na = c->Aste.Conta();
-            if (na >= 1) {
-                e.PrimaAsta = c->Aste.Id[1].Glob;
-                e.UltimaAsta = c->Aste.Id[static_cast<std::size_t>(na)].Glob;
-            }
-            for (int i = 1; i <= na; ++i)
-                a->CampataDiAsta.emplace(c->Aste.Id[static_cast<std::size_t>(i)].Glob, static_cast<int>(k));
-            a->Campate.push_back(e);
+            if (checkdata::FileCampate().PosizioneLettura(k) == 0)
+                c->Clear();
+            else
+                c->FileRead(k);
+            VoceCampataNodi(*c, a->Campate[static_cast<std::size_t>(k)], asteCampate[static_cast<std::size_t>(k)]);
         }
     }
     {
+        checkdata::TAperturaAutomatica aperto(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
         auto c = std::make_unique<checkdata::TColonna>();
+        a->Colonne.resize(static_cast<std::size_t>(n));
+        asteColonne.resize(static_cast<std::size_t>(n));
         for (int64_t k = 0; k < n; ++k) {
-            c->FileRead(k);
-            TColonnaPerNodi e;
-            e.Mater = c->Mater, e.Esito = c->EsitoVerifica, e.Cop = c->Cop;
-            if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
-                const auto pf = c->Mat_CA.PreFle(0);
-                for (std::size_t i = 0; i < 8; ++i)
-                    e.MR[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
-                if (c->Aste.Conta() >= 1)
-                    if (const auto m = MomentiMinimiPilastro(c->Aste.Id[1].Glob, pf))
-                        e.MRMinimi = std::array<float, 8>{m->PiedeMaxX, m->PiedeMinX, m->PiedeMaxY, m->PiedeMinY,
-                                                          m->TestaMaxX, m->TestaMinX, m->TestaMaxY, m->TestaMinY};
-                e.FlessioneFallita = pf.CodiceSlu(SlotPilastro::Ultimo) != 0 ||
-                                     pf.CodiceSlu(SlotPilastro::AreaMassima) != 0;
-                const auto t = c->Mat_CA.Taglio(0);
-                const auto st = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
-                e.StaffeEseguite = t.Bool(checkdata::TColonnaTaglioSLU::Eseguita);
-                e.Dia = st.Dia;
-                e.NumBlocchi = std::clamp<int>(st.NumBlocchi, 1, 3);
-                e.BracciX = st.NumBracci, e.BracciY = st.NumBracciY;
-                e.PassoPrimo = st.Passo(1);
-                e.PassoUltimo = st.Passo(e.NumBlocchi);
-                e.Tipologia = c->Tipologia;
-                for (std::size_t j = 0; j < 3; ++j) {
-                    const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
-                    e.DiamBarre = std::max({e.DiamBarre, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
-                    // Corner bars and the intermediate ones of the faces
-                    // parallel to y (groups C, D), of those parallel to x
-                    // (groups A, B).
-                    if (FormaSezione(c->Forma) == TFormaSezione::Rettangolare && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 && f.NumFerriCD >= 0) {
-                        e.BarreFacciaX[j] = 2 + f.NumFerriCD / 2;
-                        e.BarreFacciaY[j] = 2 + std::min(f.NumFerriContInf, f.NumFerriContSup);
-                    }
-                    e.Barre[j] = f;
-                }
-            } else if (c->Mater == checkdata::MatCA) {
-                auto g = std::make_shared<quarnet::TGRUFO>();
-                std::memcpy(g->data(), c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
-                            quarnet::TGRUFO::Dimensione);
-                e.Composta = std::move(g);
-                e.Tipologia = c->Tipologia;
-            }
-            for (int i = 1; i <= c->Aste.Conta(); ++i)
-                a->ColonnaDiAsta.emplace(c->Aste.Id[static_cast<std::size_t>(i)].Glob, static_cast<int>(k));
-            a->Colonne.push_back(e);
+            if (checkdata::FileColonne().PosizioneLettura(k) == 0)
+                RicostruisciRecord(*c);
+            else
+                c->FileRead(k);
+            VoceColonnaNodi(*c, a->Colonne[static_cast<std::size_t>(k)], asteColonne[static_cast<std::size_t>(k)]);
         }
     }
-    corrente = a;
-    return corrente;
+    IndiciArchivioNodi(*a, asteCampate, asteColonne);
+    return a;
+}
+
+// The same records read on the workers: the places taken here from the
+// slot table, the bytes by each worker from a stream of its own into a
+// record of its own. False, nothing kept, when a record cannot be read.
+template <class R, class E, class FLeggi, class FVoce>
+bool LeggiFamigliaNodi(checkdata::TFileRisultati& file, const TSpargiLettureNodi& spargi, int lavoratori,
+                       std::vector<E>& voci, std::vector<std::vector<int>>& aste, FLeggi leggi, FVoce voce)
+{
+    checkdata::TAperturaAutomatica aperto(file);
+    // Whatever the family's own stream holds is handed to the system first.
+    file.Svuota();
+    const int64_t n = file.Conteggio();
+    std::vector<int64_t> posizioni(static_cast<std::size_t>(n));
+    for (int64_t k = 0; k < n; ++k)
+        posizioni[static_cast<std::size_t>(k)] = file.PosizioneLettura(k);
+    const fs::path percorso = file.Flusso().Percorso();
+    voci.assign(static_cast<std::size_t>(n), E{});
+    aste.assign(static_cast<std::size_t>(n), {});
+    const std::size_t nl = static_cast<std::size_t>(std::max(lavoratori, 1));
+    std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(nl);
+    std::vector<std::unique_ptr<R>> record(nl);
+    std::atomic<bool> fallita{false};
+    spargi(static_cast<std::size_t>(n), [&](std::size_t j, int w) {
+        if (fallita.load() || w < 0 || static_cast<std::size_t>(w) >= nl) {
+            fallita = true;
+            return;
+        }
+        try {
+            auto& r = record[static_cast<std::size_t>(w)];
+            if (!r)
+                r = std::make_unique<R>();
+            if (posizioni[j] == 0) {
+                checkdata::RicostruisciRecord(*r);
+            } else {
+                auto& f = flussi[static_cast<std::size_t>(w)];
+                if (!f)
+                    f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                f->Posiziona(posizioni[j]);
+                leggi(*r, *f);
+            }
+            voce(*r, voci[j], aste[j]);
+        } catch (...) {
+            fallita = true;
+        }
+    });
+    return !fallita.load();
+}
+
+// The records as the nodes read them: those kept while the files stay as
+// they are, else read here. The key is worked out before the lock, so that
+// the workers do not take turns to hash the files' slot tables.
+std::shared_ptr<const TArchivioNodi> ArchivioNodi()
+{
+    auto& s = StatoArchivioNodi();
+    const std::string chiave = ChiaveArchivioNodi();
+    std::lock_guard<std::mutex> lk(s.M);
+    if (s.Corrente && s.Corrente->Chiave == chiave)
+        return s.Corrente;
+    s.Corrente = LeggiArchivioNodi(chiave);
+    return s.Corrente;
 }
 
 // The end resisting moments of a composite column at the end over the node
@@ -948,6 +1058,53 @@ bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, TRisorseVerifica& r, 
 }
 
 } // namespace
+
+bool FaseLeggeNodi(TTipoFaseVerifica fase, const TVerificatoreNodo* verificatore)
+{
+    using TFunzione = bool (*)(checkdata::TNodoStru&, TRisorseVerifica&);
+    const TFunzione* f = verificatore ? verificatore->target<TFunzione>() : nullptr;
+    if (!f)
+        return false;
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    switch (fase) {
+    case TTipoFaseVerifica::FaseVerNodiStru:
+        return *f == &VerificaNodoStrutturaleModello;
+    case TTipoFaseVerifica::FaseGerResPro:
+        return *f == &ProgettaGerarchiaNodoModello && (v.Gerarchia_Resistenze_Progetta || v.Gerarchia_Resistenze_Verifica);
+    case TTipoFaseVerifica::FaseGerResVer:
+        return *f == &VerificaGerarchiaNodoModello && v.Gerarchia_Resistenze_Verifica;
+    default:
+        return false;
+    }
+}
+
+void PreparaLettureNodi(const TSpargiLettureNodi& spargi, int lavoratori)
+{
+    auto& s = StatoArchivioNodi();
+    const std::string chiave = ChiaveArchivioNodi();
+    {
+        std::lock_guard<std::mutex> lk(s.M);
+        if (s.Corrente && s.Corrente->Chiave == chiave)
+            return;
+    }
+    try {
+        auto a = std::make_shared<TArchivioNodi>();
+        a->Chiave = chiave;
+        std::vector<std::vector<int>> asteCampate, asteColonne;
+        if (!LeggiFamigliaNodi<checkdata::TCampata>(
+                checkdata::FileCampate(), spargi, lavoratori, a->Campate, asteCampate,
+                [](checkdata::TCampata& c, vantor::TFlusso& f) { c.LeggiCorpo(f, false); }, VoceCampataNodi) ||
+            !LeggiFamigliaNodi<checkdata::TColonna>(
+                checkdata::FileColonne(), spargi, lavoratori, a->Colonne, asteColonne,
+                [](checkdata::TColonna& c, vantor::TFlusso& f) { c.LeggiCorpo(f); }, VoceColonnaNodi))
+            return;
+        IndiciArchivioNodi(*a, asteCampate, asteColonne);
+        std::lock_guard<std::mutex> lk(s.M);
+        s.Corrente = std::move(a);
+    } catch (...) {
+        // Left to the node checks, which read the files and say why.
+    }
+}
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {

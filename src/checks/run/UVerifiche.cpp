@@ -349,6 +349,16 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, chec
     bool Segnalazioni(const Record& r) const { return Fase == F::FaseVerNodiStru && r.EsistonoSegnalazioni(); }
     void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniNodoStru(r, g); }
     TTipoFaseVerifica Fase = F::FaseVerNodiStru;
+    // The spans and columns the phase's checkers read, read first on the
+    // phase's workers rather than by the first node on one thread while
+    // the others wait for it.
+    void PreparaFase(TSquadraVerifiche& s, int lavoratori, const TRegistroVerificatori& reg) const
+    {
+        if (FaseLeggeNodi(Fase, reg.Nodo(Fase)))
+            PreparaLettureNodi(
+                [&s](std::size_t n, const std::function<void(std::size_t, int)>& compito) { s.Esegui(n, compito); },
+                lavoratori);
+    }
 };
 
 // Typed files of fixed-size records: read and rewritten in place, record k
@@ -1072,6 +1082,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
 
     if (Vista.InizioFase)
         Vista.InizioFase(fase, n);
+    if constexpr (requires { ad.PreparaFase(*squadra, nThread, Verificatori); })
+        if (squadra && n > 0)
+            ad.PreparaFase(*squadra, nThread, Verificatori);
     if (fase == F::FaseVerCampateElev)
         esitiCampate_.clear();
     if (fase == F::FaseVerPareti) {
