@@ -1022,3 +1022,47 @@ TEST(GeneraFerriPilastrata, PenetrazioneDelloSnervamentoNelNodoDiTesta)
         }
     }
 }
+
+// The head-node hoop of a composite column round the type's bars, not
+// through them: its centre line's inset from the concrete's face, the
+// square hoop's centre-line side and the round one's radius, with and
+// without bars, in a filled tube (the bars' cover from its inner face) and
+// with a cover too small to wrap them (the hoop kept in the concrete).
+// Figures of riferimenti/staffa_nodo_composta.py.
+TEST(ColonneComposte, StaffaNodoAttornoAlleBarre)
+{
+    struct TCaso {
+        const char* nome;
+        float d1, d2, d3;
+        int n;
+        uint8_t db;
+        float cb;
+        float inset, lato; // cm: the side (square) or the radius (round)
+    };
+    const TCaso casi[] = {
+        {"HE 200 B", 40, 40, 0, 0, 0, 0, 3.4f, 33.2f},
+        {"HE 200 B", 40, 40, 0, 4, 16, 4, 2.8f, 34.4f},
+        {"HE 200 B", 45, 0, 0, 8, 16, 4, 2.8f, 19.7f},
+        {"HE 200 B", 45, 0, 0, 0, 0, 0, 3.4f, 19.1f},
+        {"HE 200 B", 45, 0, 0.8f, 8, 16, 4, 3.6f, 18.9f},
+        {"CHS 219.1x8", 21.91f, 0, 0, 6, 12, 3, 2.8f, 8.155f},
+        {"HE 200 B", 40, 40, 0, 4, 16, 1.2f, 0.4f, 39.2f},
+        {"HE 200 B", 40, 40, 0, 4, 0, 4, 3.4f, 33.2f},
+    };
+    for (const auto& c : casi) {
+        vantor2::TSezione t;
+        t.Forma = 'K';
+        t.Nome = c.nome;
+        t.D[1] = c.d1, t.D[2] = c.d2, t.D[3] = c.d3;
+        t.FerriComposta = {c.n, c.db, c.cb};
+        const std::string chi = std::string(c.nome) + " " + std::to_string(c.n) + " " + std::to_string(c.cb);
+        const float inset = AsseStaffaNodoColonnaComposta(t, 3, 8);
+        EXPECT_NEAR(inset, c.inset, 1e-5) << chi;
+        if (c.d2 > 0) {
+            const auto q = StaffaNodoColonnaComposta(c.d1, c.d2, inset);
+            EXPECT_NEAR((q[1].X - q[0].X) / 10, c.lato, 1e-4) << chi;
+            EXPECT_NEAR((q[2].Y - q[1].Y) / 10, c.lato, 1e-4) << chi;
+        } else
+            EXPECT_NEAR(RaggioStaffaNodoColonnaComposta(c.d1, inset), c.lato, 1e-5) << chi;
+    }
+}

@@ -2043,7 +2043,7 @@ TEST(Computi, LegnoPareteEPlatea)
 // circle of diameter D1 when D2 is 0), calculated and checked; the type's
 // number in `tipo`.
 static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std::string& nome, float d1, float d2,
-                            int& tipo)
+                            int& tipo, const vantor2::TFerriSezioneComposta& ferri = {})
 {
     esempio_test::CalcolaModello(e, nome, [&](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
@@ -2058,6 +2058,7 @@ static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std
         k.D[1] = d1;
         k.D[2] = d2;
         k.NumMateriale2 = 1;
+        k.FerriComposta = ferri;
         const double ac = d2 > 0 ? d1 * d2 / 1e4 : std::numbers::pi * d1 * d1 / 4e4;
         k.PesoSpecificoK = static_cast<float>((78.08e-4 * 7850 + (ac - 78.08e-4) * 2500) / ac);
         tipo = m.AggiungiTipologia(k);
@@ -2388,4 +2389,136 @@ TEST(Computi, ColonnaCompostaTondaEsempio)
             }
     EXPECT_EQ(righe, 1);
     fs::remove_all(fs::path(e.Base).parent_path());
+}
+
+// The same columns with bars in their concrete: 4Ø16 in the 40 x 40 square,
+// 8Ø16 in the 45 circle, their centres at 4 cm from the face, the column's
+// cover 3 cm, the head node's ties Ø8/10 through 50 cm. The hoop's inner
+// face on the bars' outer face, its centre line 4 - 0.8 - 0.4 = 2.8 cm in:
+// the card, the schedule, the bill and the column line on one hoop of
+// 34.4 x 34.4 (154 cm) and one ring of radius 19.7 (140 cm), the bars
+// inside it touching it (before, at the cover, the hoop ran through the
+// bars; see riferimenti/staffa_colonna_composta.py).
+TEST(Computi, ColonnaCompostaBarreEsempio)
+{
+    using namespace checkdata;
+    struct TCaso {
+        const char* nome;
+        float d2;
+        int barre;
+        const char* tipo;  // the card's line
+        int luce;          // the schedule's cut length, cm
+        double peso;       // kg of the 5 rows
+        double staffa;     // the column line: side or radius, cm
+        const char* lt;
+    };
+    const TCaso casi[] = {
+        {"computi_composta_barre", 40, 4, "1 \xC3\xB8 8 ( 34.4x34.4  L= 154 )", 154, 3.03830, 34.4, "Lt=154"},
+        {"computi_composta_barre_tonda", 0, 8, "1 \xC3\xB8 8  L= 140", 140, 2.76209, 19.7, "Lt=140"},
+    };
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
+    fs::create_directories(dir);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const bool tonda = !(c.d2 > 0);
+        esempio_test::TEsempioCalcolato e;
+        int tipo = 0;
+        CalcolaColonnaComposta(e, c.nome, tonda ? 45 : 40, c.d2, tipo, {c.barre, 16, 4});
+        ASSERT_TRUE(e.Riuscito);
+        TColonna::FileApri(false);
+        int composte = 0;
+        for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+            TColonna col;
+            col.FileRead(i);
+            if (col.Tipologia != tipo) continue;
+            ++composte;
+            EXPECT_EQ(col.EsitoVerifica, EV_OK);
+            EXPECT_EQ(col.Cop, 3.0f);
+        }
+        TColonna::FileChiudi();
+        ASSERT_EQ(composte, 1);
+        checks::CreaTabellePilastri(e.Modello);
+        checks::CreaDistinteFerri(e.Modello, nullptr);
+
+        // The card: its hoop's line and, in the head view, the hoop round
+        // the bars (card units: drawing units x 10 at 1:10).
+        int carte = 0;
+        TTabPil::FileApri(false);
+        const int64_t schede = TTabPil::FileSize();
+        TTabPil::FileChiudi();
+        for (int64_t k = 0; k < schede; ++k)
+            if (const auto sc = drawings::CaricaSchedaTabPil(e.Modello, static_cast<int>(k)); sc.Forma == 'K') {
+                ++carte;
+                EXPECT_EQ(drawings::TipiStaffeTabPil(sc), std::vector<std::string>{c.tipo});
+                vantor::TDXFReaderD dxf;
+                drawings::TContestoDisegno ctx;
+                drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+                drawings::DisegnaSchedaTabPil(dis, sc);
+                int staffe = 0;
+                for (const auto& en : dxf.Disegno().entita) {
+                    if (en.layer != NomeLivelloDisegno(GDL_LIV_SEZIONI)) continue;
+                    if (tonda && en.tipo == vantor::DxfTipo::Cerchio)
+                        staffe += std::abs(en.raggio - c.staffa / 10) < 1e-5;
+                    else if (!tonda && en.tipo == vantor::DxfTipo::Polilinea && en.punti.size() == 4)
+                        staffe += std::abs(std::abs(en.punti[1].X - en.punti[0].X) - c.staffa / 10) < 1e-5;
+                }
+                EXPECT_EQ(staffe, 1);
+                const fs::path f = dir / (std::string(c.nome) + "_scheda.dxf");
+                ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+                const auto esito = controllo_dxf::Controlla(f);
+                if (!esito.saltato) {
+                    EXPECT_TRUE(esito.ok) << esito.log;
+                }
+            }
+        EXPECT_EQ(carte, 1);
+
+        // The schedule's entry and the bill's weight.
+        std::vector<TDistintaFerri> voci;
+        // The square hoop by its 344 mm side on its centre line, the ring
+        // by its 18 sides (the example's other columns are square).
+        for (const auto& v : LeggiDistintaFerri()) {
+            if (v.TipoFerro != TDF_StafColonna || v.Ferro.Nv != (tonda ? 19 : 5) || v.Ferro.fi != 8) continue;
+            const auto& q = v.Ferro.Vertici;
+            if (tonda || std::abs(std::hypot(q[2].x - q[1].x, q[2].y - q[1].y) - c.staffa * 10) < 0.01)
+                voci.push_back(v);
+        }
+        ASSERT_EQ(voci.size(), 1u);
+        EXPECT_EQ(voci[0].Luce, static_cast<float>(c.luce));
+        EXPECT_EQ(voci[0].Ferro.Num, 5);
+        EXPECT_NEAR(checks::PesoDistintaFerri(voci, TDF_StafColonna), c.peso, 1e-4);
+
+        // The column line: the hoop in the section, the bars inside it, their
+        // outer faces on its inner face (bars Ø16, hoop Ø8: 0.8 + 0.4).
+        int disegnate = 0;
+        const auto en = PilastrataComposta(e.Modello, std::string(c.nome) + "_pilastrata.dxf", disegnate);
+        EXPECT_EQ(disegnate, 1);
+        EXPECT_EQ(TestiUguali(en, c.lt), 1);
+        const vantor::DxfEntita* staffa = nullptr;
+        for (const auto& q : en)
+            if (q.layer == NomeLivelloDisegno(GDL_LIV_STAFFE) && !staffa &&
+                (tonda ? q.tipo == vantor::DxfTipo::Cerchio && std::abs(q.raggio - c.staffa) < 1e-4
+                       : q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 4 &&
+                             std::abs(std::abs(q.punti[1].X - q.punti[0].X) - c.staffa) < 1e-4))
+                staffa = &q;
+        ASSERT_NE(staffa, nullptr);
+        double cx = 0, cy = 0;
+        if (tonda)
+            cx = staffa->punti[0].X, cy = staffa->punti[0].Y;
+        else {
+            for (const auto& p : staffa->punti)
+                cx += p.X / 4, cy += p.Y / 4;
+        }
+        int barre = 0;
+        double fuori = 0;
+        for (const auto& q : en)
+            if (q.layer == NomeLivelloDisegno(GDL_LIV_SEZIONI) && q.tipo == vantor::DxfTipo::Cerchio &&
+                std::abs(q.raggio - 0.8) < 1e-4) {
+                ++barre;
+                const double dx = q.punti[0].X - cx, dy = q.punti[0].Y - cy;
+                fuori = std::max(fuori, tonda ? std::hypot(dx, dy) : std::max(std::abs(dx), std::abs(dy)));
+            }
+        EXPECT_EQ(barre, c.barre);
+        EXPECT_NEAR(fuori + 0.8, (tonda ? c.staffa : c.staffa / 2) - 0.4, 1e-3);
+        fs::remove_all(fs::path(e.Base).parent_path());
+    }
 }

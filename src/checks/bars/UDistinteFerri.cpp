@@ -570,17 +570,23 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                     lista.Piano = c->Piano;
                     const int32_t acciaio =
                         proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
+                    // Round the type's bars (before, at the column's cover,
+                    // through bars whose own cover set them deeper).
+                    const float inset =
+                        c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie()
+                            ? AsseStaffaNodoColonnaComposta(modello.EditorTipologie.Tipologia(c->Tipologia), p.Cop,
+                                                            nodo.DiamStaffeNodo)
+                            : p.Cop + nodo.DiamStaffeNodo / 20.0f;
                     // A round one (no depth, D1 its diameter): its ring by the
                     // ring rule (before it listed no hoop at all).
                     if (!(p.Prof > 0)) {
-                        const float r = RaggioStaffaNodoColonnaComposta(p.Larg, p.Cop, nodo.DiamStaffeNodo);
+                        const float r = RaggioStaffaNodoColonnaComposta(p.Larg, inset);
                         if (r > 0)
                             AggiungiStaffaCircolare(lista, r, nodo.DiamStaffeNodo, righe, acciaio,
                                                     checkdata::TDF_StafColonna);
                         continue;
                     }
-                    const auto asse =
-                        StaffaNodoColonnaComposta(p.Larg, p.Prof, p.Cop, nodo.DiamStaffeNodo);
+                    const auto asse = StaffaNodoColonnaComposta(p.Larg, p.Prof, inset);
                     lista.Ferro = {};
                     lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
                     lista.Ferro.Num = righe;

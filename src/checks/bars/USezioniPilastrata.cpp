@@ -5,8 +5,10 @@
 #include <numbers>
 
 #include "checkdata/sections/UCopriferro.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -155,18 +157,43 @@ TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i)
     return r;
 }
 
-std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float cop, uint8_t fi)
+float AsseStaffaNodoColonnaComposta(const vantor2::TSezione& tipo, float cop, uint8_t fi)
 {
-    // Half of each side on the centre line, mm: the outer side less one
-    // diameter.
-    const float a = std::max(0.0f, (larg - 2 * cop) * 10 - fi) / 2, b = std::max(0.0f, (prof - 2 * cop) * 10 - fi) / 2;
+    const float mezzo = fi / 20.0f;
+    const auto& f = tipo.FerriComposta;
+    // The bars as the composite check takes them: none without a count, a
+    // diameter and a cover.
+    if (!(f.Numero > 0 && f.Diametro > 0 && std::isfinite(f.Copriferro) && f.Copriferro > 0))
+        return cop + mezzo;
+    // In a filled tube their cover runs from the tube's inner face.
+    float tubo = 0;
+    try {
+        const auto k = checkdata::TipologiaComposta(tipo);
+        if (k.Tipo == 1 || k.Tipo == 2 || k.Tipo == 6)
+            tubo = std::max(0.0f, k.Tubo.t / 10);
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        // A type the catalogue does not know: its check did not run, and
+        // its bars stand from the outer face.
+    }
+    // A cover too small to wrap the bars inside the concrete: the hoop's
+    // outer face on the concrete's (it cannot stand outside it).
+    return std::max(mezzo, tubo + f.Copriferro - f.Diametro / 20.0f - mezzo);
+}
+
+std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float asse)
+{
+    // Half of each side on the centre line, mm.
+    const float a = std::max(0.0f, larg / 2 - asse) * 10, b = std::max(0.0f, prof / 2 - asse) * 10;
     return {vantor::TPointS{-a, -b}, vantor::TPointS{a, -b}, vantor::TPointS{a, b}, vantor::TPointS{-a, b}};
 }
 
-float RaggioStaffaNodoColonnaComposta(float diam, float cop, uint8_t fi)
+float RaggioStaffaNodoColonnaComposta(float diam, float asse)
 {
-    // Half a diameter of the ring inside its outer face.
-    return std::max(0.0f, diam / 2 - cop - fi / 20.0f);
+    return std::max(0.0f, diam / 2 - asse);
 }
 
 int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo)

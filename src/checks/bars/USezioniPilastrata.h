@@ -12,6 +12,7 @@
 
 #include "checkdata/sections/ULegatureColonna.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -73,17 +74,26 @@ struct TRigheStaffePilastro {
     uint8_t DiamPiede = 0; // mm
 };
 TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i);
-// The joint hoop a composite column's head node holds (its card lists it,
-// its schedule and the bill count it): one closed hoop whose outer face
-// lies at the cover `cop` (cm) from the faces of the `larg` x `prof` cm
-// outline, its corners on its centre line in mm about the section's
-// middle (the composite input gives no jacket to set it back by).
-std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float cop, uint8_t fi);
+// Where the joint hoop a composite column's head node holds lies: the
+// distance (cm) from the concrete's outer face to the hoop's centre line,
+// for a hoop of diameter `fi` mm in section type `tipo`. Round the type's
+// bars (FerriComposta: their centres at their cover from the outer face,
+// from the tube's inner face in a filled tube): the hoop's inner face on
+// the bars' outer face, cover - φbar/2 - φhoop/2, never outside the
+// concrete; a type without bars at the column's cover `cop`, its outer face
+// there (cop + φhoop/2). The card, the column line, the schedule and the
+// bill all place the hoop by this one figure.
+float AsseStaffaNodoColonnaComposta(const vantor2::TSezione& tipo, float cop, uint8_t fi);
+// That hoop (its card lists it, its schedule and the bill count it): one
+// closed hoop of the `larg` x `prof` cm outline whose centre line lies
+// `asse` cm (AsseStaffaNodoColonnaComposta) inside its faces, its corners
+// on that line in mm about the section's middle.
+std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof, float asse);
 // That hoop of a round composite column (a circle of diameter `diam` cm,
-// the type's D2 0): one ring whose outer face lies at the cover `cop` (cm)
-// from the circle, its centre-line radius in cm (0 when the cover leaves
-// no room); its cut length is the ring rule's (LunghezzaStaffaCircolare).
-float RaggioStaffaNodoColonnaComposta(float diam, float cop, uint8_t fi);
+// the type's D2 0): one ring whose centre line lies `asse` cm inside the
+// circle, its radius in cm (0 when the circle leaves no room); its cut
+// length is the ring rule's (LunghezzaStaffaCircolare).
+float RaggioStaffaNodoColonnaComposta(float diam, float asse);
 // The rows of that hoop through the head node `nodo` of composite piece p:
 // as a concrete piece's head joint, from the soffit of the node up to the
 // cover below its top at the joint's spacing; none where the joint's

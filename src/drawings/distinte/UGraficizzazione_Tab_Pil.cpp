@@ -182,6 +182,13 @@ float LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
     return x;
 }
 
+// How far inside the faces a composite card's head-node hoop of diameter
+// fi runs to its centre line, cm.
+float AsseStaffaTabPil(const TSchedaTabPil& s, int fi)
+{
+    return s.AsseStaffaComposta > 0 ? s.AsseStaffaComposta : s.CopriferroDisegno + fi / 20.0f;
+}
+
 // A composite view: the I-profile of the check input about the section's
 // centre (its web along y, as the check takes it), the section type's
 // dimensions and the profile's depth and flange width, the check's bars;
@@ -195,10 +202,10 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
         const auto fi = static_cast<uint8_t>(s.Testa.fi);
         if (s.Tonda)
             c.CerchioTabPil(checkdata::GDL_LIV_SEZIONI, X0, Y0,
-                            checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, s.CopriferroDisegno, fi) / l);
+                            checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, AsseStaffaTabPil(s, fi)) / l);
         else {
             // Corners in mm about the middle.
-            const auto a = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, s.CopriferroDisegno, fi);
+            const auto a = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, AsseStaffaTabPil(s, fi));
             std::vector<TPointS> q;
             for (const auto& v : a)
                 q.push_back(P(v.X / 10, v.Y / 10));
@@ -579,19 +586,18 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         const int fi = s.Testa.fi;
         if (!s.Testa.EsitoVerifiche || fi == 0)
             return r;
-        // A round one: its ring on the centre line at the cover, as its
-        // schedule lists it.
+        // A round one: its ring round the type's bars (at the cover where
+        // it has none), as its schedule lists it.
         if (s.Tonda) {
-            const float rr = checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, s.CopriferroDisegno,
-                                                                     static_cast<uint8_t>(fi));
+            const float rr = checks::RaggioStaffaNodoColonnaComposta(2 * s.Raggio, AsseStaffaTabPil(s, fi));
             if (rr > 0)
                 r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, fi, checkdata::LunghezzaStaffaCircolare(rr, fi)));
             return r;
         }
-        // The head node's hoop, at the cover from the outline's faces (the
-        // composite input gives no jacket), as its schedule lists it.
-        const auto c = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, s.CopriferroDisegno,
-                                                         static_cast<uint8_t>(fi));
+        // The head node's hoop round the type's bars (at the cover from the
+        // outline's faces where it has none; the composite input gives no
+        // jacket), as its schedule lists it.
+        const auto c = checks::StaffaNodoColonnaComposta(s.xmax - s.xmin, s.ymax - s.ymin, AsseStaffaTabPil(s, fi));
         // No box (a round composite type): no hoop measured on nothing.
         if (!(c[1].X > 0 && c[2].Y > 0))
             return r;
@@ -938,6 +944,10 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     // not in the plain check read below: its sections are drawn bare.
     if (c->Mat_CA.SezComp) {
         s.Camicia = true;
+        // Its head node's hoop round the type's bars, as the schedule lists it.
+        if (s.Testa.fi > 0)
+            s.AsseStaffaComposta =
+                checks::AsseStaffaNodoColonnaComposta(sez, s.CopriferroDisegno, static_cast<uint8_t>(s.Testa.fi));
         auto g = std::make_unique<quarnet::TGRUFO>();
         std::memcpy(g->data(), c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
         checks::CompletaCalcestruzzoColonnaMista(*g, c->Tipologia, modello);

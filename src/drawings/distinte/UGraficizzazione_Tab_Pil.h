@@ -127,6 +127,11 @@ struct TSchedaTabPil {
     // (xmax, Raggio its half) in place of the outline, its head node's hoop
     // a ring.
     bool Tonda = false;
+    // Of a composite column: how far inside the faces its head node's hoop
+    // runs, cm to the hoop's centre line, round the type's bars as its
+    // schedule places it (AsseStaffaNodoColonnaComposta); 0 for the hoop's
+    // outer face at the cover CopriferroDisegno.
+    float AsseStaffaComposta = 0;
     // A column jacketed in reinforced concrete: its materials line and the
     // jacket's thickness under the foot view.
     bool CamiciaCA = false;
@@ -169,7 +174,8 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
 // (LunghezzaStaffaChiusa, LunghezzaLegatura, LunghezzaStaffaCircolare),
 // equal ones merged; of a
 // composite column ('K') the one confinement stirrup of the head node,
-// inside the cover, once the node's checks have passed (a round one's
+// round the type's bars (AsseStaffaComposta), once the node's checks have
+// passed (a round one's
 // ring "1 Ø 8  L= 126").
 std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);
 // Section scale N: the first of 10, 20, ... with both sides under 7 N.

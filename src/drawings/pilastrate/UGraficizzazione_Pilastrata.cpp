@@ -343,8 +343,13 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
         const uint8_t fi = dis.Nodi[k].DiamStaffeNodo;
         const float q = b + 30;
         float basso = 0, lt = 0;
+        // Round the type's bars, as the schedule lists it.
+        const auto& tipi = m.EditorTipologie;
+        const float inset = p.Tipologia >= 1 && p.Tipologia <= tipi.numTipologie()
+                                ? checks::AsseStaffaNodoColonnaComposta(tipi.Tipologia(p.Tipologia), p.Cop, fi)
+                                : p.Cop + fi / 20.0f;
         if (tonda) {
-            const float ra = checks::RaggioStaffaNodoColonnaComposta(p.Larg, p.Cop, fi);
+            const float ra = checks::RaggioStaffaNodoColonnaComposta(p.Larg, inset);
             if (ra > 0) {
                 ScriviCerchioDxf(c(), cx, cy, ra * F, 0, lst);
                 ScriviCerchioDxf(c(), cx + q, cy, ra * F, 0, lst);
@@ -352,7 +357,7 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
                 lt = static_cast<float>(checkdata::LunghezzaStaffaCircolare(ra, fi));
             }
         } else {
-            const auto a = checks::StaffaNodoColonnaComposta(p.Larg, p.Prof, p.Cop, fi);
+            const auto a = checks::StaffaNodoColonnaComposta(p.Larg, p.Prof, inset);
             TPointS st[4], fs[4];
             for (std::size_t j = 0; j < 4; ++j) {
                 st[j] = {cx + a[j].X / 10 * F, cy + a[j].Y / 10 * F};

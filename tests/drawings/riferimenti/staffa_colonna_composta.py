@@ -30,6 +30,17 @@ drawing unit: the circle 22.5/10 = 2.25, the ring 19.1/10 = 1.91; the
 column line draws at 1 cm a unit: 22.5 and 19.1. The concrete bill: the
 circle less the profile's catalogue area (78.08 cm²) over the 320 cm
 column, and the circle's form.
+
+With bars (Computi.ColonnaCompostaBarreEsempio): 4 phi 16 in the square,
+8 phi 16 in the circle, their centres at 4 cm from the face. The hoop holds
+them (EN 1992-1-1 9.5.3(6): every corner bar held by the transverse
+reinforcement): its inner face on their outer face, its centre line
+4 - 1.6/2 - 0.8/2 = 2.8 cm in (riferimenti/staffa_nodo_composta.py of
+tests/checks). Square: side 40 - 2 x 2.8 = 34.4, cut 4 x 34.4 + 20 x 0.8 =
+153.6 -> 154 cm. Round: r = 22.5 - 2.8 = 19.7, cut 2 pi 19.7 + 16 = 139.78
+-> 140 cm. The same 5 rows. On the column line (1 cm a unit) the bars'
+outer faces reach the hoop's inner face: corner bar 16 + 0.8 = 17.2 - 0.4
+in the square, 18.5 + 0.8 = 19.7 - 0.4 in the circle.
 """
 import math
 import os as _os
@@ -76,3 +87,24 @@ atteso("column line: circle (cm)", D / 2, 22.5, 1e-9)
 luce = 320.0  # cm
 atteso("concrete (m3)", (math.pi * D ** 2 / 4 - 78.08) * luce / 1e6, 0.48395, 5e-6)
 atteso("form (m2)", math.pi * D * luce / 1e4, 4.52389, 5e-6)
+
+# With bars.
+cb, fb = 4.0, 16  # cm, mm
+inset = cb - fb / 20 - fi / 20
+assert abs(inset - 2.8) < 1e-9
+lato_b = B - 2 * inset
+atteso("bars: square hoop's side (cm)", lato_b, 34.4, 1e-9)
+Lb = round(4 * lato_b + 2 * 10 * fi / 10)
+atteso("bars: square hoop's cut length (cm)", Lb, 154, 0)
+atteso("bars: square hoop's weight (kg)", righe * Lb / 100 * kg_m, 3.03830, 5e-6)
+rb = D / 2 - inset
+atteso("bars: ring's radius (cm)", rb, 19.7, 1e-9)
+Lrb = round(2 * math.pi * rb + 2 * 10 * fi / 10)
+atteso("bars: ring's cut length (cm)", Lrb, 140, 0)
+atteso("bars: ring's weight (kg)", righe * Lrb / 100 * kg_m, 2.76209, 5e-6)
+# The column line: the outermost bar's reach plus its half diameter on the
+# hoop's half side (radius) less its half diameter.
+atteso("bars: bar's half diameter (cm)", fb / 20, 0.8, 1e-9)
+atteso("bars: hoop's half diameter (cm)", fi / 20, 0.4, 1e-9)
+assert abs((B / 2 - cb) + fb / 20 - (lato_b / 2 - fi / 20)) < 1e-9
+assert abs((D / 2 - cb) + fb / 20 - (rb - fi / 20)) < 1e-9
