@@ -23,6 +23,7 @@
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
@@ -1734,13 +1735,7 @@ public:
     // A node's translations and rotations (cm, rad) in combination `comb`.
     corlin::TSefVal6 Cinematica(int nodo, int comb)
     {
-        corlin::TSefVal6 r{};
-        PerOgniTermine(comb, [&](int cond, double c) {
-            const auto v = calc_.GetCinNodo(nodo, cond, corlin::TV_SLV);
-            for (std::size_t i = 0; i < 6; ++i)
-                r[i] += c * v[i];
-        });
-        return r;
+        return corlin::GetCombCinNodo(inv_, calc_, comb, nodo, corlin::TV_SLV, corlin::IE_StrutturaCA);
     }
     // The coefficient of load condition `cond` in combination `comb`.
     double Coefficiente(int comb, int cond)
