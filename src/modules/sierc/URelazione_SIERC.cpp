@@ -2326,7 +2326,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
             try {
                 const auto r = pga.Leggi();
                 if (!r.Lambda.empty()) {
-                    s.CapacitaPGA = std::min(r.Capacita.L[0], r.Lambda.back()) * dg.Sito.Pericolosita[3].ag;
+                    s.CapacitaPGA = r.MoltiplicatoreCapacita(0) * dg.Sito.Pericolosita[3].ag;
                     s.HaCapacitaPGA = true;
                 }
             } catch (const std::exception&) {
