@@ -1789,11 +1789,18 @@ private:
         inv_.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, def_);
         for (std::size_t r = 1; r < def_.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
             const int cond = def_.PosAzioni[r];
-            if (cond < 1 || cond > sef_.NumAzioni())
+            if (cond < 1)
                 continue;
             const double c = def_.C(corlin::IE_StrutturaCA, static_cast<int>(r), 0);
-            if (c != 0)
-                f(cond, c);
+            if (c == 0)
+                continue;
+            // A condition the results do not hold (a table newer than the
+            // calculation) would leave its share out of the sum unseen: the
+            // member's results are refused instead, as GetCombCinNodo does.
+            if (cond > sef_.NumAzioni())
+                throw vantor::ERangeError("condizione di carico " + std::to_string(cond) +
+                                          " della combinazione assente dai risultati del calcolo");
+            f(cond, c);
         }
     }
     const nubrel::TInputMovra& modello_;
