@@ -422,6 +422,13 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
 std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
+// Per real floor (0 .. NumPianiReali - 1) the mass the floor lumps and its
+// centre: the nodes' masses with half of each member's mass at each end
+// (CalcolaMasseTotaliNodali) and the plates' shares of the floor
+// (MassePiastrePiani), the centre their mass-weighted mean. A floor
+// without mass has mass 0 and its centre at the origin: the caller decides
+// what such a floor shows. No real floor: empty.
+void calcCenMasse(const corlin::TSefInput& sef, std::vector<double>& massePiano, corlin::TVetSefPunto3D& cenMasse);
 // Mean elevation (cm) of each real floor: of the model's nodes on it, else
 // its highest node (never the mesh rows of the walls below it).
 std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);

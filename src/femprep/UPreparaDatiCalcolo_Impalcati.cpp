@@ -478,6 +478,41 @@ std::vector<TRigidezzaParete> RigidezzePareti(const corlin::TSefInput& sef)
     return r;
 }
 
+void calcCenMasse(const corlin::TSefInput& sef, std::vector<double>& massePiano, corlin::TVetSefPunto3D& cenMasse)
+{
+    const int32_t nr = sef.NumPianiReali;
+    const auto N = static_cast<std::size_t>(std::max(nr, 0));
+    massePiano.assign(N, 0.0);
+    cenMasse.assign(N, {});
+    if (N == 0)
+        return;
+    const std::vector<double> massaNodo = CalcolaMasseTotaliNodali(sef);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const auto& n = vantor::At(sef.Nodi, i);
+        if (n.PianoReale < 0 || n.PianoReale >= nr)
+            continue;
+        const auto p = static_cast<std::size_t>(n.PianoReale);
+        const double mi = massaNodo[static_cast<std::size_t>(i)];
+        massePiano[p] += mi;
+        cenMasse[p].X += mi * n.X;
+        cenMasse[p].Y += mi * n.Y;
+        cenMasse[p].Z += mi * n.Z;
+    }
+    for (const auto& q : MassePiastrePiani(sef)) {
+        const auto p = static_cast<std::size_t>(q.PianoReale);
+        massePiano[p] += q.Massa;
+        cenMasse[p].X += q.Massa * q.X;
+        cenMasse[p].Y += q.Massa * q.Y;
+        cenMasse[p].Z += q.Massa * q.Z;
+    }
+    for (std::size_t p = 0; p < N; ++p)
+        if (massePiano[p] > 0) {
+            cenMasse[p].X /= massePiano[p];
+            cenMasse[p].Y /= massePiano[p];
+            cenMasse[p].Z /= massePiano[p];
+        }
+}
+
 void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
 {
     const int32_t nr = sef.NumPianiReali;
@@ -486,36 +521,11 @@ void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
     const auto N = static_cast<std::size_t>(nr);
     const std::vector<double> massaNodo = CalcolaMasseTotaliNodali(sef);
     piani = TDatiPianiCalcolo{};
-    piani.MassePiano.assign(N, 0.0);
-    piani.CenMasse.assign(N, {});
-    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-        const auto& n = vantor::At(sef.Nodi, i);
-        if (n.PianoReale < 0 || n.PianoReale >= nr)
-            continue;
-        const auto p = static_cast<std::size_t>(n.PianoReale);
-        const double mi = massaNodo[static_cast<std::size_t>(i)];
-        piani.MassePiano[p] += mi;
-        piani.CenMasse[p].X += mi * n.X;
-        piani.CenMasse[p].Y += mi * n.Y;
-        piani.CenMasse[p].Z += mi * n.Z;
-    }
+    calcCenMasse(sef, piani.MassePiano, piani.CenMasse);
     const std::vector<TMassaPiastraPiano> piastre = MassePiastrePiani(sef);
-    for (const auto& q : piastre) {
-        const auto p = static_cast<std::size_t>(q.PianoReale);
-        piani.MassePiano[p] += q.Massa;
-        piani.CenMasse[p].X += q.Massa * q.X;
-        piani.CenMasse[p].Y += q.Massa * q.Y;
-        piani.CenMasse[p].Z += q.Massa * q.Z;
-    }
     piani.Quote = ElaboraQuoteMedie(sef);
-    for (std::size_t p = 0; p < N; ++p) {
-        if (piani.MassePiano[p] > 0) {
-            piani.CenMasse[p].X /= piani.MassePiano[p];
-            piani.CenMasse[p].Y /= piani.MassePiano[p];
-            piani.CenMasse[p].Z /= piani.MassePiano[p];
-        }
+    for (std::size_t p = 0; p < N; ++p)
         piani.Quote[p] /= 100.0;
-    }
     piani.MrotZ.assign(N, 0.0);
     for (std::size_t p = 0; p < N; ++p)
         piani.MrotZ[p] = InerziaPolarePiano(sef, massaNodo, static_cast<int32_t>(p), piani.CenMasse[p].X,

@@ -250,6 +250,60 @@ TEST(ChiusuraPreparazione, ForzeETorsioneSuiNodi)
     EXPECT_DOUBLE_EQ(s.Nodi[4].Momenti[7].Z, Mx / 2);
 }
 
+// The floors' masses and centres of mass from the lumped masses: the
+// nodes' own and half of each column's at each end; the closing phase takes
+// the same (riferimenti/centri_masse_piani.py).
+TEST(ChiusuraPreparazione, CentriDelleMassePiani)
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(2);
+    s.NumPianiReali = 3; // floor 2 has no node
+    const float x[3] = {0, 0, 600}, y[3] = {0, 400, 200};
+    for (int c = 0; c < 3; ++c) {
+        AggiungiNodoSef({x[c], y[c], 0}, 0, s, 0, 0, {});
+        AggiungiNodoSef({x[c], y[c], 300}, 1, s, 0, 1, {});
+        s.Nodi[static_cast<std::size_t>(2 * c + 2)].Masse[0] = 10.0 * (c + 1);
+    }
+    s.Sezioni.resize(2);
+    s.NumSezioni = 1;
+    s.Sezioni[1].E = 300000;
+    s.Sezioni[1].Geo = {900, 900, 67500, 67500, 0, 0, 0};
+    s.Aste.resize(4);
+    s.NumAste = 3;
+    for (int c = 0; c < 3; ++c) {
+        auto& a = s.Aste[static_cast<std::size_t>(c + 1)];
+        a.NodoI = 2 * c + 1;
+        a.NodoJ = 2 * c + 2;
+        a.Pilastro = true;
+        a.Sezione = 1;
+        a.MassaLin = 0.01;
+    }
+    std::vector<double> m;
+    corlin::TVetSefPunto3D g;
+    calcCenMasse(s, m, g);
+    ASSERT_EQ(m.size(), 3u);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_NEAR(m[0], 4.5, 1e-12);
+    EXPECT_NEAR(g[0].X, 200.0, 1e-9);
+    EXPECT_NEAR(g[0].Y, 200.0, 1e-9);
+    EXPECT_NEAR(g[0].Z, 0.0, 1e-12);
+    EXPECT_NEAR(m[1], 64.5, 1e-12);
+    EXPECT_NEAR(g[1].X, 293.023255814, 1e-8);
+    EXPECT_NEAR(g[1].Y, 231.007751938, 1e-8);
+    EXPECT_NEAR(g[1].Z, 300.0, 1e-9);
+    EXPECT_EQ(m[2], 0.0);
+    EXPECT_EQ(g[2], (corlin::TSefPunto3D{}));
+    TDatiPianiCalcolo p;
+    CalcCenRigMas(s, p);
+    EXPECT_EQ(p.MassePiano, m);
+    EXPECT_EQ(p.CenMasse, g);
+    s.NumPianiReali = 0;
+    calcCenMasse(s, m, g);
+    EXPECT_TRUE(m.empty());
+    EXPECT_TRUE(g.empty());
+}
+
 TEST(ChiusuraPreparazione, BaricentroDelleRigidezze)
 {
     // Three columns 300 high under real floor 1: two 30x30 at x = 0 and one

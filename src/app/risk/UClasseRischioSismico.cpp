@@ -75,8 +75,7 @@ void CapacitaDallaCorsaPGA(const std::string& base, TClasseSismaBonus& c)
     if (!std::filesystem::exists(pga.getNomeFileCalcolo(), ec))
         return;
     const corlin::TPGA_Risultati r = pga.Leggi();
-    const double ultimo = r.Lambda.empty() ? 0.0 : r.Lambda.back();
-    auto lambda = [&](std::size_t slot) { return std::min(r.Capacita.L[slot], ultimo); };
+    auto lambda = [&](int slot) { return r.MoltiplicatoreCapacita(slot); };
     c.pgaSLV_C = lambda(0) * c.pgaSLV_D;
     c.pgaSLD_C = std::min(lambda(1), lambda(4)) * c.pgaSLD_D;
     c.pgaSLC_C = c.SLC ? lambda(2) * c.pgaSLC_D : 0;

@@ -242,16 +242,15 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
 
     // Modal mass of a dynamic analysis.
     if (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2) {
-        for (const corlin::TTipoVerifica t : sef.TipiVerifica) {
-            if (c.datiCalcoloLinMesh.GetNumModi(t) <= 0)
-                continue;
-            const auto modi = c.datiCalcoloLinMesh.GetDatiModi(t);
+        // Every dynamic kind shares the modes: the first analysis tells.
+        const auto riepilogo = c.datiCalcoloLinMesh.GetRiepilogoDatiModi();
+        if (!riepilogo.empty()) {
+            const auto& modi = riepilogo.front().Dati;
             const bool presente[3] = {sef.TipoAnalisiH == 2, sef.TipoAnalisiH == 2, sef.TipoAnalisiV == 2};
             for (int dir = 0; dir < 3; ++dir)
                 if (presente[dir] && modi.MassaRaggiunta[static_cast<std::size_t>(dir)] + 1e-9 < sef.MassaModaleMinima)
                     m.ListaMsg.AggiungiMessaggioCodice(dir, "", modi.MassaRaggiunta[static_cast<std::size_t>(dir)],
                                                        sef.MassaModaleMinima);
-            break; // every dynamic kind shares the modes
         }
     }
     bool stop = false;

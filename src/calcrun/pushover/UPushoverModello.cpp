@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calcrun/pushover/UPushoverInput.h"
 #include "calcrun/pushover/UPushoverPareti.h"
@@ -19,6 +20,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
@@ -577,10 +579,10 @@ int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefIn
         if (k < 1)
             return 0;
         if (tipo == nubrel::TTipoIndiceSef::Master) {
-            for (int i = 1; i <= sef.NumNodi && std::size_t(i) < sef.Nodi.size(); ++i)
-                if (sef.Nodi[std::size_t(i)].Master == k)
-                    return i;
-            return 0;
+            if (k > sef.NumMaster)
+                return 0;
+            const std::vector<int> slave = corlin::GetNodiSlaveDaMaster(sef, k);
+            return slave.empty() ? 0 : slave.front();
         }
         return k <= sef.NumNodi && std::size_t(k) < sef.Nodi.size() ? k : 0;
     };

@@ -22,6 +22,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
+#include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -82,8 +83,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
     const int nl = std::max(0, in->NumPianiReali);
     const auto N = static_cast<std::size_t>(nl);
     d.Quota.assign(N, 0);
-    d.Ingombro.assign(N, {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                          -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()});
+    d.Ingombro.assign(N, {});
     d.CentroGeometrico.assign(N, {});
     d.CentroRigidezze.assign(N, {});
     d.CentroMasse.assign(N, {});
@@ -104,11 +104,6 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         if (n.PianoReale < 0 || n.PianoReale >= nl)
             continue;
         const auto k = static_cast<std::size_t>(n.PianoReale);
-        auto& b = d.Ingombro[k];
-        b.XMin = std::min(b.XMin, n.X);
-        b.YMin = std::min(b.YMin, n.Y);
-        b.XMax = std::max(b.XMax, n.X);
-        b.YMax = std::max(b.YMax, n.Y);
         d.CentroGeometrico[k].X += n.X;
         d.CentroGeometrico[k].Y += n.Y;
         zMax[k] = std::max(zMax[k], n.Z);
@@ -119,10 +114,10 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         }
     }
     for (std::size_t k = 0; k < N; ++k) {
-        if (conta[k] == 0) {
-            d.Ingombro[k] = {};
+        if (conta[k] == 0)
             continue;
-        }
+        const corlin::TSefIngombro b = corlin::GetIngombroPR(*in, static_cast<int>(k));
+        d.Ingombro[k] = {b.Min.X, b.Min.Y, b.Max.X, b.Max.Y};
         d.CentroGeometrico[k].X /= conta[k];
         d.CentroGeometrico[k].Y /= conta[k];
         d.Quota[k] = contaModello[k] > 0 ? zModello[k] / contaModello[k] : zMax[k];

@@ -23,6 +23,7 @@
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
@@ -1734,13 +1735,7 @@ public:
     // A node's translations and rotations (cm, rad) in combination `comb`.
     corlin::TSefVal6 Cinematica(int nodo, int comb)
     {
-        corlin::TSefVal6 r{};
-        PerOgniTermine(comb, [&](int cond, double c) {
-            const auto v = calc_.GetCinNodo(nodo, cond, corlin::TV_SLV);
-            for (std::size_t i = 0; i < 6; ++i)
-                r[i] += c * v[i];
-        });
-        return r;
+        return corlin::GetCombCinNodo(inv_, calc_, comb, nodo, corlin::TV_SLV, corlin::IE_StrutturaCA);
     }
     // The coefficient of load condition `cond` in combination `comb`.
     double Coefficiente(int comb, int cond)
@@ -1794,11 +1789,18 @@ private:
         inv_.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, def_);
         for (std::size_t r = 1; r < def_.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
             const int cond = def_.PosAzioni[r];
-            if (cond < 1 || cond > sef_.NumAzioni())
+            if (cond < 1)
                 continue;
             const double c = def_.C(corlin::IE_StrutturaCA, static_cast<int>(r), 0);
-            if (c != 0)
-                f(cond, c);
+            if (c == 0)
+                continue;
+            // A condition the results do not hold (a table newer than the
+            // calculation) would leave its share out of the sum unseen: the
+            // member's results are refused instead, as GetCombCinNodo does.
+            if (cond > sef_.NumAzioni())
+                throw vantor::ERangeError("condizione di carico " + std::to_string(cond) +
+                                          " della combinazione assente dai risultati del calcolo");
+            f(cond, c);
         }
     }
     const nubrel::TInputMovra& modello_;
@@ -2331,7 +2333,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
             try {
                 const auto r = pga.Leggi();
                 if (!r.Lambda.empty()) {
-                    s.CapacitaPGA = std::min(r.Capacita.L[0], r.Lambda.back()) * dg.Sito.Pericolosita[3].ag;
+                    s.CapacitaPGA = r.MoltiplicatoreCapacita(0) * dg.Sito.Pericolosita[3].ag;
                     s.HaCapacitaPGA = true;
                 }
             } catch (const std::exception&) {

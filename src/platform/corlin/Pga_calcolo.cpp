@@ -1,9 +1,11 @@
 #include "platform/corlin/Pga_calcolo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/corlin/Sef_utils.h"
+#include "platform/vantor/Controlli.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -114,6 +116,15 @@ bool TDatiCalcoloPGA::avviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
     }
     vantor::SalvaFileSicuro(nome_, b.data(), b.size());
     return true;
+}
+
+double TPGA_Risultati::MoltiplicatoreCapacita(int slot) const
+{
+    if (slot < 0 || slot > 4)
+        vantor::LanciaRangeError(slot, 0, 4);
+    if (Lambda.empty())
+        return 0.0;
+    return std::min(Capacita.L[static_cast<std::size_t>(slot)], Lambda.back());
 }
 
 TPGA_Risultati TDatiCalcoloPGA::Leggi() const

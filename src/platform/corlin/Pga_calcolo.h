@@ -38,6 +38,13 @@ struct TPGA_Risultati {
     bool VerificheEseguite = false;
     TPGALamda Capacita;           // per slot 0..4 (100000: not reached)
     TPGA_UscitaElementi Elementi; // per solver element (empty in results stored before it was kept)
+
+    // The capacity multiplier of slot `slot` (0 to 4, as Capacita): the
+    // step at which its limit state first failed, capped by the last step
+    // the run made (a state that held at every step is given that step: the
+    // run shows no more than that, and its "not reached" mark is no
+    // capacity); 0 for a run without steps. Another slot is a range error.
+    double MoltiplicatoreCapacita(int slot) const;
 };
 
 // The preference window: shows `p` for the assessment kind, the design code,

@@ -88,4 +88,29 @@ TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDa
     return l;
 }
 
+TSefVal6 GetCombCinNodo(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int comb, int nodo, TTipoVerifica tipo,
+                        int gruppo)
+{
+    const TSefInput* in = calc.GetPSefInput();
+    if (in == nullptr || nodo < 1 || nodo > in->NumNodi)
+        vantor::LanciaRangeError(nodo, 1, in == nullptr ? 0 : in->NumNodi);
+    auto d = std::make_unique<TDatiInviluppo>();
+    inv.getDatiInviluppoCombSingola(tipo, comb, *d);
+    TSefVal6 r{};
+    for (std::size_t k = 1; k < d->PosAzioni.size() && k < static_cast<std::size_t>(MaxAzioniSef); ++k) {
+        const int cond = d->PosAzioni[k];
+        if (cond < 1)
+            continue;
+        const double c = d->C(gruppo, static_cast<int>(k), 0);
+        if (c == 0)
+            continue;
+        if (cond > in->NumAzioni())
+            vantor::LanciaRangeError(cond, 1, in->NumAzioni());
+        const TSefVal6 v = calc.GetCinNodo(nodo, cond, tipo);
+        for (std::size_t i = 0; i < 6; ++i)
+            r[i] += c * v[i];
+    }
+    return r;
+}
+
 } // namespace corlin

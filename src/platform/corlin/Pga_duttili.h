@@ -36,4 +36,15 @@ TPGA_DatiVerElDuttili DatiDuttiliCondizione(TDatiCalcoloSEF& calc, int asta, int
 TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta,
                                                  TTipoVerifica tipo, int piano);
 
+// A node's six values (ux uy uz in cm, rx ry rz in rad, global axes) in
+// combination `comb` (from 1) of check kind `tipo`: each load condition's
+// result times the coefficient the combination gives element group
+// `gruppo`, seismic terms with the sign the table gives them (a response-curve
+// condition's result is already its modes' combination, as stored). One
+// combination, not the envelope of both signs (getCinNodoUtente gives
+// that). A combination, node or condition the results do not hold is a
+// range error.
+TSefVal6 GetCombCinNodo(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int comb, int nodo, TTipoVerifica tipo,
+                        int gruppo);
+
 } // namespace corlin

@@ -879,6 +879,21 @@ int TDatiCalcoloSEF::GetNumModi(TTipoVerifica tipo)
     return static_cast<int>(p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale.Modi.size());
 }
 
+std::vector<TSefRiepilogoModi> TDatiCalcoloSEF::GetRiepilogoDatiModi()
+{
+    std::vector<TSefRiepilogoModi> out;
+    const TSefInput* in = GetPSefInput();
+    if (in == nullptr)
+        return out;
+    for (const TTipoVerifica t : in->TipiVerifica) {
+        if (std::any_of(out.begin(), out.end(), [&](const TSefRiepilogoModi& r) { return r.Tipo == t; }))
+            continue;
+        if (GetNumModi(t) > 0)
+            out.push_back({t, GetDatiModi(t)});
+    }
+    return out;
+}
+
 int TDatiCalcoloSEF::numModiNecessariMax()
 {
     p_->Carica();

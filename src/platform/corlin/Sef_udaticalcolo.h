@@ -139,6 +139,13 @@ struct TSefDatiPianiCalcolo {
     std::vector<double> RigXPiano, RigYPiano, RigRotZPiano, MassePiano;
 };
 
+// The modes of one modal analysis: the check kind it was solved for and
+// its modes (entry 0 dummy), with period and participating mass ratios.
+struct TSefRiepilogoModi {
+    TTipoVerifica Tipo = 0;
+    TSefDatiModi Dati;
+};
+
 class TDatiCalcoloSEF {
 public:
     TDatiCalcoloSEF();
@@ -189,6 +196,11 @@ public:
 
     TSefDatiModi GetDatiModi(TTipoVerifica tipo);
     int GetNumModi(TTipoVerifica tipo);
+    // Every modal analysis of the results: one entry per check kind of the
+    // input (in the input's order, each once) solved with modes; none for
+    // a run that computed none (a model without masses). Results that lack
+    // a kind of the input raise their error.
+    std::vector<TSefRiepilogoModi> GetRiepilogoDatiModi();
     int numModiNecessariMax();
     void getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty);
     // Mode shape (mass-normalised) at a node; master nodes follow the nodes.

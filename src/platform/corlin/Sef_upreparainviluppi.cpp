@@ -366,6 +366,27 @@ TInviluppoDefoAsta TPreparaDatiInviluppo::GetDefoAstaUtente(int asta, TTipoVerif
     return out;
 }
 
+TInviluppoNodo TPreparaDatiInviluppo::getCinNodo(int nodo, TTipoVerifica tipo, int gruppo)
+{
+    return getCinNodoUtente(nodo, tipo, p_->Def(tipo), gruppo);
+}
+
+TInviluppoNodo TPreparaDatiInviluppo::getCinNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& d,
+                                                       int gruppo)
+{
+    TDatiCalcoloSEF* calc = p_->calc;
+    if (!calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    const TSefInput* in = calc->GetPSefInput();
+    if (nodo < 1 || nodo > in->NumNodi)
+        throw vantor::ERangeError("nodo " + std::to_string(nodo));
+    const Estremi e = Combina(*in, d, gruppo, 6, [&](int c) {
+        const auto v = calc->GetCinNodo(nodo, c, tipo);
+        return std::vector<double>(v.begin(), v.end());
+    });
+    return Nodo(e, 0);
+}
+
 TInviluppoNodo TPreparaDatiInviluppo::getReazNodo(int nodo, TTipoVerifica tipo, int gruppo)
 {
     return getReazNodoUtente(nodo, tipo, p_->Def(tipo), gruppo);

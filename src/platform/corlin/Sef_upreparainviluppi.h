@@ -110,6 +110,12 @@ public:
     TInviluppoDiagAsta GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo, const TSpettro& elastica,
                                            const std::vector<double>* posizioni, double fattore);
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
+    // The displacements and rotations of node `nodo` (1..NumNodi) over the
+    // kind's combinations, or over those of `def` (a single combination:
+    // min and max differ by the signs of its seismic terms). A node the
+    // input does not have is a range error.
+    TInviluppoNodo getCinNodo(int nodo, TTipoVerifica tipo, int gruppo);
+    TInviluppoNodo getCinNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
     // The reactions of every node over the kind's combinations (entry 0 empty).
     std::vector<TInviluppoNodo> getReazNodi(TTipoVerifica tipo, int gruppo);
     // The deflection line of member `asta` (the stations of GetDefoAsta)

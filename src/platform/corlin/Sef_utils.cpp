@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
 
 #include <Eigen/Dense>
 
 #include "platform/corlin/Fem_Piastra.h"
+#include "platform/vantor/Errori.h"
 
 
 namespace corlin {
@@ -208,6 +210,56 @@ std::vector<std::vector<TSefPunto2D>> GetEllisseRig(const TSefInput& in, const s
         }
     }
     return out;
+}
+
+namespace {
+
+void AggiungiAllIngombro(TSefIngombro& b, const TSefNodo& n)
+{
+    if (b.Vuoto) {
+        b.Min = b.Max = {n.X, n.Y, n.Z};
+        b.Vuoto = false;
+        return;
+    }
+    b.Min = {std::min(b.Min.X, n.X), std::min(b.Min.Y, n.Y), std::min(b.Min.Z, n.Z)};
+    b.Max = {std::max(b.Max.X, n.X), std::max(b.Max.Y, n.Y), std::max(b.Max.Z, n.Z)};
+}
+
+} // namespace
+
+std::vector<int> GetNodiSlaveDaMaster(const TSefInput& in, int master)
+{
+    if (master < 1 || master > in.NumMaster)
+        throw vantor::ERangeError("master " + std::to_string(master));
+    std::vector<int> nodi;
+    const int n = std::min<int>(in.NumNodi, static_cast<int>(in.Nodi.size()) - 1);
+    for (int i = 1; i <= n; ++i)
+        if (in.Nodi[static_cast<std::size_t>(i)].Master == master)
+            nodi.push_back(i);
+    return nodi;
+}
+
+TSefIngombro GetIngombro(const TSefInput& in)
+{
+    TSefIngombro b;
+    const int n = std::min<int>(in.NumNodi, static_cast<int>(in.Nodi.size()) - 1);
+    for (int i = 1; i <= n; ++i)
+        AggiungiAllIngombro(b, in.Nodi[static_cast<std::size_t>(i)]);
+    return b;
+}
+
+TSefIngombro GetIngombroPR(const TSefInput& in, int pianoReale)
+{
+    TSefIngombro b;
+    if (pianoReale < 0 || pianoReale >= in.NumPianiReali)
+        return b;
+    const int n = std::min<int>(in.NumNodi, static_cast<int>(in.Nodi.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& nd = in.Nodi[static_cast<std::size_t>(i)];
+        if (nd.PianoReale == pianoReale)
+            AggiungiAllIngombro(b, nd);
+    }
+    return b;
 }
 
 } // namespace corlin

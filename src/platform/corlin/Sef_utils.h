@@ -76,4 +76,22 @@ std::vector<std::vector<TSefPunto2D>> GetEllisseRig(const TSefInput& in, const s
                                                     const std::vector<double>& rigX, const std::vector<double>& rigY,
                                                     const std::vector<double>& rigRot, int n = 72);
 
+// The nodes (ascending, 1..NumNodi) that rigid floor or body `master`
+// (1..NumMaster) carries: those whose Master names it. A master the input
+// does not have is a range error.
+std::vector<int> GetNodiSlaveDaMaster(const TSefInput& in, int master);
+
+// Box of a set of solver nodes, global axes (cm). `Vuoto` when no node
+// counted: the corners then mean nothing.
+struct TSefIngombro {
+    TSefPunto3D Min, Max;
+    bool Vuoto = true;
+};
+// The box of every node of the model (master points are not structure and
+// lie within their floors).
+TSefIngombro GetIngombro(const TSefInput& in);
+// The box of the nodes of real floor `pianoReale` (TSefNodo::PianoReale,
+// 0 the base); empty for a floor without nodes or out of the input's range.
+TSefIngombro GetIngombroPR(const TSefInput& in, int pianoReale);
+
 } // namespace corlin

@@ -685,7 +685,7 @@ double MoltiplicatoreCriticoRis()
         const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
         if (r.Lambda.empty())
             return -1;
-        return std::min(r.Capacita.L[0], r.Lambda.back());
+        return r.MoltiplicatoreCapacita(0);
     } catch (const std::exception&) {
         return -1;
     }

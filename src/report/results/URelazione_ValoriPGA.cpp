@@ -60,10 +60,7 @@ double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
     const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
     if (r.Lambda.empty())
         return 0.0;
-    // A limit state that held to the last step is given that step's
-    // multiplier: the run shows no more than that.
-    const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
-    return lambda * PGARiferimentoRelazione(m, k);
+    return r.MoltiplicatoreCapacita(k) * PGARiferimentoRelazione(m, k);
 }
 
 std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)

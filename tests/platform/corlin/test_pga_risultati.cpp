@@ -93,3 +93,20 @@ TEST(RisultatiPGA, UscitaPerElementoEFileDiPrima)
         EXPECT_THROW(LeggiRisPGA(danneggiato), vantor::EFileDanneggiato);
     }
 }
+
+// The capacity multiplier of a limit state: the step at which it first
+// failed, capped by the run's last step; a run without steps has none.
+TEST(RisultatiPGA, MoltiplicatoreDiCapacitaLimitatoDallUltimoPasso)
+{
+    const TPGA_Risultati letti = LeggiRisPGA(TestaRisPGA("SEFPGA01"));
+    EXPECT_DOUBLE_EQ(letti.MoltiplicatoreCapacita(0), 0.1); // failed at the first step
+    EXPECT_DOUBLE_EQ(letti.MoltiplicatoreCapacita(1), 0.2); // held to the last
+    TPGA_Risultati r;
+    EXPECT_EQ(r.MoltiplicatoreCapacita(0), 0.0);
+    r.Lambda = {0.5, 1.0, 1.5};
+    r.Capacita.L[2] = 1.0;
+    EXPECT_DOUBLE_EQ(r.MoltiplicatoreCapacita(2), 1.0);
+    EXPECT_DOUBLE_EQ(r.MoltiplicatoreCapacita(4), 1.5);
+    EXPECT_THROW(r.MoltiplicatoreCapacita(5), vantor::ERangeError);
+    EXPECT_THROW(r.MoltiplicatoreCapacita(-1), vantor::ERangeError);
+}
