@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -474,12 +475,16 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         sturmFatto = true;
         OpMassa bop(as.Mff);
         const std::vector<int> ordine = fat.Ordine();
-        // The count of each search, started on other cores as soon as the
+        // The count of each search, on other cores: MUMPS's analysis of the
+        // pattern as the search starts, the factorisation as soon as the
         // highest Ritz value wanted has settled, while the Lanczos converges
         // the rest; the shift, just above that Ritz value. Those not used
         // end before the search returns.
         struct Anticipato {
             std::future<int> conto;
+            // Destroyed before the count is waited for: a count still
+            // waiting for its shift then gives up.
+            std::promise<double> quando;
             double sigma = 0;
         };
         std::deque<Anticipato> anticipati;
@@ -503,6 +508,11 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // further, so that it falls below the next eigenvalue unless the
             // estimates are still far from theirs, when it is counted again.
             Anticipato* ant = nullptr;
+            Anticipato& prossimo = anticipati.emplace_back();
+            prossimo.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine,
+                                                             quando = prossimo.quando.get_future().share()] {
+                return Fattore::ContaSottoQuando(K, M, quando, ordine);
+            });
             double ultimo = 0;
             op.osserva = [&, nevGiro = nev] {
                 if (ant)
@@ -534,12 +544,9 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
                     if (std::abs(theta - prima) > 1e-5 * theta && !(std::abs(mossa) < distacco))
                         return;
                 }
-                Anticipato& a = anticipati.emplace_back();
-                a.sigma = std::max(l * (1 + 2e-6), l + 0.25 * distacco);
-                a.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine, s = a.sigma] {
-                    return Fattore::ContaSotto(K, M, s, ordine);
-                });
-                ant = &a;
+                prossimo.sigma = std::max(l * (1 + 2e-6), l + 0.25 * distacco);
+                prossimo.quando.set_value(prossimo.sigma);
+                ant = &prossimo;
             };
             if (proprio)
                 es.init(opz.VettoreIniziale.data());
@@ -552,6 +559,8 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // and a fourth of the solves (a restart of the basis) is saved.
             es.compute(Spectra::SortRule::LargestMagn, 2000, 1e-9);
             op.osserva = nullptr;
+            if (!ant) // no settled value seen: that count ends without factorising
+                prossimo.quando.set_value(std::numeric_limits<double>::quiet_NaN());
             if (es.info() != Spectra::CompInfo::Successful) {
                 esito.Codice = EsitoModale;
                 esito.Dettaglio = "Analisi modale non convergente";
