@@ -4,6 +4,7 @@
 // CHOLMOD).
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -108,6 +109,11 @@ public:
     // pivots of a symmetric-indefinite factorisation of K - sigma M with
     // pivoting (-1 when it fails). `ordine`: an elimination order to reuse.
     static int ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std::vector<int>& ordine = {});
+    // The same when the shift comes later: the analysis made at once, the
+    // factorisation when `sigma` is set (-1 without factorising for a
+    // non-finite value or an abandoned promise).
+    static int ContaSottoQuando(const SpMat& K, const SpMat& M, std::shared_future<double> sigma,
+                                const std::vector<int>& ordine = {});
 
 private:
     struct Impl;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -211,6 +212,15 @@ public:
     {
     }
 
+    // The step whose solve is being made: the tridiagonal's leading block
+    // of this order is complete, with the coupling to the new vector.
+    Index Passo() const { return m_passo; }
+
+private:
+    Index m_passo = 0;
+
+public:
+
     void factorize_from(Index from_k, Index to_m, Index& op_counter) override
     {
         if (to_m <= from_k)
@@ -233,6 +243,7 @@ public:
             v.noalias() = m_fac_f / m_beta;
             m_fac_H(i, i - 1) = nuovo ? 0.0 : m_beta;
             m_fac_H(i - 1, i) = m_fac_H(i, i - 1);
+            m_passo = i;
             m_op.perform_op(v.data(), w.data());
             ++op_counter;
             // The previous vector first (Cullum and Willoughby, 2.3).
@@ -315,6 +326,23 @@ public:
     // The i-th largest Ritz value of (K - sigma M)^-1 M of the last
     // restart (0 before the first).
     double Ritz(Eigen::Index i) const { return i < m_ritz_val.size() ? m_ritz_val(i) : 0.0; }
+    // The k-th and (k+1)-th largest Ritz values (k from 0) of the basis
+    // built so far and the residual of the k-th, |beta s|: an eigenvalue
+    // of the operator lies within it. False while the basis is too small.
+    bool RitzCorrenti(Eigen::Index k, double& theta, double& dopo, double& residuo) const
+    {
+        const Eigen::Index i = m_fac.Passo();
+        if (i < k + 2 || i >= m_fac.matrix_H().rows())
+            return false;
+        const Eigen::MatrixXd& H = m_fac.matrix_H();
+        Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> t(H.topLeftCorner(i, i));
+        if (t.info() != Eigen::Success)
+            return false;
+        theta = t.eigenvalues()(i - 1 - k);
+        dopo = t.eigenvalues()(i - 2 - k);
+        residuo = std::abs(H(i, i - 1) * t.eigenvectors()(i - 1, i - 1 - k));
+        return true;
+    }
 };
 
 } // namespace
@@ -447,12 +475,16 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         sturmFatto = true;
         OpMassa bop(as.Mff);
         const std::vector<int> ordine = fat.Ordine();
-        // The count of each search, started on other cores as soon as the
+        // The count of each search, on other cores: MUMPS's analysis of the
+        // pattern as the search starts, the factorisation as soon as the
         // highest Ritz value wanted has settled, while the Lanczos converges
         // the rest; the shift, just above that Ritz value. Those not used
         // end before the search returns.
         struct Anticipato {
             std::future<int> conto;
+            // Destroyed before the count is waited for: a count still
+            // waiting for its shift then gives up.
+            std::promise<double> quando;
             double sigma = 0;
         };
         std::deque<Anticipato> anticipati;
@@ -476,27 +508,45 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // further, so that it falls below the next eigenvalue unless the
             // estimates are still far from theirs, when it is counted again.
             Anticipato* ant = nullptr;
+            Anticipato& prossimo = anticipati.emplace_back();
+            prossimo.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine,
+                                                             quando = prossimo.quando.get_future().share()] {
+                return Fattore::ContaSottoQuando(K, M, quando, ordine);
+            });
             double ultimo = 0;
             op.osserva = [&, nevGiro = nev] {
                 if (ant)
                     return;
-                const double theta = es.Ritz(nevGiro - 1), dopo = es.Ritz(nevGiro);
-                if (theta == ultimo)
-                    return;
-                const double prima = ultimo;
-                ultimo = theta;
-                if (!(prima > 0) || !(theta > 0))
-                    return;
-                const double l = 1.0 / theta, mossa = 1.0 / prima - l;
-                const double distacco = dopo > 0 && dopo < theta ? 1.0 / dopo - l : 0.0;
-                if (std::abs(theta - prima) > 1e-5 * theta && !(std::abs(mossa) < distacco))
-                    return;
-                Anticipato& a = anticipati.emplace_back();
-                a.sigma = std::max(l * (1 + 2e-6), l + 0.25 * distacco);
-                a.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine, s = a.sigma] {
-                    return Fattore::ContaSotto(K, M, s, ordine);
-                });
-                ant = &a;
+                double l = 0, distacco = 0;
+                double th = 0, dp = 0, residuo = 0;
+                if (es.RitzCorrenti(nevGiro - 1, th, dp, residuo) && th > 0 && residuo < 1e-5 * th) {
+                    // Between restarts: the pair's residual bounds the
+                    // distance to an eigenvalue of the operator, so at 1e-5
+                    // of it the value is right to some 1e-10 and the count
+                    // runs beside the search's last solves (a single pass of
+                    // the basis has no restart to watch). A value settled on
+                    // the way, while one more eigenvalue is still to come in
+                    // below it, makes the count disagree and it is made
+                    // again at the end.
+                    l = 1.0 / th;
+                    distacco = dp > 0 && dp < th ? 1.0 / dp - l : 0.0;
+                } else {
+                    const double theta = es.Ritz(nevGiro - 1), dopo = es.Ritz(nevGiro);
+                    if (theta == ultimo)
+                        return;
+                    const double prima = ultimo;
+                    ultimo = theta;
+                    if (!(prima > 0) || !(theta > 0))
+                        return;
+                    l = 1.0 / theta;
+                    const double mossa = 1.0 / prima - l;
+                    distacco = dopo > 0 && dopo < theta ? 1.0 / dopo - l : 0.0;
+                    if (std::abs(theta - prima) > 1e-5 * theta && !(std::abs(mossa) < distacco))
+                        return;
+                }
+                prossimo.sigma = std::max(l * (1 + 2e-6), l + 0.25 * distacco);
+                prossimo.quando.set_value(prossimo.sigma);
+                ant = &prossimo;
             };
             if (proprio)
                 es.init(opz.VettoreIniziale.data());
@@ -509,6 +559,8 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // and a fourth of the solves (a restart of the basis) is saved.
             es.compute(Spectra::SortRule::LargestMagn, 2000, 1e-9);
             op.osserva = nullptr;
+            if (!ant) // no settled value seen: that count ends without factorising
+                prossimo.quando.set_value(std::numeric_limits<double>::quiet_NaN());
             if (es.info() != Spectra::CompInfo::Successful) {
                 esito.Codice = EsitoModale;
                 esito.Dettaglio = "Analisi modale non convergente";

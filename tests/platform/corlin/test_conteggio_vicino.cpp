@@ -1,9 +1,14 @@
 // The count of the eigenvalues below a shift that lies just above or just
-// below an eigenvalue: exact on either side, in any order of elimination.
+// below an eigenvalue: exact on either side, in any order of elimination,
+// whether the shift is given at once or after the analysis of the pattern.
 // Reference: riferimenti/conteggio_vicino.py (closed forms of the pencils,
 // counts by the exact LDL' of K - sigma M in rational arithmetic).
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <limits>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -85,6 +90,17 @@ std::vector<std::vector<int>> OrdiniVicino(int n)
     return {{}, rovescio, sparso, std::vector<int>(static_cast<std::size_t>(n - 1), 0)};
 }
 
+// The count made with the shift given while its analysis runs on another
+// thread, as the modal search gives it.
+int ContaDopo(const fem::SpMat& K, const fem::SpMat& M, double sigma, const std::vector<int>& ordine)
+{
+    std::promise<double> quando;
+    std::shared_future<double> f = quando.get_future().share();
+    auto conto = std::async(std::launch::async, [&] { return fem::Fattore::ContaSottoQuando(K, M, f, ordine); });
+    quando.set_value(sigma);
+    return conto.get();
+}
+
 TEST(ConteggioVicino, EsattoAppenaSopraEAppenaSottoUnAutovalore)
 {
     const double scarti[4] = {2e-6, -2e-6, 1e-9, -1e-9};
@@ -98,11 +114,45 @@ TEST(ConteggioVicino, EsattoAppenaSopraEAppenaSottoUnAutovalore)
         for (const int j : c.modi) {
             const double lambda = AutovaloreVicino(c, j);
             for (const auto& ordine : OrdiniVicino(c.n))
-                for (const double d : scarti)
+                for (const double d : scarti) {
                     EXPECT_EQ(fem::Fattore::ContaSotto(K, M, lambda * (1 + d), ordine), d > 0 ? j : j - 1)
                         << c.nome << " j " << j << " scarto " << d << " ordine " << ordine.size();
+                    EXPECT_EQ(ContaDopo(K, M, lambda * (1 + d), ordine), d > 0 ? j : j - 1)
+                        << "dopo: " << c.nome << " j " << j << " scarto " << d << " ordine " << ordine.size();
+                }
         }
     }
+}
+
+// A count waiting for its shift holds no lock: another count runs and ends
+// meanwhile (held, this test would never end). Without a shift (none
+// finite, or the promise abandoned) it ends at once with no count.
+TEST(ConteggioVicino, InAttesaDelPassoNonFermaGliAltri)
+{
+    const CasoVicino c{"barra", TipoVicino::Barra, 399, 2.5e6, 3.0e-3, {12}};
+    const auto [K, M] = MatriciVicino(c);
+    const double lambda = AutovaloreVicino(c, 12);
+    std::promise<double> quando;
+    std::shared_future<double> f = quando.get_future().share();
+    auto attesa = std::async(std::launch::async, [&] { return fem::Fattore::ContaSottoQuando(K, M, f, {}); });
+    // Time for the waiting count's analysis of its 399 freedoms (well under
+    // a millisecond), so that the other count comes while it waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto altra = std::async(std::launch::async, [&] { return fem::Fattore::ContaSotto(K, M, lambda * (1 - 2e-6)); });
+    EXPECT_EQ(altra.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    quando.set_value(lambda * (1 + 2e-6));
+    EXPECT_EQ(altra.get(), 11);
+    EXPECT_EQ(attesa.get(), 12);
+
+    EXPECT_EQ(ContaDopo(K, M, std::numeric_limits<double>::quiet_NaN(), {}), -1);
+    auto abbandonata = [&] {
+        std::promise<double> p;
+        std::shared_future<double> g = p.get_future().share();
+        auto conto = std::async(std::launch::async, [&K = K, &M = M, g] { return fem::Fattore::ContaSottoQuando(K, M, g, {}); });
+        { std::promise<double> via = std::move(p); }
+        return conto.get();
+    };
+    EXPECT_EQ(abbandonata(), -1);
 }
 
 } // namespace
