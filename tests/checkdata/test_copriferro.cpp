@@ -127,11 +127,18 @@ TEST(Copriferro, AvvisoDelModello)
     // No durability data asked: no class, no warning.
     dg.Materiali.Durabilita = 0;
     EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 245.0), "");
-    // 245.0 daN/cm² (24.026 N/mm²) is below Cmin: 3.0 cm.
+    // 245.0 daN/cm² (class 24.5 N/mm²) is below Cmin: 3.0 cm.
     dg.Materiali.Durabilita = 1;
     EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 245.0),
               "copriferro netto alle staffe 2.5 cm inferiore al copriferro minimo di durabilità 3.0 cm della "
               "classe di esposizione XC3");
     EXPECT_EQ(AvvisoCopriferroModello(dg, 3.0, false, 245.0), "");
-    EXPECT_NEAR(0.0980665 * 245.0, 24.026, 5e-4);
+    // The materials' C25/30 (fck 250) is read as its class, C25/30 = Cmin:
+    // 2.5 cm; the exact conversion (24.52 N/mm²) put it below and warned
+    // at 3.0 cm.
+    EXPECT_DOUBLE_EQ(ClasseResistenzaDurabilita(250.0), 25.0);
+    EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 250.0), "");
+    EXPECT_EQ(AvvisoCopriferroModello(dg, 2.0, false, 250.0),
+              "copriferro netto alle staffe 2.0 cm inferiore al copriferro minimo di durabilità 2.5 cm della "
+              "classe di esposizione XC3");
 }

@@ -640,8 +640,8 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDalModello)
 }
 
 // Covers from the durability data (the general data's switch): the body of
-// the C25/30 footing (fck 24.52 N/mm², NTC 2018) takes the nominal cover of
-// the exposure class, max(φ 12, cmin,dur, 10) + 10 mm: XC2 30 → 4.0 cm, XD1
+// the C25/30 footing (NTC 2018, read as its class) takes the nominal cover of
+// the exposure class, max(φ 12, cmin,dur, 10) + 10 mm: XC2 25 → 3.5 cm, XD1
 // 40 → 5.0, XS3 50 → 6.0, and the check measures its depth from it (XS3:
 // the least steel and vmin of the 6 cm case above). Without the switch the
 // model's 4 cm is kept and, below the class's cmin,dur, told in the log as
@@ -669,7 +669,7 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDaiDatiDiDurabilita)
         std::vector<std::string> avvisi;
     };
     const TCaso casi[] = {
-        {2, 1, 1, 4.0, {}},
+        {2, 1, 1, 3.5, {}},
         {5, 1, 1, 5.0, {}},
         {10, 1, 1, 6.0, {}},
         {10, 1, 0, 4.0,

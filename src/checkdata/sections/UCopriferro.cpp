@@ -187,9 +187,13 @@ std::string AvvisoCopriferroModello(const nubrel::TStrutturaDatiGenerali& dg, do
 {
     if (dg.Materiali.Durabilita == 0)
         return {};
-    // daN/cm² to N/mm².
     return AvvisoCopriferroDurabilita(copriferro, dg.Codici.Normativa, dg.Materiali.ClasseEsposizione, piastra,
-                                      0.0980665 * fck);
+                                      ClasseResistenzaDurabilita(fck));
+}
+
+double ClasseResistenzaDurabilita(double fck)
+{
+    return fck / 10.0;
 }
 
 } // namespace checkdata

@@ -98,6 +98,13 @@ int32_t CopriferroMinimoDurabilita(vantor::TNormativa norma, int32_t classe, boo
 std::string AvvisoCopriferroDurabilita(double copriferro, vantor::TNormativa norma, int32_t classe, bool piastra,
                                        double fck);
 
+// The strength class (N/mm²) the durability tables read for a concrete of
+// the materials' `fck` (daN/cm²). The materials give a class's fck at ten
+// times its N/mm² (C25/30 at 250), so the class is that tenth: the exact
+// conversion (24.52 N/mm²) would read a C25/30 below its own class and ask
+// 5 mm more cover than the table gives it.
+double ClasseResistenzaDurabilita(double fck);
+
 // The same for a member of the model: its code, and its exposure class
 // when the general data's durability switch (`Durabilita`) gives one;
 // `fck` in daN/cm² as the materials hold it.

@@ -536,9 +536,8 @@ bool DatiDurabilitaFondazione(const nubrel::TStrutturaDatiGenerali& dg, double f
 {
     if (dg.Materiali.Durabilita == 0)
         return false;
-    // daN/cm² to N/mm², as the table reads the strength class.
     const int32_t cmin = checkdata::CopriferroMinimoDurabilita(dg.Codici.Normativa, dg.Materiali.ClasseEsposizione,
-                                                               false, 0.0980665 * fck);
+                                                               false, checkdata::ClasseResistenzaDurabilita(fck));
     if (cmin <= 0)
         return false;
     dur = TDatiDurabilita{};

@@ -8,9 +8,9 @@ Table C4.1.IV, bars of members other than slabs, 50 years: the environment
 of NTC Table 4.1.III (ordinary X0, XC1-XC3; aggressive XC4, XD1, XS1; very
 aggressive XD2, XD3, XS2, XS3), by the concrete's class against Cmin and C0
 of each environment (C >= C0 the lower figure, Cmin <= C < C0 the higher,
-5 mm more below Cmin). The model's C25/30 holds fck = 250 daN/cm², which the
-table reads as 24.517 N/mm²: below Cmin C25/30 of the ordinary environment
-too (the routine the spans' and columns' warning uses, kept as it is).
+5 mm more below Cmin). The model's C25/30 holds fck = 250 daN/cm², ten
+times its class's 25 N/mm², and counts as that class (not as the 24.517
+N/mm² of the exact conversion, which would put it below its own class).
 
 Nominal clear cover to the outermost bars (EN 1992-1-1 4.4.1.1 (4.1),
 4.4.1.2 (4.2), 4.4.1.3(1)P with the recommended deviation 10 mm):
@@ -32,7 +32,7 @@ from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_fondazioni_verifica.cpp", "tests/checks/test_plinti_pali.cpp")
 
-fck = 250.0 * 0.0980665          # N/mm²
+fck = 250.0 / 10                 # the class, N/mm²
 
 # environment: (Cmin, C0, (C >= C0, Cmin <= C < C0)) for members other than slabs
 AMBIENTI = {"ordinario": (25, 35, (20, 25)), "aggressivo": (28, 40, (30, 35)),
@@ -52,8 +52,9 @@ def c_nom(classe, phi):
 
 
 # The body (least bar 12 mm): XC2, XD1, XS3.
-for classe in (2, 5, 10):
-    atteso("copriferro del corpo (cm)", c_nom(classe, 12), [4.0, 5.0, 6.0], 1e-12)
+atteso("copriferro del corpo XC2 (cm)", c_nom(2, 12), 3.5, 1e-12)
+atteso("copriferro del corpo XD1 (cm)", c_nom(5, 12), 5.0, 1e-12)
+atteso("copriferro del corpo XS3 (cm)", c_nom(10, 12), 6.0, 1e-12)
 # The piles (least bar 16 mm) and the body of the cap, XS3.
 atteso("copriferro dei pali XS3 (cm)", c_nom(10, 16), 6.0, 1e-12)
 # The warning of a model's cover of 4 cm against XS3: 5.0 cm.
