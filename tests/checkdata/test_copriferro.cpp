@@ -137,6 +137,8 @@ TEST(Copriferro, AvvisoDelModello)
     // 2.5 cm; the exact conversion (24.52 N/mm²) put it below and warned
     // at 3.0 cm.
     EXPECT_DOUBLE_EQ(ClasseResistenzaDurabilita(250.0), 25.0);
+    EXPECT_DOUBLE_EQ(ClasseResistenzaDurabilita(0.83 * 300.0), 25.0);
+    EXPECT_DOUBLE_EQ(ClasseResistenzaDurabilita(245.0), 24.5);
     EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 250.0), "");
     EXPECT_EQ(AvvisoCopriferroModello(dg, 2.0, false, 250.0),
               "copriferro netto alle staffe 2.0 cm inferiore al copriferro minimo di durabilità 2.5 cm della "

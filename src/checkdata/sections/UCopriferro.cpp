@@ -193,7 +193,9 @@ std::string AvvisoCopriferroModello(const nubrel::TStrutturaDatiGenerali& dg, do
 
 double ClasseResistenzaDurabilita(double fck)
 {
-    return fck / 10.0;
+    // To the half N/mm²: a concrete given by its cube strength, Rck 300 at
+    // 0.83 Rck = 249, is the C25/30 it is named for.
+    return std::round(fck / 10.0 * 2.0) / 2.0;
 }
 
 } // namespace checkdata

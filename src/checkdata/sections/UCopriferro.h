@@ -100,7 +100,8 @@ std::string AvvisoCopriferroDurabilita(double copriferro, vantor::TNormativa nor
 
 // The strength class (N/mm²) the durability tables read for a concrete of
 // the materials' `fck` (daN/cm²). The materials give a class's fck at ten
-// times its N/mm² (C25/30 at 250), so the class is that tenth: the exact
+// times its N/mm² (C25/30 at 250), so the class is that tenth, to the half
+// N/mm² (Rck 300 at 0.83 Rck = 249 is a C25/30 too): the exact
 // conversion (24.52 N/mm²) would read a C25/30 below its own class and ask
 // 5 mm more cover than the table gives it.
 double ClasseResistenzaDurabilita(double fck);
