@@ -23,6 +23,17 @@ namespace checks {
 
 namespace {
 
+// The data code of a lintel whose section or materials cannot be checked
+// (0 when they can): designed and found-bar lintels refuse alike.
+uint8_t CodiceDatiTraveApert(const TDatiTraveAperture& d)
+{
+    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce))
+        return static_cast<uint8_t>(CodPareteCAGeometriaNulla);
+    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd))
+        return static_cast<uint8_t>(CodPareteCAMaterialeNullo);
+    return 0;
+}
+
 // The lintel's resisting moment at the axial force N (compression
 // positive) by the section engine: its b x h section (across b, along h)
 // with n bars of phi at each face, their axes d from the other face. 0 when
@@ -84,14 +95,8 @@ double PassoMassimoStaffeTraveAperture(vantor::TNormativa normativa, char classe
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s)
 {
     TRisultatoTraveAperture r;
-    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
-        r.CodDati = CodPareteCAGeometriaNulla;
+    if ((r.CodDati = CodiceDatiTraveApert(d)) != 0)
         return r;
-    }
-    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
-        r.CodDati = CodPareteCAMaterialeNullo;
-        return r;
-    }
     if (!SollTraveFinitaApert(s)) {
         r.CodDati = CodSollecitazioniApert;
         return r;
@@ -327,14 +332,8 @@ TRisultatoTraveAperture VerificaTraveApertureRilevata(const TDatiTraveAperture& 
                                                       const TSollTraveAperture& s)
 {
     TRisultatoTraveAperture r;
-    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
-        r.CodDati = CodPareteCAGeometriaNulla;
+    if ((r.CodDati = CodiceDatiTraveApert(d)) != 0)
         return r;
-    }
-    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
-        r.CodDati = CodPareteCAMaterialeNullo;
-        return r;
-    }
     const double dd = AltezzaUtileTraveRilevata(d.h, d.Copriferro, f);
     if (!(dd > 0) || f.FiVerticali == 0 || !FinitoPositivoApert(f.PassoVerticali)) {
         r.CodDati = CodPareteCAFerriRilevati;
