@@ -1044,9 +1044,14 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     EXPECT_TRUE(KindProgettato(UNI_UdfTM_21));
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
     EXPECT_TRUE(dl.s->HaMostrato("profondità di ancoraggio in mm"));
-    const std::string parte = "verificato in parte: verificata la piastra d'appoggio; non verificato il calcestruzzo "
+    // The 10 kN across left apart before the anchors' concrete
+    // (riferimenti/testa_forza_trasversale.py, case G).
+    const std::string resto = "non verificato il passaggio della forza trasversale di 10,00 kN dall'ala inferiore "
+                              "nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, secondo "
+                              "i ritegni della trave): da verificare a parte; non verificato il calcestruzzo "
                               "attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): profondità "
                               "di ancoraggio non data, da verificare a parte";
+    const std::string parte = "verificato in parte: " + resto;
     EXPECT_EQ(d.EsitoCaso.Testo(), parte);
     const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
     const auto& u = d.Unione(i);
@@ -1080,6 +1085,14 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     }
     EXPECT_EQ(d.EsitoCaso.Testo(), parte);
     EXPECT_EQ(d.Unioni.size(), 1u);
+    {
+        // The stored joint, designed again on its own data: the same part left.
+        TEsitoUnione e;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
+        EXPECT_FALSE(e.Verificato);
+        EXPECT_EQ(e.VerificaParziale, resto);
+    }
 
     // A beam of a channel section on the head: refused, nothing registered anew.
     d.Tipi[2].Prof.Forma = 12;
@@ -1172,7 +1185,11 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         if (volta == 0)
             ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
     }
-    EXPECT_EQ(d.EsitoCaso.Testo().rfind("verificato in parte: verificata la piastra d'appoggio", 0), 0u);
+    // The beam's 5 kN across left apart (riferimenti/testa_forza_trasversale.py, case H).
+    const std::string trasversale = "verificato in parte: non verificato il passaggio della forza trasversale di "
+                                    "5,00 kN dall'ala inferiore nella trave";
+    EXPECT_EQ(d.EsitoCaso.Testo().rfind(trasversale, 0), 0u) << d.EsitoCaso.Testo();
+    EXPECT_NE(d.EsitoCaso.Testo().find("; non verificato il calcestruzzo attorno ai tirafondi"), std::string::npos);
     EXPECT_EQ(d.Unioni.size(), 1u);
     {
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_muro";
@@ -1203,7 +1220,7 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         EXPECT_EQ(e.Parziali, 1);
         ASSERT_EQ(e.Messaggi.size(), 1u);
         EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
-        EXPECT_NE(e.Messaggi[0].find("verificato in parte: verificata la piastra d'appoggio"), std::string::npos);
+        EXPECT_NE(e.Messaggi[0].find(trasversale), std::string::npos) << e.Messaggi[0];
         ASSERT_EQ(t4.d.Unioni.size(), 1u);
         EXPECT_EQ(t4.d.Unioni[0].EnumUnione, UNI_UdfTM_21);
     }
