@@ -1017,7 +1017,9 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConControvento)
 // forces at its top are the joint's, 300 kN down, 40 kN up, 30 kN and 10 kN
 // across; the room on its top 298 x 298 mm (case E): a plate 250 x 250 x 15, four
 // M16 anchors; their embedment not given, the concrete round them is left
-// to check apart. The column stops under the beam and its plate (31.5 cm),
+// to check apart, after the way of the force across from the lower flange
+// into the beam (riferimenti/testa_forza_trasversale.py); with none across
+// the plate is said verified. The column stops under the beam and its plate (31.5 cm),
 // the beam reaches the plate's end 12.5 cm beyond the node. Reopened it is
 // the same; a steel beam that is no I and a beam on a wall, refused.
 TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
@@ -1092,6 +1094,28 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
         ASSERT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
         EXPECT_FALSE(e.Verificato);
         EXPECT_EQ(e.VerificaParziale, resto);
+    }
+    {
+        // None across (case G's column without its 1000 daN): the plate
+        // verified, the anchors' concrete alone left apart.
+        TTelaio t0;
+        t0.d.Tipi.push_back(pilastro);
+        const int32_t n0 = t0.Nodo(0, 0, 300);
+        const int32_t c0 = t0.Asta(t0.Nodo(0, 0, 0), n0, 3, false);
+        t0.Asta(n0, t0.Nodo(600, 0, 300), 2, true);
+        for (auto* e : {&t0.d.Asta(c0).NiSoll, &t0.d.Asta(c0).NfSoll}) {
+            e->p.N = 4000, e->n.N = -30000;
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 3000;
+        }
+        t0.d.CercAsteNodo_ElaboraSollecitazioni(n0, false);
+        TCasoUnione c0c = c;
+        c0c.NumElem = n0;
+        ASSERT_TRUE(t0.d.CalcolaCaso(c0c)) << t0.d.EsitoCaso.Motivo;
+        EXPECT_EQ(t0.d.EsitoCaso.Testo(),
+                  "verificato in parte: verificata la piastra d'appoggio; non verificato il calcestruzzo attorno ai "
+                  "tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): profondità di ancoraggio non "
+                  "data, da verificare a parte");
     }
 
     // A beam of a channel section on the head: refused, nothing registered anew.
