@@ -122,7 +122,8 @@ bool Innesto(uint8_t c) { return c == 34; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
-// lacks), the gusset's fit beside the column, the concrete round anchors
+// lacks), the gusset's fit beside the column, the way of a head's force
+// across the beam from its lower flange on, the concrete round anchors
 // whose embedment is not given.
 std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
@@ -143,9 +144,10 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             if (r.GolaFazzolettoColonna(k) <= 0)
                 s = kFazzolettoDaInserire;
         }
-    // A steel column's head: the force across the beam, the column's and
-    // at 15 the brace's end shear, left to be checked apart.
-    if (TestaColonna(r.Caso()) && r.Leggi<int32_t>(R::FirmaTesta) == R::VersioneTesta) {
+    // A steel or concrete column's or a wall's head: the force across the
+    // beam, the support's and at 15 the brace's end shear, left to be
+    // checked apart.
+    if ((TestaColonna(r.Caso()) || TestaCA(r.Caso())) && r.Leggi<int32_t>(R::FirmaTesta) == R::VersioneTesta) {
         double fuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
         if (r.Caso() == 15 && r.ControventoPresente(1) && r.ConEstremi() && std::isfinite(r.Controvento(1).V))
             fuori += std::abs(r.Controvento(1).V) * 10.0;

@@ -1017,7 +1017,9 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConControvento)
 // forces at its top are the joint's, 300 kN down, 40 kN up, 30 kN and 10 kN
 // across; the room on its top 298 x 298 mm (case E): a plate 250 x 250 x 15, four
 // M16 anchors; their embedment not given, the concrete round them is left
-// to check apart. The column stops under the beam and its plate (31.5 cm),
+// to check apart, after the way of the force across from the lower flange
+// into the beam (riferimenti/testa_forza_trasversale.py); with none across
+// the plate is said verified. The column stops under the beam and its plate (31.5 cm),
 // the beam reaches the plate's end 12.5 cm beyond the node. Reopened it is
 // the same; a steel beam that is no I and a beam on a wall, refused.
 TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
@@ -1044,9 +1046,14 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     EXPECT_TRUE(KindProgettato(UNI_UdfTM_21));
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
     EXPECT_TRUE(dl.s->HaMostrato("profondità di ancoraggio in mm"));
-    const std::string parte = "verificato in parte: verificata la piastra d'appoggio; non verificato il calcestruzzo "
+    // The 10 kN across left apart before the anchors' concrete
+    // (riferimenti/testa_forza_trasversale.py, case G).
+    const std::string resto = "non verificato il passaggio della forza trasversale di 10,00 kN dall'ala inferiore "
+                              "nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, secondo "
+                              "i ritegni della trave): da verificare a parte; non verificato il calcestruzzo "
                               "attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): profondità "
                               "di ancoraggio non data, da verificare a parte";
+    const std::string parte = "verificato in parte: " + resto;
     EXPECT_EQ(d.EsitoCaso.Testo(), parte);
     const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
     const auto& u = d.Unione(i);
@@ -1080,6 +1087,36 @@ TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
     }
     EXPECT_EQ(d.EsitoCaso.Testo(), parte);
     EXPECT_EQ(d.Unioni.size(), 1u);
+    {
+        // The stored joint, designed again on its own data: the same part left.
+        TEsitoUnione e;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnioneTM(r, e, motivo)) << motivo;
+        EXPECT_FALSE(e.Verificato);
+        EXPECT_EQ(e.VerificaParziale, resto);
+    }
+    {
+        // None across (case G's column without its 1000 daN): the plate
+        // verified, the anchors' concrete alone left apart.
+        TTelaio t0;
+        t0.d.Tipi.push_back(pilastro);
+        const int32_t n0 = t0.Nodo(0, 0, 300);
+        const int32_t c0 = t0.Asta(t0.Nodo(0, 0, 0), n0, 3, false);
+        t0.Asta(n0, t0.Nodo(600, 0, 300), 2, true);
+        for (auto* e : {&t0.d.Asta(c0).NiSoll, &t0.d.Asta(c0).NfSoll}) {
+            e->p.N = 4000, e->n.N = -30000;
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 3000;
+        }
+        t0.d.CercAsteNodo_ElaboraSollecitazioni(n0, false);
+        TCasoUnione c0c = c;
+        c0c.NumElem = n0;
+        ASSERT_TRUE(t0.d.CalcolaCaso(c0c)) << t0.d.EsitoCaso.Motivo;
+        EXPECT_EQ(t0.d.EsitoCaso.Testo(),
+                  "verificato in parte: verificata la piastra d'appoggio; non verificato il calcestruzzo attorno ai "
+                  "tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): profondità di ancoraggio non "
+                  "data, da verificare a parte");
+    }
 
     // A beam of a channel section on the head: refused, nothing registered anew.
     d.Tipi[2].Prof.Forma = 12;
@@ -1172,7 +1209,11 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         if (volta == 0)
             ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
     }
-    EXPECT_EQ(d.EsitoCaso.Testo().rfind("verificato in parte: verificata la piastra d'appoggio", 0), 0u);
+    // The beam's 5 kN across left apart (riferimenti/testa_forza_trasversale.py, case H).
+    const std::string trasversale = "verificato in parte: non verificato il passaggio della forza trasversale di "
+                                    "5,00 kN dall'ala inferiore nella trave";
+    EXPECT_EQ(d.EsitoCaso.Testo().rfind(trasversale, 0), 0u) << d.EsitoCaso.Testo();
+    EXPECT_NE(d.EsitoCaso.Testo().find("; non verificato il calcestruzzo attorno ai tirafondi"), std::string::npos);
     EXPECT_EQ(d.Unioni.size(), 1u);
     {
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_testa_muro";
@@ -1203,7 +1244,7 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         EXPECT_EQ(e.Parziali, 1);
         ASSERT_EQ(e.Messaggi.size(), 1u);
         EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
-        EXPECT_NE(e.Messaggi[0].find("verificato in parte: verificata la piastra d'appoggio"), std::string::npos);
+        EXPECT_NE(e.Messaggi[0].find(trasversale), std::string::npos) << e.Messaggi[0];
         ASSERT_EQ(t4.d.Unioni.size(), 1u);
         EXPECT_EQ(t4.d.Unioni[0].EnumUnione, UNI_UdfTM_21);
     }

@@ -1012,6 +1012,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                 r.Alfa = alfa, r.fjd = fjd, r.c = c, r.cPiastra = cP, r.beff = beff, r.Aeff = beff * Lp, r.NRd = NRd;
                 r.ly = anima.ly, r.FRdAnima = anima.FRd, r.m = m, r.LeffTirafondi = ts.l1, r.FTRd = ts.FTRd;
                 r.TrazioneTirafondo = Ft, r.CalcestruzzoDaVerificare = daVerificare;
+                r.Parziale = TestaTrasversaleDaVerificare(d.HFuori);
                 r.Progettato = true;
                 return r;
             }

@@ -484,7 +484,9 @@ struct TTestaColonna : TEsitoProgetto {
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
 
 // The force across the beam (N) reaches its lower flange at the head's
-// bolts, whose shear and bearing are checked; from there it bends the web
+// bolts, whose shear and bearing are checked (on a concrete head through
+// the anchors and the flange's welds on the plate, checked as well); from
+// there it bends the web
 // out of its plane or twists the beam, as the beam is held at its upper
 // flange or not, which the joint does not know, and no rule of the joint
 // covers that way: a head with a force across is verified only in part,
@@ -581,6 +583,9 @@ struct TTestaCA : TEsitoProgetto {
     double Alfa = 0, fjd = 0, c = 0, cPiastra = 0, beff = 0, Aeff = 0, NRd = 0, ly = 0, FRdAnima = 0;
     double m = 0, LeffTirafondi = 0, FTRd = 0, TrazioneTirafondo = 0;
     bool CalcestruzzoDaVerificare = false;
+    // The force across the beam left unchecked from the lower flange on
+    // (empty: none), see `TestaTrasversaleDaVerificare`.
+    std::string Parziale;
 };
 TTestaCA ProgettaTestaCA(const TDatiTestaCA& d);
 

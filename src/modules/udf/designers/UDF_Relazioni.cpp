@@ -524,11 +524,18 @@ bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, 
                  " mm, FT,Rd = " + F(p.FTRd / 1e3) + " kN; trazione del tirafondo " + F(p.TrazioneTirafondo / 1e3) +
                  " kN");
         Riga("Saldature a cordone d'angolo dell'ala della trave sulla piastra: a = " + F(p.a, 0) + " mm");
+        Riga("Forza lungo la trave: dai tirafondi alla piastra e per le saldature all'ala inferiore, nel suo piano");
+        if (!p.Parziale.empty())
+            Riga("Forza trasversale " + F(d.HFuori / 1e3) +
+                 " kN: tirafondi e saldature dell'ala verificati; il suo passaggio dall'ala inferiore nella trave "
+                 "(flessione dell'anima fuori dal suo piano o torsione della trave) dipende dai ritegni della trave e "
+                 "non è verificato qui");
     }
-    Verifiche(p,
-              VerificataInParte(p.CalcestruzzoDaVerificare
-                                    ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
-                                    : ""));
+    std::string parziale = p.Parziale;
+    if (p.CalcestruzzoDaVerificare)
+        parziale += (parziale.empty() ? "" : "; ") +
+                    std::string("calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data");
+    Verifiche(p, VerificataInParte(parziale));
     return true;
 }
 

@@ -1670,7 +1670,26 @@ TEST(UdfDesigners, TestaSuColonnaInCalcestruzzo)
     const auto rel = Paragrafi(dir / "testa_ca.rtf");
     EXPECT_TRUE(Contiene(rel, "Trave in testa a una colonna in calcestruzzo"));
     EXPECT_TRUE(Contiene(rel, "Piastra d'appoggio 250 x 250 x 15 mm; 4 tirafondi M16 classe 8.8 a testa (dado)"));
-    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi non verificato"));
+    // The 10 kN across go on from the lower flange into the beam unchecked
+    // (riferimenti/testa_forza_trasversale.py, case F), said before the
+    // anchors' concrete; none across and the concrete checked: in full.
+    const std::string parziale = "non verificato il passaggio della forza trasversale di 10,00 kN dall'ala inferiore "
+                                 "nella trave (flessione dell'anima fuori dal suo piano o torsione della trave, "
+                                 "secondo i ritegni della trave): da verificare a parte";
+    EXPECT_EQ(p.Parziale, parziale);
+    EXPECT_EQ(q.Parziale, parziale);
+    EXPECT_TRUE(l.Parziale.empty());
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: " + parziale +
+                                  "; calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"));
+    EXPECT_TRUE(Contiene(rel, "Forza trasversale 10,00 kN: tirafondi e saldature dell'ala verificati"));
+    EXPECT_TRUE(Contiene(rel, "Forza lungo la trave: dai tirafondi alla piastra e per le saldature all'ala inferiore"));
+    ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", ancorati, l));
+    {
+        const auto piena = Paragrafi(dir / "testa_ca.rtf");
+        EXPECT_TRUE(Contiene(piena, "UNIONE VERIFICATA"));
+        EXPECT_FALSE(Contiene(piena, "IN PARTE"));
+        EXPECT_FALSE(Contiene(piena, "Forza trasversale"));
+    }
     ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", forte, f));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_ca.rtf"), "UNIONE NON VERIFICATA: Nessuno spessore e nessuna lunghezza"));
     EXPECT_TRUE(DisegnaTestaCA(dir / "RifiutataCA", forte, f).empty());

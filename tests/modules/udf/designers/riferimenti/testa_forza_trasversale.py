@@ -16,6 +16,13 @@ joint does not know the beam's restraints: the head is verified in part,
 the force across named in the report's outcome, to be checked apart.
 Forces under 10 N (0,01 kN shown) count as none.
 
+A steel beam on a concrete column's or wall's head (testa_calcestruzzo.py)
+the same: the force across reaches the lower flange through the four
+anchors' shear (with their tension, EN 1993-1-8 Table 3.4) and the fillets
+of the flange on the plate (4.5.3.3), both checked, and goes on into the beam
+by the same way, unchecked. There the outcome names it before the anchors'
+concrete when their embedment is not given, joined by "; ".
+
 For scale (not a check of the code): an IPE 300's web, tw 7.1 mm, fy 275,
 as a plastic strip (EN 1993-1-1 6.2.5) over the 340 mm plate, held at the
 upper flange, takes 340 7.1^2 275 / (4 1.05) = 1.12 kN m; 15 kN at the lower
@@ -69,3 +76,42 @@ atteso("D: 10 N shown (kN)", float(shown(10.0)), 0.01, 1e-9)
 f, left = across(-500 * 10, 300 * 10)
 atteso("E: force across (N)", f, 8000, 1e-9)
 atteso("E: left to check", left, 1)
+
+
+CONCRETE = ("non verificato il calcestruzzo attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e "
+            "bordo): profondità di ancoraggio non data, da verificare a parte")
+
+
+def outcome(f, concrete_left):
+    """The part left apart at a concrete head: the force across, then the concrete."""
+    parts = []
+    if across(f)[1]:
+        parts.append("non verificato il passaggio della forza trasversale di %s kN" % shown(f).replace(".", ","))
+    if concrete_left:
+        parts.append(CONCRETE)
+    return "; ".join(parts)
+
+
+# Case F (testa_calcestruzzo.py A, the designer alone): 10 kN across,
+# "10,00 kN", verified in part; the anchored head on 500 x 500 with none
+# across verified in full.
+f, left = across(10e3)
+atteso("F: force across (N)", f, 10000, 1e-9)
+atteso("F: left to check", left, 1)
+atteso("F: shown (kN)", float(shown(f)), 10.00, 1e-9)
+atteso("F: anchored, none across, left to check", across(0.0)[1], 0)
+
+# Case G (the concrete column 30 x 30, its 1000 daN across at the top):
+# "10,00 kN", then the anchors' concrete, their embedment not given.
+f, left = across(1000 * 10)
+atteso("G: force across (N)", f, 10000, 1e-9)
+atteso("G: left to check", left, 1)
+g = outcome(f, True)
+atteso("G: force named first", 1 if g.startswith("non verificato il passaggio della forza trasversale di 10,00 kN") else 0, 1)
+atteso("G: concrete after '; '", 1 if g.endswith("; " + CONCRETE) else 0, 1)
+
+# Case H (the wall's head, the beam's 500 daN across at its end): "5,00 kN".
+f, left = across(500 * 10)
+atteso("H: force across (N)", f, 5000, 1e-9)
+atteso("H: left to check", left, 1)
+atteso("H: shown (kN)", float(shown(f)), 5.00, 1e-9)
