@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -780,6 +781,9 @@ TEST(RelazioneGenerale, SolaioLegnoCalcestruzzoNellElencoDeiSolai)
         }
         if (caso.stato != 0)
             EXPECT_EQ(testo.find("Fase 2 - Flessione"), std::string::npos) << testo;
+        if (std::getenv("MOVRA_TIENI_PROVE") && caso.celle && caso.stato == 0)
+            fs::copy_file(f, fs::path(MOVRA_TEST_TMP) / "elenco_solai_legno_cls.rtf",
+                          fs::copy_options::overwrite_existing);
     }
 }
 

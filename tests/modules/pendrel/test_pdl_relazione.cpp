@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -549,6 +550,9 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
         EXPECT_EQ(std::count(p3.begin(), p3.end(), a), a.rfind("ESITO", 0) == 0 ? 1 : 2) << a;
     EXPECT_FALSE(Contiene(d3, "VERIFICAT"));
     EXPECT_FALSE(Contiene(d3, "1000.000"));
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(dir / "scarico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_scarico.rtf",
+                      fs::copy_options::overwrite_existing);
     fs::remove_all(Cartella());
 }
 
