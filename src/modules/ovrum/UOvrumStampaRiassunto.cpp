@@ -287,16 +287,37 @@ void GruppoSolaioGettato(const TOvrum& r, int codice, const std::string& element
         GruppoSolaio(r, codice, elemento, ultima, primo);
         return;
     }
+    const auto didascalie = DidascalieCelleSolaioGettato(plurale);
+    for (int k = 0; k < NumCelleSolaioGettato; ++k)
+        ScriviRigaRiassuntoSolaio(celle, k, elemento, didascalie[static_cast<std::size_t>(k)], primo);
+}
+
+} // namespace
+
+std::vector<std::string> DidascalieCelleSolaioGettato(bool plurale)
+{
     const std::string comb[3] = {"Caratteristiche", plurale ? "Frequenti" : "Frequente",
                                  plurale ? "Quasi Permanenti" : "Quasi Permanente"};
-    const std::string didascalie[NumCelleSolaioGettato] = {
-        "Fase 1 - Resistenza", "Fase 1 - Deformabilità", "Fase 2 - Flessione", "Fase 2 - Taglio",
-        "Fase 2 - Punzonamento", "Fessurazione S.L.E. - " + comb[0], "Fessurazione S.L.E. - " + comb[1],
-        "Fessurazione S.L.E. - " + comb[2], "Deformabilità S.L.E. - " + comb[0], "Deformabilità S.L.E. - " + comb[1],
-        "Deformabilità S.L.E. - " + comb[2]};
-    for (int k = 0; k < NumCelleSolaioGettato; ++k)
-        ScriviRigaRiassuntoSolaio(celle, k, elemento, didascalie[k], primo);
+    return {"Fase 1 - Resistenza", "Fase 1 - Deformabilità", "Fase 2 - Flessione", "Fase 2 - Taglio",
+            "Fase 2 - Punzonamento", "Fessurazione S.L.E. - " + comb[0], "Fessurazione S.L.E. - " + comb[1],
+            "Fessurazione S.L.E. - " + comb[2], "Deformabilità S.L.E. - " + comb[0],
+            "Deformabilità S.L.E. - " + comb[1], "Deformabilità S.L.E. - " + comb[2]};
 }
+
+std::vector<std::string> VociApplicateSolaio(const TOvrum& r, int slot)
+{
+    std::vector<std::string> v;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= r.SL.SolaiModulo.size())
+        return v;
+    const auto& celle = r.SL.SolaiModulo[static_cast<std::size_t>(slot)].DatiSolaio;
+    const auto didascalie = DidascalieCelleSolaioGettato(true);
+    for (int k = 0; k < NumCelleSolaioGettato; ++k)
+        if (celle.Get<uint8_t>(12 * static_cast<std::size_t>(k) + 8) != 0)
+            v.push_back(didascalie[static_cast<std::size_t>(k)]);
+    return v;
+}
+
+namespace {
 
 void ApriTabellaRiassunto(const TContestoStampa& c)
 {
@@ -444,15 +465,11 @@ void StampaTabellaRiassuntoVerifiche(const TContestoStampa& c)
     // module's cells, so that a composite floor's checks, failed ones
     // included, are never left out of the table.
     {
-        constexpr int legnoCls = 13;
-        const auto& celle = r.SL.SolaiModulo[static_cast<std::size_t>(legnoCls)].DatiSolaio;
-        bool applica = false;
-        for (int k = 0; k < NumCelleSolaioGettato; ++k)
-            applica = applica || celle.Get<uint8_t>(12 * static_cast<std::size_t>(k) + 8) != 0;
-        const char* nome = "Solaio Composto Legno-Calcestruzzo";
+        constexpr int legnoCls = SlotSolaioLegnoCls;
+        const char* nome = NomeSolaioLegnoCls;
         if (!statoSolai.empty() && r.SL.EsitiSolai[static_cast<std::size_t>(legnoCls)].Totale() > 0)
             GruppoRiassunto(nome, {}, {}, TMateriale::CA, statoSolai);
-        else if (applica) {
+        else if (!VociApplicateSolaio(r, legnoCls).empty()) {
             bool primo = false;
             GruppoSolaioGettato(r, legnoCls, nome, "S.L.V. - Resistenza", true, primo);
         }

@@ -348,6 +348,7 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
              {{"Resistenza Normale", 4}, {"Resistenza Tangenziale", 5}, {"Instabilità", 6}, {"Svergolamento", 7}, {"Deformabilità", 8}}}};
         // The floors' summary keeps one cell per slot and state: a check of
         // the slot counts as made when its state's cell was filled.
+        bool vuotaInCoda = true;
         for (std::size_t i = 0; i < 11; ++i) {
             if (r.Solaio[i] != tipi[i].codice)
                 continue;
@@ -356,8 +357,25 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
             if (fatto)
                 for (const auto& x : tipi[i].voci)
                     v::StampaGenCr(pre + x.first);
-            if (i + 1 < 11)
+            vuotaInCoda = i + 1 < 11;
+            if (vuotaInCoda)
                 RigaVuotaGenerale(pre);
+        }
+        // Timber-concrete floors have no tick among the kinds: they are
+        // listed whenever their slot holds the floor module's cells, with
+        // the checks those cells hold (the summary table's rows), so that
+        // a composite floor's checks are never left out; with the records
+        // unread, the name alone over the note, as the other kinds.
+        const auto vociLegnoCls = VociApplicateSolaio(r, SlotSolaioLegnoCls);
+        const bool legnoClsSenzaRecord = !r.SL.TestoStatoRecordSolai().empty() &&
+                                         r.SL.EsitiSolai[static_cast<std::size_t>(SlotSolaioLegnoCls)].Totale() > 0;
+        if (!vociLegnoCls.empty() || legnoClsSenzaRecord) {
+            if (!vuotaInCoda)
+                RigaVuotaGenerale(pre);
+            v::StampaGenCr(pre + "SOLAIO COMPOSTO LEGNO-CALCESTRUZZO");
+            if (!legnoClsSenzaRecord)
+                for (const auto& x : vociLegnoCls)
+                    v::StampaGenCr(pre + x);
         }
         NotaRecord(c, {r.SL.TestoStatoRecordSolai()});
         RigaVuotaGenerale(pre);

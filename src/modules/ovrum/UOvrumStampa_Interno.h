@@ -19,6 +19,18 @@ extern std::array<bool, 22> Contrassegni;
 
 namespace ovrum {
 struct TContestoStampa;
+struct TOvrum;
+// Timber-concrete floors have no tick among the floor kinds: their slot of
+// the floors' summary, their name in the summary table.
+inline constexpr int SlotSolaioLegnoCls = 13;
+inline constexpr const char* NomeSolaioLegnoCls = "Solaio Composto Legno-Calcestruzzo";
+// The captions of a cast floor's outcome cells as the summary table names
+// them (casting phase, final floor, cracking and deflection by
+// combination; `plurale` names the combinations in the plural).
+std::vector<std::string> DidascalieCelleSolaioGettato(bool plurale);
+// The captions of the cells of a slot that the floor module filled (a
+// check that applies), in cell order; none when the slot holds no cells.
+std::vector<std::string> VociApplicateSolaio(const TOvrum& r, int slot);
 inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr(prefisso); }
 // The line lists end with the editor's empty last line: a list with text
 // has more than that one element.

@@ -154,6 +154,23 @@ std::string DatiMancantiLegnoCls(const TGRUFO_Solaio& s, const WdT_MatWood& w, c
     return m.empty() ? m : "Solaio composto legno-calcestruzzo: dati mancanti (" + m + ").";
 }
 
+TSenzaDomandaLegnoCls SenzaDomandaLegnoCls(const TRisultatoCampataLegnoCls& e)
+{
+    TSenzaDomandaLegnoCls r;
+    r.Soletta = e.Sigma1c == 0 && e.Sigma1t == 0;
+    r.Flessione = e.SfruttamentoFlessione == 0;
+    r.Taglio = e.TauMax == 0;
+    r.Connettore = e.F == 0;
+    return r;
+}
+
+bool SenzaDomandaLegnoCls(const TRisVerLegnoClsTempo& t)
+{
+    return !t.Elementi.empty() && std::all_of(t.Elementi.begin(), t.Elementi.end(), [](const auto& e) {
+        return SenzaDomandaLegnoCls(e).Tutte();
+    });
+}
+
 void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                            TRisVerLegnoClsTempo& r, bool lt)
 {

@@ -55,6 +55,22 @@ struct TRisVerLegnoClsTempo {
     bool operator==(const TRisVerLegnoClsTempo&) const = default;
 };
 
+// Which checks of a span met no demand: the slab's two edges (no sagging
+// moment, no stress worked out), the beam's bending, its shear, the
+// connector (no force on it). Such a check keeps its cap of 1000, which is
+// no factor of a check made: the texts write it "Non sollecitato".
+struct TSenzaDomandaLegnoCls {
+    bool Soletta = false, Flessione = false, Taglio = false, Connettore = false;
+    bool Tutte() const { return Soletta && Flessione && Taglio && Connettore; }
+};
+TSenzaDomandaLegnoCls SenzaDomandaLegnoCls(const TRisultatoCampataLegnoCls& e);
+// Whether a time state's spans met no demand at all (at least one span,
+// every check of every span without demand): its outcome is no check
+// passed, and the headlines say "Non sollecitato" without a factor.
+bool SenzaDomandaLegnoCls(const TRisVerLegnoClsTempo& t);
+// The text of a check or an outcome without demand.
+inline constexpr const char* TestoSenzaDomandaLegnoCls = "Non sollecitato";
+
 // The two time states in the output record and back.
 void ScriviRisultatiLegnoCls(quarnet::Tpdl_Dati_Output_ProgTCont& out, const TRisVerLegnoClsTempo& t0,
                              const TRisVerLegnoClsTempo& tInf);

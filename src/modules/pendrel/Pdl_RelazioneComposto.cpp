@@ -25,6 +25,17 @@ std::string U(const std::string& t) { return vantor::Rtf_S1 + t + vantor::Rtf_S0
 std::string N(double v) { return " " + floatS(v, 2); }
 std::string F(double v) { return " " + floatS(v, 3); }
 std::string K(double v) { return " " + TestoNumeroLegnoCls(v, 2, 1) + " "; }
+// A factor in bold; a check that met no demand keeps its cap of 1000 out
+// of the report, as the module's window does.
+std::string Fs(double v, bool senzaDomanda) { return B(senzaDomanda ? std::string(" ") + TestoSenzaDomandaLegnoCls : F(v)); }
+// An outcome with its least factor, or "Non sollecitato" alone where no
+// check met a demand.
+std::string Esito(bool ok, const char* si, const char* no, double fs, bool senzaDomanda)
+{
+    if (senzaDomanda)
+        return TestoSenzaDomandaLegnoCls;
+    return std::string(ok ? si : no) + "  ( F.S.=" + floatS(fs, 3) + " )";
+}
 
 void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls& S, bool inf)
 {
@@ -62,18 +73,19 @@ void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls&
     Riga("Sigma_m1:" + N(S.SigmaM1) + " MPa");
     Riga("Sigma_1c:" + N(S.Sigma1c) + " MPa");
     Riga("Sigma_1t:" + N(S.Sigma1t) + " MPa");
-    Riga("Fattore di sicurezza lembo compresso:" + B(F(S.FsCompresso)));
-    Riga("Fattore di sicurezza lembo teso:" + B(F(S.FsTeso)));
+    const auto senza = SenzaDomandaLegnoCls(S);
+    Riga("Fattore di sicurezza lembo compresso:" + Fs(S.FsCompresso, senza.Soletta));
+    Riga("Fattore di sicurezza lembo teso:" + Fs(S.FsTeso, senza.Soletta));
     Vuote(2);
     Riga(U("VERIFICA TENSIONI LEGNO"));
     Vuote();
     Riga("Sigma_2:" + N(S.Sigma2) + " MPa");
     Riga("Sigma_m2:" + N(S.SigmaM2) + " MPa");
     Riga("Valore di sfruttamento a flessione:" + N(S.SfruttamentoFlessione));
-    Riga("Fattore di sicurezza per le verifiche a flessione:" + B(F(S.FsFlessione)));
+    Riga("Fattore di sicurezza per le verifiche a flessione:" + Fs(S.FsFlessione, senza.Flessione));
     Riga("Tau_max:" + N(S.TauMax) + " MPa");
     Riga("Valore di sfruttamento a taglio:" + N(S.SfruttamentoTaglio));
-    Riga("Fattore di sicurezza per le verifiche a taglio:" + B(F(S.FsTaglio)));
+    Riga("Fattore di sicurezza per le verifiche a taglio:" + Fs(S.FsTaglio, senza.Taglio));
     Vuote(2);
     Riga(U("VERIFICA CONNESSIONI"));
     Vuote();
@@ -86,7 +98,7 @@ void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls&
     Vuote();
     Riga("La resistenza di progetto del singolo connettore risulterà, quindi, pari a :");
     Riga("Rd:" + N(S.Rd) + " daN");
-    Riga("Fattore di sicurezza per le verifiche del connettore:" + B(F(S.FsConnettore)));
+    Riga("Fattore di sicurezza per le verifiche del connettore:" + Fs(S.FsConnettore, senza.Connettore));
     Vuote(2);
 }
 
@@ -131,11 +143,10 @@ void TRelazioneSolaio::RelazioneSolaioComposto(bool)
          "supponendo, pertanto, che le travi di legno siano state puntellate durante l'intera fase di getto e di "
          "maturazione del cls.");
     Vuote();
-    auto esito = [](bool ok, const char* si, const char* no) { return std::string(ok ? si : no); };
-    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" + esito(T0.Ok, "VERIFICATE", "NON VERIFICATE") +
-         "  ( F.S.=" + floatS(T0.FsMin, 3) + " )");
-    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :" + esito(TI.Ok, "VERIFICATE", "NON VERIFICATE") +
-         "  ( F.S.=" + floatS(TI.FsMin, 3) + " )");
+    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" +
+         Esito(T0.Ok, "VERIFICATE", "NON VERIFICATE", T0.FsMin, SenzaDomandaLegnoCls(T0)));
+    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :" +
+         Esito(TI.Ok, "VERIFICATE", "NON VERIFICATE", TI.FsMin, SenzaDomandaLegnoCls(TI)));
     for (std::size_t i = 0; i < T0.Elementi.size(); ++i) {
         const auto& S0 = T0.Elementi[i];
         // A t = inf list shorter than the t = 0 one is a damaged output.
@@ -148,10 +159,10 @@ void TRelazioneSolaio::RelazioneSolaioComposto(bool)
         Riga(I("Nodo Iniziale :" + std::to_string(locClass->getAsta(S0.AstaIn).NodoI + 1) +
                " - Nodo Finale :" + std::to_string(locClass->getAsta(S0.AstaFin).NodoJ + 1)));
         Vuote();
-        Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) " + esito(S0.Ok, "VERIFICATA", "NON VERIFICATA") +
-             "  ( F.S.=" + floatS(S0.FsMin, 3) + " )");
-        Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) " + esito(SI.Ok, "VERIFICATA", "NON VERIFICATA") +
-             "  ( F.S.=" + floatS(SI.FsMin, 3) + " )");
+        Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) " +
+             Esito(S0.Ok, "VERIFICATA", "NON VERIFICATA", S0.FsMin, SenzaDomandaLegnoCls(S0).Tutte()));
+        Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) " +
+             Esito(SI.Ok, "VERIFICATA", "NON VERIFICATA", SI.FsMin, SenzaDomandaLegnoCls(SI).Tutte()));
         Vuote();
         Riga("Luce teorica delle travi:" + N(S0.L) + " mm");
         Riga("Interasse dei pioli in mezzeria:" + N(S0.PassoMezzeria) + " mm");

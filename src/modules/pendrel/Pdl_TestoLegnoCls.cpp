@@ -43,6 +43,19 @@ public:
         Riga(didascalia, 0, TColoreRiga::Nero, vuote);
         r_.back().SenzaDomanda = true;
     }
+    // An outcome line: passed in green or failed in red with its least
+    // factor; where nothing met a demand, its caption alone, black, as a
+    // factor without demand (the caption keeps its closing space).
+    void Esito(const std::string& didascalia, bool ok, const char* si, const char* no, float fs, bool senzaDomanda,
+               int vuote)
+    {
+        if (!senzaDomanda) {
+            Riga(didascalia + (ok ? si : no) + "  ( F.S.=" + TestoNumeroLegnoCls(fs, 3) + " )", 0,
+                 ok ? TColoreRiga::Verde : TColoreRiga::Rosso, vuote);
+            return;
+        }
+        r_.push_back({didascalia, 0, TColoreRiga::Nero, vuote, true});
+    }
     std::vector<TRigaTesto> r_;
 };
 
@@ -89,17 +102,17 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Sigma_1c:" + N(S.Sigma1c) + "MPa");
     t.Riga("Sigma_1t:" + N(S.Sigma1t) + "MPa");
     // No sagging moment: the slab's stresses were not worked out.
-    const bool senzaMomento = S.Sigma1c == 0 && S.Sigma1t == 0;
-    t.Fattore("Fattore di sicurezza lembo compresso:", S.FsCompresso, senzaMomento);
-    t.Fattore("Fattore di sicurezza lembo teso:", S.FsTeso, senzaMomento, inf ? 1 : 6);
+    const auto senza = SenzaDomandaLegnoCls(S);
+    t.Fattore("Fattore di sicurezza lembo compresso:", S.FsCompresso, senza.Soletta);
+    t.Fattore("Fattore di sicurezza lembo teso:", S.FsTeso, senza.Soletta, inf ? 1 : 6);
     t.Riga("VERIFICA TENSIONI LEGNO");
     t.Riga("Sigma_2:" + N(S.Sigma2) + "MPa");
     t.Riga("Sigma_m2:" + N(S.SigmaM2) + "MPa");
     t.Riga("Valore di sfruttamento a flessione:" + N(S.SfruttamentoFlessione));
-    t.Fattore("Fattore di sicurezza per le verifiche a flessione:", S.FsFlessione, S.SfruttamentoFlessione == 0);
+    t.Fattore("Fattore di sicurezza per le verifiche a flessione:", S.FsFlessione, senza.Flessione);
     t.Riga("Tau_max:" + N(S.TauMax) + "MPa");
     t.Riga("Valore di sfruttamento a taglio:" + N(S.SfruttamentoTaglio));
-    t.Fattore("Fattore di sicurezza per le verifiche a taglio:", S.FsTaglio, S.TauMax == 0, 1);
+    t.Fattore("Fattore di sicurezza per le verifiche a taglio:", S.FsTaglio, senza.Taglio, 1);
     t.Riga("VERIFICA CONNESSIONI");
     t.Riga("Il taglio max sul singolo connettore risulta pari a:");
     t.Riga("F:" + N(S.F) + "daN");
@@ -108,7 +121,7 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Rk:" + N(S.Rk) + "daN");
     t.Riga("La resistenza di progetto del singolo connettore risulterà, quindi, pari a :");
     t.Riga("Rd:" + N(S.Rd) + "daN");
-    t.Fattore("Fattore di sicurezza per le verifiche del connettore:", S.FsConnettore, S.F == 0, 1);
+    t.Fattore("Fattore di sicurezza per le verifiche del connettore:", S.FsConnettore, senza.Connettore, 1);
 }
 
 void BloccoFrecce(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls& S, bool inf)
@@ -164,19 +177,14 @@ std::vector<TRigaTesto> TestoVerificaLegnoCls(const Tpdl_DatiInput_ProgTCont& in
            "getto e di maturazione del cls.",
            0, TColoreRiga::Nero, 2);
     // 3. Outcomes.
-    auto esito = [](bool ok, const char* si, const char* no) { return std::string(ok ? si : no); };
-    t.Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" + esito(T0.Ok, "VERIFICATE", "NON VERIFICATE") +
-               "  ( F.S.=" + N(T0.FsMin, 3) + " )",
-           0, T0.Ok ? TColoreRiga::Verde : TColoreRiga::Rosso);
-    t.Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :" + esito(TI.Ok, "VERIFICATE", "NON VERIFICATE") +
-               "  ( F.S.=" + N(TI.FsMin, 3) + " )",
-           0, TI.Ok ? TColoreRiga::Verde : TColoreRiga::Rosso, 1);
-    t.Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) " + esito(S0.Ok, "VERIFICATA", "NON VERIFICATA") +
-               "  ( F.S.=" + N(S0.FsMin, 3) + " )",
-           0, S0.Ok ? TColoreRiga::Verde : TColoreRiga::Rosso);
-    t.Riga("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) " + esito(SI.Ok, "VERIFICATA", "NON VERIFICATA") +
-               "  ( F.S.=" + N(SI.FsMin, 3) + " )",
-           0, SI.Ok ? TColoreRiga::Verde : TColoreRiga::Rosso, 2);
+    t.Esito("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :", T0.Ok, "VERIFICATE", "NON VERIFICATE", T0.FsMin,
+            SenzaDomandaLegnoCls(T0), 0);
+    t.Esito("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :", TI.Ok, "VERIFICATE", "NON VERIFICATE", TI.FsMin,
+            SenzaDomandaLegnoCls(TI), 1);
+    t.Esito("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) ", S0.Ok, "VERIFICATA", "NON VERIFICATA", S0.FsMin,
+            SenzaDomandaLegnoCls(S0).Tutte(), 0);
+    t.Esito("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) ", SI.Ok, "VERIFICATA", "NON VERIFICATA", SI.FsMin,
+            SenzaDomandaLegnoCls(SI).Tutte(), 2);
     // 4. Geometry.
     t.Riga("DATI DI PROGETTO", 3, TColoreRiga::Nero, 1);
     t.Riga("- Caratteristiche geometriche");

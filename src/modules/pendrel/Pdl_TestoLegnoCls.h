@@ -20,6 +20,8 @@ enum class TColoreRiga { Nero, Verde, Rosso, Blu, BluNotte };
 // slab's edges and the beam's bending, no shear, no force on the
 // connector) ends at its caption, black, and says so: the window writes
 // the factor as the building's result windows show one without demand.
+// So do the outcome lines of a span, or of all spans, where no check met
+// a demand: no "VERIFICATA" and no factor for a check never made.
 struct TRigaTesto {
     std::string Testo;
     int Stile = 0;

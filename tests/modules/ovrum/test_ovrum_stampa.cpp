@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -724,6 +725,65 @@ TEST(RelazioneGenerale, RecordGuastiDettiSottoLaLista)
         } else {
             EXPECT_NE(testo.find(caso.atteso), std::string::npos) << testo;
         }
+    }
+}
+
+// Timber-concrete floors have no tick among the floor kinds: the floors'
+// SLV list names them whenever their slot holds the floor module's cells,
+// with the checks those cells hold, in the summary table's words; nothing
+// without cells; the name alone over the note when the records are unread.
+TEST(RelazioneGenerale, SolaioLegnoCalcestruzzoNellElencoDeiSolai)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    const std::string nome = "SOLAIO COMPOSTO LEGNO-CALCESTRUZZO";
+    const std::string mancanti = "Risultati delle verifiche mancanti: eseguire di nuovo le verifiche.";
+    struct TCaso {
+        bool celle;
+        uint8_t stato;
+        std::vector<std::string> righe; // after the name, in order; empty: no name
+    };
+    const TCaso casi[] = {
+        {false, 0, {}},
+        {true, report::TStatiLimite::RF_Mancanti, {mancanti}},
+        {true, 0, {"Fase 2 - Flessione", "Fase 2 - Taglio", "Deformabilità S.L.E. - Caratteristiche"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.righe.size());
+        TEsempio p("esempio_plinti");
+        p.r->CarMat.UsatoCls = true;
+        p.r->Elementi[ER_Solai] = true;
+        p.r->Solaio.fill(99);
+        p.r->SL.StatoRecordSolai = caso.stato;
+        auto& sm = p.r->SL.SolaiModulo[13];
+        sm = {};
+        p.r->SL.EsitiSolai[13] = {};
+        if (caso.celle) {
+            for (const std::size_t k : {2u, 3u, 8u}) {
+                sm.DatiSolaio.Set<float>(12 * k, 1.5f);
+                sm.DatiSolaio.Set<float>(12 * k + 4, 3.0f);
+                sm.DatiSolaio.Set<uint8_t>(12 * k + 8, 1);
+            }
+            p.r->SL.EsitiSolai[13].Superati = 1;
+        }
+        OrdineCapitoli o;
+        o.Codici[0] = 31;
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "legno_cls.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+        const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        ASSERT_NE(testo.find("Solai a trave continua - Verifiche SLV"), std::string::npos) << testo;
+        auto pos = testo.find(nome);
+        EXPECT_EQ(pos != std::string::npos, !caso.righe.empty()) << testo;
+        for (const auto& riga : caso.righe) {
+            pos = testo.find(riga, pos);
+            ASSERT_NE(pos, std::string::npos) << riga << "\n" << testo;
+        }
+        if (caso.stato != 0)
+            EXPECT_EQ(testo.find("Fase 2 - Flessione"), std::string::npos) << testo;
+        if (std::getenv("MOVRA_TIENI_PROVE") && caso.celle && caso.stato == 0)
+            fs::copy_file(f, fs::path(MOVRA_TEST_TMP) / "elenco_solai_legno_cls.rtf",
+                          fs::copy_options::overwrite_existing);
     }
 }
 

@@ -5,6 +5,8 @@
 // the report's rule. Figures by hand in riferimenti/relazione_solaio.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -515,6 +517,42 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
                               [&] { r2.RelazioneRidotta(m, vuoto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
     EXPECT_TRUE(Contiene(d2, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE"));
     EXPECT_FALSE(Contiene(d2, "VERIFICA TRATTO SOLAIO"));
+
+    // The span as an unloaded floor leaves it: no stress, no shear, no
+    // force on the connector, every factor at its cap. No outcome passed
+    // at 1000 and no factor 1000: "Non sollecitato", as the window.
+    auto scarico = [](TRisVerLegnoClsTempo t) {
+        for (auto& e : t.Elementi) {
+            e.Sigma1 = e.SigmaM1 = e.Sigma1c = e.Sigma1t = e.Sigma2 = e.SigmaM2 = 0;
+            e.SfruttamentoFlessione = e.TauMax = e.SfruttamentoTaglio = e.F = 0;
+            e.FsCompresso = e.FsTeso = e.FsFlessione = e.FsTaglio = e.FsConnettore = e.FsMin = 1000;
+            e.Ok = true;
+        }
+        t.FsMin = 1000;
+        t.Ok = true;
+        return t;
+    };
+    quarnet::Tpdl_Dati_Output_ProgTCont senza = o;
+    ScriviRisultatiLegnoCls(senza, scarico(t0), scarico(ti));
+    TRelazioneSolaio r3;
+    const auto d3 = Documento(dir / "scarico.rtf",
+                              [&] { r3.RelazioneRidotta(m, senza, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    std::vector<std::string> attese = {"ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :Non sollecitato",
+                                       "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :Non sollecitato",
+                                       "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) Non sollecitato",
+                                       "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) Non sollecitato"};
+    for (const char* f : {"lembo compresso", "lembo teso", "per le verifiche a flessione", "per le verifiche a taglio",
+                          "per le verifiche del connettore"})
+        attese.push_back(std::string("Fattore di sicurezza ") + f + ": Non sollecitato");
+    const auto p3 = Paragrafi(d3);
+    for (const auto& a : attese)
+        // Each line once per time state where it belongs to one.
+        EXPECT_EQ(std::count(p3.begin(), p3.end(), a), a.rfind("ESITO", 0) == 0 ? 1 : 2) << a;
+    EXPECT_FALSE(Contiene(d3, "VERIFICAT"));
+    EXPECT_FALSE(Contiene(d3, "1000.000"));
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(dir / "scarico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_scarico.rtf",
+                      fs::copy_options::overwrite_existing);
     fs::remove_all(Cartella());
 }
 

@@ -155,9 +155,9 @@ TEST(PdlTestoLegnoCls, EsitiDiversiEPioliPerSezione)
 }
 
 // A span without load: no sagging moment, no shear, no force on the
-// connector. Its factor lines end at their caption, black, marked without
-// demand (the window writes them "Non sollecitato"), never a green 1000;
-// a loaded span keeps its factors.
+// connector. Its factor lines and the outcomes end at their caption,
+// black, marked without demand (the window writes them "Non sollecitato"),
+// never a green 1000; a loaded span keeps its factors.
 TEST(PdlTestoLegnoCls, FattoriSenzaDomanda)
 {
     const char* const didascalie[] = {"Fattore di sicurezza lembo compresso:", "Fattore di sicurezza lembo teso:",
@@ -188,7 +188,24 @@ TEST(PdlTestoLegnoCls, FattoriSenzaDomanda)
             // One at t = 0, one at t = ∞.
             EXPECT_EQ(n, 2) << d;
         }
+        // The outcomes of all spans and of the span: nothing met a demand,
+        // nothing passed; the caption alone, as the factors.
+        for (const char* e : {"ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :",
+                              "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :",
+                              "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) ",
+                              "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) "}) {
+            const auto* l = Cerca(r, e);
+            ASSERT_NE(l, nullptr) << e;
+            EXPECT_EQ(l->SenzaDomanda, q == 0) << l->Testo;
+            EXPECT_EQ(l->Testo == e, q == 0) << l->Testo;
+            EXPECT_EQ(l->Colore, q == 0 ? TColoreRiga::Nero : TColoreRiga::Verde) << l->Testo;
+            EXPECT_EQ(l->Testo.find("1000"), std::string::npos) << l->Testo;
+        }
+        EXPECT_EQ(SenzaDomandaLegnoCls(LeggiRisultatiLegnoCls(out, false)), q == 0);
+        EXPECT_EQ(SenzaDomandaLegnoCls(LeggiRisultatiLegnoCls(out, true)), q == 0);
     }
+    // No spans is no floor without demand: the rule needs a span.
+    EXPECT_FALSE(SenzaDomandaLegnoCls(TRisVerLegnoClsTempo{}));
     // The loaded span's tensioned edge as the hand figures give it.
     EXPECT_NE(Cerca(TestoVerificaLegnoCls(Campata(1.0f, true), [] {
                         quarnet::Tpdl_Dati_Output_ProgTCont o;

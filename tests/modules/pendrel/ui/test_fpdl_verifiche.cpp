@@ -303,6 +303,14 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
         EXPECT_NE(senza.find(d), std::string::npos) << d << "\n" << senza;
     EXPECT_EQ(senza.find("connettore:1000.000"), std::string::npos);
     EXPECT_EQ(senza.find("compresso:1000.000"), std::string::npos);
+    // Nor do the outcomes read as passed: no check met a demand.
+    for (const char* d : {"ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :Non sollecitato",
+                          "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) Non sollecitato"})
+        EXPECT_NE(senza.find(d), std::string::npos) << d << "\n" << senza;
+    EXPECT_EQ(senza.find("VERIFICAT"), std::string::npos) << senza;
+    EXPECT_EQ(senza.find("1000.000"), std::string::npos) << senza;
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        f.grab().save(QString::fromStdString((dir / "legno_cls_senza_domanda.png").string()));
 }
 
 // The module with its windows, as a caller of the check road that shows
