@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "checkdata/preparation/UElemsAsteVerif.h"
 #include "checkdata/preparation/UPreparaSezioniColonna.h"
@@ -20,6 +21,7 @@
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -312,4 +314,91 @@ TEST(ColonneCompostaCorsa, BarreDellaTipologiaLetteDallaVerifica)
     SezioneCompostaDaRecord(*g, s, az);
     EXPECT_TRUE(s.Barre.empty());
     EXPECT_NEAR(VerificaColonnaComposta(s, az).NplRd / 1e3, 4201.0, 0.5);
+}
+
+// Bars of the type whose cover to centres leaves no room for the joint's
+// hoop round them inside the column's cover (at least c + φst + φ/2, the
+// storey's least hoop Ø8) are told in the run's notices with both figures
+// and the hoop's outer face, and checked as given; a filled tube's bars
+// stand inside the steel and are never told (copriferro_barre_composte.py).
+TEST(ColonneCompostaCorsa, BarreNelCopriferroAvvisate)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    ASSERT_GE(c->Piano, 0);
+    uint8_t& fiMin = pref.Piano[c->Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
+    struct TRipristinaFi {
+        uint8_t& fi;
+        uint8_t prima;
+        ~TRipristinaFi() { fi = prima; }
+    } ripristinaFi{fiMin, fiMin};
+    auto& m = t.e->Modello;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(t.Tipo);
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        int tipo;
+        const vantor2::TSezione& s;
+        ~TRipristina() { m.ModificaTipologia(tipo, s); }
+    } ripristina{m, t.Tipo, prima};
+    struct TCaso {
+        const char* nome;
+        float d1, d2;
+        vantor2::TFerriSezioneComposta barre;
+        float cop;
+        double minimo;
+        const char* avviso;   // the figures the notice gives, "" none
+        double faccia;        // the hoop's outer face from the concrete's, cm
+        uint8_t staffa = 0;   // the storey's least hoop (0 unset: Ø8)
+        int fiStaffa = 8;
+    };
+    const TCaso casi[] = {
+        {"HE 200 B", 40, 40, {8, 16, 4.0f}, 3, 4.6,
+         "barre Ø16 con copriferro al centro di 4 cm, minore di 4.6 cm (copriferro della colonna 3 cm + staffa Ø8 + "
+         "mezza barra): la staffa che le avvolge ha la faccia esterna a ", 2.4},
+        {"HE 200 B", 40, 40, {8, 16, 4.6f}, 3, 4.6, "", 0},
+        {"HE 200 B", 40, 40, {8, 16, 5.0f}, 3, 4.6, "", 0},
+        {"HE 200 B", 40, 40, {8, 16, 4.0f}, 2.5f, 4.1, "minore di 4.1 cm (copriferro della colonna 2.5 cm", 2.4},
+        {"HE 200 B", 45, 0, {8, 20, 4.0f}, 3, 4.8, "barre Ø20 con copriferro al centro di 4 cm, minore di 4.8 cm", 2.2},
+        {"CHS 219.1x8", 21.91f, 0, {6, 12, 3.0f}, 3, 4.4, "", 0},
+        {"HE 200 B", 40, 40, {8, 16, 4.6f}, 3, 4.8, "minore di 4.8 cm (copriferro della colonna 3 cm + staffa Ø10", 2.8,
+         10, 10},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(k.d1) + " c " + std::to_string(k.barre.Copriferro));
+        EXPECT_NEAR(CopriferroMinimoBarreComposta(k.cop, k.fiStaffa, k.barre.Diametro), k.minimo, 1e-9);
+        fiMin = k.staffa;
+        vantor2::TSezione s = prima;
+        s.Nome = k.nome, s.D[1] = k.d1, s.D[2] = k.d2;
+        s.FerriComposta = k.barre;
+        m.ModificaTipologia(t.Tipo, s);
+        c->Cop = k.cop;
+        checkdata::ImpostaNomeFileTmp(t.e->Base);
+        TRisorseVerifica r(m, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        PreparaColonnaCompostaModello(*c, r, {}, *g);
+        if (*k.avviso == 0) {
+            EXPECT_TRUE(r.Avvisi.empty()) << r.Avvisi.front();
+            continue;
+        }
+        ASSERT_EQ(r.Avvisi.size(), 1u);
+        EXPECT_EQ(r.Avvisi[0].rfind("Colonna composta del filo " + std::to_string(c->Filo) + ": ", 0), 0u)
+            << r.Avvisi[0];
+        EXPECT_NE(r.Avvisi[0].find(k.avviso), std::string::npos) << r.Avvisi[0];
+        std::ostringstream faccia;
+        faccia << "faccia esterna a " << k.faccia
+               << " cm dalla superficie del calcestruzzo, dentro il copriferro (NTC 2018 §4.1.6.1.3)";
+        EXPECT_NE(r.Avvisi[0].find(faccia.str()), std::string::npos) << r.Avvisi[0];
+        // Checked as given: the bars laid at their own cover, not moved.
+        TSezioneComposta sc;
+        std::vector<TAzioneComposta> az;
+        SezioneCompostaDaRecord(*g, sc, az);
+        ASSERT_EQ(sc.Barre.size(), static_cast<std::size_t>(k.barre.Numero));
+        if (k.d2 > 0) {
+            for (const auto& b : sc.Barre)
+                EXPECT_NEAR(std::max(std::fabs(b.x), std::fabs(b.y)), 200 - 10 * k.barre.Copriferro, 1e-3);
+        }
+    }
 }

@@ -213,8 +213,20 @@ bool VerificaColonnaCompostaInput(checkdata::TColonna& c, TRisorseVerifica& r, q
 // entry with the permanent loads' share of its axial force, and the end
 // nodes' capacity-design moments. Overwrites `g`. A type without a
 // catalogue profile, materials or sizes raises an Italian error.
+// Bars the type places too near the concrete's outer face for the joint's
+// hoop round them (the cover to their centres under the least below) are
+// told in the run's notices (AvvisoCopriferroBarreComposta).
 void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerifica& r,
                                    const checkdata::TNodoStruDi& nodi, quarnet::TGRUFO& g);
+// The least cover to the centres of bars of φ (mm) inside a hoop of φst
+// (mm) that keeps the column's cover `cop` (cm) outside the hoop: c + φst +
+// φ/2, cm (the cover is to the outermost steel, the hoops included).
+double CopriferroMinimoBarreComposta(double cop, int fiStaffa, int fiBarre);
+// The notice (Italian, `chi` first) of bars whose cover to centres
+// `copBarre` falls short of that least, with both figures; empty when they
+// keep it or a figure is missing.
+std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarre, double cop, int fiStaffa,
+                                          int fiBarre);
 // The composite section a 'K' section type describes. The type's name is
 // the steel part of the catalogue and its D1 x D2 (cm) the outline of the
 // column (a circle of diameter D1 when D2 is 0):

@@ -4,6 +4,7 @@
 // foot, with the permanent loads' share of each axial force; then checked.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -42,7 +44,42 @@ bool CondizionePermanente(const corlin::TSefInput& sef, int condizione)
     return t == 1 || t == 14;  // structural and non-structural permanent loads
 }
 
+// A length in cm as the log writes it: two decimals at most, no trailing zeros.
+std::string Cm(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    std::string t = b;
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
+    if (!t.empty() && t.back() == '.')
+        t.pop_back();
+    return t;
+}
+
 } // namespace
+
+double CopriferroMinimoBarreComposta(double cop, int fiStaffa, int fiBarre)
+{
+    return cop + fiStaffa / 10.0 + fiBarre / 20.0;
+}
+
+std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarre, double cop, int fiStaffa,
+                                          int fiBarre)
+{
+    if (!(cop > 0) || !(copBarre > 0) || fiBarre <= 0 || fiStaffa <= 0)
+        return {};
+    const double minimo = CopriferroMinimoBarreComposta(cop, fiStaffa, fiBarre);
+    // A hundredth of a millimetre spares the figures the float they were
+    // stored in (4.6 read back as 4.5999999).
+    if (copBarre >= minimo - 1e-3)
+        return {};
+    return chi + ": barre Ø" + std::to_string(fiBarre) + " con copriferro al centro di " + Cm(copBarre) +
+           " cm, minore di " + Cm(minimo) + " cm (copriferro della colonna " + Cm(cop) + " cm + staffa Ø" +
+           std::to_string(fiStaffa) + " + mezza barra): la staffa che le avvolge ha la faccia esterna a " +
+           Cm(copBarre - fiBarre / 20.0 - fiStaffa / 10.0) +
+           " cm dalla superficie del calcestruzzo, dentro il copriferro (NTC 2018 §4.1.6.1.3)";
+}
 
 TSezioneTipologiaComposta SezioneTipologiaComposta(const vantor2::TSezione& t)
 {
@@ -132,6 +169,21 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     const float cop = ft.Copriferro, nb = static_cast<float>(ft.Numero), fi = static_cast<float>(ft.Diametro);
     const bool barre = std::isfinite(nb) && nb > 0 && std::isfinite(cop) && cop > 0 && std::isfinite(fi) && fi > 0;
     d.ValoriSezione = {t.D[1], t.D[2], barre ? cop : c.Cop, barre ? nb : 0.0f, barre ? fi : 0.0f};
+    // Bars in concrete cast round a profile stand from its outer face: the
+    // joint's hoop wraps them, and it must keep the column's cover. Its
+    // diameter is the joint check's to choose, from the storey's least up,
+    // so the least tells whether even that one fits. A filled tube's bars
+    // stand inside the steel and need none of it. Warned, never changed:
+    // the engineer's bars are checked as given.
+    if (barre && (k.Tipo == TTipoSezComp::ProfiloRivestito || k.Tipo == TTipoSezComp::ProfiloParzRivestito ||
+                  k.Tipo == TTipoSezComp::ProfiloInCerchio) &&
+        c.Piano >= 0 && c.Piano < static_cast<int>(std::size(pref.Piano))) {
+        const uint8_t st = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
+        if (auto a = AvvisoCopriferroBarreComposta(chi, cop, c.Cop, st >= 6 && st <= 40 ? st : 8,
+                                                   static_cast<int>(ft.Diametro));
+            !a.empty())
+            r.Avvisi.push_back(std::move(a));
+    }
     const auto& pc = pref.Slu.PilCompAccCls;
     d.TagSoloAcc = static_cast<bool>(pc.TagSoloAcc);
     d.NumMinBarre = pc.NumMinBarre, d.DiaMinBarre = pc.DiaMinBarre;
