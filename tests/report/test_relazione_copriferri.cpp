@@ -16,6 +16,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor2/Materiali.h"
 #include "prefs/UCampiPiano.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/UStatoRelazione.h"
@@ -133,6 +134,38 @@ TEST_F(CopriferriDatiGenerali, PlintoDirettoSenzaRigaDeiPali)
     const auto righe = RigheCopriferri();
     ASSERT_EQ(righe.size(), 1u);
     EXPECT_EQ(righe[0].rfind(Corpo, 0), 0u) << righe[0];
+}
+
+} // namespace
+
+namespace {
+
+// Two plinth types of two concretes: the durability covers differ, and the
+// line gives the range the check lays the bars in.
+TEST_F(CopriferriDatiGenerali, DuePlintiDiDueCalcestruzzi)
+{
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(2) = vantor2::MaterClsDaClasse(32, 40); });
+    vantor2::TTipologiaPlinti t = modello.EditorTipologiePlinti.getTipo(1);
+    t.Nome = "Plinto C32/40";
+    t.NumMatCls = 2;
+    nubrel::TPlinto pl = modello.Plinti.getPlinto(1, 0);
+    pl.Tipo = modello.EditorTipologiePlinti.Aggiungi(t);
+    modello.AggiungiFiloFisso(500, 0);
+    modello.ImpostaPlinto(2, 0, pl);
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.Normativa = vantor::TNormativa::DM2018;
+        d.Materiali.ClasseEsposizione = 2;
+        d.Materiali.Durabilita = 1;
+        d.Materiali.CopriferriDaDurabilita = 1;
+    });
+    ScriviRecordPlinto(1, 1);
+    const auto righe = RigheCopriferri();
+    ASSERT_EQ(righe.size(), 2u);
+    const std::string xc2 = " cm (dai dati di durabilità, classe di esposizione XC2)";
+    char atteso[64];
+    std::snprintf(atteso, sizeof atteso, "da %.2f a %.2f", 3.5, 4.0);
+    EXPECT_EQ(righe[0], Corpo + atteso + xc2);
+    EXPECT_EQ(righe[1], Pali + atteso + xc2);
 }
 
 } // namespace

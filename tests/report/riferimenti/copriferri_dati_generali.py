@@ -1,6 +1,7 @@
 """Covers the general data chapter prints for the plinths' bodies and piles
 when the general data take them from the durability data
-(tests/report/test_relazione_copriferri.cpp, CopriferriDeiPlintiNeiDatiGenerali).
+(tests/report/test_relazione_copriferri.cpp, CopriferriDeiPlintiNeiDatiGenerali,
+DuePlintiDiDueCalcestruzzi).
 
 Least cover for durability, NTC 2018 §4.1.6.1.3 with the Circolare 2019
 Table C4.1.IV, bars of members other than slabs, 50 years: the environment
@@ -43,3 +44,10 @@ atteso("XC2 pali (cm)", c_nom(2, 16), 4.0, 1e-12)
 atteso("XS3 corpo (cm)", c_nom(10, 12), 6.0, 1e-12)
 atteso("XS3 pali (cm)", c_nom(10, 16), 6.0, 1e-12)
 atteso("XC2 pali da 32 mm (cm)", c_nom(2, 32), 4.2, 1e-12)
+
+# A second plinth type of C32/40 (fck 320 daN/cm², 31.381 N/mm²: at least
+# Cmin C25/30 of the ordinary environment, below C0 C35/45): XC2 the higher
+# figure 25 mm, body and piles 3.5 cm; the line gives 3.5 to 4.0 cm.
+fck = 320.0 * 0.0980665
+atteso("XC2 C32/40 corpo (cm)", c_nom(2, 12), 3.5, 1e-12)
+atteso("XC2 C32/40 pali (cm)", c_nom(2, 16), 3.5, 1e-12)
