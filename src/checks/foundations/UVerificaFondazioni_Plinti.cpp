@@ -21,6 +21,7 @@
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/foundations/UCopriferriPlinto.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -179,7 +180,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     // The shaft: bars and spiral from the preferences, the subgrade modulus
     // given or from the soil.
     dp.progettaSezione = true;
-    dp.FilongMin = fi > 0 ? fi : 16;
+    dp.FilongMin = DiametroMinimoPali();
     const int fiMax = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMax);
     dp.FiLongMax = fiMax >= dp.FilongMin ? fiMax : std::max(dp.FilongMin, 26);
     dp.nMin = nBarre > 0 ? nBarre : 6;
@@ -552,6 +553,36 @@ double CopriferroDurabilitaFondazione(const TDatiDurabilita& dur, int diamBarra)
     return CalcolaDistanzaBarreDalBordo(0, 0, 0, 0, 0, fi, dur, 0, false) / 10.0;
 }
 
+int DiametroMinimoCorpoPlinto()
+{
+    const int d = CampoPrefPlinti<uint8_t>(prefs::plinti::DiamMinArm);
+    return d > 0 ? d : 12;
+}
+
+int DiametroMinimoPali()
+{
+    const int d = CampoPrefPlinti<uint8_t>(prefs::plinti::Palo_DiamMin);
+    return d > 0 ? d : 16;
+}
+
+TCopriferriPlinto CopriferriPlinto(const nubrel::TInputMovra& m, int nCls, double fck)
+{
+    TCopriferriPlinto c;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Materiali.CopriferriDaDurabilita != 0) {
+        if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
+            c.Origine = TOrigineCopriferriPlinto::ClsEsistente;
+        else if (DatiDurabilitaFondazione(dg, fck, c.Durabilita))
+            c.Origine = TOrigineCopriferriPlinto::Durabilita;
+        else
+            c.Origine = TOrigineCopriferriPlinto::DurabilitaNonDisponibile;
+    }
+    const bool dur = c.Origine == TOrigineCopriferriPlinto::Durabilita;
+    c.Corpo = dur ? CopriferroDurabilitaFondazione(c.Durabilita, DiametroMinimoCorpoPlinto()) : dg.Materiali.Copriferri[9];
+    c.Pali = dur ? CopriferroDurabilitaFondazione(c.Durabilita, DiametroMinimoPali()) : dg.Materiali.Copriferri[10];
+    return c;
+}
+
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     // Under the allowable-stress method the run's envelope is the one of
@@ -653,22 +684,27 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // Covers from the durability data when the general data ask for them,
     // for the body and the piles of a new plinth: an existing plinth's bars
     // lie where they were built, at the model's covers.
-    if (dg.Materiali.CopriferriDaDurabilita != 0) {
-        if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
-            r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": calcestruzzo esistente, si usano i copriferri dei dati "
-                               "generali e non quelli dei dati di durabilità");
-        else if (DatiDurabilitaFondazione(dg, cls.fck, d.Dati_DurabPli)) {
-            d.Dati_DurabPal = d.Dati_DurabPli;
-            d.CalcDa_Durab = true;
-        } else
-            r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": copriferri dai dati di durabilità non disponibili "
-                               "(classe di esposizione non attivata o normativa senza tabella dei copriferri): si "
-                               "usano quelli dei dati generali");
+    const TCopriferriPlinto coperture = CopriferriPlinto(m, nCls, cls.fck);
+    switch (coperture.Origine) {
+    case TOrigineCopriferriPlinto::DatiGenerali: break;
+    case TOrigineCopriferriPlinto::ClsEsistente:
+        r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": calcestruzzo esistente, si usano i copriferri dei dati "
+                           "generali e non quelli dei dati di durabilità");
+        break;
+    case TOrigineCopriferriPlinto::Durabilita:
+        d.Dati_DurabPli = d.Dati_DurabPal = coperture.Durabilita;
+        d.CalcDa_Durab = true;
+        break;
+    case TOrigineCopriferriPlinto::DurabilitaNonDisponibile:
+        r.Avvisi.push_back("Plinto \"" + tipo.Nome + "\": copriferri dai dati di durabilità non disponibili "
+                           "(classe di esposizione non attivata o normativa senza tabella dei copriferri): si "
+                           "usano quelli dei dati generali");
+        break;
     }
     {
         namespace pp = prefs::plinti;
-        const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
-        d.diamMinArm = dMin > 0 ? dMin : 12;
+        const int dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
+        d.diamMinArm = DiametroMinimoCorpoPlinto();
         d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
         // The hoops the sheet draws (the record keeps the same field).
         d.diamStaffoni = CampoPrefPlinti<uint8_t>(pp::DiamStaffe);
@@ -693,7 +729,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // the body's durability set's for the least bar of the preferences: the
     // report prints it, the sheet notes it and the effective depth of the
     // bending, shear and punching checks is measured from it.
-    d.cop = d.CalcDa_Durab ? CopriferroDurabilitaFondazione(d.Dati_DurabPli, d.diamMinArm) : dg.Materiali.Copriferri[9];
+    d.cop = coperture.Corpo;
     if (!(d.cop > 0) || !(d.cop < tipo.H / 2))
         throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
                              vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +

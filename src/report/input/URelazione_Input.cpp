@@ -9,6 +9,8 @@
 
 #include "modules/neve/Calcolocarneve.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "checks/foundations/UCopriferriPlinto.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -136,6 +138,56 @@ void StampaClasseServizioLegno(const TInputMovra& m)
     StampaRigaFormattata("Classe di servizio per le strutture in legno\t\t: " + t, false, 3);
 }
 
+// The plinth types the model's plinths use: the ones the check runs on,
+// before the checks as after.
+std::set<int> TipiPlintiModello(const TInputMovra& m)
+{
+    std::set<int> tipi;
+    const int piani = std::max(0, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int s = 0; s <= piani; ++s) {
+            const int tipo = m.Plinti.getPlinto(f, s).Tipo;
+            if (tipo >= 1 && tipo <= m.EditorTipologiePlinti.numTipi())
+                tipi.insert(tipo);
+        }
+    return tipi;
+}
+
+// The covers the plinths' check lays the bars of their bodies and of their
+// piles at, when some come from the durability data: the least and the
+// largest over the model's plinth types. None from them: the general data's
+// lines are the ones the check used.
+struct TCopriferriPlintiStampa {
+    bool daDurabilita = false;
+    double corpoMin = 0, corpoMax = 0, paliMin = 0, paliMax = 0;
+};
+
+TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
+{
+    TCopriferriPlintiStampa c;
+    if (m.DatiGenModello.StrutturaDatiGenerali.Materiali.CopriferriDaDurabilita == 0)
+        return c;
+    bool primo = true;
+    for (const int n : TipiPlintiModello(m)) {
+        const auto& tipo = m.EditorTipologiePlinti.getTipo(n);
+        const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
+        const int nAcc = tipo.NumMatAcc >= 1 ? tipo.NumMatAcc : 1;
+        checks::TCopriferriPlinto cp;
+        try {
+            cp = checks::CopriferriPlinto(m, nCls, checks::MaterialiPlinto(m, nCls, nAcc, tipo.Nome).Cls.fck);
+        } catch (const v::EMovra&) {
+            continue;   // a plinth without its materials has no check to tell of
+        }
+        c.daDurabilita = c.daDurabilita || cp.Origine == checks::TOrigineCopriferriPlinto::Durabilita;
+        c.corpoMin = primo ? cp.Corpo : std::min(c.corpoMin, cp.Corpo);
+        c.corpoMax = primo ? cp.Corpo : std::max(c.corpoMax, cp.Corpo);
+        c.paliMin = primo ? cp.Pali : std::min(c.paliMin, cp.Pali);
+        c.paliMax = primo ? cp.Pali : std::max(c.paliMax, cp.Pali);
+        primo = false;
+    }
+    return c;
+}
+
 void StampaCopriferri(const TInputMovra& m)
 {
     const auto& mc = m.DatiGenModello.StrutturaDatiGenerali.Materiali;
@@ -152,8 +204,30 @@ void StampaCopriferri(const TInputMovra& m)
     }
     if (Presenze.PresPareteCAGenerica)
         riga("Copriferro Pareti\t\t\t\t\t: ", "Vedi Verifiche Pareti", 5);
-    if (Presenze.PresPlinti)
-        riga("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", 9);
+    if (!Presenze.PresPlinti && !Presenze.PresPaliFondazione)
+        return;
+    // The plinths' check takes its covers from the durability data when the
+    // general data ask for it: the line tells those, with the exposure class,
+    // not the general data's it did not use.
+    const TCopriferriPlintiStampa dur = CopriferriPlintiModello(m);
+    auto rigaDurabilita = [&](const std::string& caption, double min, double max) {
+        const std::string valore = min == max ? Format("%f cm", {min}) : Format("da %f a %f cm", {min, max});
+        StampaRigaFormattata(caption + valore + " (dai dati di durabilità, classe di esposizione " +
+                                 checkdata::NomeClasseEsposizione(mc.ClasseEsposizione) + ")",
+                             false, 3);
+    };
+    if (Presenze.PresPlinti) {
+        if (dur.daDurabilita)
+            rigaDurabilita("Copriferro Corpo Plinti\t\t\t\t: ", dur.corpoMin, dur.corpoMax);
+        else
+            riga("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", 9);
+    }
+    if (Presenze.PresPaliFondazione) {
+        if (dur.daDurabilita)
+            rigaDurabilita("Copriferro Pali\t\t\t\t\t: ", dur.paliMin, dur.paliMax);
+        else
+            riga("Copriferro Pali\t\t\t\t\t: ", "Vedi Verifiche Pali di fondazione", 10);
+    }
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+"""Covers the general data chapter prints for the plinths' bodies and piles
+when the general data take them from the durability data
+(tests/report/test_relazione_copriferri.cpp, CopriferriDeiPlintiNeiDatiGenerali,
+DuePlintiDiDueCalcestruzzi).
+
+Least cover for durability, NTC 2018 §4.1.6.1.3 with the Circolare 2019
+Table C4.1.IV, bars of members other than slabs, 50 years: the environment
+of NTC Table 4.1.III (ordinary X0, XC1-XC3; very aggressive XD2, XD3, XS2,
+XS3), by the concrete's class against Cmin and C0 of each environment (C >= C0
+the lower figure, Cmin <= C < C0 the higher, 5 mm more below Cmin). The
+model's C25/30 holds fck = 250 daN/cm², read by the table as 24.517 N/mm².
+
+Nominal clear cover (EN 1992-1-1 4.4.1.1 (4.1), 4.4.1.2 (4.2), 4.4.1.3(1)P
+with the recommended deviation 10 mm): c_nom = max(phi, c_min,dur, 10 mm)
++ 10 mm, phi the least bar the design starts from: 12 mm the body, 16 mm
+the piles, or the 32 mm the plinth preferences give the piles.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/report/test_relazione_copriferri.cpp",)
+
+fck = 250.0 * 0.0980665          # N/mm²
+AMBIENTI = {"ordinario": (25, 35, (20, 25)), "molto aggressivo": (35, 45, (40, 45))}
+CLASSI = {2: ("XC2", "ordinario"), 10: ("XS3", "molto aggressivo")}
+
+
+def c_dur(classe):
+    cmin, c0, (basso, alto) = AMBIENTI[CLASSI[classe][1]]
+    if fck >= c0:
+        return basso
+    return alto if fck >= cmin else alto + 5
+
+
+def c_nom(classe, phi):
+    return (max(phi, c_dur(classe), 10) + 10) / 10.0   # cm
+
+
+atteso("XC2 corpo (cm)", c_nom(2, 12), 4.0, 1e-12)
+atteso("XC2 pali (cm)", c_nom(2, 16), 4.0, 1e-12)
+atteso("XS3 corpo (cm)", c_nom(10, 12), 6.0, 1e-12)
+atteso("XS3 pali (cm)", c_nom(10, 16), 6.0, 1e-12)
+atteso("XC2 pali da 32 mm (cm)", c_nom(2, 32), 4.2, 1e-12)
+
+# A second plinth type of C32/40 (fck 320 daN/cm², 31.381 N/mm²: at least
+# Cmin C25/30 of the ordinary environment, below C0 C35/45): XC2 the higher
+# figure 25 mm, body and piles 3.5 cm; the line gives 3.5 to 4.0 cm.
+fck = 320.0 * 0.0980665
+atteso("XC2 C32/40 corpo (cm)", c_nom(2, 12), 3.5, 1e-12)
+atteso("XC2 C32/40 pali (cm)", c_nom(2, 16), 3.5, 1e-12)

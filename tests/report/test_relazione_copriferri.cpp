@@ -1,0 +1,171 @@
+// The covers the general data chapter prints for the plinths' bodies and
+// piles: the general data's, or, when the general data take them from the
+// durability data, the ones the plinths' check lays the bars at, with the
+// exposure class.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor2/Materiali.h"
+#include "prefs/UCampiPiano.h"
+#include "report/UScriviRelazione.h"
+#include "report/engine/UStatoRelazione.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+class CopriferriDatiGenerali : public EsempioRelazione {
+protected:
+    void SetUp() override
+    {
+        EsempioRelazione::SetUp();
+        // One C25/30 plinth type, the model of the plinths' check tests.
+        nubrel::CreaPlintoIsolatoEsempio(modello);
+        // Checked: the report's scan reads the plinths' records.
+        modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoVerifiche = 2; });
+        report::ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
+        checkdata::PreferenzeVerifiche() = {};
+    }
+    void TearDown() override
+    {
+        checkdata::PreferenzeVerifiche() = {};
+        EsempioRelazione::TearDown();
+    }
+    // A check record of the plinth type 1: `T` and `pali` the fields the
+    // report's scan reads for plinths and piles (1 and 1: a plinth on piles;
+    // 11: a direct footing).
+    void ScriviRecordPlinto(int32_t T, uint8_t pali)
+    {
+        std::vector<char> rec(checkdata::plinto::Dimensione, 0);
+        const int32_t tipo = 1;
+        std::memcpy(rec.data() + 11, &tipo, sizeof tipo);
+        std::memcpy(rec.data() + 56542, &T, sizeof T);
+        rec[54767] = static_cast<char>(pali);
+        std::ofstream(NomeFileTmpRel + ".Plinti", std::ios::binary).write(rec.data(), static_cast<std::streamsize>(rec.size()));
+    }
+    // The plinths' cover lines of the general data chapter.
+    std::vector<std::string> RigheCopriferri()
+    {
+        RipristinaAlberoParagrafi();
+        for (int id = 0; id < static_cast<int>(NodiAlberoParagrafi.size()); ++id)
+            if (id != 23)
+                NodiAlberoParagrafi[static_cast<std::size_t>(id)] = 0;
+        const fs::path file = cartella / "dati.rtf";
+        EXPECT_TRUE(CreaRelazioneSuFile(file).scritto);
+        if (const char* k = std::getenv("MOVRA_TIENI_PROVE"); k && *k == '1')
+            fs::copy_file(file, fs::path(MOVRA_TEST_TMP) / "copriferri_dati_generali.rtf",
+                          fs::copy_options::overwrite_existing);
+        std::vector<std::string> righe;
+        for (const auto& b : LeggiFileRtf(file).blocchi)
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                if (p->testo.rfind("Copriferro Corpo Plinti", 0) == 0 || p->testo.rfind("Copriferro Pali", 0) == 0)
+                    righe.push_back(p->testo);
+        return righe;
+    }
+};
+
+std::string Cm(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f cm", v);
+    return b;
+}
+
+const std::string Corpo = "Copriferro Corpo Plinti\t\t\t\t: ", Pali = "Copriferro Pali\t\t\t\t\t: ";
+
+TEST_F(CopriferriDatiGenerali, CopriferriDeiPlintiNeiDatiGenerali)
+{
+    const std::string xc2 = " (dai dati di durabilità, classe di esposizione XC2)";
+    const std::string xs3 = " (dai dati di durabilità, classe di esposizione XS3)";
+    struct Caso {
+        const char* nome;
+        uint8_t classe, durabilita, daDurabilita, daPreferenze, diamPali;
+        std::string corpo, pali;
+    } casi[] = {
+        // The general data's covers, "Copriferro Pali" among them.
+        {"dati generali", 2, 1, 0, 0, 0, Cm(5.0), Cm(7.0)},
+        // From the durability data: the body's least bar 12 mm, the piles' 16
+        // mm, or 32 mm from the plinth preferences.
+        {"XC2", 2, 1, 1, 0, 0, Cm(4.0) + xc2, Cm(4.0) + xc2},
+        {"XS3", 10, 1, 1, 0, 0, Cm(6.0) + xs3, Cm(6.0) + xs3},
+        {"XC2, pali da 32", 2, 1, 1, 0, 32, Cm(4.0) + xc2, Cm(4.2) + xc2},
+        // Asked from the durability data with the switch off: the check
+        // keeps the general data's, and so does the line.
+        {"senza classe", 2, 0, 1, 0, 0, Cm(5.0), Cm(7.0)},
+        {"dalle preferenze", 2, 0, 0, 1, 0, "Vedi Verifiche Plinti", "Vedi Verifiche Pali di fondazione"},
+        {"preferenze e durabilità", 10, 1, 1, 1, 0, Cm(6.0) + xs3, Cm(6.0) + xs3},
+    };
+    ScriviRecordPlinto(1, 1);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::DM2018;
+            d.Materiali.ClasseEsposizione = c.classe;
+            d.Materiali.Durabilita = c.durabilita;
+            d.Materiali.CopriferriDaDurabilita = c.daDurabilita;
+            d.Materiali.CopriferriDaPreferenze = c.daPreferenze;
+            d.Materiali.Copriferri[9] = 5;
+            d.Materiali.Copriferri[10] = 7;
+        });
+        checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Palo_DiamMin] = c.diamPali;
+        const auto righe = RigheCopriferri();
+        ASSERT_EQ(righe.size(), 2u);
+        EXPECT_EQ(righe[0], Corpo + c.corpo);
+        EXPECT_EQ(righe[1], Pali + c.pali);
+    }
+}
+
+// A direct footing has no pile line; the body's line stays.
+TEST_F(CopriferriDatiGenerali, PlintoDirettoSenzaRigaDeiPali)
+{
+    ScriviRecordPlinto(11, 0);
+    const auto righe = RigheCopriferri();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].rfind(Corpo, 0), 0u) << righe[0];
+}
+
+} // namespace
+
+namespace {
+
+// Two plinth types of two concretes: the durability covers differ, and the
+// line gives the range the check lays the bars in.
+TEST_F(CopriferriDatiGenerali, DuePlintiDiDueCalcestruzzi)
+{
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(2) = vantor2::MaterClsDaClasse(32, 40); });
+    vantor2::TTipologiaPlinti t = modello.EditorTipologiePlinti.getTipo(1);
+    t.Nome = "Plinto C32/40";
+    t.NumMatCls = 2;
+    nubrel::TPlinto pl = modello.Plinti.getPlinto(1, 0);
+    pl.Tipo = modello.EditorTipologiePlinti.Aggiungi(t);
+    modello.AggiungiFiloFisso(500, 0);
+    modello.ImpostaPlinto(2, 0, pl);
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.Normativa = vantor::TNormativa::DM2018;
+        d.Materiali.ClasseEsposizione = 2;
+        d.Materiali.Durabilita = 1;
+        d.Materiali.CopriferriDaDurabilita = 1;
+    });
+    ScriviRecordPlinto(1, 1);
+    const auto righe = RigheCopriferri();
+    ASSERT_EQ(righe.size(), 2u);
+    const std::string xc2 = " cm (dai dati di durabilità, classe di esposizione XC2)";
+    char atteso[64];
+    std::snprintf(atteso, sizeof atteso, "da %.2f a %.2f", 3.5, 4.0);
+    EXPECT_EQ(righe[0], Corpo + atteso + xc2);
+    EXPECT_EQ(righe[1], Pali + atteso + xc2);
+}
+
+} // namespace
