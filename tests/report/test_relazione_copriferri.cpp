@@ -98,9 +98,9 @@ TEST_F(CopriferriDatiGenerali, CopriferriDeiPlintiNeiDatiGenerali)
         {"dati generali", 2, 1, 0, 0, 0, Cm(5.0), Cm(7.0)},
         // From the durability data: the body's least bar 12 mm, the piles' 16
         // mm, or 32 mm from the plinth preferences.
-        {"XC2", 2, 1, 1, 0, 0, Cm(4.0) + xc2, Cm(4.0) + xc2},
+        {"XC2", 2, 1, 1, 0, 0, Cm(3.5) + xc2, Cm(3.5) + xc2},
         {"XS3", 10, 1, 1, 0, 0, Cm(6.0) + xs3, Cm(6.0) + xs3},
-        {"XC2, pali da 32", 2, 1, 1, 0, 32, Cm(4.0) + xc2, Cm(4.2) + xc2},
+        {"XC2, pali da 32", 2, 1, 1, 0, 32, Cm(3.5) + xc2, Cm(4.2) + xc2},
         // Asked from the durability data with the switch off: the check
         // keeps the general data's, and so does the line.
         {"senza classe", 2, 0, 1, 0, 0, Cm(5.0), Cm(7.0)},
@@ -144,9 +144,9 @@ namespace {
 // line gives the range the check lays the bars in.
 TEST_F(CopriferriDatiGenerali, DuePlintiDiDueCalcestruzzi)
 {
-    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(2) = vantor2::MaterClsDaClasse(32, 40); });
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(2) = vantor2::MaterClsDaClasse(35, 45); });
     vantor2::TTipologiaPlinti t = modello.EditorTipologiePlinti.getTipo(1);
-    t.Nome = "Plinto C32/40";
+    t.Nome = "Plinto C35/45";
     t.NumMatCls = 2;
     nubrel::TPlinto pl = modello.Plinti.getPlinto(1, 0);
     pl.Tipo = modello.EditorTipologiePlinti.Aggiungi(t);
@@ -163,7 +163,7 @@ TEST_F(CopriferriDatiGenerali, DuePlintiDiDueCalcestruzzi)
     ASSERT_EQ(righe.size(), 2u);
     const std::string xc2 = " cm (dai dati di durabilità, classe di esposizione XC2)";
     char atteso[64];
-    std::snprintf(atteso, sizeof atteso, "da %.2f a %.2f", 3.5, 4.0);
+    std::snprintf(atteso, sizeof atteso, "da %.2f a %.2f", 3.0, 3.5);
     EXPECT_EQ(righe[0], Corpo + atteso + xc2);
     EXPECT_EQ(righe[1], Pali + atteso + xc2);
 }

@@ -133,7 +133,16 @@ atteso("NTC XC2 trave C20/25", ntc("XC2", False, 20), 30)
 
 # The warning: 2.0 cm to the stirrups of a beam in XC3, C25/30, NTC: 2.5 cm.
 atteso("copriferro minimo dell'avviso", ntc("XC3", False, 25) / 10, 2.5, 1e-9)
-# 245.0 daN/cm² is 24.03 N/mm²: below Cmin C25/30.
-fck = 245.0 * 0.0980665
-atteso("fck del materiale", fck, 24.026, 5e-4)
+# The materials give a class's fck at ten times its N/mm², read to the half
+# N/mm²: 245.0 daN/cm² is the class 24.5, below Cmin C25/30; 250 and the
+# cube-strength Rck 300 (0.83 Rck = 249) are C25/30.
+def classe(fck_dan):
+    return round(fck_dan / 10 * 2) / 2
+
+
+fck = classe(245.0)
+atteso("fck del materiale", fck, 24.5, 1e-9)
 atteso("copriferro minimo sotto Cmin", ntc("XC3", False, fck) / 10, 3.0, 1e-9)
+atteso("classe di C25/30", classe(250.0), 25.0, 1e-9)
+atteso("classe di Rck 300", classe(0.83 * 300.0), 25.0, 1e-9)
+atteso("copriferro minimo di C25/30", ntc("XC3", False, classe(250.0)) / 10, 2.5, 1e-9)

@@ -8,7 +8,8 @@ Table C4.1.IV, bars of members other than slabs, 50 years: the environment
 of NTC Table 4.1.III (ordinary X0, XC1-XC3; very aggressive XD2, XD3, XS2,
 XS3), by the concrete's class against Cmin and C0 of each environment (C >= C0
 the lower figure, Cmin <= C < C0 the higher, 5 mm more below Cmin). The
-model's C25/30 holds fck = 250 daN/cm², read by the table as 24.517 N/mm².
+model's C25/30 holds fck = 250 daN/cm², ten times its class, and is read as
+that class (C25/30 = Cmin of the ordinary environment).
 
 Nominal clear cover (EN 1992-1-1 4.4.1.1 (4.1), 4.4.1.2 (4.2), 4.4.1.3(1)P
 with the recommended deviation 10 mm): c_nom = max(phi, c_min,dur, 10 mm)
@@ -23,7 +24,7 @@ from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/report/test_relazione_copriferri.cpp",)
 
-fck = 250.0 * 0.0980665          # N/mm²
+fck = 250.0 / 10                 # the class, N/mm²
 AMBIENTI = {"ordinario": (25, 35, (20, 25)), "molto aggressivo": (35, 45, (40, 45))}
 CLASSI = {2: ("XC2", "ordinario"), 10: ("XS3", "molto aggressivo")}
 
@@ -39,15 +40,15 @@ def c_nom(classe, phi):
     return (max(phi, c_dur(classe), 10) + 10) / 10.0   # cm
 
 
-atteso("XC2 corpo (cm)", c_nom(2, 12), 4.0, 1e-12)
-atteso("XC2 pali (cm)", c_nom(2, 16), 4.0, 1e-12)
+atteso("XC2 corpo (cm)", c_nom(2, 12), 3.5, 1e-12)
+atteso("XC2 pali (cm)", c_nom(2, 16), 3.5, 1e-12)
 atteso("XS3 corpo (cm)", c_nom(10, 12), 6.0, 1e-12)
 atteso("XS3 pali (cm)", c_nom(10, 16), 6.0, 1e-12)
 atteso("XC2 pali da 32 mm (cm)", c_nom(2, 32), 4.2, 1e-12)
 
-# A second plinth type of C32/40 (fck 320 daN/cm², 31.381 N/mm²: at least
-# Cmin C25/30 of the ordinary environment, below C0 C35/45): XC2 the higher
-# figure 25 mm, body and piles 3.5 cm; the line gives 3.5 to 4.0 cm.
-fck = 320.0 * 0.0980665
-atteso("XC2 C32/40 corpo (cm)", c_nom(2, 12), 3.5, 1e-12)
-atteso("XC2 C32/40 pali (cm)", c_nom(2, 16), 3.5, 1e-12)
+# A second plinth type of C35/45 (fck 350 daN/cm², the class 35 N/mm² = C0
+# C35/45 of the ordinary environment): XC2 the lower figure 20 mm, body and
+# piles max(phi, 20, 10) + 10 = 3.0 cm; the line gives 3.0 to 3.5 cm.
+fck = 350.0 / 10
+atteso("XC2 C35/45 corpo (cm)", c_nom(2, 12), 3.0, 1e-12)
+atteso("XC2 C35/45 pali (cm)", c_nom(2, 16), 3.0, 1e-12)
