@@ -1233,8 +1233,10 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     // larger than it is); tension ratio 0.51 (riferimenti/nodi_esistenti_modello.py).
     {
         auto& m = e->Modello;
-        ASSERT_GT(n.NumPilSup, 0);
-        const int tipo = m.GestioneAste.getAstaGlob(n.NumPilSup).Sezione;
+        // A copy: the packed record's field cannot bind to a reference.
+        const int pilSup = n.NumPilSup;
+        ASSERT_GT(pilSup, 0);
+        const int tipo = m.GestioneAste.getAstaGlob(pilSup).Sezione;
         ASSERT_GE(tipo, 1);
         const vantor2::TSezione originale = m.EditorTipologie.Tipologia(tipo);
         ASSERT_FLOAT_EQ(originale.D[1] * originale.D[2], 2500.0f);
