@@ -2631,12 +2631,14 @@ TEST(UdfElabora, GiuntiSaldatiInclinatiECopiati)
     ASSERT_TRUE(progetta(d, n1, 0));
     ASSERT_TRUE(progetta(d, n2, n1)) << d.EsitoCaso.Motivo;
     EXPECT_FALSE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
-    const auto& u1 = d.Unione(d.Nodo(n1).VetUnioni[1].Ind);
-    const auto& u2 = d.Unione(d.Nodo(n2).VetUnioni[1].Ind);
-    EXPECT_EQ(u2.NumGruppo, u1.NumGruppo);
+    // Copies of the groups: designing the third joint grows the joints'
+    // list, which may move the first two.
+    const auto gruppo1 = d.Unione(d.Nodo(n1).VetUnioni[1].Ind).NumGruppo;
+    const auto gruppo2 = d.Unione(d.Nodo(n2).VetUnioni[1].Ind).NumGruppo;
+    EXPECT_EQ(gruppo2, gruppo1);
     ASSERT_TRUE(progetta(d, n3, n1)) << d.EsitoCaso.Motivo;
     EXPECT_TRUE(dl.s->HaMostrato("Copia non possibile. Sarà eseguito il calcolo"));
-    EXPECT_NE(d.Unione(d.Nodo(n3).VetUnioni[1].Ind).NumGruppo, u1.NumGruppo);
+    EXPECT_NE(d.Unione(d.Nodo(n3).VetUnioni[1].Ind).NumGruppo, gruppo1);
     EXPECT_EQ(LeggiRecordUce(d.UnioniUce[2].Dati).NomeSezione, "Tipologia 3");
     EXPECT_EQ(TUdf_Dati::GeneraNomeSezioneCE(12), "Tipologia 12");
 }
