@@ -155,14 +155,15 @@ TEST(SolaiTA, CoppiaGovernante)
     EXPECT_FLOAT_EQ(w.resistenze.MEd, 60000.0f);
 }
 
-// A two-span strip by the allowable-stress method: the bars are raised until
-// the stresses pass; the entry holds the stresses of each position, within
+// A two-span strip by the allowable-stress method (G1 225, G2 150, Q 150
+// daN/m²; on its 4 cm topping the concrete's limit is 68.25): the bars are
+// raised until the stresses pass; the entry holds the stresses of each position, within
 // the allowable ones, and the shear ratio τc0 / τ, and the stored entry reads
 // them back. Under a load the largest bars allowed cannot carry, the bending
 // code is 6 with a ratio below 1.
 TEST(SolaiTA, StrisciaTensioniAmmissibili)
 {
-    const auto dc = DueCampateTA(200);
+    const auto dc = DueCampateTA(150);
     const auto r = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
     ASSERT_EQ(r.Risultati.size(), 3u);
     for (int m = 1; m <= 2; ++m) {
@@ -260,6 +261,44 @@ TEST(SolaiTA, SolettaSottileTensioneAmmissibileRidotta)
     }
 }
 
+// The non-structural permanent load G2 loads the strip under every code:
+// the older ones (no action of its own) add it to the structural one, as
+// the building's analysis does. Two 5 m spans, G1 300, G2 200, Q 200
+// daN/m² on the 50 cm module (3.5 daN/cm): central support -3.5 x 500² / 8
+// = -109 375 daN*cm in the rare and allowable-stress envelopes, the span's
+// largest +62 500 (the imposed load on one span); without G2 -78 125 and
+// +46 875. carichi_g2_solaio.py.
+TEST(SolaiTA, PermanentiNonStrutturaliInOgniNorma)
+{
+    struct Caso {
+        vantor::TNormativa codice;
+        uint8_t metodo;
+        TTipoVerSolai tipo;
+    };
+    const Caso casi[] = {
+        {vantor::TNormativa::Norm1, 1, TTensAmm}, {vantor::TNormativa::Norm1, 0, TSleRare},
+        {vantor::TNormativa::Norm0, 0, TSleRare}, {vantor::TNormativa::Norm2, 0, TSleRare},
+        {vantor::TNormativa::DM2018, 0, TSleRare},
+    };
+    for (const auto& k : casi)
+        for (const bool g2 : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(k.codice)) + " metodo " + std::to_string(k.metodo) +
+                         (g2 ? " con G2" : " senza G2"));
+            auto dc = DueCampateTA(200);
+            dc.Normativa = k.codice;
+            dc.MetodoVerifica = k.metodo;
+            if (!g2)
+                for (int i = 1; i <= 3; ++i)
+                    dc.Solaio.Appoggi[i].G2Sx = dc.Solaio.Appoggi[i].G2Dx = 0;
+            TCalcSolaioTraveCont c;
+            c.CalcoloSolaiTraveContinua(dc);
+            const auto& inv = c.Inviluppo[k.tipo];
+            EXPECT_NEAR(inv[1][9].Min.M, g2 ? -109375.0 : -78125.0, 0.5);
+            EXPECT_NEAR(inv[2][1].Min.M, g2 ? -109375.0 : -78125.0, 0.5);
+            EXPECT_NEAR(inv[1][5].Max.M, g2 ? 62500.0 : 46875.0, 0.5);
+        }
+}
+
 // Least span moment q L² / n (n = 10) of a two-span strip with a snow action
 // (design code 6, 50 daN/m² of snow on the 50 cm module): q is the
 // permanent and imposed load alone, (1.3 G1 + 1.5 G2 + 1.5 Q) L²/10 =
@@ -303,9 +342,11 @@ TEST(SolaiTA, MomentoMinimoConNeve)
 // resisting N and M (the method works none out, the entry holds 0). Cases:
 // the strip that passes, the one whose first span fails its stresses (code
 // 6), a balcony on each entry, and a check not run (no rows but its notice).
+// The passing strip carries G1 225, G2 150, Q 150 daN/m²: at 200 its
+// support's rib no longer passes the 4 cm topping's cut limit.
 TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
 {
-    const auto dc = DueCampateTA(200), dp = DueCampateTA(2000);
+    const auto dc = DueCampateTA(150), dp = DueCampateTA(2000);
     const auto passa = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
     const auto fallisce = CalcolaVerificaStrisciaSolaio(dp, VerificaTA(dp, 12));
     ASSERT_EQ(passa.Risultati.size(), 3u);
