@@ -155,14 +155,15 @@ TEST(SolaiTA, CoppiaGovernante)
     EXPECT_FLOAT_EQ(w.resistenze.MEd, 60000.0f);
 }
 
-// A two-span strip by the allowable-stress method: the bars are raised until
-// the stresses pass; the entry holds the stresses of each position, within
+// A two-span strip by the allowable-stress method (G1 225, G2 150, Q 150
+// daN/m²; on its 4 cm topping the concrete's limit is 68.25): the bars are
+// raised until the stresses pass; the entry holds the stresses of each position, within
 // the allowable ones, and the shear ratio τc0 / τ, and the stored entry reads
 // them back. Under a load the largest bars allowed cannot carry, the bending
 // code is 6 with a ratio below 1.
 TEST(SolaiTA, StrisciaTensioniAmmissibili)
 {
-    const auto dc = DueCampateTA(200);
+    const auto dc = DueCampateTA(150);
     const auto r = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
     ASSERT_EQ(r.Risultati.size(), 3u);
     for (int m = 1; m <= 2; ++m) {
@@ -171,7 +172,7 @@ TEST(SolaiTA, StrisciaTensioniAmmissibili)
         for (std::size_t p = 0; p < 3; ++p) {
             const auto& ta = E.dati_TA[p];
             EXPECT_GT(ta.SigmaMaxcls, 0.0f);
-            EXPECT_LE(ta.SigmaMaxcls, 97.5f);
+            EXPECT_LE(ta.SigmaMaxcls, 68.25f); // the 4 cm topping's cut limit
             EXPECT_LE(ta.SigmaMaxAcc, 2550.0f);
             EXPECT_GE(ta.CoeffSic_TA, 1.0f);
             EXPECT_LE(ta.CoeffSic_TA, 100.0f);
@@ -193,6 +194,109 @@ TEST(SolaiTA, StrisciaTensioniAmmissibili)
     EXPECT_EQ(f.Risultati[1].CodeErrorSlu, 1);
     EXPECT_LT(f.Risultati[1].dati_TA[2].CoeffSic_TA, 1.0f);
     EXPECT_EQ(f.Esito, 3);
+}
+
+// A slab or topping under 5 cm is a thin cast element: by allowable
+// stresses its concrete's limit is cut by 30 %, on the compressed slab's
+// thickness (the topping of a rib floor, the slab itself for a solid one),
+// and the entry keeps the cut limit the sections were checked against.
+// Two 5 m spans, G1 300 and Q 200 daN/m² on the 50 cm module (2.5 daN/cm,
+// central support -78 125 daN*cm), bars Ø12 only: on the 20+4 rib the
+// support's σc 78.5511 passes the grade's 97.5 (ratio 1.24123) but not the
+// cut 68.25 (0.868861, code 6); on 20+5 it passes (72.8819 against 97.5,
+// 1.33778). soletta_sottile_ta.py.
+TEST(SolaiTA, SolettaSottileTensioneAmmissibileRidotta)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t tipo;
+        float spessore, soletta, amm;
+    };
+    const Caso casi[] = {
+        {"travetti 20+4", 1, 24, 4, 68.25f},   {"travetti 20+4.9", 1, 24.9f, 4.9f, 68.25f},
+        {"travetti 20+5", 1, 25, 5, 97.5f},    {"soletta piena da 4 cm", 9, 4, 0, 68.25f},
+        {"soletta piena da 5 cm", 9, 5, 0, 97.5f},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto dc = DueCampateTA(200);
+        dc.dati.Tipo = k.tipo;
+        dc.dati.Spessore = k.spessore;
+        dc.dati.SpessoreSoletta = k.soletta;
+        for (int i = 1; i <= 3; ++i)
+            dc.Solaio.Appoggi[i].G2Sx = dc.Solaio.Appoggi[i].G2Dx = 0;
+        auto dv = VerificaTA(dc, 12);
+        dv.ffiMin = 12;
+        const auto r = CalcolaVerificaStrisciaSolaio(dc, dv);
+        ASSERT_EQ(r.Risultati.size(), 3u);
+        for (int m = 1; m <= 2; ++m) {
+            const auto& E = r.Risultati[static_cast<std::size_t>(m)];
+            EXPECT_FLOAT_EQ(E.SigmaAmmCls, k.amm) << m;
+            EXPECT_FLOAT_EQ(E.SigmaAmmAcc, 2550.0f) << m;
+            EXPECT_NEAR(E.TauC0, 6.0, 1e-5) << m; // τc0 is not cut
+            // Each section's factor is its stresses against the kept limits.
+            for (const auto& ta : E.dati_TA)
+                if (ta.SigmaMaxcls > 0 && ta.SigmaMaxAcc > 0 && ta.CoeffSic_TA < 100)
+                    EXPECT_NEAR(ta.CoeffSic_TA, std::min(k.amm / ta.SigmaMaxcls, 2550.0f / ta.SigmaMaxAcc),
+                                1e-5 * ta.CoeffSic_TA);
+        }
+        if (k.tipo != 1 || k.soletta == 4.9f)
+            continue;
+        // The central support (member 1, end section): hogging on 1 Ø12
+        // below and 2 Ø12 above.
+        const auto& E = r.Risultati[1];
+        const auto& ta = E.dati_TA[2];
+        EXPECT_NEAR(E.dati_Slu[2].resistenze.MEd, -78125.0, 0.5);
+        EXPECT_EQ(E.dati_Slu[2].nf1_in, 1);
+        EXPECT_EQ(E.dati_Slu[2].nf1_es, 2);
+        EXPECT_EQ(E.f1, 12);
+        const bool sottile = k.soletta < 5;
+        EXPECT_NEAR(ta.SigmaMaxcls, sottile ? 78.5511 : 72.8819, 2e-4);
+        EXPECT_NEAR(ta.SigmaMaxAcc, sottile ? 1850.622 : 1762.420, 2e-3);
+        EXPECT_NEAR(ta.CoeffSic_TA, sottile ? 0.868861 : 1.33778, 1e-5);
+        // The same stresses against the grade's limit would pass.
+        EXPECT_NEAR(std::min(97.5f / ta.SigmaMaxcls, 2550.0f / ta.SigmaMaxAcc), sottile ? 1.24123 : 1.33778, 1e-5);
+        EXPECT_EQ(E.CodeErrorSluPreTensFless, sottile ? 6 : 0);
+        EXPECT_EQ(r.Esito, sottile ? 3 : 1);
+    }
+}
+
+// The non-structural permanent load G2 loads the strip under every code:
+// the older ones (no action of its own) add it to the structural one, as
+// the building's analysis does. Two 5 m spans, G1 300, G2 200, Q 200
+// daN/m² on the 50 cm module (3.5 daN/cm): central support -3.5 x 500² / 8
+// = -109 375 daN*cm in the rare and allowable-stress envelopes, the span's
+// largest +62 500 (the imposed load on one span); without G2 -78 125 and
+// +46 875. carichi_g2_solaio.py.
+TEST(SolaiTA, PermanentiNonStrutturaliInOgniNorma)
+{
+    struct Caso {
+        vantor::TNormativa codice;
+        uint8_t metodo;
+        TTipoVerSolai tipo;
+    };
+    const Caso casi[] = {
+        {vantor::TNormativa::Norm1, 1, TTensAmm}, {vantor::TNormativa::Norm1, 0, TSleRare},
+        {vantor::TNormativa::Norm0, 0, TSleRare}, {vantor::TNormativa::Norm2, 0, TSleRare},
+        {vantor::TNormativa::DM2018, 0, TSleRare},
+    };
+    for (const auto& k : casi)
+        for (const bool g2 : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(k.codice)) + " metodo " + std::to_string(k.metodo) +
+                         (g2 ? " con G2" : " senza G2"));
+            auto dc = DueCampateTA(200);
+            dc.Normativa = k.codice;
+            dc.MetodoVerifica = k.metodo;
+            if (!g2)
+                for (int i = 1; i <= 3; ++i)
+                    dc.Solaio.Appoggi[i].G2Sx = dc.Solaio.Appoggi[i].G2Dx = 0;
+            TCalcSolaioTraveCont c;
+            c.CalcoloSolaiTraveContinua(dc);
+            const auto& inv = c.Inviluppo[k.tipo];
+            EXPECT_NEAR(inv[1][9].Min.M, g2 ? -109375.0 : -78125.0, 0.5);
+            EXPECT_NEAR(inv[2][1].Min.M, g2 ? -109375.0 : -78125.0, 0.5);
+            EXPECT_NEAR(inv[1][5].Max.M, g2 ? 62500.0 : 46875.0, 0.5);
+        }
 }
 
 // Least span moment q L² / n (n = 10) of a two-span strip with a snow action
@@ -238,9 +342,11 @@ TEST(SolaiTA, MomentoMinimoConNeve)
 // resisting N and M (the method works none out, the entry holds 0). Cases:
 // the strip that passes, the one whose first span fails its stresses (code
 // 6), a balcony on each entry, and a check not run (no rows but its notice).
+// The passing strip carries G1 225, G2 150, Q 150 daN/m²: at 200 its
+// support's rib no longer passes the 4 cm topping's cut limit.
 TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
 {
-    const auto dc = DueCampateTA(200), dp = DueCampateTA(2000);
+    const auto dc = DueCampateTA(150), dp = DueCampateTA(2000);
     const auto passa = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
     const auto fallisce = CalcolaVerificaStrisciaSolaio(dp, VerificaTA(dp, 12));
     ASSERT_EQ(passa.Risultati.size(), 3u);
@@ -311,12 +417,9 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
             const auto& ta = E.dati_TA[p];
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), ta.TaoTA, 0.006);
             const float rapporto = E.dati_Slu[p].ControlloTaglio;
-            // The balcony shows the τc0 its entry keeps, also where the
-            // ratio is capped at 100; the strip derives it from the ratio.
-            if (rapporto < 100.0f || c.balcone)
-                EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(ic)].Valore), 6.0, 0.006);
-            else
-                EXPECT_EQ(r.Righe[static_cast<std::size_t>(ic)].Valore, "-");
+            // Both windows show the τc0 the entry keeps, also where the
+            // ratio is capped at 100.
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(ic)].Valore), 6.0, 0.006);
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(is)].Valore), rapporto, 0.006);
             EXPECT_EQ(r.Righe[static_cast<std::size_t>(is)].Esito, rapporto >= 0.995f ? 0 : 1);
             // The stresses' factor of the bending section, marked by it.
@@ -332,6 +435,15 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
             ASSERT_GE(iss, 0);
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(isc)].Valore), ta.SigmaMaxcls, 0.006);
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iss)].Valore), ta.SigmaMaxAcc, 0.006);
+            // Beside them the limits the check compared them with: the 4 cm
+            // topping's concrete cut to 0.7 x 97.5 = 68.25.
+            const int iac = r.Cerca(gz, "σ amm CLS [daN/cm²]"), iaa = r.Cerca(gz, "σ amm FE [daN/cm²]");
+            ASSERT_GE(iac, 0);
+            ASSERT_GE(iaa, 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(iac)].Valore, "68.25");
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(iaa)].Valore, "2550.00");
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(iac)].Esito,
+                      ta.SigmaMaxcls > 68.25f ? checks::EsitoRigaFallita : checks::EsitoRigaSemplice);
             EXPECT_LT(r.Cerca(gz, "MRdXZ [daNm]"), 0);
             EXPECT_LT(r.Cerca(gz, "NRd [daN]"), 0);
             const bool ko = ta.CoeffSic_TA < 0.995f;
@@ -449,21 +561,22 @@ TEST(SolaiTA, RigheDelMetodoCheLaVerificaHaUsato)
 
 // The allowable stresses the check used stay in its entry (version 1) and
 // read back; an entry of an older file (version 0) reads as before, with no
-// limits whatever its spare bytes hold. The strip of Rck 300 and FeB44k:
-// 97.5, 2550, 6.0 (balcone_tensioni_ammissibili.py, solai_ta.py).
+// limits whatever its spare bytes hold. The strip of Rck 300 and FeB44k on
+// a 4 cm topping: 0.7 x 97.5 = 68.25, 2550, 6.0
+// (soletta_sottile_ta.py, balcone_tensioni_ammissibili.py, solai_ta.py).
 TEST(SolaiTA, VoceConservaLeTensioniAmmissibili)
 {
     const auto dc = DueCampateTA(200);
     const auto f = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
     ASSERT_EQ(f.Risultati.size(), 3u);
     const auto& E = f.Risultati[1];
-    EXPECT_FLOAT_EQ(E.SigmaAmmCls, 97.5f);
+    EXPECT_FLOAT_EQ(E.SigmaAmmCls, 68.25f);
     EXPECT_FLOAT_EQ(E.SigmaAmmAcc, 2550.0f);
     EXPECT_NEAR(E.TauC0, 6.0, 1e-5);
     const TDatiVerSolaio voce = VoceVerSolaio(E, 2);
     EXPECT_EQ(VersioneVoceSolaio(voce), VersioneVoceVerSolaio);
     const auto letta = LeggiVoceVerSolaio(voce);
-    EXPECT_FLOAT_EQ(letta.SigmaAmmCls, 97.5f);
+    EXPECT_FLOAT_EQ(letta.SigmaAmmCls, 68.25f);
     EXPECT_FLOAT_EQ(letta.SigmaAmmAcc, 2550.0f);
     EXPECT_NEAR(letta.TauC0, 6.0, 1e-5);
     // Limit states keep none.
@@ -497,10 +610,12 @@ TEST(SolaiTA, VoceConservaLeTensioniAmmissibili)
     }
 }
 
-// The balcony window's "σ amm CLS" and "σ amm FE" rows beside the section's
-// stresses, on entries made by hand (Rck 250, FeB38k: 85, 2150, τc0 5.33,
-// balcone_tensioni_ammissibili.py): failed where the stress exceeds its
-// limit, with the figures; "-" and the reason on an older entry.
+// The balcony's and the strip's windows: "σ amm CLS" and "σ amm FE" rows
+// beside the section's stresses, on entries made by hand (Rck 250, FeB38k:
+// 85, 2150, τc0 5.33, balcone_tensioni_ammissibili.py): failed where the
+// stress exceeds its limit, with the figures; "-" and the reason on an older
+// entry. The shear's τc0 the one the entry keeps; on an older entry the
+// balcony still derives it from the ratio, the strip says it is not kept.
 TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
 {
     struct Caso {
@@ -517,8 +632,9 @@ TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
     checks::TNormaRisultati n;
     n.Normativa = vantor::TNormativa::Norm1;
     n.Metodo = 1;
+    for (const bool balcone : {true, false})
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(std::string(balcone ? "balcone " : "striscia ") + c.nome);
         TVerificaCampataSolaio E;
         E.f1 = 12;
         E.SigmaAmmCls = 85.0f;
@@ -537,18 +653,35 @@ TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
         TDatiVerSolaio voce = VoceVerSolaio(E, 2);
         if (c.vecchia)
             voce.Set<uint8_t>(TOffVoceVerSolaio::Versione, 0);
-        checks::TBalconeRisultati b;
-        b.Record = std::make_shared<TBalcone>();
-        b.Record->EsitoVerifica = c.koCls || c.koAcc ? EV_KO : EV_OK;
-        b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
-        std::memcpy(b.Voce->data(), voce.data(), TDatiVerSolaio::Dimensione);
-        const auto r = checks::RisultatiBalcone(b, n);
-        const int gz = r.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria");
-        const int gt = r.Percorso("Ta/Taglio/Mezzeria");
+        checks::TRisultatiElemento r;
+        std::string radice, flessione = "Presso-Tenso-Flessione";
+        if (balcone) {
+            checks::TBalconeRisultati b;
+            b.Record = std::make_shared<TBalcone>();
+            b.Record->EsitoVerifica = c.koCls || c.koAcc ? EV_KO : EV_OK;
+            b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
+            std::memcpy(b.Voce->data(), voce.data(), TDatiVerSolaio::Dimensione);
+            r = checks::RisultatiBalcone(b, n);
+            radice = "Ta/";
+        } else {
+            checks::TStrisciaRisultati st;
+            st.Record = std::make_shared<TSolaiTraveContinua>();
+            st.Record->NAste = 1;
+            st.Record->numAppoggi = 2;
+            st.Record->EsitoVerifica = c.koCls || c.koAcc ? EV_KO : EV_OK;
+            st.Record->EsitiCamp[1] = c.koCls || c.koAcc ? 0 : 1;
+            st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+            std::memcpy(st.Blocco->data(), voce.data(), TDatiVerSolaio::Dimensione);
+            r = checks::RisultatiStrisciaSolaio(st, n);
+            radice = "Campata 1/Ta/";
+            flessione = "Flessione Composta";
+        }
+        const int gz = r.Percorso(radice + flessione + "/Mezzeria");
+        const int gt = r.Percorso(radice + "Taglio/Mezzeria");
         ASSERT_GE(gz, 0);
         ASSERT_GE(gt, 0);
         const int ic = r.Cerca(gz, "σ amm CLS [daN/cm²]"), ia = r.Cerca(gz, "σ amm FE [daN/cm²]");
-        const int it = r.Cerca(gt, "σ amm [daN/cm²]");
+        const int it = r.Cerca(gt, balcone ? "σ amm [daN/cm²]" : "Tau c0 [daN/cm²]");
         ASSERT_GE(ic, 0);
         ASSERT_GE(ia, 0);
         ASSERT_GE(it, 0);
@@ -557,18 +690,29 @@ TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
         EXPECT_EQ(ic + 1, ia);
         const auto& rc = r.Righe[static_cast<std::size_t>(ic)];
         const auto& ra = r.Righe[static_cast<std::size_t>(ia)];
+        const auto& rt = r.Righe[static_cast<std::size_t>(it)];
+        const std::string elemento = balcone ? "del balcone." : "della striscia di solaio.";
         if (c.vecchia) {
             EXPECT_EQ(rc.Valore, "-");
             EXPECT_EQ(ra.Valore, "-");
             EXPECT_EQ(rc.Esito, checks::EsitoRigaSemplice);
-            EXPECT_NE(rc.Messaggio.find("versione precedente"), std::string::npos);
-            // The shear's limit from the ratio the entry holds, as before.
-            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), 5.333333, 0.006);
+            EXPECT_EQ(rc.Messaggio, "Tensione ammissibile non conservata nel risultato (verifica eseguita con una "
+                                    "versione precedente): eseguire di nuovo la verifica " + elemento);
+            EXPECT_EQ(ra.Messaggio, rc.Messaggio);
+            if (balcone) {
+                // The shear's limit from the ratio the entry holds, as before.
+                EXPECT_NEAR(std::stod(rt.Valore), 5.333333, 0.006);
+            } else {
+                // No figure made up from a ratio that may be capped.
+                EXPECT_EQ(rt.Valore, "-");
+                EXPECT_EQ(rt.Esito, checks::EsitoRigaSemplice);
+                EXPECT_EQ(rt.Messaggio, rc.Messaggio);
+            }
             continue;
         }
         EXPECT_NEAR(std::stod(rc.Valore), 85.0, 0.006);
         EXPECT_NEAR(std::stod(ra.Valore), 2150.0, 0.006);
-        EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), 5.333333, 0.006);
+        EXPECT_NEAR(std::stod(rt.Valore), 5.333333, 0.006);
         EXPECT_EQ(rc.Esito, c.koCls ? checks::EsitoRigaFallita : checks::EsitoRigaSemplice);
         EXPECT_EQ(ra.Esito, c.koAcc ? checks::EsitoRigaFallita : checks::EsitoRigaSemplice);
         if (c.koCls)
@@ -576,7 +720,7 @@ TEST(SolaiTA, BalconeTensioniAmmissibiliAccantoAlleTensioni)
         if (c.koAcc)
             EXPECT_EQ(ra.Messaggio, "σ max FE 2200.00 > 2150.00 daN/cm²: tensione ammissibile superata.");
         // The section's factor row keeps its own mark.
-        const int iz = r.Cerca(gz, "*");
+        const int iz = r.Cerca(gz, balcone ? "*" : "S");
         ASSERT_GE(iz, 0);
         EXPECT_EQ(r.Righe[static_cast<std::size_t>(iz)].Esito,
                   c.koCls || c.koAcc ? checks::EsitoRigaFallita : checks::EsitoRigaSuperata);

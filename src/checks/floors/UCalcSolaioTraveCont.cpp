@@ -1018,6 +1018,13 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
             auto& cg2 = a.CarichiGlobali[static_cast<std::size_t>(C)];
             cg2.Zi += -permanente(false);
             cg2.Zf += -permanente(false);
+        } else {
+            // The older codes have no action of its own for the
+            // non-structural permanent load: it joins the structural one,
+            // as in the building's analysis, so that the screed, finishes
+            // and partitions are not lost from the strip.
+            c1.Zi += -permanente(false);
+            c1.Zf += -permanente(false);
         }
         CalcSolCaricoEsercizioAsta(m, 2, sol, d.AzioniUtente, a, na, Ls, Ld);
         CalcSolCaricoEsercizioAsta(m, (m % 2 == 1) ? 3 : 4, sol, d.AzioniUtente, a, na, Ls, Ld);

@@ -623,6 +623,12 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     if (tensAmm || d.Normativa >= vantor::TNormativa::Norm2)
         phi = fcd0 > 0 ? RiduciResistenzaSpessoreSottile(d.MetodoVerifica, d.Normativa, Hs, static_cast<float>(fcd0)) / fcd0 : 1.0;
     const double fcd = fcd0 * phi;
+    // By allowable stresses a slab or topping thinner than 5 cm takes its
+    // concrete's allowable compressive stress cut by 30 % (the thin cast
+    // element of the D.M. 14/02/1992 rules), on the same compressed
+    // thickness as the strength above; the checked limit is the one kept.
+    const float sigmaAmmCls =
+        tensAmm ? RiduciResistenzaSpessoreSottile(d.MetodoVerifica, d.Normativa, Hs, d.SigmaAmmCls) : d.SigmaAmmCls;
     const double fyd = d.MaterAccArm.fyd();
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
     const double fck = FckVerificaSolaio(d);
@@ -937,7 +943,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         w.nf2_in = static_cast<uint8_t>(std::clamp(st.nInf2, 0, 255));
         w.nf1_es = static_cast<uint8_t>(std::clamp(st.nSup, 0, 255));
         w.nf2_es = static_cast<uint8_t>(std::clamp(st.nSup2, 0, 255));
-        st.verificata = VerificaTensioniAmmissibiliSezione(geoSle, barreSezione(m, j), sezInv(m, j), d.SigmaAmmCls,
+        st.verificata = VerificaTensioniAmmissibiliSezione(geoSle, barreSezione(m, j), sezInv(m, j), sigmaAmmCls,
                                                            d.SigmaAmmAcc, d.CoeffOmogeneizzazione, w);
         st.ris = w.resistenze;
     };
@@ -1255,7 +1261,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         if (tensAmm) {
             // The limits the sections were checked against, kept with the
             // stresses so that a reader compares the two the check compared.
-            E.SigmaAmmCls = d.SigmaAmmCls;
+            E.SigmaAmmCls = sigmaAmmCls;
             E.SigmaAmmAcc = d.SigmaAmmAcc;
             E.TauC0 = d.TauC0;
         }

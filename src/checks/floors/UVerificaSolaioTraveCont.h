@@ -53,7 +53,9 @@ struct TDatiVerificaSolaio {
     float k1 = 0.15f;
     float TauC0 = 0;               // allowable shear stress (allowable-stress method)
     // Allowable-stress method (D.M. 14/02/1992): the allowable concrete and
-    // steel stresses (daN/cm²) and the modular ratio of the cracked section.
+    // steel stresses (daN/cm²) and the modular ratio of the cracked section;
+    // the concrete's as the grade gives it: the check cuts it for a slab or
+    // topping under 5 cm.
     float SigmaAmmCls = 0, SigmaAmmAcc = 0;
     float CoeffOmogeneizzazione = 15;
     bool solobalcone = false;
@@ -238,8 +240,9 @@ struct TVerificaCampataSolaio {
     // TCalcSolaioTraveCont::IdentificaErrore).
     uint8_t CodeWarn = 0;
     // Allowable-stress method: the allowable concrete, steel and shear
-    // stresses the sections were checked against (daN/cm²); 0 under limit
-    // states and in entries written before they were kept.
+    // stresses the sections were checked against (daN/cm²), the concrete's
+    // as cut for a thin slab; 0 under limit states and in entries written
+    // before they were kept.
     float SigmaAmmCls = 0, SigmaAmmAcc = 0, TauC0 = 0;
 };
 // Warning code of the member under the strip's largest point load when

@@ -696,6 +696,27 @@ std::string TauC0VoceSolaio(float rapporto, float tau)
     return FormatoNumeroRisultato("%7.2f", static_cast<double>(rapporto) * tau);
 }
 
+std::string NotaTensioneAmmissibileNonConservata(const std::string& elemento)
+{
+    return "Tensione ammissibile non conservata nel risultato (verifica eseguita con una versione precedente): "
+           "eseguire di nuovo la verifica " + elemento + ".";
+}
+
+void RigaTensioneAmmissibileSolaio(TRisultatiElemento& r, int padre, const char* didascalia, const char* nome,
+                                   float limite, float tensione, const std::string& elemento)
+{
+    if (!(limite > 0)) {
+        r.Aggiungi(padre, didascalia, "-", EsitoRigaSemplice, NotaTensioneAmmissibileNonConservata(elemento));
+        return;
+    }
+    const bool superata = tensione > limite;
+    r.Aggiungi(padre, didascalia, FormatoNumeroRisultato("%7.2f", limite),
+               superata ? EsitoRigaFallita : EsitoRigaSemplice,
+               superata ? std::string(nome) + " " + FormatoNumeroRisultato("%.2f", tensione) + " > " +
+                              FormatoNumeroRisultato("%.2f", limite) + " daN/cm²: tensione ammissibile superata."
+                        : std::string());
+}
+
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const TNormaRisultati& n)
 {
     using O = checkdata::TOffVoceVerSolaio;
@@ -818,6 +839,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 // and M are worked out.
                 r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 0)));
                 r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 4)));
+                // The limits the check compared them with, the concrete's
+                // cut for a thin slab as the check cut it.
+                RigaTensioneAmmissibileSolaio(r, rz, "σ amm CLS [daN/cm²]", "σ max CLS", e.SigmaAmmCls,
+                                              RisAltriF(t, 0), "della striscia di solaio");
+                RigaTensioneAmmissibileSolaio(r, rz, "σ amm FE [daN/cm²]", "σ max FE", e.SigmaAmmAcc,
+                                              RisAltriF(t, 4), "della striscia di solaio");
                 AggiungiRigaFattoreCodice(r, rz, "S", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
                 continue;
             }
@@ -843,9 +870,15 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
             if (ta) {
                 // Stresses, not forces: the entry's shear figure is then the
-                // factor τc0 / τ itself.
+                // factor τc0 / τ itself; τc0 the one the check kept (an older
+                // entry keeps none: its ratio may be capped, so no figure is
+                // made up from it).
                 r.Aggiungi(rz, "Tau max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 12)));
-                r.Aggiungi(rz, "Tau c0 [daN/cm²]", TauC0VoceSolaio(v1, RisAltriF(t, 12)));
+                if (e.TauC0 > 0)
+                    r.Aggiungi(rz, "Tau c0 [daN/cm²]", FormatoNumeroRisultato("%7.2f", e.TauC0));
+                else
+                    r.Aggiungi(rz, "Tau c0 [daN/cm²]", "-", EsitoRigaSemplice,
+                               NotaTensioneAmmissibileNonConservata("della striscia di solaio"));
                 AggiungiRigaFattoreCodice(r, rz, "S", v1, 0, msg(ct), "%5.2f");
                 continue;
             }

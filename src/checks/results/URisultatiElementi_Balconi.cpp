@@ -43,26 +43,6 @@ double RisBalD(const uint8_t* p, std::size_t off)
 
 
 
-// The allowable stress a section's stress was checked against, beside it:
-// failed where the stress exceeds it, as the check compared them; "-" with
-// the reason where the entry (of an older file) does not keep it.
-void RigaTensioneAmmissibile(TRisultatiElemento& r, int padre, const char* didascalia, const char* nome,
-                             float limite, float tensione)
-{
-    if (!(limite > 0)) {
-        r.Aggiungi(padre, didascalia, "-", EsitoRigaSemplice,
-                   "Tensione ammissibile non conservata nel risultato (verifica eseguita con una versione "
-                   "precedente): eseguire di nuovo la verifica del balcone.");
-        return;
-    }
-    const bool superata = tensione > limite;
-    r.Aggiungi(padre, didascalia, FormatoNumeroRisultato("%7.2f", limite),
-               superata ? EsitoRigaFallita : EsitoRigaSemplice,
-               superata ? std::string(nome) + " " + FormatoNumeroRisultato("%.2f", tensione) + " > " +
-                              FormatoNumeroRisultato("%.2f", limite) + " daN/cm²: tensione ammissibile superata."
-                        : std::string());
-}
-
 const char* RisBalCombinazione(int k, vantor::TNormativa norma)
 {
     return k == 0 ? (norma == vantor::TNormativa::Eurocodici ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
@@ -185,8 +165,10 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
         if (ta) {
             r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 0)));
             r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 4)));
-            RigaTensioneAmmissibile(r, rz, "σ amm CLS [daN/cm²]", "σ max CLS", e.SigmaAmmCls, RisBalF(t, 0));
-            RigaTensioneAmmissibile(r, rz, "σ amm FE [daN/cm²]", "σ max FE", e.SigmaAmmAcc, RisBalF(t, 4));
+            RigaTensioneAmmissibileSolaio(r, rz, "σ amm CLS [daN/cm²]", "σ max CLS", e.SigmaAmmCls, RisBalF(t, 0),
+                                          "del balcone");
+            RigaTensioneAmmissibileSolaio(r, rz, "σ amm FE [daN/cm²]", "σ max FE", e.SigmaAmmAcc, RisBalF(t, 4),
+                                          "del balcone");
             AggiungiRigaFattoreCodice(r, rz, "*", RisBalF(t, 8), false, msg(cf), "%5.2f");
         } else {
             // A section without demand (the cantilever's tip) has no

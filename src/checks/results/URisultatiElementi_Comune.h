@@ -111,5 +111,14 @@ float FrecciaLimiteSolaio(int combinazione);
 // allowable τc0 the check compared with, "%7.2f", or "-" where the ratio
 // was cut at 100 (the figure is then not kept).
 std::string TauC0VoceSolaio(float rapporto, float tau);
+// Why a floor entry's allowable-stress row reads "-": an entry of an older
+// run keeps no limits; `elemento` names what to check again ("del balcone").
+std::string NotaTensioneAmmissibileNonConservata(const std::string& elemento);
+// An allowable stress a floor section's stress was checked against, row
+// `didascalia` beside it ("%7.2f"): failed where `tensione` (named `nome`)
+// exceeds it, as the check compared them; "-" with the note above where
+// the entry keeps no limit (`limite` 0).
+void RigaTensioneAmmissibileSolaio(TRisultatiElemento& r, int padre, const char* didascalia, const char* nome,
+                                   float limite, float tensione, const std::string& elemento);
 
 } // namespace checks

@@ -1956,7 +1956,7 @@ TEST(FormRisultati, VociIntereAncheAffiancate)
 // records made by hand: a floor strip and a balcony checked by allowable
 // stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
 // τ 7.5 → 0.80 failed; σc 60 and σs 1800 beside their allowable 97.5 and
-// 2550), a raft's quasi-permanent stresses without a steel
+// 2550 in both windows), a raft's quasi-permanent stresses without a steel
 // limit (risultati_platea_tensioni.py) and an assessed masonry wall's
 // capacity ground accelerations; the same strip entry under the 2018 code
 // with method 1, which the check works by limit states: its resisting
@@ -1995,6 +1995,11 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
     st.Record->EsitoVerifica = checkdata::EV_KO;
     st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
     std::memcpy(st.Blocco->data(), voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+    // The same entry as an older file holds it (no limits kept): "-" and
+    // the reason, in the strip's window too.
+    checks::TStrisciaRisultati stVecchia = st;
+    stVecchia.Blocco = std::make_shared<vantor::TImmagineByte<57840>>(*st.Blocco);
+    stVecchia.Blocco->data()[checkdata::TOffVoceVerSolaio::Versione] = 0;
     checks::TBalconeRisultati b;
     b.Record = std::make_shared<checkdata::TBalcone>();
     b.Record->EsitoVerifica = checkdata::EV_KO;
@@ -2032,6 +2037,10 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
         {"striscia_ta.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Estremo iniziale",
          "Tau c0 [daN/cm²]", "6.00", -1},
         {"striscia_ta_s.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Mezzeria", "S", "0.80", 1},
+        {"striscia_ta_amm.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Flessione Composta/Mezzeria",
+         "σ amm CLS [daN/cm²]", "97.50", -1},
+        {"striscia_ta_vecchia.png", checks::RisultatiStrisciaSolaio(stVecchia, ta), "Campata 1/Ta/Taglio/Mezzeria",
+         "Tau c0 [daN/cm²]", "-", -1},
         {"striscia_metodo1_ntc18.png", checks::RisultatiStrisciaSolaio(st, m18),
          "Campata 1/Slv/Flessione Composta/Mezzeria", "MRdXZ [daNm]", "1500.00", -1},
         {"balcone_ta.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo finale", "σ amm [daN/cm²]", "6.00", -1},
