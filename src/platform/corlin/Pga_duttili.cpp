@@ -212,7 +212,7 @@ std::vector<TForzeBordoPiastra> BordiCombinazioni(TPreparaDatiInviluppo& inv, TD
             auto it = perCondizione.find(t.Condizione);
             if (it == perCondizione.end())
                 it = perCondizione
-                         .emplace(t.Condizione, calc.getDiagBordoPiastra(piastre, posizione, t.Condizione, tipo))
+                         .emplace(t.Condizione, calc.getDiagBordoPiastra(piastre, posizione, t.Condizione, tipo, 1.0, true))
                          .first;
             for (std::size_t k = 1; k < 7; ++k) {
                 s.Sopra[k] += t.Coefficiente * it->second.Sopra[k];
@@ -280,17 +280,9 @@ TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliPiastra(TPreparaDatiInviluppo& inv, 
     std::map<int, double> drift;
     const auto driftCondizione = [&](int cond) {
         auto it = drift.find(cond);
-        if (it != drift.end())
-            return it->second;
-        const auto media = [&](const std::vector<int32_t>& riga) {
-            double s = 0;
-            for (int32_t k : riga) {
-                const TSefVal6 u = calc.GetCinNodo(k, cond, tipo);
-                s += u[0] * ex + u[1] * ey;
-            }
-            return s / static_cast<double>(riga.size());
-        };
-        return drift.emplace(cond, media(b.NodiSopra) - media(b.NodiSotto)).first->second;
+        if (it == drift.end())
+            it = drift.emplace(cond, calc.getDriftBordoPiastra(piastra, cond, tipo, ex, ey)).first;
+        return it->second;
     };
     // In the plane the moment about the wall's normal with the shear along
     // the border; across it the moment about the border with the shear

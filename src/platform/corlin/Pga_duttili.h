@@ -75,8 +75,8 @@ TForzeSezioneComb GetCombSingolaSectionCut(TPreparaDatiInviluppo& inv, TDatiCalc
 // empty, entry c combination c, ten values: 1 the top's axial force
 // (compression negative), 2 its shear along the border, 3 its in-plane
 // moment, 4 its out-of-plane moment; 6 to 9 the same at the foot; 0 and 5
-// unused. Border forces have signs: a response-curve condition, whose modes
-// leave only magnitudes, is refused (EMovra).
+// unused. A response-curve condition enters with its modes' forces
+// combined (CQC), magnitudes, as the cut's.
 using TAzioniBordoPiastra = std::vector<std::array<double, 10>>;
 TAzioniBordoPiastra GetCombDiagBordoPiastra(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc,
                                             const std::vector<int>& piastre, int posizione, TTipoVerifica tipo,
@@ -94,9 +94,10 @@ inline constexpr int DuttiliPiastraNelPiano = 0, DuttiliPiastraFuoriPiano = 1;
 // along the direction, over the rows' height (the drift of a cantilever
 // wall over its shear span); M and V those of each border in the
 // direction; the shear span |M/V|, the rows' height when V is 0; N the
-// foot's axial force (compression negative). A group whose border rows the
-// results do not hold, or with an empty row or rows at one height, is
-// refused (EMovra); a response-curve condition too, as for the borders.
+// foot's axial force (compression negative); a response-curve condition's
+// drift is its modes' drifts combined (CQC), a magnitude. A group whose
+// border rows the results do not hold, or with an empty row or rows at one
+// height, is refused (EMovra).
 TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliPiastra(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int piastra,
                                                     TTipoVerifica tipo, int direzione, int gruppo);
 

@@ -1258,7 +1258,7 @@ TEST(Piastre, UnaCombinazioneDiTaglioBordiEDatiDuttiliDellaParete)
     // end's shear span H at the foot and nil at the top, N the foot's.
     const TPGA_VetDatiVerElDuttili v = GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, DuttiliPiastraNelPiano, gr);
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_NEAR(v[1].ThetaIni, 4.86e-4, 0.02 * 4.86e-4);
+    EXPECT_NEAR(v[1].ThetaIni, 4.86e-4, 0.01 * 4.86e-4);
     EXPECT_EQ(v[1].ThetaFin, v[1].ThetaIni);
     EXPECT_NEAR(v[2].ThetaIni / v[1].ThetaIni, -0.4, 1e-9);
     EXPECT_NEAR(v[1].MIni, 9000000.0, tolB);
@@ -1296,6 +1296,53 @@ TEST(Piastre, UnaCombinazioneDiTaglioBordiEDatiDuttiliDellaParete)
     rifiuta([&] { GetDatiVerElDuttiliPiastra(inv2, senzaBordi, 1, 0, 0, gr); },
             "Nodi di bordo della piastra 1 non presenti nei risultati del calcolo");
     rifiuta([&] { GetCombDiagBordoPiastra(inv2, senzaBordi, {1}, 0, 0, gr); }, "Nodi di bordo della piastra 1");
+}
+
+// The same wall with its top row on a rigid floor of mass 50 (X only) and
+// condition 3 the response to a flat spectrum Sa = 200 along X: one mode
+// carries the whole mass, so the floor's force is m Sa = 10000 at the top
+// (the foot's moment m Sa H), and the top's drift m Sa over the wall's
+// stiffness (riferimenti/combinazioni_parete.py). Combinations C1 + E and
+// C1 - E take the modes' magnitude with the table's sign.
+TEST(Piastre, UnaCombinazioneDellaPareteConCondizioneSpettrale)
+{
+    Parete w;
+    const int mm = Master(w.s, 0, Parete::b / 2, 0, Parete::H);
+    w.s.Master[static_cast<std::size_t>(mm)].Masse[0] = 50;
+    for (int i = 0; i <= Parete::nx; ++i)
+        w.s.Nodi[static_cast<std::size_t>(w.n[static_cast<std::size_t>(i)][Parete::nz])].Master = mm;
+    w.s.Azioni[3].Tipo = 4;
+    w.s.TipoAnalisiH = 2;
+    w.s.Spettri[0].Periodi = {0.0, 4.0};
+    w.s.Spettri[0].Accelerazioni = {200.0, 200.0};
+    w.s.MassaModaleMinima = 100.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazione_parete_spettro.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // Its border forces are magnitudes only when asked for.
+    EXPECT_THROW(calc.getDiagBordoPiastra({1}, 0, 3, 0), vantor::EMovra);
+    const int gr = 0;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 3};
+    d.NumComb = 2;
+    d.C(gr, 1, 0) = 1.0f, d.C(gr, 2, 0) = 1.0f;
+    d.C(gr, 1, 1) = 1.0f, d.C(gr, 2, 1) = -1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    const TAzioniBordoPiastra a = GetCombDiagBordoPiastra(inv, calc, {1}, 0, 0, gr);
+    ASSERT_EQ(a.size(), 3u);
+    const double tol = 1e-6 * (Parete::V + 10000.0) * Parete::H;
+    const std::array<double, 10> atteso[2] = {{0, -30000.0, 10000.0, 0, 0, 0, -30000.0, 10000.0, 6000000.0, 0},
+                                              {0, -30000.0, -10000.0, 0, 0, 0, -30000.0, -10000.0, -6000000.0, 0}};
+    for (std::size_t c = 1; c <= 2; ++c)
+        for (std::size_t j : {1, 2, 3, 6, 7, 8})
+            EXPECT_NEAR(a[c][j], atteso[c - 1][j], tol) << c << " " << j;
+    const TPGA_VetDatiVerElDuttili v = GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, DuttiliPiastraNelPiano, gr);
+    EXPECT_NEAR(v[1].ThetaIni, 3.24e-4, 0.01 * 3.24e-4);
+    EXPECT_NEAR(v[2].ThetaIni, -v[1].ThetaIni, 1e-15);
+    EXPECT_NEAR(v[1].LvIni, 600.0, 1e-6);
 }
 
 namespace {

@@ -88,3 +88,18 @@ print("tip deflection under P: %.6f cm" % delta)
 theta = {c: sum(cc * {1: 0.0, 2: delta, 3: delta * PE / P}[cond] for cond, cc in comb[c].items()) / H for c in comb}
 atteso("drift ratio comb 1", theta[1], 4.86e-4, 1e-9)
 atteso("drift ratio comb 2 / comb 1", theta[2] / theta[1], -0.4, 1e-9)
+
+# The same wall with its top row on a rigid floor of mass m = 50 daN s2/cm
+# (X only) and condition 3 the response to a flat spectrum Sa = 200 cm/s2
+# along X. One mode carries the whole mass (a single degree of freedom):
+# its displacement is Sa / omega^2 = m Sa / k, the force on the floor
+# k u = m Sa whatever the wall's stiffness k, the foot's moment m Sa H. The
+# modes' combination (CQC, NTC 2018 §7.3.3.1) of one mode is its magnitude;
+# combinations C1 + E and C1 - E give it the table's sign.
+m, Sa = 50.0, 200.0
+F = m * Sa
+atteso("spectral top shear", F, 10000.0, 1e-9)
+atteso("spectral foot moment", F * H, 6000000.0, 1e-6)
+atteso("spectral top axial force", -V, -30000.0, 1e-9)
+k = P / delta
+atteso("spectral drift ratio", F / k / H, 3.24e-4, 1e-12)
