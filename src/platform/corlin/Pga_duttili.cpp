@@ -1,11 +1,17 @@
 #include "platform/corlin/Pga_duttili.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/corlin/Fem_Elemento.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace corlin {
 
@@ -88,15 +94,24 @@ TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDa
     return l;
 }
 
-TSefVal6 GetCombCinNodo(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int comb, int nodo, TTipoVerifica tipo,
-                        int gruppo)
+namespace {
+
+// The terms of combination `comb` of kind `tipo` for element group
+// `gruppo`: each load condition with its coefficient, zero terms left out.
+struct TTermineCombinazione {
+    int Condizione = 0;
+    double Coefficiente = 0;
+};
+std::vector<TTermineCombinazione> TerminiCombinazione(TPreparaDatiInviluppo& inv, const TSefInput& in, int comb,
+                                                      TTipoVerifica tipo, int gruppo)
 {
-    const TSefInput* in = calc.GetPSefInput();
-    if (in == nullptr || nodo < 1 || nodo > in->NumNodi)
-        vantor::LanciaRangeError(nodo, 1, in == nullptr ? 0 : in->NumNodi);
+    const int n = inv.getDatiInviluppi(tipo);
+    if (comb < 1 || comb > n)
+        throw vantor::ERangeError("combinazione " + std::to_string(comb) + ", il tipo di verifica " +
+                                  std::to_string(tipo) + " ne ha " + std::to_string(std::max(n, 0)));
     auto d = std::make_unique<TDatiInviluppo>();
     inv.getDatiInviluppoCombSingola(tipo, comb, *d);
-    TSefVal6 r{};
+    std::vector<TTermineCombinazione> t;
     for (std::size_t k = 1; k < d->PosAzioni.size() && k < static_cast<std::size_t>(MaxAzioniSef); ++k) {
         const int cond = d->PosAzioni[k];
         if (cond < 1)
@@ -104,11 +119,188 @@ TSefVal6 GetCombCinNodo(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int c
         const double c = d->C(gruppo, static_cast<int>(k), 0);
         if (c == 0)
             continue;
-        if (cond > in->NumAzioni())
-            vantor::LanciaRangeError(cond, 1, in->NumAzioni());
-        const TSefVal6 v = calc.GetCinNodo(nodo, cond, tipo);
+        if (cond > in.NumAzioni())
+            vantor::LanciaRangeError(cond, 1, in.NumAzioni());
+        t.push_back({cond, c});
+    }
+    return t;
+}
+
+const TSefInput& InputCalcolo(TDatiCalcoloSEF& calc)
+{
+    const TSefInput* in = calc.GetPSefInput();
+    if (in == nullptr)
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    return *in;
+}
+
+} // namespace
+
+TSefVal6 GetCombCinNodo(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int comb, int nodo, TTipoVerifica tipo,
+                        int gruppo)
+{
+    const TSefInput* in = calc.GetPSefInput();
+    if (in == nullptr || nodo < 1 || nodo > in->NumNodi)
+        vantor::LanciaRangeError(nodo, 1, in == nullptr ? 0 : in->NumNodi);
+    TSefVal6 r{};
+    for (const auto& t : TerminiCombinazione(inv, *in, comb, tipo, gruppo)) {
+        const TSefVal6 v = calc.GetCinNodo(nodo, t.Condizione, tipo);
         for (std::size_t i = 0; i < 6; ++i)
-            r[i] += c * v[i];
+            r[i] += t.Coefficiente * v[i];
+    }
+    return r;
+}
+
+TForzeSezioneComb GetCombSingolaSectionCut(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int comb,
+                                           const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                           const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo, int gruppo)
+{
+    const TSefInput& in = InputCalcolo(calc);
+    TForzeSezioneComb r;
+    for (const auto& t : TerminiCombinazione(inv, in, comb, tipo, gruppo)) {
+        TForzeSezione tutto{}, piastre{};
+        calc.getSectCutForce(p1, p2, p3, opzioni, t.Condizione, tipo, tutto, piastre);
+        for (std::size_t k = 1; k < 7; ++k) {
+            r.Tutto[k] += t.Coefficiente * tutto[k];
+            r.Piastre[k] += t.Coefficiente * piastre[k];
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// The border rows of piastre[posizione]: a list, position or group the
+// results do not hold is refused, and so is a row without nodes, whose
+// forces would read as zero.
+TNodiEstremiMuroGruppo RigheBordo(TDatiCalcoloSEF& calc, const TSefInput& in, const std::vector<int>& piastre,
+                                  int posizione)
+{
+    if (posizione < 0 || posizione >= static_cast<int>(piastre.size()))
+        throw vantor::ERangeError("posizione " + std::to_string(posizione) + " nell'elenco di " +
+                                  std::to_string(piastre.size()) + " piastre");
+    for (int g : piastre)
+        if (g < 1 || g > in.NumPiastre)
+            throw vantor::ERangeError("piastra " + std::to_string(g) + ", il calcolo ne ha " +
+                                      std::to_string(in.NumPiastre));
+    const int rif = piastre[static_cast<std::size_t>(posizione)];
+    TNodiEstremiMuro bordi;
+    calc.GetNodiBordoPiastre(bordi);
+    if (static_cast<std::size_t>(rif) >= bordi.size())
+        throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(rif) +
+                             " non presenti nei risultati del calcolo");
+    TNodiEstremiMuroGruppo b = bordi[static_cast<std::size_t>(rif)];
+    if (b.NodiSotto.empty() || b.NodiSopra.empty())
+        throw vantor::EMovra("Piastra " + std::to_string(rif) + " senza nodi sul bordo superiore o inferiore");
+    return b;
+}
+
+// Every combination's border forces (entry 0 empty), each condition read
+// once.
+std::vector<TForzeBordoPiastra> BordiCombinazioni(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc,
+                                                  const std::vector<int>& piastre, int posizione, TTipoVerifica tipo,
+                                                  int gruppo)
+{
+    const TSefInput& in = InputCalcolo(calc);
+    (void)RigheBordo(calc, in, piastre, posizione);
+    const int n = std::max(0, inv.getDatiInviluppi(tipo));
+    std::vector<TForzeBordoPiastra> r(static_cast<std::size_t>(n) + 1);
+    std::map<int, TForzeBordoPiastra> perCondizione;
+    for (int c = 1; c <= n; ++c) {
+        TForzeBordoPiastra& s = r[static_cast<std::size_t>(c)];
+        for (const auto& t : TerminiCombinazione(inv, in, c, tipo, gruppo)) {
+            auto it = perCondizione.find(t.Condizione);
+            if (it == perCondizione.end())
+                it = perCondizione
+                         .emplace(t.Condizione, calc.getDiagBordoPiastra(piastre, posizione, t.Condizione, tipo, 1.0, true))
+                         .first;
+            for (std::size_t k = 1; k < 7; ++k) {
+                s.Sopra[k] += t.Coefficiente * it->second.Sopra[k];
+                s.Sotto[k] += t.Coefficiente * it->second.Sotto[k];
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TAzioniBordoPiastra GetCombDiagBordoPiastra(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc,
+                                            const std::vector<int>& piastre, int posizione, TTipoVerifica tipo,
+                                            int gruppo)
+{
+    const std::vector<TForzeBordoPiastra> b = BordiCombinazioni(inv, calc, piastre, posizione, tipo, gruppo);
+    TAzioniBordoPiastra r(b.size());
+    for (std::size_t c = 1; c < b.size(); ++c) {
+        // Axial force, shear along the border, in-plane and out-of-plane
+        // moments: the border's components 3, 1, 5 and 4.
+        for (std::size_t j = 0; j < 4; ++j) {
+            static constexpr std::size_t comp[4] = {3, 1, 5, 4};
+            r[c][1 + j] = b[c].Sopra[comp[j]];
+            r[c][6 + j] = b[c].Sotto[comp[j]];
+        }
+    }
+    return r;
+}
+
+TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliPiastra(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int piastra,
+                                                    TTipoVerifica tipo, int direzione, int gruppo)
+{
+    if (direzione != DuttiliPiastraNelPiano && direzione != DuttiliPiastraFuoriPiano)
+        vantor::LanciaRangeError(direzione, DuttiliPiastraNelPiano, DuttiliPiastraFuoriPiano);
+    const TSefInput& in = InputCalcolo(calc);
+    const TNodiEstremiMuroGruppo b = RigheBordo(calc, in, {piastra}, 0);
+    const auto nodo = [&](int32_t k) -> const TSefNodo& {
+        if (k < 1 || k > in.NumNodi)
+            vantor::LanciaRangeError(k, 1, in.NumNodi);
+        return in.Nodi[static_cast<std::size_t>(k)];
+    };
+    // The direction in plan: along the foot row (the borders' axis 1), or
+    // across it (their axis 2, the vertical times axis 1).
+    const TSefNodo &a = nodo(b.NodiSotto.front()), &z = nodo(b.NodiSotto.back());
+    double ex = z.X - a.X, ey = z.Y - a.Y;
+    const double l = std::hypot(ex, ey);
+    if (!(l > 0))
+        throw vantor::EMovra("Piastra " + std::to_string(piastra) + ": bordo inferiore di lunghezza nulla");
+    ex /= l, ey /= l;
+    if (direzione == DuttiliPiastraFuoriPiano)
+        std::tie(ex, ey) = std::pair{-ey, ex};
+    const auto quota = [&](const std::vector<int32_t>& riga) {
+        double s = 0;
+        for (int32_t k : riga)
+            s += nodo(k).Z;
+        return s / static_cast<double>(riga.size());
+    };
+    const double H = quota(b.NodiSopra) - quota(b.NodiSotto);
+    if (!(H > 0))
+        throw vantor::EMovra("Piastra " + std::to_string(piastra) + ": bordi superiore e inferiore alla stessa quota");
+
+    const std::vector<TForzeBordoPiastra> f = BordiCombinazioni(inv, calc, {piastra}, 0, tipo, gruppo);
+    // Each condition's drift once.
+    std::map<int, double> drift;
+    const auto driftCondizione = [&](int cond) {
+        auto it = drift.find(cond);
+        if (it == drift.end())
+            it = drift.emplace(cond, calc.getDriftBordoPiastra(piastra, cond, tipo, ex, ey)).first;
+        return it->second;
+    };
+    // In the plane the moment about the wall's normal with the shear along
+    // the border; across it the moment about the border with the shear
+    // across.
+    const std::size_t posM = direzione == DuttiliPiastraNelPiano ? 5 : 4;
+    const std::size_t posV = direzione == DuttiliPiastraNelPiano ? 1 : 2;
+    TPGA_VetDatiVerElDuttili r(f.size());
+    for (std::size_t c = 1; c < f.size(); ++c) {
+        double d = 0;
+        for (const auto& t : TerminiCombinazione(inv, in, static_cast<int>(c), tipo, gruppo))
+            d += t.Coefficiente * driftCondizione(t.Condizione);
+        TPGA_DatiVerElDuttili& s = r[c];
+        s.ThetaIni = s.ThetaFin = d / H;
+        s.MIni = f[c].Sotto[posM], s.VIni = f[c].Sotto[posV];
+        s.MFin = f[c].Sopra[posM], s.VFin = f[c].Sopra[posV];
+        s.N = f[c].Sotto[3];
+        s.LvIni = LuceTaglio(s.MIni, s.VIni, H);
+        s.LvFin = LuceTaglio(s.MFin, s.VFin, H);
     }
     return r;
 }

@@ -1378,12 +1378,60 @@ void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, 
     }
 }
 
+namespace {
+
+// The modes of a spectral condition as cases read by the plates alone,
+// scaled as the solution scales them, and their correlation (CQC).
+struct ModiSpettraliPiastre {
+    std::vector<fem::RisultatiCaso> casi;
+    std::vector<double> rho;
+    int condizioneModale = 0;
+    // Each component combined over the modes, a magnitude.
+    template <std::size_t N>
+    std::array<double, N> Combina(const std::vector<std::array<double, N>>& r) const
+    {
+        const std::size_t nm = casi.size();
+        std::array<double, N> out{};
+        for (std::size_t k = 0; k < N; ++k) {
+            double q = 0;
+            for (std::size_t i = 0; i < nm; ++i)
+                for (std::size_t j = 0; j < nm; ++j)
+                    q += r[i][k] * rho[i * nm + j] * r[j][k];
+            out[k] = std::sqrt(std::max(0.0, q));
+        }
+        return out;
+    }
+};
+
+ModiSpettraliPiastre ModiSpettrali(const TSefInput& in, const fem::RisultatiModali& modale,
+                                   std::unique_ptr<fem::Sistema>& sistema, int condizione, TTipoVerifica tipo)
+{
+    const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
+    const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
+    if (!sistema)
+        sistema = std::make_unique<fem::Sistema>(in);
+    ModiSpettraliPiastre m;
+    m.condizioneModale = fem::CondizioneModale(in);
+    // The cracked sets of the modal condition checked as the solution
+    // checks them, though the plates read only their own.
+    (void)sistema->Firma(m.condizioneModale, tipo);
+    for (std::size_t i = 0; i < nm; ++i)
+        m.casi.push_back(DeformataNodi(in, ModoScalato(modale.Forme[i], coeff[i])));
+    m.rho.resize(nm * nm);
+    for (std::size_t i = 0; i < nm; ++i)
+        for (std::size_t j = 0; j < nm; ++j)
+            m.rho[i * nm + j] = fem::CorrelazioneModi(in, modale, i, j);
+    return m;
+}
+
+} // namespace
+
 TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
-                                                        TTipoVerifica tipo, double fattore)
+                                                        TTipoVerifica tipo, double fattore, bool modiCombinati)
 {
     const auto& caso = p_->Caso(condizione, tipo);
     const TSefInput& in = p_->C().input;
-    if (caso.Spettrale)
+    if (caso.Spettrale && !modiCombinati)
         throw vantor::EMovra("Forze sui bordi della piastra non disponibili per una condizione spettrale");
     if (posizione < 0 || posizione >= static_cast<int>(piastre.size()))
         throw vantor::ERangeError("posizione " + std::to_string(posizione) + " nell'elenco delle piastre");
@@ -1393,66 +1441,132 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
     if (rif >= static_cast<int>(p_->C().bordo.size()))
         throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(rif) + " non disponibili");
     const TNodiEstremiMuroGruppo& b = p_->C().bordo[static_cast<std::size_t>(rif)];
-    // Nodal forces on the wall's elements, node by node.
-    std::map<int, Eigen::Matrix<double, 6, 1>> forze;
-    Eigen::Vector3d normale = Eigen::Vector3d::Zero();
-    try {
-        for (int gr : piastre) {
-            if (gr < 1 || gr > in.NumPiastre)
-                throw vantor::ERangeError("piastra " + std::to_string(gr));
-            const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condizione, tipo);
-            for (int e = 1; e <= in.Piastre[static_cast<std::size_t>(gr)].NumElementi; ++e) {
-                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
-                if (gr == rif && normale.isZero(0))
-                    normale = g.R.row(2).transpose();
-                const Eigen::VectorXd f = fem::RigidezzaElemento(in, gr, g, sez) * SpostamentiElemento(caso, g) -
-                                          fem::CaricoElemento(in, gr, e, g, condizione);
-                for (int i = 0; i < g.n; ++i) {
-                    auto it = forze.try_emplace(g.Nodi[static_cast<std::size_t>(i)], Eigen::Matrix<double, 6, 1>::Zero()).first;
-                    it->second += f.segment<6>(6 * i);
-                }
-            }
-        }
-    } catch (const fem::ErroreSistema& e) {
-        throw vantor::EMovra(e.what());
-    }
+    for (int gr : piastre)
+        if (gr < 1 || gr > in.NumPiastre)
+            throw vantor::ERangeError("piastra " + std::to_string(gr));
     auto nodo = [&](int k) {
         if (k < 1 || k > in.NumNodi)
             throw vantor::ERangeError("nodo " + std::to_string(k));
         const auto& n = in.Nodi[static_cast<std::size_t>(k)];
         return Eigen::Vector3d(n.X, n.Y, n.Z);
     };
-    auto risultante = [&](const std::vector<int32_t>& nodi, double verso) {
-        TForzeSezione r{};
-        if (nodi.empty())
-            return r;
-        TernaSC t;
-        t.e1 = nodo(nodi.back()) - nodo(nodi.front());
-        if (t.e1.norm() > 0)
-            t.e1.normalize();
-        t.e3 = normale.cross(t.e1);
-        if (t.e3.z() < 0)
-            t.e3 = -t.e3;
-        t.e2 = t.e3.cross(t.e1);
-        const Eigen::Vector3d C = 0.5 * (nodo(nodi.front()) + nodo(nodi.back()));
-        Eigen::Vector3d F = Eigen::Vector3d::Zero(), M = Eigen::Vector3d::Zero();
-        for (int k : nodi) {
-            auto it = forze.find(k);
-            if (it == forze.end())
-                continue;
-            const Eigen::Vector3d f = it->second.head<3>();
-            F += f;
-            M += (nodo(k) - C).cross(f) + it->second.tail<3>();
+    // The border forces of one case: the nodal forces on the wall's
+    // elements node by node, the loads of condition `condCarichi` (none
+    // for a mode) taken out.
+    const auto bordi = [&](const fem::RisultatiCaso& c, int condSezione, int condCarichi) {
+        std::map<int, Eigen::Matrix<double, 6, 1>> forze;
+        Eigen::Vector3d normale = Eigen::Vector3d::Zero();
+        for (int gr : piastre) {
+            const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condSezione, tipo);
+            for (int e = 1; e <= in.Piastre[static_cast<std::size_t>(gr)].NumElementi; ++e) {
+                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
+                if (gr == rif && normale.isZero(0))
+                    normale = g.R.row(2).transpose();
+                Eigen::VectorXd f = fem::RigidezzaElemento(in, gr, g, sez) * SpostamentiElemento(c, g);
+                if (condCarichi > 0)
+                    f -= fem::CaricoElemento(in, gr, e, g, condCarichi);
+                for (int i = 0; i < g.n; ++i) {
+                    auto it = forze.try_emplace(g.Nodi[static_cast<std::size_t>(i)], Eigen::Matrix<double, 6, 1>::Zero())
+                                  .first;
+                    it->second += f.segment<6>(6 * i);
+                }
+            }
         }
-        return ComponentiSC(t, verso * F, verso * M, fattore);
+        auto risultante = [&](const std::vector<int32_t>& nodi, double verso) {
+            TForzeSezione r{};
+            if (nodi.empty())
+                return r;
+            TernaSC t;
+            t.e1 = nodo(nodi.back()) - nodo(nodi.front());
+            if (t.e1.norm() > 0)
+                t.e1.normalize();
+            t.e3 = normale.cross(t.e1);
+            if (t.e3.z() < 0)
+                t.e3 = -t.e3;
+            t.e2 = t.e3.cross(t.e1);
+            const Eigen::Vector3d C = 0.5 * (nodo(nodi.front()) + nodo(nodi.back()));
+            Eigen::Vector3d F = Eigen::Vector3d::Zero(), M = Eigen::Vector3d::Zero();
+            for (int k : nodi) {
+                auto it = forze.find(k);
+                if (it == forze.end())
+                    continue;
+                const Eigen::Vector3d f = it->second.head<3>();
+                F += f;
+                M += (nodo(k) - C).cross(f) + it->second.tail<3>();
+            }
+            return ComponentiSC(t, verso * F, verso * M, fattore);
+        };
+        TForzeBordoPiastra r;
+        // At the top the wall is the part below the border; at the foot the
+        // part above, which pushes on what carries it with the opposite
+        // forces.
+        r.Sopra = risultante(b.NodiSopra, 1.0);
+        r.Sotto = risultante(b.NodiSotto, -1.0);
+        return r;
     };
-    TForzeBordoPiastra r;
-    // At the top the wall is the part below the border; at the foot the
-    // part above, which pushes on what carries it with the opposite forces.
-    r.Sopra = risultante(b.NodiSopra, 1.0);
-    r.Sotto = risultante(b.NodiSotto, -1.0);
-    return r;
+    try {
+        if (!caso.Spettrale)
+            return bordi(caso, condizione, condizione);
+        // Every mode's border forces, then each component combined over
+        // the modes.
+        const ModiSpettraliPiastre m =
+            ModiSpettrali(in, p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale, p_->sistema, condizione, tipo);
+        std::vector<TForzeSezione> sopra, sotto;
+        for (const auto& c : m.casi) {
+            const TForzeBordoPiastra f = bordi(c, m.condizioneModale, 0);
+            sopra.push_back(f.Sopra);
+            sotto.push_back(f.Sotto);
+        }
+        TForzeBordoPiastra r;
+        r.Sopra = m.Combina(sopra);
+        r.Sotto = m.Combina(sotto);
+        r.Sopra[0] = r.Sotto[0] = 0;
+        return r;
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
 }
+
+double TDatiCalcoloSEF::getDriftBordoPiastra(int gruppo, int condizione, TTipoVerifica tipo, double ex, double ey)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    const TSefInput& in = p_->C().input;
+    if (gruppo < 1 || gruppo > in.NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(gruppo));
+    if (gruppo >= static_cast<int>(p_->C().bordo.size()))
+        throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(gruppo) + " non disponibili");
+    const TNodiEstremiMuroGruppo& b = p_->C().bordo[static_cast<std::size_t>(gruppo)];
+    if (b.NodiSopra.empty() || b.NodiSotto.empty())
+        throw vantor::EMovra("Piastra " + std::to_string(gruppo) + " senza nodi sul bordo superiore o inferiore");
+    const auto drift = [&](const fem::RisultatiCaso& c) {
+        const auto media = [&](const std::vector<int32_t>& riga) {
+            double s = 0;
+            for (int32_t k : riga) {
+                if (k < 1 || k > in.NumNodi)
+                    throw vantor::ERangeError("nodo " + std::to_string(k));
+                const std::size_t d = 6 * static_cast<std::size_t>(k - 1);
+                if (d + 1 >= c.Spost.size())
+                    throw vantor::EFileDanneggiato(TestoDanneggiato);
+                s += c.Spost[d] * ex + c.Spost[d + 1] * ey;
+            }
+            return s / static_cast<double>(riga.size());
+        };
+        return media(b.NodiSopra) - media(b.NodiSotto);
+    };
+    try {
+        if (!caso.Spettrale)
+            return drift(caso);
+        const ModiSpettraliPiastre m =
+            ModiSpettrali(in, p_->C().verifiche[p_->IndiceVerifica(tipo)].Modale, p_->sistema, condizione, tipo);
+        std::vector<std::array<double, 1>> r;
+        for (const auto& c : m.casi)
+            r.push_back({drift(c)});
+        return m.Combina(r)[0];
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
+}
+
 
 namespace {
 

@@ -227,9 +227,17 @@ public:
     // Forces transmitted at the top and bottom borders of the wall made of
     // the plate groups `piastre`, the borders being those of group
     // piastre[posizione] (GetNodiBordoPiastre): the nodal forces of the
-    // groups' elements at the border nodes, surface loads taken out.
+    // groups' elements at the border nodes, surface loads taken out. A
+    // spectral condition is refused (EMovra), its modes leaving no signs,
+    // unless `modiCombinati` asks for each component combined over the
+    // modes (CQC), as a magnitude.
     TForzeBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
-                                           TTipoVerifica tipo, double fattore = 1.0);
+                                           TTipoVerifica tipo, double fattore = 1.0, bool modiCombinati = false);
+    // The mean displacement of plate group `gruppo`'s top border nodes less
+    // that of its foot nodes along the horizontal unit vector (ex, ey) (cm);
+    // a spectral condition: each mode's drift combined over the modes
+    // (CQC), a magnitude.
+    double getDriftBordoPiastra(int gruppo, int condizione, TTipoVerifica tipo, double ex, double ey);
     // Forces the rest of the model passes to the pieces of plate group
     // `gruppo`: the nodal forces of each piece's elements (surface loads
     // taken out) at its nodes shared with the group's other elements and,

@@ -14,6 +14,7 @@
 #include "Modelli.h"
 #include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -1175,6 +1176,173 @@ TEST(Piastre, QuattroFamiglieDiUnTaglioTraParetEPilastro)
     for (std::size_t q = 0; q < 4; ++q)
         for (std::size_t k = 1; k < 7; ++k)
             EXPECT_EQ(g.Famiglia[q].Min[k], f.Famiglia[q].Min[k]);
+}
+
+// One combination of the assessment at a time, on the wall and the column
+// 300 cm to its left: condition 1 V on the wall and 2000 down on the
+// column, 2 P on the wall and 1000 along X on the column, 3 a seismic
+// condition of 6000 along X on the wall's top. Combination 1 = 1.3 C1 +
+// 1.5 C2, combination 2 = C1 - C3 (the seismic term with the table's sign).
+// By hand (riferimenti/combinazioni_parete.py): the cut, the borders, the
+// drift ratio against the cantilever's closed form.
+TEST(Piastre, UnaCombinazioneDiTaglioBordiEDatiDuttiliDellaParete)
+{
+    Parete w;
+    const double xc = -300, Nc = 2000, Hc = 1000, PE = 6000;
+    const int b = Nodo(w.s, xc, 0, 0, true), t = Nodo(w.s, xc, 0, Parete::H);
+    Asta(w.s, b, t);
+    w.s.Nodi[static_cast<std::size_t>(t)].Forze[1].Z = -Nc;
+    w.s.Nodi[static_cast<std::size_t>(t)].Forze[2].X = Hc;
+    w.s.Azioni[3].Tipo = 4;
+    auto& lati = w.s.Piastre[1].CarLati;
+    for (std::size_t i = 1; i < lati.size(); ++i) {
+        auto& c = lati[i];
+        c.CarichiGlobali[3].Zi = c.CarichiGlobali[3].Zf = 0;
+        c.CarichiGlobali[3].Xi = c.CarichiGlobali[3].Xf = PE / Parete::b;
+    }
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazione_parete.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    const int gr = 5;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2, 3};
+    d.NumComb = 2;
+    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
+    d.C(gr, 1, 1) = 1.0f, d.C(gr, 3, 1) = -1.0f;
+    d.C(gr + 1, 3, 0) = 7.0f; // another group's coefficient does not enter
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+
+    // The cut along the mesh line at z = 275: the whole cut (wall and
+    // column) and the wall's share, about the centre of both areas.
+    TOpzioniSelezione_SC tutto;
+    tutto.Modo = 0;
+    struct Taglio {
+        int comb, quota;
+        std::size_t k;
+        double atteso;
+    };
+    const Taglio tagli[] = {
+        {1, 0, 1, 16500.0},      {1, 1, 1, 15000.0},      {1, 0, 3, -41599.99847}, {1, 1, 3, -38999.99857},
+        {1, 0, 5, 8860681.690}, {1, 1, 5, 9129545.298}, {2, 0, 1, -6000.0},      {2, 1, 3, -30000.0},
+        {2, 0, 5, 740909.0909}, {2, 1, 5, 1322727.273},
+    };
+    const double tol = 1e-6 * (Parete::V + Nc) * Parete::H;
+    for (int c : {1, 2}) {
+        const TForzeSezioneComb f = GetCombSingolaSectionCut(inv, calc, c, P3(0, 0, 275), P3(100, 0, 275),
+                                                             P3(0, 100, 275), tutto, 0, gr);
+        for (const Taglio& x : tagli) {
+            if (x.comb != c)
+                continue;
+            EXPECT_NEAR((x.quota == 0 ? f.Tutto : f.Piastre)[x.k], x.atteso, tol) << c << " " << x.quota << " " << x.k;
+        }
+        EXPECT_NEAR(f.Tutto[2], 0.0, tol);
+        EXPECT_NEAR(f.Piastre[4], 0.0, tol);
+    }
+
+    // The wall's borders: axial force, shear, in-plane moment at the top
+    // (1-3) and at the foot (6-8).
+    const TAzioniBordoPiastra a = GetCombDiagBordoPiastra(inv, calc, {1}, 0, 0, gr);
+    ASSERT_EQ(a.size(), 3u);
+    const double tolB = 1e-7 * (Parete::P + Parete::V) * Parete::H;
+    const std::array<double, 10> atteso[2] = {{0, -38999.99857, 15000.0, 0, 0, 0, -38999.99857, 15000.0, 9000000.0, 0},
+                                              {0, -30000.0, -6000.0, 0, 0, 0, -30000.0, -6000.0, -3600000.0, 0}};
+    for (std::size_t c = 1; c <= 2; ++c)
+        for (std::size_t j = 0; j < 10; ++j)
+            EXPECT_NEAR(a[c][j], atteso[c - 1][j], tolB) << c << " " << j;
+
+    // The drift ratio: 1.5 and -0.6 times the tip deflection under P over
+    // H (the vertical load moves the top row's mean not at all), each
+    // end's shear span H at the foot and nil at the top, N the foot's.
+    const TPGA_VetDatiVerElDuttili v = GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, DuttiliPiastraNelPiano, gr);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_NEAR(v[1].ThetaIni, 4.86e-4, 0.01 * 4.86e-4);
+    EXPECT_EQ(v[1].ThetaFin, v[1].ThetaIni);
+    EXPECT_NEAR(v[2].ThetaIni / v[1].ThetaIni, -0.4, 1e-9);
+    EXPECT_NEAR(v[1].MIni, 9000000.0, tolB);
+    EXPECT_NEAR(v[1].VIni, 15000.0, tolB / Parete::H);
+    EXPECT_NEAR(v[1].LvIni, 600.0, 1e-6);
+    EXPECT_NEAR(v[1].LvFin, 0.0, 1e-6);
+    EXPECT_NEAR(v[2].LvIni, 600.0, 1e-6);
+    EXPECT_NEAR(v[1].N, -38999.99857, tolB / Parete::H);
+    // Across the wall the in-plane loads give no drift and no moment.
+    const TPGA_VetDatiVerElDuttili fuori = GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, DuttiliPiastraFuoriPiano, gr);
+    EXPECT_NEAR(fuori[1].ThetaIni, 0.0, 1e-12);
+    EXPECT_NEAR(fuori[1].MIni, 0.0, tolB);
+
+    // What the results do not hold is refused, never read as zero.
+    const auto rifiuta = [](const std::function<void()>& f, const std::string& testo) {
+        try {
+            f();
+            ADD_FAILURE() << "non rifiutato: " << testo;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(testo), std::string::npos) << e.what();
+        }
+    };
+    rifiuta([&] { GetCombSingolaSectionCut(inv, calc, 3, P3(0, 0, 275), P3(100, 0, 275), P3(0, 100, 275), tutto, 0, gr); },
+            "Indice fuori dai limiti (combinazione 3, il tipo di verifica 0 ne ha 2)");
+    rifiuta([&] { GetCombDiagBordoPiastra(inv, calc, {2}, 0, 0, gr); }, "piastra 2, il calcolo ne ha 1");
+    rifiuta([&] { GetCombDiagBordoPiastra(inv, calc, {1}, 1, 0, gr); }, "posizione 1 nell'elenco di 1 piastre");
+    rifiuta([&] { GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, 2, gr); }, "Indice fuori dai limiti");
+    rifiuta([&] { GetDatiVerElDuttiliPiastra(inv, calc, 0, 0, 0, gr); }, "piastra 0");
+    // A run stored without the wall's border rows.
+    TDatiCalcoloSEF senzaBordi;
+    senzaBordi.setNomeFileCalcolo(FileProva("combinazione_parete_senza_bordi.calc"));
+    ASSERT_TRUE(senzaBordi.AvviaSalvaCalcolo(w.s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    TPreparaDatiInviluppo inv2;
+    inv2.inizializza(*def, &senzaBordi);
+    rifiuta([&] { GetDatiVerElDuttiliPiastra(inv2, senzaBordi, 1, 0, 0, gr); },
+            "Nodi di bordo della piastra 1 non presenti nei risultati del calcolo");
+    rifiuta([&] { GetCombDiagBordoPiastra(inv2, senzaBordi, {1}, 0, 0, gr); }, "Nodi di bordo della piastra 1");
+}
+
+// The same wall with its top row on a rigid floor of mass 50 (X only) and
+// condition 3 the response to a flat spectrum Sa = 200 along X: one mode
+// carries the whole mass, so the floor's force is m Sa = 10000 at the top
+// (the foot's moment m Sa H), and the top's drift m Sa over the wall's
+// stiffness (riferimenti/combinazioni_parete.py). Combinations C1 + E and
+// C1 - E take the modes' magnitude with the table's sign.
+TEST(Piastre, UnaCombinazioneDellaPareteConCondizioneSpettrale)
+{
+    Parete w;
+    const int mm = Master(w.s, 0, Parete::b / 2, 0, Parete::H);
+    w.s.Master[static_cast<std::size_t>(mm)].Masse[0] = 50;
+    for (int i = 0; i <= Parete::nx; ++i)
+        w.s.Nodi[static_cast<std::size_t>(w.n[static_cast<std::size_t>(i)][Parete::nz])].Master = mm;
+    w.s.Azioni[3].Tipo = 4;
+    w.s.TipoAnalisiH = 2;
+    w.s.Spettri[0].Periodi = {0.0, 4.0};
+    w.s.Spettri[0].Accelerazioni = {200.0, 200.0};
+    w.s.MassaModaleMinima = 100.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazione_parete_spettro.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // Its border forces are magnitudes only when asked for.
+    EXPECT_THROW(calc.getDiagBordoPiastra({1}, 0, 3, 0), vantor::EMovra);
+    const int gr = 0;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 3};
+    d.NumComb = 2;
+    d.C(gr, 1, 0) = 1.0f, d.C(gr, 2, 0) = 1.0f;
+    d.C(gr, 1, 1) = 1.0f, d.C(gr, 2, 1) = -1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    const TAzioniBordoPiastra a = GetCombDiagBordoPiastra(inv, calc, {1}, 0, 0, gr);
+    ASSERT_EQ(a.size(), 3u);
+    const double tol = 1e-6 * (Parete::V + 10000.0) * Parete::H;
+    const std::array<double, 10> atteso[2] = {{0, -30000.0, 10000.0, 0, 0, 0, -30000.0, 10000.0, 6000000.0, 0},
+                                              {0, -30000.0, -10000.0, 0, 0, 0, -30000.0, -10000.0, -6000000.0, 0}};
+    for (std::size_t c = 1; c <= 2; ++c)
+        for (std::size_t j : {1, 2, 3, 6, 7, 8})
+            EXPECT_NEAR(a[c][j], atteso[c - 1][j], tol) << c << " " << j;
+    const TPGA_VetDatiVerElDuttili v = GetDatiVerElDuttiliPiastra(inv, calc, 1, 0, DuttiliPiastraNelPiano, gr);
+    EXPECT_NEAR(v[1].ThetaIni, 3.24e-4, 0.01 * 3.24e-4);
+    EXPECT_NEAR(v[2].ThetaIni, -v[1].ThetaIni, 1e-15);
+    EXPECT_NEAR(v[1].LvIni, 600.0, 1e-6);
 }
 
 namespace {
