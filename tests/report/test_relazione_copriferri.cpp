@@ -94,7 +94,7 @@ TEST_F(CopriferriDatiGenerali, CopriferriDeiPlintiNeiDatiGenerali)
 {
     const std::string xc2 = " (dai dati di durabilità, classe di esposizione XC2)";
     const std::string xs3 = " (dai dati di durabilità, classe di esposizione XS3)";
-    const std::string nonDisponibili = " (dai dati generali: copriferri dai dati di durabilità non disponibili)";
+    const std::string nonDisponibili = " (dai dati generali: durabilità non disponibile)";
     struct Caso {
         const char* nome;
         uint8_t classe, durabilita, daDurabilita, daPreferenze, diamPali;
@@ -243,20 +243,20 @@ TEST_F(BloccoCopriferri, OgniCopriferroConLaSuaFonte)
         // The general data's covers, the plates above the ground at the
         // check's 4 cm for a model that never set theirs.
         {"dati generali", 10, 1, 0, 0, 0,
-         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(4), Cm(5) + " (quello del corpo del plinto)", Cm(5), Cm(7)}},
+         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(4), Cm(5) + " (come il corpo del plinto)", Cm(5), Cm(7)}},
         {"dati generali, piastre in elevazione", 10, 1, 0, 0, 2.5f,
-         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(2.5), Cm(5) + " (quello del corpo del plinto)", Cm(5), Cm(7)}},
+         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(2.5), Cm(5) + " (come il corpo del plinto)", Cm(5), Cm(7)}},
         // From the durability data: the plinths from the class, the others
         // the general data's, and said so.
         {"XS3", 10, 1, 1, 0, 2.5f,
          {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen,
-          Cm(6) + " (quello del corpo del plinto, " + xs3 + ")", Cm(6) + " (" + xs3 + ")", Cm(6) + " (" + xs3 + ")"}},
+          Cm(6) + " (come il corpo del plinto)", Cm(6) + " (" + xs3 + ")", Cm(6) + " (" + xs3 + ")"}},
         // Asked without a class: the general data's, and why.
         {"senza classe", 10, 0, 1, 0, 2.5f,
          {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen,
-          Cm(5) + " (quello del corpo del plinto, dai dati generali: copriferri dai dati di durabilità non disponibili)",
-          Cm(5) + " (dai dati generali: copriferri dai dati di durabilità non disponibili)",
-          Cm(7) + " (dai dati generali: copriferri dai dati di durabilità non disponibili)"}},
+          Cm(5) + " (come il corpo del plinto)",
+          Cm(5) + " (dai dati generali: durabilità non disponibile)",
+          Cm(7) + " (dai dati generali: durabilità non disponibile)"}},
         {"dalle preferenze", 10, 1, 0, 1, 2.5f,
          {"Vedi Verifiche Travi di Elevazione in C.A.", "Vedi Verifiche Pilastri in C.A.", "Vedi Verifiche Pareti",
           "Vedi Verifiche Piastre", "Vedi Verifiche Piastre", "Vedi Verifiche Plinti", "Vedi Verifiche Plinti",

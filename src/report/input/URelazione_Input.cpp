@@ -206,13 +206,12 @@ TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
     return c;
 }
 
-// The value of a family of plinth bars, with where each figure comes from
-// when the general data ask for covers from the durability data: "6.00 cm
-// (dai dati di durabilità, classe di esposizione XS3)", a range over the
-// types' concretes, one part per source. `comune` goes first in the
-// brackets (the socket's "quello del corpo del plinto"). "" when no type
-// gives one.
-std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe, const std::string& comune)
+// The value of a family of plinth bars: "6.00 cm", a range over the types'
+// concretes ("da 3.00 a 3.50 cm"), with where each figure comes from when
+// the general data ask for covers from the durability data and `fonti`:
+// "6.00 cm (dai dati di durabilità, classe di esposizione XS3)", one part
+// per source. "" when no type gives one.
+std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe, bool fonti)
 {
     using O = checks::TOrigineCopriferriPlinto;
     std::string testo;
@@ -222,19 +221,14 @@ std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe
             continue;
         std::string fonte;
         switch (o) {
-        case O::Durabilita:
-            fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe);
-            break;
+        case O::Durabilita: fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe); break;
         case O::DatiGenerali: break;
         case O::ClsEsistente: fonte = "dai dati generali: calcestruzzo esistente"; break;
-        case O::DurabilitaNonDisponibile:
-            fonte = "dai dati generali: copriferri dai dati di durabilità non disponibili";
-            break;
+        case O::DurabilitaNonDisponibile: fonte = "dai dati generali: durabilità non disponibile"; break;
         }
-        const std::string tra = comune.empty() ? fonte : fonte.empty() ? comune : comune + ", " + fonte;
         testo += (testo.empty() ? "" : "; ") +
                  (x.min == x.max ? Format("%f cm", {x.min}) : Format("da %f a %f cm", {x.min, x.max})) +
-                 (tra.empty() ? std::string() : " (" + tra + ")");
+                 (fonti && !fonte.empty() ? " (" + fonte + ")" : std::string());
     }
     return testo;
 }
@@ -311,22 +305,26 @@ void StampaCopriferri(const TInputMovra& m)
     const bool bicchiere = P.PresPlintiABicchiere || (!RisultatiPresenti && plinti.bicchiereNelModello);
     if (!P.PresPlinti && !pali)
         return;
+    // The socket's bars lie at the body's cover: its line says so, the
+    // body's line below gives the source.
     auto rigaPlinti = [&](const std::string& caption, const std::string& rif, const TCopriferriPerOrigine& c,
-                          const std::string& comune, double generale) {
-        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, comune);
-        if (testo.empty() || (daPreferenze && !daDurabilita))
+                          bool bicchiere, double generale) {
+        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, !bicchiere);
+        if (daPreferenze && !daDurabilita)
+            stampa(caption + rif);
+        else if (testo.empty())
             riga(caption, rif, generale);
         else
-            stampa(caption + testo);
+            stampa(caption + testo + (bicchiere ? " (come il corpo del plinto)" : ""));
     };
     if (P.PresPlinti && bicchiere)
-        rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.bicchiere,
-                   "quello del corpo del plinto", mc.Copriferri[9]);
+        rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.bicchiere, true,
+                   mc.Copriferri[9]);
     if (P.PresPlinti)
-        rigaPlinti("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.corpo, "", mc.Copriferri[9]);
+        rigaPlinti("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.corpo, false, mc.Copriferri[9]);
     if (pali)
         rigaPlinti("Copriferro Pali\t\t\t\t\t: ", "Vedi Verifiche Pali di fondazione",
-                   plinti.paliNelModello ? plinti.pali : plinti.paliTutti, "", mc.Copriferri[10]);
+                   plinti.paliNelModello ? plinti.pali : plinti.paliTutti, false, mc.Copriferri[10]);
 }
 
 } // namespace
