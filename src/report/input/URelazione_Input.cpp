@@ -221,7 +221,9 @@ std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe
             continue;
         std::string fonte;
         switch (o) {
-        case O::Durabilita: fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe); break;
+        case O::Durabilita:
+            fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe);
+            break;
         case O::DatiGenerali: break;
         case O::ClsEsistente: fonte = "dai dati generali: calcestruzzo esistente"; break;
         case O::DurabilitaNonDisponibile: fonte = "dai dati generali: durabilità non disponibile"; break;
@@ -256,8 +258,8 @@ TPiastreModello PiastreModello(const TInputMovra& m)
 // the cover its check uses. When the general data take the covers from the
 // durability data each line says where its figure comes from: the plinths'
 // bodies, piles and sockets from the exposure class (CopriferriPlinto), the
-// other families from the general data, their checks' only cover (the
-// class tells a smaller one in the check log).
+// other families from the general data, their checks' only cover (spans and
+// columns tell in the check log a cover below the class's).
 void StampaCopriferri(const TInputMovra& m)
 {
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
@@ -308,14 +310,14 @@ void StampaCopriferri(const TInputMovra& m)
     // The socket's bars lie at the body's cover: its line says so, the
     // body's line below gives the source.
     auto rigaPlinti = [&](const std::string& caption, const std::string& rif, const TCopriferriPerOrigine& c,
-                          bool bicchiere, double generale) {
-        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, !bicchiere);
+                          bool delCorpo, double generale) {
+        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, !delCorpo);
         if (daPreferenze && !daDurabilita)
             stampa(caption + rif);
         else if (testo.empty())
             riga(caption, rif, generale);
         else
-            stampa(caption + testo + (bicchiere ? " (come il corpo del plinto)" : ""));
+            stampa(caption + testo + (delCorpo ? " (come il corpo del plinto)" : ""));
     };
     if (P.PresPlinti && bicchiere)
         rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.bicchiere, true,
