@@ -321,3 +321,42 @@ TEST_F(BloccoCopriferri, SolaiDopoLeVerifiche)
 }
 
 } // namespace
+
+namespace {
+
+// Under an assessment an existing concrete's plinths keep the general data's
+// covers (their bars lie where they were built) while a new concrete's take
+// the class's: the line gives each figure with its source.
+TEST_F(CopriferriDatiGenerali, CalcestruzzoEsistenteColSuoCopriferro)
+{
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(2) = vantor2::MaterClsDaClasse(25, 30);
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 2, {true, 1.2f, 0.0f});
+    });
+    vantor2::TTipologiaPlinti t = modello.EditorTipologiePlinti.getTipo(1);
+    t.Nome = "Plinto esistente";
+    t.NumMatCls = 2;
+    nubrel::TPlinto pl = modello.Plinti.getPlinto(1, 0);
+    pl.Tipo = modello.EditorTipologiePlinti.Aggiungi(t);
+    modello.AggiungiFiloFisso(500, 0);
+    modello.ImpostaPlinto(2, 0, pl);
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.Normativa = vantor::TNormativa::DM2018;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+        d.Materiali.ClasseEsposizione = 2;
+        d.Materiali.Durabilita = 1;
+        d.Materiali.CopriferriDaDurabilita = 1;
+        d.Materiali.Copriferri[9] = 5;
+        d.Materiali.Copriferri[10] = 7;
+    });
+    report::ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
+    ScriviRecordPlinto(1, 1);
+    const auto righe = RigheCopriferri();
+    ASSERT_EQ(righe.size(), 2u);
+    const std::string xc2 = " (dai dati di durabilità, classe di esposizione XC2); ";
+    const std::string esistente = " (dai dati generali: calcestruzzo esistente)";
+    EXPECT_EQ(righe[0], Corpo + Cm(3.5) + xc2 + Cm(5) + esistente);
+    EXPECT_EQ(righe[1], Pali + Cm(3.5) + xc2 + Cm(7) + esistente);
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 """Covers the general data chapter prints for the plinths' bodies and piles
 when the general data take them from the durability data
 (tests/report/test_relazione_copriferri.cpp, CopriferriDeiPlintiNeiDatiGenerali,
-DuePlintiDiDueCalcestruzzi, BloccoCopriferri.OgniCopriferroConLaSuaFonte: the
+DuePlintiDiDueCalcestruzzi, CalcestruzzoEsistenteColSuoCopriferro (the new
+concrete's XC2 figures beside the existing one's general data),
+BloccoCopriferri.OgniCopriferroConLaSuaFonte: the
 socket's bars laid at the body's cover, its least bar 12 mm).
 
 Least cover for durability, NTC 2018 §4.1.6.1.3 with the Circolare 2019
