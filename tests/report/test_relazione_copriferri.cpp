@@ -1,7 +1,7 @@
-// The covers the general data chapter prints for the plinths' bodies and
-// piles: the general data's, or, when the general data take them from the
-// durability data, the ones the plinths' check lays the bars at, with the
-// exposure class.
+// The covers the general data chapter prints: for every family the cover its
+// check uses; for the plinths' bodies, piles and sockets, when the general
+// data take them from the durability data, the ones the plinths' check lays
+// the bars at, with the exposure class; each figure with its source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
