@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/foundations/UCopriferriPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -2224,28 +2226,44 @@ TEST(PlintiPali, CopriferroDeiPaliDalModelloODaiDatiDiDurabilita)
     struct TCaso {
         float corpo, pali;
         int classe;
-        uint8_t daDurabilita;
+        uint8_t daDurabilita, diamPali;
         double copCorpo, copPali;
         std::size_t avvisi;
     };
+    // The last three: XC2 (cmin,dur 25 mm on C25/30) at the piles' least bar
+    // of 16 mm (3.5 cm) and of 32 mm from the preferences (4.2 cm), and the
+    // durability data asked without a class (the model's covers, said in
+    // the log).
     const TCaso casi[] = {
-        {4, 5, 0, 0, 4, 5, 0},
-        {4, 7, 0, 0, 4, 7, 0},
-        {4, 5, 10, 1, 6, 6, 0},
-        {4, 4, 10, 0, 4, 4, 2},
+        {4, 5, 0, 0, 0, 4, 5, 0},
+        {4, 7, 0, 0, 0, 4, 7, 0},
+        {4, 5, 10, 1, 0, 6, 6, 0},
+        {4, 4, 10, 0, 0, 4, 4, 2},
+        {4, 5, 2, 1, 0, 3.5, 3.5, 0},
+        {4, 5, 2, 1, 32, 3.5, 4.2, 0},
+        {4, 5, 0, 1, 0, 4, 5, 1},
     };
-    double Pk[4] = {};
+    double Pk[std::size(casi)] = {};
     for (std::size_t k = 0; k < std::size(casi); ++k) {
         const auto& c = casi[k];
         SCOPED_TRACE(k);
         dati(c.corpo, c.pali, c.classe, c.daDurabilita);
+        checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Palo_DiamMin] = c.diamPali;
         TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
         TCalcoloPlintoRun run = CalcolaPlintoModello(rec, r);
         ASSERT_EQ(run.Ris.CodeErrorSlu, 0) << run.Ris.messaggio;
         EXPECT_DOUBLE_EQ(run.Dati.cop, c.copCorpo);
         EXPECT_DOUBLE_EQ(run.Dati.pali.cop, c.copPali);
+        // The piles' set-up and the report read the one rule: the same bits.
+        const TCopriferriPlinto cp = CopriferriPlinto(e.Modello, 1, MaterialiPlinto(e.Modello, 1, 1, "Plinto su 4 pali").Cls.fck);
+        EXPECT_EQ(std::bit_cast<uint64_t>(run.Dati.pali.cop), std::bit_cast<uint64_t>(cp.Pali));
+        EXPECT_EQ(std::bit_cast<uint64_t>(run.Dati.cop), std::bit_cast<uint64_t>(cp.Corpo));
         ASSERT_EQ(r.Avvisi.size(), c.avvisi);
-        if (c.avvisi) {
+        if (c.avvisi == 1)
+            EXPECT_EQ(r.Avvisi[0].rfind("Plinto \"Plinto su 4 pali\": copriferri dai dati di durabilità non disponibili", 0),
+                      0u)
+                << r.Avvisi[0];
+        if (c.avvisi == 2) {
             const std::string coda = ": copriferro netto alle staffe 4.0 cm inferiore al copriferro minimo di "
                                      "durabilità 5.0 cm della classe di esposizione XS3";
             EXPECT_EQ(r.Avvisi[0], "Corpo del plinto \"Plinto su 4 pali\"" + coda);
@@ -2274,5 +2292,6 @@ TEST(PlintiPali, CopriferroDeiPaliDalModelloODaiDatiDiDurabilita)
                                                               {pali}));
         }
     }
+    checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Palo_DiamMin] = 0;
     dati(4, 5, 0, 0);
 }

@@ -191,6 +191,18 @@ std::string AvvisoCopriferroModello(const nubrel::TStrutturaDatiGenerali& dg, do
                                       ClasseResistenzaDurabilita(fck));
 }
 
+float CopriferroPiastraModello(const nubrel::TStrutturaDatiGenerali& dg, bool suTerreno)
+{
+    const float cop = dg.Materiali.Copriferri[suTerreno ? 6 : 7];
+    return cop > 0 ? cop : 4.0f;
+}
+
+float CopriferroSolaiModello(const nubrel::TStrutturaDatiGenerali& dg)
+{
+    const float cop = dg.Materiali.Copriferri[4];
+    return std::isfinite(cop) && cop > 0 ? cop : 2.0f;
+}
+
 double ClasseResistenzaDurabilita(double fck)
 {
     // To the half N/mm²: a concrete given by its cube strength, Rck 300 at

@@ -112,4 +112,16 @@ double ClasseResistenzaDurabilita(double fck);
 std::string AvvisoCopriferroModello(const nubrel::TStrutturaDatiGenerali& dg, double copriferro, bool piastra,
                                     double fck);
 
+// The cover (cm) a plate or raft is checked and its bars laid with: the
+// general data's "Copriferro Piastre di Fondazione" for a panel on the
+// ground (a foundation raft or a panel on soil), "Copriferro Piastre di
+// Elevazione" otherwise; 4 cm for a model that never set it (0, or not a
+// number). The plates' check, their bars and the report read it here.
+float CopriferroPiastraModello(const nubrel::TStrutturaDatiGenerali& dg, bool suTerreno);
+
+// The cover (cm) floor strips and balconies are checked with: the general
+// data's "Copriferro Solai"; the 2 cm of a new model's covers for a model
+// that never set it (0, or not a number).
+float CopriferroSolaiModello(const nubrel::TStrutturaDatiGenerali& dg);
+
 } // namespace checkdata

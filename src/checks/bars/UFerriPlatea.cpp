@@ -12,6 +12,7 @@
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -423,8 +424,7 @@ TFerriPlateaDistinta FerriPlateaDistinta(const nubrel::TInputMovra& m, const che
     g.Angolo = p.Get<float>(P::Angolo);
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
-    const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
-    g.Cop = cop > 0 ? cop : 4.0f;
+    g.Cop = checkdata::CopriferroPiastraModello(dg, fondazione);
     g.Principale = BloccoPrincipalePlatea(out);
     if (g.Principale.FiX == 0 && g.Principale.FiY == 0)
         return r;

@@ -139,7 +139,7 @@ T CampoPrefPlinti(std::size_t off)
 // the pile's own reinforcement is designed.
 void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
                            const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd,
-                           double Es)
+                           double Es, double copPali)
 {
     namespace pp = prefs::plinti;
     d.verificaPali = true;
@@ -189,12 +189,12 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     const int pMin = CampoPrefPlinti<uint8_t>(pp::Palo_DistMinStaf), pMax = CampoPrefPlinti<uint8_t>(pp::Palo_DistMaxStaf);
     dp.DistMinStaffe = pMin > 0 ? pMin : 5;
     dp.DistMaxStaffe = pMax >= dp.DistMinStaffe ? pMax : std::max(25.0, dp.DistMinStaffe);
-    // The clear cover to the spiral: the model's ("Copriferro Pali"), or
-    // the piles' durability set's for the least bar the design starts from.
-    // Only a bored or driven pile's bars are laid by it: micropiles and
-    // resin piles keep it for the record.
-    dp.cop = d.CalcDa_Durab ? CopriferroDurabilitaFondazione(d.Dati_DurabPal, dp.FilongMin)
-                            : m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[10];
+    // The clear cover to the spiral, `copPali`: the plinth's covers
+    // (CopriferriPlinto), the model's "Copriferro Pali" or the piles'
+    // durability set's for the least bar the design starts from, the one the
+    // report prints. Only a bored or driven pile's bars are laid by it:
+    // micropiles and resin piles keep it for the record.
+    dp.cop = copPali;
     if (t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato &&
         (!(dp.cop > 0) || !(dp.cop + dp.FiStaffe / 10.0 + dp.FiLongMax / 10.0 < p.D / 2)))
         throw vantor::EMovra("Plinto \"" + t.Nome + "\": copriferro dei pali (" + vantor::Format("%.1f", {dp.cop}) +
@@ -799,7 +799,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
     }
     if (suPali) {
-        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es, coperture.Pali);
         if (!d.CalcDa_Durab && !r.PassoPGA && tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato)
             if (auto avviso = checkdata::AvvisoCopriferroModello(dg, d.pali.cop, false, cls.fck); !avviso.empty())
                 r.Avvisi.push_back("Pali del plinto \"" + tipo.Nome + "\": " + avviso);

@@ -13,6 +13,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
@@ -839,7 +840,6 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (!(d.h > 0))
         d.h = sol.Spessore;
     const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
-    const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
     d.Amplificazione = fondazione ? 1.0 : 1.3;
     // A foundation raft kept elastic when the preferences ask for it: its
     // bars must not yield under the design moments.
@@ -847,7 +847,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (d.BProgElasticoFondSup && dg.Codici.Normativa == vantor::TNormativa::DM2008)
         d.RapportoMinimoFaccia = 0.002;
     d.BTrascuraPrescrMinArm = TrascuraPrescrMinArmPiastra(m.EditorMateriali, pref, piano, sol.NumMateriale);
-    d.Copriferro = cop > 0 ? cop : 4.0;
+    d.Copriferro = checkdata::CopriferroPiastraModello(dg, fondazione);
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
         d.FiTonMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiTonMin)

@@ -1,6 +1,7 @@
 #include "report/input/URelazione_Input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -153,23 +154,39 @@ std::set<int> TipiPlintiModello(const TInputMovra& m)
     return tipi;
 }
 
-// The covers the plinths' check lays the bars of their bodies and of their
-// piles at, when some come from the durability data: the least and the
-// largest over the model's plinth types. None from them: the general data's
-// lines are the ones the check used.
+// The least and the largest of the covers of one family of bars.
+struct TIntervalloCopriferri {
+    bool usato = false;
+    double min = 0, max = 0;
+    void Aggiungi(double v)
+    {
+        min = usato ? std::min(min, v) : v;
+        max = usato ? std::max(max, v) : v;
+        usato = true;
+    }
+};
+
+// The covers of one family of a plinth's bars, by where the check took them
+// from (indexed by TOrigineCopriferriPlinto).
+using TCopriferriPerOrigine = std::array<TIntervalloCopriferri, 4>;
+
+// The covers the plinths' check lays its bars at (CopriferriPlinto), over
+// the model's plinth types: the bodies' of every type, the piles' of the
+// types on piles (of every type when the records name piles the model's
+// types no longer have), the sockets' (the body's cover: the socket's bars
+// are laid at it) of the types with a socket.
 struct TCopriferriPlintiStampa {
-    bool daDurabilita = false;
-    double corpoMin = 0, corpoMax = 0, paliMin = 0, paliMax = 0;
+    TCopriferriPerOrigine corpo, pali, paliTutti, bicchiere;
+    bool paliNelModello = false, bicchiereNelModello = false;
 };
 
 TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
 {
     TCopriferriPlintiStampa c;
-    if (m.DatiGenModello.StrutturaDatiGenerali.Materiali.CopriferriDaDurabilita == 0)
-        return c;
-    bool primo = true;
     for (const int n : TipiPlintiModello(m)) {
         const auto& tipo = m.EditorTipologiePlinti.getTipo(n);
+        c.paliNelModello = c.paliNelModello || tipo.Tipo == 1;
+        c.bicchiereNelModello = c.bicchiereNelModello || tipo.Bicchiere;
         const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
         const int nAcc = tipo.NumMatAcc >= 1 ? tipo.NumMatAcc : 1;
         checks::TCopriferriPlinto cp;
@@ -178,56 +195,138 @@ TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
         } catch (const v::EMovra&) {
             continue;   // a plinth without its materials has no check to tell of
         }
-        c.daDurabilita = c.daDurabilita || cp.Origine == checks::TOrigineCopriferriPlinto::Durabilita;
-        c.corpoMin = primo ? cp.Corpo : std::min(c.corpoMin, cp.Corpo);
-        c.corpoMax = primo ? cp.Corpo : std::max(c.corpoMax, cp.Corpo);
-        c.paliMin = primo ? cp.Pali : std::min(c.paliMin, cp.Pali);
-        c.paliMax = primo ? cp.Pali : std::max(c.paliMax, cp.Pali);
-        primo = false;
+        const auto o = static_cast<std::size_t>(cp.Origine);
+        c.corpo[o].Aggiungi(cp.Corpo);
+        c.paliTutti[o].Aggiungi(cp.Pali);
+        if (tipo.Tipo == 1)
+            c.pali[o].Aggiungi(cp.Pali);
+        if (tipo.Bicchiere)
+            c.bicchiere[o].Aggiungi(cp.Corpo);
     }
     return c;
 }
 
+// The value of a family of plinth bars: "6.00 cm", a range over the types'
+// concretes ("da 3.00 a 3.50 cm"), with where each figure comes from when
+// the general data ask for covers from the durability data and `fonti`:
+// "6.00 cm (dai dati di durabilità, classe di esposizione XS3)", one part
+// per source. "" when no type gives one.
+std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe, bool fonti)
+{
+    using O = checks::TOrigineCopriferriPlinto;
+    std::string testo;
+    for (const O o : {O::Durabilita, O::DatiGenerali, O::ClsEsistente, O::DurabilitaNonDisponibile}) {
+        const auto& x = c[static_cast<std::size_t>(o)];
+        if (!x.usato)
+            continue;
+        std::string fonte;
+        switch (o) {
+        case O::Durabilita:
+            fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe);
+            break;
+        case O::DatiGenerali: break;
+        case O::ClsEsistente: fonte = "dai dati generali: calcestruzzo esistente"; break;
+        case O::DurabilitaNonDisponibile: fonte = "dai dati generali: durabilità non disponibile"; break;
+        }
+        testo += (testo.empty() ? "" : "; ") +
+                 (x.min == x.max ? Format("%f cm", {x.min}) : Format("da %f a %f cm", {x.min, x.max})) +
+                 (fonti && !fonte.empty() ? " (" + fonte + ")" : std::string());
+    }
+    return testo;
+}
+
+// The model's concrete plates by the cover their check takes: on the ground
+// (a foundation raft or a panel on soil) or above it.
+struct TPiastreModello {
+    bool suTerreno = false, elevazione = false;
+};
+
+TPiastreModello PiastreModello(const TInputMovra& m)
+{
+    TPiastreModello p;
+    for (int s = 0; s <= m.SolaiPlatee.numPiani(); ++s)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n) {
+            const int t = m.SolaiPlatee.getMaglia(n, s).TipoMuraturaArmata;
+            if (t >= 1 && t <= m.TipiMuraturaArmata.numTipi() && m.TipiMuraturaArmata.get_tipo(t).Tipo == 5)
+                continue;   // cross-laminated timber: no cover
+            (m.SolaiPlatee.getTipologiaPiastra(n, s) == 0 ? p.suTerreno : p.elevazione) = true;
+        }
+    return p;
+}
+
+// The covers block of the general data: a line for each family present with
+// the cover its check uses. When the general data take the covers from the
+// durability data each line says where its figure comes from: the plinths'
+// bodies, piles and sockets from the exposure class (CopriferriPlinto), the
+// other families from the general data, their checks' only cover (spans and
+// columns tell in the check log a cover below the class's).
 void StampaCopriferri(const TInputMovra& m)
 {
-    const auto& mc = m.DatiGenModello.StrutturaDatiGenerali.Materiali;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& mc = dg.Materiali;
     const bool daPreferenze = mc.CopriferriDaPreferenze != 0;
-    auto riga = [&](const std::string& caption, const std::string& rif, int indice) {
-        StampaRigaFormattata(caption + (daPreferenze ? rif : Format("%f cm", {mc.Copriferri[indice]})), false, 3);
+    const bool daDurabilita = mc.CopriferriDaDurabilita != 0;
+    auto stampa = [](const std::string& riga) { StampaRigaFormattata(riga, false, 3); };
+    auto riga = [&](const std::string& caption, const std::string& rif, double valore) {
+        stampa(caption + (daPreferenze ? rif : Format("%f cm", {valore}) + (daDurabilita ? " (dai dati generali)" : "")));
     };
+    const auto& P = Presenze;
     const bool travi = !TipologieUsate(m).empty();
-    if (Presenze.PresTraviFondazione)
-        riga("Copriferro Travi di Fondazione\t\t\t: ", "Vedi Verifiche Travi di Fondazione", 1);
+    if (P.PresTraviFondazione)
+        riga("Copriferro Travi di Fondazione\t\t\t: ", "Vedi Verifiche Travi di Fondazione", mc.Copriferri[1]);
     if (travi) {
-        riga("Copriferro Travi di Elevazione in C.A.\t\t: ", "Vedi Verifiche Travi di Elevazione in C.A.", 2);
-        riga("Copriferro Pilastri in C.A.\t\t\t\t: ", "Vedi Verifiche Pilastri in C.A.", 3);
+        riga("Copriferro Travi di Elevazione in C.A.\t\t: ", "Vedi Verifiche Travi di Elevazione in C.A.",
+             mc.Copriferri[2]);
+        riga("Copriferro Pilastri in C.A.\t\t\t\t: ", "Vedi Verifiche Pilastri in C.A.", mc.Copriferri[3]);
     }
-    if (Presenze.PresPareteCAGenerica)
-        riga("Copriferro Pareti\t\t\t\t\t: ", "Vedi Verifiche Pareti", 5);
-    if (!Presenze.PresPlinti && !Presenze.PresPaliFondazione)
+    const bool solai = P.PresSolaiConsolidati || P.PresSolaiLegnoConsolidati || P.PresSolaiLateroCemento ||
+                       P.PresSolaiLamieraCollaborante || P.PresSolaiPredalle || P.PresSolaiLamieraNonCollaborante ||
+                       P.PresSolaiProfilatiSecco || P.PresSolaiPutrelle || P.PresSolaiLegno ||
+                       P.PresBalconiLateroCemento || P.PresBalconiPiuSollecitati || P.PresBalconiLamieraCollaborante ||
+                       P.PresBalconiPredalle || P.PresBalconiLamieraNonCollaborante || P.PresBalconiProfilatiSecco ||
+                       P.PresBalconiPutrelle || P.PresBalconiLegno;
+    if (solai)
+        riga("Copriferro Solai\t\t\t\t\t: ", "Vedi Verifiche Solai", checkdata::CopriferroSolaiModello(dg));
+    if (P.PresPareteCAGenerica || P.PresPareteCARegolare || P.PresPareteDissipativa || P.PresPareteNonDissipativa)
+        riga("Copriferro Pareti\t\t\t\t\t: ", "Vedi Verifiche Pareti", mc.Copriferri[5]);
+    if (P.PresPiastreCA || P.PresPlateeFondazione) {
+        const TPiastreModello piastre = PiastreModello(m);
+        if (piastre.suTerreno || P.PresPlateeFondazione)
+            riga("Copriferro Piastre di Fondazione\t\t\t: ", "Vedi Verifiche Piastre",
+                 checkdata::CopriferroPiastraModello(dg, true));
+        if (piastre.elevazione)
+            riga("Copriferro Piastre di Elevazione\t\t\t: ", "Vedi Verifiche Piastre",
+                 checkdata::CopriferroPiastraModello(dg, false));
+    }
+    // Plinths: their check takes the covers from the durability data when
+    // the general data ask for it, whatever the check preferences say.
+    // Before the checks the model's plinth types stand in for the records
+    // that say which plinths have piles or a socket.
+    const TCopriferriPlintiStampa plinti = CopriferriPlintiModello(m);
+    const bool pali = P.PresPaliFondazione || (!RisultatiPresenti && plinti.paliNelModello);
+    const bool bicchiere = P.PresPlintiABicchiere || (!RisultatiPresenti && plinti.bicchiereNelModello);
+    if (!P.PresPlinti && !pali)
         return;
-    // The plinths' check takes its covers from the durability data when the
-    // general data ask for it: the line tells those, with the exposure class,
-    // not the general data's it did not use.
-    const TCopriferriPlintiStampa dur = CopriferriPlintiModello(m);
-    auto rigaDurabilita = [&](const std::string& caption, double min, double max) {
-        const std::string valore = min == max ? Format("%f cm", {min}) : Format("da %f a %f cm", {min, max});
-        StampaRigaFormattata(caption + valore + " (dai dati di durabilità, classe di esposizione " +
-                                 checkdata::NomeClasseEsposizione(mc.ClasseEsposizione) + ")",
-                             false, 3);
+    // The socket's bars lie at the body's cover: its line says so, the
+    // body's line below gives the source.
+    auto rigaPlinti = [&](const std::string& caption, const std::string& rif, const TCopriferriPerOrigine& c,
+                          bool delCorpo, double generale) {
+        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, !delCorpo);
+        if (daPreferenze && !daDurabilita)
+            stampa(caption + rif);
+        else if (testo.empty())
+            riga(caption, rif, generale);
+        else
+            stampa(caption + testo + (delCorpo ? " (come il corpo del plinto)" : ""));
     };
-    if (Presenze.PresPlinti) {
-        if (dur.daDurabilita)
-            rigaDurabilita("Copriferro Corpo Plinti\t\t\t\t: ", dur.corpoMin, dur.corpoMax);
-        else
-            riga("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", 9);
-    }
-    if (Presenze.PresPaliFondazione) {
-        if (dur.daDurabilita)
-            rigaDurabilita("Copriferro Pali\t\t\t\t\t: ", dur.paliMin, dur.paliMax);
-        else
-            riga("Copriferro Pali\t\t\t\t\t: ", "Vedi Verifiche Pali di fondazione", 10);
-    }
+    if (P.PresPlinti && bicchiere)
+        rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.bicchiere, true,
+                   mc.Copriferri[9]);
+    if (P.PresPlinti)
+        rigaPlinti("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.corpo, false, mc.Copriferri[9]);
+    if (pali)
+        rigaPlinti("Copriferro Pali\t\t\t\t\t: ", "Vedi Verifiche Pali di fondazione",
+                   plinti.paliNelModello ? plinti.pali : plinti.paliTutti, false, mc.Copriferri[10]);
 }
 
 } // namespace

@@ -72,3 +72,9 @@ def Jp(c):
 
 
 atteso("Pk(7 cm) / Pk(5 cm)", math.sqrt(Jp(7) / Jp(5)), 1.1116500, 5e-8)
+
+# The piles in XC2 (CopriferroDeiPaliDalModelloODaiDatiDiDurabilita): the
+# least bar 16 mm, or 32 mm from the plinth preferences, where the bar
+# outgrows the class's 25 mm.
+atteso("copriferro dei pali XC2 (cm)", c_nom(2, 16), 3.5, 1e-12)
+atteso("copriferro dei pali XC2, barre da 32 mm (cm)", c_nom(2, 32), 4.2, 1e-12)

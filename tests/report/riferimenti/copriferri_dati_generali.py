@@ -1,7 +1,10 @@
 """Covers the general data chapter prints for the plinths' bodies and piles
 when the general data take them from the durability data
 (tests/report/test_relazione_copriferri.cpp, CopriferriDeiPlintiNeiDatiGenerali,
-DuePlintiDiDueCalcestruzzi).
+DuePlintiDiDueCalcestruzzi, CalcestruzzoEsistenteColSuoCopriferro (the new
+concrete's XC2 figures beside the existing one's general data),
+BloccoCopriferri.OgniCopriferroConLaSuaFonte: the
+socket's bars laid at the body's cover, its least bar 12 mm).
 
 Least cover for durability, NTC 2018 §4.1.6.1.3 with the Circolare 2019
 Table C4.1.IV, bars of members other than slabs, 50 years: the environment
@@ -52,3 +55,9 @@ atteso("XC2 pali da 32 mm (cm)", c_nom(2, 32), 4.2, 1e-12)
 fck = 350.0 / 10
 atteso("XC2 C35/45 corpo (cm)", c_nom(2, 12), 3.0, 1e-12)
 atteso("XC2 C35/45 pali (cm)", c_nom(2, 16), 3.0, 1e-12)
+
+# The socket of a plinth on piles (OgniCopriferroConLaSuaFonte), XS3: the
+# body's cover, 12 mm least bar; the piles' at 16 mm.
+fck = 250.0 / 10
+atteso("XS3 bicchiere (cm)", c_nom(10, 12), 6.0, 1e-12)
+atteso("XS3 pali del plinto a bicchiere (cm)", c_nom(10, 16), 6.0, 1e-12)
