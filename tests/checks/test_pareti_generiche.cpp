@@ -458,6 +458,7 @@ TEST(PareteGenericaEsempio, Dispatcher)
     const checkdata::TDatiArm av = g.Arm_Vert;
     const uint8_t fiRecord = av.DiametroProgetto;
     EXPECT_EQ(fiRecord, fiV);
+    EXPECT_EQ(g.Ge_slu.Get<uint8_t>(ParGen::OrigineBarre), ParGen::BarreProgettate);
     // The wall's bars found on site in material 2 (an existing steel: mean
     // 4400 over FC 1.20, partial factor 1): under an assessment both grids
     // are checked in it (stress limit fyd 3666.67, riferimenti/
@@ -649,7 +650,9 @@ TEST(PareteGenericaEsempio, EsistenteSuiFerriRilevatiOMinimi)
         EXPECT_EQ(rifiuto, k.codice == CodPareteCAFerriRilevati);
         if (k.codice == CodPareteCAFerriRilevati)
             continue;
-        // The bars checked, in the block, in the wall's bar fields.
+        // The bars checked, in the block with their origin, in the wall's
+        // bar fields.
+        EXPECT_EQ(g.Get<uint8_t>(ParGen::OrigineBarre), k.nota ? ParGen::BarreMinime : ParGen::BarreRilevate);
         EXPECT_EQ(g.Get<uint8_t>(ParGen::Vert + ParGen::Fi), k.fiV);
         EXPECT_NEAR(g.Get<float>(ParGen::Vert + ParGen::Passo), k.passoV, 1e-4);
         EXPECT_EQ(g.Get<uint8_t>(ParGen::Orizz + ParGen::Fi), k.fiO);

@@ -208,7 +208,14 @@ void ScriviStrato(checkdata::TPareteGen& g, std::size_t o, const TDatiArmaturaPa
     g.Set<uint8_t>(o + CodFi, a.codiceErrorDiametro);
 }
 
-void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2& out, std::size_t stati)
+// The bars' origin stands past every field the block keeps, in its
+// 921 bytes.
+static_assert(ParGen::OrigineBarre >= ParGen::Fcd + sizeof(float) &&
+              ParGen::OrigineBarre >= ParGen::Orizz + ParGen::CodFi + 1 &&
+              ParGen::OrigineBarre < checkdata::TPareteGen::Dimensione);
+
+void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2& out, std::size_t stati,
+                          uint8_t origine)
 {
     g = checkdata::TPareteGen{};
     g.SetBoolean(checkdata::TPareteGen::Eseguita, true);
@@ -230,6 +237,7 @@ void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2
     g.Set<uint8_t>(ParGen::LegFi, p.DatiArmLegature.Diametro);
     g.Set<uint8_t>(ParGen::NonLegate,
                    static_cast<uint8_t>(std::clamp(p.DatiArmLegature.NumBarreNonLegate_ZonaConf, 0, 255)));
+    g.Set<uint8_t>(ParGen::OrigineBarre, origine);
 }
 
 // Allowable steel stress of the older rules (D.M. 9 January 1996
@@ -252,8 +260,9 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
                                                                       : parete.Ge_sld;
     TDatiOutProgParete_Ec2 out;
     std::size_t stati = 0;
+    uint8_t origine = ParGen::BarreProgettate;
     auto chiudi = [&]() {
-        ScriviBloccoGenerico(blocco, out, stati);
+        ScriviBloccoGenerico(blocco, out, stati, origine);
         if (messaggi)
             for (uint8_t cod : out.RecordCodiciErrori)
                 if (cod != 0)
@@ -277,6 +286,7 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
     };
     auto rifiuta = [&](uint8_t codice) {
         out = TDatiOutProgParete_Ec2{};
+        origine = ParGen::BarreProgettate;
         out.RecordCodiciErrori[checkdata::TPareteGen::byte_Ris_Prog_Vert] = codice;
         return chiudi();
     };
@@ -386,6 +396,7 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
         po.DiametroProgetto = esistente.Griglie.FiOrizzontali;
         po.InteraxProgetto = esistente.Griglie.PassoOrizzontali;
         CalcolaArmaturaLastraParete(in, out);
+        origine = esistente.Minime ? ParGen::BarreMinime : ParGen::BarreRilevate;
         if (esistente.Minime && messaggi)
             messaggi->push_back(NomeParetePareteGenerica(parete) + ": " + NotaFerriMinimiPareteCA());
     } else
