@@ -145,7 +145,7 @@ TGriglieEsistentePareteGenerica GriglieEsistentePareteGenerica(const nubrel::TIn
         if (const double u = double(g.FiOrizzontali) * g.FiOrizzontali / g.PassoOrizzontali; u < h)
             h = u, r.Griglie.FiOrizzontali = g.FiOrizzontali, r.Griglie.PassoOrizzontali = g.PassoOrizzontali;
     };
-    bool laid = true;
+    bool leggibili = true;
     for (int k = 1; k <= n; ++k) {
         const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
         nubrel::TFerriMuro f;
@@ -158,10 +158,10 @@ TGriglieEsistentePareteGenerica GriglieEsistentePareteGenerica(const nubrel::TIn
         if (GriglieRilevateTrattoPareteCA(f, l, 0, l, g))
             tieni(g);
         else
-            laid = false;
+            leggibili = false;
     }
     if (conFerri > 0) {
-        if (conFerri < n || !laid) {
+        if (conFerri < n || !leggibili) {
             r = TGriglieEsistentePareteGenerica{};
             r.Codice = CodPareteCAFerriRilevati;
         }
