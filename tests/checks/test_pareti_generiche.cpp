@@ -458,6 +458,7 @@ TEST(PareteGenericaEsempio, Dispatcher)
     const checkdata::TDatiArm av = g.Arm_Vert;
     const uint8_t fiRecord = av.DiametroProgetto;
     EXPECT_EQ(fiRecord, fiV);
+    EXPECT_EQ(g.Ge_slu.Get<uint8_t>(ParGen::OrigineBarre), ParGen::BarreProgettate);
     // The wall's bars found on site in material 2 (an existing steel: mean
     // 4400 over FC 1.20, partial factor 1): under an assessment both grids
     // are checked in it (stress limit fyd 3666.67, riferimenti/
@@ -541,6 +542,133 @@ TEST(PareteGenericaEsempio, Dispatcher)
         ASSERT_EQ(msg.size(), 1u);
         EXPECT_NE(msg[0].find("non verificata"), std::string::npos) << msg[0];
     }
+}
+
+// An existing wall of generic shape under an assessment is checked on the
+// bars it was found with, or on the least the code asks, never on bars
+// designed for its demand (before, it was designed and passed at any
+// tension). The core wall taken as 300 x 20, 300 high, cover 3, steel
+// fyd 3913.04, under a vertical tension T daN/cm
+// (riferimenti/pareti_generiche_esistenti.py):
+// - no found bars: the least bars' weakest grids, Ø10/25.714 vertical
+//   (0.288 % in 11 bars a face), Ø8/25 horizontal: T 150 passes (1.502501),
+//   300 fails (0.751250), the note in the messages;
+// - found with three zones (Ø16/10, Ø12/20, Ø14/12): the weakest, Ø12/20
+//   (0.565 %): 300 passes (1.475180), 600 fails (0.737590), no note;
+// - two model walls, the second found with Ø14/15 and Ø8/30: each way the
+//   weaker, Ø12/20 and Ø8/30; the second without bars, or a grid spaced
+//   under its bars' diameter: refused (code 54), never passed.
+TEST(PareteGenericaEsempio, EsistenteSuiFerriRilevatiOMinimi)
+{
+    auto& e = EsempioGenerica();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    auto pareti = LeggiPareti(e);
+    std::vector<checkdata::TParete*> scelte;
+    for (auto& p : pareti) {
+        const auto& id = p->Elem.Id[1];
+        const auto w = m.Muri.getMuro(id.LocNum, id.LocPia);
+        if (p->Piano == 1 && w.Spessore == 20 && w.NumFori == 0 && w.IndiceSef[0] > 0 &&
+            std::hypot(double(w.X2) - w.X1, double(w.Y2) - w.Y1) > 150)
+            scelte.push_back(p.get());
+    }
+    ASSERT_GE(scelte.size(), 2u);
+    const auto id1 = scelte[0]->Elem.Id[1], id2 = scelte[1]->Elem.Id[1];
+    const auto intPrima = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TStatiFissi fissi;
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Piastre = &fissi;
+    using Z = nubrel::TFerriMuro;
+    Z treZone;
+    treZone.LungZonaIni = treZone.LungZonaFin = 50;
+    treZone.Zone[Z::ZonaIniziale] = {8, 16, 20, 10};
+    treZone.Zone[Z::ZonaCentrale] = {8, 12, 25, 20};
+    treZone.Zone[Z::ZonaFinale] = {10, 14, 15, 12};
+    Z seconda;
+    seconda.Zone[Z::ZonaCentrale] = {8, 14, 30, 15};
+    Z serrata = seconda;
+    serrata.Zone[Z::ZonaCentrale].PassoVert = 1;
+    struct TCaso {
+        const char* nome;
+        Z f1, f2;
+        bool due;
+        float T;
+        bool ok;
+        uint8_t codice, fiV, fiO;
+        double passoV, passoO, coeff;
+        bool nota;
+    };
+    const double nd = 0;
+    const TCaso casi[] = {
+        {"minime", {}, {}, false, 150, true, 0, 10, 8, 25.714028, 25, 1.502501, true},
+        {"minime oltre", {}, {}, false, 300, false, CodLastraTensioni, 10, 8, 25.714028, 25, 0.751250, true},
+        {"rilevate", treZone, {}, false, 300, true, 0, 12, 8, 20, 25, 1.475180, false},
+        {"rilevate oltre", treZone, {}, false, 600, false, CodLastraTensioni, 12, 8, 20, 25, 0.737590, false},
+        {"due muri", treZone, seconda, true, 300, true, 0, 12, 8, 20, 30, 1.475180, false},
+        {"due muri, uno senza", treZone, {}, true, 150, false, CodPareteCAFerriRilevati, 0, 0, nd, nd, nd, false},
+        {"passo sotto il diametro", treZone, serrata, true, 150, false, CodPareteCAFerriRilevati, 0, 0, nd, nd, nd,
+         false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        m.Muri.setFerri(id1.LocNum, id1.LocPia, k.f1, true);
+        m.Muri.setFerri(id2.LocNum, id2.LocPia, k.f2, true);
+        checkdata::TParete x = *scelte[0];
+        x.NewVer = false;
+        x.FormaGenerica = true;
+        x.Luce = 300;
+        x.Spess = 20;
+        x.Cop = 3;
+        x.H = x.HTot = 300;
+        if (k.due) {
+            x.Elem.SettaLen(2);
+            x.Elem.Id[1] = id1;
+            x.Elem.Id[2] = id2;
+        }
+        fissi.Stati = {Stato(0, k.T, 0, 0, 0)};
+        std::vector<std::string> msg;
+        TDatiOutProgParete_Ec2 o;
+        EXPECT_EQ(VerificaPareteCAGenerica(c, x, corlin::TV_SLV, &msg, &o), k.ok);
+        EXPECT_EQ(x.EsitoVerifica, k.ok ? checkdata::EV_OK : checkdata::EV_KO);
+        const auto& g = x.Ge_slu;
+        EXPECT_TRUE(g.GetBoolean(G::Eseguita));
+        const uint8_t cod = k.codice == CodPareteCAFerriRilevati ? g.Cod(G::byte_Ris_Prog_Vert)
+                                                                  : g.Cod(G::byte_ControlloTensioni);
+        EXPECT_EQ(cod, k.codice);
+        bool nota = false, rifiuto = false;
+        for (const auto& t : msg) {
+            nota = nota || t.find(NotaFerriMinimiPareteCA()) != std::string::npos;
+            rifiuto = rifiuto || t.find("Armature rilevate della parete") != std::string::npos;
+        }
+        EXPECT_EQ(nota, k.nota);
+        EXPECT_EQ(rifiuto, k.codice == CodPareteCAFerriRilevati);
+        if (k.codice == CodPareteCAFerriRilevati)
+            continue;
+        // The bars checked, in the block with their origin, in the wall's
+        // bar fields.
+        EXPECT_EQ(g.Get<uint8_t>(ParGen::OrigineBarre), k.nota ? ParGen::BarreMinime : ParGen::BarreRilevate);
+        EXPECT_EQ(g.Get<uint8_t>(ParGen::Vert + ParGen::Fi), k.fiV);
+        EXPECT_NEAR(g.Get<float>(ParGen::Vert + ParGen::Passo), k.passoV, 1e-4);
+        EXPECT_EQ(g.Get<uint8_t>(ParGen::Orizz + ParGen::Fi), k.fiO);
+        EXPECT_NEAR(g.Get<float>(ParGen::Orizz + ParGen::Passo), k.passoO, 1e-4);
+        const auto& v = o.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale.Ver_Armatura;
+        EXPECT_NEAR(v.sigmaLim, 3913.0435, 1e-4);
+        EXPECT_NEAR(v.coeffSic, k.coeff, 5e-6);
+        const checkdata::TDatiArm av = x.Arm_Vert, ao = x.Arm_Orizz;
+        EXPECT_EQ(av.DiametroProgetto, k.fiV);
+        EXPECT_NEAR(av.Interax, k.passoV, 1e-4);
+        EXPECT_EQ(ao.DiametroProgetto, k.fiO);
+        EXPECT_NEAR(ao.Interax, k.passoO, 1e-4);
+    }
+    m.Muri.setFerri(id1.LocNum, id1.LocPia, Z{}, true);
+    m.Muri.setFerri(id2.LocNum, id2.LocPia, Z{}, true);
+    m.ModificaDatiGenerali([intPrima](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = intPrima; });
 }
 
 // The same example taken as an existing building under assessment: its

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/records/UPareteGenericaBlocco.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -792,7 +793,31 @@ TEST(RisultatiPareti, PareteGenericaDaiCodici)
     using G = checkdata::TPareteGen;
     p.Ge_slu.Set<uint8_t>(G::Eseguita, 1);
     p.Ge_slu.Set<uint8_t>(G::Codici + G::byte_ControlloTensioneCls, 17);
+    // The grids it was checked on, the code's least of an existing wall
+    // found without bars: named with their origin, the note beside them.
+    namespace PG = checkdata::ParGen;
+    p.Ge_slu.Set<uint8_t>(PG::Vert + PG::Fi, 10);
+    p.Ge_slu.Set<float>(PG::Vert + PG::Passo, 25.714028f);
+    p.Ge_slu.Set<uint8_t>(PG::Orizz + PG::Fi, 8);
+    p.Ge_slu.Set<float>(PG::Orizz + PG::Passo, 25.0f);
+    p.Ge_slu.Set<uint8_t>(PG::OrigineBarre, PG::BarreMinime);
     const auto r = RisultatiPareteGenericaCA(p, NormaRisPar());
+    EXPECT_EQ(RigaRisPar(r, "Slv/Armature").Valore, "Ø10/25.7 vert., Ø8/25.0 orizz. (minime di norma)");
+    EXPECT_EQ(RigaRisPar(r, "Slv/Armature").Esito, -1);
+    EXPECT_EQ(RigaRisPar(r, "Slv/Armature").Messaggio, "Parete esistente senza ferri rilevati, si assume l'armatura "
+                                                       "minima verticale e orizzontale (NTC 2018 §4.1.6.1.4 e "
+                                                       "§7.4.6.2.4).");
+    for (const auto& [o, testo] : {std::pair{PG::BarreRilevate, " (rilevate)"}, std::pair{PG::BarreProgettate, " (progettate)"}}) {
+        auto q = p;
+        q.Ge_slu.Set<uint8_t>(PG::OrigineBarre, o);
+        const auto v = RigaRisPar(RisultatiPareteGenericaCA(q, NormaRisPar()), "Slv/Armature").Valore;
+        EXPECT_NE(v.find(testo), std::string::npos) << v;
+    }
+    // A block refused before any bar: no row of bars.
+    auto nuda = p;
+    nuda.Ge_slu.Set<uint8_t>(PG::Vert + PG::Fi, 0);
+    nuda.Ge_slu.Set<uint8_t>(PG::Orizz + PG::Fi, 0);
+    EXPECT_EQ(RisultatiPareteGenericaCA(nuda, NormaRisPar()).Percorso("Slv/Armature"), -1);
     EXPECT_EQ(RigaRisPar(r, "Dati/Luce [cm]").Valore, "413");
     EXPECT_EQ(RigaRisPar(r, "Dati/Spessore [cm]").Valore, "25.00");
     EXPECT_EQ(RigaRisPar(r, "Slv/Tensione CLS").Esito, 1);

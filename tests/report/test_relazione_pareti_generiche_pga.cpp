@@ -381,6 +381,75 @@ TEST(RelazioneParetiGenerichePGA, NessunBloccoUnaRiga)
     EXPECT_TRUE(saltato);
 }
 
+// The rebar annex's walls table lists the bars the existing walls were
+// found with, as their checks read them: the storey-1 wall found with a
+// 50 cm start zone (Ø10/15 horizontal, Ø16/10 vertical) and a middle zone
+// (Ø8/25, Ø12/20), no end zone ("-"); the storey-2 wall, found without
+// bars, named as checked on the code's least. Without any found bars the
+// annex says so in one line (before, it always said the model held no
+// wall bars, the found ones unprinted).
+TEST(RelazioneParetiGenerichePGA, AllegatoArmatureFerriRilevati)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    auto& m = e.Modello;
+    std::vector<std::pair<int, int>> muri; // storey, number
+    for (int s = 1; s <= 2; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n)
+            if (m.Muri.getMuro(n, s).TipoMateriale == 0)
+                muri.emplace_back(s, n);
+    ASSERT_EQ(muri.size(), 2u);
+    using Z = nubrel::TFerriMuro;
+    Z f;
+    f.NumMateriale = 1;
+    f.LungZonaIni = 50;
+    f.Zone[Z::ZonaIniziale] = {10, 16, 15, 10};
+    f.Zone[Z::ZonaCentrale] = {8, 12, 25, 20};
+    auto testo = [&](const std::string& nome) {
+        report::TEsitoRelazione esito;
+        const std::string t = esempio_test::RelazioneParetiPGA(e, {1779, 1782}, nome, esito);
+        EXPECT_TRUE(esito.scritto);
+        const auto a = t.find(" Armature Pareti");
+        return a == std::string::npos ? std::string() : t.substr(a);
+    };
+    m.Muri.setFerri(muri[0].second, muri[0].first, f, true);
+    const std::string t = testo("allegato_armature_pareti.rtf");
+    m.Muri.setFerri(muri[0].second, muri[0].first, Z{}, true);
+    const std::string nessuno = testo("allegato_armature_pareti_minime.rtf");
+    ASSERT_FALSE(t.empty());
+    const auto righe = esempio_test::RigheDiCelle(t.substr(0, t.find(" Armature Platee")), 9);
+    std::size_t i = 0;
+    while (i < righe.size() && righe[i][4] != "Confinata Iniziale")
+        ++i;
+    ASSERT_EQ(righe.size(), i + 3) << t;
+    auto piano = [&](int k) {
+        const std::string n = m.DatiGenModello.getNomePiano(k);
+        return n.empty() ? "Piano " + std::to_string(k) : n;
+    };
+    const auto w1 = m.Muri.getMuro(muri[0].second, muri[0].first);
+    const std::vector<std::vector<std::string>> attese = {
+        {std::to_string(muri[0].second), piano(1),
+         std::to_string(w1.Filo1) + "-" + std::to_string(w1.Filo2),
+         m.EditorMateriali.getNomeMateriale(vantor2::TTipoMateriale::AcciaioArmature, 1), "Confinata Iniziale", "10",
+         "15.0", "16", "10.0"},
+        {"", "", "", "", "Non Confinata", "8", "25.0", "12", "20.0"},
+        {"", "", "", "", "Confinata Finale", "-", "-", "-", "-"},
+    };
+    for (std::size_t k = 0; k < attese.size(); ++k)
+        EXPECT_EQ(righe[i + k], attese[k]) << k;
+    const auto w2 = m.Muri.getMuro(muri[1].second, muri[1].first);
+    const std::string nota = "Pareti esistenti senza armature rilevate, verificate sull'armatura minima di norma "
+                             "riportata nei capitoli delle verifiche delle pareti: parete " +
+                             std::to_string(muri[1].second) + " (" + piano(2) + ", fili " +
+                             std::to_string(w2.Filo1) + "-" + std::to_string(w2.Filo2) + ").";
+    EXPECT_NE(t.find(nota), std::string::npos) << t;
+    ASSERT_FALSE(nessuno.empty());
+    EXPECT_TRUE(esempio_test::RigheDiCelle(nessuno.substr(0, nessuno.find(" Armature Platee")), 9).empty());
+    EXPECT_NE(nessuno.find("Pareti esistenti senza armature rilevate"), std::string::npos) << nessuno;
+    EXPECT_EQ(nessuno.find("Il modello non contiene armature"), std::string::npos);
+}
+
 } // namespace test_relazione_pareti_generiche_pga
 
 // The operational limit's walls chapter of a model of generic walls only

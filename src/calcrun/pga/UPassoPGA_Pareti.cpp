@@ -506,8 +506,8 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     if (maschio < 1 || std::size_t(maschio) >= c.Nodi.size())
         return rifiuta("parete senza mesh nel calcolo");
     // The bars: the wall's own; a wall of generic shape has its bars from
-    // the design of its plates under the same check kind (the model's wall
-    // bars are not read for it).
+    // the check of its plates under the same check kind (under an
+    // assessment the grids it was found with, or the code's least).
     checkdata::TDatiArm av = p.Arm_Vert, ao = p.Arm_Orizz;
     if (p.FormaGenerica) {
         const checkdata::TPareteGen& g = BloccoGenTipoParete(p, c.Tipo);

@@ -21,6 +21,13 @@ inline constexpr std::size_t Fi = 0, Passo = 1, Ftd = 5, RoFtd = 9, RoMin = 13, 
 inline constexpr std::size_t CodFi = 37;
 inline constexpr std::size_t SigmaC = 74, CoeffC = 78, Tau = 82, CoeffTau = 86, TauLim = 90, Stati = 94,
                              Legature = 98, LegFi = 99, NonLegate = 100, Fcd = 101;
+// Where the bars the block was checked on came from (a byte after the last
+// field above; the writer clears the whole block, so a block written before
+// it was kept reads 0, as its bars were designed): designed for the demand,
+// found on site in an existing wall, or the code's least for an existing
+// wall found without bars.
+inline constexpr std::size_t OrigineBarre = 105;
+inline constexpr unsigned char BarreProgettate = 0, BarreRilevate = 1, BarreMinime = 2;
 } // namespace ParGen
 
 } // namespace checkdata

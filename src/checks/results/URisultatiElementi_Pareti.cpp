@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "checkdata/walls/UGeometriaPareteSismica.h"
+#include "checkdata/records/UPareteGenericaBlocco.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -1003,6 +1004,28 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
         alcuno = true;
         const int gr = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomi[b]));
         RisParEspandi(r, gr, b == 0);
+        // The grids the block was checked on and where they came from: an
+        // existing wall's found bars, or the code's least where none were
+        // found, or bars designed for the demand.
+        namespace PG = checkdata::ParGen;
+        const uint8_t fiV = g.Get<uint8_t>(PG::Vert + PG::Fi), fiO = g.Get<uint8_t>(PG::Orizz + PG::Fi);
+        if (fiV > 0 || fiO > 0) {
+            const uint8_t origine = g.Get<uint8_t>(PG::OrigineBarre);
+            const std::string barre = "Ø" + std::to_string(fiV) + "/" +
+                                      RisParFmt("%.1f", g.Get<float>(PG::Vert + PG::Passo)) + " vert., Ø" +
+                                      std::to_string(fiO) + "/" +
+                                      RisParFmt("%.1f", g.Get<float>(PG::Orizz + PG::Passo)) + " orizz.";
+            const char* da = origine == PG::BarreRilevate ? " (rilevate)"
+                             : origine == PG::BarreMinime ? " (minime di norma)"
+                                                          : " (progettate)";
+            std::string nota;
+            if (origine == PG::BarreMinime) {
+                nota = NotaFerriMinimiPareteCA() + ".";
+                nota[0] = 'P';
+            } else if (origine == PG::BarreRilevate)
+                nota = "Parete esistente verificata, in ogni direzione, sulla griglia più debole dei ferri rilevati.";
+            r.Aggiungi(gr, "Armature", barre + da, -1, nota);
+        }
         for (const auto& v : voci) {
             const uint8_t c = g.Cod(v.c);
             r.Aggiungi(gr, v.testo, c ? "Non verificato" : "Verificato", c ? 1 : 0,

@@ -24,6 +24,7 @@
 
 #include "checkdata/records/UPareteGenericaBlocco.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -381,11 +382,35 @@ TArrayCarichi_LasPia StatiPiastraCondizione(corlin::TDatiCalcoloSEF& calcolo, in
 // Offsets of the results in the generic block (checkdata::ParGen).
 namespace ParGen = checkdata::ParGen;
 
+// The grids an existing wall of generic shape is checked on under an
+// assessment, never bars designed for its demand (which it would always
+// pass). The membrane check knows one grid each way over the whole wall,
+// so each way the weakest grid (least area per unit length) met in any
+// zone of any of its model walls' found bars (GriglieRilevateTrattoPareteCA
+// over each model wall's length); a wall none of whose model walls has
+// found bars the weakest grids of the least bars the code asks of a wall of
+// its length `Luce` and thickness `Spess` (FerriMinimiPareteCA: the 0.2 %
+// between the end zones, the horizontal bars at 0.2 %), `Minime` set.
+// Refused, nothing set: CodPareteCAFerriRilevati when only some of its
+// model walls have found bars or a record cannot be laid (a grid missing,
+// a spacing below its bars' diameter), CodLastraGeometria for a wall whose
+// length, thickness or cover leaves no least bars.
+struct TGriglieEsistentePareteGenerica {
+    TGriglieRilevateParete Griglie;
+    bool Minime = false;
+    uint8_t Codice = 0;
+};
+TGriglieEsistentePareteGenerica GriglieEsistentePareteGenerica(const nubrel::TInputMovra& m,
+                                                               const checkdata::TParete& parete,
+                                                               double copriferro);
+
 // The wall (`FormaGenerica` set, `NewVer` clear): the input from the
 // model, the preferences and the wall record, the states of every plate of
-// its elements, the design into `Ge_slu` (under assessment too: the
-// model's own wall bars are not read, the bars are designed), the outcome
-// into `EsitoVerifica`. False when it failed.
+// its elements; in a new design its bars designed (VerificaLastraParetePiastre),
+// under an assessment the grids above checked (CalcolaArmaturaLastraParete,
+// the messages noting a wall on the least bars); both into the block of the
+// check kind and the wall's bar fields, the outcome into `EsitoVerifica`.
+// False when it failed.
 bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                               std::vector<std::string>* messaggi = nullptr,
                               TDatiOutProgParete_Ec2* uscita = nullptr);

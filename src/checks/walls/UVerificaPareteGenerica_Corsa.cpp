@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "checkdata/walls/UDatiPareteSismica.h"
@@ -129,6 +130,55 @@ void AmplificaSollecitazioniPiastraComb(double fattore, TArrayCarichi_LasPia& st
             *v = static_cast<float>(*v * fattore);
 }
 
+TGriglieEsistentePareteGenerica GriglieEsistentePareteGenerica(const nubrel::TInputMovra& m,
+                                                               const checkdata::TParete& parete,
+                                                               double copriferro)
+{
+    TGriglieEsistentePareteGenerica r;
+    const int n = parete.Elem.Conta();
+    int conFerri = 0;
+    double v = std::numeric_limits<double>::infinity(), h = v;
+    // Each way the grid of least area per unit length.
+    auto tieni = [&](const TGriglieRilevateParete& g) {
+        if (const double u = double(g.FiVerticali) * g.FiVerticali / g.PassoVerticali; u < v)
+            v = u, r.Griglie.FiVerticali = g.FiVerticali, r.Griglie.PassoVerticali = g.PassoVerticali;
+        if (const double u = double(g.FiOrizzontali) * g.FiOrizzontali / g.PassoOrizzontali; u < h)
+            h = u, r.Griglie.FiOrizzontali = g.FiOrizzontali, r.Griglie.PassoOrizzontali = g.PassoOrizzontali;
+    };
+    bool leggibili = true;
+    for (int k = 1; k <= n; ++k) {
+        const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
+        nubrel::TFerriMuro f;
+        if (!m.Muri.getFerri(id.LocNum, id.LocPia, f))
+            continue;
+        ++conFerri;
+        const nubrel::TMur w = m.Muri.getMuro(id.LocNum, id.LocPia);
+        const double l = std::hypot(double(w.X2) - w.X1, double(w.Y2) - w.Y1);
+        TGriglieRilevateParete g;
+        if (GriglieRilevateTrattoPareteCA(f, l, 0, l, g))
+            tieni(g);
+        else
+            leggibili = false;
+    }
+    if (conFerri > 0) {
+        if (conFerri < n || !leggibili) {
+            r = TGriglieEsistentePareteGenerica{};
+            r.Codice = CodPareteCAFerriRilevati;
+        }
+        return r;
+    }
+    r.Minime = true;
+    const double L = parete.Luce, t = parete.Spess;
+    TGriglieRilevateParete g;
+    if (!GriglieRilevateTrattoPareteCA(FerriMinimiPareteCA(L, t, copriferro), L, 0, L, g)) {
+        r = TGriglieEsistentePareteGenerica{};
+        r.Codice = CodLastraGeometria;
+        return r;
+    }
+    tieni(g);
+    return r;
+}
+
 namespace {
 
 std::string NomeParetePareteGenerica(const checkdata::TParete& p)
@@ -158,7 +208,14 @@ void ScriviStrato(checkdata::TPareteGen& g, std::size_t o, const TDatiArmaturaPa
     g.Set<uint8_t>(o + CodFi, a.codiceErrorDiametro);
 }
 
-void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2& out, std::size_t stati)
+// The bars' origin stands past every field the block keeps, in its
+// 921 bytes.
+static_assert(ParGen::OrigineBarre >= ParGen::Fcd + sizeof(float) &&
+              ParGen::OrigineBarre >= ParGen::Orizz + ParGen::CodFi + 1 &&
+              ParGen::OrigineBarre < checkdata::TPareteGen::Dimensione);
+
+void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2& out, std::size_t stati,
+                          uint8_t origine)
 {
     g = checkdata::TPareteGen{};
     g.SetBoolean(checkdata::TPareteGen::Eseguita, true);
@@ -180,6 +237,7 @@ void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2
     g.Set<uint8_t>(ParGen::LegFi, p.DatiArmLegature.Diametro);
     g.Set<uint8_t>(ParGen::NonLegate,
                    static_cast<uint8_t>(std::clamp(p.DatiArmLegature.NumBarreNonLegate_ZonaConf, 0, 255)));
+    g.Set<uint8_t>(ParGen::OrigineBarre, origine);
 }
 
 // Allowable steel stress of the older rules (D.M. 9 January 1996
@@ -202,13 +260,15 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
                                                                       : parete.Ge_sld;
     TDatiOutProgParete_Ec2 out;
     std::size_t stati = 0;
+    uint8_t origine = ParGen::BarreProgettate;
     auto chiudi = [&]() {
-        ScriviBloccoGenerico(blocco, out, stati);
+        ScriviBloccoGenerico(blocco, out, stati, origine);
         if (messaggi)
             for (uint8_t cod : out.RecordCodiciErrori)
                 if (cod != 0)
                     messaggi->push_back(NomeParetePareteGenerica(parete) + ": " +
-                                        (cod == CodPareteCASenzaModello || cod == CodPareteCASollecitazioni
+                                        (cod == CodPareteCASenzaModello || cod == CodPareteCASollecitazioni ||
+                                                 cod == CodPareteCAFerriRilevati
                                              ? TestoCodicePareteCA(cod)
                                              : TestoCodiceLastraParete(cod)));
         if (uscita)
@@ -226,6 +286,7 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
     };
     auto rifiuta = [&](uint8_t codice) {
         out = TDatiOutProgParete_Ec2{};
+        origine = ParGen::BarreProgettate;
         out.RecordCodiciErrori[checkdata::TPareteGen::byte_Ris_Prog_Vert] = codice;
         return chiudi();
     };
@@ -240,11 +301,10 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
     in.BAll_Circ10Apr97 = false;
     in.B_Ver_Capac_Sopp_CombTens = true;
     in.BEffVer_Taglio = c.Preferenze ? static_cast<bool>(c.Preferenze->Slu.PareteCA.EseguiVerTag) : true;
+    const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     // Under an assessment the bars found on site in the wall are of their
     // own steel, both grids.
-    const int acciaioFerri = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto
-                                 ? AcciaioFerriMuroCA(m, id.LocPia, id.LocNum)
-                                 : 0;
+    const int acciaioFerri = valutazione ? AcciaioFerriMuroCA(m, id.LocPia, id.LocNum) : 0;
     in.B_TrascuraPrescr_Armatura = checkdata::TrascuraPrescrizioniParete(m.EditorMateriali, c.Preferenze, parete.Piano,
                                                                          muro.NumMateriale, acciaioFerri);
     in.C_ClasseDuct = m.DatiGenModello.getCodiceDuttilita();
@@ -323,9 +383,26 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
     // passes.
     if (stati == 0)
         return rifiuta(CodLastraSenzaRisultati);
-    VerificaLastraParetePiastre(in, out);
-    // The designed bars into the wall's bar fields (copies: the record's
-    // bar blocks are packed).
+    if (valutazione) {
+        // An existing wall: checked on the bars it was found with, or on
+        // the least the code asks, never on bars designed for its demand.
+        const auto esistente = GriglieEsistentePareteGenerica(m, parete, mat.copriferro);
+        if (esistente.Codice != 0)
+            return rifiuta(esistente.Codice);
+        auto& pv = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale;
+        auto& po = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaOrizzontale;
+        pv.DiametroProgetto = esistente.Griglie.FiVerticali;
+        pv.InteraxProgetto = esistente.Griglie.PassoVerticali;
+        po.DiametroProgetto = esistente.Griglie.FiOrizzontali;
+        po.InteraxProgetto = esistente.Griglie.PassoOrizzontali;
+        CalcolaArmaturaLastraParete(in, out);
+        origine = esistente.Minime ? ParGen::BarreMinime : ParGen::BarreRilevate;
+        if (esistente.Minime && messaggi)
+            messaggi->push_back(NomeParetePareteGenerica(parete) + ": " + NotaFerriMinimiPareteCA());
+    } else
+        VerificaLastraParetePiastre(in, out);
+    // The bars checked (designed, or those of the existing wall) into the
+    // wall's bar fields (copies: the record's bar blocks are packed).
     checkdata::TDatiArm av{}, ao{};
     av.DiametroProgetto = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale.DiametroProgetto;
     av.Interax = static_cast<float>(out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale.InteraxProgetto);

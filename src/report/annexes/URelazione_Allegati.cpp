@@ -1272,14 +1272,92 @@ void StampaAllegatoArmatureTravi(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
-void StampaAllegatoArmaturePareti(const nubrel::TInputMovra&)
+void StampaAllegatoArmaturePareti(const nubrel::TInputMovra& m)
 {
     StampaIntestazione(3, " Armature Pareti");
     v::StampaBold = false;
-    // The model keeps no bars of the wall zones: the bars of the walls are
-    // those their checks design, printed in the wall chapters.
-    AllegatoNonDisponibile(1782, "Il modello non contiene armature inserite per le pareti: le armature delle "
-                                 "pareti sono quelle progettate riportate nei capitoli delle verifiche delle pareti.");
+    using Z = nubrel::TFerriMuro;
+    const bool valutazione =
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    const int piani = std::min(NumPianiUsatiRel, nubrel::MaxPiani);
+    // The concrete walls whose bars were found on site, which the checks
+    // of an existing wall read (a record naming no steel is checked in the
+    // storey's wall steel: listed too, its steel "-"); under an assessment
+    // the existing walls found without bars, checked on the code's least.
+    std::vector<std::pair<int, int>> conFerri;
+    std::string senzaFerri;
+    for (int p = 1; p <= piani; ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (w.TipoMateriale != 0)
+                continue;
+            Z f;
+            if (m.Muri.getFerri(n, p, f))
+                conFerri.emplace_back(p, n);
+            else if (valutazione)
+                senzaFerri += (senzaFerri.empty() ? "" : ", ") +
+                              Format("parete %d (%s, fili %d-%d)", {n, NomePianoRis(m, p), w.Filo1, w.Filo2});
+        }
+    const std::string notaMinime =
+        "Pareti esistenti senza armature rilevate, verificate sull'armatura minima di norma riportata nei "
+        "capitoli delle verifiche delle pareti: " + senzaFerri + ".";
+    if (conFerri.empty()) {
+        AllegatoNonDisponibile(1782, !senzaFerri.empty()
+                                         ? notaMinime
+                                         : "Il modello non contiene armature inserite per le pareti: le armature "
+                                           "delle pareti sono quelle progettate riportate nei capitoli delle "
+                                           "verifiche delle pareti.");
+        return;
+    }
+    ApriTabellaReg({1000, 1000, 1000, 2000, 2000, 1000, 1000, 1000, 1000});
+    PulisciCelleRis();
+    Celle({"Parete", "Imp.", "Fili", "Acciaio", "Zone", "Ferri orizzontali"});
+    UnioneCelle[5] = true;
+    TestiCelle[7] = "Ferri verticali";
+    UnioneCelle[7] = true;
+    RigaTabellaBuffer(true, true, true);
+    PulisciCelleRis();
+    Celle({"", "", "", "", "", "Diam. [mm]", "Passo [cm]", "Diam. [mm]", "Passo [cm]"});
+    RigaTabellaBuffer(true);
+    for (const auto& [p, n] : conFerri) {
+        const nubrel::TMur w = m.Muri.getMuro(n, p);
+        Z f;
+        m.Muri.getFerri(n, p, f);
+        const auto& centro = f.Zone[Z::ZonaCentrale];
+        const struct {
+            const char* nome;
+            int zona;
+            bool presente;
+        } righe[] = {{"Confinata Iniziale", Z::ZonaIniziale, f.LungZonaIni > 0},
+                     {"Non Confinata", Z::ZonaCentrale, true},
+                     {"Confinata Finale", Z::ZonaFinale, f.LungZonaFin > 0}};
+        for (const auto& r : righe) {
+            PulisciCelleRis();
+            if (r.zona == Z::ZonaIniziale)
+                Celle({std::to_string(n), NomePianoRis(m, p), Format("%d-%d", {w.Filo1, w.Filo2}),
+                       NomeAcciaio(m, f.NumMateriale)});
+            TestiCelle[4] = r.nome;
+            // A confined zone without a grid of its own has the middle
+            // zone's, as the checks read it.
+            auto z = f.Zone[static_cast<std::size_t>(r.zona)];
+            if (z.FiOrizz == 0 || !(z.PassoOrizz > 0))
+                z.FiOrizz = centro.FiOrizz, z.PassoOrizz = centro.PassoOrizz;
+            if (z.FiVert == 0 || !(z.PassoVert > 0))
+                z.FiVert = centro.FiVert, z.PassoVert = centro.PassoVert;
+            const double valori[] = {double(z.FiOrizz), z.PassoOrizz, double(z.FiVert), z.PassoVert};
+            for (std::size_t k = 0; k < 4; ++k)
+                TestiCelle[5 + k] = !r.presente ? std::string("-")
+                                    : k % 2 == 0 ? Format("%d", {static_cast<int>(valori[k])})
+                                                 : Format("%1.1f", {valori[k]});
+            RigaTabellaBuffer(false);
+        }
+    }
+    ChiudiTabellaBuffer();
+    if (!senzaFerri.empty()) {
+        RigaVuota(1);
+        Riga(notaMinime);
+    }
+    RigaVuota(2);
 }
 
 void StampaAllegatoArmaturePlatee(const nubrel::TInputMovra& m)

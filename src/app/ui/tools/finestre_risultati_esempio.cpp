@@ -53,6 +53,8 @@
 // argument "K:NAME:D1:D2[:D3]" (underscores for spaces) takes another
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
+// "parete-generica" a wall of the walls example checked as an existing wall
+// of generic shape on the code's least bars (number 2: failing);
 // "muratura-armata" the masonry example with its walls made of reinforced
 // masonry before the calculation (a wall of it, as the run checked it);
 // "muratura-ec" the first wall checked again to the Eurocode (the record
@@ -108,6 +110,7 @@
 #include "checks/existing/URotazioniCorda.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/infills/UVerificaTamponamenti.h"
@@ -200,7 +203,7 @@ int main(int argc, char** argv)
                             tipo == "pilastro-legno";
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
                         tipo == "parete-ca-esercizio" || tipo == "parete-ca-duttilita" ||
-                        tipo == "parete-ca-gabbie";
+                        tipo == "parete-ca-gabbie" || tipo == "parete-generica";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -437,6 +440,51 @@ int main(int argc, char** argv)
         const nubrel::TInputMovra senzaModello;
         if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
             ApriTuttoRisultati(w);
+            r = app.exec();
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return r;
+    } else if (tipo == "parete-generica") {
+        // The first wall without openings taken as an existing wall of
+        // generic shape found without bars, under an assessment: checked on
+        // the code's least bars under a vertical tension at its plates'
+        // vertices, 150 daN/cm (passes) or, with number 2, 300 daN/cm
+        // (fails). The record stands by itself, shown without the model.
+        struct TStatiFissiEsempio : checks::IStatiPiastreParete {
+            checks::TArrayCarichi_LasPia Stati;
+            checks::TArrayCarichi_LasPia StatiPiastra(int, corlin::TTipoVerifica) override { return Stati; }
+        } stati;
+        stati.Stati.resize(1);
+        stati.Stati[0].fyy = numero == 2 ? 300.0f : 150.0f;
+        auto p = checks::LeggiPareteRisultati(base, std::max(1, PrimaPareteCA(base, false)) - 1);
+        p->NewVer = false;
+        p->FormaGenerica = true;
+        p->AzzeraRisultatiVerifiche();
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+        });
+        checks::TContestoPareti c;
+        c.Modello = &m;
+        c.Preferenze = &checkdata::PreferenzeVerifiche();
+        c.Piastre = &stati;
+        std::vector<std::string> msg;
+        checks::VerificaPareteCAGenerica(c, *p, corlin::TV_SLV, &msg);
+        for (const auto& t : msg)
+            std::cout << t << "\n";
+        const std::string base2 = (dir / "Generica").string();
+        checkdata::ImpostaNomeFileTmp(base2);
+        checkdata::TParete::FileApri(true);
+        p->FileWrite(0);
+        checkdata::TParete::FileChiudi();
+        const nubrel::TInputMovra senzaModello;
+        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
+            ApriTuttoRisultati(w);
+            // The row of the grids checked, its note in the strip.
+            if (auto* f = qobject_cast<TFormRisultatiElemento*>(w))
+                for (std::size_t i = 0; i < f->Righe().Righe.size(); ++i)
+                    if (f->Righe().Righe[i].Didascalia == "Armature")
+                        f->NextInspector1->setCurrentItem(f->Voce(static_cast<int>(i)));
             r = app.exec();
         }
         std::error_code ec;
