@@ -32,7 +32,13 @@ circle less the profile's catalogue area (78.08 cm²) over the 320 cm
 column, and the circle's form.
 
 With bars (Computi.ColonnaCompostaBarreEsempio): 4 phi 16 in the square,
-8 phi 16 in the circle, their centres at 4 cm from the face. The hoop holds
+8 phi 16 in the circle, their centres at 4 cm from the face, the columns'
+cover 2 cm: the hoop round them keeps it, its outer face 4 - 0.8 - 0.8 =
+2.4 cm from the face, the least cover to the bars' centres 2 + 0.8 + 0.8 =
+3.6 cm (NTC 2018 §4.1.6.1.3: the cover is to the outermost steel; at the
+example's 3 cm the check fails them, tests/checks/riferimenti/
+copriferro_barre_composte.py). The rows through the node: (50 - 2) / 10,
+floor(4.8) + 1 = 5, as at 3 cm. The hoop holds
 them (EN 1992-1-1 9.5.3(6): every corner bar held by the transverse
 reinforcement): its inner face on their outer face, its centre line
 4 - 1.6/2 - 0.8/2 = 2.8 cm in (riferimenti/staffa_nodo_composta.py of
@@ -88,8 +94,12 @@ luce = 320.0  # cm
 atteso("concrete (m3)", (math.pi * D ** 2 / 4 - 78.08) * luce / 1e6, 0.48395, 5e-6)
 atteso("form (m2)", math.pi * D * luce / 1e4, 4.52389, 5e-6)
 
-# With bars.
+# With bars, the columns' cover 2 cm.
 cb, fb = 4.0, 16  # cm, mm
+cop_b = 2.0  # cm
+assert cb >= cop_b + fi / 10 + fb / 20 - 1e-9
+righe_b = math.floor((nodo - cop_b) / passo + 1e-4) + 1
+assert righe_b == righe
 inset = cb - fb / 20 - fi / 20
 assert abs(inset - 2.8) < 1e-9
 lato_b = B - 2 * inset
