@@ -2574,7 +2574,7 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
 // schedule has no ring, so the bill weighs none, and the column line draws
 // no hoop and no "nodo di testa" (before, a ring of Ø8 inside the tube on
 // every document). The tube's outer size prints as the catalogue gives it:
-// "40.64", not "41".
+// "40.64", not "41" (riferimenti/staffa_colonna_composta.py).
 TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
 {
     using namespace checkdata;

@@ -118,3 +118,19 @@ atteso("bars: bar's half diameter (cm)", fb / 20, 0.8, 1e-9)
 atteso("bars: hoop's half diameter (cm)", fi / 20, 0.4, 1e-9)
 assert abs((B / 2 - cb) + fb / 20 - (lato_b / 2 - fi / 20)) < 1e-9
 assert abs((D / 2 - cb) + fb / 20 - (rb - fi / 20)) < 1e-9
+
+# A CHS 406.4x10 filled with concrete (Computi.TuboRiempitoSenzaStaffeNelNodo;
+# catalogue data/steel_profiles_CHS.csv: D 406.4 mm, t 10 mm, A 124.5 cm2):
+# no tie inside the tube. The card at 1:10, a drawing unit ten card units:
+# the outer face D/2 = 20.32 cm -> 2.032, the inner one D/2 - t = 19.32 cm ->
+# 1.932. Its diameter printed as the catalogue gives it, to the hundredth
+# of a cm where the tenth of a mm is not 0: 40.64 (whole cm would say 41).
+D_t, t_t = 406.4, 10.0  # mm
+atteso("tube: outer radius on the card", D_t / 2 / 10 / 10, 2.032, 1e-9)
+atteso("tube: inner radius on the card", (D_t / 2 - t_t) / 10 / 10, 1.932, 1e-9)
+assert "%.2f" % (D_t / 10) == "40.64" and round(D_t / 10) == 41
+# The HE 200 B's flange width and depth (200 x 200 mm) to the tenth of a cm:
+# "20.0", their texts outside the concrete's half side 20 (square) or its
+# radius 22.5 (round), 2.0 and 2.25 on the card.
+assert "%.1f" % (200 / 10) == "20.0"
+atteso("card: concrete half side (drawing units)", B / 2 / 10, 2.0, 1e-9)
