@@ -319,8 +319,10 @@ TEST(ColonneCompostaCorsa, BarreDellaTipologiaLetteDallaVerifica)
 // Bars of the type whose cover to centres leaves no room for the joint's
 // hoop round them inside the column's cover (at least c + φst + φ/2, the
 // storey's least hoop Ø8) are told in the run's notices with both figures
-// and the hoop's outer face, and checked as given; a filled tube's bars
-// stand inside the steel and are never told (copriferro_barre_composte.py).
+// and the hoop's outer face, checked where they are and failed for their
+// cover (the input keeps c and φst, so the report's check fails them too);
+// a filled tube's bars stand inside the steel and are never told nor
+// failed (copriferro_barre_composte.py).
 TEST(ColonneCompostaCorsa, BarreNelCopriferroAvvisate)
 {
     auto& t = EsempioComposta();
@@ -379,10 +381,44 @@ TEST(ColonneCompostaCorsa, BarreNelCopriferroAvvisate)
         TRisorseVerifica r(m, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
         auto g = std::make_unique<quarnet::TGRUFO>();
         PreparaColonnaCompostaModello(*c, r, {}, *g);
+        // The input keeps the column's cover and the hoop, and the check
+        // fails the bars the notice tells (CC_Copriferro), after passing
+        // the resistances; a filled tube's are not held to them.
+        const bool tubo = std::string(k.nome).rfind("CHS", 0) == 0;
+        EXPECT_FLOAT_EQ(g->Get<float>(checkdata::TGrufoOffset::CopriferroColonna), k.cop);
+        EXPECT_EQ(g->Get<uint8_t>(checkdata::TGrufoOffset::StaffaCopriferro), k.fiStaffa);
+        const auto cb = CopriferroBarreColonnaMista(*g);
+        EXPECT_EQ(cb.Controllato, !tubo);
+        if (!tubo) {
+            EXPECT_NEAR(cb.Minimo, k.minimo, 1e-6);
+            EXPECT_NEAR(cb.Barre, k.barre.Copriferro, 1e-6);
+            EXPECT_EQ(cb.Rispettato, *k.avviso == 0);
+        }
+        {
+            auto v = std::make_unique<quarnet::TGRUFO>(*g);
+            const auto o = VerificaColonnaMista(*v);
+            if (*k.avviso) {
+                EXPECT_EQ(o.CdErr, int32_t{CC_Copriferro});
+                EXPECT_FALSE(o.EsitoGenerale);
+            } else
+                EXPECT_NE(o.CdErr, int32_t{CC_Copriferro});
+            // An older input keeps neither figure: the bars are not held.
+            v = std::make_unique<quarnet::TGRUFO>(*g);
+            v->Set<float>(checkdata::TGrufoOffset::CopriferroColonna, 0);
+            v->Set<uint8_t>(checkdata::TGrufoOffset::StaffaCopriferro, 0);
+            EXPECT_FALSE(CopriferroBarreColonnaMista(*v).Controllato);
+            const auto vecchio = VerificaColonnaMista(*v);
+            EXPECT_NE(vecchio.CdErr, int32_t{CC_Copriferro});
+            if (*k.avviso) {
+                EXPECT_EQ(vecchio.CdErr, int32_t{CC_Verificata});
+                EXPECT_TRUE(vecchio.EsitoGenerale);
+            }
+        }
         if (*k.avviso == 0) {
             EXPECT_TRUE(r.Avvisi.empty()) << r.Avvisi.front();
             continue;
         }
+        EXPECT_NE(r.Avvisi.front().find(TestoCopriferroBarreComposta(cb)), std::string::npos);
         ASSERT_EQ(r.Avvisi.size(), 1u);
         EXPECT_EQ(r.Avvisi[0].rfind("Colonna composta del filo " + std::to_string(c->Filo) + ": ", 0), 0u)
             << r.Avvisi[0];

@@ -172,9 +172,11 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
 namespace {
 
 // A composite column's record as the run prepares it: HE 200 B in 40 x 40
-// C25/30 with 4 Ø16, 4 m, head axial force `N` (daN) with 120 kNm, never
-// checked yet.
-std::unique_ptr<checkdata::TColonna> ColonnaCompostaRis(float N)
+// C25/30 with 4 Ø16 their centres `copBarre` cm from the face, 4 m, head
+// axial force `N` (daN) with 120 kNm, never checked yet; the column's cover
+// `cop` (cm) and the joint's least hoop `staffa` (mm) its bars are held to
+// (0: an input that keeps neither).
+std::unique_ptr<checkdata::TColonna> ColonnaCompostaRis(float N, float copBarre = 4, float cop = 0, uint8_t staffa = 0)
 {
     checkdata::TDatiColonnaMista d;
     d.Nome = "1 - Piano terra";
@@ -187,7 +189,9 @@ std::unique_ptr<checkdata::TColonna> ColonnaCompostaRis(float N)
     d.Cls = checkdata::DefCls_Movra(cls);
     d.Profilo = "HE 200 B";
     d.LuceCm = 400;
-    d.ValoriSezione = {40, 40, 4, 4, 16};
+    d.ValoriSezione = {40, 40, copBarre, 4, 16};
+    d.CopriferroColonna = cop;
+    d.StaffaCopriferro = staffa;
     auto testa = std::make_unique<checkdata::TSezVerAste>();
     auto piede = std::make_unique<checkdata::TSezVerAste>();
     testa->DiagSlu.Min.Valori[0][3] = N;
@@ -239,6 +243,68 @@ TEST(RisultatiComposte, RiverificaDiUnaColonnaCompostaCheSuperaECheNo)
         EXPECT_EQ(RigaRisComposte(w, "Slv/S minimo").Esito, k.finestra);
         EXPECT_EQ(std::memcmp(c->Mat_CA.Dati.data(), prima->Mat_CA.Dati.data(), c->Mat_CA.Dati.Dimensione), 0);
         EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+    }
+}
+
+// The bars' cover in the section's rows: 4 Ø16 whose centres stand 4 cm
+// from the face in a column of cover 3 cm, the joint's hoop Ø8, need 3 +
+// 0.8 + 0.8 = 4.6 cm: the row fails with both figures and the hoop's outer
+// face (2.4 cm), the section and the record fail, the factors stand; at
+// 4.6 cm the row passes; an input that keeps neither figure shows no row
+// (riferimenti/copriferro_barre_composte.py).
+TEST(RisultatiComposte, CopriferroDelleBarreNeiRequisiti)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_composte_copriferro";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    TNormaRisultati n;
+    struct Caso {
+        float copBarre, cop;
+        uint8_t staffa;
+        uint8_t record;
+        const char* valore;  // "" no row
+        int8_t esito;
+        const char* minimo;
+    };
+    for (const Caso& k : {Caso{4.0f, 3, 8, checkdata::EV_KO, "4.00", EsitoRigaFallita, "4.60"},
+                          Caso{4.6f, 3, 8, checkdata::EV_OK, "4.60", EsitoRigaSuperata, "4.60"},
+                          Caso{4.0f, 2.5f, 10, checkdata::EV_KO, "4.00", EsitoRigaFallita, "4.30"},
+                          Caso{4.0f, 0, 0, checkdata::EV_OK, "", EsitoRigaSemplice, ""}}) {
+        SCOPED_TRACE(std::to_string(k.copBarre) + " " + std::to_string(k.cop));
+        const auto c = ColonnaCompostaRis(-180000, k.copBarre, k.cop, k.staffa);
+        const auto r = RiverificaColonna(m, *c, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Record->EsitoVerifica, k.record) << r.Messaggio;
+        const auto w = RisultatiColonnaComposta(*r.Record, n);
+        const int i = w.Percorso("Sezione/Copriferro barre [cm]");
+        if (!*k.valore) {
+            EXPECT_LT(i, 0);
+            EXPECT_LT(w.Percorso("Sezione/Copriferro minimo [cm]"), 0);
+            continue;
+        }
+        ASSERT_GE(i, 0);
+        const auto& riga = w.Righe[static_cast<std::size_t>(i)];
+        EXPECT_EQ(riga.Valore.substr(riga.Valore.find_first_not_of(' ')), k.valore);
+        EXPECT_EQ(riga.Esito, k.esito);
+        const auto& minimo = RigaRisComposte(w, "Sezione/Copriferro minimo [cm]");
+        EXPECT_EQ(minimo.Valore.substr(minimo.Valore.find_first_not_of(' ')), k.minimo);
+        EXPECT_EQ(minimo.Esito, EsitoRigaSemplice);
+        EXPECT_EQ(RigaRisComposte(w, "Sezione").Esito, k.esito);
+        // The factors pass: the limit-state group is not failed by the cover.
+        EXPECT_EQ(RigaRisComposte(w, "Slv/S minimo").Esito, EsitoRigaSuperata);
+        if (k.esito == EsitoRigaFallita) {
+            EXPECT_EQ(riga.Messaggio.rfind("Copriferro non rispettato: barre Ø16 con copriferro al centro di 4 cm", 0), 0u)
+                << riga.Messaggio;
+            EXPECT_NE(riga.Messaggio.find(std::string("minore di ") + (k.cop == 3 ? "4.6" : "4.3") + " cm"),
+                      std::string::npos)
+                << riga.Messaggio;
+            EXPECT_NE(riga.Messaggio.find(k.cop == 3 ? "faccia esterna a 2.4 cm" : "faccia esterna a 2.2 cm"),
+                      std::string::npos)
+                << riga.Messaggio;
+        }
     }
 }
 

@@ -2042,11 +2042,16 @@ TEST(Computi, LegnoPareteEPlatea)
 // HE 200 B in D1 x D2 cm of the example's concrete (section type 'K', a
 // circle of diameter D1 when D2 is 0), calculated and checked; the type's
 // number in `tipo`.
+// `copriferro` (cm, 0: the example's) the columns' cover; `profilo` and
+// `areaCm2` the steel part of the catalogue and its area.
 static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std::string& nome, float d1, float d2,
-                            int& tipo, const vantor2::TFerriSezioneComposta& ferri = {})
+                            int& tipo, const vantor2::TFerriSezioneComposta& ferri = {}, float copriferro = 0,
+                            const char* profilo = "HE 200 B", double areaCm2 = 78.08)
 {
     esempio_test::CalcolaModello(e, nome, [&](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
+        if (copriferro > 0)
+            m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3] = copriferro;
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& x) {
             auto& s = x.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
             s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
@@ -2054,13 +2059,13 @@ static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std
         });
         vantor2::TSezione k = m.EditorTipologie.Tipologia(1);
         k.Forma = 'K';
-        k.Nome = "HE 200 B";
+        k.Nome = profilo;
         k.D[1] = d1;
         k.D[2] = d2;
         k.NumMateriale2 = 1;
         k.FerriComposta = ferri;
-        const double ac = d2 > 0 ? d1 * d2 / 1e4 : std::numbers::pi * d1 * d1 / 4e4;
-        k.PesoSpecificoK = static_cast<float>((78.08e-4 * 7850 + (ac - 78.08e-4) * 2500) / ac);
+        const double ac = d2 > 0 ? d1 * d2 / 1e4 : std::numbers::pi * d1 * d1 / 4e4, aa = areaCm2 / 1e4;
+        k.PesoSpecificoK = static_cast<float>((aa * 7850 + (ac - aa) * 2500) / ac);
         tipo = m.AggiungiTipologia(k);
         for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
@@ -2082,9 +2087,10 @@ static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std
 }
 
 // Draws the column line holding the composite piece, through the DXF check
-// (file `nome`): its entities; `disegnate` the lines holding one.
+// (file `nome`): its entities; `disegnate` the lines holding one, `ultima` the
+// last such line.
 static std::vector<vantor::DxfEntita> PilastrataComposta(const nubrel::TInputMovra& m, const std::string& nome,
-                                                        int& disegnate)
+                                                        int& disegnate, checks::TPilastrataDis* ultima = nullptr)
 {
     std::ifstream pil(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary | std::ios::ate);
     const auto linee = static_cast<int>(static_cast<std::streamoff>(pil.tellg()) / checks::DimRecordPilastrata);
@@ -2100,6 +2106,7 @@ static std::vector<vantor::DxfEntita> PilastrataComposta(const nubrel::TInputMov
         drawings::DisegnaPilastrate(dis, m, k, linea, tab);
         if (std::none_of(linea.Pil.begin(), linea.Pil.end(), [](const auto& p) { return p.Composta; })) continue;
         ++disegnate;
+        if (ultima) *ultima = linea;
         r = dxf.Disegno().entita;
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
         fs::create_directories(dir);
@@ -2392,8 +2399,10 @@ TEST(Computi, ColonnaCompostaTondaEsempio)
 }
 
 // The same columns with bars in their concrete: 4Ø16 in the 40 x 40 square,
-// 8Ø16 in the 45 circle, their centres at 4 cm from the face, the column's
-// cover 3 cm, the head node's ties Ø8/10 through 50 cm. The hoop's inner
+// 8Ø16 in the 45 circle, their centres at 4 cm from the face, the columns'
+// cover 2 cm (which the bars keep with the hoop round them: 2 + 0.8 + 0.8 =
+// 3.6 cm to their centres at least; the example's 3 cm asks 4.6 and fails
+// the check), the head node's ties Ø8/10 through 50 cm. The hoop's inner
 // face on the bars' outer face, its centre line 4 - 0.8 - 0.4 = 2.8 cm in:
 // the card, the schedule, the bill and the column line on one hoop of
 // 34.4 x 34.4 (154 cm) and one ring of radius 19.7 (140 cm), the bars
@@ -2423,7 +2432,7 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
         const bool tonda = !(c.d2 > 0);
         esempio_test::TEsempioCalcolato e;
         int tipo = 0;
-        CalcolaColonnaComposta(e, c.nome, tonda ? 45 : 40, c.d2, tipo, {c.barre, 16, 4});
+        CalcolaColonnaComposta(e, c.nome, tonda ? 45 : 40, c.d2, tipo, {c.barre, 16, 4}, 2);
         ASSERT_TRUE(e.Riuscito);
         TColonna::FileApri(false);
         int composte = 0;
@@ -2433,7 +2442,7 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
             if (col.Tipologia != tipo) continue;
             ++composte;
             EXPECT_EQ(col.EsitoVerifica, EV_OK);
-            EXPECT_EQ(col.Cop, 3.0f);
+            EXPECT_EQ(col.Cop, 2.0f);
         }
         TColonna::FileChiudi();
         ASSERT_EQ(composte, 1);
@@ -2463,6 +2472,29 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
                         staffe += std::abs(std::abs(en.punti[1].X - en.punti[0].X) - c.staffa / 10) < 1e-5;
                 }
                 EXPECT_EQ(staffe, 1);
+                // The profile's sizes of both views outside their concrete
+                // (2.0 or 2.25 drawing units from each view's centre).
+                std::vector<vantor::TPointD> centri;
+                for (const auto& en : dxf.Disegno().entita) {
+                    if (en.layer != NomeLivelloDisegno(GDL_LIV_SEZIONI)) continue;
+                    if (tonda && en.tipo == vantor::DxfTipo::Cerchio && std::abs(en.raggio - 2.25) < 1e-5)
+                        centri.push_back(en.punti[0]);
+                    else if (!tonda && en.tipo == vantor::DxfTipo::Polilinea && en.punti.size() == 4 &&
+                             std::abs(std::abs(en.punti[1].X - en.punti[0].X) - 4.0) < 1e-5)
+                        centri.push_back({(en.punti[0].X + en.punti[2].X) / 2, (en.punti[0].Y + en.punti[2].Y) / 2});
+                }
+                ASSERT_EQ(centri.size(), 2u);
+                int misure = 0;
+                for (const auto& en : dxf.Disegno().entita)
+                    if (en.tipo == vantor::DxfTipo::Quota && en.testo == "20.0") {
+                        ++misure;
+                        double d = 1e9;
+                        for (const auto& o : centri)
+                            d = std::min(d, std::max(std::abs(en.punti[1].X - o.X), std::abs(en.punti[1].Y - o.Y)) -
+                                                en.altezza / 2);
+                        EXPECT_GT(d, tonda ? 2.25 : 2.0);
+                    }
+                EXPECT_EQ(misure, 4);
                 const fs::path f = dir / (std::string(c.nome) + "_scheda.dxf");
                 ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
                 const auto esito = controllo_dxf::Controlla(f);
@@ -2519,6 +2551,136 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
             }
         EXPECT_EQ(barre, c.barre);
         EXPECT_NEAR(fuori + 0.8, (tonda ? c.staffa : c.staffa / 2) - 0.4, 1e-3);
+        // The profile's sizes (20 x 20 cm) in the steel's figures, their
+        // texts wholly outside the concrete (before "20", inside it, over
+        // the profile, the hoop and the bars).
+        int misure = 0;
+        for (const auto& q : en)
+            if (q.tipo == vantor::DxfTipo::Quota && q.testo == "20.0") {
+                ++misure;
+                EXPECT_GT(std::max(std::abs(q.punti[1].X - cx), std::abs(q.punti[1].Y - cy)) - q.altezza / 2,
+                          tonda ? 22.5 : 20.0);
+            }
+        EXPECT_EQ(misure, 2);
         fs::remove_all(fs::path(e.Base).parent_path());
     }
+}
+
+// The same column a CHS 406.4x10 filled with concrete (a 'K' type of the
+// tube's name, D1 its diameter, no bars). Its head joint is checked on the
+// 40.64 cm circle and asks for ties, but a tube filled with concrete holds
+// none inside: the tube confines the core and leaves no room for one. The
+// card lists no hoop and no zone and draws the tube's two faces only, the
+// schedule has no ring, so the bill weighs none, and the column line draws
+// no hoop and no "nodo di testa" (before, a ring of Ø8 inside the tube on
+// every document). The tube's outer size prints as the catalogue gives it:
+// "40.64", not "41" (riferimenti/staffa_colonna_composta.py).
+TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
+{
+    using namespace checkdata;
+    esempio_test::TEsempioCalcolato e;
+    int tipo = 0;
+    CalcolaColonnaComposta(e, "computi_tubo_riempito", 40.64f, 0, tipo, {}, 0, "CHS 406.4x10", 124.5);
+    ASSERT_TRUE(e.Riuscito);
+    int composte = 0;
+    TColonna::FileApri(false);
+    for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+        TColonna c;
+        c.FileRead(i);
+        if (c.Tipologia != tipo) continue;
+        ++composte;
+        EXPECT_TRUE(c.Mat_CA.SezComp);
+        EXPECT_EQ(c.EsitoVerifica, EV_OK);
+        // Its head joint on the circle, checked, asking for ties.
+        TNodoStru::FileApri(false);
+        TNodoStru n;
+        n.FileRead(e.Modello.GestioneNodi.getNodo(c.PNt, c.Nt).IndiceVer - 1);
+        TNodoStru::FileChiudi();
+        EXPECT_EQ(n.xy_width, 40.64f);
+        EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
+        EXPECT_FALSE(n.Confinato);
+    }
+    TColonna::FileChiudi();
+    ASSERT_EQ(composte, 1);
+    checks::CreaTabellePilastri(e.Modello);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
+    fs::create_directories(dir);
+    const std::string sez = NomeLivelloDisegno(GDL_LIV_SEZIONI), staffe = NomeLivelloDisegno(GDL_LIV_STAFFE);
+    const auto quote = [](const std::vector<vantor::DxfEntita>& en) {
+        std::vector<std::string> t;
+        for (const auto& q : en)
+            if (q.tipo == vantor::DxfTipo::Quota) t.push_back(q.testo);
+        return t;
+    };
+
+    // The card: no hoop, no zone; the outer face and the inner one (20.32 -
+    // 1.0 cm) at 1:10; the diameter as the catalogue has it.
+    int carte = 0;
+    TTabPil::FileApri(false);
+    const int64_t schede = TTabPil::FileSize();
+    TTabPil::FileChiudi();
+    for (int64_t k = 0; k < schede; ++k)
+        if (const auto sc = drawings::CaricaSchedaTabPil(e.Modello, static_cast<int>(k)); sc.Forma == 'K') {
+            ++carte;
+            EXPECT_TRUE(sc.Tonda);
+            EXPECT_TRUE(drawings::TipiStaffeTabPil(sc).empty());
+            EXPECT_TRUE(drawings::ZoneStaffeTabPil(sc).empty());
+            vantor::TDXFReaderD dxf;
+            drawings::TContestoDisegno ctx;
+            drawings::TGraficizzazioneEntita dis{ctx, drawings::TControlloDxf(dxf)};
+            drawings::DisegnaSchedaTabPil(dis, sc);
+            std::vector<double> r;
+            for (const auto& en : dxf.Disegno().entita)
+                if (en.tipo == vantor::DxfTipo::Cerchio && en.layer == sez) r.push_back(en.raggio);
+            std::sort(r.begin(), r.end());
+            ASSERT_EQ(r.size(), 4u);  // the two views
+            EXPECT_NEAR(r[0], 1.932, 1e-5);
+            EXPECT_NEAR(r[1], 1.932, 1e-5);
+            EXPECT_NEAR(r[2], 2.032, 1e-5);
+            EXPECT_NEAR(r[3], 2.032, 1e-5);
+            EXPECT_EQ(quote(dxf.Disegno().entita), (std::vector<std::string>{"40.64", "40.64"}));
+            ASSERT_TRUE(dxf.WriteDXF((dir / "scheda_tubo_riempito.dxf").string(), false, 4, 12));
+            const auto esito = controllo_dxf::Controlla(dir / "scheda_tubo_riempito.dxf");
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    EXPECT_EQ(carte, 1);
+
+    // The schedule: no ring (the example's other columns are square), so
+    // the bill weighs none.
+    std::vector<TDistintaFerri> anelli;
+    for (const auto& v : LeggiDistintaFerri())
+        if (v.TipoFerro == TDF_StafColonna && v.Ferro.Nv == 19) anelli.push_back(v);
+    EXPECT_TRUE(anelli.empty());
+    EXPECT_EQ(checks::PesoDistintaFerri(anelli, TDF_StafColonna), 0.0);
+
+    // The column line: the piece a filled tube, whose joint would hold rows
+    // of ties were it not; no hoop drawn nor its length.
+    int disegnate = 0;
+    checks::TPilastrataDis linea;
+    const auto en = PilastrataComposta(e.Modello, "pilastrata_tubo_riempito.dxf", disegnate, &linea);
+    ASSERT_EQ(disegnate, 1);
+    int tubi = 0;
+    for (std::size_t i = 0; i < linea.Pil.size(); ++i) {
+        auto p = linea.Pil[i];
+        if (!p.Composta) continue;
+        ++tubi;
+        EXPECT_TRUE(p.TuboComposta);
+        EXPECT_EQ(checks::RigheNodoColonnaComposta(p, linea.Nodi.at(i + 1)), 0);
+        p.TuboComposta = false;
+        EXPECT_GT(checks::RigheNodoColonnaComposta(p, linea.Nodi.at(i + 1)), 0);
+    }
+    EXPECT_EQ(tubi, 1);
+    // (The line's concrete pieces above are square: a ring is the tube's.)
+    EXPECT_EQ(std::count_if(en.begin(), en.end(),
+                            [&](const vantor::DxfEntita& q) {
+                                return q.tipo == vantor::DxfTipo::Cerchio && q.layer == staffe;
+                            }),
+              0);
+    EXPECT_EQ(TestiUguali(en, "nodo di testa"), 0);
+    const auto q = quote(en);
+    EXPECT_EQ(std::count(q.begin(), q.end(), "40.64"), 1);
+    fs::remove_all(fs::path(e.Base).parent_path());
 }

@@ -773,6 +773,15 @@ TEST(Pilastrate, SezioneComposta)
     EXPECT_NEAR(cerchi[0], 10.155, 1e-4);
     EXPECT_NEAR(cerchi[1], 10.955, 1e-4);
     EXPECT_EQ(quadri, 0);
+    // Its diameter as the catalogue gives it, 219.1 mm (before, "22").
+    const auto quote = [](const TDisegno& x, const std::string& testo) {
+        return std::count_if(x.dxf.Disegno().entita.begin(), x.dxf.Disegno().entita.end(),
+                             [&](const vantor::DxfEntita& e) { return e.tipo == vantor::DxfTipo::Quota && e.testo == testo; });
+    };
+    EXPECT_EQ(quote(v, "21.91"), 1);
+    EXPECT_EQ(quote(v, "22"), 0);
+    // The profile's 20 x 20 in the steel's figures.
+    EXPECT_EQ(quote(t, "20.0"), 2);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     ASSERT_TRUE(t.dxf.WriteDXF((dir / "composta.dxf").string(), false, 4, 12));
@@ -783,6 +792,18 @@ TEST(Pilastrate, SezioneComposta)
             EXPECT_TRUE(esito.ok) << f << "\n" << esito.log;
         }
     }
+}
+
+// Steel sizes on the composite sections: to the tenth of a cm, to the
+// hundredth where the catalogue's size has a tenth of a mm (CHS 219.1,
+// 406.4, 168.3 of data/steel_profiles_CHS.csv), a float's noise dropped.
+TEST(Pilastrate, MisureDellAcciaio)
+{
+    const std::pair<float, const char*> casi[] = {{21.91f, "21.91"}, {40.64f, "40.64"}, {16.83f, "16.83"},
+                                                  {20.0f, "20.0"},   {13.5f, "13.5"},   {0.8f, "0.8"},
+                                                  {30.0f, "30.0"}};
+    for (const auto& [v, t] : casi)
+        EXPECT_EQ(TestoMisuraAcciaio(v), t) << v;
 }
 
 TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)

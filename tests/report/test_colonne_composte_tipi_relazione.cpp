@@ -210,3 +210,75 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
     if (!std::getenv("MOVRA_TIENI_RTF"))
         fs::remove_all(dir);
 }
+
+// The bars' cover in the chapter: HE 200 B in 40 x 40 with 4 Ø16 in a
+// column of cover 3 cm whose joint's hoop is Ø8 needs their centres 3 +
+// 0.8 + 0.8 = 4.6 cm from the face. At 4 cm the section prints the least
+// and why they fail it, and the outcome is not satisfied for it (the full
+// and the short page); at 5 cm the line says the least is kept; a filled
+// tube's bars and an input that keeps neither figure print no such line
+// (riferimenti/colonne_composte_tipi.py).
+TEST(ColonneComposteTipiRelazione, CopriferroDelleBarre)
+{
+    using O = checkdata::TGrufoOffset;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("colonne_composte_cop_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto impostazioni = report::ImpostazioniRelazione;
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    struct TCaso {
+        const char* nome;
+        float d1, d2, cop, c;  // the bars' cover to centres, the column's (0: not kept)
+        bool completa;
+        const char* riga;      // the least's line ("" none)
+        bool soddisfatta;
+    };
+    const TCaso casi[] = {
+        {"HE 200 B", 40, 40, 4, 3, true,
+         "Copriferro minimo delle barre al centro: c + Østaffa + Øbarra/2 = 3.0 + 0.8 + 0.8 = 4.60 cm > 4.00 cm: NON "
+         "RISPETTATO, barre Ø16 con copriferro al centro di 4 cm, minore di 4.6 cm (copriferro della colonna 3 cm + "
+         "staffa Ø8 + mezza barra): la staffa che le avvolge ha la faccia esterna a 2.4 cm dalla superficie del "
+         "calcestruzzo, dentro il copriferro (NTC 2018 §4.1.6.1.3).",
+         false},
+        {"HE 200 B", 40, 40, 4, 3, false,
+         "Armatura: barre Ø16 con copriferro al centro di 4 cm, minore di 4.6 cm", false},
+        {"HE 200 B", 40, 40, 5, 3, true,
+         "Copriferro minimo delle barre al centro: c + Østaffa + Øbarra/2 = 3.0 + 0.8 + 0.8 = 4.60 cm ≤ 5.00 cm: "
+         "rispettato.",
+         true},
+        {"HE 200 B", 40, 40, 4, 0, true, "", true},
+        {"RHS 300x200x10 CF", 20, 30, 2, 3, true, "", true},
+    };
+    int k = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.cop) + " " + std::to_string(c.c));
+        auto g = IngressoRel(TipologiaKRel(c.nome, c.d1, c.d2), 275, 25, c.cop, 4, 16);
+        if (c.c > 0) {
+            g.Set<float>(O::CopriferroColonna, c.c);
+            g.Set<uint8_t>(O::StaffaCopriferro, 8);
+        }
+        const auto r = checks::VerificaColonnaMista(g);
+        ASSERT_TRUE(r.VerCOLEffettuate);
+        EXPECT_EQ(r.EsitoGenerale, c.soddisfatta);
+        EXPECT_EQ(r.CdErr, c.soddisfatta ? int32_t{checks::CC_Verificata} : int32_t{checks::CC_Copriferro});
+        const fs::path rtf = dir / ("cop" + std::to_string(++k) + ".rtf");
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        report::Stampa_Res_COL(c.completa, g, r, true);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        const std::string t = TestoDocumentoRtf(rtf);
+        if (*c.riga)
+            EXPECT_NE(t.find(c.riga), std::string::npos) << t;
+        else {
+            EXPECT_EQ(t.find("Copriferro minimo delle barre"), std::string::npos) << t;
+            EXPECT_EQ(t.find("con copriferro al centro di"), std::string::npos) << t;
+        }
+        EXPECT_NE(t.find(c.soddisfatta ? "VERIFICA SODDISFATTA."
+                                       : "VERIFICA NON SODDISFATTA: Barre longitudinali troppo vicine alla superficie: "
+                                         "la staffa che le avvolge non rispetta il copriferro della colonna (NTC 2018 "
+                                         "§4.1.6.1.3)."),
+                  std::string::npos)
+            << t;
+    }
+    report::ImpostazioniRelazione = impostazioni;
+    if (!std::getenv("MOVRA_TIENI_RTF"))
+        fs::remove_all(dir);
+}

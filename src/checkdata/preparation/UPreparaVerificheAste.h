@@ -524,6 +524,10 @@ struct TDatiColonnaMista {
         float H = 0, B = 0, t = 0, Ro = 0, A = 0, Iy = 0, Iz = 0, Wply = 0, Wplz = 0;
         float Ri = 0;
     } Tubo;
+    // The column's cover (cm) and the least hoop of its joint (mm) that
+    // the bars' cover is held to (0: not held; see TGrufoOffset).
+    float CopriferroColonna = 0;
+    uint8_t StaffaCopriferro = 0;
 };
 // True for the design codes whose composite columns take the older
 // long-term rule (1 − 0.5·NG/N)·Ec instead of the creep coefficient.
@@ -549,9 +553,16 @@ struct TGrufoOffset {
     // The rectangular tube's inner corner radius (mm, float; 0 in the older
     // records: Ro − t).
     static constexpr std::size_t RaggioInternoTubo = NomeAcciaio + 1 + MaxNomeAcciaio;
+    // What the bars' cover is held to: the column's own cover (cm, float)
+    // and the least hoop the joint wraps the bars with (mm, byte), written
+    // by the run from the column and its storey (zeros in the older records
+    // and in inputs prepared by other callers: not held to any).
+    static constexpr std::size_t CopriferroColonna = RaggioInternoTubo + 4;
+    static constexpr std::size_t StaffaCopriferro = CopriferroColonna + 4;
 };
-static_assert(TGrufoOffset::RaggioInternoTubo + 4 <= 206924,
-              "the steel's name and the tube's inner radius must stay inside the composite column's record");
+static_assert(TGrufoOffset::StaffaCopriferro + 1 <= 206924,
+              "the steel's name, the tube's inner radius and the cover's figures must stay inside the composite "
+              "column's record");
 // Force entries of the record: the column's ultimate envelope at its head
 // (first station of the first member, end flag 1) and foot (last station of
 // the last member, end flag 0), then, with capacity design, the moments of

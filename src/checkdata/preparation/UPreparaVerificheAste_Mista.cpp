@@ -93,6 +93,10 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
         out.Set<float>(O::RaggioTubo, d.Tubo.Ro);
         out.Set<float>(O::RaggioInternoTubo, d.Tubo.Ri);
     }
+    if (std::isfinite(d.CopriferroColonna) && d.CopriferroColonna > 0 && d.StaffaCopriferro > 0) {
+        out.Set<float>(O::CopriferroColonna, d.CopriferroColonna);
+        out.Set<uint8_t>(O::StaffaCopriferro, d.StaffaCopriferro);
+    }
     std::string nomeAcciaio = vantor::Utf8ToAnsi(d.NomeAcciaio);
     if (nomeAcciaio.size() > O::MaxNomeAcciaio)
         nomeAcciaio.resize(O::MaxNomeAcciaio);

@@ -1113,6 +1113,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             p.ClasseDettagli = d.Classe;
         p.Contorno = ContornoPoligonalePilastrata(modello, c->Tipologia);
         p.Composta = c->Mater == checkdata::MatCA && c->Mat_CA.SezComp;
+        p.TuboComposta = p.Composta && c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie() &&
+                         TuboColonnaComposta(modello.EditorTipologie.Tipologia(c->Tipologia));
         if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
             p.MatCls = true;
             const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);

@@ -82,6 +82,9 @@ struct TPezzoPilastrata {
     // its steel is read from its check input by the drawing (the bars'
     // builder lays no bars of it).
     bool Composta = false;
+    // Such a piece whose concrete is cast inside a steel tube
+    // (TuboColonnaComposta): no ties in its joint.
+    bool TuboComposta = false;
     TAcciaioCompostoPilastrata Profilo;
     // The ductility letter whose seismic detailing binds the piece (a new
     // column of a dissipative storey in class A or B, DCM or DCH, under a

@@ -196,9 +196,25 @@ float RaggioStaffaNodoColonnaComposta(float diam, float asse)
     return std::max(0.0f, diam / 2 - asse);
 }
 
+bool TuboColonnaComposta(const vantor2::TSezione& tipo)
+{
+    try {
+        const auto k = checkdata::TipologiaComposta(tipo);
+        return k.Tipo == 1 || k.Tipo == 2 || k.Tipo == 6;
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        return false;
+    }
+}
+
 int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo)
 {
-    if (!p.Composta || !nodo.StaffeNodo || !nodo.Verificato || nodo.DiamStaffeNodo == 0)
+    // Before, a filled tube's joint got a hoop drawn, listed and billed
+    // inside the tube, where none can be placed.
+    if (!p.Composta || p.TuboComposta || !nodo.StaffeNodo || !nodo.Verificato || nodo.DiamStaffeNodo == 0)
         return 0;
     TZonaStaffePilastro t;
     t.Lunghezza = std::max(0.0f, nodo.Altezza) - p.Cop;

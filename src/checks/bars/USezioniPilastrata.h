@@ -94,10 +94,16 @@ std::array<vantor::TPointS, 4> StaffaNodoColonnaComposta(float larg, float prof,
 // circle, its radius in cm (0 when the circle leaves no room); its cut
 // length is the ring rule's (LunghezzaStaffaCircolare).
 float RaggioStaffaNodoColonnaComposta(float diam, float asse);
+// A composite type whose concrete is cast inside a steel tube (a filled
+// circular or rectangular tube, an I-profile in a filled tube): the tube
+// round the concrete confines it and leaves no room for a tie inside, so
+// its joint holds none. False for a type the catalogue does not know.
+bool TuboColonnaComposta(const vantor2::TSezione& tipo);
 // The rows of that hoop through the head node `nodo` of composite piece p:
 // as a concrete piece's head joint, from the soffit of the node up to the
 // cover below its top at the joint's spacing; none where the joint's
-// check asks for no ties or has not passed.
+// check asks for no ties or has not passed, nor in a filled tube
+// (TPezzoPilastrata::TuboComposta).
 int RigheNodoColonnaComposta(const TPezzoPilastrata& p, const TNodoPilastrata& nodo);
 
 // One bar of a cross-section, in section cm from its lower-left corner.

@@ -142,6 +142,9 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
     case CC_Proporzioni:
         return "Rapporto fra altezza e larghezza della sezione fuori dai limiti 0.2 - 5.0: metodo semplificato non "
                "applicabile.";
+    case CC_Copriferro:
+        return "Barre longitudinali troppo vicine alla superficie: la staffa che le avvolge non rispetta il "
+               "copriferro della colonna (NTC 2018 §4.1.6.1.3).";
     case CC_Taglio: return "Verifica a taglio del profilo in acciaio non superata.";
     case CC_Compressione: return "Sforzo normale maggiore della resistenza plastica della sezione.";
     case CC_Instabilita: return "Verifica di instabilità a compressione non superata.";
@@ -649,6 +652,11 @@ void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata
     SalvaRecordComposta(RecordRisultatiColonnaComposta(r), c);
 }
 
+void SalvaRisultatiColonnaComposta(const quarnet::TGRUFO_verifCOL& o, checkdata::TColonna& c)
+{
+    SalvaRecordComposta(o, c);
+}
+
 TFerriColonnaComposta FerriColonnaComposta(const checkdata::TColonna& c)
 {
     using O = checkdata::TGrufoOffset;
@@ -727,6 +735,13 @@ quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g)
     if (az.empty())
         throw vantor::EMovra("Colonna composta: nessuna sollecitazione nei dati di verifica");
     auto o = RecordRisultatiColonnaComposta(VerificaColonnaComposta(s, az));
+    // Bars the joint's hoop cannot wrap inside the column's cover fail the
+    // detailing, after every failure of the resistances or the method.
+    if (o.CdErr == CC_Verificata)
+        if (const auto k = CopriferroBarreColonnaMista(g); k.Controllato && !k.Rispettato) {
+            o.CdErr = CC_Copriferro;
+            o.EsitoGenerale = false;
+        }
     g.SetNumSez(static_cast<uint8_t>(o.Sez.size()));
     return o;
 }

@@ -86,6 +86,7 @@ enum TCodiceComposta : int32_t {
     CC_Snellezza = 20,       // relative slenderness over 2
     CC_Contributo = 21,      // steel contribution ratio outside 0.2..0.9
     CC_Proporzioni = 22,     // depth over width of the section outside 0.2..5.0
+    CC_Copriferro = 23,      // bars too near the face for the joint's hoop to keep the column's cover
     CC_Taglio = 26,          // shear over the profile's plastic resistance
     CC_Compressione = 27,    // axial force over the plastic resistance
     CC_Instabilita = 28,     // axial force over the buckling resistance
@@ -172,11 +173,15 @@ quarnet::TGRUFO_verifCOL RecordRisultatiColonnaComposta(const TRisultatiColonnaC
 // The check of a stored input: section and actions read, checked, the
 // result record returned; the input's count of results is updated. An input
 // without profile, concrete, materials or actions, or a damaged one, raises
-// an Italian error.
+// an Italian error. A section that passes with bars short of their cover
+// (CopriferroBarreColonnaMista) fails with CC_Copriferro.
 quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g);
 // Stores the results in the record's composite block (the check summary
 // and up to twelve action results, the governing one first).
 void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c);
+// The same from the result record of VerificaColonnaMista (its outcome,
+// the bars' cover included).
+void SalvaRisultatiColonnaComposta(const quarnet::TGRUFO_verifCOL& o, checkdata::TColonna& c);
 
 // Layout of the stored results: the head (18 floats) and one action entry.
 struct TOffRisComposta {
@@ -227,6 +232,26 @@ double CopriferroMinimoBarreComposta(double cop, int fiStaffa, int fiBarre);
 // keep it or a figure is missing.
 std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarre, double cop, int fiStaffa,
                                           int fiBarre);
+// The bars' cover of a check input against that least: held only where the
+// input gives the column's cover and the hoop (the run writes both) and its
+// bars stand in concrete cast round a profile (an encased, a partly encased
+// I, an I in a concrete circle); a filled tube's stand inside the steel.
+// Bars short of it fail the check (CC_Copriferro): the hoop drawn round
+// them would stand in the cover, and moving them would check bars the
+// engineer did not give.
+struct TCopriferroBarreComposta {
+    bool Controllato = false;
+    double Barre = 0;     // cover to the bars' centres, cm
+    double Colonna = 0;   // the column's cover, cm
+    int Staffa = 0;       // the hoop, mm
+    int Diametro = 0;     // the bars, mm
+    double Minimo = 0;    // CopriferroMinimoBarreComposta
+    bool Rispettato = true;
+};
+TCopriferroBarreComposta CopriferroBarreColonnaMista(const quarnet::TGRUFO& g);
+// Why such bars fail, with the figures (AvvisoCopriferroBarreComposta
+// without its subject); empty when they keep the least or are not held.
+std::string TestoCopriferroBarreComposta(const TCopriferroBarreComposta& k);
 // The composite section a 'K' section type describes. The type's name is
 // the steel part of the catalogue and its D1 x D2 (cm) the outline of the
 // column (a circle of diameter D1 when D2 is 0):

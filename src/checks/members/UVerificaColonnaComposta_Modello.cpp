@@ -64,21 +64,62 @@ double CopriferroMinimoBarreComposta(double cop, int fiStaffa, int fiBarre)
     return cop + fiStaffa / 10.0 + fiBarre / 20.0;
 }
 
+namespace {
+
+std::string TestoCopriferroBarre(double copBarre, double cop, int fiStaffa, int fiBarre)
+{
+    const double minimo = CopriferroMinimoBarreComposta(cop, fiStaffa, fiBarre);
+    return "barre Ø" + std::to_string(fiBarre) + " con copriferro al centro di " + Cm(copBarre) + " cm, minore di " +
+           Cm(minimo) + " cm (copriferro della colonna " + Cm(cop) + " cm + staffa Ø" + std::to_string(fiStaffa) +
+           " + mezza barra): la staffa che le avvolge ha la faccia esterna a " +
+           Cm(copBarre - fiBarre / 20.0 - fiStaffa / 10.0) +
+           " cm dalla superficie del calcestruzzo, dentro il copriferro (NTC 2018 §4.1.6.1.3)";
+}
+
+// Short of the least: a hundredth of a millimetre spares the figures the
+// float they were stored in (4.6 read back as 4.5999999).
+bool CopriferroCorto(double copBarre, double minimo) { return copBarre < minimo - 1e-3; }
+
+} // namespace
+
 std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarre, double cop, int fiStaffa,
                                           int fiBarre)
 {
     if (!(cop > 0) || !(copBarre > 0) || fiBarre <= 0 || fiStaffa <= 0)
         return {};
-    const double minimo = CopriferroMinimoBarreComposta(cop, fiStaffa, fiBarre);
-    // A hundredth of a millimetre spares the figures the float they were
-    // stored in (4.6 read back as 4.5999999).
-    if (copBarre >= minimo - 1e-3)
+    if (!CopriferroCorto(copBarre, CopriferroMinimoBarreComposta(cop, fiStaffa, fiBarre)))
         return {};
-    return chi + ": barre Ø" + std::to_string(fiBarre) + " con copriferro al centro di " + Cm(copBarre) +
-           " cm, minore di " + Cm(minimo) + " cm (copriferro della colonna " + Cm(cop) + " cm + staffa Ø" +
-           std::to_string(fiStaffa) + " + mezza barra): la staffa che le avvolge ha la faccia esterna a " +
-           Cm(copBarre - fiBarre / 20.0 - fiStaffa / 10.0) +
-           " cm dalla superficie del calcestruzzo, dentro il copriferro (NTC 2018 §4.1.6.1.3)";
+    return chi + ": " + TestoCopriferroBarre(copBarre, cop, fiStaffa, fiBarre);
+}
+
+TCopriferroBarreComposta CopriferroBarreColonnaMista(const quarnet::TGRUFO& g)
+{
+    using O = checkdata::TGrufoOffset;
+    TCopriferroBarreComposta k;
+    const uint8_t tipo = g.Get<uint8_t>(O::TipoComposta);
+    // Concrete cast round a profile (0: an older record's encased I).
+    if (tipo != 0 && tipo != 3 && tipo != 4 && tipo != 5)
+        return k;
+    const float cop = g.Get<float>(O::CopriferroColonna);
+    const int staffa = g.Get<uint8_t>(O::StaffaCopriferro);
+    const float copBarre = g.Get<float>(O::ValoriSezione + 8), nb = g.Get<float>(O::ValoriSezione + 12),
+                fi = g.Get<float>(O::ValoriSezione + 16);
+    if (!(std::isfinite(cop) && cop > 0 && staffa > 0 && std::isfinite(copBarre) && copBarre > 0 &&
+          std::isfinite(nb) && nb > 0 && std::isfinite(fi) && fi > 0))
+        return k;
+    k.Controllato = true;
+    k.Barre = copBarre, k.Colonna = cop, k.Staffa = staffa;
+    k.Diametro = static_cast<int>(std::lround(fi));
+    k.Minimo = CopriferroMinimoBarreComposta(cop, staffa, k.Diametro);
+    k.Rispettato = !CopriferroCorto(copBarre, k.Minimo);
+    return k;
+}
+
+std::string TestoCopriferroBarreComposta(const TCopriferroBarreComposta& k)
+{
+    if (!k.Controllato || k.Rispettato)
+        return {};
+    return TestoCopriferroBarre(k.Barre, k.Colonna, k.Staffa, k.Diametro);
 }
 
 TSezioneTipologiaComposta SezioneTipologiaComposta(const vantor2::TSezione& t)
@@ -173,16 +214,21 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     // joint's hoop wraps them, and it must keep the column's cover. Its
     // diameter is the joint check's to choose, from the storey's least up,
     // so the least tells whether even that one fits. A filled tube's bars
-    // stand inside the steel and need none of it. Warned, never changed:
-    // the engineer's bars are checked as given.
-    if (barre && (k.Tipo == TTipoSezComp::ProfiloRivestito || k.Tipo == TTipoSezComp::ProfiloParzRivestito ||
-                  k.Tipo == TTipoSezComp::ProfiloInCerchio) &&
-        c.Piano >= 0 && c.Piano < static_cast<int>(std::size(pref.Piano))) {
+    // stand inside the steel and need none of it. Told in the notices and
+    // failed by the check (CopriferroBarreColonnaMista), never moved: the
+    // engineer's bars are checked as given. The input keeps both figures,
+    // so that the check (and the report, which checks the stored input
+    // again) holds the bars to them.
+    if (c.Piano >= 0 && c.Piano < static_cast<int>(std::size(pref.Piano)) && std::isfinite(c.Cop) && c.Cop > 0) {
         const uint8_t st = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
-        if (auto a = AvvisoCopriferroBarreComposta(chi, cop, c.Cop, st >= 6 && st <= 40 ? st : 8,
-                                                   static_cast<int>(ft.Diametro));
-            !a.empty())
-            r.Avvisi.push_back(std::move(a));
+        d.CopriferroColonna = c.Cop;
+        d.StaffaCopriferro = st >= 6 && st <= 40 ? st : 8;
+        if (barre && (k.Tipo == TTipoSezComp::ProfiloRivestito || k.Tipo == TTipoSezComp::ProfiloParzRivestito ||
+                      k.Tipo == TTipoSezComp::ProfiloInCerchio))
+            if (auto a = AvvisoCopriferroBarreComposta(chi, cop, c.Cop, d.StaffaCopriferro,
+                                                       static_cast<int>(ft.Diametro));
+                !a.empty())
+                r.Avvisi.push_back(std::move(a));
     }
     const auto& pc = pref.Slu.PilCompAccCls;
     d.TagSoloAcc = static_cast<bool>(pc.TagSoloAcc);

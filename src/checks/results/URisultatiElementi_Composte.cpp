@@ -118,10 +118,9 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         // bounds (EN 1994-1-1 6.7.3.1): from the section the check read,
         // the record's outcome where it judged it.
         double k = std::nan("");
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
         try {
-            auto g = std::make_unique<quarnet::TGRUFO>();
-            std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
-                        quarnet::TGRUFO::Dimensione);
             TSezioneComposta sez;
             std::vector<TAzioneComposta> az;
             SezioneCompostaDaRecord(*g, sez, az);
@@ -134,6 +133,20 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
             r.Aggiungi(gs, "Rapporto sez. H/B", std::isfinite(k) ? FormatoNumeroRisultato("%7.4f", k) : std::string("-"),
                        ok ? 0 : 1, ok ? std::string() : TestoComposta(CC_Proporzioni));
         }
+        // The bars' cover to their centres against the least that lets the
+        // joint's hoop wrap them inside the column's cover, both figures as
+        // the check held them (none for an input that gives neither).
+        if (const auto cb = CopriferroBarreColonnaMista(*g); cb.Controllato) {
+            const std::string perche = "copriferro della colonna " + FormatoNumeroRisultato("%.1f", cb.Colonna) +
+                                       " cm + staffa Ø" + std::to_string(cb.Staffa) + " + mezza barra Ø" +
+                                       std::to_string(cb.Diametro);
+            r.Aggiungi(gs, "Copriferro barre [cm]", FormatoNumeroRisultato("%7.2f", cb.Barre),
+                       cb.Rispettato ? EsitoRigaSuperata : EsitoRigaFallita,
+                       cb.Rispettato ? "Al centro delle barre, non minore del minimo (" + perche + ")."
+                                     : "Copriferro non rispettato: " + TestoCopriferroBarreComposta(cb) + ".");
+            r.Aggiungi(gs, "Copriferro minimo [cm]", FormatoNumeroRisultato("%7.2f", cb.Minimo),
+                       EsitoRigaSemplice, "Al centro delle barre: " + perche + ".");
+        }
     }
     r.Aggiungi(gs, "Npm [daN]", FormatoNumeroRisultato("%11.0f", car(11)));
     r.Aggiungi(gs, "Mpl,x [daNm]", FormatoNumeroRisultato("%11.2f", car(12)));
@@ -142,6 +155,8 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
     r.Aggiungi(gs, "Mmax,y [daNm]", FormatoNumeroRisultato("%11.2f", car(15)));
     if (o->CdErr == CC_Snellezza)
         r.Aggiungi(gs, "Snellezza", "Non verificata", 1, TestoComposta(o->CdErr));
+    // A limit of the method or the bars' cover not kept marks the section.
+    EsitoGruppoDaiFigli(r, gs);
 
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
@@ -203,7 +218,9 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
     // The record's least factor, unless an action had no bending checked:
     // then the least of the factors shown.
     const double fs = nonValutate && !o->Sez.empty() ? sMinimo : static_cast<double>(o->fs);
-    AggiungiRigaFattoreCodice(r, slu, "S minimo", fs, o->CdErr != 0, TestoComposta(o->CdErr), "%9.2f");
+    // The bars' cover fails the section, its row above; the factors stand.
+    const int32_t codiceSlu = o->CdErr == CC_Copriferro ? int32_t{CC_Verificata} : o->CdErr;
+    AggiungiRigaFattoreCodice(r, slu, "S minimo", fs, codiceSlu != 0, TestoComposta(codiceSlu), "%9.2f");
     EsitoGruppoDaiFigli(r, slu);
     return r;
 }

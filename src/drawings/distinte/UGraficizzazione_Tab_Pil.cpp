@@ -83,9 +83,13 @@ struct TCarta {
     }
     void QuotaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off, float valore)
     {
+        QuotaTabPil(l, x1, y1, x2, y2, off, std::to_string(R(valore)));
+    }
+    void QuotaTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2, float off,
+                     const std::string& t)
+    {
         // Text and arrows 3 card units, as the card's other sizes.
         const float k = ScalaTabPil;
-        const std::string t = std::to_string(R(valore));
         if (auto g = d.DXFInputGr1().Gr())
             g->AddEntQuota(0, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k,
                            3 / k, 3 / k, 0, 0, 0, L(l), t);
@@ -217,11 +221,15 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
         c.PoliTabPil({P(-b2, -h2), P(b2, -h2), P(b2, -f), P(w2, -f), P(w2, f), P(b2, f), P(b2, h2), P(-b2, h2),
                       P(-b2, f), P(-w2, f), P(-w2, -f), P(-b2, -f)},
                      true, checkdata::GDL_LIV_SEZIONI);
-        // Inside the outline: the flange width over the top flange, the
-        // depth beside the left flange tips.
+        // Outside the concrete, on the sides its own sizes leave free: the
+        // flange width above it, the depth left of it, 3 beyond the face,
+        // in the steel's figures (before, inside the outline in whole cm:
+        // the texts ran over the hoop and the bars, 13.5 read "14").
         const auto a = P(-b2, h2), b = P(b2, h2), d = P(-b2, -h2);
-        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, 3 / l, p.b);
-        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, d.X, d.Y, a.X, a.Y, 3 / l, p.h);
+        const float mezzaB = s.Tonda ? s.Raggio : (s.xmax - s.xmin) / 2,
+                    mezzaH = s.Tonda ? s.Raggio : (s.ymax - s.ymin) / 2;
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, (mezzaH - h2 + 3) / l, TestoMisuraAcciaio(p.b));
+        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, d.X, d.Y, a.X, a.Y, (mezzaB - b2 + 3) / l, TestoMisuraAcciaio(p.h));
     }
     const float cx = (s.xmin + s.xmax) / 2, cy = (s.ymin + s.ymax) / 2;
     // A filled tube: its inner face, the wall inside the outline.
@@ -232,7 +240,11 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
         c.PoliTabPil({P(-w2, -h2), P(w2, -h2), P(w2, h2), P(-w2, h2)}, true, checkdata::GDL_LIV_SEZIONI);
     for (const auto& q : s.Quote) {
         const TPointS a{(q.x1 - cx) / l + X0, (q.y1 - cy) / l + Y0}, b{(q.x2 - cx) / l + X0, (q.y2 - cy) / l + Y0};
-        c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
+        // A tube's outer sizes are the steel's (a CHS 219.1 read "22").
+        if (p.Tubo > 0)
+            c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, TestoMisuraAcciaio(q.Valore));
+        else
+            c.QuotaTabPil(checkdata::GDL_LIV_SEZIONI, a.X, a.Y, b.X, b.Y, -7 / l, q.Valore);
     }
     TLegenda g;
     for (const auto& b : p.Barre)
@@ -944,6 +956,15 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     // not in the plain check read below: its sections are drawn bare.
     if (c->Mat_CA.SezComp) {
         s.Camicia = true;
+        // A filled tube's joint holds no ties (the tube confines it), as its
+        // line and schedule have it: none listed, drawn or zoned (before, a
+        // hoop inside the tube).
+        if (checks::TuboColonnaComposta(sez)) {
+            s.Testa.fi = 0;
+            s.Testa.Inter = 0;
+            s.Testa.Giunto = false;
+            s.Testa.LegatureGiunto = 0;
+        }
         // Its head node's hoop round the type's bars, as the schedule lists it.
         if (s.Testa.fi > 0)
             s.AsseStaffaComposta =

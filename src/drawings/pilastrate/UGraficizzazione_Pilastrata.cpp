@@ -67,6 +67,14 @@ void QuotaPilastrataDxf(const TControlloDxf& c, const std::string& liv, float x1
     ScriviQuotaAllineataDxf(c, liv, InteroPil(valore), x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2, offset, 8);
 }
 
+// The same, its text a steel size (TestoMisuraAcciaio).
+void QuotaAcciaioPilastrataDxf(const TControlloDxf& c, const std::string& liv, float x1, float y1, float x2, float y2,
+                               float offset, float valore)
+{
+    ScriviQuotaAllineataDxf(c, liv, TestoMisuraAcciaio(valore), x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2, offset,
+                            8);
+}
+
 struct TDisegnatore {
     TGraficizzazioneEntita& d;
     const nubrel::TInputMovra& m;
@@ -327,15 +335,17 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
     const bool tonda = !(p.Prof > 0);
     const float b = p.Larg * F, h = (tonda ? p.Larg : p.Prof) * F;
     const float ox = x, oy = yc - h / 2, cx = ox + b / 2, cy = oy + h / 2;
+    // A tube's outer sizes are the steel's (a CHS 219.1 read "22").
+    const auto quota = p.Profilo.Tubo > 0 ? QuotaAcciaioPilastrataDxf : QuotaPilastrataDxf;
     if (tonda) {
         // Before, drawn as a square of its diameter.
         ScriviCerchioDxf(c(), cx, cy, b / 2, 0, ls);
-        QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+        quota(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
     } else {
         const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
         ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
-        QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
-        QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof);
+        quota(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
+        quota(c(), ls, ox, oy, ox, oy + h, 15, p.Prof);
     }
     float Z = b;
     const auto k = static_cast<std::size_t>(i) + 1;
@@ -384,8 +394,12 @@ float TDisegnatore::DisegnaSezioneComposta(int i, float x, float yc, float F)
                                {cx + w2, cy + f},  {cx + b2, cy + f},  {cx + b2, cy + h2}, {cx - b2, cy + h2},
                                {cx - b2, cy + f},  {cx - w2, cy + f},  {cx - w2, cy - f},  {cx - b2, cy - f}};
         ScriviPoliDxf(c(), q, 12, 1, 0, ls, 0, 100);
-        QuotaPilastrataDxf(c(), ls, cx - b2, cy + h2, cx + b2, cy + h2, 8, a.b);
-        QuotaPilastrataDxf(c(), ls, cx - b2, cy - h2, cx - b2, cy + h2, -8, a.h);
+        // Outside the concrete, on the two sides its own sizes leave free:
+        // the flange width above it, the depth right of it, each 8 beyond
+        // the face (before, inside: the texts ran over the profile, the
+        // hoop and the bars).
+        QuotaAcciaioPilastrataDxf(c(), ls, cx - b2, cy + h2, cx + b2, cy + h2, h / 2 - h2 + 8, a.b);
+        QuotaAcciaioPilastrataDxf(c(), ls, cx + b2, cy + h2, cx + b2, cy - h2, b / 2 - b2 + 8, a.h);
         std::array<char, 120> t{};
         std::snprintf(t.data(), t.size(), "Profilo: h=%.1f b=%.1f tw=%.1f tf=%.1f", a.h, a.b, a.tw, a.tf);
         Testo(ox, oy - 35, t.data(), "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
@@ -865,6 +879,15 @@ std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& di
     }
     corsie = static_cast<int>(occupata.size());
     return r;
+}
+
+std::string TestoMisuraAcciaio(double cm)
+{
+    // To the hundredth first, so that a float's 21.9099998 reads 21.91.
+    const double c = std::round(cm * 100) / 100;
+    std::array<char, 32> t{};
+    std::snprintf(t.data(), t.size(), std::fabs(c * 10 - std::round(c * 10)) < 1e-6 ? "%.1f" : "%.2f", c);
+    return t.data();
 }
 
 void MaterialiCompostaPilastrata(const nubrel::TInputMovra& modello, checks::TPezzoPilastrata& p)

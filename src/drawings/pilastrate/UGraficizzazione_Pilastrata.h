@@ -73,6 +73,11 @@ struct TLegaturaPilastro {
 };
 std::vector<TLegaturaPilastro> LegatureRecordPilastro(const checks::TPilastrataDis& dis, int i);
 
+// A steel size (cm) as the composite sections' dimensions print it: to the
+// tenth of a centimetre, as the profile's line under them, or to the
+// hundredth where the catalogue gives a tenth of a millimetre (a CHS 219.1
+// reads 21.91; before, whole centimetres: 22).
+std::string TestoMisuraAcciaio(double cm);
 // The steel of a composite column from its check input: the profile, and
 // the bars where the check placed them when `barre` (the check passed);
 // h 0 when the input has no profile or a bar layout the check refuses.

@@ -148,7 +148,7 @@ std::string NomeTipoCmp(checks::TTipoSezComp t)
 // steel's properties of the kinds other than the encased I are those the
 // check takes from the section engine.
 void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoComposta& p, float copriferroCm,
-                const std::string& nomeAcciaio)
+                const std::string& nomeAcciaio, const checks::TCopriferroBarreComposta& cb)
 {
     // The catalogue name the check input keeps (none in an older one).
     const std::string nome = nomeAcciaio.empty() ? std::string() : " " + nomeAcciaio;
@@ -207,6 +207,18 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
                            "As = %.2f cm²",
                            static_cast<int>(s.Barre.size()), s.Barre.front().d, copriferroCm + 0.0,
                            tubo ? "interna del tubo" : "esterna del calcestruzzo", p.As / 100));
+        // The least cover to the bars' centres that lets the joint's hoop
+        // wrap them inside the column's cover, as the check held them.
+        if (cb.Controllato) {
+            const std::string t =
+                FormatoRel("Copriferro minimo delle barre al centro: c + Østaffa + Øbarra/2 = %.1f + %.1f + %.1f = "
+                           "%.2f cm",
+                           cb.Colonna, cb.Staffa / 10.0, cb.Diametro / 20.0, cb.Minimo) +
+                (cb.Rispettato ? FormatoRel(" ≤ %.2f cm: rispettato.", cb.Barre)
+                               : FormatoRel(" > %.2f cm: NON RISPETTATO, ", cb.Barre) +
+                                     checks::TestoCopriferroBarreComposta(cb) + ".");
+            StampaRigaFormattata(t, !cb.Rispettato, 3);
+        }
     } else
         RigaCmp("Armatura: nessuna barra longitudinale.");
 }
@@ -247,6 +259,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
         RigaVuota();
         TabellaFattoriCmp(r, false);
         RigaVuota();
+        if (const auto cb = checks::CopriferroBarreColonnaMista(g); cb.Controllato && !cb.Rispettato)
+            StampaRigaFormattata("Armatura: " + checks::TestoCopriferroBarreComposta(cb) + ".", true, 3);
         EsitoCmp(r);
         if (chiudi)
             RigaVuota();
@@ -279,7 +293,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Sezione", true, 3);
-    SezioneCmp(s, p, g.Get<float>(O::ValoriSezione + 8), checkdata::NomeAcciaioColonnaMista(g));
+    SezioneCmp(s, p, g.Get<float>(O::ValoriSezione + 8), checkdata::NomeAcciaioColonnaMista(g),
+               checks::CopriferroBarreColonnaMista(g));
     RigaCmp(FormatoRel("Lunghezza di libera inflessione L0 = %.1f cm", s.L0 / 10));
     RigaVuota();
 

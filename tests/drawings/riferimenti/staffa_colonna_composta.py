@@ -32,7 +32,13 @@ circle less the profile's catalogue area (78.08 cm²) over the 320 cm
 column, and the circle's form.
 
 With bars (Computi.ColonnaCompostaBarreEsempio): 4 phi 16 in the square,
-8 phi 16 in the circle, their centres at 4 cm from the face. The hoop holds
+8 phi 16 in the circle, their centres at 4 cm from the face, the columns'
+cover 2 cm: the hoop round them keeps it, its outer face 4 - 0.8 - 0.8 =
+2.4 cm from the face, the least cover to the bars' centres 2 + 0.8 + 0.8 =
+3.6 cm (NTC 2018 §4.1.6.1.3: the cover is to the outermost steel; at the
+example's 3 cm the check fails them, tests/checks/riferimenti/
+copriferro_barre_composte.py). The rows through the node: (50 - 2) / 10,
+floor(4.8) + 1 = 5, as at 3 cm. The hoop holds
 them (EN 1992-1-1 9.5.3(6): every corner bar held by the transverse
 reinforcement): its inner face on their outer face, its centre line
 4 - 1.6/2 - 0.8/2 = 2.8 cm in (riferimenti/staffa_nodo_composta.py of
@@ -88,8 +94,12 @@ luce = 320.0  # cm
 atteso("concrete (m3)", (math.pi * D ** 2 / 4 - 78.08) * luce / 1e6, 0.48395, 5e-6)
 atteso("form (m2)", math.pi * D * luce / 1e4, 4.52389, 5e-6)
 
-# With bars.
+# With bars, the columns' cover 2 cm.
 cb, fb = 4.0, 16  # cm, mm
+cop_b = 2.0  # cm
+assert cb >= cop_b + fi / 10 + fb / 20 - 1e-9
+righe_b = math.floor((nodo - cop_b) / passo + 1e-4) + 1
+assert righe_b == righe
 inset = cb - fb / 20 - fi / 20
 assert abs(inset - 2.8) < 1e-9
 lato_b = B - 2 * inset
@@ -108,3 +118,19 @@ atteso("bars: bar's half diameter (cm)", fb / 20, 0.8, 1e-9)
 atteso("bars: hoop's half diameter (cm)", fi / 20, 0.4, 1e-9)
 assert abs((B / 2 - cb) + fb / 20 - (lato_b / 2 - fi / 20)) < 1e-9
 assert abs((D / 2 - cb) + fb / 20 - (rb - fi / 20)) < 1e-9
+
+# A CHS 406.4x10 filled with concrete (Computi.TuboRiempitoSenzaStaffeNelNodo;
+# catalogue data/steel_profiles_CHS.csv: D 406.4 mm, t 10 mm, A 124.5 cm2):
+# no tie inside the tube. The card at 1:10, a drawing unit ten card units:
+# the outer face D/2 = 20.32 cm -> 2.032, the inner one D/2 - t = 19.32 cm ->
+# 1.932. Its diameter printed as the catalogue gives it, to the hundredth
+# of a cm where the tenth of a mm is not 0: 40.64 (whole cm would say 41).
+D_t, t_t = 406.4, 10.0  # mm
+atteso("tube: outer radius on the card", D_t / 2 / 10 / 10, 2.032, 1e-9)
+atteso("tube: inner radius on the card", (D_t / 2 - t_t) / 10 / 10, 1.932, 1e-9)
+assert "%.2f" % (D_t / 10) == "40.64" and round(D_t / 10) == 41
+# The HE 200 B's flange width and depth (200 x 200 mm) to the tenth of a cm:
+# "20.0", their texts outside the concrete's half side 20 (square) or its
+# radius 22.5 (round), 2.0 and 2.25 on the card.
+assert "%.1f" % (200 / 10) == "20.0"
+atteso("card: concrete half side (drawing units)", B / 2 / 10, 2.0, 1e-9)

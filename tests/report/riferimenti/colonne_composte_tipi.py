@@ -40,3 +40,14 @@ for ri in (10.0, ro - t):
     print(f"RHS 300x200x10 HF ri {ri}: Aa = {(Aout-Ain)/100:.2f} cm2, Ac = {Ain/100:.2f} cm2")
     atteso("RHS HF Aa [cm2]", (Aout - Ain) / 100, [94.93, 94.28], 0.005)
     atteso("RHS HF Ac [cm2]", Ain / 100, [503.14, 503.79], 0.005)
+
+# The bars' cover (ColonneComposteTipiRelazione.CopriferroDelleBarre): the
+# joint's hoop phi_h wraps bars phi_b whose centres stand c_b from the face;
+# the cover c is to the outermost steel, the hoop (NTC 2018 §4.1.6.1.3), so
+# c_b >= c + phi_h/10 + phi_b/20 (cm). HE 200 B in 40 x 40, 4 phi 16, c 3,
+# phi_h 8: 3.0 + 0.8 + 0.8 = 4.60 cm; at 4 cm the hoop's outer face stands
+# 4 - 0.8 - 0.8 = 2.4 cm from the face (failed), at 5 cm the least is kept.
+c, fh, fb = 3.0, 8, 16
+minimo = atteso("least cover to centres [cm]", c + fh / 10 + fb / 20, 4.60, 1e-9)
+atteso("hoop's outer face at 4 cm [cm]", 4.0 - fb / 20 - fh / 10, 2.4, 1e-9)
+assert 4.0 < minimo <= 5.0

@@ -49,7 +49,9 @@
 // framed example turned into an elastomeric bearing with hand-made results
 // (the run has no isolator checker yet); "pilastro-composto" an HEB 200
 // encased in 40 x 40 concrete checked by the composite checker under two
-// actions, one buckling (the examples have no composite column); a third
+// actions, one buckling, its 4 Ø16 at 4 cm to their centres short of the
+// cover they need (3 cm + Ø8 + half a bar: 4.6), as a run's input keeps
+// them (the examples have no composite column); a third
 // argument "K:NAME:D1:D2[:D3]" (underscores for spaces) takes another
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
@@ -388,14 +390,17 @@ int main(int argc, char** argv)
         d.Tubo = tk.Tubo;
         d.LuceCm = 400;
         d.ValoriSezione = {k.D[1], k.D[2], cop, nb, fi};
+        // The column's cover and the joint's least hoop a run keeps beside
+        // the bars (the example's 3 cm, Ø8): bars 4 cm to their centres in
+        // concrete round a profile fall short of 4.6.
+        d.CopriferroColonna = 3, d.StaffaCopriferro = 8;
         auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
         testa->DiagSlu.Min.Valori[0][3] = -180000.0f, testa->DiagSlu.Min.Valori[0][5] = 1.2e6f;
         testa->DiagSlu.Max.Valori[0][3] = -420000.0f, testa->DiagSlu.Max.Valori[0][5] = 4.0e5f;
         auto g = std::make_unique<quarnet::TGRUFO>();
         checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
-        checks::TSezioneComposta s;
-        std::vector<checks::TAzioneComposta> az;
-        checks::SezioneCompostaDaRecord(*g, s, az);
+        // Checked as the run checks a stored input.
+        const auto o = checks::VerificaColonnaMista(*g);
         auto c = checks::LeggiColonnaRisultati(base, 0);
         auto cc = std::make_unique<checkdata::TColonna>();
         cc->Filo = c->Filo, cc->Piano = c->Piano, cc->Luce = c->Luce;
@@ -403,7 +408,7 @@ int main(int argc, char** argv)
         cc->Mat_CA.SezComp = true;
         std::memcpy(cc->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(),
                     quarnet::TGRUFO::Dimensione);
-        checks::SalvaRisultatiColonnaComposta(checks::VerificaColonnaComposta(s, az), *cc);
+        checks::SalvaRisultatiColonnaComposta(o, *cc);
         // Its own folder: a composite record is laid out apart.
         const std::string base2 = (dir / "Composta").string();
         checkdata::ImpostaNomeFileTmp(base2);
