@@ -1641,6 +1641,10 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
+    if (c.TipoUnione == UNI_UdfCE_03)
+        return Unione_UdfCE_03(d, c);
+    if (c.TipoUnione == UNI_UdfCE_04)
+        return Unione_UdfCE_04(d, c);
     if (KindSaldatoDiTesta(c.TipoUnione))
         return Unione_UdfCE_01_02(d, c);
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
@@ -1795,6 +1799,30 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     return ok;
 }
 
+namespace {
+
+// The butt weld of a column side's beam on the column's face, offered
+// after the kinds of the column chooser; designed when chosen, never in
+// place of a kind the side offers first.
+void AggiungiSaldaturaSuColonna(const TUdf_Dati& d, TSceltaSuColonna& s, TLatiUnione l, int32_t n)
+{
+    auto& lato = s.Lati[l];
+    if (lato.Asta.Num == 0 || lato.Asta.Ign || d.Selez.Pil.Num < 1 ||
+        std::find(lato.Elenco.begin(), lato.Elenco.end(), UNI_UdfCE_04) != lato.Elenco.end())
+        return;
+    d.AggiungiCasoSeAmmissibile(lato.Elenco, UNI_UdfCE_04, n, 1, 0, lato.Asta.Num, 0, 0, 0, 0, 0);
+}
+
+// The beam on the web's other side of a column's web side.
+int32_t TraveOppostaAnima(const TSceltaSuColonna& s, TLatiUnione l)
+{
+    return l == LU_Destra ? s.AstaAni2 : l == LU_Sinistra ? s.AstaAni1 : 0;
+}
+
+bool Saldato(TEnumUnioni k) { return DefUnione(k).Famiglia == 2; }
+
+} // namespace
+
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
                  const std::map<std::string, TEnumUnioni>& Scelte)
 {
@@ -1824,6 +1852,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         for (std::size_t i = 0; i < lati.size(); ++i) {
             const TLatiUnione l = lati[i];
             auto& lato = s.Lati[l];
+            AggiungiSaldaturaSuColonna(d, s, l, n);
             // The kind chosen for the side, where the side offers it.
             std::size_t scelto = lato.Elenco.size();
             if (const auto it = Scelte.find(NomeLato(l)); it != Scelte.end() && KindProgettato(it->second))
@@ -1835,11 +1864,12 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             // refused with its reason, when none other is).
             const bool senzaColonna = d.Selez.Pil.Num < 1;
             const auto adatto = [&](TEnumUnioni t) {
-                return KindProgettato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
+                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
             };
+            const auto progettato = [](TEnumUnioni t) { return KindProgettato(t) && !Saldato(t); };
             if (scelto == lato.Elenco.size()) {
                 const auto a = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), adatto);
-                const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), KindProgettato);
+                const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), progettato);
                 scelto = static_cast<std::size_t>((a != lato.Elenco.end() ? a : p) - lato.Elenco.begin());
             }
             for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
@@ -1855,6 +1885,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                     c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
                     c.AstaPri1 = lato.Asta.Num;
+                    if (c.TipoUnione == UNI_UdfCE_04)
+                        c.AstaSec2 = TraveOppostaAnima(s, l);
                     // A kind that joins both opposite sides takes the
                     // beam of the other side too: that side's list is
                     // then empty, and its beam would be left out.
@@ -1881,12 +1913,15 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     break;
                 }
         }
-    } else if (KindProgettato(k)) {
-        // The kind chosen, where the node offers it.
+    } else {
+        // The kind chosen, where the node offers it, even where the kind
+        // recognised has no designer of ours.
         if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k)
             for (const auto& a : UnioniAmmesseNodo(d, n))
                 if (std::find(a.Tipi.begin(), a.Tipi.end(), it->second) != a.Tipi.end())
                     k = it->second;
+    }
+    if (!suColonna && KindProgettato(k)) {
         TCasoUnione c;
         c.NumElem = n, c.TipoUnione = k;
         c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
@@ -1917,12 +1952,34 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
             c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
         }
+        // A secondary beam on the primary's web: the beam-to-beam
+        // chooser's pairs, a second secondary in slot 2.
+        TSceltaSoloTravi travi;
+        if (k == UNI_UdfCE_03) {
+            travi.Apri(d, n);
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;
+            c.AstaSec1 = travi.TravSec1, c.AstaSec2 = travi.TravSec2;
+        }
         provato = true;
         fatto = d.CalcolaCaso(c);
         if (!fatto)
             motivo = d.EsitoCaso.Motivo;
         else if (!d.EsitoCaso.VerificaParziale.empty())
             latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+        if (fatto && k == UNI_UdfCE_03 && travi.TravSec2 > 0) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            c.Direzione = 2, c.AstaSec1 = travi.TravSec2, c.AstaSec2 = travi.TravSec1;
+            const bool secondo = d.CalcolaCaso(c);
+            if (!secondo || !d.EsitoCaso.VerificaParziale.empty())
+                latiRifiutati.push_back("Nodo " + std::to_string(n) + ", seconda trave secondaria: " +
+                                        (secondo ? d.EsitoCaso.Testo()
+                                                 : "non verificato: " + (d.EsitoCaso.Motivo.empty()
+                                                                            ? std::string("unione non progettata")
+                                                                            : d.EsitoCaso.Motivo)));
+            if (!secondo)
+                riferite.push_back(d.Selez.Trv.Elem[travi.TravSec2].Num);
+        }
     }
     // A steel beam or brace of a node done that no joint of the node
     // takes and no refused side reports (a brace where the node's sides
@@ -1930,6 +1987,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
     if (fatto) {
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         const auto congiunta = [&](int32_t asta) {
+            // The principal members a joint joins through the node.
+            if (asta == d.Nodo(n).FondiAstaPri1 || asta == d.Nodo(n).FondiAstaPri2)
+                return true;
             for (const auto& v : d.Nodo(n).VetUnioni) {
                 if (v.Ind < 0)
                     continue;
@@ -1999,9 +2059,11 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     if (suColonna) {
         TSceltaSuColonna s;
         s.Apri(d, n);
-        for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra})
+        for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra}) {
+            AggiungiSaldaturaSuColonna(d, s, l, n);
             if (!s.Lati[l].Elenco.empty())
                 r.push_back({NomeLato(l), s.Lati[l].Elenco});
+        }
     } else if (k != UNI_none && (DefUnione(k).TraveTrave || (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2 &&
                                                               d.Selez.Ctv.Num == 0 && d.Selez.Par.Num == 0))) {
         TSceltaSoloTravi s;
@@ -2017,6 +2079,17 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
         for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
             if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
                 d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
+        // A secondary beam on the primary's web, on the beam-to-beam
+        // chooser's pairs.
+        if (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2 &&
+            std::find(tipi.begin(), tipi.end(), UNI_UdfCE_03) == tipi.end()) {
+            TSceltaSoloTravi s;
+            s.Apri(d, n);
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            if (s.TravPri1 > 0 && s.TravSec1 > 0)
+                d.AggiungiCasoSeAmmissibile(tipi, UNI_UdfCE_03, n, s.TravPri1, s.TravPri2, s.TravSec1, s.TravSec2,
+                                            0, 0, 0, 0);
+        }
     }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
