@@ -1813,10 +1813,15 @@ void AggiungiSaldaturaSuColonna(const TUdf_Dati& d, TSceltaSuColonna& s, TLatiUn
     d.AggiungiCasoSeAmmissibile(lato.Elenco, UNI_UdfCE_04, n, 1, 0, lato.Asta.Num, 0, 0, 0, 0, 0);
 }
 
-// The beam on the web's other side of a column's web side.
-int32_t TraveOppostaAnima(const TSceltaSuColonna& s, TLatiUnione l)
+// The beam on the column's other side, across its web or its flanges.
+int32_t TraveOpposta(const TSceltaSuColonna& s, TLatiUnione l)
 {
-    return l == LU_Destra ? s.AstaAni2 : l == LU_Sinistra ? s.AstaAni1 : 0;
+    switch (l) {
+    case LU_Avanti: return s.AstaAla2;
+    case LU_Dietro: return s.AstaAla1;
+    case LU_Destra: return s.AstaAni2;
+    default: return s.AstaAni1;
+    }
 }
 
 bool Saldato(TEnumUnioni k) { return DefUnione(k).Famiglia == 2; }
@@ -1886,7 +1891,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
                     c.AstaPri1 = lato.Asta.Num;
                     if (c.TipoUnione == UNI_UdfCE_04)
-                        c.AstaSec2 = TraveOppostaAnima(s, l);
+                        c.AstaSec2 = TraveOpposta(s, l);
                     // A kind that joins both opposite sides takes the
                     // beam of the other side too: that side's list is
                     // then empty, and its beam would be left out.

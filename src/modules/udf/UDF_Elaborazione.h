@@ -125,7 +125,8 @@ bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c);
 // with `AstaPri2` continuing it, a secondary on the web's other side at
 // `AstaSec2`; slot `Direzione`) and a beam on a steel column's flange or
 // web (04: the beam at `AstaPri1` of the node's beams, the side
-// `Direzione` 1 to 4, the beam on the web's other side at `AstaSec2`):
+// `Direzione` 1 to 4, the beam on the column's other side at `AstaSec2`,
+// whose shear the web or whose moment the web panel takes too):
 // the beam's section at the cut and its support's face; the secondary
 // must lie within the primary's straight web at the node. Registered with
 // the beam (and the primary), the beam shortened to the face and cut at

@@ -526,6 +526,17 @@ float TaglioTrave(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& t)
     return std::max(std::abs(p.Taglio2), std::abs(n.Taglio2));
 }
 
+// The flange force of a beam's strong-axis moment at its worst, M / (h -
+// tf) (daN).
+float ForzaAliTrave(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& t)
+{
+    const auto p = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.p, false, t.AmpSoll);
+    const auto n = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.n, false, t.AmpSoll);
+    const auto& q = d.Tipo(t.Tip).Prof;
+    const double z = q.H - q.tf;
+    return z > 0 ? static_cast<float>(std::max(std::abs(p.Momento1), std::abs(n.Momento1)) * 1e3 / z) : 0.0f;
+}
+
 // The working record of a beam on a face, steps common to both kinds:
 // section, profiles, steels (a refusal of the materials is the joint's),
 // the beam's actions (mirrored when it ends at the node), the angles.
@@ -535,8 +546,11 @@ bool PreparaFaccia(TUdf_Dati& d, const TCasoUnione& c, const TUdf_Dati_SelezElem
 {
     d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, trave, g, sorgente);
     auto& u = d.Uce;
-    // The record's type now set, the opposite beam's shear in its terms.
-    const float taglioOpposto = opposta != nullptr ? TaglioTrave(d, *opposta) : 0.0f;
+    // The record's type now set, the opposite beam's shear in its terms
+    // (on a flange, its flanges' force).
+    const float taglioOpposto = opposta == nullptr ? 0.0f
+                                : faccia == 1      ? ForzaAliTrave(d, *opposta)
+                                                   : TaglioTrave(d, *opposta);
     u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(trave.Tip);
     u.Profilo = d.Tipo(trave.Tip).Prof;
     u.ProfiloAppoggio = d.Tipo(appoggio.Tip).Prof;
@@ -640,10 +654,11 @@ bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c)
     const bool fine = d.Asta(trave.Num).Nof == c.NumElem;
     const float pianta = TUdf_Dati::GeneraRollConPilastroSezioneCE(colonna, trave);
     std::array<float, 3> g{trave.Alzo, fine ? -pianta : pianta, fine ? -trave.RotAsse : trave.RotAsse};
-    // A beam on the web's other side (the opposite side's), as for 03.
+    // A beam on the column's other side (the opposite side's): on the web
+    // its shear as for 03, on a flange its moment in the web panel.
     const int32_t altra = c.AstaSec2;
     const TUdf_Dati_SelezElemento_Asta* opposta =
-        !ala && altra > 0 && altra <= d.Selez.Trv.Num && altra != corr ? &d.Selez.Trv.Elem[altra] : nullptr;
+        altra > 0 && altra <= d.Selez.Trv.Num && altra != corr ? &d.Selez.Trv.Elem[altra] : nullptr;
     int32_t sorgente = -1;
     if (!PreparaFaccia(d, c, trave, colonna, g, ala ? 1 : 2, opposta, sorgente))
         return false;

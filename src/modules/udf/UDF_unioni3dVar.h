@@ -235,8 +235,9 @@ struct TUdFCE {
     TAzioniCE Min1, Max1, Min2, Max2;
     // A beam butt-welded on its support's face: the support's profile
     // (mm), the face (1 a column's flange, 2 a column's web, 3 a primary
-    // beam's web, 0 none), the shear of a beam on the web's other side in
-    // line (daN); the column's own actions are the second member's.
+    // beam's web, 0 none), the shear of a beam on the web's other side or,
+    // on a flange, the flange force M / z of a beam on the column's other
+    // flange (daN); the column's own actions are the second member's.
     TProfilato ProfiloAppoggio;
     uint8_t Faccia = 0;
     float TaglioOpposto = 0;

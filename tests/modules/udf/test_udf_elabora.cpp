@@ -2782,6 +2782,27 @@ TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
         EXPECT_EQ(r.Faccia, 2);
         EXPECT_FLOAT_EQ(r.TaglioOpposto, 3000);
         EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[LU_Destra].Ind).EnumUnione, UNI_UdfCE_04);
+        // On a flange with an IPE 300 of 40 kN·m on the other flange: its
+        // flanges' force kept for the web panel.
+        {
+            TTelaio q;
+            telaio(q);
+            const int32_t m = q.Nodo(0, 0, 300);
+            q.Asta(q.Nodo(0, 0, 0), m, 1, false);
+            const int32_t a1 = q.Asta(m, q.Nodo(0, 500, 300), 2, true);
+            const int32_t a2 = q.Asta(q.Nodo(0, -500, 300), m, 2, true);
+            forze(q, a1, 2000, 10000, 600000);
+            forze(q, a2, 0, 5000, 400000);
+            q.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+            const int32_t k1 = q.d.Selez.Trv.Elem[1].Num == a1 ? 1 : 2;
+            TCasoUnione cq;
+            cq.NumElem = m, cq.TipoUnione = UNI_UdfCE_04, cq.Direzione = LU_Avanti, cq.AstaPri1 = k1,
+            cq.AstaSec2 = 3 - k1;
+            EXPECT_FALSE(q.d.CalcolaCaso(cq));
+            EXPECT_EQ(q.d.EsitoCaso.Motivo, "verifica non soddisfatta: Pannello d'anima della colonna: taglio");
+            EXPECT_NEAR(LeggiRecordUce(RecordUce(q.d.Uce)).TaglioOpposto, 13826.478, 5e-3);
+            EXPECT_TRUE(q.d.Unioni.empty());
+        }
         // No side given: refused by name.
         c.Direzione = 0;
         EXPECT_FALSE(d.CalcolaCaso(c));

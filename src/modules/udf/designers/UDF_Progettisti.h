@@ -707,8 +707,8 @@ TSaldaturaTesta ProgettaSaldaturaTesta(const TDatiSaldaturaTesta& d);
 // 6.2.6.4.3), that width at least fy/fu of the beam's flange, the web in
 // transverse compression and tension (6.2.6.2, 6.2.6.3, omega of Table
 // 6.3, kwc from the column's own compression at the web's root
-// `SigmaAppoggio`), the web panel in shear (6.2.6.1, M/z plus half N, the
-// column's shears left out). On a web (the column's or the primary
+// `SigmaAppoggio`), the web panel in shear (6.2.6.1, M/z plus half N and
+// the other flange's beam's force, the column's shears left out). On a web (the column's or the primary
 // beam's) the beam's shear along its web weld in the support's web; the
 // flanges' forces across the web and the weak-axis moment, for which
 // these rules give nothing, leave the joint verified in part. A beam
@@ -720,8 +720,11 @@ struct TDatiSaldaturaAppoggio {
     // beam's; the section at the cut takes the weaker of the two).
     TDatiSaldaturaTesta Trave;
     double fuTrave = 430;
-    // The shear of a beam welded on the web's other side in line (its
-    // largest, N), which the web takes along the same line.
+    // On a web, the shear of a beam welded on the web's other side (its
+    // largest, N), which the web takes along the same line; on a column's
+    // flange, the flange force M / z of a beam on the column's other
+    // flange (N), which the web panel takes with this beam's (their
+    // moments taken of opposite senses, beta 2, on the safe side).
     double VOpposto = 0;
     TProfiloI Appoggio;
     double fyAppoggio = 275;

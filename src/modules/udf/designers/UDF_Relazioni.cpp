@@ -414,7 +414,11 @@ bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSa
     Riga("Azioni di progetto all'estremità della trave: N da " + F(t.Nmin / 1e3) + " a " + F(t.Nmax / 1e3) +
          " kN (trazione positiva), M = " + F(t.M / 1e6) + " kNm, V = " + F(t.V / 1e3) + " kN, M asse debole = " +
          F(t.Mdebole / 1e6) + " kNm, V asse debole = " + F(t.VFuori / 1e3) + " kN, torsione = " + F(t.Mt / 1e6) +
-         " kNm (dei due segni)" + (d.VOpposto > 0 ? "; taglio della trave sull'altro lato dell'anima " + F(d.VOpposto / 1e3) + " kN" : ""));
+         " kNm (dei due segni)" +
+         (d.VOpposto <= 0 ? std::string()
+          : ala           ? "; forza delle ali della trave sull'altra ala della colonna " + F(d.VOpposto / 1e3) +
+                      " kN (nel pannello d'anima)"
+                          : "; taglio della trave sull'altro lato dell'anima " + F(d.VOpposto / 1e3) + " kN"));
     if (t.AngoloPianta != 0 || t.AngoloProspetto != 0)
         Riga("Taglio dell'estremità inclinato di " + F(std::abs(t.AngoloPianta), 1) + "° in pianta e " +
              F(std::abs(t.AngoloProspetto), 1) + "° in prospetto sulla sezione retta");

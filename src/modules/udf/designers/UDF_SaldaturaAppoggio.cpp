@@ -128,8 +128,9 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
         p.Verifiche.push_back({"Anima della colonna: trazione trasversale", p.Ft, p.FtwcRd, true, TUnitaVerifica::Forza});
         // The web panel in shear (6.2.6.1): the beam's moment on its lever
         // arm and half its axial force, which the column's shears above and
-        // below differ by; the column's own shears are not in the record.
-        p.Vwp = M / p.z + Nass / 2;
+        // below differ by, and the force of a beam on the other flange;
+        // the column's own shears are not in the record.
+        p.Vwp = M / p.z + Nass / 2 + d.VOpposto;
         p.SnellezzaPannello = dwc / c.tw;
         p.LimitePannello = 69 * std::sqrt(235 / fyc);
         if (p.SnellezzaPannello <= p.LimitePannello) {

@@ -2017,6 +2017,12 @@ TEST(UdfDesigners, SaldaturaSuAppoggio)
     EXPECT_NEAR(voce(g, compressione), 1.001499, 5e-6);
     ASSERT_NE(g.Governante(), nullptr);
     EXPECT_EQ(g.Governante()->Nome, pannello);
+    // F2: a beam on the other flange under 40 kN·m loads the panel too.
+    auto f2 = f;
+    f2.VOpposto = 40e6 / 289.3;
+    const auto q2 = ProgettaSaldaturaAppoggio(f2);
+    EXPECT_FALSE(q2.Verificato());
+    EXPECT_NEAR(voce(q2, pannello), 1.185232, 5e-6);
     // H: the column's own compression lowers kwc.
     auto hd = f;
     hd.SigmaAppoggio = 230;

@@ -102,6 +102,10 @@ atteso("F: Vwp,Rd (N)", f["VwpRd"], 300077.80, 0.01)
 atteso("F: flange ratio", f["rAla"], 0.517173, 5e-6)
 atteso("F: web compression ratio", f["rC"], 0.678063, 5e-6)
 atteso("F: panel ratio", f["rP"], 0.724469, 5e-6)
+# F2: F with an IPE 300 on the column's other flange under 40 kNm: its
+# flange force 40e6 / z in the panel too (beta 2, safe side).
+atteso("F2: other flange's force (daN)", 40e6 / 289.3 / 10, 13826.478, 5e-3)
+atteso("F2: panel ratio", (f["Vwp"] + 40e6 / 289.3) / f["VwpRd"], 1.185232, 5e-6)
 # G: the same under M 90 kNm: the panel fails first.
 g = ala_colonna(IPE300, HEB200, 275, 430, 275, 20e3, -20e3, 90e6)
 atteso("G: panel ratio", g["rP"], 1.070042, 5e-6)
