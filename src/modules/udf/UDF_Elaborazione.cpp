@@ -1623,7 +1623,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
-    if (KindSaldatoDiTesta(k))
+    if (KindSaldatoDiTesta(k) || k == UNI_UdfCE_06)
         return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
@@ -1645,6 +1645,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         return Unione_UdfCE_03(d, c);
     if (c.TipoUnione == UNI_UdfCE_04)
         return Unione_UdfCE_04(d, c);
+    if (c.TipoUnione == UNI_UdfCE_06)
+        return Unione_UdfCE_06(d, c);
     if (KindSaldatoDiTesta(c.TipoUnione))
         return Unione_UdfCE_01_02(d, c);
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
@@ -1757,7 +1759,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
-    if (KindSaldatoDiTesta(k))
+    if (KindSaldatoDiTesta(k) || k == UNI_UdfCE_06)
         return CalcolaParticolareCE(d, IndUnione);
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
@@ -1798,6 +1800,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "unione non progettata";
     return ok;
 }
+
+double BetaWAcciaio(double fy) { return BetaW(fy); }
 
 namespace {
 
@@ -1960,7 +1964,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         // A secondary beam on the primary's web: the beam-to-beam
         // chooser's pairs, a second secondary in slot 2.
         TSceltaSoloTravi travi;
-        if (k == UNI_UdfCE_03) {
+        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06) {
             travi.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;
@@ -2078,22 +2082,26 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
         r.push_back({"", {k}});
     }
     // The butt-welded splices after the kinds the recognition finds, where
-    // the admission takes the node's two columns or its two beams in line.
+    // the admission takes the node's two columns or its two beams in line;
+    // at beams alone also where the recognition finds no kind.
+    if (!suColonna && r.empty() && d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2)
+        r.push_back({"", {}});
     if (!suColonna && r.size() == 1) {
         auto& tipi = r[0].Tipi;
         for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
             if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
                 d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
-        // A secondary beam on the primary's web, on the beam-to-beam
-        // chooser's pairs.
-        if (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2 &&
-            std::find(tipi.begin(), tipi.end(), UNI_UdfCE_03) == tipi.end()) {
+        // A secondary beam on the primary's web and purlins lapped over a
+        // beam and welded, on the beam-to-beam chooser's pairs.
+        if (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2) {
             TSceltaSoloTravi s;
             s.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             if (s.TravPri1 > 0 && s.TravSec1 > 0)
-                d.AggiungiCasoSeAmmissibile(tipi, UNI_UdfCE_03, n, s.TravPri1, s.TravPri2, s.TravSec1, s.TravSec2,
-                                            0, 0, 0, 0);
+                for (TEnumUnioni c : {UNI_UdfCE_03, UNI_UdfCE_06})
+                    if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
+                        d.AggiungiCasoSeAmmissibile(tipi, c, n, s.TravPri1, s.TravPri2, s.TravSec1, s.TravSec2, 0, 0,
+                                                    0, 0);
         }
     }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -2189,7 +2197,7 @@ bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoU
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return RiprogettaUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, e, motivo);
-    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || u.EnumUnione == UNI_UdfCE_06) && indice(d.UnioniUce.size()))
         return RiprogettaUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, e, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
     return false;
@@ -2204,7 +2212,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return DocumentiUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, rtf, disegno, fogli, motivo);
-    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || u.EnumUnione == UNI_UdfCE_06) && indice(d.UnioniUce.size()))
         return DocumentiUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, rtf, disegno,
                                  fogli, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";

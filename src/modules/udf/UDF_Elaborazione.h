@@ -18,7 +18,7 @@
 // designers; of the welded and lapped family the butt-welded splices of two
 // columns (CE 01) and of two beams in line (CE 02), a secondary beam
 // butt-welded on a primary's web (CE 03) and a beam on a column's flange
-// or web (CE 04). Any
+// or web (CE 04), purlins lapped over a beam and welded (CE 06). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
@@ -133,6 +133,18 @@ bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c);
 // the joint's angles, a lone primary lengthened.
 bool Unione_UdfCE_03(TUdf_Dati& d, const TCasoUnione& c);
 bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c);
+// Purlins lapped over a supporting beam and welded (06: the purlin at
+// `AstaSec1`, or `AstaSec2` when that is 0, a second purlin in line at
+// `AstaSec2`, the beam at `AstaPri1`, or `AstaPri2` when that is 0,
+// continuing at `AstaPri2`; slot `Direzione`): two fillet welds along the
+// purlin's edges over the beam's flange, the least throat that holds; a
+// lone purlin reaching half the overlap beyond the node, the purlins cut
+// at the joint's plan angle. Verified in part (the webs under the
+// reaction are not checked).
+bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c);
+// The correlation factor of fillet welds on a steel of that yield
+// strength (EN 1993-1-8 Table 4.1).
+double BetaWAcciaio(double fy);
 // A stored butt-welded splice reopened: designed again on its record and
 // stored back, keeping its group; false, with the reason, when it does
 // not hold.

@@ -181,7 +181,7 @@ void TUdf_Dati::AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, 
         const TUdFCE s = LeggiRecordUce(vantor::At(UnioniUce, u.IndUnione).Dati);
         bool ok = s.NomeSezione == nome;
         if (s.Tipo == 1)
-            ok = ok && uguale(Alzo[0], s.L) && uguale(Alzo[1], s.L);
+            ok = ok && uguale(Alzo[0], s.Sovrapposizione1) && uguale(Alzo[1], s.Sovrapposizione2);
         else if (s.Tipo == 2)
             ok = ok && uguale(Alzo[0], s.Alzo) && uguale(Alzo[1], s.Alfa) && uguale(Alzo[2], s.Rotazione);
         else
@@ -319,6 +319,81 @@ bool DatiSaldaturaAppoggio(const TUdFCE& u, pr::TDatiSaldaturaAppoggio& s, std::
     return true;
 }
 
+// Lapped purlins: the designer's data from the working record (daN ->
+// N, daN·m -> N·mm): both purlins' forces into the welds, added by size
+// (on the safe side); the moments in the purlin's plane and about the
+// vertical only of a lone purlin, a continuous one keeping them. In the
+// record of type 1 the first shear is the vertical one, the first moment
+// about the vertical, the second about the strong axis.
+bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, std::string& motivo)
+{
+    const auto& p = u.Profilo;
+    const auto& q = u.ProfiloAppoggio;
+    if (!(p.b > 0) || !(p.H > 0) || !(p.tf > 0) || !(q.b > 0) || !(q.tf > 0)) {
+        motivo = "Arcareccio sovrapposto: profili dell'arcareccio o della trave d'appoggio senza ali";
+        return false;
+    }
+    s.Arcareccio = p.Nome, s.Appoggio = q.Nome;
+    s.bArcareccio = p.b, s.hArcareccio = p.H, s.tArcareccio = p.tf, s.bAppoggio = q.b, s.tAppoggio = q.tf;
+    const bool due = u.Acciaio1.fu > 0 && u.Acciaio2.fu > 0;
+    const TAcciaioCE& debole = due && u.Acciaio2.fu < u.Acciaio1.fu ? u.Acciaio2 : u.Acciaio1;
+    if (!(debole.fu > 0) || !(debole.fy > 0)) {
+        motivo = "Arcareccio sovrapposto: acciaio senza resistenza di rottura";
+        return false;
+    }
+    s.fu = debole.fu, s.BetaW = BetaWAcciaio(debole.fy);
+    s.Angolo = u.Alfa;
+    s.L = std::max(u.Sovrapposizione1, u.Sovrapposizione2);
+    s.Continuo = !u.Min2.Nome.empty();
+    bool primo = false;
+    for (const auto& [mn, mx] : {std::pair{&u.Min1, &u.Max1}, std::pair{&u.Min2, &u.Max2}}) {
+        if (mn->Nome.empty() && mx->Nome.empty())
+            continue;
+        primo = true;
+        double N = 0, V = 0, Vy = 0, Mt = 0, M = 0, Mz = 0;
+        for (const auto* a : {mn, mx}) {
+            if (a->Nome.empty())
+                continue;
+            N = std::max(N, std::abs(a->SN) * 10.0), V = std::max(V, std::abs(a->Taglio1) * 10.0);
+            Vy = std::max(Vy, std::abs(a->Taglio2) * 10.0), Mt = std::max(Mt, std::abs(a->Mt) * 1e4);
+            Mz = std::max(Mz, std::abs(a->Momento1) * 1e4), M = std::max(M, std::abs(a->Momento2) * 1e4);
+        }
+        s.N += N, s.V += V, s.VFuori += Vy, s.Mt += Mt;
+        if (!s.Continuo)
+            s.M = M, s.Mz = Mz;
+    }
+    if (!primo) {
+        motivo = "Arcareccio sovrapposto: sollecitazioni non salvate con l'unione, va ricalcolata";
+        return false;
+    }
+    return true;
+}
+
+bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
+                                   const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
+                                   bool* relazione)
+{
+    pr::TDatiSovrapposizioneSaldata s;
+    if (!DatiSovrapposizione(u, s, e.Motivo))
+        return false;
+    const auto p = pr::ProgettaSovrapposizioneSaldata(s);
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = pr::RelazioneSovrapposizioneSaldata(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = pr::DisegnaSovrapposizioneSaldata(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio : "nessuna verifica eseguita";
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
+    return true;
+}
+
 // A beam on its support's face designed on the working record.
 bool ProgettaRecordFaccia(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
                           const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
@@ -355,6 +430,8 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
                       bool* relazione = nullptr)
 {
     e = {};
+    if (k == UNI_UdfCE_06 && u.Tipo == 1)
+        return ProgettaRecordSovrapposizione(u, e, rtf, disegno, fogli, relazione);
     if (!SaldatoTesta(k) || u.Tipo != 2) {
         e.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
@@ -696,6 +773,82 @@ bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c)
     const float a = d.Uce.Alfa;
     d.AssegnaTaglioO(m, c.NumElem, d.Asta(m).Noi == c.NumElem ? a : -a, false);
     d.AssegnaTaglioV(m, c.NumElem, d.Uce.Alzo, true);
+    return true;
+}
+
+bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t arc = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
+    const int32_t arc2 = arc == c.AstaSec1 ? c.AstaSec2 : 0;
+    const int32_t app = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    const int32_t app2 = app == c.AstaPri1 ? c.AstaPri2 : 0;
+    for (const int32_t p : {arc, arc2, app, app2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (arc < 1 || app < 1 || arc > lista.Num || app > lista.Num || arc2 > lista.Num || app2 > lista.Num ||
+        arc == app || arc2 == app || arc2 == app2)
+        return Rifiuta(d, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo");
+    const auto& arcareccio = lista.Elem[arc];
+    const auto& appoggio = lista.Elem[app];
+    // The purlin over its support: a = its angle from the support's
+    // normal, h the support's width along it, c the weld lines' offset.
+    const float a = d.GeneraRollOrtogonaleSezioneCE(arcareccio, appoggio);
+    const double ca = std::cos(a * std::numbers::pi / 180);
+    const float h = static_cast<float>(d.Tipo(appoggio.Tip).B * 10 / ca);
+    const float cc = static_cast<float>(std::sin(a * std::numbers::pi / 180) * d.Tipo(arcareccio.Tip).B * 10);
+    int32_t sorgente = -1;
+    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, arcareccio, {h, h, cc}, sorgente);
+    auto& u = d.Uce;
+    u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(arcareccio.Tip);
+    u.Profilo = d.Tipo(arcareccio.Tip).Prof;
+    u.ProfiloAppoggio = d.Tipo(appoggio.Tip).Prof;
+    u.AlzoAsta = Normalizza(arcareccio.Alzo);
+    if (sorgente == -1) {
+        u.NonCopiato = 1;
+        u.Alfa = a, u.Sovrapposizione1 = u.Sovrapposizione2 = h, u.Scostamento = cc;
+        u.NumSaldature = 2;
+    }
+    try {
+        u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(arcareccio.Tip).NumMat);
+        u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(appoggio.Tip).NumMat);
+    } catch (const vantor::EMovra& x) {
+        return Rifiuta(d, x.what());
+    }
+    const auto azioni = [&](const TUdf_Dati_SelezElemento_Asta& v, TAzioniCE& mn, TAzioniCE& mx) {
+        const bool fine = d.Asta(v.Num).Nof == c.NumElem;
+        mn = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", v.Soll.n, fine, v.AmpSoll);
+        mx = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", v.Soll.p, fine, v.AmpSoll);
+    };
+    azioni(arcareccio, u.Min1, u.Max1);
+    u.Min2 = u.Max2 = {};
+    // The second purlin's forces reach the same welds.
+    if (arc2 > 0)
+        azioni(lista.Elem[arc2], u.Min2, u.Max2);
+    if (!Elabora_Unione_UdfCE(d, c.TipoUnione))
+        return false;
+    const int32_t slot = c.Direzione;
+    // Both purlins are the joint's: the second listed after the first.
+    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, app, app2, {}, {arc, arc2}, {});
+    const int32_t i = d.Nodo(c.NumElem).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(true, c.TipoUnione, i);
+    d.FlagModifiche = true;
+    const auto& sel = d.Selez;
+    if (d.Unione(i).NumAstePri == 1 && slot == 1)
+        d.AssegnaConcio(sel.Trv.Elem[app].Num, c.NumElem,
+                        -d.CalcolaConcioTrave(c.NumElem, sel.Trv.Elem[arc], sel.Trv.Elem[app], false));
+    // A lone purlin reaches half the overlap beyond the node.
+    if (arc2 == 0)
+        d.AssegnaConcio(sel.Trv.Elem[arc].Num, c.NumElem, -std::max(u.Sovrapposizione1, u.Sovrapposizione2) / 20);
+    // The plan cut: + when the bracing entry at the purlin's position
+    // starts at the node, else - (no such entry: -).
+    const auto taglio = [&](int32_t k) {
+        const bool inizia = k <= sel.Ctv.Num && sel.Ctv.Elem[k].Num > 0 && d.Asta(sel.Ctv.Elem[k].Num).Noi == c.NumElem;
+        d.AssegnaTaglioO(sel.Trv.Elem[k].Num, c.NumElem, inizia ? u.Alfa : -u.Alfa, false);
+    };
+    taglio(arc);
+    if (arc2 > 0)
+        taglio(arc2);
     return true;
 }
 

@@ -241,6 +241,10 @@ struct TUdFCE {
     TProfilato ProfiloAppoggio;
     uint8_t Faccia = 0;
     float TaglioOpposto = 0;
+    // Lapped purlins: the two lengths of the purlin over its support and
+    // the offset of the weld lines (mm), set when nothing was copied.
+    float Sovrapposizione1 = 0, Sovrapposizione2 = 0, Scostamento = 0;
+    uint8_t NonCopiato = 0;
     bool operator==(const TUdFCE&) const = default;
 };
 

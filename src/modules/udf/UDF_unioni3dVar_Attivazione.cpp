@@ -365,6 +365,10 @@ std::vector<uint8_t> RecordUce(const TUdFCE& Uce)
     }
     b[kFaccia] = Uce.Faccia;
     w.Single(kTaglioOpposto, Uce.TaglioOpposto);
+    w.Single(60068, Uce.Sovrapposizione1);
+    w.Single(60072, Uce.Sovrapposizione2);
+    w.Single(60076, Uce.Scostamento);
+    b[149143] = Uce.NonCopiato;
     w.Single(kProfilo + 58, Uce.AlzoAsta);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &Uce.Acciaio1}, std::pair{kAcciaio2, &Uce.Acciaio2}}) {
         w.Stringa(o, a->Nome, 30);
@@ -422,6 +426,10 @@ TUdFCE LeggiRecordUce(const std::vector<uint8_t>& b)
     }
     u.Faccia = b[kFaccia];
     u.TaglioOpposto = r.Single(kTaglioOpposto);
+    u.Sovrapposizione1 = r.Single(60068);
+    u.Sovrapposizione2 = r.Single(60072);
+    u.Scostamento = r.Single(60076);
+    u.NonCopiato = b[149143];
     u.AlzoAsta = r.Single(kProfilo + 58);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &u.Acciaio1}, std::pair{kAcciaio2, &u.Acciaio2}}) {
         a->Nome = r.Stringa(o, 30);

@@ -255,7 +255,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
+    for (TEnumUnioni k : {UNI_UdfCE_05, UNI_UdfCE_07, UNI_UdfCE_08}) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
@@ -270,7 +270,8 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
          {std::pair{UNI_UdfCE_01, "Giunto saldato di testa: servono le due colonne al nodo"},
           std::pair{UNI_UdfCE_02, "Giunto saldato di testa: servono le due travi in linea al nodo"},
           std::pair{UNI_UdfCE_03, "Giunto saldato di testa su trave: servono la trave secondaria e la principale al nodo"},
-          std::pair{UNI_UdfCE_04, "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo"}}) {
+          std::pair{UNI_UdfCE_04, "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo"},
+          std::pair{UNI_UdfCE_06, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"}}) {
         EXPECT_TRUE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
@@ -1247,7 +1248,7 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         // reported, side by side.
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Parziali, 1);
-        ASSERT_EQ(e.Messaggi.size(), 1u);
+        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
         EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
         EXPECT_NE(e.Messaggi[0].find(trasversale), std::string::npos) << e.Messaggi[0];
         ASSERT_EQ(t4.d.Unioni.size(), 1u);
@@ -2876,6 +2877,95 @@ TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
         if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
         }
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Purlins lapped over a beam and welded (designers/riferimenti/
+// sovrapposizione_saldata.py): an IPE 120 purlin on an IPE 300 running
+// through the node, offered and designed when chosen, verified in part;
+// a lone purlin (P: N 5 kN, V 8 kN) reaches half the overlap beyond the
+// node, the record keeps the overlap lengths and comes back from the
+// file the same; two purlins in line in one joint (Q), their forces added.
+TEST(UdfElabora, ArcarecciSovrappostiSaldati)
+{
+    for (const bool due : {false, true}) {
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        std::vector<int32_t> arcarecci{t.Asta(n, t.Nodo(0, 300, 300), 3, true)};
+        if (due)
+            arcarecci.push_back(t.Asta(t.Nodo(0, -300, 300), n, 3, true));
+        for (const int32_t a : arcarecci) {
+            d.Asta(a).TipoElemMetallico = 1;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 500, e->n.N = -500;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 800;
+            }
+        }
+        TDialoghi dl;
+        bool offerto = false;
+        for (const auto& a : UnioniAmmesseNodo(d, n))
+            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfCE_06) != a.Tipi.end();
+        ASSERT_TRUE(offerto);
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", UNI_UdfCE_06}});
+        // Designed in part: counted with the nodes not designed whole.
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Rifiutati, 1);
+        EXPECT_EQ(e.Parziali, 1);
+        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) +
+                                     ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
+                                     "trave d'appoggio sotto la reazione (" +
+                                     (due ? "16.00" : "8.00") + " kN): da verificare a parte");
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfCE_06);
+        EXPECT_EQ(u.Travi[1].Num, arcarecci[0]);
+        EXPECT_EQ(u.Travi[2].Num, due ? arcarecci[1] : 0);
+        ASSERT_EQ(d.UnioniUce.size(), 1u);
+        const auto& rec = d.UnioniUce[0].Dati;
+        const TUdFCE r = LeggiRecordUce(rec);
+        EXPECT_EQ(r.Tipo, 1);
+        EXPECT_FLOAT_EQ(r.Sovrapposizione1, 150);
+        EXPECT_FLOAT_EQ(r.Sovrapposizione2, 150);
+        EXPECT_FLOAT_EQ(r.Scostamento, 0);
+        EXPECT_EQ(r.NonCopiato, 1);
+        EXPECT_EQ(r.Min2.Nome.empty(), !due);
+        EXPECT_TRUE(RecordUce(r) == rec);
+        // The lone purlin reaches 7.5 cm beyond the node; two in line keep theirs.
+        EXPECT_FLOAT_EQ(d.Asta(arcarecci[0]).ConIn, due ? 0.0f : -7.5f);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_FALSE(es.Verificato);
+        ASSERT_EQ(es.Verifiche.size(), 1u);
+        EXPECT_NEAR(es.Verifiche[0].Sollecitazione / es.Verifiche[0].Resistenza, due ? 0.209045 : 0.104522, 5e-6);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / "arcareccio.rtf", dir / "arcareccio", fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        const fs::path file = dir / "arcareccio.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(d, file));
+        TUdf_Dati letto;
+        CaricaFileUnioni(letto, file);
+        ASSERT_EQ(letto.UnioniUce.size(), 1u);
+        EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
     }
 }
 

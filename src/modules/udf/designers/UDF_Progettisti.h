@@ -748,6 +748,38 @@ struct TSaldaturaAppoggio : TEsitoProgetto {
 };
 TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d);
 
+// Purlins lapped over a supporting beam and welded: the purlin's lower
+// face on the beam's upper flange, two fillet welds along the purlin's
+// edges (at its half width from its axis), each as long as the beam's
+// flange seen along the purlin, `L` = b / cos a. The forces into the welds
+// at their worst (sizes, N, N·mm): along the purlin N, the vertical shear
+// V (taken as lifting the purlin, on the safe side), across VFuori, the
+// torsion Mt, the purlin's moment about its strong axis M and about the
+// vertical Mz into the welds (a purlin ending there); the forces along and
+// across act at half the purlin's depth over the welds. The simplified
+// method of EN 1993-1-8 4.5.3.3 on the welds' effective length (L less
+// twice the throat, at least 6 a and 30 mm, 4.5.2), the long-joint factor
+// of 4.11; the least throat from 3 mm up to 0.7 times the thinner part
+// (our limit) that holds. The purlin's and the beam's webs under the
+// reaction are not checked: said, the joint then verified in part.
+struct TDatiSovrapposizioneSaldata {
+    std::string Arcareccio, Appoggio;
+    double bArcareccio = 0, hArcareccio = 0, tArcareccio = 0, bAppoggio = 0, tAppoggio = 0;
+    double fu = 430, BetaW = 0.85;
+    double Angolo = 0, L = 0;
+    double N = 0, V = 0, VFuori = 0, Mt = 0, M = 0, Mz = 0;
+    // Two purlins in line over the support, the second's forces with the first's.
+    bool Continuo = false;
+};
+struct TSovrapposizioneSaldata : TEsitoProgetto {
+    // The throat, each weld's effective length, the long-joint factor, the
+    // forces per mm along, across and normal and their resultant, the
+    // design strength and the resistance per mm.
+    double a = 0, Lw = 0, BetaLw = 1, qLungo = 0, qTrasversale = 0, qNormale = 0, q = 0, fvwd = 0, FwRd = 0;
+    std::string Parziale;
+};
+TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -778,6 +810,8 @@ bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSalda
                              const TSaldaturaTesta& p);
 bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSaldaturaAppoggio& d,
                                 const TSaldaturaAppoggio& p);
+bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TDatiSovrapposizioneSaldata& d,
+                                    const TSovrapposizioneSaldata& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -853,5 +887,11 @@ std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::
 std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesystem::path& nome,
                                                             const TDatiSaldaturaAppoggio& d,
                                                             const TSaldaturaAppoggio& p);
+// The plan of a purlin lapped over its supporting beam with its two
+// fillet welds, and the section across the purlin (none for a joint not
+// designed).
+std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::filesystem::path& nome,
+                                                                 const TDatiSovrapposizioneSaldata& d,
+                                                                 const TSovrapposizioneSaldata& p);
 
 } // namespace udf::progettisti

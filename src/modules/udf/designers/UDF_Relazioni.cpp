@@ -454,6 +454,32 @@ bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSa
     return true;
 }
 
+bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TDatiSovrapposizioneSaldata& d,
+                                    const TSovrapposizioneSaldata& p)
+{
+    if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e saldato"))
+        return false;
+    TChiudi chiudi;
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", t " +
+         F(d.tArcareccio, 1) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
+         "; trave d'appoggio: " + d.Appoggio + " (ala b " + F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) +
+         " mm); arcareccio appoggiato sull'ala superiore della trave, inclinato di " + F(std::abs(d.Angolo), 1) +
+         "° sulla sua normale");
+    Riga("Azioni nelle saldature (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " +
+         F(d.V / 1e3) + " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " +
+         F(d.Mt / 1e6) + " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
+         F(d.Mz / 1e6) + " kNm");
+    Riga("Due saldature d'angolo lungo i bordi dell'arcareccio, lunghe " + F(d.L, 0) +
+         " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
+    if (p.Progettato)
+        Riga("Gola a = " + F(p.a, 0) + " mm, lunghezza efficace " + F(p.Lw, 0) + " mm, beta Lw = " + F(p.BetaLw, 3) +
+             "; per mm: lungo " + F(p.qLungo, 1) + ", trasversale " + F(p.qTrasversale, 1) + ", normale " +
+             F(p.qNormale, 1) + ", risultante " + F(p.q, 1) + " N/mm; fvw,d = " + F(p.fvwd, 1) + " N/mm², Fw,Rd = " +
+             F(p.FwRd, 1) + " N/mm");
+    Verifiche(p, VerificataInParte(p.Parziale));
+    return true;
+}
+
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
 {
     if (!Apri(file, d.Sedia ? "Trave in testa alla colonna con sedia" : "Trave in testa alla colonna"))

@@ -137,6 +137,8 @@ enum TCodiceErrore : int {
     // A beam butt-welded on a face it does not fit (wider than the flange,
     // or not between the support's flanges), or a support not of I shape.
     ERR_FacciaSaldatura = 38,
+    // Lapped purlins whose fillet welds no throat makes hold, or too short.
+    ERR_SaldaturaSovrapposizione = 39,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -15,7 +15,8 @@
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
 // a beam butt-welded on a column's flange or web, or on a primary beam's
-// web (saldatura_appoggio.py);
+// web (saldatura_appoggio.py); purlins lapped over a beam and welded
+// (sovrapposizione_saldata.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -2115,6 +2116,66 @@ TEST(UdfDesigners, SaldaturaSuAppoggio)
         }
     }
     EXPECT_TRUE(DisegnaSaldaturaAppoggio(dir / "Rifiutata", f, ProgettaSaldaturaAppoggio(cattivo)).empty());
+}
+
+// Purlins lapped over a beam and welded (riferimenti/sovrapposizione_saldata.py):
+// an IPE 120 on an IPE 300, the least throat that holds (L: 3 mm, M: 4 mm),
+// none up to 0.7 of the thinner part (N) refused, skewed 30° (O); always
+// verified in part, the webs under the reaction left to check apart.
+TEST(UdfDesigners, ArcarecciSovrappostiSaldati)
+{
+    const auto dati = [](double N, double V, double angolo) {
+        TDatiSovrapposizioneSaldata d;
+        d.Arcareccio = "IPE 120", d.Appoggio = "IPE 300";
+        d.bArcareccio = 64, d.hArcareccio = 120, d.tArcareccio = 6.3, d.bAppoggio = 150, d.tAppoggio = 10.7;
+        d.Angolo = angolo, d.L = 150 / std::cos(angolo * 3.14159265358979323846 / 180);
+        d.N = N, d.V = V, d.VFuori = 1e3;
+        return d;
+    };
+    const struct {
+        double N, V, angolo;
+        int a;
+        double rapporto;
+    } casi[] = {{5e3, 8e3, 0, 3, 0.113675}, {50e3, 100e3, 0, 4, 0.881728}, {5e3, 8e3, 30, 3, 0.090698}};
+    for (const auto& c : casi) {
+        const auto p = ProgettaSovrapposizioneSaldata(dati(c.N, c.V, c.angolo));
+        ASSERT_TRUE(p.Progettato) << p.Messaggio;
+        EXPECT_TRUE(p.Verificato());
+        EXPECT_EQ(p.a, c.a);
+        ASSERT_EQ(p.Verifiche.size(), 1u);
+        EXPECT_NEAR(p.Verifiche[0].Rapporto(), c.rapporto, 5e-6);
+        EXPECT_NEAR(p.fvwd, 233.6571, 5e-4);
+        char t[200];
+        std::snprintf(t, sizeof t,
+                      "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione "
+                      "(%.2f kN): da verificare a parte",
+                      c.V / 1e3);
+        EXPECT_EQ(p.Parziale, t);
+    }
+    EXPECT_NEAR(dati(0, 0, 30).L, 173.2051, 5e-4);
+    const auto n = ProgettaSovrapposizioneSaldata(dati(80e3, 150e3, 0));
+    EXPECT_FALSE(n.Progettato);
+    EXPECT_EQ(n.Errore, ERR_SaldaturaSovrapposizione);
+    EXPECT_EQ(n.Messaggio, "Nessuna gola delle saldature d'angolo dell'arcareccio sulla trave d'appoggio regge le sue "
+                           "azioni (gola da 3 a 4 mm, saldature lunghe 150 mm)");
+    auto nan = dati(5e3, 8e3, 0);
+    nan.M = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSovrapposizioneSaldata(nan).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    const auto d = dati(5e3, 8e3, 30);
+    const auto p = ProgettaSovrapposizioneSaldata(d);
+    ASSERT_TRUE(RelazioneSovrapposizioneSaldata(dir / "arcareccio_saldato.rtf", d, p));
+    const auto rel = Paragrafi(dir / "arcareccio_saldato.rtf");
+    EXPECT_TRUE(Contiene(rel, "Arcareccio sovrapposto alla trave d'appoggio e saldato"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: non verificate l'anima dell'arcareccio"));
+    const auto fogli = DisegnaSovrapposizioneSaldata(dir / "ArcarecioSaldato", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    EXPECT_TRUE(DisegnaSovrapposizioneSaldata(dir / "Rifiutato", d, n).empty());
 }
 
 } // namespace udf_designers
