@@ -1623,7 +1623,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
-    if (KindSaldatoDiTesta(k) || k == UNI_UdfCE_06)
+    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
         return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
@@ -1645,6 +1645,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         return Unione_UdfCE_03(d, c);
     if (c.TipoUnione == UNI_UdfCE_04)
         return Unione_UdfCE_04(d, c);
+    if (c.TipoUnione == UNI_UdfCE_05)
+        return Unione_UdfCE_05(d, c);
     if (c.TipoUnione == UNI_UdfCE_06)
         return Unione_UdfCE_06(d, c);
     if (KindSaldatoDiTesta(c.TipoUnione))
@@ -1759,7 +1761,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
-    if (KindSaldatoDiTesta(k) || k == UNI_UdfCE_06)
+    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
         return CalcolaParticolareCE(d, IndUnione);
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
@@ -1826,6 +1828,23 @@ int32_t TraveOpposta(const TSceltaSuColonna& s, TLatiUnione l)
     case LU_Destra: return s.AstaAni2;
     default: return s.AstaAni1;
     }
+}
+
+// The node's first purlin and a second one in line with it (positions
+// in the beams, 0 none).
+std::pair<int32_t, int32_t> ArcarecciSuBriglia(const TUdf_Dati& d)
+{
+    const auto& t = d.Selez.Trv;
+    int32_t arc = 0, arc2 = 0;
+    for (int32_t i = 1; i <= t.Num; ++i) {
+        if (d.Asta(t.Elem[i].Num).TipoElemMetallico != 1)
+            continue;
+        if (arc == 0)
+            arc = i;
+        else if (arc2 == 0 && TUdf_Dati::SeStessaRetta(t.Elem[arc], t.Elem[i]))
+            arc2 = i;
+    }
+    return {arc, arc2};
 }
 
 bool Saldato(TEnumUnioni k) { return DefUnione(k).Famiglia == 2; }
@@ -1963,6 +1982,11 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         }
         // A secondary beam on the primary's web: the beam-to-beam
         // chooser's pairs, a second secondary in slot 2.
+        // Purlins on a lattice girder's top chord: the first and the one in line.
+        if (k == UNI_UdfCE_05) {
+            const auto [arc, arc2] = ArcarecciSuBriglia(d);
+            c.Direzione = 1, c.AstaPri1 = arc, c.AstaPri2 = arc2;
+        }
         TSceltaSoloTravi travi;
         if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06) {
             travi.Apri(d, n);
@@ -2086,6 +2110,18 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     // at beams alone also where the recognition finds no kind.
     if (!suColonna && r.empty() && d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2)
         r.push_back({"", {}});
+    // Purlins lapped over a lattice girder's top chord and welded.
+    if (!suColonna && d.Selez.Ttr.Num >= 1) {
+        const auto [arc, arc2] = ArcarecciSuBriglia(d);
+        const int32_t k = arc > 0 ? d.CercaAstaBrigliaSuperiore(arc) : 0;
+        if (k > 0) {
+            if (r.empty())
+                r.push_back({"", {}});
+            if (r.size() == 1 && std::find(r[0].Tipi.begin(), r[0].Tipi.end(), UNI_UdfCE_05) == r[0].Tipi.end())
+                d.AggiungiCasoSeAmmissibile(r[0].Tipi, UNI_UdfCE_05, n, static_cast<uint8_t>(k), 0,
+                                            static_cast<uint8_t>(arc), static_cast<uint8_t>(arc2), 0, 0, 0, 0);
+        }
+    }
     if (!suColonna && r.size() == 1) {
         auto& tipi = r[0].Tipi;
         for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
@@ -2197,7 +2233,7 @@ bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoU
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return RiprogettaUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, e, motivo);
-    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || u.EnumUnione == UNI_UdfCE_06) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return RiprogettaUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, e, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
     return false;
@@ -2212,7 +2248,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return DocumentiUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, rtf, disegno, fogli, motivo);
-    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || u.EnumUnione == UNI_UdfCE_06) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return DocumentiUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, rtf, disegno,
                                  fogli, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";

@@ -18,7 +18,8 @@
 // designers; of the welded and lapped family the butt-welded splices of two
 // columns (CE 01) and of two beams in line (CE 02), a secondary beam
 // butt-welded on a primary's web (CE 03) and a beam on a column's flange
-// or web (CE 04), purlins lapped over a beam and welded (CE 06). Any
+// or web (CE 04), purlins lapped over a beam or a lattice girder's
+// top chord and welded (CE 06, CE 05). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
@@ -142,6 +143,12 @@ bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c);
 // at the joint's plan angle. Verified in part (the webs under the
 // reaction are not checked).
 bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c);
+// The same over a lattice girder's top chord (05: the purlin at
+// `AstaPri1` of the node's beams, or `AstaPri2` when that is 0, a second
+// in line at `AstaPri2`, merged through the node; the chord under the
+// purlin as the node's lattice members give it, none refused).
+bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c);
+bool KindSovrappostoSaldato(TEnumUnioni k);
 // The correlation factor of fillet welds on a steel of that yield
 // strength (EN 1993-1-8 Table 4.1).
 double BetaWAcciaio(double fy);

@@ -430,7 +430,7 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
                       bool* relazione = nullptr)
 {
     e = {};
-    if (k == UNI_UdfCE_06 && u.Tipo == 1)
+    if ((k == UNI_UdfCE_05 || k == UNI_UdfCE_06) && u.Tipo == 1)
         return ProgettaRecordSovrapposizione(u, e, rtf, disegno, fogli, relazione);
     if (!SaldatoTesta(k) || u.Tipo != 2) {
         e.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
@@ -505,6 +505,8 @@ bool Elabora_Unione_UdfCE_01_02(TUdf_Dati& d, TEnumUnioni k, int32_t NumElem, in
 } // namespace
 
 bool KindSaldatoDiTesta(TEnumUnioni k) { return SaldatoTesta(k); }
+
+bool KindSovrappostoSaldato(TEnumUnioni k) { return k == UNI_UdfCE_05 || k == UNI_UdfCE_06; }
 
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
 {
@@ -776,21 +778,18 @@ bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c)
     return true;
 }
 
-bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
+namespace {
+
+// Lapped purlins welded over their support (05: a lattice girder's top
+// chord, 06: a beam): the purlin `arcareccio` at `arc` of the node's
+// beams, a second in line at `arc2` (0 none), the support `appoggio`;
+// registered in `c.Direzione` with the merged pair `fondi1`, `fondi2`.
+bool SovrapposizioneSaldata(TUdf_Dati& d, const TCasoUnione& c, int32_t arc, int32_t arc2,
+                            const TUdf_Dati_SelezElemento_Asta& appoggio, int32_t fondi1, int32_t fondi2,
+                            int32_t app)
 {
-    const int32_t arc = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
-    const int32_t arc2 = arc == c.AstaSec1 ? c.AstaSec2 : 0;
-    const int32_t app = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
-    const int32_t app2 = app == c.AstaPri1 ? c.AstaPri2 : 0;
-    for (const int32_t p : {arc, arc2, app, app2})
-        if (p < 0 || p > MaxSelez)
-            vantor::LanciaRangeError(p, 0, MaxSelez);
     const auto& lista = d.Selez.Trv;
-    if (arc < 1 || app < 1 || arc > lista.Num || app > lista.Num || arc2 > lista.Num || app2 > lista.Num ||
-        arc == app || arc2 == app || arc2 == app2)
-        return Rifiuta(d, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo");
     const auto& arcareccio = lista.Elem[arc];
-    const auto& appoggio = lista.Elem[app];
     // The purlin over its support: a = its angle from the support's
     // normal, h the support's width along it, c the weld lines' offset.
     const float a = d.GeneraRollOrtogonaleSezioneCE(arcareccio, appoggio);
@@ -829,12 +828,13 @@ bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
         return false;
     const int32_t slot = c.Direzione;
     // Both purlins are the joint's: the second listed after the first.
-    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, app, app2, {}, {arc, arc2}, {});
+    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, fondi1, fondi2, {}, {arc, arc2}, {});
     const int32_t i = d.Nodo(c.NumElem).VetUnioni[slot].Ind;
     d.AssegnaDatiUnioni(true, c.TipoUnione, i);
     d.FlagModifiche = true;
     const auto& sel = d.Selez;
-    if (d.Unione(i).NumAstePri == 1 && slot == 1)
+    // A lone supporting beam ending at the node is lengthened under the purlin.
+    if (app > 0 && d.Unione(i).NumAstePri == 1 && slot == 1)
         d.AssegnaConcio(sel.Trv.Elem[app].Num, c.NumElem,
                         -d.CalcolaConcioTrave(c.NumElem, sel.Trv.Elem[arc], sel.Trv.Elem[app], false));
     // A lone purlin reaches half the overlap beyond the node.
@@ -850,6 +850,41 @@ bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
     if (arc2 > 0)
         taglio(arc2);
     return true;
+}
+
+} // namespace
+
+bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t arc = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    const int32_t arc2 = arc == c.AstaPri1 ? c.AstaPri2 : 0;
+    for (const int32_t p : {arc, arc2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (arc < 1 || arc > lista.Num || arc2 > lista.Num || arc2 == arc)
+        return Rifiuta(d, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo");
+    // The top chord under the purlin: without one nothing is welded.
+    const int32_t k = d.CercaAstaBrigliaSuperiore(arc);
+    if (k < 1 || k > d.Selez.Ttr.Num)
+        return Rifiuta(d, "Arcareccio sovrapposto alla travatura: nessun corrente superiore sotto l'arcareccio al nodo");
+    return SovrapposizioneSaldata(d, c, arc, arc2, d.Selez.Ttr.Elem[k], arc, arc2, 0);
+}
+
+bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t arc = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
+    const int32_t arc2 = arc == c.AstaSec1 ? c.AstaSec2 : 0;
+    const int32_t app = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    const int32_t app2 = app == c.AstaPri1 ? c.AstaPri2 : 0;
+    for (const int32_t p : {arc, arc2, app, app2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (arc < 1 || app < 1 || arc > lista.Num || app > lista.Num || arc2 > lista.Num || app2 > lista.Num ||
+        arc == app || arc2 == app || arc2 == app2)
+        return Rifiuta(d, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo");
+    return SovrapposizioneSaldata(d, c, arc, arc2, lista.Elem[app], app, app2, app);
 }
 
 bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione)

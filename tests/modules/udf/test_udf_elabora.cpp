@@ -255,7 +255,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfCE_05, UNI_UdfCE_07, UNI_UdfCE_08}) {
+    for (TEnumUnioni k : {UNI_UdfCE_07, UNI_UdfCE_08}) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
@@ -271,6 +271,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
           std::pair{UNI_UdfCE_02, "Giunto saldato di testa: servono le due travi in linea al nodo"},
           std::pair{UNI_UdfCE_03, "Giunto saldato di testa su trave: servono la trave secondaria e la principale al nodo"},
           std::pair{UNI_UdfCE_04, "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo"},
+          std::pair{UNI_UdfCE_05, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo"},
           std::pair{UNI_UdfCE_06, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"}}) {
         EXPECT_TRUE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
@@ -2890,16 +2891,20 @@ namespace udf_elabora {
 // a lone purlin (P: N 5 kN, V 8 kN) reaches half the overlap beyond the
 // node, the record keeps the overlap lengths and comes back from the
 // file the same; two purlins in line in one joint (Q), their forces added.
+// The same over a lattice girder's top chord of that IPE 300 (05).
 TEST(UdfElabora, ArcarecciSovrappostiSaldati)
 {
-    for (const bool due : {false, true}) {
+    for (const auto& [due, briglia] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                       std::pair{true, true}}) {
+        const TEnumUnioni kind = briglia ? UNI_UdfCE_05 : UNI_UdfCE_06;
         TTelaio t;
         t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
         auto& d = t.d;
         d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
         const int32_t n = t.Nodo(0, 0, 300);
-        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
-        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        for (const int32_t c : {t.Asta(t.Nodo(-400, 0, 300), n, 2, true), t.Asta(n, t.Nodo(400, 0, 300), 2, true)})
+            if (briglia)
+                d.Asta(c).TipoElemMetallico = 3;
         std::vector<int32_t> arcarecci{t.Asta(n, t.Nodo(0, 300, 300), 3, true)};
         if (due)
             arcarecci.push_back(t.Asta(t.Nodo(0, -300, 300), n, 3, true));
@@ -2912,12 +2917,23 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
             }
         }
         TDialoghi dl;
+        // On a beam, no top chord under the purlin: refused by name.
+        if (!briglia && !due) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            TCasoUnione c;
+            c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_05;
+            c.AstaPri1 = d.Selez.Trv.Elem[1].Num == arcarecci[0] ? 1 : 2;
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_TRUE(dl.s->HaMostrato(
+                "Arcareccio sovrapposto alla travatura: nessun corrente superiore sotto l'arcareccio al nodo"));
+            EXPECT_TRUE(d.Unioni.empty());
+        }
         bool offerto = false;
         for (const auto& a : UnioniAmmesseNodo(d, n))
-            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfCE_06) != a.Tipi.end();
-        ASSERT_TRUE(offerto);
+            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), kind) != a.Tipi.end();
+        ASSERT_TRUE(offerto) << briglia;
         TEsitoElaborazione e;
-        ElaboraNodo(d, n, e, false, {{"", UNI_UdfCE_06}});
+        ElaboraNodo(d, n, e, false, {{"", kind}});
         // Designed in part: counted with the nodes not designed whole.
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Rifiutati, 1);
@@ -2930,7 +2946,7 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
         const auto& u = d.Unione(i);
-        EXPECT_EQ(u.EnumUnione, UNI_UdfCE_06);
+        EXPECT_EQ(u.EnumUnione, kind);
         EXPECT_EQ(u.Travi[1].Num, arcarecci[0]);
         EXPECT_EQ(u.Travi[2].Num, due ? arcarecci[1] : 0);
         ASSERT_EQ(d.UnioniUce.size(), 1u);

@@ -67,7 +67,8 @@ assert n["a"] is None and n["amax"] == 4
 o = progetta(IPE120, IPE300, 5e3, 8e3, 1e3, angolo=30)
 atteso("O: weld length (mm)", o["L"], 173.2051, 5e-4)
 atteso("O: ratio", o["r"], 0.090698, 5e-6)
-# The joint module's frames: a lone purlin (N 5 kN, V 8 kN) and two in line
+# The joint module's frames, over an IPE 300 beam or a lattice girder's top
+# chord of that profile: a lone purlin (N 5 kN, V 8 kN) and two in line
 # over the support, their forces added (N 10 kN, V 16 kN), the moments kept
 # by the continuous purlin.
 atteso("P: lone purlin ratio", progetta(IPE120, IPE300, 5e3, 8e3)["r"], 0.104522, 5e-6)
