@@ -1980,13 +1980,13 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
             c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
         }
-        // A secondary beam on the primary's web: the beam-to-beam
-        // chooser's pairs, a second secondary in slot 2.
         // Purlins on a lattice girder's top chord: the first and the one in line.
         if (k == UNI_UdfCE_05) {
             const auto [arc, arc2] = ArcarecciSuBriglia(d);
             c.Direzione = 1, c.AstaPri1 = arc, c.AstaPri2 = arc2;
         }
+        // A secondary beam on the primary's web, purlins over a beam: the
+        // beam-to-beam chooser's pairs; a second secondary in slot 2.
         TSceltaSoloTravi travi;
         if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06) {
             travi.Apri(d, n);
