@@ -1623,7 +1623,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
-    if (KindSaldatoDiTesta(k))
+    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
         return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
@@ -1641,6 +1641,14 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
+    if (c.TipoUnione == UNI_UdfCE_03)
+        return Unione_UdfCE_03(d, c);
+    if (c.TipoUnione == UNI_UdfCE_04)
+        return Unione_UdfCE_04(d, c);
+    if (c.TipoUnione == UNI_UdfCE_05)
+        return Unione_UdfCE_05(d, c);
+    if (c.TipoUnione == UNI_UdfCE_06)
+        return Unione_UdfCE_06(d, c);
     if (KindSaldatoDiTesta(c.TipoUnione))
         return Unione_UdfCE_01_02(d, c);
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
@@ -1753,7 +1761,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
-    if (KindSaldatoDiTesta(k))
+    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
         return CalcolaParticolareCE(d, IndUnione);
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
@@ -1795,6 +1803,54 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     return ok;
 }
 
+double BetaWAcciaio(double fy) { return BetaW(fy); }
+
+namespace {
+
+// The butt weld of a column side's beam on the column's face, offered
+// after the kinds of the column chooser; designed when chosen, never in
+// place of a kind the side offers first.
+void AggiungiSaldaturaSuColonna(const TUdf_Dati& d, TSceltaSuColonna& s, TLatiUnione l, int32_t n)
+{
+    auto& lato = s.Lati[l];
+    if (lato.Asta.Num == 0 || lato.Asta.Ign || d.Selez.Pil.Num < 1 ||
+        std::find(lato.Elenco.begin(), lato.Elenco.end(), UNI_UdfCE_04) != lato.Elenco.end())
+        return;
+    d.AggiungiCasoSeAmmissibile(lato.Elenco, UNI_UdfCE_04, n, 1, 0, lato.Asta.Num, 0, 0, 0, 0, 0);
+}
+
+// The beam on the column's other side, across its web or its flanges.
+int32_t TraveOpposta(const TSceltaSuColonna& s, TLatiUnione l)
+{
+    switch (l) {
+    case LU_Avanti: return s.AstaAla2;
+    case LU_Dietro: return s.AstaAla1;
+    case LU_Destra: return s.AstaAni2;
+    default: return s.AstaAni1;
+    }
+}
+
+// The node's first purlin and a second one in line with it (positions
+// in the beams, 0 none).
+std::pair<int32_t, int32_t> ArcarecciSuBriglia(const TUdf_Dati& d)
+{
+    const auto& t = d.Selez.Trv;
+    int32_t arc = 0, arc2 = 0;
+    for (int32_t i = 1; i <= t.Num; ++i) {
+        if (d.Asta(t.Elem[i].Num).TipoElemMetallico != 1)
+            continue;
+        if (arc == 0)
+            arc = i;
+        else if (arc2 == 0 && TUdf_Dati::SeStessaRetta(t.Elem[arc], t.Elem[i]))
+            arc2 = i;
+    }
+    return {arc, arc2};
+}
+
+bool Saldato(TEnumUnioni k) { return DefUnione(k).Famiglia == 2; }
+
+} // namespace
+
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
                  const std::map<std::string, TEnumUnioni>& Scelte)
 {
@@ -1824,6 +1880,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         for (std::size_t i = 0; i < lati.size(); ++i) {
             const TLatiUnione l = lati[i];
             auto& lato = s.Lati[l];
+            AggiungiSaldaturaSuColonna(d, s, l, n);
             // The kind chosen for the side, where the side offers it.
             std::size_t scelto = lato.Elenco.size();
             if (const auto it = Scelte.find(NomeLato(l)); it != Scelte.end() && KindProgettato(it->second))
@@ -1835,11 +1892,12 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             // refused with its reason, when none other is).
             const bool senzaColonna = d.Selez.Pil.Num < 1;
             const auto adatto = [&](TEnumUnioni t) {
-                return KindProgettato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
+                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
             };
+            const auto progettato = [](TEnumUnioni t) { return KindProgettato(t) && !Saldato(t); };
             if (scelto == lato.Elenco.size()) {
                 const auto a = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), adatto);
-                const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), KindProgettato);
+                const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), progettato);
                 scelto = static_cast<std::size_t>((a != lato.Elenco.end() ? a : p) - lato.Elenco.begin());
             }
             for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
@@ -1855,6 +1913,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                     c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
                     c.AstaPri1 = lato.Asta.Num;
+                    if (c.TipoUnione == UNI_UdfCE_04)
+                        c.AstaSec2 = TraveOpposta(s, l);
                     // A kind that joins both opposite sides takes the
                     // beam of the other side too: that side's list is
                     // then empty, and its beam would be left out.
@@ -1881,12 +1941,15 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     break;
                 }
         }
-    } else if (KindProgettato(k)) {
-        // The kind chosen, where the node offers it.
+    } else {
+        // The kind chosen, where the node offers it, even where the kind
+        // recognised has no designer of ours.
         if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k)
             for (const auto& a : UnioniAmmesseNodo(d, n))
                 if (std::find(a.Tipi.begin(), a.Tipi.end(), it->second) != a.Tipi.end())
                     k = it->second;
+    }
+    if (!suColonna && KindProgettato(k)) {
         TCasoUnione c;
         c.NumElem = n, c.TipoUnione = k;
         c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
@@ -1917,12 +1980,39 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
             c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
         }
+        // Purlins on a lattice girder's top chord: the first and the one in line.
+        if (k == UNI_UdfCE_05) {
+            const auto [arc, arc2] = ArcarecciSuBriglia(d);
+            c.Direzione = 1, c.AstaPri1 = arc, c.AstaPri2 = arc2;
+        }
+        // A secondary beam on the primary's web, purlins over a beam: the
+        // beam-to-beam chooser's pairs; a second secondary in slot 2.
+        TSceltaSoloTravi travi;
+        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06) {
+            travi.Apri(d, n);
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;
+            c.AstaSec1 = travi.TravSec1, c.AstaSec2 = travi.TravSec2;
+        }
         provato = true;
         fatto = d.CalcolaCaso(c);
         if (!fatto)
             motivo = d.EsitoCaso.Motivo;
         else if (!d.EsitoCaso.VerificaParziale.empty())
             latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+        if (fatto && k == UNI_UdfCE_03 && travi.TravSec2 > 0) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            c.Direzione = 2, c.AstaSec1 = travi.TravSec2, c.AstaSec2 = travi.TravSec1;
+            const bool secondo = d.CalcolaCaso(c);
+            if (!secondo || !d.EsitoCaso.VerificaParziale.empty())
+                latiRifiutati.push_back("Nodo " + std::to_string(n) + ", seconda trave secondaria: " +
+                                        (secondo ? d.EsitoCaso.Testo()
+                                                 : "non verificato: " + (d.EsitoCaso.Motivo.empty()
+                                                                            ? std::string("unione non progettata")
+                                                                            : d.EsitoCaso.Motivo)));
+            if (!secondo)
+                riferite.push_back(d.Selez.Trv.Elem[travi.TravSec2].Num);
+        }
     }
     // A steel beam or brace of a node done that no joint of the node
     // takes and no refused side reports (a brace where the node's sides
@@ -1930,6 +2020,9 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
     if (fatto) {
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         const auto congiunta = [&](int32_t asta) {
+            // The principal members a joint joins through the node.
+            if (asta == d.Nodo(n).FondiAstaPri1 || asta == d.Nodo(n).FondiAstaPri2)
+                return true;
             for (const auto& v : d.Nodo(n).VetUnioni) {
                 if (v.Ind < 0)
                     continue;
@@ -1999,9 +2092,11 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     if (suColonna) {
         TSceltaSuColonna s;
         s.Apri(d, n);
-        for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra})
+        for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra}) {
+            AggiungiSaldaturaSuColonna(d, s, l, n);
             if (!s.Lati[l].Elenco.empty())
                 r.push_back({NomeLato(l), s.Lati[l].Elenco});
+        }
     } else if (k != UNI_none && (DefUnione(k).TraveTrave || (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2 &&
                                                               d.Selez.Ctv.Num == 0 && d.Selez.Par.Num == 0))) {
         TSceltaSoloTravi s;
@@ -2011,12 +2106,39 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
         r.push_back({"", {k}});
     }
     // The butt-welded splices after the kinds the recognition finds, where
-    // the admission takes the node's two columns or its two beams in line.
+    // the admission takes the node's two columns or its two beams in line;
+    // at beams alone also where the recognition finds no kind.
+    if (!suColonna && r.empty() && d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2)
+        r.push_back({"", {}});
+    // Purlins lapped over a lattice girder's top chord and welded.
+    if (!suColonna && d.Selez.Ttr.Num >= 1) {
+        const auto [arc, arc2] = ArcarecciSuBriglia(d);
+        const int32_t k = arc > 0 ? d.CercaAstaBrigliaSuperiore(arc) : 0;
+        if (k > 0) {
+            if (r.empty())
+                r.push_back({"", {}});
+            if (r.size() == 1 && std::find(r[0].Tipi.begin(), r[0].Tipi.end(), UNI_UdfCE_05) == r[0].Tipi.end())
+                d.AggiungiCasoSeAmmissibile(r[0].Tipi, UNI_UdfCE_05, n, static_cast<uint8_t>(k), 0,
+                                            static_cast<uint8_t>(arc), static_cast<uint8_t>(arc2), 0, 0, 0, 0);
+        }
+    }
     if (!suColonna && r.size() == 1) {
         auto& tipi = r[0].Tipi;
         for (TEnumUnioni c : {UNI_UdfCE_01, UNI_UdfCE_02})
             if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
                 d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
+        // A secondary beam on the primary's web and purlins lapped over a
+        // beam and welded, on the beam-to-beam chooser's pairs.
+        if (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2) {
+            TSceltaSoloTravi s;
+            s.Apri(d, n);
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            if (s.TravPri1 > 0 && s.TravSec1 > 0)
+                for (TEnumUnioni c : {UNI_UdfCE_03, UNI_UdfCE_06})
+                    if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
+                        d.AggiungiCasoSeAmmissibile(tipi, c, n, s.TravPri1, s.TravPri2, s.TravSec1, s.TravSec2, 0, 0,
+                                                    0, 0);
+        }
     }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
@@ -2111,7 +2233,7 @@ bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoU
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return RiprogettaUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, e, motivo);
-    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return RiprogettaUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, e, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
     return false;
@@ -2126,7 +2248,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return DocumentiUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, rtf, disegno, fogli, motivo);
-    if (f == 2 && KindSaldatoDiTesta(u.EnumUnione) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return DocumentiUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, rtf, disegno,
                                  fogli, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";

@@ -16,7 +16,10 @@
 // beam's end plate on a concrete column's face 33, 37 (on an anchored
 // counter-plate) and 34 (with a stub spliced to the beam) by their
 // designers; of the welded and lapped family the butt-welded splices of two
-// columns (CE 01) and of two beams in line (CE 02). Any
+// columns (CE 01) and of two beams in line (CE 02), a secondary beam
+// butt-welded on a primary's web (CE 03) and a beam on a column's flange
+// or web (CE 04), purlins lapped over a beam or a lattice girder's
+// top chord and welded (CE 06, CE 05). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
@@ -118,6 +121,37 @@ bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, 
 // the family not among them is refused by name.
 bool KindSaldatoDiTesta(TEnumUnioni k);
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c);
+// A secondary beam butt-welded on a primary beam's web (03: the secondary
+// at `AstaSec1`, or `AstaSec2` when that is 0, the primary `AstaPri1`
+// with `AstaPri2` continuing it, a secondary on the web's other side at
+// `AstaSec2`; slot `Direzione`) and a beam on a steel column's flange or
+// web (04: the beam at `AstaPri1` of the node's beams, the side
+// `Direzione` 1 to 4, the beam on the column's other side at `AstaSec2`,
+// whose shear the web or whose moment the web panel takes too):
+// the beam's section at the cut and its support's face; the secondary
+// must lie within the primary's straight web at the node. Registered with
+// the beam (and the primary), the beam shortened to the face and cut at
+// the joint's angles, a lone primary lengthened.
+bool Unione_UdfCE_03(TUdf_Dati& d, const TCasoUnione& c);
+bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c);
+// Purlins lapped over a supporting beam and welded (06: the purlin at
+// `AstaSec1`, or `AstaSec2` when that is 0, a second purlin in line at
+// `AstaSec2`, the beam at `AstaPri1`, or `AstaPri2` when that is 0,
+// continuing at `AstaPri2`; slot `Direzione`): two fillet welds along the
+// purlin's edges over the beam's flange, the least throat that holds; a
+// lone purlin reaching half the overlap beyond the node, the purlins cut
+// at the joint's plan angle. Verified in part (the webs under the
+// reaction are not checked).
+bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c);
+// The same over a lattice girder's top chord (05: the purlin at
+// `AstaPri1` of the node's beams, or `AstaPri2` when that is 0, a second
+// in line at `AstaPri2`, merged through the node; the chord under the
+// purlin as the node's lattice members give it, none refused).
+bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c);
+bool KindSovrappostoSaldato(TEnumUnioni k);
+// The correlation factor of fillet welds on a steel of that yield
+// strength (EN 1993-1-8 Table 4.1).
+double BetaWAcciaio(double fy);
 // A stored butt-welded splice reopened: designed again on its record and
 // stored back, keeping its group; false, with the reason, when it does
 // not hold.

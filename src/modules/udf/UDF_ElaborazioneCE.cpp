@@ -1,8 +1,9 @@
-// The butt-welded splices of the welded and lapped family: two steel
-// columns end to end and two beams in line, their joint routines, the
-// family's designer step on its working record, the reopening of a stored
-// joint and its report and sheet; the CE designer's hand-over (section
-// name, the cut's angles, defaults and copy, steels and actions).
+// The butt-welded joints of the welded and lapped family: two steel
+// columns end to end, two beams in line, a secondary beam on a primary
+// beam's web and a beam on a column's flange or web; their joint routines,
+// the family's designer step on its working record, the reopening of a
+// stored joint and its report and sheet; the CE designer's hand-over
+// (section name, the cut's angles, defaults and copy, steels and actions).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -36,6 +37,16 @@ constexpr const char* kProfiliSaldati =
     "Profili diversi ai due lati del giunto saldato di testa: il giunto va progettato per due profili uguali";
 constexpr const char* kAcciaioSaldato = "Giunto saldato di testa: acciaio delle aste senza resistenza di snervamento";
 constexpr const char* kCopiaNonPossibile = "Copia non possibile. Sarà eseguito il calcolo";
+constexpr const char* kTraveSuColonna = "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo";
+constexpr const char* kTraveSuTrave =
+    "Giunto saldato di testa su trave: servono la trave secondaria e la principale al nodo";
+constexpr const char* kLatoColonna =
+    "Giunto saldato di testa su colonna: lato della colonna (ala o anima) non dato";
+constexpr const char* kAnimaVerticale =
+    "Giunto saldato di testa su una faccia: previsto per travi e colonne con l'anima verticale";
+constexpr const char* kQuotaSecondaria =
+    "Giunto saldato di testa sull'anima della trave principale: alla sua quota la trave secondaria non entra fra "
+    "le ali della principale (servirebbe l'intaglio delle sue ali, non progettato)";
 
 // The 90-reduction: into (-90, 90).
 float Riduzione90(float v)
@@ -43,6 +54,16 @@ float Riduzione90(float v)
     while (v >= 90)
         v -= 90;
     while (v <= -90)
+        v += 90;
+    return v;
+}
+
+// The 45-reduction: into (-45, 45].
+float Riduzione45(float v)
+{
+    while (v >= 45)
+        v -= 90;
+    while (v <= -45)
         v += 90;
     return v;
 }
@@ -109,6 +130,35 @@ float TUdf_Dati::GeneraRollSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, c
     return Riduzione90(v);
 }
 
+float TUdf_Dati::GeneraAlzoOrtogonaleSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr,
+                                                const TUdf_Dati_SelezElemento_Asta& App) const
+{
+    float h = Normalizza(Corr.Alzo);
+    h = vantor::Matematica::SeAstaADestra(App.Roll, Corr.Roll) ? h - App.RotAsse : h + App.RotAsse;
+    return Riduzione90(h);
+}
+
+float TUdf_Dati::GeneraRollOrtogonaleSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr,
+                                               const TUdf_Dati_SelezElemento_Asta& App) const
+{
+    const auto p = AngoloPianta(*this, Corr, App);
+    float v = static_cast<float>(std::nearbyint(p.Teta));
+    const auto& c = Nodo(Corr.Nfi);
+    const auto& n = Nodo(p.N);
+    const auto& a = Nodo(App.Nfi);
+    if (vantor::Libreriag::LatoPuntoRetta({c.x, c.Y}, {n.x, n.Y}, {a.x, a.Y}, 2, 2) == 1)
+        v = -v;
+    return Riduzione90(v);
+}
+
+float TUdf_Dati::GeneraRollConPilastroSezioneCE(const TUdf_Dati_SelezElemento_Asta& Pilastro,
+                                                const TUdf_Dati_SelezElemento_Asta& Trave)
+{
+    const float p = Riduzione90(Pilastro.RotAsse - 90);
+    const float t = Riduzione90(Trave.Roll);
+    return Riduzione45(p - t);
+}
+
 void TUdf_Dati::AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, const TUdf_Dati_SelezElemento_Asta& Asta,
                                    const std::array<float, 3>& Alzo, int32_t& NumUniSorg)
 {
@@ -131,7 +181,7 @@ void TUdf_Dati::AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, 
         const TUdFCE s = LeggiRecordUce(vantor::At(UnioniUce, u.IndUnione).Dati);
         bool ok = s.NomeSezione == nome;
         if (s.Tipo == 1)
-            ok = ok && uguale(Alzo[0], s.L) && uguale(Alzo[1], s.L);
+            ok = ok && uguale(Alzo[0], s.Sovrapposizione1) && uguale(Alzo[1], s.Sovrapposizione2);
         else if (s.Tipo == 2)
             ok = ok && uguale(Alzo[0], s.Alzo) && uguale(Alzo[1], s.Alfa) && uguale(Alzo[2], s.Rotazione);
         else
@@ -177,7 +227,8 @@ TAzioniCE TUdf_Dati::Converti_Sollecitazioni_In_UCE_TAzioniEsterne(const std::st
 
 namespace {
 
-bool SaldatoTesta(TEnumUnioni k) { return k == UNI_UdfCE_01 || k == UNI_UdfCE_02; }
+bool SaldatoTesta(TEnumUnioni k) { return k >= UNI_UdfCE_01 && k <= UNI_UdfCE_04; }
+bool SuFaccia(TEnumUnioni k) { return k == UNI_UdfCE_03 || k == UNI_UdfCE_04; }
 
 // The butt-welded splice's designer data from the working record (daN ->
 // N, daN·m -> N·mm): the first member's I, the weaker steel, both
@@ -187,7 +238,8 @@ bool SaldatoTesta(TEnumUnioni k) { return k == UNI_UdfCE_01 || k == UNI_UdfCE_02
 // is compression positive, a column's tension positive. The plan cut is
 // the record's plan angle, the elevation's its angle from the first
 // member's own.
-bool DatiSaldaturaTesta(const TUdFCE& u, bool colonne, pr::TDatiSaldaturaTesta& s, std::string& motivo)
+bool DatiSaldaturaTesta(const TUdFCE& u, bool colonne, pr::TDatiSaldaturaTesta& s, std::string& motivo,
+                        bool faccia = false)
 {
     const auto& p = u.Profilo;
     if (TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1) {
@@ -204,7 +256,8 @@ bool DatiSaldaturaTesta(const TUdFCE& u, bool colonne, pr::TDatiSaldaturaTesta& 
     s.Colonne = colonne;
     bool primo = true;
     for (const auto* a : {&u.Min1, &u.Max1, &u.Min2, &u.Max2}) {
-        if (a->Nome.empty())
+        // On a face the second member is the support, not welded end to end.
+        if (a->Nome.empty() || (faccia && (a == &u.Min2 || a == &u.Max2)))
             continue;
         const double N = (colonne ? a->SN : -a->SN) * 10.0;
         s.Nmax = primo ? N : std::max(s.Nmax, N);
@@ -220,10 +273,153 @@ bool DatiSaldaturaTesta(const TUdFCE& u, bool colonne, pr::TDatiSaldaturaTesta& 
         motivo = "Giunto saldato di testa: sollecitazioni delle aste non salvate con l'unione, va ricalcolata";
         return false;
     }
-    if (!colonne) {
+    if (faccia) {
+        // The cut on the support's face: its angles are the end's from
+        // the member's square section.
+        s.AngoloPianta = u.Alfa;
+        s.AngoloProspetto = Riduzione90(u.Alzo);
+    } else if (!colonne) {
         s.AngoloPianta = u.Alfa;
         s.AngoloProspetto = Riduzione90(u.AlzoAsta - u.Alzo);
     }
+    return true;
+}
+
+// A beam on its support's face: the beam's data as for a splice (its own
+// steel), the support's profile and steel, the face, the column's own
+// compression at its web's root from the column's actions (N/mm², N
+// tension positive, the strong-axis moment; the section without root
+// fillets), the opposite beam's shear.
+bool DatiSaldaturaAppoggio(const TUdFCE& u, pr::TDatiSaldaturaAppoggio& s, std::string& motivo)
+{
+    if (!DatiSaldaturaTesta(u, false, s.Trave, motivo, true))
+        return false;
+    const auto& c = u.ProfiloAppoggio;
+    if (TUdf_Dati::Carica_Dati_ProfType(c.Forma) != 1 || u.Faccia < 1 || u.Faccia > 3) {
+        motivo = kSaldaturaSoloDoppioT;
+        return false;
+    }
+    s.Trave.fy = u.Acciaio1.fy;
+    s.fuTrave = u.Acciaio1.fu;
+    s.fyAppoggio = u.Acciaio2.fy;
+    if (!(s.Trave.fy > 0) || !(s.fyAppoggio > 0)) {
+        motivo = kAcciaioSaldato;
+        return false;
+    }
+    s.Appoggio = {c.Nome, c.H, c.b, c.tw, c.tf, c.r, 0};
+    s.Faccia = static_cast<pr::TFacciaAppoggio>(u.Faccia);
+    s.VOpposto = std::abs(u.TaglioOpposto) * 10.0;
+    const double hw = c.H - 2 * c.tf;
+    const double A = 2 * c.b * c.tf + hw * c.tw;
+    const double I = (c.b * c.H * c.H * c.H - (c.b - c.tw) * hw * hw * hw) / 12;
+    const double y = c.H / 2 - c.tf - c.r;
+    for (const auto* a : {&u.Min2, &u.Max2})
+        if (!a->Nome.empty() && A > 0 && I > 0)
+            s.SigmaAppoggio = std::max(s.SigmaAppoggio, -a->SN * 10.0 / A + std::abs(a->Momento1) * 1e4 * y / I);
+    return true;
+}
+
+// Lapped purlins: the designer's data from the working record (daN ->
+// N, daN·m -> N·mm): both purlins' forces into the welds, added by size
+// (on the safe side); the moments in the purlin's plane and about the
+// vertical only of a lone purlin, a continuous one keeping them. In the
+// record of type 1 the first shear is the vertical one, the first moment
+// about the vertical, the second about the strong axis.
+bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, std::string& motivo)
+{
+    const auto& p = u.Profilo;
+    const auto& q = u.ProfiloAppoggio;
+    if (!(p.b > 0) || !(p.H > 0) || !(p.tf > 0) || !(q.b > 0) || !(q.tf > 0)) {
+        motivo = "Arcareccio sovrapposto: profili dell'arcareccio o della trave d'appoggio senza ali";
+        return false;
+    }
+    s.Arcareccio = p.Nome, s.Appoggio = q.Nome;
+    s.bArcareccio = p.b, s.hArcareccio = p.H, s.tArcareccio = p.tf, s.bAppoggio = q.b, s.tAppoggio = q.tf;
+    const bool due = u.Acciaio1.fu > 0 && u.Acciaio2.fu > 0;
+    const TAcciaioCE& debole = due && u.Acciaio2.fu < u.Acciaio1.fu ? u.Acciaio2 : u.Acciaio1;
+    if (!(debole.fu > 0) || !(debole.fy > 0)) {
+        motivo = "Arcareccio sovrapposto: acciaio senza resistenza di rottura";
+        return false;
+    }
+    s.fu = debole.fu, s.BetaW = BetaWAcciaio(debole.fy);
+    s.Angolo = u.Alfa;
+    s.L = std::max(u.Sovrapposizione1, u.Sovrapposizione2);
+    s.Continuo = !u.Min2.Nome.empty();
+    bool primo = false;
+    for (const auto& [mn, mx] : {std::pair{&u.Min1, &u.Max1}, std::pair{&u.Min2, &u.Max2}}) {
+        if (mn->Nome.empty() && mx->Nome.empty())
+            continue;
+        primo = true;
+        double N = 0, V = 0, Vy = 0, Mt = 0, M = 0, Mz = 0;
+        for (const auto* a : {mn, mx}) {
+            if (a->Nome.empty())
+                continue;
+            N = std::max(N, std::abs(a->SN) * 10.0), V = std::max(V, std::abs(a->Taglio1) * 10.0);
+            Vy = std::max(Vy, std::abs(a->Taglio2) * 10.0), Mt = std::max(Mt, std::abs(a->Mt) * 1e4);
+            Mz = std::max(Mz, std::abs(a->Momento1) * 1e4), M = std::max(M, std::abs(a->Momento2) * 1e4);
+        }
+        s.N += N, s.V += V, s.VFuori += Vy, s.Mt += Mt;
+        if (!s.Continuo)
+            s.M = M, s.Mz = Mz;
+    }
+    if (!primo) {
+        motivo = "Arcareccio sovrapposto: sollecitazioni non salvate con l'unione, va ricalcolata";
+        return false;
+    }
+    return true;
+}
+
+bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
+                                   const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
+                                   bool* relazione)
+{
+    pr::TDatiSovrapposizioneSaldata s;
+    if (!DatiSovrapposizione(u, s, e.Motivo))
+        return false;
+    const auto p = pr::ProgettaSovrapposizioneSaldata(s);
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = pr::RelazioneSovrapposizioneSaldata(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = pr::DisegnaSovrapposizioneSaldata(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio : "nessuna verifica eseguita";
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
+    return true;
+}
+
+// A beam on its support's face designed on the working record.
+bool ProgettaRecordFaccia(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
+                          const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
+                          bool* relazione)
+{
+    pr::TDatiSaldaturaAppoggio s;
+    if (!DatiSaldaturaAppoggio(u, s, e.Motivo))
+        return false;
+    const auto p = pr::ProgettaSaldaturaAppoggio(s);
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = pr::RelazioneSaldaturaAppoggio(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = pr::DisegnaSaldaturaAppoggio(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        const auto* g = p.Governante();
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio
+                   : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
+                                       : "nessuna verifica eseguita";
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
     return true;
 }
 
@@ -234,10 +430,14 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
                       bool* relazione = nullptr)
 {
     e = {};
+    if ((k == UNI_UdfCE_05 || k == UNI_UdfCE_06) && u.Tipo == 1)
+        return ProgettaRecordSovrapposizione(u, e, rtf, disegno, fogli, relazione);
     if (!SaldatoTesta(k) || u.Tipo != 2) {
         e.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
+    if (SuFaccia(k))
+        return ProgettaRecordFaccia(u, e, rtf, disegno, fogli, relazione);
     pr::TDatiSaldaturaTesta s;
     if (!DatiSaldaturaTesta(u, k == UNI_UdfCE_01, s, e.Motivo))
         return false;
@@ -306,6 +506,8 @@ bool Elabora_Unione_UdfCE_01_02(TUdf_Dati& d, TEnumUnioni k, int32_t NumElem, in
 
 bool KindSaldatoDiTesta(TEnumUnioni k) { return SaldatoTesta(k); }
 
+bool KindSovrappostoSaldato(TEnumUnioni k) { return k == UNI_UdfCE_05 || k == UNI_UdfCE_06; }
+
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
 {
     const bool colonne = c.TipoUnione == UNI_UdfCE_01;
@@ -371,6 +573,318 @@ bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
     u.Max2 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", secondo.Soll.p, false, secondo.AmpSoll);
     u.Alzo = g[0], u.Alfa = g[1], u.Rotazione = 0;
     return Elabora_Unione_UdfCE_01_02(d, c.TipoUnione, c.NumElem, sorgente, true, corr, app);
+}
+
+namespace {
+
+bool Rifiuta(TUdf_Dati& d, const std::string& motivo)
+{
+    d.EsitoCaso.Motivo = motivo;
+    vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Avviso);
+    return false;
+}
+
+bool Dritta(const TUdf_Dati_SelezElemento_Asta& v)
+{
+    const float r = std::abs(v.RotAsse);
+    return r < 0.5f || std::abs(r - 180) < 0.5f;
+}
+
+// The end of a member at a node: its own level there (cm, positive down).
+float Livello(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& v, int32_t nodo)
+{
+    const auto& a = d.Asta(v.Num);
+    return a.Noi == nodo ? a.NiPosZ : a.NfPosZ;
+}
+
+// The largest shear in the web's plane of a beam's envelopes (daN).
+float TaglioTrave(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& t)
+{
+    const auto p = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.p, false, t.AmpSoll);
+    const auto n = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.n, false, t.AmpSoll);
+    return std::max(std::abs(p.Taglio2), std::abs(n.Taglio2));
+}
+
+// The flange force of a beam's strong-axis moment at its worst, M / (h -
+// tf) (daN).
+float ForzaAliTrave(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& t)
+{
+    const auto p = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.p, false, t.AmpSoll);
+    const auto n = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("", t.Soll.n, false, t.AmpSoll);
+    const auto& q = d.Tipo(t.Tip).Prof;
+    const double z = q.H - q.tf;
+    return z > 0 ? static_cast<float>(std::max(std::abs(p.Momento1), std::abs(n.Momento1)) * 1e3 / z) : 0.0f;
+}
+
+// The working record of a beam on a face, steps common to both kinds:
+// section, profiles, steels (a refusal of the materials is the joint's),
+// the beam's actions (mirrored when it ends at the node), the angles.
+bool PreparaFaccia(TUdf_Dati& d, const TCasoUnione& c, const TUdf_Dati_SelezElemento_Asta& trave,
+                   const TUdf_Dati_SelezElemento_Asta& appoggio, const std::array<float, 3>& g, uint8_t faccia,
+                   const TUdf_Dati_SelezElemento_Asta* opposta, int32_t& sorgente)
+{
+    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, trave, g, sorgente);
+    auto& u = d.Uce;
+    // The record's type now set, the opposite beam's shear in its terms
+    // (on a flange, its flanges' force).
+    const float taglioOpposto = opposta == nullptr ? 0.0f
+                                : faccia == 1      ? ForzaAliTrave(d, *opposta)
+                                                   : TaglioTrave(d, *opposta);
+    u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(trave.Tip);
+    u.Profilo = d.Tipo(trave.Tip).Prof;
+    u.ProfiloAppoggio = d.Tipo(appoggio.Tip).Prof;
+    u.AlzoAsta = Normalizza(trave.Alzo);
+    u.Faccia = faccia;
+    u.TaglioOpposto = taglioOpposto;
+    if (sorgente == -1)
+        u.NumSaldature = 3;
+    try {
+        u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(trave.Tip).NumMat);
+        u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(appoggio.Tip).NumMat);
+    } catch (const vantor::EMovra& x) {
+        return Rifiuta(d, x.what());
+    }
+    const bool fine = d.Asta(trave.Num).Nof == c.NumElem;
+    u.Min1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", trave.Soll.n, fine, trave.AmpSoll);
+    u.Max1 = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", trave.Soll.p, fine, trave.AmpSoll);
+    u.Min2 = u.Max2 = {};
+    u.Alzo = g[0], u.Alfa = g[1], u.Rotazione = 0;
+    return true;
+}
+
+bool ProfiliDoppioT(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& a, const TUdf_Dati_SelezElemento_Asta& b)
+{
+    return TUdf_Dati::Carica_Dati_ProfType(d.Tipo(a.Tip).Prof.Forma) == 1 &&
+           TUdf_Dati::Carica_Dati_ProfType(d.Tipo(b.Tip).Prof.Forma) == 1;
+}
+
+} // namespace
+
+bool Unione_UdfCE_03(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t sec = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
+    const int32_t altra = sec == c.AstaSec1 ? c.AstaSec2 : 0;
+    const int32_t pri1 = c.AstaPri1, pri2 = c.AstaPri2;
+    for (const int32_t p : {sec, pri1, pri2, altra})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (sec < 1 || pri1 < 1 || sec > lista.Num || pri1 > lista.Num || pri2 > lista.Num || sec == pri1 || sec == pri2)
+        return Rifiuta(d, kTraveSuTrave);
+    const auto& trave = lista.Elem[sec];
+    const auto& principale = lista.Elem[pri1];
+    if (!ProfiliDoppioT(d, trave, principale))
+        return Rifiuta(d, kSaldaturaSoloDoppioT);
+    if (!Dritta(trave) || !Dritta(principale))
+        return Rifiuta(d, kAnimaVerticale);
+    // The secondary's depth within the primary's straight web at the node.
+    const auto& ts = d.Tipo(trave.Tip);
+    const auto& tp = d.Tipo(principale.Tip);
+    const float zs = Livello(d, trave, c.NumElem), zp = Livello(d, principale, c.NumElem);
+    const float interno = (tp.Prof.tf + tp.Prof.r) / 10;
+    if (ts.H / 2 - zs > tp.H / 2 - zp - interno + 0.05f || -ts.H / 2 - zs < -tp.H / 2 - zp + interno - 0.05f)
+        return Rifiuta(d, kQuotaSecondaria);
+    const bool fine = d.Asta(trave.Num).Nof == c.NumElem;
+    std::array<float, 3> g{d.GeneraAlzoOrtogonaleSezioneCE(trave, principale),
+                           d.GeneraRollOrtogonaleSezioneCE(trave, principale), fine ? -trave.RotAsse : trave.RotAsse};
+    // A secondary on the web's other side loads the same web: its shear
+    // added, on the safe side even where the two are not in line.
+    const TUdf_Dati_SelezElemento_Asta* opposta =
+        altra > 0 && altra <= lista.Num && altra != sec ? &lista.Elem[altra] : nullptr;
+    int32_t sorgente = -1;
+    if (!PreparaFaccia(d, c, trave, principale, g, 3, opposta, sorgente))
+        return false;
+    const int32_t slot = c.Direzione;
+    if (!Elabora_Unione_UdfCE(d, c.TipoUnione))
+        return false;
+    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, pri1, pri2, {}, {sec, pri1}, {});
+    const int32_t i = d.Nodo(c.NumElem).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(true, c.TipoUnione, i);
+    d.FlagModifiche = true;
+    // A lone primary beam ending at the node is lengthened to take the
+    // secondary's end; the secondary is shortened to the primary's web.
+    const auto& sel = d.Selez.Trv;
+    if (d.Unione(i).NumAstePri == 1 && slot == 1)
+        d.AssegnaConcio(sel.Elem[pri1].Num, c.NumElem,
+                        -d.CalcolaConcioTrave(c.NumElem, sel.Elem[sec], sel.Elem[pri1], false));
+    d.AssegnaConcio(sel.Elem[sec].Num, c.NumElem, d.CalcolaConcioTrave(c.NumElem, sel.Elem[pri1], sel.Elem[sec], true));
+    d.AssegnaTaglioO(sel.Elem[sec].Num, c.NumElem, d.Uce.Alfa, false);
+    d.AssegnaTaglioV(sel.Elem[sec].Num, c.NumElem, d.Uce.Alzo, true);
+    return true;
+}
+
+bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t corr = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    for (const int32_t p : {corr, c.AstaSec2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    if (corr < 1 || corr > d.Selez.Trv.Num || d.Selez.Pil.Num < 1)
+        return Rifiuta(d, kTraveSuColonna);
+    if (c.Direzione < LU_Avanti || c.Direzione > LU_Sinistra)
+        return Rifiuta(d, kLatoColonna);
+    const auto& trave = d.Selez.Trv.Elem[corr];
+    const auto& colonna = d.Selez.Pil.Elem[1];
+    if (!ProfiliDoppioT(d, trave, colonna))
+        return Rifiuta(d, kSaldaturaSoloDoppioT);
+    if (!Dritta(trave))
+        return Rifiuta(d, kAnimaVerticale);
+    const bool ala = c.Direzione == LU_Avanti || c.Direzione == LU_Dietro;
+    const bool fine = d.Asta(trave.Num).Nof == c.NumElem;
+    const float pianta = TUdf_Dati::GeneraRollConPilastroSezioneCE(colonna, trave);
+    std::array<float, 3> g{trave.Alzo, fine ? -pianta : pianta, fine ? -trave.RotAsse : trave.RotAsse};
+    // A beam on the column's other side (the opposite side's): on the web
+    // its shear as for 03, on a flange its moment in the web panel.
+    const int32_t altra = c.AstaSec2;
+    const TUdf_Dati_SelezElemento_Asta* opposta =
+        altra > 0 && altra <= d.Selez.Trv.Num && altra != corr ? &d.Selez.Trv.Elem[altra] : nullptr;
+    int32_t sorgente = -1;
+    if (!PreparaFaccia(d, c, trave, colonna, g, ala ? 1 : 2, opposta, sorgente))
+        return false;
+    // The column's own actions, of the node's column whose web's root is
+    // the most compressed.
+    auto& u = d.Uce;
+    const auto& cp = d.Tipo(colonna.Tip).Prof;
+    const double hw = cp.H - 2 * cp.tf;
+    const double A = 2 * cp.b * cp.tf + hw * cp.tw;
+    const double I = (cp.b * cp.H * cp.H * cp.H - (cp.b - cp.tw) * hw * hw * hw) / 12;
+    const double y = cp.H / 2 - cp.tf - cp.r;
+    double piu = -1;
+    for (int j = 1; j <= d.Selez.Pil.Num; ++j) {
+        const auto& p = d.Selez.Pil.Elem[j];
+        if (!(d.Tipo(p.Tip).Prof == cp))
+            continue;
+        const auto mn = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", p.Soll.n, false, p.AmpSoll);
+        const auto mx = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", p.Soll.p, false, p.AmpSoll);
+        double sg = 0;
+        for (const auto* a : {&mn, &mx})
+            sg = std::max(sg, A > 0 && I > 0 ? -a->SN * 10.0 / A + std::abs(a->Momento1) * 1e4 * y / I : 0.0);
+        if (sg > piu)
+            piu = sg, u.Min2 = mn, u.Max2 = mx;
+    }
+    if (!Elabora_Unione_UdfCE(d, c.TipoUnione))
+        return false;
+    const int32_t slot = c.Direzione;
+    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, 0, 0, {}, {corr}, {});
+    const int32_t i = d.Nodo(c.NumElem).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(true, c.TipoUnione, i);
+    d.FlagModifiche = true;
+    const auto& sel = d.Selez;
+    const int32_t m = sel.Trv.Elem[corr].Num;
+    d.AssegnaConcio(m, c.NumElem, d.CalcolaConcioTrave(c.NumElem, sel.Pil.Elem[1], sel.Trv.Elem[corr], true));
+    const float a = d.Uce.Alfa;
+    d.AssegnaTaglioO(m, c.NumElem, d.Asta(m).Noi == c.NumElem ? a : -a, false);
+    d.AssegnaTaglioV(m, c.NumElem, d.Uce.Alzo, true);
+    return true;
+}
+
+namespace {
+
+// Lapped purlins welded over their support (05: a lattice girder's top
+// chord, 06: a beam): the purlin `arcareccio` at `arc` of the node's
+// beams, a second in line at `arc2` (0 none), the support `appoggio`;
+// registered in `c.Direzione` with the merged pair `fondi1`, `fondi2`.
+bool SovrapposizioneSaldata(TUdf_Dati& d, const TCasoUnione& c, int32_t arc, int32_t arc2,
+                            const TUdf_Dati_SelezElemento_Asta& appoggio, int32_t fondi1, int32_t fondi2,
+                            int32_t app)
+{
+    const auto& lista = d.Selez.Trv;
+    const auto& arcareccio = lista.Elem[arc];
+    // The purlin over its support: a = its angle from the support's
+    // normal, h the support's width along it, c the weld lines' offset.
+    const float a = d.GeneraRollOrtogonaleSezioneCE(arcareccio, appoggio);
+    const double ca = std::cos(a * std::numbers::pi / 180);
+    const float h = static_cast<float>(d.Tipo(appoggio.Tip).B * 10 / ca);
+    const float cc = static_cast<float>(std::sin(a * std::numbers::pi / 180) * d.Tipo(arcareccio.Tip).B * 10);
+    int32_t sorgente = -1;
+    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, arcareccio, {h, h, cc}, sorgente);
+    auto& u = d.Uce;
+    u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(arcareccio.Tip);
+    u.Profilo = d.Tipo(arcareccio.Tip).Prof;
+    u.ProfiloAppoggio = d.Tipo(appoggio.Tip).Prof;
+    u.AlzoAsta = Normalizza(arcareccio.Alzo);
+    if (sorgente == -1) {
+        u.NonCopiato = 1;
+        u.Alfa = a, u.Sovrapposizione1 = u.Sovrapposizione2 = h, u.Scostamento = cc;
+        u.NumSaldature = 2;
+    }
+    try {
+        u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(arcareccio.Tip).NumMat);
+        u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(appoggio.Tip).NumMat);
+    } catch (const vantor::EMovra& x) {
+        return Rifiuta(d, x.what());
+    }
+    const auto azioni = [&](const TUdf_Dati_SelezElemento_Asta& v, TAzioniCE& mn, TAzioniCE& mx) {
+        const bool fine = d.Asta(v.Num).Nof == c.NumElem;
+        mn = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Min", v.Soll.n, fine, v.AmpSoll);
+        mx = d.Converti_Sollecitazioni_In_UCE_TAzioniEsterne("Slu-Inv-Max", v.Soll.p, fine, v.AmpSoll);
+    };
+    azioni(arcareccio, u.Min1, u.Max1);
+    u.Min2 = u.Max2 = {};
+    // The second purlin's forces reach the same welds.
+    if (arc2 > 0)
+        azioni(lista.Elem[arc2], u.Min2, u.Max2);
+    if (!Elabora_Unione_UdfCE(d, c.TipoUnione))
+        return false;
+    const int32_t slot = c.Direzione;
+    // Both purlins are the joint's: the second listed after the first.
+    d.VettUnioni_AttivaUnione(c.TipoUnione, true, c.NumElem, slot, sorgente, fondi1, fondi2, {}, {arc, arc2}, {});
+    const int32_t i = d.Nodo(c.NumElem).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(true, c.TipoUnione, i);
+    d.FlagModifiche = true;
+    const auto& sel = d.Selez;
+    // A lone supporting beam ending at the node is lengthened under the purlin.
+    if (app > 0 && d.Unione(i).NumAstePri == 1 && slot == 1)
+        d.AssegnaConcio(sel.Trv.Elem[app].Num, c.NumElem,
+                        -d.CalcolaConcioTrave(c.NumElem, sel.Trv.Elem[arc], sel.Trv.Elem[app], false));
+    // A lone purlin reaches half the overlap beyond the node.
+    if (arc2 == 0)
+        d.AssegnaConcio(sel.Trv.Elem[arc].Num, c.NumElem, -std::max(u.Sovrapposizione1, u.Sovrapposizione2) / 20);
+    // The plan cut: + when the bracing entry at the purlin's position
+    // starts at the node, else - (no such entry: -).
+    const auto taglio = [&](int32_t k) {
+        const bool inizia = k <= sel.Ctv.Num && sel.Ctv.Elem[k].Num > 0 && d.Asta(sel.Ctv.Elem[k].Num).Noi == c.NumElem;
+        d.AssegnaTaglioO(sel.Trv.Elem[k].Num, c.NumElem, inizia ? u.Alfa : -u.Alfa, false);
+    };
+    taglio(arc);
+    if (arc2 > 0)
+        taglio(arc2);
+    return true;
+}
+
+} // namespace
+
+bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t arc = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    const int32_t arc2 = arc == c.AstaPri1 ? c.AstaPri2 : 0;
+    for (const int32_t p : {arc, arc2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (arc < 1 || arc > lista.Num || arc2 > lista.Num || arc2 == arc)
+        return Rifiuta(d, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo");
+    // The top chord under the purlin: without one nothing is welded.
+    const int32_t k = d.CercaAstaBrigliaSuperiore(arc);
+    if (k < 1 || k > d.Selez.Ttr.Num)
+        return Rifiuta(d, "Arcareccio sovrapposto alla travatura: nessun corrente superiore sotto l'arcareccio al nodo");
+    return SovrapposizioneSaldata(d, c, arc, arc2, d.Selez.Ttr.Elem[k], arc, arc2, 0);
+}
+
+bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t arc = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
+    const int32_t arc2 = arc == c.AstaSec1 ? c.AstaSec2 : 0;
+    const int32_t app = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
+    const int32_t app2 = app == c.AstaPri1 ? c.AstaPri2 : 0;
+    for (const int32_t p : {arc, arc2, app, app2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    if (arc < 1 || app < 1 || arc > lista.Num || app > lista.Num || arc2 > lista.Num || app2 > lista.Num ||
+        arc == app || arc2 == app || arc2 == app2)
+        return Rifiuta(d, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo");
+    return SovrapposizioneSaldata(d, c, arc, arc2, lista.Elem[app], app, app2, app);
 }
 
 bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione)

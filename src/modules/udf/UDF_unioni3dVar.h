@@ -233,6 +233,18 @@ struct TUdFCE {
     float AlzoAsta = 0;
     TAcciaioCE Acciaio1, Acciaio2;
     TAzioniCE Min1, Max1, Min2, Max2;
+    // A beam butt-welded on its support's face: the support's profile
+    // (mm), the face (1 a column's flange, 2 a column's web, 3 a primary
+    // beam's web, 0 none), the shear of a beam on the web's other side or,
+    // on a flange, the flange force M / z of a beam on the column's other
+    // flange (daN); the column's own actions are the second member's.
+    TProfilato ProfiloAppoggio;
+    uint8_t Faccia = 0;
+    float TaglioOpposto = 0;
+    // Lapped purlins: the two lengths of the purlin over its support and
+    // the offset of the weld lines (mm), set when nothing was copied.
+    float Sovrapposizione1 = 0, Sovrapposizione2 = 0, Scostamento = 0;
+    uint8_t NonCopiato = 0;
     bool operator==(const TUdFCE&) const = default;
 };
 
@@ -1006,6 +1018,16 @@ public:
     static std::string GeneraNomeSezioneCE(int32_t NumTip);
     float GeneraAlzoSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const;
     float GeneraRollSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr, const TUdf_Dati_SelezElemento_Asta& App) const;
+    // The same for a member square to the one it meets (its web): the
+    // elevation less or plus App's axis rotation, the plan lines' angle
+    // whole (both in (-90, 90)); and a beam against a column, the column's
+    // axis less 90 against the beam's plan direction, in (-45, 45].
+    float GeneraAlzoOrtogonaleSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr,
+                                        const TUdf_Dati_SelezElemento_Asta& App) const;
+    float GeneraRollOrtogonaleSezioneCE(const TUdf_Dati_SelezElemento_Asta& Corr,
+                                        const TUdf_Dati_SelezElemento_Asta& App) const;
+    static float GeneraRollConPilastroSezioneCE(const TUdf_Dati_SelezElemento_Asta& Pilastro,
+                                                const TUdf_Dati_SelezElemento_Asta& Trave);
     void AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, const TUdf_Dati_SelezElemento_Asta& Asta,
                             const std::array<float, 3>& Alzo, int32_t& NumUniSorg);
     TAcciaioCE Converti_Materiale_In_TAcciaio(int32_t NumMater) const;

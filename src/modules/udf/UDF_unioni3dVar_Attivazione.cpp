@@ -302,6 +302,9 @@ namespace {
 constexpr std::size_t kSezione = 60918, kProfilo = kSezione + 31;
 constexpr std::size_t kAcciaio1 = 149151, kAcciaio2 = 149300;
 constexpr std::array<std::size_t, 4> kAzioni{150060, 150161, 150262, 150363};
+// The support's profile of a beam welded on a face, laid out as the first
+// member's, then the face and the opposite beam's shear.
+constexpr std::size_t kAppoggio = kProfilo + 100, kFaccia = kAppoggio + 60, kTaglioOpposto = kAppoggio + 61;
 
 struct TScrittoreUce {
     std::vector<uint8_t>& b;
@@ -352,12 +355,20 @@ std::vector<uint8_t> RecordUce(const TUdFCE& Uce)
     contorno(60108, Uce.Fazzoletto);
     contorno(60437, Uce.ZonaNonForabile);
     w.Stringa(kSezione, Uce.NomeSezione, 30);
-    const auto& p = Uce.Profilo;
-    b[kProfilo] = p.Forma;
-    const std::array<float, 9> v{p.H, p.b, p.b2, p.tw, p.tf, p.r, p.d80, p.d84, p.d88};
-    for (std::size_t i = 0; i < v.size(); ++i)
-        w.Single(kProfilo + 1 + 4 * i, v[i]);
-    w.Stringa(kProfilo + 37, p.Nome, 20);
+    for (const auto& [o, q] : {std::pair{kProfilo, &Uce.Profilo}, std::pair{kAppoggio, &Uce.ProfiloAppoggio}}) {
+        const auto& p = *q;
+        b[o] = p.Forma;
+        const std::array<float, 9> v{p.H, p.b, p.b2, p.tw, p.tf, p.r, p.d80, p.d84, p.d88};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            w.Single(o + 1 + 4 * i, v[i]);
+        w.Stringa(o + 37, p.Nome, 20);
+    }
+    b[kFaccia] = Uce.Faccia;
+    w.Single(kTaglioOpposto, Uce.TaglioOpposto);
+    w.Single(60068, Uce.Sovrapposizione1);
+    w.Single(60072, Uce.Sovrapposizione2);
+    w.Single(60076, Uce.Scostamento);
+    b[149143] = Uce.NonCopiato;
     w.Single(kProfilo + 58, Uce.AlzoAsta);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &Uce.Acciaio1}, std::pair{kAcciaio2, &Uce.Acciaio2}}) {
         w.Stringa(o, a->Nome, 30);
@@ -405,12 +416,20 @@ TUdFCE LeggiRecordUce(const std::vector<uint8_t>& b)
     contorno(60108, u.Fazzoletto);
     contorno(60437, u.ZonaNonForabile);
     u.NomeSezione = r.Stringa(kSezione, 30);
-    auto& p = u.Profilo;
-    p.Forma = b[kProfilo];
-    const std::array<float*, 9> v{&p.H, &p.b, &p.b2, &p.tw, &p.tf, &p.r, &p.d80, &p.d84, &p.d88};
-    for (std::size_t i = 0; i < v.size(); ++i)
-        *v[i] = r.Single(kProfilo + 1 + 4 * i);
-    p.Nome = r.Stringa(kProfilo + 37, 20);
+    for (const auto& [o, q] : {std::pair{kProfilo, &u.Profilo}, std::pair{kAppoggio, &u.ProfiloAppoggio}}) {
+        auto& p = *q;
+        p.Forma = b[o];
+        const std::array<float*, 9> v{&p.H, &p.b, &p.b2, &p.tw, &p.tf, &p.r, &p.d80, &p.d84, &p.d88};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            *v[i] = r.Single(o + 1 + 4 * i);
+        p.Nome = r.Stringa(o + 37, 20);
+    }
+    u.Faccia = b[kFaccia];
+    u.TaglioOpposto = r.Single(kTaglioOpposto);
+    u.Sovrapposizione1 = r.Single(60068);
+    u.Sovrapposizione2 = r.Single(60072);
+    u.Scostamento = r.Single(60076);
+    u.NonCopiato = b[149143];
     u.AlzoAsta = r.Single(kProfilo + 58);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &u.Acciaio1}, std::pair{kAcciaio2, &u.Acciaio2}}) {
         a->Nome = r.Stringa(o, 30);

@@ -12,7 +12,9 @@
 // a brace's gusset under it (designers/riferimenti/testa_controvento.py),
 // and on a concrete wall's head (designers/riferimenti/testa_calcestruzzo.py);
 // the butt-welded splices of two HEB 200 columns and of two IPE 300 beams
-// (designers/riferimenti/saldatura_testa.py).
+// (designers/riferimenti/saldatura_testa.py), a beam butt-welded on a
+// column's flange or web and secondaries on a primary's web
+// (designers/riferimenti/saldatura_appoggio.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -253,7 +255,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfCE_03, UNI_UdfCE_04, UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
+    for (TEnumUnioni k : {UNI_UdfCE_07, UNI_UdfCE_08}) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
@@ -264,8 +266,13 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_TRUE(t.d.UnioniUdf.empty()) << k;
     }
     // The butt-welded splices where one column alone meets the node.
-    for (const auto& [k, testo] : {std::pair{UNI_UdfCE_01, "Giunto saldato di testa: servono le due colonne al nodo"},
-                                   std::pair{UNI_UdfCE_02, "Giunto saldato di testa: servono le due travi in linea al nodo"}}) {
+    for (const auto& [k, testo] :
+         {std::pair{UNI_UdfCE_01, "Giunto saldato di testa: servono le due colonne al nodo"},
+          std::pair{UNI_UdfCE_02, "Giunto saldato di testa: servono le due travi in linea al nodo"},
+          std::pair{UNI_UdfCE_03, "Giunto saldato di testa su trave: servono la trave secondaria e la principale al nodo"},
+          std::pair{UNI_UdfCE_04, "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo"},
+          std::pair{UNI_UdfCE_05, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo"},
+          std::pair{UNI_UdfCE_06, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"}}) {
         EXPECT_TRUE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
@@ -1242,7 +1249,7 @@ TEST(UdfElabora, TraveInTestaAUnMuroInCalcestruzzo)
         // reported, side by side.
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Parziali, 1);
-        ASSERT_EQ(e.Messaggi.size(), 1u);
+        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
         EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n4) + ", lato ", 0), 0u) << e.Messaggi[0];
         EXPECT_NE(e.Messaggi[0].find(trasversale), std::string::npos) << e.Messaggi[0];
         ASSERT_EQ(t4.d.Unioni.size(), 1u);
@@ -2641,6 +2648,341 @@ TEST(UdfElabora, GiuntiSaldatiInclinatiECopiati)
     EXPECT_NE(d.Unione(d.Nodo(n3).VetUnioni[1].Ind).NumGruppo, gruppo1);
     EXPECT_EQ(LeggiRecordUce(d.UnioniUce[2].Dati).NomeSezione, "Tipologia 3");
     EXPECT_EQ(TUdf_Dati::GeneraNomeSezioneCE(12), "Tipologia 12");
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// A beam butt-welded on its support's face (designers/riferimenti/
+// saldatura_appoggio.py). An IPE 300 on a HEB 200 column's flange
+// (case F: N +/- 20 kN, M 60 kN·m, V 100 kN), offered on its side and
+// designed when chosen there: registered in the side's slot with the
+// beam alone, shortened to the flange, the record keeping the column's
+// profile, the face and the column's actions, reopened, reported, drawn
+// and read back from the file the same. An IPE 200 on the column's web
+// with a beam on the web's other side: both shears on the web. Two
+// IPE 200 secondaries on an IPE 400 primary through the node, designed
+// by the batch in slots 1 and 2 (case J), no member left unsaid; a
+// secondary that does not lie within the primary's web refused.
+TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
+{
+    const auto telaio = [](TTelaio& t) {
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 200", 200, 100, 5.6f, 8.5f, 12));
+        d.Tipi.push_back(Profilo("IPE 400", 400, 180, 8.6f, 13.5f, 21));
+        // The column's outline, 20 x 20 cm: the beam's end piece is its half.
+        d.Tipi[1].Vertici = {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}};
+    };
+    const auto forze = [](TTelaio& t, int32_t a, float N, float T13, float M13) {
+        for (auto* e : {&t.d.Asta(a).NiSoll, &t.d.Asta(a).NfSoll}) {
+            e->p.N = N, e->n.N = -N;
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = T13, q->M13 = M13;
+        }
+    };
+    const auto rapporto = [](const TEsitoUnione& e, const std::string& nome) {
+        const auto& v = e.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    {
+        TTelaio t;
+        telaio(t);
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        forze(t, b, 2000, 10000, 600000);
+        TDialoghi dl;
+        std::string lato;
+        for (const auto& a : UnioniAmmesseNodo(d, n))
+            if (std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfCE_04) != a.Tipi.end())
+                lato = a.Lato;
+        ASSERT_TRUE(lato == "Avanti" || lato == "Dietro") << lato;
+        // Offered, never taken in place of the side's own first kind.
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{lato, UNI_UdfCE_04}});
+        ASSERT_EQ(e.Progettati, 1) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+        EXPECT_EQ(e.Rifiutati, 0) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+        const int32_t slot = lato == "Avanti" ? LU_Avanti : LU_Dietro;
+        const int32_t i = d.Nodo(n).VetUnioni[slot].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfCE_04);
+        EXPECT_EQ(u.Travi[1].Num, b);
+        EXPECT_EQ(u.Pilastri[1].Num, 0);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 10);
+        const auto& rec = d.UnioniUce[0].Dati;
+        const TUdFCE r = LeggiRecordUce(rec);
+        EXPECT_EQ(r.Faccia, 1);
+        EXPECT_EQ(r.ProfiloAppoggio.Nome, "HEB 200");
+        EXPECT_EQ(r.Profilo.Nome, "IPE 300");
+        EXPECT_EQ(r.Max2.Nome, "Slu-Inv-Max");
+        EXPECT_TRUE(RecordUce(r) == rec);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_TRUE(es.Verificato);
+        EXPECT_NEAR(rapporto(es, "Pannello d'anima della colonna: taglio"), 0.724469, 5e-6);
+        EXPECT_NEAR(rapporto(es, "Anima della colonna: compressione trasversale"), 0.678063, 5e-6);
+        EXPECT_NEAR(rapporto(es, "Saldature a piena penetrazione: sforzo normale e flessione (sezione del profilo)"),
+                    0.444319, 5e-6);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.UnioniUce[0].Dati == rec);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / "saldatura_ala.rtf", dir / "saldatura_ala", fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        const fs::path file = dir / "saldatura_ala.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(d, file));
+        TUdf_Dati letto;
+        CaricaFileUnioni(letto, file);
+        ASSERT_EQ(letto.UnioniUce.size(), 1u);
+        EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+        // The batch alone leaves the side to its own kinds.
+        TTelaio t2;
+        telaio(t2);
+        const int32_t n2 = t2.Nodo(0, 0, 300);
+        t2.Asta(t2.Nodo(0, 0, 0), n2, 1, false);
+        forze(t2, t2.Asta(n2, t2.Nodo(0, 500, 300), 2, true), 2000, 10000, 600000);
+        TEsitoElaborazione e2;
+        ElaboraNodo(t2.d, n2, e2);
+        EXPECT_TRUE(t2.d.UnioniUce.empty());
+    }
+    {
+        // The web: an IPE 200 along x with 50 kN, another on the web's
+        // other side with 30 kN.
+        TTelaio t;
+        telaio(t);
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 3, true);
+        const int32_t b2 = t.Asta(t.Nodo(-500, 0, 300), n, 3, true);
+        forze(t, b1, 0, 5000, 0);
+        forze(t, b2, 0, 3000, 0);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Trv.Num, 2);
+        const int32_t p1 = d.Selez.Trv.Elem[1].Num == b1 ? 1 : 2;
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfCE_04, c.Direzione = LU_Destra, c.AstaPri1 = p1, c.AstaSec2 = 3 - p1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(rapporto(d.EsitoCaso, "Anima della colonna: taglio lungo la saldatura dell'anima della trave"),
+                    0.321224, 5e-6);
+        const TUdFCE r = LeggiRecordUce(d.UnioniUce[0].Dati);
+        EXPECT_EQ(r.Faccia, 2);
+        EXPECT_FLOAT_EQ(r.TaglioOpposto, 3000);
+        EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[LU_Destra].Ind).EnumUnione, UNI_UdfCE_04);
+        // On a flange with an IPE 300 of 40 kN·m on the other flange: its
+        // flanges' force kept for the web panel.
+        {
+            TTelaio q;
+            telaio(q);
+            const int32_t m = q.Nodo(0, 0, 300);
+            q.Asta(q.Nodo(0, 0, 0), m, 1, false);
+            const int32_t a1 = q.Asta(m, q.Nodo(0, 500, 300), 2, true);
+            const int32_t a2 = q.Asta(q.Nodo(0, -500, 300), m, 2, true);
+            forze(q, a1, 2000, 10000, 600000);
+            forze(q, a2, 0, 5000, 400000);
+            q.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+            const int32_t k1 = q.d.Selez.Trv.Elem[1].Num == a1 ? 1 : 2;
+            TCasoUnione cq;
+            cq.NumElem = m, cq.TipoUnione = UNI_UdfCE_04, cq.Direzione = LU_Avanti, cq.AstaPri1 = k1,
+            cq.AstaSec2 = 3 - k1;
+            EXPECT_FALSE(q.d.CalcolaCaso(cq));
+            EXPECT_EQ(q.d.EsitoCaso.Motivo, "verifica non soddisfatta: Pannello d'anima della colonna: taglio");
+            EXPECT_NEAR(LeggiRecordUce(RecordUce(q.d.Uce)).TaglioOpposto, 13826.478, 5e-3);
+            EXPECT_TRUE(q.d.Unioni.empty());
+        }
+        // No side given: refused by name.
+        c.Direzione = 0;
+        EXPECT_FALSE(d.CalcolaCaso(c));
+        EXPECT_TRUE(dl.s->HaMostrato("Giunto saldato di testa su colonna: lato della colonna (ala o anima) non dato"));
+    }
+    // Secondaries on a primary's web: two IPE 200 on an IPE 400 through
+    // the node (J); an IPE 400 secondary, or an IPE 200 raised 10 cm, does
+    // not lie within the primary's straight web.
+    const struct {
+        int16_t tip;
+        float livello;
+        bool progettato;
+    } casi[] = {{3, 0, true}, {4, 0, false}, {3, -10, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        telaio(t);
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 4, true);
+        const int32_t p2 = t.Asta(n, t.Nodo(400, 0, 300), 4, true);
+        const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), k.tip, true);
+        const int32_t s2 = t.Asta(n, t.Nodo(0, -400, 300), k.tip, true);
+        d.Asta(s1).NiPosZ = d.Asta(s2).NiPosZ = k.livello;
+        forze(t, s1, 0, 6000, 0);
+        forze(t, s2, 0, 4000, 0);
+        TDialoghi dl;
+        bool offerto = false;
+        for (const auto& a : UnioniAmmesseNodo(d, n))
+            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfCE_03) != a.Tipi.end();
+        ASSERT_TRUE(offerto);
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", UNI_UdfCE_03}});
+        if (!k.progettato) {
+            EXPECT_EQ(e.Progettati, 0);
+            EXPECT_TRUE(dl.s->HaMostrato("Giunto saldato di testa sull'anima della trave principale: alla sua quota la "
+                                         "trave secondaria non entra fra le ali della principale (servirebbe "
+                                         "l'intaglio delle sue ali, non progettato)"));
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_EQ(e.Progettati, 1);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi[0];
+        ASSERT_EQ(d.UnioniUce.size(), 2u);
+        for (const int32_t slot : {1, 2}) {
+            const int32_t i = d.Nodo(n).VetUnioni[slot].Ind;
+            ASSERT_GE(i, 0);
+            const auto& u = d.Unione(i);
+            EXPECT_EQ(u.EnumUnione, UNI_UdfCE_03);
+            EXPECT_TRUE(u.Travi[2].Num == p1 || u.Travi[2].Num == p2);
+            TEsitoUnione es;
+            std::string motivo;
+            ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+            EXPECT_TRUE(es.Verificato);
+            EXPECT_NEAR(
+                rapporto(es, "Anima della trave principale: taglio lungo la saldatura dell'anima della trave"),
+                0.420211, 5e-6);
+            EXPECT_EQ(LeggiRecordUce(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati).Faccia, 3);
+        }
+        EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).Travi[1].Num + d.Unione(d.Nodo(n).VetUnioni[2].Ind).Travi[1].Num,
+                  s1 + s2);
+        // The primary runs through: neither of its members shortened or lengthened.
+        EXPECT_FLOAT_EQ(d.Asta(p1).ConFi, 0);
+        EXPECT_FLOAT_EQ(d.Asta(p2).ConIn, 0);
+        std::vector<fs::path> fogli;
+        std::string motivo;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(d.Nodo(n).VetUnioni[1].Ind), dir / "saldatura_secondaria.rtf",
+                                    dir / "saldatura_secondaria", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Purlins lapped over a beam and welded (designers/riferimenti/
+// sovrapposizione_saldata.py): an IPE 120 purlin on an IPE 300 running
+// through the node, offered and designed when chosen, verified in part;
+// a lone purlin (P: N 5 kN, V 8 kN) reaches half the overlap beyond the
+// node, the record keeps the overlap lengths and comes back from the
+// file the same; two purlins in line in one joint (Q), their forces added.
+// The same over a lattice girder's top chord of that IPE 300 (05).
+TEST(UdfElabora, ArcarecciSovrappostiSaldati)
+{
+    for (const auto& [due, briglia] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                       std::pair{true, true}}) {
+        const TEnumUnioni kind = briglia ? UNI_UdfCE_05 : UNI_UdfCE_06;
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        for (const int32_t c : {t.Asta(t.Nodo(-400, 0, 300), n, 2, true), t.Asta(n, t.Nodo(400, 0, 300), 2, true)})
+            if (briglia)
+                d.Asta(c).TipoElemMetallico = 3;
+        std::vector<int32_t> arcarecci{t.Asta(n, t.Nodo(0, 300, 300), 3, true)};
+        if (due)
+            arcarecci.push_back(t.Asta(t.Nodo(0, -300, 300), n, 3, true));
+        for (const int32_t a : arcarecci) {
+            d.Asta(a).TipoElemMetallico = 1;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 500, e->n.N = -500;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 800;
+            }
+        }
+        TDialoghi dl;
+        // On a beam, no top chord under the purlin: refused by name.
+        if (!briglia && !due) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            TCasoUnione c;
+            c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfCE_05;
+            c.AstaPri1 = d.Selez.Trv.Elem[1].Num == arcarecci[0] ? 1 : 2;
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_TRUE(dl.s->HaMostrato(
+                "Arcareccio sovrapposto alla travatura: nessun corrente superiore sotto l'arcareccio al nodo"));
+            EXPECT_TRUE(d.Unioni.empty());
+        }
+        bool offerto = false;
+        for (const auto& a : UnioniAmmesseNodo(d, n))
+            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), kind) != a.Tipi.end();
+        ASSERT_TRUE(offerto) << briglia;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", kind}});
+        // Designed in part: counted with the nodes not designed whole.
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Rifiutati, 1);
+        EXPECT_EQ(e.Parziali, 1);
+        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) +
+                                     ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
+                                     "trave d'appoggio sotto la reazione (" +
+                                     (due ? "16.00" : "8.00") + " kN): da verificare a parte");
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, kind);
+        EXPECT_EQ(u.Travi[1].Num, arcarecci[0]);
+        EXPECT_EQ(u.Travi[2].Num, due ? arcarecci[1] : 0);
+        ASSERT_EQ(d.UnioniUce.size(), 1u);
+        const auto& rec = d.UnioniUce[0].Dati;
+        const TUdFCE r = LeggiRecordUce(rec);
+        EXPECT_EQ(r.Tipo, 1);
+        EXPECT_FLOAT_EQ(r.Sovrapposizione1, 150);
+        EXPECT_FLOAT_EQ(r.Sovrapposizione2, 150);
+        EXPECT_FLOAT_EQ(r.Scostamento, 0);
+        EXPECT_EQ(r.NonCopiato, 1);
+        EXPECT_EQ(r.Min2.Nome.empty(), !due);
+        EXPECT_TRUE(RecordUce(r) == rec);
+        // The lone purlin reaches 7.5 cm beyond the node; two in line keep theirs.
+        EXPECT_FLOAT_EQ(d.Asta(arcarecci[0]).ConIn, due ? 0.0f : -7.5f);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_FALSE(es.Verificato);
+        ASSERT_EQ(es.Verifiche.size(), 1u);
+        EXPECT_NEAR(es.Verifiche[0].Sollecitazione / es.Verifiche[0].Resistenza, due ? 0.209045 : 0.104522, 5e-6);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / "arcareccio.rtf", dir / "arcareccio", fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        const fs::path file = dir / "arcareccio.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(d, file));
+        TUdf_Dati letto;
+        CaricaFileUnioni(letto, file);
+        ASSERT_EQ(letto.UnioniUce.size(), 1u);
+        EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+    }
 }
 
 } // namespace udf_elabora

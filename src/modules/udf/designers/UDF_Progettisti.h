@@ -696,6 +696,90 @@ struct TSaldaturaTesta : TEsitoProgetto {
 };
 TSaldaturaTesta ProgettaSaldaturaTesta(const TDatiSaldaturaTesta& d);
 
+// A beam's end butt-welded on a face of its support: a steel column's
+// flange or web, or a primary beam's web (the support continuing through
+// the node). The beam's section at the cut as for the splice
+// (`ProgettaSaldaturaTesta` with `Trave`, its `fy` the weaker of the two
+// steels), then the support's parts the beam's forces reach. On a
+// column's flange (EN 1993-1-8 6.2.6 for a welded one-sided joint, beta 1):
+// the beam flanges' forces M/z and N/2 (z between the flanges' centres)
+// on the flange in transverse bending over its effective width (4.10,
+// 6.2.6.4.3), that width at least fy/fu of the beam's flange, the web in
+// transverse compression and tension (6.2.6.2, 6.2.6.3, omega of Table
+// 6.3, kwc from the column's own compression at the web's root
+// `SigmaAppoggio`), the web panel in shear (6.2.6.1, M/z plus half N and
+// the other flange's beam's force, the column's shears left out). On a web (the column's or the primary
+// beam's) the beam's shear along its web weld in the support's web; the
+// flanges' forces across the web and the weak-axis moment, for which
+// these rules give nothing, leave the joint verified in part. A beam
+// wider than the flange, or not fitting between the support's flanges,
+// is refused (it would need coping or stiffeners).
+enum class TFacciaAppoggio : uint8_t { AlaColonna = 1, AnimaColonna = 2, AnimaTrave = 3 };
+struct TDatiSaldaturaAppoggio {
+    // The beam's section, its forces and its own steel (fy here the
+    // beam's; the section at the cut takes the weaker of the two).
+    TDatiSaldaturaTesta Trave;
+    double fuTrave = 430;
+    // On a web, the shear of a beam welded on the web's other side (its
+    // largest, N), which the web takes along the same line; on a column's
+    // flange, the flange force M / z of a beam on the column's other
+    // flange (N), which the web panel takes with this beam's (their
+    // moments taken of opposite senses, beta 2, on the safe side).
+    double VOpposto = 0;
+    TProfiloI Appoggio;
+    double fyAppoggio = 275;
+    TFacciaAppoggio Faccia = TFacciaAppoggio::AlaColonna;
+    double SigmaAppoggio = 0;
+};
+struct TSaldaturaAppoggio : TEsitoProgetto {
+    TSaldaturaTesta Sezione;
+    // Lever arm, the flanges' compression and tension, the panel's shear;
+    // on a column's flange k, its effective width and least width, the
+    // flange's resistance; the web's effective width, Avc, omega, the
+    // plate slenderness and rho, kwc, the web's and the panel's
+    // resistances, the panel's slenderness and limit; on a web the weld's
+    // length and the web's shear resistance along it.
+    double z = 0, Fc = 0, Ft = 0, Vwp = 0;
+    double k = 0, beffAla = 0, bMinima = 0, FfcRd = 0;
+    double beffAnima = 0, Avc = 0, Omega = 0, LambdaP = 0, Rho = 0, kwc = 0, FcwcRd = 0, FtwcRd = 0, VwpRd = 0;
+    double SnellezzaPannello = 0, LimitePannello = 0;
+    double Lw = 0, VwRd = 0;
+    std::string Parziale;
+};
+TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d);
+
+// Purlins lapped over a supporting beam and welded: the purlin's lower
+// face on the beam's upper flange, two fillet welds along the purlin's
+// edges (at its half width from its axis), each as long as the beam's
+// flange seen along the purlin, `L` = b / cos a. The forces into the welds
+// at their worst (sizes, N, N·mm): along the purlin N, the vertical shear
+// V (taken as lifting the purlin, on the safe side), across VFuori, the
+// torsion Mt, the purlin's moment about its strong axis M and about the
+// vertical Mz into the welds (a purlin ending there); the forces along and
+// across act at half the purlin's depth over the welds. The simplified
+// method of EN 1993-1-8 4.5.3.3 on the welds' effective length (L less
+// twice the throat, at least 6 a and 30 mm, 4.5.2), the long-joint factor
+// of 4.11; the least throat from 3 mm up to 0.7 times the thinner part
+// (our limit) that holds. The purlin's and the beam's webs under the
+// reaction are not checked: said, the joint then verified in part.
+struct TDatiSovrapposizioneSaldata {
+    std::string Arcareccio, Appoggio;
+    double bArcareccio = 0, hArcareccio = 0, tArcareccio = 0, bAppoggio = 0, tAppoggio = 0;
+    double fu = 430, BetaW = 0.85;
+    double Angolo = 0, L = 0;
+    double N = 0, V = 0, VFuori = 0, Mt = 0, M = 0, Mz = 0;
+    // Two purlins in line over the support, the second's forces with the first's.
+    bool Continuo = false;
+};
+struct TSovrapposizioneSaldata : TEsitoProgetto {
+    // The throat, each weld's effective length, the long-joint factor, the
+    // forces per mm along, across and normal and their resultant, the
+    // design strength and the resistance per mm.
+    double a = 0, Lw = 0, BetaLw = 1, qLungo = 0, qTrasversale = 0, qNormale = 0, q = 0, fvwd = 0, FwRd = 0;
+    std::string Parziale;
+};
+TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -724,6 +808,10 @@ bool RelazioneFlangiaInnestoCA(const std::filesystem::path& file, const TDatiFla
 
 bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSaldaturaTesta& d,
                              const TSaldaturaTesta& p);
+bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSaldaturaAppoggio& d,
+                                const TSaldaturaAppoggio& p);
+bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TDatiSovrapposizioneSaldata& d,
+                                    const TSovrapposizioneSaldata& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -792,5 +880,18 @@ std::vector<std::filesystem::path> DisegnaFlangiaCA(const std::filesystem::path&
 // written for a splice not designed).
 std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::path& nome,
                                                          const TDatiSaldaturaTesta& d, const TSaldaturaTesta& p);
+// The outline of a beam butt-welded on its support's face: the side view
+// of the beam's end against the column's flange or the web it is welded
+// to, and the beam's section with its welds (none for a joint not
+// designed).
+std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesystem::path& nome,
+                                                            const TDatiSaldaturaAppoggio& d,
+                                                            const TSaldaturaAppoggio& p);
+// The plan of a purlin lapped over its supporting beam with its two
+// fillet welds, and the section across the purlin (none for a joint not
+// designed).
+std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::filesystem::path& nome,
+                                                                 const TDatiSovrapposizioneSaldata& d,
+                                                                 const TSovrapposizioneSaldata& p);
 
 } // namespace udf::progettisti

@@ -397,6 +397,89 @@ bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSalda
     return true;
 }
 
+bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSaldaturaAppoggio& d,
+                                const TSaldaturaAppoggio& p)
+{
+    const bool ala = d.Faccia == TFacciaAppoggio::AlaColonna;
+    const bool trave = d.Faccia == TFacciaAppoggio::AnimaTrave;
+    if (!Apri(file, trave ? "Giunto saldato di testa della trave secondaria sull'anima della principale"
+                    : ala ? "Giunto saldato di testa della trave sull'ala della colonna"
+                          : "Giunto saldato di testa della trave sull'anima della colonna"))
+        return false;
+    TChiudi chiudi;
+    const auto& t = d.Trave;
+    Riga(std::string(trave ? "Trave secondaria: " : "Trave: ") + Profilo(t.Profilo) + ", fy " + F(t.fy, 0) +
+         " N/mm², fu " + F(d.fuTrave, 0) + " N/mm²; " + (trave ? "trave principale: " : "colonna: ") +
+         Profilo(d.Appoggio) + ", fy " + F(d.fyAppoggio, 0) + " N/mm²");
+    Riga("Azioni di progetto all'estremità della trave: N da " + F(t.Nmin / 1e3) + " a " + F(t.Nmax / 1e3) +
+         " kN (trazione positiva), M = " + F(t.M / 1e6) + " kNm, V = " + F(t.V / 1e3) + " kN, M asse debole = " +
+         F(t.Mdebole / 1e6) + " kNm, V asse debole = " + F(t.VFuori / 1e3) + " kN, torsione = " + F(t.Mt / 1e6) +
+         " kNm (dei due segni)" +
+         (d.VOpposto <= 0 ? std::string()
+          : ala           ? "; forza delle ali della trave sull'altra ala della colonna " + F(d.VOpposto / 1e3) +
+                      " kN (nel pannello d'anima)"
+                          : "; taglio della trave sull'altro lato dell'anima " + F(d.VOpposto / 1e3) + " kN"));
+    if (t.AngoloPianta != 0 || t.AngoloProspetto != 0)
+        Riga("Taglio dell'estremità inclinato di " + F(std::abs(t.AngoloPianta), 1) + "° in pianta e " +
+             F(std::abs(t.AngoloProspetto), 1) + "° in prospetto sulla sezione retta");
+    Riga("Saldature di testa a piena penetrazione su ali e anima della trave, resistenti quanto la parte più debole "
+         "collegata: verificata la sezione della trave al giunto con l'acciaio più debole (fy " +
+         F(std::min(t.fy, d.fyAppoggio), 0) + " N/mm²), resistenze elastiche");
+    const auto& s = p.Sezione;
+    if (s.A > 0)
+        Riga("Sezione della trave: A = " + F(s.A / 100) + " cm², Wel,y = " + F(s.Wely / 1e3, 1) + " cm³, Wel,z = " +
+             F(s.Welz / 1e3, 1) + " cm³, Vpl,Rd = " + F(s.VplRd / 1e3) + " kN (con la torsione " + F(s.VplTRd / 1e3) +
+             "), rho = " + F(s.Rho, 3));
+    if (p.Progettato) {
+        Riga("Forze delle ali della trave: braccio z = " + F(p.z, 1) + " mm, compressione " + F(p.Fc / 1e3) +
+             " kN, trazione " + F(p.Ft / 1e3) + " kN (M/z e metà di N)");
+        if (ala) {
+            Riga("Ala della colonna (saldatura su ala non irrigidita): k = " + F(p.k, 3) + ", larghezza efficace " +
+                 F(p.beffAla, 1) + " mm (minima " + F(p.bMinima, 1) + " mm), Ffc,Rd = " + F(p.FfcRd / 1e3) + " kN");
+            Riga("Anima della colonna: larghezza efficace " + F(p.beffAnima, 1) + " mm, Avc = " + F(p.Avc / 100) +
+                 " cm², omega = " + F(p.Omega, 4) + ", snellezza " + F(p.LambdaP, 3) + ", rho = " + F(p.Rho, 3) +
+                 ", kwc = " + F(p.kwc, 3) + " (compressione propria della colonna " + F(d.SigmaAppoggio, 1) +
+                 " N/mm²); Fc,wc,Rd = " + F(p.FcwcRd / 1e3) + " kN, Ft,wc,Rd = " + F(p.FtwcRd / 1e3) + " kN");
+            Riga("Pannello d'anima (nodo su un lato, beta = 1): Vwp,Ed = " + F(p.Vwp / 1e3) + " kN, d/tw = " +
+                 F(p.SnellezzaPannello, 1) + " (limite " + F(p.LimitePannello, 1) + ")" +
+                 (p.VwpRd > 0 ? ", Vwp,Rd = " + F(p.VwpRd / 1e3) + " kN" : "") +
+                 "; i tagli propri della colonna non sono compresi");
+        } else {
+            Riga(std::string("Anima della ") + (trave ? "trave principale" : "colonna") +
+                 ": saldatura dell'anima della trave lunga " + F(p.Lw, 0) + " mm, resistenza a taglio lungo di essa " +
+                 F(p.VwRd / 1e3) + " kN");
+        }
+    }
+    Verifiche(p, VerificataInParte(p.Parziale));
+    return true;
+}
+
+bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TDatiSovrapposizioneSaldata& d,
+                                    const TSovrapposizioneSaldata& p)
+{
+    if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e saldato"))
+        return false;
+    TChiudi chiudi;
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", t " +
+         F(d.tArcareccio, 1) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
+         "; trave d'appoggio: " + d.Appoggio + " (ala b " + F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) +
+         " mm); arcareccio appoggiato sull'ala superiore della trave, inclinato di " + F(std::abs(d.Angolo), 1) +
+         "° sulla sua normale");
+    Riga("Azioni nelle saldature (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " +
+         F(d.V / 1e3) + " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " +
+         F(d.Mt / 1e6) + " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
+         F(d.Mz / 1e6) + " kNm");
+    Riga("Due saldature d'angolo lungo i bordi dell'arcareccio, lunghe " + F(d.L, 0) +
+         " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
+    if (p.Progettato)
+        Riga("Gola a = " + F(p.a, 0) + " mm, lunghezza efficace " + F(p.Lw, 0) + " mm, beta Lw = " + F(p.BetaLw, 3) +
+             "; per mm: lungo " + F(p.qLungo, 1) + ", trasversale " + F(p.qTrasversale, 1) + ", normale " +
+             F(p.qNormale, 1) + ", risultante " + F(p.q, 1) + " N/mm; fvw,d = " + F(p.fvwd, 1) + " N/mm², Fw,Rd = " +
+             F(p.FwRd, 1) + " N/mm");
+    Verifiche(p, VerificataInParte(p.Parziale));
+    return true;
+}
+
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
 {
     if (!Apri(file, d.Sedia ? "Trave in testa alla colonna con sedia" : "Trave in testa alla colonna"))

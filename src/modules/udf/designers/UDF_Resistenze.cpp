@@ -192,6 +192,11 @@ std::string TestoErrore(int codice)
                "calcolata, il giunto saldato di testa non è progettato";
     case ERR_SaldaturaTesta:
         return "La sezione del profilo al giunto saldato di testa non regge le sollecitazioni";
+    case ERR_SaldaturaSovrapposizione:
+        return "Nessuna gola delle saldature d'angolo dell'arcareccio sulla trave d'appoggio regge le sue azioni";
+    case ERR_FacciaSaldatura:
+        return "La trave non trova posto sulla faccia d'appoggio del giunto saldato di testa: servirebbero "
+               "intagli o irrigidimenti, non progettati";
     case ERR_FazzolettoTesta:
         return "Il fazzoletto del controvento non trova posto fra i bulloni della piastra di testa";
     case ERR_CalcestruzzoTirafondi:

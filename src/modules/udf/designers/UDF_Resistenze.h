@@ -134,6 +134,11 @@ enum TCodiceErrore : int {
     // section does not hold the forces.
     ERR_SezioneClasse4 = 36,
     ERR_SaldaturaTesta = 37,
+    // A beam butt-welded on a face it does not fit (wider than the flange,
+    // or not between the support's flanges), or a support not of I shape.
+    ERR_FacciaSaldatura = 38,
+    // Lapped purlins whose fillet welds no throat makes hold, or too short.
+    ERR_SaldaturaSovrapposizione = 39,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

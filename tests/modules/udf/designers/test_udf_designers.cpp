@@ -14,6 +14,9 @@
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
+// a beam butt-welded on a column's flange or web, or on a primary beam's
+// web (saldatura_appoggio.py); purlins lapped over a beam and welded
+// (sovrapposizione_saldata.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -1959,6 +1962,220 @@ TEST(UdfDesigners, SaldaturaDiTesta)
         }
     }
     EXPECT_TRUE(DisegnaSaldaturaTesta(dir / "Rifiutata", snella, s4).empty());
+}
+
+// A beam butt-welded on its support's face (riferimenti/saldatura_appoggio.py):
+// an IPE 300 on a HEB 200's flange, every check of the column by the
+// script (F), failing in the web panel at 90 kN·m (G), kwc under the
+// column's own compression (H); on a HEB 300's web (I) and a secondary
+// IPE 200 on an IPE 400's web (J) the web's shear along the weld, the
+// flanges' forces across the web left to check apart; the faces a beam
+// does not fit refused; reports and sheets through the DXF check.
+TEST(UdfDesigners, SaldaturaSuAppoggio)
+{
+    const auto voce = [](const TSaldaturaAppoggio& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    const TProfiloI ipe200{"IPE 200", 200, 100, 5.6, 8.5, 12, 0}, ipe400{"IPE 400", 400, 180, 8.6, 13.5, 21, 0},
+        heb300{"HEB 300", 300, 300, 11, 19, 27, 0};
+    const auto dati = [](TProfiloI trave, TProfiloI appoggio, TFacciaAppoggio f, double M, double V) {
+        TDatiSaldaturaAppoggio d;
+        d.Trave.Profilo = trave, d.Trave.Nmax = 20e3, d.Trave.Nmin = -20e3, d.Trave.M = M, d.Trave.V = V;
+        d.Appoggio = appoggio, d.Faccia = f;
+        return d;
+    };
+    const std::string nm = "Saldature a piena penetrazione: sforzo normale e flessione (sezione del profilo)";
+    const std::string pannello = "Pannello d'anima della colonna: taglio";
+    const std::string compressione = "Anima della colonna: compressione trasversale";
+    const auto f = dati(Ipe300(), Heb200(), TFacciaAppoggio::AlaColonna, 60e6, 100e3);
+    const auto p = ProgettaSaldaturaAppoggio(f);
+    ASSERT_TRUE(p.Progettato) << p.Messaggio;
+    EXPECT_TRUE(p.Verificato());
+    EXPECT_TRUE(p.Parziale.empty()) << p.Parziale;
+    EXPECT_NEAR(voce(p, nm), 0.444319, 5e-6);
+    EXPECT_NEAR(p.Fc, 217397.17, 0.01);
+    EXPECT_DOUBLE_EQ(p.k, 1.0);
+    EXPECT_DOUBLE_EQ(p.beffAla, 150.0);
+    EXPECT_NEAR(p.bMinima, 95.9302, 5e-4);
+    EXPECT_NEAR(p.FfcRd, 420357.14, 0.01);
+    EXPECT_NEAR(p.beffAnima, 175.7, 1e-9);
+    EXPECT_DOUBLE_EQ(p.Avc, 2205.0);
+    EXPECT_NEAR(p.Omega, 0.774152, 5e-6);
+    EXPECT_NEAR(p.LambdaP, 0.575001, 5e-6);
+    EXPECT_NEAR(p.FcwcRd, 320615.03, 0.01);
+    EXPECT_NEAR(p.VwpRd, 300077.80, 0.01);
+    EXPECT_NEAR(voce(p, "Ala della colonna: flessione trasversale sotto le ali della trave"), 0.517173, 5e-6);
+    EXPECT_NEAR(voce(p, compressione), 0.678063, 5e-6);
+    EXPECT_NEAR(voce(p, "Anima della colonna: trazione trasversale"), 0.678063, 5e-6);
+    EXPECT_NEAR(voce(p, pannello), 0.724469, 5e-6);
+    // G: the panel and the web in compression fail, the joint is not verified.
+    const auto g = ProgettaSaldaturaAppoggio(dati(Ipe300(), Heb200(), TFacciaAppoggio::AlaColonna, 90e6, 100e3));
+    EXPECT_TRUE(g.Progettato);
+    EXPECT_FALSE(g.Verificato());
+    EXPECT_NEAR(voce(g, pannello), 1.070042, 5e-6);
+    EXPECT_NEAR(voce(g, compressione), 1.001499, 5e-6);
+    ASSERT_NE(g.Governante(), nullptr);
+    EXPECT_EQ(g.Governante()->Nome, pannello);
+    // F2: a beam on the other flange under 40 kN·m loads the panel too.
+    auto f2 = f;
+    f2.VOpposto = 40e6 / 289.3;
+    const auto q2 = ProgettaSaldaturaAppoggio(f2);
+    EXPECT_FALSE(q2.Verificato());
+    EXPECT_NEAR(voce(q2, pannello), 1.185232, 5e-6);
+    // H: the column's own compression lowers kwc.
+    auto hd = f;
+    hd.SigmaAppoggio = 230;
+    const auto h = ProgettaSaldaturaAppoggio(hd);
+    EXPECT_NEAR(h.kwc, 0.863636, 5e-6);
+    EXPECT_NEAR(voce(h, compressione), 0.785125, 5e-6);
+    // A weak-axis moment on the flange: verified in part.
+    auto zd = f;
+    zd.Trave.Mdebole = 2e6;
+    EXPECT_EQ(ProgettaSaldaturaAppoggio(zd).Parziale,
+              "non verificata la flessione dell'ala della colonna sotto il momento attorno all'asse debole (2.00 kNm) "
+              "e la torsione (0.00 kNm) della trave: da verificare a parte");
+
+    // I, J: on a web, the shear along the weld; pinned, verified.
+    struct {
+        TProfiloI appoggio;
+        TFacciaAppoggio faccia;
+        double V, VOpposto, rapporto;
+        std::string nome;
+    } const anime[] = {{heb300, TFacciaAppoggio::AnimaColonna, 50e3, 0, 0.164264,
+                        "Anima della colonna: taglio lungo la saldatura dell'anima della trave"},
+                       {ipe400, TFacciaAppoggio::AnimaTrave, 60e3, 40e3, 0.420211,
+                        "Anima della trave principale: taglio lungo la saldatura dell'anima della trave"}};
+    for (const auto& a : anime) {
+        auto d = dati(ipe200, a.appoggio, a.faccia, 0, a.V);
+        d.Trave.Nmax = d.Trave.Nmin = 0;
+        d.VOpposto = a.VOpposto;
+        const auto q = ProgettaSaldaturaAppoggio(d);
+        ASSERT_TRUE(q.Progettato) << q.Messaggio;
+        EXPECT_TRUE(q.Verificato());
+        EXPECT_TRUE(q.Parziale.empty()) << q.Parziale;
+        EXPECT_DOUBLE_EQ(q.Lw, 183.0);
+        EXPECT_NEAR(voce(q, a.nome), a.rapporto, 5e-6);
+    }
+    EXPECT_NEAR(ProgettaSaldaturaAppoggio(dati(ipe200, ipe400, TFacciaAppoggio::AnimaTrave, 0, 60e3)).VwRd, 237975.53,
+                0.01);
+    // A moment at a web: the flanges' forces across it are left to check apart.
+    const auto w = ProgettaSaldaturaAppoggio(dati(ipe200, ipe400, TFacciaAppoggio::AnimaTrave, 10e6, 30e3));
+    EXPECT_TRUE(w.Verificato());
+    EXPECT_EQ(w.Parziale, "non verificata l'anima della trave principale sotto le forze delle ali della trave "
+                          "ortogonali al suo piano (62.22 kN) e il momento attorno all'asse debole (0.00 kNm): da "
+                          "verificare a parte");
+
+    // Faces the beam does not fit: refused, nothing checked.
+    const TProfiloI ipe200colonna = ipe200;
+    const struct {
+        TProfiloI trave, appoggio;
+        TFacciaAppoggio faccia;
+        const char* testo;
+    } strette[] = {{Ipe300(), Ipe300(), TFacciaAppoggio::AnimaTrave,
+                    "la trave secondaria (alta 300 mm) non entra fra le ali della principale (249 mm liberi fra i "
+                    "raccordi)"},
+                   {Heb200(), ipe200colonna, TFacciaAppoggio::AlaColonna,
+                    "la trave (ali larghe 200 mm) è più larga dell'ala della colonna (100 mm)"},
+                   {Ipe300(), Heb200(), TFacciaAppoggio::AnimaColonna,
+                    "la trave (ali larghe 150 mm) non entra fra le ali della colonna (134 mm liberi fra i raccordi)"}};
+    for (const auto& k : strette) {
+        const auto q = ProgettaSaldaturaAppoggio(dati(k.trave, k.appoggio, k.faccia, 0, 10e3));
+        EXPECT_FALSE(q.Progettato);
+        EXPECT_EQ(q.Errore, ERR_FacciaSaldatura);
+        EXPECT_TRUE(q.Verifiche.empty());
+        EXPECT_EQ(q.Messaggio, TestoErrore(ERR_FacciaSaldatura) + ": " + k.testo);
+    }
+    // A steel whose fu is below fy, and a slender section, are refused.
+    auto cattivo = f;
+    cattivo.fuTrave = 200;
+    EXPECT_EQ(ProgettaSaldaturaAppoggio(cattivo).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSaldaturaAppoggio(dir / "saldatura_ala.rtf", f, p));
+    const auto rel = Paragrafi(dir / "saldatura_ala.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto saldato di testa della trave sull'ala della colonna"));
+    EXPECT_TRUE(Contiene(rel, pannello + "|217,40 kN|300,08 kN|0,724|verificata|"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    ASSERT_TRUE(RelazioneSaldaturaAppoggio(dir / "saldatura_anima.rtf",
+                                           dati(ipe200, ipe400, TFacciaAppoggio::AnimaTrave, 10e6, 30e3), w));
+    const auto relw = Paragrafi(dir / "saldatura_anima.rtf");
+    EXPECT_TRUE(Contiene(relw, "Giunto saldato di testa della trave secondaria sull'anima della principale"));
+    EXPECT_TRUE(Contiene(relw, "UNIONE VERIFICATA IN PARTE: non verificata l'anima della trave principale"));
+    for (const auto& [nome, dd, pp] :
+         {std::tuple{"SaldaturaSuAla", f, p},
+          std::tuple{"SaldaturaSuAnimaColonna", dati(ipe200, heb300, TFacciaAppoggio::AnimaColonna, 0, 50e3),
+                     ProgettaSaldaturaAppoggio(dati(ipe200, heb300, TFacciaAppoggio::AnimaColonna, 0, 50e3))},
+          std::tuple{"SaldaturaSuTrave", dati(ipe200, ipe400, TFacciaAppoggio::AnimaTrave, 10e6, 30e3), w}}) {
+        const auto fogli = DisegnaSaldaturaAppoggio(dir / nome, dd, pp);
+        ASSERT_EQ(fogli.size(), 1u) << nome;
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << nome << esito.log;
+        }
+    }
+    EXPECT_TRUE(DisegnaSaldaturaAppoggio(dir / "Rifiutata", f, ProgettaSaldaturaAppoggio(cattivo)).empty());
+}
+
+// Purlins lapped over a beam and welded (riferimenti/sovrapposizione_saldata.py):
+// an IPE 120 on an IPE 300, the least throat that holds (L: 3 mm, M: 4 mm),
+// none up to 0.7 of the thinner part (N) refused, skewed 30° (O); always
+// verified in part, the webs under the reaction left to check apart.
+TEST(UdfDesigners, ArcarecciSovrappostiSaldati)
+{
+    const auto dati = [](double N, double V, double angolo) {
+        TDatiSovrapposizioneSaldata d;
+        d.Arcareccio = "IPE 120", d.Appoggio = "IPE 300";
+        d.bArcareccio = 64, d.hArcareccio = 120, d.tArcareccio = 6.3, d.bAppoggio = 150, d.tAppoggio = 10.7;
+        d.Angolo = angolo, d.L = 150 / std::cos(angolo * 3.14159265358979323846 / 180);
+        d.N = N, d.V = V, d.VFuori = 1e3;
+        return d;
+    };
+    const struct {
+        double N, V, angolo;
+        int a;
+        double rapporto;
+    } casi[] = {{5e3, 8e3, 0, 3, 0.113675}, {50e3, 100e3, 0, 4, 0.881728}, {5e3, 8e3, 30, 3, 0.090698}};
+    for (const auto& c : casi) {
+        const auto p = ProgettaSovrapposizioneSaldata(dati(c.N, c.V, c.angolo));
+        ASSERT_TRUE(p.Progettato) << p.Messaggio;
+        EXPECT_TRUE(p.Verificato());
+        EXPECT_EQ(p.a, c.a);
+        ASSERT_EQ(p.Verifiche.size(), 1u);
+        EXPECT_NEAR(p.Verifiche[0].Rapporto(), c.rapporto, 5e-6);
+        EXPECT_NEAR(p.fvwd, 233.6571, 5e-4);
+        char t[200];
+        std::snprintf(t, sizeof t,
+                      "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione "
+                      "(%.2f kN): da verificare a parte",
+                      c.V / 1e3);
+        EXPECT_EQ(p.Parziale, t);
+    }
+    EXPECT_NEAR(dati(0, 0, 30).L, 173.2051, 5e-4);
+    const auto n = ProgettaSovrapposizioneSaldata(dati(80e3, 150e3, 0));
+    EXPECT_FALSE(n.Progettato);
+    EXPECT_EQ(n.Errore, ERR_SaldaturaSovrapposizione);
+    EXPECT_EQ(n.Messaggio, "Nessuna gola delle saldature d'angolo dell'arcareccio sulla trave d'appoggio regge le sue "
+                           "azioni (gola da 3 a 4 mm, saldature lunghe 150 mm)");
+    auto nan = dati(5e3, 8e3, 0);
+    nan.M = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSovrapposizioneSaldata(nan).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    const auto d = dati(5e3, 8e3, 30);
+    const auto p = ProgettaSovrapposizioneSaldata(d);
+    ASSERT_TRUE(RelazioneSovrapposizioneSaldata(dir / "arcareccio_saldato.rtf", d, p));
+    const auto rel = Paragrafi(dir / "arcareccio_saldato.rtf");
+    EXPECT_TRUE(Contiene(rel, "Arcareccio sovrapposto alla trave d'appoggio e saldato"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: non verificate l'anima dell'arcareccio"));
+    const auto fogli = DisegnaSovrapposizioneSaldata(dir / "ArcarecioSaldato", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    EXPECT_TRUE(DisegnaSovrapposizioneSaldata(dir / "Rifiutato", d, n).empty());
 }
 
 } // namespace udf_designers

@@ -441,6 +441,31 @@ TEST_F(FinestraUnioniAcciaio, GiuntoSaldatoDiTesta)
     f.reject();
 }
 
+// The portal's IPE 300 on the HEB 200 column's web side at its head
+// (node 2): the butt weld on the column is offered after the side's own
+// kinds and tried when chosen; the beam's 150 mm flanges do not fit
+// between the column's flanges (134 mm clear), so it is refused in those
+// words and nothing is registered.
+TEST_F(FinestraUnioniAcciaio, TraveSaldataSullaColonna)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUDFMainForm f(d);
+    f.SelezionaNodo(2);
+    const int i = f.SceltaTipo()->findText(QStringLiteral("Destra: CE 4 - Colonna Trave Saldatura di testa"));
+    ASSERT_GT(i, 0);
+    f.SceltaTipo()->setCurrentIndex(i);
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(2);
+    EXPECT_FALSE(d.SeNodoConUnione(2));
+    EXPECT_TRUE(d.UnioniUce.empty());
+    const std::string t = f.Dettaglio()->toPlainText().toStdString();
+    EXPECT_NE(t.find("la trave (ali larghe 150 mm) non entra fra le ali della colonna (134 mm liberi fra i raccordi)"),
+              std::string::npos)
+        << t;
+    f.reject();
+}
+
 namespace {
 
 // The portal's beam made timber (GL24h 12 x 24) on its steel columns: the

@@ -5,9 +5,11 @@
 // column's foot, 80 kN of shear at each beam end on a column, 50 kN·m and
 // 20 kN at mid-span. Every node designed, the node given as the first
 // argument (a joint-model number, 1 by default) picked; "saldata" as the
-// second, the beams' joint at mid-span butt-welded. The working files
+// second, the beams' joint at mid-span butt-welded; "su_colonna", the
+// beam's butt weld on the column tried at node 2. The working files
 // go to a temporary folder, removed on leaving.
 #include <QApplication>
+#include <QComboBox>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,7 +103,16 @@ int main(int argc, char** argv)
     int r = 0;
     {
         udf::TUDFMainForm f(d);
-        f.ElaboraTutti();
+        // "su_colonna" as second argument: at node 2 the beam's butt weld on
+        // the column chosen and tried, the other nodes left undesigned.
+        if (argc > 2 && std::string(argv[2]) == "su_colonna") {
+            f.SelezionaNodo(2);
+            f.SceltaTipo()->setCurrentIndex(
+                f.SceltaTipo()->findText(QStringLiteral("Destra: CE 4 - Colonna Trave Saldatura di testa")));
+            f.ImpostaStrumento(udf::TUDFMainForm::TStrumento::UnionePr);
+        } else {
+            f.ElaboraTutti();
+        }
         f.SelezionaNodo(argc > 1 ? std::atoi(argv[1]) : 1);
         f.show();
         r = app.exec();

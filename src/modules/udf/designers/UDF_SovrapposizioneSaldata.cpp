@@ -1,0 +1,90 @@
+// Purlins lapped over a supporting beam and welded by two fillet welds
+// along the purlin's edges on the beam's upper flange: the least throat
+// that holds the purlin's forces by the simplified method of EN 1993-1-8
+// 4.5.3.3.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kTrascurabileSovrapposta = 10; // N
+
+bool FinitoSovrapposta(double v) { return std::isfinite(v); }
+
+} // namespace
+
+TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d)
+{
+    TSovrapposizioneSaldata p;
+    bool ok = FinitoSovrapposta(d.bArcareccio) && FinitoSovrapposta(d.hArcareccio) && FinitoSovrapposta(d.tArcareccio) && FinitoSovrapposta(d.bAppoggio) &&
+              FinitoSovrapposta(d.tAppoggio) && FinitoSovrapposta(d.fu) && FinitoSovrapposta(d.BetaW) && FinitoSovrapposta(d.Angolo) && FinitoSovrapposta(d.L) &&
+              d.bArcareccio > 0 && d.hArcareccio > 0 && d.tArcareccio > 0 && d.bAppoggio > 0 && d.tAppoggio > 0 &&
+              d.fu > 0 && d.BetaW > 0 && d.L > 0 && std::abs(d.Angolo) < 60;
+    for (const double v : {d.N, d.V, d.VFuori, d.Mt, d.M, d.Mz})
+        ok = ok && FinitoSovrapposta(v);
+    if (!ok) {
+        p.Errore = ERR_DatiNonValidi;
+        p.Messaggio = TestoErrore(p.Errore);
+        return p;
+    }
+    const double N = std::abs(d.N), V = std::abs(d.V), Vy = std::abs(d.VFuori), Mt = std::abs(d.Mt),
+                 M = std::abs(d.M), Mz = std::abs(d.Mz);
+    const double b = d.bArcareccio, braccio = d.hArcareccio / 2;
+    p.fvwd = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
+    const int massima = static_cast<int>(std::floor(0.7 * std::min(d.tArcareccio, d.tAppoggio) + 1e-9));
+    bool trovata = false;
+    TSovrapposizioneSaldata prova;
+    for (int a = 3; a <= massima && !trovata; ++a) {
+        prova = TSovrapposizioneSaldata{};
+        prova.fvwd = p.fvwd;
+        prova.a = a;
+        prova.Lw = d.L - 2.0 * a;
+        // A thicker weld is shorter still: none longer to try.
+        if (prova.Lw < std::max(30.0, 6.0 * a))
+            break;
+        // Long joints (4.11): beyond 150 a the resistance is lowered.
+        prova.BetaLw = prova.Lw > 150.0 * a ? std::min(1.0, 1.2 - 0.2 * prova.Lw / (150.0 * a)) : 1.0;
+        prova.FwRd = prova.fvwd * a * prova.BetaLw;
+        // Two welds of Lw at the purlin's half width: along the purlin its
+        // axial force and the in-plane moment Mz as a couple, across its
+        // transverse shear, normal the lift, the twist (torsion and the
+        // transverse shear over the weld plane) as a couple across the
+        // width, the moment in the purlin's plane (and the axial force
+        // over the weld plane) linearly along the welds.
+        const double Lw = prova.Lw;
+        prova.qLungo = N / (2 * Lw) + Mz / (b * Lw);
+        prova.qTrasversale = Vy / (2 * Lw);
+        prova.qNormale = V / (2 * Lw) + (Mt + Vy * braccio) / (b * Lw) + (M + N * braccio) / (2 * Lw * Lw / 6);
+        prova.q = std::sqrt(prova.qLungo * prova.qLungo + prova.qTrasversale * prova.qTrasversale +
+                            prova.qNormale * prova.qNormale);
+        trovata = prova.q <= prova.FwRd * (1 + 1e-12);
+    }
+    if (!trovata) {
+        p.Errore = ERR_SaldaturaSovrapposizione;
+        char t[200];
+        std::snprintf(t, sizeof t, " (gola da 3 a %d mm, saldature lunghe %.0f mm)", massima, d.L);
+        p.Messaggio = TestoErrore(p.Errore) + t;
+        return p;
+    }
+    p = prova;
+    p.Verifiche.push_back({"Saldature d'angolo dell'arcareccio sulla trave (per mm)", p.q, p.FwRd, true,
+                           TUnitaVerifica::ForzaPerMm});
+    p.Progettato = true;
+    if (V > kTrascurabileSovrapposta) {
+        char t[260];
+        std::snprintf(t, sizeof t,
+                      "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione "
+                      "(%.2f kN): da verificare a parte",
+                      V / 1e3);
+        p.Parziale = t;
+    }
+    return p;
+}
+
+} // namespace udf::progettisti
