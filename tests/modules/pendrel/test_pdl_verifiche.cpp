@@ -1633,3 +1633,55 @@ TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
     EXPECT_GT(-c.MedApp, c.MRdFV);
     EXPECT_NEAR(c.CoefApp, FattoreDaRapporto(RapportoFlessioneReazione(c.MedApp, c.MRdFV, c.Fed, c.RwRd)), 1e-5);
 }
+
+// The summary's casting-phase entries take only the checks that met a
+// demand: a section whose sheet checks all keep their cap of 100 (no
+// shear, no moment, no reaction) and a member that does not deflect are no
+// factor of the floor. Entry 0 (the sheet's stresses) and 1 (the phase-1
+// deflection): nothing loaded, both unchecked (before: passed at 100); one
+// section loaded, entry 0 that section's least factor, below 100 at both
+// ends of its range; a member with its actions lost still fails at 0.
+TEST(PdlVerifiche, FaseDiGettoSenzaDomandaFuoriDalRiepilogo)
+{
+    struct TCaso {
+        const char* nome;
+        bool carica, deforma, vuota;
+    };
+    for (const TCaso c : {TCaso{"scarico", false, false, false}, TCaso{"una sezione", true, true, false},
+                          TCaso{"azioni perse", false, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                           {100, 100});
+        in.DatiGen.VerDeformFase1(1);
+        in.DatiGen.RapportoFrecciaFase1(200);
+        if (c.carica)
+            in.Aste[0].SollSluFaseGetto[4] = {{0, 0, 10000, 0}};
+        if (c.deforma)
+            in.Aste[0].DefFase0[4] = -2.0f;
+        if (c.vuota)
+            for (auto& p : in.Aste[0].SollSluFaseGetto)
+                p.clear();
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        VerificaSolaio(in, {}, o);
+        const auto r = LeggiRiepilogo(o);
+        ASSERT_EQ(o.ResistFase1.size(), 1u);
+        if (c.vuota) {
+            EXPECT_TRUE(r[0].Applicabile);
+            EXPECT_FLOAT_EQ(r[0].Min, 0);
+            EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
+            continue;
+        }
+        EXPECT_EQ(r[0].Applicabile, c.carica);
+        EXPECT_EQ(r[1].Applicabile, c.deforma);
+        for (std::size_t j = 0; j < 9; ++j)
+            EXPECT_EQ(SenzaDomandaLamieraFase1(o.ResistFase1[0][j]), !c.carica || j != 4) << j;
+        if (c.carica) {
+            const float fs = FattoreLamieraFase1(o.ResistFase1[0][4]);
+            EXPECT_LT(fs, 100);
+            EXPECT_FLOAT_EQ(r[0].Min, fs);
+            EXPECT_FLOAT_EQ(r[0].Max, fs);
+            EXPECT_FLOAT_EQ(r[1].Max, o.DefFase1[0].CoefSic);
+            EXPECT_LT(r[1].Max, 100);
+        }
+    }
+}
