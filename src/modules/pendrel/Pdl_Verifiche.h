@@ -156,9 +156,9 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
                                                                  double fyd);
 // The sheet alone under the casting-phase actions at the support faces,
 // section by section with TensioniLamieraEfficace, against fyd = Fy / γM0
-// (GammaM0Acciaio: 1.05 under D.M. 2005, NTC 2008 and NTC 2018, 1.00 under the
-// Eurocodes and the other older codes), by allowable stresses against σ amm
-// (ResistenzaAcciaioLamiera); then, on the sheet's own resistances
+// (GammaM0Acciaio: 1.05 under D.M. 2005, NTC 2008, NTC 2018 and the
+// Eurocodes with the Italian annex, 1.00 under the other older codes), by
+// allowable stresses against σ amm (ResistenzaAcciaioLamiera); then, on the sheet's own resistances
 // (EN 1993-1-3), bending with shear at every section and, at the sections
 // over a support, the reaction on the webs with the moment there (the
 // nodes' own actions; Pdl_AnimeLamiera.h). Code 5 (4 when `generico`) on a

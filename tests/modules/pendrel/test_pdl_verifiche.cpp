@@ -1318,8 +1318,9 @@ TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
 }
 
 // The sheet's casting phase at its limits (riferimenti/fase_getto.py): fyd
-// Fy / 1.05 under D.M. 2005, NTC 2008 and NTC 2018 (D.M. 2005 and NTC 2018
-// took Fy itself before), Fy under the Eurocodes and D.M. 1996 at the limit
+// Fy / 1.05 under D.M. 2005, NTC 2008, NTC 2018 and the Eurocodes with the
+// Italian annex (D.M. 2005 and NTC 2018 took Fy itself before, the
+// Eurocodes the recommended γM0 1.00), Fy under D.M. 1996 at the limit
 // states; by allowable stresses (D.M. 1996 with that method) σ amm, 280 / 1.5
 // for the S280 sheet and 160 for an Fe 360 one (before, Fy against the
 // unfactored stresses); the method alone under NTC 2018 changes nothing (its
@@ -1337,11 +1338,11 @@ TEST(PdlVerifiche, FaseDiGettoCasiLimite)
     };
     for (const TCaso c :
          {TCaso{5, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{6, 0, 280, 60, false, false, 2666.6667f, 0},
-          TCaso{2, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{3, 0, 280, 60, false, false, 2800, 0},
+          TCaso{2, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{3, 0, 280, 60, false, false, 2666.6667f, 0},
           TCaso{1, 0, 280, 60, false, false, 2800, 0}, TCaso{1, 1, 280, 60, false, false, 1866.6667f, 0},
           TCaso{1, 1, 235, 60, false, false, 1600, 0}, TCaso{6, 1, 280, 60, false, false, 2666.6667f, 0},
-          TCaso{3, 0, 280, 0, false, false, 2800, 5}, TCaso{3, 0, 280, 0, true, false, 2800, 4},
-          TCaso{3, 0, 280, 60, false, true, 2800, 5}}) {
+          TCaso{3, 0, 280, 0, false, false, 2666.6667f, 5}, TCaso{3, 0, 280, 0, true, false, 2666.6667f, 4},
+          TCaso{3, 0, 280, 60, false, true, 2666.6667f, 5}}) {
         SCOPED_TRACE(testing::Message() << c.Normativa << " " << c.Metodo << " " << c.Fy << " " << c.Inerzia << " "
                                         << c.Generico << " " << c.Vuota);
         auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
@@ -1425,9 +1426,10 @@ TEST(PdlVerifiche, AnimeDellaLamiera)
     EXPECT_NEAR(RapportoFlessioneReazione(200, 1000, 900, 1000), 0.9, 1e-12);
     EXPECT_GE(RapportoFlessioneReazione(0, 1000, 1, 0), 1e29);
     EXPECT_EQ(FattoreDaRapporto(0), 100);
-    for (int codice : {0, 1, 3})
+    // The Eurocodes (3) with the Italian annex, as the NTC.
+    for (int codice : {0, 1})
         EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.0) << codice;
-    for (int codice : {2, 5, 6})
+    for (int codice : {2, 3, 5, 6})
         EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.05) << codice;
     // The allowable stress by grade (riferimenti/tensioni_ammissibili.py):
     // D.M. 09/01/1996's table, fy / 1.5 outside it.
