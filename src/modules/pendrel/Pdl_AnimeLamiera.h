@@ -19,9 +19,10 @@ namespace pendrel {
 // annex's value for projects in Italy, which the program serves, and the
 // factor the rest of the program takes for structural steel (EN 1993-1-1
 // 6.1 and EN 1993-1-3 2(3) recommend 1.00, the unsafe side here); 1.00
-// under the seismic ordinances and D.M. 09/01/1996 at the limit states. The cast decks' casting phase, the dry decks and the dry
-// floors' steel profiles (types 7 and 9) all take it, never the steel
-// record's own factor.
+// under the seismic ordinances and D.M. 09/01/1996 at the limit states.
+// The cast decks' casting phase, the dry decks and the dry floors' steel
+// profiles (types 7 and 9) all take it, never the steel record's own
+// factor.
 double GammaM0Acciaio(int normativa);
 
 // Allowable stress of a structural steel (N/mm², thickness up to 40 mm):

@@ -205,7 +205,10 @@ bool SenzaDomandaFlessione(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e, bool 
 {
     return e.Msd == 0 && (lamiera || e.Nsd == 0) && FattoreVerificato(e.CoefSic);
 }
-bool SenzaDomandaTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e) { return e.Vsd <= 1 && FattoreVerificato(e.CoefSic); }
+bool SenzaDomandaTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
+{
+    return e.Vsd <= 1 && FattoreVerificato(e.CoefSic);
+}
 bool SenzaDomandaFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f)
 {
     return f.Valore == 0 && FattoreVerificato(f.CoefSic);

@@ -69,9 +69,6 @@ public:
     std::vector<TRigaTesto> r_;
 };
 
-bool Passa(float fs) { return fs >= 1.0f; }
-TColoreRiga ColoreFs(float fs) { return Passa(fs) ? TColoreRiga::Verde : TColoreRiga::Rosso; }
-
 std::string N(double v, int d = 2, int modo = 0) { return TestoNumeroLegnoCls(v, d, modo); }
 
 std::string NomeTipoLegno(uint8_t tipo) { return tipo == 0 ? "Legno massiccio" : "Legno lamellare incollato"; }

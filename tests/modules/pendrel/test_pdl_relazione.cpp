@@ -353,6 +353,9 @@ TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
         ASSERT_EQ(riga.size(), c.colonna + 2);
         EXPECT_EQ(std::vector<std::string>(riga.begin() + static_cast<long>(c.colonna), riga.end()), c.celle);
     }
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(Cartella() / "senza_domanda.rtf", fs::path(MOVRA_TEST_TMP) / "predalle_senza_domanda.rtf",
+                      fs::copy_options::overwrite_existing);
     fs::remove_all(Cartella());
 }
 
