@@ -787,6 +787,16 @@ TEST(PdlVerifiche, TaglioPredalle)
     EXPECT_FLOAT_EQ(o.Taglio[0][4].Vrd, 100);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].CoefSic, 100);
     EXPECT_FLOAT_EQ(FasciaPiena(o, 0).LungInizio, 0);
+    // A shear of round-off (1 daN at most) is no demand: its cap of 100
+    // stays out of the summary's range (it made the largest 100 before).
+    for (std::size_t j = 0; j < 9; ++j)
+        in.Aste[0].SollSlu[j] = {{0, j == 4 ? 2000.0f : 0.5f, 0, 0}};
+    TVoceRiepilogo arrotondato;
+    VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, arrotondato);
+    EXPECT_FLOAT_EQ(o.Taglio[0][0].CoefSic, 100);
+    EXPECT_LT(o.Taglio[0][4].CoefSic, 100);
+    EXPECT_FLOAT_EQ(arrotondato.Max, o.Taglio[0][4].CoefSic);
+    EXPECT_FLOAT_EQ(arrotondato.Min, o.Taglio[0][4].CoefSic);
 }
 
 // The final pass: a floor without checks keeps every member passed; a
@@ -953,8 +963,12 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
                              in.DatiGen.LatoImprontaPunzonamento(), in.DatiGen.CopriferroInf() + phi / 2.0, q, rp);
         EXPECT_GT(q.PunzVrd, 0);
         EXPECT_FLOAT_EQ(o1.PunzVrd, q.PunzVrd);
-        EXPECT_TRUE(riep[4].Applicabile);
-        EXPECT_FLOAT_EQ(riep[4].Min, q.PunzCoefSic);
+        // No force to punch on this floor: the factor is the cap of 100,
+        // once a passed summary entry; the entry now stays unchecked.
+        EXPECT_FLOAT_EQ(in.DatiGen.ForzaPunzonamento(), 0);
+        EXPECT_FLOAT_EQ(q.PunzCoefSic, 100);
+        EXPECT_FALSE(riep[4].Applicabile);
+        EXPECT_FALSE(rp.Applicabile);
         if (s.TipoSolaioGrufo() == 3) {
             EXPECT_EQ(o1.FlexPredF1.size(), 2u);
             EXPECT_TRUE(o1.FessFreq.empty());
