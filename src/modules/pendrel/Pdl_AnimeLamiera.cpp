@@ -23,7 +23,10 @@ double Quota(double domanda, double capacita)
 
 } // namespace
 
-double GammaM0Acciaio(int normativa) { return normativa == 2 || normativa == 5 || normativa == 6 ? 1.05 : 1.0; }
+double GammaM0Acciaio(int normativa)
+{
+    return normativa == 2 || normativa == 3 || normativa == 5 || normativa == 6 ? 1.05 : 1.0;
+}
 
 double TensioneAmmissibileAcciaio(double fyk)
 {

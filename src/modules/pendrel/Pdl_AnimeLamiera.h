@@ -15,11 +15,14 @@ namespace pendrel {
 // sheet's webs take as γM1 too: 1.05 under D.M. 14/01/2008 and
 // D.M. 17/01/2018 (codes 5 and 6: NTC 2008 Tab. 4.2.V, NTC 2018 §4.2.4.1.1
 // Tab. 4.2.VII) and under D.M. 14/09/2005 (code 2, as NTC 2008: the safe
-// side), 1.00 under the Eurocodes (EN 1993-1-3 2(3), EN 1993-1-1 6.1, the
-// recommended values), the seismic ordinances and D.M. 09/01/1996 at the
-// limit states. The cast decks' casting phase, the dry decks and the dry
-// floors' steel profiles (types 7 and 9) all take it, never the steel
-// record's own factor.
+// side); under the Eurocodes (code 3) 1.05 too, the Italian national
+// annex's value for projects in Italy, which the program serves, and the
+// factor the rest of the program takes for structural steel (EN 1993-1-1
+// 6.1 and EN 1993-1-3 2(3) recommend 1.00, the unsafe side here); 1.00
+// under the seismic ordinances and D.M. 09/01/1996 at the limit states.
+// The cast decks' casting phase, the dry decks and the dry floors' steel
+// profiles (types 7 and 9) all take it, never the steel record's own
+// factor.
 double GammaM0Acciaio(int normativa);
 
 // Allowable stress of a structural steel (N/mm², thickness up to 40 mm):

@@ -372,13 +372,23 @@ void VerificaSolaioLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput
 
 void RiepilogoLegnoCls(const TRisVerLegnoClsTempo& t0, const TRisVerLegnoClsTempo& tInf, TRiepilogoVerifiche& riep)
 {
+    // A check without demand keeps its cap of 1000, no factor of the
+    // floor: it enters neither cell, and a cell none of whose checks met a
+    // demand stays unchecked rather than a pass at 1000.
+    auto aggiungi = [](TVoceRiepilogo& v, float fs, bool senzaDomanda) {
+        if (senzaDomanda)
+            return;
+        v.Applicabile = true;
+        v.Aggiungi(fs);
+    };
     for (const auto* t : {&t0, &tInf})
         for (const auto& e : t->Elementi) {
-            riep[2].Applicabile = riep[3].Applicabile = true;
-            for (const float fs : {e.FsCompresso, e.FsTeso, e.FsFlessione})
-                riep[2].Aggiungi(fs);
-            for (const float fs : {e.FsTaglio, e.FsConnettore})
-                riep[3].Aggiungi(fs);
+            const auto senza = SenzaDomandaLegnoCls(e);
+            aggiungi(riep[2], e.FsCompresso, senza.Soletta);
+            aggiungi(riep[2], e.FsTeso, senza.Soletta);
+            aggiungi(riep[2], e.FsFlessione, senza.Flessione);
+            aggiungi(riep[3], e.FsTaglio, senza.Taglio);
+            aggiungi(riep[3], e.FsConnettore, senza.Connettore);
         }
 }
 

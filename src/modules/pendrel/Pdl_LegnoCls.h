@@ -70,6 +70,12 @@ TSenzaDomandaLegnoCls SenzaDomandaLegnoCls(const TRisultatoCampataLegnoCls& e);
 bool SenzaDomandaLegnoCls(const TRisVerLegnoClsTempo& t);
 // The text of a check or an outcome without demand.
 inline constexpr const char* TestoSenzaDomandaLegnoCls = "Non sollecitato";
+// The outcome of a time state without spans (an empty or damaged output):
+// no span was checked, so nothing passed and there is no factor to print.
+inline constexpr const char* TestoNessunaCampataLegnoCls = "Nessuna campata da verificare: verifica non eseguita";
+// A deflection family of a span whose largest displacement is nil: its
+// factor is the cap, no check made.
+inline bool FrecciaSenzaDomandaLegnoCls(const TFrecciaLegnoCls& f) { return f.Freccia == 0; }
 
 // The two time states in the output record and back.
 void ScriviRisultatiLegnoCls(quarnet::Tpdl_Dati_Output_ProgTCont& out, const TRisVerLegnoClsTempo& t0,

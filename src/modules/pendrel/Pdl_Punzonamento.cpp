@@ -52,6 +52,11 @@ uint8_t RegistraPunzonamento(double F, double VpRd, double Fs, quarnet::Tpdl_Dat
     out.PunzVsd = static_cast<float>(F);
     out.PunzVrd = static_cast<float>(VpRd);
     out.PunzCoefSic = static_cast<float>(Fs);
+    // No load to punch: the factor is the check's cap of 100, no figure of
+    // the floor for the summary (the cell stays unchecked). A resistance
+    // of 0 fails at 0 and counts.
+    if (F == 0 && VpRd > 0)
+        return 0;
     riep.Applicabile = true;
     riep.Aggiungi(out.PunzCoefSic);
     return F > VpRd ? 8 : 0;

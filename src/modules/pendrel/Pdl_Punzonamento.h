@@ -35,8 +35,8 @@ double DistArmaturaInferiore(double copriferroInf, double phi);
 
 // Each check writes the demand, the resistance and the safety factor into
 // the output (100 without force, at most 100), marks the punching entry of
-// the summary and widens it by the factor; 8 when the force passes the
-// resistance, else 0. F in kN, the print's side c in mm.
+// the summary and widens it by the factor (not without force: the cap is
+// no factor of the floor); 8 when the force passes the resistance, else 0. F in kN, the print's side c in mm.
 // Steel-sheet floors (types 1, 2), by the shear stress on the control
 // perimeter, d = rib depth + H2 − `distArmInf`, the bottom bars' distance
 // from the underside (mm); no bars counted. A resistance of 0 gives 0.

@@ -73,6 +73,10 @@ public:
     // Outcome mark and safety-factor cell of a check.
     static std::string SiglaEsito(float Fs);
     static std::string CellaFs(float Fs);
+    // The factor and outcome cells of a table row from column c: a check
+    // without demand keeps its cap out of the table, "-" and "Non
+    // sollecitato", never a "V".
+    void CelleEsito(std::size_t c, float Fs, bool senzaDomanda);
 
     // The full report. A chapter slot is an index 2, 3, ... into `Id`; the
     // tree holds the chapters this floor has and this program writes, and

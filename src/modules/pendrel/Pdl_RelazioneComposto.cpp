@@ -36,6 +36,14 @@ std::string Esito(bool ok, const char* si, const char* no, double fs, bool senza
         return TestoSenzaDomandaLegnoCls;
     return std::string(ok ? si : no) + "  ( F.S.=" + floatS(fs, 3) + " )";
 }
+// The outcome of all spans of a time state; without spans (an empty or
+// damaged output) no span was checked and none passed.
+std::string EsitoGenerale(const TRisVerLegnoClsTempo& T)
+{
+    if (T.Elementi.empty())
+        return TestoNessunaCampataLegnoCls;
+    return Esito(T.Ok, "VERIFICATE", "NON VERIFICATE", T.FsMin, SenzaDomandaLegnoCls(T));
+}
 
 void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls& S, bool inf)
 {
@@ -115,7 +123,9 @@ void BloccoFrecce(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls
         Riga(nomi[f]);
         Riga("- Freccia max assumibile:" + N(b.Limite) + " mm");
         Riga("- Freccia di calcolo:" + N(b.Freccia) + " mm");
-        Riga("- Fattore di sicurezza:" + N(b.Fs));
+        // No displacement: the factor is the check's cap, none of the span.
+        Riga("- Fattore di sicurezza:" +
+             (FrecciaSenzaDomandaLegnoCls(b) ? std::string(" ") + TestoSenzaDomandaLegnoCls : N(b.Fs)));
         Vuote();
     }
 }
@@ -143,10 +153,8 @@ void TRelazioneSolaio::RelazioneSolaioComposto(bool)
          "supponendo, pertanto, che le travi di legno siano state puntellate durante l'intera fase di getto e di "
          "maturazione del cls.");
     Vuote();
-    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" +
-         Esito(T0.Ok, "VERIFICATE", "NON VERIFICATE", T0.FsMin, SenzaDomandaLegnoCls(T0)));
-    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :" +
-         Esito(TI.Ok, "VERIFICATE", "NON VERIFICATE", TI.FsMin, SenzaDomandaLegnoCls(TI)));
+    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" + EsitoGenerale(T0));
+    Riga("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :" + EsitoGenerale(TI));
     for (std::size_t i = 0; i < T0.Elementi.size(); ++i) {
         const auto& S0 = T0.Elementi[i];
         // A t = inf list shorter than the t = 0 one is a damaged output.

@@ -78,6 +78,12 @@ std::string TRelazioneSolaio::SiglaEsito(float Fs) { return Fs >= 1.0f ? "V" : "
 
 std::string TRelazioneSolaio::CellaFs(float Fs) { return Fs > 100.0f ? ">100" : floatS(Fs); }
 
+void TRelazioneSolaio::CelleEsito(std::size_t c, float Fs, bool senzaDomanda)
+{
+    Dati[c] = senzaDomanda ? std::string("-") : CellaFs(Fs);
+    Dati[c + 1] = senzaDomanda ? std::string(TestoNonSollecitato) : SiglaEsito(Fs);
+}
+
 void TRelazioneSolaio::CapitoloVerifiche()
 {
     vantor::IncrementaParagrafo(1);
@@ -168,8 +174,7 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
             Dati[3] = floatS(r.Msd / 100.0);
             Dati[4] = floatS(r.Sid);
             Dati[5] = floatS(r.Fd);
-            Dati[6] = CellaFs(r.CoefSic);
-            Dati[7] = SiglaEsito(r.CoefSic);
+            CelleEsito(6, r.CoefSic, SenzaDomandaTensioniLamiera(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -224,8 +229,7 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
                 Dati[3] = floatS(r.VsdFV);
                 Dati[4] = floatS(r.MRdFV / 100.0);
                 Dati[5] = floatS(r.VbRd);
-                Dati[6] = CellaFs(r.CoefFV);
-                Dati[7] = SiglaEsito(r.CoefFV);
+                CelleEsito(6, r.CoefFV, SenzaDomandaFlessioneTaglioLamiera(r));
                 RigaTabella(false);
             }
         vantor::Rtf_ChiudiTabella();
@@ -269,8 +273,7 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
             Dati[3] = floatS(r.La);
             Dati[4] = floatS(r.RwRd);
             Dati[5] = floatS(r.MedApp / 100.0);
-            Dati[6] = CellaFs(r.CoefApp);
-            Dati[7] = SiglaEsito(r.CoefApp);
+            CelleEsito(6, r.CoefApp, SenzaDomandaAppoggioLamiera(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -343,8 +346,7 @@ void TRelazioneSolaio::StampaFlessione(bool Titolo)
             if (!lamiera)
                 Dati[c++] = floatS(r.Nrd);
             Dati[c++] = floatS(r.Mrd / 100.0);
-            Dati[c++] = CellaFs(r.CoefSic);
-            Dati[c++] = SiglaEsito(r.CoefSic);
+            CelleEsito(c, r.CoefSic, SenzaDomandaFlessione(r, lamiera));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -401,8 +403,7 @@ void TRelazioneSolaio::StampaTaglio(bool Titolo)
                 Dati[c++] = floatS(LarghezzaAnima(r));
             Dati[c++] = floatS(r.Vsd);
             Dati[c++] = floatS(r.Vrd);
-            Dati[c++] = CellaFs(r.CoefSic);
-            Dati[c++] = SiglaEsito(r.CoefSic);
+            CelleEsito(c, r.CoefSic, SenzaDomandaTaglio(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -445,8 +446,7 @@ void TRelazioneSolaio::StampaDeformabilita(bool Titolo)
         Dati[c++] = NomeSezione(r.Sezione - 1);
         Dati[c++] = floatS(r.Freccia);
         Dati[c++] = floatS(r.FrecciaAmm);
-        Dati[c++] = CellaFs(r.CoefSic);
-        Dati[c++] = SiglaEsito(r.CoefSic);
+        CelleEsito(c, r.CoefSic, SenzaDomandaFreccia(r));
         RigaTabella(false);
     };
     if (locClass->TySolaio() == 0) {
@@ -533,8 +533,7 @@ void TRelazioneSolaio::StampaDeformabilitaFase2(bool Titolo)
         Dati[3] = NomeSezione(r.Sezione - 1);
         Dati[4] = floatS(r.Freccia);
         Dati[5] = floatS(r.FrecciaAmm);
-        Dati[6] = CellaFs(r.CoefSic);
-        Dati[7] = SiglaEsito(r.CoefSic);
+        CelleEsito(6, r.CoefSic, SenzaDomandaFreccia(r));
         RigaTabella(false);
     };
     const bool ta = locClass->DatiGen().MetodoVerifica() != 0;
@@ -598,8 +597,7 @@ void TRelazioneSolaio::StampaFessurazione(bool Titolo)
                 Dati[3] = floatS(r.Valore / 100.0);
                 Dati[4] = floatS(r.Calcolato);
                 Dati[5] = floatS(r.Limite);
-                Dati[6] = CellaFs(r.CoefSic);
-                Dati[7] = SiglaEsito(r.CoefSic);
+                CelleEsito(6, r.CoefSic, SenzaDomandaFessurazione(r));
                 RigaTabella(false);
             };
             for (int j = 0; j < NumSezioni; ++j) {
@@ -647,8 +645,7 @@ void TRelazioneSolaio::StampaPunzonamento(bool Titolo)
     Intestazioni({Simbolo("V", "p,Sd"), Simbolo("V", "p,Rd"), "Fs", "Esito"});
     Dati[0] = floatS(d_ou.PunzVsd);
     Dati[1] = floatS(d_ou.PunzVrd);
-    Dati[2] = CellaFs(d_ou.PunzCoefSic);
-    Dati[3] = SiglaEsito(d_ou.PunzCoefSic);
+    CelleEsito(2, d_ou.PunzCoefSic, SenzaDomandaPunzonamento(d_ou));
     RigaTabella(false);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
@@ -689,8 +686,7 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
             // unaligned floats.
             const float limite = r.Limite, calcolato = r.Calcolato;
             Dati[3] = floatS(std::min(limite, calcolato));
-            Dati[4] = CellaFs(r.CoefSic);
-            Dati[5] = SiglaEsito(r.CoefSic);
+            CelleEsito(4, r.CoefSic, SenzaDomandaConnettore(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();

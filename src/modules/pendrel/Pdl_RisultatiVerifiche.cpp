@@ -199,6 +199,82 @@ bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& 
     return ok;
 }
 
+// Each with the factor at its cap: a failing factor (a panel section
+// without bars fails at 0 with no moment) is never taken for one.
+bool SenzaDomandaFlessione(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e, bool lamiera)
+{
+    return e.Msd == 0 && (lamiera || e.Nsd == 0) && FattoreVerificato(e.CoefSic);
+}
+bool SenzaDomandaTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
+{
+    return e.Vsd <= 1 && FattoreVerificato(e.CoefSic);
+}
+bool SenzaDomandaFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f)
+{
+    return f.Valore == 0 && FattoreVerificato(f.CoefSic);
+}
+bool SenzaDomandaConnettore(const quarnet::Tpdl_RisVer_Fessuraz_Elem& p)
+{
+    return p.Valore == 0 && FattoreVerificato(p.CoefSic);
+}
+bool SenzaDomandaPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return out.PunzVsd == 0 && out.PunzVrd > 0 && FattoreVerificato(out.PunzCoefSic);
+}
+bool SenzaDomandaFreccia(const quarnet::Tpdl_RisVer_Deform_TravCont& r)
+{
+    return r.Freccia == 0 && FattoreVerificato(r.CoefSic);
+}
+
+TStatoPunto StatoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+{
+    if (!EsitoPunto(m, out, asta, j))
+        return TStatoPunto::NonVerificato;
+    // The checks EsitoPunto judges at the point, looked at for a demand.
+    const bool duefasi = m.TySolaio() == 0;
+    const int tipo = m.CodiceTipoSolaio();
+    bool domanda = false;
+    auto fase1 = [&] {
+        if (const auto* e = Voce(out.ResistFase1, asta, j); e != nullptr && !SenzaDomandaLamieraFase1(*e))
+            domanda = true;
+    };
+    auto flessione = [&](bool lamiera) {
+        if (const auto* e = Voce(out.Flessione, asta, j); e != nullptr && !SenzaDomandaFlessione(*e, lamiera))
+            domanda = true;
+    };
+    if (!duefasi)
+        fase1();
+    else if (TipoLamiera(tipo)) {
+        fase1();
+        flessione(true);
+        if (FessurazionePresente(out, asta, j))
+            for (const auto* f : {Voce(out.FessFreq, asta, j), Voce(out.FessQPerm, asta, j)})
+                if (f != nullptr && f->Presente != 0 && !SenzaDomandaFessurazione(*f))
+                    domanda = true;
+    } else if (TipoPredalle(tipo))
+        flessione(false);
+    else if (tipo == 12) {
+        const int s = CampataDellAsta(m, asta);
+        for (bool inf : {false, true}) {
+            const auto t = LeggiRisultatiLegnoCls(out, inf);
+            if (s >= 0 && static_cast<std::size_t>(s) < t.Elementi.size() &&
+                !SenzaDomandaLegnoCls(t.Elementi[static_cast<std::size_t>(s)]).Tutte())
+                domanda = true;
+        }
+    }
+    if (duefasi && tipo != 12) {
+        if (const auto* t = Voce(out.Taglio, asta, j); t != nullptr && !SenzaDomandaTaglio(*t))
+            domanda = true;
+        if ((TipoLamiera(tipo) || TipoPredalle(tipo)) && !SenzaDomandaPunzonamento(out))
+            domanda = true;
+    }
+    const auto f = Frecce(out, asta);
+    for (std::size_t k = 0; k < 4; ++k)
+        if (FrecciaFatta(out, k, duefasi, f[k]) && !SenzaDomandaFreccia(*f[k]))
+            domanda = true;
+    return domanda ? TStatoPunto::Verificato : TStatoPunto::NonSollecitato;
+}
+
 const TGruppoRisultati* TRisultatiPunto::Gruppo(const std::string& titolo) const
 {
     for (const auto& g : Gruppi)
@@ -215,7 +291,7 @@ TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem&
                    {"sd [daN/cm²]", {N(e.Sid)}},
                    {a.Ammissibili ? "σ amm [daN/cm²]" : "fd [daN/cm²]", {N(e.Fd)}}},
                   true, e.CoefSic);
-    g.SenzaDomanda = e.Vsd == 0 && e.Msd == 0;
+    g.SenzaDomanda = SenzaDomandaTensioniLamiera(e);
     return g;
 }
 
@@ -237,7 +313,7 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
         if (a.Ammissibili)
             righe.push_back({NotaResistenzeAmmissibili(a), {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO", std::move(righe), true, e.CoefFV));
-        g.back().SenzaDomanda = e.MsdFV == 0 && e.VsdFV == 0;
+        g.back().SenzaDomanda = SenzaDomandaFlessioneTaglioLamiera(e);
     }
     if ((e.Verifiche & R::Appoggio) != 0) {
         std::vector<TRigaRisultato> righe = {{"Reazione [daN]", {N(e.Fed)}},
@@ -251,7 +327,7 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
         if ((e.Verifiche & R::FuoriCampo) != 0)
             righe.push_back({"Anime fuori dal campo della formula: Rw,Rd nulla", {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA APPOGGIO", std::move(righe), true, e.CoefApp));
-        g.back().SenzaDomanda = e.Fed == 0 && e.MedApp == 0;
+        g.back().SenzaDomanda = SenzaDomandaAppoggioLamiera(e);
     }
     return g;
 }
@@ -261,7 +337,7 @@ TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_C
     auto g = Gruppo("FASE 2 -VERIFICA FLESSIONE", {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true,
                     e.CoefSic);
     // No moment: the section's neutral entry, nothing checked.
-    g.SenzaDomanda = e.Msd == 0;
+    g.SenzaDomanda = SenzaDomandaFlessione(e, true);
     return g;
 }
 
@@ -273,7 +349,7 @@ TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f,
     // A combination without a hogging moment at the support leaves its
     // entry at the check's cap: no crack width was worked out for it (a
     // section that does not crack under a moment keeps its pass).
-    const bool senzaF = f.Valore == 0, senzaQ = q.Valore == 0;
+    const bool senzaF = SenzaDomandaFessurazione(f), senzaQ = SenzaDomandaFessurazione(q);
     auto fs = [](float v, bool senza) { return senza ? std::string() : TestoFattoreSicurezza(v); };
     auto g = Gruppo("FASE 2-VERIFICA FESSURAZIONE",
                     {{" MSd.......[daN m]", {M(f.Valore), M(q.Valore)}},
@@ -308,7 +384,7 @@ TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Ca
                      {"NRd.............[daN]", {N(e.Nrd)}},
                      {"MyRd............[daN m]", {M(e.Mrd)}}},
                     true, e.CoefSic);
-    g.SenzaDomanda = e.Msd == 0 && e.Nsd == 0;
+    g.SenzaDomanda = SenzaDomandaFlessione(e, false);
     return g;
 }
 
@@ -319,7 +395,7 @@ TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
                     e.CoefSic);
     // A shear of the solver's round-off (1 daN at most) is none: the check
     // leaves its cap there.
-    g.SenzaDomanda = e.Vsd <= 1;
+    g.SenzaDomanda = SenzaDomandaTaglio(e);
     return g;
 }
 
@@ -339,7 +415,7 @@ TGruppoRisultati MostraPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& o
                      {"VP,rd..................[kN]", {N(out.PunzVrd, 2)}}},
                     true, out.PunzCoefSic);
     // No load to punch: the check's cap of 100 is no factor of the floor.
-    g.SenzaDomanda = out.PunzVsd == 0 && out.PunzVrd > 0;
+    g.SenzaDomanda = SenzaDomandaPunzonamento(out);
     return g;
 }
 
@@ -355,22 +431,30 @@ TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& 
                {"Sezione..........................", {}},
                {"Freccia di calcolo    [mm]", {}},
                {"F.S.", {}}};
-    bool primo = true;
+    bool primo = true, fatte = false;
+    g.ColonneSenzaDomanda.assign(4, false);
     for (std::size_t k = 0; k < 4; ++k) {
         const bool fatta = FrecciaFatta(out, k, duefasi, f[k]);
         const auto e = fatta ? *f[k] : quarnet::Tpdl_RisVer_Deform_TravCont{};
+        // A member that does not deflect keeps the check's cap: its factor
+        // cell is left empty, shown as a factor without demand.
+        const bool senza = fatta && SenzaDomandaFreccia(e);
         g.Righe[0].Valori.push_back(fatta ? N(e.Luce, 2) : "-");
         g.Righe[1].Valori.push_back(fatta ? N(e.FrecciaAmm, 2) : "-");
         g.Righe[2].Valori.push_back(fatta ? NomePuntoVerifica(e.Sezione) : "-");
         g.Righe[3].Valori.push_back(fatta ? N(e.Freccia, 2) : "-");
-        g.Righe[4].Valori.push_back(fatta ? TestoFattoreSicurezza(e.CoefSic) : "-");
-        if (fatta) {
+        g.Righe[4].Valori.push_back(!fatta ? "-" : senza ? std::string() : TestoFattoreSicurezza(e.CoefSic));
+        g.ColonneSenzaDomanda[k] = senza;
+        fatte = fatte || fatta;
+        if (fatta && !senza) {
             g.Fs = primo ? e.CoefSic : std::min(g.Fs, e.CoefSic);
             primo = false;
         }
     }
-    // No deflection check made: nothing to judge, nothing failed.
-    g.ConFattore = !primo;
+    // No deflection check made: nothing to judge, nothing failed; those
+    // made all without displacement: no factor, no mark.
+    g.ConFattore = fatte;
+    g.SenzaDomanda = fatte && primo;
     return g;
 }
 

@@ -64,6 +64,29 @@ int CampataDellAsta(const Tpdl_class& m, int asta);
 // deflections pass. An index with no result passes nothing of it.
 bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
 
+// Whether a check point met any demand: a check made there with an action
+// to check, or a deflection made with a displacement. The window colours a
+// stretch without demand neither as passed nor as failed.
+enum class TStatoPunto { Verificato, NonVerificato, NonSollecitato };
+TStatoPunto StatoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// Checks that met no demand, one rule for the window and the report: each
+// keeps the check's cap, no factor of the floor, and neither passes nor
+// fails. Bending without moment (without axial force too, off a steel
+// deck), shear of the solver's round-off (1 daN at most), a crack width
+// without hogging moment, a stud without force, punching without load, a
+// deflection without displacement. The sheet's casting-phase checks:
+// SenzaDomandaLamieraFase1 and its parts (Pdl_Verifiche.h).
+bool SenzaDomandaFlessione(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e, bool lamiera);
+bool SenzaDomandaTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e);
+bool SenzaDomandaFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f);
+bool SenzaDomandaConnettore(const quarnet::Tpdl_RisVer_Fessuraz_Elem& p);
+bool SenzaDomandaPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+bool SenzaDomandaFreccia(const quarnet::Tpdl_RisVer_Deform_TravCont& r);
+// Their text in the report, as the building's result windows write such a
+// factor.
+inline constexpr const char* TestoNonSollecitato = "Non sollecitato";
+
 // One group of the results panel: its title, column heads (none for a
 // plain list), rows of a caption and one text per column, and its safety
 // factor when it has one.

@@ -125,7 +125,8 @@ void TaglioSezionePredalle(quarnet::Tpdl_RisVer_Taglio_Elem& t, TVoceRiepilogo& 
         t.CoefSic = 100;
     }
     ImpostaLarghezzeTaglio(t, LarghezzaBlocco(t), static_cast<float>(bw));
-    if (t.Vsd > 0)
+    // The round-off shear keeps its cap out of the summary, as on the decks.
+    if (t.Vsd > 1)
         riep.Aggiungi(t.CoefSic);
 }
 

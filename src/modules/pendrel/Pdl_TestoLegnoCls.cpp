@@ -33,15 +33,25 @@ public:
     }
     // A safety factor's line: a check without demand keeps its cap out of
     // the text, unmarked.
-    void Fattore(const std::string& didascalia, float fs, bool senzaDomanda, int vuote = 0)
+    void Fattore(const std::string& didascalia, float fs, bool senzaDomanda, int vuote = 0, int decimali = 3)
     {
         if (!senzaDomanda) {
-            Riga(didascalia + TestoNumeroLegnoCls(fs, 3), 0, fs >= 1.0f ? TColoreRiga::Verde : TColoreRiga::Rosso,
-                 vuote);
+            Riga(didascalia + TestoNumeroLegnoCls(fs, decimali), 0,
+                 fs >= 1.0f ? TColoreRiga::Verde : TColoreRiga::Rosso, vuote);
             return;
         }
         Riga(didascalia, 0, TColoreRiga::Nero, vuote);
         r_.back().SenzaDomanda = true;
+    }
+    // An overall outcome line; a time state without spans (an empty or
+    // damaged output) checked none: its caption and that said, black.
+    void EsitoGenerale(const std::string& didascalia, const TRisVerLegnoClsTempo& T, int vuote)
+    {
+        if (T.Elementi.empty()) {
+            r_.push_back({didascalia + TestoNessunaCampataLegnoCls, 0, TColoreRiga::Nero, vuote});
+            return;
+        }
+        Esito(didascalia, T.Ok, "VERIFICATE", "NON VERIFICATE", T.FsMin, SenzaDomandaLegnoCls(T), vuote);
     }
     // An outcome line: passed in green or failed in red with its least
     // factor; where nothing met a demand, its caption alone, black, as a
@@ -58,9 +68,6 @@ public:
     }
     std::vector<TRigaTesto> r_;
 };
-
-bool Passa(float fs) { return fs >= 1.0f; }
-TColoreRiga ColoreFs(float fs) { return Passa(fs) ? TColoreRiga::Verde : TColoreRiga::Rosso; }
 
 std::string N(double v, int d = 2, int modo = 0) { return TestoNumeroLegnoCls(v, d, modo); }
 
@@ -137,7 +144,8 @@ void BloccoFrecce(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCamp
         t.Riga(titoli[f]);
         t.Riga("- Freccia max assumibile:" + N(b.Limite) + "mm");
         t.Riga("- Freccia di calcolo:" + N(b.Freccia) + "mm");
-        t.Riga("- Fattore di sicurezza:" + N(b.Fs), 0, ColoreFs(b.Fs), 1);
+        // No displacement: the factor is the check's cap, none of the span.
+        t.Fattore("- Fattore di sicurezza:", b.Fs, FrecciaSenzaDomandaLegnoCls(b), 1, 2);
     }
 }
 
@@ -156,6 +164,15 @@ std::vector<TRigaTesto> TestoVerificaLegnoCls(const Tpdl_DatiInput_ProgTCont& in
                                               const quarnet::Tpdl_Dati_Output_ProgTCont& out, int s)
 {
     const auto T0 = LeggiRisultatiLegnoCls(out, false), TI = LeggiRisultatiLegnoCls(out, true);
+    // Without spans (an empty or damaged output) the window says so rather
+    // than showing nothing: the heading and the two overall outcomes.
+    if (s >= 0 && T0.Elementi.empty()) {
+        TTesto t;
+        t.Riga("SOLAIO COMPOSTO LEGNO-CLS CON CONNESSIONE DEFORMABILE", 2, TColoreRiga::Nero, 1);
+        t.EsitoGenerale("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :", T0, 0);
+        t.EsitoGenerale("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :", TI, 1);
+        return t.r_;
+    }
     if (s < 0 || static_cast<std::size_t>(s) >= T0.Elementi.size())
         return {};
     const auto& S0 = T0.Elementi[static_cast<std::size_t>(s)];
@@ -177,10 +194,8 @@ std::vector<TRigaTesto> TestoVerificaLegnoCls(const Tpdl_DatiInput_ProgTCont& in
            "getto e di maturazione del cls.",
            0, TColoreRiga::Nero, 2);
     // 3. Outcomes.
-    t.Esito("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :", T0.Ok, "VERIFICATE", "NON VERIFICATE", T0.FsMin,
-            SenzaDomandaLegnoCls(T0), 0);
-    t.Esito("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :", TI.Ok, "VERIFICATE", "NON VERIFICATE", TI.FsMin,
-            SenzaDomandaLegnoCls(TI), 1);
+    t.EsitoGenerale("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :", T0, 0);
+    t.EsitoGenerale("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :", TI, 1);
     t.Esito("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) ", S0.Ok, "VERIFICATA", "NON VERIFICATA", S0.FsMin,
             SenzaDomandaLegnoCls(S0).Tutte(), 0);
     t.Esito("ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) ", SI.Ok, "VERIFICATA", "NON VERIFICATA", SI.FsMin,

@@ -36,7 +36,10 @@ struct TRigaTesto {
 std::string TestoNumeroLegnoCls(double v, int decimali, int modo = 0);
 
 // The lines of span s (from 0) of the floor's output; nothing when s is
-// outside the t = 0 span list.
+// outside the t = 0 span list, save for an output without spans (empty or
+// damaged), whose heading and two overall outcomes say that no span was
+// checked. A deflection without displacement is a factor line without
+// demand as the others.
 std::vector<TRigaTesto> TestoVerificaLegnoCls(const Tpdl_DatiInput_ProgTCont& in,
                                               const quarnet::Tpdl_Dati_Output_ProgTCont& out, int s);
 

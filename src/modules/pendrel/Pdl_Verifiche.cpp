@@ -421,6 +421,28 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
     return r;
 }
 
+// A failing factor is never taken for a cap: a section with no action to
+// read (an empty list) fails at 0, and so it shows.
+bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    return r.Vsd == 0 && r.Msd == 0 && r.CoefSic >= 1;
+}
+bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    return r.MsdFV == 0 && r.VsdFV == 0 && r.CoefFV >= 1;
+}
+bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    return r.Fed == 0 && r.MedApp == 0 && r.CoefApp >= 1;
+}
+bool SenzaDomandaLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    using R = quarnet::Tpdl_RisVer_Resist_Elem;
+    return SenzaDomandaTensioniLamiera(r) &&
+           ((r.Verifiche & R::FlessioneTaglio) == 0 || SenzaDomandaFlessioneTaglioLamiera(r)) &&
+           ((r.Verifiche & R::Appoggio) == 0 || SenzaDomandaAppoggioLamiera(r));
+}
+
 float FattoreLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
     using R = quarnet::Tpdl_RisVer_Resist_Elem;
@@ -436,7 +458,6 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep)
 {
     using R = quarnet::Tpdl_RisVer_Resist_Elem;
-    riep.Applicabile = true;
     const double Fy = in.Acciaio.fyk();
     // By allowable stresses the actions come unfactored: the stresses meet
     // σ amm and the sheet's resistances are divided by fy / σ amm.
@@ -526,6 +547,11 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
             const float fs = FattoreLamieraFase1(r);
             if (SottoUno(fs))
                 out.Codici[EsitoResistenzaFase1] = generico ? 4 : 5;
+            // A section without demand keeps its caps: no factor of the
+            // floor for the summary's range.
+            if (SenzaDomandaLamieraFase1(r))
+                continue;
+            riep.Applicabile = true;
             riep.Aggiungi(fs);
         }
 }
@@ -687,11 +713,14 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
         const bool lamiera = tipo == 1 || tipo == 2;
         // Casting phase.
         VerificaDeformabilitaFaseGetto(in, out);
-        if (in.DatiGen.VerDeformFase1() != 0) {
-            riep[1].Applicabile = true;
+        // A member that does not deflect keeps the cap: no factor of the
+        // floor for the summary's range.
+        if (in.DatiGen.VerDeformFase1() != 0)
             for (const auto& r : out.DefFase1)
-                riep[1].Aggiungi(r.CoefSic);
-        }
+                if (r.Freccia != 0) {
+                    riep[1].Applicabile = true;
+                    riep[1].Aggiungi(r.CoefSic);
+                }
         if (lamiera)
             VerificaLamieraFaseGetto(in, provv, false, out, riep[0]);
         else

@@ -156,15 +156,25 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
                                                                  double fyd);
 // The sheet alone under the casting-phase actions at the support faces,
 // section by section with TensioniLamieraEfficace, against fyd = Fy / γM0
-// (GammaM0Acciaio: 1.05 under D.M. 2005, NTC 2008 and NTC 2018, 1.00 under the
-// Eurocodes and the other older codes), by allowable stresses against σ amm
-// (ResistenzaAcciaioLamiera); then, on the sheet's own resistances
+// (GammaM0Acciaio: 1.05 under D.M. 2005, NTC 2008, NTC 2018 and the
+// Eurocodes with the Italian annex, 1.00 under the other older codes), by
+// allowable stresses against σ amm (ResistenzaAcciaioLamiera); then, on the sheet's own resistances
 // (EN 1993-1-3), bending with shear at every section and, at the sections
 // over a support, the reaction on the webs with the moment there (the
 // nodes' own actions; Pdl_AnimeLamiera.h). Code 5 (4 when `generico`) on a
-// factor below 1; summary entry 0 takes each section's least factor.
+// factor below 1; summary entry 0 takes each section's least factor, of the
+// sections that met a demand (none: the entry stays unchecked).
 // The least factor of a section's phase-1 sheet checks (those it made).
 float FattoreLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+// The phase-1 sheet checks of a section that met no demand, each keeping
+// its cap, no factor of the floor: the stresses without shear and moment,
+// bending with shear without either, a support without reaction and
+// moment; a failing factor (an empty action list fails at 0) is never
+// without demand. A section is without demand when every check it made is.
+bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+bool SenzaDomandaLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
 // The resistances a precast panel must give in the casting phase: 1.05

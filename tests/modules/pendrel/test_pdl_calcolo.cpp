@@ -301,8 +301,10 @@ TEST(PdlCalcolo, Punzonamento)
 // by the topping's tensile strength, VpRd = 0.5 fctd u h; steel sheets (fck
 // 25) by 1.2 τRd k u hc with d = rib depth + H2 − the bottom bars' distance
 // (type 1 without the sheet's thickness, type 2 with it): d 100 mm, k 1.5;
-// d = hc = 60, k 1.54. No force: Fs 100; a sheet with no topping has no
-// resistance: Fs 0, failed under a force only. Other types: no check.
+// d = hc = 60, k 1.54. No force: Fs 100, the cap, left out of the summary
+// (its entry once passed at 100); a sheet with no topping has no
+// resistance: Fs 0, failed under a force only, in the summary either way.
+// Other types: no check.
 TEST(PdlCalcolo, PunzonamentoCasi)
 {
     const struct {
@@ -328,9 +330,12 @@ TEST(PdlCalcolo, PunzonamentoCasi)
         EXPECT_FLOAT_EQ(o.PunzVsd, static_cast<float>(c.F));
         EXPECT_NEAR(o.PunzVrd, c.VpRd, 1e-5);
         EXPECT_NEAR(o.PunzCoefSic, c.Fs, 1e-5);
-        EXPECT_TRUE(r.Applicabile);
-        EXPECT_FLOAT_EQ(r.Min, o.PunzCoefSic);
-        EXPECT_FLOAT_EQ(r.Max, o.PunzCoefSic);
+        const bool senzaForza = c.F == 0 && c.VpRd > 0;
+        EXPECT_EQ(r.Applicabile, !senzaForza);
+        if (!senzaForza) {
+            EXPECT_FLOAT_EQ(r.Min, o.PunzCoefSic);
+            EXPECT_FLOAT_EQ(r.Max, o.PunzCoefSic);
+        }
     }
     auto s = Lamiera();
     s.TipoSolaioGrufo(5);

@@ -396,6 +396,33 @@ TEST(PdlLegnoCls, CelleDelRiepilogo)
     EXPECT_EQ(out.Presenti, (std::array<uint8_t, 4>{0, 1, 0, 0}));
     ASSERT_EQ(out.DefFreq.size(), 1u);
     EXPECT_FLOAT_EQ(out.DefFreq[0].CoefSic, 1000.0f);
+
+    // A check without demand keeps its cap of 1000 out of the cells (it
+    // made the largest 1000, and an unloaded floor a pass at 1000): a
+    // connector without force leaves the shear cell to the beam's shear;
+    // a span without any demand leaves both cells unchecked.
+    const auto t0 = LeggiRisultatiLegnoCls(out, false), ti = LeggiRisultatiLegnoCls(out, true);
+    auto senzaForza = [](TRisVerLegnoClsTempo t, bool tutto) {
+        for (auto& e : t.Elementi) {
+            e.F = 0, e.FsConnettore = 1000;
+            if (tutto) {
+                e.Sigma1c = e.Sigma1t = e.SfruttamentoFlessione = e.TauMax = 0;
+                e.FsCompresso = e.FsTeso = e.FsFlessione = e.FsTaglio = 1000;
+            }
+        }
+        return t;
+    };
+    TRiepilogoVerifiche a{};
+    RiepilogoLegnoCls(senzaForza(t0, false), senzaForza(ti, false), a);
+    EXPECT_TRUE(a[3].Applicabile);
+    EXPECT_FLOAT_EQ(a[3].Min, std::min(t0.Elementi[0].FsTaglio, ti.Elementi[0].FsTaglio));
+    EXPECT_NEAR(a[3].Max, 4.2007f, 5e-4);
+    EXPECT_NEAR(a[2].Max, 44.2945f, 5e-3);
+    TRiepilogoVerifiche b{};
+    RiepilogoLegnoCls(senzaForza(t0, true), senzaForza(ti, true), b);
+    EXPECT_FALSE(b[2].Applicabile);
+    EXPECT_FALSE(b[3].Applicabile);
+    EXPECT_FLOAT_EQ(b[2].Max, 0);
 }
 
 // A composite floor calculated by the module and checked as the check road

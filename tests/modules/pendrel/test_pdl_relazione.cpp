@@ -310,6 +310,55 @@ TEST(PdlRelazione, RidottaSolaioPredalle)
     fs::remove_all(Cartella());
 }
 
+// A check that met no demand prints no factor of the floor: its cap is out
+// of the table, "-" and "Non sollecitato" where ">100" and "V" stood, one
+// row per table kind (bending without moment or axial force, shear of
+// round-off, punching without load, members that do not deflect in either
+// phase); a factor that fails at 0 with no moment (a section without bars)
+// stays a failure.
+TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
+{
+    TPredalle f;
+    auto& fl = f.o.Flessione[1][0];
+    fl.Nsd = 0, fl.Msd = 0, fl.CoefSic = 100;
+    auto& fn = f.o.Flessione[1][1];
+    fn.Nsd = 0, fn.Msd = 0, fn.CoefSic = 0;
+    auto& t = f.o.Taglio[1][0];
+    t.Vsd = 0.5f, t.CoefSic = 100;
+    f.o.DefFase1[1] = {5, 4000, 16, 0, 100};
+    f.o.DefCarat[1] = {5, 4000, 16, 0, 100};
+    f.o.PunzVsd = 0, f.o.PunzCoefSic = 100;
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "senza_domanda.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    struct TCaso {
+        const char* tabella;
+        std::size_t riga, colonna;
+        std::vector<std::string> celle;
+    };
+    const std::vector<std::string> senza = {"-", "Non sollecitato"};
+    for (const auto& c : {TCaso{" Verifiche SLV - Flessione - Fase 2", 10, 6, senza},
+                          TCaso{" Verifiche SLV - Flessione - Fase 2", 11, 6, {"0.00", "NV"}},
+                          TCaso{" Verifiche SLV - Flessione - Fase 2", 12, 6, {"1.90", "V"}},
+                          TCaso{" Verifiche SLV - Taglio - Fase 2", 10, 5, senza},
+                          TCaso{" Verifiche SLV - Punzonamento - Fase 2", 1, 2, senza},
+                          TCaso{" Verifiche - Deformabilità - Fase 1", 2, 5, senza},
+                          TCaso{" Verifiche SLE - Deformabilità - Fase 2", 2, 6, senza},
+                          TCaso{" Verifiche SLE - Deformabilità - Fase 2", 1, 6, {"1.33", "V"}}}) {
+        SCOPED_TRACE(std::string(c.tabella) + " " + std::to_string(c.riga));
+        const auto* tab = TabellaDopo(d, c.tabella);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_GT(tab->righe.size(), c.riga);
+        const auto& riga = tab->righe[c.riga];
+        ASSERT_EQ(riga.size(), c.colonna + 2);
+        EXPECT_EQ(std::vector<std::string>(riga.begin() + static_cast<long>(c.colonna), riga.end()), c.celle);
+    }
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(Cartella() / "senza_domanda.rtf", fs::path(MOVRA_TEST_TMP) / "predalle_senza_domanda.rtf",
+                      fs::copy_options::overwrite_existing);
+    fs::remove_all(Cartella());
+}
+
 // Two floors in a row on one report object: the second (a type-11 timber
 // floor with a cast topping) prints its own slab checks and connectors,
 // nothing of the first floor's; its connector rows show the smaller of the
@@ -509,13 +558,24 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
                               "7.2.2. Carichi ripartiti sulle aste", "8. COMBINAZIONI DI CARICO",
                               "9. Verifica solaio composto legno-cls con connessione deformabile"}));
     EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
-    // No spans: the heading and the two overall lines, nothing per span.
+    // No spans (an empty or damaged output): the heading and the two
+    // overall lines, nothing per span. Those lines once read "VERIFICATE
+    // ( F.S.=1000.000 )", a pass for a check never made: they now say that
+    // no span was checked, with no factor.
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
     ScriviRisultatiLegnoCls(vuoto, TRisVerLegnoClsTempo{}, TRisVerLegnoClsTempo{});
     TRelazioneSolaio r2;
     const auto d2 = Documento(dir / "vuoto.rtf",
                               [&] { r2.RelazioneRidotta(m, vuoto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
-    EXPECT_TRUE(Contiene(d2, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE"));
+    const auto p2 = Paragrafi(d2);
+    for (const char* t : {"(t=0) :", "(t=inf.) :"})
+        EXPECT_EQ(std::count(p2.begin(), p2.end(),
+                             std::string("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE ") + t +
+                                 "Nessuna campata da verificare: verifica non eseguita"),
+                  1)
+            << t;
+    EXPECT_FALSE(Contiene(d2, "VERIFICAT"));
+    EXPECT_FALSE(Contiene(d2, "F.S.="));
     EXPECT_FALSE(Contiene(d2, "VERIFICA TRATTO SOLAIO"));
 
     // The span as an unloaded floor leaves it: no stress, no shear, no
@@ -527,6 +587,9 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
             e.SfruttamentoFlessione = e.TauMax = e.SfruttamentoTaglio = e.F = 0;
             e.FsCompresso = e.FsTeso = e.FsFlessione = e.FsTaglio = e.FsConnettore = e.FsMin = 1000;
             e.Ok = true;
+            // No displacement either: the deflection factors keep their cap.
+            for (auto& f : e.Frecce)
+                f.Freccia = 0, f.Fs = 1000;
         }
         t.FsMin = 1000;
         t.Ok = true;
@@ -545,6 +608,10 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
                           "per le verifiche del connettore"})
         attese.push_back(std::string("Fattore di sicurezza ") + f + ": Non sollecitato");
     const auto p3 = Paragrafi(d3);
+    // The characteristic deflection, the one this floor checks, once per
+    // time state.
+    EXPECT_EQ(std::count(p3.begin(), p3.end(), "- Fattore di sicurezza: Non sollecitato"), 2);
+    EXPECT_FALSE(Contiene(d3, "1000.00"));
     for (const auto& a : attese)
         // Each line once per time state where it belongs to one.
         EXPECT_EQ(std::count(p3.begin(), p3.end(), a), a.rfind("ESITO", 0) == 0 ? 1 : 2) << a;

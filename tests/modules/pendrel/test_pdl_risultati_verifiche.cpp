@@ -450,7 +450,11 @@ TEST(PdlRisultatiVerifiche, GruppiSenzaDomanda)
     quarnet::Tpdl_RisVer_Taglio_Elem t1{}, t2{};
     t1.Vsd = 1, t1.CoefSic = 100;
     t2.Vsd = 1.5f, t2.CoefSic = 100;
-    quarnet::Tpdl_RisVer_Resist_Elem r0{}, r{};
+    // The sheet's stresses without shear and moment keep the cap of 100; a
+    // record with factor 0 (a section with no action listed: the run fails
+    // it, code 5) is a failure, never "no demand".
+    quarnet::Tpdl_RisVer_Resist_Elem r0{}, r{}, vuoto{};
+    r0.CoefSic = 100;
     r.Vsd = 10;
     quarnet::Tpdl_Dati_Output_ProgTCont punz;
     punz.PunzVrd = 9.41f, punz.PunzCoefSic = 100;
@@ -459,6 +463,7 @@ TEST(PdlRisultatiVerifiche, GruppiSenzaDomanda)
         {MostraResistenzaFase2(flex0), true},  {MostraResistenzaFase2(flex), false},
         {MostraTaglio(t1), true},              {MostraTaglio(t2), false},
         {MostraResistenzaLamiera(r0), true},   {MostraResistenzaLamiera(r), false},
+        {MostraResistenzaLamiera(vuoto), false},
         {MostraPunzonamento(punz), true},
     };
     for (const auto& [g, senza] : casi)
@@ -471,4 +476,81 @@ TEST(PdlRisultatiVerifiche, GruppiSenzaDomanda)
     EXPECT_EQ(una.Righe[3].Valori, (std::vector<std::string>{"", "0.80"}));
     const auto nessuno = MostraFessurazione(nessuna, nessuna);
     EXPECT_TRUE(nessuno.SenzaDomanda);
+}
+
+// The diagram's state of a point: failed where a check failed; passed
+// where a check made there met a demand; otherwise neither (no moment, no
+// shear, no reaction, no load to punch, no displacement: every factor the
+// check's cap), never a passed stretch for a check never made. A factor
+// that fails with no demand (an empty record at 0) stays a failure.
+TEST(PdlRisultatiVerifiche, StatoDelPunto)
+{
+    const std::vector<Tpdl_VincE> v(4, Tpdl_VincE::VE_Cerniera);
+    const auto lam = Striscia(2, v);
+    // Member 1 without any demand, the strip's punching without load.
+    auto scarica = [](quarnet::Tpdl_Dati_Output_ProgTCont& x) {
+        for (std::size_t j = 0; j < 9; ++j) {
+            x.ResistFase1[1][j] = {0, 0, 0, 2800, 100};
+            x.Flessione[1][j] = {0, 0, 0, -170821, 100};
+            x.Taglio[1][j] = {0.5f, 2352.1f, 100};
+        }
+        x.DefCarat[1] = {5, 7800, 31.2f, 0, 100};
+        x.PunzVsd = 0, x.PunzCoefSic = 100;
+    };
+    struct TCaso {
+        const char* nome;
+        void (*modifica)(quarnet::Tpdl_Dati_Output_ProgTCont&);
+        TStatoPunto membro0, membro1;
+    };
+    const TCaso casi[] = {
+        {"tutto sollecitato", [](auto&) {}, TStatoPunto::Verificato, TStatoPunto::Verificato},
+        {"membro 1 senza domanda", [](auto& x) {}, TStatoPunto::Verificato, TStatoPunto::NonSollecitato},
+        {"solo la freccia", [](auto& x) { x.DefCarat[1].Freccia = 2; }, TStatoPunto::Verificato,
+         TStatoPunto::Verificato},
+        {"taglio nullo che fallisce", [](auto& x) { x.Taglio[1][4].CoefSic = 0; }, TStatoPunto::Verificato,
+         TStatoPunto::NonVerificato},
+        {"punzonamento caricato", [](auto& x) { x.PunzVsd = 5, x.PunzCoefSic = 1.8816f; }, TStatoPunto::Verificato,
+         TStatoPunto::Verificato},
+    };
+    for (std::size_t k = 0; k < std::size(casi); ++k) {
+        const auto& c = casi[k];
+        SCOPED_TRACE(c.nome);
+        auto o = TuttoVerificato(3);
+        if (k > 0)
+            scarica(o);
+        c.modifica(o);
+        EXPECT_EQ(StatoPunto(lam, o, 0, 4), c.membro0);
+        EXPECT_EQ(StatoPunto(lam, o, 1, 4), c.membro1);
+    }
+    // A timber-concrete floor whose output holds no span: nothing checked.
+    quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
+    EXPECT_EQ(StatoPunto(Striscia(12, v), vuoto, 0, 4), TStatoPunto::NonSollecitato);
+    EXPECT_TRUE(EsitoPunto(Striscia(12, v), vuoto, 0, 4));
+}
+
+// The deflection group of a member that does not deflect: its factor cell
+// left for the window's "Non sollecitato", no bar where every family made
+// is without displacement; a family with a displacement keeps its factor.
+TEST(PdlRisultatiVerifiche, FrecciaNullaSenzaDomanda)
+{
+    auto o = TuttoVerificato(2);
+    o.Presenti = {0, 1, 1, 0};
+    o.DefFreq.assign(2, {5, 7800, 31.2f, 4.5f, 6.9333f});
+    o.DefCarat[1] = {5, 7800, 31.2f, 0, 100};
+    o.DefFreq[1] = {5, 7800, 31.2f, 0, 100};
+    const auto una = MostraDeformabilita(o, 0, true);
+    EXPECT_FALSE(una.SenzaDomanda);
+    EXPECT_EQ(una.Righe[4].Valori, (std::vector<std::string>{"-", "6.93", "6.93", "-"}));
+    o.DefFreq[0].Freccia = 0, o.DefFreq[0].CoefSic = 100;
+    const auto meta = MostraDeformabilita(o, 0, true);
+    EXPECT_FALSE(meta.SenzaDomanda);
+    EXPECT_TRUE(meta.ConFattore);
+    EXPECT_FLOAT_EQ(meta.Fs, 6.9333f);
+    EXPECT_EQ(meta.Righe[4].Valori, (std::vector<std::string>{"-", "6.93", "", "-"}));
+    EXPECT_EQ(meta.ColonneSenzaDomanda, (std::vector<bool>{false, false, true, false}));
+    const auto ferma = MostraDeformabilita(o, 1, true);
+    EXPECT_TRUE(ferma.SenzaDomanda);
+    EXPECT_TRUE(ferma.ConFattore);
+    EXPECT_EQ(ferma.Righe[4].Valori, (std::vector<std::string>{"-", "", "", "-"}));
+    EXPECT_FALSE(SenzaDomandaFreccia({5, 7800, 31.2f, 0, 0}));
 }

@@ -216,3 +216,47 @@ TEST(PdlTestoLegnoCls, FattoriSenzaDomanda)
                     "Fattore di sicurezza lembo teso:1.458"),
               nullptr);
 }
+
+// An output without spans (empty or damaged) checked nothing: the text
+// keeps its heading and says so on both overall lines, black, no factor,
+// for any span asked; a span that does not deflect has no deflection
+// factor but its cap, written as a factor without demand.
+TEST(PdlTestoLegnoCls, NessunaCampataEFrecciaNulla)
+{
+    auto in = Campata(1.0f, true);
+    quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
+    ScriviRisultatiLegnoCls(vuoto, TRisVerLegnoClsTempo{}, TRisVerLegnoClsTempo{});
+    for (const int s : {0, 3}) {
+        const auto r = TestoVerificaLegnoCls(in, vuoto, s);
+        ASSERT_EQ(r.size(), 3u) << s;
+        EXPECT_EQ(r[0].Testo, "SOLAIO COMPOSTO LEGNO-CLS CON CONNESSIONE DEFORMABILE");
+        for (std::size_t i : {1u, 2u}) {
+            EXPECT_EQ(r[i].Testo, std::string("ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE ") +
+                                      (i == 1 ? "(t=0) :" : "(t=inf.) :") +
+                                      "Nessuna campata da verificare: verifica non eseguita");
+            EXPECT_EQ(r[i].Colore, TColoreRiga::Nero);
+            EXPECT_FALSE(r[i].SenzaDomanda);
+        }
+    }
+    EXPECT_TRUE(TestoVerificaLegnoCls(in, vuoto, -1).empty());
+
+    // The same span with no displacement from the solver: its
+    // characteristic deflection, at both times, without demand.
+    auto ferma = in;
+    ferma.Aste[0].DefRara[4] = 0;
+    for (const Tpdl_DatiInput_ProgTCont* caso : {&in, &ferma}) {
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        VerificaSolaio(*caso, {}, out);
+        const auto r = TestoVerificaLegnoCls(*caso, out, 0);
+        int n = 0;
+        for (const auto& l : r) {
+            if (l.Testo.rfind("- Fattore di sicurezza:", 0) != 0)
+                continue;
+            ++n;
+            EXPECT_EQ(l.SenzaDomanda, caso == &ferma) << l.Testo;
+            EXPECT_EQ(l.Colore, caso == &ferma ? TColoreRiga::Nero : TColoreRiga::Verde) << l.Testo;
+            EXPECT_EQ(l.Testo.find("1000"), std::string::npos) << l.Testo;
+        }
+        EXPECT_EQ(n, 2);
+    }
+}

@@ -787,6 +787,16 @@ TEST(PdlVerifiche, TaglioPredalle)
     EXPECT_FLOAT_EQ(o.Taglio[0][4].Vrd, 100);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].CoefSic, 100);
     EXPECT_FLOAT_EQ(FasciaPiena(o, 0).LungInizio, 0);
+    // A shear of round-off (1 daN at most) is no demand: its cap of 100
+    // stays out of the summary's range (it made the largest 100 before).
+    for (std::size_t j = 0; j < 9; ++j)
+        in.Aste[0].SollSlu[j] = {{0, j == 4 ? 2000.0f : 0.5f, 0, 0}};
+    TVoceRiepilogo arrotondato;
+    VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, arrotondato);
+    EXPECT_FLOAT_EQ(o.Taglio[0][0].CoefSic, 100);
+    EXPECT_LT(o.Taglio[0][4].CoefSic, 100);
+    EXPECT_FLOAT_EQ(arrotondato.Max, o.Taglio[0][4].CoefSic);
+    EXPECT_FLOAT_EQ(arrotondato.Min, o.Taglio[0][4].CoefSic);
 }
 
 // The final pass: a floor without checks keeps every member passed; a
@@ -953,8 +963,12 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
                              in.DatiGen.LatoImprontaPunzonamento(), in.DatiGen.CopriferroInf() + phi / 2.0, q, rp);
         EXPECT_GT(q.PunzVrd, 0);
         EXPECT_FLOAT_EQ(o1.PunzVrd, q.PunzVrd);
-        EXPECT_TRUE(riep[4].Applicabile);
-        EXPECT_FLOAT_EQ(riep[4].Min, q.PunzCoefSic);
+        // No force to punch on this floor: the factor is the cap of 100,
+        // once a passed summary entry; the entry now stays unchecked.
+        EXPECT_FLOAT_EQ(in.DatiGen.ForzaPunzonamento(), 0);
+        EXPECT_FLOAT_EQ(q.PunzCoefSic, 100);
+        EXPECT_FALSE(riep[4].Applicabile);
+        EXPECT_FALSE(rp.Applicabile);
         if (s.TipoSolaioGrufo() == 3) {
             EXPECT_EQ(o1.FlexPredF1.size(), 2u);
             EXPECT_TRUE(o1.FessFreq.empty());
@@ -1318,8 +1332,9 @@ TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
 }
 
 // The sheet's casting phase at its limits (riferimenti/fase_getto.py): fyd
-// Fy / 1.05 under D.M. 2005, NTC 2008 and NTC 2018 (D.M. 2005 and NTC 2018
-// took Fy itself before), Fy under the Eurocodes and D.M. 1996 at the limit
+// Fy / 1.05 under D.M. 2005, NTC 2008, NTC 2018 and the Eurocodes with the
+// Italian annex (D.M. 2005 and NTC 2018 took Fy itself before, the
+// Eurocodes the recommended γM0 1.00), Fy under D.M. 1996 at the limit
 // states; by allowable stresses (D.M. 1996 with that method) σ amm, 280 / 1.5
 // for the S280 sheet and 160 for an Fe 360 one (before, Fy against the
 // unfactored stresses); the method alone under NTC 2018 changes nothing (its
@@ -1337,11 +1352,11 @@ TEST(PdlVerifiche, FaseDiGettoCasiLimite)
     };
     for (const TCaso c :
          {TCaso{5, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{6, 0, 280, 60, false, false, 2666.6667f, 0},
-          TCaso{2, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{3, 0, 280, 60, false, false, 2800, 0},
+          TCaso{2, 0, 280, 60, false, false, 2666.6667f, 0}, TCaso{3, 0, 280, 60, false, false, 2666.6667f, 0},
           TCaso{1, 0, 280, 60, false, false, 2800, 0}, TCaso{1, 1, 280, 60, false, false, 1866.6667f, 0},
           TCaso{1, 1, 235, 60, false, false, 1600, 0}, TCaso{6, 1, 280, 60, false, false, 2666.6667f, 0},
-          TCaso{3, 0, 280, 0, false, false, 2800, 5}, TCaso{3, 0, 280, 0, true, false, 2800, 4},
-          TCaso{3, 0, 280, 60, false, true, 2800, 5}}) {
+          TCaso{3, 0, 280, 0, false, false, 2666.6667f, 5}, TCaso{3, 0, 280, 0, true, false, 2666.6667f, 4},
+          TCaso{3, 0, 280, 60, false, true, 2666.6667f, 5}}) {
         SCOPED_TRACE(testing::Message() << c.Normativa << " " << c.Metodo << " " << c.Fy << " " << c.Inerzia << " "
                                         << c.Generico << " " << c.Vuota);
         auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
@@ -1425,9 +1440,10 @@ TEST(PdlVerifiche, AnimeDellaLamiera)
     EXPECT_NEAR(RapportoFlessioneReazione(200, 1000, 900, 1000), 0.9, 1e-12);
     EXPECT_GE(RapportoFlessioneReazione(0, 1000, 1, 0), 1e29);
     EXPECT_EQ(FattoreDaRapporto(0), 100);
-    for (int codice : {0, 1, 3})
+    // The Eurocodes (3) with the Italian annex, as the NTC.
+    for (int codice : {0, 1})
         EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.0) << codice;
-    for (int codice : {2, 5, 6})
+    for (int codice : {2, 3, 5, 6})
         EXPECT_DOUBLE_EQ(GammaM0Acciaio(codice), 1.05) << codice;
     // The allowable stress by grade (riferimenti/tensioni_ammissibili.py):
     // D.M. 09/01/1996's table, fy / 1.5 outside it.
@@ -1632,4 +1648,56 @@ TEST(PdlVerifiche, LamieraSottileSullAppoggioCentrale)
     // Its moment alone exceeds the resistance of the sheet.
     EXPECT_GT(-c.MedApp, c.MRdFV);
     EXPECT_NEAR(c.CoefApp, FattoreDaRapporto(RapportoFlessioneReazione(c.MedApp, c.MRdFV, c.Fed, c.RwRd)), 1e-5);
+}
+
+// The summary's casting-phase entries take only the checks that met a
+// demand: a section whose sheet checks all keep their cap of 100 (no
+// shear, no moment, no reaction) and a member that does not deflect are no
+// factor of the floor. Entry 0 (the sheet's stresses) and 1 (the phase-1
+// deflection): nothing loaded, both unchecked (before: passed at 100); one
+// section loaded, entry 0 that section's least factor, below 100 at both
+// ends of its range; a member with its actions lost still fails at 0.
+TEST(PdlVerifiche, FaseDiGettoSenzaDomandaFuoriDalRiepilogo)
+{
+    struct TCaso {
+        const char* nome;
+        bool carica, deforma, vuota;
+    };
+    for (const TCaso c : {TCaso{"scarico", false, false, false}, TCaso{"una sezione", true, true, false},
+                          TCaso{"azioni perse", false, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                           {100, 100});
+        in.DatiGen.VerDeformFase1(1);
+        in.DatiGen.RapportoFrecciaFase1(200);
+        if (c.carica)
+            in.Aste[0].SollSluFaseGetto[4] = {{0, 0, 10000, 0}};
+        if (c.deforma)
+            in.Aste[0].DefFase0[4] = -2.0f;
+        if (c.vuota)
+            for (auto& p : in.Aste[0].SollSluFaseGetto)
+                p.clear();
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        VerificaSolaio(in, {}, o);
+        const auto r = LeggiRiepilogo(o);
+        ASSERT_EQ(o.ResistFase1.size(), 1u);
+        if (c.vuota) {
+            EXPECT_TRUE(r[0].Applicabile);
+            EXPECT_FLOAT_EQ(r[0].Min, 0);
+            EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
+            continue;
+        }
+        EXPECT_EQ(r[0].Applicabile, c.carica);
+        EXPECT_EQ(r[1].Applicabile, c.deforma);
+        for (std::size_t j = 0; j < 9; ++j)
+            EXPECT_EQ(SenzaDomandaLamieraFase1(o.ResistFase1[0][j]), !c.carica || j != 4) << j;
+        if (c.carica) {
+            const float fs = FattoreLamieraFase1(o.ResistFase1[0][4]);
+            EXPECT_LT(fs, 100);
+            EXPECT_FLOAT_EQ(r[0].Min, fs);
+            EXPECT_FLOAT_EQ(r[0].Max, fs);
+            EXPECT_FLOAT_EQ(r[1].Max, o.DefFase1[0].CoefSic);
+            EXPECT_LT(r[1].Max, 100);
+        }
+    }
 }

@@ -225,11 +225,13 @@ TEST(PdlVerificheSecco, TraviInAcciaio)
 // The steel beams take the code's γM0, never the steel record's
 // (riferimenti/profili_secco_gamma.py): the floor above with a record of
 // γ 1.20 (before: ratios 1.20 / 1.05 of NTC 2018's under every code).
-// NTC 2018 and NTC 2008 1.05: bending 0.55755, shear 0.11158; the
-// Eurocodes 1.00: 0.53100, 0.10627, 0.952381 of NTC's. Profiles side by
-// side (type 7, the section per metre from the record) the same way: the
-// record's factor moves nothing, the Eurocodes 0.952381 of NTC's. The
-// deflection does not move.
+// NTC 2018, NTC 2008 and the Eurocodes with the Italian annex 1.05 (the
+// Eurocodes took the recommended 1.00 before: 0.53100, 0.10627): bending
+// 0.55755, shear 0.11158; the seismic ordinances 1.00: 0.53100, 0.10627,
+// 0.952381 of NTC's. Profiles side by side (type 7, the section per metre
+// from the record) the same way: the record's factor moves nothing, the
+// ordinances 0.952381 of NTC's, the Eurocodes NTC's own. The deflection
+// does not move.
 TEST(PdlVerificheSecco, TraviInAcciaioColGammaDellaNorma)
 {
     auto verifica = [](int tipo, int normativa, float gammaRecord) {
@@ -288,7 +290,8 @@ TEST(PdlVerificheSecco, TraviInAcciaioColGammaDellaNorma)
         double flessione, taglio;
     };
     const auto ntc = verifica(9, 6, 1.2f);
-    for (const Caso c : {Caso{6, 0.55755, 0.11158}, Caso{5, 0.55755, 0.11158}, Caso{3, 0.53100, 0.10627}}) {
+    for (const Caso c : {Caso{6, 0.55755, 0.11158}, Caso{5, 0.55755, 0.11158}, Caso{3, 0.55755, 0.11158},
+                         Caso{0, 0.53100, 0.10627}}) {
         SCOPED_TRACE(c.normativa);
         const auto o = verifica(9, c.normativa, 1.2f);
         EXPECT_NEAR(o.RapportoResistenza(), c.flessione, 3e-3);
@@ -298,9 +301,11 @@ TEST(PdlVerificheSecco, TraviInAcciaioColGammaDellaNorma)
     // Only the code's factor moves the ratio: 1.00 / 1.05 = 0.952381.
     for (const int tipo : {9, 7}) {
         SCOPED_TRACE(tipo);
-        const auto a = verifica(tipo, 6, 1.2f), b = verifica(tipo, 6, 1.0f), e = verifica(tipo, 3, 1.2f);
+        const auto a = verifica(tipo, 6, 1.2f), b = verifica(tipo, 6, 1.0f), e = verifica(tipo, 0, 1.2f),
+                   ec = verifica(tipo, 3, 1.2f);
         ASSERT_GT(a.RapportoResistenza(), 0);
         EXPECT_FLOAT_EQ(b.RapportoResistenza(), a.RapportoResistenza());
+        EXPECT_FLOAT_EQ(ec.RapportoResistenza(), a.RapportoResistenza());
         EXPECT_NEAR(e.RapportoResistenza() / a.RapportoResistenza(), 0.952381, 1e-5);
         EXPECT_NEAR(e.Get<float>(O::RapportoTaglio) / a.Get<float>(O::RapportoTaglio), 0.952381, 1e-5);
     }
@@ -539,9 +544,10 @@ TEST(PdlVerificheSecco, LamieraGrecataASecco)
 // record's (riferimenti/lamiera_secco_gamma.py): the 2 m deck above with a
 // record of γ 1.20 (before, every code took it: bending 0.593492, shear
 // 0.061173, support 0.535591, all as 1.20 / 1.05 of NTC 2018's). NTC 2018
-// and D.M. 2005 1.05: 0.519305, 0.053527, 0.468642; the Eurocodes and the
-// seismic ordinances 1.00: 0.494576, 0.050978, 0.446326. The deflection
-// does not move.
+// and D.M. 2005 1.05: 0.519305, 0.053527, 0.468642, and so the Eurocodes
+// with the Italian annex (before, the recommended 1.00); the seismic
+// ordinances 1.00: 0.494576, 0.050978, 0.446326. The deflection does not
+// move.
 TEST(PdlVerificheSecco, LamieraASeccoColGammaDellaNorma)
 {
     struct Caso {
@@ -549,7 +555,7 @@ TEST(PdlVerificheSecco, LamieraASeccoColGammaDellaNorma)
         double flessione, taglio, appoggio;
     };
     for (const Caso c : {Caso{6, 0.519305, 0.053527, 0.468642}, Caso{2, 0.519305, 0.053527, 0.468642},
-                         Caso{3, 0.494576, 0.050978, 0.446326}, Caso{0, 0.494576, 0.050978, 0.446326}}) {
+                         Caso{3, 0.519305, 0.053527, 0.468642}, Caso{0, 0.494576, 0.050978, 0.446326}}) {
         SCOPED_TRACE(c.normativa);
         Tpdl_class m;
         m.Clear();

@@ -35,6 +35,7 @@ namespace {
 
 const QColor ColoreSelezione(255, 128, 0);
 const QColor ColoreVincolo(0, 64, 128);
+const QColor ColoreNonSollecitato(150, 150, 150);
 
 QColor ColoreEsito(float fs) { return FattoreVerificato(fs) ? QColor(Qt::green) : QColor(Qt::red); }
 
@@ -260,7 +261,13 @@ private:
             const QPointF p0 = Schermo(a[0] + cx * s, a[1] + cy * s);
             const QPointF p1 = Schermo(a[0] + cx * (s + l), a[1] + cy * (s + l));
             const bool sel = k == f_->elemId && t + 1 == f_->sezid;
-            g.setPen(QPen(EsitoPunto(*m_, *out_, k, t) ? Qt::darkGreen : Qt::red, sel ? 5 : 2));
+            // A stretch where no check met a demand is neither passed nor
+            // failed: grey.
+            const auto stato = StatoPunto(*m_, *out_, k, t);
+            g.setPen(QPen(stato == TStatoPunto::NonVerificato   ? QColor(Qt::red)
+                          : stato == TStatoPunto::NonSollecitato ? ColoreNonSollecitato
+                                                                 : QColor(Qt::darkGreen),
+                          sel ? 5 : 2));
             g.drawLine(p0, p1);
             g.setPen(QPen(Qt::red, 1));
             g.setBrush(Qt::yellow);

@@ -22,8 +22,9 @@ EN 1993-1-3:
   V > 0.5 Vw,Rd, with Mf,Rd taken as 0 (the safe side), and V ≤ Vw,Rd
   (6.1.5 (1)).
 - 6.1.11, (6.28a-c): M/Mc,Rd ≤ 1, F/Rw,Rd ≤ 1, M/Mc,Rd + F/Rw,Rd ≤ 1.25.
-γM0 = γM1 = 1.05 under NTC 2018 (Tab. 4.2.VII), 1.00 under the Eurocodes'
-recommended values (EN 1993-1-3 2(3)).
+γM0 = γM1 = 1.05 under NTC 2018 (Tab. 4.2.VII) and under the Eurocodes
+with the Italian national annex (EN 1993-1-3 2(3) recommends 1.00; the
+annex's value is not confirmed on its text here).
 
 The constants of (6.18), Table 6.1 and the categories are as the writer
 recalls the 2006 text with its corrigendum: not confirmed on the text here.

@@ -12,8 +12,11 @@ the code; only the sheet's γM0 = γM1 moves:
 - 1.05 under NTC 2018 (Tab. 4.2.VII) and NTC 2008 (Tab. 4.2.V); 1.05 under
   D.M. 14/09/2005 too: its value for thin sheets is not confirmed here, the
   safe side (NTC 2008's) is taken;
-- 1.00 under the Eurocodes (EN 1993-1-3 2(3), recommended values) and the
-  seismic ordinances.
+- 1.05 under the Eurocodes with the Italian national annex (the program is
+  for Italian projects; EN 1993-1-3 2(3) recommends 1.00, which gave the
+  figures of 1.00 below before; the annex's value is not confirmed on its
+  text here);
+- 1.00 under the seismic ordinances.
 Before, every code took the steel record's factor: with a record of 1.20,
 each ratio 1.20 / 1.05 of NTC 2018's. The deflection takes no factor.
 """

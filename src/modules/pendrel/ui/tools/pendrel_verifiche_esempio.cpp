@@ -9,7 +9,10 @@
 // --punto A S opens on member A (from 1) at check point S (1 to 9);
 // --carico Q sets the service load (daN/m²); --ammissibili checks the cast
 // strip by allowable stresses (D.M. 09/01/1996): the loads taken at 1 in
-// its calculation, the check's output shown as stored.
+// its calculation, the check's output shown as stored; --scarica A checks
+// the cast strip with member A (from 1) as if unloaded (its actions and
+// displacements zero: its checks meet no demand); --senza-campate shows
+// the composite floor with an output holding no span (an empty file).
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -29,8 +33,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    bool predalle = false, composto = false, secco = false, ammissibili = false;
-    int asta = 1, punto = 1;
+    bool predalle = false, composto = false, secco = false, ammissibili = false, senzaCampate = false;
+    int asta = 1, punto = 1, scarica = 0;
     float carico = 500;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -42,6 +46,10 @@ int main(int argc, char** argv)
             secco = true;
         else if (a == "--ammissibili")
             ammissibili = true;
+        else if (a == "--senza-campate")
+            senzaCampate = true;
+        else if (a == "--scarica" && i + 1 < argc)
+            scarica = std::atoi(argv[++i]);
         else if (a == "--punto" && i + 2 < argc) {
             asta = std::atoi(argv[i + 1]);
             punto = std::atoi(argv[i + 2]);
@@ -197,6 +205,24 @@ int main(int argc, char** argv)
         g.Normativa(1);
         g.MetodoVerifica(1);
         m.DatiGen(g);
+        w.ImpostaRisultati(m, out, false);
+    } else if (scarica > 0 && !secco && !composto) {
+        auto in = pendrel::BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+        in.DatiGen.VerLarghezzaAppoggi(1);
+        if (static_cast<std::size_t>(scarica) <= in.Aste.size()) {
+            auto& a = in.Aste[static_cast<std::size_t>(scarica - 1)];
+            for (auto* f : {&a.SollSluFaseGetto, &a.SollSlu, &a.SollRara, &a.SollFrequente, &a.SollQuasiPermanente})
+                for (auto& p : *f)
+                    for (auto& e : p)
+                        e = {};
+            a.DefFase0 = a.DefRara = a.DefFrequente = a.DefQuasiPerm = {};
+        }
+        quarnet::Tpdl_Dati_Output_ProgTCont out{};
+        pendrel::VerificaSolaio(in, pendrel::DiametriAmmessi(in.DatiGen), out);
+        w.ImpostaRisultati(m, out, false);
+    } else if (senzaCampate && composto) {
+        quarnet::Tpdl_Dati_Output_ProgTCont out{};
+        pendrel::ScriviRisultatiLegnoCls(out, {}, {});
         w.ImpostaRisultati(m, out, false);
     } else {
         w.Imposta(m, &inv1, secco ? nullptr : &inv2, false);
