@@ -592,7 +592,13 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
             StampaGiudizioAccettabilita(c, r.Sogg.Qual_Calc, r.Sogg.Calcolatore, r.InfoCodCalc.Vers,
                                         r.SL.datiValid_Trave.Eseguita, r.SL.datiValid_Pilastro.Eseguita);
         break;
-    case 47: StampaRiassuntoRisultati(c); break;
+    case 47:
+        // Whether the frame program's archive has timber decides its
+        // summary's timber group.
+        if (r.extArch == "kdq" && c.archivio != nullptr)
+            RilevaLegnoKalderGenerale(c, *c.archivio);
+        StampaRiassuntoRisultati(c);
+        break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
         // Groups write nothing; the frame program's combinations have no

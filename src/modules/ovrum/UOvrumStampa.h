@@ -25,6 +25,9 @@
 namespace nubrel {
 class TGrigliaPericolosita;
 }
+namespace quarnet {
+class TKALDER_class;
+}
 
 namespace ovrum {
 
@@ -92,6 +95,14 @@ struct TContestoStampa {
     // The run's storey weights and periods (LeggiDatiCalcoloGenerale); the
     // report run reads them from the work folder when they are not given.
     std::optional<TDatiCalcoloGenerale> calcolo;
+    // The outside frame program's archive a report of kind "kdq" was
+    // imported from (its materials chapter and the timber note of its
+    // summary read it); nullptr when the run has none.
+    const quarnet::TKALDER_class* archivio = nullptr;
+    // Set when a section type some member of that archive uses is of
+    // timber (RilevaLegnoKalderGenerale); kept for this run only, so that a
+    // later report of another archive does not inherit it.
+    bool PresenzaLegnoKalder = false;
 
     // The four design spectra of the seismic section, SLV, SLD, SLC, SLO:
     // filled by the seismic writer, read by its parameter tables.
@@ -250,6 +261,14 @@ void StampaCapProspetti(const TContestoStampa& c);
 void StampaCapSezioniAssonometrie(const TContestoStampa& c);
 void StampaCapMaterialiGenerale(TContestoStampa& c);
 void LetteraDaNumeroGenerale(int numero, std::string& lettera);
+// The materials of the frame program's archive: one title and one
+// two-column table per material that a section type some member uses
+// refers to, each material once, in the order of the section types; a
+// type naming a material the archive lacks one line that says so.
+void StampaMaterialiKalderGenerale(const TContestoStampa& c, const quarnet::TKALDER_class& archivio);
+// The same walk, writing nothing: sets c.PresenzaLegnoKalder when one of
+// those materials is timber.
+void RilevaLegnoKalderGenerale(TContestoStampa& c, const quarnet::TKALDER_class& archivio);
 void StampaCapGeologiaGenerale(const TContestoStampa& c);
 void StampaCapVitaNominale(const TContestoStampa& c);
 void StampaCapClasseUsoDuttilita(const TContestoStampa& c);

@@ -112,8 +112,16 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
     StampaTitoloCapitoloGenerale(c, " Caratteristiche dei materiali");
     v::StampaGenCr(pre);
     v::StampaGenCr(pre);
-    if (r.extArch == "kdq")
-        return;  // the frame program's materials come from its archive, not read here
+    if (r.extArch == "kdq") {
+        // The frame program's materials come from its archive, not from
+        // the materials editor.
+        if (c.archivio != nullptr)
+            StampaMaterialiKalderGenerale(c, *c.archivio);
+        else
+            v::StampaGenCr(pre + "I materiali non sono descritti: l'archivio del programma di calcolo del telaio da "
+                                 "cui la relazione è stata importata non è disponibile.");
+        return;
+    }
     v::StampaGen(pre + "Nell'ambito del progetto, per sviluppare i calcoli ");
     v::StampaGen(pre + "strutturali, si è fatto riferimento ai parametri tecnici dei seguenti ");
     v::StampaGenCr(pre + "materiali divisi per categoria di appartenenza:");

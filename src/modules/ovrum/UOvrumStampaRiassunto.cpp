@@ -525,7 +525,10 @@ void StampaTabellaRiassuntoKalder(const TContestoStampa& c)
     bool primo = false;
     for (const auto& [nome, e] : acciaio)
         ScriviRigaRiassuntoIntervallo(VoceIntervalloRiassunto(r.VerAcciaio.B, e), "Elementi in Acciaio", nome, primo);
-    bool legno = false;
+    // The timber group when the archive's section types in use hold timber;
+    // without the archive, when the import kept timber figures (a checked
+    // element is never left out).
+    bool legno = c.PresenzaLegnoKalder;
     for (int e = 0; e < 20; ++e)
         legno = legno || VoceIntervalloRiassunto(r.VerLegno.B, e).NumElem > 0;
     if (legno) {

@@ -35,6 +35,7 @@
 #include "modules/ovrum/UOvrumStampa.h"
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Kalder_class.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -627,6 +628,98 @@ TEST(RelazioneGenerale, TipiDiArchivio)
         }
         EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
     }
+}
+
+// A report imported from the frame program's archive: each material a
+// section type in use refers to once, in the types' order, with the
+// archive's figures (riferimenti/materiali_archivio_telaio.py); a type no
+// member uses adds nothing, a type naming a material the archive lacks says
+// so; the timber note only for timber in use.
+TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    using namespace quarnet;
+    TMaterialiKalder m;
+    m.Cls = {{"C25/30", 30, 31447}};
+    m.AcciaioCarp = {{"S235", "S235", 360, 235}, {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", "S275 JR secondo EN 10025-2", 430, 275}};
+    m.AcciaioArm = {{"B450C", "B450C", 540, 450}};
+    m.Legno = {{"C24", 0, "C24", "abete", 24, 14.5f, 0.4f, 21, 2.5f, 4, 350},
+               {"GL24h", 1, "GL24h", "lamellare omogeneo di abete rosso", 24, 19.2f, 0.5f, 24, 2.5f, 3.5f, 385}};
+    struct TCaso {
+        std::vector<TTipoSezioneKalder> tipi;
+        std::vector<int16_t> aste;
+        bool legno;
+    };
+    const TCaso senzaLegno{{{MK_Cls, 1}, {MK_AcciaioCarp, 2}, {MK_Cls, 1}, {MK_Legno, 1}, {MK_AcciaioArm, 1}, {5, 1},
+                            {MK_Cls, 3}},
+                           {1, 2, 3, 5, 6, 7, 1},
+                           false};
+    const TCaso conLegno{{{MK_Legno, 1}, {MK_Legno, 2}}, {2}, true};
+    for (const TCaso* k : {&senzaLegno, &conLegno}) {
+        TKALDER_class a;
+        for (const auto& t : k->tipi) a.AggiungiTipo(t);
+        for (int16_t n : k->aste) a.AggiungiAsta({n});
+        a.ImpostaMateriali(m);
+        TEsempio p("esempio");
+        p.r->Importato = true;
+        p.r->extArch = "kdq";
+        auto c = p.Contesto();
+        c.archivio = &a;
+        const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        EXPECT_EQ(c.PresenzaLegnoKalder, k->legno);
+        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        const auto volte = [&](const std::string& x) {
+            std::size_t n = 0;
+            for (auto i = t.find(x); i != std::string::npos; i = t.find(x, i + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(volte("Nell'ambito del progetto"), 0u) << "no editor tables for this archive";
+        EXPECT_EQ(volte("I materiali utilizzati nel progetto"), 1u);
+        if (!k->legno) {
+            EXPECT_EQ(volte("Codice identificativo: C25/30"), 1u) << "two types, one material";
+            EXPECT_EQ(Riga(t, "Classe Rck"), std::vector<std::string>{": 30.00 N/mmq"});
+            // Two blanks before E in the file (the text export shows one).
+            std::ifstream in(f, std::ios::binary);
+            const std::string grezzo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_NE(grezzo.find("Modulo elastico  E"), std::string::npos);
+            EXPECT_EQ(Riga(t, "Modulo elastico E"), std::vector<std::string>{": 31447.00 N/mmq"});
+            // The 40-character name cut with its title to 54 characters.
+            EXPECT_EQ(volte("Codice identificativo: ABCDEFGHIJABCDEFGHIJABCDEFGHIJ\n"), 1u);
+            EXPECT_EQ(volte("Codice identificativo: S235"), 0u) << "no member uses it";
+            EXPECT_EQ(Riga(t, "Classe"), (std::vector<std::string>{": S275 JR secondo"}));
+            EXPECT_EQ(Riga(t, "Tensione di rottura fu"), std::vector<std::string>{": 430.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "Tensione di snervamento fy"), std::vector<std::string>{": 275.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "Coefficiente dilatazione termica"), std::vector<std::string>{": = 1.2E-05 1/°C"});
+            EXPECT_EQ(Riga(t, "Peso specifico"), std::vector<std::string>{": = 7850.00 daN/mc"});
+            EXPECT_EQ(Riga(t, "ftk"), std::vector<std::string>{": 540.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "fyk"), std::vector<std::string>{": 450.00 N/mmq"});
+            EXPECT_EQ(volte("Modulo elastico\t: E = 210000.00 N/mmq"), 2u);
+            EXPECT_EQ(volte("Il tipo di sezione 7 si riferisce al materiale 3 che l'archivio non contiene."), 1u);
+            EXPECT_EQ(volte("Codice identificativo: C24"), 0u) << "a timber type no member uses";
+        } else {
+            EXPECT_EQ(volte("Codice identificativo: C24"), 0u);
+            EXPECT_EQ(volte("Codice identificativo: GL24h"), 1u);
+            EXPECT_EQ(Riga(t, "Tipo"), std::vector<std::string>{": Legno lamellare incollato"});
+            EXPECT_EQ(Riga(t, "Classe"), std::vector<std::string>{": GL24h (lamellare omogeneo di a)"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a trazione parallela alle fibre"),
+                      std::vector<std::string>{": 19.20 N/mmq"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a trazione perpendicolare alle fibre"),
+                      std::vector<std::string>{": 0.50 N/mmq"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a taglio"), std::vector<std::string>{": 3.50 N/mmq"});
+            EXPECT_EQ(Riga(t, "Densità di peso caratteristica"), std::vector<std::string>{": 385.00 daN/mc"});
+        }
+    }
+    // Without the archive the chapter says why it lists no material.
+    TEsempio p("esempio");
+    p.r->Importato = true;
+    p.r->extArch = "kdq";
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "senza.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    EXPECT_NE(Testo(f).find("archivio del programma di calcolo del telaio"), std::string::npos);
+    EXPECT_FALSE(c.PresenzaLegnoKalder);
 }
 
 // The thermal section of a winter case below ground, deeper than one
