@@ -260,6 +260,15 @@ void StampaCapDimensioniLivelli(const TContestoStampa& c);
 void StampaCapProspetti(const TContestoStampa& c);
 void StampaCapSezioniAssonometrie(const TContestoStampa& c);
 void StampaCapMaterialiGenerale(TContestoStampa& c);
+// The materials chapter's tables, each lettered after those already
+// written: the listed materials of its kind in the editor's order (nothing
+// but the spacing when none is listed). The masonry table of an archive of
+// the masonry program (`esistente`) prints no fvk0 of its own.
+void StampaTabellaCalcestruzzoGenerale(TContestoStampa& c);
+void StampaTabellaAcciaioArmatureGenerale(TContestoStampa& c);
+void StampaTabellaAcciaioCarpenteriaGenerale(TContestoStampa& c);
+void StampaTabellaLegnoGenerale(TContestoStampa& c);
+void StampaTabellaMuraturaGenerale(TContestoStampa& c, bool esistente);
 void LetteraDaNumeroGenerale(int numero, std::string& lettera);
 // The materials of the frame program's archive: one title and one
 // two-column table per material that a section type some member uses

@@ -67,16 +67,16 @@ std::string Nmmq(float x) { return ": " + quarnet::truncFloat(x, 2) + " N/mmq"; 
 void TabellaMaterialeKalder(const std::vector<std::pair<std::string, std::string>>& righe, bool legno)
 {
     using namespace tabella;
-    Larghezze[0] = legno ? 5500 : 3500;
-    Larghezze[1] = 2500;
-    Allineamenti[0] = Allineamenti[1] = 0;
-    Contrassegni[0] = Contrassegni[1] = false;
-    v::Rtf_ApriTabella(false, 0, 2, std::span(Larghezze).first(2), std::span(Allineamenti).first(2),
-                       std::span(Contrassegni).first(2), "Times New Roman", v::clNone, false, false);
+    LarghezzeColonneGenerale[0] = legno ? 5500 : 3500;
+    LarghezzeColonneGenerale[1] = 2500;
+    AllineamentiColonneGenerale[0] = AllineamentiColonneGenerale[1] = 0;
+    ContrassegniColonneGenerale[0] = ContrassegniColonneGenerale[1] = false;
+    v::Rtf_ApriTabella(false, 0, 2, std::span(LarghezzeColonneGenerale).first(2), std::span(AllineamentiColonneGenerale).first(2),
+                       std::span(ContrassegniColonneGenerale).first(2), "Times New Roman", v::clNone, false, false);
     for (const auto& [a, b] : righe) {
-        Celle[0] = a;
-        Celle[1] = b;
-        v::Rtf_RigaTabella(std::span(Celle).first(2), false, v::clNone, false, false);
+        CelleTabellaGenerale[0] = a;
+        CelleTabellaGenerale[1] = b;
+        v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(2), false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
 }
