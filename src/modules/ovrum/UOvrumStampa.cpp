@@ -583,6 +583,16 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 43:
         if (!Da(r, "kdq"))
             StampaCapCombinazioniAdottateGenerale(c);
+        else if (c.archivio != nullptr)
+            StampaCapCombinazioniKalderGenerale(c, *c.archivio);
+        else {
+            // The record holds no combinations of that archive: said, never
+            // an empty chapter.
+            StampaTitoloCapitoloGenerale(c, " Combinazioni di carico adottate");
+            v::StampaGenCr(pre);
+            v::StampaGenCr(pre + "Le combinazioni di carico non sono descritte: l'archivio del programma di calcolo del "
+                                 "telaio da cui la relazione è stata importata non è disponibile.");
+        }
         break;
     case 44: StampaCapCodiciCalcolo(c); break;
     case 45: StampaCapResponsabilita(c); break;
@@ -601,8 +611,7 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
         break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the frame program's combinations have no
-        // writer yet.
+        // Groups write nothing.
         break;
     }
 }

@@ -278,6 +278,10 @@ void StampaMaterialiKalderGenerale(const TContestoStampa& c, const quarnet::TKAL
 // The same walk, writing nothing: sets c.PresenzaLegnoKalder when one of
 // those materials is timber.
 void RilevaLegnoKalderGenerale(TContestoStampa& c, const quarnet::TKALDER_class& archivio);
+// The combinations chapter of that archive (code 43): for every check
+// family it declares valid, its name and the coefficient of each action in
+// each combination, fixed then the user's, twelve combinations a table.
+void StampaCapCombinazioniKalderGenerale(const TContestoStampa& c, const quarnet::TKALDER_class& archivio);
 void StampaCapGeologiaGenerale(const TContestoStampa& c);
 void StampaCapVitaNominale(const TContestoStampa& c);
 void StampaCapClasseUsoDuttilita(const TContestoStampa& c);

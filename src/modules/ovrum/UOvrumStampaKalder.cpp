@@ -2,6 +2,7 @@
 // archive: one small table per material that a section type in use refers
 // to, and the note of whether timber is among them, which the summary of
 // the checks reads.
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 #include <span>
@@ -178,6 +179,60 @@ void RilevaLegnoKalderGenerale(TContestoStampa& c, const TKALDER_class& archivio
         if (t.TipoMateriale == quarnet::MK_Legno)
             c.PresenzaLegnoKalder = true;
     });
+}
+
+void StampaCapCombinazioniKalderGenerale(const TContestoStampa& c, const TKALDER_class& archivio)
+{
+    using namespace tabella;
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    StampaTitoloCapitoloGenerale(c, " Combinazioni di carico adottate");
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+    v::StampaGenCr(pre + "Gli effetti delle singole azioni di carico sono stati combinati secondo le combinazioni di "
+                         "carico e gli inviluppi descritti di seguito.");
+    RigaVuotaGenerale(pre);
+    const int azioni = archivio.GetNumAzioni(), fisse = archivio.GetNumAzioniFisse();
+    // Twelve combinations and the names fit the page at the tables' 6 points.
+    constexpr int perTabella = 12;
+    LarghezzeColonneGenerale.fill(650);
+    LarghezzeColonneGenerale[0] = 1800;
+    AllineamentiColonneGenerale.fill(1);
+    AllineamentiColonneGenerale[0] = 0;
+    ContrassegniColonneGenerale.fill(false);
+    const auto& famiglie = archivio.GetTipiVerValidi();
+    for (int f = 0; f < static_cast<int>(famiglie.size()); ++f) {
+        const auto& fam = famiglie[static_cast<std::size_t>(f)];
+        const int n = fam.NumCombinazioni();
+        v::StampaAlign = 3;
+        PrintRTFCr(pre, fam.Nome, true);
+        const int dimensione = v::StampaCharSize;
+        v::StampaCharSize = 6;
+        for (int prima = 1; prima <= n; prima += perTabella) {
+            const int ultima = std::min(prima + perTabella - 1, n);
+            const int colonne = ultima - prima + 2;
+            const auto K = static_cast<std::size_t>(colonne);
+            v::Rtf_ApriTabella(true, 0, colonne, std::span(LarghezzeColonneGenerale).first(K),
+                               std::span(AllineamentiColonneGenerale).first(K),
+                               std::span(ContrassegniColonneGenerale).first(K), "Times New Roman", v::clNone, false,
+                               false);
+            CelleTabellaGenerale[0] = "Nome";
+            for (int k = 1; k < colonne; ++k)
+                CelleTabellaGenerale[static_cast<std::size_t>(k)] = "Comb" + std::to_string(prima - 1 + k);
+            v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(K), false, v::clNone, false, false);
+            for (int l = 1; l <= azioni; ++l) {
+                CelleTabellaGenerale[0] =
+                    l <= fisse ? archivio.GetNomeAzioneFissa(l) : archivio.getNomeAzioniUtente(l - fisse);
+                for (int m = prima; m <= ultima; ++m)
+                    CelleTabellaGenerale[static_cast<std::size_t>(m - prima + 1)] =
+                        quarnet::truncFloat(archivio.Coefficiente(f, l, m), 1);
+                v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(K), false, v::clNone, false, false);
+            }
+            v::Rtf_ChiudiTabella();
+            RigaVuotaGenerale(pre);
+        }
+        v::StampaCharSize = dimensione;
+    }
+    v::StampaSaltoPagina();
 }
 
 } // namespace ovrum

@@ -51,8 +51,21 @@ struct TMaterialiKalder {
     std::vector<TLegnoKalder> Legno;
 };
 
+// A check family the archive declares valid, with its name and how many
+// fixed and user combinations it holds.
+struct TFamigliaKalder {
+    std::string Nome;
+    uint8_t TipoVerifica = 0;
+    int NumCombFisse = 0;
+    uint8_t NumCombUtente = 0;
+    int NumCombinazioni() const { return NumCombFisse + NumCombUtente; }
+};
+
 class TKALDER_class {
 public:
+    // The coefficient matrix of the combinations holds at most these.
+    static constexpr int MaxAzioni = 50, MaxCombinazioni = 100;
+
     int getNumTip() const { return static_cast<int>(tipi_.size()); }
     // Section type k, from 0; k out of range throws vantor::ERangeError.
     const TTipoSezioneKalder& getTip(int k) const;
@@ -60,7 +73,25 @@ public:
     const TAstaKalder& getAsta(int i) const;
     const TMaterialiKalder& GetMateriali() const { return materiali_; }
 
+    // The load actions: the fixed ones first, then the user's; names of
+    // both counted from 1 (out of range throws vantor::ERangeError).
+    int GetNumAzioniFisse() const { return static_cast<int>(nomiFisse_.size()); }
+    int GetNumAzioni() const { return static_cast<int>(nomiFisse_.size() + nomiUtente_.size()); }
+    const std::string& GetNomeAzioneFissa(int l) const;
+    const std::string& getNomeAzioniUtente(int i) const;
+    // The valid check families, in the archive's order.
+    const std::vector<TFamigliaKalder>& GetTipiVerValidi() const { return famiglie_; }
+    // The coefficient of action l in combination m (both from 1; the user
+    // combinations follow the fixed ones) of the valid family f (from 0);
+    // 0 where the archive gives none.
+    float Coefficiente(int f, int l, int m) const;
+
     void AggiungiTipo(const TTipoSezioneKalder& t) { tipi_.push_back(t); }
+    // More than 50 actions, 100 combinations of a family, or a coefficient
+    // outside them throw vantor::ERangeError.
+    void ImpostaAzioni(const std::vector<std::string>& fisse, const std::vector<std::string>& utente);
+    void AggiungiFamiglia(const TFamigliaKalder& f);
+    void ImpostaCoefficiente(int f, int l, int m, float valore);
     void AggiungiAsta(const TAstaKalder& a) { aste_.push_back(a); }
     // More than 10 materials of a kind throw vantor::ERangeError.
     void ImpostaMateriali(const TMaterialiKalder& m);
@@ -69,6 +100,10 @@ private:
     std::vector<TTipoSezioneKalder> tipi_;
     std::vector<TAstaKalder> aste_;
     TMaterialiKalder materiali_;
+    std::vector<std::string> nomiFisse_, nomiUtente_;
+    std::vector<TFamigliaKalder> famiglie_;
+    // Per family, [action - 1][combination - 1].
+    std::vector<std::vector<std::vector<float>>> coeff_;
 };
 
 // The names of the timber kinds, by the kind's index.

@@ -722,6 +722,68 @@ TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
     EXPECT_FALSE(c.PresenzaLegnoKalder);
 }
 
+// The combinations of a report imported from the frame program's archive:
+// per valid family its name and tables of twelve combinations, the user's
+// actions by their names after the fixed ones, each coefficient with one
+// decimal (riferimenti/materiali_archivio_telaio.py); a family with no
+// combination its name alone.
+TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    quarnet::TKALDER_class a;
+    a.ImpostaAzioni({"Pesi propri", "Permanenti", "Variabili"}, {"Neve utente"});
+    a.AggiungiFamiglia({"Combinazioni S.L.U.", 0, 23, 2});
+    a.AggiungiFamiglia({"Combinazioni S.L.E. Rare", 2, 0, 0});
+    a.ImpostaCoefficiente(0, 1, 1, 1.35f);
+    a.ImpostaCoefficiente(0, 2, 13, 1.5f);
+    a.ImpostaCoefficiente(0, 4, 25, 0.75f);
+    EXPECT_THROW(a.ImpostaCoefficiente(0, 51, 1, 1), vantor::ERangeError);
+    EXPECT_THROW(a.AggiungiFamiglia({"Troppe", 0, 99, 2}), vantor::ERangeError);
+    TEsempio p("esempio");
+    p.r->Importato = true;
+    p.r->extArch = "kdq";
+    auto c = p.Contesto();
+    c.archivio = &a;
+    const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    // The chapter's own text: from its sentence to the next heading.
+    const auto da = t.find("Gli effetti delle singole azioni di carico");
+    ASSERT_NE(da, std::string::npos);
+    std::string cap = t.substr(da);
+    std::smatch m;
+    if (std::regex_search(cap, m, std::regex(R"(\n\d+\. [A-Z])")))
+        cap = cap.substr(0, static_cast<std::size_t>(m.position(0)));
+    EXPECT_NE(cap.find("Combinazioni S.L.E. Rare"), std::string::npos);
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream in(cap);
+    for (std::string riga; std::getline(in, riga);) {
+        std::vector<std::string> celle;
+        std::istringstream r(riga);
+        for (std::string x; std::getline(r, x, '\t');) celle.push_back(x);
+        if (celle.size() > 2 && celle[0].empty())
+            righe.emplace_back(celle.begin() + 1, celle.end());
+    }
+    // Three tables (13, 13 and 2 columns) of a header and four actions.
+    ASSERT_EQ(righe.size(), 15u);
+    std::vector<std::string> testata{"Nome"};
+    for (int k = 1; k <= 12; ++k) testata.push_back("Comb" + std::to_string(k));
+    EXPECT_EQ(righe[0], testata);
+    EXPECT_EQ(righe[5][1], "Comb13");
+    EXPECT_EQ(righe[10], (std::vector<std::string>{"Nome", "Comb25"}));
+    EXPECT_EQ(righe[1][0], "Pesi propri");
+    EXPECT_EQ(righe[1][1], "1.4");
+    EXPECT_EQ(righe[1][2], "0.0");
+    EXPECT_EQ(righe[7][0], "Permanenti");
+    EXPECT_EQ(righe[7][1], "1.5");
+    EXPECT_EQ(righe[14], (std::vector<std::string>{"Neve utente", "0.8"}));
+    // Without the archive the chapter says why it has no table.
+    c.archivio = nullptr;
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    EXPECT_NE(Testo(f).find("Le combinazioni di carico non sono descritte"), std::string::npos);
+}
+
 // The thermal section of a winter case below ground, deeper than one
 // metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5,
 // and 20.0 printed as the interior temperature.

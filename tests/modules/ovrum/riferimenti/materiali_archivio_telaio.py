@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hand figures of the materials of a report imported from the frame
 program's archive (tests/modules/ovrum/test_ovrum_stampa.cpp,
-RelazioneGenerale.MaterialiDellArchivioDelTelaio).
+RelazioneGenerale.MaterialiDellArchivioDelTelaio and
+.CombinazioniDellArchivioDelTelaio).
 
 Each cell prints the archive's single-precision value with two decimals,
 rounded to the nearest; the titles and the class texts are cut to their
@@ -63,3 +64,17 @@ c = (c + "lamellare omogeneo di abete rosso")[:32]
 c = (c + ")")[:33]
 assert c == ": GL24h (lamellare omogeneo di a)", c
 atteso("caratteri della classe del legno", len(c), 33)
+
+
+# The combinations' coefficients with one decimal, rounded to the nearest
+# from the single the archive holds: 1.35f is 1.35000002...; 0.75f is an
+# exact half, printed 0.8 (to the even figure, as the formatter rounds).
+def una(x):
+    return float(Decimal(repr(singola(x))).quantize(Decimal("0.1"), rounding=ROUND_HALF_UP))
+
+
+atteso("coefficiente 1.35", una(1.35), 1.4)
+atteso("coefficiente 0.75", una(0.75), 0.8)
+# 25 combinations in tables of 12: 12, 12 and 1, with the names' column.
+atteso("tabelle di 12 combinazioni", -(-25 // 12), 3)
+atteso("colonne dell'ultima tabella", 25 - 2 * 12 + 1, 2)
