@@ -10,6 +10,7 @@
 #include "modules/ovrum/UOvrumStampa.h"
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/quarnet/Kalder_class.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace v = vantor;
@@ -22,13 +23,10 @@ namespace {
 // The first n characters of a text (UTF-8: a cut never splits a letter).
 std::string TagliaCaratteri(const std::string& s, std::size_t n)
 {
-    std::size_t i = 0, caratteri = 0;
-    while (i < s.size() && caratteri < n) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        i += b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        ++caratteri;
-    }
-    return s.substr(0, std::min(i, s.size()));
+    std::size_t i = 0;
+    for (std::size_t caratteri = 0; i < s.size() && caratteri < n; ++caratteri)
+        v::LeggiCarattereUtf8(s, i);
+    return s.substr(0, i);
 }
 
 // Every section type some member uses, in the types' order, whose material

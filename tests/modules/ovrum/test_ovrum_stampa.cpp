@@ -630,6 +630,34 @@ TEST(RelazioneGenerale, TipiDiArchivio)
     }
 }
 
+namespace {
+
+// The complete general report of the framed example imported as from the
+// frame program's archive `a` (nullptr: none at hand): its text, its raw
+// RTF and the run's timber note.
+struct TRelazioneKdq {
+    std::string testo, grezzo;
+    bool legno = false;
+};
+TRelazioneKdq RelazioneKdq(const quarnet::TKALDER_class* a)
+{
+    TEsempio p("esempio");
+    p.r->Importato = true;
+    p.r->extArch = "kdq";
+    auto c = p.Contesto();
+    c.archivio = a;
+    const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
+    TRelazioneKdq out;
+    EXPECT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    out.testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    std::ifstream in(f, std::ios::binary);
+    out.grezzo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out.legno = c.PresenzaLegnoKalder;
+    return out;
+}
+
+} // namespace
+
 // A report imported from the frame program's archive: each material a
 // section type in use refers to once, in the types' order, with the
 // archive's figures (riferimenti/materiali_archivio_telaio.py); a type no
@@ -661,15 +689,9 @@ TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
         for (const auto& t : k->tipi) a.AggiungiTipo(t);
         for (int16_t n : k->aste) a.AggiungiAsta({n});
         a.ImpostaMateriali(m);
-        TEsempio p("esempio");
-        p.r->Importato = true;
-        p.r->extArch = "kdq";
-        auto c = p.Contesto();
-        c.archivio = &a;
-        const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
-        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
-        EXPECT_EQ(c.PresenzaLegnoKalder, k->legno);
-        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        const auto rel = RelazioneKdq(&a);
+        EXPECT_EQ(rel.legno, k->legno);
+        const std::string& t = rel.testo;
         const auto volte = [&](const std::string& x) {
             std::size_t n = 0;
             for (auto i = t.find(x); i != std::string::npos; i = t.find(x, i + 1)) ++n;
@@ -681,9 +703,7 @@ TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
             EXPECT_EQ(volte("Codice identificativo: C25/30"), 1u) << "two types, one material";
             EXPECT_EQ(Riga(t, "Classe Rck"), std::vector<std::string>{": 30.00 N/mmq"});
             // Two blanks before E in the file (the text export shows one).
-            std::ifstream in(f, std::ios::binary);
-            const std::string grezzo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_NE(grezzo.find("Modulo elastico  E"), std::string::npos);
+            EXPECT_NE(rel.grezzo.find("Modulo elastico  E"), std::string::npos);
             EXPECT_EQ(Riga(t, "Modulo elastico E"), std::vector<std::string>{": 31447.00 N/mmq"});
             // The 40-character name cut with its title to 54 characters.
             EXPECT_EQ(volte("Codice identificativo: ABCDEFGHIJABCDEFGHIJABCDEFGHIJ\n"), 1u);
@@ -712,14 +732,10 @@ TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
         }
     }
     // Without the archive the chapter says why it lists no material.
-    TEsempio p("esempio");
-    p.r->Importato = true;
-    p.r->extArch = "kdq";
-    auto c = p.Contesto();
-    const fs::path f = p.cartelle.CartellaLavoro / "senza.rtf";
-    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
-    EXPECT_NE(Testo(f).find("archivio del programma di calcolo del telaio"), std::string::npos);
-    EXPECT_FALSE(c.PresenzaLegnoKalder);
+    const auto senza = RelazioneKdq(nullptr);
+    EXPECT_NE(senza.testo.find("I materiali non sono descritti: l'archivio del programma di calcolo del telaio"),
+              std::string::npos);
+    EXPECT_FALSE(senza.legno);
 }
 
 // The combinations of a report imported from the frame program's archive:
@@ -740,14 +756,7 @@ TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
     a.ImpostaCoefficiente(0, 4, 25, 0.75f);
     EXPECT_THROW(a.ImpostaCoefficiente(0, 51, 1, 1), vantor::ERangeError);
     EXPECT_THROW(a.AggiungiFamiglia({"Troppe", 0, 99, 2}), vantor::ERangeError);
-    TEsempio p("esempio");
-    p.r->Importato = true;
-    p.r->extArch = "kdq";
-    auto c = p.Contesto();
-    c.archivio = &a;
-    const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
-    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
-    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    const std::string t = RelazioneKdq(&a).testo;
     // The chapter's own text: from its sentence to the next heading.
     const auto da = t.find("Gli effetti delle singole azioni di carico");
     ASSERT_NE(da, std::string::npos);
@@ -779,9 +788,7 @@ TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
     EXPECT_EQ(righe[7][1], "1.5");
     EXPECT_EQ(righe[14], (std::vector<std::string>{"Neve utente", "0.8"}));
     // Without the archive the chapter says why it has no table.
-    c.archivio = nullptr;
-    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
-    EXPECT_NE(Testo(f).find("Le combinazioni di carico non sono descritte"), std::string::npos);
+    EXPECT_NE(RelazioneKdq(nullptr).testo.find("Le combinazioni di carico non sono descritte"), std::string::npos);
 }
 
 // The thermal section of a winter case below ground, deeper than one
