@@ -262,13 +262,15 @@ void StampaCapSezioniAssonometrie(const TContestoStampa& c);
 void StampaCapMaterialiGenerale(TContestoStampa& c);
 // The materials chapter's tables, each lettered after those already
 // written: the listed materials of its kind in the editor's order (nothing
-// but the spacing when none is listed). The masonry table of an archive of
-// the masonry program (`esistente`) prints no fvk0 of its own.
+// but the spacing when none is listed). The masonry tables print each
+// masonry's mortar class; the existing-masonry table (an archive of the
+// masonry program) none, and no fvk0, for a masonry of an existing type.
 void StampaTabellaCalcestruzzoGenerale(TContestoStampa& c);
 void StampaTabellaAcciaioArmatureGenerale(TContestoStampa& c);
 void StampaTabellaAcciaioCarpenteriaGenerale(TContestoStampa& c);
 void StampaTabellaLegnoGenerale(TContestoStampa& c);
-void StampaTabellaMuraturaGenerale(TContestoStampa& c, bool esistente);
+void StampaTabellaMuraturaGenerale(TContestoStampa& c);
+void StampaTabellaMuraturaEsistenteGenerale(TContestoStampa& c);
 void LetteraDaNumeroGenerale(int numero, std::string& lettera);
 // The materials of the frame program's archive: one title and one
 // two-column table per material that a section type some member uses

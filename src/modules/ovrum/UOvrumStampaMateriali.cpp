@@ -178,27 +178,43 @@ void StampaTabellaLegnoGenerale(TContestoStampa& c)
                      });
 }
 
-// New masonry; with `esistente` (an archive of the masonry program) the
-// same table with no fvk0 of its own.
-void StampaTabellaMuraturaGenerale(TContestoStampa& c, bool esistente)
+namespace {
+
+// The masonry tables: the mortar's class ("-" when none is stated) and
+// fvk0; the existing-masonry table of the masonry program's archives gives
+// a masonry of an existing type no mortar class and no fvk0 (its strengths
+// are the type's, not a mortar's).
+void TabellaMuratura(TContestoStampa& c, bool esistente)
 {
     const auto& ed = c.editori->Materiali;
-    auto generico = [&](TTipoMateriale t, int i) -> const vantor2::TMaterGenerico& { return ed.Generico(t, i); };
     TabellaMateriali(c, TTipoMateriale::Muratura, c.materiali[EM_Mur], " - Muratura", true, 6,
-                     {{"Nome", 800}, {"Tipo", 800}, {S("g") + "m", 800}, {"E" + daNcm2, 800}, {"G" + daNcm2, 800},
-                      {"fk - fm" + daNcm2, 800}, {"fvk0" + daNcm2, 800}, {S("t") + "0" + daNcm2, 800}, {"ps [daN/m³]", 800}},
+                     {{"Nome", 800}, {"Tipo", 800}, {"Malta", 800}, {S("g") + "m", 800}, {"E" + daNcm2, 800},
+                      {"G" + daNcm2, 800}, {"fk - fm" + daNcm2, 800}, {"fvk0" + daNcm2, 800},
+                      {S("t") + "0" + daNcm2, 800}, {"ps [daN/m³]", 800}},
                      [&](int i) {
-                         const auto& m = generico(TTipoMateriale::Muratura, i);
+                         const auto& m = ed.Generico(TTipoMateriale::Muratura, i);
                          const auto& t = ed.TaglioMuratura(i);
                          const auto& tipi = vantor2::DescrTipoMuraturaEsistente;
-                         const std::string tipo =
-                             t.TipoEsistente > 0 && t.TipoEsistente < tipi.size() ? tipi[t.TipoEsistente].Nome : "-";
-                         return std::vector<std::string>{m.Nome, tipo, FormatoF(m.Gamma), FormatoF(m.E),
-                                                         FormatoF(m.G), FormatoF(m.fk),
-                                                         esistente ? "-" : FormatoF(m.fk2), FormatoF(t.Tau0),
+                         const bool tipoEsistente = t.TipoEsistente > 0 && t.TipoEsistente < tipi.size();
+                         const bool senzaMalta = (esistente && tipoEsistente) || t.Malta == vantor2::MaltaNonIndicata;
+                         return std::vector<std::string>{m.Nome,
+                                                         tipoEsistente ? tipi[t.TipoEsistente].Nome : "-",
+                                                         senzaMalta ? "-" : vantor2::descrTipoMalta(t.Malta),
+                                                         FormatoF(m.Gamma),
+                                                         FormatoF(m.E),
+                                                         FormatoF(m.G),
+                                                         FormatoF(m.fk),
+                                                         esistente && tipoEsistente ? "-" : FormatoF(m.fk2),
+                                                         FormatoF(t.Tau0),
                                                          FormatoF(m.PesoSpecifico)};
                      });
 }
+
+} // namespace
+
+void StampaTabellaMuraturaGenerale(TContestoStampa& c) { TabellaMuratura(c, false); }
+
+void StampaTabellaMuraturaEsistenteGenerale(TContestoStampa& c) { TabellaMuratura(c, true); }
 
 void StampaCapMaterialiGenerale(TContestoStampa& c)
 {
@@ -228,7 +244,10 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
     StampaTabellaAcciaioArmatureGenerale(c);
     StampaTabellaAcciaioCarpenteriaGenerale(c);
     StampaTabellaLegnoGenerale(c);
-    StampaTabellaMuraturaGenerale(c, r.extArch == "gvz");
+    if (r.extArch == "gvz")
+        StampaTabellaMuraturaEsistenteGenerale(c);
+    else
+        StampaTabellaMuraturaGenerale(c);
 }
 
 // ---------------------------------------------------------------------------

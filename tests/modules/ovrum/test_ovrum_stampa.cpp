@@ -791,6 +791,39 @@ TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
     EXPECT_NE(RelazioneKdq(nullptr).testo.find("Le combinazioni di carico non sono descritte"), std::string::npos);
 }
 
+// The masonry tables: each masonry's mortar class and fvk0; the
+// masonry program's existing-masonry table leaves both out ("-") for a
+// masonry of an existing type only (riferimenti/relazione_materiali.py).
+TEST(RelazioneGenerale, TabelleDelleMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    using vantor2::TTipoMateriale;
+    for (const char* ext : {"mvq", "gvz"}) {
+        TEsempio p("esempio_muratura");
+        p.r->extArch = ext;
+        auto& ed = p.ed.Materiali;
+        ed.Generico(TTipoMateriale::Muratura, 1) = {"Mattoni M12", 45.5f, 2.0f, 15000, 6000, 2.0f, 1800, true};
+        ed.TaglioMuratura(1) = {0, 0.9f, false, 5};
+        ed.Generico(TTipoMateriale::Muratura, 2) = {"Pietra esistente", 24, 1.3f, 12000, 4000, 3.0f, 1700, true};
+        ed.TaglioMuratura(2) = {7, 0.6f, false, 3};
+        auto c = p.Contesto();
+        c.materiali[EM_Mur] = {"mattoni m12", "Pietra esistente"};
+        const fs::path f = p.cartelle.CartellaLavoro / "mur.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        const bool gvz = std::string(ext) == "gvz";
+        EXPECT_NE(t.find("\tNome\tTipo\tMalta\t"), std::string::npos) << ext;
+        EXPECT_EQ(Riga(t, "Mattoni M12"), (std::vector<std::string>{"-", "M 12", "2.00", "15000.00", "6000.00",
+                                                                     "45.50", "2.00", "0.90", "1800.00"}))
+            << ext;
+        EXPECT_EQ(Riga(t, "Pietra esistente"),
+                  (std::vector<std::string>{"Muratura in mattoni pieni e malta di calce", gvz ? "-" : "M 8", "3.00",
+                                            "12000.00", "4000.00", "24.00", gvz ? "-" : "1.30", "0.60", "1700.00"}))
+            << ext;
+    }
+}
+
 // The thermal section of a winter case below ground, deeper than one
 // metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5,
 // and 20.0 printed as the interior temperature.
