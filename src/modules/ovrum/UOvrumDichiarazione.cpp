@@ -58,22 +58,22 @@ void StampaDichiarazioneResponsabilita(const TContestoStampa& c)
                        "competenze, ");
     v::StampaGenCr(pre + "le scelte riportate nella Relazione Generale riguardanti i seguenti argomenti:");
     RigaVuotaGenerale(pre);
-    Larghezze[0] = 4500; Larghezze[1] = 1500; Larghezze[2] = 1500;
-    Allineamenti[0] = 3; Allineamenti[1] = 1; Allineamenti[2] = 1;
-    Contrassegni[0] = Contrassegni[1] = Contrassegni[2] = false;
-    v::Rtf_ApriTabella(true, 1, 3, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
-    Celle[0] = "Argomento"; Celle[1] = "Committente"; Celle[2] = "Progettista";
-    v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+    LarghezzeColonneGenerale[0] = 4500; LarghezzeColonneGenerale[1] = 1500; LarghezzeColonneGenerale[2] = 1500;
+    AllineamentiColonneGenerale[0] = 3; AllineamentiColonneGenerale[1] = 1; AllineamentiColonneGenerale[2] = 1;
+    ContrassegniColonneGenerale[0] = ContrassegniColonneGenerale[1] = ContrassegniColonneGenerale[2] = false;
+    v::Rtf_ApriTabella(true, 1, 3, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
+    CelleTabellaGenerale[0] = "Argomento"; CelleTabellaGenerale[1] = "Committente"; CelleTabellaGenerale[2] = "Progettista";
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
     if (c.resp != nullptr) {
         const auto& rc = *c.resp;
         for (int i = 0; i < rc.NumArg; ++i) {
             const auto I = static_cast<std::size_t>(i);
             if (I >= rc.Argomento.size() || I >= rc.Committente.size() || I >= rc.Progettista.size())
                 throw v::ERangeError("argomento " + std::to_string(i) + " delle responsabilità");
-            Celle[0] = rc.Argomento[I];
-            Celle[1] = rc.Committente[I] ? "X" : "";
-            Celle[2] = rc.Progettista[I] ? "X" : "";
-            v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[0] = rc.Argomento[I];
+            CelleTabellaGenerale[1] = rc.Committente[I] ? "X" : "";
+            CelleTabellaGenerale[2] = rc.Progettista[I] ? "X" : "";
+            v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
         }
     }
     v::Rtf_ChiudiTabella();

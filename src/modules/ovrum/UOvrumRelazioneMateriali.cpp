@@ -115,24 +115,24 @@ public:
         using namespace tabella;
         const int n = static_cast<int>(colonne.size());
         for (std::size_t k = 0; k < colonne.size(); ++k) {
-            Larghezze[k] = colonne[k].larghezza;
-            Allineamenti[k] = colonne[k].codice;
-            Contrassegni[k] = colonne[k].contrassegno;
+            LarghezzeColonneGenerale[k] = colonne[k].larghezza;
+            AllineamentiColonneGenerale[k] = colonne[k].codice;
+            ContrassegniColonneGenerale[k] = colonne[k].contrassegno;
         }
-        v::Rtf_ApriTabella(true, 1, n, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false,
+        v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false,
                            false);
         for (std::size_t i = 0; i < righe.size(); ++i) {
             bool segni = false;
             for (std::size_t k = 0; k < colonne.size(); ++k) {
-                Celle[k] = k < righe[i].size() ? righe[i][k] : std::string();
-                segni = segni || Celle[k].find('\xFF') != std::string::npos;
+                CelleTabellaGenerale[k] = k < righe[i].size() ? righe[i][k] : std::string();
+                segni = segni || CelleTabellaGenerale[k].find('\xFF') != std::string::npos;
             }
             const bool testa = intestazione && i == 0;
             if (segni)
-                v::Rtf_RigaTabellaGen(std::span<const std::string>(Celle.data(), colonne.size()), testa, v::clNone,
+                v::Rtf_RigaTabellaGen(std::span<const std::string>(CelleTabellaGenerale.data(), colonne.size()), testa, v::clNone,
                                       false, false);
             else
-                v::Rtf_RigaTabella(std::span<const std::string>(Celle.data(), colonne.size()), testa, v::clNone, false,
+                v::Rtf_RigaTabella(std::span<const std::string>(CelleTabellaGenerale.data(), colonne.size()), testa, v::clNone, false,
                                    false);
         }
         v::Rtf_ChiudiTabella();

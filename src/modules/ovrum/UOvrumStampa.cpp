@@ -25,10 +25,10 @@ namespace v = vantor;
 namespace ovrum {
 
 namespace tabella {
-std::array<std::string, 22> Celle;
-std::array<int32_t, 22> Larghezze{};
-std::array<int32_t, 22> Allineamenti{};
-std::array<bool, 22> Contrassegni{};
+std::array<std::string, 22> CelleTabellaGenerale;
+std::array<int32_t, 22> LarghezzeColonneGenerale{};
+std::array<int32_t, 22> AllineamentiColonneGenerale{};
+std::array<bool, 22> ContrassegniColonneGenerale{};
 } // namespace tabella
 
 TElenchiMateriali ElenchiMaterialiUsati(const TOvrum& r, const vantor2::TEditorMaterialiDialog& m)
@@ -419,33 +419,33 @@ void StampaTabellaSLEGenerale(const TContestoStampa& c, const std::array<bool, 9
         const std::size_t b = static_cast<std::size_t>(3 * g);
         if (!e[b] && !e[b + 1] && !e[b + 2])
             continue;
-        Larghezze[0] = 4000;
-        Allineamenti[0] = 1;
-        Contrassegni[0] = true;
-        Celle[0] = gruppi[g].didascalia;
-        v::Rtf_ApriTabella(true, 1, 1, Larghezze, Allineamenti, Contrassegni, font, v::clNone, false, false);
-        v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+        LarghezzeColonneGenerale[0] = 4000;
+        AllineamentiColonneGenerale[0] = 1;
+        ContrassegniColonneGenerale[0] = true;
+        CelleTabellaGenerale[0] = gruppi[g].didascalia;
+        v::Rtf_ApriTabella(true, 1, 1, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, font, v::clNone, false, false);
+        v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
         v::Rtf_ChiudiTabella();
         const int n = static_cast<int>(gruppi[g].colonne.size());
         for (int k = 0; k < n; ++k) {
-            Celle[static_cast<std::size_t>(k)] = gruppi[g].colonne[static_cast<std::size_t>(k)].first;
-            Larghezze[static_cast<std::size_t>(k)] = gruppi[g].colonne[static_cast<std::size_t>(k)].second;
-            Allineamenti[static_cast<std::size_t>(k)] = 1;
-            Contrassegni[static_cast<std::size_t>(k)] = false;
+            CelleTabellaGenerale[static_cast<std::size_t>(k)] = gruppi[g].colonne[static_cast<std::size_t>(k)].first;
+            LarghezzeColonneGenerale[static_cast<std::size_t>(k)] = gruppi[g].colonne[static_cast<std::size_t>(k)].second;
+            AllineamentiColonneGenerale[static_cast<std::size_t>(k)] = 1;
+            ContrassegniColonneGenerale[static_cast<std::size_t>(k)] = false;
         }
-        v::Rtf_ApriTabella(true, 1, n, Larghezze, Allineamenti, Contrassegni, font, v::clNone, false, false);
-        v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+        v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, font, v::clNone, false, false);
+        v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
         for (int k = 0; k < 3; ++k) {
             if (!e[b + static_cast<std::size_t>(k)])
                 continue;
-            Celle[0] = comb[k];
+            CelleTabellaGenerale[0] = comb[k];
             if (g == 0) {
-                Celle[1] = val[static_cast<std::size_t>(k)];
-                Celle[2] = val[static_cast<std::size_t>(3 + k)];
+                CelleTabellaGenerale[1] = val[static_cast<std::size_t>(k)];
+                CelleTabellaGenerale[2] = val[static_cast<std::size_t>(3 + k)];
             } else {
-                Celle[1] = val[static_cast<std::size_t>(3 + 3 * g + k)];
+                CelleTabellaGenerale[1] = val[static_cast<std::size_t>(3 + 3 * g + k)];
             }
-            v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+            v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
         }
         v::Rtf_ChiudiTabella();
     }
@@ -583,6 +583,16 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 43:
         if (!Da(r, "kdq"))
             StampaCapCombinazioniAdottateGenerale(c);
+        else if (c.archivio != nullptr)
+            StampaCapCombinazioniKalderGenerale(c, *c.archivio);
+        else {
+            // The record holds no combinations of that archive: said, never
+            // an empty chapter.
+            StampaTitoloCapitoloGenerale(c, " Combinazioni di carico adottate");
+            v::StampaGenCr(pre);
+            v::StampaGenCr(pre + "Le combinazioni di carico non sono descritte: l'archivio del programma di calcolo del "
+                                 "telaio da cui la relazione è stata importata non è disponibile.");
+        }
         break;
     case 44: StampaCapCodiciCalcolo(c); break;
     case 45: StampaCapResponsabilita(c); break;
@@ -592,11 +602,16 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
             StampaGiudizioAccettabilita(c, r.Sogg.Qual_Calc, r.Sogg.Calcolatore, r.InfoCodCalc.Vers,
                                         r.SL.datiValid_Trave.Eseguita, r.SL.datiValid_Pilastro.Eseguita);
         break;
-    case 47: StampaRiassuntoRisultati(c); break;
+    case 47:
+        // Whether the frame program's archive has timber decides its
+        // summary's timber group.
+        if (r.extArch == "kdq" && c.archivio != nullptr)
+            RilevaLegnoKalderGenerale(c, *c.archivio);
+        StampaRiassuntoRisultati(c);
+        break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the frame program's combinations have no
-        // writer yet.
+        // Groups write nothing.
         break;
     }
 }

@@ -25,6 +25,9 @@
 namespace nubrel {
 class TGrigliaPericolosita;
 }
+namespace quarnet {
+class TKALDER_class;
+}
 
 namespace ovrum {
 
@@ -92,6 +95,14 @@ struct TContestoStampa {
     // The run's storey weights and periods (LeggiDatiCalcoloGenerale); the
     // report run reads them from the work folder when they are not given.
     std::optional<TDatiCalcoloGenerale> calcolo;
+    // The outside frame program's archive a report of kind "kdq" was
+    // imported from (its materials chapter and the timber note of its
+    // summary read it); nullptr when the run has none.
+    const quarnet::TKALDER_class* archivio = nullptr;
+    // Set when a section type some member of that archive uses is of
+    // timber (RilevaLegnoKalderGenerale); kept for this run only, so that a
+    // later report of another archive does not inherit it.
+    bool PresenzaLegnoKalder = false;
 
     // The four design spectra of the seismic section, SLV, SLD, SLC, SLO:
     // filled by the seismic writer, read by its parameter tables.
@@ -249,7 +260,30 @@ void StampaCapDimensioniLivelli(const TContestoStampa& c);
 void StampaCapProspetti(const TContestoStampa& c);
 void StampaCapSezioniAssonometrie(const TContestoStampa& c);
 void StampaCapMaterialiGenerale(TContestoStampa& c);
+// The materials chapter's tables, each lettered after those already
+// written: the listed materials of its kind in the editor's order (nothing
+// but the spacing when none is listed). The masonry tables print each
+// masonry's mortar class; the existing-masonry table (an archive of the
+// masonry program) none, and no fvk0, for a masonry of an existing type.
+void StampaTabellaCalcestruzzoGenerale(TContestoStampa& c);
+void StampaTabellaAcciaioArmatureGenerale(TContestoStampa& c);
+void StampaTabellaAcciaioCarpenteriaGenerale(TContestoStampa& c);
+void StampaTabellaLegnoGenerale(TContestoStampa& c);
+void StampaTabellaMuraturaGenerale(TContestoStampa& c);
+void StampaTabellaMuraturaEsistenteGenerale(TContestoStampa& c);
 void LetteraDaNumeroGenerale(int numero, std::string& lettera);
+// The materials of the frame program's archive: one title and one
+// two-column table per material that a section type some member uses
+// refers to, each material once, in the order of the section types; a
+// type naming a material the archive lacks one line that says so.
+void StampaMaterialiKalderGenerale(const TContestoStampa& c, const quarnet::TKALDER_class& archivio);
+// The same walk, writing nothing: sets c.PresenzaLegnoKalder when one of
+// those materials is timber.
+void RilevaLegnoKalderGenerale(TContestoStampa& c, const quarnet::TKALDER_class& archivio);
+// The combinations chapter of that archive (code 43): for every check
+// family it declares valid, its name and the coefficient of each action in
+// each combination, fixed then the user's, twelve combinations a table.
+void StampaCapCombinazioniKalderGenerale(const TContestoStampa& c, const quarnet::TKALDER_class& archivio);
 void StampaCapGeologiaGenerale(const TContestoStampa& c);
 void StampaCapVitaNominale(const TContestoStampa& c);
 void StampaCapClasseUsoDuttilita(const TContestoStampa& c);

@@ -157,17 +157,17 @@ std::string Inverso(double q) { return q > 0 ? FormatoF(1.0 / q, 3) : "-"; }
 
 void ApriTabella(int n) {
     using namespace tabella;
-    v::Rtf_ApriTabella(true, 1, n, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
+    v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
 }
 
 void Colonna(int k, const std::string& testo, int larghezza, int allineamento, bool contrassegno)
 {
     using namespace tabella;
     const auto K = static_cast<std::size_t>(k);
-    Celle[K] = testo;
-    Larghezze[K] = larghezza;
-    Allineamenti[K] = allineamento;
-    Contrassegni[K] = contrassegno;
+    CelleTabellaGenerale[K] = testo;
+    LarghezzeColonneGenerale[K] = larghezza;
+    AllineamentiColonneGenerale[K] = allineamento;
+    ContrassegniColonneGenerale[K] = contrassegno;
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void TabelleParametriSpettri(const TContestoStampa& c, int larghezzaEtichetta, i
     Colonna(1, "Parametri dello spettro di risposta orizzontale", larghezzaDidascalia, 1, false);
     Colonna(2, "Parametri dello spettro di risposta verticale", larghezzaDidascalia, 1, false);
     ApriTabella(z ? 3 : 2);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     v::Rtf_ChiudiTabella();
     static const char* const sl[5] = {"", "SLV", "SLC", "SLD", "SLO"};
     const int n = static_cast<int>(colonne.size());
@@ -196,15 +196,15 @@ void TabelleParametriSpettri(const TContestoStampa& c, int larghezzaEtichetta, i
         Colonna(1 + n + k, sl[colonne[static_cast<std::size_t>(k)]], 1000, 1, false);
     }
     ApriTabella(z ? 1 + 2 * n : 1 + n);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     for (int p = 1; p <= righe; ++p) {
-        Celle[0] = DescrizioneParametroSpettroGenerale(p);
+        CelleTabellaGenerale[0] = DescrizioneParametroSpettroGenerale(p);
         for (int k = 0; k < n; ++k) {
             const int col = colonne[static_cast<std::size_t>(k)];
-            Celle[static_cast<std::size_t>(1 + k)] = ValoreParametroSpettroGenerale(c, p, col, true);
-            Celle[static_cast<std::size_t>(1 + n + k)] = ValoreParametroSpettroGenerale(c, p, col, false);
+            CelleTabellaGenerale[static_cast<std::size_t>(1 + k)] = ValoreParametroSpettroGenerale(c, p, col, true);
+            CelleTabellaGenerale[static_cast<std::size_t>(1 + n + k)] = ValoreParametroSpettroGenerale(c, p, col, false);
         }
-        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+        v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
     }
 }
 
@@ -226,24 +226,24 @@ void StampaParametriSpettriGenerale(const TContestoStampa& c)
     for (int k = 9; k <= 12; ++k)
         Colonna(k, "z", 1000, 1, false);
     ApriTabella(z ? 13 : 9);
-    v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
     const auto& az = r.Azioni.AzSism;
     const auto& slc = c.Spettri[SP_SLC];
-    Celle[0] = "Coefficiente " + eta + pre;
-    Celle[1] = Inverso(az.FattStrutt);
-    Celle[2] = Inverso(az.CoeffQ0);
-    Celle[3] = Celle[4] = FormatoF(slc.Eta, 3);
+    CelleTabellaGenerale[0] = "Coefficiente " + eta + pre;
+    CelleTabellaGenerale[1] = Inverso(az.FattStrutt);
+    CelleTabellaGenerale[2] = Inverso(az.CoeffQ0);
+    CelleTabellaGenerale[3] = CelleTabellaGenerale[4] = FormatoF(slc.Eta, 3);
     for (int k = 5; k <= 8; ++k)
-        Celle[static_cast<std::size_t>(k)] = "*";
-    Celle[9] = Celle[10] = Inverso(az.CoeffQz);
-    Celle[11] = Celle[12] = "*";
-    v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+        CelleTabellaGenerale[static_cast<std::size_t>(k)] = "*";
+    CelleTabellaGenerale[9] = CelleTabellaGenerale[10] = Inverso(az.CoeffQz);
+    CelleTabellaGenerale[11] = CelleTabellaGenerale[12] = "*";
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
     if (r.TipoCostr.EdificioIsolato) {
-        Celle[0] = "Coefficiente " + eta + pre + " isolatori";
+        CelleTabellaGenerale[0] = "Coefficiente " + eta + pre + " isolatori";
         for (int k = 1; k <= 12; ++k)
-            Celle[static_cast<std::size_t>(k)] = " - ";
-        Celle[3] = Celle[4] = FormatoF(slc.EtaIsolatori, 3);
-        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[static_cast<std::size_t>(k)] = " - ";
+        CelleTabellaGenerale[3] = CelleTabellaGenerale[4] = FormatoF(slc.EtaIsolatori, 3);
+        v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
     v::StampaCr3("");
@@ -336,18 +336,18 @@ void StampaPuntiSitoED50Generale(const TContestoStampa& c, const std::vector<con
     using namespace tabella;
     Colonna(0, "Identificativi e coordinate (Datum ED50) dei punti che includono il sito", 6600, 1, true);
     ApriTabella(1);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     v::Rtf_ChiudiTabella();
     Colonna(0, "Numero punto", 2200, 1, true);
     Colonna(1, "Longitudine [°]", 2200, 1, false);
     Colonna(2, "Latitudine [°]", 2200, 1, false);
     ApriTabella(3);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     for (const auto* n : nodi) {
-        Celle[0] = std::to_string(n->Id);
-        Celle[1] = FormatoF(n->Lon, 4);
-        Celle[2] = FormatoF(n->Lat, 4);
-        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        CelleTabellaGenerale[0] = std::to_string(n->Id);
+        CelleTabellaGenerale[1] = FormatoF(n->Lon, 4);
+        CelleTabellaGenerale[2] = FormatoF(n->Lat, 4);
+        v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
     ImpostaCarattereTestoGenerale(*c.r);

@@ -28,18 +28,18 @@ void Tabella(const std::vector<TColonna>& colonne, const std::vector<std::vector
 {
     using namespace tabella;
     for (std::size_t k = 0; k < colonne.size(); ++k) {
-        Celle[k] = colonne[k].testo;
-        Larghezze[k] = colonne[k].larghezza;
-        Allineamenti[k] = 1;
-        Contrassegni[k] = primaGrassetto && k == 0;
+        CelleTabellaGenerale[k] = colonne[k].testo;
+        LarghezzeColonneGenerale[k] = colonne[k].larghezza;
+        AllineamentiColonneGenerale[k] = 1;
+        ContrassegniColonneGenerale[k] = primaGrassetto && k == 0;
     }
-    v::Rtf_ApriTabella(true, 1, static_cast<int>(colonne.size()), Larghezze, Allineamenti, Contrassegni,
+    v::Rtf_ApriTabella(true, 1, static_cast<int>(colonne.size()), LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale,
                        "Times New Roman", v::clNone, false, false);
-    v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
     for (const auto& r : righe) {
         for (std::size_t k = 0; k < colonne.size(); ++k)
-            Celle[k] = k < r.size() ? r[k] : std::string();
-        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[k] = k < r.size() ? r[k] : std::string();
+        v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
 }

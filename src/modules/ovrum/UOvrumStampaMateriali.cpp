@@ -80,20 +80,20 @@ void TabellaMateriali(TContestoStampa& c, TTipoMateriale tipo, const std::vector
             }
             for (int k = 0; k < n; ++k) {
                 const auto K = static_cast<std::size_t>(k);
-                Celle[K] = colonne[K].didascalia;
-                Larghezze[K] = colonne[K].larghezza;
-                Allineamenti[K] = 1;
-                Contrassegni[K] = k == 0;
+                CelleTabellaGenerale[K] = colonne[K].didascalia;
+                LarghezzeColonneGenerale[K] = colonne[K].larghezza;
+                AllineamentiColonneGenerale[K] = 1;
+                ContrassegniColonneGenerale[K] = k == 0;
             }
-            v::Rtf_ApriTabella(true, 1, n, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false,
+            v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false,
                                false);
-            v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+            v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
             primo = false;
         }
         const auto celle = riga(i);
         for (int k = 0; k < n; ++k)
-            Celle[static_cast<std::size_t>(k)] = k < static_cast<int>(celle.size()) ? celle[static_cast<std::size_t>(k)] : "";
-        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[static_cast<std::size_t>(k)] = k < static_cast<int>(celle.size()) ? celle[static_cast<std::size_t>(k)] : "";
+        v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     if (!primo)
         v::Rtf_ChiudiTabella();
@@ -104,31 +104,20 @@ void TabellaMateriali(TContestoStampa& c, TTipoMateriale tipo, const std::vector
 
 } // namespace
 
-void StampaCapMaterialiGenerale(TContestoStampa& c)
-{
-    const TOvrum& r = *c.r;
-    const std::string pre = PrefissoFontGenerale(r);
-    c.ContatoreTabelleMateriali = 0;
-    StampaTitoloCapitoloGenerale(c, " Caratteristiche dei materiali");
-    v::StampaGenCr(pre);
-    v::StampaGenCr(pre);
-    if (r.extArch == "kdq")
-        return;  // the frame program's materials come from its archive, not read here
-    v::StampaGen(pre + "Nell'ambito del progetto, per sviluppare i calcoli ");
-    v::StampaGen(pre + "strutturali, si è fatto riferimento ai parametri tecnici dei seguenti ");
-    v::StampaGenCr(pre + "materiali divisi per categoria di appartenenza:");
-    v::StampaCr3("");
-    if (c.editori == nullptr)
-        return;
-    const auto& ed = c.editori->Materiali;
-    const auto norma = r.normativa;
-    const std::string u = " [daN/cm²]";
+namespace {
+// The unit of the strength and modulus captions.
+const std::string daNcm2 = " [daN/cm²]";
+} // namespace
 
+void StampaTabellaCalcestruzzoGenerale(TContestoStampa& c)
+{
+    const auto& ed = c.editori->Materiali;
+    const auto norma = c.r->normativa;
     TabellaMateriali(c, TTipoMateriale::Cls, c.materiali[EM_Cls], " - Calcestruzzo", true, 6,
-                     {{"Nome", 650}, {"Classe", 900}, {"Rck" + u, 900}, {S("n"), 650}, {"ps [daN/m³]", 850},
-                      {S("a") + "t [1/°C]", 1000}, {"Ec" + u, 900}, {"FC", 650}, {S("g") + "m,c", 650},
-                      {"Ect/Ec", 700}, {"fck" + u, 900}, {"fcd SLV" + u, 900}, {"fctd SLV" + u, 900},
-                      {"fcd SLD" + u, 900}, {"fctd SLD" + u, 900}, {"fctk,0.05" + u, 900}, {"fctm" + u, 900},
+                     {{"Nome", 650}, {"Classe", 900}, {"Rck" + daNcm2, 900}, {S("n"), 650}, {"ps [daN/m³]", 850},
+                      {S("a") + "t [1/°C]", 1000}, {"Ec" + daNcm2, 900}, {"FC", 650}, {S("g") + "m,c", 650},
+                      {"Ect/Ec", 700}, {"fck" + daNcm2, 900}, {"fcd SLV" + daNcm2, 900}, {"fctd SLV" + daNcm2, 900},
+                      {"fcd SLD" + daNcm2, 900}, {"fctd SLD" + daNcm2, 900}, {"fctk,0.05" + daNcm2, 900}, {"fctm" + daNcm2, 900},
                       {S("e") + "c2 [‰]", 900}, {S("e") + "cu2 [‰]", 900}},
                      [&](int i) {
                          const auto& m = ed.Cls(i);
@@ -141,10 +130,16 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
                              FormatoF(m.GammaMc), FormatoF(m.EctSuEc), FormatoF(m.fck), FormatoF(m.fcd), "-", "-", "-",
                              FormatoF(m.fctk005), FormatoF(m.fctm), FormatoF(m.epsC2), FormatoF(m.epsCu)};
                      });
+}
+
+void StampaTabellaAcciaioArmatureGenerale(TContestoStampa& c)
+{
+    const auto& ed = c.editori->Materiali;
+    const auto norma = c.r->normativa;
     TabellaMateriali(c, TTipoMateriale::AcciaioArmature, c.materiali[EM_AccArm], " - Acciaio per C.A.", false, 8,
                      {{"Nome", 1000}, {"Tipo", 1000}, {S("g") + "m", 1000}, {S("g") + "E", 1000}, {"FC", 1000},
-                      {"Es" + u, 1000}, {"fyk" + u, 1000}, {"ftk" + u, 1000}, {"fd SLV" + u, 1000},
-                      {"fd SLD" + u, 1000}, {"fd SLE" + u, 1000}, {"k", 1000}, {S("e") + "ud [‰]", 1000}},
+                      {"Es" + daNcm2, 1000}, {"fyk" + daNcm2, 1000}, {"ftk" + daNcm2, 1000}, {"fd SLV" + daNcm2, 1000},
+                      {"fd SLD" + daNcm2, 1000}, {"fd SLE" + daNcm2, 1000}, {"k", 1000}, {S("e") + "ud [‰]", 1000}},
                      [&](int i) {
                          const auto& m = ed.AcciaioArm(i);
                          return std::vector<std::string>{
@@ -152,6 +147,11 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
                              FormatoF(m.ftk), FormatoF(m.fyd()), "-", "-",
                              m.fyk > 0 ? FormatoF(m.ftk / m.fyk) : "-", FormatoF(m.epsUk)};
                      });
+}
+
+void StampaTabellaAcciaioCarpenteriaGenerale(TContestoStampa& c)
+{
+    const auto& ed = c.editori->Materiali;
     auto generico = [&](TTipoMateriale t, int i) -> const vantor2::TMaterGenerico& { return ed.Generico(t, i); };
     TabellaMateriali(c, TTipoMateriale::AcciaioCarpenteria, c.materiali[EM_AccCarp], " - Acciaio per carpenteria.",
                      false, 8,
@@ -162,6 +162,12 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
                          return std::vector<std::string>{m.Nome, FormatoF(m.PesoSpecifico), FormatoF(m.E),
                                                          FormatoF(m.Gamma), FormatoF(m.fk), FormatoF(m.fk2)};
                      });
+}
+
+void StampaTabellaLegnoGenerale(TContestoStampa& c)
+{
+    const auto& ed = c.editori->Materiali;
+    auto generico = [&](TTipoMateriale t, int i) -> const vantor2::TMaterGenerico& { return ed.Generico(t, i); };
     TabellaMateriali(c, TTipoMateriale::Legno, c.materiali[EM_Legno], " - Legno.", true, 6,
                      {{"Nome", 2000}, {"P. spec. [daN/m³]", 1000}, {"žgžm", 1000}, {"E0,mean [daN/cm²]", 1000},
                       {"G,mean [daN/cm²]", 1000}, {"fm,k           [daN/cm²]", 1500}, {"fv,k [daN/cm²]", 1000}},
@@ -170,21 +176,78 @@ void StampaCapMaterialiGenerale(TContestoStampa& c)
                          return std::vector<std::string>{m.Nome, FormatoF(m.PesoSpecifico), FormatoF(m.Gamma),
                                                          FormatoF(m.E), FormatoF(m.G), FormatoF(m.fk), FormatoF(m.fk2)};
                      });
-    const bool esistente = r.extArch == "gvz";
+}
+
+namespace {
+
+// The masonry tables: the mortar's class ("-" when none is stated) and
+// fvk0; the existing-masonry table of the masonry program's archives gives
+// a masonry of an existing type no mortar class and no fvk0 (its strengths
+// are the type's, not a mortar's).
+void TabellaMuratura(TContestoStampa& c, bool esistente)
+{
+    const auto& ed = c.editori->Materiali;
     TabellaMateriali(c, TTipoMateriale::Muratura, c.materiali[EM_Mur], " - Muratura", true, 6,
-                     {{"Nome", 800}, {"Tipo", 800}, {S("g") + "m", 800}, {"E" + u, 800}, {"G" + u, 800},
-                      {"fk - fm" + u, 800}, {"fvk0" + u, 800}, {S("t") + "0" + u, 800}, {"ps [daN/m³]", 800}},
+                     {{"Nome", 800}, {"Tipo", 800}, {"Malta", 800}, {S("g") + "m", 800}, {"E" + daNcm2, 800},
+                      {"G" + daNcm2, 800}, {"fk - fm" + daNcm2, 800}, {"fvk0" + daNcm2, 800},
+                      {S("t") + "0" + daNcm2, 800}, {"ps [daN/m³]", 800}},
                      [&](int i) {
-                         const auto& m = generico(TTipoMateriale::Muratura, i);
+                         const auto& m = ed.Generico(TTipoMateriale::Muratura, i);
                          const auto& t = ed.TaglioMuratura(i);
                          const auto& tipi = vantor2::DescrTipoMuraturaEsistente;
-                         const std::string tipo =
-                             t.TipoEsistente > 0 && t.TipoEsistente < tipi.size() ? tipi[t.TipoEsistente].Nome : "-";
-                         return std::vector<std::string>{m.Nome, tipo, FormatoF(m.Gamma), FormatoF(m.E),
-                                                         FormatoF(m.G), FormatoF(m.fk),
-                                                         esistente ? "-" : FormatoF(m.fk2), FormatoF(t.Tau0),
+                         const bool tipoEsistente = t.TipoEsistente > 0 && t.TipoEsistente < tipi.size();
+                         const bool senzaMalta = (esistente && tipoEsistente) || t.Malta == vantor2::MaltaNonIndicata;
+                         return std::vector<std::string>{m.Nome,
+                                                         tipoEsistente ? tipi[t.TipoEsistente].Nome : "-",
+                                                         senzaMalta ? "-" : vantor2::descrTipoMalta(t.Malta),
+                                                         FormatoF(m.Gamma),
+                                                         FormatoF(m.E),
+                                                         FormatoF(m.G),
+                                                         FormatoF(m.fk),
+                                                         esistente && tipoEsistente ? "-" : FormatoF(m.fk2),
+                                                         FormatoF(t.Tau0),
                                                          FormatoF(m.PesoSpecifico)};
                      });
+}
+
+} // namespace
+
+void StampaTabellaMuraturaGenerale(TContestoStampa& c) { TabellaMuratura(c, false); }
+
+void StampaTabellaMuraturaEsistenteGenerale(TContestoStampa& c) { TabellaMuratura(c, true); }
+
+void StampaCapMaterialiGenerale(TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    c.ContatoreTabelleMateriali = 0;
+    StampaTitoloCapitoloGenerale(c, " Caratteristiche dei materiali");
+    v::StampaGenCr(pre);
+    v::StampaGenCr(pre);
+    if (r.extArch == "kdq") {
+        // The frame program's materials come from its archive, not from
+        // the materials editor.
+        if (c.archivio != nullptr)
+            StampaMaterialiKalderGenerale(c, *c.archivio);
+        else
+            v::StampaGenCr(pre + "I materiali non sono descritti: l'archivio del programma di calcolo del telaio da "
+                                 "cui la relazione è stata importata non è disponibile.");
+        return;
+    }
+    v::StampaGen(pre + "Nell'ambito del progetto, per sviluppare i calcoli ");
+    v::StampaGen(pre + "strutturali, si è fatto riferimento ai parametri tecnici dei seguenti ");
+    v::StampaGenCr(pre + "materiali divisi per categoria di appartenenza:");
+    v::StampaCr3("");
+    if (c.editori == nullptr)
+        return;
+    StampaTabellaCalcestruzzoGenerale(c);
+    StampaTabellaAcciaioArmatureGenerale(c);
+    StampaTabellaAcciaioCarpenteriaGenerale(c);
+    StampaTabellaLegnoGenerale(c);
+    if (r.extArch == "gvz")
+        StampaTabellaMuraturaEsistenteGenerale(c);
+    else
+        StampaTabellaMuraturaGenerale(c);
 }
 
 // ---------------------------------------------------------------------------
@@ -225,19 +288,19 @@ void StampaCapGeologiaGenerale(const TContestoStampa& c)
     const int n = importato ? 7 : 6;
     for (int k = 0; k < n; ++k) {
         const auto K = static_cast<std::size_t>(k);
-        Celle[K] = cap[K + (importato ? 0 : 1)];
-        Larghezze[K] = 1000;
-        Allineamenti[K] = 1;
-        Contrassegni[K] = importato && k == 0;
+        CelleTabellaGenerale[K] = cap[K + (importato ? 0 : 1)];
+        LarghezzeColonneGenerale[K] = 1000;
+        AllineamentiColonneGenerale[K] = 1;
+        ContrassegniColonneGenerale[K] = importato && k == 0;
     }
-    v::Rtf_ApriTabella(true, 1, n, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     auto celleColonna = [&](int da, const vantor2::TColStrato& col) {
         const auto D = static_cast<std::size_t>(da);
-        Celle[D] = col.PresFalda ? "Presente" : "Non Presente";
-        Celle[D + 1] = col.PresFalda ? FormatoF(col.ProfFalda) : "-";
-        Celle[D + 2] = FormatoF(col.PosPianoPosa);
-        Celle[D + 3] = std::to_string(col.NumStrati);
+        CelleTabellaGenerale[D] = col.PresFalda ? "Presente" : "Non Presente";
+        CelleTabellaGenerale[D + 1] = col.PresFalda ? FormatoF(col.ProfFalda) : "-";
+        CelleTabellaGenerale[D + 2] = FormatoF(col.PosPianoPosa);
+        CelleTabellaGenerale[D + 3] = std::to_string(col.NumStrati);
     };
     auto colonnaValida = [&](int k) { return k >= 1 && k <= std::min<int>(st.NumColonne, vantor2::TDatiStrati::MaxColonne); };
     auto fondazione = [&](int f, int s) {
@@ -255,24 +318,24 @@ void StampaCapGeologiaGenerale(const TContestoStampa& c)
         colonneManuali.push_back(k);
     if (importato) {
         for (int f = 1; f <= r.NumFili; ++f) {
-            Celle[0] = std::to_string(f);
+            CelleTabellaGenerale[0] = std::to_string(f);
             for (int s = 0; s <= r.NumeroPiani; ++s) {
                 const int k = numCol(f, s);
                 if (!fondazione(f, s) || !colonnaValida(k))
                     continue;
-                Celle[1] = st.Colonne[k].Nome;
-                Celle[2] = s == 0 ? "Fondazione" : std::to_string(s);
+                CelleTabellaGenerale[1] = st.Colonne[k].Nome;
+                CelleTabellaGenerale[2] = s == 0 ? "Fondazione" : std::to_string(s);
                 celleColonna(3, st.Colonne[k]);
-                v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
-                Celle[0].clear();
+                v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
+                CelleTabellaGenerale[0].clear();
             }
         }
     } else {
         for (int k : colonneManuali) {
-            Celle[0] = st.Colonne[k].Nome;
-            Celle[1] = "Fondazione";
+            CelleTabellaGenerale[0] = st.Colonne[k].Nome;
+            CelleTabellaGenerale[1] = "Fondazione";
             celleColonna(2, st.Colonne[k]);
-            v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+            v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
         }
     }
     v::Rtf_ChiudiTabella();
@@ -305,13 +368,13 @@ void StampaCapGeologiaGenerale(const TContestoStampa& c)
         {"E [daN/cm²]", 830}, {"G [daN/cm²]", 830}, {S("n") + v::Rtf_P1 + "t" + v::Rtf_P0 + " [°]", 550},
         {"E" + v::Rtf_P1 + "ed" + v::Rtf_P0 + " [daN/cm²]", 830}, {"OCR", 550}};
     for (std::size_t k = 0; k < colonne.size(); ++k) {
-        Celle[k] = colonne[k].didascalia;
-        Larghezze[k] = colonne[k].larghezza;
-        Allineamenti[k] = 1;
-        Contrassegni[k] = k == 0;
+        CelleTabellaGenerale[k] = colonne[k].didascalia;
+        LarghezzeColonneGenerale[k] = colonne[k].larghezza;
+        AllineamentiColonneGenerale[k] = 1;
+        ContrassegniColonneGenerale[k] = k == 0;
     }
-    v::Rtf_ApriTabella(true, 1, 15, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
-    v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+    v::Rtf_ApriTabella(true, 1, 15, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
     using TS = vantor2::TStrato;
     auto trattino = [](float x) { return x == 0 ? std::string("-") : FormatoF(x); };
     auto strati = [&](const vantor2::TColStrato& col) {
@@ -324,8 +387,8 @@ void StampaCapGeologiaGenerale(const TContestoStampa& c)
                 FormatoF(x[TS::AngoloAttrito]), FormatoF(x[TS::Coesione]), FormatoF(x[TS::CoesioneNonDrenata]),
                 FormatoF(x[TS::ModuloElastico]), FormatoF(x[TS::ModuloTaglio]), FormatoF(x[TS::Poisson]),
                 trattino(x[TS::ModuloEdometrico]), FormatoF(x[TS::OCR])};
-            std::copy(riga.begin(), riga.end(), Celle.begin());
-            v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+            std::copy(riga.begin(), riga.end(), CelleTabellaGenerale.begin());
+            v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
         }
     };
     if (importato) {

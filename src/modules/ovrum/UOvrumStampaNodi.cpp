@@ -84,16 +84,16 @@ void ApriTabella(const std::string& font, std::initializer_list<std::pair<const 
     using namespace tabella;
     std::size_t k = 0;
     for (const auto& [testo, larghezza] : colonne) {
-        Celle[k] = testo;
-        Larghezze[k] = larghezza;
-        Allineamenti[k] = 1;
-        Contrassegni[k] = primaInGrassetto && k == 0;
+        CelleTabellaGenerale[k] = testo;
+        LarghezzeColonneGenerale[k] = larghezza;
+        AllineamentiColonneGenerale[k] = 1;
+        ContrassegniColonneGenerale[k] = primaInGrassetto && k == 0;
         ++k;
     }
-    v::Rtf_ApriTabella(true, 1, static_cast<int>(k), Larghezze, Allineamenti, Contrassegni, font, v::clNone, false,
+    v::Rtf_ApriTabella(true, 1, static_cast<int>(k), LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, font, v::clNone, false,
                        false);
     if (intestazione)
-        v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+        v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
 }
 
 // The group header and the header row of the node and rigid-body tables.
@@ -117,20 +117,20 @@ void RigaNodo(const std::string& nome, const N& n, const std::string& piano, con
               const std::array<int, 3>& kt, const std::array<int, 3>& kr)
 {
     using namespace tabella;
-    Celle[0] = nome;
-    Celle[1] = F1(n.X);
-    Celle[2] = F1(n.Y);
-    Celle[3] = F1(n.Z);
-    Celle[4] = piano;
-    Celle[5] = slave;
+    CelleTabellaGenerale[0] = nome;
+    CelleTabellaGenerale[1] = F1(n.X);
+    CelleTabellaGenerale[2] = F1(n.Y);
+    CelleTabellaGenerale[3] = F1(n.Z);
+    CelleTabellaGenerale[4] = piano;
+    CelleTabellaGenerale[5] = slave;
     for (std::size_t d = 0; d < 3; ++d) {
-        Celle[6 + d] = CellaVincolo(n.Vincoli[d], n.Molle[d], kt[d], "Kt");
-        Celle[9 + d] = CellaVincolo(n.Vincoli[3 + d], n.Molle[3 + d], kr[d], "Kr");
+        CelleTabellaGenerale[6 + d] = CellaVincolo(n.Vincoli[d], n.Molle[d], kt[d], "Kt");
+        CelleTabellaGenerale[9 + d] = CellaVincolo(n.Vincoli[3 + d], n.Molle[3 + d], kr[d], "Kr");
     }
-    Celle[12] = FormatoF(n.Masse[0] * 100);
+    CelleTabellaGenerale[12] = FormatoF(n.Masse[0] * 100);
     for (std::size_t d = 0; d < 3; ++d)
-        Celle[13 + d] = FormatoF(n.Masse[1 + d] / 100);
-    v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        CelleTabellaGenerale[13 + d] = FormatoF(n.Masse[1 + d] / 100);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
 }
 
 template <class T>
@@ -268,12 +268,12 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
             }
             using namespace tabella;
             const auto& p = r.CoordNodMast[static_cast<std::size_t>(m)];
-            Celle[0] = "M" + std::to_string(m);
-            Celle[1] = "Impalcato Rigido";
-            Celle[2] = FormatoF(p.X);
-            Celle[3] = FormatoF(p.Y);
-            Celle[4] = FormatoF(p.Z);
-            v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[0] = "M" + std::to_string(m);
+            CelleTabellaGenerale[1] = "Impalcato Rigido";
+            CelleTabellaGenerale[2] = FormatoF(p.X);
+            CelleTabellaGenerale[3] = FormatoF(p.Y);
+            CelleTabellaGenerale[4] = FormatoF(p.Z);
+            v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
         }
         if (aperta) {
             v::Rtf_ChiudiTabella();
@@ -296,9 +296,9 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
         for (std::size_t k = 0; k < lista.size(); ++k) {
             if (v::Matematica::confrS(lista[k], 0, 2) == 0)
                 continue;
-            tabella::Celle[0] = std::string(sigla) + " " + std::to_string(k);
-            tabella::Celle[1] = FormatoF(lista[k] * fattore);
-            v::Rtf_RigaTabella(tabella::Celle, false, v::clNone, false, false);
+            tabella::CelleTabellaGenerale[0] = std::string(sigla) + " " + std::to_string(k);
+            tabella::CelleTabellaGenerale[1] = FormatoF(lista[k] * fattore);
+            v::Rtf_RigaTabella(tabella::CelleTabellaGenerale, false, v::clNone, false, false);
         }
         v::Rtf_ChiudiTabella();
         ImpostaCarattereTestoGenerale(r);
@@ -346,38 +346,38 @@ void StampaCaratteristicheAsteGenerale(const TContestoStampa& c)
         const auto& a = Elemento(r.AstaF, i, "AstaF");
         const auto& s = Elemento(r.Asta, i, "Asta");
         const bool verticale = a.TipoAsta == TTipoAsta::Pilastro || a.TipoAsta == TTipoAsta::Asta3DVerticale;
-        Celle[0] = std::to_string(i);
-        Celle[1] = verticale ? std::to_string(a.Filo1) : std::to_string(a.Filo1) + ", " + std::to_string(a.Filo2);
-        Celle[2] = std::to_string(s.NodoI);
-        Celle[3] = std::to_string(s.NodoJ);
+        CelleTabellaGenerale[0] = std::to_string(i);
+        CelleTabellaGenerale[1] = verticale ? std::to_string(a.Filo1) : std::to_string(a.Filo1) + ", " + std::to_string(a.Filo2);
+        CelleTabellaGenerale[2] = std::to_string(s.NodoI);
+        CelleTabellaGenerale[3] = std::to_string(s.NodoJ);
         // The solver marks the members of the foundation itself.
         if (s.Fondazione)
-            Celle[4] = "Trave Fond.";
+            CelleTabellaGenerale[4] = "Trave Fond.";
         else if (a.SottoTipo == TTipoElementoAsta::Arcareccio)
-            Celle[4] = "Arcar.";
+            CelleTabellaGenerale[4] = "Arcar.";
         else if (a.SottoTipo == TTipoElementoAsta::Controvento)
-            Celle[4] = "Contr.";
+            CelleTabellaGenerale[4] = "Contr.";
         else if (a.SottoTipo == TTipoElementoAsta::Travatura)
-            Celle[4] = "Trav. Ret.";
+            CelleTabellaGenerale[4] = "Trav. Ret.";
         else if (verticale)
-            Celle[4] = "Pilastro";
+            CelleTabellaGenerale[4] = "Pilastro";
         else
-            Celle[4] = r.extArch == "gvz" ? "Cordolo" : "Trave Elev.";
-        Celle[5] = std::to_string(a.Sezione);
+            CelleTabellaGenerale[4] = r.extArch == "gvz" ? "Cordolo" : "Trave Elev.";
+        CelleTabellaGenerale[5] = std::to_string(a.Sezione);
         const auto& ni = Elemento(r.Nodo, s.NodoI, "Nodo");
         const auto& nj = Elemento(r.Nodo, s.NodoJ, "Nodo");
         const float dx = static_cast<float>(nj.X) - static_cast<float>(ni.X);
         const float dy = static_cast<float>(nj.Y) - static_cast<float>(ni.Y);
         const float dz = static_cast<float>(nj.Z) - static_cast<float>(ni.Z);
-        Celle[6] = FormatoF(std::sqrt(dx * dx + dy * dy + dz * dz));
-        Celle[7] = Nome(r.nomePianoAsta, i);
+        CelleTabellaGenerale[6] = FormatoF(std::sqrt(dx * dx + dy * dy + dz * dz));
+        CelleTabellaGenerale[7] = Nome(r.nomePianoAsta, i);
         // Each member carries its own end connections (fixity factors or
         // spring stiffnesses of the six freedoms at each end).
         for (int k = 0; k < 6; ++k) {
-            Celle[static_cast<std::size_t>(8 + k)] = FormatoF(s.VincInt.Ini(k));
-            Celle[static_cast<std::size_t>(14 + k)] = FormatoF(s.VincInt.Fin(k));
+            CelleTabellaGenerale[static_cast<std::size_t>(8 + k)] = FormatoF(s.VincInt.Ini(k));
+            CelleTabellaGenerale[static_cast<std::size_t>(14 + k)] = FormatoF(s.VincInt.Fin(k));
         }
-        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
     ImpostaCarattereTestoGenerale(r);
@@ -417,37 +417,37 @@ void StampaCaratteristichePiastreGenerale(const TContestoStampa& c)
         // Vaults and the auxiliary plate models are no walls or slabs.
         if (p.Tipo != 1 && p.Tipo != 2)
             continue;
-        Celle[0] = std::to_string(i);
-        Celle[3] = FormatoF(p.Spessore);
-        Celle[5] = std::to_string(p.NumElementi);
-        Celle[7] = Celle[8] = "-";
+        CelleTabellaGenerale[0] = std::to_string(i);
+        CelleTabellaGenerale[3] = FormatoF(p.Spessore);
+        CelleTabellaGenerale[5] = std::to_string(p.NumElementi);
+        CelleTabellaGenerale[7] = CelleTabellaGenerale[8] = "-";
         if (p.Tipo == 1) {
             const auto& w = Elemento(r.Muro, i, "Muro");
-            Celle[1] = Nome(r.nomePianoMuro, i);
-            Celle[2] = std::to_string(w.Filo1) + "-" + std::to_string(w.Filo2);
+            CelleTabellaGenerale[1] = Nome(r.nomePianoMuro, i);
+            CelleTabellaGenerale[2] = std::to_string(w.Filo1) + "-" + std::to_string(w.Filo2);
             const bool muratura = w.TipoMateriale == 4;
-            Celle[4] = !muratura ? "Parete in Cls"
+            CelleTabellaGenerale[4] = !muratura ? "Parete in Cls"
                        : w.TipoMuraturaArmata > 0 ? "Parete in Muratura Armata"
                                                   : "Parete in Muratura";
-            Celle[6] = nomeMateriale(muratura ? vantor2::TTipoMateriale::Muratura : vantor2::TTipoMateriale::Cls,
+            CelleTabellaGenerale[6] = nomeMateriale(muratura ? vantor2::TTipoMateriale::Muratura : vantor2::TTipoMateriale::Cls,
                                      w.NumMateriale);
         } else {
             const auto& s = Elemento(r.Pla, i, "Pla");
-            Celle[1] = Nome(r.nomePianoPla, i);
-            Celle[2] = k < r.FiliFissiPla.size() ? r.FiliFissiPla[k] : std::string();
-            Celle[4] = "Platea Cls";
-            Celle[6] = nomeMateriale(vantor2::TTipoMateriale::Cls, s.NumMateriale);
+            CelleTabellaGenerale[1] = Nome(r.nomePianoPla, i);
+            CelleTabellaGenerale[2] = k < r.FiliFissiPla.size() ? r.FiliFissiPla[k] : std::string();
+            CelleTabellaGenerale[4] = "Platea Cls";
+            CelleTabellaGenerale[6] = nomeMateriale(vantor2::TTipoMateriale::Cls, s.NumMateriale);
             // The moduli of the plate's soil record in the run's input: the
             // solver's plate names it (0 none) for a raft on the ground,
             // whichever of the panel's flags put it there.
             if (c.calcolo && p.Terreno > 0 &&
                 static_cast<std::size_t>(p.Terreno) < c.calcolo->Terreni.size()) {
                 const auto& t = c.calcolo->Terreni[static_cast<std::size_t>(p.Terreno)];
-                Celle[7] = FormatoF(t.K[2]);
-                Celle[8] = FormatoF(t.K[0]);
+                CelleTabellaGenerale[7] = FormatoF(t.K[2]);
+                CelleTabellaGenerale[8] = FormatoF(t.K[0]);
             }
         }
-        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     }
     v::Rtf_ChiudiTabella();
     ImpostaCarattereTestoGenerale(r);

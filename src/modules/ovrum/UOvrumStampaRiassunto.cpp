@@ -34,11 +34,11 @@ void ScriviRigaRiassunto(bool scrivi, const std::string& elemento, const std::st
     if (!scrivi)
         return;
     using namespace tabella;
-    Celle[0] = primaRiga ? std::string() : elemento;
-    Celle[1] = verifica;
-    Celle[2] = FormattaCoeffSicurezza(coeffMin);
-    Celle[3] = FormattaCoeffSicurezza(coeffMax);
-    v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    CelleTabellaGenerale[0] = primaRiga ? std::string() : elemento;
+    CelleTabellaGenerale[1] = verifica;
+    CelleTabellaGenerale[2] = FormattaCoeffSicurezza(coeffMin);
+    CelleTabellaGenerale[3] = FormattaCoeffSicurezza(coeffMax);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     primaRiga = true;
 }
 
@@ -169,10 +169,10 @@ void GruppoRiassunto(const std::string& elemento, const TCelle& celle, const std
         std::string t = statoRecord;
         t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
         using namespace tabella;
-        Celle[0] = elemento;
-        Celle[1] = t;
-        Celle[2] = Celle[3] = "-";
-        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        CelleTabellaGenerale[0] = elemento;
+        CelleTabellaGenerale[1] = t;
+        CelleTabellaGenerale[2] = CelleTabellaGenerale[3] = "-";
+        v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
         return;
     }
     std::array<std::array<bool, NumVerificheRiepilogo>, NumStatiRiepilogo> coperte{};
@@ -326,19 +326,19 @@ void ApriTabellaRiassunto(const TContestoStampa& c)
     v::StampaCharSize = 8;
     const int32_t larg[4] = {5000, 5000, 1500, 1500};
     for (std::size_t k = 0; k < 4; ++k) {
-        Larghezze[k] = larg[k];
-        Allineamenti[k] = 1;
-        Contrassegni[k] = k == 0;
+        LarghezzeColonneGenerale[k] = larg[k];
+        AllineamentiColonneGenerale[k] = 1;
+        ContrassegniColonneGenerale[k] = k == 0;
     }
-    Celle[0] = "ELEMENTO";
-    Celle[1] = "TIPO VERIFICA";
-    Celle[2] = "COEFF. SIC. MIN";
-    Celle[3] = "COEFF. SIC. MAX";
-    v::Rtf_ApriTabella(true, 1, 4, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    CelleTabellaGenerale[0] = "ELEMENTO";
+    CelleTabellaGenerale[1] = "TIPO VERIFICA";
+    CelleTabellaGenerale[2] = "COEFF. SIC. MIN";
+    CelleTabellaGenerale[3] = "COEFF. SIC. MAX";
+    v::Rtf_ApriTabella(true, 1, 4, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
+    v::Rtf_RigaTabella(CelleTabellaGenerale, true, v::clNone, false, false);
     v::Rtf_ChiudiTabella();
-    Allineamenti[0] = Allineamenti[1] = 0;
-    v::Rtf_ApriTabella(true, 1, 4, Larghezze, Allineamenti, Contrassegni, "Times New Roman", v::clNone, false, false);
+    AllineamentiColonneGenerale[0] = AllineamentiColonneGenerale[1] = 0;
+    v::Rtf_ApriTabella(true, 1, 4, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, "Times New Roman", v::clNone, false, false);
 }
 
 void ChiudiTabellaRiassunto(const TContestoStampa& c)
@@ -525,7 +525,10 @@ void StampaTabellaRiassuntoKalder(const TContestoStampa& c)
     bool primo = false;
     for (const auto& [nome, e] : acciaio)
         ScriviRigaRiassuntoIntervallo(VoceIntervalloRiassunto(r.VerAcciaio.B, e), "Elementi in Acciaio", nome, primo);
-    bool legno = false;
+    // The timber group when the archive's section types in use hold timber;
+    // without the archive, when the import kept timber figures (a checked
+    // element is never left out).
+    bool legno = c.PresenzaLegnoKalder;
     for (int e = 0; e < 20; ++e)
         legno = legno || VoceIntervalloRiassunto(r.VerLegno.B, e).NumElem > 0;
     if (legno) {

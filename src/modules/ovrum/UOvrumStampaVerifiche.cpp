@@ -545,19 +545,19 @@ void StampaCapResponsabilita(const TContestoStampa& c)
     v::StampaGen(pre + "Nel seguente quadro riepilogativo vengono riportate sinteticamente le responsabilità in merito alle ");
     v::StampaGenCr(pre + "scelte dei parametri definiti dalla normativa e riportate nella seguente relazione.");
     RigaVuotaGenerale(pre);
-    Larghezze[0] = 4500; Larghezze[1] = 1000; Larghezze[2] = 1000;
-    Allineamenti[0] = 3; Allineamenti[1] = 1; Allineamenti[2] = 1;
-    Contrassegni[0] = Contrassegni[1] = Contrassegni[2] = false;
-    v::Rtf_ApriTabella(true, 1, 3, Larghezze, Allineamenti, Contrassegni, font, v::clNone, false, false);
-    Celle[0] = "Argomento"; Celle[1] = "Committente"; Celle[2] = "Progettista";
-    v::Rtf_RigaTabellaGen(Celle, true, v::clNone, false, false);
+    LarghezzeColonneGenerale[0] = 4500; LarghezzeColonneGenerale[1] = 1000; LarghezzeColonneGenerale[2] = 1000;
+    AllineamentiColonneGenerale[0] = 3; AllineamentiColonneGenerale[1] = 1; AllineamentiColonneGenerale[2] = 1;
+    ContrassegniColonneGenerale[0] = ContrassegniColonneGenerale[1] = ContrassegniColonneGenerale[2] = false;
+    v::Rtf_ApriTabella(true, 1, 3, LarghezzeColonneGenerale, AllineamentiColonneGenerale, ContrassegniColonneGenerale, font, v::clNone, false, false);
+    CelleTabellaGenerale[0] = "Argomento"; CelleTabellaGenerale[1] = "Committente"; CelleTabellaGenerale[2] = "Progettista";
+    v::Rtf_RigaTabellaGen(CelleTabellaGenerale, true, v::clNone, false, false);
     if (c.resp != nullptr)
         for (int i = 0; i < c.resp->NumArg; ++i) {
             const auto I = static_cast<std::size_t>(i);
-            Celle[0] = I < c.resp->Argomento.size() ? c.resp->Argomento[I] : "";
-            Celle[1] = Voce(c, I, true) ? "X" : "";
-            Celle[2] = Voce(c, I, false) ? "X" : "";
-            v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+            CelleTabellaGenerale[0] = I < c.resp->Argomento.size() ? c.resp->Argomento[I] : "";
+            CelleTabellaGenerale[1] = Voce(c, I, true) ? "X" : "";
+            CelleTabellaGenerale[2] = Voce(c, I, false) ? "X" : "";
+            v::Rtf_RigaTabellaGen(CelleTabellaGenerale, false, v::clNone, false, false);
         }
     // The table is ended by the paragraphs that follow it.
     RigaVuotaGenerale(pre);

@@ -11,10 +11,10 @@
 #include "platform/vantor/Rtfdoc.h"
 
 namespace ovrum::tabella {
-extern std::array<std::string, 22> Celle;
-extern std::array<int32_t, 22> Larghezze;
-extern std::array<int32_t, 22> Allineamenti;
-extern std::array<bool, 22> Contrassegni;
+extern std::array<std::string, 22> CelleTabellaGenerale;
+extern std::array<int32_t, 22> LarghezzeColonneGenerale;
+extern std::array<int32_t, 22> AllineamentiColonneGenerale;
+extern std::array<bool, 22> ContrassegniColonneGenerale;
 } // namespace ovrum::tabella
 
 namespace ovrum {

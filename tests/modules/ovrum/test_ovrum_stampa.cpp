@@ -35,6 +35,7 @@
 #include "modules/ovrum/UOvrumStampa.h"
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Kalder_class.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -626,6 +627,200 @@ TEST(RelazioneGenerale, TipiDiArchivio)
             EXPECT_NE(t.find(": 1\n"), std::string::npos) << "the zone's number";
         }
         EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
+    }
+}
+
+namespace {
+
+// The complete general report of the framed example imported as from the
+// frame program's archive `a` (nullptr: none at hand): its text, its raw
+// RTF and the run's timber note.
+struct TRelazioneKdq {
+    std::string testo, grezzo;
+    bool legno = false;
+};
+TRelazioneKdq RelazioneKdq(const quarnet::TKALDER_class* a)
+{
+    TEsempio p("esempio");
+    p.r->Importato = true;
+    p.r->extArch = "kdq";
+    auto c = p.Contesto();
+    c.archivio = a;
+    const fs::path f = p.cartelle.CartellaLavoro / "kdq.rtf";
+    TRelazioneKdq out;
+    EXPECT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    out.testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    std::ifstream in(f, std::ios::binary);
+    out.grezzo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out.legno = c.PresenzaLegnoKalder;
+    return out;
+}
+
+} // namespace
+
+// A report imported from the frame program's archive: each material a
+// section type in use refers to once, in the types' order, with the
+// archive's figures (riferimenti/materiali_archivio_telaio.py); a type no
+// member uses adds nothing, a type naming a material the archive lacks says
+// so; the timber note only for timber in use.
+TEST(RelazioneGenerale, MaterialiDellArchivioDelTelaio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    using namespace quarnet;
+    TMaterialiKalder m;
+    m.Cls = {{"C25/30", 30, 31447}};
+    m.AcciaioCarp = {{"S235", "S235", 360, 235}, {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", "S275 JR secondo EN 10025-2", 430, 275}};
+    m.AcciaioArm = {{"B450C", "B450C", 540, 450}};
+    m.Legno = {{"C24", 0, "C24", "abete", 24, 14.5f, 0.4f, 21, 2.5f, 4, 350},
+               {"GL24h", 1, "GL24h", "lamellare omogeneo di abete rosso", 24, 19.2f, 0.5f, 24, 2.5f, 3.5f, 385}};
+    struct TCaso {
+        std::vector<TTipoSezioneKalder> tipi;
+        std::vector<int16_t> aste;
+        bool legno;
+    };
+    const TCaso senzaLegno{{{MK_Cls, 1}, {MK_AcciaioCarp, 2}, {MK_Cls, 1}, {MK_Legno, 1}, {MK_AcciaioArm, 1}, {5, 1},
+                            {MK_Cls, 3}},
+                           {1, 2, 3, 5, 6, 7, 1},
+                           false};
+    const TCaso conLegno{{{MK_Legno, 1}, {MK_Legno, 2}}, {2}, true};
+    for (const TCaso* k : {&senzaLegno, &conLegno}) {
+        TKALDER_class a;
+        for (const auto& t : k->tipi) a.AggiungiTipo(t);
+        for (int16_t n : k->aste) a.AggiungiAsta({n});
+        a.ImpostaMateriali(m);
+        const auto rel = RelazioneKdq(&a);
+        EXPECT_EQ(rel.legno, k->legno);
+        const std::string& t = rel.testo;
+        const auto volte = [&](const std::string& x) {
+            std::size_t n = 0;
+            for (auto i = t.find(x); i != std::string::npos; i = t.find(x, i + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(volte("Nell'ambito del progetto"), 0u) << "no editor tables for this archive";
+        EXPECT_EQ(volte("I materiali utilizzati nel progetto"), 1u);
+        if (!k->legno) {
+            EXPECT_EQ(volte("Codice identificativo: C25/30"), 1u) << "two types, one material";
+            EXPECT_EQ(Riga(t, "Classe Rck"), std::vector<std::string>{": 30.00 N/mmq"});
+            // Two blanks before E in the file (the text export shows one).
+            EXPECT_NE(rel.grezzo.find("Modulo elastico  E"), std::string::npos);
+            EXPECT_EQ(Riga(t, "Modulo elastico E"), std::vector<std::string>{": 31447.00 N/mmq"});
+            // The 40-character name cut with its title to 54 characters.
+            EXPECT_EQ(volte("Codice identificativo: ABCDEFGHIJABCDEFGHIJABCDEFGHIJ\n"), 1u);
+            EXPECT_EQ(volte("Codice identificativo: S235"), 0u) << "no member uses it";
+            EXPECT_EQ(Riga(t, "Classe"), (std::vector<std::string>{": S275 JR secondo"}));
+            EXPECT_EQ(Riga(t, "Tensione di rottura fu"), std::vector<std::string>{": 430.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "Tensione di snervamento fy"), std::vector<std::string>{": 275.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "Coefficiente dilatazione termica"), std::vector<std::string>{": = 1.2E-05 1/°C"});
+            EXPECT_EQ(Riga(t, "Peso specifico"), std::vector<std::string>{": = 7850.00 daN/mc"});
+            EXPECT_EQ(Riga(t, "ftk"), std::vector<std::string>{": 540.00 N/mmq"});
+            EXPECT_EQ(Riga(t, "fyk"), std::vector<std::string>{": 450.00 N/mmq"});
+            EXPECT_EQ(volte("Modulo elastico\t: E = 210000.00 N/mmq"), 2u);
+            EXPECT_EQ(volte("Il tipo di sezione 7 si riferisce al materiale 3 che l'archivio non contiene."), 1u);
+            EXPECT_EQ(volte("Codice identificativo: C24"), 0u) << "a timber type no member uses";
+        } else {
+            EXPECT_EQ(volte("Codice identificativo: C24"), 0u);
+            EXPECT_EQ(volte("Codice identificativo: GL24h"), 1u);
+            EXPECT_EQ(Riga(t, "Tipo"), std::vector<std::string>{": Legno lamellare incollato"});
+            EXPECT_EQ(Riga(t, "Classe"), std::vector<std::string>{": GL24h (lamellare omogeneo di a)"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a trazione parallela alle fibre"),
+                      std::vector<std::string>{": 19.20 N/mmq"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a trazione perpendicolare alle fibre"),
+                      std::vector<std::string>{": 0.50 N/mmq"});
+            EXPECT_EQ(Riga(t, "Resistenza caratteristica a taglio"), std::vector<std::string>{": 3.50 N/mmq"});
+            EXPECT_EQ(Riga(t, "Densità di peso caratteristica"), std::vector<std::string>{": 385.00 daN/mc"});
+        }
+    }
+    // Without the archive the chapter says why it lists no material.
+    const auto senza = RelazioneKdq(nullptr);
+    EXPECT_NE(senza.testo.find("I materiali non sono descritti: l'archivio del programma di calcolo del telaio"),
+              std::string::npos);
+    EXPECT_FALSE(senza.legno);
+}
+
+// The combinations of a report imported from the frame program's archive:
+// per valid family its name and tables of twelve combinations, the user's
+// actions by their names after the fixed ones, each coefficient with one
+// decimal (riferimenti/materiali_archivio_telaio.py); a family with no
+// combination its name alone.
+TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    quarnet::TKALDER_class a;
+    a.ImpostaAzioni({"Pesi propri", "Permanenti", "Variabili"}, {"Neve utente"});
+    a.AggiungiFamiglia({"Combinazioni S.L.U.", 0, 23, 2});
+    a.AggiungiFamiglia({"Combinazioni S.L.E. Rare", 2, 0, 0});
+    a.ImpostaCoefficiente(0, 1, 1, 1.35f);
+    a.ImpostaCoefficiente(0, 2, 13, 1.5f);
+    a.ImpostaCoefficiente(0, 4, 25, 0.75f);
+    EXPECT_THROW(a.ImpostaCoefficiente(0, 51, 1, 1), vantor::ERangeError);
+    EXPECT_THROW(a.AggiungiFamiglia({"Troppe", 0, 99, 2}), vantor::ERangeError);
+    const std::string t = RelazioneKdq(&a).testo;
+    // The chapter's own text: from its sentence to the next heading.
+    const auto da = t.find("Gli effetti delle singole azioni di carico");
+    ASSERT_NE(da, std::string::npos);
+    std::string cap = t.substr(da);
+    std::smatch m;
+    if (std::regex_search(cap, m, std::regex(R"(\n\d+\. [A-Z])")))
+        cap = cap.substr(0, static_cast<std::size_t>(m.position(0)));
+    EXPECT_NE(cap.find("Combinazioni S.L.E. Rare"), std::string::npos);
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream in(cap);
+    for (std::string riga; std::getline(in, riga);) {
+        std::vector<std::string> celle;
+        std::istringstream r(riga);
+        for (std::string x; std::getline(r, x, '\t');) celle.push_back(x);
+        if (celle.size() > 2 && celle[0].empty())
+            righe.emplace_back(celle.begin() + 1, celle.end());
+    }
+    // Three tables (13, 13 and 2 columns) of a header and four actions.
+    ASSERT_EQ(righe.size(), 15u);
+    std::vector<std::string> testata{"Nome"};
+    for (int k = 1; k <= 12; ++k) testata.push_back("Comb" + std::to_string(k));
+    EXPECT_EQ(righe[0], testata);
+    EXPECT_EQ(righe[5][1], "Comb13");
+    EXPECT_EQ(righe[10], (std::vector<std::string>{"Nome", "Comb25"}));
+    EXPECT_EQ(righe[1][0], "Pesi propri");
+    EXPECT_EQ(righe[1][1], "1.4");
+    EXPECT_EQ(righe[1][2], "0.0");
+    EXPECT_EQ(righe[7][0], "Permanenti");
+    EXPECT_EQ(righe[7][1], "1.5");
+    EXPECT_EQ(righe[14], (std::vector<std::string>{"Neve utente", "0.8"}));
+    // Without the archive the chapter says why it has no table.
+    EXPECT_NE(RelazioneKdq(nullptr).testo.find("Le combinazioni di carico non sono descritte"), std::string::npos);
+}
+
+// The masonry tables: each masonry's mortar class and fvk0; the
+// masonry program's existing-masonry table leaves both out ("-") for a
+// masonry of an existing type only (riferimenti/relazione_materiali.py).
+TEST(RelazioneGenerale, TabelleDelleMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    using vantor2::TTipoMateriale;
+    for (const char* ext : {"mvq", "gvz"}) {
+        TEsempio p("esempio_muratura");
+        p.r->extArch = ext;
+        auto& ed = p.ed.Materiali;
+        ed.Generico(TTipoMateriale::Muratura, 1) = {"Mattoni M12", 45.5f, 2.0f, 15000, 6000, 2.0f, 1800, true};
+        ed.TaglioMuratura(1) = {0, 0.9f, false, 5};
+        ed.Generico(TTipoMateriale::Muratura, 2) = {"Pietra esistente", 24, 1.3f, 12000, 4000, 3.0f, 1700, true};
+        ed.TaglioMuratura(2) = {7, 0.6f, false, 3};
+        auto c = p.Contesto();
+        c.materiali[EM_Mur] = {"mattoni m12", "Pietra esistente"};
+        const fs::path f = p.cartelle.CartellaLavoro / "mur.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        const bool gvz = std::string(ext) == "gvz";
+        EXPECT_NE(t.find("\tNome\tTipo\tMalta\t"), std::string::npos) << ext;
+        EXPECT_EQ(Riga(t, "Mattoni M12"), (std::vector<std::string>{"-", "M 12", "2.00", "15000.00", "6000.00",
+                                                                     "45.50", "2.00", "0.90", "1800.00"}))
+            << ext;
+        EXPECT_EQ(Riga(t, "Pietra esistente"),
+                  (std::vector<std::string>{"Muratura in mattoni pieni e malta di calce", gvz ? "-" : "M 8", "3.00",
+                                            "12000.00", "4000.00", "24.00", gvz ? "-" : "1.30", "0.60", "1700.00"}))
+            << ext;
     }
 }
 

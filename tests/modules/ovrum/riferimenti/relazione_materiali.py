@@ -41,3 +41,13 @@ atteso("fy utente [daN/cm2]", intero(2754.60009765625), 2755)
 atteso("fu utente [daN/cm2]", intero(4300.39990234375), 4300)
 # The new masonry's fk 45.5 daN/cm2.
 atteso("fk muratura [daN/cm2]", due_decimali(45.5), 45.50)
+
+
+# The general report's masonry tables (RelazioneGenerale.TabelleDelleMurature):
+# the entered single-precision values with two decimals; the mortar class
+# M 12 / M 8 is the one of mean compressive strength 12 / 8 N/mm2 (EN 998-2).
+atteso("fk muratura nuova [daN/cm2]", due_decimali(45.5), 45.50)
+atteso("fvk0 muratura nuova [daN/cm2]", due_decimali(2.0), 2.00)
+atteso("tau0 muratura nuova [daN/cm2]", due_decimali(0.8999999761581421), 0.90)
+atteso("fvk0 muratura esistente [daN/cm2]", due_decimali(1.2999999523162842), 1.30)
+atteso("tau0 muratura esistente [daN/cm2]", due_decimali(0.6000000238418579), 0.60)
