@@ -34,8 +34,11 @@
 //   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
 //   concrete, on a timber main beam): the beam's end in a steel socket,
 //   bolts through the beam between its two walls as between UNI_UdfLE_02's
-//   angles; the socket's fixing to the support and the support's local
-//   checks left to the engineer and said.
+//   angles. On timber (_22, _23) the socket's back plate is fixed as those
+//   angles are: a wing on the face beside each wall, bolted through the
+//   support (on a column the wing's room less the wall's thickness); on
+//   concrete the socket's fixing and the support's local checks are left
+//   to the engineer and said.
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
 //   plinth or on a concrete column below, a plate slotted into the column
 //   welded to a base plate, dowels through both; the column's side as the
@@ -92,6 +95,9 @@ namespace udf {
 bool KindLegnoProgettato(TEnumUnioni k);
 // The kinds at a timber column's foot (the column in the beam's place).
 bool KindPiedeColonnaLegno(TEnumUnioni k);
+// The sockets on a timber column's or main beam's face, whose back plate's
+// wings are bolted through the support as two angles' legs.
+inline bool BicchiereSuLegno(int k) { return k == UNI_UdfLE_22 || k == UNI_UdfLE_23; }
 // The kinds it designs, in the order the window offers them.
 const std::vector<TEnumUnioni>& TipiUnioneLegno();
 

@@ -778,7 +778,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro,
-                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi)
+                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi,
+                          const std::string& nomeGruppi)
 {
     if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
         return false;
@@ -802,7 +803,7 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     if (supporto) {
         Riga(Rtf_B1 +
              std::string(s->Gruppi > 1 ? "Lato del supporto (connettori nell'elemento portante), per ciascuna delle " +
-                                             std::to_string(s->Gruppi) + " squadrette"
+                                             std::to_string(s->Gruppi) + " " + nomeGruppi
                                        : "Lato del supporto (connettori nell'elemento portante)") +
              Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");

@@ -342,14 +342,17 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 // its own data and checks when designed (s and ps); its outcome alone (ps)
 // when it cannot be made, the joint then not verified; else the text of
 // what is left to the engineer (mancante; the general one when empty).
-// The member's side is named by `membro` (a base plate's is the column's).
+// The member's side is named by `membro` (a base plate's is the column's),
+// a support's side in more than one group by what each group is fixed
+// with (`nomeGruppi`: the angles, or a socket's wings).
 // The braces' groups on the beam's plate (`controventi`, each its data and
 // check) follow the support's side, each with where its end is cut; the
 // joint is verified only when every one holds.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro = "trave",
-                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {});
+                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {},
+                          const std::string& nomeGruppi = "squadrette");
 
 // The node seen in the plane of a joint's inserted plate that carries
 // more than one group (a beam's and its braces'): x along the plate's
