@@ -1792,6 +1792,37 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         if (v.ConFissaggio)
             v.Fissaggio = f;
     }
+    if (k == UNI_UdfLE_05) {
+        // The back plate on the main beam's face, its top flush with the
+        // main beam's, each wing's bolts through the main beam's width:
+        // the force bearing down across its grain, its lower edge the
+        // loaded one (laid out by ProgettaAppoggioLegno; none where the
+        // plate is deeper than the main beam or no row fits it).
+        prg::TDatiUnioneLegno f;
+        f.TipoUnione = k;
+        f.Identificativo = p.Identificativo;
+        f.AcciaioLegno = true;
+        f.Connettore = prg::TConnettoreLegno::Bullone;
+        f.d = 12, f.fuk = 800;
+        f.Piastra = prg::TPiastraLegno::Esterna;
+        f.SpessorePiastra = v.tPiastra;
+        f.fyPiastra = v.fyPiastra;
+        LegnoMembro1(f, legnoSupporto);
+        f.fc90k1 = legnoSupporto.Profilo.fc90k;
+        f.t1 = 10.0 * ts.B;
+        f.h1 = 10.0 * ts.H;
+        f.Alfa1 = 90;
+        f.kmod = kmod;
+        f.GammaM = gammaM;
+        f.LatoSupporto = true;
+        f.Gruppi = 2;
+        f.DistanzaForza = -1;
+        const auto m = prg::DistanzeMinimeLegno(f.Connettore, f.d, f.Alfa1);
+        const double d0 = f.d + 1, e = Su(1.5 * d0), Hp = v.h + v.tPiastra, alto = std::max(Su(m.a4c), e);
+        v.ConFissaggio = Hp <= f.h1 && alto <= Hp - e && f.h1 - alto >= Su(m.a4t);
+        if (v.ConFissaggio)
+            v.Fissaggio = f;
+    }
     u = v;
     return true;
 }
@@ -1816,6 +1847,47 @@ prg::TAppoggioLegno ProgettaAppoggioLegno(prg::TDatiAppoggioLegno& u)
     prg::TAppoggioLegno r;
     prg::TDatiUnioneLegno ultimo = f;
     bool provato = false;
+    if (prg::FissaggioSuTrave(f)) {
+        // On a main beam: the fewest bolts a wing, more rows first (their
+        // spread against the moment), the rows from the top at the
+        // unloaded edge's distance down to the plate's lower end distance
+        // and to the loaded edge's distance above the main beam's bottom;
+        // the main beam runs on both ways (no end distances).
+        const double alto = std::max(Su(m.a4c), e), basso = std::min(H - e, B - Su(m.a4t));
+        for (int totale = 1; totale <= 36; ++totale)
+            for (int righe = std::min(totale, 6); righe >= 1; --righe) {
+                const int perRiga = totale / righe;
+                if (totale % righe != 0 || perRiga > 6)
+                    continue;
+                prg::TDatiUnioneLegno g = f;
+                g.PerRiga = perRiga, g.Righe = righe;
+                g.E1Piastra = g.E2Piastra = e;
+                g.Distanze = {};
+                g.Distanze.a1 = perRiga > 1 ? a1 : 0;
+                g.Distanze.a4c = alto;
+                if (righe > 1) {
+                    const double a2 = std::floor((basso - alto) / (righe - 1));
+                    if (a2 < a2min)
+                        continue;
+                    g.Distanze.a2 = a2;
+                } else if (basso < alto)
+                    continue;
+                g.he1 = B - alto;
+                g.Distanze.a4t = B - alto - (righe - 1) * g.Distanze.a2;
+                f = g;
+                r = prg::VerificaAppoggioLegno(u);
+                ultimo = g;
+                provato = true;
+                if (r.Verificato())
+                    return r;
+            }
+        if (!provato) {
+            u.ConFissaggio = false;
+            return prg::VerificaAppoggioLegno(u);
+        }
+        f = ultimo;
+        return r;
+    }
     for (int totale = 1; totale <= 36; ++totale)
         for (int righe = 1; righe <= std::min(totale, 6); ++righe) {
             const int perRiga = totale / righe;

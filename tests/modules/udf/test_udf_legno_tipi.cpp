@@ -1763,6 +1763,96 @@ TEST(UdfLegnoTipi, PiastraTirataTraversoAlleFile)
 
 namespace udf_legno_tipi {
 
+// A shoe on a timber main beam deeper than the shoe's back plate: its
+// fixing bolted through the main beam and designed, the plate's top flush
+// with the main beam's, the shoe verified whole, reported and drawn
+// (riferimenti/fissaggio_scarpa_trave.py); on a main beam no deeper than
+// the beam the plate does not fit and the fixing stays the engineer's.
+TEST(UdfLegnoTipi, FissaggioDellaScarpaSullaTrave)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    auto pos = PosizioniUnioniLegno(d);
+    const auto pt = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    ASSERT_NE(std::find(pt.Tipi.begin(), pt.Tipi.end(), UNI_UdfLE_05), pt.Tipi.end());
+    auto& a = d.Asta(pt.Asta);
+    auto& s = a.Noi == pt.Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T13 = 1500, s.n.T13 = 800;
+    s.p.N = 300, s.n.N = -200;
+    prg::TDatiAppoggioLegno u;
+    std::string err;
+    // The main beam 120 x 240 as the beam: the 248 mm plate does not fit.
+    ASSERT_TRUE(DatiAppoggioLegno(d, pt, UNI_UdfLE_05, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(u.ConFissaggio);
+    {
+        auto w = u;
+        EXPECT_NE(ProgettaAppoggioLegno(w).Mancante.find("fissaggio della scarpa al supporto"), std::string::npos);
+    }
+    TUdf_Dati_DimenTipo t = d.Tipo(d.Asta(pt.Supporto).Tip);
+    t.Mater = 3, t.NumMat = 1, t.B = 16, t.H = 36;
+    d.Tipi.push_back(t);
+    d.Asta(pt.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    ASSERT_TRUE(DatiAppoggioLegno(d, pt, UNI_UdfLE_05, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(u.ConFissaggio);
+    EXPECT_TRUE(prg::FissaggioSuTrave(u.Fissaggio));
+    EXPECT_DOUBLE_EQ(u.Fissaggio.t1, 160);
+    EXPECT_DOUBLE_EQ(u.Fissaggio.h1, 360);
+    EXPECT_DOUBLE_EQ(u.Fissaggio.Alfa1, 90);
+    EXPECT_DOUBLE_EQ(u.Leva, 80);
+    const auto r = ProgettaAppoggioLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_TRUE(r.Mancante.empty());
+    const auto& f = u.Fissaggio;
+    EXPECT_EQ(f.Righe, 4);
+    EXPECT_EQ(f.PerRiga, 1);
+    EXPECT_DOUBLE_EQ(f.Distanze.a2, 64);
+    EXPECT_DOUBLE_EQ(f.Distanze.a4c, 36);
+    EXPECT_DOUBLE_EQ(f.Distanze.a4t, 132);
+    EXPECT_DOUBLE_EQ(f.he1, 324);
+    EXPECT_DOUBLE_EQ(prg::AlaFissaggio(u), 104);
+    EXPECT_EQ(prg::QuoteBulloniFissaggio(u), (std::vector<double>{212, 148, 84, 20}));
+    EXPECT_DOUBLE_EQ(r.MFissaggio, 600000);
+    EXPECT_NEAR(r.BloccoFissaggio, 16.8611, 1e-4);
+    EXPECT_NEAR(r.TiroMassimo, 1829.43, 0.01);
+    EXPECT_NEAR(r.FassialeFissaggio, 8817.73, 0.01);
+    EXPECT_NEAR(r.Fissaggio.FRd, 22835.25, 0.01);
+    EXPECT_NEAR(r.Fissaggio.FTRdSquadretta, 12554.36, 0.01);
+    EXPECT_DOUBLE_EQ(r.Fissaggio.baSquadretta, 232);
+    ASSERT_TRUE(r.Fissaggio.FendimentoCalcolato);
+    EXPECT_NEAR(r.Fissaggio.F90Rd, 68001.62, 0.01);
+    const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+        return x.Nome == "Fissaggio al supporto: Taglio e trazione dei bulloni";
+    });
+    ASSERT_NE(v, r.Verifiche.end());
+    EXPECT_NEAR(v->Sollecitazione, 0.95106, 1e-5);
+    const auto blocco = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+        return x.Nome.find("zona compressa sotto la piastra") != std::string::npos;
+    });
+    ASSERT_NE(blocco, r.Verifiche.end());
+    EXPECT_DOUBLE_EQ(blocco->Resistenza, 20);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_scarpa_trave";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(prg::RelazioneAppoggioLegno(dir / "r.rtf", u, r));
+    {
+        std::ifstream in(dir / "r.rtf", std::ios::binary);
+        const std::string txt{std::istreambuf_iterator<char>(in), {}};
+        for (const char* x : {"larghe 104 mm, a filo della testa della trave portante (file a 36 mm dal bordo "
+                              "superiore, a4,t = 132 mm)",
+                              "UNIONE VERIFICATA"})
+            EXPECT_NE(txt.find(x), std::string::npos) << x;
+        EXPECT_EQ(txt.find("IN PARTE"), std::string::npos);
+    }
+    const auto fogli = prg::DisegnaAppoggioLegno(dir / "scarpa", u, r);
+    ASSERT_FALSE(fogli.empty());
+    for (const auto& fg : fogli) {
+        const auto esito = controllo_dxf::Controlla(fg);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 // A shoe on a timber column wide enough for the back plate's wings beside
 // the flaps: its fixing bolted through the column and designed, the shoe
 // verified whole (riferimenti/fissaggio_scarpa.py); on a column as wide as

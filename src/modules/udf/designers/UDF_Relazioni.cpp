@@ -873,7 +873,11 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     if (d.Scarpa && d.ConFissaggio) {
         const auto& f = d.Fissaggio;
         Riga("Fissaggio al supporto: piastra d'attacco con due ali accanto alle ali della scarpa, larghe " +
-             F(f.h1, 0) + " mm, bulloni M" + F(f.d, 0) + " attraverso il supporto (" + F(f.t1, 0) + " mm) per ala " +
+             F(AlaFissaggio(d), 0) + " mm" +
+             (FissaggioSuTrave(f) ? ", a filo della testa della trave portante (file a " + F(f.Distanze.a4c, 0) +
+                                        " mm dal bordo superiore, a4,t = " + F(f.Distanze.a4t, 0) + " mm)"
+                                  : std::string()) +
+             ", bulloni M" + F(f.d, 0) + " attraverso il supporto (" + F(f.t1, 0) + " mm) per ala " +
              std::to_string(f.Righe) + " x " + std::to_string(f.PerRiga) + "; per ala taglio " + F(f.F / 1e3) +
              " kN, momento " + F(p.MFissaggio / 1e6) + " kNm attorno al centro della zona compressa sotto la piastra "
              "(profonda " + F(p.BloccoFissaggio, 1) + " mm a fc,90,d; bullone più teso " + F(p.TiroMassimo / 1e3) +
