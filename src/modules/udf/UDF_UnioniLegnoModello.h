@@ -351,7 +351,12 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 // concrete, 140 mm at most. The member's end force: the larger resultant
 // shear of the envelope on the seat, the larger axial force and, when the
 // shear changes sense, that same shear upwards on the flaps' bolts
-// (bolts of class 8.8, 12 mm, laid out by ProgettaUnioneLegno).
+// (bolts of class 8.8, 12 mm, laid out by ProgettaUnioneLegno). A shoe's
+// back plate on timber is bolted through the support in its two wings
+// (TDatiAppoggioLegno::Fissaggio): on a column (_04) where its face leaves
+// the wings room, on a main beam (_05) where it is at least as deep as the
+// plate (its top flush with the main beam's); elsewhere the fixing is the
+// engineer's, said.
 bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other

@@ -1830,7 +1830,8 @@ TEST(UdfLegnoTipi, FissaggioDellaScarpaSullaTrave)
         return x.Nome.find("zona compressa sotto la piastra") != std::string::npos;
     });
     ASSERT_NE(blocco, r.Verifiche.end());
-    EXPECT_DOUBLE_EQ(blocco->Resistenza, 20);
+    EXPECT_DOUBLE_EQ(blocco->Resistenza, 1);
+    EXPECT_NEAR(blocco->Sollecitazione, 0.84306, 1e-5);
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_scarpa_trave";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(prg::RelazioneAppoggioLegno(dir / "r.rtf", u, r));
@@ -1903,7 +1904,9 @@ TEST(UdfLegnoTipi, FissaggioDellaScarpa)
         return x.Nome.find("zona compressa sotto la piastra") != std::string::npos;
     });
     ASSERT_NE(blocco, r.Verifiche.end());
-    EXPECT_DOUBLE_EQ(blocco->Resistenza, 48);
+    // The block's depth against the lowest bolt's height, as a ratio.
+    EXPECT_DOUBLE_EQ(blocco->Resistenza, 1);
+    EXPECT_NEAR(blocco->Sollecitazione, 0.31580, 1e-5);
     const auto file = std::filesystem::temp_directory_path() / "h139s_fissaggio.rtf";
     ASSERT_TRUE(prg::RelazioneAppoggioLegno(file, u, r));
     {

@@ -74,8 +74,10 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
         c = nuovo;
     }
     r.BloccoFissaggio = c;
-    r.Verifiche.push_back({"Fissaggio al supporto: zona compressa sotto la piastra d'attacco (sotto i bulloni)", c,
-                           basso, true});
+    // A depth against a height: checked as their ratio (the table's
+    // figures are forces).
+    r.Verifiche.push_back({"Fissaggio al supporto: zona compressa sotto la piastra d'attacco (sotto i bulloni)",
+                           basso > 0 ? c / basso : 2.0, 1.0, basso > 0});
     r.TiroMassimo = somma > 0 ? r.MFissaggio * alto / somma : 0;
     const int n = f.PerRiga * f.Righe;
     r.FassialeFissaggio = std::abs(d.N) / 2 + n * r.TiroMassimo;

@@ -712,6 +712,61 @@ TEST_F(FinestraUnioniLegno, PiastraFuoriDalPiano)
     f.reject();
 }
 
+// A shoe on a timber main beam deep enough for its back plate: its fixing
+// through the main beam designed, the shoe verified whole, kept.
+TEST_F(FinestraUnioniLegno, ScarpaSullaTravePortante)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    // The main beam 16 x 36 (fissaggio_scarpa_trave.py).
+    TUdf_Dati_DimenTipo t = d_->Tipo(d_->Asta(it->Supporto).Tip);
+    t.B = 16, t.H = 36;
+    d_->Tipi.push_back(t);
+    d_->Asta(it->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T13 = 1500, s.n.T13 = 800;
+    s.p.N = 300, s.n.N = -200;
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(k);
+        f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_05)));
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Appoggio);
+        ASSERT_TRUE(r.DatiAppoggio.ConFissaggio);
+        f.Progetta();
+        ASSERT_TRUE(r.Calcolata);
+        ASSERT_TRUE(r.EsitoAppoggio.Verificato()) << r.EsitoAppoggio.Messaggio;
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.DatiAppoggio.Fissaggio.Righe, 4);
+        EXPECT_NEAR(r.EsitoAppoggio.FassialeFissaggio, 8817.73, 0.01);
+        EXPECT_EQ(f.Esito()->text().toStdString().find("IN PARTE"), std::string::npos) << f.Esito()->text().toStdString();
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(dettaglio.find("Fissaggio al supporto: Taglio e trazione dei bulloni: 0.951"), std::string::npos)
+            << dettaglio;
+        f.show();
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
+        f.accept();
+    }
+    TFinestraUnioniLegno h(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(h.DaDatiConservati()) << h.Errore();
+    const auto q = std::find_if(h.Righe().begin(), h.Righe().end(),
+                                [&](const auto& r) { return r.Dati.Identificativo == it->Identificativo; });
+    ASSERT_NE(q, h.Righe().end());
+    ASSERT_TRUE(q->Appoggio);
+    EXPECT_EQ(q->Dati.TipoUnione, UNI_UdfLE_05);
+    ASSERT_TRUE(q->DatiAppoggio.ConFissaggio);
+    EXPECT_EQ(q->DatiAppoggio.Fissaggio.Righe, 4);
+    EXPECT_DOUBLE_EQ(q->DatiAppoggio.Fissaggio.Distanze.a2, 64);
+    EXPECT_DOUBLE_EQ(q->DatiAppoggio.Fissaggio.Alfa1, 90);
+    EXPECT_NEAR(q->EsitoAppoggio.FassialeFissaggio, 8817.73, 0.01);
+    EXPECT_TRUE(q->Verificata());
+    h.reject();
+}
+
 // A socket on a timber column: its wings' bolts designed on the column,
 // the joint verified whole, reported, drawn and kept.
 TEST_F(FinestraUnioniLegno, BicchiereSullaColonnaInLegno)
