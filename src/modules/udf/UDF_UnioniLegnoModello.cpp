@@ -818,7 +818,11 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         return false;
     };
     const int k = trave.TipoUnione;
-    const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03;
+    // The socket on a timber face is fixed as the angles are: its back
+    // plate's two wings on the face beside its walls, each bolted through
+    // the support.
+    const bool bicchiere = BicchiereSuLegno(k);
+    const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03 || bicchiere;
     if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26) {
         mancante = "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
                    std::to_string(p.Supporto) + " sotto la piastra saldata sono da eseguire a parte";
@@ -836,7 +840,7 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                    "a parte";
         return false;
     }
-    if (Bicchiere(static_cast<TEnumUnioni>(k)) && k != UNI_UdfLE_15 && k != UNI_UdfLE_21) {
+    if (Bicchiere(static_cast<TEnumUnioni>(k)) && k != UNI_UdfLE_15 && k != UNI_UdfLE_21 && !bicchiere) {
         const bool colonna = k == UNI_UdfLE_19 || k == UNI_UdfLE_22;
         const bool cls = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
         mancante = std::string("Lato del supporto non progettato: il fissaggio del bicchiere ") +
@@ -873,14 +877,17 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         return false;
     }
     const bool passante = k == UNI_UdfLE_14;
-    if ((k != UNI_UdfLE_01 && !passante && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
+    if ((k != UNI_UdfLE_01 && !passante && !squadrette) ||
+        p.SuColonna != (k != UNI_UdfLE_03 && k != UNI_UdfLE_23) || p.Supporto < 1 ||
         p.Supporto > d.NumAste || p.Asta < 1 || p.Asta > d.NumAste)
         return false;
     const auto& c = d.Asta(p.Supporto);
     const std::string nome = (p.SuColonna ? "la colonna " : "la trave portante ") + std::to_string(p.Supporto);
     if (c.Tip <= 0 || c.Tip >= static_cast<int32_t>(d.Tipi.size()) || d.Tipo(c.Tip).Mater != 3) {
         mancante = "Lato del supporto non progettato: " + nome + " non è in legno; " +
-                   (squadrette ? "i connettori delle squadrette" : "la piastra, il suo collegamento") +
+                   (bicchiere    ? "i connettori delle ali del bicchiere"
+                    : squadrette ? "i connettori delle squadrette"
+                                 : "la piastra, il suo collegamento") +
                    " e le verifiche locali " + (p.SuColonna ? "della colonna" : "della trave") +
                    " sono da eseguire a parte";
         return false;
@@ -977,8 +984,11 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         } else {
             // Each angle's leg on the face beside the beam, its bolts
             // through the column's depth: the upright share across them,
-            // along the column's grain, the level one along them.
-            const double ala = (faccia - 10.0 * d.Tipo(d.Asta(p.Asta).Tip).B) / 2;
+            // along the column's grain, the level one along them. The
+            // socket's wings start past its walls, each as thick as the
+            // socket's plate.
+            const double ala = (faccia - 10.0 * d.Tipo(d.Asta(p.Asta).Tip).B) / 2 -
+                               (bicchiere ? trave.SpessorePiastra : 0.0);
             v.t1 = profondita;
             v.h1 = std::max(0.0, ala);
             v.Alfa1 = 0;
@@ -986,7 +996,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             if (!(ala > 0))
                 return impossibile("la faccia della colonna " + std::to_string(p.Supporto) + " (" +
                                    std::to_string(static_cast<int>(std::lround(faccia))) +
-                                   " mm) non lascia posto alle ali delle squadrette accanto alla trave");
+                                   (bicchiere ? " mm) non lascia posto alle ali del bicchiere accanto alle sue pareti"
+                                              : " mm) non lascia posto alle ali delle squadrette accanto alla trave"));
         }
     } else {
         // Each angle's leg on the main beam's face beside this one, its
@@ -1020,6 +1031,9 @@ void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUn
 {
     if (s.Piastra == prg::TPiastraLegno::Interna)
         s.t1 += (s.SpessorePiastra - trave.SpessorePiastra) / 2;
+    // A thicker socket's walls leave its wings less of the column's face.
+    if (trave.TipoUnione == UNI_UdfLE_22 && s.Gruppi > 1)
+        s.h1 = std::max(0.0, s.h1 + s.SpessorePiastra - trave.SpessorePiastra);
     // The angles' legs are bolted whatever the beam's side takes.
     if (s.Gruppi == 1)
         s.Connettore = trave.Connettore;
@@ -1059,12 +1073,15 @@ prg::TUnioneLegno ProgettaSupportoUnioneLegno(prg::TDatiUnioneLegno& s)
     // A column runs on below the force, its top the unloaded end; a main
     // beam runs on both ways. On the main beam the force bears down, its
     // lower edge the loaded one.
-    const bool colonna = s.TipoUnione != UNI_UdfLE_03;
+    const bool colonna = s.TipoUnione != UNI_UdfLE_03 && s.TipoUnione != UNI_UdfLE_23;
     auto r = ProgettaUnioneLegno(s, {false, colonna, colonna});
     // No layout in the legs' room beside the beam: the room said with the
     // distance that does not fit.
     if (!r.Progettato && colonna && s.Gruppi > 1)
-        r.Messaggio = "posto per ciascuna ala delle squadrette accanto alla trave " +
+        r.Messaggio = std::string(BicchiereSuLegno(s.TipoUnione) ? "posto per ciascuna ala del bicchiere accanto "
+                                                                   "alle sue pareti "
+                                                                 : "posto per ciascuna ala delle squadrette accanto "
+                                                                   "alla trave ") +
                       std::to_string(static_cast<int>(std::lround(s.h1))) + " mm: " + r.Messaggio;
     return r;
 }
@@ -1775,6 +1792,37 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         if (v.ConFissaggio)
             v.Fissaggio = f;
     }
+    if (k == UNI_UdfLE_05) {
+        // The back plate on the main beam's face, its top flush with the
+        // main beam's, each wing's bolts through the main beam's width:
+        // the force bearing down across its grain, its lower edge the
+        // loaded one (laid out by ProgettaAppoggioLegno; none where the
+        // plate is deeper than the main beam or no row fits it).
+        prg::TDatiUnioneLegno f;
+        f.TipoUnione = k;
+        f.Identificativo = p.Identificativo;
+        f.AcciaioLegno = true;
+        f.Connettore = prg::TConnettoreLegno::Bullone;
+        f.d = 12, f.fuk = 800;
+        f.Piastra = prg::TPiastraLegno::Esterna;
+        f.SpessorePiastra = v.tPiastra;
+        f.fyPiastra = v.fyPiastra;
+        LegnoMembro1(f, legnoSupporto);
+        f.fc90k1 = legnoSupporto.Profilo.fc90k;
+        f.t1 = 10.0 * ts.B;
+        f.h1 = 10.0 * ts.H;
+        f.Alfa1 = 90;
+        f.kmod = kmod;
+        f.GammaM = gammaM;
+        f.LatoSupporto = true;
+        f.Gruppi = 2;
+        f.DistanzaForza = -1;
+        const auto m = prg::DistanzeMinimeLegno(f.Connettore, f.d, f.Alfa1);
+        const double d0 = f.d + 1, e = Su(1.5 * d0), Hp = v.h + v.tPiastra, alto = std::max(Su(m.a4c), e);
+        v.ConFissaggio = Hp <= f.h1 && alto <= Hp - e && f.h1 - alto >= Su(m.a4t);
+        if (v.ConFissaggio)
+            v.Fissaggio = f;
+    }
     u = v;
     return true;
 }
@@ -1799,6 +1847,47 @@ prg::TAppoggioLegno ProgettaAppoggioLegno(prg::TDatiAppoggioLegno& u)
     prg::TAppoggioLegno r;
     prg::TDatiUnioneLegno ultimo = f;
     bool provato = false;
+    if (prg::FissaggioSuTrave(f)) {
+        // On a main beam: the fewest bolts a wing, more rows first (their
+        // spread against the moment), the rows from the top at the
+        // unloaded edge's distance down to the plate's lower end distance
+        // and to the loaded edge's distance above the main beam's bottom;
+        // the main beam runs on both ways (no end distances).
+        const double alto = std::max(Su(m.a4c), e), basso = std::min(H - e, B - Su(m.a4t));
+        for (int totale = 1; totale <= 36; ++totale)
+            for (int righe = std::min(totale, 6); righe >= 1; --righe) {
+                const int perRiga = totale / righe;
+                if (totale % righe != 0 || perRiga > 6)
+                    continue;
+                prg::TDatiUnioneLegno g = f;
+                g.PerRiga = perRiga, g.Righe = righe;
+                g.E1Piastra = g.E2Piastra = e;
+                g.Distanze = {};
+                g.Distanze.a1 = perRiga > 1 ? a1 : 0;
+                g.Distanze.a4c = alto;
+                if (righe > 1) {
+                    const double a2 = std::floor((basso - alto) / (righe - 1));
+                    if (a2 < a2min)
+                        continue;
+                    g.Distanze.a2 = a2;
+                } else if (basso < alto)
+                    continue;
+                g.he1 = B - alto;
+                g.Distanze.a4t = B - alto - (righe - 1) * g.Distanze.a2;
+                f = g;
+                r = prg::VerificaAppoggioLegno(u);
+                ultimo = g;
+                provato = true;
+                if (r.Verificato())
+                    return r;
+            }
+        if (!provato) {
+            u.ConFissaggio = false;
+            return prg::VerificaAppoggioLegno(u);
+        }
+        f = ultimo;
+        return r;
+    }
     for (int totale = 1; totale <= 36; ++totale)
         for (int righe = 1; righe <= std::min(totale, 6); ++righe) {
             const int perRiga = totale / righe;

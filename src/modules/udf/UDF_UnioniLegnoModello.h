@@ -34,8 +34,11 @@
 //   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
 //   concrete, on a timber main beam): the beam's end in a steel socket,
 //   bolts through the beam between its two walls as between UNI_UdfLE_02's
-//   angles; the socket's fixing to the support and the support's local
-//   checks left to the engineer and said.
+//   angles. On timber (_22, _23) the socket's back plate is fixed as those
+//   angles are: a wing on the face beside each wall, bolted through the
+//   support (on a column the wing's room less the wall's thickness); on
+//   concrete the socket's fixing and the support's local checks are left
+//   to the engineer and said.
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
 //   plinth or on a concrete column below, a plate slotted into the column
 //   welded to a base plate, dowels through both; the column's side as the
@@ -92,6 +95,9 @@ namespace udf {
 bool KindLegnoProgettato(TEnumUnioni k);
 // The kinds at a timber column's foot (the column in the beam's place).
 bool KindPiedeColonnaLegno(TEnumUnioni k);
+// The sockets on a timber column's or main beam's face, whose back plate's
+// wings are bolted through the support as two angles' legs.
+inline bool BicchiereSuLegno(int k) { return k == UNI_UdfLE_22 || k == UNI_UdfLE_23; }
 // The kinds it designs, in the order the window offers them.
 const std::vector<TEnumUnioni>& TipiUnioneLegno();
 
@@ -345,7 +351,12 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 // concrete, 140 mm at most. The member's end force: the larger resultant
 // shear of the envelope on the seat, the larger axial force and, when the
 // shear changes sense, that same shear upwards on the flaps' bolts
-// (bolts of class 8.8, 12 mm, laid out by ProgettaUnioneLegno).
+// (bolts of class 8.8, 12 mm, laid out by ProgettaUnioneLegno). A shoe's
+// back plate on timber is bolted through the support in its two wings
+// (TDatiAppoggioLegno::Fissaggio): on a column (_04) where its face leaves
+// the wings room, on a main beam (_05) where it is at least as deep as the
+// plate (its top flush with the main beam's); elsewhere the fixing is the
+// engineer's, said.
 bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other

@@ -1575,6 +1575,126 @@ TEST(UdfLegnoTipi, SquadretteSulSupporto)
     EXPECT_EQ(prg::VerificaUnioneLegno(v).Errore, prg::ERR_TiroNonPrevisto);
 }
 
+// A socket on a timber face: its back plate's two wings bolted through
+// the support as two angles' legs, on a column each wing's room less the
+// socket's wall (riferimenti/bicchiere_supporto_legno.py).
+TEST(UdfLegnoTipi, BicchiereSulSupportoInLegno)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto trave = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna && !p.Base; });
+    const auto colonna = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return p.SuColonna; });
+    ASSERT_NE(trave, pos.end());
+    ASSERT_NE(colonna, pos.end());
+    ASSERT_NE(std::find(colonna->Tipi.begin(), colonna->Tipi.end(), UNI_UdfLE_22), colonna->Tipi.end());
+    ASSERT_NE(std::find(trave->Tipi.begin(), trave->Tipi.end(), UNI_UdfLE_23), trave->Tipi.end());
+    auto& tipoColonna = d.Asta(colonna->Supporto).Tip;
+    const int32_t tipoOriginale = tipoColonna;
+    auto grande = d.Tipo(tipoOriginale);
+    grande.B = grande.H = 36;
+    d.Tipi.push_back(grande);
+    const auto tipoGrande = static_cast<int32_t>(d.Tipi.size() - 1);
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        TEnumUnioni k;
+        double N;
+        double t1, h1, alfa, F, Fax, FRd;
+        int righe, perRiga;
+        double a2, rapporto;
+    } casi[] = {
+        {&*trave, UNI_UdfLE_23, 0, 120, 240, 90, 10000, 0, 11167.33, 2, 1, 156, 0},
+        {&*trave, UNI_UdfLE_23, -1500, 120, 240, 90, 10000, 7500, 22334.66, 4, 1, 52, 0.97731},
+        {&*colonna, UNI_UdfLE_22, 0, 360, 112, 0, 10000, 0, 10377.08, 1, 2, 0, 0},
+        {&*colonna, UNI_UdfLE_22, -1500, 360, 112, 0, 10000, 7500, 23671.25, 1, 5, 0, 0.84611},
+    };
+    for (const auto& c : casi) {
+        tipoColonna = tipoGrande;
+        auto& a = d.Asta(c.p->Asta);
+        auto& s = a.Noi == c.p->Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T12 = 1200, s.p.T13 = 1600, s.n.N = c.N;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *c.p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, v, err)) << err;
+        EXPECT_EQ(v.Gruppi, 2);
+        EXPECT_EQ(v.Piastra, prg::TPiastraLegno::Esterna);
+        EXPECT_EQ(v.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_TRUE(v.LatoSupporto);
+        EXPECT_DOUBLE_EQ(v.t1, c.t1);
+        EXPECT_DOUBLE_EQ(v.h1, c.h1);
+        EXPECT_NEAR(v.Alfa1, c.alfa, 1e-9);
+        EXPECT_NEAR(v.F, c.F, 1e-6);
+        EXPECT_NEAR(v.Fassiale, c.Fax, 1e-6);
+        AllineaSupportoUnioneLegno(u, v);
+        const auto r = ProgettaSupportoUnioneLegno(v);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(v.Righe, c.righe) << int(c.k) << " " << c.N;
+        EXPECT_EQ(v.PerRiga, c.perRiga) << int(c.k) << " " << c.N;
+        EXPECT_DOUBLE_EQ(v.Distanze.a2, c.a2);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01);
+        if (c.rapporto > 0) {
+            ASSERT_EQ(r.Verifiche.back().Nome, "Taglio e trazione dei bulloni");
+            EXPECT_NEAR(r.Verifiche.back().Sollecitazione, c.rapporto, 1e-4);
+        }
+        if (c.k == UNI_UdfLE_22 && c.Fax == 0) {
+            EXPECT_DOUBLE_EQ(v.he1, 56);
+            const auto taglio = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                                             [](const prg::TVerifica& w) { return w.Nome == "Taglio dei connettori"; });
+            ASSERT_NE(taglio, r.Verifiche.end());
+            EXPECT_NEAR(taglio->Rapporto(), 0.96366, 1e-5);
+            // A thicker socket leaves its wings less room.
+            auto w = v;
+            auto spessa = u;
+            spessa.SpessorePiastra = 10;
+            AllineaSupportoUnioneLegno(spessa, w);
+            EXPECT_DOUBLE_EQ(w.h1, 110);
+        }
+        if (c.Fax > 0) {
+            // The report names the socket's wings, the support's sheet
+            // passes the DXF check.
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_bicchiere_supporto";
+            std::filesystem::create_directories(dir);
+            const auto ru = ProgettaUnioneLegno(u);
+            ASSERT_TRUE(ru.Verificato()) << ru.Messaggio;
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, ru, &v, &r, {}, "trave", {}, "ali del bicchiere"));
+            std::ifstream in(dir / "r.rtf", std::ios::binary);
+            const std::string t{std::istreambuf_iterator<char>(in), {}};
+            for (const char* x : {"per ciascuna delle 2 ali del bicchiere", "LATO DEL SUPPORTO VERIFICATO"})
+                EXPECT_NE(t.find(x), std::string::npos) << x;
+            EXPECT_EQ(t.find("squadrette"), std::string::npos);
+            EXPECT_EQ(t.find("non progettato"), std::string::npos);
+            in.close();
+            const auto fogli = prg::DisegnaUnioneLegno(dir / ("Tipo" + std::to_string(int(c.k)) + "_supporto"), v, r);
+            ASSERT_EQ(fogli.size(), 1u);
+            const auto esito = controllo_dxf::Controlla(fogli[0]);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+        s = {};
+    }
+    // A face the beam fills: no room for the wings beside the socket's
+    // walls, said (a column 12 x 12 under a 12 cm beam).
+    auto piccola = d.Tipo(tipoOriginale);
+    piccola.B = piccola.H = 12;
+    d.Tipi.push_back(piccola);
+    tipoColonna = static_cast<int32_t>(d.Tipi.size() - 1);
+    auto& a = d.Asta(colonna->Asta);
+    auto& s = a.Noi == colonna->Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T12 = 1200, s.p.T13 = 1600;
+    prg::TDatiUnioneLegno u, v;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *colonna, UNI_UdfLE_22, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    bool impossibile = false;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *colonna, u, v, err, &impossibile));
+    EXPECT_TRUE(impossibile);
+    EXPECT_EQ(err, "la faccia della colonna " + std::to_string(colonna->Supporto) +
+                       " (120 mm) non lascia posto alle ali del bicchiere accanto alle sue pareti");
+}
+
 // Hardwood (lower k90, so a higher embedment across the grain) only for
 // a hardwood class; a user's timber whose name starts with D is softwood.
 TEST(UdfLegnoTipi, LatifogliaSoloPerLeClassiD)
@@ -1643,6 +1763,97 @@ TEST(UdfLegnoTipi, PiastraTirataTraversoAlleFile)
 
 namespace udf_legno_tipi {
 
+// A shoe on a timber main beam deeper than the shoe's back plate: its
+// fixing bolted through the main beam and designed, the plate's top flush
+// with the main beam's, the shoe verified whole, reported and drawn
+// (riferimenti/fissaggio_scarpa_trave.py); on a main beam no deeper than
+// the beam the plate does not fit and the fixing stays the engineer's.
+TEST(UdfLegnoTipi, FissaggioDellaScarpaSullaTrave)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    auto pos = PosizioniUnioniLegno(d);
+    const auto pt = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    ASSERT_NE(std::find(pt.Tipi.begin(), pt.Tipi.end(), UNI_UdfLE_05), pt.Tipi.end());
+    auto& a = d.Asta(pt.Asta);
+    auto& s = a.Noi == pt.Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T13 = 1500, s.n.T13 = 800;
+    s.p.N = 300, s.n.N = -200;
+    prg::TDatiAppoggioLegno u;
+    std::string err;
+    // The main beam 120 x 240 as the beam: the 248 mm plate does not fit.
+    ASSERT_TRUE(DatiAppoggioLegno(d, pt, UNI_UdfLE_05, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(u.ConFissaggio);
+    {
+        auto w = u;
+        EXPECT_NE(ProgettaAppoggioLegno(w).Mancante.find("fissaggio della scarpa al supporto"), std::string::npos);
+    }
+    TUdf_Dati_DimenTipo t = d.Tipo(d.Asta(pt.Supporto).Tip);
+    t.Mater = 3, t.NumMat = 1, t.B = 16, t.H = 36;
+    d.Tipi.push_back(t);
+    d.Asta(pt.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    ASSERT_TRUE(DatiAppoggioLegno(d, pt, UNI_UdfLE_05, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(u.ConFissaggio);
+    EXPECT_TRUE(prg::FissaggioSuTrave(u.Fissaggio));
+    EXPECT_DOUBLE_EQ(u.Fissaggio.t1, 160);
+    EXPECT_DOUBLE_EQ(u.Fissaggio.h1, 360);
+    EXPECT_DOUBLE_EQ(u.Fissaggio.Alfa1, 90);
+    EXPECT_DOUBLE_EQ(u.Leva, 80);
+    const auto r = ProgettaAppoggioLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_TRUE(r.Mancante.empty());
+    const auto& f = u.Fissaggio;
+    EXPECT_EQ(f.Righe, 4);
+    EXPECT_EQ(f.PerRiga, 1);
+    EXPECT_DOUBLE_EQ(f.Distanze.a2, 64);
+    EXPECT_DOUBLE_EQ(f.Distanze.a4c, 36);
+    EXPECT_DOUBLE_EQ(f.Distanze.a4t, 132);
+    EXPECT_DOUBLE_EQ(f.he1, 324);
+    EXPECT_DOUBLE_EQ(prg::AlaFissaggio(u), 104);
+    EXPECT_EQ(prg::QuoteBulloniFissaggio(u), (std::vector<double>{212, 148, 84, 20}));
+    EXPECT_DOUBLE_EQ(r.MFissaggio, 600000);
+    EXPECT_NEAR(r.BloccoFissaggio, 16.8611, 1e-4);
+    EXPECT_NEAR(r.TiroMassimo, 1829.43, 0.01);
+    EXPECT_NEAR(r.FassialeFissaggio, 8817.73, 0.01);
+    EXPECT_NEAR(r.Fissaggio.FRd, 22835.25, 0.01);
+    EXPECT_NEAR(r.Fissaggio.FTRdSquadretta, 12554.36, 0.01);
+    EXPECT_DOUBLE_EQ(r.Fissaggio.baSquadretta, 232);
+    ASSERT_TRUE(r.Fissaggio.FendimentoCalcolato);
+    EXPECT_NEAR(r.Fissaggio.F90Rd, 68001.62, 0.01);
+    const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+        return x.Nome == "Fissaggio al supporto: Taglio e trazione dei bulloni";
+    });
+    ASSERT_NE(v, r.Verifiche.end());
+    EXPECT_NEAR(v->Sollecitazione, 0.95106, 1e-5);
+    const auto blocco = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+        return x.Nome.find("zona compressa sotto la piastra") != std::string::npos;
+    });
+    ASSERT_NE(blocco, r.Verifiche.end());
+    EXPECT_DOUBLE_EQ(blocco->Resistenza, 1);
+    EXPECT_NEAR(blocco->Sollecitazione, 0.84306, 1e-5);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_scarpa_trave";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(prg::RelazioneAppoggioLegno(dir / "r.rtf", u, r));
+    {
+        std::ifstream in(dir / "r.rtf", std::ios::binary);
+        const std::string txt{std::istreambuf_iterator<char>(in), {}};
+        for (const char* x : {"larghe 104 mm, a filo della testa della trave portante (file a 36 mm dal bordo "
+                              "superiore, a4,t = 132 mm)",
+                              "UNIONE VERIFICATA"})
+            EXPECT_NE(txt.find(x), std::string::npos) << x;
+        EXPECT_EQ(txt.find("IN PARTE"), std::string::npos);
+    }
+    const auto fogli = prg::DisegnaAppoggioLegno(dir / "scarpa", u, r);
+    ASSERT_FALSE(fogli.empty());
+    for (const auto& fg : fogli) {
+        const auto esito = controllo_dxf::Controlla(fg);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 // A shoe on a timber column wide enough for the back plate's wings beside
 // the flaps: its fixing bolted through the column and designed, the shoe
 // verified whole (riferimenti/fissaggio_scarpa.py); on a column as wide as
@@ -1693,7 +1904,9 @@ TEST(UdfLegnoTipi, FissaggioDellaScarpa)
         return x.Nome.find("zona compressa sotto la piastra") != std::string::npos;
     });
     ASSERT_NE(blocco, r.Verifiche.end());
-    EXPECT_DOUBLE_EQ(blocco->Resistenza, 48);
+    // The block's depth against the lowest bolt's height, as a ratio.
+    EXPECT_DOUBLE_EQ(blocco->Resistenza, 1);
+    EXPECT_NEAR(blocco->Sollecitazione, 0.31580, 1e-5);
     const auto file = std::filesystem::temp_directory_path() / "h139s_fissaggio.rtf";
     ASSERT_TRUE(prg::RelazioneAppoggioLegno(file, u, r));
     {
@@ -2300,16 +2513,13 @@ TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
         EXPECT_FALSE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err));
         EXPECT_NE(err.find("è incastrata al piede nel modello (momento 0.03 kNm)"), std::string::npos) << err;
     }
-    // The sockets on the faces: the fixing left to the engineer and said.
+    // The sockets on concrete faces: the fixing left to the engineer and
+    // said (on timber ones it is designed: BicchiereSulSupportoInLegno).
     TEdificio t;
     const auto pt = PosizioniUnioniLegno(*t.d);
     const auto col = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return x.SuColonna; });
     const auto trv = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
     for (const auto& [k, p, testo] : std::vector<std::tuple<TEnumUnioni, TPosizioneUnioneLegno, std::string>>{
-             {UNI_UdfLE_22, col, "il fissaggio del bicchiere alla colonna in legno " + std::to_string(col.Supporto) +
-                                     " e le verifiche locali della colonna"},
-             {UNI_UdfLE_23, trv, "il fissaggio del bicchiere alla trave in legno " + std::to_string(trv.Supporto) +
-                                     " e le verifiche locali della trave"},
              {UNI_UdfLE_19, col, "il fissaggio del bicchiere alla colonna in calcestruzzo " +
                                      std::to_string(col.Supporto) + " (ancoranti) e le verifiche locali della colonna"},
              {UNI_UdfLE_20, trv,

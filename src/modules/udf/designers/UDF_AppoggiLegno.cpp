@@ -40,7 +40,10 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
         r.Messaggio = "fissaggio al supporto: " + perche;
         return false;
     };
-    if (!(f.E1Piastra > 0) || f.PerRiga < 1 || f.Righe < 1 || (f.PerRiga - 1) * a1 + 2 * f.E1Piastra > H + 1e-9)
+    const bool trave = FissaggioSuTrave(f);
+    const auto quote = QuoteBulloniFissaggio(d);
+    if (!(f.E1Piastra > 0) || f.PerRiga < 1 || f.Righe < 1 ||
+        (trave ? quote.back() < f.E2Piastra - 1e-9 : (f.PerRiga - 1) * a1 + 2 * f.E1Piastra > H + 1e-9))
         return rifiuta("i bulloni non entrano nell'altezza della piastra d'attacco (" +
                        std::to_string(static_cast<int>(std::lround(H))) + " mm)");
     // The plate bears on the support's face across its grain below: a
@@ -48,17 +51,20 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
     // plate's width, its centre c / 2 up the pivot; c from the bolts'
     // pulls it balances, found by repeating (it settles in a few rounds).
     r.MFissaggio = V * d.Leva;
-    const double W = (d.b + 2 * d.tPiastra + 2 * f.h1) / 2, fc90d = f.kmod * f.fc90k1 / f.GammaM;
-    const double basso = H - f.E1Piastra - (f.PerRiga - 1) * a1;
+    const double W = (d.b + 2 * d.tPiastra + 2 * AlaFissaggio(d)) / 2, fc90d = f.kmod * f.fc90k1 / f.GammaM;
+    const double basso = quote.back();
+    // Each height holds a line of bolts: a row across the grain on a
+    // column, one along it on a main beam.
+    const int perQuota = trave ? f.PerRiga : f.Righe;
     double c = 0, alto = 0, somma = 0;
     for (int k = 0; k < 50; ++k) {
         somma = 0, alto = 0;
         double tiri = 0;
-        for (int i = 0; i < f.PerRiga; ++i) {
-            const double y = H - f.E1Piastra - i * a1 - c / 2;
-            somma += f.Righe * y * y;
+        for (const double q : quote) {
+            const double y = q - c / 2;
+            somma += perQuota * y * y;
             alto = std::max(alto, y);
-            tiri += f.Righe * y;
+            tiri += perQuota * y;
         }
         const double nuovo = somma > 0 && fc90d > 0 && W > 0 ? r.MFissaggio * tiri / somma / (fc90d * W) : 0;
         if (std::abs(nuovo - c) < 1e-9 || nuovo >= basso) {
@@ -68,8 +74,10 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
         c = nuovo;
     }
     r.BloccoFissaggio = c;
-    r.Verifiche.push_back({"Fissaggio al supporto: zona compressa sotto la piastra d'attacco (sotto i bulloni)", c,
-                           basso, true});
+    // A depth against a height: checked as their ratio (the table's
+    // figures are forces).
+    r.Verifiche.push_back({"Fissaggio al supporto: zona compressa sotto la piastra d'attacco (sotto i bulloni)",
+                           basso > 0 ? c / basso : 2.0, 1.0, basso > 0});
     r.TiroMassimo = somma > 0 ? r.MFissaggio * alto / somma : 0;
     const int n = f.PerRiga * f.Righe;
     r.FassialeFissaggio = std::abs(d.N) / 2 + n * r.TiroMassimo;
@@ -90,6 +98,36 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
 }
 
 } // namespace
+
+bool FissaggioSuTrave(const TDatiUnioneLegno& f) { return f.Alfa1 > 45; }
+
+double AlaFissaggio(const TDatiAppoggioLegno& d)
+{
+    const auto& f = d.Fissaggio;
+    if (!FissaggioSuTrave(f))
+        return f.h1;
+    return PrimoBulloneFissaggio(d) + (f.PerRiga > 1 ? (f.PerRiga - 1) * f.Distanze.a1 : 0.0) + f.E1Piastra;
+}
+
+double PrimoBulloneFissaggio(const TDatiAppoggioLegno& d)
+{
+    const auto& f = d.Fissaggio;
+    return FissaggioSuTrave(f) ? DistanzeMinimeLegno(f.Connettore, f.d, f.Alfa1).a3t : f.Distanze.a4t;
+}
+
+std::vector<double> QuoteBulloniFissaggio(const TDatiAppoggioLegno& d)
+{
+    const auto& f = d.Fissaggio;
+    const double H = d.h + d.tPiastra;
+    std::vector<double> q;
+    if (FissaggioSuTrave(f))
+        for (int j = 0; j < std::max(f.Righe, 1); ++j)
+            q.push_back(H - f.Distanze.a4c - j * (f.Righe > 1 ? f.Distanze.a2 : 0.0));
+    else
+        for (int i = 0; i < std::max(f.PerRiga, 1); ++i)
+            q.push_back(H - f.E1Piastra - i * (f.PerRiga > 1 ? f.Distanze.a1 : 0.0));
+    return q;
+}
 
 TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
 {

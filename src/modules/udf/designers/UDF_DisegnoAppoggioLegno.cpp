@@ -149,8 +149,15 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
         // traces, the member's end between the flaps, each wing's bolts
         // from the flap out across it and from the plate's top down.
         const auto& f = d.Fissaggio;
-        const double H = h + t, ala = f.h1, W = b + 2 * t + 2 * ala, fa1 = f.PerRiga > 1 ? f.Distanze.a1 : 0,
-                     fa2 = f.Righe > 1 ? f.Distanze.a2 : 0;
+        const double H = h + t, ala = AlaFissaggio(d), W = b + 2 * t + 2 * ala,
+                     fa1 = f.PerRiga > 1 ? f.Distanze.a1 : 0, fa2 = f.Righe > 1 ? f.Distanze.a2 : 0;
+        // On a column the rows run up its grain, across the wing; on a
+        // main beam along it, level, stacked down the plate.
+        const bool trave = FissaggioSuTrave(f);
+        const auto x = [&](int i, int j) {
+            return b / 2 + t + PrimoBulloneFissaggio(d) + (trave ? i * fa1 : j * fa2);
+        };
+        const auto y = [&](int i, int j) { return trave ? H - f.Distanze.a4c - j * fa2 : H - f.E1Piastra - i * fa1; };
         const double m2x = std::max(W + 260, 620.0) / 2, m2y = 120;
         imp.IngombroDisegno(std::max(W + 260, 620.0), H + 260);
         const auto Q = [&](double x, double y) {
@@ -184,16 +191,16 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
         R2(b / 2, t, b / 2 + t, H, "PIASTRA");
         R2(-b / 2, t, b / 2, H, "LEGNO");
         std::vector<double> across{b / 2 + t}, down{0};
-        for (int j = 0; j < f.Righe; ++j)
-            across.push_back(b / 2 + t + f.Distanze.a4t + j * fa2);
+        for (int k = 0; k < (trave ? f.PerRiga : f.Righe); ++k)
+            across.push_back(trave ? x(k, 0) : x(0, k));
         across.push_back(W / 2);
-        for (int i = f.PerRiga - 1; i >= 0; --i)
-            down.push_back(H - f.E1Piastra - i * fa1);
+        for (int k = (trave ? f.Righe : f.PerRiga) - 1; k >= 0; --k)
+            down.push_back(trave ? y(0, k) : y(k, 0));
         down.push_back(H);
         for (double lato : {-1.0, 1.0})
             for (int j = 0; j < f.Righe; ++j)
                 for (int i = 0; i < f.PerRiga; ++i) {
-                    const auto c = Q(lato * (b / 2 + t + f.Distanze.a4t + j * fa2), H - f.E1Piastra - i * fa1);
+                    const auto c = Q(lato * x(i, j), y(i, j));
                     imp.CerchioS(c.X, c.Y, static_cast<float>(p.Fissaggio.d0 / 2), "CONNETTORI");
                 }
         C2(across, true, -50);

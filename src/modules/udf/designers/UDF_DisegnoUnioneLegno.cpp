@@ -118,14 +118,22 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         const auto Q = [&](double s, double t) { return orizzontale ? P(s, t) : P(t, s); };
         const auto a = Q(st.front(), pos), b = Q(st.back(), pos);
         imp.LineaS(a.X, a.Y, b.X, b.Y, "QUOTE");
+        // Two short lengths side by side (a length of nothing between them,
+        // as one row's) would write over each other: the second goes on
+        // the chain's other side.
+        bool cortoPrima = false;
         for (size_t k = 0; k < st.size(); ++k) {
             const auto u = Q(st[k], pos - 8), v = Q(st[k], pos + 8);
             imp.LineaS(u.X, u.Y, v.X, v.Y, "QUOTE");
             if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                 const double c = (st[k] + st[k + 1]) / 2;
-                const auto t = Q(c, pos + (orizzontale ? 14 : -14));
-                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h), orizzontale ? 0.f : 90.f,
-                            "TESTI");
+                const auto testo = CifreIntere(st[k + 1] - st[k]);
+                const bool corto = st[k + 1] - st[k] < (0.8 * static_cast<double>(testo.size()) + 0.6) * h;
+                const bool girato = corto && cortoPrima;
+                const double lato = (orizzontale ? 14 : -14) * (girato ? -1 : 1);
+                const auto t = Q(c, pos + lato);
+                imp.Testo2S(testo, "CC", t.X, t.Y, static_cast<float>(h), orizzontale ? 0.f : 90.f, "TESTI");
+                cortoPrima = corto && !girato;
             }
         }
     };

@@ -861,7 +861,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro,
-                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi)
+                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi,
+                          const std::string& nomeGruppi)
 {
     if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
         return false;
@@ -885,7 +886,7 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     if (supporto) {
         Riga(Rtf_B1 +
              std::string(s->Gruppi > 1 ? "Lato del supporto (connettori nell'elemento portante), per ciascuna delle " +
-                                             std::to_string(s->Gruppi) + " squadrette"
+                                             std::to_string(s->Gruppi) + " " + nomeGruppi
                                        : "Lato del supporto (connettori nell'elemento portante)") +
              Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
@@ -955,7 +956,11 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     if (d.Scarpa && d.ConFissaggio) {
         const auto& f = d.Fissaggio;
         Riga("Fissaggio al supporto: piastra d'attacco con due ali accanto alle ali della scarpa, larghe " +
-             F(f.h1, 0) + " mm, bulloni M" + F(f.d, 0) + " attraverso il supporto (" + F(f.t1, 0) + " mm) per ala " +
+             F(AlaFissaggio(d), 0) + " mm" +
+             (FissaggioSuTrave(f) ? ", a filo della testa della trave portante (file a " + F(f.Distanze.a4c, 0) +
+                                        " mm dal bordo superiore, a4,t = " + F(f.Distanze.a4t, 0) + " mm)"
+                                  : std::string()) +
+             ", bulloni M" + F(f.d, 0) + " attraverso il supporto (" + F(f.t1, 0) + " mm) per ala " +
              std::to_string(f.Righe) + " x " + std::to_string(f.PerRiga) + "; per ala taglio " + F(f.F / 1e3) +
              " kN, momento " + F(p.MFissaggio / 1e6) + " kNm attorno al centro della zona compressa sotto la piastra "
              "(profonda " + F(p.BloccoFissaggio, 1) + " mm a fc,90,d; bullone più teso " + F(p.TiroMassimo / 1e3) +

@@ -342,14 +342,17 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 // its own data and checks when designed (s and ps); its outcome alone (ps)
 // when it cannot be made, the joint then not verified; else the text of
 // what is left to the engineer (mancante; the general one when empty).
-// The member's side is named by `membro` (a base plate's is the column's).
+// The member's side is named by `membro` (a base plate's is the column's),
+// a support's side in more than one group by what each group is fixed
+// with (`nomeGruppi`: the angles, or a socket's wings).
 // The braces' groups on the beam's plate (`controventi`, each its data and
 // check) follow the support's side, each with where its end is cut; the
 // joint is verified only when every one holds.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro = "trave",
-                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {});
+                          const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {},
+                          const std::string& nomeGruppi = "squadrette");
 
 // The node seen in the plane of a joint's inserted plate that carries
 // more than one group (a beam's and its braces'): x along the plate's
@@ -464,9 +467,28 @@ struct TDatiAppoggioLegno {
     // bolts' pulls in proportion to their height above it, each bolt given
     // the most pulled one's; the block stays below the lowest bolts.
     // Without it the fixing is left to the engineer.
+    // On a timber main beam (the fixing's force across the support's grain,
+    // Alfa1 90) the plate's top is flush with the main beam's: each wing's
+    // rows run level along the grain, their bolts from the flap out at
+    // a3,t and a1 (PrimoBulloneFissaggio), the rows stacked down from the main
+    // beam's top at its unloaded edge's distance (Distanze.a4c) at a2, the
+    // lowest at least the loaded edge's distance (a4t) above its bottom;
+    // h1 the main beam's depth, t1 its width; both wings split it together.
     bool ConFissaggio = false;
     TDatiUnioneLegno Fissaggio;
 };
+// Whether a shoe's fixing bolts run through a main beam (across its grain)
+// rather than a column.
+bool FissaggioSuTrave(const TDatiUnioneLegno& f);
+// The width of each wing of a shoe's back plate, and its first line of
+// bolts' distance from the flap: on a main beam the angle's heel distance
+// a3,t of a support's leg (the lever its T-stub takes), then a1, the
+// plate's end distance to the wing's edge.
+double AlaFissaggio(const TDatiAppoggioLegno& d);
+double PrimoBulloneFissaggio(const TDatiAppoggioLegno& d);
+// The heights above the back plate's lower edge of its lines of bolts,
+// highest first.
+std::vector<double> QuoteBulloniFissaggio(const TDatiAppoggioLegno& d);
 struct TAppoggioLegno : TEsitoProgetto {
     double kc90 = 0, lef = 0, Aef = 0, fc90d = 0, Fc90Rd = 0;
     double lefSupporto = 0, ASupporto = 0, fdSupporto = 0, FSupportoRd = 0;

@@ -752,7 +752,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         if (supporto && r.EsitoSupporto.Progettato) {
             const auto& s = r.Supporto;
             const bool ali = s.Gruppi == 2;
-            t += std::string(ali ? "LATO DEL SUPPORTO, per ciascuna delle due squadrette: "
+            t += std::string(ali ? (BicchiereSuLegno(r.Dati.TipoUnione)
+                                        ? "LATO DEL SUPPORTO, per ciascuna delle due ali del bicchiere: "
+                                        : "LATO DEL SUPPORTO, per ciascuna delle due squadrette: ")
                                  : r.Dati.TipoUnione == UNI_UdfLE_14
                                      ? "LATO DEL SUPPORTO (connettori e piastra del lato della trave, forze delle due "
                                        "travi): "
@@ -1069,7 +1071,8 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
                                          supporto ? &r.EsitoSupporto : nullptr,
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
                                                        : r.SupportoMancante,
-                                         Membro(r.Dati), controventi)) {
+                                         Membro(r.Dati), controventi,
+                                         BicchiereSuLegno(r.Dati.TipoUnione) ? "ali del bicchiere" : "squadrette")) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }

@@ -712,6 +712,142 @@ TEST_F(FinestraUnioniLegno, PiastraFuoriDalPiano)
     f.reject();
 }
 
+// A shoe on a timber main beam deep enough for its back plate: its fixing
+// through the main beam designed, the shoe verified whole, kept.
+TEST_F(FinestraUnioniLegno, ScarpaSullaTravePortante)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    // The main beam 16 x 36 (fissaggio_scarpa_trave.py).
+    TUdf_Dati_DimenTipo t = d_->Tipo(d_->Asta(it->Supporto).Tip);
+    t.B = 16, t.H = 36;
+    d_->Tipi.push_back(t);
+    d_->Asta(it->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T13 = 1500, s.n.T13 = 800;
+    s.p.N = 300, s.n.N = -200;
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(k);
+        f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_05)));
+        const auto& r = f.Righe()[k];
+        ASSERT_TRUE(r.Appoggio);
+        ASSERT_TRUE(r.DatiAppoggio.ConFissaggio);
+        f.Progetta();
+        ASSERT_TRUE(r.Calcolata);
+        ASSERT_TRUE(r.EsitoAppoggio.Verificato()) << r.EsitoAppoggio.Messaggio;
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.DatiAppoggio.Fissaggio.Righe, 4);
+        EXPECT_NEAR(r.EsitoAppoggio.FassialeFissaggio, 8817.73, 0.01);
+        EXPECT_EQ(f.Esito()->text().toStdString().find("IN PARTE"), std::string::npos) << f.Esito()->text().toStdString();
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(dettaglio.find("Fissaggio al supporto: Taglio e trazione dei bulloni: 0.951"), std::string::npos)
+            << dettaglio;
+        f.show();
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
+        f.accept();
+    }
+    TFinestraUnioniLegno h(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(h.DaDatiConservati()) << h.Errore();
+    const auto q = std::find_if(h.Righe().begin(), h.Righe().end(),
+                                [&](const auto& r) { return r.Dati.Identificativo == it->Identificativo; });
+    ASSERT_NE(q, h.Righe().end());
+    ASSERT_TRUE(q->Appoggio);
+    EXPECT_EQ(q->Dati.TipoUnione, UNI_UdfLE_05);
+    ASSERT_TRUE(q->DatiAppoggio.ConFissaggio);
+    EXPECT_EQ(q->DatiAppoggio.Fissaggio.Righe, 4);
+    EXPECT_DOUBLE_EQ(q->DatiAppoggio.Fissaggio.Distanze.a2, 64);
+    EXPECT_DOUBLE_EQ(q->DatiAppoggio.Fissaggio.Alfa1, 90);
+    EXPECT_NEAR(q->EsitoAppoggio.FassialeFissaggio, 8817.73, 0.01);
+    EXPECT_TRUE(q->Verificata());
+    h.reject();
+}
+
+// A socket on a timber column: its wings' bolts designed on the column,
+// the joint verified whole, reported, drawn and kept.
+TEST_F(FinestraUnioniLegno, BicchiereSullaColonnaInLegno)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    // The column 36 x 36 (bicchiere_supporto_legno.py): 112 mm for each wing.
+    TUdf_Dati_DimenTipo t = d_->Tipo(d_->Asta(it->Supporto).Tip);
+    t.B = t.H = 36;
+    d_->Tipi.push_back(t);
+    d_->Asta(it->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T12 = 1200, s.p.T13 = 1600;
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(k);
+        f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_22)));
+        const auto& r = f.Righe()[k];
+        ASSERT_EQ(r.Dati.TipoUnione, UNI_UdfLE_22);
+        ASSERT_TRUE(r.ConSupporto) << r.SupportoMancante;
+        f.Progetta();
+        ASSERT_TRUE(r.SupportoCalcolato);
+        ASSERT_TRUE(r.EsitoSupporto.Verificato()) << r.EsitoSupporto.Messaggio;
+        EXPECT_DOUBLE_EQ(r.Supporto.h1, 112);
+        EXPECT_EQ(r.Supporto.Righe, 1);
+        EXPECT_EQ(r.Supporto.PerRiga, 2);
+        EXPECT_NEAR(r.EsitoSupporto.FRd, 10377.08, 0.01);
+        EXPECT_TRUE(r.Verificata());
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(dettaglio.find("LATO DEL SUPPORTO, per ciascuna delle due ali del bicchiere: 2 Bulloni Ø12, 1 fila "
+                                 "di 2 lungo la fibratura, a1 = 60 mm"),
+                  std::string::npos)
+            << dettaglio;
+        EXPECT_NE(dettaglio.find("posto per l'ala 112 mm"), std::string::npos) << dettaglio;
+        EXPECT_EQ(dettaglio.find("non progettato"), std::string::npos) << dettaglio;
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        {
+            std::ifstream in(rtf, std::ios::binary);
+            const std::string x{std::istreambuf_iterator<char>(in), {}};
+            for (const char* y : {"per ciascuna delle 2 ali del bicchiere", "LATO DEL SUPPORTO VERIFICATO",
+                                  "UNIONE VERIFICATA"})
+                EXPECT_NE(x.find(y), std::string::npos) << y;
+            EXPECT_EQ(x.find("IN PARTE"), std::string::npos);
+            EXPECT_EQ(x.find("NON VERIFICAT"), std::string::npos);
+        }
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        for (const auto& e : fs::directory_iterator(dxf.parent_path()))
+            if (e.path().extension() == ".dxf") {
+                const auto esito = controllo_dxf::Controlla(e.path());
+                if (!esito.saltato) {
+                    EXPECT_TRUE(esito.ok) << e.path() << esito.log;
+                }
+            }
+        EXPECT_TRUE(fs::exists(fs::path(dxf.string().substr(0, dxf.string().size() - 7) + "_supporto_01.dxf")))
+            << dxf;
+        f.show();
+        EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
+        f.accept();
+    }
+    // Kept: the next opening finds the socket with its support's bolts.
+    TFinestraUnioniLegno h(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(h.DaDatiConservati()) << h.Errore();
+    const auto q = std::find_if(h.Righe().begin(), h.Righe().end(),
+                                [&](const auto& r) { return r.Dati.Identificativo == it->Identificativo; });
+    ASSERT_NE(q, h.Righe().end());
+    EXPECT_EQ(q->Dati.TipoUnione, UNI_UdfLE_22);
+    ASSERT_TRUE(q->SupportoCalcolato);
+    EXPECT_EQ(q->Supporto.Gruppi, 2);
+    EXPECT_DOUBLE_EQ(q->Supporto.h1, 112);
+    EXPECT_EQ(q->Supporto.PerRiga * q->Supporto.Righe, 2);
+    EXPECT_NEAR(q->EsitoSupporto.FRd, 10377.08, 0.01);
+    EXPECT_TRUE(q->Verificata());
+    h.reject();
+}
+
 TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
