@@ -23,11 +23,13 @@ int ComponenteDaCodice(int codice)
 // ---------------------------------------------------------------- fibre section
 
 SezioneFibre::SezioneFibre(const SezioneFibre& o)
-    : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), ec_(o.ec_), stadio_(o.stadio_)
+    : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), legge_(o.legge_), leggi_(o.leggi_),
+      epsMinC_(o.epsMinC_), epsPC_(o.epsPC_), EuC_(o.EuC_), schiacciato_(o.schiacciato_), ec_(o.ec_),
+      stadio_(o.stadio_)
 {
-    m_.reserve(o.m_.size());
-    for (const auto& m : o.m_)
-        m_.push_back(m->Copia());
+    altri_.reserve(o.altri_.size());
+    for (const auto& m : o.altri_)
+        altri_.push_back(m->Copia());
 }
 
 void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUniassiale& m, int tag)
@@ -38,7 +40,23 @@ void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUn
     z_.push_back(z);
     A_.push_back(A);
     tag_.push_back(tag);
-    m_.push_back(m.Copia());
+    if (const auto* c = dynamic_cast<const MaterialeCalcestruzzo*>(&m)) {
+        const auto l = std::find(leggi_.begin(), leggi_.end(), c->Legge());
+        legge_.push_back(static_cast<int>(l - leggi_.begin()));
+        if (l == leggi_.end())
+            leggi_.push_back(c->Legge());
+        epsMinC_.push_back(c->MinimoConfermato());
+        epsPC_.push_back(c->ScaricoConfermato());
+        EuC_.push_back(c->ModuloScaricoConfermato());
+        schiacciato_.push_back(static_cast<unsigned char>((c->Rotto() ? 1 : 0) | (c->SchiacciatoProva() ? 2 : 0)));
+    } else {
+        legge_.push_back(-1 - static_cast<int>(altri_.size()));
+        altri_.push_back(m.Copia());
+        epsMinC_.push_back(0);
+        epsPC_.push_back(0);
+        EuC_.push_back(0);
+        schiacciato_.push_back(0);
+    }
     pronta_ = false;
 }
 
@@ -130,17 +148,39 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     const double* Y = y_.data();
     const double* Z = z_.data();
     const double* A = A_.data();
-    // The materials first, the sums after: a call inside the summing loop
-    // would push its nine running sums out of the registers at every fibre.
-    // The sums still run over the fibres in order, so they are the same to
-    // the last bit.
-    for (std::size_t i = 0; i < n; ++i)
-        m_[i]->ImpostaDeformazione(e0 - Y[i] * kz + Z[i] * ky);
+    // The fibres' stresses and tangents first, into a buffer of the thread
+    // that grows once; the sums after, over the fibres in order (the same
+    // sums to the last bit as ever), with nothing else in their loop to
+    // push the nine running sums out of the registers.
+    thread_local std::vector<double> buffer;
+    if (buffer.size() < 2 * n)
+        buffer.resize(2 * n);
+    double* ST = buffer.data();
+    const int* L = legge_.data();
+    const LeggeCalcestruzzo* leggi = leggi_.data();
+    const double* emC = epsMinC_.data();
+    const double* epC = epsPC_.data();
+    const double* euC = EuC_.data();
+    const unsigned char* sch = schiacciato_.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double eps = e0 - Y[i] * kz + Z[i] * ky;
+        const int l = L[i];
+        double sig, tan;
+        if (l >= 0) {
+            leggi[l].Prova(eps, emC[i], epC[i], euC[i], (sch[i] & 2) != 0, sig, tan);
+        } else {
+            MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - l)];
+            m.ImpostaDeformazione(eps);
+            sig = m.Tensione();
+            tan = m.Tangente();
+        }
+        ST[2 * i] = sig;
+        ST[2 * i + 1] = tan;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const double y = Y[i], z = Z[i];
-        const MaterialeUniassiale& m = *m_[i];
-        const double fa = m.Tensione() * A[i];
-        const double ka = m.Tangente() * A[i];
+        const double fa = ST[2 * i] * A[i];
+        const double ka = ST[2 * i + 1] * A[i];
         N += fa;
         Mz -= fa * y;
         My += fa * z;
@@ -168,6 +208,37 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     K(cMy, cMy, k22);
 }
 
+StatoFibra SezioneFibre::Fibra(std::size_t i) const
+{
+    StatoFibra f;
+    const int l = legge_[i];
+    if (l >= 0) {
+        f.eps = DeformazioneFibra(i);
+        leggi_[static_cast<std::size_t>(l)].Prova(f.eps, epsMinC_[i], epsPC_[i], EuC_[i], (schiacciato_[i] & 2) != 0,
+                                                  f.sig, f.tan);
+        f.rotto = (schiacciato_[i] & 1) != 0;
+        return f;
+    }
+    const MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - l)];
+    f.eps = m.Deformazione();
+    f.sig = m.Tensione();
+    f.tan = m.Tangente();
+    f.rotto = m.Rotto();
+    return f;
+}
+
+LimitiMateriale SezioneFibre::LimitiFibra(std::size_t i) const
+{
+    const int l = legge_[i];
+    if (l < 0)
+        return altri_[static_cast<std::size_t>(-1 - l)]->Limiti();
+    LimitiMateriale lim;
+    lim.famiglia = Famiglia::Calcestruzzo;
+    lim.epsPicco = leggi_[static_cast<std::size_t>(l)].epsc0;
+    lim.epsUltima = leggi_[static_cast<std::size_t>(l)].epsU;
+    return lim;
+}
+
 void SezioneFibre::Prepara() const
 {
     if (pronta_)
@@ -178,7 +249,7 @@ void SezioneFibre::Prepara() const
     epsUNucleo_ = 0;
     haNucleo_ = false;
     for (std::size_t i = 0; i < n; ++i) {
-        lim_[i] = m_[i]->Limiti();
+        lim_[i] = LimitiFibra(i);
         if (lim_[i].famiglia == Famiglia::Calcestruzzo) {
             epsUNucleo_ = std::min(epsUNucleo_, lim_[i].epsUltima);
             haNucleo_ = true;
@@ -205,8 +276,10 @@ int SezioneFibre::StadioCorrente() const
     int s = 0;
     for (std::size_t i = 0; i < y_.size(); ++i) {
         const auto& l = lim_[i];
-        const auto& m = *m_[i];
-        const double e = m.Deformazione();
+        const int k = legge_[i];
+        const MaterialeUniassiale* m = k < 0 ? altri_[static_cast<std::size_t>(-1 - k)].get() : nullptr;
+        const double e = m ? m->Deformazione() : DeformazioneFibra(i);
+        const bool rotto = m ? m->Rotto() : (schiacciato_[i] & 1) != 0;
         switch (l.famiglia) {
         case Famiglia::Calcestruzzo:
             if (e >= DeformazioneFessurazione)
@@ -216,7 +289,7 @@ int SezioneFibre::StadioCorrente() const
             if (nucleo_[i] && l.epsUltima < 0) {
                 if (e <= 0.75 * l.epsUltima)
                     s = std::max(s, 4);
-                if (e <= l.epsUltima || m.Rotto())
+                if (e <= l.epsUltima || rotto)
                     s = std::max(s, 5);
             }
             break;
@@ -225,11 +298,11 @@ int SezioneFibre::StadioCorrente() const
                 s = std::max(s, 3);
             if (l.limitato && ((l.epsMax > 0 && e >= 0.75 * l.epsMax) || (l.epsMin < 0 && e <= 0.75 * l.epsMin)))
                 s = std::max(s, 4);
-            if (m.Rotto())
+            if (rotto)
                 s = std::max(s, 5);
             break;
         case Famiglia::Altro:
-            if (m.Rotto())
+            if (rotto)
                 s = std::max(s, 5);
             break;
         }
@@ -244,8 +317,28 @@ int SezioneFibre::StadioCorrente() const
 
 void SezioneFibre::Conferma()
 {
-    for (auto& m : m_)
-        m->Conferma();
+    const std::size_t n = y_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int l = legge_[i];
+        if (l < 0) {
+            altri_[static_cast<std::size_t>(-1 - l)]->Conferma();
+            continue;
+        }
+        // As MaterialeCalcestruzzo::Conferma: a state committed past epsU
+        // without RompiOltreLimiti (a step of the linear algorithm) keeps the
+        // stress it was in equilibrium with; from the next step on the
+        // fibre carries nothing.
+        const LeggeCalcestruzzo& legge = leggi_[static_cast<std::size_t>(l)];
+        const bool provaRotta = (schiacciato_[i] & 2) != 0;
+        const double epsMinT = LeggeCalcestruzzo::MinimoProva(DeformazioneFibra(i), epsMinC_[i], provaRotta);
+        const bool rotta = provaRotta || epsMinT < legge.epsU;
+        schiacciato_[i] = rotta ? 3 : 0;
+        if (epsMinT != epsMinC_[i]) {
+            epsMinC_[i] = epsMinT;
+            if (!rotta)
+                legge.AggiornaLineaScarico(epsMinC_[i], epsPC_[i], EuC_[i]);
+        }
+    }
     ec_ = e_;
     stadio_ = std::max(stadio_, StadioCorrente());
 }
@@ -253,8 +346,22 @@ void SezioneFibre::Conferma()
 bool SezioneFibre::RompiOltreLimiti()
 {
     bool rotte = false;
-    for (auto& m : m_)
-        rotte = m->RompiOltreLimiti() || rotte;
+    const std::size_t n = y_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int l = legge_[i];
+        if (l < 0) {
+            rotte = altri_[static_cast<std::size_t>(-1 - l)]->RompiOltreLimiti() || rotte;
+            continue;
+        }
+        // A concrete fibre crushes once an equilibrium leaves it past epsU.
+        if ((schiacciato_[i] & 2) != 0)
+            continue;
+        if (LeggeCalcestruzzo::MinimoProva(DeformazioneFibra(i), epsMinC_[i], false) <
+            leggi_[static_cast<std::size_t>(l)].epsU) {
+            schiacciato_[i] |= 2;
+            rotte = true;
+        }
+    }
     if (rotte)
         ImpostaDeformazioni(e_);
     return rotte;
@@ -262,14 +369,24 @@ bool SezioneFibre::RompiOltreLimiti()
 
 void SezioneFibre::Annulla()
 {
-    for (auto& m : m_)
+    for (auto& f : schiacciato_)
+        f = (f & 1) ? 3 : 0;
+    for (auto& m : altri_)
         m->Annulla();
     ImpostaDeformazioni(ec_);
 }
 
 void SezioneFibre::Azzera()
 {
-    for (auto& m : m_)
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        const int l = legge_[i];
+        if (l < 0)
+            continue;
+        schiacciato_[i] = 0;
+        epsMinC_[i] = 0;
+        leggi_[static_cast<std::size_t>(l)].AggiornaLineaScarico(epsMinC_[i], epsPC_[i], EuC_[i]);
+    }
+    for (auto& m : altri_)
         m->Azzera();
     stadio_ = 0;
     ec_ = {};

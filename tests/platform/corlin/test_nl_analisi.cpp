@@ -570,7 +570,7 @@ TEST(NlAnalisi, BarreOltreIlLimiteNonPortanoNulla)
         EXPECT_NEAR(std::abs(m.Info_Ciclo()) * L, M, 1e-4 * fy * A * 20 + 1e-6 * M) << "passo " << passo << " k " << k;
         rotte = 0;
         for (std::size_t i = 0; i < sez->NumFibre(); ++i) {
-            const auto& f = sez->MaterialeFibra(i);
+            const auto f = sez->Fibra(i);
             if (std::abs(f.Deformazione()) > lim) {
                 EXPECT_TRUE(f.Rotto()) << "passo " << passo;
                 EXPECT_EQ(f.Tensione(), 0.0) << "passo " << passo;
