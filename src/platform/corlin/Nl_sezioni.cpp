@@ -24,7 +24,7 @@ int ComponenteDaCodice(int codice)
 
 SezioneFibre::SezioneFibre(const SezioneFibre& o)
     : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), legge_(o.legge_), leggi_(o.leggi_),
-      epsMinC_(o.epsMinC_), epsPC_(o.epsPC_), EuC_(o.EuC_), schiacciato_(o.schiacciato_), ec_(o.ec_),
+      epsMinC_(o.epsMinC_), epsPC_(o.epsPC_), EuC_(o.EuC_), schiacciato_(o.schiacciato_), corse_(o.corse_), ec_(o.ec_),
       stadio_(o.stadio_)
 {
     altri_.reserve(o.altri_.size());
@@ -57,6 +57,11 @@ void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUn
         EuC_.push_back(0);
         schiacciato_.push_back(0);
     }
+    const int legge = std::max(-1, legge_.back());
+    if (!corse_.empty() && corse_.back().legge == legge)
+        ++corse_.back().fine;
+    else
+        corse_.push_back({y_.size() - 1, y_.size(), legge});
     pronta_ = false;
 }
 
@@ -138,6 +143,31 @@ double SezioneFibre::Area() const
     return a;
 }
 
+void SezioneFibre::ProvaCorsa(const Corsa& c, double e0, double kz, double ky, double* sig, double* tan) const
+{
+    const double* Y = y_.data();
+    const double* Z = z_.data();
+    std::size_t i = c.inizio;
+    if (c.legge < 0) {
+        for (; i < c.fine; ++i) {
+            MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - legge_[i])];
+            m.ImpostaDeformazione(e0 - Y[i] * kz + Z[i] * ky);
+            sig[i] = m.Tensione();
+            tan[i] = m.Tangente();
+        }
+        return;
+    }
+    // A copy, which the stores below cannot alias: its constants stay in
+    // the registers through the run.
+    const LeggeCalcestruzzo l = leggi_[static_cast<std::size_t>(c.legge)];
+    const double* emC = epsMinC_.data();
+    const double* epC = epsPC_.data();
+    const double* euC = EuC_.data();
+    const unsigned char* sch = schiacciato_.data();
+    for (; i < c.fine; ++i)
+        l.Prova(e0 - Y[i] * kz + Z[i] * ky, emC[i], epC[i], euC[i], (sch[i] & 2) != 0, sig[i], tan[i]);
+}
+
 void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
 {
     e_ = e;
@@ -148,39 +178,21 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     const double* Y = y_.data();
     const double* Z = z_.data();
     const double* A = A_.data();
-    // The fibres' stresses and tangents first, into a buffer of the thread
-    // that grows once; the sums after, over the fibres in order (the same
+    // The fibres' stresses and tangents first, into buffers of the thread
+    // that grow once; the sums after, over the fibres in order (the same
     // sums to the last bit as ever), with nothing else in their loop to
     // push the nine running sums out of the registers.
     thread_local std::vector<double> buffer;
     if (buffer.size() < 2 * n)
         buffer.resize(2 * n);
-    double* ST = buffer.data();
-    const int* L = legge_.data();
-    const LeggeCalcestruzzo* leggi = leggi_.data();
-    const double* emC = epsMinC_.data();
-    const double* epC = epsPC_.data();
-    const double* euC = EuC_.data();
-    const unsigned char* sch = schiacciato_.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double eps = e0 - Y[i] * kz + Z[i] * ky;
-        const int l = L[i];
-        double sig, tan;
-        if (l >= 0) {
-            leggi[l].Prova(eps, emC[i], epC[i], euC[i], (sch[i] & 2) != 0, sig, tan);
-        } else {
-            MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - l)];
-            m.ImpostaDeformazione(eps);
-            sig = m.Tensione();
-            tan = m.Tangente();
-        }
-        ST[2 * i] = sig;
-        ST[2 * i + 1] = tan;
-    }
+    double* SIG = buffer.data();
+    double* TAN = SIG + n;
+    for (const Corsa& c : corse_)
+        ProvaCorsa(c, e0, kz, ky, SIG, TAN);
     for (std::size_t i = 0; i < n; ++i) {
         const double y = Y[i], z = Z[i];
-        const double fa = ST[2 * i] * A[i];
-        const double ka = ST[2 * i + 1] * A[i];
+        const double fa = SIG[i] * A[i];
+        const double ka = TAN[i] * A[i];
         N += fa;
         Mz -= fa * y;
         My += fa * z;

@@ -146,6 +146,18 @@ private:
     std::vector<double> epsMinC_, epsPC_, EuC_;
     std::vector<unsigned char> schiacciato_;
     std::vector<std::unique_ptr<MaterialeUniassiale>> altri_;
+    // Runs of consecutive fibres of one concrete law (legge >= 0) or of
+    // materials of their own (−1), so that a trial goes through each
+    // concrete with its constants at hand. (A patch's fibres load, unload
+    // or soften in bands, so the law's branches are well predicted within
+    // a run: worked out two at a time without branches, the law was
+    // slower.)
+    struct Corsa {
+        std::size_t inizio, fine;
+        int legge;
+    };
+    std::vector<Corsa> corse_;
+    void ProvaCorsa(const Corsa& c, double e0, double kz, double ky, double* sig, double* tan) const;
     Vettore6 ec_{}; // committed deformations
     int stadio_ = 0;
     // Cached limits of the fibres, for the stage rules.
