@@ -256,25 +256,36 @@ void SezioneFibre::Prepara() const
     if (pronta_)
         return;
     const std::size_t n = y_.size();
-    lim_.resize(n);
+    limLeggi_.resize(leggi_.size());
+    for (std::size_t k = 0; k < leggi_.size(); ++k) {
+        limLeggi_[k] = LimitiMateriale{};
+        limLeggi_[k].famiglia = Famiglia::Calcestruzzo;
+        limLeggi_[k].epsPicco = leggi_[k].epsc0;
+        limLeggi_[k].epsUltima = leggi_[k].epsU;
+    }
+    limAltri_.resize(altri_.size());
+    for (std::size_t k = 0; k < altri_.size(); ++k)
+        limAltri_[k] = altri_[k]->Limiti();
     nucleo_.assign(n, 0);
     epsUNucleo_ = 0;
     haNucleo_ = false;
     for (std::size_t i = 0; i < n; ++i) {
-        lim_[i] = LimitiFibra(i);
-        if (lim_[i].famiglia == Famiglia::Calcestruzzo) {
-            epsUNucleo_ = std::min(epsUNucleo_, lim_[i].epsUltima);
+        const LimitiMateriale& l = LimitiCache(i);
+        if (l.famiglia == Famiglia::Calcestruzzo) {
+            epsUNucleo_ = std::min(epsUNucleo_, l.epsUltima);
             haNucleo_ = true;
         }
     }
     double a = 0, ay = 0, az = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (lim_[i].famiglia == Famiglia::Calcestruzzo && lim_[i].epsUltima <= epsUNucleo_ * (1 - 1e-9)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const LimitiMateriale& l = LimitiCache(i);
+        if (l.famiglia == Famiglia::Calcestruzzo && l.epsUltima <= epsUNucleo_ * (1 - 1e-9)) {
             nucleo_[i] = 1;
             a += A_[i];
             ay += A_[i] * y_[i];
             az += A_[i] * z_[i];
         }
+    }
     if (a > 0) {
         yNucleo_ = ay / a;
         zNucleo_ = az / a;
@@ -287,7 +298,7 @@ int SezioneFibre::StadioCorrente() const
     Prepara();
     int s = 0;
     for (std::size_t i = 0; i < y_.size(); ++i) {
-        const auto& l = lim_[i];
+        const auto& l = LimitiCache(i);
         const int k = legge_[i];
         const MaterialeUniassiale* m = k < 0 ? altri_[static_cast<std::size_t>(-1 - k)].get() : nullptr;
         const double e = m ? m->Deformazione() : DeformazioneFibra(i);
@@ -352,7 +363,8 @@ void SezioneFibre::Conferma()
         }
     }
     ec_ = e_;
-    stadio_ = std::max(stadio_, StadioCorrente());
+    if (stadio_ < 6) // 6 is the last stage: nothing left to reach
+        stadio_ = std::max(stadio_, StadioCorrente());
 }
 
 bool SezioneFibre::RompiOltreLimiti()

@@ -160,9 +160,15 @@ private:
     void ProvaCorsa(const Corsa& c, double e0, double kz, double ky, double* sig, double* tan) const;
     Vettore6 ec_{}; // committed deformations
     int stadio_ = 0;
-    // Cached limits of the fibres, for the stage rules.
+    // Cached limits of each concrete law and of each material of its own,
+    // for the stage rules.
     mutable bool pronta_ = false;
-    mutable std::vector<LimitiMateriale> lim_;
+    mutable std::vector<LimitiMateriale> limLeggi_, limAltri_;
+    const LimitiMateriale& LimitiCache(std::size_t i) const
+    {
+        const int k = legge_[i];
+        return k >= 0 ? limLeggi_[static_cast<std::size_t>(k)] : limAltri_[static_cast<std::size_t>(-1 - k)];
+    }
     mutable std::vector<char> nucleo_;
     mutable double epsUNucleo_ = 0, yNucleo_ = 0, zNucleo_ = 0;
     mutable bool haNucleo_ = false;
