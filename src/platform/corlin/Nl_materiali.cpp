@@ -329,8 +329,10 @@ void MaterialeAcciaioMenegottoPinto::Valuta(const Ramo& r, double eps)
     const double ds = r.sig0 - r.sigR;
     const double x = (eps - r.epsR) / de;
     const double ax = std::abs(x);
-    const double p = 1.0 + std::pow(ax, r.R);
-    const double q = std::pow(p, 1.0 / r.R);
+    // Near the start of a branch both powers are exactly 1 (pow(1, y) is 1).
+    const bool piccolo = ax < r.xPiccolo;
+    const double p = piccolo ? 1.0 : 1.0 + std::pow(ax, r.R);
+    const double q = piccolo ? 1.0 : std::pow(p, 1.0 / r.R);
     const double s = b_ * x + (1 - b_) * x / q;
     sig_ = r.sigR + s * ds;
     tan_ = ds / de * (b_ + (1 - b_) / (q * p));
@@ -353,7 +355,7 @@ void MaterialeAcciaioMenegottoPinto::ImpostaDeformazione(double eps)
         t_.sigR = 0;
         t_.eps0 = t_.verso * ey;
         t_.sig0 = t_.verso * fy_;
-        t_.R = R0_;
+        t_.ImpostaR(R0_);
     } else if ((t_.verso > 0 && eps < epsC_) || (t_.verso < 0 && eps > epsC_)) {
         // Reversal at the last committed point.
         const int v = -t_.verso;
@@ -373,7 +375,7 @@ void MaterialeAcciaioMenegottoPinto::ImpostaDeformazione(double eps)
         t_.eps0 = (fy * (1 - b_) - t_.sigR + E_ * t_.epsR) / (E_ * (1 - b_));
         t_.sig0 = fy * (1 - b_) + b_ * E_ * t_.eps0;
         const double xi = std::abs(epsPl - t_.eps0) / ey;
-        t_.R = std::max(1e-3, R0_ - cR1_ * xi / (cR2_ + xi));
+        t_.ImpostaR(std::max(1e-3, R0_ - cR1_ * xi / (cR2_ + xi)));
     }
     if (t_.eps0 == t_.epsR) {
         sig_ = t_.sigR;

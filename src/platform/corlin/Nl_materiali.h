@@ -8,6 +8,7 @@
 // trace); Azzera goes back to the virgin state. Stresses and moduli in daN/cm²,
 // compression negative.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace corlin::nl {
@@ -323,6 +324,14 @@ private:
     struct Ramo {
         int verso = 0; // +1 loading, −1 unloading, 0 virgin
         double epsR = 0, sigR = 0, eps0 = 0, sig0 = 0, R = 0;
+        // Below this |ε*| the term |ε*|^R is under 2⁻⁶⁰, so 1 + |ε*|^R is 1
+        // to the last bit and the curve's two powers need not be taken.
+        double xPiccolo = 0;
+        void ImpostaR(double r)
+        {
+            R = r;
+            xPiccolo = std::exp2(-60.0 / r);
+        }
         double epsMax = 0, epsMin = 0; // largest strains reached each way
     };
     void Valuta(const Ramo& r, double eps);
