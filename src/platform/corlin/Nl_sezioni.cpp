@@ -239,18 +239,6 @@ StatoFibra SezioneFibre::Fibra(std::size_t i) const
     return f;
 }
 
-LimitiMateriale SezioneFibre::LimitiFibra(std::size_t i) const
-{
-    const int l = legge_[i];
-    if (l < 0)
-        return altri_[static_cast<std::size_t>(-1 - l)]->Limiti();
-    LimitiMateriale lim;
-    lim.famiglia = Famiglia::Calcestruzzo;
-    lim.epsPicco = leggi_[static_cast<std::size_t>(l)].epsc0;
-    lim.epsUltima = leggi_[static_cast<std::size_t>(l)].epsU;
-    return lim;
-}
-
 void SezioneFibre::Prepara() const
 {
     if (pronta_)

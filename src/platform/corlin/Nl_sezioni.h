@@ -126,7 +126,6 @@ public:
     std::size_t NumFibre() const { return y_.size(); }
     // Strain, stress and tangent of fibre i at the current trial state.
     StatoFibra Fibra(std::size_t i) const;
-    LimitiMateriale LimitiFibra(std::size_t i) const;
     double Area() const;
     // Stage of the current (trial) strains.
     int StadioCorrente() const;
