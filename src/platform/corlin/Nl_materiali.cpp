@@ -142,9 +142,8 @@ std::unique_ptr<MaterialeUniassiale> MaterialeEpp::Copia() const
 
 // ---------------------------------------------------------------- concrete
 
-LeggeCalcestruzzo::LeggeCalcestruzzo(double fpc_, double epsc0_, double fpcu_, double epsU_)
-    : fpc(fpc_), epsc0(epsc0_), fpcu(fpcu_), epsU(epsU_), E0(2 * fpc_ / epsc0_),
-      kSoft((fpc_ - fpcu_) / (epsc0_ - epsU_))
+LeggeCalcestruzzo::LeggeCalcestruzzo(double fc, double ec0, double fcu, double ecu)
+    : fpc(fc), epsc0(ec0), fpcu(fcu), epsU(ecu), E0(2 * fc / ec0), kSoft((fc - fcu) / (ec0 - ecu))
 {
 }
 
