@@ -66,6 +66,44 @@ void BM_StatoFibre(benchmark::State& st)
 }
 BENCHMARK(BM_StatoFibre);
 
+// The same section past its peak, as the columns of a push past its peak
+// are: compressed and bent until the cover has crushed and the core
+// softens at the compressed face, then partly unloaded, so that its fibres
+// load, unload, soften or carry nothing side by side; the trial strain
+// planes then wander about that state as Newton's do.
+void BM_StatoFibreOltreIlPicco(benchmark::State& st)
+{
+    SezioneFibre s = Sezione();
+    Vettore6 e{};
+    for (int k = 1; k <= 60; ++k) {
+        e[cN] = -0.0015;
+        e[cMz] = k * 6e-6; // out to 3.6e-4: −0.0105 at the compressed face
+        e[cMy] = 2e-5;
+        s.ImpostaDeformazioni(e);
+        s.RompiOltreLimiti();
+        s.Conferma();
+    }
+    for (int k = 1; k <= 20; ++k) {
+        e[cMz] = 3.6e-4 - k * 6e-6; // back to 2.4e-4
+        s.ImpostaDeformazioni(e);
+        s.Conferma();
+    }
+    int i = 0;
+    for (auto _ : st) {
+        e[cN] = -0.0015 + 2e-5 * ((i & 15) - 8);
+        e[cMz] = 2.4e-4 + 1e-5 * ((i & 7) - 2);
+        ++i;
+        s.ImpostaDeformazioni(e);
+        benchmark::DoNotOptimize(s.Forze()[cMz]);
+    }
+    st.counters["ns_per_fibra"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * static_cast<double>(s.NumFibre()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["fibre"] = static_cast<double>(s.NumFibre());
+    st.counters["stadio"] = s.Stadio();
+}
+BENCHMARK(BM_StatoFibreOltreIlPicco);
+
 void BM_PassoMensola(benchmark::State& st)
 {
     for (auto _ : st) {

@@ -142,110 +142,38 @@ std::unique_ptr<MaterialeUniassiale> MaterialeEpp::Copia() const
 
 // ---------------------------------------------------------------- concrete
 
+LeggeCalcestruzzo::LeggeCalcestruzzo(double fc, double ec0, double fcu, double ecu)
+    : fpc(fc), epsc0(ec0), fpcu(fcu), epsU(ecu), E0(2 * fc / ec0), kSoft((fc - fcu) / (ec0 - ecu))
+{
+}
+
 MaterialeCalcestruzzo::MaterialeCalcestruzzo(double fpc, double epsc0, double fpcu, double epsU)
-    : fpc_(-std::abs(fpc)), epsc0_(-std::abs(epsc0)), fpcu_(-std::abs(fpcu)), epsU_(-std::abs(epsU))
 {
-    if (fpc_ == 0 || epsc0_ == 0)
+    fpc = -std::abs(fpc);
+    epsc0 = -std::abs(epsc0);
+    fpcu = -std::abs(fpcu);
+    epsU = -std::abs(epsU);
+    if (fpc == 0 || epsc0 == 0)
         throw std::invalid_argument("Calcestruzzo: resistenza o deformazione di picco nulle");
-    if (epsU_ > epsc0_)
-        epsU_ = epsc0_;
-    if (fpcu_ < fpc_)
-        fpcu_ = fpc_;
+    if (epsU > epsc0)
+        epsU = epsc0;
+    if (fpcu < fpc)
+        fpcu = fpc;
+    l_ = LeggeCalcestruzzo(fpc, epsc0, fpcu, epsU);
     tan_ = TangenteIniziale();
-    AggiornaLineaScarico();
-}
-
-void MaterialeCalcestruzzo::Inviluppo(double eps, double& sig, double& tan) const
-{
-    if (eps >= 0) {
-        sig = 0;
-        tan = 2 * fpc_ / epsc0_;
-    } else if (eps >= epsc0_) {
-        const double eta = eps / epsc0_;
-        sig = fpc_ * (2 * eta - eta * eta);
-        tan = 2 * fpc_ / epsc0_ * (1 - eta);
-    } else if (eps >= epsU_) {
-        const double k = (fpc_ - fpcu_) / (epsc0_ - epsU_); // softening slope (negative stress per strain)
-        sig = fpc_ + k * (eps - epsc0_);
-        tan = k;
-    } else {
-        // Crushed. The drop from fpcu is a jump, whose derivative is no use
-        // to Newton: the tangent is that of the branch, zero.
-        sig = 0;
-        tan = 0;
-    }
-}
-
-double MaterialeCalcestruzzo::DeformazionePlastica(double epsMin) const
-{
-    const double eta = epsMin / epsc0_;
-    const double r = eta < 2 ? 0.145 * eta * eta + 0.13 * eta : 0.707 * (eta - 2) + 0.834;
-    return r * epsc0_;
+    l_.AggiornaLineaScarico(epsMinC_, epsPC_, EuC_);
 }
 
 void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
 {
     eps_ = eps;
-    epsMinT_ = epsMinC_;
-    if (schiacciatoT_) {
-        // Crushed: nothing left to unload or reload.
-        epsMinT_ = std::min(epsMinT_, eps);
-        sig_ = 0;
-        tan_ = 0;
-        return;
-    }
-    if (eps <= epsMinT_) {
-        epsMinT_ = eps;
-        if (eps < epsU_) {
-            // Past the ultimate strain within the iterations: the stress
-            // of the limit, until RompiOltreLimiti crushes the fibre at an
-            // equilibrium. A stress that jumped to zero at epsU would leave
-            // no equilibrium wherever a fibre has to sit at the jump, and
-            // Newton would cycle across it however short the step.
-            sig_ = fpcu_;
-            tan_ = 0;
-            return;
-        }
-        Inviluppo(eps, sig_, tan_);
-        return;
-    }
-    // Unloading or reloading: the line depends on the committed largest
-    // compression only, so it is the one worked out at the last commit.
-    if (eps >= epsPC_) {
-        sig_ = 0;
-        tan_ = 0;
-        return;
-    }
-    tan_ = EuC_;
-    sig_ = tan_ * (eps - epsPC_);
-}
-
-void MaterialeCalcestruzzo::AggiornaLineaScarico()
-{
-    double sMin, tMin;
-    Inviluppo(epsMinC_, sMin, tMin);
-    LineaScarico(epsMinC_, sMin, epsPC_, EuC_);
-}
-
-void MaterialeCalcestruzzo::LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const
-{
-    // Karsan-Jirsa's plastic strain gives, after a small compression, a line
-    // steeper than the material ever was (2fpc/εc0 / 0.87 as εmin → 0): the
-    // slope is kept to the initial modulus, the line still through the point
-    // of largest compression.
-    const double E0 = TangenteIniziale();
-    epsP = DeformazionePlastica(epsMin);
-    if (epsMin < epsP && sMin / (epsMin - epsP) <= E0) {
-        Eu = sMin / (epsMin - epsP);
-        return;
-    }
-    Eu = E0;
-    epsP = epsMin - sMin / E0;
+    epsMinT_ = LeggeCalcestruzzo::MinimoProva(eps, epsMinC_, schiacciatoT_);
+    l_.Prova(eps, epsMinC_, epsPC_, EuC_, schiacciatoT_, sig_, tan_);
 }
 
 bool MaterialeCalcestruzzo::RompiOltreLimiti()
 {
-    if (schiacciatoT_ || !(epsMinT_ < epsU_))
+    if (schiacciatoT_ || !(epsMinT_ < l_.epsU))
         return false;
     schiacciatoT_ = true;
     sig_ = 0;
@@ -258,11 +186,11 @@ void MaterialeCalcestruzzo::Conferma()
     // A state committed past epsU without RompiOltreLimiti (a step of the
     // linear algorithm) keeps the stress it was in equilibrium with; from
     // the next step on the fibre carries nothing.
-    schiacciatoC_ = schiacciatoT_ = schiacciatoT_ || epsMinT_ < epsU_;
+    schiacciatoC_ = schiacciatoT_ = schiacciatoT_ || epsMinT_ < l_.epsU;
     if (epsMinT_ != epsMinC_) {
         epsMinC_ = epsMinT_;
         if (!schiacciatoC_)
-            AggiornaLineaScarico();
+            l_.AggiornaLineaScarico(epsMinC_, epsPC_, EuC_);
     }
     epsC_ = eps_;
 }
@@ -277,7 +205,7 @@ void MaterialeCalcestruzzo::Azzera()
 {
     schiacciatoC_ = schiacciatoT_ = false;
     epsMinC_ = epsMinT_ = epsC_ = 0;
-    AggiornaLineaScarico();
+    l_.AggiornaLineaScarico(epsMinC_, epsPC_, EuC_);
     ImpostaDeformazione(0);
 }
 
@@ -290,8 +218,8 @@ LimitiMateriale MaterialeCalcestruzzo::Limiti() const
 {
     LimitiMateriale l;
     l.famiglia = Famiglia::Calcestruzzo;
-    l.epsPicco = epsc0_;
-    l.epsUltima = epsU_;
+    l.epsPicco = l_.epsc0;
+    l.epsUltima = l_.epsU;
     return l;
 }
 
@@ -400,8 +328,10 @@ void MaterialeAcciaioMenegottoPinto::Valuta(const Ramo& r, double eps)
     const double ds = r.sig0 - r.sigR;
     const double x = (eps - r.epsR) / de;
     const double ax = std::abs(x);
-    const double p = 1.0 + std::pow(ax, r.R);
-    const double q = std::pow(p, 1.0 / r.R);
+    // Near the start of a branch both powers are exactly 1 (pow(1, y) is 1).
+    const bool piccolo = ax < r.xPiccolo;
+    const double p = piccolo ? 1.0 : 1.0 + std::pow(ax, r.R);
+    const double q = piccolo ? 1.0 : std::pow(p, 1.0 / r.R);
     const double s = b_ * x + (1 - b_) * x / q;
     sig_ = r.sigR + s * ds;
     tan_ = ds / de * (b_ + (1 - b_) / (q * p));
@@ -424,7 +354,7 @@ void MaterialeAcciaioMenegottoPinto::ImpostaDeformazione(double eps)
         t_.sigR = 0;
         t_.eps0 = t_.verso * ey;
         t_.sig0 = t_.verso * fy_;
-        t_.R = R0_;
+        t_.ImpostaR(R0_);
     } else if ((t_.verso > 0 && eps < epsC_) || (t_.verso < 0 && eps > epsC_)) {
         // Reversal at the last committed point.
         const int v = -t_.verso;
@@ -444,7 +374,7 @@ void MaterialeAcciaioMenegottoPinto::ImpostaDeformazione(double eps)
         t_.eps0 = (fy * (1 - b_) - t_.sigR + E_ * t_.epsR) / (E_ * (1 - b_));
         t_.sig0 = fy * (1 - b_) + b_ * E_ * t_.eps0;
         const double xi = std::abs(epsPl - t_.eps0) / ey;
-        t_.R = std::max(1e-3, R0_ - cR1_ * xi / (cR2_ + xi));
+        t_.ImpostaR(std::max(1e-3, R0_ - cR1_ * xi / (cR2_ + xi)));
     }
     if (t_.eps0 == t_.epsR) {
         sig_ = t_.sigR;

@@ -7,6 +7,8 @@
 // back to the last committed state (a step that did not converge leaves no
 // trace); Azzera goes back to the virgin state. Stresses and moduli in daN/cm²,
 // compression negative.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace corlin::nl {
@@ -100,6 +102,122 @@ private:
     double epsP_ = 0, epsPT_ = 0, epsC_ = 0;
 };
 
+// The law of a concrete of the Kent-Scott-Park type (see
+// MaterialeCalcestruzzo), its four values (negative) and the two constants
+// derived from them, worked out once per concrete rather than at every
+// trial strain of every fibre. A fibre section keeps one per concrete and
+// the fibres' states in arrays of its own; MaterialeCalcestruzzo keeps one
+// with its fibre's state. Both go through these functions, so a fibre gives
+// the same stress to the last bit either way.
+struct LeggeCalcestruzzo {
+    double fpc = 0, epsc0 = 0, fpcu = 0, epsU = 0;
+    double E0 = 0;       // initial modulus 2fpc/εc0
+    double kSoft = 0;    // softening slope (fpc − fpcu)/(εc0 − εU)
+
+    LeggeCalcestruzzo() = default;
+    LeggeCalcestruzzo(double fpc, double epsc0, double fpcu, double epsU);
+    bool operator==(const LeggeCalcestruzzo& o) const
+    {
+        return fpc == o.fpc && epsc0 == o.epsc0 && fpcu == o.fpcu && epsU == o.epsU;
+    }
+
+    // Stress and tangent of the monotonic envelope in compression.
+    void Inviluppo(double eps, double& sig, double& tan) const
+    {
+        if (eps >= 0) {
+            sig = 0;
+            tan = E0;
+        } else if (eps >= epsc0) {
+            const double eta = eps / epsc0;
+            sig = fpc * (2 * eta - eta * eta);
+            tan = E0 * (1 - eta);
+        } else if (eps >= epsU) {
+            sig = fpc + kSoft * (eps - epsc0);
+            tan = kSoft;
+        } else {
+            // Crushed. The drop from fpcu is a jump, whose derivative is no
+            // use to Newton: the tangent is that of the branch, zero.
+            sig = 0;
+            tan = 0;
+        }
+    }
+    // Plastic strain after unloading from epsMin (Karsan-Jirsa).
+    double DeformazionePlastica(double epsMin) const
+    {
+        const double eta = epsMin / epsc0;
+        const double r = eta < 2 ? 0.145 * eta * eta + 0.13 * eta : 0.707 * (eta - 2) + 0.834;
+        return r * epsc0;
+    }
+    // The unloading and reloading line from (epsMin, sMin): the strain epsP
+    // where it reaches zero stress and its slope Eu (at most the initial
+    // modulus).
+    void LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const
+    {
+        // Karsan-Jirsa's plastic strain gives, after a small compression, a
+        // line steeper than the material ever was (2fpc/εc0 / 0.87 as
+        // εmin → 0): the slope is kept to the initial modulus, the line
+        // still through the point of largest compression.
+        epsP = DeformazionePlastica(epsMin);
+        if (epsMin < epsP && sMin / (epsMin - epsP) <= E0) {
+            Eu = sMin / (epsMin - epsP);
+            return;
+        }
+        Eu = E0;
+        epsP = epsMin - sMin / E0;
+    }
+    // Trial stress and tangent at eps from the committed largest compression
+    // epsMinC and its unloading line (epsPC, EuC); schiacciato: the fibre is
+    // crushed (in the trial).
+    void Prova(double eps, double epsMinC, double epsPC, double EuC, bool schiacciato, double& sig,
+               double& tan) const
+    {
+        if (schiacciato) {
+            // Crushed: nothing left to unload or reload.
+            sig = 0;
+            tan = 0;
+            return;
+        }
+        if (eps <= epsMinC) {
+            if (eps < epsU) {
+                // Past the ultimate strain within the iterations: the stress
+                // of the limit, until RompiOltreLimiti crushes the fibre at an
+                // equilibrium. A stress that jumped to zero at epsU would
+                // leave no equilibrium wherever a fibre has to sit at the
+                // jump, and Newton would cycle across it however short the
+                // step.
+                sig = fpcu;
+                tan = 0;
+                return;
+            }
+            Inviluppo(eps, sig, tan);
+            return;
+        }
+        // Unloading or reloading: the line depends on the committed largest
+        // compression only, so it is the one worked out at the last commit.
+        if (eps >= epsPC) {
+            sig = 0;
+            tan = 0;
+            return;
+        }
+        tan = EuC;
+        sig = tan * (eps - epsPC);
+    }
+    // Largest compression of a trial at eps.
+    static double MinimoProva(double eps, double epsMinC, bool schiacciato)
+    {
+        if (schiacciato)
+            return std::min(epsMinC, eps);
+        return eps <= epsMinC ? eps : epsMinC;
+    }
+    // The unloading line from a committed largest compression.
+    void AggiornaLineaScarico(double epsMinC, double& epsPC, double& EuC) const
+    {
+        double sMin, tMin;
+        Inviluppo(epsMinC, sMin, tMin);
+        LineaScarico(epsMinC, sMin, epsPC, EuC);
+    }
+};
+
 // Concrete of the Kent-Scott-Park type: parabola up to the peak (fpc, epsc0),
 // straight softening to the residual stress fpcu at the ultimate strain
 // epsU; no tensile strength. Past epsU the fibre is crushed: it carries
@@ -119,7 +237,7 @@ public:
     void Conferma() override;
     void Annulla() override;
     void Azzera() override;
-    double TangenteIniziale() const override { return 2 * fpc_ / epsc0_; }
+    double TangenteIniziale() const override { return l_.E0; }
     std::unique_ptr<MaterialeUniassiale> Copia() const override;
     LimitiMateriale Limiti() const override;
     // Crushed by a converged step (committed strain past epsU).
@@ -128,17 +246,27 @@ public:
     // found; then the fibre crushes and carries nothing from there on.
     bool RompiOltreLimiti() override;
     // Stress and tangent of the monotonic envelope in compression.
-    void Inviluppo(double eps, double& sig, double& tan) const;
+    void Inviluppo(double eps, double& sig, double& tan) const { l_.Inviluppo(eps, sig, tan); }
     // Plastic strain after unloading from epsMin (Karsan-Jirsa).
-    double DeformazionePlastica(double epsMin) const;
+    double DeformazionePlastica(double epsMin) const { return l_.DeformazionePlastica(epsMin); }
     // The unloading and reloading line from (epsMin, sMin): the strain epsP
     // where it reaches zero stress and its slope Eu (at most the initial
     // modulus).
-    void LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const;
+    void LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const
+    {
+        l_.LineaScarico(epsMin, sMin, epsP, Eu);
+    }
+
+    // The law and the committed state, for a fibre section that keeps its
+    // concrete fibres in arrays of its own.
+    const LeggeCalcestruzzo& Legge() const { return l_; }
+    double MinimoConfermato() const { return epsMinC_; }
+    double ScaricoConfermato() const { return epsPC_; }
+    double ModuloScaricoConfermato() const { return EuC_; }
+    bool SchiacciatoProva() const { return schiacciatoT_; }
 
 private:
-    double fpc_, epsc0_, fpcu_, epsU_;
-    void AggiornaLineaScarico();
+    LeggeCalcestruzzo l_;
     double epsMinC_ = 0, epsMinT_ = 0; // largest compression reached
     double epsC_ = 0;
     bool schiacciatoC_ = false, schiacciatoT_ = false; // crushed: committed, trial
@@ -196,6 +324,14 @@ private:
     struct Ramo {
         int verso = 0; // +1 loading, −1 unloading, 0 virgin
         double epsR = 0, sigR = 0, eps0 = 0, sig0 = 0, R = 0;
+        // Below this |ε*| the term |ε*|^R is under 2⁻⁶⁰, so 1 + |ε*|^R is 1
+        // to the last bit and the curve's two powers need not be taken.
+        double xPiccolo = 0;
+        void ImpostaR(double r)
+        {
+            R = r;
+            xPiccolo = std::exp2(-60.0 / r);
+        }
         double epsMax = 0, epsMin = 0; // largest strains reached each way
     };
     void Valuta(const Ramo& r, double eps);

@@ -23,11 +23,13 @@ int ComponenteDaCodice(int codice)
 // ---------------------------------------------------------------- fibre section
 
 SezioneFibre::SezioneFibre(const SezioneFibre& o)
-    : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), ec_(o.ec_), stadio_(o.stadio_)
+    : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), legge_(o.legge_), leggi_(o.leggi_),
+      epsMinC_(o.epsMinC_), epsPC_(o.epsPC_), EuC_(o.EuC_), schiacciato_(o.schiacciato_), corse_(o.corse_), ec_(o.ec_),
+      stadio_(o.stadio_)
 {
-    m_.reserve(o.m_.size());
-    for (const auto& m : o.m_)
-        m_.push_back(m->Copia());
+    altri_.reserve(o.altri_.size());
+    for (const auto& m : o.altri_)
+        altri_.push_back(m->Copia());
 }
 
 void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUniassiale& m, int tag)
@@ -38,7 +40,28 @@ void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUn
     z_.push_back(z);
     A_.push_back(A);
     tag_.push_back(tag);
-    m_.push_back(m.Copia());
+    if (const auto* c = dynamic_cast<const MaterialeCalcestruzzo*>(&m)) {
+        const auto l = std::find(leggi_.begin(), leggi_.end(), c->Legge());
+        legge_.push_back(static_cast<int>(l - leggi_.begin()));
+        if (l == leggi_.end())
+            leggi_.push_back(c->Legge());
+        epsMinC_.push_back(c->MinimoConfermato());
+        epsPC_.push_back(c->ScaricoConfermato());
+        EuC_.push_back(c->ModuloScaricoConfermato());
+        schiacciato_.push_back(static_cast<unsigned char>((c->Rotto() ? 1 : 0) | (c->SchiacciatoProva() ? 2 : 0)));
+    } else {
+        legge_.push_back(-1 - static_cast<int>(altri_.size()));
+        altri_.push_back(m.Copia());
+        epsMinC_.push_back(0);
+        epsPC_.push_back(0);
+        EuC_.push_back(0);
+        schiacciato_.push_back(0);
+    }
+    const int legge = std::max(-1, legge_.back());
+    if (!corse_.empty() && corse_.back().legge == legge)
+        ++corse_.back().fine;
+    else
+        corse_.push_back({y_.size() - 1, y_.size(), legge});
     pronta_ = false;
 }
 
@@ -120,6 +143,31 @@ double SezioneFibre::Area() const
     return a;
 }
 
+void SezioneFibre::ProvaCorsa(const Corsa& c, double e0, double kz, double ky, double* sig, double* tan) const
+{
+    const double* Y = y_.data();
+    const double* Z = z_.data();
+    std::size_t i = c.inizio;
+    if (c.legge < 0) {
+        for (; i < c.fine; ++i) {
+            MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - legge_[i])];
+            m.ImpostaDeformazione(e0 - Y[i] * kz + Z[i] * ky);
+            sig[i] = m.Tensione();
+            tan[i] = m.Tangente();
+        }
+        return;
+    }
+    // A copy, which the stores below cannot alias: its constants stay in
+    // the registers through the run.
+    const LeggeCalcestruzzo l = leggi_[static_cast<std::size_t>(c.legge)];
+    const double* emC = epsMinC_.data();
+    const double* epC = epsPC_.data();
+    const double* euC = EuC_.data();
+    const unsigned char* sch = schiacciato_.data();
+    for (; i < c.fine; ++i)
+        l.Prova(e0 - Y[i] * kz + Z[i] * ky, emC[i], epC[i], euC[i], (sch[i] & 2) != 0, sig[i], tan[i]);
+}
+
 void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
 {
     e_ = e;
@@ -130,17 +178,21 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     const double* Y = y_.data();
     const double* Z = z_.data();
     const double* A = A_.data();
-    // The materials first, the sums after: a call inside the summing loop
-    // would push its nine running sums out of the registers at every fibre.
-    // The sums still run over the fibres in order, so they are the same to
-    // the last bit.
-    for (std::size_t i = 0; i < n; ++i)
-        m_[i]->ImpostaDeformazione(e0 - Y[i] * kz + Z[i] * ky);
+    // The fibres' stresses and tangents first, into buffers of the thread
+    // that grow once; the sums after, over the fibres in order (the same
+    // sums to the last bit as ever), with nothing else in their loop to
+    // push the nine running sums out of the registers.
+    thread_local std::vector<double> buffer;
+    if (buffer.size() < 2 * n)
+        buffer.resize(2 * n);
+    double* SIG = buffer.data();
+    double* TAN = SIG + n;
+    for (const Corsa& c : corse_)
+        ProvaCorsa(c, e0, kz, ky, SIG, TAN);
     for (std::size_t i = 0; i < n; ++i) {
         const double y = Y[i], z = Z[i];
-        const MaterialeUniassiale& m = *m_[i];
-        const double fa = m.Tensione() * A[i];
-        const double ka = m.Tangente() * A[i];
+        const double fa = SIG[i] * A[i];
+        const double ka = TAN[i] * A[i];
         N += fa;
         Mz -= fa * y;
         My += fa * z;
@@ -168,30 +220,60 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     K(cMy, cMy, k22);
 }
 
+StatoFibra SezioneFibre::Fibra(std::size_t i) const
+{
+    StatoFibra f;
+    const int l = legge_[i];
+    if (l >= 0) {
+        f.eps = DeformazioneFibra(i);
+        leggi_[static_cast<std::size_t>(l)].Prova(f.eps, epsMinC_[i], epsPC_[i], EuC_[i], (schiacciato_[i] & 2) != 0,
+                                                  f.sig, f.tan);
+        f.rotto = (schiacciato_[i] & 1) != 0;
+        return f;
+    }
+    const MaterialeUniassiale& m = *altri_[static_cast<std::size_t>(-1 - l)];
+    f.eps = m.Deformazione();
+    f.sig = m.Tensione();
+    f.tan = m.Tangente();
+    f.rotto = m.Rotto();
+    return f;
+}
+
 void SezioneFibre::Prepara() const
 {
     if (pronta_)
         return;
     const std::size_t n = y_.size();
-    lim_.resize(n);
+    limLeggi_.resize(leggi_.size());
+    for (std::size_t k = 0; k < leggi_.size(); ++k) {
+        limLeggi_[k] = LimitiMateriale{};
+        limLeggi_[k].famiglia = Famiglia::Calcestruzzo;
+        limLeggi_[k].epsPicco = leggi_[k].epsc0;
+        limLeggi_[k].epsUltima = leggi_[k].epsU;
+    }
+    limAltri_.resize(altri_.size());
+    for (std::size_t k = 0; k < altri_.size(); ++k)
+        limAltri_[k] = altri_[k]->Limiti();
     nucleo_.assign(n, 0);
     epsUNucleo_ = 0;
     haNucleo_ = false;
     for (std::size_t i = 0; i < n; ++i) {
-        lim_[i] = m_[i]->Limiti();
-        if (lim_[i].famiglia == Famiglia::Calcestruzzo) {
-            epsUNucleo_ = std::min(epsUNucleo_, lim_[i].epsUltima);
+        const LimitiMateriale& l = LimitiCache(i);
+        if (l.famiglia == Famiglia::Calcestruzzo) {
+            epsUNucleo_ = std::min(epsUNucleo_, l.epsUltima);
             haNucleo_ = true;
         }
     }
     double a = 0, ay = 0, az = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (lim_[i].famiglia == Famiglia::Calcestruzzo && lim_[i].epsUltima <= epsUNucleo_ * (1 - 1e-9)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const LimitiMateriale& l = LimitiCache(i);
+        if (l.famiglia == Famiglia::Calcestruzzo && l.epsUltima <= epsUNucleo_ * (1 - 1e-9)) {
             nucleo_[i] = 1;
             a += A_[i];
             ay += A_[i] * y_[i];
             az += A_[i] * z_[i];
         }
+    }
     if (a > 0) {
         yNucleo_ = ay / a;
         zNucleo_ = az / a;
@@ -204,9 +286,11 @@ int SezioneFibre::StadioCorrente() const
     Prepara();
     int s = 0;
     for (std::size_t i = 0; i < y_.size(); ++i) {
-        const auto& l = lim_[i];
-        const auto& m = *m_[i];
-        const double e = m.Deformazione();
+        const auto& l = LimitiCache(i);
+        const int k = legge_[i];
+        const MaterialeUniassiale* m = k < 0 ? altri_[static_cast<std::size_t>(-1 - k)].get() : nullptr;
+        const double e = m ? m->Deformazione() : DeformazioneFibra(i);
+        const bool rotto = m ? m->Rotto() : (schiacciato_[i] & 1) != 0;
         switch (l.famiglia) {
         case Famiglia::Calcestruzzo:
             if (e >= DeformazioneFessurazione)
@@ -216,7 +300,7 @@ int SezioneFibre::StadioCorrente() const
             if (nucleo_[i] && l.epsUltima < 0) {
                 if (e <= 0.75 * l.epsUltima)
                     s = std::max(s, 4);
-                if (e <= l.epsUltima || m.Rotto())
+                if (e <= l.epsUltima || rotto)
                     s = std::max(s, 5);
             }
             break;
@@ -225,11 +309,11 @@ int SezioneFibre::StadioCorrente() const
                 s = std::max(s, 3);
             if (l.limitato && ((l.epsMax > 0 && e >= 0.75 * l.epsMax) || (l.epsMin < 0 && e <= 0.75 * l.epsMin)))
                 s = std::max(s, 4);
-            if (m.Rotto())
+            if (rotto)
                 s = std::max(s, 5);
             break;
         case Famiglia::Altro:
-            if (m.Rotto())
+            if (rotto)
                 s = std::max(s, 5);
             break;
         }
@@ -244,17 +328,52 @@ int SezioneFibre::StadioCorrente() const
 
 void SezioneFibre::Conferma()
 {
-    for (auto& m : m_)
-        m->Conferma();
+    const std::size_t n = y_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int l = legge_[i];
+        if (l < 0) {
+            altri_[static_cast<std::size_t>(-1 - l)]->Conferma();
+            continue;
+        }
+        // As MaterialeCalcestruzzo::Conferma: a state committed past epsU
+        // without RompiOltreLimiti (a step of the linear algorithm) keeps the
+        // stress it was in equilibrium with; from the next step on the
+        // fibre carries nothing.
+        const LeggeCalcestruzzo& legge = leggi_[static_cast<std::size_t>(l)];
+        const bool provaRotta = (schiacciato_[i] & 2) != 0;
+        const double epsMinT = LeggeCalcestruzzo::MinimoProva(DeformazioneFibra(i), epsMinC_[i], provaRotta);
+        const bool rotta = provaRotta || epsMinT < legge.epsU;
+        schiacciato_[i] = rotta ? 3 : 0;
+        if (epsMinT != epsMinC_[i]) {
+            epsMinC_[i] = epsMinT;
+            if (!rotta)
+                legge.AggiornaLineaScarico(epsMinC_[i], epsPC_[i], EuC_[i]);
+        }
+    }
     ec_ = e_;
-    stadio_ = std::max(stadio_, StadioCorrente());
+    if (stadio_ < 6) // 6 is the last stage: nothing left to reach
+        stadio_ = std::max(stadio_, StadioCorrente());
 }
 
 bool SezioneFibre::RompiOltreLimiti()
 {
     bool rotte = false;
-    for (auto& m : m_)
-        rotte = m->RompiOltreLimiti() || rotte;
+    const std::size_t n = y_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int l = legge_[i];
+        if (l < 0) {
+            rotte = altri_[static_cast<std::size_t>(-1 - l)]->RompiOltreLimiti() || rotte;
+            continue;
+        }
+        // A concrete fibre crushes once an equilibrium leaves it past epsU.
+        if ((schiacciato_[i] & 2) != 0)
+            continue;
+        if (LeggeCalcestruzzo::MinimoProva(DeformazioneFibra(i), epsMinC_[i], false) <
+            leggi_[static_cast<std::size_t>(l)].epsU) {
+            schiacciato_[i] |= 2;
+            rotte = true;
+        }
+    }
     if (rotte)
         ImpostaDeformazioni(e_);
     return rotte;
@@ -262,14 +381,24 @@ bool SezioneFibre::RompiOltreLimiti()
 
 void SezioneFibre::Annulla()
 {
-    for (auto& m : m_)
+    for (auto& f : schiacciato_)
+        f = (f & 1) ? 3 : 0;
+    for (auto& m : altri_)
         m->Annulla();
     ImpostaDeformazioni(ec_);
 }
 
 void SezioneFibre::Azzera()
 {
-    for (auto& m : m_)
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        const int l = legge_[i];
+        if (l < 0)
+            continue;
+        schiacciato_[i] = 0;
+        epsMinC_[i] = 0;
+        leggi_[static_cast<std::size_t>(l)].AggiornaLineaScarico(epsMinC_[i], epsPC_[i], EuC_[i]);
+    }
+    for (auto& m : altri_)
         m->Azzera();
     stadio_ = 0;
     ec_ = {};

@@ -81,6 +81,22 @@ struct Fibra {
     int materiale; // tag
 };
 
+// What a fibre's material holds at the current trial state.
+struct StatoFibra {
+    double eps = 0, sig = 0, tan = 0;
+    bool rotto = false; // broken by a converged step
+    double Deformazione() const { return eps; }
+    double Tensione() const { return sig; }
+    double Tangente() const { return tan; }
+    bool Rotto() const { return rotto; }
+};
+
+// A section of fibres, each of its own material. Concrete fibres (most of a
+// reinforced concrete section) keep their state in the section's own arrays,
+// one law per concrete, so that a trial of the section runs over contiguous
+// numbers; the other fibres (bars, strengthening) keep a material of their
+// own. Both follow the materials' contract and give what the materials alone
+// would give, to the last bit.
 class SezioneFibre final : public Sezione {
 public:
     SezioneFibre() = default;
@@ -108,21 +124,50 @@ public:
     bool RompiOltreLimiti() override;
 
     std::size_t NumFibre() const { return y_.size(); }
-    const MaterialeUniassiale& MaterialeFibra(std::size_t i) const { return *m_[i]; }
+    // Strain, stress and tangent of fibre i at the current trial state.
+    StatoFibra Fibra(std::size_t i) const;
     double Area() const;
     // Stage of the current (trial) strains.
     int StadioCorrente() const;
 
 private:
     void Prepara() const;
+    double DeformazioneFibra(std::size_t i) const { return e_[cN] - y_[i] * e_[cMz] + z_[i] * e_[cMy]; }
     std::vector<double> y_, z_, A_;
     std::vector<int> tag_;
-    std::vector<std::unique_ptr<MaterialeUniassiale>> m_;
+    // Per fibre: the index of its concrete law (>= 0), or −1 − k for the
+    // material altri_[k].
+    std::vector<int> legge_;
+    std::vector<LeggeCalcestruzzo> leggi_;
+    // Committed state of the concrete fibres (unused for the others): the
+    // largest compression, its unloading line, crushed (bit 0 committed,
+    // bit 1 trial).
+    std::vector<double> epsMinC_, epsPC_, EuC_;
+    std::vector<unsigned char> schiacciato_;
+    std::vector<std::unique_ptr<MaterialeUniassiale>> altri_;
+    // Runs of consecutive fibres of one concrete law (legge >= 0) or of
+    // materials of their own (−1), so that a trial goes through each
+    // concrete with its constants at hand. (A patch's fibres load, unload
+    // or soften in bands, so the law's branches are well predicted within
+    // a run: worked out two at a time without branches, the law was
+    // slower.)
+    struct Corsa {
+        std::size_t inizio, fine;
+        int legge;
+    };
+    std::vector<Corsa> corse_;
+    void ProvaCorsa(const Corsa& c, double e0, double kz, double ky, double* sig, double* tan) const;
     Vettore6 ec_{}; // committed deformations
     int stadio_ = 0;
-    // Cached limits of the fibres, for the stage rules.
+    // Cached limits of each concrete law and of each material of its own,
+    // for the stage rules.
     mutable bool pronta_ = false;
-    mutable std::vector<LimitiMateriale> lim_;
+    mutable std::vector<LimitiMateriale> limLeggi_, limAltri_;
+    const LimitiMateriale& LimitiCache(std::size_t i) const
+    {
+        const int k = legge_[i];
+        return k >= 0 ? limLeggi_[static_cast<std::size_t>(k)] : limAltri_[static_cast<std::size_t>(-1 - k)];
+    }
     mutable std::vector<char> nucleo_;
     mutable double epsUNucleo_ = 0, yNucleo_ = 0, zNucleo_ = 0;
     mutable bool haNucleo_ = false;

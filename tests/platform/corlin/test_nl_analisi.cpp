@@ -3,7 +3,11 @@
 // without P-delta, a rigid floor, and the collapse load of an
 // elastic-perfectly-plastic portal against plastic analysis; a step that does
 // not converge ends the analysis and keeps the last converged state.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -487,6 +491,92 @@ void PilastroCA(TFeCalcolo_Nl& m, int iterazioni)
     ASSERT_TRUE(m.Definisci_Tipo_Convergenza(1, 1e-8, iterazioni));
 }
 
+// A 40×40 column (confined core, cover, Menegotto-Pinto bars cut at ±6 %)
+// under a heavy axial force, pushed along X by displacement control past its
+// peak. perFibra: its two concretes behind strain limits too wide to matter,
+// so that each concrete fibre is a material object of its own, set on its
+// own, as every fibre once was; otherwise the concretes as they are, whose
+// fibres the section keeps in arrays. Every step's load factor, top
+// displacements, base deformations and end stages go into `passi`.
+void PilastroOltreIlPicco(bool perFibra, std::vector<double>& passi, int& convergenti)
+{
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "pilastro"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, 300));
+    Incastra(m, 1);
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(1, -300, -0.0025, -60, -0.012));
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(2, -250, -0.002, -50, -0.0035));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_02(3, 4500, 2e6, 0.01, 20, 18.5, 0.15));
+    ASSERT_TRUE(m.Aggiungi_Materiale_MinMax(4, 3, -0.06, 0.06));
+    ASSERT_TRUE(m.Aggiungi_Materiale_MinMax(5, 1, -1e30, 1e30));
+    ASSERT_TRUE(m.Aggiungi_Materiale_MinMax(6, 2, -1e30, 1e30));
+    const int nucleo = perFibra ? 5 : 1, copriferro = perFibra ? 6 : 2;
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_Start(1, 30, 30));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(nucleo, 13, 13, -16, -16, 16, -16, 16, 16, -16, 16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(copriferro, 16, 1, -20, -20, 20, -20, 20, -16, -20, -16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(copriferro, 16, 1, -20, 16, 20, 16, 20, 20, -20, 20));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(copriferro, 1, 13, -20, -16, -16, -16, -16, 16, -20, 16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(copriferro, 1, 13, 16, -16, 20, -16, 20, 16, 16, 16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(4, 3, 2.01, -16, -16, -16, 16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(4, 3, 2.01, 16, -16, 16, 16));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_End());
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(
+        m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 40, 1, 40, 3e5, 1600, 213333, 213333, 1.25e5, 3e5, 1));
+    Impostazioni(m);
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 0, -1.6e5, 0, 0, 0)); // 0.4·fc·Ac
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.1, 1, 0.1, 0.1));
+    int c;
+    ASSERT_TRUE(m.Analisi(10, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, 0.25));
+    passi.clear();
+    convergenti = 0;
+    for (int i = 0; i < 60 && m.Analisi(1, 0, 0, 0, 0, c); ++i) {
+        ++convergenti;
+        std::vector<double> u, d;
+        std::vector<int> sI, sJ;
+        ASSERT_TRUE(m.Info_Nodi(1, {2}, u));
+        ASSERT_TRUE(m.Info_Fibre_Deformazioni(1, {1}, d));
+        ASSERT_TRUE(m.Info_Fibre_Stadio(1, {1}, sI));
+        ASSERT_TRUE(m.Info_Fibre_Stadio(2, {1}, sJ));
+        passi.push_back(m.Info_Ciclo());
+        passi.insert(passi.end(), u.begin(), u.end());
+        passi.insert(passi.end(), d.begin(), d.end());
+        passi.push_back(sI[0]);
+        passi.push_back(sJ[0]);
+    }
+}
+
+TEST(NlAnalisi, PilastroOltreIlPiccoComeConUnMaterialePerFibra)
+{
+    std::vector<double> sezione, perFibra;
+    int nS = 0, nF = 0;
+    PilastroOltreIlPicco(false, sezione, nS);
+    PilastroOltreIlPicco(true, perFibra, nF);
+    ASSERT_EQ(nS, nF);
+    ASSERT_EQ(sezione.size(), perFibra.size());
+    const std::size_t perPasso = 1 + 6 + 6 + 2;
+    for (std::size_t i = 0; i < sezione.size(); ++i)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(sezione[i]), std::bit_cast<std::uint64_t>(perFibra[i]))
+            << "passo " << i / perPasso + 1 << " valore " << i % perPasso << ": " << sezione[i] << " " << perFibra[i];
+    // The push went past the peak, its base through the crushing of the core.
+    double picco = 0;
+    for (std::size_t k = 0; k < sezione.size(); k += perPasso)
+        picco = std::max(picco, sezione[k]);
+    ASSERT_GT(nS, 10);
+    const double ultimo = sezione[(static_cast<std::size_t>(nS) - 1) * perPasso];
+    EXPECT_LT(ultimo, 0.85 * picco) << nS << " passi";
+    EXPECT_GE(sezione[(static_cast<std::size_t>(nS) - 1) * perPasso + 13], 5) << nS << " passi";
+}
+
 TEST(NlAnalisi, PassoLungoTagliatoInPartiComeIPassiBrevi)
 {
     // One push step of 2% drift with two Newton iterations allowed: no
@@ -570,7 +660,7 @@ TEST(NlAnalisi, BarreOltreIlLimiteNonPortanoNulla)
         EXPECT_NEAR(std::abs(m.Info_Ciclo()) * L, M, 1e-4 * fy * A * 20 + 1e-6 * M) << "passo " << passo << " k " << k;
         rotte = 0;
         for (std::size_t i = 0; i < sez->NumFibre(); ++i) {
-            const auto& f = sez->MaterialeFibra(i);
+            const auto f = sez->Fibra(i);
             if (std::abs(f.Deformazione()) > lim) {
                 EXPECT_TRUE(f.Rotto()) << "passo " << passo;
                 EXPECT_EQ(f.Tensione(), 0.0) << "passo " << passo;

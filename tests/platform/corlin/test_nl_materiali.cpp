@@ -1,6 +1,8 @@
 // Uniaxial materials of the fibre engine against their closed forms:
 // monotonic envelope, unloading, reloading and the commit/revert contract.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,34 @@ TEST(NlAcciaioBilineare, CicloChiuso)
     EXPECT_NEAR(Porta(a, -3 * ey), -fy * (1 - b) + b * E * (-3 * ey), 1e-9);
     // Reloading is elastic from there.
     EXPECT_NEAR(Porta(a, -2 * ey), -fy * (1 - b) + b * E * (-3 * ey) + fy, 1e-9);
+}
+
+TEST(NlAcciaioMenegottoPinto, InizioDelRamoComeConLePotenze)
+{
+    // Near the start of a branch |ε*|^R is far below the last bit of 1, and
+    // the law skips the two powers: stress and tangent the same to the last
+    // bit as with them, on either side of where it starts to skip
+    // (|ε*| = 2^(−60/R): 0.125 for R = 20, 2^−12 for R = 5, 2^−24 for R = 2.5).
+    const double fy = 4500, E = 2e6, b = 0.01, ey = fy / E;
+    for (double R : {20.0, 5.0, 2.5})
+        for (double x : {1e-9, 1e-7, 2e-8, 5.9e-8, 6.0e-8, 2.4e-4, 2.45e-4, 1e-3, 0.1, 0.124, 0.125, 0.126, 0.15, 0.2, 0.24, 0.5}) {
+            for (double verso : {1.0, -1.0}) {
+                MaterialeAcciaioMenegottoPinto m(fy, E, b, R, 18.5, 0.15);
+                const double eps = verso * x * ey;
+                m.ImpostaDeformazione(eps);
+                // The curve from the origin with both powers taken.
+                const double de = verso * ey - 0.0, ds = verso * fy - 0.0;
+                const double xx = (eps - 0.0) / de;
+                const double p = 1.0 + std::pow(std::abs(xx), R);
+                const double q = std::pow(p, 1.0 / R);
+                const double sig = 0.0 + (b * xx + (1 - b) * xx / q) * ds;
+                const double tan = ds / de * (b + (1 - b) / (q * p));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(m.Tensione()), std::bit_cast<std::uint64_t>(sig))
+                    << "R " << R << " x " << x << " verso " << verso;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(m.Tangente()), std::bit_cast<std::uint64_t>(tan))
+                    << "R " << R << " x " << x << " verso " << verso;
+            }
+        }
 }
 
 TEST(NlAcciaioMenegottoPinto, InviluppoEScarico)

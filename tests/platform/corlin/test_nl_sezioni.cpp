@@ -2,9 +2,13 @@
 // and the moment-curvature of a rectangular RC section against a strain
 // compatibility calculation made here by hand (its own stress laws and a fine
 // integration over the depth, nothing of the engine).
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +269,200 @@ TEST(NlSezioneFibre, StadiDaDeformazioni)
         s.Conferma();
     }
     EXPECT_EQ(s.Stadio(), 6);
+}
+
+// The section against its fibres' own materials, one object a fibre, each
+// set to its strain and the sums taken over the fibres in order: what the
+// section must give to the last bit, whatever it keeps of its fibres and
+// however it goes through them.
+struct FibreUnaAUna {
+    std::vector<double> y, z, A;
+    std::vector<std::unique_ptr<MaterialeUniassiale>> m;
+    Vettore6 e{}, ec{}, s{};
+    Matrice6 k{};
+
+    FibreUnaAUna() = default;
+    FibreUnaAUna(const FibreUnaAUna& o) : y(o.y), z(o.z), A(o.A), e(o.e), ec(o.ec), s(o.s), k(o.k)
+    {
+        for (const auto& x : o.m)
+            m.push_back(x->Copia());
+    }
+    void Aggiungi(double yy, double zz, double aa, const MaterialeUniassiale& mat)
+    {
+        y.push_back(yy);
+        z.push_back(zz);
+        A.push_back(aa);
+        m.push_back(mat.Copia());
+    }
+    void Imposta(const Vettore6& d)
+    {
+        e = d;
+        double N = 0, Mz = 0, My = 0, k00 = 0, k01 = 0, k02 = 0, k11 = 0, k12 = 0, k22 = 0;
+        for (std::size_t i = 0; i < m.size(); ++i)
+            m[i]->ImpostaDeformazione(d[cN] - y[i] * d[cMz] + z[i] * d[cMy]);
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            const double fa = m[i]->Tensione() * A[i], ka = m[i]->Tangente() * A[i];
+            N += fa;
+            Mz -= fa * y[i];
+            My += fa * z[i];
+            k00 += ka;
+            k01 -= ka * y[i];
+            k02 += ka * z[i];
+            k11 += ka * y[i] * y[i];
+            k12 -= ka * y[i] * z[i];
+            k22 += ka * z[i] * z[i];
+        }
+        s = {};
+        k = {};
+        s[cN] = N;
+        s[cMz] = Mz;
+        s[cMy] = My;
+        const double v[3][3] = {{k00, k01, k02}, {k01, k11, k12}, {k02, k12, k22}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                k[r * 6 + c] = v[r][c];
+    }
+    void Conferma()
+    {
+        for (auto& x : m)
+            x->Conferma();
+        ec = e;
+    }
+    void Annulla()
+    {
+        for (auto& x : m)
+            x->Annulla();
+        Imposta(ec);
+    }
+    bool Rompi()
+    {
+        bool r = false;
+        for (auto& x : m)
+            r = x->RompiOltreLimiti() || r;
+        if (r)
+            Imposta(e);
+        return r;
+    }
+    void Azzera()
+    {
+        for (auto& x : m)
+            x->Azzera();
+        ec = {};
+        Imposta({});
+    }
+};
+
+// Bits, so that even a zero of the other sign differs.
+std::uint64_t Bit(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+void StessiBit(const SezioneFibre& s, const FibreUnaAUna& r, const char* dove, int passo)
+{
+    for (int c = 0; c < 6; ++c)
+        ASSERT_EQ(Bit(s.Forze()[c]), Bit(r.s[c])) << dove << " passo " << passo << " forza " << c;
+    for (int c = 0; c < 36; ++c)
+        ASSERT_EQ(Bit(s.Rigidezza()[c]), Bit(r.k[c])) << dove << " passo " << passo << " rigidezza " << c;
+    ASSERT_EQ(s.NumFibre(), r.m.size());
+    for (std::size_t i = 0; i < r.m.size(); ++i) {
+        const StatoFibra f = s.Fibra(i);
+        ASSERT_EQ(Bit(f.Deformazione()), Bit(r.m[i]->Deformazione())) << dove << " passo " << passo << " fibra " << i;
+        ASSERT_EQ(Bit(f.Tensione()), Bit(r.m[i]->Tensione())) << dove << " passo " << passo << " fibra " << i;
+        ASSERT_EQ(Bit(f.Tangente()), Bit(r.m[i]->Tangente())) << dove << " passo " << passo << " fibra " << i;
+        ASSERT_EQ(f.Rotto(), r.m[i]->Rotto()) << dove << " passo " << passo << " fibra " << i;
+    }
+}
+
+TEST(NlSezioneFibre, ComeIMaterialiDelleFibreUnaAUna)
+{
+    // Two concretes (cover, core), a third concrete cut at strain limits,
+    // Menegotto-Pinto bars with limits and a bilinear bar, mixed in the
+    // order of the fibres.
+    MaterialeCalcestruzzo copriferro(-250, -0.002, -50, -0.0035), nucleo(-300, -0.0025, -60, -0.012);
+    MaterialeLimitato clsLimitato(std::make_unique<MaterialeCalcestruzzo>(-200, -0.002, -40, -0.005), -0.004, 1);
+    MaterialeLimitato mp(std::make_unique<MaterialeAcciaioMenegottoPinto>(4500, 2e6, 0.01), -0.03, 0.03);
+    MaterialeAcciaioBilineare bil(4500, 2e6, 0.01);
+    SezioneFibre s;
+    FibreUnaAUna r;
+    auto aggiungi = [&](double y, double z, double A, const MaterialeUniassiale& m, int tag) {
+        s.AggiungiFibra(y, z, A, m, tag);
+        r.Aggiungi(y, z, A, m);
+    };
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double y = -22 + 4 * i, z = -10 + 4 * j;
+            const bool esterna = i == 0 || i == 11 || j == 0 || j == 5;
+            aggiungi(y, z, 16.0 - 0.1 * j, esterna ? static_cast<const MaterialeUniassiale&>(copriferro) : nucleo,
+                     esterna ? 1 : 2);
+            if (i % 4 == 1 && j == 2)
+                aggiungi(y + 1, z + 1, 3.14, mp, 3);
+            if (i == 6 && j == 3)
+                aggiungi(y, z, 9.0, clsLimitato, 4);
+        }
+    aggiungi(20, 0, 2.01, bil, 5);
+    aggiungi(-20, 0, 2.01, bil, 5);
+    s.ImpostaDeformazioni({});
+    r.Imposta({});
+    StessiBit(s, r, "iniziale", 0);
+
+    // A push in compression and bending past the peak of the core and the
+    // crushing of the cover, with unloading and reloading on the way, trial
+    // states dropped, fibres broken at equilibria, a copy taken half way.
+    std::uint32_t seme = 12345;
+    auto caso = [&] {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) / double(1u << 24); // [0, 1)
+    };
+    std::unique_ptr<SezioneFibre> copia;
+    std::unique_ptr<FibreUnaAUna> copiaR;
+    SezioneFibre* S = &s;
+    FibreUnaAUna* R = &r;
+    Vettore6 e{};
+    int rotte = 0;
+    for (int passo = 1; passo <= 160; ++passo) {
+        const double t = passo / 160.0;
+        // Out to −0.006 in the middle and a curvature that reverses twice.
+        const double base = -0.006 * t, curv = 6e-4 * std::sin(3 * std::numbers::pi * t);
+        for (int it = 0; it < 4; ++it) {
+            e[cN] = base + 2e-4 * (caso() - 0.5);
+            e[cMz] = curv + 2e-5 * (caso() - 0.5);
+            e[cMy] = 1e-4 * (caso() - 0.5);
+            S->ImpostaDeformazioni(e);
+            R->Imposta(e);
+            StessiBit(*S, *R, "prova", passo);
+        }
+        if (passo % 7 == 3) {
+            S->Annulla();
+            R->Annulla();
+            StessiBit(*S, *R, "annullato", passo);
+            continue;
+        }
+        const bool a = S->RompiOltreLimiti(), b = R->Rompi();
+        ASSERT_EQ(a, b) << passo;
+        rotte += a;
+        StessiBit(*S, *R, "rotture", passo);
+        S->Conferma();
+        R->Conferma();
+        StessiBit(*S, *R, "confermato", passo);
+        if (passo == 80) {
+            copia = std::make_unique<SezioneFibre>(*S);
+            copiaR = std::make_unique<FibreUnaAUna>(*R);
+            S = copia.get();
+            R = copiaR.get();
+            StessiBit(*S, *R, "copia", passo);
+        }
+    }
+    // The history reached what it is meant to cover.
+    int cls = 0, schiacciate = 0;
+    for (std::size_t i = 0; i < R->m.size(); ++i)
+        if (R->m[i]->Limiti().famiglia == Famiglia::Calcestruzzo) {
+            ++cls;
+            schiacciate += R->m[i]->Rotto();
+        }
+    EXPECT_GT(rotte, 0);
+    EXPECT_GT(schiacciate, 0);
+    EXPECT_LT(schiacciate, cls);
+    S->Azzera();
+    R->Azzera();
+    StessiBit(*S, *R, "azzerato", 0);
 }
 
 } // namespace
