@@ -5,6 +5,7 @@
 // References: tests/checks/riferimenti/fondazioni_verifica.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
+#include "checks/foundations/UCopriferriPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -720,6 +722,83 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDaiDatiDiDurabilita)
         d.Materiali.ClasseEsposizione = 0;
         d.Materiali.Durabilita = 0;
         d.Materiali.CopriferriDaDurabilita = 0;
+    });
+}
+
+// The socket's bars at its own cover, the general data's "Copriferro
+// Bicchiere Plinti" (the body's 4 cm once stood in for it whatever the
+// engineer set): 6 cm is 6 cm; a model that never set it (0) keeps the
+// body's; under the durability data the larger of its own and the class's
+// at the socket's least bar, 8 mm (XC2 3.5 under its 4, XS3 6.0 over its 4,
+// its 7 over XS3's 6.0). The record the sheet and the report read keeps the
+// same cover; a figure below the class's is told as the body's
+// (riferimenti/plinto_copriferro_bicchiere.py).
+TEST(FondazioniVerifica, CopriferroDelBicchiereDaiDatiGenerali)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_bic", [](nubrel::TInputMovra& m) {
+        CreaPlintoProva(m, true);
+        auto& t = m.EditorTipologiePlinti.Tipi().at(0);
+        t.Bicchiere = true;
+        t.GiuntoBicchiere = 5;
+        t.SpessoreBicchiere = 20;
+        t.AltezzaBicchiere = 70;
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const TGuardiaPreferenzeVerifiche guardia;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Verifica_capacita_portante = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    using OB = TOrigineCopriferroBicchiere;
+    struct TCaso {
+        int classe;
+        uint8_t durabilita, daDurabilita;
+        float bicchiere;
+        double cop;
+        OB origine;
+    };
+    const TCaso casi[] = {
+        {0, 0, 0, 4, 4.0, OB::DatiGenerali}, {0, 0, 0, 6, 6.0, OB::DatiGenerali}, {0, 0, 0, 0, 4.0, OB::ComeCorpo},
+        {2, 1, 1, 4, 4.0, OB::DatiGenerali}, {10, 1, 1, 4, 6.0, OB::Durabilita},  {10, 1, 1, 7, 7.0, OB::DatiGenerali},
+        {10, 1, 0, 4, 4.0, OB::DatiGenerali},
+    };
+    const std::string avviso = "Bicchiere del plinto \"Plinto 200x180\": copriferro netto alle staffe 4.0 cm "
+                               "inferiore al copriferro minimo di durabilità 5.0 cm della classe di esposizione XS3";
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.classe) + " " + std::to_string(c.daDurabilita) + " " + std::to_string(c.bicchiere));
+        e.Modello.ModificaDatiGenerali([&c](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.ClasseEsposizione = c.classe;
+            d.Materiali.Durabilita = c.durabilita;
+            d.Materiali.CopriferriDaDurabilita = c.daDurabilita;
+            d.Materiali.Copriferri[8] = c.bicchiere;
+        });
+        const auto cp = CopriferriPlinto(e.Modello, 1, 250);
+        EXPECT_DOUBLE_EQ(cp.Bicchiere, c.cop);
+        EXPECT_EQ(cp.OrigineBicchiere, c.origine);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        ASSERT_TRUE(run.Ris.bicchiereEseguito) << run.Ris.messaggio;
+        EXPECT_DOUBLE_EQ(run.Ris.datiBicchiere.copBic, c.cop);
+        EXPECT_EQ(run.Ris.bicchiere.CodeErrorRes_B, 0);
+        const bool avvisato = std::find(r.Avvisi.begin(), r.Avvisi.end(), avviso) != r.Avvisi.end();
+        EXPECT_EQ(avvisato, c.classe == 10 && c.durabilita && !c.daDurabilita);
+        auto dopo = rec;
+        ScriviEsitoPlinto(dopo, run);
+        float copRecord = 0;
+        std::memcpy(&copRecord, dopo.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + ris_plinto::CopBic,
+                    sizeof copRecord);
+        EXPECT_FLOAT_EQ(copRecord, static_cast<float>(c.cop));
+    }
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Materiali.ClasseEsposizione = 0;
+        d.Materiali.Durabilita = 0;
+        d.Materiali.CopriferriDaDurabilita = 0;
+        d.Materiali.Copriferri[8] = 4;
     });
 }
 

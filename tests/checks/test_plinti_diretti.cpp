@@ -286,6 +286,53 @@ TEST(PlintiDiretti, BicchiereEsercizio)
     EXPECT_LE(r.NverBic, 255);
 }
 
+// The socket's bars at its own cover: the smooth walls' vertical bars
+// spaced at most 20 cm over the wall less both covers, two bars per wall
+// designed, trunc((By - 2c) / 20) + 2 laid (6 at 3 cm, 5 at 6 cm), the
+// resisting force of the designed bars the same; a cover reaching the
+// wall's middle leaves the bars no room: not checked, with the reason
+// (riferimenti/plinto_copriferro_bicchiere.py).
+TEST(PlintiDiretti, BicchiereAlSuoCopriferro)
+{
+    TDatiBicchiere d;
+    d.tipoParete = 2;
+    d.Bx = d.By = 90;
+    d.S = 20;
+    d.giunto = 5;
+    d.Hb = 120;
+    d.cop = 4;
+    d.fyd = 4500 / 1.15;
+    d.fctd = 12;
+    d.N = 40000;
+    d.M = 200000;
+    d.T = 1000;
+    d.copBic = 3;
+    const TRisBicchiere r3 = ProgettoVerificaBicchiere(d);
+    d.copBic = 6;
+    const TRisBicchiere r6 = ProgettoVerificaBicchiere(d);
+    for (const auto* r : {&r3, &r6}) {
+        EXPECT_EQ(r->Ecc, 1);
+        EXPECT_EQ(r->CodeErrorSlu_B, 0);
+        EXPECT_EQ(r->CodeErrorRes_B, 0);
+        EXPECT_NEAR(r->NsdVerXB, 2819.549, 1e-3);
+        EXPECT_TRUE(r->JEsitoB);
+    }
+    EXPECT_EQ(r3.NverBic, 6);
+    EXPECT_EQ(r6.NverBic, 5);
+    EXPECT_EQ(r3.NVerBicX, 6);
+    EXPECT_EQ(r6.NVerBicX, 5);
+    EXPECT_DOUBLE_EQ(r3.NrdVerXB, r6.NrdVerXB);
+    for (const double c : {10.0, 0.0}) {
+        SCOPED_TRACE(c);
+        d.copBic = c;
+        const TRisBicchiere r = ProgettoVerificaBicchiere(d);
+        EXPECT_FALSE(r.JEsitoB);
+        EXPECT_EQ(r.CodeErrorRes_B, CodiceBicchiereNonValido);
+        EXPECT_EQ(r.messaggio, "Copriferro del bicchiere (" + std::string(c > 0 ? "10.00" : "0.00") +
+                                   " cm) non valido per pareti spesse 20.00 cm. Verifica non eseguita");
+    }
+}
+
 TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
 {
     namespace pp = prefs::plinti;

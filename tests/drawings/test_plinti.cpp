@@ -675,6 +675,22 @@ TEST(FoglioPlinti, Bicchiere)
     ControllaDxf(f, "bicchiere", "");
 }
 
+// The socket's bars at the record's socket cover, 4 cm over the body's 5
+// (the check's "Copriferro Bicchiere Plinti"): the vertical bars and the
+// stirrups shorter, the levels lower than at 3 cm, by hand.
+TEST(FoglioPlinti, BicchiereAlSuoCopriferro)
+{
+    TRecord r = UnPalo(true);
+    r.F(56407, 4);
+    const TFoglio f(r);
+    for (double l : Riferimento().at("bicchiere_cop4.livelli"))
+        EXPECT_TRUE(f.HaTesto(std::to_string(std::llrint(l)))) << l;
+    ControllaRighe(f, "DISTINTA FERRI BICCHIERE", "bicchiere_cop4.righe_bicchiere", 3);
+    ControllaDistinta(f, "bicchiere_cop4");
+    ControllaLivelli(f);
+    ControllaDxf(f, "bicchiere_cop4", "");
+}
+
 TEST(FoglioPlinti, LivelliStaffeBicchiere)
 {
     struct Caso {

@@ -234,30 +234,41 @@ TEST_F(BloccoCopriferri, OgniCopriferroConLaSuaFonte)
 {
     const std::string gen = " (dai dati generali)";
     const std::string xs3 = "dai dati di durabilità, classe di esposizione XS3";
+    const std::string xc2 = "dai dati di durabilità, classe di esposizione XC2";
     struct Caso {
         const char* nome;
         uint8_t classe, durabilita, daDurabilita, daPreferenze;
-        float elevazionePiastre;
+        float elevazionePiastre, bicchiere;
         std::vector<std::string> valori;
     } casi[] = {
         // The general data's covers, the plates above the ground at the
-        // check's 4 cm for a model that never set theirs.
-        {"dati generali", 10, 1, 0, 0, 0,
-         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(4), Cm(5) + " (come il corpo del plinto)", Cm(5), Cm(7)}},
-        {"dati generali, piastre in elevazione", 10, 1, 0, 0, 2.5f,
+        // check's 4 cm for a model that never set theirs; the socket its own.
+        {"dati generali", 10, 1, 0, 0, 0, 4.5f,
+         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(4), Cm(4.5), Cm(5), Cm(7)}},
+        {"dati generali, piastre in elevazione", 10, 1, 0, 0, 2.5f, 4.5f,
+         {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(2.5), Cm(4.5), Cm(5), Cm(7)}},
+        // A socket never given its cover: the body's, and said so.
+        {"bicchiere senza copriferro", 10, 1, 0, 0, 2.5f, 0,
          {Cm(3), Cm(3.5), Cm(3), Cm(5), Cm(2.5), Cm(5) + " (come il corpo del plinto)", Cm(5), Cm(7)}},
         // From the durability data: the plinths from the class, the others
-        // the general data's, and said so.
-        {"XS3", 10, 1, 1, 0, 2.5f,
+        // the general data's, and said so; the socket the larger of its own
+        // and the class's (XS3 6 cm over its 4.5, its 4.5 over XC2's 3.5).
+        {"XS3", 10, 1, 1, 0, 2.5f, 4.5f,
+         {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen, Cm(6) + " (" + xs3 + ")",
+          Cm(6) + " (" + xs3 + ")", Cm(6) + " (" + xs3 + ")"}},
+        {"XC2", 2, 1, 1, 0, 2.5f, 4.5f,
+         {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen, Cm(4.5) + gen,
+          Cm(3.5) + " (" + xc2 + ")", Cm(3.5) + " (" + xc2 + ")"}},
+        {"XS3, bicchiere senza copriferro", 10, 1, 1, 0, 2.5f, 0,
          {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen,
           Cm(6) + " (come il corpo del plinto)", Cm(6) + " (" + xs3 + ")", Cm(6) + " (" + xs3 + ")"}},
         // Asked without a class: the general data's, and why.
-        {"senza classe", 10, 0, 1, 0, 2.5f,
+        {"senza classe", 10, 0, 1, 0, 2.5f, 4.5f,
          {Cm(3) + gen, Cm(3.5) + gen, Cm(3) + gen, Cm(5) + gen, Cm(2.5) + gen,
-          Cm(5) + " (come il corpo del plinto)",
+          Cm(4.5) + " (dai dati generali: durabilità non disponibile)",
           Cm(5) + " (dai dati generali: durabilità non disponibile)",
           Cm(7) + " (dai dati generali: durabilità non disponibile)"}},
-        {"dalle preferenze", 10, 1, 0, 1, 2.5f,
+        {"dalle preferenze", 10, 1, 0, 1, 2.5f, 4.5f,
          {"Vedi Verifiche Travi di Elevazione in C.A.", "Vedi Verifiche Pilastri in C.A.", "Vedi Verifiche Pareti",
           "Vedi Verifiche Piastre", "Vedi Verifiche Piastre", "Vedi Verifiche Plinti", "Vedi Verifiche Plinti",
           "Vedi Verifiche Pali di fondazione"}},
@@ -281,6 +292,7 @@ TEST_F(BloccoCopriferri, OgniCopriferroConLaSuaFonte)
             d.Materiali.CopriferriDaDurabilita = c.daDurabilita;
             d.Materiali.CopriferriDaPreferenze = c.daPreferenze;
             d.Materiali.Copriferri[7] = c.elevazionePiastre;
+            d.Materiali.Copriferri[8] = c.bicchiere;
         });
         const auto righe = Righe();
         ASSERT_EQ(righe.size(), std::size(titoli));

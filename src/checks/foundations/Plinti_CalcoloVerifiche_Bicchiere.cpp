@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "platform/vantor/Formato.h"
 
 namespace checks {
 
@@ -109,6 +110,17 @@ TRisBicchiere ProgettoVerificaBicchiere(const TDatiBicchiere& d)
         r.CodeErrorRes_B = CodiceBicchiereNonValido;
         r.messaggio = "Bicchiere con dimensioni o materiali non validi: foro nullo, altezza nulla o acciaio senza "
                       "resistenza. Verifica non eseguita";
+        return r;
+    }
+    // The bars lie within the wall, at the socket's cover from its outer
+    // face: a cover reaching the wall's middle leaves them no room.
+    if (!(d.copBic > 0) || !(2 * d.copBic < S)) {
+        r.JEsitoB = false;
+        r.CoeffSicB = 0;
+        r.CodeErrorRes_B = CodiceBicchiereNonValido;
+        r.messaggio = vantor::Format("Copriferro del bicchiere (%f cm) non valido per pareti spesse %f cm. "
+                                     "Verifica non eseguita",
+                                     {d.copBic, S});
         return r;
     }
     const double N = std::fabs(d.N), M = std::fabs(d.M), T = std::fabs(d.T);

@@ -312,7 +312,7 @@ void DatiResinaPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiCalcoloPli
 // preferences, the steel limits of the service sets (NTC 2018
 // §4.1.2.2.5: 0.8·fyk) and the crack limits of the preferences.
 void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, double fctdFragile,
-                                const vantor2::TMaterAcciaioArmature& acc, TDatiCalcoloPlinto& d)
+                                const vantor2::TMaterAcciaioArmature& acc, double copBic, TDatiCalcoloPlinto& d)
 {
     namespace pp = prefs::plinti;
     d.bicchiere = true;
@@ -325,11 +325,13 @@ void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, double fctdF
     b.Hb = t.AltezzaBicchiere;
     b.Bx = d.pilastroX + 2 * b.giunto + 2 * b.S;
     b.By = d.pilastroY + 2 * b.giunto + 2 * b.S;
+    // The walls' crack check keeps the body's cover; the bars are laid,
+    // spaced and fitted at the socket's own (CopriferriPlinto).
     b.cop = d.cop;
-    b.copBic = d.cop;
-    const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArmBic), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBic),
+    b.copBic = copBic;
+    const int dMin = DiametroMinimoBicchiere(), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBic),
               dVer = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBicVert), passo = CampoPrefPlinti<uint8_t>(pp::DistMaxVerBic);
-    b.diamMin = dMin > 0 ? dMin : 8;
+    b.diamMin = dMin;
     b.diamMax = dMax >= b.diamMin ? dMax : std::max(b.diamMin, 12);
     b.diamMaxVert = dVer >= b.diamMin ? dVer : std::max(b.diamMin, 14);
     b.distMaxVert = passo > 0 ? passo : 20;
@@ -565,6 +567,12 @@ int DiametroMinimoPali()
     return d > 0 ? d : 16;
 }
 
+int DiametroMinimoBicchiere()
+{
+    const int d = CampoPrefPlinti<uint8_t>(prefs::plinti::DiamMinArmBic);
+    return d > 0 ? d : 8;
+}
+
 TCopriferriPlinto CopriferriPlinto(const nubrel::TInputMovra& m, int nCls, double fck)
 {
     TCopriferriPlinto c;
@@ -580,6 +588,17 @@ TCopriferriPlinto CopriferriPlinto(const nubrel::TInputMovra& m, int nCls, doubl
     const bool dur = c.Origine == TOrigineCopriferriPlinto::Durabilita;
     c.Corpo = dur ? CopriferroDurabilitaFondazione(c.Durabilita, DiametroMinimoCorpoPlinto()) : dg.Materiali.Copriferri[9];
     c.Pali = dur ? CopriferroDurabilitaFondazione(c.Durabilita, DiametroMinimoPali()) : dg.Materiali.Copriferri[10];
+    const double bic = dg.Materiali.Copriferri[8];
+    if (!(bic > 0) || !std::isfinite(bic)) {
+        c.Bicchiere = c.Corpo;
+        c.OrigineBicchiere = TOrigineCopriferroBicchiere::ComeCorpo;
+    } else if (const double durBic = dur ? CopriferroDurabilitaFondazione(c.Durabilita, DiametroMinimoBicchiere()) : 0;
+               durBic > bic) {
+        c.Bicchiere = durBic;
+        c.OrigineBicchiere = TOrigineCopriferroBicchiere::Durabilita;
+    } else {
+        c.Bicchiere = bic;
+    }
     return c;
 }
 
@@ -795,7 +814,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.EseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
                   (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
     if (tipo.Bicchiere) {
-        DatiBicchierePlintoModello(tipo, mat.fctdFragile, acc, d);
+        DatiBicchierePlintoModello(tipo, mat.fctdFragile, acc, coperture.Bicchiere, d);
+        // The engineer's socket cover below the class's, told as the body's.
+        if (coperture.OrigineBicchiere == TOrigineCopriferroBicchiere::DatiGenerali && !d.CalcDa_Durab && !r.PassoPGA)
+            if (auto avviso = checkdata::AvvisoCopriferroModello(dg, coperture.Bicchiere, false, cls.fck);
+                !avviso.empty())
+                r.Avvisi.push_back("Bicchiere del plinto \"" + tipo.Nome + "\": " + avviso);
         d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
     }
     if (suPali) {

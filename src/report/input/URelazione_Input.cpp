@@ -173,10 +173,12 @@ using TCopriferriPerOrigine = std::array<TIntervalloCopriferri, 4>;
 // The covers the plinths' check lays its bars at (CopriferriPlinto), over
 // the model's plinth types: the bodies' of every type, the piles' of the
 // types on piles (of every type when the records name piles the model's
-// types no longer have), the sockets' (the body's cover: the socket's bars
-// are laid at it) of the types with a socket.
+// types no longer have), the sockets' of the types with a socket: their own
+// general-data figure by the body's source (a durability cover above it
+// under the durability set's), the body's for a model that never set the
+// socket's (`bicchiereComeCorpo`).
 struct TCopriferriPlintiStampa {
-    TCopriferriPerOrigine corpo, pali, paliTutti, bicchiere;
+    TCopriferriPerOrigine corpo, pali, paliTutti, bicchiere, bicchiereComeCorpo;
     bool paliNelModello = false, bicchiereNelModello = false;
 };
 
@@ -200,8 +202,20 @@ TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
         c.paliTutti[o].Aggiungi(cp.Pali);
         if (tipo.Tipo == 1)
             c.pali[o].Aggiungi(cp.Pali);
-        if (tipo.Bicchiere)
-            c.bicchiere[o].Aggiungi(cp.Corpo);
+        if (tipo.Bicchiere) {
+            using OB = checks::TOrigineCopriferroBicchiere;
+            using O = checks::TOrigineCopriferriPlinto;
+            switch (cp.OrigineBicchiere) {
+            case OB::ComeCorpo: c.bicchiereComeCorpo[o].Aggiungi(cp.Bicchiere); break;
+            case OB::Durabilita: c.bicchiere[static_cast<std::size_t>(O::Durabilita)].Aggiungi(cp.Bicchiere); break;
+            case OB::DatiGenerali:
+                // The socket's own figure, larger than the class's: the
+                // general data's, whatever the body's source.
+                c.bicchiere[cp.Origine == O::Durabilita ? static_cast<std::size_t>(O::DatiGenerali) : o].Aggiungi(
+                    cp.Bicchiere);
+                break;
+            }
+        }
     }
     return c;
 }
@@ -210,8 +224,9 @@ TCopriferriPlintiStampa CopriferriPlintiModello(const TInputMovra& m)
 // concretes ("da 3.00 a 3.50 cm"), with where each figure comes from when
 // the general data ask for covers from the durability data and `fonti`:
 // "6.00 cm (dai dati di durabilità, classe di esposizione XS3)", one part
-// per source. "" when no type gives one.
-std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe, bool fonti)
+// per source ("(dai dati generali)" for a figure of the general data's
+// beside them, `daDurabilita`). "" when no type gives one.
+std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe, bool fonti, bool daDurabilita)
 {
     using O = checks::TOrigineCopriferriPlinto;
     std::string testo;
@@ -224,7 +239,10 @@ std::string TestoCopriferriPlinti(const TCopriferriPerOrigine& c, int32_t classe
         case O::Durabilita:
             fonte = "dai dati di durabilità, classe di esposizione " + checkdata::NomeClasseEsposizione(classe);
             break;
-        case O::DatiGenerali: break;
+        case O::DatiGenerali:
+            if (daDurabilita)
+                fonte = "dai dati generali";
+            break;
         case O::ClsEsistente: fonte = "dai dati generali: calcestruzzo esistente"; break;
         case O::DurabilitaNonDisponibile: fonte = "dai dati generali: durabilità non disponibile"; break;
         }
@@ -307,26 +325,35 @@ void StampaCopriferri(const TInputMovra& m)
     const bool bicchiere = P.PresPlintiABicchiere || (!RisultatiPresenti && plinti.bicchiereNelModello);
     if (!P.PresPlinti && !pali)
         return;
-    // The socket's bars lie at the body's cover: its line says so, the
-    // body's line below gives the source.
-    auto rigaPlinti = [&](const std::string& caption, const std::string& rif, const TCopriferriPerOrigine& c,
-                          bool delCorpo, double generale) {
-        const std::string testo = TestoCopriferriPlinti(c, mc.ClasseEsposizione, !delCorpo);
+    // Each line with its sources; a socket the model never gave its own
+    // cover lays its bars at the body's, and its line says so (the body's
+    // line below gives that source).
+    auto rigaPlinti = [&](const std::string& caption, const std::string& rif, const std::string& testo,
+                          double generale) {
         if (daPreferenze && !daDurabilita)
             stampa(caption + rif);
         else if (testo.empty())
             riga(caption, rif, generale);
         else
-            stampa(caption + testo + (delCorpo ? " (come il corpo del plinto)" : ""));
+            stampa(caption + testo);
     };
-    if (P.PresPlinti && bicchiere)
-        rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.bicchiere, true,
-                   mc.Copriferri[9]);
+    const int32_t classe = mc.ClasseEsposizione;
+    if (P.PresPlinti && bicchiere) {
+        std::string testo = TestoCopriferriPlinti(plinti.bicchiere, classe, true, daDurabilita);
+        if (const std::string corpo = TestoCopriferriPlinti(plinti.bicchiereComeCorpo, classe, false, daDurabilita);
+            !corpo.empty())
+            testo += (testo.empty() ? "" : "; ") + corpo + " (come il corpo del plinto)";
+        rigaPlinti("Copriferro Bicchiere Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", testo,
+                   mc.Copriferri[8] > 0 ? mc.Copriferri[8] : mc.Copriferri[9]);
+    }
     if (P.PresPlinti)
-        rigaPlinti("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", plinti.corpo, false, mc.Copriferri[9]);
+        rigaPlinti("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti",
+                   TestoCopriferriPlinti(plinti.corpo, classe, true, daDurabilita), mc.Copriferri[9]);
     if (pali)
         rigaPlinti("Copriferro Pali\t\t\t\t\t: ", "Vedi Verifiche Pali di fondazione",
-                   plinti.paliNelModello ? plinti.pali : plinti.paliTutti, false, mc.Copriferri[10]);
+                   TestoCopriferriPlinti(plinti.paliNelModello ? plinti.pali : plinti.paliTutti, classe, true,
+                                         daDurabilita),
+                   mc.Copriferri[10]);
 }
 
 } // namespace

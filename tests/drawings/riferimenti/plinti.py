@@ -210,11 +210,12 @@ def unpalo():
             "strati": {"polilinee": pol, "cerchi": [], "cerchianti": cerch}}
 
 
-def righe_bicchiere(Hc, Cop, meta):
+def righe_bicchiere(Hc, Cop, meta, cb=3.0):
     """The socket's rows over a plinth Hc deep: vertical bars X and Y, the
     stirrup round the socket (half the levels counted on the cap on one
-    pile, `meta`, all of them on the cap on two piles)."""
-    X, S, Hb, cb, FiOri, FiVer = 60.0, 10.0, 60.0, 3.0, 8, 12
+    pile, `meta`, all of them on the cap on two piles), the socket's bars
+    at its own cover cb (3 cm, or 4 cm for "bicchiere_cop4")."""
+    X, S, Hb, FiOri, FiVer = 60.0, 10.0, 60.0, 8, 12
     # Stirrup levels (wall type 1, small eccentricity): from the top one
     # Hb - cb - 0.5 - FiOri/20 down by (Hb/4 - cb)/(n - 1), n + 1 of them;
     # none further, the spacing 50 not being below 0.75 Hb = 45.
@@ -243,9 +244,9 @@ def righe_bicchiere(Hc, Cop, meta):
     return righe_b, livelli
 
 
-def bicchiere():
+def bicchiere(cb=3.0):
     u = unpalo()
-    righe_b, livelli = righe_bicchiere(80.0, 5.0, True)
+    righe_b, livelli = righe_bicchiere(80.0, 5.0, True, cb)
     return {"righe": u["righe"], "righe_bicchiere": righe_b, "livelli": [round(x, 4) for x in livelli]}
 
 
@@ -1063,7 +1064,7 @@ def valori():
     for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
         p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
-    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "duepali": duepali(), "duepali_bicchiere": duepali(True),
+    casi = {"unpalo": unpalo(), "bicchiere": bicchiere(), "bicchiere_cop4": bicchiere(4.0), "duepali": duepali(), "duepali_bicchiere": duepali(True),
             "piramidale": piramidale(), "massiccio": massiccio(),
             "quadrato": quadrato(False), "quadrato_centrale": quadrato(True),
             "triangolo": triangolo(False), "triangolo_centrale": triangolo(True),

@@ -4,7 +4,8 @@ when the general data take them from the durability data
 DuePlintiDiDueCalcestruzzi, CalcestruzzoEsistenteColSuoCopriferro (the new
 concrete's XC2 figures beside the existing one's general data),
 BloccoCopriferri.OgniCopriferroConLaSuaFonte: the
-socket's bars laid at the body's cover, its least bar 12 mm).
+socket's bars laid at the larger of its own general-data cover, 4.5 cm,
+and the class's at its least bar, 8 mm).
 
 Least cover for durability, NTC 2018 §4.1.6.1.3 with the Circolare 2019
 Table C4.1.IV, bars of members other than slabs, 50 years: the environment
@@ -56,8 +57,11 @@ fck = 350.0 / 10
 atteso("XC2 C35/45 corpo (cm)", c_nom(2, 12), 3.0, 1e-12)
 atteso("XC2 C35/45 pali (cm)", c_nom(2, 16), 3.0, 1e-12)
 
-# The socket of a plinth on piles (OgniCopriferroConLaSuaFonte), XS3: the
-# body's cover, 12 mm least bar; the piles' at 16 mm.
+# The socket of a plinth on piles (OgniCopriferroConLaSuaFonte): its own
+# "Copriferro Bicchiere Plinti" 4.5 cm, or the class's nominal cover at the
+# socket's least bar (8 mm) when larger; the piles' at 16 mm.
 fck = 250.0 / 10
-atteso("XS3 bicchiere (cm)", c_nom(10, 12), 6.0, 1e-12)
+BICCHIERE = 4.5
+atteso("XS3 bicchiere (cm)", max(BICCHIERE, c_nom(10, 8)), 6.0, 1e-12)
+atteso("XC2 bicchiere (cm)", max(BICCHIERE, c_nom(2, 8)), 4.5, 1e-12)
 atteso("XS3 pali del plinto a bicchiere (cm)", c_nom(10, 16), 6.0, 1e-12)
