@@ -290,6 +290,14 @@ void TUdf_Dati::AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t I
         auto& r = vantor::At(UnioniUce, u.IndUnione);
         r.Pres = true;
         r.Dati = RecordUce(Uce);
+        // The bolts of a bolted lap, in whole mm, as the joint's symbol
+        // places them.
+        r.DatiOut = {};
+        const std::size_t nb = std::min(Uce.Bulloni.size(), TUdf_Dati_UdFCEout::MaxBulloni);
+        r.DatiOut.NumBull = static_cast<uint8_t>(nb);
+        for (std::size_t i = 0; i < nb; ++i)
+            r.DatiOut.Bull[i] = {static_cast<int32_t>(std::lround(Uce.Bulloni[i][0])),
+                                 static_cast<int32_t>(std::lround(Uce.Bulloni[i][1]))};
     }
 }
 

@@ -3069,6 +3069,11 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         // 6 + 11 mm of flanges, the nut and two washers: 35 mm.
         EXPECT_FLOAT_EQ(r.LunghezzaBulloni, 35);
         EXPECT_TRUE(RecordUce(r) == rec);
+        // The bolts in whole mm beside the record.
+        const auto& out = d.UnioniUce[0].DatiOut;
+        EXPECT_EQ(out.NumBull, 4);
+        EXPECT_EQ(out.Bull[0], (std::array<int32_t, 2>{33, -16}));
+        EXPECT_EQ(out.Bull[3], (std::array<int32_t, 2>{117, 16}));
         EXPECT_FLOAT_EQ(d.Asta(arcarecci[0]).ConIn, due ? 0.0f : -7.5f);
         // Copied from this node by overlap, angle and the support's flange.
         TUdf_Dati_SelezElemento_Asta voce;
@@ -3101,6 +3106,7 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         CaricaFileUnioni(letto, file);
         ASSERT_EQ(letto.UnioniUce.size(), 1u);
         EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+        EXPECT_TRUE(letto.UnioniUce[0].DatiOut == out);
     }
 }
 
