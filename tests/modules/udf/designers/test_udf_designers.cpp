@@ -16,7 +16,7 @@
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
 // a beam butt-welded on a column's flange or web, or on a primary beam's
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
-// (sovrapposizione_saldata.py);
+// (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
