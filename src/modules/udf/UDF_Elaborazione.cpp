@@ -1623,7 +1623,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
-    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
+    if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
@@ -1649,6 +1649,10 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         return Unione_UdfCE_05(d, c);
     if (c.TipoUnione == UNI_UdfCE_06)
         return Unione_UdfCE_06(d, c);
+    if (c.TipoUnione == UNI_UdfCE_07)
+        return Unione_UdfCE_07(d, c);
+    if (c.TipoUnione == UNI_UdfCE_08)
+        return Unione_UdfCE_08(d, c);
     if (KindSaldatoDiTesta(c.TipoUnione))
         return Unione_UdfCE_01_02(d, c);
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
@@ -1761,7 +1765,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
     }
-    if (KindSaldatoDiTesta(k) || KindSovrappostoSaldato(k))
+    if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return CalcolaParticolareCE(d, IndUnione);
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
@@ -1981,14 +1985,14 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
         }
         // Purlins on a lattice girder's top chord: the first and the one in line.
-        if (k == UNI_UdfCE_05) {
+        if (k == UNI_UdfCE_05 || k == UNI_UdfCE_07) {
             const auto [arc, arc2] = ArcarecciSuBriglia(d);
             c.Direzione = 1, c.AstaPri1 = arc, c.AstaPri2 = arc2;
         }
         // A secondary beam on the primary's web, purlins over a beam: the
         // beam-to-beam chooser's pairs; a second secondary in slot 2.
         TSceltaSoloTravi travi;
-        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06) {
+        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06 || k == UNI_UdfCE_08) {
             travi.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;
@@ -2110,16 +2114,18 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
     // at beams alone also where the recognition finds no kind.
     if (!suColonna && r.empty() && d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2)
         r.push_back({"", {}});
-    // Purlins lapped over a lattice girder's top chord and welded.
+    // Purlins lapped over a lattice girder's top chord, welded or bolted.
     if (!suColonna && d.Selez.Ttr.Num >= 1) {
         const auto [arc, arc2] = ArcarecciSuBriglia(d);
         const int32_t k = arc > 0 ? d.CercaAstaBrigliaSuperiore(arc) : 0;
         if (k > 0) {
             if (r.empty())
                 r.push_back({"", {}});
-            if (r.size() == 1 && std::find(r[0].Tipi.begin(), r[0].Tipi.end(), UNI_UdfCE_05) == r[0].Tipi.end())
-                d.AggiungiCasoSeAmmissibile(r[0].Tipi, UNI_UdfCE_05, n, static_cast<uint8_t>(k), 0,
-                                            static_cast<uint8_t>(arc), static_cast<uint8_t>(arc2), 0, 0, 0, 0);
+            if (r.size() == 1)
+                for (TEnumUnioni c : {UNI_UdfCE_05, UNI_UdfCE_07})
+                    if (std::find(r[0].Tipi.begin(), r[0].Tipi.end(), c) == r[0].Tipi.end())
+                        d.AggiungiCasoSeAmmissibile(r[0].Tipi, c, n, static_cast<uint8_t>(k), 0,
+                                                    static_cast<uint8_t>(arc), static_cast<uint8_t>(arc2), 0, 0, 0, 0);
         }
     }
     if (!suColonna && r.size() == 1) {
@@ -2128,13 +2134,13 @@ std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
             if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
                 d.AggiungiCasoSeAmmissibile(tipi, c, n, 1, 2, 0, 0, 0, 0, 0, 0);
         // A secondary beam on the primary's web and purlins lapped over a
-        // beam and welded, on the beam-to-beam chooser's pairs.
+        // beam, welded or bolted, on the beam-to-beam chooser's pairs.
         if (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2) {
             TSceltaSoloTravi s;
             s.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             if (s.TravPri1 > 0 && s.TravSec1 > 0)
-                for (TEnumUnioni c : {UNI_UdfCE_03, UNI_UdfCE_06})
+                for (TEnumUnioni c : {UNI_UdfCE_03, UNI_UdfCE_06, UNI_UdfCE_08})
                     if (std::find(tipi.begin(), tipi.end(), c) == tipi.end())
                         d.AggiungiCasoSeAmmissibile(tipi, c, n, s.TravPri1, s.TravPri2, s.TravSec1, s.TravSec2, 0, 0,
                                                     0, 0);
@@ -2233,7 +2239,7 @@ bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoU
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return RiprogettaUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, e, motivo);
-    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrapposto(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return RiprogettaUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, e, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
     return false;
@@ -2248,7 +2254,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
     if (f == 1 && indice(d.UnioniUdf.size()))
         return DocumentiUnioneTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, rtf, disegno, fogli, motivo);
-    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrappostoSaldato(u.EnumUnione)) && indice(d.UnioniUce.size()))
+    if (f == 2 && (KindSaldatoDiTesta(u.EnumUnione) || KindSovrapposto(u.EnumUnione)) && indice(d.UnioniUce.size()))
         return DocumentiUnioneCE(d.UnioniUce[static_cast<std::size_t>(u.IndUnione)].Dati, u.EnumUnione, rtf, disegno,
                                  fogli, motivo);
     motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";

@@ -19,7 +19,7 @@
 // columns (CE 01) and of two beams in line (CE 02), a secondary beam
 // butt-welded on a primary's web (CE 03) and a beam on a column's flange
 // or web (CE 04), purlins lapped over a beam or a lattice girder's
-// top chord and welded (CE 06, CE 05). Any
+// top chord and welded (CE 06, CE 05) or bolted (CE 08, CE 07). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
@@ -148,7 +148,15 @@ bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c);
 // in line at `AstaPri2`, merged through the node; the chord under the
 // purlin as the node's lattice members give it, none refused).
 bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c);
+// The same bolted through the two flanges (07 over a lattice girder's top
+// chord as 05, 08 over a beam as 06): the overlap plate and the support's
+// undrilled strip worked out first, the fewest rows of the record's bolts
+// that hold; verified in part.
+bool Unione_UdfCE_07(TUdf_Dati& d, const TCasoUnione& c);
+bool Unione_UdfCE_08(TUdf_Dati& d, const TCasoUnione& c);
 bool KindSovrappostoSaldato(TEnumUnioni k);
+// Purlins lapped over their support, welded or bolted (05 to 08).
+bool KindSovrapposto(TEnumUnioni k);
 // The correlation factor of fillet welds on a steel of that yield
 // strength (EN 1993-1-8 Table 4.1).
 double BetaWAcciaio(double fy);

@@ -184,6 +184,9 @@ void TUdf_Dati::AssegnaDatiDefault(TEnumUnioni TipoUnione, int32_t NumElemSorg, 
             ok = ok && uguale(Alzo[0], s.Sovrapposizione1) && uguale(Alzo[1], s.Sovrapposizione2);
         else if (s.Tipo == 2)
             ok = ok && uguale(Alzo[0], s.Alzo) && uguale(Alzo[1], s.Alfa) && uguale(Alzo[2], s.Rotazione);
+        else if (s.Tipo == 4)
+            ok = ok && uguale(Alzo[0], s.Sovrapposizione1) && uguale(Alzo[1], s.Alfa) &&
+                 uguale(Alzo[2], s.SpessoreAppoggio);
         else
             ok = false;
         if (ok) {
@@ -394,6 +397,86 @@ bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::
     return true;
 }
 
+// Lapped purlins bolted: the designer's data from the working record as
+// the welded laps' (forces added by size, the moments only of a lone
+// purlin), the support's undrilled strip from the record's zone, the
+// record's bolts; a purlin not of I shape refused.
+bool DatiSovrapposizioneBullonata(const TUdFCE& u, pr::TDatiSovrapposizioneBullonata& s, std::string& motivo)
+{
+    pr::TDatiSovrapposizioneSaldata w;
+    if (!DatiSovrapposizione(u, w, motivo))
+        return false;
+    const auto& p = u.Profilo;
+    if (TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1 || !(p.tw > 0)) {
+        motivo = "Arcareccio bullonato: previsto per arcarecci a doppio T, bullonati sull'ala inferiore ai due lati "
+                 "dell'anima";
+        return false;
+    }
+    s = {};
+    s.Arcareccio = w.Arcareccio, s.Appoggio = w.Appoggio;
+    s.bArcareccio = p.b, s.hArcareccio = p.H, s.twArcareccio = p.tw, s.tArcareccio = p.tf, s.rArcareccio = p.r;
+    s.bAppoggio = w.bAppoggio, s.tAppoggio = w.tAppoggio;
+    const auto& z = u.ZonaNonForabile;
+    s.ZonaCentro = z.N > 0 ? (z.P[0][0] + z.P[2][0]) / 2.0 : 0;
+    s.ZonaMezza = z.N > 0 ? std::abs(z.P[2][0] - z.P[0][0]) / 2.0 : 0;
+    s.fyArcareccio = u.Acciaio1.fy, s.fuArcareccio = u.Acciaio1.fu;
+    s.fuAppoggio = u.Acciaio2.fu > 0 ? u.Acciaio2.fu : u.Acciaio1.fu;
+    s.Angolo = w.Angolo;
+    s.N = w.N, s.V = w.V, s.VFuori = w.VFuori, s.Mt = w.Mt, s.M = w.M, s.Mz = w.Mz, s.Continuo = w.Continuo;
+    if (!u.ClasseBulloni.empty())
+        s.Classe = u.ClasseBulloni;
+    if (u.DiametroBulloni > 0)
+        s.Diametro = u.DiametroBulloni;
+    return true;
+}
+
+bool ProgettaRecordSovrapposizioneBullonata(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
+                                            const std::filesystem::path* disegno,
+                                            std::vector<std::filesystem::path>* fogli, bool* relazione)
+{
+    pr::TDatiSovrapposizioneBullonata s;
+    if (!DatiSovrapposizioneBullonata(u, s, e.Motivo))
+        return false;
+    const auto p = pr::ProgettaSovrapposizioneBullonata(s);
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = pr::RelazioneSovrapposizioneBullonata(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = pr::DisegnaSovrapposizioneBullonata(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio : "nessuna verifica eseguita";
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
+    return true;
+}
+
+// The bolts designed kept in the working record: along the purlin from
+// the overlap's start and across it; their length the two flanges, the
+// nut with the bolt's end and two washers (d + 6 mm), rounded up to 5 mm.
+void BulloniNelRecord(TUdFCE& u)
+{
+    pr::TDatiSovrapposizioneBullonata s;
+    std::string motivo;
+    u.Bulloni.clear();
+    if (!DatiSovrapposizioneBullonata(u, s, motivo))
+        return;
+    const auto p = pr::ProgettaSovrapposizioneBullonata(s);
+    if (!p.Progettato)
+        return;
+    const double a = s.Angolo * std::numbers::pi / 180;
+    for (const auto& b : p.Bulloni)
+        u.Bulloni.push_back({static_cast<float>(b.x / std::cos(a) + b.v * std::tan(a)), static_cast<float>(b.v)});
+    u.ClasseBulloni = s.Classe, u.DiametroBulloni = static_cast<uint8_t>(p.Diametro);
+    u.Spessore1 = static_cast<uint8_t>(std::lround(s.tArcareccio));
+    u.Spessore2 = static_cast<uint8_t>(std::lround(s.tAppoggio));
+    u.LunghezzaBulloni = static_cast<float>(5 * std::ceil((u.Spessore1 + u.Spessore2 + p.Diametro + 6) / 5.0));
+}
+
 // A beam on its support's face designed on the working record.
 bool ProgettaRecordFaccia(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
                           const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
@@ -432,6 +515,8 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
     e = {};
     if ((k == UNI_UdfCE_05 || k == UNI_UdfCE_06) && u.Tipo == 1)
         return ProgettaRecordSovrapposizione(u, e, rtf, disegno, fogli, relazione);
+    if ((k == UNI_UdfCE_07 || k == UNI_UdfCE_08) && u.Tipo == 4)
+        return ProgettaRecordSovrapposizioneBullonata(u, e, rtf, disegno, fogli, relazione);
     if (!SaldatoTesta(k) || u.Tipo != 2) {
         e.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
@@ -466,6 +551,8 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
 bool Elabora_Unione_UdfCE(TUdf_Dati& d, TEnumUnioni k)
 {
     const bool ok = ProgettaRecordCE(d.Uce, k, d.EsitoCaso);
+    if (ok && (k == UNI_UdfCE_07 || k == UNI_UdfCE_08))
+        BulloniNelRecord(d.Uce);
     if (!ok && !d.EsitoCaso.Motivo.empty())
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
     if (ok && !d.EsitoCaso.VerificaParziale.empty())
@@ -507,6 +594,8 @@ bool Elabora_Unione_UdfCE_01_02(TUdf_Dati& d, TEnumUnioni k, int32_t NumElem, in
 bool KindSaldatoDiTesta(TEnumUnioni k) { return SaldatoTesta(k); }
 
 bool KindSovrappostoSaldato(TEnumUnioni k) { return k == UNI_UdfCE_05 || k == UNI_UdfCE_06; }
+
+bool KindSovrapposto(TEnumUnioni k) { return KindSovrappostoSaldato(k) || k == UNI_UdfCE_07 || k == UNI_UdfCE_08; }
 
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
 {
@@ -796,18 +885,34 @@ bool SovrapposizioneSaldata(TUdf_Dati& d, const TCasoUnione& c, int32_t arc, int
     const double ca = std::cos(a * std::numbers::pi / 180);
     const float h = static_cast<float>(d.Tipo(appoggio.Tip).B * 10 / ca);
     const float cc = static_cast<float>(std::sin(a * std::numbers::pi / 180) * d.Tipo(arcareccio.Tip).B * 10);
+    // Bolted: the support's flange thickness rounded, the overlap plate as
+    // wide as the purlin's flange.
+    const bool bullonata = c.TipoUnione == UNI_UdfCE_07 || c.TipoUnione == UNI_UdfCE_08;
+    const float e = static_cast<float>(std::lround(d.Tipo(appoggio.Tip).Prof.tf));
     int32_t sorgente = -1;
-    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, arcareccio, {h, h, cc}, sorgente);
+    d.AssegnaDatiDefault(c.TipoUnione, c.NumElemSorg, arcareccio, bullonata ? std::array<float, 3>{h, a, e}
+                                                                           : std::array<float, 3>{h, h, cc},
+                         sorgente);
     auto& u = d.Uce;
     u.NomeSezione = TUdf_Dati::GeneraNomeSezioneCE(arcareccio.Tip);
     u.Profilo = d.Tipo(arcareccio.Tip).Prof;
     u.ProfiloAppoggio = d.Tipo(appoggio.Tip).Prof;
     u.AlzoAsta = Normalizza(arcareccio.Alzo);
-    if (sorgente == -1) {
+    if (sorgente == -1 && bullonata) {
+        u.NonCopiato = 1;
+        u.L = d.Tipo(arcareccio.Tip).Prof.b;
+        u.Alfa = a, u.Sovrapposizione1 = h;
+        u.Scostamento = static_cast<float>(std::sin(a * std::numbers::pi / 180) * u.L);
+        u.Bullonatura = {1, 2, 0, 1};
+        u.SpessoreAppoggio = static_cast<uint8_t>(e);
+        u.ClasseBulloni = "8.8", u.DiametroBulloni = 12;
+    } else if (sorgente == -1) {
         u.NonCopiato = 1;
         u.Alfa = a, u.Sovrapposizione1 = u.Sovrapposizione2 = h, u.Scostamento = cc;
         u.NumSaldature = 2;
     }
+    if (bullonata)
+        d.Calcola_Fazzoletto_e_ZonaNonForabile(c.NumElem, arcareccio, appoggio, u);
     try {
         u.Acciaio1 = d.Converti_Materiale_In_TAcciaio(d.Tipo(arcareccio.Tip).NumMat);
         u.Acciaio2 = d.Converti_Materiale_In_TAcciaio(d.Tipo(appoggio.Tip).NumMat);
@@ -886,6 +991,10 @@ bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
         return Rifiuta(d, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo");
     return SovrapposizioneSaldata(d, c, arc, arc2, lista.Elem[app], app, app2, app);
 }
+
+bool Unione_UdfCE_07(TUdf_Dati& d, const TCasoUnione& c) { return Unione_UdfCE_05(d, c); }
+
+bool Unione_UdfCE_08(TUdf_Dati& d, const TCasoUnione& c) { return Unione_UdfCE_06(d, c); }
 
 bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione)
 {

@@ -245,6 +245,18 @@ struct TUdFCE {
     // the offset of the weld lines (mm), set when nothing was copied.
     float Sovrapposizione1 = 0, Sovrapposizione2 = 0, Scostamento = 0;
     uint8_t NonCopiato = 0;
+    // Lapped purlins bolted: the bolting defaults, the support's flange
+    // thickness rounded (mm), the bolts' class and diameter, and the bolts
+    // designed: along and across the purlin from the overlap's start (mm,
+    // at most 60), their length (mm) and the two flanges' thicknesses
+    // (whole mm).
+    std::array<uint8_t, 4> Bullonatura{};
+    uint8_t SpessoreAppoggio = 0;
+    std::string ClasseBulloni;
+    uint8_t DiametroBulloni = 0;
+    std::vector<std::array<float, 2>> Bulloni;
+    float LunghezzaBulloni = 0;
+    uint8_t Spessore1 = 0, Spessore2 = 0;
     bool operator==(const TUdFCE&) const = default;
 };
 

@@ -290,6 +290,14 @@ void TUdf_Dati::AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t I
         auto& r = vantor::At(UnioniUce, u.IndUnione);
         r.Pres = true;
         r.Dati = RecordUce(Uce);
+        // The bolts of a bolted lap, in whole mm, as the joint's symbol
+        // places them.
+        r.DatiOut = {};
+        const std::size_t nb = std::min(Uce.Bulloni.size(), TUdf_Dati_UdFCEout::MaxBulloni);
+        r.DatiOut.NumBull = static_cast<uint8_t>(nb);
+        for (std::size_t i = 0; i < nb; ++i)
+            r.DatiOut.Bull[i] = {static_cast<int32_t>(std::lround(Uce.Bulloni[i][0])),
+                                 static_cast<int32_t>(std::lround(Uce.Bulloni[i][1]))};
     }
 }
 
@@ -305,6 +313,13 @@ constexpr std::array<std::size_t, 4> kAzioni{150060, 150161, 150262, 150363};
 // The support's profile of a beam welded on a face, laid out as the first
 // member's, then the face and the opposite beam's shear.
 constexpr std::size_t kAppoggio = kProfilo + 100, kFaccia = kAppoggio + 60, kTaglioOpposto = kAppoggio + 61;
+// The bolting defaults of the bolted laps and the support's flange
+// thickness; after the actions the bolts: diameter, class, count, then
+// the positions, length and the two thicknesses.
+constexpr std::array<std::size_t, 4> kBullonatura{149860, 149861, 149885, 149886};
+constexpr std::size_t kSpessoreAppoggio = 149864;
+constexpr std::size_t kBulloni = 150500, kMaxBulloni = 60;
+constexpr std::size_t kPosizioni = kBulloni + 8, kLunghezzaBulloni = kPosizioni + 8 * kMaxBulloni;
 
 struct TScrittoreUce {
     std::vector<uint8_t>& b;
@@ -369,6 +384,20 @@ std::vector<uint8_t> RecordUce(const TUdFCE& Uce)
     w.Single(60072, Uce.Sovrapposizione2);
     w.Single(60076, Uce.Scostamento);
     b[149143] = Uce.NonCopiato;
+    for (std::size_t i = 0; i < kBullonatura.size(); ++i)
+        b[kBullonatura[i]] = Uce.Bullonatura[i];
+    b[kSpessoreAppoggio] = Uce.SpessoreAppoggio;
+    b[kBulloni] = Uce.DiametroBulloni;
+    w.Stringa(kBulloni + 1, Uce.ClasseBulloni, 5);
+    const std::size_t nb = std::min(Uce.Bulloni.size(), kMaxBulloni);
+    b[kBulloni + 7] = static_cast<uint8_t>(nb);
+    for (std::size_t i = 0; i < nb; ++i) {
+        w.Single(kPosizioni + 8 * i, Uce.Bulloni[i][0]);
+        w.Single(kPosizioni + 8 * i + 4, Uce.Bulloni[i][1]);
+    }
+    w.Single(kLunghezzaBulloni, Uce.LunghezzaBulloni);
+    b[kLunghezzaBulloni + 4] = Uce.Spessore1;
+    b[kLunghezzaBulloni + 5] = Uce.Spessore2;
     w.Single(kProfilo + 58, Uce.AlzoAsta);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &Uce.Acciaio1}, std::pair{kAcciaio2, &Uce.Acciaio2}}) {
         w.Stringa(o, a->Nome, 30);
@@ -430,6 +459,17 @@ TUdFCE LeggiRecordUce(const std::vector<uint8_t>& b)
     u.Sovrapposizione2 = r.Single(60072);
     u.Scostamento = r.Single(60076);
     u.NonCopiato = b[149143];
+    for (std::size_t i = 0; i < kBullonatura.size(); ++i)
+        u.Bullonatura[i] = b[kBullonatura[i]];
+    u.SpessoreAppoggio = b[kSpessoreAppoggio];
+    u.DiametroBulloni = b[kBulloni];
+    u.ClasseBulloni = r.Stringa(kBulloni + 1, 5);
+    const std::size_t nb = std::min<std::size_t>(b[kBulloni + 7], kMaxBulloni);
+    for (std::size_t i = 0; i < nb; ++i)
+        u.Bulloni.push_back({r.Single(kPosizioni + 8 * i), r.Single(kPosizioni + 8 * i + 4)});
+    u.LunghezzaBulloni = r.Single(kLunghezzaBulloni);
+    u.Spessore1 = b[kLunghezzaBulloni + 4];
+    u.Spessore2 = b[kLunghezzaBulloni + 5];
     u.AlzoAsta = r.Single(kProfilo + 58);
     for (const auto& [o, a] : {std::pair{kAcciaio1, &u.Acciaio1}, std::pair{kAcciaio2, &u.Acciaio2}}) {
         a->Nome = r.Stringa(o, 30);

@@ -250,12 +250,17 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_EQ(d.EsitoCaso.Testo().rfind(std::string("non verificato: ") + c.messaggio, 0), 0u) << c.messaggio;
         EXPECT_FALSE(d.EsitoCaso.Verificato);
     }
-    // The kinds without a designer of ours (the purlins' welded and bolted
-    // joints): refused by name, never verified, nothing registered.
+    // The steel kinds without a designer of ours: refused by name, never
+    // verified, nothing registered.
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    for (TEnumUnioni k : {UNI_UdfCE_07, UNI_UdfCE_08}) {
+    std::vector<TEnumUnioni> senza;
+    for (int i = UNI_UdfTM_01; i <= UNI_UdfCE_08; ++i)
+        if (!KindProgettato(static_cast<TEnumUnioni>(i)))
+            senza.push_back(static_cast<TEnumUnioni>(i));
+    ASSERT_FALSE(senza.empty());
+    for (TEnumUnioni k : senza) {
         EXPECT_FALSE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
@@ -272,7 +277,9 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
           std::pair{UNI_UdfCE_03, "Giunto saldato di testa su trave: servono la trave secondaria e la principale al nodo"},
           std::pair{UNI_UdfCE_04, "Giunto saldato di testa su colonna: servono la colonna e la trave al nodo"},
           std::pair{UNI_UdfCE_05, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo"},
-          std::pair{UNI_UdfCE_06, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"}}) {
+          std::pair{UNI_UdfCE_06, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"},
+          std::pair{UNI_UdfCE_07, "Arcareccio sovrapposto alla travatura: serve l'arcareccio al nodo"},
+          std::pair{UNI_UdfCE_08, "Arcareccio sovrapposto: servono l'arcareccio e la trave d'appoggio al nodo"}}) {
         EXPECT_TRUE(KindProgettato(k)) << k;
         EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
         EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
@@ -2982,6 +2989,124 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
         CaricaFileUnioni(letto, file);
         ASSERT_EQ(letto.UnioniUce.size(), 1u);
         EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Purlins lapped over a beam or a lattice girder's top chord and bolted
+// (designers/riferimenti/sovrapposizione_bullonata.py): an IPE 120 on an
+// IPE 300, offered and designed when chosen, verified in part; four M12
+// 8.8 a row each side of the support's web, out of its undrilled strip; a
+// lone purlin (P) reaches half the overlap beyond the node, two in line
+// (Q) add their forces; the record keeps the bolts and comes back from
+// the file the same.
+TEST(UdfElabora, ArcarecciSovrappostiBullonati)
+{
+    for (const auto& [due, briglia] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                       std::pair{true, true}}) {
+        const TEnumUnioni kind = briglia ? UNI_UdfCE_07 : UNI_UdfCE_08;
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        for (const int32_t c : {t.Asta(t.Nodo(-400, 0, 300), n, 2, true), t.Asta(n, t.Nodo(400, 0, 300), 2, true)})
+            if (briglia)
+                d.Asta(c).TipoElemMetallico = 3;
+        std::vector<int32_t> arcarecci{t.Asta(n, t.Nodo(0, 300, 300), 3, true)};
+        if (due)
+            arcarecci.push_back(t.Asta(t.Nodo(0, -300, 300), n, 3, true));
+        for (const int32_t a : arcarecci) {
+            d.Asta(a).TipoElemMetallico = 1;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 500, e->n.N = -500;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 800;
+            }
+        }
+        TDialoghi dl;
+        bool offerto = false;
+        for (const auto& a : UnioniAmmesseNodo(d, n))
+            offerto = offerto || std::find(a.Tipi.begin(), a.Tipi.end(), kind) != a.Tipi.end();
+        ASSERT_TRUE(offerto) << briglia;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", kind}});
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Parziali, 1);
+        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) +
+                                     ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
+                                     "trave d'appoggio sotto la reazione (" +
+                                     (due ? "16.00" : "8.00") +
+                                     " kN) né la flessione delle ali tirate dai bulloni (effetto leva): da verificare "
+                                     "a parte");
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, kind);
+        EXPECT_EQ(u.Travi[1].Num, arcarecci[0]);
+        ASSERT_EQ(d.UnioniUce.size(), 1u);
+        const auto& rec = d.UnioniUce[0].Dati;
+        const TUdFCE r = LeggiRecordUce(rec);
+        EXPECT_EQ(r.Tipo, 4);
+        EXPECT_FLOAT_EQ(r.Sovrapposizione1, 150);
+        EXPECT_FLOAT_EQ(r.Alfa, 0);
+        EXPECT_EQ(r.SpessoreAppoggio, 11);
+        EXPECT_FLOAT_EQ(r.L, 64);
+        // The overlap plate 64 / 2 + 10 mm each side of the purlin's axis,
+        // the IPE 300's web strip 75 ± (7.1 / 2 + 15) mm undrilled.
+        EXPECT_FLOAT_EQ(r.Fazzoletto.P[1][1], 42);
+        EXPECT_EQ(r.ZonaNonForabile.N, 4);
+        EXPECT_FLOAT_EQ(r.ZonaNonForabile.P[0][0], 56.45f);
+        EXPECT_EQ(r.ClasseBulloni, "8.8");
+        EXPECT_EQ(r.DiametroBulloni, 12);
+        ASSERT_EQ(r.Bulloni.size(), 4u);
+        EXPECT_FLOAT_EQ(r.Bulloni[0][0], 32.775f);
+        EXPECT_FLOAT_EQ(r.Bulloni[0][1], -16);
+        // 6 + 11 mm of flanges, the nut and two washers: 35 mm.
+        EXPECT_FLOAT_EQ(r.LunghezzaBulloni, 35);
+        EXPECT_TRUE(RecordUce(r) == rec);
+        // The bolts in whole mm beside the record.
+        const auto& out = d.UnioniUce[0].DatiOut;
+        EXPECT_EQ(out.NumBull, 4);
+        EXPECT_EQ(out.Bull[0], (std::array<int32_t, 2>{33, -16}));
+        EXPECT_EQ(out.Bull[3], (std::array<int32_t, 2>{117, 16}));
+        EXPECT_FLOAT_EQ(d.Asta(arcarecci[0]).ConIn, due ? 0.0f : -7.5f);
+        // Copied from this node by overlap, angle and the support's flange.
+        TUdf_Dati_SelezElemento_Asta voce;
+        voce.Num = arcarecci[0], voce.Tip = 3;
+        for (const auto& [g, atteso] : {std::pair{std::array<float, 3>{150, 0, 11}, i},
+                                        std::pair{std::array<float, 3>{150, 0, 19}, -1}}) {
+            int32_t sorgente = -1;
+            d.AssegnaDatiDefault(kind, n, voce, g, sorgente);
+            EXPECT_EQ(sorgente, atteso) << g[2];
+        }
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_FALSE(es.Verificato);
+        ASSERT_EQ(es.Verifiche.size(), 6u);
+        EXPECT_NEAR(es.Verifiche[4].Sollecitazione, due ? 0.188327 : 0.094164, 5e-6);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / "arcareccio_bullonato.rtf", dir / "arcareccio_bullonato", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        const fs::path file = dir / "arcareccio_bullonato.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(d, file));
+        TUdf_Dati letto;
+        CaricaFileUnioni(letto, file);
+        ASSERT_EQ(letto.UnioniUce.size(), 1u);
+        EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
+        EXPECT_TRUE(letto.UnioniUce[0].DatiOut == out);
     }
 }
 

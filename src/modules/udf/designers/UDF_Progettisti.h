@@ -780,6 +780,55 @@ struct TSovrapposizioneSaldata : TEsitoProgetto {
 };
 TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d);
 
+// Purlins lapped over their support and bolted: bolts of the class
+// `Classe` and diameter `Diametro` through the purlin's lower flange and
+// the support's upper flange (a beam's or a lattice girder's top chord),
+// in two lines either side of the purlin's web (the holes clear of its
+// root, `twArcareccio` / 2 + `rArcareccio`) and in rows across the
+// support's flange, out of its strip that may not be drilled (centre
+// `ZonaCentro`, half width `ZonaMezza` from the flange's edge, none when
+// `ZonaMezza` is 0), at least 1.2 d0 from the edges and 2.2 d0 / 2.4 d0
+// apart (EN 1993-1-8 Table 3.3). The forces as the welded lap's; in the
+// flange plane N along the purlin, VFuori across and Mz about the
+// vertical share on the group (the turn about its centroid); the lift V,
+// the moment M + N h / 2 along the purlin and Mt + VFuori h / 2 across it
+// pull the bolts linearly from the centroid, every part taken adverse.
+// Each bolt in shear on one plane through the thread, in bearing on the
+// thinner and weaker flange with the least of its distances in both
+// directions (the force's direction not resolved: our rule), in tension
+// and punching, in shear with tension (Table 3.4); the purlin's section
+// net of its two holes in tension (EN 1993-1-1 6.2.3). The fewest rows
+// that hold. Not checked, and said (verified in part): the webs under the
+// reaction and the flanges' bending under the bolts' pull (prying).
+struct TDatiSovrapposizioneBullonata {
+    std::string Arcareccio, Appoggio;
+    double bArcareccio = 0, hArcareccio = 0, twArcareccio = 0, tArcareccio = 0, rArcareccio = 0;
+    double bAppoggio = 0, tAppoggio = 0, ZonaCentro = 0, ZonaMezza = 0;
+    double fyArcareccio = 275, fuArcareccio = 430, fuAppoggio = 430;
+    double Angolo = 0;
+    double N = 0, V = 0, VFuori = 0, Mt = 0, M = 0, Mz = 0;
+    bool Continuo = false;
+    std::string Classe = "8.8";
+    int Diametro = 12;
+};
+struct TBulloneSovrapposto {
+    // Across the support's flange from its edge, along and across the
+    // purlin from the group's centroid (mm); its shear and tension (N).
+    double x = 0, u = 0, v = 0, Fv = 0, Ft = 0;
+};
+struct TSovrapposizioneBullonata : TEsitoProgetto {
+    int NumBulloni = 0, Diametro = 0, File = 0;
+    // The two lines' gauge and their distance from the purlin's edges, the
+    // least distance of a row from the flange's edges and the rows' pitch
+    // (0 a single row a side).
+    double g = 0, e2 = 0, e1 = 0, p1 = 0;
+    double d0 = 0, FvRd = 0, FbRd = 0, FtRd = 0, BpRd = 0, FvEd = 0, FtEd = 0;
+    double A = 0, Anet = 0, NtRd = 0;
+    std::vector<TBulloneSovrapposto> Bulloni;
+    std::string Parziale;
+};
+TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposizioneBullonata& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -812,6 +861,8 @@ bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSa
                                 const TSaldaturaAppoggio& p);
 bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TDatiSovrapposizioneSaldata& d,
                                     const TSovrapposizioneSaldata& p);
+bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const TDatiSovrapposizioneBullonata& d,
+                                      const TSovrapposizioneBullonata& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -893,5 +944,10 @@ std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesyste
 std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::filesystem::path& nome,
                                                                  const TDatiSovrapposizioneSaldata& d,
                                                                  const TSovrapposizioneSaldata& p);
+// The plan of a purlin lapped over its support with its bolts, and the
+// section across the purlin (none for a joint not designed).
+std::vector<std::filesystem::path> DisegnaSovrapposizioneBullonata(const std::filesystem::path& nome,
+                                                                   const TDatiSovrapposizioneBullonata& d,
+                                                                   const TSovrapposizioneBullonata& p);
 
 } // namespace udf::progettisti

@@ -480,6 +480,43 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
     return true;
 }
 
+bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const TDatiSovrapposizioneBullonata& d,
+                                      const TSovrapposizioneBullonata& p)
+{
+    if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e bullonato"))
+        return false;
+    TChiudi chiudi;
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", tw " +
+         F(d.twArcareccio, 1) + ", tf " + F(d.tArcareccio, 1) + ", r " + F(d.rArcareccio, 1) + " mm, fy " +
+         F(d.fyArcareccio, 0) + ", fu " + F(d.fuArcareccio, 0) + " N/mm²)" +
+         (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") + "; appoggio: " + d.Appoggio + " (ala b " +
+         F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) + " mm, fu " + F(d.fuAppoggio, 0) +
+         " N/mm²); arcareccio appoggiato sull'ala superiore, inclinato di " + F(std::abs(d.Angolo), 1) +
+         "° sulla sua normale");
+    if (d.ZonaMezza > 0)
+        Riga("Zona non forabile dell'ala d'appoggio: da " + F(d.ZonaCentro - d.ZonaMezza, 1) + " a " +
+             F(d.ZonaCentro + d.ZonaMezza, 1) + " mm dal bordo");
+    Riga("Azioni nei bulloni (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " + F(d.V / 1e3) +
+         " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " + F(d.Mt / 1e6) +
+         " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
+         F(d.Mz / 1e6) + " kNm");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe +
+         " attraverso l'ala inferiore dell'arcareccio e l'ala superiore dell'appoggio, un piano di taglio sul "
+         "filetto; rifollamento sull'ala più sottile con le distanze minori nelle due direzioni");
+    if (p.Progettato) {
+        Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + F(p.d0, 0) + " mm) su due linee a interasse " +
+             F(p.g, 0) + " mm, a " + F(p.e2, 1) + " mm dai bordi dell'ala dell'arcareccio; " + std::to_string(p.File) +
+             (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + F(p.e1, 1) +
+             " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + F(p.p1, 1) + " mm" : ""));
+        Riga("Per bullone: taglio " + F(p.FvEd / 1e3) + " kN (Fv,Rd " + F(p.FvRd / 1e3) + " kN), trazione " +
+             F(p.FtEd / 1e3) + " kN (Ft,Rd " + F(p.FtRd / 1e3) + " kN, Bp,Rd " + F(p.BpRd / 1e3) +
+             " kN); arcareccio: area " + F(p.A, 0) + " mm², netta " + F(p.Anet, 0) + " mm², Nt,Rd " +
+             F(p.NtRd / 1e3) + " kN");
+    }
+    Verifiche(p, VerificataInParte(p.Parziale));
+    return true;
+}
+
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
 {
     if (!Apri(file, d.Sedia ? "Trave in testa alla colonna con sedia" : "Trave in testa alla colonna"))

@@ -194,6 +194,8 @@ std::string TestoErrore(int codice)
         return "La sezione del profilo al giunto saldato di testa non regge le sollecitazioni";
     case ERR_SaldaturaSovrapposizione:
         return "Nessuna gola delle saldature d'angolo dell'arcareccio sulla trave d'appoggio regge le sue azioni";
+    case ERR_BulloniSovrapposizione:
+        return "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte";
     case ERR_FacciaSaldatura:
         return "La trave non trova posto sulla faccia d'appoggio del giunto saldato di testa: servirebbero "
                "intagli o irrigidimenti, non progettati";

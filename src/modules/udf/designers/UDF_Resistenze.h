@@ -139,6 +139,8 @@ enum TCodiceErrore : int {
     ERR_FacciaSaldatura = 38,
     // Lapped purlins whose fillet welds no throat makes hold, or too short.
     ERR_SaldaturaSovrapposizione = 39,
+    // Lapped purlins whose bolts find no room on the flanges.
+    ERR_BulloniSovrapposizione = 40,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -227,6 +227,17 @@ bool TUDFMainForm::SoloLegno(int32_t n) const
     return std::binary_search(soloLegno_.begin(), soloLegno_.end(), n);
 }
 
+bool TUDFMainForm::Possibile(int32_t n) const
+{
+    if (dati_.Nodo(n).NodoPoss)
+        return true;
+    for (const auto& a : UnioniAmmesseNodo(dati_, n))
+        for (auto k : a.Tipi)
+            if (KindProgettato(k))
+                return true;
+    return false;
+}
+
 int TUDFMainForm::RigaNodo(int32_t n) const
 {
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
@@ -300,7 +311,7 @@ void TUDFMainForm::AggiornaRiga(int i)
                                                          : UnisciTesti(ammesse, "; ")};
     // The node's state as the 3D view colours it: red no joint possible,
     // green with a joint.
-    const QColor colore = (!nodo.NodoPoss || soloLegno) && !dati_.SeNodoConUnione(n) ? QColor(255, 0, 0)
+    const QColor colore = (!Possibile(n) || soloLegno) && !dati_.SeNodoConUnione(n) ? QColor(255, 0, 0)
                           : dati_.SeNodoConUnione(n)                 ? QColor(0, 128, 0)
                                                                      : QColor();
     for (int k = 0; k < 7; ++k) {
@@ -433,7 +444,7 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
             }
         } else if (SoloLegno(n)) {
             esito.push_back(kSoloLegno);
-        } else if (!dati_.Nodo(n).NodoPoss) {
+        } else if (!Possibile(n)) {
             esito.push_back("nessuna unione possibile al nodo");
         } else {
             TEsitoElaborazione e;

@@ -86,6 +86,10 @@ public:
     int RigaNodo(int32_t n) const;
     // A node where no steel joint is possible, left to the timber joints' window.
     bool SoloLegno(int32_t n) const;
+    // A joint can be designed at the node: the recognition found one, or
+    // the node admits a kind our designers cover (purlins lapped over a
+    // beam, which the recognition does not name).
+    bool Possibile(int32_t n) const;
 
 protected:
     void done(int r) override;

@@ -16,7 +16,7 @@
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
 // a beam butt-welded on a column's flange or web, or on a primary beam's
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
-// (sovrapposizione_saldata.py);
+// (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -2176,6 +2176,96 @@ TEST(UdfDesigners, ArcarecciSovrappostiSaldati)
         EXPECT_TRUE(esito.ok) << esito.log;
     }
     EXPECT_TRUE(DisegnaSovrapposizioneSaldata(dir / "Rifiutato", d, n).empty());
+}
+
+} // namespace udf_designers
+
+namespace udf_designers {
+
+// Purlins lapped over their support and bolted (riferimenti/
+// sovrapposizione_bullonata.py): an IPE 120 on an IPE 300 (L: four M12,
+// one row a side of the web; O: skewed 30°) or a HEB 300 (M: two rows a
+// side), the fewest rows that hold; none holding (N) and an M16 that finds
+// no room on the purlin's flange refused; always verified in part.
+TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
+{
+    const auto dati = [](bool heb, double N, double V, double angolo) {
+        TDatiSovrapposizioneBullonata d;
+        d.Arcareccio = "IPE 120", d.Appoggio = heb ? "HEB 300" : "IPE 300";
+        d.bArcareccio = 64, d.hArcareccio = 120, d.twArcareccio = 4.4, d.tArcareccio = 6.3, d.rArcareccio = 7;
+        d.bAppoggio = heb ? 300 : 150, d.tAppoggio = heb ? 19 : 10.7;
+        d.ZonaCentro = d.bAppoggio / 2, d.ZonaMezza = heb ? 11.0 / 2 + 27 : 7.1 / 2 + 15;
+        d.Angolo = angolo, d.N = N, d.V = V, d.VFuori = 1e3;
+        return d;
+    };
+    const struct {
+        bool heb;
+        double N, V, angolo;
+        int bulloni;
+        double interazione;
+    } casi[] = {{false, 5e3, 8e3, 0, 4, 0.108719}, {true, 80e3, 100e3, 0, 8, 0.620389}, {false, 5e3, 8e3, 30, 4, 0.108573}};
+    for (const auto& c : casi) {
+        const auto p = ProgettaSovrapposizioneBullonata(dati(c.heb, c.N, c.V, c.angolo));
+        ASSERT_TRUE(p.Progettato) << p.Messaggio;
+        EXPECT_TRUE(p.Verificato());
+        EXPECT_EQ(p.NumBulloni, c.bulloni);
+        ASSERT_EQ(p.Verifiche.size(), 6u);
+        EXPECT_NEAR(p.Verifiche[4].Rapporto(), c.interazione, 5e-6);
+        EXPECT_NEAR(p.g, 32, 1e-9);
+        EXPECT_NEAR(p.FvRd, 32371.2, 1e-6);
+        EXPECT_NEAR(p.FtRd, 48556.8, 1e-6);
+        EXPECT_EQ(p.Parziale.rfind("non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la "
+                                   "reazione (",
+                                   0),
+                  0u)
+            << p.Parziale;
+        EXPECT_NE(p.Parziale.find("né la flessione delle ali tirate dai bulloni (effetto leva): da verificare a parte"),
+                  std::string::npos);
+    }
+    // L row by row: shear, bearing, tension, punching, shear with tension, net section.
+    const auto l = ProgettaSovrapposizioneBullonata(dati(false, 5e3, 8e3, 0));
+    const double attesi[] = {0.039379, 0.047792, 0.097076, 0.060971, 0.108719, 0.014452};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(l.Verifiche[i].Rapporto(), attesi[i], 5e-6) << i;
+    EXPECT_NEAR(l.BpRd, 77310.06, 5e-2);
+    EXPECT_NEAR(l.NtRd, 345981.94, 5e-2);
+    ASSERT_EQ(l.Bulloni.size(), 4u);
+    EXPECT_NEAR(l.Bulloni[0].x, 32.775, 1e-9);
+    const auto m = ProgettaSovrapposizioneBullonata(dati(true, 80e3, 100e3, 0));
+    EXPECT_NEAR(m.p1, 47.7, 1e-9);
+    EXPECT_NEAR(m.Verifiche[1].Rapporto(), 0.374937, 5e-6);
+    const auto n = ProgettaSovrapposizioneBullonata(dati(false, 60e3, 80e3, 0));
+    EXPECT_FALSE(n.Progettato);
+    EXPECT_EQ(n.Errore, ERR_NessunBullone);
+    EXPECT_EQ(n.Messaggio, "Nessun numero di bulloni verifica l'unione (bulloni M12 classe 8.8, da 4 a 4)");
+    auto m16 = dati(false, 5e3, 8e3, 0);
+    m16.Diametro = 16;
+    const auto r = ProgettaSovrapposizioneBullonata(m16);
+    EXPECT_EQ(r.Errore, ERR_BulloniSovrapposizione);
+    EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M16 (foro 18 mm) a "
+                           "21.6 mm dall'asse dell'arcareccio resta a 10.4 mm dal bordo della sua ala, meno di 1,2 d0 = "
+                           "21.6 mm");
+    auto nan = dati(false, 5e3, 8e3, 0);
+    nan.Mz = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSovrapposizioneBullonata(nan).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    const auto d = dati(false, 5e3, 8e3, 30);
+    const auto p = ProgettaSovrapposizioneBullonata(d);
+    ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_bullonato.rtf", d, p));
+    const auto rel = Paragrafi(dir / "arcareccio_bullonato.rtf");
+    EXPECT_TRUE(Contiene(rel, "Arcareccio sovrapposto alla trave d'appoggio e bullonato"));
+    EXPECT_TRUE(Contiene(rel, "4 bulloni (foro 13 mm) su due linee a interasse 32 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: non verificate l'anima dell'arcareccio"));
+    for (const auto& [nome, dd] : {std::pair{"ArcareccioBullonato", d}, std::pair{"ArcareccioBullonatoHEB", dati(true, 80e3, 100e3, 0)}}) {
+        const auto fogli = DisegnaSovrapposizioneBullonata(dir / nome, dd, ProgettaSovrapposizioneBullonata(dd));
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    EXPECT_TRUE(DisegnaSovrapposizioneBullonata(dir / "RifiutatoBullonato", d, n).empty());
 }
 
 } // namespace udf_designers

@@ -567,3 +567,50 @@ TEST_F(FinestraUnioniAcciaio, NodiDelLegnoLasciatiAllaFinestraDelLegno)
 }
 
 } // namespace
+
+// A purlin (IPE 120) lapped over the portal's beam at its middle node: the
+// node is reached, the lapped kinds are offered, the bolted one designed
+// when chosen, verified in part.
+TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    d.Tipi.push_back(ProfiloI("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+    const int32_t mezzo = 5;
+    TUdf_Dati_Nodo fuori = d.Nodo(mezzo);
+    fuori.Y = 300, fuori.Num_Filo = 1, fuori.Num_NodoGlo = 1;
+    const int32_t k = d.AggiungiNodo(fuori);
+    d.AzzeraUnioneNodo(k);
+    TUdf_Dati_Asta a;
+    a.Noi = mezzo, a.Nof = k, a.Tip = 3, a.ElemTrave = true, a.TipoElemMetallico = 1;
+    auto& arc = d.Asta(d.AggiungiAsta(a));
+    for (auto* s : {&arc.NiSoll.p, &arc.NiSoll.n})
+        s->N = 500, s->T13 = 800;
+    d.MarcaNodiConUnioniPossibili();
+    // The recognition names no kind there: the node is reached by the kinds it admits.
+    ASSERT_FALSE(d.Nodo(mezzo).NodoPoss);
+    TUDFMainForm f(d);
+    const auto riga = [&] {
+        for (int r = 0; r < f.Nodi()->rowCount(); ++r)
+            if (f.Nodi()->item(r, 0)->text() == QString::number(mezzo))
+                return r;
+        return -1;
+    };
+    ASSERT_GE(riga(), 0);
+    EXPECT_NE(f.Nodi()->item(riga(), 0)->foreground().color(), QColor(255, 0, 0));
+    f.SelezionaNodo(mezzo);
+    for (const char* tipo : {"CE 6 - Arcareccio Saldatura per sovrapposizione",
+                             "CE 8 - Arcareccio Bullonatura per sovrapposizione"})
+        EXPECT_GT(f.SceltaTipo()->findText(QString::fromUtf8(tipo)), 0) << tipo;
+    f.SceltaTipo()->setCurrentIndex(
+        f.SceltaTipo()->findText(QStringLiteral("CE 8 - Arcareccio Bullonatura per sovrapposizione")));
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(mezzo);
+    const std::string t = f.Dettaglio()->toPlainText().toStdString();
+    EXPECT_TRUE(d.SeNodoConUnione(mezzo)) << t;
+    ASSERT_EQ(d.UnioniUce.size(), 1u);
+    EXPECT_EQ(LeggiRecordUce(d.UnioniUce[0].Dati).Bulloni.size(), 4u);
+    EXPECT_EQ(t.find("nessuna unione possibile"), std::string::npos) << t;
+    EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
+    f.reject();
+}

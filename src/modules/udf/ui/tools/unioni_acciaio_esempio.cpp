@@ -6,7 +6,9 @@
 // 20 kN at mid-span. Every node designed, the node given as the first
 // argument (a joint-model number, 1 by default) picked; "saldata" as the
 // second, the beams' joint at mid-span butt-welded; "su_colonna", the
-// beam's butt weld on the column tried at node 2. The working files
+// beam's butt weld on the column tried at node 2; "arcareccio", an IPE 120
+// purlin lapped over the beam at mid-span (node 5), bolted there (5 kN
+// along it, 8 kN of shear), the other nodes left undesigned. The working files
 // go to a temporary folder, removed on leaving.
 #include <QApplication>
 #include <QComboBox>
@@ -92,6 +94,19 @@ int main(int argc, char** argv)
                 d.Asta(i).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
         d.MarcaNodiConUnioniPossibili();
     }
+    const bool arcareccio = argc > 2 && std::string(argv[2]) == "arcareccio";
+    if (arcareccio) {
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        udf::TUdf_Dati_Nodo n = d.Nodo(mezzo);
+        n.Y = 300, n.Num_Filo = 1, n.Num_NodoGlo = 1;
+        const int32_t k = d.AggiungiNodo(n);
+        d.AzzeraUnioneNodo(k);
+        const int32_t a = asta(mezzo, k, static_cast<int32_t>(d.Tipi.size() - 1), true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* s : {&d.Asta(a).NiSoll.p, &d.Asta(a).NiSoll.n})
+            s->N = 500, s->T13 = 800;
+        d.MarcaNodiConUnioniPossibili();
+    }
     // "saldata" as second argument: the beams' joint at mid-span butt-welded.
     if (argc > 2 && std::string(argv[2]) == "saldata") {
         udf::InstallaProgettisti(d);
@@ -110,6 +125,12 @@ int main(int argc, char** argv)
             f.SceltaTipo()->setCurrentIndex(
                 f.SceltaTipo()->findText(QStringLiteral("Destra: CE 4 - Colonna Trave Saldatura di testa")));
             f.ImpostaStrumento(udf::TUDFMainForm::TStrumento::UnionePr);
+        } else if (arcareccio) {
+            f.SelezionaNodo(mezzo);
+            f.SceltaTipo()->setCurrentIndex(
+                f.SceltaTipo()->findText(QStringLiteral("CE 8 - Arcareccio Bullonatura per sovrapposizione")));
+            f.ImpostaStrumento(udf::TUDFMainForm::TStrumento::UnionePr);
+            f.SelezionaNodo(mezzo);
         } else {
             f.ElaboraTutti();
         }

@@ -1,0 +1,214 @@
+// Purlins lapped over their support and bolted through the two flanges:
+// the fewest rows of bolts of the chosen class and diameter that hold the
+// purlin's forces, to EN 1993-1-8 3.6 and Tables 3.3 and 3.4.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/Errori.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kTrascurabileBullonata = 10; // N
+// No more rows on one side of the support's web than these.
+constexpr int kMaxFileBullonate = 6;
+
+// The rows' centres across the support's flange: `k` rows evenly spread
+// in each free strip, their least edge distance and pitch; empty when
+// they do not fit.
+struct TFileBullonate {
+    std::vector<double> x;
+    double e1 = 0, p1 = 0;
+};
+
+TFileBullonate FileBullonate(const TDatiSovrapposizioneBullonata& d, double d0, int k)
+{
+    TFileBullonate f;
+    const double B = d.bAppoggio, eMin = 1.2 * d0, pMin = 2.2 * d0;
+    std::vector<std::pair<double, double>> strisce;
+    if (d.ZonaMezza > 0) {
+        strisce.push_back({0, d.ZonaCentro - d.ZonaMezza});
+        strisce.push_back({d.ZonaCentro + d.ZonaMezza, B});
+    } else {
+        strisce.push_back({0, B});
+    }
+    f.e1 = 1e9, f.p1 = 0;
+    for (const auto& [a, b] : strisce) {
+        // The holes' edges clear of the undrilled strip, the centres 1.2 d0
+        // from the flange's own edges.
+        const double lo = a <= 0 ? eMin : a + d0 / 2, hi = b >= B ? B - eMin : b - d0 / 2;
+        if (hi - lo < -1e-9)
+            continue;
+        const double passo = (hi - lo) / k;
+        if (k > 1 && passo < pMin - 1e-9)
+            continue;
+        for (int j = 0; j < k; ++j) {
+            const double x = k == 1 ? (lo + hi) / 2 : lo + passo * (j + 0.5);
+            f.x.push_back(x);
+            f.e1 = std::min({f.e1, x, B - x});
+        }
+        if (k > 1)
+            f.p1 = f.p1 > 0 ? std::min(f.p1, passo) : passo;
+    }
+    if (f.x.empty())
+        f.e1 = 0;
+    return f;
+}
+
+} // namespace
+
+TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposizioneBullonata& d)
+{
+    TSovrapposizioneBullonata p;
+    bool ok = true;
+    for (const double v : {d.bArcareccio, d.hArcareccio, d.twArcareccio, d.tArcareccio, d.rArcareccio, d.bAppoggio,
+                           d.tAppoggio, d.ZonaCentro, d.ZonaMezza, d.fyArcareccio, d.fuArcareccio, d.fuAppoggio,
+                           d.Angolo, d.N, d.V, d.VFuori, d.Mt, d.M, d.Mz})
+        ok = ok && std::isfinite(v);
+    ok = ok && d.bArcareccio > 0 && d.hArcareccio > 0 && d.twArcareccio > 0 && d.tArcareccio > 0 &&
+         d.rArcareccio >= 0 && d.bAppoggio > 0 && d.tAppoggio > 0 && d.ZonaMezza >= 0 && d.fyArcareccio > 0 &&
+         d.fuArcareccio > 0 && d.fuAppoggio > 0 && std::abs(d.Angolo) < 60;
+    if (!ok) {
+        p.Errore = ERR_DatiNonValidi;
+        p.Messaggio = TestoErrore(p.Errore);
+        return p;
+    }
+    TBullone b;
+    try {
+        b = Bullone(d.Diametro, d.Classe);
+    } catch (const vantor::EMovra& x) {
+        p.Errore = ERR_DatiNonValidi;
+        p.Messaggio = x.what();
+        return p;
+    }
+    p.Diametro = b.d, p.d0 = b.d0;
+    // Two lines either side of the purlin's web: the holes clear of its
+    // root, at least 1.2 d0 from the flange's edges and 2.4 d0 apart; the
+    // gauge the least whole millimetres that clears the root.
+    const double bp = d.bArcareccio;
+    const double mezzo = std::max(std::ceil(d.twArcareccio / 2 + d.rArcareccio + b.d0 / 2 - 1e-9), 1.2 * b.d0);
+    p.g = 2 * mezzo, p.e2 = bp / 2 - mezzo;
+    if (p.e2 < 1.2 * b.d0 - 1e-9) {
+        char t[240];
+        std::snprintf(t, sizeof t,
+                      ": M%d (foro %.0f mm) a %.1f mm dall'asse dell'arcareccio resta a %.1f mm dal bordo della sua "
+                      "ala, meno di 1,2 d0 = %.1f mm",
+                      b.d, b.d0, mezzo, p.e2, 1.2 * b.d0);
+        p.Errore = ERR_BulloniSovrapposizione;
+        p.Messaggio = TestoErrore(p.Errore) + t;
+        return p;
+    }
+    if (FileBullonate(d, b.d0, 1).x.empty()) {
+        char t[240];
+        std::snprintf(t, sizeof t, ": M%d (foro %.0f mm) non entra sull'ala di %.0f mm fuori dalla zona non forabile",
+                      b.d, b.d0, d.bAppoggio);
+        p.Errore = ERR_BulloniSovrapposizione;
+        p.Messaggio = TestoErrore(p.Errore) + t;
+        return p;
+    }
+    const double N = std::abs(d.N), V = std::abs(d.V), Vy = std::abs(d.VFuori), Mz = std::abs(d.Mz);
+    const double braccio = d.hArcareccio / 2;
+    const double Mu = std::abs(d.M) + N * braccio, Mv = std::abs(d.Mt) + Vy * braccio;
+    const double ca = std::cos(d.Angolo * std::numbers::pi / 180), ta = std::tan(d.Angolo * std::numbers::pi / 180);
+    const double t = std::min(d.tArcareccio, d.tAppoggio), fu = std::min(d.fuArcareccio, d.fuAppoggio);
+    p.FvRd = ResistenzaTaglio(b);
+    p.FtRd = ResistenzaTrazione(b);
+    p.BpRd = ResistenzaPunzonamento(b, t, fu);
+    // The purlin's I section (two flanges, the web, the four roots) and net
+    // of its two holes in the flange.
+    const double tf = d.tArcareccio, r = d.rArcareccio;
+    p.A = 2 * bp * tf + (d.hArcareccio - 2 * tf) * d.twArcareccio + (4 - std::numbers::pi) * r * r;
+    p.Anet = p.A - 2 * b.d0 * tf;
+    p.NtRd = std::min(p.A * d.fyArcareccio / GammaM0, 0.9 * p.Anet * d.fuArcareccio / GammaM2);
+    bool trovata = false;
+    int ultima = 0;
+    for (int k = 1; k <= kMaxFileBullonate && !trovata; ++k) {
+        const TFileBullonate f = FileBullonate(d, b.d0, k);
+        if (f.x.empty())
+            break;
+        ultima = static_cast<int>(f.x.size()) * 2;
+        TSovrapposizioneBullonata q = p;
+        q.File = k, q.e1 = f.e1, q.p1 = f.p1, q.Bulloni.clear();
+        // Along the purlin a point at x from the flange's edge lies at
+        // x / cos a + v tan a.
+        double su = 0;
+        for (const double x : f.x)
+            for (const double v : {-mezzo, mezzo}) {
+                q.Bulloni.push_back({x, x / ca + v * ta, v, 0, 0});
+                su += x / ca + v * ta;
+            }
+        const double n = static_cast<double>(q.Bulloni.size());
+        su /= n;
+        double Iu = 0, Iv = 0;
+        for (auto& c : q.Bulloni) {
+            c.u -= su;
+            Iu += c.u * c.u, Iv += c.v * c.v;
+        }
+        const double Ip = Iu + Iv;
+        // A moment the group cannot turn against (all its bolts on one
+        // line) is not held.
+        if ((Mu > kTrascurabileBullonata && Iu < 1e-6) || (Mz > kTrascurabileBullonata && Ip < 1e-6))
+            continue;
+        double rapportoRif = -1, rapportoTot = 0, FvRif = 0;
+        q.FvEd = q.FtEd = 0;
+        for (auto& c : q.Bulloni) {
+            const double fu_ = N / n + (Ip > 0 ? Mz * std::abs(c.v) / Ip : 0);
+            const double fv_ = Vy / n + (Ip > 0 ? Mz * std::abs(c.u) / Ip : 0);
+            c.Fv = std::hypot(fu_, fv_);
+            c.Ft = V / n + (Iu > 0 ? Mu * std::abs(c.u) / Iu : 0) + (Iv > 0 ? Mv * std::abs(c.v) / Iv : 0);
+            q.FvEd = std::max(q.FvEd, c.Fv), q.FtEd = std::max(q.FtEd, c.Ft);
+            // Bearing with the least of the bolt's distances either way:
+            // across the support (its edges, the rows' pitch) and across
+            // the purlin (its flange's edge, the gauge); the row shows the
+            // bolt that governs it.
+            const double ex = std::min(c.x, d.bAppoggio - c.x), ev = p.e2;
+            const double Fb = std::min(Rifollamento(b, t, fu, ex, f.p1, ev, p.g).FbRd,
+                                       Rifollamento(b, t, fu, ev, p.g, ex, f.p1).FbRd);
+            const double rr = Fb > 0 ? c.Fv / Fb : 1e9;
+            if (rr > rapportoRif)
+                rapportoRif = rr, q.FbRd = Fb, FvRif = c.Fv;
+            rapportoTot = std::max(rapportoTot, c.Fv / q.FvRd + c.Ft / (1.4 * q.FtRd));
+        }
+        q.Verifiche = {
+            {"Bulloni a taglio", q.FvEd, q.FvRd, true},
+            {"Rifollamento delle ali forate", FvRif, q.FbRd, true},
+            {"Bulloni a trazione", q.FtEd, q.FtRd, true},
+            {"Punzonamento dell'ala sotto il dado", q.FtEd, q.BpRd, true},
+            {"Bulloni a taglio e trazione", rapportoTot, 1.0, true},
+            {"Sezione netta dell'arcareccio a trazione", N, q.NtRd, true},
+        };
+        bool tutte = true;
+        for (const auto& v : q.Verifiche)
+            tutte = tutte && v.Soddisfatta();
+        if (tutte) {
+            p = q;
+            trovata = true;
+        }
+    }
+    if (!trovata) {
+        p.Errore = ERR_NessunBullone;
+        char t2[200];
+        std::snprintf(t2, sizeof t2, " (bulloni M%d classe %s, da 4 a %d)", b.d, d.Classe.c_str(),
+                      std::max(ultima, 4));
+        p.Messaggio = TestoErrore(p.Errore) + t2;
+        return p;
+    }
+    p.NumBulloni = static_cast<int>(p.Bulloni.size());
+    p.Progettato = true;
+    std::string s = "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione";
+    char t3[120];
+    std::snprintf(t3, sizeof t3, " (%.2f kN)", V / 1e3);
+    s += t3;
+    if (p.FtEd > kTrascurabileBullonata)
+        s += " né la flessione delle ali tirate dai bulloni (effetto leva)";
+    p.Parziale = s + ": da verificare a parte";
+    return p;
+}
+
+} // namespace udf::progettisti
