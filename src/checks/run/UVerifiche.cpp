@@ -282,6 +282,25 @@ struct TAdattatoreCampateVer : TAdattatoreIndicizzatoVer<checkdata::TCampata, ch
     const char* Prefisso() const { return "Trave "; }
     uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
     bool DellaFase(const Record& r) const { return r.eFondazione() == Fondazione; }
+    // Whether the span at p is of the phase, from its leading fields alone
+    // (the section type is among them). A span of the other phase is then
+    // passed over as its whole read would go, failing where that fails,
+    // into the thread's scratch record: a megabyte's record built, a block
+    // copied and its bytes kept for a rewrite that never comes are spared
+    // (the elevation spans read by the foundation phase, and the reverse).
+    bool DellaFaseSuFile(vantor::TFlusso& s, int64_t p) const
+    {
+        static thread_local std::unique_ptr<checkdata::TCampata> prova;
+        if (!prova)
+            prova = std::make_unique<checkdata::TCampata>();
+        s.Posiziona(p);
+        prova->LeggiIdentificativi(s);
+        if (DellaFase(*prova))
+            return true;
+        s.Posiziona(p);
+        prova->PassaCorpo(s, false, true);
+        return false;
+    }
     TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
     {
         return VerificaCampata(r, ris, reg);
@@ -1300,6 +1319,13 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         auto& f = b.Flussi[static_cast<std::size_t>(w)];
                         if (!f)
                             f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                        // A record of another phase is only counted: its
+                        // record is never looked at, written or logged.
+                        if constexpr (requires { ad.DellaFaseSuFile(*f, int64_t{}); })
+                            if (b.Posizioni[j] != 0 && !ad.DellaFaseSuFile(*f, b.Posizioni[j])) {
+                                e.DellaFase = false;
+                                return;
+                            }
                         e.Rec = ad.LeggiDa(*f, b.Posizioni[j], &e.Immagine);
                     } catch (...) {
                         b.Errori[j] = std::current_exception();
