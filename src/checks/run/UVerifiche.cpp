@@ -31,6 +31,7 @@
 #include <type_traits>
 
 #include "checkdata/records/UGuardiaFileDellaFase.h"
+#include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -252,11 +253,13 @@ struct TAdattatoreIndicizzatoVer {
         auto r = std::make_unique<R>();
         if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
             if (p != 0) {
+                if constexpr (std::is_same_v<R, checkdata::TCampata>)
+                    if (immagine) {
+                        checkdata::LeggiCampataConImmagine(*r, s, p, *immagine);
+                        return r;
+                    }
                 s.Posiziona(p);
                 TLetturaDaFlussoVer<R>::LeggiInNuovo(*r, s);
-                if constexpr (std::is_same_v<R, checkdata::TCampata>)
-                    if (immagine)
-                        checkdata::PrendiImmagineRecord(s, p, *immagine);
             }
         }
         return r;
