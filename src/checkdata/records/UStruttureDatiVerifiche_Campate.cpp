@@ -431,11 +431,12 @@ private:
 void LeggiCampataConImmagine(TCampata& c, TFlusso& s, int64_t p, TImmagineRecord& img)
 {
     img.Posizione = 0;
-    img.Byte.clear();
     // A concrete span's record, its head with a few members, in one read;
     // what a longer record holds past it is read as it is reached.
     constexpr int64_t Stima = static_cast<int64_t>(TCampata_Mat_CA::Dimensione) + 4096;
     const int64_t presi = std::clamp<int64_t>(s.Dimensione() - p, 0, Stima);
+    // The buffer an image of the caller's held before is kept as it is: the
+    // read overwrites it, only what it gains is zeroed first.
     img.Byte.resize(static_cast<std::size_t>(presi));
     if (presi > 0) {
         s.Posiziona(p);

@@ -1300,12 +1300,22 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             };
             const std::filesystem::path percorso = ad.Percorso();
             const checkdata::TFileRisultati* scritto = ad.FileScritto();
+            // The buffers of the images of the batches written, handed to
+            // the next ones (a span's bytes, some 283 kB, not made afresh
+            // and zeroed for every read); on the caller's thread only.
+            std::vector<std::vector<uint8_t>> immaginiLibere;
             // The places are taken here, on the caller's thread, while no
             // write is under way; the workers' streams are opened afresh.
             const auto prepara = [&](TLottoInVolo& b) {
                 const int quanti = std::min(dimLotto, n - k);
                 b.Elementi.clear();
                 b.Elementi.resize(static_cast<std::size_t>(quanti));
+                for (auto& e : b.Elementi) {
+                    if (immaginiLibere.empty())
+                        break;
+                    e.Immagine.Byte = std::move(immaginiLibere.back());
+                    immaginiLibere.pop_back();
+                }
                 b.Posizioni.resize(static_cast<std::size_t>(quanti));
                 b.Errori.assign(static_cast<std::size_t>(quanti), nullptr);
                 b.Flussi.clear();
@@ -1369,6 +1379,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 }
                 t0 = Orologio::now();
                 scriviInOrdine(b.Elementi);
+                for (auto& e : b.Elementi)
+                    if (e.Immagine.Byte.capacity() > 0)
+                        immaginiLibere.push_back(std::move(e.Immagine.Byte));
                 b.Elementi.clear();
                 Tempi.Scrittura += secondi(t0);
                 // An interruption or a failed write leaves the batch in
