@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CartellaLavoro.h"
+#include "checkdata/records/ULetturaRecordPreso.h"
 
 using namespace checkdata;
 
@@ -385,6 +386,93 @@ TEST_F(RecordCampate, LetturaInUnRecordNuovoEPassaggioComeLaLettura)
         // Measured before a rewrite in place, the cut record is refused too.
         EXPECT_THROW(scritte[4]->FileWrite(4), vantor::EFileDanneggiato);
         TCampata::FileChiudi();
+    }
+}
+
+// A span read with its bytes on file taken once gives the record, the
+// stream's end and the bytes of the read on the file followed by its image:
+// steel and timber spans whose results lie apart, a head longer than the
+// bytes first taken (many members), a record cut short failing as its read
+// on the file fails, with no image left.
+TEST_F(RecordCampate, LettaConImmagineComeDalFile)
+{
+    TCampata::FileApri(true);
+    std::vector<std::unique_ptr<TCampata>> scritte;
+    scritte.push_back(Campata(MatAcciaio, 1));
+    PreparaAcciaio(scritte.back()->Mat_ME.Slu, 2, 3);
+    scritte.push_back(Campata(MatCA, 2));
+    scritte.back()->Mat_CA.Norm.Set<uint8_t>(TCampata_Mat_CA::Dimensione - 1, 0xAB);
+    scritte.push_back(Campata(MatLegno, 0));
+    scritte.back()->Mat_LE.Sld.Eseguita = true;
+    scritte.back()->Mat_LE.Sld.Inp_Geom.Sez.resize(1);
+    scritte.back()->Mat_LE.Sld.Inp_Az.StatiSez.resize(1);
+    scritte.push_back(Campata(MatCA, 300));
+    scritte.back()->Mat_CA.Norm.Set<uint8_t>(5, 0xCD);
+    scritte.push_back(Campata(MatCA, 0));
+    for (std::size_t i = 0; i < scritte.size(); ++i)
+        scritte[i]->FileWrite(static_cast<int64_t>(i));
+    const auto bytes = [](TCampata& c) {
+        TScrittoreRecord w;
+        c.ScriviCorpo(w, false);
+        std::vector<uint8_t> b = w.Corpo.Dati();
+        for (const auto& pl : w.Payload)
+            b.insert(b.end(), pl.Dati.begin(), pl.Dati.end());
+        return b;
+    };
+    std::vector<int64_t> posizioni;
+    for (std::size_t i = 0; i < scritte.size(); ++i)
+        posizioni.push_back(TCampata::File().PosizioneLettura(static_cast<int64_t>(i)));
+    Svuota();
+    TCampata::FileChiudi();
+    // As the readers took them before: read on the file, then read again.
+    const auto comePrima = [](vantor::TFlusso& s, int64_t p, TImmagineRecord& img) {
+        auto c = std::make_unique<TCampata>();
+        s.Posiziona(p);
+        c->LeggiCorpoInNuovo(s, false);
+        PrendiImmagineRecord(s, p, img);
+        return c;
+    };
+    {
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        for (std::size_t i = 0; i < scritte.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "campata " << i);
+            TImmagineRecord atteso;
+            const auto prima = comePrima(s, posizioni[i], atteso);
+            const int64_t fine = s.Posizione();
+            TImmagineRecord img;
+            img.Byte.assign(5, 1);
+            auto c = std::make_unique<TCampata>();
+            s.Posiziona(0);
+            LeggiCampataConImmagine(*c, s, posizioni[i], img);
+            EXPECT_EQ(s.Posizione(), fine);
+            EXPECT_EQ(bytes(*c), bytes(*prima));
+            EXPECT_EQ(bytes(*c), bytes(*scritte[i]));
+            EXPECT_EQ(img.Posizione, posizioni[i]);
+            EXPECT_TRUE(img.Byte == atteso.Byte);
+        }
+    }
+    const int64_t fineFile = Dim(".Campate");
+    for (const int64_t taglio : {int64_t{1}, int64_t{1000}}) {
+        SCOPED_TRACE(testing::Message() << "tagliati " << taglio << " byte");
+        std::filesystem::resize_file(File(".Campate"), static_cast<std::uintmax_t>(fineFile - taglio));
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        std::string attesa;
+        try {
+            TImmagineRecord img;
+            comePrima(s, posizioni[4], img);
+        } catch (const vantor::EFileDanneggiato& e) {
+            attesa = e.what();
+        }
+        ASSERT_FALSE(attesa.empty());
+        TImmagineRecord img;
+        img.Posizione = 9;
+        try {
+            LeggiCampataConImmagine(*std::make_unique<TCampata>(), s, posizioni[4], img);
+            ADD_FAILURE() << "letto oltre la fine del file";
+        } catch (const vantor::EFileDanneggiato& e) {
+            EXPECT_EQ(std::string(e.what()), attesa);
+        }
+        EXPECT_EQ(img.Posizione, 0);
     }
 }
 

@@ -764,6 +764,50 @@ TEST(MotoreVerifiche, RisultatiOFileDiVerificaNonValidiLascianoLaCartellaIntatta
     }
 }
 
+// A span of the other phase is only counted, yet a record of it cut short
+// still stops the phase as its whole read does: the foundation phase on
+// four workers fails on a cut elevation span with the message of the same
+// phase in turn, no span checked and none written.
+TEST(MotoreVerifiche, CampataDellAltraFaseTroncataFermaLaFase)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    std::map<int, std::string> messaggi;
+    for (int thread : {1, 4}) {
+        SCOPED_TRACE(thread);
+        const std::string base = CopiaCartellaVer(t, "ver_altra_fase_" + std::to_string(thread));
+        checkdata::ImpostaNomeFileTmp(base);
+        int64_t n = 0;
+        {
+            checkdata::TCampata::FileApri(false);
+            n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t k = 0; k < n; ++k) {
+                c->FileRead(k, true);
+                ASSERT_NE(c->Forma, u'F');
+            }
+            checkdata::TCampata::FileChiudi();
+        }
+        ASSERT_GT(n, 4);
+        // The last span's concrete block loses its last bytes.
+        fs::resize_file(base + ".Campate", fs::file_size(base + ".Campate") - 7);
+        const auto prima = vantor::CaricaFile(base + ".Campate");
+        TSostitutiVer s;
+        TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+        mv.NumThread = thread;
+        mv.Verificatori = s.Registro();
+        try {
+            mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateFond, false);
+        } catch (const std::exception& e) {
+            messaggi[thread] = e.what();
+        }
+        EXPECT_FALSE(messaggi[thread].empty());
+        EXPECT_TRUE(s.Chiamate.empty());
+        EXPECT_EQ(vantor::CaricaFile(base + ".Campate"), prima);
+    }
+    EXPECT_EQ(messaggi[4], messaggi[1]);
+}
+
 // Vaults and arches with no checker registered for them: every one that
 // reaches the run is counted "non verificato" with one line of the log for its phase,
 // the run ends negative and never completed, and its record is left as it

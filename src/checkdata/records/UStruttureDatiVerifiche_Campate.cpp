@@ -1,8 +1,10 @@
 // Beam-span record, its file and its outcome rules; the result blocks of the
 // concrete blocks shared with columns.
+#include <algorithm>
 #include <limits>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UStruttureDatiVerifiche_Punti.h"
 
 namespace checkdata {
@@ -366,6 +368,91 @@ void TCampata::LeggiCorpoInNuovo(TFlusso& s, bool flagIgnoraOutput)
     LeggiTesta(s);
     if (!flagIgnoraOutput)
         LeggiBloccoMateriale(s, true);
+}
+
+namespace {
+// A stream over a file that serves the reads of one record from the bytes
+// taken from it at once (`byte`, from `inizio`). A read running past them
+// takes the rest from the file and keeps it beside them, so that they stay
+// the record's bytes from its start; a read elsewhere (a steel or timber
+// span's results, placed apart) is the file's own. Every read short of the
+// file's end fails on the file itself, with its own error.
+class TFlussoRecordPreso : public TFlusso {
+public:
+    TFlussoRecordPreso(TFlusso& file, int64_t inizio, std::vector<uint8_t>& byte)
+        : file_(file), inizio_(inizio), byte_(byte), pos_(inizio)
+    {
+    }
+    void ScriviBytes(const void*, std::size_t) override
+    {
+        throw vantor::EMovra("Errore interno: scrittura su un record in lettura");
+    }
+    void LeggiBytes(void* dati, std::size_t n) override
+    {
+        const int64_t fine = inizio_ + static_cast<int64_t>(byte_.size());
+        if (pos_ < inizio_ || pos_ > fine) {
+            file_.Posiziona(pos_);
+            file_.LeggiBytes(dati, n);
+            pos_ += static_cast<int64_t>(n);
+            return;
+        }
+        const auto dentro = static_cast<std::size_t>(fine - pos_);
+        if (n > dentro) {
+            const std::size_t prima = byte_.size();
+            byte_.resize(prima + (n - dentro));
+            try {
+                file_.Posiziona(fine);
+                file_.LeggiBytes(byte_.data() + prima, n - dentro);
+            } catch (...) {
+                byte_.resize(prima);
+                throw;
+            }
+        }
+        if (n > 0)
+            std::memcpy(dati, byte_.data() + (pos_ - inizio_), n);
+        pos_ += static_cast<int64_t>(n);
+    }
+    int64_t Posizione() const override { return pos_; }
+    void Posiziona(int64_t pos) override
+    {
+        file_.Posiziona(pos);
+        pos_ = pos;
+    }
+    int64_t Dimensione() const override { return file_.Dimensione(); }
+
+private:
+    TFlusso& file_;
+    int64_t inizio_;
+    std::vector<uint8_t>& byte_;
+    int64_t pos_;
+};
+} // namespace
+
+void LeggiCampataConImmagine(TCampata& c, TFlusso& s, int64_t p, TImmagineRecord& img)
+{
+    img.Posizione = 0;
+    // A concrete span's record, its head with a few members, in one read;
+    // what a longer record holds past it is read as it is reached.
+    constexpr int64_t Stima = static_cast<int64_t>(TCampata_Mat_CA::Dimensione) + 4096;
+    const int64_t presi = std::clamp<int64_t>(s.Dimensione() - p, 0, Stima);
+    // The buffer an image of the caller's held before is kept as it is: the
+    // read overwrites it, only what it gains is zeroed first.
+    img.Byte.resize(static_cast<std::size_t>(presi));
+    if (presi > 0) {
+        s.Posiziona(p);
+        s.LeggiBytes(img.Byte.data(), img.Byte.size());
+    }
+    TFlussoRecordPreso r(s, p, img.Byte);
+    r.Posiziona(p);
+    c.LeggiCorpoInNuovo(r, false);
+    const int64_t fine = r.Posizione();
+    s.Posiziona(fine);
+    if (fine >= p && fine - p <= static_cast<int64_t>(img.Byte.size())) {
+        img.Byte.resize(static_cast<std::size_t>(fine - p));
+        img.Posizione = p;
+    } else {
+        PrendiImmagineRecord(s, p, img);
+    }
 }
 
 void TCampata::PassaCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)

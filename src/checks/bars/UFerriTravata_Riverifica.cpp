@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"
@@ -139,12 +140,9 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso,
             std::rethrow_exception(l.ErroriPosizione[v]);
         originali.push_back(std::make_unique<checkdata::TCampata>());
         auto& c = *originali.back();
-        if (l.Posizioni[v] != 0) {
-            flusso.Posiziona(l.Posizioni[v]);
-            // The record was made afresh just above.
-            c.LeggiCorpoInNuovo(flusso, false);
-            checkdata::PrendiImmagineRecord(flusso, l.Posizioni[v], immagini[v]);
-        }
+        // The record was made afresh just above.
+        if (l.Posizioni[v] != 0)
+            checkdata::LeggiCampataConImmagine(c, flusso, l.Posizioni[v], immagini[v]);
         if (c.Mater != checkdata::MatCA || FormaSezione(c.Forma) == TFormaSezione::Fondazione)
             return false;
         auto tab = LeggiFerriFacceCampata(c);

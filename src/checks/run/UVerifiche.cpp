@@ -31,6 +31,7 @@
 #include <type_traits>
 
 #include "checkdata/records/UGuardiaFileDellaFase.h"
+#include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -252,11 +253,13 @@ struct TAdattatoreIndicizzatoVer {
         auto r = std::make_unique<R>();
         if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
             if (p != 0) {
+                if constexpr (std::is_same_v<R, checkdata::TCampata>)
+                    if (immagine) {
+                        checkdata::LeggiCampataConImmagine(*r, s, p, *immagine);
+                        return r;
+                    }
                 s.Posiziona(p);
                 TLetturaDaFlussoVer<R>::LeggiInNuovo(*r, s);
-                if constexpr (std::is_same_v<R, checkdata::TCampata>)
-                    if (immagine)
-                        checkdata::PrendiImmagineRecord(s, p, *immagine);
             }
         }
         return r;
@@ -282,6 +285,25 @@ struct TAdattatoreCampateVer : TAdattatoreIndicizzatoVer<checkdata::TCampata, ch
     const char* Prefisso() const { return "Trave "; }
     uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
     bool DellaFase(const Record& r) const { return r.eFondazione() == Fondazione; }
+    // Whether the span at p is of the phase, from its leading fields alone
+    // (the section type is among them). A span of the other phase is then
+    // passed over as its whole read would go, failing where that fails,
+    // into the thread's scratch record: a megabyte's record built, a block
+    // copied and its bytes kept for a rewrite that never comes are spared
+    // (the elevation spans read by the foundation phase, and the reverse).
+    bool DellaFaseSuFile(vantor::TFlusso& s, int64_t p) const
+    {
+        static thread_local std::unique_ptr<checkdata::TCampata> prova;
+        if (!prova)
+            prova = std::make_unique<checkdata::TCampata>();
+        s.Posiziona(p);
+        prova->LeggiIdentificativi(s);
+        if (DellaFase(*prova))
+            return true;
+        s.Posiziona(p);
+        prova->PassaCorpo(s, false, true);
+        return false;
+    }
     TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
     {
         return VerificaCampata(r, ris, reg);
@@ -1278,12 +1300,22 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             };
             const std::filesystem::path percorso = ad.Percorso();
             const checkdata::TFileRisultati* scritto = ad.FileScritto();
+            // The buffers of the images of the batches written, handed to
+            // the next ones (a span's bytes, some 283 kB, not made afresh
+            // and zeroed for every read); on the caller's thread only.
+            std::vector<std::vector<uint8_t>> immaginiLibere;
             // The places are taken here, on the caller's thread, while no
             // write is under way; the workers' streams are opened afresh.
             const auto prepara = [&](TLottoInVolo& b) {
                 const int quanti = std::min(dimLotto, n - k);
                 b.Elementi.clear();
                 b.Elementi.resize(static_cast<std::size_t>(quanti));
+                for (auto& e : b.Elementi) {
+                    if (immaginiLibere.empty())
+                        break;
+                    e.Immagine.Byte = std::move(immaginiLibere.back());
+                    immaginiLibere.pop_back();
+                }
                 b.Posizioni.resize(static_cast<std::size_t>(quanti));
                 b.Errori.assign(static_cast<std::size_t>(quanti), nullptr);
                 b.Flussi.clear();
@@ -1300,6 +1332,13 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         auto& f = b.Flussi[static_cast<std::size_t>(w)];
                         if (!f)
                             f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                        // A record of another phase is only counted: its
+                        // record is never looked at, written or logged.
+                        if constexpr (requires { ad.DellaFaseSuFile(*f, int64_t{}); })
+                            if (b.Posizioni[j] != 0 && !ad.DellaFaseSuFile(*f, b.Posizioni[j])) {
+                                e.DellaFase = false;
+                                return;
+                            }
                         e.Rec = ad.LeggiDa(*f, b.Posizioni[j], &e.Immagine);
                     } catch (...) {
                         b.Errori[j] = std::current_exception();
@@ -1340,6 +1379,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 }
                 t0 = Orologio::now();
                 scriviInOrdine(b.Elementi);
+                for (auto& e : b.Elementi)
+                    if (e.Immagine.Byte.capacity() > 0)
+                        immaginiLibere.push_back(std::move(e.Immagine.Byte));
                 b.Elementi.clear();
                 Tempi.Scrittura += secondi(t0);
                 // An interruption or a failed write leaves the batch in
