@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -21,6 +23,7 @@
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/sections/UVerificheSLU2.h"
@@ -416,4 +419,134 @@ TEST(NodiColonneComposte, NodoTraPilastriCaSulMinimoDelloSforzoNormale)
         }
     }
     p = prima;
+}
+
+// The joint at the head of a concrete-filled tube (CHS 406.4 x 10, kinds 1,
+// 2 and 6 of the composite types): the tube runs up through the joint and
+// confines its core, so no tie is designed or asked for (none could be laid
+// inside the tube), and the concrete strut is checked on the core between
+// the tube's inner faces (riferimenti/nodo_tubo_confinante.py). Before, the
+// check designed ties there that no sheet draws and no site can lay.
+TEST(NodiColonneComposte, NodoConfinatoDalTubo)
+{
+    const TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    const TTraveNodoNuovo forte{true, 30, 50, 4, 1.5e6, 2.5e6, 0};
+    const auto nodo = [&](vantor::TNormativa norma, int classe, const TTraveNodoNuovo& t) {
+        TNodoNuovoIn in;
+        in.Norma = norma, in.Classe = classe;
+        in.Lx = in.Ly = 40.64, in.Ac = std::numbers::pi * 40.64 * 40.64 / 4;
+        in.ConfinatoDalTubo = true, in.CopPil = 1.0;
+        in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+        in.NMaxCompr = 60000, in.NMinCompr = 40000;
+        in.X = {t, t}, in.Y = {t, t};
+        return in;
+    };
+    struct TCaso {
+        const char* nome;
+        vantor::TNormativa norma;
+        int classe;
+        const TTraveNodoNuovo& trave;
+        double vjbd, rapporto; // 0: no strut check
+        uint8_t codC;
+    };
+    const TCaso casi[] = {
+        {"NTC 2018", vantor::TNormativa::DM2018, 2, T, 42512.077, 1.78, 0},
+        {"NTC 2018, travi forti", vantor::TNormativa::DM2018, 2, forte, 106280.193, 0.71, ErroreNodoCompressione},
+        {"D.M. 2008 classe B", vantor::TNormativa::DM2008, 2, T, 0, 0, 0},
+        {"Eurocodici alta duttilità", vantor::TNormativa::Eurocodici, 1, T, -1, -1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto in = nodo(c.norma, c.classe, c.trave);
+        const auto o = VerificaNodoNuovo(in);
+        EXPECT_EQ(o.Diametro, 0);
+        EXPECT_EQ(o.Passo, 0.0);
+        EXPECT_EQ(o.BracciX, 0);
+        EXPECT_EQ(o.BracciY, 0);
+        EXPECT_EQ(o.X.AshRichiesta, 0.0);
+        EXPECT_EQ(o.CodiceT, ErroreNodoNessuno);
+        EXPECT_EQ(o.CodiceV, ErroreNodoNessuno);
+        EXPECT_EQ(o.SigNt, RapportoNodoNuovoSenzaDomanda);
+        EXPECT_EQ(o.CodiceC, c.codC);
+        EXPECT_EQ(o.Verificata(), c.codC == 0);
+        if (c.vjbd >= 0) {
+            EXPECT_NEAR(o.X.Vjbd, c.vjbd, 0.001);
+            EXPECT_NEAR(o.Y.Vjbd, c.vjbd, 0.001);
+            if (c.rapporto > 0) {
+                EXPECT_NEAR(o.NuC, 0.326502, 1e-6);
+                EXPECT_NEAR(o.X.VRd, 75535.64, 0.01);
+                EXPECT_DOUBLE_EQ(o.X.RapportoC, c.rapporto);
+                EXPECT_DOUBLE_EQ(o.SigNc, c.rapporto);
+            }
+        }
+        // The same joint in a concrete column designs its ties.
+        in.ConfinatoDalTubo = false;
+        EXPECT_GE(VerificaNodoNuovo(in).Diametro, 8);
+    }
+
+    // Through the model: the example's interior joint (storey 1, line 5)
+    // with the column below made a filled CHS 406.4 x 10 for the test. The
+    // record keeps no tie and the window says why; with the concrete column
+    // given back, the ties are designed and shown.
+    auto& t = EsempioNodiComp();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto letto = LeggiNodoNodiComp(t.Base, 13);
+    ASSERT_GT(letto.NumPilInf, 0);
+    auto& m = t.E->Modello;
+    const int tipo = m.GestioneAste.getAstaGlob(letto.NumPilInf).Sezione;
+    ASSERT_GE(tipo, 1);
+    EXPECT_FALSE(TuboConfinanteNodo(m, letto));
+    struct TRipristino {
+        vantor2::TEditorTipologieDialog& e;
+        int tipo;
+        vantor2::TSezione prima;
+        ~TRipristino() { e.Modifica(tipo, prima); }
+    } ripristino{m.EditorTipologie, tipo, m.EditorTipologie.Tipologia(tipo)};
+    const std::string base = CopiaCartellaNodiComp(fs::path(t.Base).parent_path(), "nodi_composte_tubo");
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto norma = NormaRisultatiModello(m);
+    const auto verifica = [&](checkdata::TNodoStru& n) {
+        TRisorseVerifica r(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+        return VerificaNodoStrutturaleModello(n, r);
+    };
+    const auto valore = [](const TRisultatiElemento& r, const std::string& percorso) {
+        const int k = r.Percorso(percorso);
+        return k < 0 ? std::string("(assente)") : r.Righe[static_cast<std::size_t>(k)].Valore;
+    };
+    {
+        vantor2::TSezione tubo = ripristino.prima;
+        tubo.Forma = 'K', tubo.Nome = "CHS 406.4x10";
+        tubo.D[1] = 40.64f, tubo.D[2] = 0;
+        m.EditorTipologie.Modifica(tipo, tubo);
+        const auto parete = TuboConfinanteNodo(m, letto);
+        ASSERT_TRUE(parete);
+        EXPECT_DOUBLE_EQ(*parete, 1.0);
+        auto n = std::make_unique<checkdata::TNodoStru>(letto);
+        verifica(*n);
+        const auto& b = n->Confinamento_Slu;
+        EXPECT_TRUE(b.Eseguita);
+        EXPECT_EQ(b.Arm.fi, 0);
+        EXPECT_EQ(b.Arm.Inter, 0.0f);
+        EXPECT_EQ(b.Arm.CodeSnt_X, 0);
+        EXPECT_FALSE(b.Arm.UsaStaffePil);
+        EXPECT_GT(b.Cls.scx, 0.0f);
+        const auto r = RisultatiNodoStrutturale(*n, norma, &m);
+        EXPECT_EQ(valore(r, "Dati/Staffe"), "Nodo confinato dal tubo: nessuna staffa");
+        EXPECT_EQ(valore(r, "SLV/Verifica Nodo/Armatura"), "Nodo confinato dal tubo: nessuna staffa");
+        EXPECT_LT(r.Percorso("SLV/Verifica Nodo/Armatura/DStaffe [cm]"), 0);
+        EXPECT_LT(r.Percorso("SLV/Verifica Nodo/Armatura/Ø [mm]"), 0);
+        EXPECT_GE(r.Percorso("SLV/Verifica Nodo/Calcestruzzo/X/S comp."), 0);
+        // A record of an earlier run holding ties in that joint: none shown.
+        auto vecchio = std::make_unique<checkdata::TNodoStru>(*n);
+        vecchio->Confinamento_Slu.Arm.fi = 8, vecchio->Confinamento_Slu.Arm.Inter = 100;
+        EXPECT_LT(RisultatiNodoStrutturale(*vecchio, norma, &m).Percorso("SLV/Verifica Nodo/Armatura/DStaffe [cm]"), 0);
+    }
+    m.EditorTipologie.Modifica(tipo, ripristino.prima);
+    auto n = std::make_unique<checkdata::TNodoStru>(letto);
+    verifica(*n);
+    EXPECT_GE(+n->Confinamento_Slu.Arm.fi, 8);
+    const auto r = RisultatiNodoStrutturale(*n, norma, &m);
+    EXPECT_LT(r.Percorso("Dati/Staffe"), 0);
+    EXPECT_EQ(valore(r, "SLV/Verifica Nodo/Armatura"), "");
+    EXPECT_GE(r.Percorso("SLV/Verifica Nodo/Armatura/DStaffe [cm]"), 0);
 }

@@ -2086,6 +2086,27 @@ static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std
     checkdata::ImpostaNomeFileTmp(e.Base);
 }
 
+// A composite column's card sheet: the DXF check, and no rule of its table
+// through a text (tests/support/linee_sui_testi.py; before, the band's
+// lower rule ran through "PIEDE (Q=0)" and "TESTA (Q=320)" of every card),
+// nor a legend's symbol touching its label.
+static void ControllaSchedaComposta(const fs::path& f)
+{
+    const auto esito = controllo_dxf::Controlla(f);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    if (!controllo_dxf::StrumentoMancante().empty())
+        return;
+    int codice = -1;
+    const auto regole =
+        controllo_dxf::LineeSuiTesti({f}, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), codice);
+    EXPECT_EQ(codice, 0) << f << "\n" << regole;
+    const auto legende =
+        controllo_dxf::LineeSuiTesti({f}, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI), codice, 0);
+    EXPECT_EQ(codice, 0) << f << "\n" << legende;
+}
+
 // Draws the column line holding the composite piece, through the DXF check
 // (file `nome`): its entities; `disegnate` the lines holding one, `ultima` the
 // last such line.
@@ -2224,10 +2245,7 @@ TEST(Computi, ColonnaCompostaEsempio)
             const fs::path dirScheda = fs::path(MOVRA_TEST_TMP) / "computi";
             fs::create_directories(dirScheda);
             ASSERT_TRUE(dxfScheda.WriteDXF((dirScheda / "scheda_composta.dxf").string(), false, 4, 12));
-            const auto esitoScheda = controllo_dxf::Controlla(dirScheda / "scheda_composta.dxf");
-            if (!esitoScheda.saltato) {
-                EXPECT_TRUE(esitoScheda.ok) << esitoScheda.log;
-            }
+            ControllaSchedaComposta(dirScheda / "scheda_composta.dxf");
         }
     EXPECT_EQ(tipiScheda, std::vector<std::string>{"1 \xC3\xB8 8 ( 33.2x33.2  L= 149 )"});
     std::vector<TDistintaFerri> voci;
@@ -2301,12 +2319,6 @@ TEST(Computi, ColonnaCompostaTondaEsempio)
     checks::CreaDistinteFerri(e.Modello, nullptr);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi";
     fs::create_directories(dir);
-    const auto controlla = [](const fs::path& f) {
-        const auto esito = controllo_dxf::Controlla(f);
-        if (!esito.saltato) {
-            EXPECT_TRUE(esito.ok) << esito.log;
-        }
-    };
     const std::string sez = NomeLivelloDisegno(GDL_LIV_SEZIONI), staffe = NomeLivelloDisegno(GDL_LIV_STAFFE);
     const auto cerchi = [](const vantor::TDXFReaderD& d, const std::string& layer) {
         std::vector<double> r;
@@ -2345,7 +2357,7 @@ TEST(Computi, ColonnaCompostaTondaEsempio)
             EXPECT_NEAR(r[1], 2.25, 1e-5);
             EXPECT_NEAR(r[2], 2.25, 1e-5);
             ASSERT_TRUE(dxf.WriteDXF((dir / "scheda_composta_tonda.dxf").string(), false, 4, 12));
-            controlla(dir / "scheda_composta_tonda.dxf");
+            ControllaSchedaComposta(dir / "scheda_composta_tonda.dxf");
         }
     EXPECT_EQ(carte, 1);
 
@@ -2497,10 +2509,7 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
                 EXPECT_EQ(misure, 4);
                 const fs::path f = dir / (std::string(c.nome) + "_scheda.dxf");
                 ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-                const auto esito = controllo_dxf::Controlla(f);
-                if (!esito.saltato) {
-                    EXPECT_TRUE(esito.ok) << esito.log;
-                }
+                ControllaSchedaComposta(f);
             }
         EXPECT_EQ(carte, 1);
 
@@ -2568,8 +2577,8 @@ TEST(Computi, ColonnaCompostaBarreEsempio)
 
 // The same column a CHS 406.4x10 filled with concrete (a 'K' type of the
 // tube's name, D1 its diameter, no bars). Its head joint is checked on the
-// 40.64 cm circle and asks for ties, but a tube filled with concrete holds
-// none inside: the tube confines the core and leaves no room for one. The
+// 40.64 cm circle with no ties: a tube filled with concrete holds none
+// inside, the tube confines the core and leaves no room for one. The
 // card lists no hoop and no zone and draws the tube's two faces only, the
 // schedule has no ring, so the bill weighs none, and the column line draws
 // no hoop and no "nodo di testa" (before, a ring of Ø8 inside the tube on
@@ -2591,7 +2600,8 @@ TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
         ++composte;
         EXPECT_TRUE(c.Mat_CA.SezComp);
         EXPECT_EQ(c.EsitoVerifica, EV_OK);
-        // Its head joint on the circle, checked, asking for ties.
+        // Its head joint on the circle, checked, with no ties: the tube
+        // confines it (before, the check designed ties inside the tube).
         TNodoStru::FileApri(false);
         TNodoStru n;
         n.FileRead(e.Modello.GestioneNodi.getNodo(c.PNt, c.Nt).IndiceVer - 1);
@@ -2599,6 +2609,8 @@ TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
         EXPECT_EQ(n.xy_width, 40.64f);
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
         EXPECT_FALSE(n.Confinato);
+        EXPECT_EQ(n.Confinamento_Slu.Arm.fi, 0);
+        EXPECT_EQ(n.Confinamento_Slu.Arm.Inter, 0.0f);
     }
     TColonna::FileChiudi();
     ASSERT_EQ(composte, 1);
@@ -2641,10 +2653,7 @@ TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
             EXPECT_NEAR(r[3], 2.032, 1e-5);
             EXPECT_EQ(quote(dxf.Disegno().entita), (std::vector<std::string>{"40.64", "40.64"}));
             ASSERT_TRUE(dxf.WriteDXF((dir / "scheda_tubo_riempito.dxf").string(), false, 4, 12));
-            const auto esito = controllo_dxf::Controlla(dir / "scheda_tubo_riempito.dxf");
-            if (!esito.saltato) {
-                EXPECT_TRUE(esito.ok) << esito.log;
-            }
+            ControllaSchedaComposta(dir / "scheda_tubo_riempito.dxf");
         }
     EXPECT_EQ(carte, 1);
 
@@ -2669,8 +2678,15 @@ TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
         ++tubi;
         EXPECT_TRUE(p.TuboComposta);
         EXPECT_EQ(checks::RigheNodoColonnaComposta(p, linea.Nodi.at(i + 1)), 0);
+        // A record of an earlier check holding Ø8/10 ties in that joint
+        // gives none either.
+        auto vecchio = linea.Nodi.at(i + 1);
+        EXPECT_EQ(vecchio.DiamStaffeNodo, 0);
+        vecchio.StaffeNodo = vecchio.Verificato = true;
+        vecchio.DiamStaffeNodo = 8, vecchio.PassoStaffeNodo = 100;
+        EXPECT_EQ(checks::RigheNodoColonnaComposta(p, vecchio), 0);
         p.TuboComposta = false;
-        EXPECT_GT(checks::RigheNodoColonnaComposta(p, linea.Nodi.at(i + 1)), 0);
+        EXPECT_GT(checks::RigheNodoColonnaComposta(p, vecchio), 0);
     }
     EXPECT_EQ(tubi, 1);
     // (The line's concrete pieces above are square: a ring is the tube's.)

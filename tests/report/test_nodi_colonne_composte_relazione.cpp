@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -342,6 +343,46 @@ TEST(NodiColonneComposteRelazione, ControlloArmaturaStampaIRecordDeiNodi)
         EXPECT_EQ(rr[8], b.Cls.CodeSnc_X != 0 || !b.EsitoVerifiche() ? "NV" : "V") << i;
     }
     EXPECT_EQ(k, righe.size());
+}
+
+// A joint checked without ties (a concrete-filled tube's, which the tube
+// confines): its row prints "-" for the spacing and the diameter, never a
+// tie of 0 mm every 0.0 cm; the record given back afterwards.
+TEST(NodiColonneComposteRelazione, NodoSenzaStaffeDelTubo)
+{
+    auto& r = NodiCompRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiCompRel pref;
+    std::size_t k = 0;
+    while (k < r.nodi.size() && !r.nodi[k].Confinamento_Slu.Eseguita)
+        ++k;
+    ASSERT_LT(k, r.nodi.size());
+    const auto prima = r.nodi[k];
+    ASSERT_GT(+prima.Confinamento_Slu.Arm.fi, 0);
+    const auto scrivi = [&](const checkdata::TNodoStru& n) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        std::make_unique<checkdata::TNodoStru>(n)->FileWrite(static_cast<int64_t>(k));
+        checkdata::TNodoStru::FileChiudi();
+    };
+    struct TRipristino {
+        std::function<void()> f;
+        ~TRipristino() { f(); }
+    } ripristino{[&] { scrivi(prima); }};
+    auto tubo = prima;
+    tubo.Confinamento_Slu.Arm.fi = 0, tubo.Confinamento_Slu.Arm.Inter = 0;
+    scrivi(tubo);
+    const std::string t = TestoNodiCompRel(*r.e, ParagrafiCompRel, "nodi_composte_tubo.rtf");
+    const auto righe = TabellaDopoCompRel(CapitoloCompRel(t, TitoloArmCompRel, ""), TitoloArmCompRel);
+    bool trovata = false;
+    for (const auto& rr : righe)
+        if (!rr.empty() && rr[0] == std::to_string(k + 1)) {
+            trovata = true;
+            ASSERT_GE(rr.size(), 5u);
+            EXPECT_EQ(rr[3], "-");
+            EXPECT_EQ(rr[4], "-");
+        }
+    EXPECT_TRUE(trovata) << t;
 }
 
 // Records of another calculation (the check run's stamp names another),

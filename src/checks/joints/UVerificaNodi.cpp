@@ -329,6 +329,19 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
                 governa = w.o;
     o.Eta = governa ? governa->Eta : EtaNodo(altaEC, in.fck);
 
+    if (in.ConfinatoDalTubo) {
+        // No ties: the strut alone judges the joint.
+        o.Diametro = 0, o.Passo = 0, o.BracciX = o.BracciY = 0;
+        for (const auto& w : dirs) {
+            w.o->AshRichiesta = w.o->AshIntegrita = w.o->AshTrazione = 0;
+            if (w.o->Eseguita)
+                o.SigNc = std::min(o.SigNc, w.o->RapportoC);
+        }
+        if (o.CodiceC == ErroreNodoNessuno && o.SigNc < 1)
+            o.CodiceC = ErroreNodoCompressione;
+        return o;
+    }
+
     if (!completa && !minimaDM2008)
         return o;
 

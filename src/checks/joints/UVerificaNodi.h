@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ struct TNodoNuovoIn {
     double Ac = 0;
     double CopPil = 0;           // column cover to the bars' axis
     bool Confinato = false;
+    // The column below is concrete cast in a steel tube that runs up
+    // through the joint: the tube confines the core and no tie can be laid
+    // inside it, so none is designed or asked for; the strut is checked on
+    // the core (CopPil then the tube's wall).
+    bool ConfinatoDalTubo = false;
     double fck = 0, fcd = 0, fywd = 0;
     // Column axial force over the seismic combinations: the greatest
     // compression governs the strut, the least one the stirrups.
@@ -395,6 +401,12 @@ void PreparaLettureNodi(const TSpargiLettureNodi& spargi, int lavoratori);
 // storey and fixed line: none when the run designs no hierarchy (neither
 // preference, an assessment, another limit state) or no node has them.
 checkdata::TNodoStruDi NodiGerarchiaProgettoColonne(const TRisorseVerifica& r);
+
+// The wall of the tube (cm) when the column below the joint of `n` is
+// concrete cast in a steel tube (a composite type of kind 1, 2 or 6): the
+// tube runs up through the joint and confines it, and no tie goes in it.
+// None for any other joint.
+std::optional<double> TuboConfinanteNodo(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n);
 
 // The steel plates that jacket the joint of a structural-node record: the
 // strengthening record of its model node (a joint strengthening with

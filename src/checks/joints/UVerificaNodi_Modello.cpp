@@ -21,6 +21,7 @@
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
@@ -1106,6 +1107,31 @@ void PreparaLettureNodi(const TSpargiLettureNodi& spargi, int lavoratori)
     }
 }
 
+std::optional<double> TuboConfinanteNodo(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n)
+{
+    if (n.NumPilInf <= 0 || n.NumPilInf > m.GestioneAste.getNumElemsGlob())
+        return std::nullopt;
+    const int t = m.GestioneAste.getAstaGlob(n.NumPilInf).Sezione;
+    if (t < 1 || t > m.EditorTipologie.numTipologie())
+        return std::nullopt;
+    const auto& tipo = m.EditorTipologie.Tipologia(t);
+    if (tipo.TipoMateriale != checkdata::MatCA || vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Composta)
+        return std::nullopt;
+    checkdata::TTipologiaComposta k;
+    try {
+        k = checkdata::TipologiaComposta(tipo);
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        return std::nullopt; // a type its own check refuses, and says why
+    }
+    if (k.Tipo != 1 && k.Tipo != 2 && k.Tipo != 6)
+        return std::nullopt;
+    return k.Tubo.t / 10.0; // mm in the catalogue
+}
+
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
     RichiediNodoCA(n);
@@ -1128,9 +1154,16 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     const vantor::TNormativa norma = d.In.Norma;
     if (norma != vantor::TNormativa::Eurocodici && norma != vantor::TNormativa::DM2008 && norma != vantor::TNormativa::DM2018)
         throw vantor::EMovra("Verifica dei nodi non disponibile per la normativa del modello");
+    // A filled tube below: the tube confines the joint, no tie is designed
+    // (none could be laid) and the strut is checked on the core inside it.
+    const auto tubo = TuboConfinanteNodo(r.Modello, n);
+    if (tubo) {
+        d.In.ConfinatoDalTubo = true;
+        d.In.CopPil = *tubo;
+    }
     // A joint whose columns have no stirrups cannot be checked: it must not
     // read as satisfied.
-    if (!d.StaffeTrovate)
+    if (!d.StaffeTrovate && !tubo)
         throw vantor::EMovra("Staffe dei pilastri al nodo non disponibili: verifica del nodo non eseguita");
     // Under the Eurocodes in high ductility every joint is checked, those
     // its beams confine too.
@@ -1162,7 +1195,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         b.Arm.Rap1 = static_cast<float>(o.Rap1);
         b.Arm.Rap2 = static_cast<float>(o.Rap2);
         b.Arm.bj = static_cast<float>(std::max(o.X.bj, o.Y.bj));
-        b.Arm.UsaStaffePil = o.Diametro == d.DiamPil && std::fabs(o.Passo - d.PassoPil) < 1e-3 &&
+        b.Arm.UsaStaffePil = !tubo && o.Diametro == d.DiamPil && std::fabs(o.Passo - d.PassoPil) < 1e-3 &&
                              o.BracciX == d.BracciPilX && o.BracciY == d.BracciPilY;
         b.Cls.NumCombVerX = d.CombNMax;
         b.Cls.CodeSnc_X = o.CodiceC;

@@ -979,6 +979,10 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
 
 namespace {
 
+constexpr const char* TestoNodoConfinatoDalTubo = "Nodo confinato dal tubo: nessuna staffa";
+constexpr const char* TestoNodoTuboDaRiverificare =
+    "Esito di una verifica che chiedeva staffe nel nodo: ripetere la verifica del nodo";
+
 std::string RisNodoMsg(uint8_t c)
 {
     std::string t;
@@ -987,8 +991,9 @@ std::string RisNodoMsg(uint8_t c)
     return t.empty() && c ? "Codice di verifica " + std::to_string(c) : t;
 }
 
+// `tubo`: the column below is a filled tube, whose joint holds no ties.
 void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru& nodo,
-                   const checkdata::TNodoConfinato& b, const TNormaRisultati& n)
+                   const checkdata::TNodoConfinato& b, const TNormaRisultati& n, bool tubo)
 {
     if (!b.Eseguita)
         return;
@@ -1030,7 +1035,13 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         // the concrete block's Y slot, its code beside it.
         const uint8_t cl = verticali && b.Cls.CodeSnc_Y == ErroreNodoBarreLato ? b.Cls.CodeSnc_Y : uint8_t{0};
         const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + cv + cl ? 1 : 0);
-        const int ga = r.Aggiungi(g, "Armatura", {}, ct + cv + cl ? 1 : 0);
+        // The tube confines the joint: no tie to show, none the site would
+        // find (a record of an earlier run may still hold some).
+        if (tubo)
+            r.Aggiungi(g, "Armatura", TestoNodoConfinatoDalTubo, ct + cv + cl ? 1 : 0,
+                       ct + cv + cl ? std::string(TestoNodoTuboDaRiverificare) : std::string());
+        const int ga = tubo ? -1 : r.Aggiungi(g, "Armatura", {}, ct + cv + cl ? 1 : 0);
+        if (ga >= 0) {
         // The record keeps the spacing in mm: shown in cm to a tenth, as a
         // least spacing of 32 mm or a column's 75 mm are laid.
         r.Aggiungi(ga, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
@@ -1060,6 +1071,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
                 r.Aggiungi(ga, "Barre lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
                            cl ? std::string(TestoBarreLatoNodo) : std::string());
         }
+        }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
         r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));
         r.Aggiungi(gc, "η", FormatoNumeroRisultato("%5.3f", b.Cls.eta));
@@ -1081,6 +1093,11 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         return;
     }
     const int g = r.Aggiungi(padre, "Armatura Nodo (7.4.6.2.3)", {}, ct ? 1 : 0);
+    if (tubo) {
+        r.Aggiungi(g, "Staffe", TestoNodoConfinatoDalTubo);
+        r.Aggiungi(g, "Esito", ct ? "NV" : "V", ct ? 1 : 0, ct ? std::string(TestoNodoTuboDaRiverificare) : std::string());
+        return;
+    }
     r.Aggiungi(g, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
     r.Aggiungi(g, "Ø [mm]", std::to_string(b.Arm.fi));
     if (n.Normativa == vantor::TNormativa::DM2008) {
@@ -1158,6 +1175,9 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
         if (const std::string sp = SezionePilastroNodo(nodo, *modello); !sp.empty())
             r.Aggiungi(dati, "Sezione pilastro [cm]", sp);
     r.Aggiungi(dati, "H [cm]", std::to_string(std::lround(std::nearbyint(nodo.Altezza()))));
+    const bool tubo = modello && TuboConfinanteNodo(*modello, nodo).has_value();
+    if (tubo)
+        r.Aggiungi(dati, "Staffe", TestoNodoConfinatoDalTubo);
     if (nodo.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
@@ -1177,18 +1197,18 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
         for (const auto& [nome, val] : v)
             r.Aggiungi(gg, nome, FormatoValore("%8.2f", val));
     }
-    RisNodoBlocco(r, sl, nodo, nodo.Confinamento_Slu, n);
+    RisNodoBlocco(r, sl, nodo, nodo.Confinamento_Slu, n, tubo);
     RisNodoDiametri(r, sl, nodo.VerDiamTravi);
     EsitoGruppoDaiFigli(r, sl);
     if (n.Esistente && nuova) {
         if (nodo.Confinamento_Slc.Eseguita) {
             const int gs = r.Aggiungi(-1, "SLC");
-            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Slc, n);
+            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Slc, n, tubo);
             EsitoGruppoDaiFigli(r, gs);
         }
         if (nodo.Confinamento_Sld.Eseguita) {
             const int gs = r.Aggiungi(-1, "SLD res");
-            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Sld, n);
+            RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Sld, n, tubo);
             EsitoGruppoDaiFigli(r, gs);
         }
     }

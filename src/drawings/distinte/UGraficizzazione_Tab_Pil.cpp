@@ -732,7 +732,12 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     // scale, the one the card prints, not the scale the card is laid out for.
     ctx.ScalaPropria = N;
     ctx.ScalaFoglioPropria = std::max(1, s.ScalaFoglio);
-    const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
+    // The views' headings in the middle of their band (between the rules
+    // at 90 and 95): a text centred on 93 holds its letters and their
+    // descenders from 90.5 to 94.5, whichever control writes it (both write
+    // the same text). Before, the other control put them on 91.5, so the
+    // rule at 90 ran through every card's "PIEDE" and "TESTA".
+    const float yL = 93.0f;
     c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL - g, 3);
     c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL - g, 3);
     DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f, false);

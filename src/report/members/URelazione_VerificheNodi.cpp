@@ -102,6 +102,10 @@ std::string BarreLatoCellaNod(const checkdata::TNodoConfinato& b)
 
 // The fixed line of a node; a node on no fixed line shows its number in the
 // calculation model with "*".
+// A checked joint without ties: a filled tube's, which the tube confines
+// (no row of the check ever holds a tie of 0 mm otherwise).
+bool SenzaStaffeNod(const checkdata::TNodoConfinato& b) { return b.Eseguita && b.Arm.fi == 0; }
+
 std::string FiloNodoNod(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool stella, bool& nota)
 {
     if (stella && n.Nodo > m.FiliFissi.numFili()) {
@@ -290,14 +294,16 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
             if (!b.Eseguita || !PianoStampato(r.Piano))
                 return;
             tab.Apri();
-            std::string staffe = FormatoRel("%d", b.Arm.fi);
+            std::string staffe = SenzaStaffeNod(b) ? std::string("-") : FormatoRel("%d", b.Arm.fi);
             // The legs the check designed, which may be more than the
             // column's: an engineer lays what the check verified.
-            if (const auto sp = checkdata::StaffeNodoProgettate(r))
+            if (const auto sp = checkdata::StaffeNodoProgettate(r); sp && !SenzaStaffeNod(b))
                 staffe += " (" + std::to_string(sp->BracciX) + "/" + std::to_string(sp->BracciY) + ")";
             std::vector<TCellaRel> riga = {TCellaRel::Intero(r.IndSef), m.DatiGenModello.getNomePiano(r.Piano),
                                            FiloNodoNod(m, r, true, nota),
-                                           TCellaRel::Intero(std::lround(b.Arm.Inter / 10.0)), staffe};
+                                           SenzaStaffeNod(b) ? TCellaRel::NonApplicabile()
+                                                             : TCellaRel::Intero(std::lround(b.Arm.Inter / 10.0)),
+                                           staffe};
             std::vector<bool> unione;
             // The Circolare is NTC 2018's: a confined joint under the
             // Eurocodes shows its figures.
@@ -371,8 +377,10 @@ bool TabellaArmaturaNodiNod(const nubrel::TInputMovra& m, bool stella)
             // The stirrup shortfall is kept in the tension code: any failed
             // code of the joint fails the row.
             const TEsitoRel esito = EsitoFlagRel(b.Cls.CodeSnc_X == 0 && b.EsitoVerifiche());
+            const bool senza = SenzaStaffeNod(b);
             tab.RigaRtf({TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano), FiloNodoNod(m, r, stella, nota),
-                         TCellaRel::Numero(b.Arm.Inter / 10.0, "%1.1f"), TCellaRel::Intero(b.Arm.fi),
+                         senza ? TCellaRel::NonApplicabile() : TCellaRel::Numero(b.Arm.Inter / 10.0, "%1.1f"),
+                         senza ? TCellaRel::NonApplicabile() : TCellaRel::Intero(b.Arm.fi),
                          TCellaRel::Numero(b.Arm.bj / 10.0, "%1.1f"), TCellaRel::Numero(b.Arm.Rap1, "%1.6f"),
                          TCellaRel::Numero(b.Arm.Rap2, "%1.6f"), TCellaRel::Esito(esito)});
         });
@@ -455,7 +463,11 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
             const TEsitoRel esito = EsitoFlagRel(b.CodErr == 0 && b.EsitoVerifiche());
             std::vector<TCellaRel> riga = {TCellaRel::Intero(i + 1), m.DatiGenModello.getNomePiano(r.Piano),
                                            TCellaRel::Intero(r.Nodo)};
-            if (!confinato || b.Arm.UsaStaffePil) {
+            if (SenzaStaffeNod(b)) {
+                riga.insert(riga.end(), {confinato ? "C" : "NC", TCellaRel::Numero(b.H > 0 ? b.H : r.Altezza(), "%1.0f"),
+                                         TCellaRel::NonApplicabile(), TCellaRel::NonApplicabile(),
+                                         TCellaRel::NonApplicabile()});
+            } else if (!confinato || b.Arm.UsaStaffePil) {
                 // A check that kept no height of its own: the joint's, the
                 // deepest beam's; the check keeps one spacing, the one it
                 // settled on.

@@ -597,6 +597,16 @@ TEST(TabellaPilastri, SchedaESezioni)
         EXPECT_NEAR(h, c.altezza, 1e-3) << c.nome;
         EXPECT_NEAR(r, c.regola, 1e-3) << c.nome;
     }
+    // The same card through the first back-end (the editors' and these
+    // tests'): its "PIEDE"/"TESTA" headings sat on the band's lower rule.
+    {
+        TDisegno g;
+        DisegnaSchedaTabPil(g.dis, s);
+        const fs::path f = fs::path(MOVRA_TEST_TMP) / "distinte" / "tabella_pilastri_prima.dxf";
+        EXPECT_TRUE(g.dxf.WriteDXF(f.string(), false, 4, 12));
+        controllo_dxf::TControlliRinviati::Aggiungi(f, NessunTestoSovrapposto());
+        schede.push_back(f);
+    }
     if (controllo_dxf::StrumentoMancante().empty()) {
         int codice = -1;
         const auto incroci =
