@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -268,15 +269,16 @@ nubrel::TSolaiATrCont CampataCompletamento()
 // The strip checks take the slab cover of the model's general data (it was
 // always 2 cm): with 3.5 cm the rib's effective depth at the support is
 // 20.5 cm and its shear resistance 1465.91 daN (1510.09 with 2 cm), NTC
-// 2018 4.1.2.3.5.1; a model that never set it (0, not a number) takes 2 cm;
-// a cover beyond the floor's height fails the strip with the reason.
+// 2018 4.1.2.3.5.1; a model that never set it (0, negative, not a number)
+// takes 2 cm, the report's figure too; a cover beyond the floor's height
+// fails the strip with the reason.
 TEST(SolaiCompletamento, CopriferroSolaiDaiDatiGenerali)
 {
     auto& m = ModelloCompletamento();
     // model cover; cover of the checks; rib shear resistance at the support
     // (two 12 mm top bars, d = 24 cm - cover)
     const std::vector<std::tuple<float, float, double>> casi = {
-        {3.5f, 3.5f, 1465.9143}, {2.0f, 2.0f, 1510.0880}, {0.0f, 2.0f, 1510.0880},
+        {3.5f, 3.5f, 1465.9143}, {2.0f, 2.0f, 1510.0880}, {0.0f, 2.0f, 1510.0880}, {-1.0f, 2.0f, 1510.0880},
         {std::numeric_limits<float>::quiet_NaN(), 2.0f, 1510.0880}};
     for (const auto& [cop, atteso, VRd] : casi) {
         SCOPED_TRACE(cop);
@@ -284,6 +286,8 @@ TEST(SolaiCompletamento, CopriferroSolaiDaiDatiGenerali)
         const auto d = checks::DatiStrisciaDaModello(m, CampataCompletamento(), 1, 1, false);
         EXPECT_FLOAT_EQ(d.Calcolo.Cop, atteso);
         EXPECT_FLOAT_EQ(d.Verifica.copriferro, atteso);
+        // The figure the report's covers block prints, bit for bit.
+        EXPECT_EQ(d.Calcolo.Cop, checkdata::CopriferroSolaiModello(m.DatiGenModello.StrutturaDatiGenerali));
         const auto r = CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
         ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
         const auto& app = r.Risultati[1].dati_Slu[0];

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -178,7 +179,7 @@ TEST_F(CopriferriDatiGenerali, DuePlintiDiDueCalcestruzzi)
 
 namespace {
 
-// The whole covers block: beams, columns, walls, plates on the ground and
+// The whole covers block: concrete beams and columns, walls, plates on the ground and
 // above it, the sockets, bodies and piles of the plinths, each with the
 // cover its check uses and, with the covers asked from the durability data,
 // where it comes from. Before the checks the model says what is present
@@ -191,6 +192,8 @@ protected:
         for (const auto& [x, y] : {std::pair{500.0f, 0.0f}, {500.0f, 500.0f}, {0.0f, 500.0f}})
             modello.AggiungiFiloFisso(x, y);
         modello.InserisciMuro(1, 2, 1, 30, 0, 1);
+        // A concrete beam beside the concrete column of line 1.
+        modello.InserisciTrave(3, 4, 1, 1);
         auto piastra = [&](int piano, uint8_t platea) {
             const int n = modello.InserisciSolaio(modello.SolaiPlatee, {1, 2, 3, 4}, piano, 0);
             auto s = modello.SolaiPlatee.getMaglia(n, piano);
@@ -369,6 +372,114 @@ TEST_F(CopriferriDatiGenerali, CalcestruzzoEsistenteColSuoCopriferro)
     const std::string esistente = " (dai dati generali: calcestruzzo esistente)";
     EXPECT_EQ(righe[0], Corpo + Cm(3.5) + xc2 + Cm(5) + esistente);
     EXPECT_EQ(righe[1], Pali + Cm(3.5) + xc2 + Cm(7) + esistente);
+}
+
+} // namespace
+
+namespace {
+
+// The beams' and the columns' lines come with concrete members of their
+// kind only (composite columns with bars in their concrete among them):
+// the example building all in concrete, its top storey in steel and timber,
+// all of it in steel, or timber, a composite column with and without bars.
+class CopriferriMembrature : public EsempioRelazione {
+protected:
+    // Every cover line of the general data chapter.
+    std::vector<std::string> Righe()
+    {
+        RipristinaAlberoParagrafi();
+        for (int id = 0; id < static_cast<int>(NodiAlberoParagrafi.size()); ++id)
+            if (id != 23)
+                NodiAlberoParagrafi[static_cast<std::size_t>(id)] = 0;
+        const fs::path file = cartella / "dati.rtf";
+        EXPECT_TRUE(CreaRelazioneSuFile(file).scritto);
+        std::vector<std::string> righe;
+        for (const auto& b : LeggiFileRtf(file).blocchi)
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                if (p->testo.rfind("Copriferro ", 0) == 0)
+                    righe.push_back(p->testo);
+        return righe;
+    }
+    // Every type of the model turned by `cambia`.
+    template <class F>
+    void CambiaTipologie(F cambia)
+    {
+        for (int t = 1; t <= modello.EditorTipologie.numTipologie(); ++t) {
+            vantor2::TSezione s = modello.EditorTipologie.Tipologia(t);
+            cambia(s);
+            modello.EditorTipologie.Modifica(t, s);
+        }
+    }
+};
+
+TEST_F(CopriferriMembrature, SoloPerLeMembratureInCalcestruzzo)
+{
+    const std::string travi = "Copriferro Travi di Elevazione in C.A.\t\t: " + Cm(3.5);
+    const std::string pilastri = "Copriferro Pilastri in C.A.\t\t\t\t: " + Cm(2.5);
+    auto acciaio = [](vantor2::TSezione& s) {
+        s.Forma = 'I';
+        s.TipoMateriale = 2;
+        s.D[3] = 0.9f;
+        s.D[4] = 1.5f;
+    };
+    auto composta = [](int barre) {
+        return [barre](vantor2::TSezione& s) {
+            s.Forma = 'K';
+            s.FerriComposta = {barre, 16, 4};
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(nubrel::TInputMovra&)> prepara;
+        std::vector<std::string> righe;
+    } casi[] = {
+        {"calcestruzzo", [](nubrel::TInputMovra&) {}, {travi, pilastri}},
+        {"ultimo piano in acciaio e legno",
+         [](nubrel::TInputMovra& m) { nubrel::AcciaioLegnoUltimoPianoEsempio(m); }, {travi, pilastri}},
+        {"tutto in acciaio", [&](nubrel::TInputMovra&) { CambiaTipologie(acciaio); }, {}},
+        {"tutto in legno", [&](nubrel::TInputMovra&) { CambiaTipologie([](vantor2::TSezione& s) { s.TipoMateriale = 3; }); },
+         {}},
+        // Steel beams on concrete columns, and the other way round.
+        {"travi in acciaio",
+         [&](nubrel::TInputMovra&) {
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Trave", 0) == 0) acciaio(s); });
+         },
+         {pilastri}},
+        {"pilastri in acciaio",
+         [&](nubrel::TInputMovra&) {
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Pilastro", 0) == 0) acciaio(s); });
+         },
+         {travi}},
+        {"pilastri composti con ferri",
+         [&](nubrel::TInputMovra&) {
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Pilastro", 0) == 0) composta(8)(s); });
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Trave", 0) == 0) acciaio(s); });
+         },
+         {pilastri}},
+        {"pilastri composti senza ferri",
+         [&](nubrel::TInputMovra&) {
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Pilastro", 0) == 0) composta(0)(s); });
+             CambiaTipologie([&](vantor2::TSezione& s) { if (s.Nome.rfind("Trave", 0) == 0) acciaio(s); });
+         },
+         {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nubrel::CreaEdificioEsempio(modello);
+        c.prepara(modello);
+        modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.CopriferriDaPreferenze = 0;
+            d.Materiali.CopriferriDaDurabilita = 0;
+            d.Materiali.Copriferri[2] = 3.5f;
+            d.Materiali.Copriferri[3] = 2.5f;
+        });
+        report::ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
+        std::vector<std::string> righe;
+        for (const auto& r : Righe())
+            if (r.rfind("Copriferro Travi di Elevazione", 0) == 0 || r.rfind("Copriferro Pilastri", 0) == 0)
+                righe.push_back(r);
+        EXPECT_EQ(righe, c.righe);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -420,10 +421,8 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     c.ZonaSismica = checkdata::RegimeDissipativoPiano(reg, piano, false);
     if (c.ZonaSismica != 0)
         c.SpettroSLU = SpettroVerticaleSolai(m);
-    // The general data's cover of the slabs; a model that never set it
-    // (0, or not a number) takes the 2 cm the covers of a new model start with.
-    const float copSolai = dg.Materiali.Copriferri[4];
-    c.Cop = std::isfinite(copSolai) && copSolai > 0 ? copSolai : 2.0f;
+    // The floors' one cover rule, the one the report prints.
+    c.Cop = checkdata::CopriferroSolaiModello(dg);
     c.SoloBalcone = balcone;
     c.TravettiCAP = TravettiDaTipoSolaio(ts);
     c.Traliccio = TralicciDaTipoSolaio(ts);

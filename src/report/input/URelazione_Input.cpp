@@ -10,6 +10,7 @@
 
 #include "modules/neve/Calcolocarneve.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/foundations/UCopriferriPlinto.h"
 #include "platform/corlin/Sef_utils.h"
@@ -272,6 +273,47 @@ TPiastreModello PiastreModello(const TInputMovra& m)
     return p;
 }
 
+// Whether the model holds beams above the ground and columns whose bars
+// their checks lay at the general data's covers: concrete sections (a
+// masonry one along a span is checked as concrete) and composite columns
+// with bars in their concrete. Steel, timber, isolators and sections
+// without a shape lay no bars; the foundation beams have their own line.
+struct TMembratureArmate {
+    bool travi = false, pilastri = false;
+};
+
+TMembratureArmate MembratureArmateModello(const TInputMovra& m)
+{
+    TMembratureArmate r;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(p, n);
+            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
+                continue;
+            const vantor2::TSezione& sez = m.EditorTipologie.Tipologia(a.Sezione);
+            const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
+            bool armata = false;
+            switch (vantor2::FormaTipologia(sez.Forma)) {
+            case vantor2::TFormaTipologia::Fondazione:
+            case vantor2::TFormaTipologia::Profilato:
+            case vantor2::TFormaTipologia::Isolatore:
+            case vantor2::TFormaTipologia::Pendolo:
+            case vantor2::TFormaTipologia::Vuota:
+            case vantor2::TFormaTipologia::Nessuna:
+                break;
+            case vantor2::TFormaTipologia::Composta:
+                armata = sez.TipoMateriale == checkdata::MatCA && sez.FerriComposta.Numero > 0;
+                break;
+            default:
+                armata = sez.TipoMateriale == checkdata::MatCA || (trave && sez.TipoMateriale == checkdata::MatMuratura);
+                break;
+            }
+            if (armata)
+                (trave ? r.travi : r.pilastri) = true;
+        }
+    return r;
+}
+
 // The covers block of the general data: a line for each family present with
 // the cover its check uses. When the general data take the covers from the
 // durability data each line says where its figure comes from: the plinths'
@@ -289,14 +331,16 @@ void StampaCopriferri(const TInputMovra& m)
         stampa(caption + (daPreferenze ? rif : Format("%f cm", {valore}) + (daDurabilita ? " (dai dati generali)" : "")));
     };
     const auto& P = Presenze;
-    const bool travi = !TipologieUsate(m).empty();
+    // Beams and columns: the model's concrete members, or the check
+    // records' (a member the checks found with bars).
+    const TMembratureArmate armate = MembratureArmateModello(m);
     if (P.PresTraviFondazione)
         riga("Copriferro Travi di Fondazione\t\t\t: ", "Vedi Verifiche Travi di Fondazione", mc.Copriferri[1]);
-    if (travi) {
+    if (armate.travi || P.PresTraviCA)
         riga("Copriferro Travi di Elevazione in C.A.\t\t: ", "Vedi Verifiche Travi di Elevazione in C.A.",
              mc.Copriferri[2]);
+    if (armate.pilastri || P.PresPilastriCA)
         riga("Copriferro Pilastri in C.A.\t\t\t\t: ", "Vedi Verifiche Pilastri in C.A.", mc.Copriferri[3]);
-    }
     const bool solai = P.PresSolaiConsolidati || P.PresSolaiLegnoConsolidati || P.PresSolaiLateroCemento ||
                        P.PresSolaiLamieraCollaborante || P.PresSolaiPredalle || P.PresSolaiLamieraNonCollaborante ||
                        P.PresSolaiProfilatiSecco || P.PresSolaiPutrelle || P.PresSolaiLegno ||

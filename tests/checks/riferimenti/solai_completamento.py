@@ -102,6 +102,14 @@ for cop in (2.0, 3.5):
     print(f"copriferro {cop}: d {d} k {k:.6f} rho {rho:.6f} VRd {max(V1, V2) / 10:.4f} daN")
     atteso("VRd", max(V1, V2) / 10, [1510.088, 1465.9143], 5.05e-05)
 
+# The strips' cover, the figure the report prints for the floors: the general
+# data's slab cover; a model that never set it (0, negative, not a number)
+# keeps the 2 cm a new model's covers start with (our rule, no clause).
+for c in (3.5, 2.0, 0.0, -1.0, float("nan")):
+    cop_striscia = c if math.isfinite(c) and c > 0 else 2.0
+    print(f"copriferro del modello {c}: striscia {cop_striscia} cm")
+    atteso("Cop", cop_striscia, [3.5, 2.0, 2.0, 2.0, 2.0], 0)
+
 # The window's limits from preference coefficients 0.5 (concrete) and 0.7
 # (bars), 4 cm topping: code 6, code 2 (divisors, thin topping 0.8), code 3.
 for n in (6, 2):

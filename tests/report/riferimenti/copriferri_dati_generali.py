@@ -65,3 +65,20 @@ BICCHIERE = 4.5
 atteso("XS3 bicchiere (cm)", max(BICCHIERE, c_nom(10, 8)), 6.0, 1e-12)
 atteso("XC2 bicchiere (cm)", max(BICCHIERE, c_nom(2, 8)), 4.5, 1e-12)
 atteso("XS3 pali del plinto a bicchiere (cm)", c_nom(10, 16), 6.0, 1e-12)
+
+# The beams' and the columns' lines (CopriferriMembrature): printed only for
+# members of that kind whose bars their checks lay, concrete sections and
+# composite columns with bars in their concrete, each at the general data's
+# figure as entered (no formula: the checks take it as given), 3.5 cm the
+# beams, 2.5 cm the columns. Which cases print which line, by that rule:
+CASI = {  # case: (beam material, column material, composite column bars)
+    "calcestruzzo": ("ca", "ca", 0), "tutto in acciaio": ("acciaio", "acciaio", 0),
+    "tutto in legno": ("legno", "legno", 0), "travi in acciaio": ("acciaio", "ca", 0),
+    "pilastri in acciaio": ("ca", "acciaio", 0), "pilastri composti con ferri": ("acciaio", "composta", 8),
+    "pilastri composti senza ferri": ("acciaio", "composta", 0),
+}
+for nome, (trave, pilastro, barre) in CASI.items():
+    righe = (trave == "ca") + (pilastro == "ca" or (pilastro == "composta" and barre > 0))
+    print(f"{nome}: {righe} righe")
+atteso("Copriferro Travi di Elevazione in C.A. (cm)", 3.5, 3.5, 0)
+atteso("Copriferro Pilastri in C.A. (cm)", 2.5, 2.5, 0)
