@@ -1,5 +1,6 @@
 #include "modules/udf/UDF_SimboliUnioni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -173,17 +174,41 @@ corlin::TScenaPanel3D ScenaUnioniNodo(const TUdf_Dati& d, int32_t NumNodo)
     if (NumNodo < 1 || NumNodo >= static_cast<int32_t>(d.Nodi.size()))
         return sc;
     const auto& nodo = d.Nodo(NumNodo);
-    for (int32_t k = 1; k < static_cast<int32_t>(d.Aste.size()); ++k) {
-        const auto& a = d.Aste[static_cast<std::size_t>(k)];
-        if (a.Noi != NumNodo && a.Nof != NumNodo)
+    const int32_t ultima = std::min<int32_t>(d.NumAste, static_cast<int32_t>(d.Aste.size()) - 1);
+    for (int32_t k = 1; k <= ultima; ++k) {
+        const auto& a = d.Asta(k);
+        TTerna t;
+        if (!Terna(d, k, NumNodo, t))
             continue;
         float xi, yi, zi, xf, yf, zf;
         d.CoordinateAsta(k, xi, yi, zi, xf, yf, zf);
-        corlin::DisegnaLinea(sc, k, {xi, yi, zi}, {xf, yf, zf}, 0xFF808080, 2, false, a.Piano, a.Telaio);
+        const double l = std::hypot(xf - xi, yf - yi, zf - zi);
+        const TPunto3 fine = Locale(t, t.O, std::min(l, kTrattoAsta), 0, 0);
+        // The member's solid, light, under its axis and the joints' lines.
+        if (a.Tip >= 1 && a.Tip < static_cast<int32_t>(d.Tipi.size())) {
+            const auto& s = d.Tipo(a.Tip);
+            const auto contorno = ContornoSezione(s);
+            if (!contorno.empty()) {
+                std::vector<std::array<double, 2>> anello;
+                for (const auto& p : contorno[0])
+                    anello.push_back({p.X - s.B / 2.0, p.Y - s.H / 2.0});
+                corlin::DisegnaAstaEx(sc, k, t.O, fine, anello, a.RotAsse, 0xFFC8C8C8, false, a.Piano, a.Telaio);
+            }
+        }
+        corlin::DisegnaLinea(sc, k, t.O, fine, kColoreAste, 2, false, a.Piano, a.Telaio);
     }
     for (int s = 0; s < NumSlotNodo; ++s)
         if (nodo.VetUnioni[s].Ind >= 0)
             DisegnaUnioneCE(d, nodo.VetUnioni[s].Ind, sc);
+    // The box the view frames: what was drawn.
+    bool primo = true;
+    for (const auto& o : sc.Oggetti)
+        for (const auto& p : o.P)
+            for (int c = 0; c < 3; ++c) {
+                sc.Minimo[c] = primo ? p[c] : std::min(sc.Minimo[c], p[c]);
+                sc.Massimo[c] = primo ? p[c] : std::max(sc.Massimo[c], p[c]);
+                primo = primo && c < 2;
+            }
     return sc;
 }
 

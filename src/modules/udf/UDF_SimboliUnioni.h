@@ -18,6 +18,9 @@ constexpr uint32_t kColoreBulloni = 0xFF404040;
 // Line widths (pixels): a weld, a bolt's shank.
 constexpr float kSpessoreSaldatura = 4;
 constexpr float kSpessoreBullone = 6;
+// The members' axes (grey) and how far from the node they are drawn (cm).
+constexpr uint32_t kColoreAste = 0xFF808080;
+constexpr double kTrattoAsta = 60;
 
 // The member the symbol of a welded or bolted joint is drawn on: the lower
 // column of a column splice, the first beam otherwise (0 for none).
@@ -28,8 +31,9 @@ int32_t AstaSimboloCE(const TUdf_Dati_DatiUnioni& u);
 // whose member is not in the model, adds nothing.
 void DisegnaUnioneCE(const TUdf_Dati& d, int32_t IndUnione, corlin::TScenaPanel3D& sc);
 
-// The node's members (a line each from the node to its other end, grey)
-// and the symbols of the joints in the node's 13 slots.
+// The node seen close: each member's first 60 cm from the node (a light
+// solid of its section with its axis in grey over it), the symbols of the
+// joints in the node's 13 slots, and the box of what was drawn.
 corlin::TScenaPanel3D ScenaUnioniNodo(const TUdf_Dati& d, int32_t NumNodo);
 
 } // namespace udf

@@ -3122,7 +3122,8 @@ namespace udf_elabora {
 // its axis, 6 cm below it); a bolted lap (CE 8) its four bolts 3.5 cm long
 // from the purlin flange's top (6 mm over the underside) down, the first
 // 4.2 cm short of the node and 1.6 cm off the axis. With its record gone
-// the joint draws nothing and the node's members remain.
+// the joint draws nothing and the node's members remain, each drawn its
+// first 60 cm from the node.
 TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
 {
     const auto linee = [](const corlin::TScenaPanel3D& sc, uint32_t colore) {
@@ -3172,7 +3173,20 @@ TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
         ASSERT_GE(i, 0);
         ASSERT_EQ(d.UnioniUce.size(), 1u);
         auto sc = ScenaUnioniNodo(d, n);
-        EXPECT_EQ(linee(sc, 0xFF808080).size(), static_cast<std::size_t>(aste));
+        // Each member's axis its first 60 cm from the node, the box round what was drawn.
+        const auto assi = linee(sc, kColoreAste);
+        ASSERT_EQ(assi.size(), static_cast<std::size_t>(aste));
+        for (const auto& s : assi) {
+            EXPECT_TRUE(vicino(s[0], {0, 0, 300}));
+            EXPECT_NEAR(std::hypot(s[1][0], s[1][1], s[1][2] - 300), 60, 1e-4);
+        }
+        if (kind == UNI_UdfCE_01) {
+            EXPECT_NEAR(sc.Minimo[2], 240, 1e-4);
+            EXPECT_NEAR(sc.Massimo[2], 360, 1e-4);
+        } else {
+            EXPECT_NEAR(sc.Minimo[0], -60, 1e-4);
+            EXPECT_NEAR(sc.Massimo[1], 60, 1e-4);
+        }
         const auto saldature = linee(sc, kColoreSaldature);
         const auto bulloni = linee(sc, kColoreBulloni);
         if (kind == UNI_UdfCE_01) {
@@ -3212,7 +3226,7 @@ TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
         sc = ScenaUnioniNodo(d, n);
         EXPECT_TRUE(linee(sc, kColoreSaldature).empty());
         EXPECT_TRUE(linee(sc, kColoreBulloni).empty());
-        EXPECT_EQ(sc.Oggetti.size(), static_cast<std::size_t>(aste));
+        EXPECT_EQ(linee(sc, kColoreAste).size(), static_cast<std::size_t>(aste));
     }
 }
 
