@@ -30,6 +30,7 @@
 
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/UDF_SimboliUnioni.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -3107,6 +3108,125 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         ASSERT_EQ(letto.UnioniUce.size(), 1u);
         EXPECT_TRUE(letto.UnioniUce[0].Dati == rec);
         EXPECT_TRUE(letto.UnioniUce[0].DatiOut == out);
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// The welded and bolted joints' symbols in the node's 3D view, from the
+// stored records: a column splice (CE 1) the HEB 200's outline at the
+// weld, 12 yellow edges at the node's level; a welded purlin lap (CE 6)
+// two weld lines 15 cm long under the IPE 120's flange edges (±3.2 cm off
+// its axis, 6 cm below it); a bolted lap (CE 8) its four bolts 3.5 cm long
+// from the purlin flange's top (6 mm over the underside) down, the first
+// 4.2 cm short of the node and 1.6 cm off the axis. With its record gone
+// the joint draws nothing and the node's members remain, each drawn its
+// first 60 cm from the node.
+TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
+{
+    const auto linee = [](const corlin::TScenaPanel3D& sc, uint32_t colore) {
+        std::vector<std::array<corlin::TPunto3, 2>> r;
+        for (const auto& o : sc.Oggetti)
+            if (o.Forma == corlin::TFormaOggettoPanel3D::Linea && o.Colore == colore)
+                r.push_back({o.P[0], o.P[1]});
+        return r;
+    };
+    const auto vicino = [](const corlin::TPunto3& a, const corlin::TPunto3& b) {
+        return std::abs(a[0] - b[0]) < 1e-4 && std::abs(a[1] - b[1]) < 1e-4 && std::abs(a[2] - b[2]) < 1e-4;
+    };
+    // Yellow as the ARGB of the panel.
+    EXPECT_EQ(kColoreSaldature, 0xFFFFFF00u);
+    for (const TEnumUnioni kind : {UNI_UdfCE_01, UNI_UdfCE_06, UNI_UdfCE_08}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        int32_t aste = 0;
+        if (kind == UNI_UdfCE_01) {
+            for (const int32_t a : {t.Asta(t.Nodo(0, 0, 0), n, 1, false), t.Asta(n, t.Nodo(0, 0, 600), 1, false)})
+                for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                    e->p.N = 5000, e->n.N = -20000;
+            aste = 2;
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            TCasoUnione c;
+            c.NumElem = n, c.Direzione = 1, c.TipoUnione = kind, c.AstaPri1 = 1, c.AstaPri2 = 2;
+            TDialoghi dl;
+            ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        } else {
+            t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+            t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+            const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+            d.Asta(a).TipoElemMetallico = 1;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                for (auto* q : {&e->p, &e->n})
+                    q->N = 500, q->T13 = 800;
+            aste = 3;
+            TDialoghi dl;
+            TEsitoElaborazione e;
+            ElaboraNodo(d, n, e, false, {{"", kind}});
+        }
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        ASSERT_EQ(d.UnioniUce.size(), 1u);
+        auto sc = ScenaUnioniNodo(d, n);
+        // Each member's axis its first 60 cm from the node, the box round what was drawn.
+        const auto assi = linee(sc, kColoreAste);
+        ASSERT_EQ(assi.size(), static_cast<std::size_t>(aste));
+        for (const auto& s : assi) {
+            EXPECT_TRUE(vicino(s[0], {0, 0, 300}));
+            EXPECT_NEAR(std::hypot(s[1][0], s[1][1], s[1][2] - 300), 60, 1e-4);
+        }
+        if (kind == UNI_UdfCE_01) {
+            EXPECT_NEAR(sc.Minimo[2], 240, 1e-4);
+            EXPECT_NEAR(sc.Massimo[2], 360, 1e-4);
+        } else {
+            EXPECT_NEAR(sc.Minimo[0], -60, 1e-4);
+            EXPECT_NEAR(sc.Massimo[1], 60, 1e-4);
+        }
+        const auto saldature = linee(sc, kColoreSaldature);
+        const auto bulloni = linee(sc, kColoreBulloni);
+        if (kind == UNI_UdfCE_01) {
+            EXPECT_TRUE(bulloni.empty());
+            ASSERT_EQ(saldature.size(), 12u);
+            for (const auto& s : saldature) {
+                EXPECT_NEAR(s[0][2], 300, 1e-4);
+                EXPECT_LE(std::max(std::abs(s[0][0]), std::abs(s[0][1])), 10 + 1e-4);
+                EXPECT_TRUE(vicino(s[1], (&s)[&s == &saldature.back() ? -11 : 1][0]));
+            }
+            // The flanges' outer corners and the web's faces, 0.45 cm off the axis.
+            int angoli = 0, anima = 0;
+            for (const auto& s : saldature) {
+                angoli += std::abs(std::abs(s[0][0]) - 10) < 1e-4 && std::abs(std::abs(s[0][1]) - 10) < 1e-4;
+                anima += std::abs(std::abs(s[0][0]) - 0.45) < 1e-4 || std::abs(std::abs(s[0][1]) - 0.45) < 1e-4;
+            }
+            EXPECT_EQ(angoli, 4);
+            EXPECT_EQ(anima, 4);
+        } else if (kind == UNI_UdfCE_06) {
+            EXPECT_TRUE(bulloni.empty());
+            ASSERT_EQ(saldature.size(), 2u);
+            EXPECT_TRUE(vicino(saldature[0][0], {-3.2, 7.5, 294}));
+            EXPECT_TRUE(vicino(saldature[0][1], {-3.2, -7.5, 294}));
+            EXPECT_TRUE(vicino(saldature[1][0], {3.2, 7.5, 294}));
+            EXPECT_TRUE(vicino(saldature[1][1], {3.2, -7.5, 294}));
+        } else {
+            EXPECT_TRUE(saldature.empty());
+            ASSERT_EQ(bulloni.size(), 4u);
+            EXPECT_TRUE(vicino(bulloni[0][0], {1.6, -4.2, 294.6}));
+            EXPECT_TRUE(vicino(bulloni[0][1], {1.6, -4.2, 291.1}));
+            EXPECT_TRUE(vicino(bulloni[3][0], {-1.6, 4.2, 294.6}));
+        }
+        for (const auto& o : sc.Oggetti)
+            EXPECT_EQ(o.Piano, d.Nodo(n).Piano);
+        // Not designed: nothing of the joint, the members still there.
+        d.UnioniUce[0].Pres = false;
+        sc = ScenaUnioniNodo(d, n);
+        EXPECT_TRUE(linee(sc, kColoreSaldature).empty());
+        EXPECT_TRUE(linee(sc, kColoreBulloni).empty());
+        EXPECT_EQ(linee(sc, kColoreAste).size(), static_cast<std::size_t>(aste));
     }
 }
 

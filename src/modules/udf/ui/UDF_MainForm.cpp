@@ -27,6 +27,8 @@
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_SimboliUnioni.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "platform/vantor/Dialoghi.h"
@@ -183,6 +185,11 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
         else
             scelte[v[0].toStdString()] = static_cast<TEnumUnioni>(v[1].toInt());
     });
+    vista_ = new ::TPanel3D;
+    vista_->setObjectName(QStringLiteral("Panel3D1"));
+    vista_->setMinimumSize(260, 200);
+    vista_->setToolTip(QStringLiteral("Il nodo con le sue aste e le unioni saldate e bullonate"));
+    lato->addWidget(vista_, 2);
     dettaglio_ = new QPlainTextEdit;
     dettaglio_->setReadOnly(true);
     lato->addWidget(dettaglio_, 2);
@@ -339,6 +346,9 @@ void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
     sceltaTipo_->blockSignals(true);
     sceltaTipo_->clear();
     nodoMostrato_ = n >= 1 && n <= dati_.NumNodi ? n : 0;
+    vista_->ImpostaScena(corlin::ScenaPlot(ScenaUnioniNodo(dati_, nodoMostrato_)));
+    vista_->PosizioneIniziale();
+    vista_->update();
     if (!nodoMostrato_) {
         sceltaTipo_->blockSignals(false);
         dettaglio_->clear();

@@ -27,6 +27,7 @@ class QPushButton;
 class QStatusBar;
 class QTableWidget;
 class QToolBar;
+class TPanel3D;
 
 namespace udf {
 
@@ -76,6 +77,9 @@ public:
     QListWidget* Gruppi() const { return gruppi_; }
     QGroupBox* RiquadroGruppi() const { return riquadroGruppi_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
+    // The node shown in 3D: its members and its welded and bolted joints'
+    // symbols (welds yellow, bolts dark grey).
+    ::TPanel3D* Vista() const { return vista_; }
     // The kind to design at the node shown: the first our designers cover
     // on each side, or one the engineer picks among those the node admits.
     QComboBox* SceltaTipo() const { return sceltaTipo_; }
@@ -123,6 +127,7 @@ private:
     QListWidget* gruppi_ = nullptr;
     QPlainTextEdit* dettaglio_ = nullptr;
     QComboBox* sceltaTipo_ = nullptr;
+    ::TPanel3D* vista_ = nullptr;
     QStatusBar* stato_ = nullptr;
 };
 

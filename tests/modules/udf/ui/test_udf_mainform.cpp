@@ -25,9 +25,11 @@
 #include "modules/udf/UDF_DisegnaUnioni.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/ui/UDF_FormSceltaRtf.h"
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -602,10 +604,21 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
     for (const char* tipo : {"CE 6 - Arcareccio Saldatura per sovrapposizione",
                              "CE 8 - Arcareccio Bullonatura per sovrapposizione"})
         EXPECT_GT(f.SceltaTipo()->findText(QString::fromUtf8(tipo)), 0) << tipo;
+    // The node's view: its four members, no joint yet; the bolts once designed.
+    const auto bulloni = [&] {
+        int b = 0, m = 0;
+        for (const auto& g : f.Vista()->Scena().Segmenti) {
+            b += g.colore == kColoreBulloni;
+            m += g.colore == kColoreAste;
+        }
+        return std::pair{b, m};
+    };
+    EXPECT_EQ(bulloni(), std::pair(0, 3));
     f.SceltaTipo()->setCurrentIndex(
         f.SceltaTipo()->findText(QStringLiteral("CE 8 - Arcareccio Bullonatura per sovrapposizione")));
     f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
     f.SelezionaNodo(mezzo);
+    EXPECT_EQ(bulloni(), std::pair(4, 3));
     const std::string t = f.Dettaglio()->toPlainText().toStdString();
     EXPECT_TRUE(d.SeNodoConUnione(mezzo)) << t;
     ASSERT_EQ(d.UnioniUce.size(), 1u);
