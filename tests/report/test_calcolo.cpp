@@ -16,8 +16,11 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -247,6 +250,68 @@ TEST(StatiLimite, CoefficientiMinimiPerStatoLimite)
     EXPECT_FLOAT_EQ(s.CoeffMinFamiglia(FR_TraveCAelev, SR_SLD), 0.5f);
     EXPECT_EQ(s.CoeffMinFamiglia(FR_TraveCA, SR_SLV), nessuno);
     EXPECT_EQ(s.CoeffMinFamiglia(NumFamiglieRiepilogo, SR_SLV), nessuno);
+}
+
+// A cast floor's cells as the summary reads them from its stored floor.
+// The deflection cells come from the stored output per combination: a
+// member that does not deflect keeps its check's cap (100 on cast floors,
+// 1000 on composite ones) and is no factor of the floor, neither least nor
+// largest; a combination in which none deflects leaves its cell unchecked
+// (before: 100 to 1000, a pass); a failing factor at zero deflection still
+// counts. A cell the module marked made without a factor (3.4e38 over 0,
+// as older runs left an unloaded floor's bending) holds no factor: no
+// least of the floor, never a pass (celle_solaio_gettato.py).
+TEST(StatiLimite, CelleDelSolaioGettatoSenzaDomanda)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "celle_solaio_gettato";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp((dir / "Archivio").string());
+    pendrel::Tpdl_class modello(false);
+    checkdata::TSolaioMemorizzato dati;
+    auto& o = dati.Output;
+    o.Presenti = {0, 1, 1, 1};
+    // Span 4000 mm, limit L/250 = 16 mm.
+    o.DefCarat = {{4, 4000, 16, 0, 100}, {4, 4000, 16, 0, 1000}};
+    o.DefFreq = {{4, 4000, 16, 0, 100}, {4, 4000, 16, 5.2f, 3.0769231f}};
+    o.DefQPerm = {{4, 4000, 16, 4.0f, 4.0f}, {4, 4000, 16, 0, 0}};
+    auto cella = [&](std::size_t k, float mn, float mx) {
+        o.BloccoK.Set<float>(12 * k, mn);
+        o.BloccoK.Set<float>(12 * k + 4, mx);
+        o.BloccoK.Set<uint8_t>(12 * k + 8, 1);
+    };
+    cella(2, std::numeric_limits<float>::max(), 0);
+    cella(3, 1.4f, 2.0f);
+    int64_t offset = -1;
+    checkdata::AccodaSolaioMemorizzato(false, offset, "StcRis", modello, dati);
+    quarnet::TDati_Solaio_Ovrum celle;
+    ASSERT_TRUE(LeggiCelleSolaioGettato(checkdata::PercorsoBlobSolai("StcRis"), offset, celle));
+    using C = TContenutoCellaSolaio;
+    struct TCaso {
+        int cella;
+        C contenuto;
+        float min, max;
+    };
+    for (const auto& c : {TCaso{0, C::NonEseguita, 0, 0}, TCaso{2, C::NonSollecitata, 0, 0},
+                          TCaso{3, C::Fattori, 1.4f, 2.0f}, TCaso{8, C::NonEseguita, 0, 0},
+                          TCaso{9, C::Fattori, 3.0769231f, 3.0769231f}, TCaso{10, C::Fattori, 0, 4.0f}}) {
+        SCOPED_TRACE(c.cella);
+        EXPECT_EQ(ContenutoCellaSolaio(celle, c.cella), c.contenuto);
+        if (c.contenuto != C::Fattori)
+            continue;
+        EXPECT_FLOAT_EQ(celle.Get<float>(12 * static_cast<std::size_t>(c.cella)), c.min);
+        EXPECT_FLOAT_EQ(celle.Get<float>(12 * static_cast<std::size_t>(c.cella) + 4), c.max);
+    }
+    EXPECT_FLOAT_EQ(CoeffMinSicIntervallo(celle), 0);
+    EXPECT_FLOAT_EQ(CoeffMinSicIntervallo(celle, SR_SLV), 1.4f);
+    EXPECT_EQ(CoeffMinSicIntervallo(celle, SR_SLERara), TStatiLimite::NessunCoefficiente);
+    EXPECT_FLOAT_EQ(CoeffMinSicIntervallo(celle, SR_SLEFreq), 3.0769231f);
+    // A factor that is not a number holds a factor: it fails.
+    cella(2, std::numeric_limits<float>::quiet_NaN(), 0);
+    quarnet::TDati_Solaio_Ovrum nan = o.BloccoK;
+    EXPECT_EQ(ContenutoCellaSolaio(nan, 2), C::Fattori);
+    EXPECT_TRUE(std::isnan(CoeffMinSicIntervallo(nan, SR_SLV)));
+    fs::remove_all(dir);
 }
 
 // A calculated model: every object opens from its files; the master nodes

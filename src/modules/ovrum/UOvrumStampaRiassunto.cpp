@@ -66,8 +66,21 @@ void ScriviRigaRiassuntoSolaio(const quarnet::TDati_Solaio_Ovrum& celle, int cel
     if (cella < 0 || cella >= NumCelleSolaioGettato)
         return;
     const std::size_t o = 12 * static_cast<std::size_t>(cella);
-    ScriviRigaRiassunto(celle.Get<uint8_t>(o + 8) != 0, elemento, verifica, primaRiga, celle.Get<float>(o),
-                        celle.Get<float>(o + 4));
+    const auto contenuto = ContenutoCellaSolaio(celle, cella);
+    if (contenuto != TContenutoCellaSolaio::NonSollecitata) {
+        ScriviRigaRiassunto(contenuto == TContenutoCellaSolaio::Fattori, elemento, verifica, primaRiga,
+                            celle.Get<float>(o), celle.Get<float>(o + 4));
+        return;
+    }
+    // A check marked made that holds no factor met no demand: said so,
+    // never its empty range's 3.4e38 printed as "> 1000", a pass.
+    using namespace tabella;
+    Celle[0] = primaRiga ? std::string() : elemento;
+    Celle[1] = verifica;
+    Celle[2] = "Non sollecitato";
+    Celle[3] = "-";
+    v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    primaRiga = true;
 }
 
 TIntervalloRiassunto VoceIntervalloRiassunto(const std::vector<uint8_t>& blocco, int voce)

@@ -1101,7 +1101,6 @@ void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInpu
                              quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepQP,
                              TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist)
 {
-    riepResist.Applicabile = true;
     if (out.FessFreq.size() != in.NumAste)
         InizializzaRisultatiFessurazione(in, out);
     const auto g = GeometriaNervaturaPerTipo(in.Solaio);
@@ -1179,7 +1178,6 @@ uint8_t ProgettaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const std::
 void VerificaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepResist)
 {
-    riepResist.Applicabile = true;
     const auto m = MaterialiVerifica(in);
     PerSezioni(in, [&](int i, int j) {
         const auto d = DatiSezione(in, provv, i, j);

@@ -696,13 +696,14 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
 // ---------------------------------------------------------------------------
 // Member checks of dry floors.
 
-// One row per check made: its name, its ratio and "V" up to 1.
+// One row per check made: its name, its ratio and "V" up to 1; a check
+// that met no demand "Non sollecitato", without a ratio.
 void TRelazioneSolaio::RigheMembratura(const std::vector<TRigaMembratura>& righe)
 {
     for (const auto& r : righe) {
         Dati[0] = r.Verifica;
-        Dati[1] = floatS(r.Rapporto, 3);
-        Dati[2] = r.Ok ? "V" : "NV";
+        Dati[1] = r.SenzaDomanda ? std::string("-") : floatS(r.Rapporto, 3);
+        Dati[2] = r.SenzaDomanda ? std::string(TestoNonSollecitato) : r.Ok ? "V" : "NV";
         RigaTabella(false);
     }
 }

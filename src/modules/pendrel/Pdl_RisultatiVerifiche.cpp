@@ -700,7 +700,11 @@ vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezz
 
 namespace {
 
-TRigaMembratura RigaMembratura(const char* verifica, float rapporto) { return {verifica, rapporto, rapporto <= 1.0f}; }
+TRigaMembratura RigaMembratura(const char* verifica, float rapporto, bool fallita = false)
+{
+    const bool ok = !fallita && rapporto <= 1.0f;
+    return {verifica, rapporto, ok, ok && rapporto == 0};
+}
 
 } // namespace
 
@@ -723,8 +727,13 @@ std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output&
 {
     std::vector<TRigaMembratura> r;
     using O = quarnet::TPontar_OffsetOutput;
+    // Sections of class 4 are left out of the ratio (the check stops at
+    // class 3) and fail the member: the row fails with them, even where no
+    // other section gave a ratio (before: 0 read as a pass).
+    const bool classe4 = o.ClasseSezione() == 4;
     if (o.ResistenzaEseguita())
-        r.push_back(RigaMembratura("Resistenza", o.RapportoResistenza()));
+        r.push_back(RigaMembratura(classe4 ? "Resistenza (sezione di classe 4)" : "Resistenza", o.RapportoResistenza(),
+                                   classe4));
     // A thin deck sheet's own checks, where its check made them.
     const uint8_t lamiera = o.Get<uint8_t>(O::LamieraVerifiche);
     if ((lamiera & 1) != 0)

@@ -190,11 +190,16 @@ vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezz
 
 // The checks of one dry-floor member as the window and the report list
 // them: each check made, its demand-to-capacity ratio and whether it passes
-// (a ratio of at most 1).
+// (a ratio of at most 1; a steel section of class 4, which the check cannot
+// take, fails the resistance whatever the ratio of the other sections). A
+// passing ratio of 0 is a check that met no demand (no force, no
+// deflection: the checks give a failure a ratio, never 0): "Non
+// sollecitato", not a pass.
 struct TRigaMembratura {
     std::string Verifica;
     float Rapporto = 0;
     bool Ok = true;
+    bool SenzaDomanda = false;
     bool operator==(const TRigaMembratura&) const = default;
 };
 std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v);

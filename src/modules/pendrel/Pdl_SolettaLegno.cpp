@@ -128,7 +128,6 @@ void VerificaSolettaLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInpu
                              TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist)
 {
     riepResist = {};
-    riepResist.Applicabile = true;
     riepQP.Applicabile = riepFreq.Applicabile = false;
     const std::size_t n = in.NumAste;
     out.ArmProgCamp.assign(n, quarnet::Tpdl_ArmProgCamp(NumPuntiVerifica, 0));
@@ -148,7 +147,6 @@ void VerificaTaglioSoletta(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
 {
     out.Codici[EsitoTaglio] = 0;
     riep = {};
-    riep.Applicabile = true;
     const std::size_t n = in.NumAste;
     out.Taglio.assign(n, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(NumPuntiVerifica));
     const double phi = provv.LCA_FerriDia, c = in.DatiGen.CopriferroSup(), s = provv.LCA_Ss;

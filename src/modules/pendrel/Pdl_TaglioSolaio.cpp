@@ -76,7 +76,6 @@ double DistanzaTaglioResistente(double VRd1, double V1, double V0, double passo)
 void VerificaTaglioLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                            quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep)
 {
-    riep.Applicabile = true;
     out.Codici[EsitoTaglio] = 0;
     const std::size_t n = in.NumAste;
     out.Taglio.assign(n, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(NumPuntiVerifica));
@@ -153,7 +152,6 @@ void VerificaTaglioSezioniPredalle(const Tpdl_DatiInput_ProgTCont& in, const TDa
 {
     out.Codici[EsitoTaglio] = 0;
     riep = {};
-    riep.Applicabile = true;
     const auto& s = in.Solaio;
     const std::size_t n = in.NumAste;
     out.Taglio.resize(n);

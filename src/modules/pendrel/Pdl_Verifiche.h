@@ -8,7 +8,9 @@
 // moments in daN·cm, lengths in mm unless said.
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,12 +55,20 @@ struct TDatiInput_PROVV_TCont {
     std::vector<TDatiProvvElem> Dati_P_TCont;
 };
 
-// The range of the safety factors of one check kind.
+// The range of the safety factors of one check kind. The entry counts as
+// checked only once a factor enters it: a check whose sections all lack
+// demand leaves it unchecked, never a pass without a value. A factor that
+// is not a number stays as the least, so that it fails wherever read.
 struct TVoceRiepilogo {
     float Min = FLT_MAX, Max = 0;
     bool Applicabile = false;
     void Aggiungi(float fs)
     {
+        Applicabile = true;
+        if (std::isnan(fs) || std::isnan(Min)) {
+            Min = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
         Min = fs < Min ? fs : Min;
         Max = fs > Max ? fs : Max;
     }

@@ -2,6 +2,7 @@
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/pdl_class.h"
 #include "report/results/URelazione_RisultatiTensioniPlinti.h"
 
@@ -197,11 +198,20 @@ void UnisciIntervallo(quarnet::TDati_Solaio_Ovrum& a, const quarnet::TDati_Solai
     }
 }
 
+TContenutoCellaSolaio ContenutoCellaSolaio(const quarnet::TDati_Solaio_Ovrum& d, int cella)
+{
+    const std::size_t o = 12 * static_cast<std::size_t>(cella);
+    if (cella < 0 || o + 12 > quarnet::TDati_Solaio_Ovrum::Dimensione || d.Get<uint8_t>(o + 8) == 0)
+        return TContenutoCellaSolaio::NonEseguita;
+    const float mn = d.Get<float>(o), mx = d.Get<float>(o + 4);
+    return !std::isnan(mn) && mn > mx ? TContenutoCellaSolaio::NonSollecitata : TContenutoCellaSolaio::Fattori;
+}
+
 float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d)
 {
     float m = TStatiLimite::NessunCoefficiente;
     for (std::size_t o = 0; o + 12 <= quarnet::TDati_Solaio_Ovrum::Dimensione; o += 12) {
-        if (d.Get<uint8_t>(o + 8) == 0)
+        if (ContenutoCellaSolaio(d, static_cast<int>(o / 12)) != TContenutoCellaSolaio::Fattori)
             continue;
         const float c = d.Get<float>(o);
         m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
@@ -234,7 +244,7 @@ float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d, TStatoLimiteRi
     float m = TStatiLimite::NessunCoefficiente;
     for (int k = 0; k < NumCelleSolaioGettato; ++k) {
         const std::size_t o = 12 * static_cast<std::size_t>(k);
-        if (StatoCellaSolaioGettato(k) != stato || d.Get<uint8_t>(o + 8) == 0)
+        if (StatoCellaSolaioGettato(k) != stato || ContenutoCellaSolaio(d, k) != TContenutoCellaSolaio::Fattori)
             continue;
         const float c = d.Get<float>(o);
         m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
@@ -286,10 +296,20 @@ bool LeggiCelleSolaioGettato(const fs::path& blob, int64_t offset, quarnet::TDat
         quarnet::TDati_Solaio_Ovrum da;
         const std::size_t o = 12 * (8 + c);
         float mn = std::numeric_limits<float>::max(), mx = -std::numeric_limits<float>::max();
+        // A member that does not deflect keeps its check's cap (100 on cast
+        // floors, 1000 on composite ones): no factor of the floor, neither
+        // the least nor the largest; a combination in which none deflects
+        // leaves its cell unchecked, as the module's own cells.
+        bool domanda = false;
         for (const auto& r : *frecce[c]) {
+            if (pendrel::SenzaDomandaFreccia(r))
+                continue;
+            domanda = true;
             mn = std::isnan(r.CoefSic) || std::isnan(mn) ? std::numeric_limits<float>::quiet_NaN() : std::min(mn, r.CoefSic);
             mx = std::max(mx, r.CoefSic);
         }
+        if (!domanda)
+            continue;
         da.Set<float>(o, mn);
         da.Set<float>(o + 4, mx);
         da.Set<uint8_t>(o + 8, 1);

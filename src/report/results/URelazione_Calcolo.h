@@ -123,7 +123,7 @@ struct TVerLegno {
 // whose check applies marks the target so and keeps the smaller least and
 // the larger largest factor; the others leave the target as it is.
 void UnisciIntervallo(quarnet::TDati_Solaio_Ovrum& a, const quarnet::TDati_Solaio_Ovrum& da);
-// The least safety factor over the outcome cells whose check applies
+// The least safety factor over the outcome cells that hold factors
 // (NessunCoefficiente when none holds one).
 float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d);
 // The cells of a cast floor by the summary's column they belong to: the
@@ -133,6 +133,13 @@ float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d);
 // deflection go to their own combination.
 inline constexpr int NumCelleSolaioGettato = 11;
 TStatoLimiteRiepilogo StatoCellaSolaioGettato(int cella);
+// What one cell holds: no check (its flag clear), a check that met no
+// demand (the flag set on a range that holds no factor, the least still
+// above the largest as an empty range keeps them: 3.4e38 and 0; the module
+// no longer writes it, older summaries hold it), or a range of factors (a
+// least that is not a number included: it fails wherever read).
+enum class TContenutoCellaSolaio { NonEseguita, NonSollecitata, Fattori };
+TContenutoCellaSolaio ContenutoCellaSolaio(const quarnet::TDati_Solaio_Ovrum& d, int cella);
 // The same least over the cells of one column only.
 float CoeffMinSicIntervallo(const quarnet::TDati_Solaio_Ovrum& d, TStatoLimiteRiepilogo stato);
 

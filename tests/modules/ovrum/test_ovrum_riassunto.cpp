@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -225,7 +226,8 @@ TEST(RiassuntoRisultati, RigheDellaTabella)
 // The cast floors the floor module checked: one row per outcome cell of
 // their slot where its check applied, in the module's order, plural
 // captions for slab panels and singular for a single-sheet deck; a slot
-// of such a kind without any cell keeps its rows per state
+// of such a kind without any cell keeps its rows per state; a cell marked
+// made without a factor reads "Non sollecitato"
 // (riassunto_risultati.py: the two kind-7 floors merged).
 TEST(RiassuntoRisultati, RigheDeiSolaiGettati)
 {
@@ -258,6 +260,9 @@ TEST(RiassuntoRisultati, RigheDeiSolaiGettati)
     // Not applying: never printed, whatever it holds.
     doppio.Set<float>(12 * 3, 0.1f);
     auto& lamiera = r->SL.SolaiModulo[2].DatiSolaio;
+    // Marked made without a factor (an unloaded deck of an older run: its
+    // empty range 3.4e38 over 0): met no demand, never "> 1000", a pass.
+    cella(lamiera, 2, std::numeric_limits<float>::max(), 0);
     cella(lamiera, 6, 1.9f, 2.6f);
     cella(lamiera, 9, 1.8f, 2.5f);
     // The slot's rows per state stand for cells the summary does not hold.
@@ -265,7 +270,8 @@ TEST(RiassuntoRisultati, RigheDeiSolaiGettati)
     r->SL.Solai[7][SR_SLV].Assegna(1.05f);
     const auto righe = RigheTabella(TestoCapitolo(d / "gettati.rtf", [&] { StampaRiassuntoRisultati(c); }));
     const std::vector<std::vector<std::string>> attese = {
-        {"Solaio in Lamiera Grecata Collaborante", "Fessurazione S.L.E. - Frequente", "1.90", "2.60"},
+        {"Solaio in Lamiera Grecata Collaborante", "Fase 2 - Flessione", "Non sollecitato", "-"},
+        {"", "Fessurazione S.L.E. - Frequente", "1.90", "2.60"},
         {"", "Deformabilità S.L.E. - Frequente", "1.80", "2.50"},
         {"Solaio in Predalle", "S.L.V. - Resistenza", "1.50", "1.50"},
         {"Solaio in Predalle Doppio", "Fase 1 - Resistenza", "1.40", "2.10"},

@@ -1860,3 +1860,37 @@ TEST(PdlRelazione, CarichiConcentratiSuiNodi)
     EXPECT_TRUE(Contiene(d, "1.1.1. Carichi concentrati sui nodi."));
     fs::remove_all(Cartella());
 }
+
+// A dry-floor steel member's rows in the report: a check without demand
+// (ratio 0) prints "Non sollecitato" without a ratio (before: "0.000",
+// "V"); a section of class 4 fails the resistance row under its name.
+TEST(PdlRelazione, RigheDelleAsteSenzaDomanda)
+{
+    struct TCaso {
+        const char* nome;
+        float resistenza;
+        uint8_t classe;
+        int fallite;
+        std::vector<std::string> riga;
+        const char* titolo;
+    };
+    for (const auto& c : {TCaso{"scarica", 0, 1, 0, {"Resistenza", "-", "Non sollecitato"}, "Asta 1 - verificata"},
+                          TCaso{"classe 4", 0, 4, 1, {"Resistenza (sezione di classe 4)", "0.000", "NV"},
+                                "Asta 1 - NON verificata"},
+                          TCaso{"caricata", 0.4f, 1, 0, {"Resistenza", "0.400", "V"}, "Asta 1 - verificata"}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::Tbrask_RisVerAstaSteel e;
+        auto& o = e.Output;
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, c.classe);
+        o.SetNumVerificheFallite(c.fallite);
+        TRelazioneSolaio r;
+        const auto d = Documento(Cartella() / "aste_senza_domanda.rtf", [&] { r.Stampa_DelmorSteelAsta_Movra("Asta 1", e); });
+        EXPECT_TRUE(Contiene(d, c.titolo));
+        const auto* t = TabellaDopo(d, "Asta 1");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->righe.size(), 2u);
+        EXPECT_EQ(t->righe[1], c.riga);
+    }
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
@@ -17,6 +18,7 @@
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Flussi.h"
@@ -553,4 +555,52 @@ TEST(PdlRisultatiVerifiche, FrecciaNullaSenzaDomanda)
     EXPECT_TRUE(ferma.ConFattore);
     EXPECT_EQ(ferma.Righe[4].Valori, (std::vector<std::string>{"-", "", "", "-"}));
     EXPECT_FALSE(SenzaDomandaFreccia({5, 7800, 31.2f, 0, 0}));
+}
+
+// The dry-floor member rows: a passing ratio of 0 is a check that met no
+// demand (no force, no deflection), not a pass; a steel section of class 4
+// (left out of the ratio by the check) fails the resistance whatever the
+// ratio; a ratio that is not a number fails. The figures are the checks'
+// own ratios, set here (no formula of ours between).
+TEST(PdlRisultatiVerifiche, RigheDelleAsteASecco)
+{
+    struct TCaso {
+        const char* nome;
+        float resistenza, deformabilita;
+        uint8_t classe;
+        const char* verifica;
+        bool ok, senzaDomanda;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& c : {TCaso{"scarica", 0, 0, 1, "Resistenza", true, true},
+                          TCaso{"caricata", 0.5f, 0.25f, 1, "Resistenza", true, false},
+                          TCaso{"oltre", 1.2f, 0.25f, 2, "Resistenza", false, false},
+                          TCaso{"classe 4 senza rapporto", 0, 0.25f, 4, "Resistenza (sezione di classe 4)", false, false},
+                          TCaso{"classe 4 con rapporto", 0.4f, 0.25f, 4, "Resistenza (sezione di classe 4)", false, false},
+                          TCaso{"non un numero", nan, 0.25f, 1, "Resistenza", false, false}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::TPontar_Output o;
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, c.classe);
+        o.SetBoolean(quarnet::TPontar_Output::OffDeformabilitaEseguita, true);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoDeformabilita, c.deformabilita);
+        const auto r = RigheVerificaAcciaio(o);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].Verifica, c.verifica);
+        EXPECT_EQ(r[0].Ok, c.ok);
+        EXPECT_EQ(r[0].SenzaDomanda, c.senzaDomanda);
+        EXPECT_EQ(r[1].SenzaDomanda, c.deformabilita == 0);
+        EXPECT_TRUE(r[1].Ok);
+    }
+    // Timber: bending without demand, shear loaded.
+    using O = quarnet::TQORVA_OffsetOutput;
+    quarnet::TQORVA_Result_Verifiche v;
+    v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, true);
+    v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffTaglio, true);
+    v.Set<float>(O::RapportoTaglio, 0.3f);
+    const auto r = RigheVerificaLegno(v);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], (TRigaMembratura{"Flessione", 0, true, true}));
+    EXPECT_EQ(r[1], (TRigaMembratura{"Taglio", 0.3f, true, false}));
 }

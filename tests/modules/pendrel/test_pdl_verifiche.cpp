@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
@@ -780,12 +781,14 @@ TEST(PdlVerifiche, TaglioPredalle)
     EXPECT_FLOAT_EQ(f.LargFine, 190);
     EXPECT_TRUE(riep.Applicabile);
     EXPECT_NEAR(riep.Min, 2352.1 / 2000, 1e-4);
-    // Without shear a section keeps VEd 0, VRd 100, Fs 100.
+    // Without shear a section keeps VEd 0, VRd 100, Fs 100; a member
+    // without shear anywhere leaves the summary's entry unchecked.
     for (std::size_t j = 0; j < 9; ++j)
         in.Aste[0].SollSlu[j] = {{0, 0, 0, 0}};
     VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].Vrd, 100);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].CoefSic, 100);
+    EXPECT_FALSE(riep.Applicabile);
     EXPECT_FLOAT_EQ(FasciaPiena(o, 0).LungInizio, 0);
     // A shear of round-off (1 daN at most) is no demand: its cap of 100
     // stays out of the summary's range (it made the largest 100 before).
@@ -1689,6 +1692,13 @@ TEST(PdlVerifiche, FaseDiGettoSenzaDomandaFuoriDalRiepilogo)
         }
         EXPECT_EQ(r[0].Applicabile, c.carica);
         EXPECT_EQ(r[1].Applicabile, c.deforma);
+        // The final floor carries nothing here: its bending and shear
+        // entries hold no factor and stay unchecked (before: checked with
+        // the empty range's 3.4e38 as their least, read as a pass).
+        for (std::size_t k : {2u, 3u}) {
+            EXPECT_FALSE(r[k].Applicabile) << k;
+            EXPECT_FLOAT_EQ(r[k].Min, FLT_MAX) << k;
+        }
         for (std::size_t j = 0; j < 9; ++j)
             EXPECT_EQ(SenzaDomandaLamieraFase1(o.ResistFase1[0][j]), !c.carica || j != 4) << j;
         if (c.carica) {
@@ -1699,5 +1709,33 @@ TEST(PdlVerifiche, FaseDiGettoSenzaDomandaFuoriDalRiepilogo)
             EXPECT_FLOAT_EQ(r[1].Max, o.DefFase1[0].CoefSic);
             EXPECT_LT(r[1].Max, 100);
         }
+    }
+}
+
+// One entry of the summary: checked only once a factor enters it; a factor
+// that is not a number stays its least whatever comes after, so that the
+// readers fail it (before: dropped, the entry read as a pass or as empty).
+TEST(PdlVerifiche, VoceDelRiepilogo)
+{
+    struct TCaso {
+        const char* nome;
+        std::vector<float> fattori;
+        bool applicabile, nan;
+        float min, max;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& c : {TCaso{"vuota", {}, false, false, FLT_MAX, 0}, TCaso{"valori", {2.5f, 1.2f, 4}, true, false, 1.2f, 4},
+                          TCaso{"nan in mezzo", {2.5f, nan, 0.8f}, true, true, 0, 2.5f},
+                          TCaso{"nan primo", {nan, 3}, true, true, 0, 0}}) {
+        SCOPED_TRACE(c.nome);
+        TVoceRiepilogo v;
+        for (float f : c.fattori)
+            v.Aggiungi(f);
+        EXPECT_EQ(v.Applicabile, c.applicabile);
+        EXPECT_EQ(std::isnan(v.Min), c.nan);
+        if (!c.nan) {
+            EXPECT_FLOAT_EQ(v.Min, c.min);
+        }
+        EXPECT_FLOAT_EQ(v.Max, c.max);
     }
 }

@@ -150,11 +150,13 @@ void TFpdl_VerificheSecco::Riempi()
         for (const auto& r : righe) {
             const int i = Tabella->rowCount();
             Tabella->insertRow(i);
-            auto* e = new QTableWidgetItem(r.Ok ? "V" : "NV");
-            e->setForeground(r.Ok ? QColor(Qt::darkGreen) : QColor(Qt::red));
+            // A check that met no demand: said so, grey, without a ratio.
+            auto* e = new QTableWidgetItem(r.SenzaDomanda ? QString(TestoNonSollecitato) : r.Ok ? "V" : "NV");
+            e->setForeground(r.SenzaDomanda ? QColor(Qt::darkGray) : r.Ok ? QColor(Qt::darkGreen) : QColor(Qt::red));
             Tabella->setItem(i, 0, new QTableWidgetItem(elem));
             Tabella->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(r.Verifica)));
-            Tabella->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(floatS(r.Rapporto, 3))));
+            Tabella->setItem(i, 2, new QTableWidgetItem(r.SenzaDomanda ? QString("-")
+                                                                       : QString::fromStdString(floatS(r.Rapporto, 3))));
             Tabella->setItem(i, 3, e);
         }
     };

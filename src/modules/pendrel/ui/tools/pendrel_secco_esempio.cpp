@@ -2,7 +2,8 @@
 // joists 100 × 200 at 500 mm over 4 m, 25 mm boards, G1 0.3, G2 1.0, Q 2.0
 // kN/m², calculated and checked; --tavolato shows the planking's check;
 // --lamiera a dry steel deck instead (0.8 mm S280 sheet, 55 mm deep, ribs
-// at 150 mm, a 900 mm strip over 2.5 m: its deflection fails).
+// at 150 mm, a 900 mm strip over 2.5 m: its deflection fails); --scarico
+// the floor without weights or loads, its checks without demand.
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -22,8 +23,15 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool tavolato = argc > 1 && std::string(argv[1]) == "--tavolato";
-    const bool lamiera = argc > 1 && std::string(argv[1]) == "--lamiera";
+    auto opzione = [&](const char* nome) {
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == nome)
+                return true;
+        return false;
+    };
+    const bool tavolato = opzione("--tavolato");
+    const bool lamiera = opzione("--lamiera");
+    const bool scarico = opzione("--scarico");
     pendrel::Tpdl_class m;
     m.Clear();
     pendrel::TGRUFO_Solaio s;
@@ -34,7 +42,7 @@ int main(int argc, char** argv)
     s.MisuraProfilo(200);
     s.SpessoreLamiera(25);
     s.NumModuli(1);
-    s.PesoProprio(30);
+    s.PesoProprio(scarico ? 0 : 30);
     m.solaio(s);
     m.TySolaio(1);
     const auto c24 = pendrel::LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
@@ -59,8 +67,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         m.SetVincE(i, pendrel::Tpdl_VincE::VE_Cerniera, 0);
     auto g = m.DatiGen();
-    g.PermPortatiFase1(100);
-    g.CaricoEsercizio(200);
+    g.PermPortatiFase1(scarico ? 0 : 100);
+    g.CaricoEsercizio(scarico ? 0 : 200);
     g.B.Set<int32_t>(508, 1);
     m.DatiGen(g);
     m.ClearCombinazioni();
