@@ -133,6 +133,7 @@ struct Stato {
     int livello = 1;
     int ultimoAllineamento = 0;
     bool paginaVuota = true;
+    int vuoteTenute = 0; // blank lines in a row kept with the heading above them
     // Layout of the last table opened.
     bool layout = false;
     bool tabellaInCorso = false; // the last block is the table rows go into
@@ -368,10 +369,16 @@ void FineParagrafo()
         numChPnts = static_cast<int>(stringheSommario.size());
     }
     // The blank lines under a heading go with it, or the heading would
-    // still end a page with only its spacing after it.
-    if (!p.tieniConSeguente && !s.doc.blocchi.empty() && !HaTesto(p))
-        if (const auto* prima = std::get_if<RtfParagrafo>(&s.doc.blocchi.back()); prima && prima->tieniConSeguente)
+    // still end a page with only its spacing after it; two at most: a
+    // heading over a long run of blank lines (the room left for a picture
+    // not given) would otherwise drag a whole page's worth with it.
+    const bool vuoto = !HaTesto(p);
+    if (!p.tieniConSeguente && vuoto && s.vuoteTenute < 2 && !s.doc.blocchi.empty())
+        if (const auto* prima = std::get_if<RtfParagrafo>(&s.doc.blocchi.back()); prima && prima->tieniConSeguente) {
             p.tieniConSeguente = true;
+            ++s.vuoteTenute;
+        }
+    if (!vuoto || !p.tieniConSeguente) s.vuoteTenute = 0;
     s.doc.blocchi.emplace_back(std::move(p));
     ScriviBlocchiFiniti();
 }

@@ -699,6 +699,10 @@ TEST(RtfDocumento, TitoliTenutiConIlSeguito)
     StampaCr3("Testo del capitolo");
     StampaCr3("");
     StampaCr3("Dopo una riga vuota");
+    StampaTieniConSeguente = true;
+    StampaCr3("Sezione senza testo");
+    StampaTieniConSeguente = false;
+    for (int k = 0; k < 4; ++k) StampaCr3("");
     StampaCr3("Tabella 1.I");
     larghezze.fill(1500);
     allineamenti.fill(0);
@@ -732,10 +736,12 @@ TEST(RtfDocumento, TitoliTenutiConIlSeguito)
             if (!p->elementi.empty() && std::holds_alternative<RtfImmagine>(p->elementi.front()))
                 immagini.push_back(tenuti.size() - 1);
         }
-    // Title, two blank lines, text, blank, line, caption, picture, end.
-    ASSERT_EQ(tenuti.size(), 9u);
-    EXPECT_EQ(tenuti, (std::vector<bool>{true, true, true, false, false, false, true, false, false}));
-    EXPECT_EQ(immagini, std::vector<std::size_t>{7});
+    // Title, two blank lines, text, blank, line; a title over four blank
+    // lines, of which two go with it; caption, picture, end.
+    ASSERT_EQ(tenuti.size(), 14u);
+    EXPECT_EQ(tenuti, (std::vector<bool>{true, true, true, false, false, false, true, true, true, false, false, true,
+                                         false, false}));
+    EXPECT_EQ(immagini, std::vector<std::size_t>{12});
 }
 
 // In LibreOffice no heading, caption nor heading row ends a page: each
