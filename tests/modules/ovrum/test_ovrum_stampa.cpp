@@ -1306,7 +1306,7 @@ TEST(RelazioneGenerale, TitoloDelCapitoloSopraLaFascia)
 
 // No title of the report ends a page alone: every chapter and section
 // title (the contents list's entries) stays on the page of what follows
-// it, with the blank lines under it; the chapters' text does not.
+// it, with the two blank lines under it; the chapters' text does not.
 TEST(RelazioneGenerale, TitoliTenutiConIlTestoCheSegue)
 {
     TEsempio p("esempio");
@@ -1325,11 +1325,11 @@ TEST(RelazioneGenerale, TitoliTenutiConIlTestoCheSegue)
     EXPECT_EQ(proprieta("Edificio per civile abitazione").find("\\keepn"), std::string::npos);
     const vantor::RtfDocumento d = vantor::LeggiDocumentoRtf(rtf);
     int titoli = 0, corpo = 0;
-    bool dopoTitolo = false;
+    int dopoTitolo = 0; // blank lines still to be kept under the last title
     for (const auto& b : d.blocchi) {
         const auto* q = std::get_if<vantor::RtfParagrafo>(&b);
         if (!q) {
-            dopoTitolo = false;
+            dopoTitolo = 0;
             continue;
         }
         std::string t;
@@ -1339,11 +1339,12 @@ TEST(RelazioneGenerale, TitoliTenutiConIlTestoCheSegue)
         if (q->livelloSommario > 0) {
             ++titoli;
             EXPECT_TRUE(q->tieniConSeguente) << t;
-            dopoTitolo = true;
-        } else if (dopoTitolo && vuoto) {
+            dopoTitolo = 2;
+        } else if (dopoTitolo > 0 && vuoto) {
             EXPECT_TRUE(q->tieniConSeguente) << "riga vuota sotto un titolo";
+            --dopoTitolo;
         } else {
-            dopoTitolo = false;
+            dopoTitolo = 0;
             if (!vuoto && !q->tieniConSeguente) ++corpo;
         }
     }
