@@ -225,6 +225,55 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     }
 }
 
+// No heading ends a page alone: every chapter and section title, the
+// blank line under it and the line just before each table stay on the
+// page of what follows them; the text of the chapters does not.
+TEST_F(Relazione, TitoliTenutiConIlTestoCheSegue)
+{
+    const fs::path file = cartella / "tieni.rtf";
+    ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+    const std::string rtf = LeggiTesto(file);
+    auto proprieta = [&](const std::string& testo) {
+        const auto k = rtf.find(testo);
+        if (k == std::string::npos) return std::string("assente");
+        const auto a = rtf.rfind("\\pard", k);
+        return rtf.substr(a, k - a);
+    };
+    EXPECT_NE(proprieta("3.1 Dati Generali").find("\\keepn"), std::string::npos);
+    EXPECT_EQ(proprieta("Numero Impalcati").find("\\keepn"), std::string::npos);
+    const vantor::RtfDocumento d = vantor::LeggiDocumentoRtf(rtf);
+    int titoli = 0, corpo = 0, tabelle = 0;
+    const vantor::RtfParagrafo* precedente = nullptr;
+    for (const auto& b : d.blocchi) {
+        const auto* q = std::get_if<vantor::RtfParagrafo>(&b);
+        if (!q) {
+            std::string t;
+            bool soloTesto = precedente != nullptr;
+            for (const auto& e : precedente ? precedente->elementi : std::vector<vantor::RtfElemento>{}) {
+                if (const auto* r = std::get_if<vantor::RtfRun>(&e)) t += r->testo;
+                else soloTesto = false;
+            }
+            if (std::holds_alternative<vantor::RtfTabella>(b) && soloTesto &&
+                t.find_first_not_of(" \t") != std::string::npos) {
+                ++tabelle;
+                EXPECT_TRUE(precedente->tieniConSeguente) << t;
+            }
+            precedente = nullptr;
+            continue;
+        }
+        if (q->livelloSommario > 0) {
+            ++titoli;
+            EXPECT_TRUE(q->tieniConSeguente);
+        } else if (!q->tieniConSeguente) {
+            ++corpo;
+        }
+        precedente = q;
+    }
+    EXPECT_GT(titoli, 20);
+    EXPECT_GE(tabelle, 1);
+    EXPECT_GT(corpo, 3 * titoli);
+}
+
 // The unit loads per storey are those of the floor type that the storey's
 // floor loads use (the example's: 300, 200 and 200 daN/m²), as the beams
 // receive them; balconies and stairs are absent.

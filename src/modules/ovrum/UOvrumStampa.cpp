@@ -323,8 +323,11 @@ void StampaTitoloCapitoloGenerale(const TContestoStampa& c, const std::string& t
     // table of contents lists every chapter with its number.
     v::IncrementaParagrafo(1);
     v::StampaVoceToc = true;
+    // A title stays on the page of what it heads.
+    v::StampaTieniConSeguente = true;
     v::StampaGenCr(PrefissoFontGenerale(r) + v::GeneraIndiceParagrafo() + "." + titolo + ".", sfondo, fascia ? 1 : 0,
                    fascia, fascia, fascia, fascia);
+    v::StampaTieniConSeguente = false;
     v::StampaVoceToc = false;
     v::StampaCharSize = r.Imp.CarText;
     v::StampaColor = 0;
@@ -337,7 +340,9 @@ void StampaTitoloParagrafoGenerale(const TContestoStampa& c, const std::string& 
     v::StampaCharSize = r.Imp.CarPar;
     v::IncrementaParagrafo(2);
     v::StampaVoceToc = true;
+    v::StampaTieniConSeguente = true;
     v::StampaGenCr(PrefissoFontGenerale(r) + titolo);
+    v::StampaTieniConSeguente = false;
     v::StampaVoceToc = false;
     v::StampaCharSize = r.Imp.CarText;
     v::StampaCr3("");

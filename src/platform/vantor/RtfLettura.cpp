@@ -45,6 +45,7 @@ struct FormatoParagrafo {
     int interlineaTwip = 0;
     bool interlineaMultipla = false;
     bool saltoPrima = false;
+    bool tieniConSeguente = false;
     char bordoCorrente = 0; // side the next border words apply to
 };
 
@@ -584,6 +585,7 @@ private:
             parD_.rientroPrimaRiga = f.rientroPrimaRiga;
             parD_.spazioPrima = f.spazioPrima;
             parD_.spazioDopo = f.spazioDopo;
+            parD_.tieniConSeguente = f.tieniConSeguente;
             parD_.interlinea = f.interlineaMultipla && f.interlineaTwip > 0 ? f.interlineaTwip * 100 / 240 : 0;
             if (parD_.interlinea == 100) parD_.interlinea = 0;
             parD_.livelloSommario = livello_;
@@ -711,6 +713,7 @@ private:
         else if (w == "sl") par.interlineaTwip = n;
         else if (w == "slmult") par.interlineaMultipla = acceso;
         else if (w == "pagebb") par.saltoPrima = acceso;
+        else if (w == "keepn") par.tieniConSeguente = acceso;
         else if (w == "cbpat") par.sfondo = Colore(p);
         else if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr") {
             par.bordoCorrente = w[4];

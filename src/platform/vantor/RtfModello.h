@@ -82,6 +82,9 @@ struct RtfParagrafo {
     int rientroSinistro = 0, rientroDestro = 0, rientroPrimaRiga = 0;
     int spazioPrima = 0, spazioDopo = 0;
     int interlinea = 0;
+    // Kept on the page of the paragraph that follows (a heading never left
+    // alone at a page's foot).
+    bool tieniConSeguente = false;
     std::vector<RtfElemento> elementi;
 };
 

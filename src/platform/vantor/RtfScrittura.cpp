@@ -287,6 +287,7 @@ private:
             r += "\\tx" + std::to_string(CmInTwip(p.tabulazioniCm[i]));
         }
         if (p.livelloSommario > 0) r += "\\outlinelevel" + std::to_string(p.livelloSommario - 1);
+        if (p.tieniConSeguente) r += "\\keepn";
         if (p.rientroSinistro != 0) r += "\\li" + std::to_string(p.rientroSinistro);
         if (p.rientroDestro != 0) r += "\\ri" + std::to_string(p.rientroDestro);
         if (p.rientroPrimaRiga != 0) r += "\\fi" + std::to_string(p.rientroPrimaRiga);
@@ -347,7 +348,9 @@ private:
         r += "\\trowd\\trgaph30\\trleft0";
         if (t.allineamento == 1) r += "\\trqc";
         else if (t.allineamento == 2) r += "\\trqr";
-        if (riga.intestazione) r += "\\trhdr";
+        // A heading row is repeated atop each page and kept on the page of
+        // the row after it: a table's heading never ends a page alone.
+        if (riga.intestazione) r += "\\trhdr\\trkeepfollow";
         // A table wider than the text is narrowed to it, every column in
         // proportion: word processors would otherwise cut its sides off.
         long totale = 0;
@@ -384,6 +387,7 @@ private:
             if (m)
                 r += "\\f" + std::to_string(IndiceFont(m->formato)) + "\\fs" +
                      std::to_string(std::clamp(m->formato.dimensione, 1, 1638) * 2);
+            if (riga.intestazione) r += "\\keepn";
             r += ' ';
             if (!c.unioneVerticaleSegue)
                 for (const auto& run : c.runs) Run(r, run);

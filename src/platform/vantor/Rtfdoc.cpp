@@ -22,6 +22,7 @@ bool StampaBold = false, StampaItalic = false, StampaUnderline = false, StampaPe
 int StampaAlign = 0;
 int StampaColor = 0;
 bool StampaVoceToc = false;
+bool StampaTieniConSeguente = false;
 
 const std::string Rtf_B1 = "\xFF\x01", Rtf_B0 = "\xFF\x02", Rtf_I1 = "\xFF\x03", Rtf_I0 = "\xFF\x04";
 const std::string Rtf_BI1 = "\xFF\x05", Rtf_BI0 = "\xFF\x06", Rtf_S1 = "\xFF\x07", Rtf_S0 = "\xFF\x08";
@@ -132,6 +133,7 @@ struct Stato {
     int livello = 1;
     int ultimoAllineamento = 0;
     bool paginaVuota = true;
+    int vuoteTenute = 0; // blank lines in a row kept with the heading above them
     // Layout of the last table opened.
     bool layout = false;
     bool tabellaInCorso = false; // the last block is the table rows go into
@@ -177,7 +179,33 @@ void ScriviBlocchiFiniti()
     auto& blocchi = s.doc.blocchi;
     if (blocchi.empty()) return;
     const bool tabella = std::holds_alternative<RtfTabella>(blocchi.front());
-    if (!tabella || (!s.tabellaInCorso && blocchi.size() > 256)) ScriviBlocchi(blocchi.size());
+    if (!tabella || (!s.tabellaInCorso && blocchi.size() > 256)) {
+        // The last paragraph waits for the next block: a table that follows
+        // it keeps it on its page.
+        const bool attende = std::holds_alternative<RtfParagrafo>(blocchi.back());
+        ScriviBlocchi(blocchi.size() - (attende ? 1 : 0));
+    }
+}
+
+bool HaTesto(const RtfParagrafo& p)
+{
+    for (const auto& e : p.elementi) {
+        const auto* r = std::get_if<RtfRun>(&e);
+        if (!r || r->testo.find_first_not_of(" \t") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A paragraph of text only, the block before a table: the table's caption
+// or its introduction, never left at a page's foot without it. A picture
+// is left free: moving it with the table could empty most of a page.
+void TieniConLaTabella(RtfBlocco& precedente)
+{
+    auto* p = std::get_if<RtfParagrafo>(&precedente);
+    if (!p || !HaTesto(*p)) return;
+    for (const auto& e : p->elementi)
+        if (!std::holds_alternative<RtfRun>(e)) return;
+    p->tieniConSeguente = true;
 }
 
 int Allineamento()
@@ -313,6 +341,7 @@ RtfParagrafo& Paragrafo(TColor colore, int bordo, bool bs, bool bi, bool bsx, bo
         if (std::find(p.tabulazioniCm.begin(), p.tabulazioniCm.end(), t) == p.tabulazioniCm.end())
             p.tabulazioniCm.push_back(t);
     if (StampaVoceToc && p.livelloSommario == 0) p.livelloSommario = s.livello;
+    if (StampaTieniConSeguente) p.tieniConSeguente = true;
     s.paginaVuota = false;
     return p;
 }
@@ -339,6 +368,17 @@ void FineParagrafo()
         numPagSomm.push_back(0);
         numChPnts = static_cast<int>(stringheSommario.size());
     }
+    // The blank lines under a heading go with it, or the heading would
+    // still end a page with only its spacing after it; two at most: a
+    // heading over a long run of blank lines (the room left for a picture
+    // not given) would otherwise drag a whole page's worth with it.
+    const bool vuoto = !HaTesto(p);
+    if (!p.tieniConSeguente && vuoto && s.vuoteTenute < 2 && !s.doc.blocchi.empty())
+        if (const auto* prima = std::get_if<RtfParagrafo>(&s.doc.blocchi.back()); prima && prima->tieniConSeguente) {
+            p.tieniConSeguente = true;
+            ++s.vuoteTenute;
+        }
+    if (!vuoto || !p.tieniConSeguente) s.vuoteTenute = 0;
     s.doc.blocchi.emplace_back(std::move(p));
     ScriviBlocchiFiniti();
 }
@@ -418,6 +458,7 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
         throw ERangeError("colonne della tabella");
     if (s.paragrafo) FineParagrafo();
     if (!s.tabellaInCorso) {
+        if (!s.doc.blocchi.empty()) TieniConLaTabella(s.doc.blocchi.back());
         ScriviBlocchi(s.doc.blocchi.size());
         RtfTabella t;
         t.bordi = s.bordi;

@@ -30,6 +30,11 @@ extern bool StampaBold, StampaItalic, StampaUnderline, StampaPedice, StampaApice
 extern int StampaAlign;     // 0 left, 1 right, 2 centred, 3 justified; other values keep the last valid one
 extern int StampaColor;     // 0..15, index into the report colour table
 extern bool StampaVoceToc;  // the paragraph being written is a table-of-contents entry
+// The paragraphs written while set stay on the page of the paragraph that
+// follows them (headings and the blank lines under them). A paragraph of
+// text just before a table stays with the table's first row anyway: it is
+// the table's caption or the sentence that introduces it.
+extern bool StampaTieniConSeguente;
 
 // In-band markers of the markup-aware writes. Byte 0xFF never occurs in UTF-8
 // text, so a marker cannot be mistaken for a character. The font markers are

@@ -441,7 +441,10 @@ void StampaTitolo(const std::string& testo, int dimensione)
 {
     vantor::StampaCharSize = dimensione;
     vantor::StampaVoceToc = true;
+    // A title stays on the page of what it heads.
+    vantor::StampaTieniConSeguente = true;
     StampaRigaRtfTabulata(vantor::Rtf_B1 + testo + vantor::Rtf_B0);
+    vantor::StampaTieniConSeguente = false;
     vantor::StampaVoceToc = false;
     vantor::StampaCharSize = ImpostazioniRelazione.DimTesto;
     vantor::StampaCr3("");

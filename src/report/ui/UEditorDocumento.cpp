@@ -195,6 +195,8 @@ QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
         bf.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
     if (p.livelloSommario > 0)
         bf.setProperty(PropLivello, p.livelloSommario);
+    if (p.tieniConSeguente)
+        bf.setProperty(PropTieniConSeguente, true);
     if (p.rientroSinistro)
         bf.setLeftMargin(p.rientroSinistro * PxPerTwipX());
     if (p.rientroDestro)
@@ -231,6 +233,7 @@ vantor::RtfParagrafo DaFormatoParagrafo(const QTextBlockFormat& bf)
     p.bordoDestra = bordi & 8;
     p.spessoreBordo = bf.property(PropSpessoreBordo).toInt();
     p.livelloSommario = bf.property(PropLivello).toInt();
+    p.tieniConSeguente = bf.property(PropTieniConSeguente).toBool();
     p.rientroSinistro = Twip(bf.leftMargin(), PxPerTwipX());
     p.rientroDestro = Twip(bf.rightMargin(), PxPerTwipX());
     p.rientroPrimaRiga = Twip(bf.textIndent(), PxPerTwipX());

@@ -36,6 +36,7 @@ enum Proprieta : int {
     PropTabellaLunga = 0x100000 + 7, // table frame: number of the long table it is a piece of
     PropSegueTabella = 0x100000 + 8, // table frame: a piece after the first
     PropGiunto = 0x100000 + 9,       // block: the empty paragraph between two pieces
+    PropTieniConSeguente = 0x100000 + 10, // block: kept on the page of the next paragraph (a heading)
 };
 
 // Rows of a piece of a long table (more when a vertical merge would be cut).

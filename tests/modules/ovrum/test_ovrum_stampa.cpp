@@ -37,6 +37,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Kalder_class.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
@@ -1301,6 +1302,54 @@ TEST(RelazioneGenerale, TitoloDelCapitoloSopraLaFascia)
         }
     EXPECT_GT(scuri, n / 20) << "il titolo non si legge: " << scuri << " pixel scuri su " << n;
     EXPECT_GT(fascia, n / 5) << "la fascia manca sotto il titolo: " << fascia << " su " << n;
+}
+
+// No title of the report ends a page alone: every chapter and section
+// title (the contents list's entries) stays on the page of what follows
+// it, with the two blank lines under it; the chapters' text does not.
+TEST(RelazioneGenerale, TitoliTenutiConIlTestoCheSegue)
+{
+    TEsempio p("esempio");
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "tieni.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+    std::ifstream in(f, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto proprieta = [&](const std::string& testo) {
+        const auto k = rtf.find(testo);
+        if (k == std::string::npos) return std::string("assente");
+        const auto a = rtf.rfind("\\pard", k);
+        return rtf.substr(a, k - a);
+    };
+    EXPECT_NE(proprieta("Oggetto.}").find("\\keepn"), std::string::npos);
+    EXPECT_EQ(proprieta("Edificio per civile abitazione").find("\\keepn"), std::string::npos);
+    const vantor::RtfDocumento d = vantor::LeggiDocumentoRtf(rtf);
+    int titoli = 0, corpo = 0;
+    int dopoTitolo = 0; // blank lines still to be kept under the last title
+    for (const auto& b : d.blocchi) {
+        const auto* q = std::get_if<vantor::RtfParagrafo>(&b);
+        if (!q) {
+            dopoTitolo = 0;
+            continue;
+        }
+        std::string t;
+        for (const auto& e : q->elementi)
+            if (const auto* r = std::get_if<vantor::RtfRun>(&e)) t += r->testo;
+        const bool vuoto = t.find_first_not_of(" \t") == std::string::npos;
+        if (q->livelloSommario > 0) {
+            ++titoli;
+            EXPECT_TRUE(q->tieniConSeguente) << t;
+            dopoTitolo = 2;
+        } else if (dopoTitolo > 0 && vuoto) {
+            EXPECT_TRUE(q->tieniConSeguente) << "riga vuota sotto un titolo";
+            --dopoTitolo;
+        } else {
+            dopoTitolo = 0;
+            if (!vuoto && !q->tieniConSeguente) ++corpo;
+        }
+    }
+    EXPECT_GT(titoli, 20);
+    EXPECT_GT(corpo, 5 * titoli);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -668,4 +669,139 @@ TEST(RtfDocumento, ScrittoSuDiscoMentreSiFa)
     // Nothing left beside the file.
     for (const auto& f : std::filesystem::directory_iterator(CartellaRtf()))
         EXPECT_NE(f.path().filename().string().rfind("~flusso", 0), 0u) << f.path();
+}
+
+namespace {
+
+// The paragraph of the written RTF whose text starts with `testo`: its
+// properties, from its \pard to the text.
+std::string ProprietaParagrafo(const std::string& rtf, const std::string& testo)
+{
+    const auto k = rtf.find(" " + testo);
+    if (k == std::string::npos) return "assente";
+    return rtf.substr(rtf.rfind("\\pard", k), k - rtf.rfind("\\pard", k));
+}
+
+} // namespace
+
+// A heading written as a heading, its blank lines and the caption just
+// before a table stay with what follows them; body text, a picture before
+// a table and a line after blank lines do not. Our reader keeps the mark.
+TEST(RtfDocumento, TitoliTenutiConIlSeguito)
+{
+    const auto file = CartellaRtf() / "tieni.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    StampaTieniConSeguente = true;
+    StampaCr3("Titolo del capitolo");
+    StampaTieniConSeguente = false;
+    StampaCr3("");
+    StampaCr3("");
+    StampaCr3("Testo del capitolo");
+    StampaCr3("");
+    StampaCr3("Dopo una riga vuota");
+    StampaTieniConSeguente = true;
+    StampaCr3("Sezione senza testo");
+    StampaTieniConSeguente = false;
+    for (int k = 0; k < 4; ++k) StampaCr3("");
+    StampaCr3("Tabella 1.I");
+    larghezze.fill(1500);
+    allineamenti.fill(0);
+    grassetto.fill(false);
+    Rtf_ApriTabella(true, 0, 2, larghezze, allineamenti, grassetto);
+    celle[0] = "Testa";
+    celle[1] = "B";
+    Rtf_RigaTabella(celle, true);
+    celle[0] = "Prima riga";
+    Rtf_RigaTabella(celle, false);
+    Rtf_ChiudiTabella();
+    const TBitmap im(4, 4);
+    Rtf_StampaImmagineCR(im, 2, 0, 0, false, clBlack, 0, clNone, 0, false, false, false, false, 100);
+    Rtf_ApriTabella(true, 0, 2, larghezze, allineamenti, grassetto);
+    celle[0] = "Dopo la figura";
+    Rtf_RigaTabella(celle, false);
+    Rtf_ChiudiTabella();
+    StampaCr3("Fine");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string rtf = Leggi(file);
+    EXPECT_NE(ProprietaParagrafo(rtf, "Titolo del capitolo").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(ProprietaParagrafo(rtf, "Tabella 1.I").find("\\keepn"), std::string::npos) << rtf;
+    for (const char* t : {"Testo del capitolo", "Dopo una riga vuota", "Fine", "Prima riga"})
+        EXPECT_EQ(ProprietaParagrafo(rtf, t).find("\\keepn"), std::string::npos) << t << "\n" << rtf;
+    const RtfDocumento d = LeggiDocumentoRtf(rtf);
+    std::vector<bool> tenuti;
+    std::vector<std::size_t> immagini;
+    for (const auto& b : d.blocchi)
+        if (const auto* p = std::get_if<RtfParagrafo>(&b)) {
+            tenuti.push_back(p->tieniConSeguente);
+            if (!p->elementi.empty() && std::holds_alternative<RtfImmagine>(p->elementi.front()))
+                immagini.push_back(tenuti.size() - 1);
+        }
+    // Title, two blank lines, text, blank, line; a title over four blank
+    // lines, of which two go with it; caption, picture, end.
+    ASSERT_EQ(tenuti.size(), 14u);
+    EXPECT_EQ(tenuti, (std::vector<bool>{true, true, true, false, false, false, true, true, true, false, false, true,
+                                         false, false}));
+    EXPECT_EQ(immagini, std::vector<std::size_t>{12});
+}
+
+// In LibreOffice no heading, caption nor heading row ends a page: each
+// starts a page, then as many lines of text as put the heading, in turn,
+// on every one of the page's last lines.
+TEST(RtfDocumento, TitoloMaiSoloInFondoAllaPaginaInLibreOffice)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "LibreOffice o pdftotext non installati";
+    }
+    const auto cartella = CartellaRtf() / "tieni-lo";
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / "tieni.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    larghezze.fill(3000);
+    allineamenti.fill(0);
+    grassetto.fill(false);
+    // About 60 lines of 10 points fill an A4 page with 2 cm margins.
+    constexpr int kDa = 50, kA = 70;
+    for (int k = kDa; k < kA; ++k) {
+        const std::string n = std::to_string(k);
+        StampaSaltoPagina();
+        for (int j = 0; j < k; ++j) StampaCr3("Testo " + n + "." + std::to_string(j));
+        StampaTieniConSeguente = true;
+        StampaCr3("Titolo" + n);
+        StampaTieniConSeguente = false;
+        StampaCr3("");
+        StampaCr3("Seguito" + n);
+        StampaSaltoPagina();
+        for (int j = 0; j < k; ++j) StampaCr3("Testo " + n + "." + std::to_string(j));
+        StampaCr3("Tabella" + n);
+        Rtf_ApriTabella(true, 0, 2, larghezze, allineamenti, grassetto);
+        celle[0] = "Testa" + n;
+        celle[1] = "-";
+        Rtf_RigaTabella(celle, true);
+        celle[0] = "Riga" + n;
+        Rtf_RigaTabella(celle, false);
+        Rtf_ChiudiTabella();
+    }
+    Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string cmd = "cd '" + cartella.string() + "' && HOME='" + cartella.string() +
+                            "' timeout 180 soffice -env:UserInstallation=file://" + (cartella / "profilo").string() +
+                            " --headless --convert-to pdf --outdir '" + cartella.string() + "' '" + file.string() +
+                            "' > lo.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Leggi(cartella / "lo.log");
+    const std::string testo = EseguiComando("pdftotext '" + (cartella / "tieni.pdf").string() + "' -");
+    auto pagina = [&](const std::string& parola) {
+        const auto k = testo.find(parola + "\n");
+        return k == std::string::npos ? -1 : static_cast<int>(std::count(testo.begin(), testo.begin() + k, '\f'));
+    };
+    // The shortest sections fit their page, the longest do not.
+    EXPECT_EQ(pagina("Seguito" + std::to_string(kDa)), pagina("Testo " + std::to_string(kDa) + ".0")) << testo;
+    EXPECT_GT(pagina("Titolo" + std::to_string(kA - 1)), pagina("Testo " + std::to_string(kA - 1) + ".0"));
+    for (int k = kDa; k < kA; ++k) {
+        const std::string n = std::to_string(k);
+        ASSERT_GE(pagina("Titolo" + n), 0) << testo;
+        EXPECT_EQ(pagina("Titolo" + n), pagina("Seguito" + n)) << n;
+        EXPECT_EQ(pagina("Tabella" + n), pagina("Riga" + n)) << n;
+        EXPECT_EQ(pagina("Testa" + n), pagina("Riga" + n)) << n;
+    }
 }

@@ -98,6 +98,7 @@ RtfDocumento RelazioneProva()
     RtfParagrafo cap = ParagrafoDi("1 Introduzione", Carattere(RtfFont::TimesNewRoman, 14, true));
     cap.livelloSommario = 1;
     cap.segnalibro = 1;
+    cap.tieniConSeguente = true;
     d.blocchi.emplace_back(cap);
     d.sommario.push_back({"1 Introduzione", 1, 1});
     RtfParagrafo testo;
@@ -268,6 +269,9 @@ TEST_F(Editor, SalvataRiapertaUguale)
     // Title page, break, chapter as written; the picture keeps its PNG.
     ASSERT_GE(letto.blocchi.size(), 8u);
     EXPECT_TRUE(std::holds_alternative<RtfSaltoPagina>(letto.blocchi[2]));
+    // The heading stays with its text, the text is free.
+    EXPECT_TRUE(std::get<RtfParagrafo>(letto.blocchi[3]).tieniConSeguente);
+    EXPECT_FALSE(std::get<RtfParagrafo>(letto.blocchi[4]).tieniConSeguente);
     const auto& fig = std::get<RtfParagrafo>(letto.blocchi[5]);
     ASSERT_EQ(fig.elementi.size(), 1u);
     EXPECT_EQ(std::get<RtfImmagine>(fig.elementi[0]).png, PngDi(60, 30));
