@@ -75,11 +75,11 @@ void ScriviRigaRiassuntoSolaio(const quarnet::TDati_Solaio_Ovrum& celle, int cel
     // A check marked made that holds no factor met no demand: said so,
     // never its empty range's 3.4e38 printed as "> 1000", a pass.
     using namespace tabella;
-    Celle[0] = primaRiga ? std::string() : elemento;
-    Celle[1] = verifica;
-    Celle[2] = "Non sollecitato";
-    Celle[3] = "-";
-    v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    CelleTabellaGenerale[0] = primaRiga ? std::string() : elemento;
+    CelleTabellaGenerale[1] = verifica;
+    CelleTabellaGenerale[2] = "Non sollecitato";
+    CelleTabellaGenerale[3] = "-";
+    v::Rtf_RigaTabella(CelleTabellaGenerale, false, v::clNone, false, false);
     primaRiga = true;
 }
 
