@@ -411,4 +411,56 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
         if (p->Mater == checkdata::MatCA) {
             EXPECT_EQ(p->TipoElementoPGA, checkdata::TEPGA_Duttile) << p->FormaGenerica;
         }
+
+    // Results that lack the node rows of the wall with a window: its
+    // rotation is refused with the reason, never taken from zero forces;
+    // every other wall is reached as with the whole results.
+    {
+        int piastra = 0;
+        for (const auto& p : LeggiParetiPg()) {
+            const auto& id = p->Elem.Id[1];
+            const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+            if (p->Mater == checkdata::MatCA && !p->FormaGenerica && p->Elem.Conta() == 1 && muro.NumFori == 1 &&
+                !checks::PareteCassero(m, muro))
+                piastra = muro.IndiceSef[0];
+        }
+        ASSERT_GT(piastra, 0);
+        corlin::TNodiEstremiMuro nodi;
+        lin.GetNodiBordoPiastre(nodi);
+        ASSERT_LT(static_cast<std::size_t>(piastra), nodi.size());
+        nodi[static_cast<std::size_t>(piastra)].NodiSopra.clear();
+        nodi[static_cast<std::size_t>(piastra)].NodiSotto.clear();
+        corlin::TDatiCalcoloSEF rotto;
+        rotto.setNomeFileCalcolo(base + "_senza_righe" + SuffissoCalcolo);
+        ASSERT_TRUE(rotto.AvviaSalvaCalcolo(*lin.GetPSefInput(), &nodi, {}, nullptr, false, nullptr, nullptr));
+        const auto sano = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
+        const auto ctx = ContestoCordaParetiPGA(m, rotto, corlin::TV_SLD, 1.0);
+        ASSERT_NE(sano, nullptr);
+        ASSERT_NE(ctx, nullptr);
+        int rifiutate = 0, altre = 0;
+        for (const auto& p : LeggiParetiPg()) {
+            if (p->Mater != checkdata::MatCA)
+                continue;
+            const TRotazioneParetePGA rs = RotazioneParetePGA(*sano, *p, true, false);
+            const TRotazioneParetePGA rr = RotazioneParetePGA(*ctx, *p, true, false);
+            bool sua = false;
+            for (int k = 1; k <= p->Elem.Conta(); ++k) {
+                const auto& ik = p->Elem.Id[std::size_t(k)];
+                sua = sua || m.Muri.getMuro(ik.LocNum, ik.LocPia).IndiceSef[0] == piastra;
+            }
+            if (sua) {
+                EXPECT_TRUE(rs.Calcolata) << rs.Motivo;
+                EXPECT_FALSE(rr.Calcolata);
+                EXPECT_EQ(rr.Motivo, "nodi di bordo della parete (piastra " + std::to_string(piastra) +
+                                         ") non presenti nei risultati del calcolo: ripetere il calcolo della "
+                                         "struttura");
+                ++rifiutate;
+            } else {
+                EXPECT_EQ(rr.Calcolata, rs.Calcolata) << rr.Motivo;
+                ++altre;
+            }
+        }
+        EXPECT_EQ(rifiutate, 1);
+        EXPECT_EQ(altre, 4);
+    }
 }

@@ -43,6 +43,24 @@ inline void CalcolaModello(TEsempioCalcolato& e, const std::string& nome,
     e.Riuscito = calcrun::CalcolaLineareSenzaFinestra(e.Modello, e.Calcolo, e.Base);
 }
 
+// The results of `sano` solved again into `file` with the node rows of
+// plate groups `gruppi` left out, as a partial results file holds them.
+inline std::unique_ptr<corlin::TDatiCalcoloSEF> CalcoloSenzaRighe(corlin::TDatiCalcoloSEF& sano,
+                                                                  const std::vector<int>& gruppi,
+                                                                  const std::string& file)
+{
+    corlin::TNodiEstremiMuro nodi;
+    sano.GetNodiBordoPiastre(nodi);
+    for (int g : gruppi)
+        if (g >= 0 && static_cast<std::size_t>(g) < nodi.size())
+            nodi[static_cast<std::size_t>(g)] = {{}, {}, {}, {}, nodi[static_cast<std::size_t>(g)].Piano};
+    auto c = std::make_unique<corlin::TDatiCalcoloSEF>();
+    c->setNomeFileCalcolo(file);
+    if (!c->AvviaSalvaCalcolo(*sano.GetPSefInput(), &nodi, {}, nullptr, false, nullptr, nullptr))
+        return nullptr;
+    return c;
+}
+
 // A fresh model calculated into its own folder `nome` under the test area:
 // the framed example, or with `pareti` the example of walls on a raft.
 inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome, bool pareti = false)

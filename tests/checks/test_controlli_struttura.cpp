@@ -132,6 +132,19 @@ TEST(RegolaritaAltezza, StoreyWithoutDriftIsNamedNotCompared)
     EXPECT_TRUE(trovato);
     const auto senza = ContenutoFinestraRegolarita(o, m, TdatiStruCA{});
     EXPECT_EQ(c.Avvisi, senza.Avvisi + 1);
+    // A wall left out of its storey's resistance, its rows missing from the
+    // results, is named too.
+    rec.RegAlt.PareteSenzaRighe = {{1, 4, 9}};
+    const auto cp = ContenutoFinestraRegolarita(o, m, rec);
+    trovato = false;
+    for (const auto& riga : cp.Risultati)
+        if (riga.Testo == "- Impalcato 1: parete 4 (piastra 9) esclusa dalla resistenza di piano, nodi di bordo non "
+                          "presenti nei risultati del calcolo: ripetere il calcolo della struttura.") {
+            trovato = true;
+            EXPECT_EQ(riga.Colore, 2);
+        }
+    EXPECT_TRUE(trovato);
+    EXPECT_EQ(cp.Avvisi, c.Avvisi + 1);
 }
 
 // The top storey has no storey above: its stiffness variation is its
@@ -331,8 +344,9 @@ TEST(FileCtrlStru, WriteReadAndDamagedFiles)
     vuoto.Versione = 3;
     vuoto.Salva(f);
     // 4 + plan 61 + height 57 + type 74 + outcome 1 + imperfections 25 +
-    // theta 34, then the two lists of storeys without stiffness (4 + 4).
-    EXPECT_EQ(fs::file_size(f), 264u);
+    // theta 34, then the two lists of storeys without stiffness (4 + 4)
+    // and the list of walls left out for missing rows (4).
+    EXPECT_EQ(fs::file_size(f), 268u);
 
     // The storeys without stiffness read back; a file written before they
     // were kept (ending after theta) reads with none named.
@@ -342,10 +356,25 @@ TEST(FileCtrlStru, WriteReadAndDamagedFiles)
     TdatiStruCA conRig;
     conRig.Legge(f);
     EXPECT_EQ(conRig, a);
+    // The walls left out read back; a file written before they were kept
+    // reads with none.
+    const auto senzaElenco = fs::file_size(f);
+    a.RegAlt.PareteSenzaRighe = {{1, 3, 7}, {2, 1, 12}};
+    a.Salva(f);
+    EXPECT_EQ(fs::file_size(f), senzaElenco + 2 * 12); // two walls of three integers
+    TdatiStruCA conPareti;
+    conPareti.Legge(f);
+    EXPECT_EQ(conPareti, a);
+    a.RegAlt.PareteSenzaRighe.clear();
+    a.Salva(f);
+    fs::resize_file(f, fs::file_size(f) - 4);
+    TdatiStruCA senzaPareti;
+    senzaPareti.Legge(f);
+    EXPECT_EQ(senzaPareti, a);
     a.RegAlt.SenzaRigX.clear();
     a.RegAlt.SenzaRigY.clear();
     a.Salva(f);
-    fs::resize_file(f, fs::file_size(f) - 8);
+    fs::resize_file(f, fs::file_size(f) - 12);
     TdatiStruCA vecchio;
     vecchio.Legge(f);
     EXPECT_EQ(vecchio.Versione, 3);

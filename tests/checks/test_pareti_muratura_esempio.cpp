@@ -972,3 +972,72 @@ TEST(PareteMuraturaArmataEsempio, PrimoMaschio)
     EXPECT_NE(messaggi.front().find("nessun acciaio delle armature verticali scelto"), std::string::npos)
         << messaggi.front();
 }
+
+// Results that lack the node rows of one wall's plate group: that wall is
+// refused with its code and message, never checked on the zeros the rows
+// would give; the other walls are checked on the same forces as before.
+TEST(PareteMuraturaEsempio, PareteSenzaRigheNeiRisultatiRifiutata)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 8);
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    for (int k = 0; k < 8; ++k) {
+        pareti.push_back(std::make_unique<checkdata::TParete>());
+        pareti.back()->FileRead(k);
+    }
+    checkdata::TParete::FileChiudi();
+    const auto& id = pareti[0]->Elem.Id[1];
+    const int piastra = m.Muri.getMuro(id.LocNum, id.LocPia).IndiceSef[0];
+    ASSERT_GT(piastra, 0);
+    auto rotto = esempio_test::CalcoloSenzaRighe(e.Calcolo, {piastra}, e.Base + "_senza_righe.calc");
+    ASSERT_TRUE(rotto);
+    corlin::TPreparaDatiInviluppo inv;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    inv.inizializza(def, rotto.get());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniMaschiSolver sano(e.Calcolo, e.Inviluppi), soll(*rotto, inv);
+    EXPECT_TRUE(sano.RighePresenti(piastra));
+    EXPECT_FALSE(soll.RighePresenti(piastra));
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        checkdata::TParete a = *pareti[static_cast<std::size_t>(k)], b = a;
+        c.Sollecitazioni = &sano;
+        EXPECT_TRUE(VerificaPareteMuratura(c, a, corlin::TV_SLV));
+        c.Sollecitazioni = &soll;
+        std::vector<std::string> messaggi;
+        const bool ok = VerificaPareteMuratura(c, b, corlin::TV_SLV, &messaggi);
+        const auto& idk = b.Elem.Id[1];
+        if (m.Muri.getMuro(idk.LocNum, idk.LocPia).IndiceSef[0] != piastra) {
+            EXPECT_TRUE(ok);
+            EXPECT_TRUE(messaggi.empty());
+            ASSERT_EQ(b.NumPezzi, a.NumPezzi);
+            EXPECT_EQ(std::memcmp(a.VerMurDM08.data(), b.VerMurDM08.data(), MurNtc::Pezzo * a.NumPezzi), 0);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(b.EsitoVerifica, checkdata::EV_KO);
+        EXPECT_EQ(b.NumPezzi, 1);
+        const uint8_t* blocco = b.VerMurDM08.data() + MurNtc::OffsetBlocco(corlin::TV_SLV);
+        EXPECT_EQ(blocco[MurNtc::Eseguito], 1);
+        EXPECT_EQ(blocco[MurNtc::PF1], CodMaschioRigheMancanti);
+        EXPECT_EQ(blocco[MurNtc::PF0], CodMaschioRigheMancanti);
+        EXPECT_EQ(blocco[MurNtc::CodSnellezza], CodMaschioRigheMancanti);
+        EXPECT_FALSE(checkdata::EsitoVerificaMuraturaNtc(b.VerMurDM08.data()));
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_NE(messaggi[0].find("piastra " + std::to_string(piastra) +
+                                   ": Nodi di bordo del maschio non presenti nei risultati del calcolo: verifica non "
+                                   "eseguita, ripetere il calcolo della struttura."),
+                  std::string::npos)
+            << messaggi[0];
+    }
+}

@@ -175,6 +175,30 @@ TEST(NucleiPareti, NucleoDellEsempioNelRun)
     EXPECT_FALSE(senza[0].Verificata());
     EXPECT_NE(senza[0].Messaggio.find("non verificato"), std::string::npos);
     EXPECT_TRUE(senza[1].Verificata());
+    pareti[static_cast<std::size_t>(esiti[0].Record[1])]->EsitoVerifica = checkdata::EV_OK;
+
+    // Results that lack one ground-storey wall's node rows: that core is
+    // refused with its code (its forces would be zeros never computed), the
+    // storey above is checked as before.
+    const int piastra = m.Muri.getMuro(conFerri, 1).IndiceSef[0];
+    ASSERT_GT(piastra, 0);
+    auto rotto = esempio_test::CalcoloSenzaRighe(e->Calcolo, {piastra}, e->Base + "_senza_righe.calc");
+    ASSERT_TRUE(rotto);
+    ASSERT_FALSE(rotto->BordoPiastraPresente(piastra));
+    corlin::TPreparaDatiInviluppo inv2;
+    inv2.inizializza(def, rotto.get());
+    const auto mancanti = VerificaGruppiPareteCA(m, *rotto, inv2, corlin::TV_SLV, record);
+    ASSERT_EQ(mancanti.size(), 2u);
+    EXPECT_EQ(mancanti[0].Codice, CodGruppoPareteRigheMancanti);
+    EXPECT_FALSE(mancanti[0].Eseguita);
+    EXPECT_FALSE(mancanti[0].Verificata());
+    EXPECT_NE(mancanti[0].Messaggio.find("non verificato come sezione unica (nodi di bordo della piastra " +
+                                         std::to_string(piastra) + " non presenti nei risultati del calcolo"),
+              std::string::npos)
+        << mancanti[0].Messaggio;
+    EXPECT_EQ(mancanti[1].Codice, 0);
+    EXPECT_TRUE(mancanti[1].Verificata()) << mancanti[1].Messaggio;
+    EXPECT_NEAR(mancanti[1].Base.CoeffFlessione, esiti[1].Base.CoeffFlessione, 1e-9 * esiti[1].Base.CoeffFlessione);
 }
 
 // One wall of 300 x 30 cm as the group's section, 12 mm bars at most 20 cm

@@ -166,6 +166,37 @@ TEST(TipologiaMateriali, EdificioMistoAcciaioLegnoMuratura)
     EXPECT_EQ(s.Tipo, 4);
     std::printf("storey 1: columns V %.0f N %.0f, walls V %.0f N %.0f\n", s.ResO_pil[1], s.ResV_pil[1], s.ResO_par[1],
                 s.ResV_par[1]);
+
+    // Results that lack a ground-storey wall's node rows: the wall is left
+    // out of its storey's resistance and named, never counted with a zero
+    // axial force; the columns and the storey above stay as they were.
+    int muro = 0, piastra = 0;
+    double Vmuro = -1;
+    for (int n = 1; n <= e.Modello.Muri.numElementi(1) && muro == 0; ++n) {
+        const auto w = e.Modello.Muri.getMuro(n, 1);
+        const auto f1 = e.Modello.FiliFissi.getFilo(w.Filo1), f2 = e.Modello.FiliFissi.getFilo(w.Filo2);
+        const double V =
+            TaglioPareteTipologiaModello(e.Modello, w, std::hypot(double(f2.X) - f1.X, double(f2.Y) - f1.Y));
+        if (w.Altezza > 0 && V > 0 && e.Modello.Muri.getIndiceSef(n, 1) > 0) {
+            muro = n;
+            piastra = e.Modello.Muri.getIndiceSef(n, 1);
+            Vmuro = V;
+        }
+    }
+    ASSERT_GT(muro, 0);
+    auto rotto = esempio_test::CalcoloSenzaRighe(e.Calcolo, {piastra}, e.Base + "_senza_righe.calc");
+    ASSERT_TRUE(rotto);
+    corlin::TPreparaDatiInviluppo inv2;
+    inv2.inizializza(def, rotto.get());
+    TdatiStruCA r2;
+    EseguiControlliStruttura(true, false, false, false, e.Modello, *rotto, inv2, r2, nullptr);
+    const std::vector<std::array<int32_t, 3>> attesa{{1, muro, piastra}};
+    EXPECT_EQ(r2.RegAlt.PareteSenzaRighe, attesa);
+    EXPECT_TRUE(r.RegAlt.PareteSenzaRighe.empty());
+    EXPECT_NEAR(r2.StruCA.ResO_par[1], s.ResO_par[1] - Vmuro, 1.0);
+    EXPECT_NEAR(r2.StruCA.ResO_par[2], s.ResO_par[2], 1.0);
+    EXPECT_NEAR(r2.StruCA.ResO_pil[1], s.ResO_pil[1], 1.0);
+    EXPECT_LT(r2.StruCA.ResV_par[1], s.ResV_par[1]);
 }
 
 // Torsional deformability at its limits, on a floor of 1200 x 900 cm

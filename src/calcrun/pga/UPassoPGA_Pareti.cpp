@@ -505,6 +505,15 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     const int maschio = muro.IndiceSef[0];
     if (maschio < 1 || std::size_t(maschio) >= c.Nodi.size())
         return rifiuta("parete senza mesh nel calcolo");
+    // Rows the results lack would give the wall zero forces and no drift:
+    // a rotation never computed, refused rather than passed.
+    for (int k = 1; k <= p.Elem.Conta(); ++k) {
+        const auto& ik = p.Elem.Id[std::size_t(k)];
+        const int g = m.Muri.getMuro(ik.LocNum, ik.LocPia).IndiceSef[0];
+        if (g >= 1 && !c.Lin.BordoPiastraPresente(g))
+            return rifiuta("nodi di bordo della parete (piastra " + std::to_string(g) +
+                           ") non presenti nei risultati del calcolo: ripetere il calcolo della struttura");
+    }
     // The bars: the wall's own; a wall of generic shape has its bars from
     // the check of its plates under the same check kind (under an
     // assessment the grids it was found with, or the code's least).

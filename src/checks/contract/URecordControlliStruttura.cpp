@@ -165,6 +165,10 @@ void CsScrivi(vantor::TFlusso& s, const TdatiStruCA& d)
     s.ScriviBoolean(q.Esito);
     CsScriviVetB(s, h.SenzaRigX);
     CsScriviVetB(s, h.SenzaRigY);
+    s.ScriviInteger(static_cast<int32_t>(h.PareteSenzaRighe.size()));
+    for (const auto& w : h.PareteSenzaRighe)
+        for (int32_t x : w)
+            s.ScriviInteger(x);
 }
 
 void CsLeggi(vantor::TFlusso& s, TdatiStruCA& d)
@@ -237,6 +241,14 @@ void CsLeggi(vantor::TFlusso& s, TdatiStruCA& d)
     if (!s.Fine()) {
         d.RegAlt.SenzaRigX = CsLeggiVetB(s);
         d.RegAlt.SenzaRigY = CsLeggiVetB(s);
+    }
+    // The walls left out for rows missing from the results follow; older
+    // files end before them.
+    if (!s.Fine()) {
+        d.RegAlt.PareteSenzaRighe.resize(static_cast<std::size_t>(s.LeggiConteggio(12)));
+        for (auto& w : d.RegAlt.PareteSenzaRighe)
+            for (auto& x : w)
+                x = s.LeggiInteger();
     }
 }
 

@@ -50,6 +50,10 @@ struct TdatiRegAltezza {
     // from nothing would read as a fall or a rise of 100%): the storey is
     // named to the user instead.
     TVetBoolean SenzaRigX, SenzaRigY;
+    // Walls left out of their storey's resistance because the results lack
+    // their plate group's node rows (their axial force would be a zero never
+    // computed): {storey, wall, plate group}, named to the user.
+    std::vector<std::array<int32_t, 3>> PareteSenzaRighe;
     bool operator==(const TdatiRegAltezza&) const = default;
 };
 

@@ -417,6 +417,7 @@ void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
     const corlin::TSefInput* in = calc.GetPSefInput();
     const std::size_t N = d.Quota.size();
     h.ResEff.assign(N, 0);
+    h.PareteSenzaRighe.clear();
     h.ResRichX.assign(N, 0);
     h.ResRichY.assign(N, 0);
     if (s) {
@@ -496,6 +497,12 @@ void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
                 w.TipoMateriale == 0 ? mat.Cls(std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo)).fcd : 0.0;
             double Nw = 0;
             const int g = m.Muri.getIndiceSef(n, p);
+            // Without its rows in the results the wall's axial force would
+            // be a zero never computed: it is left out and named.
+            if (g > 0 && g <= in->NumPiastre && !calc.BordoPiastraPresente(g)) {
+                h.PareteSenzaRighe.push_back({it->second, n, g});
+                continue;
+            }
             if (g > 0 && g <= in->NumPiastre) {
                 const double psi2 = dg.StrutturaDatiGenerali.DestinazioniUso[std::clamp(p, 0, nubrel::MaxPiani)].Psi2;
                 for (auto [pos, f] : std::array<std::pair<int, double>, 3>{{{pG1, 1.0}, {pG2, 1.0}, {pQ, psi2}}})

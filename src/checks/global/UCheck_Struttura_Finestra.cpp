@@ -141,6 +141,21 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
             ++c.Avvisi;
         }
     }
+    // Walls the storey resistances left out: the results lack their rows.
+    if (!r.RegAlt.PareteSenzaRighe.empty()) {
+        riga("Regolarità in altezza: resistenze di piano", true, true);
+        riga("");
+        for (const auto& w : r.RegAlt.PareteSenzaRighe)
+            riga("- Impalcato " + std::to_string(w[0]) + ": parete " + std::to_string(w[1]) + " (piastra " +
+                     std::to_string(w[2]) +
+                     ") esclusa dalla resistenza di piano, nodi di bordo non presenti nei risultati del calcolo: "
+                     "ripetere il calcolo della struttura.",
+                 true, false, 2);
+        riga("");
+        riga(S);
+        riga("");
+        ++c.Avvisi;
+    }
     if (o.CalcolaCoefTeta || o.ControllaImperfezioni || D) {
         if (D) {
             riga("Struttura progettata senza regole di duttilità.", true);

@@ -138,6 +138,20 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                 out.push_back(std::move(e));
                 continue;
             }
+            // A wall whose rows the results lack would pass zeros for its
+            // forces: the core is refused, never checked on them.
+            int mancante = 0;
+            for (int pg : piastre)
+                if (mancante == 0 && !calcolo.BordoPiastraPresente(pg))
+                    mancante = pg;
+            if (mancante != 0) {
+                e.Codice = CodGruppoPareteRigheMancanti;
+                e.Messaggio = nome + ": non verificato come sezione unica (nodi di bordo della piastra " +
+                              std::to_string(mancante) +
+                              " non presenti nei risultati del calcolo: ripetere il calcolo della struttura).";
+                out.push_back(std::move(e));
+                continue;
+            }
             CalcestruzzoGruppoPareti(m, s, muri, e.Dati);
             // The steels the walls' own checks take: the storey's wall
             // steels, one for the vertical bars and one for the horizontal;

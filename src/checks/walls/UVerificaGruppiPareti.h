@@ -30,8 +30,12 @@ struct TPreferenzeVerifiche;
 
 namespace checks {
 
+// A core refused because the results lack a wall's node rows.
+inline constexpr uint8_t CodGruppoPareteRigheMancanti = 22;
+
 struct TEsitoGruppoPareteCA {
     int Piano = 0, Gruppo = 0;
+    uint8_t Codice = 0;               // non-zero: the core was refused (not checked)
     std::vector<int64_t> Record;      // the walls' records (0-based)
     bool Eseguita = false;            // false: a wall not checked, or without bars
     TDatiSezioneGruppoPareti Dati;

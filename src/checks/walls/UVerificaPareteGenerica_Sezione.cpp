@@ -286,8 +286,12 @@ TSollSezioneGruppoPareti ForzeBaseGruppoPareti(corlin::TDatiCalcoloSEF& calcolo,
     TSollSezioneGruppoPareti s;
     double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
     for (int g : gruppi) {
-        if (g < 1 || static_cast<std::size_t>(g) >= nodi.size())
-            vantor::LanciaRangeError(g, 1, static_cast<long long>(nodi.size()) - 1);
+        if (g < 1 || g > in->NumPiastre)
+            vantor::LanciaRangeError(g, 1, in->NumPiastre);
+        // Rows the results lack would give the wall zero forces.
+        if (!calcolo.BordoPiastraPresente(g))
+            throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(g) +
+                                 " non presenti nei risultati del calcolo: ripetere il calcolo della struttura");
         const auto& riga = sommita ? nodi[static_cast<std::size_t>(g)].NodiSopra : nodi[static_cast<std::size_t>(g)].NodiSotto;
         if (riga.size() < 2)
             vantor::LanciaRangeError(static_cast<long long>(riga.size()), 2, 2);

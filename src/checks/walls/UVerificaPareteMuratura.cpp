@@ -31,7 +31,8 @@ void ControllaRigheMaschio(int maschio, const corlin::TNodiEstremiMuro& nodi)
         vantor::LanciaRangeError(maschio, 0, static_cast<long long>(nodi.size()) - 1);
     const auto& b = nodi[static_cast<std::size_t>(maschio)];
     if (b.NodiSopra.empty() || b.NodiSotto.empty())
-        vantor::LanciaRangeError(0, 1, 0);
+        throw vantor::ERangeError("nodi di bordo della piastra " + std::to_string(maschio) +
+                                  " non presenti nei risultati del calcolo");
 }
 
 // The horizontal plane through a node row of the pier, along the row, its
@@ -326,6 +327,12 @@ TSollCondizioneMaschio TSollecitazioniMaschiSolver::SollecitazioniGruppoCondizio
     return r;
 }
 
+bool TSollecitazioniMaschiSolver::RighePresenti(int maschio)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    return calcolo_.BordoPiastraPresente(maschio);
+}
+
 void ISollecitazioniMaschi::SollecitazioniGruppo(const std::vector<int>&, corlin::TTipoVerifica, bool,
                                                  TMatriceSollMaschio&)
 {
@@ -432,6 +439,9 @@ std::string TestoCodiceMaschioMuratura(uint8_t codice)
     case CodMaschioGeometriaNulla: return "Lunghezza o spessore del maschio nulli: verifica non eseguibile.";
     case CodMaschioMaterialeNullo:
         return "Materiale muratura senza resistenza (fk o coefficiente parziale nulli): verifica non eseguibile.";
+    case CodMaschioRigheMancanti:
+        return "Nodi di bordo del maschio non presenti nei risultati del calcolo: verifica non eseguita, ripetere il "
+               "calcolo della struttura.";
     case 9: return "Verifica a pressoflessione non soddisfatta (Coefficiente phi non calcolabile).";
     default: break;
     }
@@ -599,6 +609,33 @@ bool VerificaPareteMuratura(const TContestoPareti& c, checkdata::TParete& parete
             maschi.push_back({static_cast<float>(aperture.Lunghezze[k]), &aperture.Pezzi[k], aperture.Altezze[k]});
     } else
         maschi.push_back({Lparete, nullptr, 0.0});
+    // Forces at rows the results lack would be zeros, a pass on a check
+    // never made: the wall is refused, its code and message saying why.
+    if (c.Sollecitazioni) {
+        int mancante = 0;
+        for (std::size_t k = 0; k < maschi.size() && mancante == 0; ++k) {
+            const int g = maschi[k].Pezzo ? w.IndicePrimoMaschio : static_cast<int>(k) + w.IndicePrimoMaschio;
+            if (!c.Sollecitazioni->RighePresenti(g))
+                mancante = g;
+        }
+        if (mancante != 0) {
+            parete.NumPezzi = 1;
+            parete.Luci.Set<float>(0, Lparete);
+            if (parete.TipoMuratura != checkdata::TMuratura_Arm &&
+                (parete.Normativa == vantor::TNormativa::DM2008 || parete.Normativa == vantor::TNormativa::DM2018)) {
+                uint8_t* b = parete.VerMurDM08.data() + MurNtc::OffsetBlocco(InviluppoBase);
+                std::memset(b, 0, MurNtc::Blocco);
+                b[MurNtc::Eseguito] = 1;
+                b[MurNtc::CodSnellezza] = b[MurNtc::PF1] = b[MurNtc::PF0] = CodMaschioRigheMancanti;
+            }
+            parete.EsitoVerifica = checkdata::EV_KO;
+            if (messaggi)
+                messaggi->push_back("Parete " + std::to_string(parete.Ni) + "-" + std::to_string(parete.Nf) +
+                                    " p." + std::to_string(parete.Piano) + ", piastra " + std::to_string(mancante) +
+                                    ": " + TestoCodiceMaschioMuratura(CodMaschioRigheMancanti));
+            return false;
+        }
+    }
     parete.NumPezzi = static_cast<uint8_t>(maschi.size());
     bool esito = true;
     for (int i = 1; i <= parete.NumPezzi; ++i) {

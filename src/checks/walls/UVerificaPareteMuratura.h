@@ -68,6 +68,10 @@ struct TPezzoMaschio {
 class ISollecitazioniMaschi {
 public:
     virtual ~ISollecitazioniMaschi() = default;
+    // Whether the source holds both node rows (foot and top) of plate
+    // group `maschio`; without them its forces would be zeros never
+    // computed, and the pier is refused.
+    virtual bool RighePresenti(int /*maschio*/) { return true; }
     // The envelope of check kind `tipo` (with `combSingola`, its first
     // combination alone), or under an assessment (`valutazione`) one row
     // per combination of the kind.
@@ -137,6 +141,7 @@ public:
                                                                      corlin::TTipoVerifica tipo) override;
     void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
                               TMatriceSollMaschio& m) override;
+    bool RighePresenti(int maschio) override;
     // One load condition of the same sum.
     TSollCondizioneMaschio SollecitazioniGruppoCondizione(const std::vector<int>& maschi, int condizione,
                                                           corlin::TTipoVerifica tipo);
@@ -269,6 +274,7 @@ inline constexpr std::size_t CodSezione = 120, Avviso = 121, CodArmatura = 124, 
 // routines' own codes).
 inline constexpr uint8_t CodMaschioGeometriaNulla = 20;
 inline constexpr uint8_t CodMaschioMaterialeNullo = 21;
+inline constexpr uint8_t CodMaschioRigheMancanti = 22; // the results lack the pier's node rows
 // Italian text of a pier code of the current rules, the older rules or
 // reinforced masonry.
 std::string TestoCodiceMaschioMuratura(uint8_t codice);

@@ -1438,12 +1438,15 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
     const int rif = piastre[static_cast<std::size_t>(posizione)];
     if (rif < 1 || rif > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(rif));
-    if (rif >= static_cast<int>(p_->C().bordo.size()))
-        throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(rif) + " non disponibili");
-    const TNodiEstremiMuroGruppo& b = p_->C().bordo[static_cast<std::size_t>(rif)];
     for (int gr : piastre)
         if (gr < 1 || gr > in.NumPiastre)
             throw vantor::ERangeError("piastra " + std::to_string(gr));
+    if (!BordoPiastraPresente(rif)) {
+        TForzeBordoPiastra r;
+        r.Presente = false;
+        return r;
+    }
+    const TNodiEstremiMuroGruppo& b = p_->C().bordo[static_cast<std::size_t>(rif)];
     auto nodo = [&](int k) {
         if (k < 1 || k > in.NumNodi)
             throw vantor::ERangeError("nodo " + std::to_string(k));
@@ -1525,6 +1528,16 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
     } catch (const fem::ErroreSistema& e) {
         throw vantor::EMovra(e.what());
     }
+}
+
+bool TDatiCalcoloSEF::BordoPiastraPresente(int gruppo)
+{
+    p_->Carica();
+    const auto& bordo = p_->C().bordo;
+    if (gruppo < 1 || gruppo > p_->C().input.NumPiastre || gruppo >= static_cast<int>(bordo.size()))
+        return false;
+    const TNodiEstremiMuroGruppo& b = bordo[static_cast<std::size_t>(gruppo)];
+    return !b.NodiSopra.empty() && !b.NodiSotto.empty();
 }
 
 double TDatiCalcoloSEF::getDriftBordoPiastra(int gruppo, int condizione, TTipoVerifica tipo, double ex, double ey)

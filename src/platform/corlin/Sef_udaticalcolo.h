@@ -64,8 +64,12 @@ using TForzeSezione = std::array<double, 7>;
 // The same at the two horizontal borders of a wall: axis 1 along the
 // border (from its first node to its last), axis 3 up in the wall's plane,
 // axis 2 their cross product; moments about the middle of the border.
+// `Presente` false: the results hold no top or no foot row for the
+// reference group (a partial results file, a wall meshed again after the
+// run) and the forces are zeros that were never computed.
 struct TForzeBordoPiastra {
     TForzeSezione Sopra{}, Sotto{};
+    bool Presente = true;
 };
 
 // A piece of a wall's plate group (a pier or a lintel of a wall with
@@ -231,8 +235,14 @@ public:
     // spectral condition is refused (EMovra), its modes leaving no signs,
     // unless `modiCombinati` asks for each component combined over the
     // modes (CQC), as a magnitude.
+    // A reference group whose rows the results lack gives zeros with
+    // `Presente` false, so that a loop over every group goes on; a check
+    // asks BordoPiastraPresente first and refuses the wall.
     TForzeBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
                                            TTipoVerifica tipo, double fattore = 1.0, bool modiCombinati = false);
+    // Whether the results hold both border rows (top and foot) of plate
+    // group `gruppo`; false for a group out of range.
+    bool BordoPiastraPresente(int gruppo);
     // The mean displacement of plate group `gruppo`'s top border nodes less
     // that of its foot nodes along the horizontal unit vector (ex, ey) (cm);
     // a spectral condition: each mode's drift combined over the modes

@@ -565,7 +565,10 @@ TInviluppoBordoPiastra TPreparaDatiInviluppo::getDiagBordoPiastra(const std::vec
         v.insert(v.end(), f.Sotto.begin() + 1, f.Sotto.end());
         return v;
     });
-    return {EstremiSezione(e, 0), EstremiSezione(e, 6)};
+    TInviluppoBordoPiastra r{EstremiSezione(e, 0), EstremiSezione(e, 6)};
+    r.Presente = posizione >= 0 && posizione < static_cast<int>(piastre.size()) &&
+                 calc->BordoPiastraPresente(piastre[static_cast<std::size_t>(posizione)]);
+    return r;
 }
 
 std::vector<TInviluppoTensioniTerreno> TPreparaDatiInviluppo::getTensioniTerrenoAste(TTipoVerifica tipo, int gruppo)

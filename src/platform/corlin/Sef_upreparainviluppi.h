@@ -75,6 +75,7 @@ struct TFamiglieSezione {
 };
 struct TInviluppoBordoPiastra {
     TInviluppoSezione Sopra, Sotto;
+    bool Presente = true; // false: the results lack the group's rows (zeros)
 };
 // Extremes of the soil pressures of one member or plate element at its
 // points (as CalcoloTensioniTerreno gives them) with the combination of each.

@@ -88,7 +88,8 @@ TVerMurDM08Blocco BloccoMurDM08(const TVerMurDM08Maschio& m, uint8_t statoLimite
 bool BloccoMurEseguito(const TVerMurDM08Blocco& b)
 {
     const uint8_t c = b.PF_Inf.CodErr;
-    return b.Eseguita != 0 && c != checks::CodMaschioGeometriaNulla && c != checks::CodMaschioMaterialeNullo;
+    return b.Eseguita != 0 && c != checks::CodMaschioGeometriaNulla && c != checks::CodMaschioMaterialeNullo &&
+           c != checks::CodMaschioRigheMancanti;
 }
 
 TLayoutMuratura LayoutRisultatiMuratura(const checkdata::TParete& p)

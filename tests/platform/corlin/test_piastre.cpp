@@ -973,6 +973,31 @@ TEST(Piastre, TaglioOrizzontaleDiUnaParete_ComeLaTrave)
         EXPECT_NEAR(f.Sotto[2], 0.0, tol);
     }
     EXPECT_THROW(calc.getDiagBordoPiastra({1}, 1, 1, 0), vantor::ERangeError);
+    EXPECT_TRUE(calc.getDiagBordoPiastra({1}, 0, 2, 0).Presente);
+
+    // Results without the wall's rows (none stored, or the top row alone
+    // missing): the query says so and the border forces come back as zeros
+    // flagged not present, so that a loop over every group goes on and the
+    // caller refuses the wall.
+    EXPECT_TRUE(calc.BordoPiastraPresente(1));
+    EXPECT_FALSE(calc.BordoPiastraPresente(0));
+    EXPECT_FALSE(calc.BordoPiastraPresente(2));
+    TNodiEstremiMuro senzaTesta = w.bordi;
+    senzaTesta[1].NodiSopra.clear();
+    for (const TNodiEstremiMuro* nodi : std::array<const TNodiEstremiMuro*, 2>{nullptr, &senzaTesta}) {
+        SCOPED_TRACE(nodi ? "senza la riga superiore" : "senza righe");
+        TDatiCalcoloSEF parziale;
+        parziale.setNomeFileCalcolo(FileProva("taglio_parete_senza_righe.calc"));
+        ASSERT_TRUE(parziale.AvviaSalvaCalcolo(w.s, nodi, {}, nullptr, false, nullptr, nullptr));
+        EXPECT_FALSE(parziale.BordoPiastraPresente(1));
+        const TForzeBordoPiastra f = parziale.getDiagBordoPiastra({1}, 0, 2, 0);
+        EXPECT_FALSE(f.Presente);
+        for (std::size_t k = 1; k <= 6; ++k) {
+            EXPECT_EQ(f.Sopra[k], 0.0);
+            EXPECT_EQ(f.Sotto[k], 0.0);
+        }
+        EXPECT_THROW(parziale.getDiagBordoPiastra({1}, 1, 2, 0), vantor::ERangeError);
+    }
 }
 
 // The lower half of the cantilever wall taken as a pier: at its bottom the
