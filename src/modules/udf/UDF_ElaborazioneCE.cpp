@@ -372,6 +372,38 @@ bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, st
     return true;
 }
 
+// The tail every CE designer shares: its checks into `e`, the report and
+// sheet when asked, the refusal's reason or the outcome, whole or in part.
+template <class Dati, class Progetto, class Relaziona, class Disegna>
+bool EsitoProgettoCE(const Dati& s, const Progetto& p, Relaziona relaziona, Disegna disegna, TEsitoUnione& e,
+                     const std::filesystem::path* rtf, const std::filesystem::path* disegno,
+                     std::vector<std::filesystem::path>* fogli, bool* relazione)
+{
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (rtf != nullptr && relazione != nullptr)
+        *relazione = relaziona(*rtf, s, p);
+    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
+        const auto f = disegna(*disegno, s, p);
+        fogli->insert(fogli->end(), f.begin(), f.end());
+    }
+    if (!p.Verificato()) {
+        const std::string nessuna = "nessuna verifica eseguita";
+        if constexpr (requires { p.Governante(); }) {
+            const auto* g = p.Governante();
+            e.Motivo = !p.Messaggio.empty() ? p.Messaggio
+                       : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
+                                           : nessuna;
+        } else {
+            e.Motivo = !p.Messaggio.empty() ? p.Messaggio : nessuna;
+        }
+        return false;
+    }
+    e.VerificaParziale = p.Parziale;
+    e.Verificato = p.Parziale.empty();
+    return true;
+}
+
 bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::filesystem::path* rtf,
                                    const std::filesystem::path* disegno, std::vector<std::filesystem::path>* fogli,
                                    bool* relazione)
@@ -380,21 +412,9 @@ bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::
     if (!DatiSovrapposizione(u, s, e.Motivo))
         return false;
     const auto p = pr::ProgettaSovrapposizioneSaldata(s);
-    for (const auto& v : p.Verifiche)
-        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
-    if (rtf != nullptr && relazione != nullptr)
-        *relazione = pr::RelazioneSovrapposizioneSaldata(*rtf, s, p);
-    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
-        const auto f = pr::DisegnaSovrapposizioneSaldata(*disegno, s, p);
-        fogli->insert(fogli->end(), f.begin(), f.end());
-    }
-    if (!p.Verificato()) {
-        e.Motivo = !p.Messaggio.empty() ? p.Messaggio : "nessuna verifica eseguita";
-        return false;
-    }
-    e.VerificaParziale = p.Parziale;
-    e.Verificato = p.Parziale.empty();
-    return true;
+    return EsitoProgettoCE(
+        s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSovrapposizioneSaldata(f, d, r); },
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneSaldata(f, d, r); }, e, rtf, disegno, fogli, relazione);
 }
 
 // Lapped purlins bolted: the designer's data from the working record as
@@ -438,21 +458,9 @@ bool ProgettaRecordSovrapposizioneBullonata(const TUdFCE& u, TEsitoUnione& e, co
     if (!DatiSovrapposizioneBullonata(u, s, e.Motivo))
         return false;
     const auto p = pr::ProgettaSovrapposizioneBullonata(s);
-    for (const auto& v : p.Verifiche)
-        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
-    if (rtf != nullptr && relazione != nullptr)
-        *relazione = pr::RelazioneSovrapposizioneBullonata(*rtf, s, p);
-    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
-        const auto f = pr::DisegnaSovrapposizioneBullonata(*disegno, s, p);
-        fogli->insert(fogli->end(), f.begin(), f.end());
-    }
-    if (!p.Verificato()) {
-        e.Motivo = !p.Messaggio.empty() ? p.Messaggio : "nessuna verifica eseguita";
-        return false;
-    }
-    e.VerificaParziale = p.Parziale;
-    e.Verificato = p.Parziale.empty();
-    return true;
+    return EsitoProgettoCE(
+        s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSovrapposizioneBullonata(f, d, r); },
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneBullonata(f, d, r); }, e, rtf, disegno, fogli, relazione);
 }
 
 // The bolts designed kept in the working record: along the purlin from
@@ -486,24 +494,9 @@ bool ProgettaRecordFaccia(const TUdFCE& u, TEsitoUnione& e, const std::filesyste
     if (!DatiSaldaturaAppoggio(u, s, e.Motivo))
         return false;
     const auto p = pr::ProgettaSaldaturaAppoggio(s);
-    for (const auto& v : p.Verifiche)
-        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
-    if (rtf != nullptr && relazione != nullptr)
-        *relazione = pr::RelazioneSaldaturaAppoggio(*rtf, s, p);
-    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
-        const auto f = pr::DisegnaSaldaturaAppoggio(*disegno, s, p);
-        fogli->insert(fogli->end(), f.begin(), f.end());
-    }
-    if (!p.Verificato()) {
-        const auto* g = p.Governante();
-        e.Motivo = !p.Messaggio.empty() ? p.Messaggio
-                   : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
-                                       : "nessuna verifica eseguita";
-        return false;
-    }
-    e.VerificaParziale = p.Parziale;
-    e.Verificato = p.Parziale.empty();
-    return true;
+    return EsitoProgettoCE(
+        s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSaldaturaAppoggio(f, d, r); },
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaAppoggio(f, d, r); }, e, rtf, disegno, fogli, relazione);
 }
 
 // The family's designer on the working record: its checks into `e`; the
@@ -527,24 +520,9 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
     if (!DatiSaldaturaTesta(u, k == UNI_UdfCE_01, s, e.Motivo))
         return false;
     const auto p = pr::ProgettaSaldaturaTesta(s);
-    for (const auto& v : p.Verifiche)
-        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
-    if (rtf != nullptr && relazione != nullptr)
-        *relazione = pr::RelazioneSaldaturaTesta(*rtf, s, p);
-    if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {
-        const auto f = pr::DisegnaSaldaturaTesta(*disegno, s, p);
-        fogli->insert(fogli->end(), f.begin(), f.end());
-    }
-    if (!p.Verificato()) {
-        const auto* g = p.Governante();
-        e.Motivo = !p.Messaggio.empty() ? p.Messaggio
-                   : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
-                                       : "nessuna verifica eseguita";
-        return false;
-    }
-    e.VerificaParziale = p.Parziale;
-    e.Verificato = p.Parziale.empty();
-    return true;
+    return EsitoProgettoCE(
+        s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSaldaturaTesta(f, d, r); },
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaTesta(f, d, r); }, e, rtf, disegno, fogli, relazione);
 }
 
 // The family step: the designer on `d.Uce`, its refusal shown.

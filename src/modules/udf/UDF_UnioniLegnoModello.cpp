@@ -1764,10 +1764,10 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         bulloni.DistanzaForza = -1;
         v.Bulloni = bulloni;
     }
-    if (k == UNI_UdfLE_04) {
-        // The back plate's wings beside the flaps on the column's face, the
-        // bolts through the column's depth along the beam (laid out by
-        // ProgettaAppoggioLegno; none where the face leaves no room).
+    // The back plate's fixing into the timber support: bolts M12 8.8
+    // through an outer plate, both wings one group each, on the support's
+    // side; its depth, length and grain angle are the kind's.
+    const auto fissaggio = [&](double t1, double h1, double alfa) {
         prg::TDatiUnioneLegno f;
         f.TipoUnione = k;
         f.Identificativo = p.Identificativo;
@@ -1779,14 +1779,21 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         f.fyPiastra = v.fyPiastra;
         LegnoMembro1(f, legnoSupporto);
         f.fc90k1 = legnoSupporto.Profilo.fc90k;
-        f.t1 = lungo;
-        f.h1 = (largo - v.b) / 2 - v.tPiastra;
-        f.Alfa1 = 0;
+        f.t1 = t1;
+        f.h1 = h1;
+        f.Alfa1 = alfa;
         f.kmod = kmod;
         f.GammaM = gammaM;
         f.LatoSupporto = true;
         f.Gruppi = 2;
         f.DistanzaForza = -1;
+        return f;
+    };
+    if (k == UNI_UdfLE_04) {
+        // The back plate's wings beside the flaps on the column's face, the
+        // bolts through the column's depth along the beam (laid out by
+        // ProgettaAppoggioLegno; none where the face leaves no room).
+        const auto f = fissaggio(lungo, (largo - v.b) / 2 - v.tPiastra, 0);
         const auto m = prg::DistanzeMinimeLegno(f.Connettore, f.d, f.Alfa1);
         v.ConFissaggio = f.h1 >= Su(m.a4t) + Su(m.a4c);
         if (v.ConFissaggio)
@@ -1798,25 +1805,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         // the force bearing down across its grain, its lower edge the
         // loaded one (laid out by ProgettaAppoggioLegno; none where the
         // plate is deeper than the main beam or no row fits it).
-        prg::TDatiUnioneLegno f;
-        f.TipoUnione = k;
-        f.Identificativo = p.Identificativo;
-        f.AcciaioLegno = true;
-        f.Connettore = prg::TConnettoreLegno::Bullone;
-        f.d = 12, f.fuk = 800;
-        f.Piastra = prg::TPiastraLegno::Esterna;
-        f.SpessorePiastra = v.tPiastra;
-        f.fyPiastra = v.fyPiastra;
-        LegnoMembro1(f, legnoSupporto);
-        f.fc90k1 = legnoSupporto.Profilo.fc90k;
-        f.t1 = 10.0 * ts.B;
-        f.h1 = 10.0 * ts.H;
-        f.Alfa1 = 90;
-        f.kmod = kmod;
-        f.GammaM = gammaM;
-        f.LatoSupporto = true;
-        f.Gruppi = 2;
-        f.DistanzaForza = -1;
+        const auto f = fissaggio(10.0 * ts.B, 10.0 * ts.H, 90);
         const auto m = prg::DistanzeMinimeLegno(f.Connettore, f.d, f.Alfa1);
         const double d0 = f.d + 1, e = Su(1.5 * d0), Hp = v.h + v.tPiastra, alto = std::max(Su(m.a4c), e);
         v.ConFissaggio = Hp <= f.h1 && alto <= Hp - e && f.h1 - alto >= Su(m.a4t);
