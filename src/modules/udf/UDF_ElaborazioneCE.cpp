@@ -414,7 +414,8 @@ bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::
     const auto p = pr::ProgettaSovrapposizioneSaldata(s);
     return EsitoProgettoCE(
         s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSovrapposizioneSaldata(f, d, r); },
-        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneSaldata(f, d, r); }, e, rtf, disegno, fogli, relazione);
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneSaldata(f, d, r); },
+        e, rtf, disegno, fogli, relazione);
 }
 
 // Lapped purlins bolted: the designer's data from the working record as
@@ -460,7 +461,8 @@ bool ProgettaRecordSovrapposizioneBullonata(const TUdFCE& u, TEsitoUnione& e, co
     const auto p = pr::ProgettaSovrapposizioneBullonata(s);
     return EsitoProgettoCE(
         s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSovrapposizioneBullonata(f, d, r); },
-        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneBullonata(f, d, r); }, e, rtf, disegno, fogli, relazione);
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSovrapposizioneBullonata(f, d, r); },
+        e, rtf, disegno, fogli, relazione);
 }
 
 // The bolts designed kept in the working record: along the purlin from
@@ -496,7 +498,8 @@ bool ProgettaRecordFaccia(const TUdFCE& u, TEsitoUnione& e, const std::filesyste
     const auto p = pr::ProgettaSaldaturaAppoggio(s);
     return EsitoProgettoCE(
         s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSaldaturaAppoggio(f, d, r); },
-        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaAppoggio(f, d, r); }, e, rtf, disegno, fogli, relazione);
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaAppoggio(f, d, r); },
+        e, rtf, disegno, fogli, relazione);
 }
 
 // The family's designer on the working record: its checks into `e`; the
@@ -522,7 +525,8 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
     const auto p = pr::ProgettaSaldaturaTesta(s);
     return EsitoProgettoCE(
         s, p, [](const auto& f, const auto& d, const auto& r) { return pr::RelazioneSaldaturaTesta(f, d, r); },
-        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaTesta(f, d, r); }, e, rtf, disegno, fogli, relazione);
+        [](const auto& f, const auto& d, const auto& r) { return pr::DisegnaSaldaturaTesta(f, d, r); },
+        e, rtf, disegno, fogli, relazione);
 }
 
 // The family step: the designer on `d.Uce`, its refusal shown.
