@@ -524,12 +524,12 @@ TEST(NodiColonneComposte, NodoConfinatoDalTubo)
         auto n = std::make_unique<checkdata::TNodoStru>(letto);
         verifica(*n);
         const auto& b = n->Confinamento_Slu;
-        EXPECT_TRUE(b.Eseguita);
-        EXPECT_EQ(b.Arm.fi, 0);
-        EXPECT_EQ(b.Arm.Inter, 0.0f);
-        EXPECT_EQ(b.Arm.CodeSnt_X, 0);
-        EXPECT_FALSE(b.Arm.UsaStaffePil);
-        EXPECT_GT(b.Cls.scx, 0.0f);
+        EXPECT_TRUE(+b.Eseguita);
+        EXPECT_EQ(+b.Arm.fi, 0);
+        EXPECT_EQ(+b.Arm.Inter, 0.0f);
+        EXPECT_EQ(+b.Arm.CodeSnt_X, 0);
+        EXPECT_FALSE(+b.Arm.UsaStaffePil);
+        EXPECT_GT(+b.Cls.scx, 0.0f);
         const auto r = RisultatiNodoStrutturale(*n, norma, &m);
         EXPECT_EQ(valore(r, "Dati/Staffe"), "Nodo confinato dal tubo: nessuna staffa");
         EXPECT_EQ(valore(r, "SLV/Verifica Nodo/Armatura"), "Nodo confinato dal tubo: nessuna staffa");
