@@ -344,6 +344,24 @@ int main(int argc, char** argv)
     int r = 0;
     using F = checks::TFamigliaVerifica;
     int elemento = numero;
+    // A wall record checked here apart from the model's run stands in a
+    // folder of its own and is shown without the model, as a stored input.
+    const auto mostraParete = [&](checkdata::TParete& p, const char* cartella, const auto& prepara) {
+        const std::string base2 = (dir / cartella).string();
+        checkdata::ImpostaNomeFileTmp(base2);
+        checkdata::TParete::FileApri(true);
+        p.FileWrite(0);
+        checkdata::TParete::FileChiudi();
+        const nubrel::TInputMovra senzaModello;
+        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
+            ApriTuttoRisultati(w);
+            prepara(w);
+            r = app.exec();
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return r;
+    };
     if (tipo == "nodo-t" || tipo == "nodo-tubo") {
         // The joint at the head of the tee (the tube): the node whose column below is it.
         int glob = 0;
@@ -448,19 +466,7 @@ int main(int argc, char** argv)
         // Its own folder: the model's walls are checked to the model's
         // code, so the record checked otherwise stands by itself,
         // shown without the model (as the composite column above).
-        const std::string base2 = (dir / "Muratura").string();
-        checkdata::ImpostaNomeFileTmp(base2);
-        checkdata::TParete::FileApri(true);
-        p->FileWrite(0);
-        checkdata::TParete::FileChiudi();
-        const nubrel::TInputMovra senzaModello;
-        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
-            ApriTuttoRisultati(w);
-            r = app.exec();
-        }
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-        return r;
+        return mostraParete(*p, "Muratura", [](QWidget*) {});
     } else if (tipo == "parete-generica") {
         // The first wall without openings taken as an existing wall of
         // generic shape found without bars, under an assessment: checked on
@@ -488,24 +494,13 @@ int main(int argc, char** argv)
         checks::VerificaPareteCAGenerica(c, *p, corlin::TV_SLV, &msg);
         for (const auto& t : msg)
             std::cout << t << "\n";
-        const std::string base2 = (dir / "Generica").string();
-        checkdata::ImpostaNomeFileTmp(base2);
-        checkdata::TParete::FileApri(true);
-        p->FileWrite(0);
-        checkdata::TParete::FileChiudi();
-        const nubrel::TInputMovra senzaModello;
-        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
-            ApriTuttoRisultati(w);
+        return mostraParete(*p, "Generica", [](QWidget* w) {
             // The row of the grids checked, its note in the strip.
             if (auto* f = qobject_cast<TFormRisultatiElemento*>(w))
                 for (std::size_t i = 0; i < f->Righe().Righe.size(); ++i)
                     if (f->Righe().Righe[i].Didascalia == "Armature")
                         f->NextInspector1->setCurrentItem(f->Voce(static_cast<int>(i)));
-            r = app.exec();
-        }
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-        return r;
+        });
     } else if (tipo == "tamponamento") {
         checks::TRecordTamponamento t;
         t.Filo1 = 3, t.Filo2 = 4, t.NumCarico = 2, t.Piano = 1, t.Tipologia = 1;
