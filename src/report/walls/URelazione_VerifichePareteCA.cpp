@@ -1354,8 +1354,8 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             if (!PareteDelCapitoloParetica(*q, dissipative) || !PianoStampato(q->Piano) || !q->New_Slu.Eseguita ||
                 q->New_Slu.DatiVer.DOP.size() != 1)
                 continue;
-            const uint8_t codice = q->New_Slu.DatiVer.DOP[0]
-                                       .data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::PezzoPareteCA::CodDati];
+            const uint8_t* cod = q->New_Slu.DatiVer.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const uint8_t codice = cod[checks::PezzoPareteCA::CodDati];
             if (codice != 0)
                 righe.push_back("Parete " + std::to_string(i + 1) + ": " + checks::TestoCodicePareteAperture(codice));
         }
