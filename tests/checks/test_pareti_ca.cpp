@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -19,11 +20,13 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/run/UVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
@@ -822,6 +825,189 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
             EXPECT_EQ(uno[k]->New_Slu.DatiVer.DOP[j], quattro[k]->New_Slu.DatiVer.DOP[j]) << k;
         EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
     }
+}
+
+// Results that lack the node rows of two ground-storey walls' plate groups,
+// a wall without openings and one with: those walls are refused with
+// their code and message (never passed, never checked on the zeros the
+// rows would give), and so, in a design, is the storey above on the same
+// lines, whose envelopes over the height read them; every other wall
+// comes out as on the sound results. Under an assessment (no envelopes
+// over the height) only the two walls are refused.
+TEST(PareteCAEsempio, PareteSenzaRigheNeiRisultatiRifiutata)
+{
+    auto& e = EsempioPareteCA();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    auto sani = LeggiPareteCA(e);
+    ASSERT_EQ(sani.size(), 12u);
+    auto muro = [&](const checkdata::TParete& p) {
+        const auto& id = p.Elem.Id[1];
+        return m.Muri.getMuro(id.LocNum, id.LocPia);
+    };
+    // The first ground-storey wall without openings and the first with.
+    int senza = -1, con = -1;
+    for (std::size_t k = 0; k < sani.size(); ++k)
+        if (sani[k]->Piano == 1) {
+            int& scelta = muro(*sani[k]).NumFori > 0 ? con : senza;
+            if (scelta < 0)
+                scelta = static_cast<int>(k);
+        }
+    ASSERT_GE(senza, 0);
+    ASSERT_GE(con, 0);
+    const int gSenza = muro(*sani[static_cast<std::size_t>(senza)]).IndiceSef[0];
+    const int gCon = muro(*sani[static_cast<std::size_t>(con)]).IndiceSef[0];
+    ASSERT_GT(gSenza, 0);
+    ASSERT_GT(gCon, 0);
+    auto rotto = esempio_test::CalcoloSenzaRighe(e.Calcolo, {gSenza, gCon}, e.Base + "_senza_righe.calc");
+    ASSERT_TRUE(rotto);
+    corlin::TPreparaDatiInviluppo inv;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    inv.inizializza(def, rotto.get());
+    TSollecitazioniMaschiSolver sano(e.Calcolo, e.Inviluppi), soll(*rotto, inv);
+    ASSERT_FALSE(soll.RighePresenti(gSenza));
+    ASSERT_FALSE(soll.RighePresenti(gCon));
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    auto intervento = [&](nubrel::TTipoCalcoloIndicatore t) {
+        m.ModificaDatiGenerali([t](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = t; });
+    };
+    struct TCaso {
+        nubrel::TTipoCalcoloIndicatore Intervento;
+        int Rifiutate; // the ground-storey walls and, in a design, those above them
+    };
+    for (const TCaso& caso : {TCaso{nubrel::TTipoCalcoloIndicatore::Progetto, 4},
+                              TCaso{nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 2}}) {
+        SCOPED_TRACE(static_cast<int>(caso.Intervento));
+        intervento(caso.Intervento);
+        const bool progetto = caso.Intervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+        int rifiutate = 0;
+        for (std::size_t k = 0; k < sani.size(); ++k) {
+            SCOPED_TRACE(k);
+            checkdata::TParete a = *sani[k], b = a;
+            c.Sollecitazioni = &sano;
+            VerificaPareteCA(c, a, corlin::TV_SLV);
+            c.Sollecitazioni = &soll;
+            std::vector<std::string> msg;
+            const bool ok = VerificaPareteCA(c, b, corlin::TV_SLV, &msg);
+            // Whose rows the check needs: its own, in a design those of its
+            // lines' other storey too.
+            int manca = 0;
+            for (int r : {senza, con}) {
+                const auto w = muro(*sani[static_cast<std::size_t>(r)]);
+                const auto x = muro(b);
+                if (static_cast<int>(k) == r || (progetto && x.Filo1 == w.Filo1 && x.Filo2 == w.Filo2))
+                    manca = w.IndiceSef[0];
+            }
+            if (manca == 0) {
+                EXPECT_EQ(b.EsitoVerifica, a.EsitoVerifica);
+                ASSERT_EQ(b.New_Slu.DatiVer.DOP.size(), a.New_Slu.DatiVer.DOP.size());
+                for (std::size_t j = 0; j < a.New_Slu.DatiVer.DOP.size(); ++j)
+                    EXPECT_EQ(b.New_Slu.DatiVer.DOP[j], a.New_Slu.DatiVer.DOP[j]) << j;
+                continue;
+            }
+            ++rifiutate;
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(b.EsitoVerifica, checkdata::EV_KO);
+            EXPECT_FALSE(b.EsitoVerifiche());
+            ASSERT_EQ(b.New_Slu.DatiVer.DOP.size(), 1u);
+            const uint8_t* el = b.New_Slu.DatiVer.DOP[0].data();
+            EXPECT_EQ(el[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati],
+                      CodPareteCARigheMancanti);
+            EXPECT_EQ(el[checkdata::TDatiOut_Elem::EsitoV], 0);
+            // Last, after an assessment's note of the least bars.
+            ASSERT_EQ(msg.size(), progetto || muro(b).NumFori > 0 ? 1u : 2u);
+            EXPECT_NE(msg.back().find(", piastra " + std::to_string(manca) +
+                                      ": Nodi di bordo della parete non presenti nei risultati del calcolo: verifica "
+                                      "non eseguita, ripetere il calcolo della struttura."),
+                      std::string::npos)
+                << msg.back();
+            // The results window gives the reason, and nothing reads as passed.
+            const auto w = RisultatiPareteCA(b);
+            bool motivo = false;
+            for (const auto& r : w.Righe) {
+                motivo = motivo || (r.Valore == "Non verificabile" &&
+                                    r.Messaggio == TestoCodicePareteCA(CodPareteCARigheMancanti));
+                EXPECT_TRUE(r.Valore.rfind("Verificat", 0) != 0) << r.Didascalia;
+            }
+            EXPECT_TRUE(motivo);
+        }
+        EXPECT_EQ(rifiutate, caso.Rifiutate);
+    }
+    intervento(nubrel::TTipoCalcoloIndicatore::Progetto);
+}
+
+// The walls' pass of the check run on results that lack one ground-storey
+// wall's node rows: the run goes through, that wall and the storey above
+// on its lines fail with the reason among their lines, every other wall
+// keeps the outcome and results of the run on the sound results.
+TEST(PareteCAEsempio, CorsaSuRisultatiSenzaRigheDiUnaParete)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::EsempioPareteCondiviso(e, "checks_pareti_ca_corsa_senza_righe");
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    auto corsa = [&](corlin::TDatiCalcoloSEF& calcolo, const std::string& file,
+                     std::map<int, std::vector<std::string>>* righe) {
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        GeneraElementiVerifiche(m, *calcolo.GetPSefInput(), calcolo, nullptr, 0);
+        TMotoreVerifiche mv(m, e.Base, file);
+        mv.NumThread = 1;
+        mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const TRisultatoElemento& r) {
+            if (righe && f == TTipoFaseVerifica::FaseVerPareti && r.Esito == TEsitoElemento::Fallito)
+                (*righe)[k] = r.Dettagli;
+        };
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPareti, false);
+        std::vector<std::unique_ptr<checkdata::TParete>> v;
+        checkdata::TParete::FileApri(false);
+        for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
+            v.push_back(std::make_unique<checkdata::TParete>());
+            v.back()->FileRead(k);
+        }
+        checkdata::TParete::FileChiudi();
+        return v;
+    };
+    const auto sani = corsa(e.Calcolo, e.Base + calcrun::SuffissoCalcolo, nullptr);
+    ASSERT_EQ(sani.size(), 12u);
+    auto muro = [&](const checkdata::TParete& p) {
+        const auto& id = p.Elem.Id[1];
+        return m.Muri.getMuro(id.LocNum, id.LocPia);
+    };
+    std::size_t scelta = 0;
+    while (scelta < sani.size() && sani[scelta]->Piano != 1)
+        ++scelta;
+    ASSERT_LT(scelta, sani.size());
+    const auto w = muro(*sani[scelta]);
+    const int piastra = w.IndiceSef[0];
+    const std::string file = e.Base + "_senza_righe.calc";
+    auto rotto = esempio_test::CalcoloSenzaRighe(e.Calcolo, {piastra}, file);
+    ASSERT_TRUE(rotto);
+    std::map<int, std::vector<std::string>> righe;
+    const auto dopo = corsa(*rotto, file, &righe);
+    ASSERT_EQ(dopo.size(), sani.size());
+    int rifiutate = 0;
+    for (std::size_t k = 0; k < sani.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto x = muro(*dopo[k]);
+        if (x.Filo1 != w.Filo1 || x.Filo2 != w.Filo2) {
+            EXPECT_EQ(dopo[k]->EsitoVerifica, sani[k]->EsitoVerifica);
+            ASSERT_EQ(dopo[k]->New_Slu.DatiVer.DOP.size(), sani[k]->New_Slu.DatiVer.DOP.size());
+            for (std::size_t j = 0; j < sani[k]->New_Slu.DatiVer.DOP.size(); ++j)
+                EXPECT_EQ(dopo[k]->New_Slu.DatiVer.DOP[j], sani[k]->New_Slu.DatiVer.DOP[j]) << j;
+            continue;
+        }
+        ++rifiutate;
+        EXPECT_EQ(dopo[k]->EsitoVerifica, checkdata::EV_KO);
+        const auto& r = righe[static_cast<int>(k)];
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_NE(r[0].find(", piastra " + std::to_string(piastra) + ": Nodi di bordo della parete"), std::string::npos)
+            << r[0];
+    }
+    EXPECT_EQ(rifiutate, 2);
 }
 
 // The user's switch of the walls' shear check: off, no wall of the example

@@ -28,6 +28,7 @@
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/contract/UVerificheGiornale.h"
@@ -824,6 +825,46 @@ TEST(RisultatiPareti, PareteGenericaDaiCodici)
     EXPECT_EQ(RigaRisPar(r, "Slv/Tensione di taglio").Esito, 0);
     EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
     EXPECT_EQ(r.Percorso("Slc"), -1);
+    // Designed bars show each finding of their design; bars found on site
+    // or the code's least were only checked: none of those findings reads
+    // as passed, a refusal of the check is captioned as the check of those
+    // bars, the stresses and the section's capacity stay.
+    struct TCaso {
+        uint8_t Origine;
+        uint8_t CodiceProgetto; // in the vertical bars' design byte
+        bool Progetto;           // the design rows shown
+        const char* Rifiuto;     // the refusal's row, or none
+    };
+    const TCaso casi[] = {
+        {PG::BarreProgettate, 0, true, nullptr},
+        {PG::BarreRilevate, 0, false, nullptr},
+        {PG::BarreMinime, 0, false, nullptr},
+        {PG::BarreRilevate, CodLastraGeometria, false, "Slv/Verifica sulle armature rilevate"},
+        {PG::BarreMinime, CodLastraGeometria, false, "Slv/Verifica sulle armature minime di norma"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.Origine) + " " + std::to_string(c.CodiceProgetto));
+        auto q = p;
+        q.Ge_slu.Set<uint8_t>(PG::OrigineBarre, c.Origine);
+        q.Ge_slu.Set<uint8_t>(G::Codici + G::byte_Ris_Prog_Vert, c.CodiceProgetto);
+        const auto v = RisultatiPareteGenericaCA(q, NormaRisPar());
+        for (const char* riga : {"Slv/Progetto dell'armatura verticale", "Slv/Progetto dell'armatura orizzontale",
+                                 "Slv/Percentuale di armatura verticale", "Slv/Disposizione dell'armatura orizzontale",
+                                 "Slv/Diametro dell'armatura verticale", "Slv/Interasse dell'armatura orizzontale"})
+            EXPECT_EQ(v.Percorso(riga) >= 0, c.Progetto) << riga;
+        if (c.Progetto)
+            EXPECT_EQ(RigaRisPar(v, "Slv/Progetto dell'armatura orizzontale").Valore, "Verificato");
+        for (const char* riga : {"Slv/Tensione CLS", "Slv/Tensione di taglio", "Slv/Capacità della sezione"})
+            EXPECT_GE(v.Percorso(riga), 0) << riga;
+        if (c.Rifiuto) {
+            EXPECT_EQ(RigaRisPar(v, c.Rifiuto).Valore, "Non verificato");
+            EXPECT_EQ(RigaRisPar(v, c.Rifiuto).Esito, 1);
+            EXPECT_EQ(RigaRisPar(v, c.Rifiuto).Messaggio, TestoCodiceLastraParete(CodLastraGeometria));
+        } else {
+            EXPECT_EQ(v.Percorso("Slv/Verifica sulle armature rilevate"), -1);
+            EXPECT_EQ(v.Percorso("Slv/Verifica sulle armature minime di norma"), -1);
+        }
+    }
 }
 
 // Each plain wall storey's cases as its checker forms them (the largest

@@ -246,6 +246,76 @@ TEST(RelazioneParetiGenerichePGA, CelleDalBloccoDelloStatoLimite)
     EXPECT_TRUE(convertita);
 }
 
+// Walls checked on given bars under the assessment, never designed: with
+// the first wall on its bars found on site and the second on the code's
+// least, the SLV bars table is headed as the check of existing bars, its
+// least and largest design ratios print "-", and the walls are named by
+// where their bars came from; one wall's bars designed keeps the design
+// heading and that wall's ratios.
+TEST(RelazioneParetiGenerichePGA, ArmatureRilevateOMinimeVerificateNonProgettate)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    namespace PG = checkdata::ParGen;
+    auto origini = [&](uint8_t prima, uint8_t seconda) {
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        checkdata::TParete::FileApri(false);
+        auto p = std::make_unique<checkdata::TParete>();
+        for (std::size_t w = 0; w < c.pareti.size(); ++w) {
+            p->Clear();
+            p->FileRead(c.pareti[w]);
+            p->Ge_slu.Set<uint8_t>(PG::OrigineBarre, w == 0 ? prima : seconda);
+            p->FileWrite(c.pareti[w]);
+        }
+        checkdata::TParete::FileChiudi();
+    };
+    struct TCaso {
+        uint8_t Prima, Seconda;
+        bool Progetto;
+    };
+    for (const TCaso& caso : {TCaso{PG::BarreRilevate, PG::BarreMinime, false},
+                              TCaso{PG::BarreRilevate, PG::BarreProgettate, true}}) {
+        SCOPED_TRACE(caso.Progetto);
+        origini(caso.Prima, caso.Seconda);
+        report::TEsitoRelazione esito;
+        const std::string t =
+            esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, caso.Progetto ? "pareti_generiche_miste.rtf"
+                                                                                 : "pareti_generiche_esistenti.rtf",
+                                             esito);
+        origini(PG::BarreProgettate, PG::BarreProgettate);
+        ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+        const std::string slv = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLV = ");
+        ASSERT_FALSE(slv.empty()) << t;
+        EXPECT_EQ(slv.find("DATI PROGETTO E VERIFICHE ARMATURE") != std::string::npos, caso.Progetto) << slv;
+        EXPECT_EQ(slv.find("VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE ESISTENTI") != std::string::npos,
+                  !caso.Progetto)
+            << slv;
+        const std::string primo = std::to_string(c.pareti[0] + 1), secondo = std::to_string(c.pareti[1] + 1);
+        EXPECT_NE(slv.find("Verificate sulle armature rilevate in sito, non progettate: parete " + primo + "."),
+                  std::string::npos)
+            << slv;
+        EXPECT_EQ(slv.find("Verificate sulle armature minime di norma (nessuna armatura rilevata), non progettate: "
+                           "parete " + secondo + ".") != std::string::npos,
+                  !caso.Progetto)
+            << slv;
+        const auto arm = esempio_test::RigheDiCelle(slv, 19);
+        for (std::size_t w = 0; w < 2; ++w) {
+            SCOPED_TRACE(w);
+            const auto* r = RigaGenPGA(arm, c.pareti[w]);
+            ASSERT_NE(r, nullptr) << slv;
+            const bool date = w == 0 || !caso.Progetto;
+            // Min. and Max prescr. of each layer; the horizontal largest of
+            // the first wall carries its mark of a ratio over the code's.
+            EXPECT_EQ((*r)[5], date ? "-" : "0.30%");
+            EXPECT_EQ((*r)[10], date ? "-" : "4.00%");
+            EXPECT_EQ((*r)[13], date ? "-" : "0.80%");
+            EXPECT_EQ((*r)[18], w == 0 ? "****" : date ? "-" : "4.00%");
+            EXPECT_EQ((*r)[4], "0.21%");
+        }
+    }
+}
+
 // The walls' deformation chapter of the damage state ends with the generic
 // walls' two tables from their damage block, the one the damage pass
 // fills: the first wall's σc 72.25 (its own figure of that block, not the

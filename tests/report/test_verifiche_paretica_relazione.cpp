@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -629,6 +630,59 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
     ASSERT_FALSE(fl.empty());
     for (const auto& r : fl)
         EXPECT_NE(r[0], "4");
+}
+
+namespace {
+
+// Results that hold the node rows of no wall.
+class TSollecitazioniSenzaRigheRel : public checks::ISollecitazioniMaschi {
+public:
+    bool RighePresenti(int) override { return false; }
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, checks::TMatriceSollMaschio&) override
+    {
+        throw std::logic_error("forze lette senza righe");
+    }
+    checks::TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override
+    {
+        throw std::logic_error("forze lette senza righe");
+    }
+};
+
+} // namespace
+
+// A wall the check refused because the results lack its node rows: its
+// rows print no figures and fail, and its reason is named after the tables.
+TEST(ParetiCARelazione, PareteRifiutataConIlMotivo)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(3);
+    const auto salvata = std::make_unique<checkdata::TParete>(*p);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniSenzaRigheRel soll;
+    checks::TContestoPareti c;
+    c.Modello = &e->Modello;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = checks::PreparaDatiSismiciPareti(e->Modello, e->Calcolo);
+    EXPECT_FALSE(checks::VerificaPareteCA(c, *p, corlin::TV_SLV));
+    ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 1u);
+    p->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_rifiutata.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    salvata->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+
+    EXPECT_NE(t.find("Pareti non verificate:\nParete 4: Nodi di bordo della parete non presenti nei risultati del "
+                     "calcolo: verifica non eseguita, ripetere il calcolo della struttura."),
+              std::string::npos)
+        << t.substr(t.rfind("Tabella "));
+    const std::string intatta = TestoParetiCARel(*e, "pareti_ca_intatta.rtf", nullptr);
+    EXPECT_EQ(intatta.find("Pareti non verificate:"), std::string::npos);
 }
 
 // Service stresses and cracking asked for in the preferences before the

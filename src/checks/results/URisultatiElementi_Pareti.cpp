@@ -22,6 +22,7 @@
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/results/URisultatiElementi_Comune.h"
@@ -975,24 +976,27 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
         return r;
     }
     using G = checkdata::TPareteGen;
+    // `progetto`: a finding of the bars' design (their amount, layout and
+    // the user's limits), which a check on given bars does not make.
     struct TVoceGen {
         G::Codice c;
         const char* testo;
+        bool progetto;
     };
     static const TVoceGen voci[] = {
-        {G::byte_Ris_Prog_Vert, "Progetto dell'armatura verticale"},
-        {G::byte_Ris_Prog_Orizz, "Progetto dell'armatura orizzontale"},
-        {G::byte_PercArmVert_Sup_PrescrNorm, "Percentuale di armatura verticale"},
-        {G::byte_PercArmOrizz_Sup_PrescrNorm, "Percentuale di armatura orizzontale"},
-        {G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm, "Disposizione dell'armatura verticale"},
-        {G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm, "Disposizione dell'armatura orizzontale"},
-        {G::byte_DiametroArmOrizz_Magg_DefUtente, "Diametro dell'armatura orizzontale"},
-        {G::byte_DiametroArmVert_Magg_DefUtente, "Diametro dell'armatura verticale"},
-        {G::byte_ControlloTensioneCls, "Tensione CLS"},
-        {G::byte_ControlloTensioneTau_yx, "Tensione di taglio"},
-        {G::byte_ControlloTensioni, "Capacità della sezione"},
-        {G::byte_InteraxArmOrizz_Minore_DefUtente, "Interasse dell'armatura orizzontale"},
-        {G::byte_InteraxArmVert_Minore_DefUtente, "Interasse dell'armatura verticale"},
+        {G::byte_Ris_Prog_Vert, "Progetto dell'armatura verticale", true},
+        {G::byte_Ris_Prog_Orizz, "Progetto dell'armatura orizzontale", true},
+        {G::byte_PercArmVert_Sup_PrescrNorm, "Percentuale di armatura verticale", true},
+        {G::byte_PercArmOrizz_Sup_PrescrNorm, "Percentuale di armatura orizzontale", true},
+        {G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm, "Disposizione dell'armatura verticale", true},
+        {G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm, "Disposizione dell'armatura orizzontale", true},
+        {G::byte_DiametroArmOrizz_Magg_DefUtente, "Diametro dell'armatura orizzontale", true},
+        {G::byte_DiametroArmVert_Magg_DefUtente, "Diametro dell'armatura verticale", true},
+        {G::byte_ControlloTensioneCls, "Tensione CLS", false},
+        {G::byte_ControlloTensioneTau_yx, "Tensione di taglio", false},
+        {G::byte_ControlloTensioni, "Capacità della sezione", false},
+        {G::byte_InteraxArmOrizz_Minore_DefUtente, "Interasse dell'armatura orizzontale", true},
+        {G::byte_InteraxArmVert_Minore_DefUtente, "Interasse dell'armatura verticale", true},
     };
     const G* blocchi[3] = {&p.Ge_slu, &p.Ge_slc, &p.Ge_sld};
     static const char* const nomi[3] = {nullptr, "Slc", "Sld res"};
@@ -1009,8 +1013,9 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
         // found, or bars designed for the demand.
         namespace PG = checkdata::ParGen;
         const uint8_t fiV = g.Get<uint8_t>(PG::Vert + PG::Fi), fiO = g.Get<uint8_t>(PG::Orizz + PG::Fi);
+        const uint8_t origine = g.Get<uint8_t>(PG::OrigineBarre);
+        const bool date = origine == PG::BarreRilevate || origine == PG::BarreMinime;
         if (fiV > 0 || fiO > 0) {
-            const uint8_t origine = g.Get<uint8_t>(PG::OrigineBarre);
             const std::string barre = "Ø" + std::to_string(fiV) + "/" +
                                       RisParFmt("%.1f", g.Get<float>(PG::Vert + PG::Passo)) + " vert., Ø" +
                                       std::to_string(fiO) + "/" +
@@ -1028,6 +1033,17 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
         }
         for (const auto& v : voci) {
             const uint8_t c = g.Cod(v.c);
+            // Bars found on site, or the code's least, were checked, not
+            // designed: no design finding reads as passed; one that holds a
+            // code (the check refused) is shown as the check of those bars.
+            if (date && v.progetto) {
+                if (c)
+                    r.Aggiungi(gr,
+                               origine == PG::BarreRilevate ? "Verifica sulle armature rilevate"
+                                                            : "Verifica sulle armature minime di norma",
+                               "Non verificato", 1, TestoCodiceLastraParete(c));
+                continue;
+            }
             r.Aggiungi(gr, v.testo, c ? "Non verificato" : "Verificato", c ? 1 : 0,
                        c ? "Codice di verifica " + std::to_string(c) : std::string());
         }

@@ -1239,6 +1239,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     };
     if (g.Codice != 0)
         return rifiuta(g.Codice, g.Foro >= 0 ? ", apertura " + std::to_string(g.Foro + 1) : std::string());
+    // Rows the results lack would give every piece zero forces.
+    if (c.Sollecitazioni && !c.Sollecitazioni->RighePresenti(gruppo))
+        return rifiuta(CodPareteCARigheMancanti, ", piastra " + std::to_string(gruppo));
     // A wall cast in formwork blocks: its piers on the cores, its lintels
     // on the webs' concrete (UPareteCassero.h).
     vantor2::TBloccoCassero bloccoCass;
@@ -1312,7 +1315,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mw);
         TPilaParete pila;
         if (!PilaInviluppiPareteCA(*c.Modello, *c.Sollecitazioni, parete, mw, c.DatiSismici.SistemiDoppi, pila))
-            return rifiuta(CodMaschioApSollecitazioni, "");
+            return pila.PiastraSenzaRighe != 0
+                       ? rifiuta(CodPareteCARigheMancanti, ", piastra " + std::to_string(pila.PiastraSenzaRighe))
+                       : rifiuta(CodMaschioApSollecitazioni, "");
         if (pila.Descritta) {
             const double z0 = pila.Sezioni[2 * pila.Piano].z;
             std::vector<double> quote, lunghezze;

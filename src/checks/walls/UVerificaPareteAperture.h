@@ -331,9 +331,12 @@ TDuttilitaCurvaturaParete CurvaturaMaschioAperture(const TDatiPareteCA& d, const
 // highest storey, this storey's sections from `ms`, the others' ultimate
 // envelopes from `soll` with their storeys' amplification. `Descritta`
 // false (nothing to envelope) under an assessment, or when a storey has no
-// height or no wall on those lines. False when a force is not a number.
+// height or no wall on those lines. False when a force is not a number,
+// or when the results lack the node rows of another storey's wall of the
+// pile (`PiastraSenzaRighe` its plate group): its forces would be zeros.
 struct TPilaParete {
     bool Descritta = false;
+    int PiastraSenzaRighe = 0;
     TDatiInviluppiPila Dati;
     std::vector<double> Altezze;
     std::vector<TSezioneInviluppoParete> Sezioni;

@@ -817,6 +817,9 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case CodPareteCASld: return "Verifica a pressoflessione allo SLD non soddisfatta.";
     case CodPareteCAEsercizioMancante:
         return "Sollecitazioni di esercizio della parete non disponibili: verifica di esercizio non eseguita.";
+    case CodPareteCARigheMancanti:
+        return "Nodi di bordo della parete non presenti nei risultati del calcolo: verifica non eseguita, ripetere il "
+               "calcolo della struttura.";
     case 70:
         return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
     case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
@@ -1363,13 +1366,19 @@ void LimitiVerticaliUtentePareteCA(const TContestoPareti& c, const checkdata::TP
     passoMaxV = x.PassoVertMax;
 }
 
-// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA).
+// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA);
+// false with `senzaRighe` the plate group of a storey of the pile whose
+// rows the results lack (0 for a force not a number).
 bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
-                           const checkdata::TParete& parete, bool sistemiDoppi, TMatriceSollMaschio& ms)
+                           const checkdata::TParete& parete, bool sistemiDoppi, TMatriceSollMaschio& ms,
+                           int& senzaRighe)
 {
     TPilaParete pila;
-    if (!PilaInviluppiPareteCA(m, soll, parete, ms, sistemiDoppi, pila))
+    senzaRighe = 0;
+    if (!PilaInviluppiPareteCA(m, soll, parete, ms, sistemiDoppi, pila)) {
+        senzaRighe = pila.PiastraSenzaRighe;
         return false;
+    }
     if (!pila.Descritta)
         return true;
     const auto r = InviluppiPilaParete(pila.Dati, pila.Altezze, pila.Sezioni);
@@ -1425,6 +1434,12 @@ bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& 
                 const int g = m.Muri.getMuro(j, p).IndiceSef[0];
                 if (g <= 0)
                     return true;
+                // Rows the results lack would give that storey zero
+                // forces, and this storey's envelopes would fall short.
+                if (!soll.RighePresenti(g)) {
+                    pila.PiastraSenzaRighe = g;
+                    return false;
+                }
                 gruppi.push_back(g);
             }
             if (gruppi.size() == 1)
@@ -1479,7 +1494,13 @@ bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMasch
 {
     if (parete.Elem.Conta() < 1 || parete.Piano > nubrel::MaxPiani)
         return true;
-    return InviluppiPilaPareteCA(m, soll, parete, sistemiDoppi, ms);
+    int senzaRighe = 0;
+    if (InviluppiPilaPareteCA(m, soll, parete, sistemiDoppi, ms, senzaRighe))
+        return true;
+    if (senzaRighe != 0)
+        throw vantor::ERangeError("nodi di bordo della piastra " + std::to_string(senzaRighe) +
+                                  " non presenti nei risultati del calcolo");
+    return false;
 }
 
 bool SistemaDualeControlliStruttura(const std::filesystem::path& file)
@@ -1530,6 +1551,15 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         if (messaggi)
             messaggi->push_back(NomeParetePareteCA(parete) + ": " + TestoCodicePareteCA(codice));
         return false;
+    };
+    // Rows of plate group `g` the results lack: refused with its code, the
+    // message naming the group.
+    auto rifiutaSenzaRighe = [&](int g) {
+        const bool ok = rifiuta(CodPareteCARigheMancanti);
+        if (messaggi && !messaggi->empty())
+            messaggi->back() = NomeParetePareteCA(parete) + ", piastra " + std::to_string(g) + ": " +
+                               TestoCodicePareteCA(CodPareteCARigheMancanti);
+        return ok;
     };
     if (parete.Elem.Conta() < 1)
         vantor::LanciaRangeError(1, 0, parete.Elem.Conta());
@@ -1674,6 +1704,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // Forces of the two end sections, amplified by the storey's factor.
     if (!c.Sollecitazioni)
         throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
+    for (int g : maschi)
+        if (!c.Sollecitazioni->RighePresenti(g))
+            return rifiutaSenzaRighe(g);
     TMatriceSollMaschio ms;
     if (composta)
         c.Sollecitazioni->SollecitazioniGruppo(maschi, InviluppoBase, valutazione, ms);
@@ -1686,9 +1719,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // A designed dissipative wall: the ultimate forces of its storey raised
     // to the envelopes over the wall's height (the design, the checks and
     // the record all read them).
-    if (!valutazione && InviluppoBase == corlin::TV_SLV &&
-        !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, c.DatiSismici.SistemiDoppi, ms))
-        return rifiuta(CodPareteCASollecitazioni);
+    if (int senzaRighe = 0; !valutazione && InviluppoBase == corlin::TV_SLV &&
+                            !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, c.DatiSismici.SistemiDoppi, ms,
+                                                   senzaRighe))
+        return senzaRighe != 0 ? rifiutaSenzaRighe(senzaRighe) : rifiuta(CodPareteCASollecitazioni);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
     // The end sections of an envelope; a force that is not a number

@@ -197,6 +197,11 @@ inline constexpr uint8_t CodPareteCASld = 62;
 // A service check asked whose forces the solver did not give: not made,
 // and the piece is not passed.
 inline constexpr uint8_t CodPareteCAEsercizioMancante = 63;
+// The results hold no top or no foot node row of the wall's plate group
+// (or of a wall of its pile whose forces its design envelopes take): its
+// forces would be zeros never computed, so it is refused (the masonry
+// piers' and the cores' code).
+inline constexpr uint8_t CodPareteCARigheMancanti = 22;
 // The service checks of a wall the preferences ask, per combination
 // (characteristic, frequent, quasi-permanent), with their limits: the
 // preferences' coefficients times fck and fyk, else 0.60 fck and 0.80 fyk

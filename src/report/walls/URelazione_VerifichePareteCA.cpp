@@ -1343,6 +1343,29 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             RigaVuota();
         }
     }
+    // A wall the check refused as a whole (data it cannot check, results
+    // without its node rows) keeps one entry with its code: its rows print
+    // "-" and NV, its reason is named here.
+    {
+        std::vector<std::string> righe;
+        auto q = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec; ++i) {
+            q->FileRead(i);
+            if (!PareteDelCapitoloParetica(*q, dissipative) || !PianoStampato(q->Piano) || !q->New_Slu.Eseguita ||
+                q->New_Slu.DatiVer.DOP.size() != 1)
+                continue;
+            const uint8_t* cod = q->New_Slu.DatiVer.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const uint8_t codice = cod[checks::PezzoPareteCA::CodDati];
+            if (codice != 0)
+                righe.push_back("Parete " + std::to_string(i + 1) + ": " + checks::TestoCodicePareteAperture(codice));
+        }
+        if (!righe.empty()) {
+            StampaRigaFormattata("Pareti non verificate:", true, 3);
+            for (const auto& r : righe)
+                RigaParetica(r);
+            RigaVuota();
+        }
+    }
     // A wall of the chapter whose printed blocks hold no result (the run
     // did not reach it, or wrote another limit state's block) is named:
     // left out of the tables silently it would read as checked.

@@ -2,7 +2,8 @@
 // walls checked as plates (older record kind, `FormaGenerica`): the
 // largest concrete compression and in-plane shear stress against their
 // limits, then the distributed vertical and horizontal bars the check
-// designed, per unit length of wall, from the ultimate block `Ge_slu`.
+// designed (under an assessment, checked as found on site or as the code's
+// least), per unit length of wall, from the ultimate block `Ge_slu`.
 // The assessment's RC wall chapter of each limit state writes the same two
 // tables from the wall's block of that state.
 #include <memory>
@@ -106,19 +107,32 @@ void LegendaTensioniRelGen(bool conTitolo = true)
     RigaVuota();
 }
 
-void TitoloArmatureRelGen()
+// Whether the block's bars were checked as given (found on site, or the
+// code's least for an existing wall found without bars), not designed.
+bool BarreDateRelGen(const G& g)
 {
-    StampaRigaFormattata(
-        "DATI PROGETTO E VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE (Riferite alle unità di lunghezza) ", true, 3);
+    const uint8_t o = g.Get<uint8_t>(checkdata::ParGen::OrigineBarre);
+    return o == checkdata::ParGen::BarreRilevate || o == checkdata::ParGen::BarreMinime;
+}
+
+// `progetto` false: every wall of the table was checked on given bars,
+// nothing designed.
+void TitoloArmatureRelGen(bool progetto = true)
+{
+    StampaRigaFormattata(progetto ? "DATI PROGETTO E VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE (Riferite alle "
+                                    "unità di lunghezza) "
+                                  : "VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE ESISTENTI (Riferite alle unità di "
+                                    "lunghezza) ",
+                         true, 3);
     RigaVuota();
     RigaRelGen("Unità di Lunghezza = 100 cm");
     RigaVuota();
 }
 
-void LegendaArmatureRelGen(bool conTitolo = true)
+void LegendaArmatureRelGen(bool conTitolo = true, bool progetto = true)
 {
     if (conTitolo)
-        TitoloArmatureRelGen();
+        TitoloArmatureRelGen(progetto);
     RigaRelGen("Parete\t\t: numero della parete;");
     RigaRelGen("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
     RigaRelGen("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
@@ -129,6 +143,9 @@ void LegendaArmatureRelGen(bool conTitolo = true)
     RigaRelGen("Int.\t\t: interasse armatura");
     RigaRelGen("Disp.\t\t: percentuale di armatura disposta");
     RigaRelGen("Max prescr.\t: Percentuale di armatura massima da prescrizione");
+    if (!progetto)
+        RigaRelGen("\t\t  (Min. e Max prescr. \"-\": armature rilevate o minime di norma, verificate e non "
+                   "progettate)");
     StampaRigaRtfTabulata("f" + PediceRelGen("d,O") +
                           "\t\t\t: tensione di trazione nominale di calcolo nella direzione orizzontale");
     RigaVuota();
@@ -137,19 +154,22 @@ void LegendaArmatureRelGen(bool conTitolo = true)
 // Cells of one layer (vertical at ParGen::Vert, horizontal at Orizz) from
 // the row; the marks of an impossible layout and of a ratio over the
 // code's largest counted in `segni`.
+// Bars checked as given keep no least or largest ratio of a design (the
+// block holds the demand's ratio and a placeholder there): "-".
 void StratoRelGen(const G& g, std::size_t o, std::vector<TCellaRel>& riga, const std::string& segnoDisp,
                   const std::string& segnoMax, bool impossibile, bool oltre, int& nDisp, int& nMax)
 {
     using namespace checkdata::ParGen;
+    const bool date = BarreDateRelGen(g);
     auto cella = [&](int, std::string s) { riga.emplace_back(std::move(s)); };
     cella(0, DecRelGen(g.Get<float>(o + Ftd)));
     cella(1, PercRelGen(g.Get<float>(o + RoFtd)));
-    cella(2, PercRelGen(g.Get<float>(o + RoMin)));
+    cella(2, date ? "-" : PercRelGen(g.Get<float>(o + RoMin)));
     cella(3, impossibile ? segnoDisp : FormatoRel("%d", static_cast<int>(g.Get<uint8_t>(o + Fi))));
     cella(4, impossibile ? segnoDisp : FormatoRel("%1.1f", static_cast<double>(g.Get<float>(o + Passo))));
     cella(5, PercRelGen(g.Get<float>(o + RoEff)));
     cella(6, DecRelGen(g.Get<float>(o + SigmaS)));
-    cella(7, oltre ? segnoMax : PercRelGen(g.Get<float>(o + RoMax)));
+    cella(7, oltre ? segnoMax : date ? "-" : PercRelGen(g.Get<float>(o + RoMax)));
     nDisp += impossibile ? 1 : 0;
     nMax += oltre ? 1 : 0;
 }
@@ -288,11 +308,22 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
     };
     int64_t prima = -1;
     int verificate = 0;
+    // The walls checked on the bars found on site, or on the code's least,
+    // named after the bars table; `progetto` some wall's bars designed.
+    std::vector<int> rilevate, minime;
     for (int64_t i = 0; i < nRec; ++i)
         if (delCapitolo(i)) {
             prima = prima < 0 ? i : prima;
-            verificate += PareteGenericaVerificataRelGen(*p, slot) ? 1 : 0;
+            if (!PareteGenericaVerificataRelGen(*p, slot))
+                continue;
+            ++verificate;
+            const uint8_t o = BloccoRelGen(*p, slot).Get<uint8_t>(checkdata::ParGen::OrigineBarre);
+            if (o == checkdata::ParGen::BarreRilevate)
+                rilevate.push_back(static_cast<int>(i + 1));
+            else if (o == checkdata::ParGen::BarreMinime)
+                minime.push_back(static_cast<int>(i + 1));
         }
+    const bool progetto = static_cast<std::size_t>(verificate) > rilevate.size() + minime.size();
     // No generic wall: nothing at all, not even the table number.
     if (prima < 0)
         return;
@@ -307,7 +338,7 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
         TitoloTensioniRelGen();
         RigaRelGen("Vedi tabella " + n + ".I");
         RigaVuota();
-        TitoloArmatureRelGen();
+        TitoloArmatureRelGen(progetto);
         RigaRelGen("Vedi tabella " + n + ".II");
         RigaVuota(2);
         return;
@@ -333,13 +364,13 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
         }
     });
     TSegniRelGen segni;
-    TitoloArmatureRelGen();
+    TitoloArmatureRelGen(progetto);
     ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = prima; i < nRec; ++i) {
             if (!delCapitolo(i) || !PareteGenericaVerificataRelGen(*p, slot))
                 continue;
             if (!tab) {
-                LegendaArmatureRelGen(false);
+                LegendaArmatureRelGen(false, progetto);
                 RigaVuota();
                 vantor::StampaCr3("Tabella " + n + ".II");
                 ImpostaTabellaArmatureRelGen(tab);
@@ -348,6 +379,17 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
         }
     });
     NoteArmatureRelGen(segni);
+    auto elenco = [](const std::vector<int>& v) {
+        std::string e;
+        for (int w : v)
+            e += (e.empty() ? "" : ", ") + std::to_string(w);
+        return (v.size() == 1 ? "parete " : "pareti ") + e + ".";
+    };
+    if (!rilevate.empty())
+        RigaRelGen("Verificate sulle armature rilevate in sito, non progettate: " + elenco(rilevate));
+    if (!minime.empty())
+        RigaRelGen("Verificate sulle armature minime di norma (nessuna armatura rilevata), non progettate: " +
+                   elenco(minime));
     ElencoNonVerificateRelGen(nonVerificate);
     RigaVuota(2);
 }
