@@ -3231,3 +3231,79 @@ TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
 }
 
 } // namespace udf_elabora
+
+namespace udf_elabora {
+
+// The node's view with the members aligned as the import aligns them: the
+// beams' axes half their depth under the node, the purlin's half its own
+// above, so the lap's welds and bolts lie on the beam's top flange; a
+// rafter at 30 degrees has its axis half its depth under its top, square
+// to it. Heights: riferimenti/simboli_unioni.py.
+TEST(UdfElabora, SimboliAllaQuotaDelleAste)
+{
+    const auto linee = [](const corlin::TScenaPanel3D& sc, uint32_t colore) {
+        std::vector<std::array<corlin::TPunto3, 2>> r;
+        for (const auto& o : sc.Oggetti)
+            if (o.Forma == corlin::TFormaOggettoPanel3D::Linea && o.Colore == colore)
+                r.push_back({o.P[0], o.P[1]});
+        return r;
+    };
+    struct TCaso {
+        TEnumUnioni kind;
+        uint32_t colore;
+        std::size_t n;
+        double zAlto, zBasso;
+    };
+    for (const TCaso& k : {TCaso{UNI_UdfCE_06, kColoreSaldature, 2, 300, 300},
+                           TCaso{UNI_UdfCE_08, kColoreBulloni, 4, 300.6, 297.1}}) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        d.AllineaTravi();
+        EXPECT_FLOAT_EQ(d.Asta(1).SpoZ, 15);
+        EXPECT_FLOAT_EQ(d.Asta(a).SpoZ, -6);
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", k.kind}});
+        ASSERT_TRUE(d.SeNodoConUnione(n));
+        const auto sc = ScenaUnioniNodo(d, n);
+        // Each axis from its end at the node: the beams' at 285, the purlin's at 306.
+        std::vector<double> z;
+        for (const auto& s : linee(sc, kColoreAste))
+            z.push_back(s[0][2]);
+        std::sort(z.begin(), z.end());
+        ASSERT_EQ(z.size(), 3u);
+        EXPECT_NEAR(z[0], 285, 1e-4);
+        EXPECT_NEAR(z[1], 285, 1e-4);
+        EXPECT_NEAR(z[2], 306, 1e-4);
+        const auto simbolo = linee(sc, k.colore);
+        ASSERT_EQ(simbolo.size(), k.n);
+        for (const auto& s : simbolo) {
+            EXPECT_NEAR(s[0][2], k.zAlto, 1e-4);
+            EXPECT_NEAR(s[1][2], k.zBasso, 1e-4);
+        }
+    }
+    // A rafter rising at 30 degrees from the node.
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(n, t.Nodo(400, 0, 300 + 400 * std::tan(std::numbers::pi / 6)), 2, true);
+    d.AllineaTravi();
+    const auto assi = linee(ScenaUnioniNodo(d, n), kColoreAste);
+    ASSERT_EQ(assi.size(), 1u);
+    EXPECT_NEAR(assi[0][0][0], 7.5, 1e-3);
+    EXPECT_NEAR(assi[0][0][1], 0, 1e-3);
+    EXPECT_NEAR(assi[0][0][2], 287.0096, 1e-3);
+}
+
+} // namespace udf_elabora
