@@ -3307,3 +3307,46 @@ TEST(UdfElabora, SimboliAllaQuotaDelleAste)
 }
 
 } // namespace udf_elabora
+
+namespace udf_elabora {
+
+// "Elabora tutti" reaches a purlin's node the recognition names no kind
+// for: the lap it admits designed, bolted before welded, on a beam (CE 8)
+// or a lattice girder's top chord (CE 7); the other nodes, lone member
+// ends, left alone.
+TEST(UdfElabora, ElaboraTuttiArcarecci)
+{
+    for (const bool briglia : {false, true}) {
+        SCOPED_TRACE(briglia);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300, 3);
+        for (const int32_t c :
+             {t.Asta(t.Nodo(-400, 0, 300, 4), n, 2, true), t.Asta(n, t.Nodo(400, 0, 300, 5), 2, true)})
+            if (briglia)
+                d.Asta(c).TipoElemMetallico = 3;
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300, 6), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        d.MarcaNodiConUnioniPossibili();
+        ASSERT_FALSE(d.Nodo(n).NodoPoss);
+        EXPECT_TRUE(NodoProgettabile(d, n));
+        TDialoghi dl;
+        const auto e = UDF_Elaborazione(d);
+        // Its outcome said under it (the lone beams' ends are the
+        // recognition's, each tried on its own).
+        const std::string nodo = "Nodo " + std::to_string(n) + ": ";
+        const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
+                                    [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
+        ASSERT_NE(m, e.Messaggi.end());
+        EXPECT_EQ(m->rfind(nodo + "verificato in parte: non verificate l'anima dell'arcareccio", 0), 0u) << *m;
+        ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
+        EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
+    }
+}
+
+} // namespace udf_elabora
