@@ -3350,3 +3350,57 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
 }
 
 } // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Purlins whose lower flange is not centred on their axis (a channel, a Z,
+// an angle) refused by the welded and the bolted laps, their kind named,
+// nothing registered, the purlin's end as it was.
+TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
+{
+    const auto profilo = [](const char* nome, float h, float b, float t, uint8_t forma) {
+        auto p = Profilo(nome, h, b, t, t, t);
+        p.Prof.Forma = forma;
+        return p;
+    };
+    struct TCaso {
+        TUdf_Dati_DimenTipo tipo;
+        TEnumUnioni kind;
+        const char* testo;
+    };
+    const std::string saldate = "Arcareccio sovrapposto saldato: l'arcareccio \"";
+    const std::string bullonate = "Arcareccio sovrapposto bullonato: l'arcareccio \"";
+    const std::string coda = ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
+    const std::string lungo = ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)";
+    const std::string lati = ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)";
+    for (const TCaso& k : {TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_06, "UPN 120\" è un profilo a C (a U)"},
+                           TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_08, "UPN 120\" è un profilo a C (a U)"},
+                           TCaso{profilo("Z 160", 160, 60, 3, 0), UNI_UdfCE_06, "Z 160\" è un profilo a Z"},
+                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"}}) {
+        SCOPED_TRACE(k.testo);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(k.tipo);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", k.kind}});
+        EXPECT_FALSE(d.SeNodoConUnione(n));
+        EXPECT_TRUE(d.UnioniUce.empty());
+        EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 0);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        const bool b = k.kind == UNI_UdfCE_08;
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": non verificato: " + (b ? bullonate : saldate) +
+                                     k.testo + (b ? lati : lungo) + coda);
+    }
+}
+
+} // namespace udf_elabora
