@@ -3347,6 +3347,28 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
         ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
         EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
     }
+    // A purlin of a shape no lap takes (code 13): the node offers only the
+    // beams' butt-welded splice, which joins what the recognition left
+    // apart: to be chosen, the node left as it was.
+    TTelaio t;
+    auto& d = t.d;
+    auto tubo = Profilo("Tubo 120", 120, 64, 4.4f, 6.3f, 7);
+    tubo.Prof.Forma = 13;
+    d.Tipi.push_back(tubo);
+    const int32_t n = t.Nodo(0, 0, 300, 3);
+    t.Asta(t.Nodo(-400, 0, 300, 4), n, 2, true);
+    t.Asta(n, t.Nodo(400, 0, 300, 5), 2, true);
+    d.Asta(t.Asta(n, t.Nodo(0, 300, 300, 6), 3, true)).TipoElemMetallico = 1;
+    d.MarcaNodiConUnioniPossibili();
+    ASSERT_FALSE(d.Nodo(n).NodoPoss);
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_NE(std::find(e.Messaggi.begin(), e.Messaggi.end(),
+                        "Nodo " + std::to_string(n) +
+                            ": nessuna unione riconosciuta al nodo: scegliere nella finestra il tipo da progettare fra "
+                            "quelli ammessi (CE 2 - Trave Trave Saldatura di testa)"),
+              e.Messaggi.end());
+    EXPECT_FALSE(d.SeNodoConUnione(n));
 }
 
 } // namespace udf_elabora
