@@ -637,26 +637,36 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
 }
 
 // "Elabora tutti" designs the purlin's node too, with the bolted lap, and
-// says its outcome under it; the portal's other nodes as before.
+// says its outcome under it, the portal's other nodes as before; so does
+// "Elabora" on the node with the kind left to the window's first choice.
 TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
 {
-    TPortale p(base_);
-    auto& d = *p.d;
-    const int32_t mezzo = ArcareccioAlCentro(d);
-    ASSERT_FALSE(d.Nodo(mezzo).NodoPoss);
-    TUDFMainForm f(d);
-    f.ElaboraTutti();
-    ASSERT_TRUE(d.SeNodoConUnione(mezzo));
-    EXPECT_EQ(d.Unione(d.Nodo(mezzo).VetUnioni[1].Ind).EnumUnione, UNI_UdfCE_08);
-    f.SelezionaNodo(mezzo);
-    const std::string t = f.Dettaglio()->toPlainText().toStdString();
-    EXPECT_NE(t.find("CE 8 - Arcareccio Bullonatura per sovrapposizione"), std::string::npos) << t;
-    EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
-    int bulloni = 0;
-    for (const auto& g : f.Vista()->Scena().Segmenti)
-        bulloni += g.colore == kColoreBulloni;
-    EXPECT_EQ(bulloni, 4);
-    for (const int32_t n : {1, 2, 3, 4})
-        EXPECT_TRUE(d.SeNodoConUnione(n)) << n;
-    f.reject();
+    for (const bool tutti : {true, false}) {
+        SCOPED_TRACE(tutti);
+        TPortale p(base_);
+        auto& d = *p.d;
+        const int32_t mezzo = ArcareccioAlCentro(d);
+        ASSERT_FALSE(d.Nodo(mezzo).NodoPoss);
+        TUDFMainForm f(d);
+        if (tutti) {
+            f.ElaboraTutti();
+        } else {
+            f.SelezionaNodo(mezzo);
+            ASSERT_EQ(f.SceltaTipo()->currentText(), QStringLiteral("La prima progettabile di ogni lato"));
+            f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+        }
+        f.SelezionaNodo(mezzo);
+        ASSERT_TRUE(d.SeNodoConUnione(mezzo));
+        EXPECT_EQ(d.Unione(d.Nodo(mezzo).VetUnioni[1].Ind).EnumUnione, UNI_UdfCE_08);
+        const std::string t = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(t.find("CE 8 - Arcareccio Bullonatura per sovrapposizione"), std::string::npos) << t;
+        EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
+        int bulloni = 0;
+        for (const auto& g : f.Vista()->Scena().Segmenti)
+            bulloni += g.colore == kColoreBulloni;
+        EXPECT_EQ(bulloni, 4);
+        for (const int32_t n : {1, 2, 3, 4})
+            EXPECT_EQ(d.SeNodoConUnione(n), tutti) << n;
+        f.reject();
+    }
 }
