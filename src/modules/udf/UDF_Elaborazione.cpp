@@ -1948,10 +1948,34 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
     } else {
         // The kind chosen, where the node offers it, even where the kind
         // recognised has no designer of ours.
-        if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k)
-            for (const auto& a : UnioniAmmesseNodo(d, n))
-                if (std::find(a.Tipi.begin(), a.Tipi.end(), it->second) != a.Tipi.end())
-                    k = it->second;
+        const auto ammesse = UnioniAmmesseNodo(d, n);
+        const auto offerto = [&](TEnumUnioni t) {
+            for (const auto& a : ammesse)
+                if (std::find(a.Tipi.begin(), a.Tipi.end(), t) != a.Tipi.end())
+                    return true;
+            return false;
+        };
+        if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k &&
+                                             offerto(it->second))
+            k = it->second;
+        // Nothing recognised that we design, nothing chosen: a purlin's lap
+        // the node admits, bolted before welded (the purlin rests on its
+        // support, which runs on through the node); any other kind the
+        // engineer chooses, as it joins members the recognition left apart.
+        if (!KindProgettato(k)) {
+            for (TEnumUnioni t : {UNI_UdfCE_08, UNI_UdfCE_07, UNI_UdfCE_06, UNI_UdfCE_05})
+                if (!KindProgettato(k) && offerto(t))
+                    k = t;
+            std::string altri;
+            for (const auto& a : ammesse)
+                for (TEnumUnioni t : a.Tipi)
+                    if (KindProgettato(t))
+                        altri += (altri.empty() ? "" : ", ") + SiglaFamiglia(DefUnione(t).Famiglia) + " " +
+                                 std::to_string(DefUnione(t).Numero) + " - " + TUdf_Dati::DescrizioneUnione(t);
+            if (!KindProgettato(k) && !altri.empty())
+                motivo = "nessuna unione riconosciuta al nodo: scegliere nella finestra il tipo da progettare fra "
+                         "quelli ammessi (" + altri + ")";
+        }
     }
     if (!suColonna && KindProgettato(k)) {
         TCasoUnione c;
@@ -2059,10 +2083,26 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
     } else {
         ++e.Rifiutati;
         e.Messaggi.push_back("Nodo " + std::to_string(n) +
-                             (provato ? ": non verificato: " + (motivo.empty() ? "unione non progettata" : motivo)
-                                      : ": nessun progettista per le unioni possibili"));
+                             (provato    ? ": non verificato: " + (motivo.empty() ? "unione non progettata" : motivo)
+                              : !motivo.empty() ? ": " + motivo
+                                                : ": nessun progettista per le unioni possibili"));
     }
 }
+
+namespace {
+
+// A purlin ends at the node: the recognition names no kind for its lap.
+bool ArcareccioAlNodo(const TUdf_Dati& d, int32_t n)
+{
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!a.AstaSost && a.ElemTrave && a.TipoElemMetallico == 1 && (a.Noi == n || a.Nof == n))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
 {
@@ -2073,7 +2113,7 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             continue;
         if (std::binary_search(legno.begin(), legno.end(), n))
             ++e.Legno;
-        else if (d.Nodo(n).NodoPoss)
+        else if (d.Nodo(n).NodoPoss || (!d.Nodo(n).NodoScar && ArcareccioAlNodo(d, n) && NodoProgettabile(d, n)))
             ElaboraNodo(d, n, e);
     }
     return e;
@@ -2176,6 +2216,17 @@ std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d)
             r.push_back(n);
     }
     return r;
+}
+
+bool NodoProgettabile(TUdf_Dati& d, int32_t n)
+{
+    if (d.Nodo(n).NodoPoss)
+        return true;
+    for (const auto& a : UnioniAmmesseNodo(d, n))
+        for (auto k : a.Tipi)
+            if (KindProgettato(k))
+                return true;
+    return false;
 }
 
 std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)

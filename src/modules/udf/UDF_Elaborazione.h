@@ -53,9 +53,12 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
 // it was, it keeps its group). A refused calculation leaves it as it was.
 bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRipristino);
 
-// Designs every node marked possible that has no joint yet: a column node
-// side by side with the first kind of each side our designers cover, any
-// other node by its recognised kind. Progettati counts the nodes whose every
+// Designs every node marked possible that has no joint yet, and every
+// node a purlin ends at, not discarded, that admits a kind our designers
+// cover: a column node side by side with the first kind of each side our
+// designers cover, any other node by its recognised kind, or where the
+// recognition names none we design a purlin's lap it admits (bolted
+// before welded). Progettati counts the nodes whose every
 // tried joint came out designed; Rifiutati every other node tried, among them
 // the Parziali, nodes where something is designed (and registered) and
 // something not: column nodes where some sides are designed and others
@@ -74,7 +77,10 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
 // a joint already is the caller's to ask); its outcome added to `e`.
 // `Scelte` gives a side ("Avanti", ..., "" for a node of one list) the kind
 // to design there in place of its first one our designers cover; a kind the
-// side does not offer, or no designer of ours designs, is not taken.
+// side does not offer, or no designer of ours designs, is not taken. A node
+// of beams whose recognised kind has no designer of ours takes a purlin's
+// lap it admits (bolted before welded); offering only other kinds, it is
+// refused with them named, to be chosen in the window.
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino = false,
                  const std::map<std::string, TEnumUnioni>& Scelte = {});
 
@@ -88,6 +94,11 @@ struct TUnioniAmmesse {
     std::vector<TEnumUnioni> Tipi;
 };
 std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n);
+
+// A joint can be designed at the node: the recognition marked it possible,
+// or it admits a kind our designers cover (purlins lapped over a beam or a
+// lattice girder's top chord, which the recognition does not name).
+bool NodoProgettabile(TUdf_Dati& d, int32_t n);
 
 // The nodes the steel window lists (marked possible, or not discarded
 // where the timber joints' window has a place), without a joint, where no

@@ -6,6 +6,7 @@
 // (section name, the cut's angles, defaults and copy, steels and actions).
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -322,14 +323,72 @@ bool DatiSaldaturaAppoggio(const TUdFCE& u, pr::TDatiSaldaturaAppoggio& s, std::
     return true;
 }
 
+// The kind of a purlin's section the laps are not laid out for, in words
+// ("un profilo a C (a U)"); empty for an I or H, and for a profile whose
+// shape code and name say nothing (its flanges' sizes then decide). The
+// laps centre the purlin's lower flange on its axis: two welds along its
+// edges, or bolts either side of the web. A channel's, a Z's or an
+// angle's flange stands to one side of the axis, so its force and lift
+// would twist the joint unreckoned.
+std::string SezioneArcareccioNonAmmessa(const TProfilato& p)
+{
+    constexpr const char* kC = "un profilo a C (a U)";
+    constexpr const char* kZ = "un profilo a Z";
+    constexpr const char* kL = "un angolare (L)";
+    constexpr const char* kTubo = "un tubolare";
+    if (p.Forma != 0 && TUdf_Dati::Carica_Dati_ProfType(p.Forma) == 1)
+        return "";
+    if (p.Forma == 1)
+        return kL;
+    if (p.Forma == 14 || p.Forma == 15)
+        return kC;
+    if ((p.Forma >= 7 && p.Forma <= 10) || p.Forma == 12 || p.Forma == 13)
+        return kTubo;
+    // By the catalogue's name: its series before the sizes.
+    std::string serie;
+    for (const char c : p.Nome) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            break;
+        serie += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (serie == "UPN" || serie == "UPE" || serie == "UAP" || serie == "U" || serie == "C" || serie == "PFC")
+        return kC;
+    if (serie == "Z")
+        return kZ;
+    if (serie == "L")
+        return kL;
+    if (serie == "CHS" || serie == "RHS" || serie == "SHS" || serie == "TUBO")
+        return kTubo;
+    if (serie == "T")
+        return "un profilo a T";
+    return p.Forma != 0 ? "un profilo non a doppio T" : "";
+}
+
+// A purlin of a section the laps are not laid out for, refused naming its kind.
+bool ArcareccioAmmesso(const TUdFCE& u, bool bullonata, std::string& motivo)
+{
+    const std::string genere = SezioneArcareccioNonAmmessa(u.Profilo);
+    if (genere.empty())
+        return true;
+    motivo = std::string(bullonata ? "Arcareccio sovrapposto bullonato" : "Arcareccio sovrapposto saldato") +
+             ": l'arcareccio \"" + u.Profilo.Nome + "\" è " + genere +
+             (bullonata ? ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)"
+                        : ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)") +
+             ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
+    return false;
+}
+
 // Lapped purlins: the designer's data from the working record (daN ->
 // N, daN·m -> N·mm): both purlins' forces into the welds, added by size
 // (on the safe side); the moments in the purlin's plane and about the
 // vertical only of a lone purlin, a continuous one keeping them. In the
 // record of type 1 the first shear is the vertical one, the first moment
 // about the vertical, the second about the strong axis.
-bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, std::string& motivo)
+bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, std::string& motivo,
+                         bool bullonata = false)
 {
+    if (!ArcareccioAmmesso(u, bullonata, motivo))
+        return false;
     const auto& p = u.Profilo;
     const auto& q = u.ProfiloAppoggio;
     if (!(p.b > 0) || !(p.H > 0) || !(p.tf > 0) || !(q.b > 0) || !(q.tf > 0)) {
@@ -425,7 +484,7 @@ bool ProgettaRecordSovrapposizione(const TUdFCE& u, TEsitoUnione& e, const std::
 bool DatiSovrapposizioneBullonata(const TUdFCE& u, pr::TDatiSovrapposizioneBullonata& s, std::string& motivo)
 {
     pr::TDatiSovrapposizioneSaldata w;
-    if (!DatiSovrapposizione(u, w, motivo))
+    if (!DatiSovrapposizione(u, w, motivo, true))
         return false;
     const auto& p = u.Profilo;
     if (TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1 || !(p.tw > 0)) {

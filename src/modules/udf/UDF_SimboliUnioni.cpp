@@ -23,7 +23,11 @@ double Lunghezza(const TPunto3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] 
 // A member's end at the node and its local axes there: x along the member
 // away from the node, z in the vertical plane through the axis (global y
 // for a vertical member), y = z × x, then y and z turned by the member's
-// own rotation about its axis, as the model draws its members.
+// own rotation about its axis, as the model draws its members. The end
+// stands on its node moved by the end's offsets, and its axis `SpoZ`
+// below that, square to the axis in its vertical plane (a sloping
+// rafter's axis lies half its depth under its top flange, not straight
+// under the node), as the model's view places the member.
 struct TTerna {
     TPunto3 O{}, x{}, y{}, z{};
     bool Inizio = true; // the node is the member's start
@@ -37,9 +41,10 @@ bool Terna(const TUdf_Dati& d, int32_t NumAsta, int32_t NumNodo, TTerna& t)
     if (a.Noi != NumNodo && a.Nof != NumNodo)
         return false;
     float xi, yi, zi, xf, yf, zf;
-    d.CoordinateAsta(NumAsta, xi, yi, zi, xf, yf, zf);
+    d.CoordinateNodo(a.Noi, xi, yi, zi);
+    d.CoordinateNodo(a.Nof, xf, yf, zf);
     t.Inizio = a.Noi == NumNodo;
-    const TPunto3 pi{xi, yi, zi}, pf{xf, yf, zf};
+    const TPunto3 pi{xi + a.NiPosX, yi + a.NiPosY, zi + a.NiPosZ}, pf{xf + a.NfPosX, yf + a.NfPosY, zf + a.NfPosZ};
     t.O = t.Inizio ? pi : pf;
     const TPunto3 dx = Piu(t.Inizio ? pf : pi, Per(t.O, -1));
     const double l = Lunghezza(dx);
@@ -52,6 +57,8 @@ bool Terna(const TUdf_Dati& d, int32_t NumAsta, int32_t NumNodo, TTerna& t)
         z0 = {0, 1, 0};
     else
         z0 = {-t.x[0] * t.x[2] / orizz, -t.x[1] * t.x[2] / orizz, orizz};
+    // A vertical member's shift stays vertical, along its axis.
+    t.O = Piu(t.O, orizz < 1e-9 ? TPunto3{0, 0, -a.SpoZ} : Per(z0, -a.SpoZ));
     const TPunto3 y0 = Vettoriale(z0, t.x);
     const double r = a.RotAsse * std::numbers::pi / 180;
     t.y = Piu(Per(y0, std::cos(r)), Per(z0, std::sin(r)));

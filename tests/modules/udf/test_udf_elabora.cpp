@@ -3231,3 +3231,198 @@ TEST(UdfElabora, SimboliDelleUnioniSaldateEBullonate)
 }
 
 } // namespace udf_elabora
+
+namespace udf_elabora {
+
+// The node's view with the members aligned as the import aligns them: the
+// beams' axes half their depth under the node, the purlin's half its own
+// above, so the lap's welds and bolts lie on the beam's top flange; a
+// rafter at 30 degrees has its axis half its depth under its top, square
+// to it. Heights: riferimenti/simboli_unioni.py.
+TEST(UdfElabora, SimboliAllaQuotaDelleAste)
+{
+    const auto linee = [](const corlin::TScenaPanel3D& sc, uint32_t colore) {
+        std::vector<std::array<corlin::TPunto3, 2>> r;
+        for (const auto& o : sc.Oggetti)
+            if (o.Forma == corlin::TFormaOggettoPanel3D::Linea && o.Colore == colore)
+                r.push_back({o.P[0], o.P[1]});
+        return r;
+    };
+    struct TCaso {
+        TEnumUnioni kind;
+        uint32_t colore;
+        std::size_t n;
+        double zAlto, zBasso;
+    };
+    for (const TCaso& k : {TCaso{UNI_UdfCE_06, kColoreSaldature, 2, 300, 300},
+                           TCaso{UNI_UdfCE_08, kColoreBulloni, 4, 300.6, 297.1}}) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        d.AllineaTravi();
+        EXPECT_FLOAT_EQ(d.Asta(1).SpoZ, 15);
+        EXPECT_FLOAT_EQ(d.Asta(a).SpoZ, -6);
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", k.kind}});
+        ASSERT_TRUE(d.SeNodoConUnione(n));
+        const auto sc = ScenaUnioniNodo(d, n);
+        // Each axis from its end at the node: the beams' at 285, the purlin's at 306.
+        std::vector<double> z;
+        for (const auto& s : linee(sc, kColoreAste))
+            z.push_back(s[0][2]);
+        std::sort(z.begin(), z.end());
+        ASSERT_EQ(z.size(), 3u);
+        EXPECT_NEAR(z[0], 285, 1e-4);
+        EXPECT_NEAR(z[1], 285, 1e-4);
+        EXPECT_NEAR(z[2], 306, 1e-4);
+        const auto simbolo = linee(sc, k.colore);
+        ASSERT_EQ(simbolo.size(), k.n);
+        for (const auto& s : simbolo) {
+            EXPECT_NEAR(s[0][2], k.zAlto, 1e-4);
+            EXPECT_NEAR(s[1][2], k.zBasso, 1e-4);
+        }
+    }
+    // A rafter rising at 30 degrees from the node.
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(n, t.Nodo(400, 0, 300 + 400 * std::tan(std::numbers::pi / 6)), 2, true);
+    d.AllineaTravi();
+    const auto assi = linee(ScenaUnioniNodo(d, n), kColoreAste);
+    ASSERT_EQ(assi.size(), 1u);
+    EXPECT_NEAR(assi[0][0][0], 7.5, 1e-3);
+    EXPECT_NEAR(assi[0][0][1], 0, 1e-3);
+    EXPECT_NEAR(assi[0][0][2], 287.0096, 1e-3);
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// "Elabora tutti" reaches a purlin's node the recognition names no kind
+// for: the lap it admits designed, bolted before welded, on a beam (CE 8)
+// or a lattice girder's top chord (CE 7); the other nodes, lone member
+// ends, left alone.
+TEST(UdfElabora, ElaboraTuttiArcarecci)
+{
+    for (const bool briglia : {false, true}) {
+        SCOPED_TRACE(briglia);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 120", 120, 64, 4.4f, 6.3f, 7));
+        const int32_t n = t.Nodo(0, 0, 300, 3);
+        for (const int32_t c :
+             {t.Asta(t.Nodo(-400, 0, 300, 4), n, 2, true), t.Asta(n, t.Nodo(400, 0, 300, 5), 2, true)})
+            if (briglia)
+                d.Asta(c).TipoElemMetallico = 3;
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300, 6), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        d.MarcaNodiConUnioniPossibili();
+        ASSERT_FALSE(d.Nodo(n).NodoPoss);
+        EXPECT_TRUE(NodoProgettabile(d, n));
+        TDialoghi dl;
+        const auto e = UDF_Elaborazione(d);
+        // Its outcome said under it (the lone beams' ends are the
+        // recognition's, each tried on its own).
+        const std::string nodo = "Nodo " + std::to_string(n) + ": ";
+        const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
+                                    [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
+        ASSERT_NE(m, e.Messaggi.end());
+        EXPECT_EQ(m->rfind(nodo + "verificato in parte: non verificate l'anima dell'arcareccio", 0), 0u) << *m;
+        ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
+        EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
+    }
+    // A purlin of a shape no lap takes (code 13): the node offers only the
+    // beams' butt-welded splice, which joins what the recognition left
+    // apart: to be chosen, the node left as it was.
+    TTelaio t;
+    auto& d = t.d;
+    auto tubo = Profilo("Tubo 120", 120, 64, 4.4f, 6.3f, 7);
+    tubo.Prof.Forma = 13;
+    d.Tipi.push_back(tubo);
+    const int32_t n = t.Nodo(0, 0, 300, 3);
+    t.Asta(t.Nodo(-400, 0, 300, 4), n, 2, true);
+    t.Asta(n, t.Nodo(400, 0, 300, 5), 2, true);
+    d.Asta(t.Asta(n, t.Nodo(0, 300, 300, 6), 3, true)).TipoElemMetallico = 1;
+    d.MarcaNodiConUnioniPossibili();
+    ASSERT_FALSE(d.Nodo(n).NodoPoss);
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_NE(std::find(e.Messaggi.begin(), e.Messaggi.end(),
+                        "Nodo " + std::to_string(n) +
+                            ": nessuna unione riconosciuta al nodo: scegliere nella finestra il tipo da progettare fra "
+                            "quelli ammessi (CE 2 - Trave Trave Saldatura di testa)"),
+              e.Messaggi.end());
+    EXPECT_FALSE(d.SeNodoConUnione(n));
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// Purlins whose lower flange is not centred on their axis (a channel, a Z,
+// an angle) refused by the welded and the bolted laps, their kind named,
+// nothing registered, the purlin's end as it was.
+TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
+{
+    const auto profilo = [](const char* nome, float h, float b, float t, uint8_t forma) {
+        auto p = Profilo(nome, h, b, t, t, t);
+        p.Prof.Forma = forma;
+        return p;
+    };
+    struct TCaso {
+        TUdf_Dati_DimenTipo tipo;
+        TEnumUnioni kind;
+        const char* testo;
+    };
+    const std::string saldate = "Arcareccio sovrapposto saldato: l'arcareccio \"";
+    const std::string bullonate = "Arcareccio sovrapposto bullonato: l'arcareccio \"";
+    const std::string coda = ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
+    const std::string lungo = ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)";
+    const std::string lati = ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)";
+    for (const TCaso& k : {TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_06, "UPN 120\" è un profilo a C (a U)"},
+                           TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_08, "UPN 120\" è un profilo a C (a U)"},
+                           TCaso{profilo("Z 160", 160, 60, 3, 0), UNI_UdfCE_06, "Z 160\" è un profilo a Z"},
+                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"}}) {
+        SCOPED_TRACE(k.testo);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(k.tipo);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", k.kind}});
+        EXPECT_FALSE(d.SeNodoConUnione(n));
+        EXPECT_TRUE(d.UnioniUce.empty());
+        EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 0);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        const bool b = k.kind == UNI_UdfCE_08;
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": non verificato: " + (b ? bullonate : saldate) +
+                                     k.testo + (b ? lati : lungo) + coda);
+    }
+}
+
+} // namespace udf_elabora

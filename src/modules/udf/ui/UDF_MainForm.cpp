@@ -234,16 +234,7 @@ bool TUDFMainForm::SoloLegno(int32_t n) const
     return std::binary_search(soloLegno_.begin(), soloLegno_.end(), n);
 }
 
-bool TUDFMainForm::Possibile(int32_t n) const
-{
-    if (dati_.Nodo(n).NodoPoss)
-        return true;
-    for (const auto& a : UnioniAmmesseNodo(dati_, n))
-        for (auto k : a.Tipi)
-            if (KindProgettato(k))
-                return true;
-    return false;
-}
+bool TUDFMainForm::Possibile(int32_t n) const { return NodoProgettabile(dati_, n); }
 
 int TUDFMainForm::RigaNodo(int32_t n) const
 {

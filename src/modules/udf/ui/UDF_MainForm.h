@@ -61,8 +61,8 @@ public:
     bool SeFunzioneSuNodi() const;
     std::vector<std::filesystem::path> CreaRelazioneRtf(bool UnicoFile);
     std::vector<std::filesystem::path> Mn_Crea_DXFClick();
-    // Every node marked possible without a joint designed, each outcome
-    // said at its node.
+    // Every node marked possible without a joint designed, and the purlins'
+    // nodes the recognition names no kind for, each outcome said at its node.
     void ElaboraTutti();
     // Deletes the joints of the group at position i of the group list.
     void CancellaGruppo(int i);

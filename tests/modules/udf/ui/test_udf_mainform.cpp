@@ -573,10 +573,10 @@ TEST_F(FinestraUnioniAcciaio, NodiDelLegnoLasciatiAllaFinestraDelLegno)
 // A purlin (IPE 120) lapped over the portal's beam at its middle node: the
 // node is reached, the lapped kinds are offered, the bolted one designed
 // when chosen, verified in part.
-TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
+// The portal's middle node (5) with an IPE 120 purlin over the beam, 3 m
+// long, 5 kN along it and 8 kN of shear.
+static int32_t ArcareccioAlCentro(TUdf_Dati& d)
 {
-    TPortale p(base_);
-    auto& d = *p.d;
     d.Tipi.push_back(ProfiloI("IPE 120", 120, 64, 4.4f, 6.3f, 7));
     const int32_t mezzo = 5;
     TUdf_Dati_Nodo fuori = d.Nodo(mezzo);
@@ -589,6 +589,14 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
     for (auto* s : {&arc.NiSoll.p, &arc.NiSoll.n})
         s->N = 500, s->T13 = 800;
     d.MarcaNodiConUnioniPossibili();
+    return mezzo;
+}
+
+TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    const int32_t mezzo = ArcareccioAlCentro(d);
     // The recognition names no kind there: the node is reached by the kinds it admits.
     ASSERT_FALSE(d.Nodo(mezzo).NodoPoss);
     TUDFMainForm f(d);
@@ -626,4 +634,39 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
     EXPECT_EQ(t.find("nessuna unione possibile"), std::string::npos) << t;
     EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
     f.reject();
+}
+
+// "Elabora tutti" designs the purlin's node too, with the bolted lap, and
+// says its outcome under it, the portal's other nodes as before; so does
+// "Elabora" on the node with the kind left to the window's first choice.
+TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
+{
+    for (const bool tutti : {true, false}) {
+        SCOPED_TRACE(tutti);
+        TPortale p(base_);
+        auto& d = *p.d;
+        const int32_t mezzo = ArcareccioAlCentro(d);
+        ASSERT_FALSE(d.Nodo(mezzo).NodoPoss);
+        TUDFMainForm f(d);
+        if (tutti) {
+            f.ElaboraTutti();
+        } else {
+            f.SelezionaNodo(mezzo);
+            ASSERT_EQ(f.SceltaTipo()->currentText(), QStringLiteral("La prima progettabile di ogni lato"));
+            f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+        }
+        f.SelezionaNodo(mezzo);
+        ASSERT_TRUE(d.SeNodoConUnione(mezzo));
+        EXPECT_EQ(d.Unione(d.Nodo(mezzo).VetUnioni[1].Ind).EnumUnione, UNI_UdfCE_08);
+        const std::string t = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(t.find("CE 8 - Arcareccio Bullonatura per sovrapposizione"), std::string::npos) << t;
+        EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
+        int bulloni = 0;
+        for (const auto& g : f.Vista()->Scena().Segmenti)
+            bulloni += g.colore == kColoreBulloni;
+        EXPECT_EQ(bulloni, 4);
+        for (const int32_t n : {1, 2, 3, 4})
+            EXPECT_EQ(d.SeNodoConUnione(n), tutti) << n;
+        f.reject();
+    }
 }

@@ -8,7 +8,9 @@
 // second, the beams' joint at mid-span butt-welded; "su_colonna", the
 // beam's butt weld on the column tried at node 2; "arcareccio", an IPE 120
 // purlin lapped over the beam at mid-span (node 5), bolted there (5 kN
-// along it, 8 kN of shear), the other nodes left undesigned. The working files
+// along it, 8 kN of shear), the other nodes left undesigned ("arcareccio
+// tutti": every node by "Elabora tutti"). The members
+// are aligned as the import aligns them. The working files
 // go to a temporary folder, removed on leaving.
 #include <QApplication>
 #include <QComboBox>
@@ -107,6 +109,10 @@ int main(int argc, char** argv)
             s->N = 500, s->T13 = 800;
         d.MarcaNodiConUnioniPossibili();
     }
+    // The members aligned as the import aligns them: the beams' axes half
+    // their depth under the nodes, the purlin's half its own above.
+    d.AllineaTravi();
+    d.AllineaPilastri();
     // "saldata" as second argument: the beams' joint at mid-span butt-welded.
     if (argc > 2 && std::string(argv[2]) == "saldata") {
         udf::InstallaProgettisti(d);
@@ -125,6 +131,9 @@ int main(int argc, char** argv)
             f.SceltaTipo()->setCurrentIndex(
                 f.SceltaTipo()->findText(QStringLiteral("Destra: CE 4 - Colonna Trave Saldatura di testa")));
             f.ImpostaStrumento(udf::TUDFMainForm::TStrumento::UnionePr);
+        } else if (arcareccio && argc > 3 && std::string(argv[3]) == "tutti") {
+            // "arcareccio tutti": every node by "Elabora tutti", the purlin's too.
+            f.ElaboraTutti();
         } else if (arcareccio) {
             f.SelezionaNodo(mezzo);
             f.SceltaTipo()->setCurrentIndex(
