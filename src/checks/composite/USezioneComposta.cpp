@@ -382,9 +382,8 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         e.FsV = std::min(Rapporto(VplX, a.Vx), Rapporto(VplY, a.Vy));
         e.FsX = Rapporto(mx, e.MEdX);
         e.FsY = Rapporto(my, e.MEdY);
-        // Biaxial bending (6.47).
-        const double s = (e.MEdX > 0 ? e.MEdX / (e.MuX * r.PolX.B.M) : 0.0) +
-                         (e.MEdY > 0 ? e.MEdY / (e.MuY * r.PolY.B.M) : 0.0);
+        // Biaxial bending (6.47), on the resistances as the shear has lowered them.
+        const double s = (e.MEdX > 0 ? e.MEdX / (mx / alfaM) : 0.0) + (e.MEdY > 0 ? e.MEdY / (my / alfaM) : 0.0);
         e.FsXY = s > 0 ? (std::isfinite(s) ? std::min(Sentinella, 1 / s) : 0.0) : Sentinella;
         e.Fs = std::min({e.FsN, e.FsX, e.FsY, e.FsXY, e.FsV});
         if (N > e.NplRd)
