@@ -104,6 +104,8 @@ double CalcolaNplRd(const TSezCompDati& d, const TSezCompCaratteristiche& c, dou
     return c.Aa * d.fy / gA + alfa * c.Ac * d.fck / gC + c.As * d.fsk / gS;
 }
 
+double AlfaMSezComp(double fy) { return fy <= 355 ? 0.9 : 0.8; }
+
 double CalcolaContributoAcciaio(const TSezCompDati& d, const TSezCompCaratteristiche& c)
 {
     return c.Aa * d.fy / d.GammaA / CalcolaNplRd(d, c, d.GammaA, d.GammaC, d.GammaS);
@@ -314,7 +316,7 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         return x ? pi2 * 0.9 * (d.Ea * c.JaX + d.Es * c.JsX + 0.5 * Ec * c.JcX) / (d.L0 * d.L0)
                  : pi2 * 0.9 * (d.Ea * c.JaY + d.Es * c.JsY + 0.5 * Ec * c.JcY) / (d.L0 * d.L0);
     };
-    const double alfaM = d.fy <= 355 ? 0.9 : 0.8;   // 6.7.3.6 (1)
+    const double alfaM = AlfaMSezComp(d.fy);
     // Shear areas of the steel.
     double AvX = 0, AvY = 0;
     const double Aprof = 2 * d.b * d.tf + (d.h - 2 * d.tf) * d.tw;

@@ -98,6 +98,11 @@ struct TResistenzeSezComp {
 };
 TResistenzeSezComp ResistenzeSezComp(const TSezCompDati& d);
 
+// The factor of the plastic moment in the moment check (EN 1994-1-1
+// 6.7.3.6 (1)): 0.9 for S235 to S355, 0.8 for S420 and S460 (fy the steel's
+// yield strength, N/mm²).
+double AlfaMSezComp(double fy);
+
 // Plastic resistance with the given partial factors (6.30).
 double CalcolaNplRd(const TSezCompDati& d, const TSezCompCaratteristiche& c, double gA, double gC, double gS);
 double CalcolaContributoAcciaio(const TSezCompDati& d, const TSezCompCaratteristiche& c);

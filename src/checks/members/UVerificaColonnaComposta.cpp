@@ -19,9 +19,6 @@ namespace checks {
 namespace {
 
 constexpr double SentinellaComp = 100000.0;
-// Reduction of the plastic moment (EN 1994-1-1 6.7.3.6 (1)): 0.9 for S235
-// to S355, 0.8 for S420 and S460.
-double AlfaMComp(double fy) { return fy <= 355 ? 0.9 : 0.8; }
 constexpr double AlfaCurvaComp = 0.49; // buckling curve c of the encased sections
 
 double RapportoComp(double capacita, double domanda)
@@ -375,7 +372,7 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         }
         e.MEdX = critico ? std::fabs(a.Mx) : k * std::fabs(a.Mx);
         e.MEdY = critico ? std::fabs(a.My) : k * std::fabs(a.My);
-        const double alfaM = AlfaMComp(s.fy);
+        const double alfaM = AlfaMSezComp(s.fy);
         double mrdX = alfaM * e.MuX * r.PolX.Mpl, mrdY = alfaM * e.MuY * r.PolY.Mpl;
         // Shear on the profile; over half its resistance it lowers the moment.
         const auto taglio = [](double V, double Vpl, double Mf, double& mrd) {
