@@ -128,3 +128,24 @@ TEST(MomentiResistentiComposte, TaglioEFlessioneDeviataSuUnaSezione)
     const auto q = VerificaSezioneComposta(s, {{1000e3, 40e6, 0, 0, 0}});
     EXPECT_NEAR(q.Azioni[0].MRdX, 0.8 * q.Azioni[0].MuX * q.PolX.B.M, 1e-6 * q.PolX.B.M);
 }
+
+// The buckling curve of a filled tube by its bars: a up to 3 % of the
+// concrete, b above it (CHS 219.1 x 8, bars of 16 mm on a ring of 80 mm).
+TEST(MomentiResistentiComposte, CurvaDiInstabilitaDelTuboConLeBarre)
+{
+    const struct {
+        int n;
+        double rho, alfa, lambda, chi, NbRd;
+    } casi[] = {{4, 0.02546, 0.21, 0.6888, 0.8529, 2337303}, {6, 0.03868, 0.34, 0.6966, 0.7856, 2270159}};
+    for (const auto& c : casi) {
+        auto d = Sezione(1);
+        d.L0 = 3500;
+        d.Barre = BarreInCerchio(c.n, 80, 16);
+        const auto r = VerificaSezioneComposta(d, {});
+        EXPECT_NEAR(r.Car.As / r.Car.Ac, c.rho, 1e-5) << c.n;
+        EXPECT_DOUBLE_EQ(r.Alfa, c.alfa) << c.n;
+        EXPECT_NEAR(r.Lambda, c.lambda, 1e-4) << c.n;
+        EXPECT_NEAR(r.Chi, c.chi, 1e-4) << c.n;
+        EXPECT_NEAR(r.NbRd, c.NbRd, 1) << c.n;
+    }
+}

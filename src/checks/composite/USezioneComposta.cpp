@@ -303,9 +303,13 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
     r.LambdaX = CalcolaSnellezzaRelativa(r.NplRk, r.NcrX);
     r.LambdaY = CalcolaSnellezzaRelativa(r.NplRk, r.NcrY);
     r.Lambda = std::max(r.LambdaX, r.LambdaY);
-    // Curve a for the filled tubes, curve c for the sections with an
-    // I-profile (EN 1994-1-1 table 6.5, the weak axis taken for both).
-    r.Alfa = d.Tipo == TTipoSezComp::TuboCircolare || d.Tipo == TTipoSezComp::TuboRettangolare ? 0.21 : 0.49;
+    // Curve a for the filled tubes with bars up to 3 % of the concrete, b
+    // above it; curve c for the sections with an I-profile (EN 1994-1-1
+    // table 6.5, the weak axis taken for both).
+    if (d.Tipo == TTipoSezComp::TuboCircolare || d.Tipo == TTipoSezComp::TuboRettangolare)
+        r.Alfa = c.As > 0.03 * c.Ac ? 0.34 : 0.21;
+    else
+        r.Alfa = 0.49;
     r.Chi = ChiCurva(r.Lambda, r.Alfa);
     r.NbRd = r.Chi * r.NplRd;
     r.PolX = CalcolaMomentiResistenti(d, true);

@@ -240,6 +240,42 @@ def alfa_M(fy):
 for fy in (275, 355, 420, 460):
     atteso("alfa_M", alfa_M(fy), [0.9, 0.9, 0.8, 0.8], 1e-12)
 
+# ---------------------------------------------------------------- buckling curve
+# The filled CHS 219.1 x 8 (S355, C30/37, L0 = 3.5 m) with n bars of 16 mm on
+# a ring of 80 mm: the buckling curve of table 6.5 (6.7.3.5 (2)) is a while
+# the bars are at most 3 % of the concrete (rho_s = As/Ac), b above it;
+# lambda by (6.39)-(6.40) (Ke 0.6, Ecm of EN 1992-1-1 table 3.1), chi by
+# EN 1993-1-1 (6.49). Four bars: 2.55 %, curve a; six bars: 3.87 %, curve b.
+def chi_curva(lam, alfa):
+    if lam <= 0.2:
+        return 1.0
+    phi = 0.5 * (1 + alfa * (lam - 0.2) + lam * lam)
+    return min(1.0, 1 / (phi + sqrt(phi * phi - lam * lam)))
+
+
+for n in (4, 6):
+    D, t, L0 = 219.1, 8.0, 3500.0
+    fy, fck = 355.0, 30.0
+    Ecm = 22000 * ((fck + 8) / 10) ** 0.3
+    Ri = D / 2 - t
+    Ab = barra(16)
+    As = n * Ab
+    Aa = pi * (D**2 - (D - 2 * t) ** 2) / 4
+    Ac = pi * Ri**2 - As
+    Ia = pi * (D**4 - (D - 2 * t) ** 4) / 64
+    Is = n * (Ab * 80.0**2 / 2 + pi * 16**4 / 64)   # sum of y^2 over a ring: n r^2 / 2; each disc its own
+    Ic = pi * Ri**4 / 4 - Is
+    NplRk = Aa * fy + Ac * fck + As * fsk
+    NplRd = Aa * fy / ga + Ac * fck / gc + As * fsk / gs
+    lam = sqrt(NplRk / (pi**2 * (210000 * (Ia + Is) + 0.6 * Ecm * Ic) / L0**2))
+    alfa = 0.34 if As / Ac > 0.03 else 0.21
+    atteso("rho_s", As / Ac, [0.02546, 0.03868], 1e-5)
+    atteso("lambda", lam, [0.6888, 0.6966], 1e-4)
+    atteso("alfa", alfa, [0.21, 0.34], 1e-12)
+    atteso("chi", chi_curva(lam, alfa), [0.8529, 0.7856], 1e-4)
+    atteso("Nb,Rd", chi_curva(lam, alfa) * NplRd, [2337303, 2270159], 1)
+
+
 if __name__ == "__main__":
     for (tipo, x), p in risultati.items():
         print(tipo, "x" if x else "y", " ".join(f"{k}={p[k]:.6g}" for k in
