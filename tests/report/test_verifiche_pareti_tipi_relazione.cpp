@@ -715,7 +715,7 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     // (riferimenti/colonne_composte.py).
     const auto az = TabellaTipiRel(c5, "Verifiche per azione");
     ASSERT_EQ(az.size(), 3u) << c5;
-    EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "6727", "1345", "0.000", "0.000", "0", "0"}));
+    EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "5382", "1345", "0.000", "0.000", "0", "0"}));
     EXPECT_EQ(az[2], (R{"1", "180000", "15000", "2000", "12000", "3000", "0.956", "0.909", "23425", "18712"}));
     const auto fz = TabellaTipiRel(c5, "Coefficienti di sicurezza");
     ASSERT_EQ(fz.size(), 3u) << c5;

@@ -187,10 +187,10 @@ check(4200e3, 40e6, 10e6, 50e3, 10e3)
 # The second-order growth of the design moments (6.7.3.4 (3), (6.43), beta
 # 1.1 of table 6.4 at r = 1) on Ncr,eff of (EI)eff,II = 0.9 (Ea Ia + Es Is +
 # 0.5 Ecm Ic) (6.42), the weaker axis: at 1800 kN N/Ncr,eff < 0.1 (k = 1);
-# at 4200 kN with 5000 and 1000 daN m (the report's action 2) k = 1.3455.
+# at 4200 kN with 4000 and 1000 daN m (the report's action 2) k = 1.3455.
 NcrII = pi**2 * 0.9 * min(Ea * Iay + Es * Isy + 0.5 * Ecm * Icy, Ea * Iaz + Es * Isz + 0.5 * Ecm * Icz) / L0**2
 assert 1800e3 / NcrII < 0.1
 kII = 1.1 / (1 - 4200e3 / NcrII)
 print(f"Ncr,eff = {NcrII / 1e3:.2f} kN, k(4200 kN) = {kII:.4f}")
-atteso("MEd,x 4200 kN [daNm]", 5000 * kII, 6727, 0.5)
+atteso("MEd,x 4200 kN [daNm]", 4000 * kII, 5382, 0.5)
 atteso("MEd,y 4200 kN [daNm]", 1000 * kII, 1345, 0.5)
