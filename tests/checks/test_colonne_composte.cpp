@@ -101,6 +101,25 @@ TEST(ColonneComposte, HEB200InCls40x40ComeACalcoloAMano)
     EXPECT_DOUBLE_EQ(r.Fs, 0.0);
 }
 
+// αM of the moment check by the profile's steel: 0.9 up to S355, 0.8 for
+// S420 and S460 (riferimenti/composte_momenti_resistenti.py); the biaxial
+// check divides it out again.
+TEST(ColonneComposte, AlfaMDellAcciaioDelProfilo)
+{
+    const struct {
+        double fy, alfaM;
+    } casi[] = {{275, 0.9}, {355, 0.9}, {420, 0.8}, {460, 0.8}};
+    for (const auto& c : casi) {
+        auto s = HEB200InCls40x40();
+        s.fy = c.fy;
+        const auto r = VerificaColonnaComposta(s, {{1800e3, 120e6, 30e6, 0, 0}});
+        const auto& a = r.Azioni[0];
+        EXPECT_NEAR(a.MRdX, c.alfaM * a.MuX * r.PolX.Mpl, 1e-6 * r.PolX.Mpl) << c.fy;
+        EXPECT_NEAR(a.MRdY, c.alfaM * a.MuY * r.PolY.Mpl, 1e-6 * r.PolY.Mpl) << c.fy;
+        EXPECT_NEAR(a.FsXY, 1 / (a.MEdX / (a.MuX * r.PolX.Mpl) + a.MEdY / (a.MuY * r.PolY.Mpl)), 1e-9) << c.fy;
+    }
+}
+
 TEST(ColonneComposte, TaglioNegativoEFuoriCampo)
 {
     auto s = HEB200InCls40x40();
@@ -331,7 +350,10 @@ TEST(ColonneComposte, EffettiALungoTermineDallaViscositaEDaiPermanenti)
     EXPECT_NEAR(r.Azioni[0].Ncr / 1e3, 17451.25, 0.01);
     EXPECT_NEAR(r.Azioni[0].Chi, 0.8014, 1e-4);
     EXPECT_NEAR(r.Azioni[0].FsN, 2.0054, 1e-4);
-    EXPECT_NEAR(r.Azioni[0].MEdX / 120e6, 1.2265, 1e-4);
+    // The second-order growth on (EI)eff,II (6.42) with the same modulus:
+    // Ncr,eff 13 877.69 kN (it took the buckling's 17 451.25 kN, k 1.2265).
+    EXPECT_NEAR(r.Azioni[0].MEdX / 120e6, 1.2639, 1e-4);
+    EXPECT_NEAR(r.Azioni[0].MEdY / 30e6, 1.2639, 1e-4);
     // Without a permanent share the short-term figures.
     EXPECT_NEAR(r.Azioni[1].Eceff, s.Ecm, 1e-9);
     EXPECT_NEAR(r.Azioni[1].Chi, 0.8762, 1e-4);

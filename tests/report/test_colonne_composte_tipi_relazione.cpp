@@ -167,6 +167,14 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
         EXPECT_EQ(t.find("portati dalle pareti del tubo parallele a ciascuno") != std::string::npos, soloTubo) << t;
         EXPECT_EQ(t.find("lungo l'anima (x) e lungo le ali (y) del profilo") != std::string::npos, !soloTubo) << t;
         EXPECT_EQ(t.find("Resistenze a taglio del tubo: ") != std::string::npos, soloTubo) << t;
+        // A filled tube's concrete at its whole strength, the others' at 0.85
+        // (EN 1994-1-1 6.7.3.2 (1)), as the check takes them; αM of S355 and
+        // S275 0.9 (6.7.3.6 (1)).
+        const bool riempito = soloTubo || k == 6;
+        EXPECT_EQ(t.find("|fcd = fck/γc = ") != std::string::npos, riempito) << t;
+        EXPECT_EQ(t.find("|fcd = 0.85 fck/γc = ") != std::string::npos, !riempito) << t;
+        EXPECT_EQ(t.find("Npl,Rk = Aa fyk + Ac fck + As fsk = ") != std::string::npos, riempito) << t;
+        EXPECT_NE(t.find("momento resistente αM μ Mpl,Rd, αM = 0.9 "), std::string::npos) << t;
     }
     // A hot-finished tube keeps its own inner corner radius (t, EN 10210-2):
     // the catalogue's steel area; an older input, without it, Ro − t.

@@ -710,10 +710,12 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     EXPECT_EQ(pol[1], (R{"x", "450432", "214466", "107233", "27220", "32650"}));
     EXPECT_EQ(pol[2], (R{"y", "450432", "214466", "107233", "22871", "24070"}));
     // The actions, the governing one (2, buckling) first: the moments
-    // amplified by k = 1.2816 for action 2, μ and MRd = 0.9 μ Mpl,Rd.
+    // amplified by k = 1.3455 for action 2 (on (EI)eff,II; the buckling's
+    // stiffness gave 1.2816: 5126, 1282), μ and MRd = 0.9 μ Mpl,Rd
+    // (riferimenti/colonne_composte.py).
     const auto az = TabellaTipiRel(c5, "Verifiche per azione");
     ASSERT_EQ(az.size(), 3u) << c5;
-    EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "5126", "1282", "0.000", "0.000", "0", "0"}));
+    EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "5382", "1345", "0.000", "0.000", "0", "0"}));
     EXPECT_EQ(az[2], (R{"1", "180000", "15000", "2000", "12000", "3000", "0.956", "0.909", "23425", "18712"}));
     const auto fz = TabellaTipiRel(c5, "Coefficienti di sicurezza");
     ASSERT_EQ(fz.size(), 3u) << c5;

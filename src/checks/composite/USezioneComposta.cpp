@@ -104,6 +104,8 @@ double CalcolaNplRd(const TSezCompDati& d, const TSezCompCaratteristiche& c, dou
     return c.Aa * d.fy / gA + alfa * c.Ac * d.fck / gC + c.As * d.fsk / gS;
 }
 
+double AlfaMSezComp(double fy) { return fy <= 355 ? 0.9 : 0.8; }
+
 double CalcolaContributoAcciaio(const TSezCompDati& d, const TSezCompCaratteristiche& c)
 {
     return c.Aa * d.fy / d.GammaA / CalcolaNplRd(d, c, d.GammaA, d.GammaC, d.GammaS);
@@ -301,9 +303,13 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
     r.LambdaX = CalcolaSnellezzaRelativa(r.NplRk, r.NcrX);
     r.LambdaY = CalcolaSnellezzaRelativa(r.NplRk, r.NcrY);
     r.Lambda = std::max(r.LambdaX, r.LambdaY);
-    // Curve a for the filled tubes, curve c for the sections with an
-    // I-profile (EN 1994-1-1 table 6.5, the weak axis taken for both).
-    r.Alfa = d.Tipo == TTipoSezComp::TuboCircolare || d.Tipo == TTipoSezComp::TuboRettangolare ? 0.21 : 0.49;
+    // Curve a for the filled tubes with bars up to 3 % of the concrete, b
+    // above it; curve c for the sections with an I-profile (EN 1994-1-1
+    // table 6.5, the weak axis taken for both).
+    if (d.Tipo == TTipoSezComp::TuboCircolare || d.Tipo == TTipoSezComp::TuboRettangolare)
+        r.Alfa = c.As > 0.03 * c.Ac ? 0.34 : 0.21;
+    else
+        r.Alfa = 0.49;
     r.Chi = ChiCurva(r.Lambda, r.Alfa);
     r.NbRd = r.Chi * r.NplRd;
     r.PolX = CalcolaMomentiResistenti(d, true);
@@ -314,7 +320,7 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         return x ? pi2 * 0.9 * (d.Ea * c.JaX + d.Es * c.JsX + 0.5 * Ec * c.JcX) / (d.L0 * d.L0)
                  : pi2 * 0.9 * (d.Ea * c.JaY + d.Es * c.JsY + 0.5 * Ec * c.JcY) / (d.L0 * d.L0);
     };
-    const double alfaM = d.fy <= 355 ? 0.9 : 0.8;   // 6.7.3.6 (1)
+    const double alfaM = AlfaMSezComp(d.fy);
     // Shear areas of the steel.
     double AvX = 0, AvY = 0;
     const double Aprof = 2 * d.b * d.tf + (d.h - 2 * d.tf) * d.tw;
@@ -382,9 +388,8 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         e.FsV = std::min(Rapporto(VplX, a.Vx), Rapporto(VplY, a.Vy));
         e.FsX = Rapporto(mx, e.MEdX);
         e.FsY = Rapporto(my, e.MEdY);
-        // Biaxial bending (6.47).
-        const double s = (e.MEdX > 0 ? e.MEdX / (e.MuX * r.PolX.B.M) : 0.0) +
-                         (e.MEdY > 0 ? e.MEdY / (e.MuY * r.PolY.B.M) : 0.0);
+        // Biaxial bending (6.47), on the resistances as the shear has lowered them.
+        const double s = (e.MEdX > 0 ? e.MEdX / (mx / alfaM) : 0.0) + (e.MEdY > 0 ? e.MEdY / (my / alfaM) : 0.0);
         e.FsXY = s > 0 ? (std::isfinite(s) ? std::min(Sentinella, 1 / s) : 0.0) : Sentinella;
         e.Fs = std::min({e.FsN, e.FsX, e.FsY, e.FsXY, e.FsV});
         if (N > e.NplRd)

@@ -98,6 +98,11 @@ struct TResistenzeSezComp {
 };
 TResistenzeSezComp ResistenzeSezComp(const TSezCompDati& d);
 
+// The factor of the plastic moment in the moment check (EN 1994-1-1
+// 6.7.3.6 (1)): 0.9 for S235 to S355, 0.8 for S420 and S460 (fy the steel's
+// yield strength, N/mm²).
+double AlfaMSezComp(double fy);
+
 // Plastic resistance with the given partial factors (6.30).
 double CalcolaNplRd(const TSezCompDati& d, const TSezCompCaratteristiche& c, double gA, double gC, double gS);
 double CalcolaContributoAcciaio(const TSezCompDati& d, const TSezCompCaratteristiche& c);
@@ -186,7 +191,9 @@ struct TSezCompRisultati {
 // The ultimate check of a section over its actions (the moments amplified
 // for second order with β = 0.66 + 0.44·r when N/Ncr > 0.1, the stiffness
 // of each action with its long-term effects when φt is given; MRd =
-// 0.9·μ·Mpl; shear on the steel with the moment reduced above half of it).
+// αM·μ·Mpl; shear on the steel, over half of its resistance the whole
+// moment resistance times 1 − ρ, about that axis and in the biaxial check;
+// filled tubes buckle on curve a, on b with bars above 3 % of the concrete).
 // Geometry that does not close a section or missing materials raise an
 // Italian error.
 TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vector<TAzioneSezComp>& azioni);

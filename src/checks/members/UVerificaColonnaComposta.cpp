@@ -19,7 +19,6 @@ namespace checks {
 namespace {
 
 constexpr double SentinellaComp = 100000.0;
-constexpr double AlfaMComp = 0.9;      // reduction of the plastic moment (S235 to S355)
 constexpr double AlfaCurvaComp = 0.49; // buckling curve c of the encased sections
 
 double RapportoComp(double capacita, double domanda)
@@ -340,14 +339,21 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
                              ChiCurvaComp(std::sqrt(r.NplRk / NcrY), r.Alfa));
             e.Ncr = std::min(NcrX, NcrY);
         }
+        // The second-order growth on the stiffness of (6.42), (EI)eff,II =
+        // 0.9·(Ea·Ia + Es·Is + 0.5·Ec·Ic) with the action's modulus (6.7.3.4
+        // (3)): softer than that of the buckling check, so a larger growth.
+        const double NcrII = pi2 * 0.9 *
+                             std::min(s.Ea * s.Iax + s.Es * bx.I + 0.5 * e.Eceff * Icx,
+                                      s.Ea * s.Iay + s.Es * by.I + 0.5 * e.Eceff * Icy) /
+                             (s.L0 * s.L0);
         double k = 1.0;
         bool critico = false;
         if (N > 0) {
             e.FsN = RapportoComp(e.Chi * r.NplRd, N);
-            if (N >= e.Ncr) {
+            if (N >= NcrII) {
                 critico = true;
-            } else if (N / e.Ncr > 0.1) {
-                k = std::max(1.0, r.Beta / (1.0 - N / e.Ncr));
+            } else if (N / NcrII > 0.1) {
+                k = std::max(1.0, r.Beta / (1.0 - N / NcrII));
             }
             const double chiD = N / r.NplRd;
             const auto mu = [&](const TPoligonoComposto& p) {
@@ -366,7 +372,8 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         }
         e.MEdX = critico ? std::fabs(a.Mx) : k * std::fabs(a.Mx);
         e.MEdY = critico ? std::fabs(a.My) : k * std::fabs(a.My);
-        double mrdX = AlfaMComp * e.MuX * r.PolX.Mpl, mrdY = AlfaMComp * e.MuY * r.PolY.Mpl;
+        const double alfaM = AlfaMSezComp(s.fy);
+        double mrdX = alfaM * e.MuX * r.PolX.Mpl, mrdY = alfaM * e.MuY * r.PolY.Mpl;
         // Shear on the profile; over half its resistance it lowers the moment.
         const auto taglio = [](double V, double Vpl, double Mf, double& mrd) {
             const double v = std::fabs(V);
@@ -383,8 +390,8 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         e.FsVY = RapportoComp(VplY, a.Vy);
         e.FsX = RapportoComp(mrdX, e.MEdX);
         e.FsY = RapportoComp(mrdY, e.MEdY);
-        const double somma = (e.MEdX > 0 ? e.MEdX / (mrdX / AlfaMComp) : 0.0) +
-                             (e.MEdY > 0 ? e.MEdY / (mrdY / AlfaMComp) : 0.0);
+        const double somma = (e.MEdX > 0 ? e.MEdX / (mrdX / alfaM) : 0.0) +
+                             (e.MEdY > 0 ? e.MEdY / (mrdY / alfaM) : 0.0);
         e.FsXY = somma > 0 ? std::min(SentinellaComp, 1.0 / somma) : SentinellaComp;
         if (!std::isfinite(e.FsXY))
             e.FsXY = 0;
@@ -396,7 +403,7 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         else if (e.FsN < 1.0)
             e.Codice = CC_Instabilita;
         else if (critico)
-            e.Codice = CC_CaricoCritico, e.Fs = std::min(e.Fs, e.Ncr / N);
+            e.Codice = CC_CaricoCritico, e.Fs = std::min(e.Fs, NcrII / N);
         else if (e.FsVX < 1.0 || e.FsVY < 1.0)
             e.Codice = CC_Taglio;
         else if (e.FsX < 1.0 || e.FsY < 1.0)

@@ -274,6 +274,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     const std::string acciaio = soloTubo ? "Tubo in acciaio"
                                 : s.Tipo == TK::ProfiloInTubo ? "Profilo e tubo in acciaio"
                                                               : "Profilo in acciaio";
+    // A filled tube's concrete takes its whole strength (EN 1994-1-1 6.7.3.2 (1)).
+    const bool riempito = soloTubo || s.Tipo == TK::ProfiloInTubo;
     StampaRigaFormattata("Materiali", true, 3);
     {
         TTabellaRel tab(ColonneCmp({2200, 1800, 1300, 1800, 1800},
@@ -287,7 +289,7 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
                      FormatoRel("γs = %.2f", s.GammaS), FormatoRel("fsd = %.1f daN/cm²", p.fsd * 10),
                      FormatoRel("Es = %.0f daN/cm²", s.Es * 10)});
         tab.Riga({"Calcestruzzo", FormatoRel("fck = %.0f daN/cm²", s.fck * 10), FormatoRel("γc = %.2f", s.GammaC),
-                 FormatoRel("fcd = 0.85 fck/γc = %.1f daN/cm²", p.fcd * 10), FormatoRel("Ecm = %.0f daN/cm²", s.Ecm * 10)});
+                 FormatoRel(riempito ? "fcd = fck/γc = %.1f daN/cm²" : "fcd = 0.85 fck/γc = %.1f daN/cm²", p.fcd * 10), FormatoRel("Ecm = %.0f daN/cm²", s.Ecm * 10)});
         tab.Chiudi();
     }
     RigaVuota();
@@ -300,7 +302,9 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
 
     StampaRigaFormattata("Resistenza plastica a compressione", true, 3);
     RigaCmp(FormatoRel("Npl,Rd = Aa fyd + Ac fcd + As fsd = %.0f daN", NplRd));
-    RigaCmp(FormatoRel("Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN", TestaCmp(r, 1) + 0.0));
+    RigaCmp(FormatoRel(riempito ? "Npl,Rk = Aa fyk + Ac fck + As fsk = %.0f daN"
+                                : "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN",
+                       TestaCmp(r, 1) + 0.0));
     RigaCmp(FormatoRel("Npm,Rd = Ac fcd = %.0f daN", TestaCmp(r, 11) + 0.0));
     RigaCmp(FormatoRel("δ = Aa fyd / Npl,Rd = %.3f (campo di applicazione 0.2 ≤ δ ≤ 0.9)", TestaCmp(r, 10) + 0.0));
     RigaVuota();
@@ -344,7 +348,9 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaCmp(FormatoRel("MEd\t\t: momenti di calcolo amplificati per gli effetti del secondo ordine (β = %.2f);",
                        TestaCmp(r, 17) + 0.0));
     RigaCmp("μ\t\t: coefficiente del momento dal dominio, ridotto della quota di imperfezione;");
-    RigaCmp("MRd\t\t: momento resistente 0.9 μ Mpl,Rd (ridotto dal taglio oltre metà di Vpl,a,Rd);");
+    RigaCmp(FormatoRel("MRd\t\t: momento resistente αM μ Mpl,Rd, αM = %.1f (ridotto dal taglio oltre metà di "
+                       "Vpl,a,Rd);",
+                       checks::AlfaMSezComp(s.fy)));
     RigaCmp("*\t\t: azione più gravosa.");
     RigaVuota();
     TabellaAzioniCmp(r);

@@ -12,7 +12,8 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_colonne_composte.cpp", "tests/checks/test_risultati_composte.cpp")
+TEST_CPP = ("tests/checks/test_colonne_composte.cpp", "tests/checks/test_risultati_composte.cpp",
+            "tests/report/test_verifiche_pareti_tipi_relazione.cpp")
 
 from math import pi, sqrt
 
@@ -137,9 +138,15 @@ atteso("lambda y", lam_z, 0.4395, 5.05e-05)
 atteso("chi x", chi_y, 0.8918, 5.05e-05)
 atteso("chi y", chi_z, 0.8762, 5.05e-05)
 
+# The second-order growth of the design moments (6.7.3.4 (3), (6.43), beta
+# 1.1 of table 6.4 at r = 1) on Ncr,eff of (EI)eff,II = 0.9 (Ea Ia + Es Is +
+# 0.5 Ecm Ic) (6.42), the weaker axis: at 1800 kN N/Ncr,eff < 0.1 (k = 1);
+# at 4200 kN with 4000 and 1000 daN m (the report's action 2) k = 1.3455.
+NcrII = pi**2 * 0.9 * min(Ea * Iay + Es * Isy + 0.5 * Ecm * Icy, Ea * Iaz + Es * Isz + 0.5 * Ecm * Icz) / L0**2
+
 # An action: N = 1800 kN, Mx = 120 kNm, My = 30 kNm, Vx = 150 kN, Vy = 20 kN
 def check(N, Mx, My, Vx, Vy):
-    Ncr = min(Ncry, Ncrz)
+    Ncr = NcrII
     beta = 1.1                 # end moments of unknown ratio: r = 1
     k = max(1.0, beta / (1 - N / Ncr)) if N / Ncr > 0.1 else 1.0
     xd = N / NplRd
@@ -182,3 +189,9 @@ def check(N, Mx, My, Vx, Vy):
 check(1800e3, 120e6, 30e6, 150e3, 20e3)
 # failing case: N over the buckling resistance
 check(4200e3, 40e6, 10e6, 50e3, 10e3)
+
+assert 1800e3 / NcrII < 0.1
+kII = 1.1 / (1 - 4200e3 / NcrII)
+print(f"Ncr,eff = {NcrII / 1e3:.2f} kN, k(4200 kN) = {kII:.4f}")
+atteso("MEd,x 4200 kN [daNm]", 4000 * kII, 5382, 0.5)
+atteso("MEd,y 4200 kN [daNm]", 1000 * kII, 1345, 0.5)

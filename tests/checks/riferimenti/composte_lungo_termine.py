@@ -69,8 +69,12 @@ _, _, Ncr1, chi1 = buckling(Ece)
 atteso("Ncr lungo termine [kN]", Ncr1 / 1e3, 17451.25, 0.01)
 atteso("chi lungo termine", chi1, 0.8014, 1e-4)
 atteso("FsN lungo termine", chi1 * NplRd / N, 2.0054, 1e-4)
-# Second order factor (the column road's beta 1.1) at N/Ncr > 0.1
-atteso("k lungo termine", max(1.0, 1.1 / (1 - N / Ncr1)), 1.2265, 1e-4)
+# Second order factor (the column road's beta 1.1, table 6.4 with r = 1) at
+# N/Ncr,eff > 0.1, Ncr,eff on (EI)eff,II = 0.9 (Ea Ia + Es Is + 0.5 Ec,eff Ic)
+# (6.42), 6.7.3.4 (3), of the weaker axis.
+NcrII = pi**2 * 0.9 * min(Ea * Iay + Es * Isy + 0.5 * Ece * Icy, Ea * Iaz + Es * Isz + 0.5 * Ece * Icz) / L0**2
+print(f"Ncr,eff lungo termine = {NcrII / 1e3:.2f} kN")
+atteso("k lungo termine", max(1.0, 1.1 / (1 - N / NcrII)), 1.2639, 1e-4)
 
 # Older rule on the same column: weaker axis y (EIy <= EIx), e = My/N
 EIx0, EIy0, _, _ = buckling(Ecm)
