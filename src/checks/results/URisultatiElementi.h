@@ -457,7 +457,7 @@ struct TPuntoDominioCA {
     uint8_t Campo = 0;          // strain field of the point (0 unknown)
 };
 struct TDominioCA {
-    bool NM = true;             // axial force and bending; false: biaxial at N
+    bool DominioNM = true;      // axial force and bending; false: biaxial at N
     std::string AsseX, UnitaX, AsseY, UnitaY;
     std::vector<TPuntoDominioCA> Punti;   // a closed curve, last point not repeated
     // The domain of the strengthened section (jacket, FRP, added parts),

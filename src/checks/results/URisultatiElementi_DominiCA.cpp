@@ -57,7 +57,7 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
                               vantor::TNormativa norma, bool nonDissipativo, int nPunti)
 {
     TDominioCA d;
-    d.NM = true;
+    d.DominioNM = true;
     d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     // The shared domain routine of the sections: the ultimate planes from
@@ -109,7 +109,7 @@ void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TM
 TDominioCA FettaMxMyCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
 {
     TDominioCA d;
-    d.NM = false;
+    d.DominioNM = false;
     d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;

@@ -13,7 +13,7 @@
 #include "checks/ui/UFormRisultati.h"
 #include "platform/vantor/Errori.h"
 
-TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormDominio(parent)
+TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormVisDominiCA(parent)
 {
     resize(1360, 660);
     auto* v = static_cast<QVBoxLayout*>(layout());

@@ -15,7 +15,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -37,7 +37,7 @@ namespace {
 checks::TDominioCA DominioQuadratoDom()
 {
     checks::TDominioCA d;
-    d.NM = true;
+    d.DominioNM = true;
     d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
     d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
     d.Domanda = {200, 100, 0};
@@ -62,7 +62,7 @@ public:
 
 TEST(FinestreDominio, CopiaStampaEsporta)
 {
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -165,7 +165,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         {-1500, -700, false} // beyond only on the negative side
     };
     for (const auto& c : casi) {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.Domanda = {c.x, c.y, 0};
         w.Imposta(d);
@@ -173,7 +173,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     }
     // A curve wholly on the negative N side: its extent is |least N|.
     {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.Punti = {{-1000, -500, 1}, {-200, -500, 2}, {-200, 500, 3}, {-1000, 500, 4}};
         d.Domanda = {900, 100, 0};
@@ -183,7 +183,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         w.Imposta(d);
         EXPECT_TRUE(w.Grafico->PuntoOltreEstensione());
     }
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -251,7 +251,7 @@ TEST(FinestreDominio, LegendaEColoreDeiCampi)
 // point that starts it and its field; values shown are the caller's.
 TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
 {
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -286,7 +286,7 @@ TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
 
     // A biaxial domain: one scale, the values as they are; N shown.
     checks::TDominioCA m;
-    m.NM = false;
+    m.DominioNM = false;
     m.AsseX = "Mx", m.UnitaX = "daNm", m.AsseY = "My", m.UnitaY = "daNm";
     m.Punti = {{-800, -300, 2}, {800, -300, 2}, {800, 300, 3}, {-800, 300, 3}};
     m.N = 12345.67;
@@ -320,7 +320,7 @@ TEST(FinestreDominio, ColoreDelCoefficienteETitolo)
     } casi[] = {{2.5, "2.50", true}, {1.0, "1.00", true}, {0.999, "1.00", true}, {0.996, "1.00", true},
                 {0.994, "0.99", false}, {0.5, "0.50", false}};
     for (const auto& c : casi) {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.CoeffSic = c.s;
         w.Imposta(d);
@@ -433,7 +433,7 @@ TEST(FinestreDominio, CurvaNMControCalcoloAMano)
     w.ImpostaFette(f);
     w.ScegliFetta(0);
     const auto& d = w.Grafico->Dominio();
-    ASSERT_TRUE(d.NM);
+    ASSERT_TRUE(d.DominioNM);
     struct {
         const char* nome;
         double N, M; // daN, daNm (script)
@@ -539,7 +539,7 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
         w.ScegliFetta(0);
         EXPECT_EQ(w.ComboFetta->currentIndex(), 0); // the chooser names the curve shown
         const auto& d = w.Grafico->Dominio();
-        ASSERT_TRUE(d.NM);
+        ASSERT_TRUE(d.DominioNM);
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
@@ -696,7 +696,7 @@ TEST(FinestreDominio, DominiSlcESldResDellaCampata)
         w.ImpostaFette(f);
         w.ScegliFetta(0);
         const auto& d = w.Grafico->Dominio();
-        ASSERT_TRUE(d.NM);
+        ASSERT_TRUE(d.DominioNM);
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));

@@ -120,7 +120,7 @@
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDock.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
@@ -838,7 +838,7 @@ int main(int argc, char** argv)
                 w.show();
                 r = app.exec();
             } else {
-                TFormDominio w;
+                TFormVisDominiCA w;
                 w.Imposta(d);
                 w.show();
                 r = app.exec();

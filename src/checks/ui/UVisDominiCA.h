@@ -112,10 +112,10 @@ private:
     QPointF ultimo_;
 };
 
-class TFormDominio : public QDialog {
+class TFormVisDominiCA : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDominio(QWidget* parent = nullptr);
+    explicit TFormVisDominiCA(QWidget* parent = nullptr);
     void Imposta(const checks::TDominioCA& d);
     // Saves the plot as a picture, BMP or PNG by the name's extension (PNG
     // for any other), what "Esporta file Bitmap" does after its chooser.

@@ -1,4 +1,4 @@
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,7 +151,7 @@ QRectF TGraficoDominio::RettangoloDidascaliaAsse(QPointF o, QPointF dir, double 
 
 double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
 {
-    if (!d.NM)
+    if (!d.DominioNM)
         return 1;
     double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
     for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
@@ -403,7 +403,7 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         const double r2 = std::max(2.5, 0.012 * piccolo * s), dt = std::max(4.0, 0.025 * piccolo * s);
         // On a biaxial slice the factor is read along the ray from the
         // origin through P: drawn dashed.
-        if (!d.NM) {
+        if (!d.DominioNM) {
             g.setPen(QPen(ColorePunto(), 1, Qt::DashLine));
             g.drawLine(o, sp);
         }
@@ -584,7 +584,7 @@ void TGraficoDominio::mouseDoubleClickEvent(QMouseEvent*) { VistaIntera(); }
 
 // ---------------------------------------------------------------------------
 
-TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
+TFormVisDominiCA::TFormVisDominiCA(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Dominio");
     resize(900, 560);
@@ -635,7 +635,7 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     connect(BtStampa, &QPushButton::clicked, this, [this] { StampaClick(); });
 }
 
-void TFormDominio::Imposta(const checks::TDominioCA& d)
+void TFormVisDominiCA::Imposta(const checks::TDominioCA& d)
 {
     Grafico->Imposta(d);
     // The program's name before the domain's own title.
@@ -643,7 +643,7 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
     const QString programma = QCoreApplication::applicationName();
     setWindowTitle(programma.isEmpty() ? titolo : programma + " - " + titolo);
     auto* fl = static_cast<QFormLayout*>(LabelValAdd->parentWidget()->layout());
-    const bool conN = !d.NM;
+    const bool conN = !d.DominioNM;
     LabelValAdd->setVisible(conN);
     if (auto* l = fl->labelForField(LabelValAdd))
         l->setVisible(conN);
@@ -671,7 +671,7 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
     LabelEsito->setStyleSheet(dentro ? "color: #009600; font-weight: bold;" : "color: #d20000; font-weight: bold;");
 }
 
-bool TFormDominio::EsportaImmagine(const QString& file) const
+bool TFormVisDominiCA::EsportaImmagine(const QString& file) const
 {
     const bool bmp = file.endsWith(".bmp", Qt::CaseInsensitive);
     // A bitmap keeps no transparency: the plot on white, 24 bits.
@@ -679,13 +679,13 @@ bool TFormDominio::EsportaImmagine(const QString& file) const
     return img.save(file, bmp ? "BMP" : "PNG");
 }
 
-void TFormDominio::CopiaImmagine() const
+void TFormVisDominiCA::CopiaImmagine() const
 {
     if (auto* c = QApplication::clipboard())
         c->setImage(Grafico->grab().toImage());
 }
 
-bool TFormDominio::Stampa(QPrinter& stampante) const
+bool TFormVisDominiCA::Stampa(QPrinter& stampante) const
 {
     QPainter p;
     if (!p.begin(&stampante))
@@ -702,7 +702,7 @@ bool TFormDominio::Stampa(QPrinter& stampante) const
     testi << windowTitle();
     QString punto = QString::fromStdString(d.AsseX) + " = " + LabelAsseX->text() + "    " +
                     QString::fromStdString(d.AsseY) + " = " + LabelAsseY->text();
-    if (!d.NM)
+    if (!d.DominioNM)
         punto = "N = " + LabelValAdd->text() + "    " + punto;
     testi << punto << "S = " + LabelS->text().trimmed() + "    " + LabelEsito->text().replace('\n', "  ");
     double y = pagina.top();
@@ -721,11 +721,11 @@ bool TFormDominio::Stampa(QPrinter& stampante) const
     return p.end();
 }
 
-void TFormDominio::StampaClick()
+void TFormVisDominiCA::StampaClick()
 {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(windowTitle());
-    QPrintDialog dlg(&stampante, const_cast<TFormDominio*>(this));
+    QPrintDialog dlg(&stampante, const_cast<TFormVisDominiCA*>(this));
     dlg.setWindowTitle("Stampa dominio");
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -733,7 +733,7 @@ void TFormDominio::StampaClick()
         vantor::dialoghi().Messaggio("Stampa del dominio non riuscita.", vantor::TTipoMessaggio::Errore);
 }
 
-void TFormDominio::EsportaClick()
+void TFormVisDominiCA::EsportaClick()
 {
     const auto& d = Grafico->Dominio();
     const std::string nome = d.AsseX.empty() ? std::string("Dominio.bmp")
