@@ -92,7 +92,38 @@ void DisegnaTesto(QPainter& g, QPointF p, const QString& t, char h, char v, doub
     g.restore();
 }
 
+// A curve closed back to its first point, as a polyline: its last side
+// then starts a piece of the last point's field like every other side.
+std::vector<checks::TPuntoDominioCA> CurvaChiusa(const std::vector<checks::TPuntoDominioCA>& c)
+{
+    std::vector<checks::TPuntoDominioCA> p = c;
+    if (p.size() >= 2)
+        p.push_back(p.front());
+    return p;
+}
+
 } // namespace
+
+void AggiungiSegmenti(TFormVisDominiCA_Segmenti& DatiCor, bool Rinf, const std::vector<checks::TPuntoDominioCA>& punti)
+{
+    if (punti.size() < 2)
+        return;
+    const std::size_t n = punti.size() - 1; // high index
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        do
+            ++j;
+        while (j != n && punti[j].Campo == punti[i].Campo);
+        TFormVisDominiCA_Segmento s;
+        s.Rinf = Rinf;
+        s.Campo = punti[i].Campo;
+        for (std::size_t k = i; k <= j; ++k)
+            s.Coord.emplace_back(punti[k].X, punti[k].Y);
+        DatiCor.push_back(std::move(s));
+        i = j;
+    }
+}
 
 TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
 {
@@ -171,20 +202,22 @@ double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
 void TGraficoDominio::Imposta(const checks::TDominioCA& d)
 {
     dominio_ = d;
+    datiCor_.clear();
+    AggiungiSegmenti(datiCor_, false, CurvaChiusa(d.Punti));
+    AggiungiSegmenti(datiCor_, true, CurvaChiusa(d.PuntiRinforzati));
     fattX_ = CalcolaFattScala(d);
+    LabelAsseXCor = DidascaliaAsse(d.AsseX, d.UnitaX);
+    LabelAsseYCor = DidascaliaAsse(d.AsseY, d.UnitaY);
     // The curves' extent in drawing units.
     bool punti = false;
     IngMinX = IngMinY = std::numeric_limits<double>::max();
     IngMaxX = IngMaxY = -std::numeric_limits<double>::max();
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
-        if (curva->size() < 2)
-            continue;
-        for (const auto& p : *curva) {
-            IngMinX = std::min(IngMinX, p.X * fattX_), IngMaxX = std::max(IngMaxX, p.X * fattX_);
-            IngMinY = std::min(IngMinY, p.Y), IngMaxY = std::max(IngMaxY, p.Y);
+    for (const auto& pezzo : datiCor_)
+        for (const auto& p : pezzo.Coord) {
+            IngMinX = std::min(IngMinX, p.x() * fattX_), IngMaxX = std::max(IngMaxX, p.x() * fattX_);
+            IngMinY = std::min(IngMinY, p.y()), IngMaxY = std::max(IngMaxY, p.y());
             punti = true;
         }
-    }
     if (!punti)
         IngMinX = IngMaxX = IngMinY = IngMaxY = 0;
     // The view: the curves, the other cases and P, with the origin where
@@ -255,7 +288,7 @@ void TGraficoDominio::Zoom(double fattore, QPointF centro)
 QString TGraficoDominio::TestoPunto(QPointF p) const
 {
     const auto& d = dominio_;
-    const QString ax = DidascaliaAsse(d.AsseX, d.UnitaX), ay = DidascaliaAsse(d.AsseY, d.UnitaY);
+    const QString &ax = LabelAsseXCor, &ay = LabelAsseYCor;
     // The sides of the curve as built, then of the strengthened one; each
     // closed curve's last side back to its first point. The first side hit
     // gives its first point.
@@ -286,10 +319,9 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
 
 QString TGraficoDominio::TestoCursore(QPointF p) const
 {
-    const auto& d = dominio_;
     const QPointF q = ADati(p);
-    return "Cursore: " + DidascaliaAsse(d.AsseX, d.UnitaX) + "=" + ValoreDominio(q.x()) + "   " +
-           DidascaliaAsse(d.AsseY, d.UnitaY) + "=" + ValoreDominio(q.y());
+    return "Cursore: " + LabelAsseXCor + "=" + ValoreDominio(q.x()) + "   " + LabelAsseYCor + "=" +
+           ValoreDominio(q.y());
 }
 
 QString TGraficoDominio::TestoPuntoOltre() const
@@ -326,30 +358,21 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py)
         g.drawLine(AschermoConst({vx0, y, 0}), AschermoConst({vx1, y, 0}));
 
-    // The curves: each piece first wide in the colour of its section (as
-    // built, strengthened), then narrower in its field's colour; a piece
-    // runs from a point to the next in the field of its first point, so
-    // that where the field changes the boundary point starts the next
-    // piece. The section as built first, the strengthened one over it.
-    const auto curva = [&](const std::vector<checks::TPuntoDominioCA>& pt, const QColor& base) {
-        const std::size_t n = pt.size();
-        if (n < 2)
-            return;
-        g.setBrush(Qt::NoBrush);
-        QPainterPath path;
-        path.moveTo(AschermoConst(pt[0]));
-        for (std::size_t i = 1; i < n; ++i)
-            path.lineTo(AschermoConst(pt[i]));
-        path.closeSubpath();
-        g.setPen(QPen(base, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawPath(path);
-        for (std::size_t i = 0; i < n; ++i) {
-            g.setPen(QPen(ColoreCampo(pt[i].Campo), 3, Qt::SolidLine, Qt::RoundCap));
-            g.drawLine(AschermoConst(pt[i]), AschermoConst(pt[(i + 1) % n]));
-        }
-    };
-    curva(d.Punti, ColoreSenzaRinforzi());
-    curva(d.PuntiRinforzati, ColoreRinforzato());
+    // The curves, piece by piece in list order (the section as built, then
+    // the strengthened one over it): each first wide in the colour of its
+    // section, then narrower in its field's colour. Flat ends, so that a
+    // piece's underlay does not run over the colour of the piece before it.
+    g.setBrush(Qt::NoBrush);
+    for (const auto& pezzo : datiCor_) {
+        QPolygonF linea;
+        for (const auto& q : pezzo.Coord)
+            linea << ASchermo(q.x(), q.y());
+        g.setPen(QPen(pezzo.Rinf ? ColoreRinforzato() : ColoreSenzaRinforzi(), 6, Qt::SolidLine, Qt::FlatCap,
+                      Qt::RoundJoin));
+        g.drawPolyline(linea);
+        g.setPen(QPen(ColoreCampo(pezzo.Campo), 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        g.drawPolyline(linea);
+    }
 
     // The axes: arrows from the origin past the curves' positive extent,
     // plain lines to their negative extent. Where the curves lie wholly on
@@ -501,21 +524,14 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
 
 QStringList TGraficoDominio::VociLegenda() const
 {
-    const auto& d = dominio_;
     QStringList voci;
-    if (d.PuntiRinforzati.size() >= 2)
+    if (std::any_of(datiCor_.begin(), datiCor_.end(), [](const auto& p) { return p.Rinf; }))
         voci << "Senza rinforzi" << "Con rinforzi";
-    std::vector<int> campi;
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
-        if (curva->size() >= 2)
-            for (const auto& p : *curva)
-                if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
-                    campi.push_back(p.Campo);
-    std::sort(campi.begin(), campi.end());
-    // Points of no known field have no entry: their silver says nothing
-    // the reader needs a key for; there is no field beyond 7.
-    for (int c : campi)
-        if (c > 0 && c <= 7)
+    // The fields the pieces are drawn in, in increasing order. Points of no
+    // known field have no entry: their silver says nothing the reader needs
+    // a key for; there is no field beyond 7.
+    for (int c = 1; c <= 7; ++c)
+        if (std::any_of(datiCor_.begin(), datiCor_.end(), [c](const auto& p) { return p.Campo == c; }))
             voci << "Campo " + QString::number(c);
     return voci;
 }

@@ -245,6 +245,111 @@ TEST(FinestreDominio, LegendaEColoreDeiCampi)
     EXPECT_EQ(colore(-500, 500), QColor(0, 255, 255));  // field 3 → field 4
 }
 
+// A curve's pieces: a piece runs over the points of one field to the first
+// point of the next, which starts the next piece; the last point's own
+// field starts none. The window closes each curve back to its first point,
+// so that its last side is a piece of the last point's field, and lists the
+// section as built before the strengthened one.
+TEST(FinestreDominio, PezziDellaCurvaPerCampo)
+{
+    struct TPezzo {
+        std::size_t da, a;
+        uint8_t campo;
+    };
+    struct TCaso {
+        const char* nome;
+        std::vector<uint8_t> campi;
+        std::vector<TPezzo> pezzi;
+    } casi[] = {
+        {"1,1,2,2,3", {1, 1, 2, 2, 3}, {{0, 2, 1}, {2, 4, 2}}},
+        {"un solo campo", {4, 4, 4, 4}, {{0, 3, 4}}},
+        {"due punti", {3, 5}, {{0, 1, 3}}},
+        {"ritorno al primo campo", {1, 2, 1}, {{0, 1, 1}, {1, 2, 2}}},
+        {"un punto", {2}, {}},
+        {"nessun punto", {}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<checks::TPuntoDominioCA> punti;
+        for (std::size_t i = 0; i < c.campi.size(); ++i)
+            punti.push_back({10.0 * i, -5.0 * i, c.campi[i]});
+        TFormVisDominiCA_Segmenti s;
+        AggiungiSegmenti(s, true, punti);
+        ASSERT_EQ(s.size(), c.pezzi.size());
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            EXPECT_TRUE(s[k].Rinf);
+            EXPECT_EQ(s[k].Campo, c.pezzi[k].campo) << k;
+            ASSERT_EQ(s[k].Coord.size(), c.pezzi[k].a - c.pezzi[k].da + 1) << k;
+            EXPECT_EQ(s[k].Coord.front(), QPointF(10.0 * c.pezzi[k].da, -5.0 * c.pezzi[k].da)) << k;
+            EXPECT_EQ(s[k].Coord.back(), QPointF(10.0 * c.pezzi[k].a, -5.0 * c.pezzi[k].a)) << k;
+        }
+    }
+    // The window: the square's four fields give four pieces, the last from
+    // its fourth corner back to the first; a strengthened curve of one field
+    // one piece after them.
+    auto d = DominioQuadratoDom();
+    d.PuntiRinforzati = {{-2000, -900, 2}, {2000, -900, 2}, {2000, 900, 2}};
+    TGraficoDominio g;
+    g.Imposta(d);
+    const auto& p = g.DatiCor();
+    ASSERT_EQ(p.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_FALSE(p[k].Rinf);
+        EXPECT_EQ(p[k].Campo, k + 1);
+        ASSERT_EQ(p[k].Coord.size(), 2u);
+    }
+    EXPECT_EQ(p[3].Coord[0], QPointF(-1000, 500));
+    EXPECT_EQ(p[3].Coord[1], QPointF(-1000, -500));
+    EXPECT_TRUE(p[4].Rinf);
+    EXPECT_EQ(p[4].Campo, 2);
+    ASSERT_EQ(p[4].Coord.size(), 4u);
+    EXPECT_EQ(p[4].Coord.back(), QPointF(-2000, -900));
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Senza rinforzi", "Con rinforzi", "Campo 1", "Campo 2", "Campo 3",
+                                            "Campo 4"}));
+}
+
+// The negative side of the axes: from the origin a plain line in the axes'
+// colour to the curves' least value along each axis, and no further; a
+// curve wholly on the positive side of N has no negative N line.
+TEST(FinestreDominio, LatoNegativoDegliAssi)
+{
+    struct TCaso {
+        const char* nome;
+        double nMin;        // the curve's least N
+        double nDentro;     // a point of the line, or -1 where none
+        double nFuori;      // beyond the line's end, inside the view
+    } casi[] = {{"N da -1000", -1000, -600, -1060}, {"N da +200", 200, -1, -30}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto d = DominioQuadratoDom();
+        d.Punti = {{c.nMin, -500, 1}, {1000, -500, 1}, {1000, 500, 1}, {c.nMin, 500, 1}};
+        d.Domanda = {400, 300, 0};
+        TGraficoDominio g;
+        g.Imposta(d);
+        g.resize(900, 700);
+        g.show();
+        QApplication::processEvents();
+        const QImage im = g.grab().toImage();
+        // The axis's pen, (0, 0, 128), on any of the pixels across the line.
+        const auto asse = [&](double n, double m, bool orizzontale) {
+            const QPoint q = g.ASchermo(n, m).toPoint();
+            for (int k = -2; k <= 2; ++k) {
+                const QColor col = im.pixelColor(q + (orizzontale ? QPoint(0, k) : QPoint(k, 0)));
+                if (col.blue() > 90 && col.red() < 70 && col.green() < 70)
+                    return true;
+            }
+            return false;
+        };
+        if (c.nDentro != -1) {
+            EXPECT_TRUE(asse(c.nDentro, 0, true));
+        }
+        EXPECT_FALSE(asse(c.nFuori, 0, true));
+        // M's negative side down to -500.
+        EXPECT_TRUE(asse(0, -300, false));
+        EXPECT_FALSE(asse(0, -560, false));
+    }
+}
+
 // The drawing rules: an N-M domain drawn with its horizontal values times
 // |ΔM| / |ΔN| / 1.25, so that it stands 1.25 times as tall as wide; a
 // biaxial one at one scale. The cursor on a side reads the values of the
