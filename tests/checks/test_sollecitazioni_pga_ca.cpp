@@ -25,7 +25,10 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -395,6 +398,65 @@ TEST_F(EsempioPGA, TaglioDalleSollecitazioniElastiche)
                 elastico, progetto2, colProgetto, colElastico, colProgetto2);
     EXPECT_NEAR(elastico, progetto2, 2e-3f * progetto2);
     EXPECT_NEAR(colElastico, colProgetto2, 2e-3f * colProgetto2);
+}
+
+
+// The existing example's first column checked at the collapse state
+// ("Slc", envelope 8) and the residual damage state ("Sld res", envelope 1)
+// as the assessment checks it: the domain each state's button draws takes
+// the materials of the check (the tests' mean strengths over FC, partial
+// factors 1, as the model stores them) and the section the check laid, so
+// that at the governing case's N the case's moments scaled by the
+// record's factor lie on the biaxial curve.
+TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaColonna)
+{
+    auto c = PrimaColonna();
+    ASSERT_TRUE(c);
+    {
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+    }
+    const auto& tipo = m_->EditorTipologie.Tipologia(c->Tipologia);
+    const auto cls = m_->EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Cls, tipo.NumMateriale);
+    ASSERT_GT(cls.fm, 0);
+    ASSERT_GT(cls.FC, 1);
+    // Stored already over FC, with partial factors 1.
+    const auto& clsModello = m_->EditorMateriali.Cls(tipo.NumMateriale);
+    EXPECT_NEAR(clsModello.fck, cls.fm / cls.FC, 1e-3);
+    EXPECT_EQ(clsModello.GammaMc, 1.f);
+    EXPECT_EQ(clsModello.AlfaCC, 1.f);
+    const auto mat = MaterialiSezioneCA(*m_, c->Tipologia, c->Piano, true);
+    struct {
+        uint8_t inviluppo;
+        int blocco;
+        const char* stato;
+    } stati[] = {{8, 1, "Slc"}, {1, 2, "Sld res"}};
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, st.inviluppo, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        ASSERT_TRUE(c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco)).Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+        int viste = 0;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto f = FetteDominioColonnaCA(*m_, *c, k, st.blocco);
+            // The state's own entry (kept tension positive).
+            const auto pf = c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco));
+            const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.NEd), -pf.Get<float>(o + MomRes::N));
+            EXPECT_FLOAT_EQ(static_cast<float>(f.CoeffSic), pf.Get<float>(o + MomRes::CoeffSic));
+            EXPECT_NEAR(f.Sezione.Materiali.fcd, cls.fm / cls.FC, 1e-3);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fcd, mat.Slu.fcd);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fyd, mat.Slu.fyd);
+            if (!(f.CoeffSic > 0.2 && f.CoeffSic < 20) || std::hypot(f.MxEd, f.MyEd) < 1)
+                continue;
+            const auto d = DominioMxMySezioneCA(f.Sezione.Sezione, f.Sezione.Materiali, f.NEd, 360);
+            EXPECT_TRUE(d.Contiene(0.985 * f.CoeffSic * f.MxEd, 0.985 * f.CoeffSic * f.MyEd));
+            EXPECT_FALSE(d.Contiene(1.015 * f.CoeffSic * f.MxEd, 1.015 * f.CoeffSic * f.MyEd));
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+    }
 }
 
 } // namespace test_sollecitazioni_pga_ca
