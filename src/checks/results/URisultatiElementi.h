@@ -458,7 +458,7 @@ struct TPuntoDominioCA {
 };
 struct TDominioCA {
     bool DominioNM = true;      // axial force and bending; false: biaxial at N
-    std::string AsseX, UnitaX, AsseY, UnitaY;
+    std::string LabelAsseX, UMAsseX, LabelAsseY, UMAsseY;   // the axes' quantities and units
     std::vector<TPuntoDominioCA> Punti;   // a closed curve, last point not repeated
     // The domain of the strengthened section (jacket, FRP, added parts),
     // drawn with the one above; empty when the section has none.

@@ -58,7 +58,7 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
 {
     TDominioCA d;
     d.DominioNM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Titolo = "Dominio";
     // The shared domain routine of the sections: the ultimate planes from
     // the axial limit in tension along one moment sign to the limit in
@@ -110,7 +110,7 @@ TDominioCA FettaMxMyCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterial
 {
     TDominioCA d;
     d.DominioNM = false;
-    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.LabelAsseX = "Mx", d.UMAsseX = "daNm", d.LabelAsseY = "My", d.UMAsseY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;
     ControllaNFettaDominioCA(sez, m, N);

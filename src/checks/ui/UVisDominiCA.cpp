@@ -206,8 +206,8 @@ void TGraficoDominio::Imposta(const checks::TDominioCA& d)
     AggiungiSegmenti(datiCor_, false, CurvaChiusa(d.Punti));
     AggiungiSegmenti(datiCor_, true, CurvaChiusa(d.PuntiRinforzati));
     fattX_ = CalcolaFattScala(d);
-    LabelAsseXCor = DidascaliaAsse(d.AsseX, d.UnitaX);
-    LabelAsseYCor = DidascaliaAsse(d.AsseY, d.UnitaY);
+    LabelAsseXCor = DidascaliaAsse(d.LabelAsseX, d.UMAsseX);
+    LabelAsseYCor = DidascaliaAsse(d.LabelAsseY, d.UMAsseY);
     // The curves' extent in drawing units.
     bool punti = false;
     IngMinX = IngMinY = std::numeric_limits<double>::max();
@@ -406,8 +406,8 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
             g.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, didascalia);
             g.setFont(font());
         };
-        freccia(QPointF(1, 0), extX * s + L, DidascaliaAsse(d.AsseX, d.UnitaX));
-        freccia(QPointF(0, -1), extY * s + L, DidascaliaAsse(d.AsseY, d.UnitaY));
+        freccia(QPointF(1, 0), extX * s + L, LabelAsseXCor);
+        freccia(QPointF(0, -1), extY * s + L, LabelAsseYCor);
     }
 
     // The other load cases: small rings, red where the case fails.
@@ -666,13 +666,13 @@ void TFormVisDominiCA::Imposta(const checks::TDominioCA& d)
     LabelValAdd->setText(ValoreDominio(d.N) + " daN");
     LabelValAdd->setToolTip("daN");
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseX)))
-        l->setText(QString::fromStdString(d.AsseX));
+        l->setText(QString::fromStdString(d.LabelAsseX));
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseY)))
-        l->setText(QString::fromStdString(d.AsseY));
-    LabelAsseX->setText(ValoreDominio(d.Domanda.X) + " " + QString::fromStdString(d.UnitaX));
-    LabelAsseX->setToolTip(QString::fromStdString(d.UnitaX));
-    LabelAsseY->setText(ValoreDominio(d.Domanda.Y) + " " + QString::fromStdString(d.UnitaY));
-    LabelAsseY->setToolTip(QString::fromStdString(d.UnitaY));
+        l->setText(QString::fromStdString(d.LabelAsseY));
+    LabelAsseX->setText(ValoreDominio(d.Domanda.X) + " " + QString::fromStdString(d.UMAsseX));
+    LabelAsseX->setToolTip(QString::fromStdString(d.UMAsseX));
+    LabelAsseY->setText(ValoreDominio(d.Domanda.Y) + " " + QString::fromStdString(d.UMAsseY));
+    LabelAsseY->setToolTip(QString::fromStdString(d.UMAsseY));
     // The factor as printed to two decimals decides: 0.995 reads 1.00 and passes.
     const bool ok = checks::EsitoCoefSic("%1.2f", d.CoeffSic, ">=", 1.0);
     LabelS->setText(QString::fromStdString(checks::FormatoValore("%1.2f", d.CoeffSic)));
@@ -716,8 +716,8 @@ bool TFormVisDominiCA::Stampa(QPrinter& stampante) const
     const auto& d = Grafico->Dominio();
     QStringList testi;
     testi << windowTitle();
-    QString punto = QString::fromStdString(d.AsseX) + " = " + LabelAsseX->text() + "    " +
-                    QString::fromStdString(d.AsseY) + " = " + LabelAsseY->text();
+    QString punto = QString::fromStdString(d.LabelAsseX) + " = " + LabelAsseX->text() + "    " +
+                    QString::fromStdString(d.LabelAsseY) + " = " + LabelAsseY->text();
     if (!d.DominioNM)
         punto = "N = " + LabelValAdd->text() + "    " + punto;
     testi << punto << "S = " + LabelS->text().trimmed() + "    " + LabelEsito->text().replace('\n', "  ");
@@ -752,8 +752,8 @@ void TFormVisDominiCA::StampaClick()
 void TFormVisDominiCA::EsportaClick()
 {
     const auto& d = Grafico->Dominio();
-    const std::string nome = d.AsseX.empty() ? std::string("Dominio.bmp")
-                                             : "Dominio " + d.AsseX + " - " + d.AsseY + ".bmp";
+    const std::string nome = d.LabelAsseX.empty() ? std::string("Dominio.bmp")
+                                             : "Dominio " + d.LabelAsseX + " - " + d.LabelAsseY + ".bmp";
     const auto f = vantor::dialoghi().ScegliFileDaSalvare(
         "Esporta file Bitmap", {{"Bitmap File (*.bmp)", {"*.bmp"}}, {"Immagine PNG (*.png)", {"*.png"}}}, nome);
     if (!f)

@@ -105,7 +105,7 @@ TEST(DominioCircolare, CerchioDelMomentoResistenteEPunti)
     EXPECT_EQ(w.ComboFetta->itemText(0).toStdString(), "N-M (tutti i casi)");
     const auto& nm = w.Grafico->Dominio();
     EXPECT_TRUE(nm.DominioNM);
-    EXPECT_EQ(nm.AsseY, "M");
+    EXPECT_EQ(nm.LabelAsseY, "M");
     EXPECT_NEAR(nm.Domanda.Y, 1.3 * MR, 1e-6 * MR);
     ASSERT_EQ(nm.Altri.size(), 1u);
     EXPECT_NEAR(nm.Altri[0].Y, 0.8 * MR, 1e-6 * MR);

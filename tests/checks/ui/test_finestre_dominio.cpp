@@ -38,7 +38,7 @@ checks::TDominioCA DominioQuadratoDom()
 {
     checks::TDominioCA d;
     d.DominioNM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
     d.Domanda = {200, 100, 0};
     d.CoeffSic = 2.5;
@@ -392,7 +392,7 @@ TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
     // A biaxial domain: one scale, the values as they are; N shown.
     checks::TDominioCA m;
     m.DominioNM = false;
-    m.AsseX = "Mx", m.UnitaX = "daNm", m.AsseY = "My", m.UnitaY = "daNm";
+    m.LabelAsseX = "Mx", m.UMAsseX = "daNm", m.LabelAsseY = "My", m.UMAsseY = "daNm";
     m.Punti = {{-800, -300, 2}, {800, -300, 2}, {800, 300, 3}, {-800, 300, 3}};
     m.N = 12345.67;
     m.Domanda = {100, 50, 0};

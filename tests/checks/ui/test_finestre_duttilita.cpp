@@ -326,7 +326,7 @@ TEST(FinestreDuttilita, DominioConRinforzi)
     AppDuttilita();
     checks::TDominioCA d;
     d.DominioNM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Punti = {{-50000, 0, 2}, {0, 8000, 2}, {150000, 10000, 3}, {250000, 0, 4}, {150000, -10000, 3}, {0, -8000, 2}};
     d.Domanda = {100000, 9000, 0};
     d.CoeffSic = 0.95;
