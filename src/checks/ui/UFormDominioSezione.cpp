@@ -32,6 +32,10 @@ TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormVisDominiCA(par
     ListaCasi->setAlternatingRowColors(false);
     ListaCasi->setHeaderLabels({"Caso", "N [daN]", "Mx [daNm]", "My [daNm]", "S"});
     ListaCasi->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The case's name gives way (elided) to its forces and factor, which
+    // must stay in sight without scrolling.
+    ListaCasi->header()->setStretchLastSection(false);
+    ListaCasi->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListaCasi->setMinimumHeight(160);
     ListaCasi->setMinimumWidth(460);
     vs->addWidget(DisegnoSezione, 2);

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
+#include <QTreeWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <cmath>
@@ -651,6 +653,10 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
         w.resize(1000, 640);
         w.show();
         QApplication::processEvents();
+        // The factor's column of the list of cases in sight, unscrolled.
+        const auto* h = w.ListaCasi->header();
+        EXPECT_GE(h->sectionViewportPosition(4), 0);
+        EXPECT_LE(h->sectionViewportPosition(4) + h->sectionSize(4), w.ListaCasi->viewport()->width());
         const fs::path png = fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / (std::string("dominio_") + st.stato + ".png");
         fs::create_directories(png.parent_path());
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
