@@ -7,7 +7,9 @@
 // forces: the figures below are the inputs with the section checks' sign
 // rule (N compression positive, M1 hogging positive before the span's own
 // flip, shears as magnitudes); the elastic forces' closed form is checked
-// in tests/checkdata/test_combinazioni_pga.cpp.
+// in tests/checkdata/test_combinazioni_pga.cpp. Last, the domains the
+// result windows draw for the collapse and residual-damage states, held
+// against those states' checks of the example's first column and span.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -453,6 +455,49 @@ TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaColonna)
             const auto d = DominioMxMySezioneCA(f.Sezione.Sezione, f.Sezione.Materiali, f.NEd, 360);
             EXPECT_TRUE(d.Contiene(0.985 * f.CoeffSic * f.MxEd, 0.985 * f.CoeffSic * f.MyEd));
             EXPECT_FALSE(d.Contiene(1.015 * f.CoeffSic * f.MxEd, 1.015 * f.CoeffSic * f.MyEd));
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+    }
+}
+
+
+// The same for the first span above the foundations: on its N-M curve the
+// record's moment scaled by its factor at the record's N.
+TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaCampata)
+{
+    auto c = PrimaCampata();
+    ASSERT_TRUE(c);
+    {
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+    }
+    const auto mat = MaterialiSezioneCA(*m_, c->Tipologia, c->Piano, false);
+    struct {
+        uint8_t inviluppo;
+        int blocco;
+        const char* stato;
+    } stati[] = {{8, 1, "Slc"}, {1, 2, "Sld res"}};
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, st.inviluppo, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+        ASSERT_TRUE(c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco)).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+        int viste = 0;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto f = FetteDominioCampataCA(*m_, *c, k, st.blocco);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fcd, mat.Slu.fcd);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fyd, mat.Slu.fyd);
+            // The state's own entry.
+            const auto pf = c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco));
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.CoeffSic), pf.Get<float>(o + MomRes::CoeffSic));
+            if (!(f.CoeffSic > 0.2 && f.CoeffSic < 20) || std::fabs(f.MxEd) < 1)
+                continue;
+            const auto d = f.Sezione.DominioNM(400);
+            EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.CoeffSic * f.MxEd));
+            EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.CoeffSic * f.MxEd));
             ++viste;
         }
         EXPECT_GT(viste, 0);
