@@ -645,6 +645,12 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
         w.ImpostaFette(f);
         w.ScegliFetta(0);
         EXPECT_EQ(w.ComboFetta->currentIndex(), 0); // the chooser names the curve shown
+        // Figures written as everywhere else in the window: a point for the
+        // decimals, no thousands separator ("30.000" read as 30 once).
+        EXPECT_TRUE(w.ComboFetta->itemText(1).startsWith("Mx-My a N = 30000 daN")) << w.ComboFetta->itemText(1).toStdString();
+        ASSERT_GE(w.ListaCasi->topLevelItemCount(), 1);
+        EXPECT_EQ(w.ListaCasi->topLevelItem(0)->text(1), QString("30000"));
+        EXPECT_EQ(w.ListaCasi->topLevelItem(0)->text(2), QString::number(MRd / st.S, 'f', 2));
         const auto& d = w.Grafico->Dominio();
         ASSERT_TRUE(d.DominioNM);
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
