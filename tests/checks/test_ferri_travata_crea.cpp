@@ -393,7 +393,7 @@ TEST(FerriFacceCampata, DominioDellaSezioneControLaFlessioneSemplice)
     const auto sv = SezioneCampataCAVerificata(m, *c, 1);
     EXPECT_EQ(sv.Sezione.Ferri.size(), 5u);
     const auto d = DominioCampataCA(m, *c, 1);
-    EXPECT_TRUE(d.NM);
+    EXPECT_TRUE(d.DominioNM);
     EXPECT_EQ(d.Titolo, "Dominio N-M, sezione di mezzeria");
     // M at N = 0 on each branch of the closed curve.
     double mPos = 0, mNeg = 0;

@@ -127,7 +127,7 @@ TEST(DominioSezioneCA, BiassialeIncrociaGliAssiAiMomentiRetti)
     const double atteso[2][3] = {{0.0, 15266.15, 8227.35}, {100000.0, 27588.11, 12437.28}};
     for (const auto& a : atteso) {
         const auto d = DominioMxMySezioneCA(s, m, a[0], 144);
-        EXPECT_FALSE(d.NM);
+        EXPECT_FALSE(d.DominioNM);
         EXPECT_DOUBLE_EQ(d.N, a[0]);
         for (double ang : {0.0, std::numbers::pi})
             EXPECT_NEAR(RaggioDominio(d, ang), a[1], 0.01 * a[1]) << a[0];
@@ -250,7 +250,7 @@ TEST(RisultatiElementi, ColonneDellEsempioDominioEDomanda)
             EXPECT_NEAR(ValoreRis(r, p + "/S"), S, 0.006);
 
             const auto d = DominioColonnaCA(t.E->Modello, *c, s);
-            EXPECT_FALSE(d.NM);
+            EXPECT_FALSE(d.DominioNM);
             EXPECT_NEAR(d.N, -pf.Get<float>(o + MomRes::N), 0.5);
             EXPECT_NEAR(d.CoeffSic, S, 1e-6);
             const double mx = d.Domanda.X, my = d.Domanda.Y;

@@ -424,7 +424,7 @@ TEST(RisultatiPareti, FettaDelDominioControValoreAMano)
     const double atteso[2][2] = {{0.0, 20140.95}, {0.3 * 20 * 100 * fcd, 42102.91}};
     for (const auto& a : atteso) {
         const auto s = f.Fetta(a[0], 144);
-        EXPECT_FALSE(s.NM);
+        EXPECT_FALSE(s.DominioNM);
         for (double ang : {0.0, std::numbers::pi})
             EXPECT_NEAR(RaggioRisPar(s, ang), a[1], 0.005 * a[1]) << a[0];
         // No combination on these slices: no point.
@@ -441,7 +441,7 @@ TEST(RisultatiPareti, FettaDelDominioControValoreAMano)
     s = f.Fetta(f.NEd, 144);
     EXPECT_FALSE(s.Contiene(s.Domanda.X, s.Domanda.Y));
     const auto nm = f.CurvaNM(40);
-    EXPECT_TRUE(nm.NM);
+    EXPECT_TRUE(nm.DominioNM);
     EXPECT_DOUBLE_EQ(nm.Domanda.X, f.NEd);
 }
 

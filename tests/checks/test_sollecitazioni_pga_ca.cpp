@@ -7,7 +7,9 @@
 // forces: the figures below are the inputs with the section checks' sign
 // rule (N compression positive, M1 hogging positive before the span's own
 // flip, shears as magnitudes); the elastic forces' closed form is checked
-// in tests/checkdata/test_combinazioni_pga.cpp.
+// in tests/checkdata/test_combinazioni_pga.cpp. Last, the domains the
+// result windows draw for the collapse and residual-damage states, held
+// against those states' checks of the example's first column and span.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +27,10 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -395,6 +400,108 @@ TEST_F(EsempioPGA, TaglioDalleSollecitazioniElastiche)
                 elastico, progetto2, colProgetto, colElastico, colProgetto2);
     EXPECT_NEAR(elastico, progetto2, 2e-3f * progetto2);
     EXPECT_NEAR(colElastico, colProgetto2, 2e-3f * colProgetto2);
+}
+
+
+// The existing example's first column checked at the collapse state
+// ("Slc", envelope 8) and the residual damage state ("Sld res", envelope 1)
+// as the assessment checks it: the domain each state's button draws takes
+// the materials of the check (the tests' mean strengths over FC, partial
+// factors 1, as the model stores them) and the section the check laid, so
+// that at the governing case's N the case's moments scaled by the
+// record's factor lie on the biaxial curve.
+TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaColonna)
+{
+    auto c = PrimaColonna();
+    ASSERT_TRUE(c);
+    {
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+    }
+    const auto& tipo = m_->EditorTipologie.Tipologia(c->Tipologia);
+    const auto cls = m_->EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Cls, tipo.NumMateriale);
+    ASSERT_GT(cls.fm, 0);
+    ASSERT_GT(cls.FC, 1);
+    // Stored already over FC, with partial factors 1.
+    const auto& clsModello = m_->EditorMateriali.Cls(tipo.NumMateriale);
+    EXPECT_NEAR(clsModello.fck, cls.fm / cls.FC, 1e-3);
+    EXPECT_EQ(clsModello.GammaMc, 1.f);
+    EXPECT_EQ(clsModello.AlfaCC, 1.f);
+    const auto mat = MaterialiSezioneCA(*m_, c->Tipologia, c->Piano, true);
+    struct {
+        uint8_t inviluppo;
+        int blocco;
+        const char* stato;
+    } stati[] = {{8, 1, "Slc"}, {1, 2, "Sld res"}};
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, st.inviluppo, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        ASSERT_TRUE(c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco)).Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+        int viste = 0;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto f = FetteDominioColonnaCA(*m_, *c, k, st.blocco);
+            // The state's own entry (kept tension positive).
+            const auto pf = c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco));
+            const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.NEd), -pf.Get<float>(o + MomRes::N));
+            EXPECT_FLOAT_EQ(static_cast<float>(f.CoeffSic), pf.Get<float>(o + MomRes::CoeffSic));
+            EXPECT_NEAR(f.Sezione.Materiali.fcd, cls.fm / cls.FC, 1e-3);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fcd, mat.Slu.fcd);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fyd, mat.Slu.fyd);
+            if (!(f.CoeffSic > 0.2 && f.CoeffSic < 20) || std::hypot(f.MxEd, f.MyEd) < 1)
+                continue;
+            const auto d = DominioMxMySezioneCA(f.Sezione.Sezione, f.Sezione.Materiali, f.NEd, 360);
+            EXPECT_TRUE(d.Contiene(0.985 * f.CoeffSic * f.MxEd, 0.985 * f.CoeffSic * f.MyEd));
+            EXPECT_FALSE(d.Contiene(1.015 * f.CoeffSic * f.MxEd, 1.015 * f.CoeffSic * f.MyEd));
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+    }
+}
+
+
+// The same for the first span above the foundations: on its N-M curve the
+// record's moment scaled by its factor at the record's N.
+TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaCampata)
+{
+    auto c = PrimaCampata();
+    ASSERT_TRUE(c);
+    {
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+    }
+    const auto mat = MaterialiSezioneCA(*m_, c->Tipologia, c->Piano, false);
+    struct {
+        uint8_t inviluppo;
+        int blocco;
+        const char* stato;
+    } stati[] = {{8, 1, "Slc"}, {1, 2, "Sld res"}};
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, st.inviluppo, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+        ASSERT_TRUE(c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco)).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+        int viste = 0;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto f = FetteDominioCampataCA(*m_, *c, k, st.blocco);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fcd, mat.Slu.fcd);
+            EXPECT_DOUBLE_EQ(f.Sezione.Materiali.fyd, mat.Slu.fyd);
+            // The state's own entry.
+            const auto pf = c->Mat_CA.PreFle(static_cast<uint8_t>(st.blocco));
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.CoeffSic), pf.Get<float>(o + MomRes::CoeffSic));
+            if (!(f.CoeffSic > 0.2 && f.CoeffSic < 20) || std::fabs(f.MxEd) < 1)
+                continue;
+            const auto d = f.Sezione.DominioNM(400);
+            EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.CoeffSic * f.MxEd));
+            EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.CoeffSic * f.MxEd));
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+    }
 }
 
 } // namespace test_sollecitazioni_pga_ca

@@ -457,8 +457,8 @@ struct TPuntoDominioCA {
     uint8_t Campo = 0;          // strain field of the point (0 unknown)
 };
 struct TDominioCA {
-    bool NM = true;             // axial force and bending; false: biaxial at N
-    std::string AsseX, UnitaX, AsseY, UnitaY;
+    bool DominioNM = true;      // axial force and bending; false: biaxial at N
+    std::string LabelAsseX, UMAsseX, LabelAsseY, UMAsseY;   // the axes' quantities and units
     std::vector<TPuntoDominioCA> Punti;   // a closed curve, last point not repeated
     // The domain of the strengthened section (jacket, FRP, added parts),
     // drawn with the one above; empty when the section has none.

@@ -57,8 +57,8 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
                               vantor::TNormativa norma, bool nonDissipativo, int nPunti)
 {
     TDominioCA d;
-    d.NM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.DominioNM = true;
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Titolo = "Dominio";
     // The shared domain routine of the sections: the ultimate planes from
     // the axial limit in tension along one moment sign to the limit in
@@ -109,8 +109,8 @@ void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TM
 TDominioCA FettaMxMyCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
 {
     TDominioCA d;
-    d.NM = false;
-    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.DominioNM = false;
+    d.LabelAsseX = "Mx", d.UMAsseX = "daNm", d.LabelAsseY = "My", d.UMAsseY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;
     ControllaNFettaDominioCA(sez, m, N);

@@ -1369,7 +1369,7 @@ TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
     auto momento = [&](double mx, double my) { return cerchio ? std::hypot(mx, ConMy ? my : 0.0) : mx; };
     d.Titolo = (cerchio ? "Dominio N-M, " : "Dominio N-Mx, ") + Titolo;
     if (cerchio)
-        d.AsseY = "M";
+        d.LabelAsseY = "M";
     d.Domanda = {NEd, momento(MxEd, MyEd), 0};
     d.CoeffSic = CoeffSic;
     double my = ConMy ? MyEd : 0.0;

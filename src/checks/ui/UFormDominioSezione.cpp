@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -13,7 +12,22 @@
 #include "checks/ui/UFormRisultati.h"
 #include "platform/vantor/Errori.h"
 
-TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormDominio(parent)
+namespace {
+
+// A figure as the rest of the window writes it (the plot, "Dati Punto", the
+// note's strengths): a point for the decimals and no thousands separator,
+// so that "N = 3400 daN" beside "fcd = 166.67" is never read as 3.4.
+QString CifraDominio(double v, int decimali)
+{
+    QString t = QString::number(v, 'f', decimali);
+    if (t.startsWith('-') && t.mid(1).toDouble() == 0)
+        t = t.mid(1);
+    return t;
+}
+
+} // namespace
+
+TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormVisDominiCA(parent)
 {
     resize(1360, 660);
     auto* v = static_cast<QVBoxLayout*>(layout());
@@ -32,6 +46,10 @@ TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormDominio(parent)
     ListaCasi->setAlternatingRowColors(false);
     ListaCasi->setHeaderLabels({"Caso", "N [daN]", "Mx [daNm]", "My [daNm]", "S"});
     ListaCasi->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The case's name gives way (elided) to its forces and factor, which
+    // must stay in sight without scrolling.
+    ListaCasi->header()->setStretchLastSection(false);
+    ListaCasi->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListaCasi->setMinimumHeight(160);
     ListaCasi->setMinimumWidth(460);
     vs->addWidget(DisegnoSezione, 2);
@@ -68,8 +86,7 @@ void TFormDominioSezione::TestoFettaCaso()
     if (caso_ < 0 || caso_ >= static_cast<int>(fette_.Casi.size()))
         return;
     const auto& c = fette_.Casi[static_cast<std::size_t>(caso_)];
-    const QLocale it(QLocale::Italian);
-    ComboFetta->setItemText(1, "Mx-My a N = " + it.toString(c.N, 'f', 0) + " daN (" +
+    ComboFetta->setItemText(1, "Mx-My a N = " + CifraDominio(c.N, 0) + " daN (" +
                                    QString::fromStdString(c.Nome()) + (c.Governa && c.Numero > 0 ? ", governa" : "") +
                                    ")");
 }
@@ -84,7 +101,6 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
     for (double N : fette_.ValoriN())
         if (!(std::fabs(N - fette_.NEd) <= 1e-6 * std::max(1.0, std::fabs(fette_.NEd))))
             valoriN_.push_back(N);
-    const QLocale it(QLocale::Italian);
     caso_ = std::max(0, fette_.CasoGovernante());
     ComboFetta->blockSignals(true);
     ComboFetta->clear();
@@ -93,7 +109,7 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
     ComboFetta->addItem(fette_.Casi.size() > 1 ? nm + " (tutti i casi)" : nm);
     ComboFetta->addItem("");
     for (double N : valoriN_)
-        ComboFetta->addItem("Mx-My a N = " + it.toString(N, 'f', 0) + " daN");
+        ComboFetta->addItem("Mx-My a N = " + CifraDominio(N, 0) + " daN");
     TestoFettaCaso();
     ComboFetta->blockSignals(false);
 
@@ -106,9 +122,9 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
         const auto& c = fette_.Casi[i];
         auto* r = new QTreeWidgetItem(ListaCasi);
         r->setText(0, QString::fromStdString(c.Nome()) + (c.Governa && c.Numero > 0 ? " ◄ governa" : ""));
-        r->setText(1, it.toString(c.N, 'f', 0));
-        r->setText(2, it.toString(c.Mx, 'f', 2));
-        r->setText(3, fette_.ConMy ? it.toString(c.My, 'f', 2) : QString("-"));
+        r->setText(1, CifraDominio(c.N, 0));
+        r->setText(2, CifraDominio(c.Mx, 2));
+        r->setText(3, fette_.ConMy ? CifraDominio(c.My, 2) : QString("-"));
         r->setText(4, QString::fromStdString(checks::FormatoValore("%7.2f", c.CoeffSic)).trimmed());
         r->setData(0, Qt::UserRole, static_cast<int>(i));
         for (int k = 1; k < 5; ++k)

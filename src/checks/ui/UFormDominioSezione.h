@@ -8,14 +8,14 @@
 // forces and safety factor: the governing case marked and chosen first, a
 // failing case marked as failed rows are in every result window.
 #include "checks/results/URisultatiElementi_Pareti.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 
 class QComboBox;
 class QLabel;
 class QTreeWidget;
 class TDisegnoSezioneCA;
 
-class TFormDominioSezione : public TFormDominio {
+class TFormDominioSezione : public TFormVisDominiCA {
     Q_OBJECT
 public:
     explicit TFormDominioSezione(QWidget* parent = nullptr);

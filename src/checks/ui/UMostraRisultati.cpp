@@ -14,7 +14,7 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
 #include "checks/sections/UFerriFacceCampata.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
@@ -28,7 +28,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
 
-std::function<void(TFormDominio&)> MostraDominioRisultati;
+std::function<void(TFormVisDominiCA&)> MostraDominioRisultati;
 std::function<void(xelpa::TXelpa_FoMain*)> MostraModuloXlamRisultati = [](xelpa::TXelpa_FoMain* f) {
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowModality(Qt::ApplicationModal);
@@ -99,7 +99,7 @@ TFormRisultatiElemento& FinestraRisultatiPer(TFinestraMembratura f)
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
         return;
     }
-    TFormDominio w(padre);
+    TFormVisDominiCA w(padre);
     w.Imposta(d);
     if (MostraDominioRisultati)
         MostraDominioRisultati(w);

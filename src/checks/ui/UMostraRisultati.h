@@ -19,7 +19,7 @@ class TInputMovra;
 }
 
 class TFormRisultatiElemento;
-class TFormDominio;
+class TFormVisDominiCA;
 
 // The hook's type, for the 3D check viewer and the check log.
 using TMostraRisultatiElementoFn = std::function<QWidget*(checks::TFamigliaVerifica famiglia, int indice,
@@ -95,9 +95,9 @@ class TFormVisualizzaRisultatiPareteRegolareCA;
 TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA();
 
 // The interaction-domain window is modal in the program (for columns and
-// wall sections the window of slices, a TFormDominio too); tests and tools
+// wall sections the window of slices, a TFormVisDominiCA too); tests and tools
 // set this to look at the window instead of waiting on it.
-extern std::function<void(TFormDominio&)> MostraDominioRisultati;
+extern std::function<void(TFormVisDominiCA&)> MostraDominioRisultati;
 // "Modulo Xlam" of a timber wall or plate opens the panel module's main
 // window on its own copy of the element's input (nothing returns); the
 // window is handed here, which shows it (tests look at it and free it).

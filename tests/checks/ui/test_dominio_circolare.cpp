@@ -14,14 +14,14 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 
 using namespace checks;
 
 namespace {
 
-QColor ColoreDomandaCircolare(TFormDominio& w)
+QColor ColoreDomandaCircolare(TFormVisDominiCA& w)
 {
     w.resize(1000, 620);
     w.show();
@@ -104,8 +104,8 @@ TEST(DominioCircolare, CerchioDelMomentoResistenteEPunti)
     w.ComboFetta->setCurrentIndex(0);
     EXPECT_EQ(w.ComboFetta->itemText(0).toStdString(), "N-M (tutti i casi)");
     const auto& nm = w.Grafico->Dominio();
-    EXPECT_TRUE(nm.NM);
-    EXPECT_EQ(nm.AsseY, "M");
+    EXPECT_TRUE(nm.DominioNM);
+    EXPECT_EQ(nm.LabelAsseY, "M");
     EXPECT_NEAR(nm.Domanda.Y, 1.3 * MR, 1e-6 * MR);
     ASSERT_EQ(nm.Altri.size(), 1u);
     EXPECT_NEAR(nm.Altri[0].Y, 0.8 * MR, 1e-6 * MR);

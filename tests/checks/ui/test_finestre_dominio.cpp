@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
+#include <QTreeWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <cmath>
@@ -15,7 +17,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -37,8 +39,8 @@ namespace {
 checks::TDominioCA DominioQuadratoDom()
 {
     checks::TDominioCA d;
-    d.NM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.DominioNM = true;
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
     d.Domanda = {200, 100, 0};
     d.CoeffSic = 2.5;
@@ -62,7 +64,7 @@ public:
 
 TEST(FinestreDominio, CopiaStampaEsporta)
 {
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -165,7 +167,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         {-1500, -700, false} // beyond only on the negative side
     };
     for (const auto& c : casi) {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.Domanda = {c.x, c.y, 0};
         w.Imposta(d);
@@ -173,7 +175,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     }
     // A curve wholly on the negative N side: its extent is |least N|.
     {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.Punti = {{-1000, -500, 1}, {-200, -500, 2}, {-200, 500, 3}, {-1000, 500, 4}};
         d.Domanda = {900, 100, 0};
@@ -183,7 +185,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         w.Imposta(d);
         EXPECT_TRUE(w.Grafico->PuntoOltreEstensione());
     }
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -245,13 +247,118 @@ TEST(FinestreDominio, LegendaEColoreDeiCampi)
     EXPECT_EQ(colore(-500, 500), QColor(0, 255, 255));  // field 3 → field 4
 }
 
+// A curve's pieces: a piece runs over the points of one field to the first
+// point of the next, which starts the next piece; the last point's own
+// field starts none. The window closes each curve back to its first point,
+// so that its last side is a piece of the last point's field, and lists the
+// section as built before the strengthened one.
+TEST(FinestreDominio, PezziDellaCurvaPerCampo)
+{
+    struct TPezzo {
+        std::size_t da, a;
+        uint8_t campo;
+    };
+    struct TCaso {
+        const char* nome;
+        std::vector<uint8_t> campi;
+        std::vector<TPezzo> pezzi;
+    } casi[] = {
+        {"1,1,2,2,3", {1, 1, 2, 2, 3}, {{0, 2, 1}, {2, 4, 2}}},
+        {"un solo campo", {4, 4, 4, 4}, {{0, 3, 4}}},
+        {"due punti", {3, 5}, {{0, 1, 3}}},
+        {"ritorno al primo campo", {1, 2, 1}, {{0, 1, 1}, {1, 2, 2}}},
+        {"un punto", {2}, {}},
+        {"nessun punto", {}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<checks::TPuntoDominioCA> punti;
+        for (std::size_t i = 0; i < c.campi.size(); ++i)
+            punti.push_back({10.0 * i, -5.0 * i, c.campi[i]});
+        TFormVisDominiCA_Segmenti s;
+        AggiungiSegmenti(s, true, punti);
+        ASSERT_EQ(s.size(), c.pezzi.size());
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            EXPECT_TRUE(s[k].Rinf);
+            EXPECT_EQ(s[k].Campo, c.pezzi[k].campo) << k;
+            ASSERT_EQ(s[k].Coord.size(), c.pezzi[k].a - c.pezzi[k].da + 1) << k;
+            EXPECT_EQ(s[k].Coord.front(), QPointF(10.0 * c.pezzi[k].da, -5.0 * c.pezzi[k].da)) << k;
+            EXPECT_EQ(s[k].Coord.back(), QPointF(10.0 * c.pezzi[k].a, -5.0 * c.pezzi[k].a)) << k;
+        }
+    }
+    // The window: the square's four fields give four pieces, the last from
+    // its fourth corner back to the first; a strengthened curve of one field
+    // one piece after them.
+    auto d = DominioQuadratoDom();
+    d.PuntiRinforzati = {{-2000, -900, 2}, {2000, -900, 2}, {2000, 900, 2}};
+    TGraficoDominio g;
+    g.Imposta(d);
+    const auto& p = g.DatiCor();
+    ASSERT_EQ(p.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_FALSE(p[k].Rinf);
+        EXPECT_EQ(p[k].Campo, k + 1);
+        ASSERT_EQ(p[k].Coord.size(), 2u);
+    }
+    EXPECT_EQ(p[3].Coord[0], QPointF(-1000, 500));
+    EXPECT_EQ(p[3].Coord[1], QPointF(-1000, -500));
+    EXPECT_TRUE(p[4].Rinf);
+    EXPECT_EQ(p[4].Campo, 2);
+    ASSERT_EQ(p[4].Coord.size(), 4u);
+    EXPECT_EQ(p[4].Coord.back(), QPointF(-2000, -900));
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Senza rinforzi", "Con rinforzi", "Campo 1", "Campo 2", "Campo 3",
+                                            "Campo 4"}));
+}
+
+// The negative side of the axes: from the origin a plain line in the axes'
+// colour to the curves' least value along each axis, and no further; a
+// curve wholly on the positive side of N has no negative N line.
+TEST(FinestreDominio, LatoNegativoDegliAssi)
+{
+    struct TCaso {
+        const char* nome;
+        double nMin;        // the curve's least N
+        double nDentro;     // a point of the line, or -1 where none
+        double nFuori;      // beyond the line's end, inside the view
+    } casi[] = {{"N da -1000", -1000, -600, -1060}, {"N da +200", 200, -1, -30}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto d = DominioQuadratoDom();
+        d.Punti = {{c.nMin, -500, 1}, {1000, -500, 1}, {1000, 500, 1}, {c.nMin, 500, 1}};
+        d.Domanda = {400, 300, 0};
+        TGraficoDominio g;
+        g.Imposta(d);
+        g.resize(900, 700);
+        g.show();
+        QApplication::processEvents();
+        const QImage im = g.grab().toImage();
+        // The axis's pen, (0, 0, 128), on any of the pixels across the line.
+        const auto asse = [&](double n, double m, bool orizzontale) {
+            const QPoint q = g.ASchermo(n, m).toPoint();
+            for (int k = -2; k <= 2; ++k) {
+                const QColor col = im.pixelColor(q + (orizzontale ? QPoint(0, k) : QPoint(k, 0)));
+                if (col.blue() > 90 && col.red() < 70 && col.green() < 70)
+                    return true;
+            }
+            return false;
+        };
+        if (c.nDentro != -1) {
+            EXPECT_TRUE(asse(c.nDentro, 0, true));
+        }
+        EXPECT_FALSE(asse(c.nFuori, 0, true));
+        // M's negative side down to -500.
+        EXPECT_TRUE(asse(0, -300, false));
+        EXPECT_FALSE(asse(0, -560, false));
+    }
+}
+
 // The drawing rules: an N-M domain drawn with its horizontal values times
 // |ΔM| / |ΔN| / 1.25, so that it stands 1.25 times as tall as wide; a
 // biaxial one at one scale. The cursor on a side reads the values of the
 // point that starts it and its field; values shown are the caller's.
 TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
 {
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(DominioQuadratoDom());
     w.resize(900, 560);
     w.show();
@@ -286,8 +393,8 @@ TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
 
     // A biaxial domain: one scale, the values as they are; N shown.
     checks::TDominioCA m;
-    m.NM = false;
-    m.AsseX = "Mx", m.UnitaX = "daNm", m.AsseY = "My", m.UnitaY = "daNm";
+    m.DominioNM = false;
+    m.LabelAsseX = "Mx", m.UMAsseX = "daNm", m.LabelAsseY = "My", m.UMAsseY = "daNm";
     m.Punti = {{-800, -300, 2}, {800, -300, 2}, {800, 300, 3}, {-800, 300, 3}};
     m.N = 12345.67;
     m.Domanda = {100, 50, 0};
@@ -320,7 +427,7 @@ TEST(FinestreDominio, ColoreDelCoefficienteETitolo)
     } casi[] = {{2.5, "2.50", true}, {1.0, "1.00", true}, {0.999, "1.00", true}, {0.996, "1.00", true},
                 {0.994, "0.99", false}, {0.5, "0.50", false}};
     for (const auto& c : casi) {
-        TFormDominio w;
+        TFormVisDominiCA w;
         auto d = DominioQuadratoDom();
         d.CoeffSic = c.s;
         w.Imposta(d);
@@ -433,7 +540,7 @@ TEST(FinestreDominio, CurvaNMControCalcoloAMano)
     w.ImpostaFette(f);
     w.ScegliFetta(0);
     const auto& d = w.Grafico->Dominio();
-    ASSERT_TRUE(d.NM);
+    ASSERT_TRUE(d.DominioNM);
     struct {
         const char* nome;
         double N, M; // daN, daNm (script)
@@ -538,14 +645,24 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
         w.ImpostaFette(f);
         w.ScegliFetta(0);
         EXPECT_EQ(w.ComboFetta->currentIndex(), 0); // the chooser names the curve shown
+        // Figures written as everywhere else in the window: a point for the
+        // decimals, no thousands separator ("30.000" read as 30 once).
+        EXPECT_TRUE(w.ComboFetta->itemText(1).startsWith("Mx-My a N = 30000 daN")) << w.ComboFetta->itemText(1).toStdString();
+        ASSERT_GE(w.ListaCasi->topLevelItemCount(), 1);
+        EXPECT_EQ(w.ListaCasi->topLevelItem(0)->text(1), QString("30000"));
+        EXPECT_EQ(w.ListaCasi->topLevelItem(0)->text(2), QString::number(MRd / st.S, 'f', 2));
         const auto& d = w.Grafico->Dominio();
-        ASSERT_TRUE(d.NM);
+        ASSERT_TRUE(d.DominioNM);
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
         w.resize(1000, 640);
         w.show();
         QApplication::processEvents();
+        // The factor's column of the list of cases in sight, unscrolled.
+        const auto* h = w.ListaCasi->header();
+        EXPECT_GE(h->sectionViewportPosition(4), 0);
+        EXPECT_LE(h->sectionViewportPosition(4) + h->sectionSize(4), w.ListaCasi->viewport()->width());
         const fs::path png = fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / (std::string("dominio_") + st.stato + ".png");
         fs::create_directories(png.parent_path());
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
@@ -696,7 +813,7 @@ TEST(FinestreDominio, DominiSlcESldResDellaCampata)
         w.ImpostaFette(f);
         w.ScegliFetta(0);
         const auto& d = w.Grafico->Dominio();
-        ASSERT_TRUE(d.NM);
+        ASSERT_TRUE(d.DominioNM);
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));

@@ -24,7 +24,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaColonnaCA.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormRisultati.h"
 
 namespace {
@@ -325,12 +325,12 @@ TEST(FinestreDuttilita, DominioConRinforzi)
 {
     AppDuttilita();
     checks::TDominioCA d;
-    d.NM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.DominioNM = true;
+    d.LabelAsseX = "N", d.UMAsseX = "daN", d.LabelAsseY = "M", d.UMAsseY = "daNm";
     d.Punti = {{-50000, 0, 2}, {0, 8000, 2}, {150000, 10000, 3}, {250000, 0, 4}, {150000, -10000, 3}, {0, -8000, 2}};
     d.Domanda = {100000, 9000, 0};
     d.CoeffSic = 0.95;
-    TFormDominio w;
+    TFormVisDominiCA w;
     w.Imposta(d);
     EXPECT_EQ(w.Grafico->VociLegenda(), QStringList({"Campo 2", "Campo 3", "Campo 4"}));
     d.PuntiRinforzati = {{-80000, 0, 1}, {0, 14000, 2}, {200000, 18000, 3}, {400000, 0, 4}, {200000, -18000, 3},

@@ -52,7 +52,7 @@
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
@@ -113,7 +113,7 @@ int RigaFinestra(const TFormRisultatiElemento& w, const std::string& percorso)
 }
 
 // The colour of the demand point as drawn.
-QColor ColorePuntoDomanda(TFormDominio& w)
+QColor ColorePuntoDomanda(TFormVisDominiCA& w)
 {
     w.resize(900, 560);
     w.show();
@@ -171,7 +171,7 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
     ASSERT_TRUE(bt->isEnabled());
     {
         std::string titolo, esito;
-        MostraDominioRisultati = [&](TFormDominio& w) {
+        MostraDominioRisultati = [&](TFormVisDominiCA& w) {
             titolo = w.windowTitle().toStdString();
             esito = w.LabelEsito->text().toStdString();
         };
@@ -215,7 +215,7 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     std::vector<std::pair<std::string, QColor>> visti;
     std::string esito;
     int casiFalliti = 0, casiVisti = 0;
-    MostraDominioRisultati = [&](TFormDominio& w) {
+    MostraDominioRisultati = [&](TFormVisDominiCA& w) {
         visti.push_back({w.windowTitle().toStdString(), ColorePuntoDomanda(w)});
         esito = w.LabelEsito->text().toStdString();
         // Every load case of the section listed beside the plot, the
@@ -342,7 +342,7 @@ TEST(FormRisultati, DominioDelPilastroDalMotoreDellaSezione)
     const double N = -pf.Get<float>(o + checks::MomRes::N), Mx = -pf.Get<float>(o + checks::MomRes::Mx) / 100.0,
                  My = -pf.Get<float>(o + checks::MomRes::My) / 100.0;
     checks::TDominioCA visto;
-    MostraDominioRisultati = [&](TFormDominio& w) { visto = w.Grafico->Dominio(); };
+    MostraDominioRisultati = [&](TFormVisDominiCA& w) { visto = w.Grafico->Dominio(); };
     auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
     ASSERT_NE(wp, nullptr);
     auto* bt = qobject_cast<QPushButton*>(
@@ -351,7 +351,7 @@ TEST(FormRisultati, DominioDelPilastroDalMotoreDellaSezione)
     bt->click();
     MostraDominioRisultati = nullptr;
     wp->hide();
-    ASSERT_FALSE(visto.NM);
+    ASSERT_FALSE(visto.DominioNM);
     EXPECT_NEAR(visto.N, N, 0.5);
     EXPECT_NEAR(visto.Domanda.X, Mx, 0.01);
     EXPECT_NEAR(visto.Domanda.Y, My, 0.01);

@@ -198,7 +198,7 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
     std::vector<std::string> titoli;
     std::vector<std::string> esiti;
     int fette = 0, ferri = 0;
-    MostraDominioRisultati = [&](TFormDominio& d) {
+    MostraDominioRisultati = [&](TFormVisDominiCA& d) {
         auto* f = dynamic_cast<TFormDominioSezione*>(&d);
         ASSERT_NE(f, nullptr);
         fette = f->ComboFetta->count();
@@ -290,7 +290,7 @@ TEST(FormRisultatiPareti, DominioDellaPareteConISuoiDueCasi)
     const std::string sl = checks::DidascaliaStatoLimite(checks::NormaRisultatiModello(t.E->Modello));
     std::vector<std::string> casi;
     std::string governa, nota;
-    MostraDominioRisultati = [&](TFormDominio& d) {
+    MostraDominioRisultati = [&](TFormVisDominiCA& d) {
         auto* f = dynamic_cast<TFormDominioSezione*>(&d);
         ASSERT_NE(f, nullptr);
         for (int i = 0; i < f->ListaCasi->topLevelItemCount(); ++i)

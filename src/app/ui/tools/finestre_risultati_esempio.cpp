@@ -7,7 +7,8 @@
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
 //                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro|
-//                                       dominio-circolare|pilastro-t|nodo-t|nodo-tubo] [numero]
+//                                       dominio-circolare|pilastro-t|nodo-t|nodo-tubo|dominio-slc|
+//                                       dominio-sld-res] [numero]
 //
 // "ferri" a column's bars edited in its window (the picture follows, the
 // figures wait for "Verifica"), "ferri-verifica" the same with "Verifica"
@@ -66,6 +67,10 @@
 // "dominio-circolare" the domain of the foot section of a column of the
 // framed example made circular (D 50), "pilastro-t" the window of one made
 // a tee.
+// "dominio-slc" and "dominio-sld-res" the existing example's column
+// (record `numero`) checked again as its assessment checks it at the
+// collapse state (envelope 8) or the residual damage state (envelope 1),
+// and the domain of that state's button at its foot.
 // "nodo-t" the framed example checked to the Eurocodes in high ductility
 // with that tee (as "pilastro-t"): the joint at the tee's head, its
 // column's intermediate bars through the joint read on the tee.
@@ -120,13 +125,14 @@
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDock.h"
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -214,7 +220,13 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioMuratura(m);
     else if (tipo == "plinto")
         nubrel::CreaPlintoIsolatoEsempio(m);
-    else
+    else if (tipo == "dominio-slc" || tipo == "dominio-sld-res") {
+        nubrel::CreaEdificioEsistente(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoAnalisi = 1;
+            d.Stati.StatoCalcolo = 0;
+        });
+    } else
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
@@ -285,7 +297,8 @@ int main(int argc, char** argv)
         c.LatoDx.G1 = 150, c.LatoDx.G2 = 200, c.LatoDx.Q = 400;
         m.InserisciCarico(c, 1);
     }
-    if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto")
+    if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto" &&
+        tipo != "dominio-slc" && tipo != "dominio-sld-res")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     if (tipo == "nodo-t")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -782,6 +795,15 @@ int main(int argc, char** argv)
             w.show();
             r = app.exec();
         }
+    } else if (tipo == "dominio-slc" || tipo == "dominio-sld-res") {
+        const bool slc = tipo == "dominio-slc";
+        auto c = checks::LeggiColonnaRisultati(base, numero - 1);
+        checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), slc ? 8 : 1, checks::TTipoFaseVerifica::FaseVerColonne);
+        checks::VerificaColonnaCAModello(*c, ris);
+        TFormDominioSezione w;
+        w.ImpostaFette(checks::FetteDominioColonnaCA(m, *c, 0, slc ? 1 : 2));
+        w.show();
+        r = app.exec();
     } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole" || tipo == "riverifica") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
         if (tipo == "riverifica") {
@@ -838,7 +860,7 @@ int main(int argc, char** argv)
                 w.show();
                 r = app.exec();
             } else {
-                TFormDominio w;
+                TFormVisDominiCA w;
                 w.Imposta(d);
                 w.show();
                 r = app.exec();

@@ -13,13 +13,32 @@
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "checks/results/URisultatiElementi.h"
 
 class QLabel;
 class QPrinter;
 class QPushButton;
+
+// One piece of a domain curve: consecutive points of one strain field, from
+// the first of them to the point where the field changes (that point, in
+// the next field, starts the next piece), drawn in the field's colour over
+// an underlay in the colour of its section.
+struct TFormVisDominiCA_Segmento {
+    bool Rinf = false;              // a piece of the strengthened section's curve
+    std::vector<QPointF> Coord;     // the caller's units
+    uint8_t Campo = 0;              // strain field, 0 unknown
+};
+using TFormVisDominiCA_Segmenti = std::vector<TFormVisDominiCA_Segmento>;
+
+// Appends to `DatiCor` the pieces of the polyline `punti` (each point's
+// field in its Campo): a piece runs from point i over the points of i's
+// field to the first point of another field, or to the last point; the last
+// point's own field starts no piece. Fewer than two points give none.
+void AggiungiSegmenti(TFormVisDominiCA_Segmenti& DatiCor, bool Rinf, const std::vector<checks::TPuntoDominioCA>& punti);
 
 // The plot alone.
 class TGraficoDominio : public QWidget {
@@ -58,6 +77,9 @@ public:
     // `lung` with a head `H` long and wide; where frame `a` leaves no room
     // there, beside the arrow, clear of its head.
     static QRectF RettangoloDidascaliaAsse(QPointF o, QPointF dir, double lung, double H, QSizeF testo, QRectF a);
+    // The pieces drawn: the curve of the section as built, then the
+    // strengthened one, each closed back to its first point.
+    const TFormVisDominiCA_Segmenti& DatiCor() const { return datiCor_; }
     // Colour of a strain field (shared with the legend).
     static QColor ColoreCampo(int campo);
     // Underlay of the section as built and of the strengthened section.
@@ -101,6 +123,9 @@ private:
     QRectF AreaGrafico() const;
     QPointF AschermoConst(const checks::TPuntoDominioCA& p) const { return ASchermo(p.X, p.Y); }
     checks::TDominioCA dominio_;
+    TFormVisDominiCA_Segmenti datiCor_;
+    // The axis captions, "N[daN]".
+    QString LabelAsseXCor, LabelAsseYCor;
     double xMin_ = -1, xMax_ = 1, yMin_ = -1, yMax_ = 1;   // whole view
     double cx_ = 0, cy_ = 0, zoom_ = 1;                      // current view: centre and zoom
     double fattX_ = 1;                                       // horizontal factor of the drawing
@@ -112,10 +137,10 @@ private:
     QPointF ultimo_;
 };
 
-class TFormDominio : public QDialog {
+class TFormVisDominiCA : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDominio(QWidget* parent = nullptr);
+    explicit TFormVisDominiCA(QWidget* parent = nullptr);
     void Imposta(const checks::TDominioCA& d);
     // Saves the plot as a picture, BMP or PNG by the name's extension (PNG
     // for any other), what "Esporta file Bitmap" does after its chooser.

@@ -1,4 +1,4 @@
-#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UVisDominiCA.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,7 +92,38 @@ void DisegnaTesto(QPainter& g, QPointF p, const QString& t, char h, char v, doub
     g.restore();
 }
 
+// A curve closed back to its first point, as a polyline: its last side
+// then starts a piece of the last point's field like every other side.
+std::vector<checks::TPuntoDominioCA> CurvaChiusa(const std::vector<checks::TPuntoDominioCA>& c)
+{
+    std::vector<checks::TPuntoDominioCA> p = c;
+    if (p.size() >= 2)
+        p.push_back(p.front());
+    return p;
+}
+
 } // namespace
+
+void AggiungiSegmenti(TFormVisDominiCA_Segmenti& DatiCor, bool Rinf, const std::vector<checks::TPuntoDominioCA>& punti)
+{
+    if (punti.size() < 2)
+        return;
+    const std::size_t n = punti.size() - 1; // high index
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        do
+            ++j;
+        while (j != n && punti[j].Campo == punti[i].Campo);
+        TFormVisDominiCA_Segmento s;
+        s.Rinf = Rinf;
+        s.Campo = punti[i].Campo;
+        for (std::size_t k = i; k <= j; ++k)
+            s.Coord.emplace_back(punti[k].X, punti[k].Y);
+        DatiCor.push_back(std::move(s));
+        i = j;
+    }
+}
 
 TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
 {
@@ -151,7 +182,7 @@ QRectF TGraficoDominio::RettangoloDidascaliaAsse(QPointF o, QPointF dir, double 
 
 double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
 {
-    if (!d.NM)
+    if (!d.DominioNM)
         return 1;
     double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
     for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
@@ -171,20 +202,22 @@ double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
 void TGraficoDominio::Imposta(const checks::TDominioCA& d)
 {
     dominio_ = d;
+    datiCor_.clear();
+    AggiungiSegmenti(datiCor_, false, CurvaChiusa(d.Punti));
+    AggiungiSegmenti(datiCor_, true, CurvaChiusa(d.PuntiRinforzati));
     fattX_ = CalcolaFattScala(d);
+    LabelAsseXCor = DidascaliaAsse(d.LabelAsseX, d.UMAsseX);
+    LabelAsseYCor = DidascaliaAsse(d.LabelAsseY, d.UMAsseY);
     // The curves' extent in drawing units.
     bool punti = false;
     IngMinX = IngMinY = std::numeric_limits<double>::max();
     IngMaxX = IngMaxY = -std::numeric_limits<double>::max();
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
-        if (curva->size() < 2)
-            continue;
-        for (const auto& p : *curva) {
-            IngMinX = std::min(IngMinX, p.X * fattX_), IngMaxX = std::max(IngMaxX, p.X * fattX_);
-            IngMinY = std::min(IngMinY, p.Y), IngMaxY = std::max(IngMaxY, p.Y);
+    for (const auto& pezzo : datiCor_)
+        for (const auto& p : pezzo.Coord) {
+            IngMinX = std::min(IngMinX, p.x() * fattX_), IngMaxX = std::max(IngMaxX, p.x() * fattX_);
+            IngMinY = std::min(IngMinY, p.y()), IngMaxY = std::max(IngMaxY, p.y());
             punti = true;
         }
-    }
     if (!punti)
         IngMinX = IngMaxX = IngMinY = IngMaxY = 0;
     // The view: the curves, the other cases and P, with the origin where
@@ -255,7 +288,7 @@ void TGraficoDominio::Zoom(double fattore, QPointF centro)
 QString TGraficoDominio::TestoPunto(QPointF p) const
 {
     const auto& d = dominio_;
-    const QString ax = DidascaliaAsse(d.AsseX, d.UnitaX), ay = DidascaliaAsse(d.AsseY, d.UnitaY);
+    const QString &ax = LabelAsseXCor, &ay = LabelAsseYCor;
     // The sides of the curve as built, then of the strengthened one; each
     // closed curve's last side back to its first point. The first side hit
     // gives its first point.
@@ -286,10 +319,9 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
 
 QString TGraficoDominio::TestoCursore(QPointF p) const
 {
-    const auto& d = dominio_;
     const QPointF q = ADati(p);
-    return "Cursore: " + DidascaliaAsse(d.AsseX, d.UnitaX) + "=" + ValoreDominio(q.x()) + "   " +
-           DidascaliaAsse(d.AsseY, d.UnitaY) + "=" + ValoreDominio(q.y());
+    return "Cursore: " + LabelAsseXCor + "=" + ValoreDominio(q.x()) + "   " + LabelAsseYCor + "=" +
+           ValoreDominio(q.y());
 }
 
 QString TGraficoDominio::TestoPuntoOltre() const
@@ -326,30 +358,21 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py)
         g.drawLine(AschermoConst({vx0, y, 0}), AschermoConst({vx1, y, 0}));
 
-    // The curves: each piece first wide in the colour of its section (as
-    // built, strengthened), then narrower in its field's colour; a piece
-    // runs from a point to the next in the field of its first point, so
-    // that where the field changes the boundary point starts the next
-    // piece. The section as built first, the strengthened one over it.
-    const auto curva = [&](const std::vector<checks::TPuntoDominioCA>& pt, const QColor& base) {
-        const std::size_t n = pt.size();
-        if (n < 2)
-            return;
-        g.setBrush(Qt::NoBrush);
-        QPainterPath path;
-        path.moveTo(AschermoConst(pt[0]));
-        for (std::size_t i = 1; i < n; ++i)
-            path.lineTo(AschermoConst(pt[i]));
-        path.closeSubpath();
-        g.setPen(QPen(base, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawPath(path);
-        for (std::size_t i = 0; i < n; ++i) {
-            g.setPen(QPen(ColoreCampo(pt[i].Campo), 3, Qt::SolidLine, Qt::RoundCap));
-            g.drawLine(AschermoConst(pt[i]), AschermoConst(pt[(i + 1) % n]));
-        }
-    };
-    curva(d.Punti, ColoreSenzaRinforzi());
-    curva(d.PuntiRinforzati, ColoreRinforzato());
+    // The curves, piece by piece in list order (the section as built, then
+    // the strengthened one over it): each first wide in the colour of its
+    // section, then narrower in its field's colour. Flat ends, so that a
+    // piece's underlay does not run over the colour of the piece before it.
+    g.setBrush(Qt::NoBrush);
+    for (const auto& pezzo : datiCor_) {
+        QPolygonF linea;
+        for (const auto& q : pezzo.Coord)
+            linea << ASchermo(q.x(), q.y());
+        g.setPen(QPen(pezzo.Rinf ? ColoreRinforzato() : ColoreSenzaRinforzi(), 6, Qt::SolidLine, Qt::FlatCap,
+                      Qt::RoundJoin));
+        g.drawPolyline(linea);
+        g.setPen(QPen(ColoreCampo(pezzo.Campo), 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        g.drawPolyline(linea);
+    }
 
     // The axes: arrows from the origin past the curves' positive extent,
     // plain lines to their negative extent. Where the curves lie wholly on
@@ -383,8 +406,8 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
             g.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, didascalia);
             g.setFont(font());
         };
-        freccia(QPointF(1, 0), extX * s + L, DidascaliaAsse(d.AsseX, d.UnitaX));
-        freccia(QPointF(0, -1), extY * s + L, DidascaliaAsse(d.AsseY, d.UnitaY));
+        freccia(QPointF(1, 0), extX * s + L, LabelAsseXCor);
+        freccia(QPointF(0, -1), extY * s + L, LabelAsseYCor);
     }
 
     // The other load cases: small rings, red where the case fails.
@@ -403,7 +426,7 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         const double r2 = std::max(2.5, 0.012 * piccolo * s), dt = std::max(4.0, 0.025 * piccolo * s);
         // On a biaxial slice the factor is read along the ray from the
         // origin through P: drawn dashed.
-        if (!d.NM) {
+        if (!d.DominioNM) {
             g.setPen(QPen(ColorePunto(), 1, Qt::DashLine));
             g.drawLine(o, sp);
         }
@@ -501,21 +524,14 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
 
 QStringList TGraficoDominio::VociLegenda() const
 {
-    const auto& d = dominio_;
     QStringList voci;
-    if (d.PuntiRinforzati.size() >= 2)
+    if (std::any_of(datiCor_.begin(), datiCor_.end(), [](const auto& p) { return p.Rinf; }))
         voci << "Senza rinforzi" << "Con rinforzi";
-    std::vector<int> campi;
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
-        if (curva->size() >= 2)
-            for (const auto& p : *curva)
-                if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
-                    campi.push_back(p.Campo);
-    std::sort(campi.begin(), campi.end());
-    // Points of no known field have no entry: their silver says nothing
-    // the reader needs a key for; there is no field beyond 7.
-    for (int c : campi)
-        if (c > 0 && c <= 7)
+    // The fields the pieces are drawn in, in increasing order. Points of no
+    // known field have no entry: their silver says nothing the reader needs
+    // a key for; there is no field beyond 7.
+    for (int c = 1; c <= 7; ++c)
+        if (std::any_of(datiCor_.begin(), datiCor_.end(), [c](const auto& p) { return p.Campo == c; }))
             voci << "Campo " + QString::number(c);
     return voci;
 }
@@ -584,7 +600,7 @@ void TGraficoDominio::mouseDoubleClickEvent(QMouseEvent*) { VistaIntera(); }
 
 // ---------------------------------------------------------------------------
 
-TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
+TFormVisDominiCA::TFormVisDominiCA(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Dominio");
     resize(900, 560);
@@ -635,7 +651,7 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     connect(BtStampa, &QPushButton::clicked, this, [this] { StampaClick(); });
 }
 
-void TFormDominio::Imposta(const checks::TDominioCA& d)
+void TFormVisDominiCA::Imposta(const checks::TDominioCA& d)
 {
     Grafico->Imposta(d);
     // The program's name before the domain's own title.
@@ -643,20 +659,20 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
     const QString programma = QCoreApplication::applicationName();
     setWindowTitle(programma.isEmpty() ? titolo : programma + " - " + titolo);
     auto* fl = static_cast<QFormLayout*>(LabelValAdd->parentWidget()->layout());
-    const bool conN = !d.NM;
+    const bool conN = !d.DominioNM;
     LabelValAdd->setVisible(conN);
     if (auto* l = fl->labelForField(LabelValAdd))
         l->setVisible(conN);
     LabelValAdd->setText(ValoreDominio(d.N) + " daN");
     LabelValAdd->setToolTip("daN");
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseX)))
-        l->setText(QString::fromStdString(d.AsseX));
+        l->setText(QString::fromStdString(d.LabelAsseX));
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseY)))
-        l->setText(QString::fromStdString(d.AsseY));
-    LabelAsseX->setText(ValoreDominio(d.Domanda.X) + " " + QString::fromStdString(d.UnitaX));
-    LabelAsseX->setToolTip(QString::fromStdString(d.UnitaX));
-    LabelAsseY->setText(ValoreDominio(d.Domanda.Y) + " " + QString::fromStdString(d.UnitaY));
-    LabelAsseY->setToolTip(QString::fromStdString(d.UnitaY));
+        l->setText(QString::fromStdString(d.LabelAsseY));
+    LabelAsseX->setText(ValoreDominio(d.Domanda.X) + " " + QString::fromStdString(d.UMAsseX));
+    LabelAsseX->setToolTip(QString::fromStdString(d.UMAsseX));
+    LabelAsseY->setText(ValoreDominio(d.Domanda.Y) + " " + QString::fromStdString(d.UMAsseY));
+    LabelAsseY->setToolTip(QString::fromStdString(d.UMAsseY));
     // The factor as printed to two decimals decides: 0.995 reads 1.00 and passes.
     const bool ok = checks::EsitoCoefSic("%1.2f", d.CoeffSic, ">=", 1.0);
     LabelS->setText(QString::fromStdString(checks::FormatoValore("%1.2f", d.CoeffSic)));
@@ -671,7 +687,7 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
     LabelEsito->setStyleSheet(dentro ? "color: #009600; font-weight: bold;" : "color: #d20000; font-weight: bold;");
 }
 
-bool TFormDominio::EsportaImmagine(const QString& file) const
+bool TFormVisDominiCA::EsportaImmagine(const QString& file) const
 {
     const bool bmp = file.endsWith(".bmp", Qt::CaseInsensitive);
     // A bitmap keeps no transparency: the plot on white, 24 bits.
@@ -679,13 +695,13 @@ bool TFormDominio::EsportaImmagine(const QString& file) const
     return img.save(file, bmp ? "BMP" : "PNG");
 }
 
-void TFormDominio::CopiaImmagine() const
+void TFormVisDominiCA::CopiaImmagine() const
 {
     if (auto* c = QApplication::clipboard())
         c->setImage(Grafico->grab().toImage());
 }
 
-bool TFormDominio::Stampa(QPrinter& stampante) const
+bool TFormVisDominiCA::Stampa(QPrinter& stampante) const
 {
     QPainter p;
     if (!p.begin(&stampante))
@@ -700,9 +716,9 @@ bool TFormDominio::Stampa(QPrinter& stampante) const
     const auto& d = Grafico->Dominio();
     QStringList testi;
     testi << windowTitle();
-    QString punto = QString::fromStdString(d.AsseX) + " = " + LabelAsseX->text() + "    " +
-                    QString::fromStdString(d.AsseY) + " = " + LabelAsseY->text();
-    if (!d.NM)
+    QString punto = QString::fromStdString(d.LabelAsseX) + " = " + LabelAsseX->text() + "    " +
+                    QString::fromStdString(d.LabelAsseY) + " = " + LabelAsseY->text();
+    if (!d.DominioNM)
         punto = "N = " + LabelValAdd->text() + "    " + punto;
     testi << punto << "S = " + LabelS->text().trimmed() + "    " + LabelEsito->text().replace('\n', "  ");
     double y = pagina.top();
@@ -721,11 +737,11 @@ bool TFormDominio::Stampa(QPrinter& stampante) const
     return p.end();
 }
 
-void TFormDominio::StampaClick()
+void TFormVisDominiCA::StampaClick()
 {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(windowTitle());
-    QPrintDialog dlg(&stampante, const_cast<TFormDominio*>(this));
+    QPrintDialog dlg(&stampante, const_cast<TFormVisDominiCA*>(this));
     dlg.setWindowTitle("Stampa dominio");
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -733,11 +749,11 @@ void TFormDominio::StampaClick()
         vantor::dialoghi().Messaggio("Stampa del dominio non riuscita.", vantor::TTipoMessaggio::Errore);
 }
 
-void TFormDominio::EsportaClick()
+void TFormVisDominiCA::EsportaClick()
 {
     const auto& d = Grafico->Dominio();
-    const std::string nome = d.AsseX.empty() ? std::string("Dominio.bmp")
-                                             : "Dominio " + d.AsseX + " - " + d.AsseY + ".bmp";
+    const std::string nome = d.LabelAsseX.empty() ? std::string("Dominio.bmp")
+                                             : "Dominio " + d.LabelAsseX + " - " + d.LabelAsseY + ".bmp";
     const auto f = vantor::dialoghi().ScegliFileDaSalvare(
         "Esporta file Bitmap", {{"Bitmap File (*.bmp)", {"*.bmp"}}, {"Immagine PNG (*.png)", {"*.png"}}}, nome);
     if (!f)
