@@ -1027,6 +1027,69 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     return true;
 }
 
+bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& colonna,
+                          prg::TDatiPiastraBaseLegno& f, std::string& errore)
+{
+    const int k = colonna.TipoUnione;
+    if (k != UNI_UdfLE_08 && k != UNI_UdfLE_15) {
+        errore = "Piastra di base non prevista per questa unione";
+        return false;
+    }
+    if (p.Asta < 1 || p.Asta > d.NumAste || !d.InputMovra) {
+        errore = TestoSenzaSpazioPiastra;
+        return false;
+    }
+    const auto& a = d.Asta(p.Asta);
+    const auto& t = d.Tipo(a.Tip);
+    prg::TDatiPiastraBaseLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = colonna.Identificativo;
+    v.Bicchiere = k == UNI_UdfLE_15;
+    v.b = 10.0 * std::min(t.B, t.H);
+    v.h = 10.0 * std::max(t.B, t.H);
+    const auto& em = d.InputMovra->EditorMateriali;
+    int32_t cls = 0;
+    if (p.Supporto >= 1 && p.Supporto <= d.NumAste) {
+        // The concrete column below: its smaller side both ways, as deep
+        // as it is long (up to 700 mm).
+        const auto& c = d.Asta(p.Supporto);
+        const auto& ts = d.Tipo(c.Tip);
+        if (!Calcestruzzo(d, c) || !(ts.B > 0 && ts.H > 0)) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        cls = ts.NumMat;
+        v.Bs = v.Ls = 10.0 * std::min(ts.B, ts.H);
+        v.hSupporto = std::min(700.0, 10.0 * std::abs(d.Nodo(c.Noi).z - d.Nodo(c.Nof).z));
+        v.ColonnaSotto = p.Supporto;
+    } else {
+        cls = ClsPlinto(d, p.Plinto);
+        if (cls == 0) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        const auto& pl = d.TipiPlinti[static_cast<std::size_t>(p.Plinto)];
+        v.Bs = v.Ls = 10.0 * std::min(pl.Bx, pl.By);
+        v.hSupporto = std::min(700.0, 10.0 * pl.H);
+    }
+    if (cls < 1 || cls > vantor2::NumMaterialiPerTipo || !(em.Cls(cls).fck > 0) || !(v.hSupporto > 0)) {
+        errore = TestoSenzaSpazioPiastra;
+        return false;
+    }
+    // The table keeps daN/cm².
+    v.fck = em.Cls(cls).fck / 10.0;
+    // The solver's axial force is positive in tension.
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const double nMax = std::max(s.p.N, s.n.N), nMin = std::min(s.p.N, s.n.N);
+    v.Nc = 10.0 * std::max(0.0, -nMin);
+    v.Nt = 10.0 * std::max(0.0, nMax);
+    v.V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    v.FColonna = colonna.F;
+    v.tAnima = colonna.SpessorePiastra;
+    f = v;
+    return true;
+}
+
 void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& s)
 {
     if (s.Piastra == prg::TPiastraLegno::Interna)

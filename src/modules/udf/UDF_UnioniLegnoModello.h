@@ -330,6 +330,17 @@ bool ControventiSulSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnion
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
                              std::string& mancante, bool* irrealizzabile = nullptr);
+// The base plate of a timber column's foot on concrete (UNI_UdfLE_08,
+// _15: the column's side `colonna` of DatiUnioneLegno at p): the column's
+// sides, the forces at its foot from the envelope (its largest
+// compression, its largest tension, its largest resultant shear; the
+// solver's axial force positive in tension, daN to N), the concrete under
+// it: the column below (its smaller side both ways, its rotation not
+// read, as deep as its length up to 700 mm) or the plinth (its smaller
+// plan side both ways, its depth up to 700 mm), its fck. False with the
+// Italian reason for another kind or a support not known.
+bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const progettisti::TDatiUnioneLegno& colonna,
+                          progettisti::TDatiPiastraBaseLegno& f, std::string& errore);
 // The support's side follows the beam's fasteners, plate, force (by its
 // shares) and factors as the engineer changes them (the plate's slot
 // keeps the support's width; the angles' legs keep their bolts).

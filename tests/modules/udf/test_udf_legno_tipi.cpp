@@ -2196,6 +2196,53 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, sup, err));
     EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio al plinto (ancoranti) e "
                    "le verifiche locali del calcestruzzo sono da eseguire a parte");
+    // The base plate on the plinth 150 x 150 x 60 cm: its plan, depth,
+    // concrete and the forces at the foot (tension positive), the slotted
+    // plate's depth and the group's lever from the column's side.
+    {
+        auto x = s;
+        s.p.N = 1000, s.n.N = -5000;
+        prg::TDatiPiastraBaseLegno f;
+        ASSERT_TRUE(DatiPiastraBaseLegno(d, p, u, f, err)) << err;
+        std::swap(s, x);
+        EXPECT_FALSE(f.Bicchiere);
+        EXPECT_EQ(f.ColonnaSotto, 0);
+        EXPECT_DOUBLE_EQ(f.b, 120);
+        EXPECT_DOUBLE_EQ(f.h, 240);
+        EXPECT_DOUBLE_EQ(f.Bs, 1500);
+        EXPECT_DOUBLE_EQ(f.Ls, 1500);
+        EXPECT_DOUBLE_EQ(f.hSupporto, 600);
+        EXPECT_DOUBLE_EQ(f.fck, e.m.EditorMateriali.Cls(1).fck / 10.0);
+        EXPECT_DOUBLE_EQ(f.Nc, 50000);
+        EXPECT_DOUBLE_EQ(f.Nt, 10000);
+        EXPECT_DOUBLE_EQ(f.V, 20000);
+        prg::AllineaPiastraBaseLegno(u, r, f);
+        EXPECT_DOUBLE_EQ(f.LAnima, 184);
+        EXPECT_DOUBLE_EQ(f.Braccio, 112);
+        EXPECT_DOUBLE_EQ(f.tAnima, 8);
+        // The column's force typed twice as large: the fixing's with it.
+        auto w = u;
+        w.F *= 2;
+        prg::AllineaPiastraBaseLegno(w, r, f);
+        EXPECT_DOUBLE_EQ(f.Nt, 20000);
+        EXPECT_DOUBLE_EQ(f.V, 40000);
+        prg::AllineaPiastraBaseLegno(u, r, f);
+        EXPECT_DOUBLE_EQ(f.Nc, 50000);
+        const auto b = prg::ProgettaPiastraBaseLegno(f);
+        EXPECT_TRUE(b.Verificato()) << b.Messaggio;
+        // The report: the column's side, then the base plate as the
+        // support's.
+        std::filesystem::create_directories(MOVRA_TEST_TMP);
+        const auto rtf = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base_cls.rtf";
+        ASSERT_TRUE(prg::RelazioneUnioneLegno(rtf, u, r, nullptr, nullptr, {}, "colonna", {}, "squadrette", &f, &b));
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato del supporto: piastra di base e tirafondi nel plinto"), std::string::npos);
+        EXPECT_NE(t.find("Tirafondo a trazione e taglio"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA"), std::string::npos);
+        EXPECT_EQ(t.find("DA PROGETTARE A PARTE"), std::string::npos);
+    }
     // The plate lies along the column's 240 mm side: its shear there is
     // in the plate's plane. The shear along the 120 mm side pushes the
     // plate across it (riferimenti/piastra_fuori_piano_piede.py): that
@@ -2320,6 +2367,99 @@ TEST(UdfLegnoTipi, PiastraDiBase)
                    " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte");
     // The beam resting there on the concrete column keeps the column's kinds.
     EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == q->Nodo; }), 1);
+    // Its base plate on that column, 120 mm wide: the least plate does not
+    // fit, the fixing refused with the reason.
+    {
+        ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+        prg::TDatiPiastraBaseLegno f;
+        ASSERT_TRUE(DatiPiastraBaseLegno(d, *q, u, f, err)) << err;
+        EXPECT_EQ(f.ColonnaSotto, sotto);
+        EXPECT_DOUBLE_EQ(f.Bs, 120);
+        EXPECT_DOUBLE_EQ(f.Ls, 120);
+        const auto b = prg::ProgettaPiastraBaseLegno(f);
+        EXPECT_FALSE(b.Progettato);
+        EXPECT_EQ(b.Errore, prg::ERR_SpazioInsufficiente);
+        EXPECT_EQ(b.Messaggio, "la piastra di base 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla colonna "
+                               "in calcestruzzo " + std::to_string(sotto) + " (120 x 120 mm)");
+    }
+}
+
+// The base plate of a timber column's foot on concrete: the cases of
+// riferimenti/piastra_base_legno.py (the slotted plate on a plinth 1500 mm
+// wide and 600 mm deep, then pulled harder; the socket on a concrete
+// column 400 mm wide, then sheared harder, then on one 300 mm wide).
+TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
+{
+    prg::TDatiPiastraBaseLegno piede;
+    piede.TipoUnione = UNI_UdfLE_08;
+    piede.b = 120, piede.h = 240, piede.tAnima = 8, piede.LAnima = 184, piede.Braccio = 112;
+    piede.Nc = 50000, piede.Nt = 10000, piede.V = 20000;
+    piede.fck = 25, piede.Bs = piede.Ls = 1500, piede.hSupporto = 600;
+    auto tirata = piede;
+    tirata.Nt = 80000, tirata.V = 30000;
+    auto bicchiere = piede;
+    bicchiere.TipoUnione = UNI_UdfLE_15;
+    bicchiere.Bicchiere = true;
+    bicchiere.LAnima = 240, bicchiere.Braccio = 80;
+    bicchiere.Nc = 30000, bicchiere.Nt = 5000, bicchiere.V = 10000;
+    bicchiere.Bs = bicchiere.Ls = 400, bicchiere.hSupporto = 700;
+    bicchiere.ColonnaSotto = 7;
+    auto taglio = bicchiere;
+    taglio.V = 12000;
+    auto stretta = bicchiere;
+    stretta.Bs = stretta.Ls = 300;
+    const struct {
+        const prg::TDatiPiastraBaseLegno* d;
+        bool progettata;
+        int diametro;
+        double spessore, governante;
+        const char* verifica;
+    } casi[] = {
+        {&piede, true, 12, 8, 0.410465, "Tirafondo a trazione e taglio"},
+        {&tirata, true, 16, 8, 0.750053, "Calcestruzzo: trazione e taglio"},
+        {&bicchiere, true, 12, 8, 0.911272, "Calcestruzzo: rottura del bordo a taglio"},
+        {&taglio, false, 24, 30, 1.48380, "Calcestruzzo: trazione e taglio"},
+        {&stretta, false, 0, 0, 0, ""},
+    };
+    for (const auto& c : casi) {
+        const auto r = prg::ProgettaPiastraBaseLegno(*c.d);
+        SCOPED_TRACE(c.verifica);
+        EXPECT_EQ(r.Progettato, c.progettata) << r.Messaggio;
+        EXPECT_EQ(r.Verificato(), c.progettata);
+        if (c.diametro == 0)
+            continue;
+        EXPECT_EQ(r.Diametro, c.diametro);
+        EXPECT_DOUBLE_EQ(r.Spessore, c.spessore);
+        ASSERT_NE(r.Governante(), nullptr);
+        EXPECT_NEAR(r.Governante()->Rapporto(), c.governante, 5e-6);
+        EXPECT_EQ(r.Governante()->Nome, c.verifica);
+    }
+    // The figures of the first case.
+    const auto r = prg::ProgettaPiastraBaseLegno(piede);
+    EXPECT_DOUBLE_EQ(r.B, 200);
+    EXPECT_DOUBLE_EQ(r.L, 320);
+    EXPECT_DOUBLE_EQ(r.e, 20);
+    EXPECT_DOUBLE_EQ(r.hef, 200);
+    EXPECT_NEAR(r.Alfa, 2.875, 1e-12);
+    EXPECT_NEAR(r.fjd, 27.152778, 1e-5);
+    EXPECT_NEAR(r.c, 14.3448, 1e-4);
+    EXPECT_NEAR(r.NRd, 1084789.68, 0.01);
+    EXPECT_NEAR(r.m, 70.343146, 1e-5);
+    EXPECT_NEAR(r.leff, 320, 1e-9);
+    EXPECT_NEAR(r.FTRd, 51184.59, 0.01);
+    EXPECT_NEAR(r.Ft, 2500, 1e-9);
+    EXPECT_NEAR(r.fwEd, 257.197, 1e-3);
+    const auto t = prg::ProgettaPiastraBaseLegno(tirata);
+    EXPECT_TRUE(t.Leva);
+    EXPECT_NEAR(t.Q, 6552.77, 0.01);
+    EXPECT_NEAR(t.Ft, 23276.38, 0.01);
+    EXPECT_NEAR(prg::VerificaPiastraBaseLegno(bicchiere, 12, 8).m, 14.343146, 1e-5);
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(taglio).Messaggio,
+              "nessuno spessore della piastra di base (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla colonna in calcestruzzo 7");
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(stretta).Messaggio,
+              "la piastra di base 216 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla colonna in calcestruzzo 7 "
+              "(300 x 300 mm)");
 }
 
 // A beam on a concrete main beam: the plate on its face, its anchors left

@@ -117,6 +117,8 @@ bool TFinestraUnioniLegno::TRiga::Verificata() const
     for (const auto& c : Controventi)
         if (!c.Calcolato || !c.Esito.Verificato())
             return false;
+    if (ConPiastraBase)
+        return Calcolata && Esito.Verificato() && PiastraBaseCalcolata && EsitoPiastraBase.Verificato();
     return Calcolata && Esito.Verificato() &&
            (Dati.TipoUnione == 0 || (ConSupporto && SupportoCalcolato && EsitoSupporto.Verificato()));
 }
@@ -127,6 +129,8 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
     r.EsitoSupporto = {};
     r.SupportoMancante.clear();
     r.Controventi.clear();
+    r.ConPiastraBase = r.PiastraBaseCalcolata = false;
+    r.EsitoPiastraBase = {};
     if (r.Dati.TipoUnione == 0)
         return;
     if (!dati_ || r.Posizione.Asta == 0) {
@@ -147,6 +151,16 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
         r.EsitoSupporto.Messaggio = r.SupportoMancante;
         return;
     }
+    // A column's foot on concrete: its base plate from the model.
+    if (!r.ConSupporto && r.Controventi.empty() &&
+        (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15)) {
+        std::string m;
+        if (DatiPiastraBaseLegno(*dati_, r.Posizione, r.Dati, r.PiastraBase, m)) {
+            r.ConPiastraBase = true;
+            r.SupportoMancante.clear();
+            return;
+        }
+    }
     // The column's dowels take the braces' forces with the beam's; a
     // fixing left to the engineer takes them too, said with their sizes.
     std::vector<prg::TDatiUnioneLegno> propri;
@@ -161,8 +175,19 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
                                   Cifre(c.Dati.F / 1000, 2) + " kN)";
 }
 
+void TFinestraUnioniLegno::CalcolaPiastraBase(TRiga& r)
+{
+    if (!r.ConPiastraBase || !r.Calcolata || !r.Esito.Progettato)
+        return;
+    // Nothing of it is typed: laid out afresh on the column's side.
+    prg::AllineaPiastraBaseLegno(r.Dati, r.Esito, r.PiastraBase);
+    r.EsitoPiastraBase = prg::ProgettaPiastraBaseLegno(r.PiastraBase);
+    r.PiastraBaseCalcolata = true;
+}
+
 void TFinestraUnioniLegno::CalcolaSupporto(TRiga& r, bool progetta)
 {
+    CalcolaPiastraBase(r);
     // The braces' groups follow the beam's plate and dowels; one never
     // laid out is laid out.
     for (auto& c : r.Controventi) {
@@ -363,6 +388,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             break;
                         }
                 PreparaSupporto(r);
+                CalcolaPiastraBase(r);
                 righe_.push_back(r);
             }
             for (const auto& a : appoggi) {
@@ -475,12 +501,26 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                                 : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                                  : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // A column's foot on concrete: its base plate is the support's
+            // side, its ratio with the column's.
+            if (r.ConPiastraBase && r.Esito.Verificato() && controvento.empty()) {
+                const auto& b = r.EsitoPiastraBase;
+                const auto* gb = r.PiastraBaseCalcolata && b.Progettato ? b.Governante() : nullptr;
+                if (gb && (!g || gb->Rapporto() > g->Rapporto()))
+                    g = gb;
+                esito = !r.PiastraBaseCalcolata ? std::string("piastra di base da progettare")
+                        : !b.Progettato         ? "piastra di base: " + b.Messaggio
+                        : std::string(!b.Verificato()             ? "non verificata (piastra di base)"
+                                      : !r.Esito.MomentoCalcolato ? "verificata in parte"
+                                                                  : "verificata") +
+                              (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            }
             // The ratio kept in sight ahead of what is left.
             if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0 &&
                 !r.Esito.MomentoCalcolato)
                 esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
-            const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
+            const auto nonCalcolata = [&](const prg::TEsitoProgetto& e, const char* lato) {
                 for (const auto& v : e.Verifiche)
                     if (!v.Calcolata) {
                         esito = "non verificata: " + v.Nome + lato + " non calcolata";
@@ -489,7 +529,9 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                 return false;
             };
             bool nominata = nonCalcolata(r.Esito, "") ||
-                            (supportoProgettato && nonCalcolata(r.EsitoSupporto, " (lato del supporto)"));
+                            (supportoProgettato && nonCalcolata(r.EsitoSupporto, " (lato del supporto)")) ||
+                            (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato &&
+                             nonCalcolata(r.EsitoPiastraBase, " (piastra di base)"));
             for (const auto& c : r.Controventi)
                 if (!nominata && c.Calcolato && c.Esito.Progettato) {
                     const auto lato = " (controvento " + std::to_string(c.Dati.Controvento) + ")";
@@ -510,6 +552,8 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
         conn += " + " + (r.Supporto.Gruppi == 2 ? std::string("2 x ") : std::string()) +
                 std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
+    if (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Diametro > 0)
+        conn += " + 4 tirafondi M" + std::to_string(r.EsitoPiastraBase.Diametro);
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato)
             conn += " + " + std::to_string(c.Dati.PerRiga * c.Dati.Righe) + " nel controvento " +
@@ -711,6 +755,18 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
+                      : r.ConPiastraBase && !r.PiastraBaseCalcolata
+                          ? "Unione verificata in parte: lato della colonna verificato, piastra di base da progettare "
+                            "(Progetta)"
+                      : r.ConPiastraBase && !r.EsitoPiastraBase.Progettato
+                          ? "Unione NON verificata: piastra di base non realizzabile (" + r.EsitoPiastraBase.Messaggio +
+                                ")"
+                      : r.ConPiastraBase && !r.EsitoPiastraBase.Verificato()
+                          ? std::string("Unione NON verificata: piastra di base")
+                      : r.ConPiastraBase && !e.MomentoCalcolato
+                          ? "Unione verificata in parte: lato della colonna e piastra di base verificati, momento "
+                            "dell'eccentricità tra i gruppi da verificare a parte"
+                      : r.ConPiastraBase ? "Unione verificata"
                       : r.Dati.TipoUnione != 0 && !supporto
                           ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
                                 " verificato, lato del supporto da progettare a parte"
@@ -777,7 +833,38 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                 t += prg::TestoEccentricitaNonConsiderata;
                 t += "\n";
             }
-        } else if (supporto)
+        } else if (r.ConPiastraBase && r.PiastraBaseCalcolata) {
+            const auto& f = r.PiastraBase;
+            const auto& b = r.EsitoPiastraBase;
+            t += "LATO DEL SUPPORTO: piastra di base su " +
+                 (f.ColonnaSotto > 0 ? "colonna in calcestruzzo " + std::to_string(f.ColonnaSotto)
+                                     : std::string("plinto")) +
+                 " (" + Cifre(f.Bs, 0) + " x " + Cifre(f.Ls, 0) + " mm, profondo " + Cifre(f.hSupporto, 0) +
+                 " mm, fck " + Cifre(f.fck, 1) + " N/mm²); compressione " + Cifre(f.Nc / 1000, 2) + " kN, trazione " +
+                 Cifre(f.Nt / 1000, 2) + " kN, taglio " + Cifre(f.V / 1000, 2) + " kN\n";
+            if (b.B > 0)
+                t += "Piastra " + Cifre(b.B, 0) + " x " + Cifre(b.L, 0) + " x " + Cifre(b.Spessore, 0) +
+                     " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + Cifre(b.e, 0) +
+                     " mm, hef = " + Cifre(b.hef, 0) + " mm\n";
+            if (!b.Progettato)
+                t += "Piastra di base non realizzabile: " + b.Messaggio + "\n";
+            t += "\n";
+            for (const auto& v : b.Verifiche) {
+                const bool rapporto = v.Resistenza == 1.0;
+                const auto valore = [&](double x, int cifre) {
+                    return rapporto                                          ? Cifre(x, cifre)
+                           : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
+                           : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+                                                                         : Cifre(x / 1000, 2) + " kN";
+                };
+                t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) +
+                                       " = " + Cifre(v.Rapporto(), 3) +
+                                       (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
+                                 : v.Nome + ": non calcolata\n";
+            }
+        } else if (r.ConPiastraBase)
+            t += "LATO DEL SUPPORTO: piastra di base da progettare (Progetta)\n";
+        else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +
                  r.EsitoSupporto.Messaggio + "\n";
@@ -1072,7 +1159,10 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
                                                        : r.SupportoMancante,
                                          Membro(r.Dati), controventi,
-                                         BicchiereSuLegno(r.Dati.TipoUnione) ? "ali del bicchiere" : "squadrette")) {
+                                         BicchiereSuLegno(r.Dati.TipoUnione) ? "ali del bicchiere" : "squadrette",
+                                         r.ConPiastraBase && r.PiastraBaseCalcolata ? &r.PiastraBase : nullptr,
+                                         r.ConPiastraBase && r.PiastraBaseCalcolata ? &r.EsitoPiastraBase
+                                                                                    : nullptr)) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }

@@ -1,0 +1,188 @@
+// A timber column's foot fixed to concrete by a steel base plate: the
+// plate's bearing on the concrete, its bending under the anchors' pull,
+// the welds of the slotted plate or of the socket's walls on it, the
+// anchors' steel and the concrete round them.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "modules/udf/designers/UDF_UnioniLegno.h"
+#include "platform/vantor/Errori.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kPiB = 3.14159265358979323846;
+
+std::string Mm(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+
+// The support as the texts name it, after "su" and "a".
+std::string SulSupporto(const TDatiPiastraBaseLegno& d)
+{
+    return d.ColonnaSotto > 0 ? "sulla colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "sul plinto";
+}
+std::string AlSupporto(const TDatiPiastraBaseLegno& d)
+{
+    return d.ColonnaSotto > 0 ? "alla colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "al plinto";
+}
+
+// The edge distance of an anchor: 1.5 d0 up to whole 5 mm.
+double DistanzaBordoBase(double d0) { return 5 * std::ceil(1.5 * d0 / 5 - 1e-9); }
+
+} // namespace
+
+TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int diametro, double t)
+{
+    TPiastraBaseLegno r;
+    r.Diametro = diametro;
+    r.Spessore = t;
+    if (!(d.b > 0 && d.h > 0 && d.fck > 0 && d.Bs > 0 && d.Ls > 0 && d.hSupporto > 0 && t > 0 && d.tAnima > 0 &&
+          d.Nc >= 0 && d.Nt >= 0 && d.V >= 0)) {
+        r.Errore = ERR_DatiNonValidi;
+        r.Messaggio = TestoErrore(ERR_DatiNonValidi);
+        return r;
+    }
+    TBullone bu;
+    try {
+        bu = Bullone(diametro, d.Classe);
+    } catch (const vantor::EMovra& e) {
+        r.Errore = ERR_DatiNonValidi;
+        r.Messaggio = e.what();
+        return r;
+    }
+    const TAcciaioTirafondi acc = AcciaioTirafondi(TTipoTirafondi::Testa, diametro, d.Classe);
+    r.Descrizione = acc.Descrizione;
+    r.e = DistanzaBordoBase(bu.d0);
+    // The outline the plate carries: the column's, or the socket's with
+    // its walls on the larger faces.
+    const double bo = d.b + (d.Bicchiere ? 2 * d.tAnima : 0.0), ho = d.h;
+    r.B = bo + 4 * r.e;
+    r.L = ho + 4 * r.e;
+    if (r.B > d.Bs + 1e-9 || r.L > d.Ls + 1e-9) {
+        r.Errore = ERR_SpazioInsufficiente;
+        r.Messaggio = "la piastra di base " + Mm(r.B) + " x " + Mm(r.L) + " mm con i tirafondi " + acc.Descrizione +
+                      " non sta " + SulSupporto(d) + " (" + Mm(d.Bs) + " x " + Mm(d.Ls) + " mm)";
+        return r;
+    }
+    r.hef = std::min(200.0, d.hSupporto - 50);
+    std::vector<TVerifica> v;
+    // The concrete under the plate, the outline spread by c.
+    r.Alfa = AlfaAppoggio(r.B, r.L, d.Bs, d.Ls, d.hSupporto);
+    r.fjd = Fjd(d.fck, r.Alfa);
+    r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
+    r.Aeff = std::min(bo + 2 * r.c, r.B) * std::min(ho + 2 * r.c, r.L);
+    r.NRd = r.fjd * r.Aeff;
+    v.push_back({"Calcestruzzo sotto la piastra di base (compressione)", d.Nc, r.NRd, true});
+    // Each half of the plate beside the slotted plate or the socket's
+    // wall: a T-stub of its two anchors, m to the fillet's toe.
+    const double faccia = d.Bicchiere ? d.b / 2 + d.tAnima : d.tAnima / 2;
+    r.m = r.B / 2 - r.e - faccia - 0.8 * std::sqrt(2.0) * d.Gola;
+    const double cerchio = std::min(2 * kPiB * r.m, kPiB * r.m + 2 * r.e);
+    const double altro = std::min(4 * r.m + 1.25 * r.e, 2 * r.m + 0.625 * r.e + r.e);
+    r.leff = std::min(r.L, 2 * std::min(cerchio, altro));
+    r.Lb = 8.0 * diametro + t;
+    const TTStubAngolare ts = TStubAngolare(r.m, r.e, 2 * r.leff, 2, acc.As, acc.FtRd, t, d.fy, r.Lb);
+    r.n = ts.n, r.LbStella = ts.LbStella, r.Leva = ts.Leva;
+    r.FT1Rd = ts.FT1, r.FT2Rd = ts.FT2, r.FT3Rd = ts.FT3, r.FTRd = ts.FTRd, r.NtRd = 2 * ts.FTRd;
+    r.FtRdTirafondo = acc.FtRd;
+    r.FvRdTirafondo = acc.FvRd;
+    if (d.Nt > 0) {
+        v.push_back({"Piastra di base tirata dai tirafondi (T-stub)", d.Nt, r.NtRd, ts.Calcolato});
+        const double Mpl = 0.25 * r.leff * t * t * d.fy / GammaM0;
+        r.Q = r.Leva && r.n > 0 ? std::max(0.0, (d.Nt / 2 * r.m - 2 * Mpl) / r.n) : 0.0;
+    }
+    r.Ft = (d.Nt / 2 + r.Q) / 2;
+    r.Fv = d.V / 4;
+    // The fillets of the slotted plate (both faces) or of the socket's
+    // walls (outside each): the uplift, the shear and its moment.
+    r.Lw = d.LAnima - 2 * d.Gola;
+    r.fwRd = ResistenzaSaldatura(d.Gola, d.fu, d.BetaW);
+    if (r.Lw > 0) {
+        const double W = r.Lw * r.Lw / 6;
+        r.fwEd = std::hypot(d.Nt / (2 * r.Lw) + d.V * d.Braccio / (2 * W), d.V / (2 * r.Lw));
+    }
+    v.push_back({d.Bicchiere ? "Saldature delle pareti del bicchiere sulla piastra di base (per mm)"
+                             : "Saldature della piastra inserita sulla piastra di base (per mm)",
+                 r.fwEd, r.fwRd, r.Lw > 0, TUnitaVerifica::ForzaPerMm});
+    if (r.Ft > 0)
+        v.push_back({"Tirafondo più teso a trazione", r.Ft, acc.FtRd, true});
+    v.push_back({"Tirafondo a taglio", r.Fv, acc.FvRd, true});
+    v.push_back({"Tirafondo a trazione e taglio", acc.Interazione(r.Ft, r.Fv), 1.0, true});
+    r.FbRd = Rifollamento(bu, t, d.fu, r.e, 0, r.e, 0).FbRd;
+    v.push_back({"Rifollamento della piastra di base al foro del tirafondo", r.Fv, r.FbRd, r.FbRd > 0});
+    // The concrete round the anchors: its rows along the plate's length
+    // (the anchors of one half pulled together).
+    TDatiCalcestruzzoTirafondi c;
+    c.hef = r.hef;
+    c.hSupporto = d.hSupporto;
+    c.fck = d.fck;
+    c.B = r.L, c.L = r.B, c.Bs = d.Ls, c.Ls = d.Bs;
+    c.DistBordo = r.e;
+    c.Diametro = diametro;
+    c.Nt = d.Nt + 2 * r.Q;
+    c.Nlato = 2 * r.Ft;
+    c.Ft = r.Ft;
+    c.V = d.V;
+    c.Tipo = TTipoTirafondi::Testa;
+    c.Supporto = d.ColonnaSotto > 0 ? "nella colonna" : "nel plinto";
+    if (r.hef > 0) {
+        for (auto& x : VerificheCalcestruzzoTirafondi(c))
+            v.push_back(std::move(x));
+    } else
+        v.push_back({"Calcestruzzo: profondità di ancoraggio " + c.Supporto, 0, 0, false, TUnitaVerifica::Lunghezza});
+    r.Verifiche = std::move(v);
+    r.Progettato = true;
+    return r;
+}
+
+TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d)
+{
+    // Of the layouts that do not fit, the least is said.
+    TPiastraBaseLegno ultima;
+    bool entra = false, rifiutata = false;
+    for (double t : d.Spessori)
+        for (int dn : d.Diametri) {
+            auto r = VerificaPiastraBaseLegno(d, dn, t);
+            if (r.Progettato && r.Verificato())
+                return r;
+            if (r.Progettato)
+                ultima = r, entra = true;
+            else if (!entra && !rifiutata)
+                ultima = r, rifiutata = true;
+        }
+    if (entra) {
+        // What the engineer sees: the largest layout that fits, failing.
+        ultima.Progettato = false;
+        ultima.Errore = ERR_NessunoSpessoreBase;
+        char t[32];
+        std::snprintf(t, sizeof t, "%.0f", d.Spessori.empty() ? 0.0 : d.Spessori.back());
+        ultima.Messaggio = "nessuno spessore della piastra di base (fino a " + std::string(t) +
+                           " mm) e nessun diametro dei tirafondi (fino a M" +
+                           std::to_string(d.Diametri.empty() ? 0 : d.Diametri.back()) + ") verificano il fissaggio " +
+                           AlSupporto(d);
+    }
+    return ultima;
+}
+
+void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno& esito, TDatiPiastraBaseLegno& f)
+{
+    if (f.FColonna > 0 && colonna.F >= 0) {
+        const double k = colonna.F / f.FColonna;
+        f.Nc *= k, f.Nt *= k, f.V *= k;
+    }
+    f.FColonna = colonna.F;
+    f.tAnima = colonna.SpessorePiastra;
+    // The slotted plate as deep as its rows across the grain and its edge
+    // distances; the socket's walls as long as the column's larger side.
+    f.LAnima = f.Bicchiere ? f.h
+                           : std::max(0, colonna.Righe - 1) * colonna.Distanze.a2 + 2 * colonna.E2Piastra;
+    f.Braccio = esito.MomentoCalcolato ? esito.Leva : 0.0;
+}
+
+} // namespace udf::progettisti
