@@ -2460,6 +2460,26 @@ TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
     EXPECT_EQ(prg::ProgettaPiastraBaseLegno(stretta).Messaggio,
               "la piastra di base 216 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla colonna in calcestruzzo 7 "
               "(300 x 300 mm)");
+    // The plan of each plate, the slotted plate's and the socket's; none
+    // for a refused one.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base_pianta";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(prg::DisegnaPiastraBaseLegno(dir / "Stretta", stretta, prg::ProgettaPiastraBaseLegno(stretta)).empty());
+    for (const auto* c : {&tirata, &bicchiere}) {
+        const auto q = prg::ProgettaPiastraBaseLegno(*c);
+        const auto fogli = prg::DisegnaPiastraBaseLegno(dir / (c->Bicchiere ? "Bicchiere" : "Inserita"), *c, q);
+        ASSERT_EQ(fogli.size(), 1u);
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: tirafondi\n"), std::string::npos);
+        EXPECT_NE(t.find(c->Bicchiere ? "4 tirafondi M12 classe 8.8 a testa (dado), hef 200 mm, fori 13 mm"
+                                      : "4 tirafondi M16 classe 8.8 a testa (dado), hef 200 mm, fori 18 mm"),
+                  std::string::npos);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
 }
 
 // A beam on a concrete main beam: the plate on its face, its anchors left

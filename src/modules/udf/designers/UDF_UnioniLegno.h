@@ -596,10 +596,16 @@ TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d);
 // The fixing follows the column's side as the engineer changes it: its
 // plate's thickness and depth (a slotted plate's rows across the grain
 // and edge distances), the lever of its group, the forces in proportion
-// to the group's force.
+// to the group's force (one within 5 N of the one they came with, as the
+// window shows it, the same).
 void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno& esito, TDatiPiastraBaseLegno& f);
 // Its part of the joint's report, after the column's side.
 void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p);
+// Its plan on an A4 sheet (NAME.dxf): the plate, the column's outline, the
+// slotted plate or the socket's walls with their fillets, the anchors'
+// holes and their distances, the legend. None for a plate not designed.
+std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem::path& nome,
+                                                         const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p);
 
 // The designer's own data, kept in its folder of the working folder so
 // that a later opening of the designer finds them: the folder and its

@@ -8,6 +8,7 @@
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Impaginato.h"
 
 namespace udf::progettisti {
 
@@ -172,17 +173,109 @@ TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d)
 
 void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno& esito, TDatiPiastraBaseLegno& f)
 {
-    if (f.FColonna > 0 && colonna.F >= 0) {
+    // The window shows the force to 0.01 kN: read back as shown it is the
+    // same force, not a new one.
+    if (f.FColonna > 0 && colonna.F >= 0 && std::abs(colonna.F - f.FColonna) > 5) {
         const double k = colonna.F / f.FColonna;
         f.Nc *= k, f.Nt *= k, f.V *= k;
+        f.FColonna = colonna.F;
     }
-    f.FColonna = colonna.F;
     f.tAnima = colonna.SpessorePiastra;
     // The slotted plate as deep as its rows across the grain and its edge
     // distances; the socket's walls as long as the column's larger side.
     f.LAnima = f.Bicchiere ? f.h
                            : std::max(0, colonna.Righe - 1) * colonna.Distanze.a2 + 2 * colonna.E2Piastra;
     f.Braccio = esito.MomentoCalcolato ? esito.Leva : 0.0;
+}
+
+std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem::path& nome,
+                                                         const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p)
+{
+    if (!p.Progettato || !(p.B > 0 && p.L > 0))
+        return {};
+    // The plan at 1:5: the plate's length along x, its width along y, the
+    // column's outline, the slotted plate or the socket's walls with their
+    // fillets, the anchors' holes, the chains of their distances and the
+    // legend above (real mm: 12.5 is 2.5 mm of paper).
+    const double L = p.L, B = p.B, h = 12.5, mx = 120, my = 120;
+    const std::vector<std::string> legenda{
+        "Piastra di base " + CifreIntere(B) + " x " + CifreIntere(L) + " x " + CifreIntere(p.Spessore) + " mm, fy " +
+            CifreIntere(d.fy) + " N/mm2",
+        "4 tirafondi " + p.Descrizione + " a testa (dado), hef " + CifreIntere(p.hef) + " mm, fori " +
+            CifreIntere(Bullone(p.Diametro, d.Classe).d0) + " mm",
+        std::string(d.Bicchiere ? "Pareti del bicchiere sp. " : "Piastra inserita sp. ") + CifreIntere(d.tAnima) +
+            " mm, 2 cordoni a = " + CifreIntere(d.Gola) + " mm",
+        (d.ColonnaSotto > 0 ? "Colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : std::string("Plinto")) +
+            " " + CifreIntere(d.Bs) + " x " + CifreIntere(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
+    std::size_t lunga = 0;
+    for (const auto& t : legenda)
+        lunga = std::max(lunga, t.size());
+    const double meta = 0.9 * h * static_cast<double>(lunga) / 2;
+    const double xc = std::max(L / 2, meta - mx + 10);
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno: tirafondi", "", "0"});
+    imp.AddLayer("LEGNO", 30, "", 0.5f);
+    imp.AddLayer("PIASTRA", 7, "", 0.5f);
+    imp.AddLayer("SALDATURE", 1, "", 0.5f);
+    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
+    imp.AddLayer("QUOTE", 1, "", 0.18f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    imp.IngombroDisegno(mx + std::max(L + 40, xc + meta + 10), my + B + 40 + 30.0 * static_cast<double>(legenda.size()));
+    const auto P = [&](double x, double y) {
+        return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + my)};
+    };
+    const auto Rett = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp.PolyS(r, 4, 1, layer, 0);
+    };
+    Rett(0, 0, L, B, "PIASTRA");
+    Rett((L - d.h) / 2, (B - d.b) / 2, (L + d.h) / 2, (B + d.b) / 2, "LEGNO");
+    const double g = d.Gola;
+    if (d.Bicchiere) {
+        for (double y : {(B - d.b) / 2 - d.tAnima, (B + d.b) / 2}) {
+            Rett((L - d.h) / 2, y, (L + d.h) / 2, y + d.tAnima, "PIASTRA");
+            const double fuori = y < B / 2 ? y - g : y + d.tAnima;
+            Rett((L - d.h) / 2, fuori, (L + d.h) / 2, fuori + g, "SALDATURE");
+        }
+    } else {
+        const double x0 = (L - d.LAnima) / 2, x1 = (L + d.LAnima) / 2;
+        Rett(x0, (B - d.tAnima) / 2, x1, (B + d.tAnima) / 2, "PIASTRA");
+        Rett(x0, (B - d.tAnima) / 2 - g, x1, (B - d.tAnima) / 2, "SALDATURE");
+        Rett(x0, (B + d.tAnima) / 2, x1, (B + d.tAnima) / 2 + g, "SALDATURE");
+    }
+    const double d0 = Bullone(p.Diametro, d.Classe).d0;
+    for (double x : {p.e, L - p.e})
+        for (double y : {p.e, B - p.e}) {
+            const auto c = P(x, y);
+            imp.CerchioS(c.X, c.Y, static_cast<float>(d0 / 2), "CONNETTORI");
+        }
+    // A chain of dimensions: a line, a tick at every station, each length
+    // over its middle (the short ones, the edge distances, outside).
+    const auto Catena = [&](const std::vector<double>& st, bool orizzontale, double pos) {
+        const auto Q = [&](double s, double t) { return orizzontale ? P(s, t) : P(t, s); };
+        const auto a = Q(st.front(), pos), b = Q(st.back(), pos);
+        imp.LineaS(a.X, a.Y, b.X, b.Y, "QUOTE");
+        for (std::size_t k = 0; k < st.size(); ++k) {
+            const auto u = Q(st[k], pos - 8), v = Q(st[k], pos + 8);
+            imp.LineaS(u.X, u.Y, v.X, v.Y, "QUOTE");
+            if (k + 1 < st.size()) {
+                const auto t = Q((st[k] + st[k + 1]) / 2, pos + (orizzontale ? -22 : 22));
+                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h),
+                            orizzontale ? 0.f : 90.f, "TESTI");
+            }
+        }
+    };
+    Catena({0, p.e, L - p.e, L}, true, -45);
+    Catena({0, p.e, B - p.e, B}, false, -45);
+    for (std::size_t i = 0; i < legenda.size(); ++i) {
+        const auto a = P(xc, B + 40 + 30.0 * static_cast<double>(legenda.size() - 1 - i));
+        imp.Testo2S(legenda[i], "CC", a.X, a.Y, static_cast<float>(h), 0, "TESTI");
+    }
+    imp.Chiudi();
+    return imp.FileScritti();
 }
 
 } // namespace udf::progettisti

@@ -1072,6 +1072,14 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     // Each brace's group on a sheet of its own, on the beam's plate.
     bool controventi = true;
     std::string scritti;
+    // A column foot's base plate on a sheet of its own.
+    if (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) {
+        const auto f = prg::DisegnaPiastraBaseLegno(base.string() + "_piastra_base", r.PiastraBase,
+                                                    r.EsitoPiastraBase);
+        controventi = !f.empty();
+        if (!f.empty())
+            scritti += "; piastra di base: " + f.front().string();
+    }
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato) {
             const auto n = std::to_string(c.Dati.Controvento);
