@@ -2216,17 +2216,16 @@ TEST(UdfLegnoTipi, PiastraDiBase)
         EXPECT_DOUBLE_EQ(f.Nc, 50000);
         EXPECT_DOUBLE_EQ(f.Nt, 10000);
         EXPECT_DOUBLE_EQ(f.V, 20000);
-        prg::AllineaPiastraBaseLegno(u, r, f);
+        prg::AllineaPiastraBaseLegno(u, f);
         EXPECT_DOUBLE_EQ(f.LAnima, 184);
-        EXPECT_DOUBLE_EQ(f.Braccio, 112);
         EXPECT_DOUBLE_EQ(f.tAnima, 8);
         // The column's force typed twice as large: the fixing's with it.
         auto w = u;
         w.F *= 2;
-        prg::AllineaPiastraBaseLegno(w, r, f);
+        prg::AllineaPiastraBaseLegno(w, f);
         EXPECT_DOUBLE_EQ(f.Nt, 20000);
         EXPECT_DOUBLE_EQ(f.V, 40000);
-        prg::AllineaPiastraBaseLegno(u, r, f);
+        prg::AllineaPiastraBaseLegno(u, f);
         EXPECT_DOUBLE_EQ(f.Nc, 50000);
         const auto b = prg::ProgettaPiastraBaseLegno(f);
         EXPECT_TRUE(b.Verificato()) << b.Messaggio;
@@ -2392,7 +2391,7 @@ TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
 {
     prg::TDatiPiastraBaseLegno piede;
     piede.TipoUnione = UNI_UdfLE_08;
-    piede.b = 120, piede.h = 240, piede.tAnima = 8, piede.LAnima = 184, piede.Braccio = 112;
+    piede.b = 120, piede.h = 240, piede.tAnima = 8, piede.LAnima = 184;
     piede.Nc = 50000, piede.Nt = 10000, piede.V = 20000;
     piede.fck = 25, piede.Bs = piede.Ls = 1500, piede.hSupporto = 600;
     auto tirata = piede;
@@ -2400,7 +2399,7 @@ TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
     auto bicchiere = piede;
     bicchiere.TipoUnione = UNI_UdfLE_15;
     bicchiere.Bicchiere = true;
-    bicchiere.LAnima = 240, bicchiere.Braccio = 80;
+    bicchiere.LAnima = 240;
     bicchiere.Nc = 30000, bicchiere.Nt = 5000, bicchiere.V = 10000;
     bicchiere.Bs = bicchiere.Ls = 400, bicchiere.hSupporto = 700;
     bicchiere.ColonnaSotto = 7;
@@ -2448,7 +2447,7 @@ TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
     EXPECT_NEAR(r.leff, 320, 1e-9);
     EXPECT_NEAR(r.FTRd, 51184.59, 0.01);
     EXPECT_NEAR(r.Ft, 2500, 1e-9);
-    EXPECT_NEAR(r.fwEd, 257.197, 1e-3);
+    EXPECT_NEAR(r.fwEd, 64.2548, 1e-4);
     const auto t = prg::ProgettaPiastraBaseLegno(tirata);
     EXPECT_TRUE(t.Leva);
     EXPECT_NEAR(t.Q, 6552.77, 0.01);

@@ -903,7 +903,7 @@ void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBas
                       : "piastra inserita di " + F(d.tAnima, 0) + " mm saldata sulla piastra") +
          " (cordoni di gola " + F(d.Gola, 0) + " mm lunghi " + F(d.LAnima, 0) + " mm)");
     Riga("Forze al piede: compressione " + F(d.Nc / 1e3) + " kN, trazione " + F(d.Nt / 1e3) + " kN, taglio " +
-         F(d.V / 1e3) + " kN (braccio dalla piastra " + F(d.Braccio, 0) + " mm)");
+         F(d.V / 1e3) + " kN (la colonna è incernierata sulla piastra: nessun momento)");
     if (p.Diametro > 0 && p.B > 0) {
         Riga("Piastra " + F(p.B, 0) + " x " + F(p.L, 0) + " x " + F(p.Spessore, 0) + " mm, fy " + F(d.fy, 0) +
              " N/mm²; 4 tirafondi " + p.Descrizione + " a testa (dado) agli angoli, e = " + F(p.e, 0) +

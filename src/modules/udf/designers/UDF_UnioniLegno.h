@@ -544,9 +544,10 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
 //   4m + 1.25e and 2m + 0.625e + e, both at most the plate's length, the
 //   anchors' free length Lb = 8 d + t against Lb*; with prying its force Q
 //   = (F m − 2 Mpl) / n (when above 0) adds to the anchors' pull;
-// - the fillets (4.5.3.3): the uplift, the shear and the shear's moment
-//   about the plate at the column's group's lever `Braccio`, over the two
-//   fillets of `LAnima` (less 2 a each) each;
+// - the fillets (4.5.3.3): the uplift and the shear over the two fillets
+//   of `LAnima` (less 2 a each); the column is hinged at the plate's top,
+//   where its group takes the force, so the plate and its anchors take no
+//   moment of the group's lever;
 // - each anchor's steel (the shear shared by the four, no friction
 //   counted) in tension and with shear, the plate's bearing at its hole
 //   (e1 = e2 = e, the shear's direction not known);
@@ -563,10 +564,9 @@ struct TDatiPiastraBaseLegno {
     // The column's smaller and larger sides; the slotted plate's or the
     // socket walls' thickness, the welded length, the fillets' throat.
     double b = 0, h = 0, tAnima = 8, LAnima = 0, Gola = 5;
-    // The forces at the foot (N), the lever of the shear from the base
-    // plate to the column's group (mm), and the column group's force they
-    // came with (scaled with it when the engineer types another).
-    double Nc = 0, Nt = 0, V = 0, Braccio = 0, FColonna = 0;
+    // The forces at the foot (N) and the column group's force they came
+    // with (scaled with it when the engineer types another).
+    double Nc = 0, Nt = 0, V = 0, FColonna = 0;
     // The concrete: fck, its plan, its depth (mm); on a concrete column
     // below (its member) rather than on a plinth.
     double fck = 25, Bs = 0, Ls = 0, hSupporto = 0;
@@ -595,10 +595,9 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
 TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d);
 // The fixing follows the column's side as the engineer changes it: its
 // plate's thickness and depth (a slotted plate's rows across the grain
-// and edge distances), the lever of its group, the forces in proportion
-// to the group's force (one within 5 N of the one they came with, as the
-// window shows it, the same).
-void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno& esito, TDatiPiastraBaseLegno& f);
+// and edge distances), the forces in proportion to the group's force (one
+// within 5 N of the one they came with, as the window shows it, the same).
+void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, TDatiPiastraBaseLegno& f);
 // Its part of the joint's report, after the column's side.
 void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p);
 // Its plan on an A4 sheet (NAME.dxf): the plate, the column's outline, the

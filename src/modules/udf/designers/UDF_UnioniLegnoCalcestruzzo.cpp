@@ -101,13 +101,11 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     r.Ft = (d.Nt / 2 + r.Q) / 2;
     r.Fv = d.V / 4;
     // The fillets of the slotted plate (both faces) or of the socket's
-    // walls (outside each): the uplift, the shear and its moment.
+    // walls (outside each): the uplift and the shear.
     r.Lw = d.LAnima - 2 * d.Gola;
     r.fwRd = ResistenzaSaldatura(d.Gola, d.fu, d.BetaW);
-    if (r.Lw > 0) {
-        const double W = r.Lw * r.Lw / 6;
-        r.fwEd = std::hypot(d.Nt / (2 * r.Lw) + d.V * d.Braccio / (2 * W), d.V / (2 * r.Lw));
-    }
+    if (r.Lw > 0)
+        r.fwEd = std::hypot(d.Nt, d.V) / (2 * r.Lw);
     v.push_back({d.Bicchiere ? "Saldature delle pareti del bicchiere sulla piastra di base (per mm)"
                              : "Saldature della piastra inserita sulla piastra di base (per mm)",
                  r.fwEd, r.fwRd, r.Lw > 0, TUnitaVerifica::ForzaPerMm});
@@ -171,7 +169,7 @@ TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d)
     return ultima;
 }
 
-void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno& esito, TDatiPiastraBaseLegno& f)
+void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, TDatiPiastraBaseLegno& f)
 {
     // The window shows the force to 0.01 kN: read back as shown it is the
     // same force, not a new one.
@@ -185,7 +183,6 @@ void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, const TUnioneLegno
     // distances; the socket's walls as long as the column's larger side.
     f.LAnima = f.Bicchiere ? f.h
                            : std::max(0, colonna.Righe - 1) * colonna.Distanze.a2 + 2 * colonna.E2Piastra;
-    f.Braccio = esito.MomentoCalcolato ? esito.Leva : 0.0;
 }
 
 std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem::path& nome,

@@ -180,7 +180,7 @@ void TFinestraUnioniLegno::CalcolaPiastraBase(TRiga& r)
     if (!r.ConPiastraBase || !r.Calcolata || !r.Esito.Progettato)
         return;
     // Nothing of it is typed: laid out afresh on the column's side.
-    prg::AllineaPiastraBaseLegno(r.Dati, r.Esito, r.PiastraBase);
+    prg::AllineaPiastraBaseLegno(r.Dati, r.PiastraBase);
     r.EsitoPiastraBase = prg::ProgettaPiastraBaseLegno(r.PiastraBase);
     r.PiastraBaseCalcolata = true;
 }

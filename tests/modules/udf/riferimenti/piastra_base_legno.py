@@ -26,8 +26,8 @@ from 8 mm and each anchor from M12 the first layout whose checks all hold.
   = (2 Mpl + n sum Ft,Rd) / (m + n), FT3 = sum Ft,Rd; without, 2 Mpl / m and
   FT3. The prying force Q = (F m - 2 Mpl) / n when above 0 adds to the pull.
 - Fillets (EN 1993-1-8 4.5.3.3): fw,Rd = fu / (sqrt3 bw gM2) a, bw 0.85,
-  gM2 1.25; two fillets of L - 2 a, the uplift, the shear and its moment V
-  lever: fw,Ed = hypot(Nt / 2L + V z / (2 L^2 / 6), V / 2L).
+  gM2 1.25; two fillets of L - 2 a, the uplift and the shear: fw,Ed =
+  hypot(Nt, V) / 2L (the column hinged at the plate's top: no moment).
 - Anchors (EN 1993-1-8 Table 3.4, 6.2.2(7)): Ft,Rd = 0.9 fub As / gM2,
   Fv,Rd = (0.44 - 0.0003 fyb) fub As / gM2, Fv / Fv,Rd + Ft / (1.4 Ft,Rd);
   the shear shared by the four, no friction; bearing k1 alpha_b fu d t / gM2
@@ -131,7 +131,7 @@ def layout(k, dn, t):
     Fv = V / 4
     Lw = k["Lw"] - 2 * A
     fwRd = FU / (math.sqrt(3) * BW * GM2) * A
-    fwEd = math.hypot(Nt / (2 * Lw) + V * k["z"] / (2 * Lw * Lw / 6), V / (2 * Lw))
+    fwEd = math.hypot(Nt, V) / (2 * Lw)
     ratios["weld"] = fwEd / fwRd
     if Ft > 0:
         ratios["Ft"] = Ft / FtRd
@@ -189,7 +189,7 @@ def progetta(k):
     return None
 
 
-piede = dict(socket=False, b=120, h=240, tw=8, Lw=184, z=112, Nc=50000, Nt=10000, V=20000,
+piede = dict(socket=False, b=120, h=240, tw=8, Lw=184, Nc=50000, Nt=10000, V=20000,
              fck=25, Bs=1500, Ls=1500, hs=600)
 r = progetta(piede)
 atteso("piastra inserita: tirafondi", r["dn"], 12)
@@ -204,7 +204,7 @@ atteso("m", r["m"], 70.343146, 1e-5)
 atteso("leff", r["leff"], 320, 1e-9)
 atteso("FT,Rd", r["FT"], 51184.59, 1e-2)
 atteso("tirafondo teso", r["Ft"], 2500, 1e-9)
-atteso("fw,Ed", r["fwEd"], 257.197, 1e-3)
+atteso("fw,Ed", r["fwEd"], 64.2548, 1e-4)
 atteso("governante (tirafondo a trazione e taglio)", r["gov"], 0.410465, 1e-6)
 
 # 80 kN of uplift and 30 kN of shear: M16 (e 30, plate 240 x 360), prying.
@@ -216,7 +216,7 @@ atteso("tirata: Q", r["Q"], 6552.77, 1e-2)
 atteso("tirata: tirafondo teso", r["Ft"], 23276.38, 1e-2)
 atteso("tirata: governante (calcestruzzo trazione e taglio)", r["gov"], 0.750053, 1e-6)
 
-bicchiere = dict(socket=True, b=120, h=240, tw=8, Lw=240, z=80, Nc=30000, Nt=5000, V=10000,
+bicchiere = dict(socket=True, b=120, h=240, tw=8, Lw=240, Nc=30000, Nt=5000, V=10000,
                  fck=25, Bs=400, Ls=400, hs=700)
 r = progetta(bicchiere)
 atteso("bicchiere: tirafondi", r["dn"], 12)
