@@ -2508,6 +2508,97 @@ TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
     EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
                        std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della trave sono da "
                        "eseguire a parte");
+    // The plate anchored to the main beam's face: its face, the forces of
+    // the beam's end (a pull off the face, its shear in the face's plane);
+    // the main beam 240 mm deep, as deep as the beam, leaves the plate no
+    // room, the fixing refused with the reason.
+    auto& a = d.Asta(q->Asta);
+    auto& sa = a.Noi == q->Nodo ? a.NiSoll : a.NfSoll;
+    sa = {};
+    sa.p.T13 = 1000, sa.n.T13 = -600;
+    sa.p.N = 500, sa.n.N = -200;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_24, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    prg::TDatiPiastraBaseLegno f;
+    ASSERT_TRUE(DatiPiastraBaseLegno(d, *q, u, f, err)) << err;
+    const auto& m = d.Asta(q->Supporto);
+    const double lunga = 10.0 * std::hypot(d.Nodo(m.Nof).x - d.Nodo(m.Noi).x, d.Nodo(m.Nof).Y - d.Nodo(m.Noi).Y,
+                                           d.Nodo(m.Nof).z - d.Nodo(m.Noi).z);
+    EXPECT_TRUE(f.Faccia);
+    EXPECT_TRUE(f.SuTrave);
+    EXPECT_EQ(f.Portante, q->Supporto);
+    EXPECT_DOUBLE_EQ(f.b, 120);
+    EXPECT_DOUBLE_EQ(f.h, 240);
+    EXPECT_DOUBLE_EQ(f.Bs, 2 * lunga);
+    EXPECT_DOUBLE_EQ(f.Ls, 240);
+    EXPECT_DOUBLE_EQ(f.hSupporto, 120);
+    EXPECT_DOUBLE_EQ(f.Nt, 5000);
+    EXPECT_DOUBLE_EQ(f.Nc, 2000);
+    EXPECT_DOUBLE_EQ(f.V, 10000);
+    prg::AllineaPiastraBaseLegno(u, f);
+    const auto b = prg::ProgettaPiastraBaseLegno(f);
+    EXPECT_FALSE(b.Progettato);
+    EXPECT_EQ(b.Messaggio, "la piastra d'attacco 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla trave in "
+                           "calcestruzzo " + std::to_string(q->Supporto) + " (" + prg::CifreIntere(2 * lunga) +
+                           " x 240 mm di faccia)");
+}
+
+// The beam's slotted plate on a plate anchored to a concrete face: the
+// cases of riferimenti/piastra_base_legno.py (a main beam 300 x 500
+// running on, at 10 and 20 kN of shear; a column's head).
+TEST(UdfLegnoTipi, PiastraSullaFacciaInCalcestruzzo)
+{
+    prg::TDatiPiastraBaseLegno f;
+    f.TipoUnione = UNI_UdfLE_24;
+    f.Faccia = f.SuTrave = true;
+    f.Portante = 9;
+    f.b = 120, f.h = 240, f.tAnima = 8, f.LAnima = 184;
+    f.Nc = 0, f.Nt = 5000, f.V = 10000;
+    f.fck = 25, f.Bs = 8000, f.Ls = 500, f.hSupporto = 300;
+    const auto r = prg::ProgettaPiastraBaseLegno(f);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(r.Diametro, 12);
+    EXPECT_DOUBLE_EQ(r.Spessore, 8);
+    ASSERT_NE(r.Governante(), nullptr);
+    EXPECT_EQ(r.Governante()->Nome, "Calcestruzzo: rottura del bordo a taglio");
+    EXPECT_NEAR(r.Governante()->Rapporto(), 0.86546, 5e-6);
+    auto forte = f;
+    forte.V = 20000;
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(forte).Messaggio,
+              "nessuno spessore della piastra d'attacco (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla trave in calcestruzzo 9");
+    auto testa = f;
+    testa.SuTrave = false;
+    testa.TipoUnione = UNI_UdfLE_16;
+    testa.Bs = 300, testa.Ls = 6000, testa.FiloSuperiore = true;
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(testa).Messaggio,
+              "nessuno spessore della piastra d'attacco (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla colonna in calcestruzzo 9");
+    // The report and the plan name the plate and the face.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_attacco";
+    std::filesystem::create_directories(dir);
+    prg::TDatiUnioneLegno u;
+    u.TipoUnione = UNI_UdfLE_24;
+    const auto fogli = prg::DisegnaPiastraBaseLegno(dir / "Attacco", f, r);
+    ASSERT_EQ(fogli.size(), 1u);
+    {
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Piastra d'attacco 200 x 320 x 8 mm"), std::string::npos);
+        EXPECT_NE(t.find("Trave in calcestruzzo 9, faccia 8000 x 500 mm"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    prg::TUnioneLegno p;
+    p.Progettato = true;
+    ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, p, nullptr, nullptr, {}, "trave", {}, "squadrette", &f, &r));
+    std::ifstream in(dir / "r.rtf", std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(t.find("Lato del supporto: piastra d'attacco e tirafondi nella trave in calcestruzzo 9"),
+              std::string::npos);
+    EXPECT_NE(t.find("la trave \\'e8 incernierata alla faccia"), std::string::npos) << t.substr(0, 3000);
 }
 
 // Two beams of one section on one line on the two sides of a timber

@@ -894,16 +894,20 @@ void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBas
 {
     using vantor::Rtf_B0;
     using vantor::Rtf_B1;
-    const std::string supporto =
-        d.ColonnaSotto > 0 ? "colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : std::string("plinto");
-    Riga(Rtf_B1 + "Lato del supporto: piastra di base e tirafondi nel " + supporto + Rtf_B0);
-    Riga("Supporto: " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm, profondo " + F(d.hSupporto, 0) + " mm, fck " +
+    Riga(Rtf_B1 + "Lato del supporto: " + NomePiastraLegno(d) + " e tirafondi " + PreposizionePiastraLegno(d, "in") +
+         " " + SupportoPiastraLegno(d) + Rtf_B0);
+    Riga(std::string(d.Faccia ? "Faccia del supporto: " : "Supporto: ") + F(d.Bs, 0) + " x " + F(d.Ls, 0) +
+         " mm" + (d.FiloSuperiore ? " (testa della colonna alla sommità della piastra)" : "") + ", profondo " +
+         F(d.hSupporto, 0) + " mm, fck " +
          F(d.fck, 1) + " N/mm²; " +
          (d.Bicchiere ? "bicchiere con pareti di " + F(d.tAnima, 0) + " mm saldate sulla piastra"
                       : "piastra inserita di " + F(d.tAnima, 0) + " mm saldata sulla piastra") +
          " (cordoni di gola " + F(d.Gola, 0) + " mm lunghi " + F(d.LAnima, 0) + " mm)");
-    Riga("Forze al piede: compressione " + F(d.Nc / 1e3) + " kN, trazione " + F(d.Nt / 1e3) + " kN, taglio " +
-         F(d.V / 1e3) + " kN (la colonna è incernierata sulla piastra: nessun momento)");
+    Riga(std::string(d.Faccia ? "Forze all'estremità della trave: compressione " : "Forze al piede: compressione ") +
+         F(d.Nc / 1e3) + " kN, trazione " + F(d.Nt / 1e3) + " kN, taglio " +
+         F(d.V / 1e3) +
+         (d.Faccia ? " kN (la trave è incernierata alla faccia: nessun momento)"
+                   : " kN (la colonna è incernierata sulla piastra: nessun momento)"));
     if (p.Diametro > 0 && p.B > 0) {
         Riga("Piastra " + F(p.B, 0) + " x " + F(p.L, 0) + " x " + F(p.Spessore, 0) + " mm, fy " + F(d.fy, 0) +
              " N/mm²; 4 tirafondi " + p.Descrizione + " a testa (dado) agli angoli, e = " + F(p.e, 0) +

@@ -571,6 +571,17 @@ struct TDatiPiastraBaseLegno {
     // below (its member) rather than on a plinth.
     double fck = 25, Bs = 0, Ls = 0, hSupporto = 0;
     int ColonnaSotto = 0;
+    // On a support's face rather than at a column's foot (UNI_UdfLE_16 on
+    // a concrete column, _24 on a concrete main beam, `Portante` its
+    // member): the beam's slotted plate welded square to a plate anchored
+    // to the face, b the beam's width, h its depth (upright), the face Bs
+    // wide and Ls high about the beam's axis, the support hSupporto deep
+    // behind it; Nc the beam's thrust on the face, Nt its pull off it, V
+    // its shear in the face's plane. `FiloSuperiore`: the concrete ends at
+    // the plate's top (a column's head at the node), its height then the
+    // plate's.
+    bool Faccia = false, SuTrave = false, FiloSuperiore = false;
+    int Portante = 0;
     double fy = 275, fu = 430, BetaW = 0.85;
     std::string Classe = "8.8";
     std::vector<int> Diametri{12, 16, 20, 24};
@@ -590,6 +601,13 @@ struct TPiastraBaseLegno : TEsitoProgetto {
     double Lw = 0, fwEd = 0, fwRd = 0;
     std::string Descrizione; // "M16 classe 8.8"
 };
+// The support as the texts name it ("plinto", "colonna in calcestruzzo 5",
+// "trave in calcestruzzo 7"), its article after "su", "a" and "in"
+// ("sul"/"sulla", ...), and the plate ("piastra di base", "piastra
+// d'attacco").
+std::string SupportoPiastraLegno(const TDatiPiastraBaseLegno& d);
+std::string PreposizionePiastraLegno(const TDatiPiastraBaseLegno& d, const std::string& p);
+std::string NomePiastraLegno(const TDatiPiastraBaseLegno& d);
 // The checks of one layout (anchor diameter, plate thickness).
 TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int diametro, double spessore);
 TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d);

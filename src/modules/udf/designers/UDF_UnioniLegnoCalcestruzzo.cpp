@@ -3,6 +3,7 @@
 // the welds of the slotted plate or of the socket's walls on it, the
 // anchors' steel and the concrete round them.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -23,20 +24,41 @@ std::string Mm(double v)
     return b;
 }
 
-// The support as the texts name it, after "su" and "a".
 std::string SulSupporto(const TDatiPiastraBaseLegno& d)
 {
-    return d.ColonnaSotto > 0 ? "sulla colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "sul plinto";
+    return PreposizionePiastraLegno(d, "su") + " " + SupportoPiastraLegno(d);
 }
 std::string AlSupporto(const TDatiPiastraBaseLegno& d)
 {
-    return d.ColonnaSotto > 0 ? "alla colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "al plinto";
+    return PreposizionePiastraLegno(d, "a") + " " + SupportoPiastraLegno(d);
 }
 
 // The edge distance of an anchor: 1.5 d0 up to whole 5 mm.
 double DistanzaBordoBase(double d0) { return 5 * std::ceil(1.5 * d0 / 5 - 1e-9); }
 
 } // namespace
+
+std::string SupportoPiastraLegno(const TDatiPiastraBaseLegno& d)
+{
+    if (d.Faccia)
+        return (d.SuTrave ? "trave in calcestruzzo " : "colonna in calcestruzzo ") + std::to_string(d.Portante);
+    return d.ColonnaSotto > 0 ? "colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "plinto";
+}
+
+std::string PreposizionePiastraLegno(const TDatiPiastraBaseLegno& d, const std::string& p)
+{
+    const bool plinto = !d.Faccia && d.ColonnaSotto <= 0;
+    if (p == "su")
+        return plinto ? "sul" : "sulla";
+    if (p == "a")
+        return plinto ? "al" : "alla";
+    return plinto ? "nel" : "nella";
+}
+
+std::string NomePiastraLegno(const TDatiPiastraBaseLegno& d)
+{
+    return d.Faccia ? "piastra d'attacco" : "piastra di base";
+}
 
 TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int diametro, double t)
 {
@@ -65,21 +87,24 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     const double bo = d.b + (d.Bicchiere ? 2 * d.tAnima : 0.0), ho = d.h;
     r.B = bo + 4 * r.e;
     r.L = ho + 4 * r.e;
-    if (r.B > d.Bs + 1e-9 || r.L > d.Ls + 1e-9) {
+    // A column's head at the plate's top: the face as high as the plate.
+    const double Ls = d.FiloSuperiore ? std::min(d.Ls, r.L) : d.Ls;
+    if (r.B > d.Bs + 1e-9 || r.L > Ls + 1e-9) {
         r.Errore = ERR_SpazioInsufficiente;
-        r.Messaggio = "la piastra di base " + Mm(r.B) + " x " + Mm(r.L) + " mm con i tirafondi " + acc.Descrizione +
-                      " non sta " + SulSupporto(d) + " (" + Mm(d.Bs) + " x " + Mm(d.Ls) + " mm)";
+        r.Messaggio = "la " + NomePiastraLegno(d) + " " + Mm(r.B) + " x " + Mm(r.L) + " mm con i tirafondi " +
+                      acc.Descrizione + " non sta " + SulSupporto(d) + " (" + Mm(d.Bs) + " x " + Mm(d.Ls) + " mm" +
+                      (d.Faccia ? " di faccia" : "") + ")";
         return r;
     }
     r.hef = std::min(200.0, d.hSupporto - 50);
     std::vector<TVerifica> v;
     // The concrete under the plate, the outline spread by c.
-    r.Alfa = AlfaAppoggio(r.B, r.L, d.Bs, d.Ls, d.hSupporto);
+    r.Alfa = AlfaAppoggio(r.B, r.L, d.Bs, Ls, d.hSupporto);
     r.fjd = Fjd(d.fck, r.Alfa);
     r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
     r.Aeff = std::min(bo + 2 * r.c, r.B) * std::min(ho + 2 * r.c, r.L);
     r.NRd = r.fjd * r.Aeff;
-    v.push_back({"Calcestruzzo sotto la piastra di base (compressione)", d.Nc, r.NRd, true});
+    v.push_back({"Calcestruzzo a contatto con la piastra (compressione)", d.Nc, r.NRd, true});
     // Each half of the plate beside the slotted plate or the socket's
     // wall: a T-stub of its two anchors, m to the fillet's toe.
     const double faccia = d.Bicchiere ? d.b / 2 + d.tAnima : d.tAnima / 2;
@@ -94,7 +119,7 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     r.FtRdTirafondo = acc.FtRd;
     r.FvRdTirafondo = acc.FvRd;
     if (d.Nt > 0) {
-        v.push_back({"Piastra di base tirata dai tirafondi (T-stub)", d.Nt, r.NtRd, ts.Calcolato});
+        v.push_back({"Piastra tirata dai tirafondi (T-stub)", d.Nt, r.NtRd, ts.Calcolato});
         const double Mpl = 0.25 * r.leff * t * t * d.fy / GammaM0;
         r.Q = r.Leva && r.n > 0 ? std::max(0.0, (d.Nt / 2 * r.m - 2 * Mpl) / r.n) : 0.0;
     }
@@ -106,22 +131,23 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     r.fwRd = ResistenzaSaldatura(d.Gola, d.fu, d.BetaW);
     if (r.Lw > 0)
         r.fwEd = std::hypot(d.Nt, d.V) / (2 * r.Lw);
-    v.push_back({d.Bicchiere ? "Saldature delle pareti del bicchiere sulla piastra di base (per mm)"
-                             : "Saldature della piastra inserita sulla piastra di base (per mm)",
+    v.push_back({std::string(d.Bicchiere ? "Saldature delle pareti del bicchiere sulla "
+                                         : "Saldature della piastra inserita sulla ") +
+                     NomePiastraLegno(d) + " (per mm)",
                  r.fwEd, r.fwRd, r.Lw > 0, TUnitaVerifica::ForzaPerMm});
     if (r.Ft > 0)
         v.push_back({"Tirafondo più teso a trazione", r.Ft, acc.FtRd, true});
     v.push_back({"Tirafondo a taglio", r.Fv, acc.FvRd, true});
     v.push_back({"Tirafondo a trazione e taglio", acc.Interazione(r.Ft, r.Fv), 1.0, true});
     r.FbRd = Rifollamento(bu, t, d.fu, r.e, 0, r.e, 0).FbRd;
-    v.push_back({"Rifollamento della piastra di base al foro del tirafondo", r.Fv, r.FbRd, r.FbRd > 0});
+    v.push_back({"Rifollamento della piastra al foro del tirafondo", r.Fv, r.FbRd, r.FbRd > 0});
     // The concrete round the anchors: its rows along the plate's length
     // (the anchors of one half pulled together).
     TDatiCalcestruzzoTirafondi c;
     c.hef = r.hef;
     c.hSupporto = d.hSupporto;
     c.fck = d.fck;
-    c.B = r.L, c.L = r.B, c.Bs = d.Ls, c.Ls = d.Bs;
+    c.B = r.L, c.L = r.B, c.Bs = Ls, c.Ls = d.Bs;
     c.DistBordo = r.e;
     c.Diametro = diametro;
     c.Nt = d.Nt + 2 * r.Q;
@@ -129,7 +155,9 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     c.Ft = r.Ft;
     c.V = d.V;
     c.Tipo = TTipoTirafondi::Testa;
-    c.Supporto = d.ColonnaSotto > 0 ? "nella colonna" : "nel plinto";
+    c.Supporto = d.Faccia ? (d.SuTrave ? "nella trave" : "nella colonna")
+                 : d.ColonnaSotto > 0 ? "nella colonna"
+                                      : "nel plinto";
     if (r.hef > 0) {
         for (auto& x : VerificheCalcestruzzoTirafondi(c))
             v.push_back(std::move(x));
@@ -161,7 +189,7 @@ TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d)
         ultima.Errore = ERR_NessunoSpessoreBase;
         char t[32];
         std::snprintf(t, sizeof t, "%.0f", d.Spessori.empty() ? 0.0 : d.Spessori.back());
-        ultima.Messaggio = "nessuno spessore della piastra di base (fino a " + std::string(t) +
+        ultima.Messaggio = "nessuno spessore della " + NomePiastraLegno(d) + " (fino a " + std::string(t) +
                            " mm) e nessun diametro dei tirafondi (fino a M" +
                            std::to_string(d.Diametri.empty() ? 0 : d.Diametri.back()) + ") verificano il fissaggio " +
                            AlSupporto(d);
@@ -196,19 +224,29 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
     // legend above (real mm: 12.5 is 2.5 mm of paper).
     const double L = p.L, B = p.B, h = 12.5, mx = 120, my = 120;
     const std::vector<std::string> legenda{
-        "Piastra di base " + CifreIntere(B) + " x " + CifreIntere(L) + " x " + CifreIntere(p.Spessore) + " mm, fy " +
+        std::string(d.Faccia ? "Piastra d'attacco " : "Piastra di base ") + CifreIntere(B) + " x " + CifreIntere(L) +
+            " x " + CifreIntere(p.Spessore) + " mm, fy " +
             CifreIntere(d.fy) + " N/mm2",
         "4 tirafondi " + p.Descrizione + " a testa (dado), hef " + CifreIntere(p.hef) + " mm, fori " +
             CifreIntere(Bullone(p.Diametro, d.Classe).d0) + " mm",
         std::string(d.Bicchiere ? "Pareti del bicchiere sp. " : "Piastra inserita sp. ") + CifreIntere(d.tAnima) +
             " mm, 2 cordoni a = " + CifreIntere(d.Gola) + " mm",
-        (d.ColonnaSotto > 0 ? "Colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : std::string("Plinto")) +
-            " " + CifreIntere(d.Bs) + " x " + CifreIntere(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
+        [&] {
+            auto n = SupportoPiastraLegno(d);
+            n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+            return n;
+        }() + (d.Faccia ? ", faccia " : " ") +
+            CifreIntere(d.Bs) + " x " + CifreIntere(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
     std::size_t lunga = 0;
     for (const auto& t : legenda)
         lunga = std::max(lunga, t.size());
+    // The plate's frame: x along its length L, y across it; on a face the
+    // length stands upright (the beam's depth), at a foot it lies along the
+    // sheet. W x H the drawing's extent on the sheet.
+    const bool ritta = d.Faccia;
+    const double W = ritta ? B : L, H = ritta ? L : B;
     const double meta = 0.9 * h * static_cast<double>(lunga) / 2;
-    const double xc = std::max(L / 2, meta - mx + 10);
+    const double xc = std::max(W / 2, meta - mx + 10);
     vantor::TImpaginato imp;
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
@@ -220,10 +258,11 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
     imp.AddLayer("CONNETTORI", 3, "", 0.25f);
     imp.AddLayer("QUOTE", 1, "", 0.18f);
     imp.AddLayer("TESTI", 7, "", 0.18f);
-    imp.IngombroDisegno(mx + std::max(L + 40, xc + meta + 10), my + B + 40 + 30.0 * static_cast<double>(legenda.size()));
-    const auto P = [&](double x, double y) {
+    imp.IngombroDisegno(mx + std::max(W + 40, xc + meta + 10), my + H + 40 + 30.0 * static_cast<double>(legenda.size()));
+    const auto S = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + my)};
     };
+    const auto P = [&](double x, double y) { return ritta ? S(y, x) : S(x, y); };
     const auto Rett = [&](double x0, double y0, double x1, double y1, const char* layer) {
         const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
         imp.PolyS(r, 4, 1, layer, 0);
@@ -249,10 +288,11 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
             const auto c = P(x, y);
             imp.CerchioS(c.X, c.Y, static_cast<float>(d0 / 2), "CONNETTORI");
         }
-    // A chain of dimensions: a line, a tick at every station, each length
-    // over its middle (the short ones, the edge distances, outside).
+    // A chain of dimensions on the sheet: a line, a tick at every station,
+    // each length over its middle; below the drawing (along the sheet) or
+    // left of it.
     const auto Catena = [&](const std::vector<double>& st, bool orizzontale, double pos) {
-        const auto Q = [&](double s, double t) { return orizzontale ? P(s, t) : P(t, s); };
+        const auto Q = [&](double u, double v) { return orizzontale ? S(u, v) : S(v, u); };
         const auto a = Q(st.front(), pos), b = Q(st.back(), pos);
         imp.LineaS(a.X, a.Y, b.X, b.Y, "QUOTE");
         for (std::size_t k = 0; k < st.size(); ++k) {
@@ -265,10 +305,10 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
             }
         }
     };
-    Catena({0, p.e, L - p.e, L}, true, -45);
-    Catena({0, p.e, B - p.e, B}, false, -45);
+    Catena({0, p.e, W - p.e, W}, true, -45);
+    Catena({0, p.e, H - p.e, H}, false, -45);
     for (std::size_t i = 0; i < legenda.size(); ++i) {
-        const auto a = P(xc, B + 40 + 30.0 * static_cast<double>(legenda.size() - 1 - i));
+        const auto a = S(xc, H + 40 + 30.0 * static_cast<double>(legenda.size() - 1 - i));
         imp.Testo2S(legenda[i], "CC", a.X, a.Y, static_cast<float>(h), 0, "TESTI");
     }
     imp.Chiudi();

@@ -151,9 +151,11 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
         r.EsitoSupporto.Messaggio = r.SupportoMancante;
         return;
     }
-    // A column's foot on concrete: its base plate from the model.
+    // A column's foot on concrete, a beam on a concrete face: the plate
+    // fixed to the concrete from the model.
     if (!r.ConSupporto && r.Controventi.empty() &&
-        (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15)) {
+        (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15 ||
+         r.Dati.TipoUnione == UNI_UdfLE_16 || r.Dati.TipoUnione == UNI_UdfLE_24)) {
         std::string m;
         if (DatiPiastraBaseLegno(*dati_, r.Posizione, r.Dati, r.PiastraBase, m)) {
             r.ConPiastraBase = true;
@@ -508,9 +510,10 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                 const auto* gb = r.PiastraBaseCalcolata && b.Progettato ? b.Governante() : nullptr;
                 if (gb && (!g || gb->Rapporto() > g->Rapporto()))
                     g = gb;
-                esito = !r.PiastraBaseCalcolata ? std::string("piastra di base da progettare")
-                        : !b.Progettato         ? "piastra di base: " + b.Messaggio
-                        : std::string(!b.Verificato()             ? "non verificata (piastra di base)"
+                const auto nome = prg::NomePiastraLegno(r.PiastraBase);
+                esito = !r.PiastraBaseCalcolata ? nome + " da progettare"
+                        : !b.Progettato         ? nome + ": " + b.Messaggio
+                        : std::string(!b.Verificato()             ? "non verificata (" + nome + ")"
                                       : !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                   : "verificata") +
                               (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
@@ -531,7 +534,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             bool nominata = nonCalcolata(r.Esito, "") ||
                             (supportoProgettato && nonCalcolata(r.EsitoSupporto, " (lato del supporto)")) ||
                             (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato &&
-                             nonCalcolata(r.EsitoPiastraBase, " (piastra di base)"));
+                             nonCalcolata(r.EsitoPiastraBase, " (piastra sul calcestruzzo)"));
             for (const auto& c : r.Controventi)
                 if (!nominata && c.Calcolato && c.Esito.Progettato) {
                     const auto lato = " (controvento " + std::to_string(c.Dati.Controvento) + ")";
@@ -756,16 +759,17 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
                       : r.ConPiastraBase && !r.PiastraBaseCalcolata
-                          ? "Unione verificata in parte: lato della colonna verificato, piastra di base da progettare "
-                            "(Progetta)"
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " verificato, " +
+                                prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)"
                       : r.ConPiastraBase && !r.EsitoPiastraBase.Progettato
-                          ? "Unione NON verificata: piastra di base non realizzabile (" + r.EsitoPiastraBase.Messaggio +
-                                ")"
+                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase) +
+                                " non realizzabile (" + r.EsitoPiastraBase.Messaggio + ")"
                       : r.ConPiastraBase && !r.EsitoPiastraBase.Verificato()
-                          ? std::string("Unione NON verificata: piastra di base")
+                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase)
                       : r.ConPiastraBase && !e.MomentoCalcolato
-                          ? "Unione verificata in parte: lato della colonna e piastra di base verificati, momento "
-                            "dell'eccentricità tra i gruppi da verificare a parte"
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " e " +
+                                prg::NomePiastraLegno(r.PiastraBase) +
+                                " verificati, momento dell'eccentricità tra i gruppi da verificare a parte"
                       : r.ConPiastraBase ? "Unione verificata"
                       : r.Dati.TipoUnione != 0 && !supporto
                           ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
@@ -836,10 +840,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         } else if (r.ConPiastraBase && r.PiastraBaseCalcolata) {
             const auto& f = r.PiastraBase;
             const auto& b = r.EsitoPiastraBase;
-            t += "LATO DEL SUPPORTO: piastra di base su " +
-                 (f.ColonnaSotto > 0 ? "colonna in calcestruzzo " + std::to_string(f.ColonnaSotto)
-                                     : std::string("plinto")) +
-                 " (" + Cifre(f.Bs, 0) + " x " + Cifre(f.Ls, 0) + " mm, profondo " + Cifre(f.hSupporto, 0) +
+            t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(f) + " " + prg::PreposizionePiastraLegno(f, "su") +
+                 " " + prg::SupportoPiastraLegno(f) + " (" + (f.Faccia ? "faccia " : "") + Cifre(f.Bs, 0) + " x " +
+                 Cifre(f.Ls, 0) + " mm, profondo " + Cifre(f.hSupporto, 0) +
                  " mm, fck " + Cifre(f.fck, 1) + " N/mm²); compressione " + Cifre(f.Nc / 1000, 2) + " kN, trazione " +
                  Cifre(f.Nt / 1000, 2) + " kN, taglio " + Cifre(f.V / 1000, 2) + " kN\n";
             if (b.B > 0)
@@ -847,7 +850,7 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                      " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + Cifre(b.e, 0) +
                      " mm, hef = " + Cifre(b.hef, 0) + " mm\n";
             if (!b.Progettato)
-                t += "Piastra di base non realizzabile: " + b.Messaggio + "\n";
+                t += "Piastra non realizzabile: " + b.Messaggio + "\n";
             t += "\n";
             for (const auto& v : b.Verifiche) {
                 const bool rapporto = v.Resistenza == 1.0;
@@ -863,7 +866,7 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                  : v.Nome + ": non calcolata\n";
             }
         } else if (r.ConPiastraBase)
-            t += "LATO DEL SUPPORTO: piastra di base da progettare (Progetta)\n";
+            t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)\n";
         else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +
@@ -1072,13 +1075,15 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     // Each brace's group on a sheet of its own, on the beam's plate.
     bool controventi = true;
     std::string scritti;
-    // A column foot's base plate on a sheet of its own.
+    // The plate on the concrete on a sheet of its own.
     if (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) {
-        const auto f = prg::DisegnaPiastraBaseLegno(base.string() + "_piastra_base", r.PiastraBase,
+        const auto f = prg::DisegnaPiastraBaseLegno(base.string() + (r.PiastraBase.Faccia ? "_piastra_attacco"
+                                                                                          : "_piastra_base"),
+                                                    r.PiastraBase,
                                                     r.EsitoPiastraBase);
         controventi = !f.empty();
         if (!f.empty())
-            scritti += "; piastra di base: " + f.front().string();
+            scritti += "; " + prg::NomePiastraLegno(r.PiastraBase) + ": " + f.front().string();
     }
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato) {

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
-"""A timber column's foot on concrete fixed by a steel base plate, by hand
-(UdfLegnoTipi.PiastraDiBaseSulCalcestruzzo, .FissaggioDellaPiastraDiBase).
+"""A timber column's foot on concrete fixed by a steel base plate, and a
+timber beam's slotted plate on a plate anchored to a concrete face, by hand
+(UdfLegnoTipi.PiastraDiBase, .FissaggioDellaPiastraDiBase,
+.PiastraSullaTraveInCalcestruzzo). On a face the same plate stands
+upright, h the beam's depth, the beam's pull off the face as the uplift,
+its thrust as the compression, its shear in the face's plane.
 
 The column 120 x 240 (b x h); the plate slotted into it along h, 8 mm,
 welded on the base plate by two fillets a = 5 mm over the slotted plate's
@@ -97,6 +101,9 @@ def layout(k, dn, t):
     bo = k["b"] + (2 * k["tw"] if k["socket"] else 0)
     ho = k["h"]
     B, L = bo + 4 * e, ho + 4 * e
+    # a column's head at the plate's top: the face as high as the plate,
+    # the plate taken centred on it (both edges e from the anchors)
+    k = dict(k, Ls=min(k["Ls"], L) if k.get("filo") else k["Ls"])
     if B > k["Bs"] or L > k["Ls"]:
         return None
     hs, fck = k["hs"], k["fck"]
@@ -233,3 +240,19 @@ atteso("bicchiere a 12 kN: l'ultima provata", r["gov"], 1.48380, 1e-5)
 
 # On a concrete column 300 x 300: the least plate, 216 x 320, does not fit.
 atteso("bicchiere su 300: nessuna piastra", 1 if progetta(dict(bicchiere, Bs=300, Ls=300)) is None else 0, 1)
+
+# A beam 120 x 240 on the face of a concrete main beam 300 x 500 running
+# on (its face 8000 wide, 500 high, 300 deep): 5 kN of pull, 10 kN of
+# shear; the anchors 110 mm from the face's lower edge, whose concrete
+# edge in shear governs. At 20 kN none holds.
+faccia = dict(piede, Nc=0, Nt=5000, V=10000, Bs=8000, Ls=500, hs=300)
+r = progetta(faccia)
+atteso("faccia: tirafondi", r["dn"], 12)
+atteso("faccia: spessore", r["t"], 8)
+atteso("faccia: bordo a taglio", r["ratios"]["edge"], 0.86546, 1e-5)
+atteso("faccia: governante", r["gov"], 0.86546, 1e-5)
+atteso("faccia a 20 kN: nessuna disposizione", 1 if progetta(dict(faccia, V=20000)) is None else 0, 1)
+# The same beam on the head of a concrete column 300 x 300 (the concrete
+# ends at the plate's top): at 10 kN nothing holds.
+testa = dict(faccia, Bs=300, Ls=6000, hs=300, filo=True)
+atteso("testa di colonna: nessuna disposizione", 1 if progetta(testa) is None else 0, 1)

@@ -940,7 +940,7 @@ TEST_F(FinestraUnioniLegno, PiastraDiBaseSulPlinto)
                       "+ 4 tirafondi M" + std::to_string(r.EsitoPiastraBase.Diametro)),
                   std::string::npos);
         const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
-        EXPECT_NE(dettaglio.find("LATO DEL SUPPORTO: piastra di base su plinto (1500 x 1500 mm, profondo 600 mm"),
+        EXPECT_NE(dettaglio.find("LATO DEL SUPPORTO: piastra di base sul plinto (1500 x 1500 mm, profondo 600 mm"),
                   std::string::npos)
             << dettaglio;
         EXPECT_NE(dettaglio.find("Tirafondo a trazione e taglio: "), std::string::npos);
