@@ -1030,12 +1030,13 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
 namespace {
 
 // The plate of UNI_UdfLE_16 on a concrete column's face, of _24 on a
-// concrete main beam's (DatiPiastraBaseLegno).
+// concrete main beam's, the sockets' back plates of _19 and _20 likewise
+// (DatiPiastraBaseLegno).
 bool DatiPiastraAttaccoLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
                              prg::TDatiPiastraBaseLegno& f, std::string& errore)
 {
     const int k = trave.TipoUnione;
-    const bool colonna = k == UNI_UdfLE_16;
+    const bool colonna = k == UNI_UdfLE_16 || k == UNI_UdfLE_19;
     const auto lunghezza = [&](const TUdf_Dati_Asta& x) {
         const auto& i = d.Nodo(x.Noi);
         const auto& j = d.Nodo(x.Nof);
@@ -1065,6 +1066,7 @@ bool DatiPiastraAttaccoLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     v.Identificativo = trave.Identificativo;
     v.Faccia = true;
     v.SuTrave = !colonna;
+    v.Bicchiere = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
     v.Portante = p.Supporto;
     v.b = 10.0 * t.B;
     v.h = 10.0 * t.H;
@@ -1116,7 +1118,7 @@ bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, co
                           prg::TDatiPiastraBaseLegno& f, std::string& errore)
 {
     const int k = colonna.TipoUnione;
-    if (k == UNI_UdfLE_16 || k == UNI_UdfLE_24)
+    if (k == UNI_UdfLE_16 || k == UNI_UdfLE_24 || k == UNI_UdfLE_19 || k == UNI_UdfLE_20)
         return DatiPiastraAttaccoLegno(d, p, colonna, f, errore);
     if (k != UNI_UdfLE_08 && k != UNI_UdfLE_15) {
         errore = "Piastra di base non prevista per questa unione";

@@ -330,6 +330,14 @@ bool ControventiSulSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnion
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
                              std::string& mancante, bool* irrealizzabile = nullptr);
+// The plate fixed to the concrete of a beam on a concrete face
+// (UNI_UdfLE_16 and _19 on a column, _24 and _20 on a main beam: the
+// beam's side `colonna`): the face across the beam and the column's depth
+// along it, above and below the beam's axis the column's length either
+// way, the lesser (without a column above, the concrete ends at the
+// plate's top); the main beam running on (twice its member's length), its
+// depth and width; the beam's end forces, its pull off the face and its
+// thrust on it, its shear in the face's plane.
 // The base plate of a timber column's foot on concrete (UNI_UdfLE_08,
 // _15: the column's side `colonna` of DatiUnioneLegno at p): the column's
 // sides, the forces at its foot from the envelope (its largest

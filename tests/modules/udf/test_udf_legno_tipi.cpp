@@ -2562,6 +2562,16 @@ TEST(UdfLegnoTipi, PiastraSullaFacciaInCalcestruzzo)
     ASSERT_NE(r.Governante(), nullptr);
     EXPECT_EQ(r.Governante()->Nome, "Calcestruzzo: rottura del bordo a taglio");
     EXPECT_NEAR(r.Governante()->Rapporto(), 0.86546, 5e-6);
+    // The socket's back plate on that face.
+    auto presa = f;
+    presa.TipoUnione = UNI_UdfLE_20;
+    presa.Bicchiere = true;
+    presa.LAnima = 240;
+    const auto q = prg::ProgettaPiastraBaseLegno(presa);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_EQ(q.Diametro, 12);
+    EXPECT_DOUBLE_EQ(q.B, 216);
+    EXPECT_NEAR(q.Governante()->Rapporto(), 0.865349, 5e-7);
     auto forte = f;
     forte.V = 20000;
     EXPECT_EQ(prg::ProgettaPiastraBaseLegno(forte).Messaggio,

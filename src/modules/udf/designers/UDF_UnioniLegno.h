@@ -573,7 +573,8 @@ struct TDatiPiastraBaseLegno {
     int ColonnaSotto = 0;
     // On a support's face rather than at a column's foot (UNI_UdfLE_16 on
     // a concrete column, _24 on a concrete main beam, `Portante` its
-    // member): the beam's slotted plate welded square to a plate anchored
+    // member; the sockets _19, _20 with their walls): the beam's slotted
+    // plate welded square to a plate anchored
     // to the face, b the beam's width, h its depth (upright), the face Bs
     // wide and Ls high about the beam's axis, the support hSupporto deep
     // behind it; Nc the beam's thrust on the face, Nt its pull off it, V

@@ -155,7 +155,8 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
     // fixed to the concrete from the model.
     if (!r.ConSupporto && r.Controventi.empty() &&
         (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15 ||
-         r.Dati.TipoUnione == UNI_UdfLE_16 || r.Dati.TipoUnione == UNI_UdfLE_24)) {
+         r.Dati.TipoUnione == UNI_UdfLE_16 || r.Dati.TipoUnione == UNI_UdfLE_24 ||
+         r.Dati.TipoUnione == UNI_UdfLE_19 || r.Dati.TipoUnione == UNI_UdfLE_20)) {
         std::string m;
         if (DatiPiastraBaseLegno(*dati_, r.Posizione, r.Dati, r.PiastraBase, m)) {
             r.ConPiastraBase = true;

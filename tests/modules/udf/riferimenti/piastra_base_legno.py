@@ -256,3 +256,11 @@ atteso("faccia a 20 kN: nessuna disposizione", 1 if progetta(dict(faccia, V=2000
 # ends at the plate's top): at 10 kN nothing holds.
 testa = dict(faccia, Bs=300, Ls=6000, hs=300, filo=True)
 atteso("testa di colonna: nessuna disposizione", 1 if progetta(testa) is None else 0, 1)
+
+# The socket's back plate on the same main beam's face (walls 8 mm on the
+# beam's sides, welded over its depth).
+presa = dict(faccia, socket=True, Lw=240)
+r = progetta(presa)
+atteso("presa: tirafondi", r["dn"], 12)
+atteso("presa: B", r["B"], 216)
+atteso("presa: governante (bordo a taglio)", r["gov"], 0.865349, 1e-6)

@@ -978,6 +978,51 @@ TEST_F(FinestraUnioniLegno, PiastraDiBaseSulPlinto)
     EXPECT_TRUE(r->Verificata());
 }
 
+// A beam on a concrete main beam as deep as itself: the plate anchored to
+// the face finds no room, the joint refused on its node's row with the
+// reason, in the window and in the report.
+TEST_F(FinestraUnioniLegno, PiastraSullaFacciaNonRealizzabile)
+{
+    const auto prima = PosizioniUnioniLegno(*d_);
+    const auto p = *std::find_if(prima.begin(), prima.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    auto t = d_->Tipo(d_->Asta(p.Supporto).Tip);
+    t.Mater = 0;
+    d_->Tipi.push_back(t);
+    d_->Asta(p.Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it =
+        std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+    ASSERT_NE(it, pos.end());
+    ASSERT_EQ(it->Tipi.front(), UNI_UdfLE_24);
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T13 = 1000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    f.Progetta();
+    const auto& r = f.Righe()[static_cast<size_t>(k)];
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    ASSERT_TRUE(r.ConPiastraBase);
+    ASSERT_TRUE(r.PiastraBaseCalcolata);
+    EXPECT_FALSE(r.EsitoPiastraBase.Progettato);
+    EXPECT_FALSE(r.Verificata());
+    const std::string motivo = "la piastra d'attacco 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla trave "
+                               "in calcestruzzo " + std::to_string(it->Supporto);
+    EXPECT_EQ(f.Esito()->text().toStdString().rfind("Unione NON verificata: piastra d'attacco non realizzabile (" +
+                                                        motivo, 0),
+              0u)
+        << f.Esito()->text().toStdString();
+    EXPECT_EQ(f.Tabella()->item(k, 0)->text().toStdString(), it->Identificativo);
+    EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("piastra d'attacco: " + motivo, 0), 0u);
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string testo{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(testo.find("e tirafondi nella trave in calcestruzzo " + std::to_string(it->Supporto)),
+              std::string::npos);
+    EXPECT_NE(testo.find("UNIONE NON VERIFICATA"), std::string::npos);
+}
+
 // The plate through a column is the two beams': picked on one beam's row,
 // the beam on the other side takes it too; the plain slotted plate picked
 // again, both go back to it.
