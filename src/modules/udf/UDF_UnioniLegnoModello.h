@@ -21,15 +21,15 @@
 //   on the same plate; the column's local checks are left to the engineer
 //   and said.
 // - UNI_UdfLE_16 "Trave Colonna Piastra di base" on a concrete column:
-//   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
-//   column's face; its anchors and the column's local checks are left to
-//   the engineer and said.
+//   the beam's slotted plate as UNI_UdfLE_01's, on a plate anchored to the
+//   column's face (DatiPiastraBaseLegno, designed with the beam's side in
+//   the window; on a wall left to the engineer and said).
 // - UNI_UdfLE_14 "Travi Colonna Inserto": two beams on one line on the
 //   two sides of a timber column, one plate through the column slotted
 //   into both: each beam's side as UNI_UdfLE_01's, the column's dowels
 //   under both beams' forces together.
 // - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
-//   the same on the main beam's face.
+//   the same on the main beam's face, anchored likewise.
 // - UNI_UdfLE_19 and _22 "Colonna Trave con bicchiere" (on a concrete, on
 //   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
 //   concrete, on a timber main beam): the beam's end in a steel socket,
@@ -37,15 +37,16 @@
 //   angles. On timber (_22, _23) the socket's back plate is fixed as those
 //   angles are: a wing on the face beside each wall, bolted through the
 //   support (on a column the wing's room less the wall's thickness); on
-//   concrete the socket's fixing and the support's local checks are left
-//   to the engineer and said.
+//   concrete the socket's back plate is anchored to the face as
+//   UNI_UdfLE_16's plate (DatiPiastraBaseLegno).
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
 //   plinth or on a concrete column below, a plate slotted into the column
 //   welded to a base plate, dowels through both; the column's side as the
 //   beam's of UNI_UdfLE_01 (its shear may act either way, both edges kept
-//   at the loaded edge's distance), the base plate, its anchors and the
-//   concrete's local checks left to the engineer and said. Such a plate
-//   is a hinge: a column fixed at its foot in the model is refused.
+//   at the loaded edge's distance), the base plate with its anchors and
+//   the concrete under and round them designed with it in the window
+//   (DatiPiastraBaseLegno). Such a plate is a hinge: a column fixed at its
+//   foot in the model is refused.
 //   UNI_UdfLE_15 "Piastra di base con bicchiere" the same with the column's
 //   foot in a steel socket on the base plate, bolts through the column
 //   between its walls.
