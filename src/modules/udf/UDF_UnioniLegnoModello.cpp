@@ -1964,8 +1964,49 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         if (v.ConFissaggio)
             v.Fissaggio = f;
     }
+    PiastraAppoggioCalcestruzzo(d, p, v);
     u = v;
     return true;
+}
+
+void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, prg::TDatiAppoggioLegno& a)
+{
+    a.ConPiastraCls = false;
+    const int k = a.TipoUnione;
+    if ((k != UNI_UdfLE_11 && k != UNI_UdfLE_12) || !a.ConBulloni || !d.InputMovra || p.Supporto < 1 ||
+        p.Supporto > d.NumAste)
+        return;
+    const auto& c = d.Asta(p.Supporto);
+    const auto& ts = d.Tipo(c.Tip);
+    const auto& em = d.InputMovra->EditorMateriali;
+    if (!Calcestruzzo(d, c) || !(ts.B > 0 && ts.H > 0) || ts.NumMat < 1 || ts.NumMat > vantor2::NumMaterialiPerTipo ||
+        !(em.Cls(ts.NumMat).fck > 0))
+        return;
+    prg::TDatiPiastraBaseLegno f;
+    f.TipoUnione = k;
+    f.Identificativo = a.Identificativo;
+    f.Appoggio = f.AiLati = f.Bicchiere = true;
+    f.SuTrave = k == UNI_UdfLE_12;
+    f.Portante = p.Supporto;
+    const auto& i = d.Nodo(c.Noi);
+    const auto& j = d.Nodo(c.Nof);
+    const double lunghezza = 10.0 * std::hypot(j.x - i.x, j.Y - i.Y, j.z - i.z);
+    if (f.SuTrave) {
+        // The seat across the main beam's width, the plate's width along
+        // the main beam running on; its depth under the anchors.
+        f.Ls = 10.0 * ts.B;
+        f.Bs = 2 * lunghezza;
+        f.hSupporto = 10.0 * ts.H;
+    } else {
+        // The column's head: its smaller side both ways, as deep as it is
+        // long (up to 700 mm).
+        f.Bs = f.Ls = 10.0 * std::min(ts.B, ts.H);
+        f.hSupporto = std::min(700.0, lunghezza);
+    }
+    // The table keeps daN/cm².
+    f.fck = em.Cls(ts.NumMat).fck / 10.0;
+    a.PiastraCls = f;
+    a.ConPiastraCls = true;
 }
 
 prg::TAppoggioLegno ProgettaAppoggioLegno(prg::TDatiAppoggioLegno& u)

@@ -383,6 +383,14 @@ bool KindAppoggioLegno(TEnumUnioni k);
 // way), the member is no timber, or a section or material is not defined.
 bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                        double gammaM, progettisti::TDatiAppoggioLegno& u, std::string& errore);
+// A purlin's bearing on a concrete column or main beam whose bolts carry
+// a force (UNI_UdfLE_11, _12): its seat plate anchored to the support
+// (TDatiAppoggioLegno::PiastraCls): on a column its smaller side both ways
+// and its length up to 700 mm, on a main beam the seat across its width,
+// the plate along it (twice its member's length), its depth under the
+// anchors. Nothing for another kind, a bearing without such a force or a
+// support not defined (its fixing then left to the engineer and said).
+void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, progettisti::TDatiAppoggioLegno& a);
 // Lays out the flaps' bolts (when they carry a force) and checks the whole.
 progettisti::TAppoggioLegno ProgettaAppoggioLegno(progettisti::TDatiAppoggioLegno& u);
 // The material's partial factor of a timber for the joints' code: NTC

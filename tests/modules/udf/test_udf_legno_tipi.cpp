@@ -1984,6 +1984,18 @@ TEST(UdfLegnoTipi, ScarpeEAppoggi)
         EXPECT_DOUBLE_EQ(u.N, 3000);
         EXPECT_DOUBLE_EQ(u.Vsu, 0);
         const auto r = ProgettaAppoggioLegno(u);
+        // A purlin's bearing on concrete with bolts under a force: its seat
+        // plate anchored beside the flaps (riferimenti/piastra_base_legno.py):
+        // 216 mm wide, no room on the 160 mm column's head, the joint
+        // refused; on the main beam 150 x 400 it holds.
+        EXPECT_EQ(u.ConPiastraCls, c.k == UNI_UdfLE_11 || c.k == UNI_UdfLE_12) << int(c.k);
+        if (c.k == UNI_UdfLE_11) {
+            EXPECT_FALSE(r.Progettato);
+            EXPECT_EQ(r.Messaggio, "piastra d'appoggio: la piastra d'appoggio 216 x 130 mm con i tirafondi M12 classe 8.8 "
+                                   "non sta sulla colonna in calcestruzzo " + std::to_string(pc.Supporto) +
+                                       " (160 x 160 mm)");
+            continue;
+        }
         ASSERT_TRUE(r.Progettato) << int(c.k) << " " << r.Messaggio;
         EXPECT_DOUBLE_EQ(r.kc90, 1.75);
         EXPECT_NEAR(r.fc90d, 1.3793103448, 1e-9);
@@ -2001,10 +2013,41 @@ TEST(UdfLegnoTipi, ScarpeEAppoggi)
         EXPECT_EQ(u.Bulloni.Righe * u.Bulloni.PerRiga, 2);
         EXPECT_NEAR(r.Bulloni.Connettore.FvRk, 13240.15, 0.01);
         EXPECT_NEAR(r.Bulloni.FRd, 28245.64, 0.01);
-        // Every check holds; the fixing to the support is the engineer's.
+        // Every check holds; the fixing to the support is the engineer's
+        // but for the bearing whose seat plate is anchored.
         EXPECT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
-        EXPECT_TRUE(r.VerificatoInParte()) << int(c.k);
-        EXPECT_NE(r.Mancante.find("da verificare a parte"), std::string::npos);
+        if (c.k == UNI_UdfLE_12) {
+            EXPECT_FALSE(r.VerificatoInParte());
+            ASSERT_TRUE(r.PiastraCls.Verificato());
+            EXPECT_EQ(r.PiastraCls.Diametro, 12);
+            EXPECT_DOUBLE_EQ(r.PiastraCls.B, 216);
+            EXPECT_DOUBLE_EQ(r.PiastraCls.L, 120);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.Ls, 150);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.hSupporto, 400);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.Bs, 10000);
+            EXPECT_NEAR(r.PiastraCls.Governante()->Rapporto(), 0.763063, 5e-7);
+            EXPECT_EQ(r.PiastraCls.Governante()->Nome, "Calcestruzzo: rottura del bordo a taglio");
+            const auto f = std::filesystem::temp_directory_path() / "h139_appoggio_cls.rtf";
+            ASSERT_TRUE(prg::RelazioneAppoggioLegno(f, u, r));
+            std::ifstream in(f);
+            const std::string testo{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(testo.find("4 tirafondi M12 classe 8.8 a testa (dado) accanto alle ali"), std::string::npos);
+            EXPECT_NE(testo.find("Piastra d'appoggio: Calcestruzzo: rottura del bordo a taglio"), std::string::npos);
+            EXPECT_NE(testo.find("UNIONE VERIFICATA"), std::string::npos);
+            EXPECT_EQ(testo.find("VERIFICATA IN PARTE"), std::string::npos);
+            std::filesystem::remove(f);
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_appoggio";
+            std::filesystem::create_directories(dir);
+            const auto fogli = prg::DisegnaPiastraBaseLegno(dir / "Appoggio", r.DatiPiastraCls, r.PiastraCls);
+            ASSERT_EQ(fogli.size(), 1u);
+            const auto esito = controllo_dxf::Controlla(fogli[0]);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        } else {
+            EXPECT_TRUE(r.VerificatoInParte()) << int(c.k);
+            EXPECT_NE(r.Mancante.find("da verificare a parte"), std::string::npos);
+        }
     }
     // The report says the joint verified in part only.
     const auto file = std::filesystem::temp_directory_path() / "h139_scarpa.rtf";

@@ -1056,6 +1056,19 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
              " kN), trazione lungo i bulloni " +
              F(p.FassialeFissaggio / 1e3) + " kN");
     }
+    if (!d.Scarpa && d.ConPiastraCls) {
+        const auto& f = p.DatiPiastraCls;
+        const auto& b = p.PiastraCls;
+        Riga("Fissaggio " + PreposizionePiastraLegno(f, "a") + " " + SupportoPiastraLegno(f) +
+             ": piastra d'appoggio sotto la sede con le ali saldate (cordoni di gola " + F(f.Gola, 0) + " mm)" +
+             (b.Diametro > 0 && b.B > 0
+                  ? ", " + F(b.B, 0) + " x " + F(b.L, 0) + " x " + F(b.Spessore, 0) + " mm, 4 tirafondi " +
+                        b.Descrizione + " a testa (dado) accanto alle ali, e = " + F(b.e, 0) + " mm, hef = " +
+                        F(b.hef, 0) + " mm; calcestruzzo " + F(f.Bs, 0) + " x " + F(f.Ls, 0) + " mm, profondo " +
+                        F(f.hSupporto, 0) + " mm, fck " + F(f.fck, 1) + " N/mm²; la sede, il sollevamento e lo "
+                        "sforzo normale (taglio dei tirafondi, nessun attrito contato) sulla piastra"
+                  : std::string()));
+    }
     Verifiche(p, p.Mancante.empty() ? "UNIONE VERIFICATA" : VerificataInParte(p.Mancante));
     return true;
 }

@@ -40,14 +40,14 @@ double DistanzaBordoBase(double d0) { return 5 * std::ceil(1.5 * d0 / 5 - 1e-9);
 
 std::string SupportoPiastraLegno(const TDatiPiastraBaseLegno& d)
 {
-    if (d.Faccia)
+    if (d.Faccia || d.Appoggio)
         return (d.SuTrave ? "trave in calcestruzzo " : "colonna in calcestruzzo ") + std::to_string(d.Portante);
     return d.ColonnaSotto > 0 ? "colonna in calcestruzzo " + std::to_string(d.ColonnaSotto) : "plinto";
 }
 
 std::string PreposizionePiastraLegno(const TDatiPiastraBaseLegno& d, const std::string& p)
 {
-    const bool plinto = !d.Faccia && d.ColonnaSotto <= 0;
+    const bool plinto = !d.Faccia && !d.Appoggio && d.ColonnaSotto <= 0;
     if (p == "su")
         return plinto ? "sul" : "sulla";
     if (p == "a")
@@ -57,7 +57,7 @@ std::string PreposizionePiastraLegno(const TDatiPiastraBaseLegno& d, const std::
 
 std::string NomePiastraLegno(const TDatiPiastraBaseLegno& d)
 {
-    return d.Faccia ? "piastra d'attacco" : "piastra di base";
+    return d.Faccia ? "piastra d'attacco" : d.Appoggio ? "piastra d'appoggio" : "piastra di base";
 }
 
 TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int diametro, double t)
@@ -86,7 +86,7 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     // its walls on the larger faces.
     const double bo = d.b + (d.Bicchiere ? 2 * d.tAnima : 0.0), ho = d.h;
     r.B = bo + 4 * r.e;
-    r.L = ho + 4 * r.e;
+    r.L = d.AiLati ? ho : ho + 4 * r.e;
     // A column's head at the plate's top: the face as high as the plate.
     const double Ls = d.FiloSuperiore ? std::min(d.Ls, r.L) : d.Ls;
     if (r.B > d.Bs + 1e-9 || r.L > Ls + 1e-9) {
@@ -94,6 +94,14 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
         r.Messaggio = "la " + NomePiastraLegno(d) + " " + Mm(r.B) + " x " + Mm(r.L) + " mm con i tirafondi " +
                       acc.Descrizione + " non sta " + SulSupporto(d) + " (" + Mm(d.Bs) + " x " + Mm(d.Ls) + " mm" +
                       (d.Faccia ? " di faccia" : "") + ")";
+        return r;
+    }
+    // Beside the flaps only, the two anchors of each side along the seat
+    // at least 2.2 d0 apart (EN 1993-1-8 Table 3.3).
+    if (d.AiLati && r.L - 2 * r.e < 2.2 * bu.d0 - 1e-9) {
+        r.Errore = ERR_P1;
+        r.Messaggio = "la " + NomePiastraLegno(d) + " lunga " + Mm(r.L) + " mm pone i tirafondi " + acc.Descrizione +
+                      " a " + Mm(r.L - 2 * r.e) + " mm l'uno dall'altro, meno di 2,2 d0 = " + Mm(2.2 * bu.d0) + " mm";
         return r;
     }
     r.hef = std::min(200.0, d.hSupporto - 50);
@@ -131,8 +139,9 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     r.fwRd = ResistenzaSaldatura(d.Gola, d.fu, d.BetaW);
     if (r.Lw > 0)
         r.fwEd = std::hypot(d.Nt, d.V) / (2 * r.Lw);
-    v.push_back({std::string(d.Bicchiere ? "Saldature delle pareti del bicchiere sulla "
-                                         : "Saldature della piastra inserita sulla ") +
+    v.push_back({std::string(d.Appoggio    ? "Saldature delle ali sulla "
+                             : d.Bicchiere ? "Saldature delle pareti del bicchiere sulla "
+                                           : "Saldature della piastra inserita sulla ") +
                      NomePiastraLegno(d) + " (per mm)",
                  r.fwEd, r.fwRd, r.Lw > 0, TUnitaVerifica::ForzaPerMm});
     if (r.Ft > 0)
@@ -155,7 +164,7 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     c.Ft = r.Ft;
     c.V = d.V;
     c.Tipo = TTipoTirafondi::Testa;
-    c.Supporto = d.Faccia ? (d.SuTrave ? "nella trave" : "nella colonna")
+    c.Supporto = d.Faccia || d.Appoggio ? (d.SuTrave ? "nella trave" : "nella colonna")
                  : d.ColonnaSotto > 0 ? "nella colonna"
                                       : "nel plinto";
     if (r.hef > 0) {
@@ -224,12 +233,16 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
     // legend above (real mm: 12.5 is 2.5 mm of paper).
     const double L = p.L, B = p.B, h = 12.5, mx = 120, my = 120;
     const std::vector<std::string> legenda{
-        std::string(d.Faccia ? "Piastra d'attacco " : "Piastra di base ") + CifreIntere(B) + " x " + CifreIntere(L) +
+        std::string(d.Faccia ? "Piastra d'attacco " : d.Appoggio ? "Piastra d'appoggio " : "Piastra di base ") +
+            CifreIntere(B) + " x " + CifreIntere(L) +
             " x " + CifreIntere(p.Spessore) + " mm, fy " +
             CifreIntere(d.fy) + " N/mm2",
         "4 tirafondi " + p.Descrizione + " a testa (dado), hef " + CifreIntere(p.hef) + " mm, fori " +
             CifreIntere(Bullone(p.Diametro, d.Classe).d0) + " mm",
-        std::string(d.Bicchiere ? "Pareti del bicchiere sp. " : "Piastra inserita sp. ") + CifreIntere(d.tAnima) +
+        std::string(d.Appoggio    ? "Ali dell'appoggio sp. "
+                    : d.Bicchiere ? "Pareti del bicchiere sp. "
+                                  : "Piastra inserita sp. ") +
+            CifreIntere(d.tAnima) +
             " mm, 2 cordoni a = " + CifreIntere(d.Gola) + " mm",
         [&] {
             auto n = SupportoPiastraLegno(d);

@@ -401,9 +401,13 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                 r.Posizione.Tipi = {static_cast<TEnumUnioni>(a.TipoUnione)};
                 if (dati_)
                     for (const auto& p : PosizioniUnioniLegno(*dati_))
-                        if (p.Identificativo == a.Identificativo)
+                        if (p.Identificativo == a.Identificativo) {
                             r.Posizione = p;
-                r.EsitoAppoggio = prg::VerificaAppoggioLegno(a);
+                            // The seat plate on concrete is not kept: from
+                            // the model again.
+                            PiastraAppoggioCalcestruzzo(*dati_, p, r.DatiAppoggio);
+                        }
+                r.EsitoAppoggio = prg::VerificaAppoggioLegno(r.DatiAppoggio);
                 r.Calcolata = true;
                 righe_.push_back(r);
             }
@@ -653,10 +657,13 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
              "° dalla fibratura\n";
     t += "\n";
     for (const auto& v : e.Verifiche) {
-        // The plates' bending is checked as a ratio, the rest as forces.
+        // The plates' bending is checked as a ratio, the rest in its unit.
         const bool rapporto = v.Resistenza == 1.0;
         const auto valore = [&](double x, int cifre) {
-            return rapporto ? Cifre(x, cifre) : Cifre(x / 1000, 2) + " kN";
+            return rapporto                                          ? Cifre(x, cifre)
+                   : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
+                   : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+                                                                 : Cifre(x / 1000, 2) + " kN";
         };
         t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) + " = " +
                                Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
@@ -1060,11 +1067,18 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     const auto base = prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo);
     if (r.Appoggio) {
         const auto fogli = prg::DisegnaAppoggioLegno(base, r.DatiAppoggio, r.EsitoAppoggio);
-        if (ec || fogli.empty()) {
+        // The seat plate on concrete on a sheet of its own.
+        std::vector<std::filesystem::path> piastra;
+        const bool conPiastra = r.EsitoAppoggio.PiastraCls.Progettato;
+        if (conPiastra)
+            piastra = prg::DisegnaPiastraBaseLegno(base.string() + "_piastra_appoggio", r.EsitoAppoggio.DatiPiastraCls,
+                                                   r.EsitoAppoggio.PiastraCls);
+        if (ec || fogli.empty() || (conPiastra && piastra.empty())) {
             vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
             return {};
         }
-        vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
+        vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string() +
+                                     (piastra.empty() ? std::string() : "; piastra d'appoggio: " + piastra.front().string()));
         return fogli.front();
     }
     const auto fogli = prg::DisegnaUnioneLegno(

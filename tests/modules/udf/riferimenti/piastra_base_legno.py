@@ -100,7 +100,9 @@ def layout(k, dn, t):
     e = 5 * math.ceil(1.5 * d0 / 5 - 1e-9)
     bo = k["b"] + (2 * k["tw"] if k["socket"] else 0)
     ho = k["h"]
-    B, L = bo + 4 * e, ho + 4 * e
+    B, L = bo + 4 * e, (ho if k.get("ailati") else ho + 4 * e)
+    if k.get("ailati") and L - 2 * e < 2.2 * d0:
+        return None
     # a column's head at the plate's top: the face as high as the plate,
     # the plate taken centred on it (both edges e from the anchors)
     k = dict(k, Ls=min(k["Ls"], L) if k.get("filo") else k["Ls"])
@@ -264,3 +266,20 @@ r = progetta(presa)
 atteso("presa: tirafondi", r["dn"], 12)
 atteso("presa: B", r["B"], 216)
 atteso("presa: governante (bordo a taglio)", r["gov"], 0.865349, 1e-6)
+
+# A purlin's bearing on a concrete main beam 150 x 400 (fck 25, its member
+# 5 m long: 10000 along it): the seat 120 long across it, the flaps 8 mm as
+# a socket's walls, the anchors beside them only (the plate as long as the
+# seat); 15 kN on the seat, the purlin's 3 kN along it as shear, no uplift.
+# The edge in shear governs at the far end of the beam's 10 m (the edge
+# rule taken at any distance, as the shared concrete check does; the near
+# side, 35 mm off, gives 0.753509). On a column 160 x 160 the plate, 216
+# wide, does not fit.
+appoggio = dict(socket=True, ailati=True, b=120, h=120, tw=8, Lw=120, Nc=15000, Nt=0, V=3000,
+                fck=25, Bs=10000, Ls=150, hs=400)
+r = progetta(appoggio)
+atteso("appoggio: tirafondi", r["dn"], 12)
+atteso("appoggio: B", r["B"], 216)
+atteso("appoggio: L", r["L"], 120)
+atteso("appoggio: governante (bordo a taglio)", r["gov"], 0.763063, 1e-6)
+atteso("appoggio su 160: nessuna piastra", 1 if progetta(dict(appoggio, Bs=160, Ls=160)) is None else 0, 1)
