@@ -1027,6 +1027,158 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     return true;
 }
 
+namespace {
+
+// The plate of UNI_UdfLE_16 on a concrete column's face, of _24 on a
+// concrete main beam's, the sockets' back plates of _19 and _20 likewise
+// (DatiPiastraBaseLegno).
+bool DatiPiastraAttaccoLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
+                             prg::TDatiPiastraBaseLegno& f, std::string& errore)
+{
+    const int k = trave.TipoUnione;
+    const bool colonna = k == UNI_UdfLE_16 || k == UNI_UdfLE_19;
+    const auto lunghezza = [&](const TUdf_Dati_Asta& x) {
+        const auto& i = d.Nodo(x.Noi);
+        const auto& j = d.Nodo(x.Nof);
+        return 10.0 * std::hypot(j.x - i.x, j.Y - i.Y, j.z - i.z);
+    };
+    if (p.Asta < 1 || p.Asta > d.NumAste || !d.InputMovra || p.Supporto < 1 || p.Supporto > d.NumAste ||
+        p.SuColonna != colonna) {
+        errore = std::string("Lato del supporto non progettato: il fissaggio della piastra alla ") +
+                 (colonna ? "colonna o al muro" : "trave") +
+                 " in calcestruzzo (ancoranti) e le verifiche locali sono da eseguire a parte";
+        return false;
+    }
+    const auto& a = d.Asta(p.Asta);
+    const auto& t = d.Tipo(a.Tip);
+    const auto& c = d.Asta(p.Supporto);
+    const auto& ts = d.Tipo(c.Tip);
+    const auto& em = d.InputMovra->EditorMateriali;
+    if (!Calcestruzzo(d, c) || !(ts.B > 0 && ts.H > 0) || ts.NumMat < 1 || ts.NumMat > vantor2::NumMaterialiPerTipo ||
+        !(em.Cls(ts.NumMat).fck > 0)) {
+        errore = std::string("Lato del supporto non progettato: sezione o calcestruzzo ") +
+                 (colonna ? "della colonna " : "della trave portante ") + std::to_string(p.Supporto) +
+                 " non definiti";
+        return false;
+    }
+    prg::TDatiPiastraBaseLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = trave.Identificativo;
+    v.Faccia = true;
+    v.SuTrave = !colonna;
+    v.Bicchiere = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
+    v.Portante = p.Supporto;
+    v.b = 10.0 * t.B;
+    v.h = 10.0 * t.H;
+    if (colonna) {
+        // The column's face across the beam and its depth along it; above
+        // and below the beam's axis the column's length either way, the
+        // lesser (its head at the node: the concrete ends at the plate's
+        // top).
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        v.Bs = 10.0 * (dritta ? ts.B : ts.H);
+        v.hSupporto = 10.0 * (dritta ? ts.H : ts.B);
+        const double sotto = lunghezza(c);
+        double sopra = -1;
+        for (int32_t i = 1; i <= d.NumAste; ++i) {
+            const auto& x = d.Asta(i);
+            if (i != p.Supporto && AstaAlNodo(x, p.Nodo) && !x.ElemTrave && Calcestruzzo(d, x) &&
+                d.Nodo(x.Noi == p.Nodo ? x.Nof : x.Noi).z > d.Nodo(p.Nodo).z)
+                sopra = lunghezza(x);
+        }
+        v.FiloSuperiore = sopra < 0;
+        v.Ls = 2 * (sopra < 0 ? sotto : std::min(sotto, sopra));
+    } else {
+        // The main beam runs on through the node: its length either way
+        // (the one member's, on both sides), its depth the face's height,
+        // its width the depth behind it.
+        v.Bs = 2 * lunghezza(c);
+        v.Ls = 10.0 * ts.H;
+        v.hSupporto = 10.0 * ts.B;
+    }
+    // The table keeps daN/cm².
+    v.fck = em.Cls(ts.NumMat).fck / 10.0;
+    // The solver's axial force is positive in tension: a pull off the face.
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const double nMax = std::max(s.p.N, s.n.N), nMin = std::min(s.p.N, s.n.N);
+    v.Nc = 10.0 * std::max(0.0, -nMin);
+    v.Nt = 10.0 * std::max(0.0, nMax);
+    v.V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    v.FColonna = trave.F;
+    v.tAnima = trave.SpessorePiastra;
+    f = v;
+    return true;
+}
+
+} // namespace
+
+bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& colonna,
+                          prg::TDatiPiastraBaseLegno& f, std::string& errore)
+{
+    const int k = colonna.TipoUnione;
+    if (k == UNI_UdfLE_16 || k == UNI_UdfLE_24 || k == UNI_UdfLE_19 || k == UNI_UdfLE_20)
+        return DatiPiastraAttaccoLegno(d, p, colonna, f, errore);
+    if (k != UNI_UdfLE_08 && k != UNI_UdfLE_15) {
+        errore = "Piastra di base non prevista per questa unione";
+        return false;
+    }
+    if (p.Asta < 1 || p.Asta > d.NumAste || !d.InputMovra) {
+        errore = TestoSenzaSpazioPiastra;
+        return false;
+    }
+    const auto& a = d.Asta(p.Asta);
+    const auto& t = d.Tipo(a.Tip);
+    prg::TDatiPiastraBaseLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = colonna.Identificativo;
+    v.Bicchiere = k == UNI_UdfLE_15;
+    v.b = 10.0 * std::min(t.B, t.H);
+    v.h = 10.0 * std::max(t.B, t.H);
+    const auto& em = d.InputMovra->EditorMateriali;
+    int32_t cls = 0;
+    if (p.Supporto >= 1 && p.Supporto <= d.NumAste) {
+        // The concrete column below: its smaller side both ways, as deep
+        // as it is long (up to 700 mm).
+        const auto& c = d.Asta(p.Supporto);
+        const auto& ts = d.Tipo(c.Tip);
+        if (!Calcestruzzo(d, c) || !(ts.B > 0 && ts.H > 0)) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        cls = ts.NumMat;
+        v.Bs = v.Ls = 10.0 * std::min(ts.B, ts.H);
+        v.hSupporto = std::min(700.0, 10.0 * std::abs(d.Nodo(c.Noi).z - d.Nodo(c.Nof).z));
+        v.ColonnaSotto = p.Supporto;
+    } else {
+        cls = ClsPlinto(d, p.Plinto);
+        if (cls == 0) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        const auto& pl = d.TipiPlinti[static_cast<std::size_t>(p.Plinto)];
+        v.Bs = v.Ls = 10.0 * std::min(pl.Bx, pl.By);
+        v.hSupporto = std::min(700.0, 10.0 * pl.H);
+    }
+    if (cls < 1 || cls > vantor2::NumMaterialiPerTipo || !(em.Cls(cls).fck > 0) || !(v.hSupporto > 0)) {
+        errore = TestoSenzaSpazioPiastra;
+        return false;
+    }
+    // The table keeps daN/cm².
+    v.fck = em.Cls(cls).fck / 10.0;
+    // The solver's axial force is positive in tension.
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const double nMax = std::max(s.p.N, s.n.N), nMin = std::min(s.p.N, s.n.N);
+    v.Nc = 10.0 * std::max(0.0, -nMin);
+    v.Nt = 10.0 * std::max(0.0, nMax);
+    v.V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    v.FColonna = colonna.F;
+    v.tAnima = colonna.SpessorePiastra;
+    f = v;
+    return true;
+}
+
 void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& s)
 {
     if (s.Piastra == prg::TPiastraLegno::Interna)
@@ -1812,8 +1964,49 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         if (v.ConFissaggio)
             v.Fissaggio = f;
     }
+    PiastraAppoggioCalcestruzzo(d, p, v);
     u = v;
     return true;
+}
+
+void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, prg::TDatiAppoggioLegno& a)
+{
+    a.ConPiastraCls = false;
+    const int k = a.TipoUnione;
+    if ((k != UNI_UdfLE_11 && k != UNI_UdfLE_12) || !a.ConBulloni || !d.InputMovra || p.Supporto < 1 ||
+        p.Supporto > d.NumAste)
+        return;
+    const auto& c = d.Asta(p.Supporto);
+    const auto& ts = d.Tipo(c.Tip);
+    const auto& em = d.InputMovra->EditorMateriali;
+    if (!Calcestruzzo(d, c) || !(ts.B > 0 && ts.H > 0) || ts.NumMat < 1 || ts.NumMat > vantor2::NumMaterialiPerTipo ||
+        !(em.Cls(ts.NumMat).fck > 0))
+        return;
+    prg::TDatiPiastraBaseLegno f;
+    f.TipoUnione = k;
+    f.Identificativo = a.Identificativo;
+    f.Appoggio = f.AiLati = f.Bicchiere = true;
+    f.SuTrave = k == UNI_UdfLE_12;
+    f.Portante = p.Supporto;
+    const auto& i = d.Nodo(c.Noi);
+    const auto& j = d.Nodo(c.Nof);
+    const double lunghezza = 10.0 * std::hypot(j.x - i.x, j.Y - i.Y, j.z - i.z);
+    if (f.SuTrave) {
+        // The seat across the main beam's width, the plate's width along
+        // the main beam running on; its depth under the anchors.
+        f.Ls = 10.0 * ts.B;
+        f.Bs = 2 * lunghezza;
+        f.hSupporto = 10.0 * ts.H;
+    } else {
+        // The column's head: its smaller side both ways, as deep as it is
+        // long (up to 700 mm).
+        f.Bs = f.Ls = 10.0 * std::min(ts.B, ts.H);
+        f.hSupporto = std::min(700.0, lunghezza);
+    }
+    // The table keeps daN/cm².
+    f.fck = em.Cls(ts.NumMat).fck / 10.0;
+    a.PiastraCls = f;
+    a.ConPiastraCls = true;
 }
 
 prg::TAppoggioLegno ProgettaAppoggioLegno(prg::TDatiAppoggioLegno& u)

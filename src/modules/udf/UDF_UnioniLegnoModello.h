@@ -21,15 +21,15 @@
 //   on the same plate; the column's local checks are left to the engineer
 //   and said.
 // - UNI_UdfLE_16 "Trave Colonna Piastra di base" on a concrete column:
-//   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
-//   column's face; its anchors and the column's local checks are left to
-//   the engineer and said.
+//   the beam's slotted plate as UNI_UdfLE_01's, on a plate anchored to the
+//   column's face (DatiPiastraBaseLegno, designed with the beam's side in
+//   the window; on a wall left to the engineer and said).
 // - UNI_UdfLE_14 "Travi Colonna Inserto": two beams on one line on the
 //   two sides of a timber column, one plate through the column slotted
 //   into both: each beam's side as UNI_UdfLE_01's, the column's dowels
 //   under both beams' forces together.
 // - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
-//   the same on the main beam's face.
+//   the same on the main beam's face, anchored likewise.
 // - UNI_UdfLE_19 and _22 "Colonna Trave con bicchiere" (on a concrete, on
 //   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
 //   concrete, on a timber main beam): the beam's end in a steel socket,
@@ -37,15 +37,16 @@
 //   angles. On timber (_22, _23) the socket's back plate is fixed as those
 //   angles are: a wing on the face beside each wall, bolted through the
 //   support (on a column the wing's room less the wall's thickness); on
-//   concrete the socket's fixing and the support's local checks are left
-//   to the engineer and said.
+//   concrete the socket's back plate is anchored to the face as
+//   UNI_UdfLE_16's plate (DatiPiastraBaseLegno).
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
 //   plinth or on a concrete column below, a plate slotted into the column
 //   welded to a base plate, dowels through both; the column's side as the
 //   beam's of UNI_UdfLE_01 (its shear may act either way, both edges kept
-//   at the loaded edge's distance), the base plate, its anchors and the
-//   concrete's local checks left to the engineer and said. Such a plate
-//   is a hinge: a column fixed at its foot in the model is refused.
+//   at the loaded edge's distance), the base plate with its anchors and
+//   the concrete under and round them designed with it in the window
+//   (DatiPiastraBaseLegno). Such a plate is a hinge: a column fixed at its
+//   foot in the model is refused.
 //   UNI_UdfLE_15 "Piastra di base con bicchiere" the same with the column's
 //   foot in a steel socket on the base plate, bolts through the column
 //   between its walls.
@@ -330,6 +331,25 @@ bool ControventiSulSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnion
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
                              std::string& mancante, bool* irrealizzabile = nullptr);
+// The plate fixed to the concrete of a beam on a concrete face
+// (UNI_UdfLE_16 and _19 on a column, _24 and _20 on a main beam: the
+// beam's side `colonna`): the face across the beam and the column's depth
+// along it, above and below the beam's axis the column's length either
+// way, the lesser (without a column above, the concrete ends at the
+// plate's top); the main beam running on (twice its member's length), its
+// depth and width; the beam's end forces, its pull off the face and its
+// thrust on it, its shear in the face's plane.
+// The base plate of a timber column's foot on concrete (UNI_UdfLE_08,
+// _15: the column's side `colonna` of DatiUnioneLegno at p): the column's
+// sides, the forces at its foot from the envelope (its largest
+// compression, its largest tension, its largest resultant shear; the
+// solver's axial force positive in tension, daN to N), the concrete under
+// it: the column below (its smaller side both ways, its rotation not
+// read, as deep as its length up to 700 mm) or the plinth (its smaller
+// plan side both ways, its depth up to 700 mm), its fck. False with the
+// Italian reason for another kind or a support not known.
+bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const progettisti::TDatiUnioneLegno& colonna,
+                          progettisti::TDatiPiastraBaseLegno& f, std::string& errore);
 // The support's side follows the beam's fasteners, plate, force (by its
 // shares) and factors as the engineer changes them (the plate's slot
 // keeps the support's width; the angles' legs keep their bolts).
@@ -363,6 +383,14 @@ bool KindAppoggioLegno(TEnumUnioni k);
 // way), the member is no timber, or a section or material is not defined.
 bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                        double gammaM, progettisti::TDatiAppoggioLegno& u, std::string& errore);
+// A purlin's bearing on a concrete column or main beam whose bolts carry
+// a force (UNI_UdfLE_11, _12): its seat plate anchored to the support
+// (TDatiAppoggioLegno::PiastraCls): on a column its smaller side both ways
+// and its length up to 700 mm, on a main beam the seat across its width,
+// the plate along it (twice its member's length), its depth under the
+// anchors. Nothing for another kind, a bearing without such a force or a
+// support not defined (its fixing then left to the engineer and said).
+void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, progettisti::TDatiAppoggioLegno& a);
 // Lays out the flaps' bolts (when they carry a force) and checks the whole.
 progettisti::TAppoggioLegno ProgettaAppoggioLegno(progettisti::TDatiAppoggioLegno& u);
 // The material's partial factor of a timber for the joints' code: NTC

@@ -1984,6 +1984,18 @@ TEST(UdfLegnoTipi, ScarpeEAppoggi)
         EXPECT_DOUBLE_EQ(u.N, 3000);
         EXPECT_DOUBLE_EQ(u.Vsu, 0);
         const auto r = ProgettaAppoggioLegno(u);
+        // A purlin's bearing on concrete with bolts under a force: its seat
+        // plate anchored beside the flaps (riferimenti/piastra_base_legno.py):
+        // 216 mm wide, no room on the 160 mm column's head, the joint
+        // refused; on the main beam 150 x 400 it holds.
+        EXPECT_EQ(u.ConPiastraCls, c.k == UNI_UdfLE_11 || c.k == UNI_UdfLE_12) << int(c.k);
+        if (c.k == UNI_UdfLE_11) {
+            EXPECT_FALSE(r.Progettato);
+            EXPECT_EQ(r.Messaggio, "piastra d'appoggio: la piastra d'appoggio 216 x 130 mm con i tirafondi M12 classe 8.8 "
+                                   "non sta sulla colonna in calcestruzzo " + std::to_string(pc.Supporto) +
+                                       " (160 x 160 mm)");
+            continue;
+        }
         ASSERT_TRUE(r.Progettato) << int(c.k) << " " << r.Messaggio;
         EXPECT_DOUBLE_EQ(r.kc90, 1.75);
         EXPECT_NEAR(r.fc90d, 1.3793103448, 1e-9);
@@ -2001,10 +2013,41 @@ TEST(UdfLegnoTipi, ScarpeEAppoggi)
         EXPECT_EQ(u.Bulloni.Righe * u.Bulloni.PerRiga, 2);
         EXPECT_NEAR(r.Bulloni.Connettore.FvRk, 13240.15, 0.01);
         EXPECT_NEAR(r.Bulloni.FRd, 28245.64, 0.01);
-        // Every check holds; the fixing to the support is the engineer's.
+        // Every check holds; the fixing to the support is the engineer's
+        // but for the bearing whose seat plate is anchored.
         EXPECT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
-        EXPECT_TRUE(r.VerificatoInParte()) << int(c.k);
-        EXPECT_NE(r.Mancante.find("da verificare a parte"), std::string::npos);
+        if (c.k == UNI_UdfLE_12) {
+            EXPECT_FALSE(r.VerificatoInParte());
+            ASSERT_TRUE(r.PiastraCls.Verificato());
+            EXPECT_EQ(r.PiastraCls.Diametro, 12);
+            EXPECT_DOUBLE_EQ(r.PiastraCls.B, 216);
+            EXPECT_DOUBLE_EQ(r.PiastraCls.L, 120);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.Ls, 150);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.hSupporto, 400);
+            EXPECT_DOUBLE_EQ(r.DatiPiastraCls.Bs, 10000);
+            EXPECT_NEAR(r.PiastraCls.Governante()->Rapporto(), 0.763063, 5e-7);
+            EXPECT_EQ(r.PiastraCls.Governante()->Nome, "Calcestruzzo: rottura del bordo a taglio");
+            const auto f = std::filesystem::temp_directory_path() / "h139_appoggio_cls.rtf";
+            ASSERT_TRUE(prg::RelazioneAppoggioLegno(f, u, r));
+            std::ifstream in(f);
+            const std::string testo{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(testo.find("4 tirafondi M12 classe 8.8 a testa (dado) accanto alle ali"), std::string::npos);
+            EXPECT_NE(testo.find("Piastra d'appoggio: Calcestruzzo: rottura del bordo a taglio"), std::string::npos);
+            EXPECT_NE(testo.find("UNIONE VERIFICATA"), std::string::npos);
+            EXPECT_EQ(testo.find("VERIFICATA IN PARTE"), std::string::npos);
+            std::filesystem::remove(f);
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_appoggio";
+            std::filesystem::create_directories(dir);
+            const auto fogli = prg::DisegnaPiastraBaseLegno(dir / "Appoggio", r.DatiPiastraCls, r.PiastraCls);
+            ASSERT_EQ(fogli.size(), 1u);
+            const auto esito = controllo_dxf::Controlla(fogli[0]);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        } else {
+            EXPECT_TRUE(r.VerificatoInParte()) << int(c.k);
+            EXPECT_NE(r.Mancante.find("da verificare a parte"), std::string::npos);
+        }
     }
     // The report says the joint verified in part only.
     const auto file = std::filesystem::temp_directory_path() / "h139_scarpa.rtf";
@@ -2196,6 +2239,52 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, sup, err));
     EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio al plinto (ancoranti) e "
                    "le verifiche locali del calcestruzzo sono da eseguire a parte");
+    // The base plate on the plinth 150 x 150 x 60 cm: its plan, depth,
+    // concrete and the forces at the foot (tension positive), the slotted
+    // plate's depth and the group's lever from the column's side.
+    {
+        auto x = s;
+        s.p.N = 1000, s.n.N = -5000;
+        prg::TDatiPiastraBaseLegno f;
+        ASSERT_TRUE(DatiPiastraBaseLegno(d, p, u, f, err)) << err;
+        std::swap(s, x);
+        EXPECT_FALSE(f.Bicchiere);
+        EXPECT_EQ(f.ColonnaSotto, 0);
+        EXPECT_DOUBLE_EQ(f.b, 120);
+        EXPECT_DOUBLE_EQ(f.h, 240);
+        EXPECT_DOUBLE_EQ(f.Bs, 1500);
+        EXPECT_DOUBLE_EQ(f.Ls, 1500);
+        EXPECT_DOUBLE_EQ(f.hSupporto, 600);
+        EXPECT_DOUBLE_EQ(f.fck, e.m.EditorMateriali.Cls(1).fck / 10.0);
+        EXPECT_DOUBLE_EQ(f.Nc, 50000);
+        EXPECT_DOUBLE_EQ(f.Nt, 10000);
+        EXPECT_DOUBLE_EQ(f.V, 20000);
+        prg::AllineaPiastraBaseLegno(u, f);
+        EXPECT_DOUBLE_EQ(f.LAnima, 184);
+        EXPECT_DOUBLE_EQ(f.tAnima, 8);
+        // The column's force typed twice as large: the fixing's with it.
+        auto w = u;
+        w.F *= 2;
+        prg::AllineaPiastraBaseLegno(w, f);
+        EXPECT_DOUBLE_EQ(f.Nt, 20000);
+        EXPECT_DOUBLE_EQ(f.V, 40000);
+        prg::AllineaPiastraBaseLegno(u, f);
+        EXPECT_DOUBLE_EQ(f.Nc, 50000);
+        const auto b = prg::ProgettaPiastraBaseLegno(f);
+        EXPECT_TRUE(b.Verificato()) << b.Messaggio;
+        // The report: the column's side, then the base plate as the
+        // support's.
+        std::filesystem::create_directories(MOVRA_TEST_TMP);
+        const auto rtf = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base_cls.rtf";
+        ASSERT_TRUE(prg::RelazioneUnioneLegno(rtf, u, r, nullptr, nullptr, {}, "colonna", {}, "squadrette", &f, &b));
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato del supporto: piastra di base e tirafondi nel plinto"), std::string::npos);
+        EXPECT_NE(t.find("Tirafondo a trazione e taglio"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA"), std::string::npos);
+        EXPECT_EQ(t.find("DA PROGETTARE A PARTE"), std::string::npos);
+    }
     // The plate lies along the column's 240 mm side: its shear there is
     // in the plate's plane. The shear along the 120 mm side pushes the
     // plate across it (riferimenti/piastra_fuori_piano_piede.py): that
@@ -2320,6 +2409,119 @@ TEST(UdfLegnoTipi, PiastraDiBase)
                    " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte");
     // The beam resting there on the concrete column keeps the column's kinds.
     EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == q->Nodo; }), 1);
+    // Its base plate on that column, 120 mm wide: the least plate does not
+    // fit, the fixing refused with the reason.
+    {
+        ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+        prg::TDatiPiastraBaseLegno f;
+        ASSERT_TRUE(DatiPiastraBaseLegno(d, *q, u, f, err)) << err;
+        EXPECT_EQ(f.ColonnaSotto, sotto);
+        EXPECT_DOUBLE_EQ(f.Bs, 120);
+        EXPECT_DOUBLE_EQ(f.Ls, 120);
+        const auto b = prg::ProgettaPiastraBaseLegno(f);
+        EXPECT_FALSE(b.Progettato);
+        EXPECT_EQ(b.Errore, prg::ERR_SpazioInsufficiente);
+        EXPECT_EQ(b.Messaggio, "la piastra di base 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla colonna "
+                               "in calcestruzzo " + std::to_string(sotto) + " (120 x 120 mm)");
+    }
+}
+
+// The base plate of a timber column's foot on concrete: the cases of
+// riferimenti/piastra_base_legno.py (the slotted plate on a plinth 1500 mm
+// wide and 600 mm deep, then pulled harder; the socket on a concrete
+// column 400 mm wide, then sheared harder, then on one 300 mm wide).
+TEST(UdfLegnoTipi, FissaggioDellaPiastraDiBase)
+{
+    prg::TDatiPiastraBaseLegno piede;
+    piede.TipoUnione = UNI_UdfLE_08;
+    piede.b = 120, piede.h = 240, piede.tAnima = 8, piede.LAnima = 184;
+    piede.Nc = 50000, piede.Nt = 10000, piede.V = 20000;
+    piede.fck = 25, piede.Bs = piede.Ls = 1500, piede.hSupporto = 600;
+    auto tirata = piede;
+    tirata.Nt = 80000, tirata.V = 30000;
+    auto bicchiere = piede;
+    bicchiere.TipoUnione = UNI_UdfLE_15;
+    bicchiere.Bicchiere = true;
+    bicchiere.LAnima = 240;
+    bicchiere.Nc = 30000, bicchiere.Nt = 5000, bicchiere.V = 10000;
+    bicchiere.Bs = bicchiere.Ls = 400, bicchiere.hSupporto = 700;
+    bicchiere.ColonnaSotto = 7;
+    auto taglio = bicchiere;
+    taglio.V = 12000;
+    auto stretta = bicchiere;
+    stretta.Bs = stretta.Ls = 300;
+    const struct {
+        const prg::TDatiPiastraBaseLegno* d;
+        bool progettata;
+        int diametro;
+        double spessore, governante;
+        const char* verifica;
+    } casi[] = {
+        {&piede, true, 12, 8, 0.410465, "Tirafondo a trazione e taglio"},
+        {&tirata, true, 16, 8, 0.750053, "Calcestruzzo: trazione e taglio"},
+        {&bicchiere, true, 12, 8, 0.911272, "Calcestruzzo: rottura del bordo a taglio"},
+        {&taglio, false, 24, 30, 1.48380, "Calcestruzzo: trazione e taglio"},
+        {&stretta, false, 0, 0, 0, ""},
+    };
+    for (const auto& c : casi) {
+        const auto r = prg::ProgettaPiastraBaseLegno(*c.d);
+        SCOPED_TRACE(c.verifica);
+        EXPECT_EQ(r.Progettato, c.progettata) << r.Messaggio;
+        EXPECT_EQ(r.Verificato(), c.progettata);
+        if (c.diametro == 0)
+            continue;
+        EXPECT_EQ(r.Diametro, c.diametro);
+        EXPECT_DOUBLE_EQ(r.Spessore, c.spessore);
+        ASSERT_NE(r.Governante(), nullptr);
+        EXPECT_NEAR(r.Governante()->Rapporto(), c.governante, 5e-6);
+        EXPECT_EQ(r.Governante()->Nome, c.verifica);
+    }
+    // The figures of the first case.
+    const auto r = prg::ProgettaPiastraBaseLegno(piede);
+    EXPECT_DOUBLE_EQ(r.B, 200);
+    EXPECT_DOUBLE_EQ(r.L, 320);
+    EXPECT_DOUBLE_EQ(r.e, 20);
+    EXPECT_DOUBLE_EQ(r.hef, 200);
+    EXPECT_NEAR(r.Alfa, 2.875, 1e-12);
+    EXPECT_NEAR(r.fjd, 27.152778, 1e-5);
+    EXPECT_NEAR(r.c, 14.3448, 1e-4);
+    EXPECT_NEAR(r.NRd, 1084789.68, 0.01);
+    EXPECT_NEAR(r.m, 70.343146, 1e-5);
+    EXPECT_NEAR(r.leff, 320, 1e-9);
+    EXPECT_NEAR(r.FTRd, 51184.59, 0.01);
+    EXPECT_NEAR(r.Ft, 2500, 1e-9);
+    EXPECT_NEAR(r.fwEd, 64.2548, 1e-4);
+    const auto t = prg::ProgettaPiastraBaseLegno(tirata);
+    EXPECT_TRUE(t.Leva);
+    EXPECT_NEAR(t.Q, 6552.77, 0.01);
+    EXPECT_NEAR(t.Ft, 23276.38, 0.01);
+    EXPECT_NEAR(prg::VerificaPiastraBaseLegno(bicchiere, 12, 8).m, 14.343146, 1e-5);
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(taglio).Messaggio,
+              "nessuno spessore della piastra di base (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla colonna in calcestruzzo 7");
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(stretta).Messaggio,
+              "la piastra di base 216 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla colonna in calcestruzzo 7 "
+              "(300 x 300 mm)");
+    // The plan of each plate, the slotted plate's and the socket's; none
+    // for a refused one.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base_pianta";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(prg::DisegnaPiastraBaseLegno(dir / "Stretta", stretta, prg::ProgettaPiastraBaseLegno(stretta)).empty());
+    for (const auto* c : {&tirata, &bicchiere}) {
+        const auto q = prg::ProgettaPiastraBaseLegno(*c);
+        const auto fogli = prg::DisegnaPiastraBaseLegno(dir / (c->Bicchiere ? "Bicchiere" : "Inserita"), *c, q);
+        ASSERT_EQ(fogli.size(), 1u);
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: tirafondi\n"), std::string::npos);
+        EXPECT_NE(t.find(c->Bicchiere ? "4 tirafondi M12 classe 8.8 a testa (dado), hef 200 mm, fori 13 mm"
+                                      : "4 tirafondi M16 classe 8.8 a testa (dado), hef 200 mm, fori 18 mm"),
+                  std::string::npos);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
 }
 
 // A beam on a concrete main beam: the plate on its face, its anchors left
@@ -2349,6 +2551,107 @@ TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
     EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
                        std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della trave sono da "
                        "eseguire a parte");
+    // The plate anchored to the main beam's face: its face, the forces of
+    // the beam's end (a pull off the face, its shear in the face's plane);
+    // the main beam 240 mm deep, as deep as the beam, leaves the plate no
+    // room, the fixing refused with the reason.
+    auto& a = d.Asta(q->Asta);
+    auto& sa = a.Noi == q->Nodo ? a.NiSoll : a.NfSoll;
+    sa = {};
+    sa.p.T13 = 1000, sa.n.T13 = -600;
+    sa.p.N = 500, sa.n.N = -200;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_24, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    prg::TDatiPiastraBaseLegno f;
+    ASSERT_TRUE(DatiPiastraBaseLegno(d, *q, u, f, err)) << err;
+    const auto& m = d.Asta(q->Supporto);
+    const double lunga = 10.0 * std::hypot(d.Nodo(m.Nof).x - d.Nodo(m.Noi).x, d.Nodo(m.Nof).Y - d.Nodo(m.Noi).Y,
+                                           d.Nodo(m.Nof).z - d.Nodo(m.Noi).z);
+    EXPECT_TRUE(f.Faccia);
+    EXPECT_TRUE(f.SuTrave);
+    EXPECT_EQ(f.Portante, q->Supporto);
+    EXPECT_DOUBLE_EQ(f.b, 120);
+    EXPECT_DOUBLE_EQ(f.h, 240);
+    EXPECT_DOUBLE_EQ(f.Bs, 2 * lunga);
+    EXPECT_DOUBLE_EQ(f.Ls, 240);
+    EXPECT_DOUBLE_EQ(f.hSupporto, 120);
+    EXPECT_DOUBLE_EQ(f.Nt, 5000);
+    EXPECT_DOUBLE_EQ(f.Nc, 2000);
+    EXPECT_DOUBLE_EQ(f.V, 10000);
+    prg::AllineaPiastraBaseLegno(u, f);
+    const auto b = prg::ProgettaPiastraBaseLegno(f);
+    EXPECT_FALSE(b.Progettato);
+    EXPECT_EQ(b.Messaggio, "la piastra d'attacco 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla trave in "
+                           "calcestruzzo " + std::to_string(q->Supporto) + " (" + prg::CifreIntere(2 * lunga) +
+                           " x 240 mm di faccia)");
+}
+
+// The beam's slotted plate on a plate anchored to a concrete face: the
+// cases of riferimenti/piastra_base_legno.py (a main beam 300 x 500
+// running on, at 10 and 20 kN of shear; a column's head).
+TEST(UdfLegnoTipi, PiastraSullaFacciaInCalcestruzzo)
+{
+    prg::TDatiPiastraBaseLegno f;
+    f.TipoUnione = UNI_UdfLE_24;
+    f.Faccia = f.SuTrave = true;
+    f.Portante = 9;
+    f.b = 120, f.h = 240, f.tAnima = 8, f.LAnima = 184;
+    f.Nc = 0, f.Nt = 5000, f.V = 10000;
+    f.fck = 25, f.Bs = 8000, f.Ls = 500, f.hSupporto = 300;
+    const auto r = prg::ProgettaPiastraBaseLegno(f);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(r.Diametro, 12);
+    EXPECT_DOUBLE_EQ(r.Spessore, 8);
+    ASSERT_NE(r.Governante(), nullptr);
+    EXPECT_EQ(r.Governante()->Nome, "Calcestruzzo: rottura del bordo a taglio");
+    EXPECT_NEAR(r.Governante()->Rapporto(), 0.86546, 5e-6);
+    // The socket's back plate on that face.
+    auto presa = f;
+    presa.TipoUnione = UNI_UdfLE_20;
+    presa.Bicchiere = true;
+    presa.LAnima = 240;
+    const auto q = prg::ProgettaPiastraBaseLegno(presa);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_EQ(q.Diametro, 12);
+    EXPECT_DOUBLE_EQ(q.B, 216);
+    EXPECT_NEAR(q.Governante()->Rapporto(), 0.865349, 5e-7);
+    auto forte = f;
+    forte.V = 20000;
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(forte).Messaggio,
+              "nessuno spessore della piastra d'attacco (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla trave in calcestruzzo 9");
+    auto testa = f;
+    testa.SuTrave = false;
+    testa.TipoUnione = UNI_UdfLE_16;
+    testa.Bs = 300, testa.Ls = 6000, testa.FiloSuperiore = true;
+    EXPECT_EQ(prg::ProgettaPiastraBaseLegno(testa).Messaggio,
+              "nessuno spessore della piastra d'attacco (fino a 30 mm) e nessun diametro dei tirafondi (fino a M24) "
+              "verificano il fissaggio alla colonna in calcestruzzo 9");
+    // The report and the plan name the plate and the face.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_attacco";
+    std::filesystem::create_directories(dir);
+    prg::TDatiUnioneLegno u;
+    u.TipoUnione = UNI_UdfLE_24;
+    const auto fogli = prg::DisegnaPiastraBaseLegno(dir / "Attacco", f, r);
+    ASSERT_EQ(fogli.size(), 1u);
+    {
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Piastra d'attacco 200 x 320 x 8 mm"), std::string::npos);
+        EXPECT_NE(t.find("Trave in calcestruzzo 9, faccia 8000 x 500 mm"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    prg::TUnioneLegno p;
+    p.Progettato = true;
+    ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, p, nullptr, nullptr, {}, "trave", {}, "squadrette", &f, &r));
+    std::ifstream in(dir / "r.rtf", std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(t.find("Lato del supporto: piastra d'attacco e tirafondi nella trave in calcestruzzo 9"),
+              std::string::npos);
+    EXPECT_NE(t.find("la trave \\'e8 incernierata alla faccia"), std::string::npos) << t.substr(0, 3000);
 }
 
 // Two beams of one section on one line on the two sides of a timber

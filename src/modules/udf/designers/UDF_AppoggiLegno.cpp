@@ -217,6 +217,26 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
             return r;
         }
     }
+    // A bearing's seat plate anchored to the concrete: its checks are the
+    // bearing's, nothing of the fixing left.
+    if (!d.Scarpa && d.ConPiastraCls) {
+        auto f = d.PiastraCls;
+        f.b = d.b, f.h = f.LAnima = d.l, f.tAnima = d.tPiastra;
+        f.Nc = d.V, f.Nt = d.Vsu, f.V = std::abs(d.N);
+        r.DatiPiastraCls = f;
+        r.PiastraCls = ProgettaPiastraBaseLegno(f);
+        for (auto v : r.PiastraCls.Verifiche) {
+            v.Nome = "Piastra d'appoggio: " + v.Nome;
+            r.Verifiche.push_back(v);
+        }
+        if (!r.PiastraCls.Progettato) {
+            r.Progettato = false;
+            r.Errore = r.PiastraCls.Errore;
+            r.Messaggio = "piastra d'appoggio: " + r.PiastraCls.Messaggio;
+            return r;
+        }
+        r.Mancante.clear();
+    }
     if (!r.Verificato() && r.Messaggio.empty())
         if (const auto* g = r.Governante())
             r.Messaggio = g->Nome + " non soddisfatta";

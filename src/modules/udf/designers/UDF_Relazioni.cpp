@@ -890,6 +890,48 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
 
 } // namespace
 
+void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p)
+{
+    using vantor::Rtf_B0;
+    using vantor::Rtf_B1;
+    Riga(Rtf_B1 + "Lato del supporto: " + NomePiastraLegno(d) + " e tirafondi " + PreposizionePiastraLegno(d, "in") +
+         " " + SupportoPiastraLegno(d) + Rtf_B0);
+    Riga(std::string(d.Faccia ? "Faccia del supporto: " : "Supporto: ") + F(d.Bs, 0) + " x " + F(d.Ls, 0) +
+         " mm" + (d.FiloSuperiore ? " (testa della colonna alla sommità della piastra)" : "") + ", profondo " +
+         F(d.hSupporto, 0) + " mm, fck " +
+         F(d.fck, 1) + " N/mm²; " +
+         (d.Bicchiere ? "bicchiere con pareti di " + F(d.tAnima, 0) + " mm saldate sulla piastra"
+                      : "piastra inserita di " + F(d.tAnima, 0) + " mm saldata sulla piastra") +
+         " (cordoni di gola " + F(d.Gola, 0) + " mm lunghi " + F(d.LAnima, 0) + " mm)");
+    Riga(std::string(d.Faccia ? "Forze all'estremità della trave: compressione " : "Forze al piede: compressione ") +
+         F(d.Nc / 1e3) + " kN, trazione " + F(d.Nt / 1e3) + " kN, taglio " +
+         F(d.V / 1e3) +
+         (d.Faccia ? " kN (la trave è incernierata alla faccia: nessun momento)"
+                   : " kN (la colonna è incernierata sulla piastra: nessun momento)"));
+    if (p.Diametro > 0 && p.B > 0) {
+        Riga("Piastra " + F(p.B, 0) + " x " + F(p.L, 0) + " x " + F(p.Spessore, 0) + " mm, fy " + F(d.fy, 0) +
+             " N/mm²; 4 tirafondi " + p.Descrizione + " a testa (dado) agli angoli, e = " + F(p.e, 0) +
+             " mm dai bordi, hef = " + F(p.hef, 0) + " mm");
+        Riga("Compressione: alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd, 3) + " N/mm², c = " + F(p.c, 1) +
+             " mm, Aeff = " + F(p.Aeff, 0) + " mm², NRd = " + F(p.NRd / 1e3) + " kN");
+        if (d.Nt > 0)
+            Riga("Trazione: per metà piastra T-stub di due tirafondi, m = " + F(p.m, 1) + " mm, n = " + F(p.n, 1) +
+                 " mm, leff = " + F(p.leff, 1) + " mm, Lb = " + F(p.Lb, 0) + " mm, Lb* = " + F(p.LbStella, 0) +
+                 " mm" +
+                 (p.Leva ? " (effetto leva): modo 1 " + F(p.FT1Rd / 1e3) + " kN, modo 2 " + F(p.FT2Rd / 1e3) +
+                               " kN, modo 3 "
+                         : " (senza effetto leva): modi 1-2 " + F(p.FT1Rd / 1e3) + " kN, modo 3 ") +
+                 F(p.FT3Rd / 1e3) + " kN: FT,Rd = " + F(p.FTRd / 1e3) + " kN, Nt,Rd = " + F(p.NtRd / 1e3) +
+                 " kN; forza di leva Q = " + F(p.Q / 1e3) + " kN per metà");
+        Riga("Tirafondo più sollecitato: trazione " + F(p.Ft / 1e3) + " kN (Ft,Rd " + F(p.FtRdTirafondo / 1e3) +
+             " kN), taglio " + F(p.Fv / 1e3) + " kN (Fv,Rd " + F(p.FvRdTirafondo / 1e3) +
+             " kN, nessun attrito contato), rifollamento Fb,Rd " + F(p.FbRd / 1e3) + " kN");
+        Riga("Saldature: lunghezza efficace " + F(p.Lw, 0) + " mm per cordone, fw,Ed = " + F(p.fwEd, 1) +
+             " N/mm, fw,Rd = " + F(p.fwRd, 1) + " N/mm");
+    }
+    Verifiche(p, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
+}
+
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
 {
     return RelazioneUnioneLegno(file, d, p, nullptr, nullptr, {});
@@ -899,7 +941,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro,
                           const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi,
-                          const std::string& nomeGruppi)
+                          const std::string& nomeGruppi, const TDatiPiastraBaseLegno* base,
+                          const TPiastraBaseLegno* esitoBase)
 {
     if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
         return false;
@@ -919,8 +962,15 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     Riga(Rtf_B1 + "Lato della " + membro + Rtf_B0);
     LatoUnioneLegno(d, p, "LATO DELLA " + maiuscolo + " VERIFICATO", "LATO DELLA " + maiuscolo + " NON VERIFICATO");
     vantor::StampaGenCr3("");
-    const bool supporto = s && ps;
-    if (supporto) {
+    // A column's foot on concrete: its base plate is the support's side.
+    if (base && esitoBase) {
+        s = nullptr;
+        ps = nullptr;
+    }
+    const bool supporto = (s && ps) || (base && esitoBase && esitoBase->Progettato);
+    if (base && esitoBase)
+        RelazionePiastraBaseLegno(*base, *esitoBase);
+    else if (supporto) {
         Riga(Rtf_B1 +
              std::string(s->Gruppi > 1 ? "Lato del supporto (connettori nell'elemento portante), per ciascuna delle " +
                                              std::to_string(s->Gruppi) + " " + nomeGruppi
@@ -950,7 +1000,9 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         controventiVerificati = controventiVerificati && pc.Verificato();
     }
     vantor::StampaGenCr3("");
-    const std::string esito = !p.Verificato() || (ps && !ps->Verificato()) || !controventiVerificati
+    const bool baseNonVerificata = base && esitoBase && !esitoBase->Verificato();
+    const std::string esito = !p.Verificato() || (ps && !ps->Verificato()) || !controventiVerificati ||
+                                      baseNonVerificata
                                   ? "UNIONE NON VERIFICATA"
                         : supporto && p.MomentoCalcolato ? "UNIONE VERIFICATA"
                         : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA " + maiuscolo +
@@ -1003,6 +1055,19 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
              "(profonda " + F(p.BloccoFissaggio, 1) + " mm a fc,90,d; bullone più teso " + F(p.TiroMassimo / 1e3) +
              " kN), trazione lungo i bulloni " +
              F(p.FassialeFissaggio / 1e3) + " kN");
+    }
+    if (!d.Scarpa && d.ConPiastraCls) {
+        const auto& f = p.DatiPiastraCls;
+        const auto& b = p.PiastraCls;
+        Riga("Fissaggio " + PreposizionePiastraLegno(f, "a") + " " + SupportoPiastraLegno(f) +
+             ": piastra d'appoggio sotto la sede con le ali saldate (cordoni di gola " + F(f.Gola, 0) + " mm)" +
+             (b.Diametro > 0 && b.B > 0
+                  ? ", " + F(b.B, 0) + " x " + F(b.L, 0) + " x " + F(b.Spessore, 0) + " mm, 4 tirafondi " +
+                        b.Descrizione + " a testa (dado) accanto alle ali, e = " + F(b.e, 0) + " mm, hef = " +
+                        F(b.hef, 0) + " mm; calcestruzzo " + F(f.Bs, 0) + " x " + F(f.Ls, 0) + " mm, profondo " +
+                        F(f.hSupporto, 0) + " mm, fck " + F(f.fck, 1) + " N/mm²; la sede, il sollevamento e lo "
+                        "sforzo normale (taglio dei tirafondi, nessun attrito contato) sulla piastra"
+                  : std::string()));
     }
     Verifiche(p, p.Mancante.empty() ? "UNIONE VERIFICATA" : VerificataInParte(p.Mancante));
     return true;

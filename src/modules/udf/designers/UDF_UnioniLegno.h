@@ -335,6 +335,9 @@ inline constexpr const char* TestoEccentricitaNonConsiderata =
     "Momento dell'eccentricità tra il gruppo di connettori della trave e quello del supporto non considerato: "
     "da verificare a parte";
 
+// A column foot's base plate on concrete, below.
+struct TDatiPiastraBaseLegno;
+struct TPiastraBaseLegno;
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
@@ -344,7 +347,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 // what is left to the engineer (mancante; the general one when empty).
 // The member's side is named by `membro` (a base plate's is the column's),
 // a support's side in more than one group by what each group is fixed
-// with (`nomeGruppi`: the angles, or a socket's wings).
+// with (`nomeGruppi`: the angles, or a socket's wings). A column foot's
+// base plate on concrete (`base`, `esitoBase`) is the support's side.
 // The braces' groups on the beam's plate (`controventi`, each its data and
 // check) follow the support's side, each with where its end is cut; the
 // joint is verified only when every one holds.
@@ -352,7 +356,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
                           const std::string& membro = "trave",
                           const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {},
-                          const std::string& nomeGruppi = "squadrette");
+                          const std::string& nomeGruppi = "squadrette",
+                          const TDatiPiastraBaseLegno* base = nullptr, const TPiastraBaseLegno* esitoBase = nullptr);
 
 // The node seen in the plane of a joint's inserted plate that carries
 // more than one group (a beam's and its braces'): x along the plate's
@@ -406,6 +411,118 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
 // the joint is, as a base plate's).
 std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
                                                       const TUnioneLegno& p, const std::string& descrizione = {});
+
+// A timber column's foot on concrete fixed by a steel base plate: the plate
+// slotted into the column (UNI_UdfLE_08, along its larger side, welded on
+// the base plate by a fillet on each face) or the socket round the column's
+// foot (UNI_UdfLE_15, its two walls on the column's larger faces, each
+// welded on the base plate by a fillet outside), the base plate centred on
+// the column with four anchors at its corners cast into the concrete with
+// a nut at their foot, each `e` from the plate's two edges and `e` clear of
+// the column's or the socket's outline (the plate 4 e larger than that
+// outline both ways); e is 1.5 d0 up to whole 5 mm. The column's foot is a
+// hinge: its largest compression `Nc`, its largest uplift `Nt` and its
+// largest shear `V` (sizes). Checks, for each plate of the list from the
+// thinnest and each anchor from the least, the first whose every check
+// holds kept:
+// - the concrete under the compressed plate (EN 1993-1-8 6.2.5): the
+//   column's (the socket's) outline spread by c = t √(fy / (3 fjd γM0))
+//   within the plate, fjd = βj α fcd of the support `Bs` x `Ls`, `hSupporto`
+//   deep;
+// - under the uplift each half of the plate beside the slotted plate (the
+//   socket's wall) as a T-stub of its two anchors (6.2.4, Table 6.2), m
+//   from the anchors' line to the weld's toe (0.8 √2 a off the plate's face),
+//   n = min(e, 1.25 m), leff of each anchor the least of 2πm, πm + 2e,
+//   4m + 1.25e and 2m + 0.625e + e, both at most the plate's length, the
+//   anchors' free length Lb = 8 d + t against Lb*; with prying its force Q
+//   = (F m − 2 Mpl) / n (when above 0) adds to the anchors' pull;
+// - the fillets (4.5.3.3): the uplift and the shear over the two fillets
+//   of `LAnima` (less 2 a each); the column is hinged at the plate's top,
+//   where its group takes the force, so the plate and its anchors take no
+//   moment of the group's lever;
+// - each anchor's steel (the shear shared by the four, no friction
+//   counted) in tension and with shear, the plate's bearing at its hole
+//   (e1 = e2 = e, the shear's direction not known);
+// - the concrete round the anchors (VerificheCalcestruzzoTirafondi, hef
+//   the lesser of 200 mm and the support's depth less 50 mm), the two
+//   anchors of one half the pulled side.
+// A plate that does not fit the support with the least anchor, or no
+// layout holding, refuses the fixing with the reason, the checks of the
+// largest layout that fits kept for the engineer to see.
+struct TDatiPiastraBaseLegno {
+    int TipoUnione = 0;
+    std::string Identificativo;
+    bool Bicchiere = false;
+    // The column's smaller and larger sides; the slotted plate's or the
+    // socket walls' thickness, the welded length, the fillets' throat.
+    double b = 0, h = 0, tAnima = 8, LAnima = 0, Gola = 5;
+    // The forces at the foot (N) and the column group's force they came
+    // with (scaled with it when the engineer types another).
+    double Nc = 0, Nt = 0, V = 0, FColonna = 0;
+    // The concrete: fck, its plan, its depth (mm); on a concrete column
+    // below (its member) rather than on a plinth.
+    double fck = 25, Bs = 0, Ls = 0, hSupporto = 0;
+    int ColonnaSotto = 0;
+    // On a support's face rather than at a column's foot (UNI_UdfLE_16 on
+    // a concrete column, _24 on a concrete main beam, `Portante` its
+    // member; the sockets _19, _20 with their walls): the beam's slotted
+    // plate welded square to a plate anchored
+    // to the face, b the beam's width, h its depth (upright), the face Bs
+    // wide and Ls high about the beam's axis, the support hSupporto deep
+    // behind it; Nc the beam's thrust on the face, Nt its pull off it, V
+    // its shear in the face's plane. `FiloSuperiore`: the concrete ends at
+    // the plate's top (a column's head at the node), its height then the
+    // plate's.
+    bool Faccia = false, SuTrave = false, FiloSuperiore = false;
+    int Portante = 0;
+    // A purlin's bearing on top of a concrete column or main beam
+    // (UNI_UdfLE_11, _12, `Portante` and `SuTrave` as on a face): the seat
+    // plate under the purlin, its two flaps as a socket's walls (b the
+    // purlin's width, h the seat's length), the anchors beside the flaps
+    // only (`AiLati`: the plate as long as the seat), Nc the bearing's
+    // force, Nt the uplift, V the purlin's axial force.
+    bool Appoggio = false, AiLati = false;
+    double fy = 275, fu = 430, BetaW = 0.85;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{12, 16, 20, 24};
+    std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
+};
+struct TPiastraBaseLegno : TEsitoProgetto {
+    int Diametro = 0;
+    double Spessore = 0, B = 0, L = 0, e = 0, hef = 0;
+    // Under compression: α, fjd, c, the effective area, the resistance.
+    double Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0;
+    // Under uplift: each half's T-stub and the uplift's resistance of the
+    // two; the prying force of a half and one anchor's tension and shear.
+    double m = 0, n = 0, leff = 0, Lb = 0, LbStella = 0, FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FTRd = 0, NtRd = 0;
+    bool Leva = false;
+    double Q = 0, Ft = 0, Fv = 0, FtRdTirafondo = 0, FvRdTirafondo = 0, FbRd = 0;
+    // The fillets: effective length each, force per mm and its resistance.
+    double Lw = 0, fwEd = 0, fwRd = 0;
+    std::string Descrizione; // "M16 classe 8.8"
+};
+// The support as the texts name it ("plinto", "colonna in calcestruzzo 5",
+// "trave in calcestruzzo 7"), its article after "su", "a" and "in"
+// ("sul"/"sulla", ...), and the plate ("piastra di base", "piastra
+// d'attacco").
+std::string SupportoPiastraLegno(const TDatiPiastraBaseLegno& d);
+std::string PreposizionePiastraLegno(const TDatiPiastraBaseLegno& d, const std::string& p);
+std::string NomePiastraLegno(const TDatiPiastraBaseLegno& d);
+// The checks of one layout (anchor diameter, plate thickness).
+TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int diametro, double spessore);
+TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d);
+// The fixing follows the column's side as the engineer changes it: its
+// plate's thickness and depth (a slotted plate's rows across the grain
+// and edge distances), the forces in proportion to the group's force (one
+// within 5 N of the one they came with, as the window shows it, the same).
+void AllineaPiastraBaseLegno(const TDatiUnioneLegno& colonna, TDatiPiastraBaseLegno& f);
+// Its part of the joint's report, after the column's side.
+void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p);
+// Its plan on an A4 sheet (NAME.dxf): the plate, the column's outline, the
+// slotted plate or the socket's walls with their fillets, the anchors'
+// holes and their distances, the legend. None for a plate not designed.
+std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem::path& nome,
+                                                         const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& p);
 
 // Bearing across the grain (EN 1995-1-1 6.1.5): kc,90 of a member on
 // discrete supports, 1.5 for solid softwood and 1.75 for glued-laminated
@@ -476,6 +593,12 @@ struct TDatiAppoggioLegno {
     // h1 the main beam's depth, t1 its width; both wings split it together.
     bool ConFissaggio = false;
     TDatiUnioneLegno Fissaggio;
+    // A purlin's bearing on concrete whose bolts carry a force: its seat
+    // plate anchored to the support (from the model, not kept in the
+    // designer's file), designed with the bearing under its forces; its
+    // checks join the bearing's, a plate that cannot be made refuses it.
+    bool ConPiastraCls = false;
+    TDatiPiastraBaseLegno PiastraCls;
 };
 // Whether a shoe's fixing bolts run through a main beam (across its grain)
 // rather than a column.
@@ -499,6 +622,10 @@ struct TAppoggioLegno : TEsitoProgetto {
     // each wing's pull along the bolts, and the wings' checks.
     double MFissaggio = 0, BloccoFissaggio = 0, TiroMassimo = 0, FassialeFissaggio = 0;
     TUnioneLegno Fissaggio;
+    // The seat plate on concrete as designed, with the data it was
+    // designed on.
+    TDatiPiastraBaseLegno DatiPiastraCls;
+    TPiastraBaseLegno PiastraCls;
     // What the checks leave to the engineer (the fixing to the support);
     // empty when nothing.
     std::string Mancante;

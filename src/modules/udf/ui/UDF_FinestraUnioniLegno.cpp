@@ -117,6 +117,8 @@ bool TFinestraUnioniLegno::TRiga::Verificata() const
     for (const auto& c : Controventi)
         if (!c.Calcolato || !c.Esito.Verificato())
             return false;
+    if (ConPiastraBase)
+        return Calcolata && Esito.Verificato() && PiastraBaseCalcolata && EsitoPiastraBase.Verificato();
     return Calcolata && Esito.Verificato() &&
            (Dati.TipoUnione == 0 || (ConSupporto && SupportoCalcolato && EsitoSupporto.Verificato()));
 }
@@ -127,6 +129,8 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
     r.EsitoSupporto = {};
     r.SupportoMancante.clear();
     r.Controventi.clear();
+    r.ConPiastraBase = r.PiastraBaseCalcolata = false;
+    r.EsitoPiastraBase = {};
     if (r.Dati.TipoUnione == 0)
         return;
     if (!dati_ || r.Posizione.Asta == 0) {
@@ -147,6 +151,19 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
         r.EsitoSupporto.Messaggio = r.SupportoMancante;
         return;
     }
+    // A column's foot on concrete, a beam on a concrete face: the plate
+    // fixed to the concrete from the model.
+    if (!r.ConSupporto && r.Controventi.empty() &&
+        (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15 ||
+         r.Dati.TipoUnione == UNI_UdfLE_16 || r.Dati.TipoUnione == UNI_UdfLE_24 ||
+         r.Dati.TipoUnione == UNI_UdfLE_19 || r.Dati.TipoUnione == UNI_UdfLE_20)) {
+        std::string m;
+        if (DatiPiastraBaseLegno(*dati_, r.Posizione, r.Dati, r.PiastraBase, m)) {
+            r.ConPiastraBase = true;
+            r.SupportoMancante.clear();
+            return;
+        }
+    }
     // The column's dowels take the braces' forces with the beam's; a
     // fixing left to the engineer takes them too, said with their sizes.
     std::vector<prg::TDatiUnioneLegno> propri;
@@ -161,8 +178,19 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
                                   Cifre(c.Dati.F / 1000, 2) + " kN)";
 }
 
+void TFinestraUnioniLegno::CalcolaPiastraBase(TRiga& r)
+{
+    if (!r.ConPiastraBase || !r.Calcolata || !r.Esito.Progettato)
+        return;
+    // Nothing of it is typed: laid out afresh on the column's side.
+    prg::AllineaPiastraBaseLegno(r.Dati, r.PiastraBase);
+    r.EsitoPiastraBase = prg::ProgettaPiastraBaseLegno(r.PiastraBase);
+    r.PiastraBaseCalcolata = true;
+}
+
 void TFinestraUnioniLegno::CalcolaSupporto(TRiga& r, bool progetta)
 {
+    CalcolaPiastraBase(r);
     // The braces' groups follow the beam's plate and dowels; one never
     // laid out is laid out.
     for (auto& c : r.Controventi) {
@@ -363,6 +391,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             break;
                         }
                 PreparaSupporto(r);
+                CalcolaPiastraBase(r);
                 righe_.push_back(r);
             }
             for (const auto& a : appoggi) {
@@ -372,9 +401,13 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                 r.Posizione.Tipi = {static_cast<TEnumUnioni>(a.TipoUnione)};
                 if (dati_)
                     for (const auto& p : PosizioniUnioniLegno(*dati_))
-                        if (p.Identificativo == a.Identificativo)
+                        if (p.Identificativo == a.Identificativo) {
                             r.Posizione = p;
-                r.EsitoAppoggio = prg::VerificaAppoggioLegno(a);
+                            // The seat plate on concrete is not kept: from
+                            // the model again.
+                            PiastraAppoggioCalcestruzzo(*dati_, p, r.DatiAppoggio);
+                        }
+                r.EsitoAppoggio = prg::VerificaAppoggioLegno(r.DatiAppoggio);
                 r.Calcolata = true;
                 righe_.push_back(r);
             }
@@ -475,12 +508,27 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                                 : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                                  : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // A column's foot on concrete: its base plate is the support's
+            // side, its ratio with the column's.
+            if (r.ConPiastraBase && r.Esito.Verificato() && controvento.empty()) {
+                const auto& b = r.EsitoPiastraBase;
+                const auto* gb = r.PiastraBaseCalcolata && b.Progettato ? b.Governante() : nullptr;
+                if (gb && (!g || gb->Rapporto() > g->Rapporto()))
+                    g = gb;
+                const auto nome = prg::NomePiastraLegno(r.PiastraBase);
+                esito = !r.PiastraBaseCalcolata ? nome + " da progettare"
+                        : !b.Progettato         ? nome + ": " + b.Messaggio
+                        : std::string(!b.Verificato()             ? "non verificata (" + nome + ")"
+                                      : !r.Esito.MomentoCalcolato ? "verificata in parte"
+                                                                  : "verificata") +
+                              (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            }
             // The ratio kept in sight ahead of what is left.
             if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0 &&
                 !r.Esito.MomentoCalcolato)
                 esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
-            const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
+            const auto nonCalcolata = [&](const prg::TEsitoProgetto& e, const char* lato) {
                 for (const auto& v : e.Verifiche)
                     if (!v.Calcolata) {
                         esito = "non verificata: " + v.Nome + lato + " non calcolata";
@@ -489,7 +537,9 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                 return false;
             };
             bool nominata = nonCalcolata(r.Esito, "") ||
-                            (supportoProgettato && nonCalcolata(r.EsitoSupporto, " (lato del supporto)"));
+                            (supportoProgettato && nonCalcolata(r.EsitoSupporto, " (lato del supporto)")) ||
+                            (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato &&
+                             nonCalcolata(r.EsitoPiastraBase, " (piastra sul calcestruzzo)"));
             for (const auto& c : r.Controventi)
                 if (!nominata && c.Calcolato && c.Esito.Progettato) {
                     const auto lato = " (controvento " + std::to_string(c.Dati.Controvento) + ")";
@@ -510,6 +560,8 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
         conn += " + " + (r.Supporto.Gruppi == 2 ? std::string("2 x ") : std::string()) +
                 std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
+    if (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Diametro > 0)
+        conn += " + 4 tirafondi M" + std::to_string(r.EsitoPiastraBase.Diametro);
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato)
             conn += " + " + std::to_string(c.Dati.PerRiga * c.Dati.Righe) + " nel controvento " +
@@ -605,10 +657,13 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
              "° dalla fibratura\n";
     t += "\n";
     for (const auto& v : e.Verifiche) {
-        // The plates' bending is checked as a ratio, the rest as forces.
+        // The plates' bending is checked as a ratio, the rest in its unit.
         const bool rapporto = v.Resistenza == 1.0;
         const auto valore = [&](double x, int cifre) {
-            return rapporto ? Cifre(x, cifre) : Cifre(x / 1000, 2) + " kN";
+            return rapporto                                          ? Cifre(x, cifre)
+                   : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
+                   : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+                                                                 : Cifre(x / 1000, 2) + " kN";
         };
         t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) + " = " +
                                Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
@@ -711,6 +766,19 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
+                      : r.ConPiastraBase && !r.PiastraBaseCalcolata
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " verificato, " +
+                                prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)"
+                      : r.ConPiastraBase && !r.EsitoPiastraBase.Progettato
+                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase) +
+                                " non realizzabile (" + r.EsitoPiastraBase.Messaggio + ")"
+                      : r.ConPiastraBase && !r.EsitoPiastraBase.Verificato()
+                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase)
+                      : r.ConPiastraBase && !e.MomentoCalcolato
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " e " +
+                                prg::NomePiastraLegno(r.PiastraBase) +
+                                " verificati, momento dell'eccentricità tra i gruppi da verificare a parte"
+                      : r.ConPiastraBase ? "Unione verificata"
                       : r.Dati.TipoUnione != 0 && !supporto
                           ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
                                 " verificato, lato del supporto da progettare a parte"
@@ -777,7 +845,37 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                 t += prg::TestoEccentricitaNonConsiderata;
                 t += "\n";
             }
-        } else if (supporto)
+        } else if (r.ConPiastraBase && r.PiastraBaseCalcolata) {
+            const auto& f = r.PiastraBase;
+            const auto& b = r.EsitoPiastraBase;
+            t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(f) + " " + prg::PreposizionePiastraLegno(f, "su") +
+                 " " + prg::SupportoPiastraLegno(f) + " (" + (f.Faccia ? "faccia " : "") + Cifre(f.Bs, 0) + " x " +
+                 Cifre(f.Ls, 0) + " mm, profondo " + Cifre(f.hSupporto, 0) +
+                 " mm, fck " + Cifre(f.fck, 1) + " N/mm²); compressione " + Cifre(f.Nc / 1000, 2) + " kN, trazione " +
+                 Cifre(f.Nt / 1000, 2) + " kN, taglio " + Cifre(f.V / 1000, 2) + " kN\n";
+            if (b.B > 0)
+                t += "Piastra " + Cifre(b.B, 0) + " x " + Cifre(b.L, 0) + " x " + Cifre(b.Spessore, 0) +
+                     " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + Cifre(b.e, 0) +
+                     " mm, hef = " + Cifre(b.hef, 0) + " mm\n";
+            if (!b.Progettato)
+                t += "Piastra non realizzabile: " + b.Messaggio + "\n";
+            t += "\n";
+            for (const auto& v : b.Verifiche) {
+                const bool rapporto = v.Resistenza == 1.0;
+                const auto valore = [&](double x, int cifre) {
+                    return rapporto                                          ? Cifre(x, cifre)
+                           : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
+                           : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+                                                                         : Cifre(x / 1000, 2) + " kN";
+                };
+                t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) +
+                                       " = " + Cifre(v.Rapporto(), 3) +
+                                       (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
+                                 : v.Nome + ": non calcolata\n";
+            }
+        } else if (r.ConPiastraBase)
+            t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)\n";
+        else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +
                  r.EsitoSupporto.Messaggio + "\n";
@@ -969,11 +1067,18 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     const auto base = prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo);
     if (r.Appoggio) {
         const auto fogli = prg::DisegnaAppoggioLegno(base, r.DatiAppoggio, r.EsitoAppoggio);
-        if (ec || fogli.empty()) {
+        // The seat plate on concrete on a sheet of its own.
+        std::vector<std::filesystem::path> piastra;
+        const bool conPiastra = r.EsitoAppoggio.PiastraCls.Progettato;
+        if (conPiastra)
+            piastra = prg::DisegnaPiastraBaseLegno(base.string() + "_piastra_appoggio", r.EsitoAppoggio.DatiPiastraCls,
+                                                   r.EsitoAppoggio.PiastraCls);
+        if (ec || fogli.empty() || (conPiastra && piastra.empty())) {
             vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
             return {};
         }
-        vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
+        vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string() +
+                                     (piastra.empty() ? std::string() : "; piastra d'appoggio: " + piastra.front().string()));
         return fogli.front();
     }
     const auto fogli = prg::DisegnaUnioneLegno(
@@ -985,6 +1090,16 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     // Each brace's group on a sheet of its own, on the beam's plate.
     bool controventi = true;
     std::string scritti;
+    // The plate on the concrete on a sheet of its own.
+    if (r.ConPiastraBase && r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) {
+        const auto f = prg::DisegnaPiastraBaseLegno(base.string() + (r.PiastraBase.Faccia ? "_piastra_attacco"
+                                                                                          : "_piastra_base"),
+                                                    r.PiastraBase,
+                                                    r.EsitoPiastraBase);
+        controventi = !f.empty();
+        if (!f.empty())
+            scritti += "; " + prg::NomePiastraLegno(r.PiastraBase) + ": " + f.front().string();
+    }
     for (const auto& c : r.Controventi)
         if (c.Calcolato && c.Esito.Progettato) {
             const auto n = std::to_string(c.Dati.Controvento);
@@ -1072,7 +1187,10 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
                                                        : r.SupportoMancante,
                                          Membro(r.Dati), controventi,
-                                         BicchiereSuLegno(r.Dati.TipoUnione) ? "ali del bicchiere" : "squadrette")) {
+                                         BicchiereSuLegno(r.Dati.TipoUnione) ? "ali del bicchiere" : "squadrette",
+                                         r.ConPiastraBase && r.PiastraBaseCalcolata ? &r.PiastraBase : nullptr,
+                                         r.ConPiastraBase && r.PiastraBaseCalcolata ? &r.EsitoPiastraBase
+                                                                                    : nullptr)) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }

@@ -53,6 +53,11 @@ public:
             bool Calcolato = false;
         };
         std::vector<TGruppoControvento> Controventi;
+        // A column's foot on concrete: its base plate and anchors, from
+        // the model, designed with the column's side whenever that is.
+        bool ConPiastraBase = false, PiastraBaseCalcolata = false;
+        progettisti::TDatiPiastraBaseLegno PiastraBase;
+        progettisti::TPiastraBaseLegno EsitoPiastraBase;
         // A shoe or a bearing: its own data and check in place of the
         // fasteners' (Dati then holds its kind, place and force only).
         bool Appoggio = false;
@@ -110,6 +115,7 @@ private:
     void LeggiAppoggio(TRiga& r) const;
     void PreparaSupporto(TRiga& r) const;
     static void CalcolaSupporto(TRiga& r, bool progetta);
+    static void CalcolaPiastraBase(TRiga& r);
     // The other beam's row of the splice on row `riga` (-1: none), and
     // the one plate of the splice given to it as typed on `riga`.
     int RigaCompagna(int riga) const;

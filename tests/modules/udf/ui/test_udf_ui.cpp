@@ -893,6 +893,136 @@ TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
     }
 }
 
+// A timber column's foot on a concrete plinth: the base plate, its anchors
+// and the concrete designed with the column's side, the joint verified
+// whole (the report says so, the table names the anchors); found again
+// designed when the window is opened anew on its kept data.
+TEST_F(FinestraUnioniLegno, PiastraDiBaseSulPlinto)
+{
+    vantor2::TTipologiaPlinti tp;
+    tp.Nome = "Plinto 150x150";
+    tp.NumMatCls = 1;
+    tp.NumMatAcc = 1;
+    tp.B = 150, tp.L = 150, tp.H = 60;
+    nubrel::TPlinto pl;
+    pl.Tipo = m_.EditorTipologiePlinti.Aggiungi(tp);
+    m_.ImpostaPlinto(1, 0, pl);
+    d_ = std::make_unique<TUdf_Dati>(fs::path{}, "prova", &m_, nullptr, nullptr);
+    d_->ImportaSezioni();
+    d_->LeggeArchivio(true);
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base && x.Plinto > 0; });
+    ASSERT_NE(it, pos.end());
+    ASSERT_EQ(it->Tipi.front(), UNI_UdfLE_08);
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s = {};
+    s.p.T13 = 2000, s.n.T13 = -2000;
+    s.p.N = 1000, s.n.N = -5000;
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(k);
+        const auto& r = f.Righe()[static_cast<size_t>(k)];
+        ASSERT_TRUE(r.ConPiastraBase);
+        EXPECT_EQ(f.Dettaglio()->toPlainText().toStdString().find("da progettare a parte"), std::string::npos);
+        f.Progetta();
+        ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+        ASSERT_TRUE(r.PiastraBaseCalcolata);
+        ASSERT_TRUE(r.EsitoPiastraBase.Verificato()) << r.EsitoPiastraBase.Messaggio;
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_DOUBLE_EQ(r.PiastraBase.Nt, 10000);
+        EXPECT_DOUBLE_EQ(r.PiastraBase.Nc, 50000);
+        EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+        const auto riga = f.Tabella()->item(k, 5)->text().toStdString();
+        EXPECT_EQ(riga.rfind("verificata (", 0), 0u) << riga;
+        EXPECT_NE(f.Tabella()->item(k, 2)->text().toStdString().find(
+                      "+ 4 tirafondi M" + std::to_string(r.EsitoPiastraBase.Diametro)),
+                  std::string::npos);
+        const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_NE(dettaglio.find("LATO DEL SUPPORTO: piastra di base sul plinto (1500 x 1500 mm, profondo 600 mm"),
+                  std::string::npos)
+            << dettaglio;
+        EXPECT_NE(dettaglio.find("Tirafondo a trazione e taglio: "), std::string::npos);
+        EXPECT_NE(dettaglio.find("Saldature della piastra inserita sulla piastra di base (per mm): "),
+                  std::string::npos);
+        const auto rtf = f.ScriviRelazione();
+        ASSERT_FALSE(rtf.empty());
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato del supporto: piastra di base e tirafondi nel plinto"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
+        EXPECT_EQ(t.find("DA PROGETTARE A PARTE"), std::string::npos);
+        // The base plate's plan beside the column's sheet.
+        const auto dxf = f.ScriviDisegno();
+        ASSERT_FALSE(dxf.empty());
+        fs::path pianta;
+        for (const auto& x : fs::directory_iterator(dxf.parent_path()))
+            if (x.path().extension() == ".dxf" && x.path().filename().string().find("_piastra_base") != std::string::npos)
+                pianta = x.path();
+        ASSERT_FALSE(pianta.empty());
+        for (const auto& foglio : {dxf, pianta}) {
+            const auto esito = controllo_dxf::Controlla(foglio);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+        ASSERT_TRUE(f.Salva());
+    }
+    TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(g.DaDatiConservati());
+    const auto r = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                [&](const auto& x) { return x.Posizione.Identificativo == it->Identificativo; });
+    ASSERT_NE(r, g.Righe().end());
+    EXPECT_TRUE(r->PiastraBaseCalcolata);
+    EXPECT_TRUE(r->Verificata());
+}
+
+// A beam on a concrete main beam as deep as itself: the plate anchored to
+// the face finds no room, the joint refused on its node's row with the
+// reason, in the window and in the report.
+TEST_F(FinestraUnioniLegno, PiastraSullaFacciaNonRealizzabile)
+{
+    const auto prima = PosizioniUnioniLegno(*d_);
+    const auto p = *std::find_if(prima.begin(), prima.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    auto t = d_->Tipo(d_->Asta(p.Supporto).Tip);
+    t.Mater = 0;
+    d_->Tipi.push_back(t);
+    d_->Asta(p.Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it =
+        std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+    ASSERT_NE(it, pos.end());
+    ASSERT_EQ(it->Tipi.front(), UNI_UdfLE_24);
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T13 = 1000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    f.Progetta();
+    const auto& r = f.Righe()[static_cast<size_t>(k)];
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    ASSERT_TRUE(r.ConPiastraBase);
+    ASSERT_TRUE(r.PiastraBaseCalcolata);
+    EXPECT_FALSE(r.EsitoPiastraBase.Progettato);
+    EXPECT_FALSE(r.Verificata());
+    const std::string motivo = "la piastra d'attacco 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla trave "
+                               "in calcestruzzo " + std::to_string(it->Supporto);
+    EXPECT_EQ(f.Esito()->text().toStdString().rfind("Unione NON verificata: piastra d'attacco non realizzabile (" +
+                                                        motivo, 0),
+              0u)
+        << f.Esito()->text().toStdString();
+    EXPECT_EQ(f.Tabella()->item(k, 0)->text().toStdString(), it->Identificativo);
+    EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("piastra d'attacco: " + motivo, 0), 0u);
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string testo{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(testo.find("e tirafondi nella trave in calcestruzzo " + std::to_string(it->Supporto)),
+              std::string::npos);
+    EXPECT_NE(testo.find("UNIONE NON VERIFICATA"), std::string::npos);
+}
+
 // The plate through a column is the two beams': picked on one beam's row,
 // the beam on the other side takes it too; the plain slotted plate picked
 // again, both go back to it.

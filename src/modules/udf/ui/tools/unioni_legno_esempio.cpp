@@ -6,8 +6,11 @@
 // argument picks among its own). "controvento" as the first argument: a
 // beam at the first beam end on a column turned into a brace rising at 45
 // degrees in that beam's plane (1 500 daN of pull, 800 of thrust, 100 of
-// shear; the beam's end shear in the plate's plane), that row picked. The
-// designer's folder is a temporary one, removed on leaving.
+// shear; the beam's end shear in the plate's plane), that row picked.
+// "piastra": a concrete plinth 150 x 150 x 60 cm under the column of line
+// 1, its foot (10 kN of uplift, 50 kN of thrust) on the base plate with its
+// anchors, that row picked. The designer's folder is a temporary one,
+// removed on leaving.
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
@@ -41,6 +44,17 @@ int main(int argc, char** argv)
     for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
             m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+    const bool piastra = argc > 1 && std::string(argv[1]) == "piastra";
+    if (piastra) {
+        vantor2::TTipologiaPlinti tp;
+        tp.Nome = "Plinto 150x150";
+        tp.NumMatCls = 1;
+        tp.NumMatAcc = 1;
+        tp.B = 150, tp.L = 150, tp.H = 60;
+        nubrel::TPlinto pl;
+        pl.Tipo = m.EditorTipologiePlinti.Aggiungi(tp);
+        m.ImpostaPlinto(1, 0, pl);
+    }
     udf::TUdf_Dati d({}, "esempio", &m, nullptr, nullptr);
     d.ImportaSezioni();
     d.LeggeArchivio(true);
@@ -50,7 +64,17 @@ int main(int argc, char** argv)
         else
             d.Asta(i).NiSoll.p.T12 = 1000;
     const bool controvento = argc > 1 && std::string(argv[1]) == "controvento";
-    int riga = argc > 1 && !controvento ? std::atoi(argv[1]) : 0;
+    int riga = argc > 1 && !controvento && !piastra ? std::atoi(argv[1]) : 0;
+    if (piastra) {
+        const auto pos = udf::PosizioniUnioniLegno(d);
+        for (int k = 0; k < static_cast<int>(pos.size()); ++k)
+            if (pos[k].Base && pos[k].Plinto > 0) {
+                riga = k;
+                auto& a = d.Asta(pos[k].Asta);
+                auto& st = a.Noi == pos[k].Nodo ? a.NiSoll : a.NfSoll;
+                st.p.N = 1000, st.n.N = -5000;
+            }
+    }
     if (controvento) {
         const auto pos = udf::PosizioniUnioniLegno(d);
         const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
@@ -94,7 +118,7 @@ int main(int argc, char** argv)
         udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
         f.ProgettaTutte();
         f.Seleziona(riga);
-        if (argc > 2 && !controvento) {
+        if (argc > 2 && !controvento && !piastra) {
             f.Tipo()->setCurrentIndex(std::atoi(argv[2]));
             f.Progetta();
         }
