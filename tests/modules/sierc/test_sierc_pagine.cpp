@@ -5,6 +5,7 @@
 // the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,30 @@ TEST(SiercPagine, CategoriePagineESottotipologie)
     EXPECT_EQ(PaginaDellaCategoria(12), 13);
     EXPECT_EQ(PaginaDellaCategoria(13), 16);
     EXPECT_EQ(PaginaDellaCategoria(14), -1);
+    // Every page back to its category, the member pages to their list's.
+    const int categoriaDi[NumPagineSierc] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12, 13, 13};
+    for (int p = 0; p < NumPagineSierc; ++p) {
+        EXPECT_EQ(CategoriaDellaPagina(p), categoriaDi[p]) << p;
+        if (p != 12 && p != 14 && p != 15 && p != 17)
+            EXPECT_EQ(PaginaDellaCategoria(CategoriaDellaPagina(p)), p) << p;
+    }
+    EXPECT_EQ(CategoriaDellaPagina(18), -1);
+    // Paging through the pages the building has: without concrete walls
+    // the walls' list and page are passed over.
+    std::array<bool, NumCategorieSierc> tutte{};
+    tutte.fill(true);
+    std::array<bool, NumCategorieSierc> senzaPareti = tutte;
+    senzaPareti[13] = false;
+    const struct {
+        int pagina, passo;
+        bool pareti;
+        int attesa;
+    } passi[] = {{0, -1, true, -1},  {0, 1, true, 1},    {11, 1, true, 12},  {15, 1, true, 16},
+                 {17, 1, true, -1},  {17, -1, true, 16}, {15, 1, false, -1}, {14, 1, false, 15},
+                 {16, -1, false, 15}, {5, 2, true, -1}};
+    for (const auto& k : passi)
+        EXPECT_EQ(PaginaVicinaSierc(k.pagina, k.passo, k.pareti ? tutte : senzaPareti), k.attesa)
+            << k.pagina << " " << k.passo << " " << k.pareti;
     const std::map<int, std::size_t> numero = {{0, 2}, {1, 0}, {2, 3}, {3, 3}, {4, 5}, {5, 6}, {6, 3}, {7, 0},
                                                {8, 11}, {9, 0}, {10, 2}, {11, 0}, {12, 0}, {13, 10}, {14, 0}};
     for (const auto& [k, n] : numero) {

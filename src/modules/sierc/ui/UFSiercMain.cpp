@@ -94,23 +94,26 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
     auto* aIndietro = nav->addAction(QStringLiteral("Pagina indietro"));
     auto* aAvanti = nav->addAction(QStringLiteral("Pagina avanti"));
     auto* aStampa = nav->addAction(QStringLiteral("Stampa pagina"));
+    menuIndietro_ = aIndietro;
+    menuAvanti_ = aAvanti;
+    menuStampa_ = aStampa;
 
     auto* barra = new QHBoxLayout;
     indietro_ = new QPushButton(QStringLiteral("Pagina indietro"), this);
     avanti_ = new QPushButton(QStringLiteral("Pagina avanti"), this);
+    indietro_->setObjectName(QStringLiteral("Pagina indietro"));
+    avanti_->setObjectName(QStringLiteral("Pagina avanti"));
     auto* stampa = new QPushButton(QStringLiteral("Stampa pagina corrente"), this);
     auto* stampaTutte = new QPushButton(QStringLiteral("Stampa tutte le pagine"), this);
+    stampa_ = stampa;
+    stampaTutte_ = stampaTutte;
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     for (auto* b : {indietro_, avanti_, stampa, stampaTutte})
         barra->addWidget(b);
     barra->addStretch();
     barra->addWidget(esci);
     radice->addLayout(barra);
-    const auto passo = [this](int d) {
-        const int p = pagine_->currentIndex() + d;
-        if (p >= 0 && p < NumPagineSierc)
-            VaiAPagina(p);
-    };
+    const auto passo = [this](int d) { Sfoglia(d); };
     connect(indietro_, &QPushButton::clicked, this, [=] { passo(-1); });
     connect(avanti_, &QPushButton::clicked, this, [=] { passo(1); });
     connect(aIndietro, &QAction::triggered, this, [=] { passo(-1); });
@@ -211,12 +214,46 @@ void TFSiercMain::Apri(const fs::path& nomeFile)
     stato_->setText(Q(nomeFile.string()));
 }
 
+std::array<bool, NumCategorieSierc> TFSiercMain::CategoriePresenti() const
+{
+    std::array<bool, NumCategorieSierc> presenti{};
+    for (int c = 0; c < NumCategorieSierc; ++c)
+        presenti[static_cast<std::size_t>(c)] = !categorie_->topLevelItem(c)->isHidden();
+    return presenti;
+}
+
 void TFSiercMain::AggiornaNavigazione()
 {
+    // Until a compile filled them the pages are empty: nothing to page
+    // through or print, from the buttons or from the menu.
     const int p = pagine_->currentIndex();
     const bool attivo = categorie_->isEnabled();
-    indietro_->setEnabled(attivo && p > 0);
-    avanti_->setEnabled(attivo && p < NumPagineSierc - 1);
+    const auto presenti = CategoriePresenti();
+    const bool indietro = attivo && PaginaVicinaSierc(p, -1, presenti) >= 0;
+    const bool avanti = attivo && PaginaVicinaSierc(p, 1, presenti) >= 0;
+    indietro_->setEnabled(indietro);
+    avanti_->setEnabled(avanti);
+    menuIndietro_->setEnabled(indietro);
+    menuAvanti_->setEnabled(avanti);
+    for (QObject* o : {static_cast<QObject*>(stampa_), static_cast<QObject*>(stampaTutte_), static_cast<QObject*>(menuStampa_)}) {
+        if (auto* b = qobject_cast<QPushButton*>(o))
+            b->setEnabled(attivo);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(attivo);
+    }
+}
+
+void TFSiercMain::Sfoglia(int passo)
+{
+    if (!categorie_->isEnabled())
+        return;
+    const int p = PaginaVicinaSierc(pagine_->currentIndex(), passo, CategoriePresenti());
+    if (p < 0)
+        return;
+    VaiAPagina(p);
+    // The column of categories shows where the page belongs (a member's
+    // page under its list's category), not the item chosen before.
+    categorie_->setCurrentItem(categorie_->topLevelItem(CategoriaDellaPagina(p)));
 }
 
 int TFSiercMain::PaginaCorrente() const { return pagine_->currentIndex(); }

@@ -23,6 +23,7 @@
 #include "modules/sierc/USiercMembri.h"
 #include "modules/sierc/USiercPagine.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -64,6 +65,9 @@ public:
     void pulsanteClick(int indice);
     void pulsanteClickPareti(int indice);
     void VaiAPagina(int pagina);
+    // "Pagina indietro" (−1) and "Pagina avanti" (+1): the next page the
+    // building has, its category chosen in the column.
+    void Sfoglia(int passo);
     int PaginaCorrente() const;
     // The leaving question answered: the result of Showmodal.
     int Esci(bool importa);
@@ -135,6 +139,7 @@ private:
     void ScriviCella(int sezione, std::size_t indice, QTableWidget* t, int riga, int colonna, bool numero);
     void ChiediApriFile(const std::filesystem::path& file);
     void AggiornaNavigazione();
+    std::array<bool, NumCategorieSierc> CategoriePresenti() const;
     void StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const;
 
     TModuloSierc modulo_;
@@ -144,7 +149,8 @@ private:
     std::size_t NumTraviCA = 0, NumPilastriCA = 0;
     QTreeWidget* categorie_ = nullptr;
     QStackedWidget* pagine_ = nullptr;
-    QPushButton *indietro_ = nullptr, *avanti_ = nullptr;
+    QPushButton *indietro_ = nullptr, *avanti_ = nullptr, *stampa_ = nullptr, *stampaTutte_ = nullptr;
+    QAction *menuIndietro_ = nullptr, *menuAvanti_ = nullptr, *menuStampa_ = nullptr;
     QLabel* stato_ = nullptr;
     std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
     std::array<bool, NumCategorieSierc> completa_{};

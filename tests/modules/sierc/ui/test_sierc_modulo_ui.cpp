@@ -6,6 +6,7 @@
 // page buttons and the print of every page.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -133,6 +134,80 @@ TEST_F(ModuloSierc, CategoriePagineEMembri)
     for (const int c : {0, 1, 5, 6, 7, 8, 9, 10})
         EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
     EXPECT_FALSE(f.Modulo().DatiModificati);
+}
+
+// "Pagina indietro" and "Pagina avanti", from the buttons and the menu:
+// nothing to page through or print before the pages are filled; then one
+// page at a time over the pages the building has, the column of
+// categories showing where the page belongs.
+TEST_F(ModuloSierc, SfogliareLePagine)
+{
+    const auto azione = [](QWidget& f, const char* testo) {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(testo))
+                return a;
+        ADD_FAILURE() << testo;
+        return static_cast<QAction*>(nullptr);
+    };
+    const struct {
+        const char* caso;
+        bool pareti;
+        int ultima;
+    } casi[] = {{"con pareti", true, 17}, {"senza pareti", false, 15}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        auto sez = SezioniFixture();
+        if (!k.pareti) {
+            sez[SezCAPareti].clear();
+            sez[SezCADatiPareti].clear();
+        }
+        const fs::path dir = dir_ / (k.pareti ? "con" : "senza");
+        fs::create_directories(dir);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir, sez));
+        auto* avanti = Figlio<QPushButton>(&f, QStringLiteral("Pagina avanti"));
+        auto* indietro = Figlio<QPushButton>(&f, QStringLiteral("Pagina indietro"));
+        ASSERT_TRUE(avanti && indietro);
+        for (const char* a : {"Pagina indietro", "Pagina avanti", "Stampa pagina"})
+            EXPECT_FALSE(azione(f, a)->isEnabled()) << a;
+        EXPECT_FALSE(avanti->isEnabled());
+        avanti->click();
+        azione(f, "Pagina avanti")->trigger();
+        EXPECT_EQ(f.PaginaCorrente(), 0);
+        f.Compila();
+        EXPECT_EQ(f.Categorie()->topLevelItem(13)->isHidden(), !k.pareti);
+        EXPECT_FALSE(indietro->isEnabled());
+        EXPECT_FALSE(azione(f, "Pagina indietro")->isEnabled());
+        EXPECT_TRUE(azione(f, "Stampa pagina")->isEnabled());
+        // Forward to the last page, button and menu in turn.
+        const int categoriaDi[NumPagineSierc] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12, 13, 13};
+        for (int p = 1; p <= k.ultima; ++p) {
+            if (p % 2 == 0)
+                avanti->click();
+            else
+                azione(f, "Pagina avanti")->trigger();
+            ASSERT_EQ(f.PaginaCorrente(), p);
+            EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(categoriaDi[p])) << p;
+        }
+        EXPECT_FALSE(avanti->isEnabled());
+        EXPECT_FALSE(azione(f, "Pagina avanti")->isEnabled());
+        EXPECT_TRUE(indietro->isEnabled());
+        // A column chosen: paging off its page, either way, chooses the
+        // category of the page reached, not the column.
+        QTreeWidgetItem* colonna = f.Categorie()->topLevelItem(12)->child(2);
+        f.Categorie()->setCurrentItem(colonna);
+        f.pulsanteClick(2);
+        ASSERT_EQ(f.PaginaCorrente(), 14);
+        indietro->click();
+        EXPECT_EQ(f.PaginaCorrente(), 13);
+        EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(12));
+        f.Categorie()->setCurrentItem(colonna);
+        f.pulsanteClick(2);
+        avanti->click();
+        EXPECT_EQ(f.PaginaCorrente(), 15);
+        EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(12));
+        EXPECT_FALSE(f.Modulo().DatiModificati);
+    }
 }
 
 // A file the compile cannot read: the engineer is told why, the pages stay
