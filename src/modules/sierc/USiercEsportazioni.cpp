@@ -535,7 +535,7 @@ void EsportaParetiXLS(const fs::path& file, const TModuloSierc& m)
             const std::string& t = V(m, SezCADatiPareti, i * BloccoCADatiPareti + v - 1);
             const int c = static_cast<int>(v + 1);
             if (v == 4)
-                s.SetAsString(c, r, t == "0" ? "debolmente armata" : "fortemente armata");
+                s.SetAsString(c, r, TipologiaPareteSierc(t));
             else if (v == 11 || v == 14)
                 s.SetAsFloat(c, r, std::round(N(t)));
             else

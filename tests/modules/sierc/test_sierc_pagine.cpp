@@ -196,6 +196,22 @@ TEST(SiercMembri, PaginaParete)
     EXPECT_EQ(Campo(p, "Azione assiale [kN]:"), "950.00");
     EXPECT_EQ(Campo(p, "Taglio di calcolo [kN]:"), "120.00");
     EXPECT_EQ(p.Campi.size(), 2u + BloccoCADatiPareti);
+    // The kind's code to its item; a code no item has shows none, never
+    // "fortemente armata" for a wall the file does not say is one.
+    const struct {
+        const char* codice;
+        const char* testo;
+    } tipi[] = {{"0", "debolmente armata"}, {"1", "fortemente armata"}, {"1.00", "fortemente armata"}, {"2", ""},
+                {"-1", ""}};
+    for (const auto& k : tipi) {
+        EXPECT_EQ(TipologiaPareteSierc(k.codice), k.testo) << k.codice;
+        auto sez = SezioniFixture();
+        sez[SezCADatiPareti][3] = k.codice;
+        TModuloSierc altro;
+        altro.Apri(ScriviFixture(CartellaPagine("parete-tipo"), sez));
+        EXPECT_EQ(Campo(PaginaParete(altro, 0), "Tipologia parete"), k.testo) << k.codice;
+    }
+    EXPECT_THROW(TipologiaPareteSierc("armata"), vantor::EMovra);
 }
 
 TEST(SiercPagine, CategoriePagineESottotipologie)
