@@ -402,7 +402,7 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
     const fs::path dir = CartellaPagine("fogli");
     TModuloSierc m;
     m.Apri(ScriviFixture(dir, SezioniFixture()));
-    EsportaTraviXLS(dir / "CATravi.xlsx", m);
+    EsportaTraviXLS(dir / "CATravi.xlsx", m, "0.9");
     EsportaPilastriRettangolariXLS(dir / "CAPilastri Rettangolari.xlsx", m, "");
     EsportaPilastriCircolariXLS(dir / "CAPilastri Circolari.xlsx", m, "1.2");
     EsportaParetiXLS(dir / "CAPareti.xlsx", m);
@@ -429,6 +429,7 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
         EXPECT_NEAR(Num(travi, 1, 18 + static_cast<std::size_t>(k)), aree[k], 0.005) << k;
     EXPECT_EQ(Num(travi, 1, 26), 5);
     EXPECT_EQ(Num(travi, 1, 28), 10);
+    EXPECT_EQ(Num(travi, 1, 29), 0.9); // the lap length typed on the beam page
     // Stirrups as 1, 4, 2, 5, 3, 6 of the block, results as 1, 3, 2, 4.
     const double staffe[6] = {8, 8, 2, 2, 7.5, 10};
     for (int k = 0; k < 6; ++k)

@@ -1561,8 +1561,8 @@ void TFSiercMain::CompilaListe()
         auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"},
                           righe("StringGridEx13", NumTraviCA));
         corpo->addWidget(g);
-        BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
-                       "CATravi.xlsx");
+        BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"),
+                       [this](const fs::path& f) { EsportaTraviXLS(f, modulo_, sovrapposizioneTrave_); }, "CATravi.xlsx");
         corpo->addStretch();
     }
     {
@@ -1624,8 +1624,8 @@ void TFSiercMain::MostraMembro(const TPaginaMembroSierc& p)
         if (!c.Modificabile)
             e->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         form->addRow(Q(c.Etichetta), e);
-        if (c.Modificabile && (p.Pagina == 14 || p.Pagina == 15)) {
-            std::string& dest = p.Pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+        if (c.Modificabile && SovrapposizioneDellaPagina(p.Pagina)) {
+            std::string& dest = this->*SovrapposizioneDellaPagina(p.Pagina);
             if (!dest.empty())
                 e->setText(Q(dest));
             connect(e, &QLineEdit::editingFinished, this, [e, &dest] {
@@ -1788,7 +1788,7 @@ int StampaFogli(QPrinter& pr, const std::vector<TFoglioStampaSierc>& fogli)
 
 std::vector<TFoglioStampaSierc> TFSiercMain::FogliInStampa() const
 {
-    return FogliStampaSierc(PagineInStampa(), modulo_, {sovrapposizioneRett_, sovrapposizioneCirc_});
+    return FogliStampaSierc(PagineInStampa(), modulo_, {sovrapposizioneRett_, sovrapposizioneCirc_, sovrapposizioneTrave_});
 }
 
 int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
@@ -1808,23 +1808,37 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
     return n;
 }
 
-void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
+std::string TFSiercMain::*TFSiercMain::SovrapposizioneDellaPagina(int pagina)
+{
+    return pagina == 12   ? &TFSiercMain::sovrapposizioneTrave_
+           : pagina == 14 ? &TFSiercMain::sovrapposizioneRett_
+           : pagina == 15 ? &TFSiercMain::sovrapposizioneCirc_
+                          : nullptr;
+}
+
+std::vector<TFoglioStampaSierc> TFSiercMain::FogliPagina(int pagina, const std::string& titolo) const
 {
     // The active page as the compile lays it; a member page as it shows
-    // the member last chosen.
+    // the member last chosen, with the lap length typed on that page (the
+    // beams' their own, never a column's).
     std::vector<TFoglioStampaSierc> foglio;
     if (pagina == 12 || pagina == 14 || pagina == 15 || pagina == 17) {
         if (membroMostrato_.Pagina == pagina) {
             TPaginaMembroSierc membro = membroMostrato_;
-            const std::string& lap = pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+            const auto lap = SovrapposizioneDellaPagina(pagina);
             for (auto& c : membro.Campi)
-                if (c.Modificabile && !lap.empty())
-                    c.Valore = lap;
-            foglio.push_back(FoglioMembroSierc(membro, S(titolo)));
+                if (c.Modificabile && lap && !(this->*lap).empty())
+                    c.Valore = this->*lap;
+            foglio.push_back(FoglioMembroSierc(membro, titolo));
         }
     } else
-        foglio.push_back(FoglioPaginaSierc(PagineInStampa(), pagina, S(titolo)));
-    StampaFogli(pr, foglio);
+        foglio.push_back(FoglioPaginaSierc(PagineInStampa(), pagina, titolo));
+    return foglio;
+}
+
+void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
+{
+    StampaFogli(pr, FogliPagina(pagina, S(titolo)));
 }
 
 } // namespace sierc

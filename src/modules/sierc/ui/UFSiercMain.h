@@ -89,6 +89,8 @@ public:
     // The pages a compile starts from (see Compila).
     TPagineSierc PagineDaCompilare() const;
     std::vector<TFoglioStampaSierc> FogliInStampa() const;
+    // What "Stampa pagina corrente" prints of page `pagina`, titled `titolo`.
+    std::vector<TFoglioStampaSierc> FogliPagina(int pagina, const std::string& titolo) const;
 
     // Page counters of the required marks still red.
     TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
@@ -158,7 +160,11 @@ private:
     using TButtonItem = QTreeWidgetItem;
     std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
     std::map<QLabel*, int> segniNascosti_; // mark → its category
-    std::string sovrapposizioneRett_, sovrapposizioneCirc_;
+    // The lap lengths typed on the beam, rectangular and circular column
+    // pages (one field each), read by their workbooks and prints.
+    std::string sovrapposizioneTrave_, sovrapposizioneRett_, sovrapposizioneCirc_;
+    // The field of page `pagina`'s lap length (12, 14, 15), else none.
+    static std::string TFSiercMain::*SovrapposizioneDellaPagina(int pagina);
     TPaginaMembroSierc membroMostrato_; // the member page last shown
     std::filesystem::path nomeCalcolo_;
 };

@@ -726,6 +726,68 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
 }
 
 
+// The lap length typed on the beam page and on each column page: shown
+// again on its own page, printed with its own member, read by its own
+// workbook; never another page's (the beam page once printed the circular
+// column's).
+TEST_F(ModuloSierc, SovrapposizioneDiOgniPaginaDiMembro)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    const struct {
+        int categoria, membro, pagina;
+        const char* campo;
+        const char* digitato;
+    } membri[] = {{12, 0, 15, "Lunghezza di sovrapposizione armature longitudinali [m]:", "0.60"},
+                  {11, 0, 12, "Lunghezza di sovrapposizione delle armature longitudinali [m]", "2.35"},
+                  {12, 2, 14, "Lunghezza di sovrapposizione armature longitudinali [m]:", "0.80"}};
+    const auto apri = [&](int categoria, int membro) {
+        if (categoria == 11)
+            f.pulsanteClicktravi(membro);
+        else
+            f.pulsanteClick(membro);
+    };
+    for (std::size_t k = 0; k < std::size(membri); ++k) {
+        const auto& m = membri[k];
+        apri(m.categoria, m.membro);
+        ASSERT_EQ(f.PaginaCorrente(), m.pagina);
+        const std::string titolo = f.Categorie()->topLevelItem(m.categoria)->child(m.membro)->text(0).toStdString();
+        std::string campo = m.campo;
+        if (campo.back() != ':')
+            campo += ":";
+        // Before its own typing the page prints the file's "0", whatever
+        // another page holds.
+        EXPECT_EQ(VoceFoglio(f.FogliPagina(m.pagina, titolo), titolo, campo)->Valore, "0") << m.pagina;
+        auto* e = Figlio<QLineEdit>(f.Pagina(m.pagina), QString::fromUtf8(m.campo));
+        ASSERT_NE(e, nullptr);
+        e->setText(QString::fromUtf8(m.digitato));
+        emit e->editingFinished();
+    }
+    for (const auto& m : membri) {
+        apri(m.categoria, m.membro);
+        const std::string titolo = f.Categorie()->topLevelItem(m.categoria)->child(m.membro)->text(0).toStdString();
+        std::string campo = m.campo;
+        if (campo.back() != ':')
+            campo += ":";
+        EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(m.pagina), QString::fromUtf8(m.campo))->text().toStdString(), m.digitato);
+        EXPECT_EQ(VoceFoglio(f.FogliPagina(m.pagina, titolo), titolo, campo)->Valore, m.digitato) << m.pagina;
+        EXPECT_EQ(VoceFoglio(f.FogliInStampa(), "SIERC - " + titolo, campo)->Valore, m.digitato) << m.pagina;
+    }
+    // The beams' workbook: the lap length in its column (AD, 29).
+    dialoghi_->file = {dir_ / "travi.xlsx"};
+    Figlio<QPushButton>(f.Pagina(11), QStringLiteral("Salva Excel CATravi.xlsx"))->click();
+    ASSERT_TRUE(fs::exists(dir_ / "travi.xlsx"));
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
+        const std::string foglio = EseguiComando("unzip -p '" + (dir_ / "travi.xlsx").string() + "' xl/worksheets/sheet1.xml");
+        const auto c = foglio.find("<c r=\"AD2\"");
+        ASSERT_NE(c, std::string::npos);
+        EXPECT_EQ(foglio.substr(c, foglio.find("</c>", c) - c).find("<v>2.35</v>") != std::string::npos, true)
+            << foglio.substr(c, 80);
+    }
+    EXPECT_FALSE(f.Modulo().DatiModificati);
+}
+
 TEST_F(ModuloSierc, StampaDallaCompilazioneDeiDatiCorrenti)
 {
     const fs::path file = File();
