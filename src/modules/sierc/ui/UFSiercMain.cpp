@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -241,6 +243,33 @@ void TFSiercMain::AggiornaNavigazione()
         else if (auto* a = qobject_cast<QAction*>(o))
             a->setEnabled(attivo);
     }
+}
+
+void TFSiercMain::ProteggiSceltePagine()
+{
+    for (QComboBox* c : pagine_->findChildren<QComboBox*>()) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->removeEventFilter(this);
+        c->installEventFilter(this);
+    }
+}
+
+bool TFSiercMain::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // Scrolling a long page passes over its boxes: a box would take the
+    // turn as a new choice, write it into the file and clear its mark as
+    // if the engineer had reviewed it. Unless the box was chosen first,
+    // the turn goes to the page.
+    if (evento->type() == QEvent::Wheel)
+        if (auto* c = qobject_cast<QComboBox*>(oggetto); c && !c->hasFocus()) {
+            for (QWidget* w = c->parentWidget(); w; w = w->parentWidget())
+                if (auto* sc = qobject_cast<QScrollArea*>(w)) {
+                    QCoreApplication::sendEvent(sc->verticalScrollBar(), evento);
+                    break;
+                }
+            return true;
+        }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void TFSiercMain::Sfoglia(int passo)
@@ -567,6 +596,7 @@ void TFSiercMain::Compila()
     CompilaIdentificazione();
     CompilaDatiStrutturali();
     CompilaListe();
+    ProteggiSceltePagine();
     categorie_->setEnabled(true);
     categorie_->setCurrentItem(categorie_->topLevelItem(0));
     VaiAPagina(0);

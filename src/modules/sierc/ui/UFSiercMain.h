@@ -95,7 +95,15 @@ public:
     // Page counters of the required marks still red.
     TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
 
+protected:
+    // The wheel over a box of the pages that the engineer has not chosen
+    // scrolls the page, never the box's value.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
+    // Every box of the pages made choosable by click and keys only while
+    // not chosen (see eventFilter).
+    void ProteggiSceltePagine();
     struct TVoceGenerica {
         int Sezione;
         std::size_t Indice;

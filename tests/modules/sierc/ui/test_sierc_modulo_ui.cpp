@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -725,6 +729,49 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
     }
 }
 
+
+// Scrolling a page with the wheel over its boxes: no box takes the turn as
+// a choice (nothing written, no mark cleared); the page scrolls instead.
+TEST_F(ModuloSierc, RotellaSulleScelteScorreLaPagina)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    f.resize(900, 420);
+    f.show();
+    const struct {
+        int pagina;
+        const char* box;
+    } scelte[] = {{3, "Profondità del Bedrock"}, {4, "Sistema costruttivo x"}, {4, "Tipologia delle pareti non strutturali"}};
+    for (const auto& k : scelte) {
+        SCOPED_TRACE(k.box);
+        f.VaiAPagina(k.pagina);
+        auto* box = Figlio<QComboBox>(f.Pagina(k.pagina), QString::fromUtf8(k.box));
+        ASSERT_NE(box, nullptr);
+        const int prima = box->currentIndex();
+        const auto segniRossi = [&] {
+            int n = 0;
+            for (QLabel* s : f.Pagina(k.pagina)->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+                n += s->property("sierc_rosso").toBool() ? 1 : 0;
+            return n;
+        };
+        const int rossi = segniRossi();
+        auto* area = qobject_cast<QScrollArea*>(f.Pagine()->currentWidget());
+        ASSERT_NE(area, nullptr);
+        area->verticalScrollBar()->setValue(0);
+        for (const int verso : {-120, -120, 120, -120}) {
+            QWheelEvent rotella(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, verso), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &rotella);
+        }
+        EXPECT_EQ(box->currentIndex(), prima);
+        EXPECT_EQ(segniRossi(), rossi);
+        if (area->verticalScrollBar()->maximum() > 0)
+            EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    }
+    EXPECT_FALSE(f.Modulo().DatiModificati);
+    EXPECT_EQ(f.Esci(false), RisultatoNessunaModifica);
+}
 
 // The lap length typed on the beam page and on each column page: shown
 // again on its own page, printed with its own member, read by its own
