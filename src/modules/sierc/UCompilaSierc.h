@@ -224,10 +224,10 @@ TFoglioStampaSierc FoglioMembroSierc(const TPaginaMembroSierc& membro, const std
 // Every page in the order "Stampa tutte le pagine" prints them: each
 // category present, its page titled "SIERC - " and the category's caption,
 // after a member list each member's page titled "SIERC - " and its item's
-// caption. `sovrapposizioni`: the lap lengths typed on the rectangular and
-// the circular column pages (empty: the file's).
+// caption. `sovrapposizioni`: the lap lengths typed on the rectangular
+// column, the circular column and the beam pages (empty: the file's).
 std::vector<TFoglioStampaSierc> FogliStampaSierc(const TPagineSierc& p, const TModuloSierc& m,
-                                                 const std::array<std::string, 2>& sovrapposizioni = {});
+                                                 const std::array<std::string, 3>& sovrapposizioni = {});
 
 // The pages laid so far written as a document through the report writer:
 // each page's title, then its fields in their order (caption, value, "da

@@ -403,8 +403,9 @@ void EsportaSpostamentiXLS(const fs::path& file, const TGrigliaSierc& righe, con
     xls.Write();
 }
 
-void EsportaTraviXLS(const fs::path& file, const TModuloSierc& m)
+void EsportaTraviXLS(const fs::path& file, const TModuloSierc& m, const std::string& sovrapposizione)
 {
+    const double lap = Sovrapposizione(sovrapposizione);
     checkdata::TXLSReadWriteII5 xls;
     auto& s = Foglio(xls, file, IntestazioniTraviXLS);
     const auto& ds = m.Sezione(SezCADatiStrutturali);
@@ -423,7 +424,7 @@ void EsportaTraviXLS(const fs::path& file, const TModuloSierc& m)
         s.SetAsFloat(26, r, static_cast<double>(t.NumBarre[0]));
         s.SetAsFloat(27, r, static_cast<double>(t.NumBarre[1]));
         s.SetAsFloat(28, r, t.DiametroMinimo);
-        s.SetAsFloat(29, r, 0);
+        s.SetAsFloat(29, r, lap);
         const std::size_t trasv[6] = {1, 4, 2, 5, 3, 6};
         for (std::size_t c = 0; c < 6; ++c)
             s.SetAsFloat(static_cast<int>(30 + c), r, N(V(m, SezArmTrasvTravi, k * BloccoArmTrasvTravi + trasv[c] - 1)));
@@ -535,7 +536,7 @@ void EsportaParetiXLS(const fs::path& file, const TModuloSierc& m)
             const std::string& t = V(m, SezCADatiPareti, i * BloccoCADatiPareti + v - 1);
             const int c = static_cast<int>(v + 1);
             if (v == 4)
-                s.SetAsString(c, r, t == "0" ? "debolmente armata" : "fortemente armata");
+                s.SetAsString(c, r, TipologiaPareteSierc(t));
             else if (v == 11 || v == 14)
                 s.SetAsFloat(c, r, std::round(N(t)));
             else

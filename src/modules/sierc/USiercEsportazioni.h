@@ -67,9 +67,9 @@ void EsportaTabellaXLS(const std::filesystem::path& file, const std::vector<cons
 std::vector<int> ColonneSpostamentiXLS(const std::array<bool, 4>& stati);
 void EsportaSpostamentiXLS(const std::filesystem::path& file, const TGrigliaSierc& righe,
                            const std::array<bool, 4>& stati);
-void EsportaTraviXLS(const std::filesystem::path& file, const TModuloSierc& m);
-// `sovrapposizione`: the lap-length field of the column page as typed
-// ("" reads 0).
+// `sovrapposizione`: the lap-length field of the beam page, or of the
+// column page, as typed ("" reads 0).
+void EsportaTraviXLS(const std::filesystem::path& file, const TModuloSierc& m, const std::string& sovrapposizione = {});
 void EsportaPilastriRettangolariXLS(const std::filesystem::path& file, const TModuloSierc& m,
                                     const std::string& sovrapposizione);
 void EsportaPilastriCircolariXLS(const std::filesystem::path& file, const TModuloSierc& m,

@@ -216,6 +216,16 @@ std::string DescrTipoPilastro(int codice)
     }
 }
 
+std::string TipologiaPareteSierc(const std::string& codice)
+{
+    const double v = Numero(codice, "tipologia della parete");
+    if (v == 0)
+        return "debolmente armata";
+    if (v == 1)
+        return "fortemente armata";
+    return {};
+}
+
 TStratiTraveSierc StratiTraveSierc(const TModuloSierc& m, std::size_t i)
 {
     TStratiTraveSierc t;
@@ -413,7 +423,7 @@ TPaginaMembroSierc PaginaParete(const TModuloSierc& m, std::size_t i)
         const std::string& v = ValoreBlocco(m, SezCADatiPareti, BloccoCADatiPareti, i, k);
         std::string t = v;
         if (k == 4)
-            t = v == "0" ? "debolmente armata" : "fortemente armata";
+            t = TipologiaPareteSierc(v);
         else if (k == 11 || k == 14)
             t = F0(Numero(v, "barre al metro"));
         // The shear of the coupling beam is kept in kN, as every force of

@@ -127,5 +127,10 @@ TPaginaMembroSierc PaginaParete(const TModuloSierc& m, std::size_t parete);
 
 // The texts of the column position codes of the file (0 to 3).
 std::string DescrTipoPilastro(int codice);
+// A wall's kind as its page and its sheet show it: the item of its code
+// (0 "debolmente armata", 1 "fortemente armata"), nothing for a code no
+// item has (the box shows no item: no kind is made up for the wall); a
+// code that is not a number is refused (vantor::EMovra).
+std::string TipologiaPareteSierc(const std::string& codice);
 
 } // namespace sierc

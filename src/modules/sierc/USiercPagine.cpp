@@ -54,6 +54,29 @@ int PaginaDellaCategoria(int categoria)
     return -1;
 }
 
+int CategoriaDellaPagina(int pagina)
+{
+    if (pagina >= 0 && pagina <= 11)
+        return pagina;
+    if (pagina == 12)
+        return 11;
+    if (pagina >= 13 && pagina <= 15)
+        return 12;
+    if (pagina == 16 || pagina == 17)
+        return 13;
+    return -1;
+}
+
+int PaginaVicinaSierc(int pagina, int passo, const std::array<bool, NumCategorieSierc>& categoriePresenti)
+{
+    if (passo != -1 && passo != 1)
+        return -1;
+    for (int p = pagina + passo; p >= 0 && p < NumPagineSierc; p += passo)
+        if (categoriePresenti[static_cast<std::size_t>(CategoriaDellaPagina(p))])
+            return p;
+    return -1;
+}
+
 const std::array<const char*, NumSistemiCostruttiviSierc> SistemiCostruttiviSierc = {
     "Struttura intelaiata in cemento armato normale",
     "Struttura in calcestruzzo a bassa percentuale di armatura ",

@@ -18,6 +18,15 @@ extern const std::array<const char*, NumPagineSierc> TitoliPagineSierc;
 // The page a category opens (categories 0..10 their own page, the three
 // member lists pages 11, 13 and 16); −1 for another index.
 int PaginaDellaCategoria(int categoria);
+// The category a page belongs to: a member's page to its list's category
+// (12 to "CA - Travi", 14 and 15 to "CA - Pilastri", 17 to "CA - Pareti");
+// −1 for another index.
+int CategoriaDellaPagina(int pagina);
+// "Pagina indietro" (passo −1) and "Pagina avanti" (+1) from `pagina`: the
+// next page in that direction whose category the building has (a building
+// without concrete walls has no walls' pages to page through); −1 when
+// there is none.
+int PaginaVicinaSierc(int pagina, int passo, const std::array<bool, NumCategorieSierc>& categoriePresenti);
 
 // Category colours: complete, needing attention; the hot and the selected
 // button.

@@ -475,7 +475,7 @@ TFoglioStampaSierc FoglioMembroSierc(const TPaginaMembroSierc& membro, const std
 }
 
 std::vector<TFoglioStampaSierc> FogliStampaSierc(const TPagineSierc& p, const TModuloSierc& m,
-                                                 const std::array<std::string, 2>& sovrapposizioni)
+                                                 const std::array<std::string, 3>& sovrapposizioni)
 {
     std::vector<TFoglioStampaSierc> fogli;
     const std::size_t travi = m.PresenzaCA ? p.Categorie[11].Voci.size() : 0;
@@ -491,11 +491,12 @@ std::vector<TFoglioStampaSierc> FogliStampaSierc(const TPagineSierc& p, const TM
         const std::size_t n = c == 11 ? travi : c == 12 ? pilastri : c == 13 ? pareti : 0;
         for (std::size_t i = 0; i < n; ++i) {
             TPaginaMembroSierc membro = c == 11 ? PaginaTrave(m, i) : c == 12 ? PaginaPilastro(m, i) : PaginaParete(m, i);
-            // The lap length the engineer typed on a column page prints as typed.
+            // The lap length the engineer typed on the member's own page
+            // prints as typed.
+            const int k = membro.Pagina == 14 ? 0 : membro.Pagina == 15 ? 1 : membro.Pagina == 12 ? 2 : -1;
             for (auto& campo : membro.Campi)
-                if (campo.Modificabile && (membro.Pagina == 14 || membro.Pagina == 15) &&
-                    !sovrapposizioni[membro.Pagina == 14 ? 0 : 1].empty())
-                    campo.Valore = sovrapposizioni[membro.Pagina == 14 ? 0 : 1];
+                if (campo.Modificabile && k >= 0 && !sovrapposizioni[static_cast<std::size_t>(k)].empty())
+                    campo.Valore = sovrapposizioni[static_cast<std::size_t>(k)];
             fogli.push_back(FoglioMembroSierc(membro, "SIERC - " + cat.Voci[i]));
         }
     }

@@ -1086,6 +1086,82 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             EXPECT_EQ(p.Titolo, sezioni[20].Valori[2 * i + 1]);
             EXPECT_EQ(p.Campo("Lunghezza [m]")->Valore, sezioni[21].Valori[37 * i + 4]);
         }
+        // One member of each kind worked by hand from its bars as the file
+        // lists them (riferimenti/membri_esempio_telaio_sierc.py): the
+        // framed example's beam and interior column, the walls example's
+        // first wall. The lists are the script's, so the page's figures are
+        // its figures.
+        const auto ripeti = [](const char* pezzo, int volte) {
+            std::string t;
+            for (int k = 0; k < volte; ++k)
+                t += pezzo;
+            return t;
+        };
+        const auto campi = [&](const sierc::TPaginaMembroSierc& p, const std::vector<std::pair<std::string, std::string>>& attesi) {
+            for (const auto& [campo, valore] : attesi) {
+                const auto* c = p.Campo(campo);
+                ASSERT_NE(c, nullptr) << campo;
+                EXPECT_EQ(c->Valore, valore) << campo;
+            }
+        };
+        if (std::string(GetParam().nome) == "telaio") {
+            ASSERT_EQ(lt.size(), 4u);
+            EXPECT_EQ(lt[0], "@4.70@4.70@11.57@4.70@18.43@4.70@25.30@4.70@4.70@45.30@8.82@45.30@12.94@45.30@17.06@45.30"
+                             "@21.18@45.30@25.30@45.30");
+            EXPECT_EQ(lt[1], ripeti("@18", 10));
+            EXPECT_EQ(lt[2], "@4.60@4.60@9.80@4.60@15.00@4.60@20.20@4.60@25.40@4.60@4.60@45.40@8.76@45.40@12.92@45.40"
+                             "@17.08@45.40@21.24@45.40@25.40@45.40");
+            EXPECT_EQ(lt[3], ripeti("@16", 11));
+            const auto t = sierc::PaginaTrave(m, 0);
+            EXPECT_EQ(t.Titolo, "Ultimo solaio - Interna X");
+            campi(t, {{"Altezza totale (1° Sezione) [cm]:", "50.00"},
+                      {"Altezza ala (1° Sezione) [cm]:", "0.00"},
+                      {"Area del 1° strato della 1° sezione [cm²]:", "15.27"},
+                      {"Area del 2° strato della 1° sezione [cm²]:", "0.00"},
+                      {"Area del 3° strato della 1° sezione [cm²]:", "0.00"},
+                      {"Area del 4° strato della 1° sezione [cm²]:", "10.18"},
+                      {"Area del 1° strato della 2° sezione [cm²]:", "12.06"},
+                      {"Area del 4° strato della 2° sezione [cm²]:", "10.05"},
+                      {"Numero barre d'armatura (1° Sezione)", "10"},
+                      {"Numero barre d'armatura (2° Sezione)", "11"},
+                      {"Diametro minimo Barre [mm]", "16"}});
+            EXPECT_EQ(lp[0], "@4.50@4.50@45.50@4.50@4.50@45.50@45.50@45.50@12.70@4.50@12.70@45.50@20.90@4.50@20.90@45.50"
+                             "@29.10@4.50@29.10@45.50@37.30@4.50@37.30@45.50@4.50@12.70@45.50@12.70@4.50@20.90@45.50@20.90"
+                             "@4.50@29.10@45.50@29.10@4.50@37.30@45.50@37.30");
+            EXPECT_EQ(lp[1], ripeti("@14", 20));
+            const auto c = sierc::PaginaPilastro(m, 0);
+            EXPECT_EQ(c.Pagina, 14);
+            EXPECT_EQ(c.Titolo, "Pilastro interno - Rettangolare");
+            std::vector<std::pair<std::string, std::string>> attesi = {
+                {"Piano", "1"},
+                {"Tipologia pilastro al piano 1", "Pilastro interno"},
+                {"Dimensione lungo x [cm]:", "50.00"},
+                {"Numero dei ferri:", "20"},
+                {"Diametro minimo barre [mm]:", "14"},
+                {"Diametro barre d'angolo [mm]:", "14"}};
+            const char* livelli[4] = {"4.50", "18.17", "31.83", "45.50"};
+            const char* aree[4] = {"9.24", "6.16", "6.16", "9.24"};
+            for (const char* asse : {"x", "y"})
+                for (int k = 0; k < 4; ++k) {
+                    const std::string n = std::to_string(k + 1);
+                    attesi.push_back({"posizione del " + n + "° strato di armatura // a " + asse + " [cm]:", livelli[k]});
+                    attesi.push_back({"Area del " + n + "° strato di armatura // a " + asse + " [cm²]:", aree[k]});
+                }
+            campi(c, attesi);
+        } else {
+            ASSERT_GE(sierc::NumeroParetiSierc(m), 1u);
+            const auto& dp = sezioni[21].Valori;
+            EXPECT_EQ(dp[9], "21.34");
+            EXPECT_EQ(dp[11], "12.00");
+            EXPECT_EQ(dp[12], "4.02");
+            EXPECT_EQ(dp[14], "8.00");
+            const auto w = sierc::PaginaParete(m, 0);
+            EXPECT_EQ(w.Titolo, "Parete 10-11 imp. 1");
+            campi(w, {{"Numero di Piano", "1"},
+                      {"Tipologia parete", "fortemente armata"},
+                      {"Numero barre d'armatura verticale al metro:", "19"},
+                      {"Numero barre d'armatura orizzontale al metro:", "8"}});
+        }
         const fs::path fogli = file.parent_path() / "fogli";
         fs::create_directories(fogli);
         sierc::EsportaTraviXLS(fogli / "CATravi.xlsx", m);

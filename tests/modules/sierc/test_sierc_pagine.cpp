@@ -5,6 +5,7 @@
 // the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -195,6 +196,22 @@ TEST(SiercMembri, PaginaParete)
     EXPECT_EQ(Campo(p, "Azione assiale [kN]:"), "950.00");
     EXPECT_EQ(Campo(p, "Taglio di calcolo [kN]:"), "120.00");
     EXPECT_EQ(p.Campi.size(), 2u + BloccoCADatiPareti);
+    // The kind's code to its item; a code no item has shows none, never
+    // "fortemente armata" for a wall the file does not say is one.
+    const struct {
+        const char* codice;
+        const char* testo;
+    } tipi[] = {{"0", "debolmente armata"}, {"1", "fortemente armata"}, {"1.00", "fortemente armata"}, {"2", ""},
+                {"-1", ""}};
+    for (const auto& k : tipi) {
+        EXPECT_EQ(TipologiaPareteSierc(k.codice), k.testo) << k.codice;
+        auto sez = SezioniFixture();
+        sez[SezCADatiPareti][3] = k.codice;
+        TModuloSierc altro;
+        altro.Apri(ScriviFixture(CartellaPagine("parete-tipo"), sez));
+        EXPECT_EQ(Campo(PaginaParete(altro, 0), "Tipologia parete"), k.testo) << k.codice;
+    }
+    EXPECT_THROW(TipologiaPareteSierc("armata"), vantor::EMovra);
 }
 
 TEST(SiercPagine, CategoriePagineESottotipologie)
@@ -204,6 +221,30 @@ TEST(SiercPagine, CategoriePagineESottotipologie)
     EXPECT_EQ(PaginaDellaCategoria(12), 13);
     EXPECT_EQ(PaginaDellaCategoria(13), 16);
     EXPECT_EQ(PaginaDellaCategoria(14), -1);
+    // Every page back to its category, the member pages to their list's.
+    const int categoriaDi[NumPagineSierc] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12, 13, 13};
+    for (int p = 0; p < NumPagineSierc; ++p) {
+        EXPECT_EQ(CategoriaDellaPagina(p), categoriaDi[p]) << p;
+        if (p != 12 && p != 14 && p != 15 && p != 17)
+            EXPECT_EQ(PaginaDellaCategoria(CategoriaDellaPagina(p)), p) << p;
+    }
+    EXPECT_EQ(CategoriaDellaPagina(18), -1);
+    // Paging through the pages the building has: without concrete walls
+    // the walls' list and page are passed over.
+    std::array<bool, NumCategorieSierc> tutte{};
+    tutte.fill(true);
+    std::array<bool, NumCategorieSierc> senzaPareti = tutte;
+    senzaPareti[13] = false;
+    const struct {
+        int pagina, passo;
+        bool pareti;
+        int attesa;
+    } passi[] = {{0, -1, true, -1},  {0, 1, true, 1},    {11, 1, true, 12},  {15, 1, true, 16},
+                 {17, 1, true, -1},  {17, -1, true, 16}, {15, 1, false, -1}, {14, 1, false, 15},
+                 {16, -1, false, 15}, {5, 2, true, -1}};
+    for (const auto& k : passi)
+        EXPECT_EQ(PaginaVicinaSierc(k.pagina, k.passo, k.pareti ? tutte : senzaPareti), k.attesa)
+            << k.pagina << " " << k.passo << " " << k.pareti;
     const std::map<int, std::size_t> numero = {{0, 2}, {1, 0}, {2, 3}, {3, 3}, {4, 5}, {5, 6}, {6, 3}, {7, 0},
                                                {8, 11}, {9, 0}, {10, 2}, {11, 0}, {12, 0}, {13, 10}, {14, 0}};
     for (const auto& [k, n] : numero) {
@@ -361,7 +402,7 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
     const fs::path dir = CartellaPagine("fogli");
     TModuloSierc m;
     m.Apri(ScriviFixture(dir, SezioniFixture()));
-    EsportaTraviXLS(dir / "CATravi.xlsx", m);
+    EsportaTraviXLS(dir / "CATravi.xlsx", m, "0.9");
     EsportaPilastriRettangolariXLS(dir / "CAPilastri Rettangolari.xlsx", m, "");
     EsportaPilastriCircolariXLS(dir / "CAPilastri Circolari.xlsx", m, "1.2");
     EsportaParetiXLS(dir / "CAPareti.xlsx", m);
@@ -388,6 +429,7 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
         EXPECT_NEAR(Num(travi, 1, 18 + static_cast<std::size_t>(k)), aree[k], 0.005) << k;
     EXPECT_EQ(Num(travi, 1, 26), 5);
     EXPECT_EQ(Num(travi, 1, 28), 10);
+    EXPECT_EQ(Num(travi, 1, 29), 0.9); // the lap length typed on the beam page
     // Stirrups as 1, 4, 2, 5, 3, 6 of the block, results as 1, 3, 2, 4.
     const double staffe[6] = {8, 8, 2, 2, 7.5, 10};
     for (int k = 0; k < 6; ++k)

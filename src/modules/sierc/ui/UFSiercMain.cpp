@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,23 +96,26 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
     auto* aIndietro = nav->addAction(QStringLiteral("Pagina indietro"));
     auto* aAvanti = nav->addAction(QStringLiteral("Pagina avanti"));
     auto* aStampa = nav->addAction(QStringLiteral("Stampa pagina"));
+    menuIndietro_ = aIndietro;
+    menuAvanti_ = aAvanti;
+    menuStampa_ = aStampa;
 
     auto* barra = new QHBoxLayout;
     indietro_ = new QPushButton(QStringLiteral("Pagina indietro"), this);
     avanti_ = new QPushButton(QStringLiteral("Pagina avanti"), this);
+    indietro_->setObjectName(QStringLiteral("Pagina indietro"));
+    avanti_->setObjectName(QStringLiteral("Pagina avanti"));
     auto* stampa = new QPushButton(QStringLiteral("Stampa pagina corrente"), this);
     auto* stampaTutte = new QPushButton(QStringLiteral("Stampa tutte le pagine"), this);
+    stampa_ = stampa;
+    stampaTutte_ = stampaTutte;
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     for (auto* b : {indietro_, avanti_, stampa, stampaTutte})
         barra->addWidget(b);
     barra->addStretch();
     barra->addWidget(esci);
     radice->addLayout(barra);
-    const auto passo = [this](int d) {
-        const int p = pagine_->currentIndex() + d;
-        if (p >= 0 && p < NumPagineSierc)
-            VaiAPagina(p);
-    };
+    const auto passo = [this](int d) { Sfoglia(d); };
     connect(indietro_, &QPushButton::clicked, this, [=] { passo(-1); });
     connect(avanti_, &QPushButton::clicked, this, [=] { passo(1); });
     connect(aIndietro, &QAction::triggered, this, [=] { passo(-1); });
@@ -211,12 +216,73 @@ void TFSiercMain::Apri(const fs::path& nomeFile)
     stato_->setText(Q(nomeFile.string()));
 }
 
+std::array<bool, NumCategorieSierc> TFSiercMain::CategoriePresenti() const
+{
+    std::array<bool, NumCategorieSierc> presenti{};
+    for (int c = 0; c < NumCategorieSierc; ++c)
+        presenti[static_cast<std::size_t>(c)] = !categorie_->topLevelItem(c)->isHidden();
+    return presenti;
+}
+
 void TFSiercMain::AggiornaNavigazione()
 {
+    // Until a compile filled them the pages are empty: nothing to page
+    // through or print, from the buttons or from the menu.
     const int p = pagine_->currentIndex();
     const bool attivo = categorie_->isEnabled();
-    indietro_->setEnabled(attivo && p > 0);
-    avanti_->setEnabled(attivo && p < NumPagineSierc - 1);
+    const auto presenti = CategoriePresenti();
+    const bool indietro = attivo && PaginaVicinaSierc(p, -1, presenti) >= 0;
+    const bool avanti = attivo && PaginaVicinaSierc(p, 1, presenti) >= 0;
+    indietro_->setEnabled(indietro);
+    avanti_->setEnabled(avanti);
+    menuIndietro_->setEnabled(indietro);
+    menuAvanti_->setEnabled(avanti);
+    for (QObject* o : {static_cast<QObject*>(stampa_), static_cast<QObject*>(stampaTutte_), static_cast<QObject*>(menuStampa_)}) {
+        if (auto* b = qobject_cast<QPushButton*>(o))
+            b->setEnabled(attivo);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(attivo);
+    }
+}
+
+void TFSiercMain::ProteggiSceltePagine()
+{
+    for (QComboBox* c : pagine_->findChildren<QComboBox*>()) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->removeEventFilter(this);
+        c->installEventFilter(this);
+    }
+}
+
+bool TFSiercMain::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // Scrolling a long page passes over its boxes: a box would take the
+    // turn as a new choice, write it into the file and clear its mark as
+    // if the engineer had reviewed it. Unless the box was chosen first,
+    // the turn goes to the page.
+    if (evento->type() == QEvent::Wheel)
+        if (auto* c = qobject_cast<QComboBox*>(oggetto); c && !c->hasFocus()) {
+            for (QWidget* w = c->parentWidget(); w; w = w->parentWidget())
+                if (auto* sc = qobject_cast<QScrollArea*>(w)) {
+                    QCoreApplication::sendEvent(sc->verticalScrollBar(), evento);
+                    break;
+                }
+            return true;
+        }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void TFSiercMain::Sfoglia(int passo)
+{
+    if (!categorie_->isEnabled())
+        return;
+    const int p = PaginaVicinaSierc(pagine_->currentIndex(), passo, CategoriePresenti());
+    if (p < 0)
+        return;
+    VaiAPagina(p);
+    // The column of categories shows where the page belongs (a member's
+    // page under its list's category), not the item chosen before.
+    categorie_->setCurrentItem(categorie_->topLevelItem(CategoriaDellaPagina(p)));
 }
 
 int TFSiercMain::PaginaCorrente() const { return pagine_->currentIndex(); }
@@ -530,6 +596,7 @@ void TFSiercMain::Compila()
     CompilaIdentificazione();
     CompilaDatiStrutturali();
     CompilaListe();
+    ProteggiSceltePagine();
     categorie_->setEnabled(true);
     categorie_->setCurrentItem(categorie_->topLevelItem(0));
     VaiAPagina(0);
@@ -1524,8 +1591,8 @@ void TFSiercMain::CompilaListe()
         auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"},
                           righe("StringGridEx13", NumTraviCA));
         corpo->addWidget(g);
-        BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
-                       "CATravi.xlsx");
+        BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"),
+                       [this](const fs::path& f) { EsportaTraviXLS(f, modulo_, sovrapposizioneTrave_); }, "CATravi.xlsx");
         corpo->addStretch();
     }
     {
@@ -1587,8 +1654,8 @@ void TFSiercMain::MostraMembro(const TPaginaMembroSierc& p)
         if (!c.Modificabile)
             e->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         form->addRow(Q(c.Etichetta), e);
-        if (c.Modificabile && (p.Pagina == 14 || p.Pagina == 15)) {
-            std::string& dest = p.Pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+        if (c.Modificabile && SovrapposizioneDellaPagina(p.Pagina)) {
+            std::string& dest = this->*SovrapposizioneDellaPagina(p.Pagina);
             if (!dest.empty())
                 e->setText(Q(dest));
             connect(e, &QLineEdit::editingFinished, this, [e, &dest] {
@@ -1751,7 +1818,7 @@ int StampaFogli(QPrinter& pr, const std::vector<TFoglioStampaSierc>& fogli)
 
 std::vector<TFoglioStampaSierc> TFSiercMain::FogliInStampa() const
 {
-    return FogliStampaSierc(PagineInStampa(), modulo_, {sovrapposizioneRett_, sovrapposizioneCirc_});
+    return FogliStampaSierc(PagineInStampa(), modulo_, {sovrapposizioneRett_, sovrapposizioneCirc_, sovrapposizioneTrave_});
 }
 
 int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
@@ -1771,23 +1838,37 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
     return n;
 }
 
-void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
+std::string TFSiercMain::*TFSiercMain::SovrapposizioneDellaPagina(int pagina)
+{
+    return pagina == 12   ? &TFSiercMain::sovrapposizioneTrave_
+           : pagina == 14 ? &TFSiercMain::sovrapposizioneRett_
+           : pagina == 15 ? &TFSiercMain::sovrapposizioneCirc_
+                          : nullptr;
+}
+
+std::vector<TFoglioStampaSierc> TFSiercMain::FogliPagina(int pagina, const std::string& titolo) const
 {
     // The active page as the compile lays it; a member page as it shows
-    // the member last chosen.
+    // the member last chosen, with the lap length typed on that page (the
+    // beams' their own, never a column's).
     std::vector<TFoglioStampaSierc> foglio;
     if (pagina == 12 || pagina == 14 || pagina == 15 || pagina == 17) {
         if (membroMostrato_.Pagina == pagina) {
             TPaginaMembroSierc membro = membroMostrato_;
-            const std::string& lap = pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+            const auto lap = SovrapposizioneDellaPagina(pagina);
             for (auto& c : membro.Campi)
-                if (c.Modificabile && !lap.empty())
-                    c.Valore = lap;
-            foglio.push_back(FoglioMembroSierc(membro, S(titolo)));
+                if (c.Modificabile && lap && !(this->*lap).empty())
+                    c.Valore = this->*lap;
+            foglio.push_back(FoglioMembroSierc(membro, titolo));
         }
     } else
-        foglio.push_back(FoglioPaginaSierc(PagineInStampa(), pagina, S(titolo)));
-    StampaFogli(pr, foglio);
+        foglio.push_back(FoglioPaginaSierc(PagineInStampa(), pagina, titolo));
+    return foglio;
+}
+
+void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
+{
+    StampaFogli(pr, FogliPagina(pagina, S(titolo)));
 }
 
 } // namespace sierc

@@ -23,6 +23,7 @@
 #include "modules/sierc/USiercMembri.h"
 #include "modules/sierc/USiercPagine.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -64,6 +65,9 @@ public:
     void pulsanteClick(int indice);
     void pulsanteClickPareti(int indice);
     void VaiAPagina(int pagina);
+    // "Pagina indietro" (−1) and "Pagina avanti" (+1): the next page the
+    // building has, its category chosen in the column.
+    void Sfoglia(int passo);
     int PaginaCorrente() const;
     // The leaving question answered: the result of Showmodal.
     int Esci(bool importa);
@@ -85,11 +89,21 @@ public:
     // The pages a compile starts from (see Compila).
     TPagineSierc PagineDaCompilare() const;
     std::vector<TFoglioStampaSierc> FogliInStampa() const;
+    // What "Stampa pagina corrente" prints of page `pagina`, titled `titolo`.
+    std::vector<TFoglioStampaSierc> FogliPagina(int pagina, const std::string& titolo) const;
 
     // Page counters of the required marks still red.
     TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
 
+protected:
+    // The wheel over a box of the pages that the engineer has not chosen
+    // scrolls the page, never the box's value.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
+    // Every box of the pages made choosable by click and keys only while
+    // not chosen (see eventFilter).
+    void ProteggiSceltePagine();
     struct TVoceGenerica {
         int Sezione;
         std::size_t Indice;
@@ -135,6 +149,7 @@ private:
     void ScriviCella(int sezione, std::size_t indice, QTableWidget* t, int riga, int colonna, bool numero);
     void ChiediApriFile(const std::filesystem::path& file);
     void AggiornaNavigazione();
+    std::array<bool, NumCategorieSierc> CategoriePresenti() const;
     void StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const;
 
     TModuloSierc modulo_;
@@ -144,7 +159,8 @@ private:
     std::size_t NumTraviCA = 0, NumPilastriCA = 0;
     QTreeWidget* categorie_ = nullptr;
     QStackedWidget* pagine_ = nullptr;
-    QPushButton *indietro_ = nullptr, *avanti_ = nullptr;
+    QPushButton *indietro_ = nullptr, *avanti_ = nullptr, *stampa_ = nullptr, *stampaTutte_ = nullptr;
+    QAction *menuIndietro_ = nullptr, *menuAvanti_ = nullptr, *menuStampa_ = nullptr;
     QLabel* stato_ = nullptr;
     std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
     std::array<bool, NumCategorieSierc> completa_{};
@@ -152,7 +168,11 @@ private:
     using TButtonItem = QTreeWidgetItem;
     std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
     std::map<QLabel*, int> segniNascosti_; // mark → its category
-    std::string sovrapposizioneRett_, sovrapposizioneCirc_;
+    // The lap lengths typed on the beam, rectangular and circular column
+    // pages (one field each), read by their workbooks and prints.
+    std::string sovrapposizioneTrave_, sovrapposizioneRett_, sovrapposizioneCirc_;
+    // The field of page `pagina`'s lap length (12, 14, 15), else none.
+    static std::string TFSiercMain::*SovrapposizioneDellaPagina(int pagina);
     TPaginaMembroSierc membroMostrato_; // the member page last shown
     std::filesystem::path nomeCalcolo_;
 };

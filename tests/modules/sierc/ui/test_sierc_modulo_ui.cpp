@@ -6,6 +6,11 @@
 // page buttons and the print of every page.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -133,6 +138,80 @@ TEST_F(ModuloSierc, CategoriePagineEMembri)
     for (const int c : {0, 1, 5, 6, 7, 8, 9, 10})
         EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
     EXPECT_FALSE(f.Modulo().DatiModificati);
+}
+
+// "Pagina indietro" and "Pagina avanti", from the buttons and the menu:
+// nothing to page through or print before the pages are filled; then one
+// page at a time over the pages the building has, the column of
+// categories showing where the page belongs.
+TEST_F(ModuloSierc, SfogliareLePagine)
+{
+    const auto azione = [](QWidget& f, const char* testo) {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(testo))
+                return a;
+        ADD_FAILURE() << testo;
+        return static_cast<QAction*>(nullptr);
+    };
+    const struct {
+        const char* caso;
+        bool pareti;
+        int ultima;
+    } casi[] = {{"con pareti", true, 17}, {"senza pareti", false, 15}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        auto sez = SezioniFixture();
+        if (!k.pareti) {
+            sez[SezCAPareti].clear();
+            sez[SezCADatiPareti].clear();
+        }
+        const fs::path dir = dir_ / (k.pareti ? "con" : "senza");
+        fs::create_directories(dir);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir, sez));
+        auto* avanti = Figlio<QPushButton>(&f, QStringLiteral("Pagina avanti"));
+        auto* indietro = Figlio<QPushButton>(&f, QStringLiteral("Pagina indietro"));
+        ASSERT_TRUE(avanti && indietro);
+        for (const char* a : {"Pagina indietro", "Pagina avanti", "Stampa pagina"})
+            EXPECT_FALSE(azione(f, a)->isEnabled()) << a;
+        EXPECT_FALSE(avanti->isEnabled());
+        avanti->click();
+        azione(f, "Pagina avanti")->trigger();
+        EXPECT_EQ(f.PaginaCorrente(), 0);
+        f.Compila();
+        EXPECT_EQ(f.Categorie()->topLevelItem(13)->isHidden(), !k.pareti);
+        EXPECT_FALSE(indietro->isEnabled());
+        EXPECT_FALSE(azione(f, "Pagina indietro")->isEnabled());
+        EXPECT_TRUE(azione(f, "Stampa pagina")->isEnabled());
+        // Forward to the last page, button and menu in turn.
+        const int categoriaDi[NumPagineSierc] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12, 13, 13};
+        for (int p = 1; p <= k.ultima; ++p) {
+            if (p % 2 == 0)
+                avanti->click();
+            else
+                azione(f, "Pagina avanti")->trigger();
+            ASSERT_EQ(f.PaginaCorrente(), p);
+            EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(categoriaDi[p])) << p;
+        }
+        EXPECT_FALSE(avanti->isEnabled());
+        EXPECT_FALSE(azione(f, "Pagina avanti")->isEnabled());
+        EXPECT_TRUE(indietro->isEnabled());
+        // A column chosen: paging off its page, either way, chooses the
+        // category of the page reached, not the column.
+        QTreeWidgetItem* colonna = f.Categorie()->topLevelItem(12)->child(2);
+        f.Categorie()->setCurrentItem(colonna);
+        f.pulsanteClick(2);
+        ASSERT_EQ(f.PaginaCorrente(), 14);
+        indietro->click();
+        EXPECT_EQ(f.PaginaCorrente(), 13);
+        EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(12));
+        f.Categorie()->setCurrentItem(colonna);
+        f.pulsanteClick(2);
+        avanti->click();
+        EXPECT_EQ(f.PaginaCorrente(), 15);
+        EXPECT_EQ(f.Categorie()->currentItem(), f.Categorie()->topLevelItem(12));
+        EXPECT_FALSE(f.Modulo().DatiModificati);
+    }
 }
 
 // A file the compile cannot read: the engineer is told why, the pages stay
@@ -650,6 +729,111 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
     }
 }
 
+
+// Scrolling a page with the wheel over its boxes: no box takes the turn as
+// a choice (nothing written, no mark cleared); the page scrolls instead.
+TEST_F(ModuloSierc, RotellaSulleScelteScorreLaPagina)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    f.resize(900, 420);
+    f.show();
+    const struct {
+        int pagina;
+        const char* box;
+    } scelte[] = {{3, "Profondità del Bedrock"}, {4, "Sistema costruttivo x"}, {4, "Tipologia delle pareti non strutturali"}};
+    for (const auto& k : scelte) {
+        SCOPED_TRACE(k.box);
+        f.VaiAPagina(k.pagina);
+        auto* box = Figlio<QComboBox>(f.Pagina(k.pagina), QString::fromUtf8(k.box));
+        ASSERT_NE(box, nullptr);
+        const int prima = box->currentIndex();
+        const auto segniRossi = [&] {
+            int n = 0;
+            for (QLabel* s : f.Pagina(k.pagina)->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+                n += s->property("sierc_rosso").toBool() ? 1 : 0;
+            return n;
+        };
+        const int rossi = segniRossi();
+        auto* area = qobject_cast<QScrollArea*>(f.Pagine()->currentWidget());
+        ASSERT_NE(area, nullptr);
+        area->verticalScrollBar()->setValue(0);
+        for (const int verso : {-120, -120, 120, -120}) {
+            QWheelEvent rotella(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, verso), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &rotella);
+        }
+        EXPECT_EQ(box->currentIndex(), prima);
+        EXPECT_EQ(segniRossi(), rossi);
+        if (area->verticalScrollBar()->maximum() > 0)
+            EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    }
+    EXPECT_FALSE(f.Modulo().DatiModificati);
+    EXPECT_EQ(f.Esci(false), RisultatoNessunaModifica);
+}
+
+// The lap length typed on the beam page and on each column page: shown
+// again on its own page, printed with its own member, read by its own
+// workbook; never another page's (the beam page once printed the circular
+// column's).
+TEST_F(ModuloSierc, SovrapposizioneDiOgniPaginaDiMembro)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    const struct {
+        int categoria, membro, pagina;
+        const char* campo;
+        const char* digitato;
+    } membri[] = {{12, 0, 15, "Lunghezza di sovrapposizione armature longitudinali [m]:", "0.60"},
+                  {11, 0, 12, "Lunghezza di sovrapposizione delle armature longitudinali [m]", "2.35"},
+                  {12, 2, 14, "Lunghezza di sovrapposizione armature longitudinali [m]:", "0.80"}};
+    const auto apri = [&](int categoria, int membro) {
+        if (categoria == 11)
+            f.pulsanteClicktravi(membro);
+        else
+            f.pulsanteClick(membro);
+    };
+    for (std::size_t k = 0; k < std::size(membri); ++k) {
+        const auto& m = membri[k];
+        apri(m.categoria, m.membro);
+        ASSERT_EQ(f.PaginaCorrente(), m.pagina);
+        const std::string titolo = f.Categorie()->topLevelItem(m.categoria)->child(m.membro)->text(0).toStdString();
+        std::string campo = m.campo;
+        if (campo.back() != ':')
+            campo += ":";
+        // Before its own typing the page prints the file's "0", whatever
+        // another page holds.
+        EXPECT_EQ(VoceFoglio(f.FogliPagina(m.pagina, titolo), titolo, campo)->Valore, "0") << m.pagina;
+        auto* e = Figlio<QLineEdit>(f.Pagina(m.pagina), QString::fromUtf8(m.campo));
+        ASSERT_NE(e, nullptr);
+        e->setText(QString::fromUtf8(m.digitato));
+        emit e->editingFinished();
+    }
+    for (const auto& m : membri) {
+        apri(m.categoria, m.membro);
+        const std::string titolo = f.Categorie()->topLevelItem(m.categoria)->child(m.membro)->text(0).toStdString();
+        std::string campo = m.campo;
+        if (campo.back() != ':')
+            campo += ":";
+        EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(m.pagina), QString::fromUtf8(m.campo))->text().toStdString(), m.digitato);
+        EXPECT_EQ(VoceFoglio(f.FogliPagina(m.pagina, titolo), titolo, campo)->Valore, m.digitato) << m.pagina;
+        EXPECT_EQ(VoceFoglio(f.FogliInStampa(), "SIERC - " + titolo, campo)->Valore, m.digitato) << m.pagina;
+    }
+    // The beams' workbook: the lap length in its column (AD, 29).
+    dialoghi_->file = {dir_ / "travi.xlsx"};
+    Figlio<QPushButton>(f.Pagina(11), QStringLiteral("Salva Excel CATravi.xlsx"))->click();
+    ASSERT_TRUE(fs::exists(dir_ / "travi.xlsx"));
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
+        const std::string foglio = EseguiComando("unzip -p '" + (dir_ / "travi.xlsx").string() + "' xl/worksheets/sheet1.xml");
+        const auto c = foglio.find("<c r=\"AD2\"");
+        ASSERT_NE(c, std::string::npos);
+        EXPECT_EQ(foglio.substr(c, foglio.find("</c>", c) - c).find("<v>2.35</v>") != std::string::npos, true)
+            << foglio.substr(c, 80);
+    }
+    EXPECT_FALSE(f.Modulo().DatiModificati);
+}
 
 TEST_F(ModuloSierc, StampaDallaCompilazioneDeiDatiCorrenti)
 {
