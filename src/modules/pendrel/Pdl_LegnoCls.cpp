@@ -130,7 +130,11 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
     for (std::size_t i = 0; i < n; ++i)
         if (!SenzaAppoggioInEsercizio(in.Aste[i].VincFin))
             chiudi(i);
-    if (n > 0 && SenzaAppoggioInEsercizio(in.Aste[n - 1].VincFin) && !c.empty() && inizio < n)
+    // The free members past the last support form a cantilever: also when
+    // that support is the strip's first node, the only one (a strip fixed
+    // at its start checked no span before, and read as passed).
+    if (n > 0 && SenzaAppoggioInEsercizio(in.Aste[n - 1].VincFin) && inizio < n &&
+        (!c.empty() || !SenzaAppoggioInEsercizio(in.Aste[0].VincIni)))
         chiudi(n - 1);
     return c;
 }
@@ -340,6 +344,10 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
 void VerificaSolaioLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                             quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
+    // Without a node that holds the beams in service there is no span to
+    // check: refused, never the code of a passed check.
+    if (CampateLegnoCls(in, provv).empty())
+        throw vantor::EMovra(TestoSenzaAppoggiLegnoCls);
     TRisVerLegnoClsTempo t0, tInf;
     VerificaLegnoClsTempo(in, provv, t0, false);
     VerificaLegnoClsTempo(in, provv, tInf, true);

@@ -73,6 +73,11 @@ inline constexpr const char* TestoSenzaDomandaLegnoCls = "Non sollecitato";
 // The outcome of a time state without spans (an empty or damaged output):
 // no span was checked, so nothing passed and there is no factor to print.
 inline constexpr const char* TestoNessunaCampataLegnoCls = "Nessuna campata da verificare: verifica non eseguita";
+// The floor check refuses a strip none of whose nodes holds the beams in
+// service (free ends and props only): it has no span to check.
+inline constexpr const char* TestoSenzaAppoggiLegnoCls =
+    "Solaio composto legno-calcestruzzo senza appoggi in esercizio (solo estremi liberi o puntelli): nessuna "
+    "campata da verificare, verifica non eseguita.";
 // A deflection family of a span whose largest displacement is nil: its
 // factor is the cap, no check made.
 inline bool FrecciaSenzaDomandaLegnoCls(const TFrecciaLegnoCls& f) { return f.Freccia == 0; }
