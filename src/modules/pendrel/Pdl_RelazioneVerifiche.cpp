@@ -702,16 +702,30 @@ void TRelazioneSolaio::RigheMembratura(const std::vector<TRigaMembratura>& righe
 {
     for (const auto& r : righe) {
         Dati[0] = r.Verifica;
-        Dati[1] = r.SenzaDomanda ? std::string("-") : floatS(r.Rapporto, 3);
+        Dati[1] = r.SenzaDomanda || r.SenzaRapporto ? std::string("-") : floatS(r.Rapporto, 3);
         Dati[2] = r.SenzaDomanda ? std::string(TestoNonSollecitato) : r.Ok ? "V" : "NV";
         RigaTabella(false);
     }
 }
 
+namespace {
+
+// A member's heading outcome: one whose checks all met no demand passed
+// none, and says so.
+std::string EsitoMembratura(bool superata, const std::vector<TRigaMembratura>& righe)
+{
+    if (superata && RigheSenzaDomanda(righe))
+        return " - non sollecitata";
+    return superata ? " - verificata" : " - NON verificata";
+}
+
+} // namespace
+
 void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r)
 {
     const auto& o = r.Output;
-    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (o.Superata() ? " - verificata" : " - NON verificata"));
+    const auto righe = RigheVerificaAcciaio(o);
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + EsitoMembratura(o.Superata(), righe));
     AzzeraBold();
     Larg[0] = 3000;
     Larg[1] = 1600;
@@ -719,7 +733,7 @@ void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, con
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    RigheMembratura(RigheVerificaAcciaio(o));
+    RigheMembratura(righe);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }
@@ -728,7 +742,8 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
 {
     using O = quarnet::TQORVA_OffsetOutput;
     const auto& v = r.Risultati;
-    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (v.Superata() ? " - verificata" : " - NON verificata"));
+    const auto righe = RigheVerificaLegno(v);
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + EsitoMembratura(v.Superata(), righe));
     if (!v.Completata()) {
         StampaRiga("Verifica non completata.");
         RigheVuote(1);
@@ -747,7 +762,7 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    RigheMembratura(RigheVerificaLegno(v));
+    RigheMembratura(righe);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }

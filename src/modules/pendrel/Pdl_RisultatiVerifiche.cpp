@@ -705,6 +705,8 @@ TRigaMembratura RigaMembratura(const char* verifica, float rapporto, bool fallit
     const bool ok = !fallita && rapporto <= 1.0f;
     return {verifica, rapporto, ok, ok && rapporto == 0};
 }
+// A failure the check gives no ratio for.
+TRigaMembratura RigaFallitaSenzaRapporto(const std::string& motivo) { return {motivo, 0, false, false, true}; }
 
 } // namespace
 
@@ -741,11 +743,41 @@ std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output&
     if ((lamiera & 2) != 0)
         r.push_back(RigaMembratura(("Appoggio nodo " + std::to_string(o.Get<int16_t>(O::NodoAppoggio))).c_str(),
                                    o.Get<float>(O::RapportoAppoggio)));
+    // The check stops before any ratio on a missing section or steel, and
+    // fails the slenderness over its limit with no ratio of its own (that
+    // failure, checked first, is the output's code).
+    const uint8_t codice = o.CodiceErrore();
+    if (codice == quarnet::PontarDatiMancanti || codice == quarnet::PontarSnellezza)
+        r.push_back(RigaFallitaSenzaRapporto(quarnet::Pontar_StringaErr(codice)));
     if (o.StabilitaEseguita())
         r.push_back(RigaMembratura("Stabilità", o.RapportoStabilita()));
     if (o.DeformabilitaEseguita())
         r.push_back(RigaMembratura("Deformabilità", o.RapportoDeformabilita()));
+    // A member failed with every row passing: its failure still has a row.
+    if (!o.Superata() && std::all_of(r.begin(), r.end(), [](const TRigaMembratura& x) { return x.Ok; }))
+        r.push_back(RigaFallitaSenzaRapporto(codice != quarnet::PontarOk ? quarnet::Pontar_StringaErr(codice)
+                                                                          : std::string("Verifica non soddisfatta")));
     return r;
+}
+
+bool RigheSenzaDomanda(const std::vector<TRigaMembratura>& righe)
+{
+    return !righe.empty() &&
+           std::all_of(righe.begin(), righe.end(), [](const TRigaMembratura& x) { return x.SenzaDomanda; });
+}
+
+bool MembratureSenzaDomanda(const std::vector<quarnet::Tbrask_RisVerAstaSteel>& acciaio,
+                            const std::vector<quarnet::Tbrask_RisVerAstaWood>& legno)
+{
+    if (acciaio.empty() && legno.empty())
+        return false;
+    for (const auto& a : acciaio)
+        if (!a.Output.Superata() || !RigheSenzaDomanda(RigheVerificaAcciaio(a.Output)))
+            return false;
+    for (const auto& w : legno)
+        if (!w.Risultati.Superata() || !RigheSenzaDomanda(RigheVerificaLegno(w.Risultati)))
+            return false;
+    return true;
 }
 
 bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore)

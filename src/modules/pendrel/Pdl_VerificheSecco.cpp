@@ -10,6 +10,7 @@
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "modules/pendrel/Pdl_Tavolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -557,6 +558,7 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     if (lamiera)
         VerificaAppoggiLamieraSecco(in, resLamiera, m.MatSteel().fyk(),
                                     m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0, gammaLamiera, forzeLamiera, r);
+    r.SenzaDomanda = MembratureSenzaDomanda(r.Acciaio, r.Legno);
     return r;
 }
 

@@ -59,7 +59,9 @@ bool TModuloPendrel::Verifica_PDLSecco(const std::filesystem::path&, checkdata::
         dati.SommarioLegno = r.Sommario;
     else
         dati.SommarioAcciaio = r.SommarioAcciaio;
-    return r.Superata;
+    // Members that met no demand passed no check: the floor is not counted
+    // verified.
+    return r.Superata && !r.SenzaDomanda;
 }
 
 void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,

@@ -1863,34 +1863,50 @@ TEST(PdlRelazione, CarichiConcentratiSuiNodi)
 
 // A dry-floor steel member's rows in the report: a check without demand
 // (ratio 0) prints "Non sollecitato" without a ratio (before: "0.000",
-// "V"); a section of class 4 fails the resistance row under its name.
+// "V"), and its heading "non sollecitata" (before: "verificata"); a section
+// of class 4 fails the resistance row under its name.
 TEST(PdlRelazione, RigheDelleAsteSenzaDomanda)
 {
+    using R = std::vector<std::string>;
     struct TCaso {
         const char* nome;
         float resistenza;
         uint8_t classe;
         int fallite;
-        std::vector<std::string> riga;
+        uint8_t codice;
+        std::vector<R> righe;
         const char* titolo;
     };
-    for (const auto& c : {TCaso{"scarica", 0, 1, 0, {"Resistenza", "-", "Non sollecitato"}, "Asta 1 - verificata"},
-                          TCaso{"classe 4", 0, 4, 1, {"Resistenza (sezione di classe 4)", "0.000", "NV"},
-                                "Asta 1 - NON verificata"},
-                          TCaso{"caricata", 0.4f, 1, 0, {"Resistenza", "0.400", "V"}, "Asta 1 - verificata"}}) {
+    // A member whose checks met no demand passed none: its heading says so.
+    // One failing on its slenderness alone, or on missing data, has the row
+    // that says why, without a ratio.
+    for (const auto& c :
+         {TCaso{"scarica", 0, 1, 0, 0, {R{"Resistenza", "-", "Non sollecitato"}}, "Asta 1 - non sollecitata"},
+          TCaso{"classe 4", 0, 4, 1, quarnet::PontarClasse4, {R{"Resistenza (sezione di classe 4)", "0.000", "NV"}},
+                "Asta 1 - NON verificata"},
+          TCaso{"caricata", 0.4f, 1, 0, 0, {R{"Resistenza", "0.400", "V"}}, "Asta 1 - verificata"},
+          TCaso{"snellezza", 0.4f, 1, 1, quarnet::PontarSnellezza,
+                {R{"Resistenza", "0.400", "V"}, R{"Snellezza dell'asta oltre il limite", "-", "NV"}},
+                "Asta 1 - NON verificata"},
+          TCaso{"dati mancanti", -1, 0, 1, quarnet::PontarDatiMancanti,
+                {R{"Dati della sezione o del materiale mancanti: verifica non eseguita", "-", "NV"}},
+                "Asta 1 - NON verificata"}}) {
         SCOPED_TRACE(c.nome);
         quarnet::Tbrask_RisVerAstaSteel e;
         auto& o = e.Output;
-        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
-        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza);
+        // A negative ratio here: the check stopped before any.
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, c.resistenza >= 0);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, std::max(0.0f, c.resistenza));
         o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, c.classe);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, c.codice);
         o.SetNumVerificheFallite(c.fallite);
         TRelazioneSolaio r;
         const auto d = Documento(Cartella() / "aste_senza_domanda.rtf", [&] { r.Stampa_DelmorSteelAsta_Movra("Asta 1", e); });
         EXPECT_TRUE(Contiene(d, c.titolo));
         const auto* t = TabellaDopo(d, "Asta 1");
         ASSERT_NE(t, nullptr);
-        ASSERT_EQ(t->righe.size(), 2u);
-        EXPECT_EQ(t->righe[1], c.riga);
+        ASSERT_EQ(t->righe.size(), c.righe.size() + 1);
+        for (std::size_t i = 0; i < c.righe.size(); ++i)
+            EXPECT_EQ(t->righe[i + 1], c.righe[i]) << i;
     }
 }

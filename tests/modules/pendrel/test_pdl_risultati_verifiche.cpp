@@ -18,6 +18,7 @@
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "platform/vantor/DxfScrittura.h"
@@ -603,4 +604,67 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteASecco)
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], (TRigaMembratura{"Flessione", 0, true, true}));
     EXPECT_EQ(r[1], (TRigaMembratura{"Taglio", 0.3f, true, false}));
+}
+
+// A steel member failed with no ratio to show has the failing row naming
+// why: its slenderness over the limit, its section or steel missing (the
+// check stopped before any ratio), or a failure no other row shows (its
+// code's text). One that passed gets no such row. Members and a whole dry
+// floor whose rows all met no demand are "non sollecitati": passed none.
+TEST(PdlRisultatiVerifiche, RigheDelleAsteInAcciaioSenzaRapporto)
+{
+    struct TCaso {
+        const char* nome;
+        bool resistenza;
+        uint8_t codice;
+        int fallite;
+        std::vector<std::string> verifiche;
+        std::vector<bool> ok;
+    };
+    for (const auto& c :
+         {TCaso{"passata", true, quarnet::PontarOk, 0, {"Resistenza"}, {true}},
+          TCaso{"snellezza", true, quarnet::PontarSnellezza, 1,
+                {"Resistenza", "Snellezza dell'asta oltre il limite"}, {true, false}},
+          TCaso{"dati mancanti", false, quarnet::PontarDatiMancanti, 1,
+                {"Dati della sezione o del materiale mancanti: verifica non eseguita"}, {false}},
+          TCaso{"altro codice", true, quarnet::PontarStabilita, 1,
+                {"Resistenza", "Verifica di stabilità dell'asta non soddisfatta"}, {true, false}},
+          TCaso{"senza codice", true, quarnet::PontarOk, 1, {"Resistenza", "Verifica non soddisfatta"}, {true, false}}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::TPontar_Output o;
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, c.resistenza);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza ? 0.5f : 0.0f);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, c.codice);
+        o.SetNumVerificheFallite(c.fallite);
+        const auto r = RigheVerificaAcciaio(o);
+        ASSERT_EQ(r.size(), c.verifiche.size());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].Verifica, c.verifiche[i]) << i;
+            EXPECT_EQ(r[i].Ok, c.ok[i]) << i;
+            EXPECT_EQ(r[i].SenzaRapporto, !c.ok[i]) << i;
+            EXPECT_FALSE(r[i].SenzaDomanda) << i;
+        }
+        EXPECT_FALSE(RigheSenzaDomanda(r));
+    }
+
+    // Whole floors: unloaded, loaded, one member loaded, a failed member
+    // with its rows at 0, nothing checked.
+    auto asta = [](float rapporto, int fallite) {
+        quarnet::Tbrask_RisVerAstaSteel e;
+        e.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        e.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, rapporto);
+        e.Output.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        e.Output.SetNumVerificheFallite(fallite);
+        return e;
+    };
+    struct TSolaio {
+        std::vector<quarnet::Tbrask_RisVerAstaSteel> aste;
+        bool senzaDomanda;
+    };
+    for (const auto& f : {TSolaio{{asta(0, 0), asta(0, 0)}, true}, TSolaio{{asta(0.3f, 0)}, false},
+                          TSolaio{{asta(0, 0), asta(0.3f, 0)}, false}, TSolaio{{asta(0, 1)}, false},
+                          TSolaio{{}, false}})
+        EXPECT_EQ(MembratureSenzaDomanda(f.aste, {}), f.senzaDomanda) << f.aste.size();
+    EXPECT_FALSE(RigheSenzaDomanda({}));
 }
