@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 
 #include "modules/pendrel/Pdl_AnimeLamiera.h"
@@ -421,19 +422,54 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
     return r;
 }
 
+namespace {
+
+bool NonFinito(std::initializer_list<float> v)
+{
+    return std::any_of(v.begin(), v.end(), [](float x) { return !std::isfinite(x); });
+}
+
+} // namespace
+
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    return NonFinito({r.Vsd, r.Msd, r.Sid, r.Fd, r.CoefSic, r.MsdFV, r.VsdFV, r.MRdFV, r.VbRd, r.CoefFV, r.Fed,
+                      r.RwRd, r.MedApp, r.CoefApp, r.La});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
+{
+    return NonFinito({e.Nsd, e.Msd, e.Nrd, e.Mrd, e.CoefSic});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Taglio_Elem& e) { return NonFinito({e.Vsd, e.Vrd, e.CoefSic}); }
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f)
+{
+    // Read by value: the record is packed.
+    const float v = f.Valore, l = f.Limite, c = f.Calcolato, fs = f.CoefSic;
+    return NonFinito({v, l, c, fs});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Deform_TravCont& d)
+{
+    return NonFinito({d.Luce, d.FrecciaAmm, d.Freccia, d.CoefSic});
+}
+bool PunzonamentoNonNumerico(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return NonFinito({out.PunzVsd, out.PunzVrd, out.PunzCoefSic});
+}
+
 // A failing factor is never taken for a cap: a section with no action to
-// read (an empty list) fails at 0, and so it shows.
+// read (an empty list) fails at 0, and so it shows; nor is a record holding
+// a value that is no finite number.
 bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.Vsd == 0 && r.Msd == 0 && r.CoefSic >= 1;
+    return r.Vsd == 0 && r.Msd == 0 && r.CoefSic >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.MsdFV == 0 && r.VsdFV == 0 && r.CoefFV >= 1;
+    return r.MsdFV == 0 && r.VsdFV == 0 && r.CoefFV >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.Fed == 0 && r.MedApp == 0 && r.CoefApp >= 1;
+    return r.Fed == 0 && r.MedApp == 0 && r.CoefApp >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
@@ -617,18 +653,20 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
     const std::size_t n = in.NumAste;
     out.EsitiCampate.assign(n, 1);
     const auto& g = in.DatiGen;
+    // A record holding a value that is no finite number fails the member,
+    // whatever its factor (a capped factor passed it before).
     auto riga = [](const auto& v, std::size_t j, auto fs) {
         if (j >= v.size())
             return false;
         for (const auto& e : v[j])
-            if (SottoUno(fs(e)))
+            if (SottoUno(fs(e)) || ValoriNonNumerici(e))
                 return true;
         return false;
     };
     for (std::size_t j = 0; j < n; ++j) {
         auto& e = out.EsitiCampate[j];
         auto def = [&](bool on, const std::vector<quarnet::Tpdl_RisVer_Deform_TravCont>& v, std::size_t byte) {
-            if (on && j < v.size() && SottoUno(v[j].CoefSic)) {
+            if (on && j < v.size() && (SottoUno(v[j].CoefSic) || ValoriNonNumerici(v[j]))) {
                 e = 0;
                 out.Codici[byte] = 1;
             }
@@ -655,7 +693,7 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
             e = 0;
             out.Codici[EsitoTaglio] = 13;
         }
-        if ((tipo == 3 || tipo == 4) && SottoUno(out.PunzCoefSic)) {
+        if ((tipo == 3 || tipo == 4) && (SottoUno(out.PunzCoefSic) || PunzonamentoNonNumerico(out))) {
             e = 0;
             out.Codici[EsitoPunzonamento] = 8;
         }

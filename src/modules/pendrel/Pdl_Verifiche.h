@@ -181,6 +181,18 @@ float FattoreLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 // bending with shear without either, a support without reaction and
 // moment; a failing factor (an empty action list fails at 0) is never
 // without demand. A section is without demand when every check it made is.
+// A check record holding a force, resistance, figure or factor that is no
+// finite number (a solver fault, a damaged file): the check failed, with
+// the reason `TestoValoriNonNumerici`; it is never without demand, and
+// never passes at its cap (a maximum or a comparison drops such a value
+// silently). Punching reads the output's own three figures.
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Taglio_Elem& e);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Deform_TravCont& d);
+bool PunzonamentoNonNumerico(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+inline constexpr const char* TestoValoriNonNumerici = "Valori non numerici: verifica non superata";
 bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <variant>
 
@@ -315,7 +316,8 @@ TEST(PdlRelazione, RidottaSolaioPredalle)
 // row per table kind (bending without moment or axial force, shear of
 // round-off, punching without load, members that do not deflect in either
 // phase); a factor that fails at 0 with no moment (a section without bars)
-// stays a failure.
+// stays a failure; a moment, shear or deflection that is no finite number
+// at the check's cap fails, "non numerico" and "NV".
 TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
 {
     TPredalle f;
@@ -328,6 +330,12 @@ TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
     f.o.DefFase1[1] = {5, 4000, 16, 0, 100};
     f.o.DefCarat[1] = {5, 4000, 16, 0, 100};
     f.o.PunzVsd = 0, f.o.PunzCoefSic = 100;
+    // Values that are no finite number at a check's cap: failed, never
+    // "Non sollecitato" nor a pass.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    f.o.Flessione[1][3].Msd = nan, f.o.Flessione[1][3].CoefSic = 100;
+    f.o.Taglio[1][1].Vsd = nan, f.o.Taglio[1][1].CoefSic = 100;
+    f.o.DefFase1[0] = {5, 4000, 16, nan, 100};
     TRelazioneSolaio r;
     const auto d = Documento(Cartella() / "senza_domanda.rtf",
                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
@@ -336,8 +344,11 @@ TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
         std::size_t riga, colonna;
         std::vector<std::string> celle;
     };
-    const std::vector<std::string> senza = {"-", "Non sollecitato"};
+    const std::vector<std::string> senza = {"-", "Non sollecitato"}, nonNumerico = {"non numerico", "NV"};
     for (const auto& c : {TCaso{" Verifiche SLV - Flessione - Fase 2", 10, 6, senza},
+                          TCaso{" Verifiche SLV - Flessione - Fase 2", 13, 6, nonNumerico},
+                          TCaso{" Verifiche SLV - Taglio - Fase 2", 11, 5, nonNumerico},
+                          TCaso{" Verifiche - Deformabilità - Fase 1", 1, 5, nonNumerico},
                           TCaso{" Verifiche SLV - Flessione - Fase 2", 11, 6, {"0.00", "NV"}},
                           TCaso{" Verifiche SLV - Flessione - Fase 2", 12, 6, {"1.90", "V"}},
                           TCaso{" Verifiche SLV - Taglio - Fase 2", 10, 5, senza},

@@ -514,6 +514,17 @@ TEST(PdlRisultatiVerifiche, StatoDelPunto)
          TStatoPunto::NonVerificato},
         {"punzonamento caricato", [](auto& x) { x.PunzVsd = 5, x.PunzCoefSic = 1.8816f; }, TStatoPunto::Verificato,
          TStatoPunto::Verificato},
+        // Values that are no finite number, the factors at their caps: failed.
+        {"taglio non numerico", [](auto& x) { x.Taglio[1][4].Vsd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"momento non numerico", [](auto& x) { x.Flessione[1][4].Msd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"fase 1 non numerica", [](auto& x) { x.ResistFase1[1][4].Msd = std::numeric_limits<float>::infinity(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"freccia non numerica", [](auto& x) { x.DefCarat[1].Freccia = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"punzonamento non numerico", [](auto& x) { x.PunzVsd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::NonVerificato, TStatoPunto::NonVerificato},
     };
     for (std::size_t k = 0; k < std::size(casi); ++k) {
         const auto& c = casi[k];
@@ -529,6 +540,54 @@ TEST(PdlRisultatiVerifiche, StatoDelPunto)
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
     EXPECT_EQ(StatoPunto(Striscia(12, v), vuoto, 0, 4), TStatoPunto::NonSollecitato);
     EXPECT_TRUE(EsitoPunto(Striscia(12, v), vuoto, 0, 4));
+}
+
+// Each group of the panel whose record holds a value that is no finite
+// number, at the check's cap: failed at 0 with the reason as its last line,
+// never without demand; the same record with a zero demand is without
+// demand and has no such line.
+TEST(PdlRisultatiVerifiche, GruppiNonNumerici)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct TCaso {
+        const char* nome;
+        TGruppoRisultati (*gruppo)(float v);
+    };
+    const TCaso casi[] = {
+        {"fase 1", [](float v) { return MostraResistenzaLamiera({v, 0, 0, 2800, 100}, {}); }},
+        {"flessione lamiera", [](float v) { return MostraFlessioneLamiera({0, v, 0, -1000, 100}); }},
+        {"flessione", [](float v) { return MostraResistenzaFase2({0, v, 0, -1000, 100}); }},
+        {"taglio", [](float v) { return MostraTaglio({v, 2352, 100}); }},
+        {"fessurazione",
+         [](float v) {
+             quarnet::Tpdl_RisVer_Fessuraz_Elem f;
+             f.Presente = 1, f.Valore = v, f.Limite = 0.3f, f.CoefSic = 100;
+             return MostraFessurazione(f, f);
+         }},
+        {"punzonamento",
+         [](float v) {
+             quarnet::Tpdl_Dati_Output_ProgTCont o;
+             o.PunzVsd = v, o.PunzVrd = 50, o.PunzCoefSic = 100;
+             return MostraPunzonamento(o);
+         }},
+        {"freccia",
+         [](float v) {
+             auto o = TuttoVerificato(1);
+             o.DefCarat[0] = {5, 4000, 16, v, 100};
+             return MostraDeformabilita(o, 0, true);
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto g = c.gruppo(nan);
+        EXPECT_FALSE(g.SenzaDomanda);
+        EXPECT_EQ(g.Fs, 0);
+        ASSERT_FALSE(g.Righe.empty());
+        EXPECT_EQ(g.Righe.back().Voce, TestoValoriNonNumerici);
+        const auto z = c.gruppo(0);
+        EXPECT_TRUE(z.SenzaDomanda);
+        EXPECT_NE(z.Righe.back().Voce, TestoValoriNonNumerici);
+    }
 }
 
 // The deflection group of a member that does not deflect: its factor cell
