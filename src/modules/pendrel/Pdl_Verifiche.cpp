@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "modules/pendrel/Pdl_AnimeLamiera.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
@@ -731,9 +733,49 @@ std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in
     return m;
 }
 
+std::string AzioneNonNumerica(const Tpdl_DatiInput_ProgTCont& in)
+{
+    for (std::size_t a = 0; a < in.Aste.size(); ++a) {
+        const auto& m = in.Aste[a];
+        auto dove = [a](std::size_t j, const char* cosa) {
+            return "Risultati del calcolo del solaio non numerici (" + std::string(cosa) + "): campata " +
+                   std::to_string(a + 1) + ", sezione " + std::to_string(j + 1) + ". Verifica non eseguita.";
+        };
+        const std::pair<const TPuntiSoll*, const char*> soll[] = {
+            {&m.SollSluFaseGetto, "sollecitazioni della fase di getto"},
+            {&m.SollSlu, "sollecitazioni allo stato limite ultimo"},
+            {&m.SollRara, "sollecitazioni rare"},
+            {&m.SollFrequente, "sollecitazioni frequenti"},
+            {&m.SollQuasiPermanente, "sollecitazioni quasi permanenti"}};
+        for (const auto& [f, cosa] : soll)
+            for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+                for (const auto& e : (*f)[j])
+                    if (!std::all_of(e.begin(), e.end(), [](float x) { return std::isfinite(x); }))
+                        return dove(j, cosa);
+        const std::pair<const TPuntiDef*, const char*> def[] = {{&m.DefFase0, "spostamenti della fase di getto"},
+                                                                 {&m.DefRara, "spostamenti rari"},
+                                                                 {&m.DefFrequente, "spostamenti frequenti"},
+                                                                 {&m.DefQuasiPerm, "spostamenti quasi permanenti"}};
+        for (const auto& [f, cosa] : def)
+            for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+                if (!std::isfinite((*f)[j]))
+                    return dove(j, cosa);
+    }
+    return {};
+}
+
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
+    const int tipo = Tipo(in);
+    // The checks of decks, panels and toppings take maxima and comparisons
+    // of the solver's actions, which drop a value that is no finite number
+    // silently (a section then read as unloaded, or passed at its cap):
+    // such an action stops the check, with its place. The timber-concrete
+    // check fails the checks that read it instead.
+    if (tipo != 12)
+        if (const auto m = AzioneNonNumerica(in); !m.empty())
+            throw vantor::EMovra(m);
     TRiepilogoVerifiche riep{};
     out.ListaL.clear();
     auto provv = PreparaDatiProvvisori(in);
@@ -741,7 +783,6 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
         out.Codici[b] = 0;
     VerificaLarghezzaAppoggi(in, out);
     VerificaGeometriaSolaio(in, out);
-    const int tipo = Tipo(in);
     if (tipo == 12) {
         VerificaSolaioLegnoCls(in, provv, out);
         RiepilogoLegnoCls(LeggiRisultatiLegnoCls(out, false), LeggiRisultatiLegnoCls(out, true), riep);

@@ -210,8 +210,14 @@ std::vector<uint8_t> DiametriAmmessi(const TPDL_DatiGen& g);
 // Member flags and the codes of deflection, bending, shear, punching and
 // cracking from the factors the checks stored; the global flag.
 void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out);
+// The first action or displacement of the check input that is no finite
+// number (a solver fault), as the Italian reason that names its family,
+// span and section; empty when there is none.
+std::string AzioneNonNumerica(const Tpdl_DatiInput_ProgTCont& in);
 // Every check of the floor's type (a timber floor's topping on studs, type
-// 11, by VerificaSolaioTipo11). `out` comes zeroed.
+// 11, by VerificaSolaioTipo11). `out` comes zeroed. Throws EMovra with
+// AzioneNonNumerica's reason, save for a timber-concrete floor (its check
+// fails the checks that read such a value).
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out);
 // A precast-panel type that gives its panels no bars and no lattice girders

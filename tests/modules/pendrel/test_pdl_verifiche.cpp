@@ -1375,6 +1375,43 @@ TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
     }
 }
 
+// An action or displacement from the solver that is no finite number
+// stops a deck's check with its family, span and section (the maxima of the
+// checks dropped it: a section read as unloaded, or passed at its cap).
+TEST(PdlVerifiche, AzioniNonNumericheFermanoLaVerifica)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct TCaso {
+        void (*modifica)(TDatiAstaVerifica&, float);
+        float valore;
+        const char* messaggio;
+    };
+    for (const auto& c :
+         {TCaso{[](auto& a, float v) { a.SollSlu[4][0][2] = v; }, nan,
+                "Risultati del calcolo del solaio non numerici (sollecitazioni allo stato limite ultimo): campata 2, "
+                "sezione 5. Verifica non eseguita."},
+          TCaso{[](auto& a, float v) { a.SollRara[0][0][1] = v; }, inf,
+                "Risultati del calcolo del solaio non numerici (sollecitazioni rare): campata 2, sezione 1. Verifica "
+                "non eseguita."},
+          TCaso{[](auto& a, float v) { a.DefQuasiPerm[8] = v; }, nan,
+                "Risultati del calcolo del solaio non numerici (spostamenti quasi permanenti): campata 2, sezione 9. "
+                "Verifica non eseguita."}}) {
+        SCOPED_TRACE(c.messaggio);
+        auto in = Ingresso(LamieraSeiNervature(), {4000, 4000},
+                           {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {300, 300, 300});
+        EXPECT_EQ(AzioneNonNumerica(in), "");
+        c.modifica(in.Aste[1], c.valore);
+        EXPECT_EQ(AzioneNonNumerica(in), c.messaggio);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        try {
+            VerificaSolaio(in, {}, o);
+            ADD_FAILURE() << "verificato";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_EQ(std::string(e.what()), c.messaggio);
+        }
+    }
+}
+
 // The sheet's casting phase at its limits (riferimenti/fase_getto.py): fyd
 // Fy / 1.05 under D.M. 2005, NTC 2008, NTC 2018 and the Eurocodes with the
 // Italian annex (D.M. 2005 and NTC 2018 took Fy itself before, the
