@@ -136,3 +136,4 @@ TEST(FpdlVerificheSecco, SolaioScaricoNonVerificato)
     EXPECT_TRUE(e.SenzaDomanda);
     EXPECT_TRUE(e.Superata);
 }
+
