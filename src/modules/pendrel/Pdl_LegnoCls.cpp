@@ -135,7 +135,7 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
                         frecciaNonNumerica[f] = true;
                         k.Sezione[f] = static_cast<int32_t>(p) + 1;
                     }
-                    if (std::fabs(10 * (*def[f])[p]) > k.FrecciaMax[f]) {
+                    if (!frecciaNonNumerica[f] && std::fabs(10 * (*def[f])[p]) > k.FrecciaMax[f]) {
                         k.FrecciaMax[f] = std::fabs(10 * (*def[f])[p]);
                         k.Sezione[f] = static_cast<int32_t>(p) + 1;
                     }
