@@ -2,6 +2,8 @@
 // connection: the overall outcomes, then per span the design data, the
 // actions, the checks at t = 0 and at t = inf and the deflections, each
 // figure as the composite check stored it.
+#include <cmath>
+
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
@@ -22,8 +24,10 @@ std::string B(const std::string& t) { return vantor::Rtf_B1 + t + vantor::Rtf_B0
 std::string I(const std::string& t) { return vantor::Rtf_I1 + t + vantor::Rtf_I0; }
 std::string U(const std::string& t) { return vantor::Rtf_S1 + t + vantor::Rtf_S0; }
 // Figures, factors and stiffnesses.
-std::string N(double v) { return " " + floatS(v, 2); }
-std::string F(double v) { return " " + floatS(v, 3); }
+// A figure that is no finite number (a solver fault) is said so, not
+// printed as "NAN".
+std::string N(double v) { return " " + (std::isfinite(v) ? floatS(v, 2) : std::string("non numerico")); }
+std::string F(double v) { return " " + (std::isfinite(v) ? floatS(v, 3) : std::string("non numerico")); }
 std::string K(double v) { return " " + TestoNumeroLegnoCls(v, 2, 1) + " "; }
 // A factor in bold; a check that met no demand keeps its cap of 1000 out
 // of the report, as the module's window does.

@@ -163,6 +163,9 @@ using namespace testo_legno_cls;
 
 std::string TestoNumeroLegnoCls(double v, int decimali, int modo)
 {
+    // A figure that is no finite number (a solver fault): said so.
+    if (!std::isfinite(v))
+        return "non numerico";
     if (modo == 1)
         return vantor::FloatToStrF(v, vantor::TFloatFormat::ffExponent, decimali + 1, 2);
     return vantor::FloatToStrF(v, vantor::TFloatFormat::ffFixed, 15, decimali);

@@ -631,6 +631,41 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
     if (std::getenv("MOVRA_TIENI_PROVE"))
         fs::copy_file(dir / "scarico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_scarico.rtf",
                       fs::copy_options::overwrite_existing);
+
+    // The unloaded record with the sagging moment, the connector's force
+    // and the deflection not numbers (a solver fault, written before the
+    // check failed them): no "Non sollecitato" for those, the reason in
+    // their place, the spans failed at 0; the shear stays without demand.
+    auto nonNumerico = [&](TRisVerLegnoClsTempo t) {
+        t = scarico(t);
+        for (auto& e : t.Elementi) {
+            e.MPos = e.F = std::numeric_limits<float>::quiet_NaN();
+            e.Frecce[0].Freccia = std::numeric_limits<float>::quiet_NaN();
+        }
+        return t;
+    };
+    quarnet::Tpdl_Dati_Output_ProgTCont nn = o;
+    ScriviRisultatiLegnoCls(nn, nonNumerico(t0), nonNumerico(ti));
+    TRelazioneSolaio r4;
+    const auto d4 = Documento(dir / "non_numerico.rtf",
+                              [&] { r4.RelazioneRidotta(m, nn, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p4 = Paragrafi(d4);
+    const std::string motivo = ": Valori non numerici: verifica non superata";
+    for (const char* f : {"lembo compresso", "lembo teso", "per le verifiche a flessione", "per le verifiche del connettore"})
+        EXPECT_EQ(std::count(p4.begin(), p4.end(), std::string("Fattore di sicurezza ") + f + motivo), 2) << f;
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "Fattore di sicurezza per le verifiche a taglio: Non sollecitato"), 2);
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "- Fattore di sicurezza" + motivo), 2);
+    // The figures themselves are said so, never "NAN".
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "Momento flettente max positivo: non numerico daNm"), 1);
+    EXPECT_FALSE(Contiene(d4, "NAN"));
+    EXPECT_EQ(std::count(p4.begin(), p4.end(),
+                         "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :NON VERIFICATE  ( F.S.=0.000 )"),
+              1);
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) NON VERIFICATA  ( F.S.=0.000 )"),
+              1);
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(dir / "non_numerico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_non_numerico.rtf",
+                      fs::copy_options::overwrite_existing);
     fs::remove_all(Cartella());
 }
 

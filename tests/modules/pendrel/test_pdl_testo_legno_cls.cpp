@@ -361,6 +361,9 @@ TEST(PdlTestoLegnoCls, ValoriNonNumerici)
     const auto r = TestoVerificaLegnoCls(in, out, 0);
     for (const char* d : momento)
         EXPECT_EQ(Cerca(r, d)->Testo, d + motivo);
+    EXPECT_EQ(TestoNumeroLegnoCls(nan, 2), "non numerico");
+    for (const auto& l : r)
+        EXPECT_EQ(l.Testo.find("NAN"), std::string::npos) << l.Testo;
     EXPECT_EQ(Cerca(r, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :")->Testo,
               "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :NON VERIFICATE  ( F.S.=0.000 )");
 }
