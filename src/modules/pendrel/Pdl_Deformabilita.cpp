@@ -62,7 +62,12 @@ void EsitoDeformabilita(quarnet::Tpdl_RisVer_Deform_TravCont& r, float Frd, floa
 {
     r.FrecciaAmm = FrC;
     r.Freccia = Frd;
-    r.CoefSic = Frd == 0 ? 100.0f : std::min(100.0f, std::abs(FrC / Frd));
+    // A deflection or limit that is no finite number fails (std::min gave
+    // it the cap of 100, a pass).
+    if (!std::isfinite(Frd) || !std::isfinite(FrC))
+        r.CoefSic = 0;
+    else
+        r.CoefSic = Frd == 0 ? 100.0f : std::min(100.0f, std::abs(FrC / Frd));
 }
 
 void VerificaDeformabilitaFaseGetto(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -15,9 +17,13 @@ namespace pendrel {
 
 namespace {
 
-// A resistance over an action, at most 1000; no action keeps 1000.
+// A resistance over an action, at most 1000; no action keeps 1000. A
+// resistance or an action that is no finite number is a failed check, 0:
+// it compared as no action (1000, a pass) before.
 float FsLegnoCls(double R, double E)
 {
+    if (!std::isfinite(R) || !std::isfinite(E))
+        return 0.0f;
     if (!(std::fabs(E) > 1e-9))
         return 1000.0f;
     return static_cast<float>(std::min(std::fabs(R) / std::fabs(E), 1000.0));
@@ -102,10 +108,16 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
         auto libero = [](Tpdl_VincE v) { return SenzaAppoggioInEsercizio(v) || v == Tpdl_VincE::VE_SoloOrizzontale; };
         k.Sbalzo = libero(a0.VincIni) || libero(a1.VincFin);
         bool primo = true;
+        // A force or displacement that is no finite number drops out of a
+        // max or a comparison: kept as such, so that the checks reading it fail.
+        bool momentoNonNumerico = false, taglioNonNumerico = false;
+        std::array<bool, 3> frecciaNonNumerica{};
         for (std::size_t i = inizio; i <= fine; ++i) {
             const auto& slu = i < provv.Dati_P_TCont.size() ? provv.Dati_P_TCont[i].Soll_SLU_Mod : TPuntiSoll{};
             for (const auto& punto : slu)
                 for (const auto& e : punto) {
+                    momentoNonNumerico = momentoNonNumerico || !std::isfinite(e[2]);
+                    taglioNonNumerico = taglioNonNumerico || !std::isfinite(e[1]);
                     if (primo) {
                         k.MdPos = k.MdNeg = e[2];
                         k.Tmax = std::fabs(e[1]);
@@ -118,19 +130,36 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
             const auto& a = in.Aste[i];
             const TPuntiDef* def[3] = {&a.DefRara, &a.DefFrequente, &a.DefQuasiPerm};
             for (std::size_t f = 0; f < 3; ++f)
-                for (std::size_t p = 0; p < NumPuntiVerifica; ++p)
-                    if (std::fabs(10 * (*def[f])[p]) > k.FrecciaMax[f]) {
+                for (std::size_t p = 0; p < NumPuntiVerifica; ++p) {
+                    if (!std::isfinite((*def[f])[p]) && !frecciaNonNumerica[f]) {
+                        frecciaNonNumerica[f] = true;
+                        k.Sezione[f] = static_cast<int32_t>(p) + 1;
+                    }
+                    if (!frecciaNonNumerica[f] && std::fabs(10 * (*def[f])[p]) > k.FrecciaMax[f]) {
                         k.FrecciaMax[f] = std::fabs(10 * (*def[f])[p]);
                         k.Sezione[f] = static_cast<int32_t>(p) + 1;
                     }
+                }
         }
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        if (momentoNonNumerico)
+            k.MdPos = k.MdNeg = nan;
+        if (taglioNonNumerico)
+            k.Tmax = nan;
+        for (std::size_t f = 0; f < 3; ++f)
+            if (frecciaNonNumerica[f])
+                k.FrecciaMax[f] = nan;
         c.push_back(k);
         inizio = fine + 1;
     };
     for (std::size_t i = 0; i < n; ++i)
         if (!SenzaAppoggioInEsercizio(in.Aste[i].VincFin))
             chiudi(i);
-    if (n > 0 && SenzaAppoggioInEsercizio(in.Aste[n - 1].VincFin) && !c.empty() && inizio < n)
+    // The free members past the last support form a cantilever: also when
+    // that support is the strip's first node, the only one (a strip fixed
+    // at its start checked no span before, and read as passed).
+    if (n > 0 && SenzaAppoggioInEsercizio(in.Aste[n - 1].VincFin) && inizio < n &&
+        (!c.empty() || !SenzaAppoggioInEsercizio(in.Aste[0].VincIni)))
         chiudi(n - 1);
     return c;
 }
@@ -154,13 +183,27 @@ std::string DatiMancantiLegnoCls(const TGRUFO_Solaio& s, const WdT_MatWood& w, c
     return m.empty() ? m : "Solaio composto legno-calcestruzzo: dati mancanti (" + m + ").";
 }
 
+TSenzaDomandaLegnoCls NonNumericoLegnoCls(const TRisultatoCampataLegnoCls& e)
+{
+    auto qualcuno = [](std::initializer_list<float> v) {
+        return std::any_of(v.begin(), v.end(), [](float x) { return !std::isfinite(x); });
+    };
+    TSenzaDomandaLegnoCls r;
+    r.Soletta = qualcuno({e.EJeff, e.MPos, e.Sigma1, e.SigmaM1, e.Sigma1c, e.Sigma1t, e.FsCompresso, e.FsTeso});
+    r.Flessione = qualcuno({e.EJeff, e.MPos, e.MNeg, e.Sigma2, e.SigmaM2, e.SfruttamentoFlessione, e.FsFlessione});
+    r.Taglio = qualcuno({e.EJeff, e.V, e.TauMax, e.SfruttamentoTaglio, e.FsTaglio});
+    r.Connettore = qualcuno({e.EJeff, e.V, e.F, e.Rd, e.FsConnettore});
+    return r;
+}
+
 TSenzaDomandaLegnoCls SenzaDomandaLegnoCls(const TRisultatoCampataLegnoCls& e)
 {
+    const auto n = NonNumericoLegnoCls(e);
     TSenzaDomandaLegnoCls r;
-    r.Soletta = e.Sigma1c == 0 && e.Sigma1t == 0;
-    r.Flessione = e.SfruttamentoFlessione == 0;
-    r.Taglio = e.TauMax == 0;
-    r.Connettore = e.F == 0;
+    r.Soletta = !n.Soletta && e.Sigma1c == 0 && e.Sigma1t == 0;
+    r.Flessione = !n.Flessione && e.SfruttamentoFlessione == 0;
+    r.Taglio = !n.Taglio && e.TauMax == 0;
+    r.Connettore = !n.Connettore && e.F == 0;
     return r;
 }
 
@@ -253,7 +296,10 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
         e.MNeg = static_cast<float>(Mn);
         e.V = static_cast<float>(V);
         e.Efficienza = ejInf - EJ0 != 0 ? static_cast<float>((gu.EJ - EJ0) / (ejInf - EJ0)) : 0.0f;
-        if (Mp > 1 && gu.EJ > 0) {
+        // A sagging moment that is no finite number goes through (its
+        // stresses then fail): the shear, worked out here from its own
+        // force, is still checked.
+        if ((Mp > 1 || !std::isfinite(Mp)) && gu.EJ > 0) {
             const double m = Mp * 1e4;
             e.Sigma1 = static_cast<float>(gu.g1 * p.E1 * gu.a1 * m / gu.EJ);
             e.SigmaM1 = static_cast<float>(0.5 * p.E1 * p.h1 * m / gu.EJ);
@@ -329,6 +375,12 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
             b.Freccia = static_cast<float>(k.FrecciaMax[f] * rapporto);
             b.Fs = FsLegnoCls(b.Limite, b.Freccia);
         }
+        // A force that is no finite number skipped the checks that read it
+        // (their stresses left 0, as without demand): those fail.
+        if (!std::isfinite(Mp) || !std::isfinite(Mn))
+            e.FsCompresso = e.FsTeso = e.FsFlessione = 0;
+        if (!std::isfinite(V))
+            e.FsTaglio = e.FsConnettore = 0;
         e.FsMin = std::min({1000.0f, e.FsCompresso, e.FsTeso, e.FsFlessione, e.FsTaglio, e.FsConnettore});
         e.Ok = PassaLegnoCls(e.FsMin);
         r.FsMin = std::min(r.FsMin, e.FsMin);
@@ -340,6 +392,10 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
 void VerificaSolaioLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                             quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
+    // Without a node that holds the beams in service there is no span to
+    // check: refused, never the code of a passed check.
+    if (CampateLegnoCls(in, provv).empty())
+        throw vantor::EMovra(TestoSenzaAppoggiLegnoCls);
     TRisVerLegnoClsTempo t0, tInf;
     VerificaLegnoClsTempo(in, provv, t0, false);
     VerificaLegnoClsTempo(in, provv, tInf, true);
@@ -500,6 +556,26 @@ TRisVerLegnoClsTempo LeggiRisultatiLegnoCls(const quarnet::Tpdl_Dati_Output_Prog
         r.Elementi.push_back(CampataDaImmagine(b));
     r.FsMin = (lt ? out.ValoreF : out.ValoreC).Get<float>(0);
     r.Ok = (lt ? out.FlagG : out.FlagD) != 0;
+    for (auto& e : r.Elementi) {
+        const auto n = NonNumericoLegnoCls(e);
+        for (auto& f : e.Frecce)
+            if (FrecciaNonNumericaLegnoCls(f))
+                f.Fs = 0;
+        if (!NonNumericoLegnoCls(n))
+            continue;
+        if (n.Soletta)
+            e.FsCompresso = e.FsTeso = 0;
+        if (n.Flessione)
+            e.FsFlessione = 0;
+        if (n.Taglio)
+            e.FsTaglio = 0;
+        if (n.Connettore)
+            e.FsConnettore = 0;
+        e.FsMin = 0;
+        e.Ok = false;
+        r.FsMin = 0;
+        r.Ok = false;
+    }
     return r;
 }
 

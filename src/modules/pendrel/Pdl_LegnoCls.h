@@ -8,6 +8,7 @@
 // service only: its beams are taken as propped while the slab was cast and
 // cured. Forces in daN, moments in daN·m, lengths in mm, stresses in N/mm².
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,21 +64,53 @@ struct TSenzaDomandaLegnoCls {
     bool Soletta = false, Flessione = false, Taglio = false, Connettore = false;
     bool Tutte() const { return Soletta && Flessione && Taglio && Connettore; }
 };
+// A check holding a force, stress, ratio or factor that is no finite
+// number (a solver fault, a damaged file) met no demand it could judge: it
+// is never "Non sollecitato" and never passes; its factor is 0.
 TSenzaDomandaLegnoCls SenzaDomandaLegnoCls(const TRisultatoCampataLegnoCls& e);
+// Which checks of a span hold such a value (its effective stiffness
+// counting for all four): the slab's (sagging moment,
+// its stresses, factors), the beam's bending (both moments, its stresses,
+// ratio, factor), its shear (shear, stress, ratio, factor), the connector
+// (shear, force, capacity, factor). The texts write "Valori non numerici:
+// verifica non superata" in place of the factor.
+TSenzaDomandaLegnoCls NonNumericoLegnoCls(const TRisultatoCampataLegnoCls& e);
+inline bool NonNumericoLegnoCls(const TSenzaDomandaLegnoCls& n)
+{
+    return n.Soletta || n.Flessione || n.Taglio || n.Connettore;
+}
 // Whether a time state's spans met no demand at all (at least one span,
 // every check of every span without demand): its outcome is no check
 // passed, and the headlines say "Non sollecitato" without a factor.
 bool SenzaDomandaLegnoCls(const TRisVerLegnoClsTempo& t);
 // The text of a check or an outcome without demand.
 inline constexpr const char* TestoSenzaDomandaLegnoCls = "Non sollecitato";
+// The text of a check holding a value that is no finite number.
+inline constexpr const char* TestoNonNumericoLegnoCls = "Valori non numerici: verifica non superata";
 // The outcome of a time state without spans (an empty or damaged output):
 // no span was checked, so nothing passed and there is no factor to print.
 inline constexpr const char* TestoNessunaCampataLegnoCls = "Nessuna campata da verificare: verifica non eseguita";
+// The floor check refuses a strip none of whose nodes holds the beams in
+// service (free ends and props only): it has no span to check.
+inline constexpr const char* TestoSenzaAppoggiLegnoCls =
+    "Solaio composto legno-calcestruzzo senza appoggi in esercizio (solo estremi liberi o puntelli): nessuna "
+    "campata da verificare, verifica non eseguita.";
 // A deflection family of a span whose largest displacement is nil: its
 // factor is the cap, no check made.
-inline bool FrecciaSenzaDomandaLegnoCls(const TFrecciaLegnoCls& f) { return f.Freccia == 0; }
+inline bool FrecciaSenzaDomandaLegnoCls(const TFrecciaLegnoCls& f) { return f.Freccia == 0 && std::isfinite(f.Fs); }
+// A deflection family whose deflection, limit or factor is no finite
+// number: failed (factor 0), with the texts' reason.
+inline bool FrecciaNonNumericaLegnoCls(const TFrecciaLegnoCls& f)
+{
+    return !std::isfinite(f.Freccia) || !std::isfinite(f.Limite) || !std::isfinite(f.Fs);
+}
 
-// The two time states in the output record and back.
+// The two time states in the output record and back. Read back, a span
+// holding a value that is no finite number fails: its checks that hold
+// one take factor 0 (so do such deflections), the span and its time state
+// fail with least factor 0, whatever the record says (one written before
+// the check failed them read as passed at 1000).
+
 void ScriviRisultatiLegnoCls(quarnet::Tpdl_Dati_Output_ProgTCont& out, const TRisVerLegnoClsTempo& t0,
                              const TRisVerLegnoClsTempo& tInf);
 TRisVerLegnoClsTempo LeggiRisultatiLegnoCls(const quarnet::Tpdl_Dati_Output_ProgTCont& out, bool lungoTermine);

@@ -76,7 +76,9 @@ public:
     // The factor and outcome cells of a table row from column c: a check
     // without demand keeps its cap out of the table, "-" and "Non
     // sollecitato", never a "V".
-    void CelleEsito(std::size_t c, float Fs, bool senzaDomanda);
+    // A record holding a value that is no finite number failed: its factor
+    // cell says "non numerico", its outcome "NV".
+    void CelleEsito(std::size_t c, float Fs, bool senzaDomanda, bool nonNumerico = false);
 
     // The full report. A chapter slot is an index 2, 3, ... into `Id`; the
     // tree holds the chapters this floor has and this program writes, and

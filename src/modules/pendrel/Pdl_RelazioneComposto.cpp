@@ -2,6 +2,8 @@
 // connection: the overall outcomes, then per span the design data, the
 // actions, the checks at t = 0 and at t = inf and the deflections, each
 // figure as the composite check stored it.
+#include <cmath>
+
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
@@ -22,12 +24,19 @@ std::string B(const std::string& t) { return vantor::Rtf_B1 + t + vantor::Rtf_B0
 std::string I(const std::string& t) { return vantor::Rtf_I1 + t + vantor::Rtf_I0; }
 std::string U(const std::string& t) { return vantor::Rtf_S1 + t + vantor::Rtf_S0; }
 // Figures, factors and stiffnesses.
-std::string N(double v) { return " " + floatS(v, 2); }
-std::string F(double v) { return " " + floatS(v, 3); }
+// A figure that is no finite number (a solver fault) is said so, not
+// printed as "NAN".
+std::string N(double v) { return " " + (std::isfinite(v) ? floatS(v, 2) : std::string("non numerico")); }
+std::string F(double v) { return " " + (std::isfinite(v) ? floatS(v, 3) : std::string("non numerico")); }
 std::string K(double v) { return " " + TestoNumeroLegnoCls(v, 2, 1) + " "; }
 // A factor in bold; a check that met no demand keeps its cap of 1000 out
 // of the report, as the module's window does.
 std::string Fs(double v, bool senzaDomanda) { return B(senzaDomanda ? std::string(" ") + TestoSenzaDomandaLegnoCls : F(v)); }
+// A check holding a value that is no finite number failed: its reason.
+std::string Fs(double v, bool senzaDomanda, bool nonNumerico)
+{
+    return nonNumerico ? B(std::string(" ") + TestoNonNumericoLegnoCls) : Fs(v, senzaDomanda);
+}
 // An outcome with its least factor, or "Non sollecitato" alone where no
 // check met a demand.
 std::string Esito(bool ok, const char* si, const char* no, double fs, bool senzaDomanda)
@@ -82,18 +91,19 @@ void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls&
     Riga("Sigma_1c:" + N(S.Sigma1c) + " MPa");
     Riga("Sigma_1t:" + N(S.Sigma1t) + " MPa");
     const auto senza = SenzaDomandaLegnoCls(S);
-    Riga("Fattore di sicurezza lembo compresso:" + Fs(S.FsCompresso, senza.Soletta));
-    Riga("Fattore di sicurezza lembo teso:" + Fs(S.FsTeso, senza.Soletta));
+    const auto nn = NonNumericoLegnoCls(S);
+    Riga("Fattore di sicurezza lembo compresso:" + Fs(S.FsCompresso, senza.Soletta, nn.Soletta));
+    Riga("Fattore di sicurezza lembo teso:" + Fs(S.FsTeso, senza.Soletta, nn.Soletta));
     Vuote(2);
     Riga(U("VERIFICA TENSIONI LEGNO"));
     Vuote();
     Riga("Sigma_2:" + N(S.Sigma2) + " MPa");
     Riga("Sigma_m2:" + N(S.SigmaM2) + " MPa");
     Riga("Valore di sfruttamento a flessione:" + N(S.SfruttamentoFlessione));
-    Riga("Fattore di sicurezza per le verifiche a flessione:" + Fs(S.FsFlessione, senza.Flessione));
+    Riga("Fattore di sicurezza per le verifiche a flessione:" + Fs(S.FsFlessione, senza.Flessione, nn.Flessione));
     Riga("Tau_max:" + N(S.TauMax) + " MPa");
     Riga("Valore di sfruttamento a taglio:" + N(S.SfruttamentoTaglio));
-    Riga("Fattore di sicurezza per le verifiche a taglio:" + Fs(S.FsTaglio, senza.Taglio));
+    Riga("Fattore di sicurezza per le verifiche a taglio:" + Fs(S.FsTaglio, senza.Taglio, nn.Taglio));
     Vuote(2);
     Riga(U("VERIFICA CONNESSIONI"));
     Vuote();
@@ -106,7 +116,7 @@ void BloccoTempo(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls&
     Vuote();
     Riga("La resistenza di progetto del singolo connettore risulterà, quindi, pari a :");
     Riga("Rd:" + N(S.Rd) + " daN");
-    Riga("Fattore di sicurezza per le verifiche del connettore:" + Fs(S.FsConnettore, senza.Connettore));
+    Riga("Fattore di sicurezza per le verifiche del connettore:" + Fs(S.FsConnettore, senza.Connettore, nn.Connettore));
     Vuote(2);
 }
 
@@ -125,7 +135,9 @@ void BloccoFrecce(const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls
         Riga("- Freccia di calcolo:" + N(b.Freccia) + " mm");
         // No displacement: the factor is the check's cap, none of the span.
         Riga("- Fattore di sicurezza:" +
-             (FrecciaSenzaDomandaLegnoCls(b) ? std::string(" ") + TestoSenzaDomandaLegnoCls : N(b.Fs)));
+             (FrecciaNonNumericaLegnoCls(b)    ? std::string(" ") + TestoNonNumericoLegnoCls
+              : FrecciaSenzaDomandaLegnoCls(b) ? std::string(" ") + TestoSenzaDomandaLegnoCls
+                                               : N(b.Fs)));
         Vuote();
     }
 }

@@ -78,8 +78,13 @@ std::string TRelazioneSolaio::SiglaEsito(float Fs) { return Fs >= 1.0f ? "V" : "
 
 std::string TRelazioneSolaio::CellaFs(float Fs) { return Fs > 100.0f ? ">100" : floatS(Fs); }
 
-void TRelazioneSolaio::CelleEsito(std::size_t c, float Fs, bool senzaDomanda)
+void TRelazioneSolaio::CelleEsito(std::size_t c, float Fs, bool senzaDomanda, bool nonNumerico)
 {
+    if (nonNumerico) {
+        Dati[c] = "non numerico";
+        Dati[c + 1] = "NV";
+        return;
+    }
     Dati[c] = senzaDomanda ? std::string("-") : CellaFs(Fs);
     Dati[c + 1] = senzaDomanda ? std::string(TestoNonSollecitato) : SiglaEsito(Fs);
 }
@@ -174,7 +179,7 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
             Dati[3] = floatS(r.Msd / 100.0);
             Dati[4] = floatS(r.Sid);
             Dati[5] = floatS(r.Fd);
-            CelleEsito(6, r.CoefSic, SenzaDomandaTensioniLamiera(r));
+            CelleEsito(6, r.CoefSic, SenzaDomandaTensioniLamiera(r), ValoriNonNumerici(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -229,7 +234,7 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
                 Dati[3] = floatS(r.VsdFV);
                 Dati[4] = floatS(r.MRdFV / 100.0);
                 Dati[5] = floatS(r.VbRd);
-                CelleEsito(6, r.CoefFV, SenzaDomandaFlessioneTaglioLamiera(r));
+                CelleEsito(6, r.CoefFV, SenzaDomandaFlessioneTaglioLamiera(r), ValoriNonNumerici(r));
                 RigaTabella(false);
             }
         vantor::Rtf_ChiudiTabella();
@@ -273,7 +278,7 @@ void TRelazioneSolaio::StampaVerificheLamieraFase1()
             Dati[3] = floatS(r.La);
             Dati[4] = floatS(r.RwRd);
             Dati[5] = floatS(r.MedApp / 100.0);
-            CelleEsito(6, r.CoefApp, SenzaDomandaAppoggioLamiera(r));
+            CelleEsito(6, r.CoefApp, SenzaDomandaAppoggioLamiera(r), ValoriNonNumerici(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -346,7 +351,7 @@ void TRelazioneSolaio::StampaFlessione(bool Titolo)
             if (!lamiera)
                 Dati[c++] = floatS(r.Nrd);
             Dati[c++] = floatS(r.Mrd / 100.0);
-            CelleEsito(c, r.CoefSic, SenzaDomandaFlessione(r, lamiera));
+            CelleEsito(c, r.CoefSic, SenzaDomandaFlessione(r, lamiera), ValoriNonNumerici(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -403,7 +408,7 @@ void TRelazioneSolaio::StampaTaglio(bool Titolo)
                 Dati[c++] = floatS(LarghezzaAnima(r));
             Dati[c++] = floatS(r.Vsd);
             Dati[c++] = floatS(r.Vrd);
-            CelleEsito(c, r.CoefSic, SenzaDomandaTaglio(r));
+            CelleEsito(c, r.CoefSic, SenzaDomandaTaglio(r), ValoriNonNumerici(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -446,7 +451,7 @@ void TRelazioneSolaio::StampaDeformabilita(bool Titolo)
         Dati[c++] = NomeSezione(r.Sezione - 1);
         Dati[c++] = floatS(r.Freccia);
         Dati[c++] = floatS(r.FrecciaAmm);
-        CelleEsito(c, r.CoefSic, SenzaDomandaFreccia(r));
+        CelleEsito(c, r.CoefSic, SenzaDomandaFreccia(r), ValoriNonNumerici(r));
         RigaTabella(false);
     };
     if (locClass->TySolaio() == 0) {
@@ -533,7 +538,7 @@ void TRelazioneSolaio::StampaDeformabilitaFase2(bool Titolo)
         Dati[3] = NomeSezione(r.Sezione - 1);
         Dati[4] = floatS(r.Freccia);
         Dati[5] = floatS(r.FrecciaAmm);
-        CelleEsito(6, r.CoefSic, SenzaDomandaFreccia(r));
+        CelleEsito(6, r.CoefSic, SenzaDomandaFreccia(r), ValoriNonNumerici(r));
         RigaTabella(false);
     };
     const bool ta = locClass->DatiGen().MetodoVerifica() != 0;
@@ -597,7 +602,7 @@ void TRelazioneSolaio::StampaFessurazione(bool Titolo)
                 Dati[3] = floatS(r.Valore / 100.0);
                 Dati[4] = floatS(r.Calcolato);
                 Dati[5] = floatS(r.Limite);
-                CelleEsito(6, r.CoefSic, SenzaDomandaFessurazione(r));
+                CelleEsito(6, r.CoefSic, SenzaDomandaFessurazione(r), ValoriNonNumerici(r));
                 RigaTabella(false);
             };
             for (int j = 0; j < NumSezioni; ++j) {
@@ -645,7 +650,7 @@ void TRelazioneSolaio::StampaPunzonamento(bool Titolo)
     Intestazioni({Simbolo("V", "p,Sd"), Simbolo("V", "p,Rd"), "Fs", "Esito"});
     Dati[0] = floatS(d_ou.PunzVsd);
     Dati[1] = floatS(d_ou.PunzVrd);
-    CelleEsito(2, d_ou.PunzCoefSic, SenzaDomandaPunzonamento(d_ou));
+    CelleEsito(2, d_ou.PunzCoefSic, SenzaDomandaPunzonamento(d_ou), PunzonamentoNonNumerico(d_ou));
     RigaTabella(false);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
@@ -686,7 +691,7 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
             // unaligned floats.
             const float limite = r.Limite, calcolato = r.Calcolato;
             Dati[3] = floatS(std::min(limite, calcolato));
-            CelleEsito(4, r.CoefSic, SenzaDomandaConnettore(r));
+            CelleEsito(4, r.CoefSic, SenzaDomandaConnettore(r), ValoriNonNumerici(r));
             RigaTabella(false);
         }
     vantor::Rtf_ChiudiTabella();
@@ -702,16 +707,30 @@ void TRelazioneSolaio::RigheMembratura(const std::vector<TRigaMembratura>& righe
 {
     for (const auto& r : righe) {
         Dati[0] = r.Verifica;
-        Dati[1] = r.SenzaDomanda ? std::string("-") : floatS(r.Rapporto, 3);
+        Dati[1] = r.SenzaDomanda || r.SenzaRapporto ? std::string("-") : floatS(r.Rapporto, 3);
         Dati[2] = r.SenzaDomanda ? std::string(TestoNonSollecitato) : r.Ok ? "V" : "NV";
         RigaTabella(false);
     }
 }
 
+namespace {
+
+// A member's heading outcome: one whose checks all met no demand passed
+// none, and says so.
+std::string EsitoMembratura(bool superata, const std::vector<TRigaMembratura>& righe)
+{
+    if (superata && RigheSenzaDomanda(righe))
+        return " - non sollecitata";
+    return superata ? " - verificata" : " - NON verificata";
+}
+
+} // namespace
+
 void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r)
 {
     const auto& o = r.Output;
-    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (o.Superata() ? " - verificata" : " - NON verificata"));
+    const auto righe = RigheVerificaAcciaio(o);
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + EsitoMembratura(o.Superata(), righe));
     AzzeraBold();
     Larg[0] = 3000;
     Larg[1] = 1600;
@@ -719,7 +738,7 @@ void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, con
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    RigheMembratura(RigheVerificaAcciaio(o));
+    RigheMembratura(righe);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }
@@ -728,7 +747,8 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
 {
     using O = quarnet::TQORVA_OffsetOutput;
     const auto& v = r.Risultati;
-    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (v.Superata() ? " - verificata" : " - NON verificata"));
+    const auto righe = RigheVerificaLegno(v);
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + EsitoMembratura(v.Superata(), righe));
     if (!v.Completata()) {
         StampaRiga("Verifica non completata.");
         RigheVuote(1);
@@ -747,7 +767,7 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    RigheMembratura(RigheVerificaLegno(v));
+    RigheMembratura(righe);
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }

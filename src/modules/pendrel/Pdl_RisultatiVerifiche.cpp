@@ -80,6 +80,18 @@ TGruppoRisultati Gruppo(std::string titolo, std::vector<TRigaRisultato> righe, b
     return g;
 }
 
+// A group whose record holds a value that is no finite number: failed at
+// 0, its reason as the group's last line.
+void NonNumerico(TGruppoRisultati& g, bool nonNumerico)
+{
+    if (!nonNumerico)
+        return;
+    g.Righe.push_back({TestoValoriNonNumerici, {}});
+    g.Fs = 0;
+    g.SenzaDomanda = false;
+    g.ColonneSenzaDomanda.assign(g.ColonneSenzaDomanda.size(), false);
+}
+
 } // namespace
 
 quarnet::Tpdl_Dati_Output_ProgTCont EseguiVerificaSolaio(const Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
@@ -158,13 +170,16 @@ bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& 
     const bool duefasi = m.TySolaio() == 0;
     const int tipo = m.CodiceTipoSolaio();
     bool ok = true;
+    // A record holding a value that is no finite number fails, whatever
+    // its factor.
     auto passa = [&ok](const auto* r) {
-        if (r != nullptr && !FattoreVerificato(r->CoefSic))
+        if (r != nullptr && (!FattoreVerificato(r->CoefSic) || ValoriNonNumerici(*r)))
             ok = false;
     };
     // The sheet's phase-1 checks pass together.
     auto fase1 = [&] {
-        if (const auto* e = Voce(out.ResistFase1, asta, j); e != nullptr && !FattoreVerificato(FattoreLamieraFase1(*e)))
+        if (const auto* e = Voce(out.ResistFase1, asta, j);
+            e != nullptr && (!FattoreVerificato(FattoreLamieraFase1(*e)) || ValoriNonNumerici(*e)))
             ok = false;
     };
     if (!duefasi)
@@ -189,7 +204,8 @@ bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& 
     if (duefasi && tipo != 12) {
         passa(Voce(out.Taglio, asta, j));
         // Punching is checked on cast decks and panels only.
-        if ((TipoLamiera(tipo) || TipoPredalle(tipo)) && !FattoreVerificato(out.PunzCoefSic))
+        if ((TipoLamiera(tipo) || TipoPredalle(tipo)) &&
+            (!FattoreVerificato(out.PunzCoefSic) || PunzonamentoNonNumerico(out)))
             ok = false;
     }
     const auto f = Frecce(out, asta);
@@ -203,27 +219,27 @@ bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& 
 // without bars fails at 0 with no moment) is never taken for one.
 bool SenzaDomandaFlessione(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e, bool lamiera)
 {
-    return e.Msd == 0 && (lamiera || e.Nsd == 0) && FattoreVerificato(e.CoefSic);
+    return e.Msd == 0 && (lamiera || e.Nsd == 0) && FattoreVerificato(e.CoefSic) && !ValoriNonNumerici(e);
 }
 bool SenzaDomandaTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
 {
-    return e.Vsd <= 1 && FattoreVerificato(e.CoefSic);
+    return e.Vsd <= 1 && FattoreVerificato(e.CoefSic) && !ValoriNonNumerici(e);
 }
 bool SenzaDomandaFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f)
 {
-    return f.Valore == 0 && FattoreVerificato(f.CoefSic);
+    return f.Valore == 0 && FattoreVerificato(f.CoefSic) && !ValoriNonNumerici(f);
 }
 bool SenzaDomandaConnettore(const quarnet::Tpdl_RisVer_Fessuraz_Elem& p)
 {
-    return p.Valore == 0 && FattoreVerificato(p.CoefSic);
+    return p.Valore == 0 && FattoreVerificato(p.CoefSic) && !ValoriNonNumerici(p);
 }
 bool SenzaDomandaPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
-    return out.PunzVsd == 0 && out.PunzVrd > 0 && FattoreVerificato(out.PunzCoefSic);
+    return out.PunzVsd == 0 && out.PunzVrd > 0 && FattoreVerificato(out.PunzCoefSic) && !PunzonamentoNonNumerico(out);
 }
 bool SenzaDomandaFreccia(const quarnet::Tpdl_RisVer_Deform_TravCont& r)
 {
-    return r.Freccia == 0 && FattoreVerificato(r.CoefSic);
+    return r.Freccia == 0 && FattoreVerificato(r.CoefSic) && !ValoriNonNumerici(r);
 }
 
 TStatoPunto StatoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
@@ -292,6 +308,7 @@ TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem&
                    {a.Ammissibili ? "σ amm [daN/cm²]" : "fd [daN/cm²]", {N(e.Fd)}}},
                   true, e.CoefSic);
     g.SenzaDomanda = SenzaDomandaTensioniLamiera(e);
+    NonNumerico(g, ValoriNonNumerici(e));
     return g;
 }
 
@@ -314,6 +331,7 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
             righe.push_back({NotaResistenzeAmmissibili(a), {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA FLESSIONE E TAGLIO", std::move(righe), true, e.CoefFV));
         g.back().SenzaDomanda = SenzaDomandaFlessioneTaglioLamiera(e);
+        NonNumerico(g.back(), ValoriNonNumerici(e));
     }
     if ((e.Verifiche & R::Appoggio) != 0) {
         std::vector<TRigaRisultato> righe = {{"Reazione [daN]", {N(e.Fed)}},
@@ -328,6 +346,7 @@ std::vector<TGruppoRisultati> MostraVerificheLamiera(const quarnet::Tpdl_RisVer_
             righe.push_back({"Anime fuori dal campo della formula: Rw,Rd nulla", {}});
         g.push_back(Gruppo("FASE 1 - VERIFICA APPOGGIO", std::move(righe), true, e.CoefApp));
         g.back().SenzaDomanda = SenzaDomandaAppoggioLamiera(e);
+        NonNumerico(g.back(), ValoriNonNumerici(e));
     }
     return g;
 }
@@ -338,6 +357,7 @@ TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_C
                     e.CoefSic);
     // No moment: the section's neutral entry, nothing checked.
     g.SenzaDomanda = SenzaDomandaFlessione(e, true);
+    NonNumerico(g, ValoriNonNumerici(e));
     return g;
 }
 
@@ -361,6 +381,7 @@ TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f,
     g.Colonne = {"C.Freq.", "C.Q.Perm."};
     g.ColonneSenzaDomanda = {senzaF, senzaQ};
     g.SenzaDomanda = senzaF && senzaQ;
+    NonNumerico(g, ValoriNonNumerici(f) || ValoriNonNumerici(q));
     return g;
 }
 
@@ -385,6 +406,7 @@ TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Ca
                      {"MyRd............[daN m]", {M(e.Mrd)}}},
                     true, e.CoefSic);
     g.SenzaDomanda = SenzaDomandaFlessione(e, false);
+    NonNumerico(g, ValoriNonNumerici(e));
     return g;
 }
 
@@ -396,6 +418,7 @@ TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
     // A shear of the solver's round-off (1 daN at most) is none: the check
     // leaves its cap there.
     g.SenzaDomanda = SenzaDomandaTaglio(e);
+    NonNumerico(g, ValoriNonNumerici(e));
     return g;
 }
 
@@ -416,6 +439,7 @@ TGruppoRisultati MostraPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& o
                     true, out.PunzCoefSic);
     // No load to punch: the check's cap of 100 is no factor of the floor.
     g.SenzaDomanda = SenzaDomandaPunzonamento(out);
+    NonNumerico(g, PunzonamentoNonNumerico(out));
     return g;
 }
 
@@ -431,7 +455,7 @@ TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& 
                {"Sezione..........................", {}},
                {"Freccia di calcolo    [mm]", {}},
                {"F.S.", {}}};
-    bool primo = true, fatte = false;
+    bool primo = true, fatte = false, nonNumerico = false;
     g.ColonneSenzaDomanda.assign(4, false);
     for (std::size_t k = 0; k < 4; ++k) {
         const bool fatta = FrecciaFatta(out, k, duefasi, f[k]);
@@ -446,6 +470,7 @@ TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& 
         g.Righe[4].Valori.push_back(!fatta ? "-" : senza ? std::string() : TestoFattoreSicurezza(e.CoefSic));
         g.ColonneSenzaDomanda[k] = senza;
         fatte = fatte || fatta;
+        nonNumerico = nonNumerico || (fatta && ValoriNonNumerici(e));
         if (fatta && !senza) {
             g.Fs = primo ? e.CoefSic : std::min(g.Fs, e.CoefSic);
             primo = false;
@@ -455,6 +480,7 @@ TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& 
     // made all without displacement: no factor, no mark.
     g.ConFattore = fatte;
     g.SenzaDomanda = fatte && primo;
+    NonNumerico(g, nonNumerico);
     return g;
 }
 
@@ -705,6 +731,8 @@ TRigaMembratura RigaMembratura(const char* verifica, float rapporto, bool fallit
     const bool ok = !fallita && rapporto <= 1.0f;
     return {verifica, rapporto, ok, ok && rapporto == 0};
 }
+// A failure the check gives no ratio for.
+TRigaMembratura RigaFallitaSenzaRapporto(const std::string& motivo) { return {motivo, 0, false, false, true}; }
 
 } // namespace
 
@@ -741,11 +769,41 @@ std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output&
     if ((lamiera & 2) != 0)
         r.push_back(RigaMembratura(("Appoggio nodo " + std::to_string(o.Get<int16_t>(O::NodoAppoggio))).c_str(),
                                    o.Get<float>(O::RapportoAppoggio)));
+    // The check stops before any ratio on a missing section or steel, and
+    // fails the slenderness over its limit with no ratio of its own (that
+    // failure, checked first, is the output's code).
+    const uint8_t codice = o.CodiceErrore();
+    if (codice == quarnet::PontarDatiMancanti || codice == quarnet::PontarSnellezza)
+        r.push_back(RigaFallitaSenzaRapporto(quarnet::Pontar_StringaErr(codice)));
     if (o.StabilitaEseguita())
         r.push_back(RigaMembratura("Stabilità", o.RapportoStabilita()));
     if (o.DeformabilitaEseguita())
         r.push_back(RigaMembratura("Deformabilità", o.RapportoDeformabilita()));
+    // A member failed with every row passing: its failure still has a row.
+    if (!o.Superata() && std::all_of(r.begin(), r.end(), [](const TRigaMembratura& x) { return x.Ok; }))
+        r.push_back(RigaFallitaSenzaRapporto(codice != quarnet::PontarOk ? quarnet::Pontar_StringaErr(codice)
+                                                                          : std::string("Verifica non soddisfatta")));
     return r;
+}
+
+bool RigheSenzaDomanda(const std::vector<TRigaMembratura>& righe)
+{
+    return !righe.empty() &&
+           std::all_of(righe.begin(), righe.end(), [](const TRigaMembratura& x) { return x.SenzaDomanda; });
+}
+
+bool MembratureSenzaDomanda(const std::vector<quarnet::Tbrask_RisVerAstaSteel>& acciaio,
+                            const std::vector<quarnet::Tbrask_RisVerAstaWood>& legno)
+{
+    if (acciaio.empty() && legno.empty())
+        return false;
+    for (const auto& a : acciaio)
+        if (!a.Output.Superata() || !RigheSenzaDomanda(RigheVerificaAcciaio(a.Output)))
+            return false;
+    for (const auto& w : legno)
+        if (!w.Risultati.Superata() || !RigheSenzaDomanda(RigheVerificaLegno(w.Risultati)))
+            return false;
+    return true;
 }
 
 bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore)

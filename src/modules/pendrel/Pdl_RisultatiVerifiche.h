@@ -194,16 +194,29 @@ vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezz
 // take, fails the resistance whatever the ratio of the other sections). A
 // passing ratio of 0 is a check that met no demand (no force, no
 // deflection: the checks give a failure a ratio, never 0): "Non
-// sollecitato", not a pass.
+// sollecitato", not a pass. A steel member the check failed without a
+// ratio (its slenderness over the limit, its section or steel missing, or
+// any failure no other row shows) has a failing row naming why, without a
+// ratio (`SenzaRapporto`).
 struct TRigaMembratura {
     std::string Verifica;
     float Rapporto = 0;
     bool Ok = true;
     bool SenzaDomanda = false;
+    bool SenzaRapporto = false;
     bool operator==(const TRigaMembratura&) const = default;
 };
 std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v);
 std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output& o);
+// Whether rows of checks met no demand at all: at least one row, and none
+// with a demand (none failed either). A member, or a whole dry floor, of
+// such rows passed no check: it is "non sollecitato", never verified.
+bool RigheSenzaDomanda(const std::vector<TRigaMembratura>& righe);
+bool MembratureSenzaDomanda(const std::vector<quarnet::Tbrask_RisVerAstaSteel>& acciaio,
+                            const std::vector<quarnet::Tbrask_RisVerAstaWood>& legno);
+// The status of a dry floor whose members met no demand.
+inline constexpr const char* TestoMembratureSenzaDomanda =
+    "Membrature non sollecitate (nessun carico): nessuna verifica eseguita.";
 
 // The model, its added loads turned into user actions of the service phase,
 // written as its ".gen" file inside a ZIP archive (".PDL"); the caller's

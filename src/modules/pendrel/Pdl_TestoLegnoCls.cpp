@@ -33,8 +33,15 @@ public:
     }
     // A safety factor's line: a check without demand keeps its cap out of
     // the text, unmarked.
-    void Fattore(const std::string& didascalia, float fs, bool senzaDomanda, int vuote = 0, int decimali = 3)
+    // A check holding a value that is no finite number failed: its reason
+    // in red in place of the factor.
+    void Fattore(const std::string& didascalia, float fs, bool senzaDomanda, bool nonNumerico, int vuote = 0,
+                 int decimali = 3)
     {
+        if (nonNumerico) {
+            Riga(didascalia + " " + TestoNonNumericoLegnoCls, 0, TColoreRiga::Rosso, vuote);
+            return;
+        }
         if (!senzaDomanda) {
             Riga(didascalia + TestoNumeroLegnoCls(fs, decimali), 0,
                  fs >= 1.0f ? TColoreRiga::Verde : TColoreRiga::Rosso, vuote);
@@ -110,16 +117,17 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Sigma_1t:" + N(S.Sigma1t) + "MPa");
     // No sagging moment: the slab's stresses were not worked out.
     const auto senza = SenzaDomandaLegnoCls(S);
-    t.Fattore("Fattore di sicurezza lembo compresso:", S.FsCompresso, senza.Soletta);
-    t.Fattore("Fattore di sicurezza lembo teso:", S.FsTeso, senza.Soletta, inf ? 1 : 6);
+    const auto nn = NonNumericoLegnoCls(S);
+    t.Fattore("Fattore di sicurezza lembo compresso:", S.FsCompresso, senza.Soletta, nn.Soletta);
+    t.Fattore("Fattore di sicurezza lembo teso:", S.FsTeso, senza.Soletta, nn.Soletta, inf ? 1 : 6);
     t.Riga("VERIFICA TENSIONI LEGNO");
     t.Riga("Sigma_2:" + N(S.Sigma2) + "MPa");
     t.Riga("Sigma_m2:" + N(S.SigmaM2) + "MPa");
     t.Riga("Valore di sfruttamento a flessione:" + N(S.SfruttamentoFlessione));
-    t.Fattore("Fattore di sicurezza per le verifiche a flessione:", S.FsFlessione, senza.Flessione);
+    t.Fattore("Fattore di sicurezza per le verifiche a flessione:", S.FsFlessione, senza.Flessione, nn.Flessione);
     t.Riga("Tau_max:" + N(S.TauMax) + "MPa");
     t.Riga("Valore di sfruttamento a taglio:" + N(S.SfruttamentoTaglio));
-    t.Fattore("Fattore di sicurezza per le verifiche a taglio:", S.FsTaglio, senza.Taglio, 1);
+    t.Fattore("Fattore di sicurezza per le verifiche a taglio:", S.FsTaglio, senza.Taglio, nn.Taglio, 1);
     t.Riga("VERIFICA CONNESSIONI");
     t.Riga("Il taglio max sul singolo connettore risulta pari a:");
     t.Riga("F:" + N(S.F) + "daN");
@@ -128,7 +136,7 @@ void BloccoTempo(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampa
     t.Riga("Rk:" + N(S.Rk) + "daN");
     t.Riga("La resistenza di progetto del singolo connettore risulterà, quindi, pari a :");
     t.Riga("Rd:" + N(S.Rd) + "daN");
-    t.Fattore("Fattore di sicurezza per le verifiche del connettore:", S.FsConnettore, senza.Connettore, 1);
+    t.Fattore("Fattore di sicurezza per le verifiche del connettore:", S.FsConnettore, senza.Connettore, nn.Connettore, 1);
 }
 
 void BloccoFrecce(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCampataLegnoCls& S, bool inf)
@@ -145,7 +153,7 @@ void BloccoFrecce(TTesto& t, const TRisVerLegnoClsTempo& T, const TRisultatoCamp
         t.Riga("- Freccia max assumibile:" + N(b.Limite) + "mm");
         t.Riga("- Freccia di calcolo:" + N(b.Freccia) + "mm");
         // No displacement: the factor is the check's cap, none of the span.
-        t.Fattore("- Fattore di sicurezza:", b.Fs, FrecciaSenzaDomandaLegnoCls(b), 1, 2);
+        t.Fattore("- Fattore di sicurezza:", b.Fs, FrecciaSenzaDomandaLegnoCls(b), FrecciaNonNumericaLegnoCls(b), 1, 2);
     }
 }
 
@@ -155,6 +163,9 @@ using namespace testo_legno_cls;
 
 std::string TestoNumeroLegnoCls(double v, int decimali, int modo)
 {
+    // A figure that is no finite number (a solver fault): said so.
+    if (!std::isfinite(v))
+        return "non numerico";
     if (modo == 1)
         return vantor::FloatToStrF(v, vantor::TFloatFormat::ffExponent, decimali + 1, 2);
     return vantor::FloatToStrF(v, vantor::TFloatFormat::ffFixed, 15, decimali);

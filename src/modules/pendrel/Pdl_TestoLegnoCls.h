@@ -32,7 +32,8 @@ struct TRigaTesto {
 };
 
 // The number text of the check texts: `decimali` decimals, mode 0 fixed,
-// mode 1 with an exponent ("4.51E+12").
+// mode 1 with an exponent ("4.51E+12"); "non numerico" for a value that is
+// no finite number.
 std::string TestoNumeroLegnoCls(double v, int decimali, int modo = 0);
 
 // The lines of span s (from 0) of the floor's output; nothing when s is

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "modules/pendrel/Pdl_AnimeLamiera.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
@@ -421,19 +424,54 @@ quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_Arra
     return r;
 }
 
+namespace {
+
+bool NonFinito(std::initializer_list<float> v)
+{
+    return std::any_of(v.begin(), v.end(), [](float x) { return !std::isfinite(x); });
+}
+
+} // namespace
+
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Resist_Elem& r)
+{
+    return NonFinito({r.Vsd, r.Msd, r.Sid, r.Fd, r.CoefSic, r.MsdFV, r.VsdFV, r.MRdFV, r.VbRd, r.CoefFV, r.Fed,
+                      r.RwRd, r.MedApp, r.CoefApp, r.La});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
+{
+    return NonFinito({e.Nsd, e.Msd, e.Nrd, e.Mrd, e.CoefSic});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Taglio_Elem& e) { return NonFinito({e.Vsd, e.Vrd, e.CoefSic}); }
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f)
+{
+    // Read by value: the record is packed.
+    const float v = f.Valore, l = f.Limite, c = f.Calcolato, fs = f.CoefSic;
+    return NonFinito({v, l, c, fs});
+}
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Deform_TravCont& d)
+{
+    return NonFinito({d.Luce, d.FrecciaAmm, d.Freccia, d.CoefSic});
+}
+bool PunzonamentoNonNumerico(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return NonFinito({out.PunzVsd, out.PunzVrd, out.PunzCoefSic});
+}
+
 // A failing factor is never taken for a cap: a section with no action to
-// read (an empty list) fails at 0, and so it shows.
+// read (an empty list) fails at 0, and so it shows; nor is a record holding
+// a value that is no finite number.
 bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.Vsd == 0 && r.Msd == 0 && r.CoefSic >= 1;
+    return r.Vsd == 0 && r.Msd == 0 && r.CoefSic >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.MsdFV == 0 && r.VsdFV == 0 && r.CoefFV >= 1;
+    return r.MsdFV == 0 && r.VsdFV == 0 && r.CoefFV >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
-    return r.Fed == 0 && r.MedApp == 0 && r.CoefApp >= 1;
+    return r.Fed == 0 && r.MedApp == 0 && r.CoefApp >= 1 && !ValoriNonNumerici(r);
 }
 bool SenzaDomandaLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r)
 {
@@ -617,18 +655,20 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
     const std::size_t n = in.NumAste;
     out.EsitiCampate.assign(n, 1);
     const auto& g = in.DatiGen;
+    // A record holding a value that is no finite number fails the member,
+    // whatever its factor (a capped factor passed it before).
     auto riga = [](const auto& v, std::size_t j, auto fs) {
         if (j >= v.size())
             return false;
         for (const auto& e : v[j])
-            if (SottoUno(fs(e)))
+            if (SottoUno(fs(e)) || ValoriNonNumerici(e))
                 return true;
         return false;
     };
     for (std::size_t j = 0; j < n; ++j) {
         auto& e = out.EsitiCampate[j];
         auto def = [&](bool on, const std::vector<quarnet::Tpdl_RisVer_Deform_TravCont>& v, std::size_t byte) {
-            if (on && j < v.size() && SottoUno(v[j].CoefSic)) {
+            if (on && j < v.size() && (SottoUno(v[j].CoefSic) || ValoriNonNumerici(v[j]))) {
                 e = 0;
                 out.Codici[byte] = 1;
             }
@@ -655,7 +695,7 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
             e = 0;
             out.Codici[EsitoTaglio] = 13;
         }
-        if ((tipo == 3 || tipo == 4) && SottoUno(out.PunzCoefSic)) {
+        if ((tipo == 3 || tipo == 4) && (SottoUno(out.PunzCoefSic) || PunzonamentoNonNumerico(out))) {
             e = 0;
             out.Codici[EsitoPunzonamento] = 8;
         }
@@ -693,9 +733,49 @@ std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in
     return m;
 }
 
+std::string AzioneNonNumerica(const Tpdl_DatiInput_ProgTCont& in)
+{
+    for (std::size_t a = 0; a < in.Aste.size(); ++a) {
+        const auto& m = in.Aste[a];
+        auto dove = [a](std::size_t j, const char* cosa) {
+            return "Risultati del calcolo del solaio non numerici (" + std::string(cosa) + "): campata " +
+                   std::to_string(a + 1) + ", sezione " + std::to_string(j + 1) + ". Verifica non eseguita.";
+        };
+        const std::pair<const TPuntiSoll*, const char*> soll[] = {
+            {&m.SollSluFaseGetto, "sollecitazioni della fase di getto"},
+            {&m.SollSlu, "sollecitazioni allo stato limite ultimo"},
+            {&m.SollRara, "sollecitazioni rare"},
+            {&m.SollFrequente, "sollecitazioni frequenti"},
+            {&m.SollQuasiPermanente, "sollecitazioni quasi permanenti"}};
+        for (const auto& [f, cosa] : soll)
+            for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+                for (const auto& e : (*f)[j])
+                    if (!std::all_of(e.begin(), e.end(), [](float x) { return std::isfinite(x); }))
+                        return dove(j, cosa);
+        const std::pair<const TPuntiDef*, const char*> def[] = {{&m.DefFase0, "spostamenti della fase di getto"},
+                                                                 {&m.DefRara, "spostamenti rari"},
+                                                                 {&m.DefFrequente, "spostamenti frequenti"},
+                                                                 {&m.DefQuasiPerm, "spostamenti quasi permanenti"}};
+        for (const auto& [f, cosa] : def)
+            for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+                if (!std::isfinite((*f)[j]))
+                    return dove(j, cosa);
+    }
+    return {};
+}
+
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
+    const int tipo = Tipo(in);
+    // The checks of decks, panels and toppings take maxima and comparisons
+    // of the solver's actions, which drop a value that is no finite number
+    // silently (a section then read as unloaded, or passed at its cap):
+    // such an action stops the check, with its place. The timber-concrete
+    // check fails the checks that read it instead.
+    if (tipo != 12)
+        if (const auto m = AzioneNonNumerica(in); !m.empty())
+            throw vantor::EMovra(m);
     TRiepilogoVerifiche riep{};
     out.ListaL.clear();
     auto provv = PreparaDatiProvvisori(in);
@@ -703,7 +783,6 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
         out.Codici[b] = 0;
     VerificaLarghezzaAppoggi(in, out);
     VerificaGeometriaSolaio(in, out);
-    const int tipo = Tipo(in);
     if (tipo == 12) {
         VerificaSolaioLegnoCls(in, provv, out);
         RiepilogoLegnoCls(LeggiRisultatiLegnoCls(out, false), LeggiRisultatiLegnoCls(out, true), riep);

@@ -181,6 +181,18 @@ float FattoreLamieraFase1(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 // bending with shear without either, a support without reaction and
 // moment; a failing factor (an empty action list fails at 0) is never
 // without demand. A section is without demand when every check it made is.
+// A check record holding a force, resistance, figure or factor that is no
+// finite number (a solver fault, a damaged file): the check failed, with
+// the reason `TestoValoriNonNumerici`; it is never without demand, and
+// never passes at its cap (a maximum or a comparison drops such a value
+// silently). Punching reads the output's own three figures.
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Resist_Elem& r);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Taglio_Elem& e);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f);
+bool ValoriNonNumerici(const quarnet::Tpdl_RisVer_Deform_TravCont& d);
+bool PunzonamentoNonNumerico(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+inline constexpr const char* TestoValoriNonNumerici = "Valori non numerici: verifica non superata";
 bool SenzaDomandaTensioniLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 bool SenzaDomandaFlessioneTaglioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
 bool SenzaDomandaAppoggioLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& r);
@@ -198,8 +210,14 @@ std::vector<uint8_t> DiametriAmmessi(const TPDL_DatiGen& g);
 // Member flags and the codes of deflection, bending, shear, punching and
 // cracking from the factors the checks stored; the global flag.
 void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out);
+// The first action or displacement of the check input that is no finite
+// number (a solver fault), as the Italian reason that names its family,
+// span and section; empty when there is none.
+std::string AzioneNonNumerica(const Tpdl_DatiInput_ProgTCont& in);
 // Every check of the floor's type (a timber floor's topping on studs, type
-// 11, by VerificaSolaioTipo11). `out` comes zeroed.
+// 11, by VerificaSolaioTipo11). `out` comes zeroed. Throws EMovra with
+// AzioneNonNumerica's reason, save for a timber-concrete floor (its check
+// fails the checks that read such a value).
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out);
 // A precast-panel type that gives its panels no bars and no lattice girders

@@ -10,8 +10,10 @@
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "modules/pendrel/Pdl_Tavolato.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Ombrik_variabili.h"
@@ -285,6 +287,10 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
 
     // Deflections (cm) and the member geometry from the floor's check input.
     const auto in = BuildDatiInputVerifiche(m, &inv, nullptr, true);
+    // A solver's value that is no finite number drops out of the member
+    // checks' maxima (a member read as unloaded): the check stops on it.
+    if (const auto t = AzioneNonNumerica(in); !t.empty())
+        throw vantor::EMovra(t);
     const auto sbalzi = m.GetAsteSbalzi();
 
     // The load type of each action row of the envelopes (row r is action
@@ -340,6 +346,11 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
             }
             for (std::size_t p = 0; p < NumPuntiVerifica; ++p) {
                 const auto& v = d.Max.Valori[p];
+                if (!std::isfinite(v[3]) || !std::isfinite(v[5]) || !std::isfinite(v[6]))
+                    throw vantor::EMovra("Risultati del calcolo del solaio non numerici (sollecitazioni allo stato "
+                                         "limite ultimo): campata " +
+                                         std::to_string(k + 1) + ", sezione " + std::to_string(p + 1) +
+                                         ". Verifica non eseguita.");
                 // One joist of the strip.
                 double N = v[3] / nTravi, V = v[6] / nTravi, M = v[5] / nTravi;
                 if (composta) {
@@ -557,6 +568,7 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
     if (lamiera)
         VerificaAppoggiLamieraSecco(in, resLamiera, m.MatSteel().fyk(),
                                     m.MatSteel().E() > 0 ? m.MatSteel().E() : 210000.0, gammaLamiera, forzeLamiera, r);
+    r.SenzaDomanda = MembratureSenzaDomanda(r.Acciaio, r.Legno);
     return r;
 }
 

@@ -86,7 +86,10 @@ struct TEsitoVerificheSecco {
     // The governing member's report range.
     quarnet::TGEN_fsRangeRECORD Sommario;
     quarnet::TGEN_fsRangeRECORD_Pontar SommarioAcciaio;
+    // No member failed; and whether no member met a demand either
+    // (MembratureSenzaDomanda): such a floor passed no check.
     bool Superata = true;
+    bool SenzaDomanda = false;
 };
 
 // The checks over the phase-1 envelopes `inv` of a calculated dry floor of

@@ -1,5 +1,7 @@
 #include "modules/pendrel/pdl_Modulo.h"
 
+#include <algorithm>
+
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
@@ -57,7 +59,9 @@ bool TModuloPendrel::Verifica_PDLSecco(const std::filesystem::path&, checkdata::
         dati.SommarioLegno = r.Sommario;
     else
         dati.SommarioAcciaio = r.SommarioAcciaio;
-    return r.Superata;
+    // Members that met no demand passed no check: the floor is not counted
+    // verified.
+    return r.Superata && !r.SenzaDomanda;
 }
 
 void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
@@ -104,7 +108,17 @@ std::string TModuloPendrel::MotivoVerificaNonDisponibile(const checkdata::Tpdl_c
     if (p == nullptr || !ControllabileDalModulo(m))
         return {};
     switch (p->CodiceTipoSolaio()) {
-    case 12: return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS());
+    case 12: {
+        // A strip none of whose nodes holds the beams in service (free ends
+        // and props) has no span to check: unchecked with the reason. A
+        // strip not drawn yet is the calculation's to refuse.
+        const auto t = DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS());
+        const auto& n = p->Nodi();
+        const bool appoggi = n.empty() || std::any_of(n.begin(), n.end(), [](const auto& q) {
+            return q.Vincolo != Tpdl_VincE::VE_Libero && q.Vincolo != Tpdl_VincE::VE_Puntello;
+        });
+        return !t.empty() || appoggi ? t : std::string(TestoSenzaAppoggiLegnoCls);
+    }
     case 5:
     case 6:
     case 7:

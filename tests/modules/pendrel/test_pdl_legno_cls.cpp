@@ -315,6 +315,58 @@ TEST(PdlLegnoCls, Campate)
     EXPECT_FLOAT_EQ(r.FsMin, 1000.0f);
 }
 
+// A strip fixed at its first node alone is one cantilever span, checked;
+// a strip no node of which holds the beams in service (free ends, props)
+// has no span: the check refuses it with its reason rather than writing a
+// passed code, and the module leaves it unchecked with that reason.
+TEST(PdlLegnoCls, SbalzoDalPrimoNodoESenzaAppoggi)
+{
+    using V = Tpdl_VincE;
+    struct Caso {
+        std::vector<float> L;
+        std::vector<V> v;
+        std::size_t campate;
+    };
+    for (const auto& c : {Caso{{2000}, {V::VE_Incastro, V::VE_Libero}, 1},
+                          Caso{{2000, 1000}, {V::VE_Incastro, V::VE_Libero, V::VE_Libero}, 1},
+                          Caso{{2000, 1000}, {V::VE_Libero, V::VE_Libero, V::VE_Libero}, 0},
+                          Caso{{2500, 2500}, {V::VE_Puntello, V::VE_Puntello, V::VE_Puntello}, 0}}) {
+        const auto in = Ingresso(c.L, c.v);
+        const auto k = CampateLegnoCls(in, PreparaDatiProvvisori(in));
+        ASSERT_EQ(k.size(), c.campate) << c.L.size();
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        if (c.campate == 0) {
+            try {
+                VerificaSolaio(in, {}, out);
+                ADD_FAILURE() << "verificato senza appoggi";
+            } catch (const vantor::EMovra& e) {
+                EXPECT_STREQ(e.what(), TestoSenzaAppoggiLegnoCls);
+            }
+            continue;
+        }
+        EXPECT_EQ(k[0].AstaIn, 0);
+        EXPECT_EQ(k[0].AstaFin, static_cast<int>(c.L.size()) - 1);
+        EXPECT_TRUE(k[0].Sbalzo);
+        VerificaSolaio(in, {}, out);
+        EXPECT_EQ(LeggiRisultatiLegnoCls(out, false).Elementi.size(), 1u);
+        EXPECT_EQ(LeggiRisultatiLegnoCls(out, true).Elementi.size(), 1u);
+    }
+
+    Tpdl_class m;
+    m.Clear();
+    m.solaio(SolaioComposto());
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), GL24h());
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    TModuloPendrel modulo;
+    for (const auto v : {V::VE_Puntello, V::VE_Libero, V::VE_Cerniera}) {
+        m.SetVincE(0, v, 0);
+        m.SetVincE(1, V::VE_Puntello, 0);
+        EXPECT_EQ(modulo.VerificaDisponibile(m), v == V::VE_Cerniera);
+        EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m), v == V::VE_Cerniera ? "" : TestoSenzaAppoggiLegnoCls);
+    }
+}
+
 // The whole check into the output record: the outcome codes (14 failed at
 // t = 0, 15 at t = ∞, 16 a deflection), the deflections of t = ∞ as the
 // strip's service deflections, one outcome per span, and the records read
@@ -581,6 +633,12 @@ TEST(PdlLegnoCls, SolaioDallaStrada)
     EXPECT_EQ(s.DatiConnettori1(), 60);
     EXPECT_EQ(s.DatiConnettori2(), 100);
     EXPECT_EQ(s.NumFileConnettori(), 1);
+    // Its strip on two hinges: a strip without supports is unchecked for
+    // that (SbalzoDalPrimoNodoESenzaAppoggi), not for its data.
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
     TModuloPendrel modulo;
     auto senzaLegno = MaterialiDallaStrada();
     senzaLegno.LegnoDefinito1 = false;
@@ -594,10 +652,6 @@ TEST(PdlLegnoCls, SolaioDallaStrada)
     EXPECT_TRUE(modulo.VerificaDisponibile(m)) << DatiMancantiLegnoCls(m.Solaio(), m.MatLegno(), m.MatCLS());
     EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m), "");
 
-    m.SetPt(0, 0, 0);
-    m.SetPt(1, 5000, 0);
-    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
-    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
     auto g = m.DatiGen();
     g.CaricoEsercizioFase2(200);
     m.DatiGen(g);

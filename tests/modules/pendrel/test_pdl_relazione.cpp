@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <variant>
 
@@ -315,7 +316,8 @@ TEST(PdlRelazione, RidottaSolaioPredalle)
 // row per table kind (bending without moment or axial force, shear of
 // round-off, punching without load, members that do not deflect in either
 // phase); a factor that fails at 0 with no moment (a section without bars)
-// stays a failure.
+// stays a failure; a moment, shear or deflection that is no finite number
+// at the check's cap fails, "non numerico" and "NV".
 TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
 {
     TPredalle f;
@@ -328,6 +330,12 @@ TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
     f.o.DefFase1[1] = {5, 4000, 16, 0, 100};
     f.o.DefCarat[1] = {5, 4000, 16, 0, 100};
     f.o.PunzVsd = 0, f.o.PunzCoefSic = 100;
+    // Values that are no finite number at a check's cap: failed, never
+    // "Non sollecitato" nor a pass.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    f.o.Flessione[1][3].Msd = nan, f.o.Flessione[1][3].CoefSic = 100;
+    f.o.Taglio[1][1].Vsd = nan, f.o.Taglio[1][1].CoefSic = 100;
+    f.o.DefFase1[0] = {5, 4000, 16, nan, 100};
     TRelazioneSolaio r;
     const auto d = Documento(Cartella() / "senza_domanda.rtf",
                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
@@ -336,8 +344,11 @@ TEST(PdlRelazione, RidottaVerificheSenzaDomanda)
         std::size_t riga, colonna;
         std::vector<std::string> celle;
     };
-    const std::vector<std::string> senza = {"-", "Non sollecitato"};
+    const std::vector<std::string> senza = {"-", "Non sollecitato"}, nonNumerico = {"non numerico", "NV"};
     for (const auto& c : {TCaso{" Verifiche SLV - Flessione - Fase 2", 10, 6, senza},
+                          TCaso{" Verifiche SLV - Flessione - Fase 2", 13, 6, nonNumerico},
+                          TCaso{" Verifiche SLV - Taglio - Fase 2", 11, 5, nonNumerico},
+                          TCaso{" Verifiche - Deformabilità - Fase 1", 1, 5, nonNumerico},
                           TCaso{" Verifiche SLV - Flessione - Fase 2", 11, 6, {"0.00", "NV"}},
                           TCaso{" Verifiche SLV - Flessione - Fase 2", 12, 6, {"1.90", "V"}},
                           TCaso{" Verifiche SLV - Taglio - Fase 2", 10, 5, senza},
@@ -619,6 +630,41 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
     EXPECT_FALSE(Contiene(d3, "1000.000"));
     if (std::getenv("MOVRA_TIENI_PROVE"))
         fs::copy_file(dir / "scarico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_scarico.rtf",
+                      fs::copy_options::overwrite_existing);
+
+    // The unloaded record with the sagging moment, the connector's force
+    // and the deflection not numbers (a solver fault, written before the
+    // check failed them): no "Non sollecitato" for those, the reason in
+    // their place, the spans failed at 0; the shear stays without demand.
+    auto nonNumerico = [&](TRisVerLegnoClsTempo t) {
+        t = scarico(t);
+        for (auto& e : t.Elementi) {
+            e.MPos = e.F = std::numeric_limits<float>::quiet_NaN();
+            e.Frecce[0].Freccia = std::numeric_limits<float>::quiet_NaN();
+        }
+        return t;
+    };
+    quarnet::Tpdl_Dati_Output_ProgTCont nn = o;
+    ScriviRisultatiLegnoCls(nn, nonNumerico(t0), nonNumerico(ti));
+    TRelazioneSolaio r4;
+    const auto d4 = Documento(dir / "non_numerico.rtf",
+                              [&] { r4.RelazioneRidotta(m, nn, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p4 = Paragrafi(d4);
+    const std::string motivo = ": Valori non numerici: verifica non superata";
+    for (const char* f : {"lembo compresso", "lembo teso", "per le verifiche a flessione", "per le verifiche del connettore"})
+        EXPECT_EQ(std::count(p4.begin(), p4.end(), std::string("Fattore di sicurezza ") + f + motivo), 2) << f;
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "Fattore di sicurezza per le verifiche a taglio: Non sollecitato"), 2);
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "- Fattore di sicurezza" + motivo), 2);
+    // The figures themselves are said so, never "NAN".
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "Momento flettente max positivo: non numerico daNm"), 1);
+    EXPECT_FALSE(Contiene(d4, "NAN"));
+    EXPECT_EQ(std::count(p4.begin(), p4.end(),
+                         "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :NON VERIFICATE  ( F.S.=0.000 )"),
+              1);
+    EXPECT_EQ(std::count(p4.begin(), p4.end(), "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) NON VERIFICATA  ( F.S.=0.000 )"),
+              1);
+    if (std::getenv("MOVRA_TIENI_PROVE"))
+        fs::copy_file(dir / "non_numerico.rtf", fs::path(MOVRA_TEST_TMP) / "composto_non_numerico.rtf",
                       fs::copy_options::overwrite_existing);
     fs::remove_all(Cartella());
 }
@@ -1863,34 +1909,50 @@ TEST(PdlRelazione, CarichiConcentratiSuiNodi)
 
 // A dry-floor steel member's rows in the report: a check without demand
 // (ratio 0) prints "Non sollecitato" without a ratio (before: "0.000",
-// "V"); a section of class 4 fails the resistance row under its name.
+// "V"), and its heading "non sollecitata" (before: "verificata"); a section
+// of class 4 fails the resistance row under its name.
 TEST(PdlRelazione, RigheDelleAsteSenzaDomanda)
 {
+    using R = std::vector<std::string>;
     struct TCaso {
         const char* nome;
         float resistenza;
         uint8_t classe;
         int fallite;
-        std::vector<std::string> riga;
+        uint8_t codice;
+        std::vector<R> righe;
         const char* titolo;
     };
-    for (const auto& c : {TCaso{"scarica", 0, 1, 0, {"Resistenza", "-", "Non sollecitato"}, "Asta 1 - verificata"},
-                          TCaso{"classe 4", 0, 4, 1, {"Resistenza (sezione di classe 4)", "0.000", "NV"},
-                                "Asta 1 - NON verificata"},
-                          TCaso{"caricata", 0.4f, 1, 0, {"Resistenza", "0.400", "V"}, "Asta 1 - verificata"}}) {
+    // A member whose checks met no demand passed none: its heading says so.
+    // One failing on its slenderness alone, or on missing data, has the row
+    // that says why, without a ratio.
+    for (const auto& c :
+         {TCaso{"scarica", 0, 1, 0, 0, {R{"Resistenza", "-", "Non sollecitato"}}, "Asta 1 - non sollecitata"},
+          TCaso{"classe 4", 0, 4, 1, quarnet::PontarClasse4, {R{"Resistenza (sezione di classe 4)", "0.000", "NV"}},
+                "Asta 1 - NON verificata"},
+          TCaso{"caricata", 0.4f, 1, 0, 0, {R{"Resistenza", "0.400", "V"}}, "Asta 1 - verificata"},
+          TCaso{"snellezza", 0.4f, 1, 1, quarnet::PontarSnellezza,
+                {R{"Resistenza", "0.400", "V"}, R{"Snellezza dell'asta oltre il limite", "-", "NV"}},
+                "Asta 1 - NON verificata"},
+          TCaso{"dati mancanti", -1, 0, 1, quarnet::PontarDatiMancanti,
+                {R{"Dati della sezione o del materiale mancanti: verifica non eseguita", "-", "NV"}},
+                "Asta 1 - NON verificata"}}) {
         SCOPED_TRACE(c.nome);
         quarnet::Tbrask_RisVerAstaSteel e;
         auto& o = e.Output;
-        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
-        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza);
+        // A negative ratio here: the check stopped before any.
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, c.resistenza >= 0);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, std::max(0.0f, c.resistenza));
         o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, c.classe);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, c.codice);
         o.SetNumVerificheFallite(c.fallite);
         TRelazioneSolaio r;
         const auto d = Documento(Cartella() / "aste_senza_domanda.rtf", [&] { r.Stampa_DelmorSteelAsta_Movra("Asta 1", e); });
         EXPECT_TRUE(Contiene(d, c.titolo));
         const auto* t = TabellaDopo(d, "Asta 1");
         ASSERT_NE(t, nullptr);
-        ASSERT_EQ(t->righe.size(), 2u);
-        EXPECT_EQ(t->righe[1], c.riga);
+        ASSERT_EQ(t->righe.size(), c.righe.size() + 1);
+        for (std::size_t i = 0; i < c.righe.size(); ++i)
+            EXPECT_EQ(t->righe[i + 1], c.righe[i]) << i;
     }
 }

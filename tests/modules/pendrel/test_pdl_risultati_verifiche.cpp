@@ -18,6 +18,7 @@
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "platform/vantor/DxfScrittura.h"
@@ -513,6 +514,17 @@ TEST(PdlRisultatiVerifiche, StatoDelPunto)
          TStatoPunto::NonVerificato},
         {"punzonamento caricato", [](auto& x) { x.PunzVsd = 5, x.PunzCoefSic = 1.8816f; }, TStatoPunto::Verificato,
          TStatoPunto::Verificato},
+        // Values that are no finite number, the factors at their caps: failed.
+        {"taglio non numerico", [](auto& x) { x.Taglio[1][4].Vsd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"momento non numerico", [](auto& x) { x.Flessione[1][4].Msd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"fase 1 non numerica", [](auto& x) { x.ResistFase1[1][4].Msd = std::numeric_limits<float>::infinity(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"freccia non numerica", [](auto& x) { x.DefCarat[1].Freccia = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::Verificato, TStatoPunto::NonVerificato},
+        {"punzonamento non numerico", [](auto& x) { x.PunzVsd = std::numeric_limits<float>::quiet_NaN(); },
+         TStatoPunto::NonVerificato, TStatoPunto::NonVerificato},
     };
     for (std::size_t k = 0; k < std::size(casi); ++k) {
         const auto& c = casi[k];
@@ -528,6 +540,54 @@ TEST(PdlRisultatiVerifiche, StatoDelPunto)
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
     EXPECT_EQ(StatoPunto(Striscia(12, v), vuoto, 0, 4), TStatoPunto::NonSollecitato);
     EXPECT_TRUE(EsitoPunto(Striscia(12, v), vuoto, 0, 4));
+}
+
+// Each group of the panel whose record holds a value that is no finite
+// number, at the check's cap: failed at 0 with the reason as its last line,
+// never without demand; the same record with a zero demand is without
+// demand and has no such line.
+TEST(PdlRisultatiVerifiche, GruppiNonNumerici)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct TCaso {
+        const char* nome;
+        TGruppoRisultati (*gruppo)(float v);
+    };
+    const TCaso casi[] = {
+        {"fase 1", [](float v) { return MostraResistenzaLamiera({v, 0, 0, 2800, 100}, {}); }},
+        {"flessione lamiera", [](float v) { return MostraFlessioneLamiera({0, v, 0, -1000, 100}); }},
+        {"flessione", [](float v) { return MostraResistenzaFase2({0, v, 0, -1000, 100}); }},
+        {"taglio", [](float v) { return MostraTaglio({v, 2352, 100}); }},
+        {"fessurazione",
+         [](float v) {
+             quarnet::Tpdl_RisVer_Fessuraz_Elem f;
+             f.Presente = 1, f.Valore = v, f.Limite = 0.3f, f.CoefSic = 100;
+             return MostraFessurazione(f, f);
+         }},
+        {"punzonamento",
+         [](float v) {
+             quarnet::Tpdl_Dati_Output_ProgTCont o;
+             o.PunzVsd = v, o.PunzVrd = 50, o.PunzCoefSic = 100;
+             return MostraPunzonamento(o);
+         }},
+        {"freccia",
+         [](float v) {
+             auto o = TuttoVerificato(1);
+             o.DefCarat[0] = {5, 4000, 16, v, 100};
+             return MostraDeformabilita(o, 0, true);
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto g = c.gruppo(nan);
+        EXPECT_FALSE(g.SenzaDomanda);
+        EXPECT_EQ(g.Fs, 0);
+        ASSERT_FALSE(g.Righe.empty());
+        EXPECT_EQ(g.Righe.back().Voce, TestoValoriNonNumerici);
+        const auto z = c.gruppo(0);
+        EXPECT_TRUE(z.SenzaDomanda);
+        EXPECT_NE(z.Righe.back().Voce, TestoValoriNonNumerici);
+    }
 }
 
 // The deflection group of a member that does not deflect: its factor cell
@@ -603,4 +663,67 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteASecco)
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], (TRigaMembratura{"Flessione", 0, true, true}));
     EXPECT_EQ(r[1], (TRigaMembratura{"Taglio", 0.3f, true, false}));
+}
+
+// A steel member failed with no ratio to show has the failing row naming
+// why: its slenderness over the limit, its section or steel missing (the
+// check stopped before any ratio), or a failure no other row shows (its
+// code's text). One that passed gets no such row. Members and a whole dry
+// floor whose rows all met no demand are "non sollecitati": passed none.
+TEST(PdlRisultatiVerifiche, RigheDelleAsteInAcciaioSenzaRapporto)
+{
+    struct TCaso {
+        const char* nome;
+        bool resistenza;
+        uint8_t codice;
+        int fallite;
+        std::vector<std::string> verifiche;
+        std::vector<bool> ok;
+    };
+    for (const auto& c :
+         {TCaso{"passata", true, quarnet::PontarOk, 0, {"Resistenza"}, {true}},
+          TCaso{"snellezza", true, quarnet::PontarSnellezza, 1,
+                {"Resistenza", "Snellezza dell'asta oltre il limite"}, {true, false}},
+          TCaso{"dati mancanti", false, quarnet::PontarDatiMancanti, 1,
+                {"Dati della sezione o del materiale mancanti: verifica non eseguita"}, {false}},
+          TCaso{"altro codice", true, quarnet::PontarStabilita, 1,
+                {"Resistenza", "Verifica di stabilità dell'asta non soddisfatta"}, {true, false}},
+          TCaso{"senza codice", true, quarnet::PontarOk, 1, {"Resistenza", "Verifica non soddisfatta"}, {true, false}}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::TPontar_Output o;
+        o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, c.resistenza);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.resistenza ? 0.5f : 0.0f);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, c.codice);
+        o.SetNumVerificheFallite(c.fallite);
+        const auto r = RigheVerificaAcciaio(o);
+        ASSERT_EQ(r.size(), c.verifiche.size());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].Verifica, c.verifiche[i]) << i;
+            EXPECT_EQ(r[i].Ok, c.ok[i]) << i;
+            EXPECT_EQ(r[i].SenzaRapporto, !c.ok[i]) << i;
+            EXPECT_FALSE(r[i].SenzaDomanda) << i;
+        }
+        EXPECT_FALSE(RigheSenzaDomanda(r));
+    }
+
+    // Whole floors: unloaded, loaded, one member loaded, a failed member
+    // with its rows at 0, nothing checked.
+    auto asta = [](float rapporto, int fallite) {
+        quarnet::Tbrask_RisVerAstaSteel e;
+        e.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        e.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, rapporto);
+        e.Output.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        e.Output.SetNumVerificheFallite(fallite);
+        return e;
+    };
+    struct TSolaio {
+        std::vector<quarnet::Tbrask_RisVerAstaSteel> aste;
+        bool senzaDomanda;
+    };
+    for (const auto& f : {TSolaio{{asta(0, 0), asta(0, 0)}, true}, TSolaio{{asta(0.3f, 0)}, false},
+                          TSolaio{{asta(0, 0), asta(0.3f, 0)}, false}, TSolaio{{asta(0, 1)}, false},
+                          TSolaio{{}, false}})
+        EXPECT_EQ(MembratureSenzaDomanda(f.aste, {}), f.senzaDomanda) << f.aste.size();
+    EXPECT_FALSE(RigheSenzaDomanda({}));
 }

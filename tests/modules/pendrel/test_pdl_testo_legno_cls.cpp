@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
@@ -259,4 +260,110 @@ TEST(PdlTestoLegnoCls, NessunaCampataEFrecciaNulla)
         }
         EXPECT_EQ(n, 2);
     }
+}
+
+// A force or displacement from the solver that is no finite number, at
+// the first point or past it (where a max dropped it), fails the checks
+// that read it: their lines give the reason in red, never "Non
+// sollecitato" (the moment's stresses were left 0) nor a pass at 1000 (the
+// connector's force); the other checks keep their factors, the spans fail
+// and so does the output's code. A record written before (forces not a
+// number, factors at their cap, passed) reads back failed the same way.
+TEST(PdlTestoLegnoCls, ValoriNonNumerici)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::string motivo = " Valori non numerici: verifica non superata";
+    const char* const momento[] = {"Fattore di sicurezza lembo compresso:", "Fattore di sicurezza lembo teso:",
+                                   "Fattore di sicurezza per le verifiche a flessione:"};
+    const char* const taglio[] = {"Fattore di sicurezza per le verifiche a taglio:",
+                                  "Fattore di sicurezza per le verifiche del connettore:"};
+    struct TCaso {
+        const char* nome;
+        std::size_t punto;
+        int componente; // 1 shear, 2 moment, 0 the displacement
+        float valore;
+    };
+    for (const auto& c : {TCaso{"momento al primo punto", 0, 2, nan}, TCaso{"momento in mezzeria", 4, 2, nan},
+                          TCaso{"momento infinito", 4, 2, inf}, TCaso{"taglio al primo punto", 0, 1, nan},
+                          TCaso{"taglio a un quarto", 2, 1, nan}, TCaso{"freccia", 3, 0, nan}}) {
+        SCOPED_TRACE(c.nome);
+        auto in = Campata(1.0f, true);
+        if (c.componente == 0)
+            in.Aste[0].DefRara[c.punto] = c.valore;
+        else
+            in.Aste[0].SollSlu[c.punto][0][static_cast<std::size_t>(c.componente)] = c.valore;
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        VerificaSolaio(in, {}, out);
+        const auto r = TestoVerificaLegnoCls(in, out, 0);
+        auto controlla = [&](const char* d, bool fallita) {
+            int n = 0;
+            for (const auto& l : r) {
+                if (l.Testo.rfind(d, 0) != 0)
+                    continue;
+                ++n;
+                EXPECT_FALSE(l.SenzaDomanda) << l.Testo;
+                EXPECT_EQ(l.Testo == d + motivo, fallita) << l.Testo;
+                EXPECT_EQ(l.Colore, fallita ? TColoreRiga::Rosso : TColoreRiga::Verde) << l.Testo;
+            }
+            EXPECT_EQ(n, 2) << d;
+        };
+        for (const char* d : momento)
+            controlla(d, c.componente == 2);
+        for (const char* d : taglio)
+            controlla(d, c.componente == 1);
+        controlla("- Fattore di sicurezza:", c.componente == 0);
+        const bool forze = c.componente != 0;
+        for (bool lt : {false, true}) {
+            const auto t = LeggiRisultatiLegnoCls(out, lt);
+            ASSERT_EQ(t.Elementi.size(), 1u);
+            EXPECT_EQ(t.Ok, !forze);
+            EXPECT_EQ(t.Elementi[0].Ok, !forze);
+            EXPECT_FALSE(SenzaDomandaLegnoCls(t.Elementi[0]).Soletta);
+        }
+        // 15: failed at t = ∞ (after t = 0); 16: the deflection.
+        EXPECT_EQ(out.Codici[EsitoLegnoCls], forze ? 15 : 16);
+        const auto* l = Cerca(r, "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) ");
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Colore, forze ? TColoreRiga::Rosso : TColoreRiga::Verde) << l->Testo;
+    }
+
+    // The record of an older run: the sagging moment not a number, the
+    // slab and bending left at their caps, the connector's force not a
+    // number at its cap, passed.
+    auto in = Campata(1.0f, true);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaSolaio(in, {}, out);
+    auto t0 = LeggiRisultatiLegnoCls(out, false), ti = LeggiRisultatiLegnoCls(out, true);
+    for (auto* t : {&t0, &ti}) {
+        auto& e = t->Elementi.at(0);
+        e.MPos = nan;
+        e.Sigma1 = e.SigmaM1 = e.Sigma1c = e.Sigma1t = e.Sigma2 = e.SigmaM2 = e.SfruttamentoFlessione = 0;
+        e.FsCompresso = e.FsTeso = e.FsFlessione = 1000;
+        e.F = nan;
+        e.FsConnettore = 1000;
+        e.Ok = t->Ok = true;
+        e.FsMin = t->FsMin = std::min(e.FsTaglio, 1000.0f);
+    }
+    ScriviRisultatiLegnoCls(out, t0, ti);
+    for (bool lt : {false, true}) {
+        const auto t = LeggiRisultatiLegnoCls(out, lt);
+        EXPECT_FALSE(t.Ok);
+        EXPECT_EQ(t.FsMin, 0);
+        const auto& e = t.Elementi.at(0);
+        EXPECT_FALSE(e.Ok);
+        EXPECT_EQ(e.FsCompresso, 0);
+        EXPECT_EQ(e.FsFlessione, 0);
+        EXPECT_EQ(e.FsConnettore, 0);
+        EXPECT_GT(e.FsTaglio, 1);
+        const auto s = SenzaDomandaLegnoCls(e);
+        EXPECT_FALSE(s.Soletta || s.Flessione || s.Connettore);
+    }
+    const auto r = TestoVerificaLegnoCls(in, out, 0);
+    for (const char* d : momento)
+        EXPECT_EQ(Cerca(r, d)->Testo, d + motivo);
+    EXPECT_EQ(TestoNumeroLegnoCls(nan, 2), "non numerico");
+    for (const auto& l : r)
+        EXPECT_EQ(l.Testo.find("NAN"), std::string::npos) << l.Testo;
+    EXPECT_EQ(Cerca(r, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :")->Testo,
+              "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :NON VERIFICATE  ( F.S.=0.000 )");
 }

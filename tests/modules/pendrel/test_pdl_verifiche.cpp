@@ -17,6 +17,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_AnimeLamiera.h"
+#include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
@@ -836,6 +837,46 @@ TEST(PdlVerifiche, EsitoFinale)
     EXPECT_EQ(o.EsitiCampate, (std::vector<uint8_t>{0, 0, 0}));
     EXPECT_EQ(o.Codici[EsitoPunzonamento], 8);
 
+    // A record holding a value that is no finite number fails whatever its
+    // factor: a deflection, a moment, the punching load, each at its cap.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct TCaso {
+        const char* nome;
+        uint8_t tipo;
+        void (*modifica)(quarnet::Tpdl_Dati_Output_ProgTCont&, float);
+        std::vector<uint8_t> esiti;
+        std::size_t byte;
+        uint8_t codice;
+    };
+    for (const auto& c :
+         {TCaso{"freccia in fase 1", 1, [](auto& x, float v) { x.DefFase1[2].Freccia = v; }, {1, 1, 0},
+                EsitoDeformFase1, 1},
+          TCaso{"momento", 1, [](auto& x, float v) { x.Flessione[0][4].Msd = v; }, {0, 1, 1}, EsitoResistenza, 6},
+          TCaso{"taglio", 3, [](auto& x, float v) { x.Taglio[1][0].Vsd = v; }, {1, 0, 1}, EsitoTaglio, 7},
+          TCaso{"punzonamento", 3, [](auto& x, float v) { x.PunzVsd = v; }, {0, 0, 0}, EsitoPunzonamento, 8}}) {
+        SCOPED_TRACE(c.nome);
+        in.Solaio.TipoSolaioGrufo(c.tipo);
+        o = {};
+        o.DefFase1.assign(3, {1, 2000, 8, 4, 2});
+        o.Flessione.assign(3, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9, {0, -1000, 0, -5000, 100}));
+        o.Taglio.assign(3, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9, {100, 2000, 100}));
+        o.PunzVsd = 5, o.PunzVrd = 50, o.PunzCoefSic = 100;
+        EsitoFinaleElementi(in, o);
+        EXPECT_EQ(o.EsitiCampate, (std::vector<uint8_t>{1, 1, 1}));
+        c.modifica(o, nan);
+        EsitoFinaleElementi(in, o);
+        EXPECT_EQ(o.EsitiCampate, c.esiti);
+        EXPECT_EQ(o.Codici[c.byte], c.codice);
+        EXPECT_EQ(o.FlagJ, 0);
+    }
+    // The deflection check itself: not a number fails (std::min gave it
+    // the cap of 100).
+    quarnet::Tpdl_RisVer_Deform_TravCont d;
+    EsitoDeformabilita(d, nan, 16);
+    EXPECT_EQ(d.CoefSic, 0);
+    EsitoDeformabilita(d, 0, 16);
+    EXPECT_EQ(d.CoefSic, 100);
+
     in.NumAste = 0;
     in.Aste.clear();
     o = {};
@@ -1331,6 +1372,43 @@ TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
     } catch (const vantor::EMovra& e) {
         EXPECT_STREQ(e.what(), "Dati di verifica del solaio incompleti: campata 2, sezione 6 con meno combinazioni "
                                "della prima.");
+    }
+}
+
+// An action or displacement from the solver that is no finite number
+// stops a deck's check with its family, span and section (the maxima of the
+// checks dropped it: a section read as unloaded, or passed at its cap).
+TEST(PdlVerifiche, AzioniNonNumericheFermanoLaVerifica)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct TCaso {
+        void (*modifica)(TDatiAstaVerifica&, float);
+        float valore;
+        const char* messaggio;
+    };
+    for (const auto& c :
+         {TCaso{[](auto& a, float v) { a.SollSlu[4][0][2] = v; }, nan,
+                "Risultati del calcolo del solaio non numerici (sollecitazioni allo stato limite ultimo): campata 2, "
+                "sezione 5. Verifica non eseguita."},
+          TCaso{[](auto& a, float v) { a.SollRara[0][0][1] = v; }, inf,
+                "Risultati del calcolo del solaio non numerici (sollecitazioni rare): campata 2, sezione 1. Verifica "
+                "non eseguita."},
+          TCaso{[](auto& a, float v) { a.DefQuasiPerm[8] = v; }, nan,
+                "Risultati del calcolo del solaio non numerici (spostamenti quasi permanenti): campata 2, sezione 9. "
+                "Verifica non eseguita."}}) {
+        SCOPED_TRACE(c.messaggio);
+        auto in = Ingresso(LamieraSeiNervature(), {4000, 4000},
+                           {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {300, 300, 300});
+        EXPECT_EQ(AzioneNonNumerica(in), "");
+        c.modifica(in.Aste[1], c.valore);
+        EXPECT_EQ(AzioneNonNumerica(in), c.messaggio);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        try {
+            VerificaSolaio(in, {}, o);
+            ADD_FAILURE() << "verificato";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_EQ(std::string(e.what()), c.messaggio);
+        }
     }
 }
 

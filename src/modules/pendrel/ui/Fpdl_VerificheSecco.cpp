@@ -17,6 +17,19 @@
 
 namespace pendrel {
 
+namespace {
+
+// The members' status line: where none met a demand, that said, since no
+// check was passed.
+QString StatoMembrature(bool superata, bool senzaDomanda)
+{
+    if (senzaDomanda)
+        return TestoMembratureSenzaDomanda;
+    return superata ? "Verifiche delle membrature soddisfatte." : "Verifiche delle membrature NON soddisfatte.";
+}
+
+} // namespace
+
 TFpdl_VerificheSecco::TFpdl_VerificheSecco(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Verifiche Solai a Secco");
@@ -83,8 +96,9 @@ bool TFpdl_VerificheSecco::Verifica_PDLSecco(const Tpdl_class& _locClass, corlin
         const auto r = VerificaMembratureSecco(_locClass, _datiInv);
         _RisVerSteel = r.Acciaio;
         _RisVerWood = r.Legno;
-        superata = r.Superata;
-        stato_ = superata ? "Verifiche delle membrature soddisfatte." : "Verifiche delle membrature NON soddisfatte.";
+        // Members that met no demand passed no check: never counted verified.
+        superata = r.Superata && !r.SenzaDomanda;
+        stato_ = StatoMembrature(r.Superata, r.SenzaDomanda);
     } catch (const std::exception& e) {
         stato_ = QString::fromUtf8(e.what());
     }
@@ -119,7 +133,7 @@ void TFpdl_VerificheSecco::MostraMemorizzato(std::shared_ptr<const Tpdl_class> m
     // A floor without member rows was not checked: the run's reason says why.
     stato_ = acciaio.empty() && legno.empty()
                  ? QString::fromStdString(motivo.empty() ? std::string("Membrature del solaio non verificate.") : motivo)
-                 : superata ? "Verifiche delle membrature soddisfatte." : "Verifiche delle membrature NON soddisfatte.";
+                 : StatoMembrature(superata, MembratureSenzaDomanda(acciaio, legno));
     Riempi();
 }
 
@@ -155,8 +169,9 @@ void TFpdl_VerificheSecco::Riempi()
             e->setForeground(r.SenzaDomanda ? QColor(Qt::darkGray) : r.Ok ? QColor(Qt::darkGreen) : QColor(Qt::red));
             Tabella->setItem(i, 0, new QTableWidgetItem(elem));
             Tabella->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(r.Verifica)));
-            Tabella->setItem(i, 2, new QTableWidgetItem(r.SenzaDomanda ? QString("-")
-                                                                       : QString::fromStdString(floatS(r.Rapporto, 3))));
+            Tabella->setItem(i, 2, new QTableWidgetItem(r.SenzaDomanda || r.SenzaRapporto
+                                                            ? QString("-")
+                                                            : QString::fromStdString(floatS(r.Rapporto, 3))));
             Tabella->setItem(i, 3, e);
         }
     };

@@ -12,6 +12,7 @@
 
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -25,7 +26,7 @@ namespace {
 
 // C24 joists 100 × 200 at 500 mm over 4 m, 25 mm C24 boards; G1 0.3, G2
 // 1.0, Q 2.0 kN/m², service class 1; calculated, with its envelopes.
-void Modello(int tipo, Tpdl_class& m)
+void Modello(int tipo, Tpdl_class& m, bool scarico = false)
 {
     m.Clear();
     TGRUFO_Solaio s;
@@ -36,7 +37,7 @@ void Modello(int tipo, Tpdl_class& m)
     s.MisuraProfilo(200);
     s.SpessoreLamiera(25);
     s.NumModuli(1);
-    s.PesoProprio(30);
+    s.PesoProprio(scarico ? 0 : 30);
     m.solaio(s);
     m.TySolaio(1);
     const auto c24 = LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
@@ -45,16 +46,17 @@ void Modello(int tipo, Tpdl_class& m)
     for (int i = 0; i < 2; ++i)
         m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
     auto g = m.DatiGen();
-    g.PermPortatiFase1(100);
-    g.CaricoEsercizio(200);
+    g.PermPortatiFase1(scarico ? 0 : 100);
+    g.CaricoEsercizio(scarico ? 0 : 200);
     g.B.Set<int32_t>(508, 1);
     m.DatiGen(g);
     m.ClearCombinazioni();
 }
 
-void Calcolato(int tipo, Tpdl_class& m, corlin::TDatiCalcoloSEF& c1, corlin::TPreparaDatiInviluppo& inv)
+void Calcolato(int tipo, Tpdl_class& m, corlin::TDatiCalcoloSEF& c1, corlin::TPreparaDatiInviluppo& inv,
+               bool scarico = false)
 {
-    Modello(tipo, m);
+    Modello(tipo, m, scarico);
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "fpdl_verifiche_secco";
     std::filesystem::create_directories(dir);
     c1.setNomeFileCalcolo((dir / ("tipo" + std::to_string(tipo) + ".calc")).string());
@@ -106,3 +108,32 @@ TEST(FpdlVerificheSecco, ProfiliSenzaNomeTavolatoDisabilitato)
     EXPECT_FALSE(w.TestoStato().isEmpty());
     EXPECT_EQ(w.TestoStato().toStdString(), DatiMancantiSecco(m));
 }
+
+// The same floor without weights or loads: every check of its joist met
+// no demand, so none passed. The status line says so (before: "Verifiche
+// delle membrature soddisfatte.") and the floor is not counted verified,
+// from the check and from its stored rows alike; the loaded floor's rows
+// kept as they were.
+TEST(FpdlVerificheSecco, SolaioScaricoNonVerificato)
+{
+    Tpdl_class m;
+    corlin::TDatiCalcoloSEF c1;
+    corlin::TPreparaDatiInviluppo inv;
+    Calcolato(8, m, c1, inv, true);
+    TFpdl_VerificheSecco w;
+    std::vector<quarnet::Tbrask_RisVerAstaSteel> acciaio;
+    std::vector<quarnet::Tbrask_RisVerAstaWood> legno;
+    EXPECT_FALSE(w.Verifica_PDLSecco(m, inv, false, acciaio, legno));
+    ASSERT_EQ(legno.size(), 1u);
+    EXPECT_EQ(w.Righe(), (QStringList{"Asta 1 | Flessione | - | Non sollecitato", "Asta 1 | Taglio | - | Non sollecitato",
+                                      "Asta 1 | Deformabilità | - | Non sollecitato"}));
+    EXPECT_EQ(w.TestoStato().toStdString(), TestoMembratureSenzaDomanda);
+    auto p = std::make_shared<Tpdl_class>(m);
+    TFpdl_VerificheSecco memorizzata;
+    memorizzata.MostraMemorizzato(p, acciaio, legno, true, "");
+    EXPECT_EQ(memorizzata.TestoStato().toStdString(), TestoMembratureSenzaDomanda);
+    const auto e = VerificaMembratureSecco(m, inv);
+    EXPECT_TRUE(e.SenzaDomanda);
+    EXPECT_TRUE(e.Superata);
+}
+

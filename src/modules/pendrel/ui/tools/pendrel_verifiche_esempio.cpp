@@ -12,12 +12,18 @@
 // its calculation, the check's output shown as stored; --scarica A checks
 // the cast strip with member A (from 1) as if unloaded (its actions and
 // displacements zero: its checks meet no demand); --senza-campate shows
-// the composite floor with an output holding no span (an empty file).
+// the composite floor with an output holding no span (an empty file);
+// --non-numerico A checks the strip with member A's ultimate shear and
+// moment at midspan not a number (a solver fault: the composite floor's
+// checks that read them fail; a cast floor's check refuses it, its reason
+// on the standard error).
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "checkdata/records/USolaiVerifiche.h"
@@ -34,7 +40,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bool predalle = false, composto = false, secco = false, ammissibili = false, senzaCampate = false;
-    int asta = 1, punto = 1, scarica = 0;
+    int asta = 1, punto = 1, scarica = 0, nonNumerico = 0;
     float carico = 500;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -50,6 +56,8 @@ int main(int argc, char** argv)
             senzaCampate = true;
         else if (a == "--scarica" && i + 1 < argc)
             scarica = std::atoi(argv[++i]);
+        else if (a == "--non-numerico" && i + 1 < argc)
+            nonNumerico = std::atoi(argv[++i]);
         else if (a == "--punto" && i + 2 < argc) {
             asta = std::atoi(argv[i + 1]);
             punto = std::atoi(argv[i + 2]);
@@ -219,6 +227,21 @@ int main(int argc, char** argv)
         }
         quarnet::Tpdl_Dati_Output_ProgTCont out{};
         pendrel::VerificaSolaio(in, pendrel::DiametriAmmessi(in.DatiGen), out);
+        w.ImpostaRisultati(m, out, false);
+    } else if (nonNumerico > 0 && !secco) {
+        auto in = pendrel::BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+        in.DatiGen.VerLarghezzaAppoggi(1);
+        if (static_cast<std::size_t>(nonNumerico) <= in.Aste.size())
+            for (auto& e : in.Aste[static_cast<std::size_t>(nonNumerico - 1)].SollSlu[4])
+                e[1] = e[2] = std::numeric_limits<float>::quiet_NaN();
+        quarnet::Tpdl_Dati_Output_ProgTCont out{};
+        try {
+            pendrel::VerificaSolaio(in, pendrel::DiametriAmmessi(in.DatiGen), out);
+        } catch (const std::exception& e) {
+            // A cast floor's check refuses such an action: its reason.
+            std::cerr << e.what() << '\n';
+            return 1;
+        }
         w.ImpostaRisultati(m, out, false);
     } else if (senzaCampate && composto) {
         quarnet::Tpdl_Dati_Output_ProgTCont out{};
