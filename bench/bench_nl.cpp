@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/corlin/TelaioNl.h"
 #include "calcrun/pushover/UPushover.h"
@@ -239,12 +240,16 @@ BENCHMARK(BM_PassoPushover)
     ->UseRealTime();
 
 // A whole pushover: building, gravity and up to 200 push steps of 0.2 cm;
-// it ends at the first step that does not converge, as the pushover does.
+// it ends at the first step that does not converge, or, as the pushover
+// with its stop at the shear's drop does, at the first step whose load
+// factor is below 85 % of the largest: past a snap-back the engine follows
+// the path back to that drop (the step then ends short of its 0.2 cm).
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0;
-    int convergenti = 0, analisi = 0;
+    constexpr double Decadimento = 0.15;
+    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0, massimo = 0, uFine = 0;
+    int convergenti = 0, analisi = 0, aRitroso = 0, passoPicco = 0;
     for (auto _ : st) {
         const double cicliP = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
         const auto t0 = std::chrono::steady_clock::now();
@@ -255,14 +260,34 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
         int c;
         convergenti = 0;
         impronta = 0;
+        massimo = 0;
+        aRitroso = 0;
+        mod->m.Definisci_Decadimento_Arresto(Decadimento);
+        bool limite = false;
         for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
             ++convergenti;
-            impronta += (k + 1) * mod->m.Info_Ciclo();
+            const double l = mod->m.Info_Ciclo();
+            impronta += (k + 1) * l;
+            aRitroso += mod->m.Modello().PassiPercorsoARitroso();
+            if (std::abs(l) > massimo) {
+                massimo = std::abs(l);
+                passoPicco = k + 1;
+            }
+            if (std::abs(l) < (1 - Decadimento) * massimo) {
+                limite = true;
+                break;
+            }
         }
         lambda = mod->m.Info_Ciclo();
+        uFine = mod->m.Info_Nodo(telaio_nl::TagMaster(p.piani), 1);
         cicli = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli() - cicli0;
         analisi = mod->m.Modello().AnalisiSchema();
-        if (convergenti < 200) {
+        if (limite) {
+            char b[120];
+            std::snprintf(b, sizeof b, "taglio sotto l'85%% del massimo al passo %d%s", convergenti,
+                          mod->m.Info_PassoARitroso() ? " (a ritroso)" : "");
+            st.SetLabel(b);
+        } else if (convergenti < 200) {
             // Why the push ended: the engine's message of the failed step.
             const std::string log = mod->m.OUT_LeggiLog();
             const auto a = log.find("Analisi non convergente");
@@ -271,6 +296,11 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     }
     st.counters["passi_convergenti"] = convergenti;
     st.counters["fattore_finale"] = lambda;
+    st.counters["fattore_massimo"] = massimo;
+    st.counters["passo_picco"] = passoPicco;
+    st.counters["spostamento_finale_cm"] = uFine;
+    // Sub-steps of the path followed back past a snap-back.
+    st.counters["sottopassi_a_ritroso"] = aRitroso;
     // Every step's load factor, weighted by its number: a change in any
     // step shows in the JSON output's 17 digits.
     st.counters["impronta_curva"] = impronta;
