@@ -1169,12 +1169,14 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
                     break;
                 }
             }
-            // A longer step that lands below the settings' drop may have
-            // skipped the whole descending branch past a snap-back (down to
-            // a storey with no strength left): the branch is followed first,
-            // and the longer step taken only where it cannot be.
+            // A longer step that lands below the settings' drop, having lost
+            // more than the drop on its own, may have skipped the whole
+            // descending branch past a snap-back (down to a storey with no
+            // strength left): the branch is followed first, and the longer
+            // step taken only where it cannot be.
             if (ok && imp.decadimentoArresto >= 0 && precValido_ &&
-                std::abs(lambda_) < (1 - imp.decadimentoArresto) * lambdaMaxFase_) {
+                std::abs(lambda_) < (1 - imp.decadimentoArresto) * lambdaMaxFase_ &&
+                std::abs(lambdaC_) - std::abs(lambda_) > imp.decadimentoArresto * lambdaMaxFase_) {
                 AnnullaTutto();
                 ok = intero = false;
                 lungoSotto = true;
