@@ -1588,6 +1588,8 @@ void TPushover::AnalisiIncrementale()
     // structure's capacity (Valutazione).
     using corlin::TFineCurvaNL;
     TFineCurvaNL fine = TFineCurvaNL::NonRegistrata;
+    // A shear spring at this share of its strength counts as broken (below).
+    constexpr double QuotaRotturaTaglio = 0.95;
     for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->EsitoCostruzioneNL && iter < maxPassi; ++iter) {
         int codice = 0;
         C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
@@ -1613,13 +1615,6 @@ void TPushover::AnalisiIncrementale()
         s_->lambda = fe.Info_Ciclo();
         s_->V = std::abs(s_->lambda * s_->SommaF);
         D_.CurvaCapacita.push_back({verso * (aRitroso ? uEstremo : s_->u), s_->V});
-        if (aRitroso)
-            msg_.Aggiungi("Passo " + std::to_string(iter + 1) +
-                              ": oltre il picco lo spostamento di controllo torna indietro (un piano cede più di quanto "
-                              "i piani sopra si scarichino): la curva di capacità scende al " +
-                              std::to_string(static_cast<int>(std::lround(vMax > 0 ? 100 * s_->V / vMax : 0))) +
-                              "% del taglio massimo allo spostamento raggiunto (" + s_->dir->DescrRid + ")",
-                          LivelloAvviso);
         const vantor::TPointD pt = D_.CurvaCapacita.back();
         // The chord rotations of this step's state mark SLV and SLC at its
         // own point.
@@ -1641,6 +1636,24 @@ void TPushover::AnalisiIncrementale()
         segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2, true);
         segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4, m_.Esistente);
         AcquisisciRisultatiPasso();
+        if (aRitroso) {
+            // A path past the peak that broke an element in shear or crushed
+            // it (or took a spring to its strength) ends the curve at that
+            // brittle failure, at the last point before it, as a step
+            // without equilibrium there does (below).
+            if ((s_->passoRotturaFragile >= 0 && s_->passoRotturaFragile >= s_->passo - 1) ||
+                s_->quotaTaglioMax >= QuotaRotturaTaglio) {
+                D_.CurvaCapacita.pop_back();
+                fine = TFineCurvaNL::NonConvergenza;
+                break;
+            }
+            msg_.Aggiungi("Passo " + std::to_string(iter + 1) +
+                              ": oltre il picco lo spostamento di controllo torna indietro (un piano cede più di quanto "
+                              "i piani sopra si scarichino): la curva di capacità scende al " +
+                              std::to_string(static_cast<int>(std::lround(vMax > 0 ? 100 * s_->V / vMax : 0))) +
+                              "% del taglio massimo allo spostamento raggiunto (" + s_->dir->DescrRid + ")",
+                          LivelloAvviso);
+        }
         if (!s_->EsitoCostruzioneNL) {
             // One further attempt with a stricter test and line search.
             Fase(" : Analisi (Tentativo ulteriore)");
@@ -1712,7 +1725,6 @@ void TPushover::AnalisiIncrementale()
     // grown as over the last converged step: the break lies inside that
     // step (on the existing example a first-storey beam stands at 94.96%
     // of its brittle shear strength when the next step finds none).
-    constexpr double QuotaRotturaTaglio = 0.95;
     const bool rotta = s_->passoRotturaFragile >= 0 && s_->passoRotturaFragile >= s_->passo - 1;
     bool aResistenza = s_->quotaTaglioMax >= QuotaRotturaTaglio;
     int elementoQuota = s_->elementoQuotaTaglioMax;

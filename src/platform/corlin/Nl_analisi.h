@@ -55,7 +55,7 @@ struct ImpostazioniAnalisi {
     // level) until the controlled displacement comes back to the step's
     // end, or until the load factor falls below (1 − drop) times the largest
     // of the pattern's steps, where the step ends (`UltimoPassoARitroso`).
-    // Negative: the step fails there, as without rigid floors.
+    // Negative, or a model without rigid floors: the step fails there.
     double decadimentoArresto = -1;
     // The controlled displacement measured from the same freedom of this
     // node (index; −1: from the ground): a drift.
