@@ -239,12 +239,19 @@ BENCHMARK(BM_PassoPushover)
     ->UseRealTime();
 
 // A whole pushover: building, gravity and up to 200 push steps of 0.2 cm;
-// it ends at the first step that does not converge, as the pushover does.
+// it ends at the first step that does not converge or, as the pushover
+// with its stop at the shear's drop does, at the first step whose load
+// factor is below 85 % of the largest. Past a snap-back the engine follows
+// the path back to that drop (the step then ends short of its 0.2 cm).
+// (Going on from there, one drift sub-step a step, each step first tries
+// every remedy of a roof step: 6 minutes for the ten storeys, not a push.)
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0;
-    int convergenti = 0, analisi = 0;
+    constexpr double Decadimento = 0.15;
+    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0, massimo = 0, uFine = 0;
+    double fattoreDecadimento = 0, uDecadimento = 0;
+    int convergenti = 0, analisi = 0, aRitroso = 0, passoPicco = 0, passoDecadimento = 0;
     for (auto _ : st) {
         const double cicliP = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
         const auto t0 = std::chrono::steady_clock::now();
@@ -255,14 +262,33 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
         int c;
         convergenti = 0;
         impronta = 0;
-        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
+        massimo = 0;
+        aRitroso = 0;
+        passoDecadimento = 0;
+        mod->m.Definisci_Decadimento_Arresto(Decadimento);
+        for (int k = 0; k < 200 && passoDecadimento == 0 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
             ++convergenti;
-            impronta += (k + 1) * mod->m.Info_Ciclo();
+            const double l = mod->m.Info_Ciclo();
+            impronta += (k + 1) * l;
+            aRitroso += mod->m.Modello().PassiPercorsoARitroso();
+            if (std::abs(l) > massimo) {
+                massimo = std::abs(l);
+                passoPicco = k + 1;
+            }
+            if (passoDecadimento == 0 && std::abs(l) < (1 - Decadimento) * massimo) {
+                passoDecadimento = k + 1;
+                fattoreDecadimento = l;
+                uDecadimento = mod->m.Info_Nodo(telaio_nl::TagMaster(p.piani), 1);
+            }
         }
         lambda = mod->m.Info_Ciclo();
+        uFine = mod->m.Info_Nodo(telaio_nl::TagMaster(p.piani), 1);
         cicli = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli() - cicli0;
         analisi = mod->m.Modello().AnalisiSchema();
-        if (convergenti < 200) {
+        if (passoDecadimento > 0) {
+            st.SetLabel(std::string("taglio sotto l'85% del massimo") +
+                        (mod->m.Info_PassoARitroso() ? " oltre il ritorno del tetto" : ""));
+        } else if (convergenti < 200) {
             // Why the push ended: the engine's message of the failed step.
             const std::string log = mod->m.OUT_LeggiLog();
             const auto a = log.find("Analisi non convergente");
@@ -271,6 +297,16 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     }
     st.counters["passi_convergenti"] = convergenti;
     st.counters["fattore_finale"] = lambda;
+    st.counters["fattore_massimo"] = massimo;
+    st.counters["passo_picco"] = passoPicco;
+    st.counters["spostamento_finale_cm"] = uFine;
+    // The step below 85 % of the largest load that ends the push, its load
+    // factor and roof displacement (0: the push never fell so far).
+    st.counters["passo_decadimento"] = passoDecadimento;
+    st.counters["fattore_decadimento"] = fattoreDecadimento;
+    st.counters["spostamento_decadimento_cm"] = uDecadimento;
+    // Sub-steps of the path followed back past a snap-back.
+    st.counters["sottopassi_a_ritroso"] = aRitroso;
     // Every step's load factor, weighted by its number: a change in any
     // step shows in the JSON output's 17 digits.
     st.counters["impronta_curva"] = impronta;

@@ -44,14 +44,14 @@ struct Telaio {
 // Columns 30×50 with 3φ16 per face, beams 40×100 with 5φ20 per face, all
 // with two-leg φ8 stirrups at 10 cm: the beams stay elastic, no member fails
 // in shear, and the ground storey forms the mechanism.
-Telaio TelaioTrePiani(double caricoNodo = -5000)
+Telaio TelaioTrePiani(double caricoNodo = -5000, int piani = 3)
 {
     Telaio t;
     auto& m = t.m;
-    m.NumPiani = 3;
+    m.NumPiani = piani;
     m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
     m.Acciai.push_back({4500, 5400, fy, Es, 75, false, false});
-    for (int p = 0; p <= 3; ++p)
+    for (int p = 0; p <= piani; ++p)
         for (int c = 0; c < 2; ++c) {
             TNodoPushover n;
             n.X = c * t.L;
@@ -66,11 +66,11 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
             }
             m.Nodi.push_back(n);
         }
-    m.MassePiano = {0, 0, 0, 0};
-    for (int p = 1; p <= 3; ++p)
+    m.MassePiano.assign(static_cast<size_t>(piani) + 1, 0);
+    for (int p = 1; p <= piani; ++p)
         m.MassePiano[p] = 2 * m.Nodi[1 + 2 * p].Massa;
     auto nodo = [](int p, int c) { return 1 + 2 * p + c; };
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < piani; ++p)
         for (int c = 0; c < 2; ++c) {
             TAstaPushover a;
             a.NodoI = nodo(p, c);
@@ -82,7 +82,7 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
             a.FiloI = a.FiloJ = c + 1;
             m.Aste.push_back(a);
         }
-    for (int p = 1; p <= 3; ++p) {
+    for (int p = 1; p <= piani; ++p) {
         TAstaPushover a;
         a.NodoI = nodo(p, 0);
         a.NodoJ = nodo(p, 1);
@@ -92,7 +92,7 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
         a.FiloJ = 2;
         m.Aste.push_back(a);
     }
-    t.Ncol = 3 * caricoNodo;
+    t.Ncol = piani * caricoNodo;
     for (auto& s : m.Spettri) {
         s.Sito.g = 981;
         s.Sito.ag = 0.25;
@@ -668,20 +668,26 @@ TEST(Pushover, InterruzioneDurantePush)
 // the top floor becomes the floor's master (message 12, a warning), and a
 // pattern in proportion to the storey masses gives the same storey
 // mechanism, hence the same peak, as the static forces.
+// A rigid floor at every storey of the frame.
+void ConImpalcati(Telaio& t)
+{
+    for (int p = 1; p <= t.m.NumPiani; ++p) {
+        TMasterPushover ms;
+        ms.Tipo = 0;
+        ms.X = t.L / 2;
+        ms.Z = p * t.h;
+        ms.Piano = p;
+        t.m.Master.push_back(ms);
+        for (int c = 0; c < 2; ++c)
+            t.m.Nodi[size_t(1 + 2 * p + c)].Master = p;
+    }
+}
+
 TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
 {
     auto conImpalcati = [] {
         Telaio t = TelaioTrePiani();
-        for (int p = 1; p <= 3; ++p) {
-            TMasterPushover ms;
-            ms.Tipo = 0;
-            ms.X = t.L / 2;
-            ms.Z = p * t.h;
-            ms.Piano = p;
-            t.m.Master.push_back(ms);
-            for (int c = 0; c < 2; ++c)
-                t.m.Nodi[size_t(1 + 2 * p + c)].Master = p;
-        }
+        ConImpalcati(t);
         return t;
     };
     double picchi[2] = {};
@@ -707,6 +713,70 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
     }
     EXPECT_NEAR(picchi[0], 19813, 0.02 * 19813);
     EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
+}
+
+// Past a snap-back, with a rigid floor at every storey. Ten storeys under
+// 20 000 daN a floor node: past the peak the ground storey softens faster
+// than the nine above it unload and along the equilibrium path the roof
+// goes back; no state lies at 10.0 cm, and the push ended there with
+// "Capacità non valutata". Now the engine follows the ground storey's drift
+// down to the drop and the curve drops, at the furthest displacement
+// reached, below 85 % of its peak: a capacity the assessment takes, with its
+// line in the messages. The three storeys whose ground columns have no
+// stirrups break in shear on that path: the curve still ends at the brittle
+// failure, at the last point before it.
+TEST(Pushover, ImpalcatiRigidiOltreIlRitornoDelTetto)
+{
+    const struct {
+        int piani;
+        double carico;
+        bool senzaStaffe;
+        float passo;
+        corlin::TFineCurvaNL fine;
+    } casi[] = {{10, -20000, false, 0.5f, corlin::TFineCurvaNL::DecadimentoTaglio},
+                {3, -30000, true, 0.05f, corlin::TFineCurvaNL::RotturaFragile}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.piani);
+        Telaio t = TelaioTrePiani(caso.carico, caso.piani);
+        if (caso.senzaStaffe)
+            for (int i : {1, 2})
+                t.m.Aste[size_t(i)].Sezione.DiamStaffe = 0;
+        ConImpalcati(t);
+        TPreferenzePushover pref;
+        pref.UsaPassoSpostamento = 1;
+        pref.PassoSpostamento = caso.passo;
+        pref.ArrestoDecadimentoTaglio = !caso.senzaStaffe;
+        pref.PercDecadimentoTaglio = 15;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        const auto& log = drv.Risultati().LogMotore;
+        ASSERT_FALSE(msg.PresenzaErrori()) << log;
+        const auto& c = Dati().CurvaCapacita;
+        ASSERT_GT(c.size(), 3u) << log;
+        EXPECT_EQ(Dati().FineCurva, caso.fine) << log;
+        bool ritorno = false, fragile = false;
+        for (const auto& v : msg.Voci()) {
+            ritorno = ritorno || v.Testo.find("oltre il picco lo spostamento di controllo torna indietro") != std::string::npos;
+            fragile = fragile || v.Testo.rfind("La curva di capacità termina alla rottura a taglio", 0) == 0;
+        }
+        EXPECT_EQ(ritorno, !caso.senzaStaffe);
+        EXPECT_EQ(fragile, caso.senzaStaffe);
+        EXPECT_TRUE(drv.Risultati().Valutata);
+        double vMax = 0;
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            vMax = std::max(vMax, c[i].Y);
+            // One step a point; the last one, past the snap-back, at the
+            // furthest displacement reached.
+            const bool ultimo = !caso.senzaStaffe && i + 2 == c.size();
+            EXPECT_NEAR(c[i + 1].X - c[i].X, ultimo ? 0.0 : caso.passo, 1e-6) << "punto " << i + 1;
+        }
+        if (!caso.senzaStaffe) {
+            EXPECT_LT(c.back().Y, 0.85 * vMax);
+            EXPECT_GE(c[c.size() - 2].Y, 0.85 * vMax);
+        }
+    }
 }
 
 // The modal patterns run on the forces the model supplies: the first mode's

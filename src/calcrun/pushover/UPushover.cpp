@@ -1542,9 +1542,15 @@ void TPushover::AnalisiIncrementale()
                              ? double(pref_.PassoSpostamento)
                              : PassoPredefinito;
     s_->u = 0;
+    // Past a snap-back (a storey softening faster than those above it
+    // unload, the control displacement going back along the path) the
+    // engine follows the path down to the drop that ends the curve: the
+    // preferences' drop, or the peak itself when the curve ends there.
+    const double decadimento =
+        pref_.ArrestoDecadimentoTaglio ? std::min(double(pref_.PercDecadimentoTaglio), 99.0) / 100.0 : 0.0;
     C([&](TFeCalcolo_Nl& f) {
         return f.Definisci_Integratore_LoadControl(s_->tagControllo, s_->gdl, verso * passo) &&
-               f.Definisci_Incremento_Lungo_Massimo(SaltoMassimo);
+               f.Definisci_Incremento_Lungo_Massimo(SaltoMassimo) && f.Definisci_Decadimento_Arresto(decadimento);
     });
     Fase(" : Analisi");
     s_->estremi = CercaNodiEstremiLivello();
@@ -1582,6 +1588,8 @@ void TPushover::AnalisiIncrementale()
     // structure's capacity (Valutazione).
     using corlin::TFineCurvaNL;
     TFineCurvaNL fine = TFineCurvaNL::NonRegistrata;
+    // A shear spring at this share of its strength counts as broken (below).
+    constexpr double QuotaRotturaTaglio = 0.95;
     for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->EsitoCostruzioneNL && iter < maxPassi; ++iter) {
         int codice = 0;
         C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
@@ -1589,17 +1597,24 @@ void TPushover::AnalisiIncrementale()
             if (s_->estremi[k] > 0)
                 s_->spostEstremi[k] = std::abs(fe.Info_Nodo(D_.TagNodiNL[s_->estremi[k]], s_->gdl));
         s_->u = spostamentoControllo() - s_->u0;
-        if (pref_.ArrestoDecadimentoTaglio) {
+        // A step that followed the path past a snap-back ends with the load
+        // below the drop and the control displacement short of the furthest
+        // reached: under a growing displacement the structure drops there,
+        // at that displacement, to the load of the path (the curve's last
+        // point, below the drop, so the curve ends).
+        const bool aRitroso = s_->EsitoCostruzioneNL && fe.Info_PassoARitroso();
+        if (pref_.ArrestoDecadimentoTaglio && !aRitroso) {
             if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
                 s_->EsitoCostruzioneNL = false;
                 fine = TFineCurvaNL::Regresso;
                 break;
             }
-            uEstremo = verso > 0 ? std::max(uEstremo, s_->u) : std::min(uEstremo, s_->u);
         }
+        if (!aRitroso)
+            uEstremo = verso > 0 ? std::max(uEstremo, s_->u) : std::min(uEstremo, s_->u);
         s_->lambda = fe.Info_Ciclo();
         s_->V = std::abs(s_->lambda * s_->SommaF);
-        D_.CurvaCapacita.push_back({verso * s_->u, s_->V});
+        D_.CurvaCapacita.push_back({verso * (aRitroso ? uEstremo : s_->u), s_->V});
         const vantor::TPointD pt = D_.CurvaCapacita.back();
         // The chord rotations of this step's state mark SLV and SLC at its
         // own point.
@@ -1621,6 +1636,24 @@ void TPushover::AnalisiIncrementale()
         segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2, true);
         segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4, m_.Esistente);
         AcquisisciRisultatiPasso();
+        if (aRitroso) {
+            // A path past the peak that broke an element in shear or crushed
+            // it (or took a spring to its strength) ends the curve at that
+            // brittle failure, at the last point before it, as a step
+            // without equilibrium there does (below).
+            if ((s_->passoRotturaFragile >= 0 && s_->passoRotturaFragile >= s_->passo - 1) ||
+                s_->quotaTaglioMax >= QuotaRotturaTaglio) {
+                D_.CurvaCapacita.pop_back();
+                fine = TFineCurvaNL::NonConvergenza;
+                break;
+            }
+            msg_.Aggiungi("Passo " + std::to_string(iter + 1) +
+                              ": oltre il picco lo spostamento di controllo torna indietro (un piano cede più di quanto "
+                              "i piani sopra si scarichino): la curva di capacità scende al " +
+                              std::to_string(static_cast<int>(std::lround(vMax > 0 ? 100 * s_->V / vMax : 0))) +
+                              "% del taglio massimo allo spostamento raggiunto (" + s_->dir->DescrRid + ")",
+                          LivelloAvviso);
+        }
         if (!s_->EsitoCostruzioneNL) {
             // One further attempt with a stricter test and line search.
             Fase(" : Analisi (Tentativo ulteriore)");
@@ -1692,7 +1725,6 @@ void TPushover::AnalisiIncrementale()
     // grown as over the last converged step: the break lies inside that
     // step (on the existing example a first-storey beam stands at 94.96%
     // of its brittle shear strength when the next step finds none).
-    constexpr double QuotaRotturaTaglio = 0.95;
     const bool rotta = s_->passoRotturaFragile >= 0 && s_->passoRotturaFragile >= s_->passo - 1;
     bool aResistenza = s_->quotaTaglioMax >= QuotaRotturaTaglio;
     int elementoQuota = s_->elementoQuotaTaglioMax;

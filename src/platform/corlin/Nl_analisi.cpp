@@ -180,6 +180,9 @@ void ModelloNl::RendiCostanti()
     Pref_.setZero();
     lambda_ = lambdaC_ = 0;
     passiFase_ = 0;
+    Ufase_ = Uc_;
+    lambdaMaxFase_ = 0;
+    precValido_ = false;
 }
 
 V6 ModelloNl::Spostamenti(int nodo) const
@@ -197,6 +200,8 @@ bool ModelloNl::Prepara(std::string& errore)
     Pcost_.conservativeResizeLike(VecX::Zero(n));
     U_.conservativeResizeLike(VecX::Zero(n));
     Uc_.conservativeResizeLike(VecX::Zero(n));
+    Ufase_.conservativeResizeLike(VecX::Zero(n));
+    Uprec_.conservativeResizeLike(VecX::Zero(n));
     // Reduced freedoms: free freedoms of every node, except the in-plane ones
     // (ux, uy, rz) of a rigid floor's slaves, which follow their master.
     std::vector<int> rid(n, -1);
@@ -681,10 +686,12 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         }
     }
     const VecX Pr = T_.transpose() * Pfull;
-    VecX tc; // reduced row of the controlled freedom
+    VecX tc; // reduced row of the controlled freedom (less that of the reference node)
     if (imp.controlloSpostamento) {
         const int g = 6 * imp.nodoControllo + imp.gdlControllo;
         tc = VecX(T_.row(g).transpose());
+        if (imp.nodoRiferimento >= 0)
+            tc -= VecX(T_.row(6 * imp.nodoRiferimento + imp.gdlControllo).transpose());
         if (tc.norm() == 0) {
             msg = "il grado di liberta' di controllo e' vincolato";
             return false;
@@ -919,6 +926,108 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
 // longer one.
 constexpr int PassiLunghiMax = 4;
 
+// Sub-steps of the path past a snap-back within one step: the load falls
+// from the peak to the settings' drop in a few tens of them.
+constexpr int SottoPassiRitrosoMax = 400;
+
+// Past the peak, no equilibrium ahead of the controlled displacement: a
+// storey softens (the first-storey columns of the benches' ten-storey frame,
+// 40×40 at an axial ratio near 0.5, once their cover spalls) faster than
+// the storeys above it unload, and along the equilibrium path the roof goes
+// back while that storey's drift grows. The storeys are tried in the order
+// of how much their drift grew over the last converged step for their drift
+// so far (the masters of the rigid floors, one a level, give the drifts;
+// after an elastic step they all grew alike, and a storey that cannot soften
+// finds no equilibrium past the peak, so the next is tried); the path is
+// followed by the drift, in sub-steps of that growth, each committed, until
+// the controlled displacement is back at the step's end or the load factor
+// has fallen below the settings' drop from the pattern's largest (the step
+// then ends short of its end). False, the model back at the step's start,
+// when there are no storeys or no storey's path converges.
+bool ModelloNl::SeguiOltreIlRitorno(const ImpostazioniAnalisi& imp,
+                                    const std::function<bool(const ImpostazioniAnalisi&)>& prova)
+{
+    const int d = imp.gdlControllo;
+    if (d > 1)
+        return false; // drifts of the floors' translations only
+    std::vector<int> piani;
+    for (const auto& n : nodi_)
+        if (n.master >= 0 && std::find(piani.begin(), piani.end(), n.master) == piani.end())
+            piani.push_back(n.master);
+    std::sort(piani.begin(), piani.end(), [&](int a, int b) { return nodi_[a].x.z() < nodi_[b].x.z(); });
+    for (std::size_t k = 1; k < piani.size(); ++k)
+        if (!(nodi_[piani[k]].x.z() > nodi_[piani[k - 1]].x.z()))
+            return false; // two floors at one level: no single drift
+    const double verso = imp.incremento > 0 ? 1.0 : -1.0;
+    auto deriva = [&](const VecX& U, std::size_t k) {
+        return U(6 * piani[k] + d) - (k > 0 ? U(6 * piani[k - 1] + d) : 0.0);
+    };
+    struct Candidato {
+        double rapporto, passo;
+        std::size_t k;
+    };
+    std::vector<Candidato> candidati;
+    for (std::size_t k = 0; k < piani.size(); ++k) {
+        const int sotto = k > 0 ? piani[k - 1] : -1;
+        if (nodi_[piani[k]].fisso[d] || (piani[k] == imp.nodoControllo && sotto == imp.nodoRiferimento))
+            continue; // (the controlled displacement itself, which cannot go on)
+        const double cresce = verso * (deriva(Uc_, k) - deriva(Uprec_, k));
+        const double totale = verso * (deriva(Uc_, k) - deriva(Ufase_, k));
+        if (cresce > 0 && totale > 0)
+            candidati.push_back({cresce / totale, verso * cresce, k});
+    }
+    std::stable_sort(candidati.begin(), candidati.end(),
+                     [](const Candidato& a, const Candidato& b) { return a.rapporto > b.rapporto; });
+    for (const auto& c : candidati)
+        if (SeguiDeriva(imp, piani[c.k], c.k > 0 ? piani[c.k - 1] : -1, c.passo, prova))
+            return true;
+    return false;
+}
+
+bool ModelloNl::SeguiDeriva(const ImpostazioniAnalisi& imp, int nodo, int riferimento, double passo,
+                            const std::function<bool(const ImpostazioniAnalisi&)>& prova)
+{
+    auto inizio = Salva();
+    const int g = 6 * imp.nodoControllo + imp.gdlControllo;
+    const double u0 = Uc_(g);
+    const double limite = (1 - imp.decadimentoArresto) * lambdaMaxFase_;
+    ImpostazioniAnalisi piano = imp;
+    piano.nodoControllo = nodo;
+    piano.nodoRiferimento = riferimento;
+    const VecX UprecInizio = Uprec_;
+    double parte = passo;
+    bool ok = false;
+    passiRitroso_ = 0;
+    while (passiRitroso_ < SottoPassiRitrosoMax) {
+        piano.incremento = parte;
+        const VecX Us = Uc_;
+        if (!prova(piano)) {
+            parte /= 2;
+            if (std::abs(parte) < std::abs(passo) / 16 * (1 - 1e-9))
+                break;
+            continue;
+        }
+        ConfermaTutto();
+        ++passiRitroso_;
+        Uprec_ = Us;
+        if ((Uc_(g) - u0) / imp.incremento >= 1 - 1e-9) {
+            ok = true;
+            break;
+        }
+        if (std::abs(lambdaC_) < limite) {
+            ok = aRitroso_ = true;
+            break;
+        }
+        parte = std::abs(2 * parte) < std::abs(passo) ? 2 * parte : passo;
+    }
+    if (!ok) {
+        passiRitroso_ = 0;
+        Uprec_ = UprecInizio;
+        Ripristina(*inizio);
+    }
+    return ok;
+}
+
 // The lengths, in steps, of the longer steps tried when no part of a step
 // converges: 2, 3 and 4 steps; beyond, up to `massimo` (tried last, whole or
 // not), every whole number of steps up to 8, then a quarter longer each
@@ -977,7 +1086,13 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
         }
         return false;
     };
+    aRitroso_ = false;
+    passiRitroso_ = 0;
     for (int p = 0; p < passi; ++p) {
+        const VecX Uinizio = Uc_;
+        bool seguito = false; // the path past a snap-back followed
+        bool lungoSotto = false; // a longer step converged below the drop
+        ImpostazioniAnalisi lungoPreso = imp;
         std::string m;
         bool ok = prova(imp, lineare ? 1 : NumTentativi, m);
         bool intero = ok;
@@ -1049,8 +1164,33 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
                 lungo.incremento = k * imp.incremento;
                 std::string ml;
                 ok = intero = prova(lungo, NumTentativi, ml);
-                if (ok)
+                if (ok) {
+                    lungoPreso = lungo;
                     break;
+                }
+            }
+            // A longer step that lands below the settings' drop, having lost
+            // more than the drop on its own, may have skipped the whole
+            // descending branch past a snap-back (down to a storey with no
+            // strength left): the branch is followed first, and the longer
+            // step taken only where it cannot be.
+            if (ok && imp.decadimentoArresto >= 0 && precValido_ &&
+                std::abs(lambda_) < (1 - imp.decadimentoArresto) * lambdaMaxFase_ &&
+                std::abs(lambdaC_) - std::abs(lambda_) > imp.decadimentoArresto * lambdaMaxFase_) {
+                AnnullaTutto();
+                ok = intero = false;
+                lungoSotto = true;
+            }
+        }
+        if (!ok && !lineare && imp.controlloSpostamento && imp.decadimentoArresto >= 0 && precValido_) {
+            ok = seguito = SeguiOltreIlRitorno(imp, [&](const ImpostazioniAnalisi& i) {
+                std::string mp;
+                return prova(i, NumTentativi, mp);
+            });
+            intero = false; // its sub-steps are committed one by one
+            if (!ok && lungoSotto) {
+                std::string ml;
+                ok = intero = prova(lungoPreso, NumTentativi, ml);
             }
         }
         if (!ok) {
@@ -1066,6 +1206,12 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             ConfermaTutto(); // (the parts of a cut step are committed one by one)
         ++passi_;
         ++passiFase_;
+        if (!seguito)
+            Uprec_ = Uinizio;
+        precValido_ = true;
+        lambdaMaxFase_ = std::max(lambdaMaxFase_, std::abs(lambdaC_));
+        if (aRitroso_)
+            break; // the pattern's load has dropped past the settings' limit
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // Included only by the engine's own units (it brings Eigen).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,19 @@ struct ImpostazioniAnalisi {
     // step converges (the units of `incremento`); it is never shorter than
     // four steps.
     double incrementoLungoMax = 0;
+    // Under displacement control, past the peak: where a storey softens
+    // faster than the storeys above it unload, the controlled displacement
+    // has to go back along the equilibrium path (a snap-back) and no
+    // equilibrium lies ahead of it. With a drop in [0, 1) the path is then
+    // followed by the drift of that storey (rigid floors' masters, one a
+    // level) until the controlled displacement comes back to the step's
+    // end, or until the load factor falls below (1 − drop) times the largest
+    // of the pattern's steps, where the step ends (`UltimoPassoARitroso`).
+    // Negative, or a model without rigid floors: the step fails there.
+    double decadimentoArresto = -1;
+    // The controlled displacement measured from the same freedom of this
+    // node (index; −1: from the ground): a drift.
+    int nodoRiferimento = -1;
 };
 
 class ModelloNl {
@@ -77,6 +91,11 @@ public:
     // number).
     int PassiConvergenti() const { return passi_; }
     int PassiFase() const { return passiFase_; }
+    // The last step ended on the path past a snap-back, its load factor
+    // below the settings' drop and its controlled displacement short of the
+    // step's end; and the sub-steps that path took.
+    bool UltimoPassoARitroso() const { return aRitroso_; }
+    int PassiPercorsoARitroso() const { return passiRitroso_; }
     // Trial state of every element at `fattore` times the committed
     // displacements (the element loop alone, for the benchmarks); the next
     // step starts again from the committed state.
@@ -101,6 +120,9 @@ private:
     void Assembla(bool tangente, bool iniziale, Eigen::VectorXd* Fint, Eigen::SparseMatrix<double>* K);
     void StatoDiProva(const Eigen::VectorXd& Ufull);
     bool Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg);
+    bool SeguiOltreIlRitorno(const ImpostazioniAnalisi& imp, const std::function<bool(const ImpostazioniAnalisi&)>& prova);
+    bool SeguiDeriva(const ImpostazioniAnalisi& imp, int nodo, int riferimento, double passo,
+                     const std::function<bool(const ImpostazioniAnalisi&)>& prova);
     void CostruisciPiano();
     void AssemblaConPiano(Eigen::SparseMatrix<double>& K);
     bool Fattorizza(const Eigen::SparseMatrix<double>& K);
@@ -124,6 +146,14 @@ private:
     Eigen::VectorXd U_, Uc_;         // full displacements, trial and committed
     double lambda_ = 0, lambdaC_ = 0;
     int passi_ = 0, passiFase_ = 0;
+    // The pattern's origin (the committed displacements when the loads were
+    // last made constant), its largest load factor so far, and the
+    // displacements before the last converged step: the storey that
+    // softens is found from them.
+    Eigen::VectorXd Ufase_, Uprec_;
+    double lambdaMaxFase_ = 0;
+    bool precValido_ = false, aRitroso_ = false;
+    int passiRitroso_ = 0;
     long long iterazioni_ = 0, fattorizzazioni_ = 0;
     struct Fattore;
     std::shared_ptr<Fattore> fatt_;

@@ -252,7 +252,7 @@ ParametriCalcestruzzo ParametriKentScottPark(double fc, double rhoS, double fyh,
 
 MaterialeAcciaioBilineare::MaterialeAcciaioBilineare(double fy, double E, double b) : fy_(std::abs(fy)), E_(E), b_(b)
 {
-    if (!(E > 0) || !(fy_ > 0) || b < 0 || b >= 1)
+    if (!(E > 0) || !(fy_ > 0) || !(b > -1) || b >= 1)
         throw std::invalid_argument("Acciaio bilineare: parametri non validi");
     tan_ = E_;
 }
@@ -261,14 +261,23 @@ void MaterialeAcciaioBilineare::ImpostaDeformazione(double eps)
 {
     eps_ = eps;
     const double prova = sigC_ + E_ * (eps - epsC_);
-    const double sup = fy_ * (1 - b_) + b_ * E_ * eps;
-    const double inf = -fy_ * (1 - b_) + b_ * E_ * eps;
+    double sup = fy_ * (1 - b_) + b_ * E_ * eps;
+    double inf = -fy_ * (1 - b_) + b_ * E_ * eps;
+    double tSup = b_ * E_, tInf = b_ * E_;
+    if (b_ < 0) {
+        // Softening: the strength falls to nothing and stays there; the
+        // bounds never change sign.
+        if (sup < 0)
+            sup = tSup = 0;
+        if (inf > 0)
+            inf = tInf = 0;
+    }
     if (prova > sup) {
         sig_ = sup;
-        tan_ = b_ * E_;
+        tan_ = tSup;
     } else if (prova < inf) {
         sig_ = inf;
-        tan_ = b_ * E_;
+        tan_ = tInf;
     } else {
         sig_ = prova;
         tan_ = E_;

@@ -287,7 +287,9 @@ ParametriCalcestruzzo ParametriKentScottPark(double fc, double rhoS, double fyh,
 
 // Bilinear steel with kinematic hardening: modulus E, yield stress fy and
 // hardening ratio b; the stress stays between the two bounds
-// ±fy(1 − b) + b·E·ε.
+// ±fy(1 − b) + b·E·ε. A negative b (above −1) softens past fy down to no
+// strength, where it stays: a moment-curvature law of a hinge that loses
+// its strength past its peak.
 class MaterialeAcciaioBilineare final : public MaterialeUniassiale {
 public:
     MaterialeAcciaioBilineare(double fy, double E, double b);

@@ -393,6 +393,14 @@ bool TFeCalcolo_Nl::Definisci_Incremento_Lungo_Massimo(double lunghezza)
     return true;
 }
 
+bool TFeCalcolo_Nl::Definisci_Decadimento_Arresto(double frazione)
+{
+    if (!std::isfinite(frazione) || frazione >= 1)
+        return d_->Errore("decadimento di arresto non valido");
+    d_->imp.decadimentoArresto = frazione;
+    return true;
+}
+
 bool TFeCalcolo_Nl::Definisci_Sistema_Matrici(int)
 {
     return true; // one sparse direct solver serves every setting
@@ -504,6 +512,11 @@ bool TFeCalcolo_Nl::Info_Fibre_Deformazioni(int estremo, const std::vector<int>&
 double TFeCalcolo_Nl::Info_Ciclo() const
 {
     return d_->modello.FattoreCarico();
+}
+
+bool TFeCalcolo_Nl::Info_PassoARitroso() const
+{
+    return d_->modello.UltimoPassoARitroso();
 }
 
 std::string TFeCalcolo_Nl::OUT_LeggiLog() const

@@ -93,6 +93,16 @@ public:
     // longer, up to this length (the units of the increment; 0: four steps,
     // and never fewer).
     bool Definisci_Incremento_Lungo_Massimo(double lunghezza);
+    // Under displacement control, past the peak: where no equilibrium lies
+    // ahead of the controlled displacement (a storey softening faster than
+    // the storeys above it unload) the step follows the equilibrium path by
+    // that storey's drift (the rigid floors' masters give the storeys) until
+    // the controlled displacement returns to the step's end, or until the
+    // load factor falls below (1 − frazione) times the largest of the
+    // pattern, where it ends short of its end (Info_PassoARitroso). Not set,
+    // negative, or no rigid floors: such a step fails, as before.
+    // frazione < 1.
+    bool Definisci_Decadimento_Arresto(double frazione);
     bool Definisci_Sistema_Matrici(int tipo);
     bool Definisci_Tipo_Rinumerazione(int tipo);
     bool Definisci_Tipo_Gestione_Vincoli(int tipo, double a, double b);
@@ -114,6 +124,10 @@ public:
     // Six section deformations per element at end 1 or 2 (ε, κz, κy, γy, γz, θ).
     bool Info_Fibre_Deformazioni(int estremo, const std::vector<int>& elementi, std::vector<double>& valori) const;
     double Info_Ciclo() const;
+    // The last Analisi ended on the path past a snap-back, below the drop
+    // of Definisci_Decadimento_Arresto, its controlled displacement behind
+    // the step's end.
+    bool Info_PassoARitroso() const;
     std::string OUT_LeggiLog() const;
     std::vector<int> OUT_Log_Id() const;
     bool Finalizza();

@@ -722,5 +722,125 @@ TEST(NlAnalisi, CaricoUniformeSullaMensola)
     }
 }
 
+// Shear-type frame of one or two storeys: two columns a storey, 500 cm
+// apart, their tops held against rotation and tied by a rigid floor, the
+// load at the top floor, pushed by displacement control of its master. The
+// first storey's columns bend on a bilinear law that softens past My
+// (ratio −0.02), in hinges of 10 cm at both ends; the second storey's are
+// elastic and flexible. Hand figures: riferimenti/telaio_cerniere_degradanti.py.
+struct TelaioCerniereDegradanti {
+    TFeCalcolo_Nl m;
+    static constexpr double h = 300, Lp = 10, My = 2e6, b = -0.02, I2 = 15625;
+    static int Master(int piano) { return 100 + piano; }
+    void Costruisci(int piani, double passo)
+    {
+        ASSERT_TRUE(m.Inizializza("", "telaio a taglio"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, 500, 0, 0));
+        Incastra(m, 1);
+        Incastra(m, 2);
+        for (int k = 1; k <= piani; ++k) {
+            ASSERT_TRUE(m.Aggiungi_Nodo(10 * k + 1, 0, 0, k * h));
+            ASSERT_TRUE(m.Aggiungi_Nodo(10 * k + 2, 500, 0, k * h));
+            ASSERT_TRUE(m.Aggiungi_VincoloFisso(10 * k + 1, 5));
+            ASSERT_TRUE(m.Aggiungi_VincoloFisso(10 * k + 2, 5));
+            ASSERT_TRUE(m.Aggiungi_Nodo(Master(k), 250, 0, k * h));
+            for (int g : {3, 4, 5})
+                ASSERT_TRUE(m.Aggiungi_VincoloFisso(Master(k), g));
+            ASSERT_TRUE(m.Aggiungi_ImpalcatoRigido(2, Master(k), {10 * k + 1, 10 * k + 2}));
+        }
+        ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(1, My, E * Iy, b));
+        ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(2, E * A, 0));
+        ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(3, E * Iz, 0));
+        ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(4, E * I2, 0));
+        ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(1, {1, 2, 3}, {4, 2, 1}, -1));
+        ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(2, {4, 2, 3}, {4, 2, 1}, -1));
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+        for (int k = 1; k <= piani; ++k) {
+            const int s = k == 1 ? 1 : 2;
+            const double i = k == 1 ? Iy : I2;
+            const int sotto = k == 1 ? 0 : 10 * (k - 1);
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(2 * k - 1, k == 1 ? 1 : sotto + 1, 10 * k + 1, s, Lp, s, Lp,
+                                                           E, A, Iz, i, G, J, 1));
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(2 * k, k == 1 ? 2 : sotto + 2, 10 * k + 2, s, Lp, s, Lp, E,
+                                                           A, Iz, i, G, J, 1));
+        }
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(Master(piani), 1, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(Master(piani), 1, passo));
+    }
+};
+
+TEST(NlAnalisi, PortaleConCerniereCheDegradanoOltreIlPicco)
+{
+    // One storey, 0.05 cm a step: elastic to the peak (26 666.67 daN at
+    // 0.32 cm, inside step 7), then down the descending branch, every step
+    // on the hand line.
+    TelaioCerniereDegradanti t;
+    t.Costruisci(1, 0.05);
+    ASSERT_TRUE(t.m.Definisci_Decadimento_Arresto(0.15));
+    const struct {
+        int passo;
+        double H;
+    } attesi[] = {{6, 25000.0}, {7, 26394.92754}, {8, 25942.02899}, {12, 24130.43478}, {16, 22318.84058}};
+    int c;
+    int k = 0;
+    for (int i = 1; i <= 16; ++i) {
+        ASSERT_TRUE(t.m.Analisi(1, 0, 0, 0, 0, c)) << i << t.m.OUT_LeggiLog();
+        EXPECT_FALSE(t.m.Info_PassoARitroso()) << i;
+        EXPECT_NEAR(t.m.Info_Nodo(TelaioCerniereDegradanti::Master(1), 1), 0.05 * i, 1e-9);
+        if (k < static_cast<int>(std::size(attesi)) && attesi[k].passo == i) {
+            EXPECT_NEAR(t.m.Info_Ciclo(), attesi[k].H, 1e-5) << i;
+            ++k;
+        }
+    }
+    EXPECT_EQ(k, static_cast<int>(std::size(attesi)));
+}
+
+TEST(NlAnalisi, OltreIlRitornoDelTettoFinoAlDecadimento)
+{
+    // Two storeys, the roof pushed 0.5 cm a step: past the first storey's
+    // peak the roof goes back (the flexible storey above unloads more than
+    // the softening one gives), so step 14 finds no state at 7.0 cm. Without
+    // a drop to stop at, the step is tried longer and lands at 7.5 cm with
+    // the first storey's strength gone (it is, past 3.264 cm of drift), the
+    // descending branch skipped; with the 15 % drop, the step follows the
+    // first storey's drift in sub-steps of its growth over step 13
+    // (0.0238095 cm) and ends at the first state below 85 % of step 13's
+    // load, roof and storeys on the hand lines.
+    for (const bool arresto : {false, true}) {
+        SCOPED_TRACE(arresto);
+        TelaioCerniereDegradanti t;
+        t.Costruisci(2, 0.5);
+        if (arresto) {
+            ASSERT_TRUE(t.m.Definisci_Decadimento_Arresto(0.15));
+        }
+        int c;
+        for (int i = 1; i <= 13; ++i)
+            ASSERT_TRUE(t.m.Analisi(1, 0, 0, 0, 0, c)) << i << t.m.OUT_LeggiLog();
+        EXPECT_NEAR(t.m.Info_Ciclo(), 25793.65079, 1e-5);
+        const bool ok = t.m.Analisi(1, 0, 0, 0, 0, c);
+        const double tetto = t.m.Info_Nodo(TelaioCerniereDegradanti::Master(2), 1);
+        const double d1 = t.m.Info_Nodo(TelaioCerniereDegradanti::Master(1), 1);
+        if (!arresto) {
+            EXPECT_TRUE(ok) << t.m.OUT_LeggiLog();
+            EXPECT_FALSE(t.m.Info_PassoARitroso());
+            EXPECT_NEAR(t.m.Info_Ciclo(), 0.0, 1e-6);
+            EXPECT_NEAR(tetto, 7.5, 1e-9);
+            EXPECT_GE(d1, 3.264);
+            continue;
+        }
+        ASSERT_TRUE(ok) << t.m.OUT_LeggiLog();
+        EXPECT_TRUE(t.m.Info_PassoARitroso());
+        EXPECT_EQ(t.m.Modello().PassiPercorsoARitroso(), 23);
+        EXPECT_NEAR(t.m.Info_Ciclo(), 21801.24224, 1e-5);
+        EXPECT_NEAR(d1, 0.857142857, 1e-8);
+        EXPECT_NEAR(tetto, 6.089440994, 1e-8);
+    }
+}
+
 } // namespace
 } // namespace corlin
