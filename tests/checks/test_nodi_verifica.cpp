@@ -1715,17 +1715,73 @@ TEST(NodiVerifica, SezioneDelPilastroNellaFinestraDelNodo)
     m.EditorTipologie.Modifica(tipo, tee);
     auto sp = nodo;
     sp.xy_width = 30, sp.xy_height = 60;
-    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 80 × 60, nodo su 30 × 60");
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 80.0 × 60.0, nodo su 30.0 × 60.0");
     const auto r = RisultatiNodoStrutturale(sp, norma, &m);
     ASSERT_GE(r.Percorso("Dati/Sezione pilastro [cm]"), 0);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Dati/Sezione pilastro [cm]"))].Valore,
-              "T80: 80 × 60, nodo su 30 × 60");
+              "T80: 80.0 × 60.0, nodo su 30.0 × 60.0");
     // Without the model (the summaries) the rows are as before.
     EXPECT_LT(RisultatiNodoStrutturale(sp, norma).Percorso("Dati/Sezione pilastro [cm]"), 0);
     tee.Angolo = 90;
     m.EditorTipologie.Modifica(tipo, tee);
     sp.xy_width = 60, sp.xy_height = 30;
-    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 60 × 80, nodo su 60 × 30");
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 60.0 × 80.0, nodo su 60.0 × 30.0");
+}
+
+// The joint's window on a composite column: Lx and Ly to the tenth of a cm
+// as the sheets print the column (a CHS 406.4 read "41"), and a section row
+// naming the steel, its kind and the concrete's outline, which no
+// composite type had; a concrete rectangle keeps none. The node's sides are
+// those the node records take from the type (a circle's D1 both ways, a
+// type turned by 90° its sides swapped). Sizes from data/steel_profiles_*.csv
+// (nodo_composto_finestra.py).
+TEST(NodiVerifica, SezioneCompostaNellaFinestraDelNodo)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodiV(t.Uno.Base).at(13);
+    ASSERT_GT(nodo.NumPilInf, 0);
+    auto& m = t.E->Modello;
+    const auto norma = NormaRisultatiModello(m);
+    const int tipo = m.GestioneAste.getAstaGlob(nodo.NumPilInf).Sezione;
+    ASSERT_GE(tipo, 1);
+    struct TRipristino {
+        vantor2::TEditorTipologieDialog& e;
+        int tipo;
+        vantor2::TSezione prima;
+        ~TRipristino() { e.Modifica(tipo, prima); }
+    } ripristino{m.EditorTipologie, tipo, m.EditorTipologie.Tipologia(tipo)};
+    struct TCaso {
+        char Forma;
+        const char* Nome;
+        float D1, D2, Angolo, Lx, Ly;
+        const char *TestoLx, *TestoLy, *Sezione;   // no section row when empty
+    };
+    const TCaso casi[] = {
+        {'R', "R30x50", 30, 50, 0, 30, 50, "30.0", "50.0", ""},
+        {'K', "HE 200 B", 40, 40, 0, 40, 40, "40.0", "40.0",
+         "HE 200 B, profilo a I completamente rivestito di calcestruzzo: 40.0 × 40.0, nodo su 40.0 × 40.0"},
+        {'K', "CHS 406.4x10", 40.64f, 0, 0, 40.64f, 40.64f, "40.64", "40.64",
+         "CHS 406.4x10, tubo circolare riempito di calcestruzzo: Ø 40.64, nodo su 40.64 × 40.64"},
+        {'K', "RHS 300x200x10", 30, 20, 90, 20, 30, "20.0", "30.0",
+         "RHS 300x200x10 HF, tubo rettangolare riempito di calcestruzzo: 20.0 × 30.0, nodo su 20.0 × 30.0"},
+    };
+    for (const auto& c : casi) {
+        vantor2::TSezione s = ripristino.prima;
+        s.Forma = static_cast<uint8_t>(c.Forma), s.Nome = c.Nome;
+        s.D[1] = c.D1, s.D[2] = c.D2, s.D[3] = 0, s.Angolo = c.Angolo;
+        m.EditorTipologie.Modifica(tipo, s);
+        auto n = nodo;
+        n.xy_width = c.Lx, n.xy_height = c.Ly;
+        const auto r = RisultatiNodoStrutturale(n, norma, &m);
+        auto valore = [&](const std::string& p) {
+            const int k = r.Percorso(p);
+            return k < 0 ? std::string("(assente)") : r.Righe[static_cast<std::size_t>(k)].Valore;
+        };
+        EXPECT_EQ(valore("Dati/Lx [cm]"), c.TestoLx) << c.Nome;
+        EXPECT_EQ(valore("Dati/Ly [cm]"), c.TestoLy) << c.Nome;
+        EXPECT_EQ(valore("Dati/Sezione pilastro [cm]"), *c.Sezione ? c.Sezione : "(assente)") << c.Nome;
+    }
 }
 
 // Through the check run: a joint whose column below left no bars at its

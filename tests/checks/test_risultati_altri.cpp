@@ -178,7 +178,7 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
         const auto nodo = LeggiNodoStruRisultati(t.E->Base, k);
         const auto r = RisultatiNodoStrutturale(*nodo, norma);
         EXPECT_EQ(RigaAltri(r, "Dati/Filo").Valore, std::to_string(nodo->Nodo));
-        EXPECT_EQ(ValoreAltri(r, "Dati/Lx [cm]"), std::lround(nodo->xy_width));
+        EXPECT_NEAR(ValoreAltri(r, "Dati/Lx [cm]"), nodo->xy_width, 0.005);
         if (nodo->EsitoVerifica == checkdata::EV_None) {
             EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
             continue;
@@ -217,8 +217,8 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     // Unchecked: the six data rows and the note, nothing more.
     auto r = RisultatiNodoStrutturale(n, {});
     EXPECT_EQ(r.Righe.size(), 8u);
-    EXPECT_EQ(RigaAltri(r, "Dati/Lx [cm]").Valore, "30");
-    EXPECT_EQ(RigaAltri(r, "Dati/Ly [cm]").Valore, "50");
+    EXPECT_EQ(RigaAltri(r, "Dati/Lx [cm]").Valore, "30.4");
+    EXPECT_EQ(RigaAltri(r, "Dati/Ly [cm]").Valore, "49.6");
     EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
 
     n.EsitoVerifica = checkdata::EV_KO;

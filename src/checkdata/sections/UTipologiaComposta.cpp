@@ -3,7 +3,9 @@
 // sizes, and the column's one modulus for the finite-element model.
 #include "checkdata/sections/UTipologiaComposta.h"
 
+#include <array>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -160,6 +162,28 @@ TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t)
         throw vantor::EMovra(tip + ": il profilo " + p.Nome + " (" + Cm(p.b / 10) + " x " + Cm(p.h / 10) +
                              " cm) esce dal calcestruzzo D1 x D2 (" + Cm(r.D1) + " x " + Cm(r.D2) + " cm)");
     return r;
+}
+
+std::string NomeTipoComposta(uint8_t tipo)
+{
+    switch (tipo) {
+    case 1: return "tubo circolare riempito di calcestruzzo";
+    case 2: return "tubo rettangolare riempito di calcestruzzo";
+    case 3: return "profilo a I completamente rivestito di calcestruzzo";
+    case 4: return "profilo a I parzialmente rivestito (calcestruzzo tra le ali)";
+    case 5: return "profilo a I in una sezione circolare di calcestruzzo";
+    case 6: return "profilo a I in un tubo circolare riempito di calcestruzzo";
+    default: return "sconosciuto";
+    }
+}
+
+std::string TestoMisuraAcciaio(double cm)
+{
+    // To the hundredth first, so that a float's 21.9099998 reads 21.91.
+    const double c = std::round(cm * 100) / 100;
+    std::array<char, 32> t{};
+    std::snprintf(t.data(), t.size(), std::fabs(c * 10 - std::round(c * 10)) < 1e-6 ? "%.1f" : "%.2f", c);
+    return t.data();
 }
 
 double ModuloEquivalenteTipologiaComposta(const TTipologiaComposta& k, double Ea, double Ec)

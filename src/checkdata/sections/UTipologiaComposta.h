@@ -34,6 +34,17 @@ struct TTipologiaComposta {
 };
 TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t);
 
+// The name of a composite kind (`TTipologiaComposta::Tipo`, 1 to 6) as the
+// report and the joint's window write it, "sconosciuto" outside them.
+std::string NomeTipoComposta(uint8_t tipo);
+
+// A steel size (cm) as the composite sections' dimensions print it on the
+// sheets and in the joint's window: to the tenth of a centimetre, as the
+// profile's line under them, or to the hundredth where the catalogue gives
+// a tenth of a millimetre (a CHS 219.1 reads 21.91; before, whole
+// centimetres: 22).
+std::string TestoMisuraAcciaio(double cm);
+
 // The one elastic modulus of the finite-element model's member of a 'K'
 // type over the outline its section parameters give (ParametriSezione):
 // the steel's and the concrete's second moments weighted as

@@ -322,15 +322,17 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
 // One group per member (its tab), the member's mark the checker's.
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& s, const TNormaRisultati& n);
 
-// With the model, a column that is not a rectangle nor a circle also shows
-// its own section beside the rectangle Lx × Ly the joint check takes
+// With the model, a column that is not a concrete rectangle nor circle
+// (a tee, a composite column) also shows its own section beside the rectangle Lx × Ly the joint check takes
 // (SezionePilastroNodo).
 TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
                                             const nubrel::TInputMovra* modello = nullptr);
 // The joint's column section (the one below, else the one above) as the
-// window names it: "<type>: <width> × <height>, nodo su <Lx> × <Ly>" (cm)
-// in the node's axes; empty for a rectangle, a circle, or a column the
-// model does not give.
+// window names it: "<type>: <width> × <height>, nodo su <Lx> × <Ly>" (cm,
+// as TestoMisuraAcciaio prints them) in the node's axes; a composite
+// column "<steel>, <kind>: <D1> × <D2> (or Ø <D1>), nodo su <Lx> × <Ly>";
+// empty for a concrete rectangle or circle, or a column the model does not
+// give.
 std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::TInputMovra& m);
 
 

@@ -13,6 +13,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -1141,6 +1142,32 @@ std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::
     const auto forma = vantor2::FormaTipologia(tipo.Forma);
     if (forma == vantor2::TFormaTipologia::Rettangolare || forma == vantor2::TFormaTipologia::Circolare)
         return {};
+    const auto cm = [](double v) { return checkdata::TestoMisuraAcciaio(v); };
+    const std::string nodoSu = ", nodo su " + cm(nodo.xy_width) + " × " + cm(nodo.xy_height);
+    // Turned as the node record turns its sides.
+    const float ang = std::fmod(std::fabs(tipo.Angolo), 360.0f);
+    const bool girata = ang != 0.0f && ang != 180.0f;
+    // A composite column: its steel (the catalogue's name) and kind, and
+    // the concrete's outline, which is the rectangle or circle the joint
+    // takes; the steel inside it is not part of the joint's section.
+    if (forma == vantor2::TFormaTipologia::Composta) {
+        checkdata::TTipologiaComposta k;
+        try {
+            k = checkdata::TipologiaComposta(tipo);
+        } catch (const vantor::EErroreIO&) {
+            throw;
+        } catch (const vantor::EFileDanneggiato&) {
+            throw;
+        } catch (const vantor::EMovra&) {
+            return {}; // a type its own check refuses, and says why
+        }
+        const std::string acciaio = k.Tipo <= 2 ? k.NomeTubo : k.Profilo;
+        double b = k.D1, h = k.D2;
+        if (girata)
+            std::swap(b, h);
+        const std::string contorno = k.D2 > 0 ? cm(b) + " × " + cm(h) : "Ø " + cm(k.D1);
+        return acciaio + ", " + checkdata::NomeTipoComposta(k.Tipo) + ": " + contorno + nodoSu;
+    }
     float b = 0, h = 0;
     try {
         const auto f = FormaColonnaDaTipologia(tipo);
@@ -1148,12 +1175,9 @@ std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::
     } catch (const vantor::EMovra&) {
         return {};
     }
-    // Turned as the node record turns its sides.
-    const float ang = std::fmod(std::fabs(tipo.Angolo), 360.0f);
-    if (ang != 0.0f && ang != 180.0f)
+    if (girata)
         std::swap(b, h);
-    auto cm = [](double v) { return std::to_string(std::lround(std::nearbyint(v))); };
-    return tipo.Nome + ": " + cm(b) + " × " + cm(h) + ", nodo su " + cm(nodo.xy_width) + " × " + cm(nodo.xy_height);
+    return tipo.Nome + ": " + cm(b) + " × " + cm(h) + nodoSu;
 }
 
 TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
@@ -1166,8 +1190,10 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     r.Aggiungi(dati, "Piano", std::to_string(nodo.Piano));
     r.Aggiungi(dati, "Filo", std::to_string(nodo.Nodo));
     r.Aggiungi(dati, "Stato", nodo.Confinato ? "Confinato" : "Non confinato");
-    r.Aggiungi(dati, "Lx [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_width))));
-    r.Aggiungi(dati, "Ly [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_height))));
+    // To the tenth of a cm as the sheets print the column (a CHS 406.4 is
+    // 40.64, never 41): the joint is checked on these sizes.
+    r.Aggiungi(dati, "Lx [cm]", checkdata::TestoMisuraAcciaio(nodo.xy_width));
+    r.Aggiungi(dati, "Ly [cm]", checkdata::TestoMisuraAcciaio(nodo.xy_height));
     // Lx × Ly is the rectangle the joint check takes: a tee's web through
     // its depth, the outline's box of the other shapes; a flange beyond it
     // must not read as checked.

@@ -881,15 +881,6 @@ std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& di
     return r;
 }
 
-std::string TestoMisuraAcciaio(double cm)
-{
-    // To the hundredth first, so that a float's 21.9099998 reads 21.91.
-    const double c = std::round(cm * 100) / 100;
-    std::array<char, 32> t{};
-    std::snprintf(t.data(), t.size(), std::fabs(c * 10 - std::round(c * 10)) < 1e-6 ? "%.1f" : "%.2f", c);
-    return t.data();
-}
-
 void MaterialiCompostaPilastrata(const nubrel::TInputMovra& modello, checks::TPezzoPilastrata& p)
 {
     if (p.Tipologia < 1 || p.Tipologia > modello.EditorTipologie.numTipologie()) return;

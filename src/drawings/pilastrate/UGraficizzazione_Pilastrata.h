@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checkdata/sections/ULegatureColonna.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/bars/USezioniPilastrata.h"
 #include "drawings/UGraficizzazioneEntita.h"
@@ -53,6 +54,9 @@ using checks::StaffeInternePilastro;
 using checks::TBarraSezionePilastro;
 using checks::TStaffaInternaPilastro;
 using checks::TZonaStaffePilastro;
+// The steel sizes on the composite sections, as the joint's window prints
+// them too (checkdata/sections/UTipologiaComposta.h).
+using checkdata::TestoMisuraAcciaio;
 
 // Developed length (whole cm) of the perimeter hoop of piece i, as the
 // schedule lists it: its record's hoop moved round the corner bars
@@ -73,11 +77,6 @@ struct TLegaturaPilastro {
 };
 std::vector<TLegaturaPilastro> LegatureRecordPilastro(const checks::TPilastrataDis& dis, int i);
 
-// A steel size (cm) as the composite sections' dimensions print it: to the
-// tenth of a centimetre, as the profile's line under them, or to the
-// hundredth where the catalogue gives a tenth of a millimetre (a CHS 219.1
-// reads 21.91; before, whole centimetres: 22).
-std::string TestoMisuraAcciaio(double cm);
 // The steel of a composite column from its check input: the profile, and
 // the bars where the check placed them when `barre` (the check passed);
 // h 0 when the input has no profile or a bar layout the check refuses.

@@ -14,6 +14,7 @@
 
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
@@ -128,19 +129,11 @@ void EsitoCmp(const quarnet::TGRUFO_verifCOL& r)
     StampaRigaFormattata(t, !r.EsitoGenerale, 3);
 }
 
-// The name of each kind of composite section.
+// The name of each kind of composite section, as the joint's window names
+// it too.
 std::string NomeTipoCmp(checks::TTipoSezComp t)
 {
-    using T = checks::TTipoSezComp;
-    switch (t) {
-    case T::TuboCircolare: return "tubo circolare riempito di calcestruzzo";
-    case T::TuboRettangolare: return "tubo rettangolare riempito di calcestruzzo";
-    case T::ProfiloRivestito: return "profilo a I completamente rivestito di calcestruzzo";
-    case T::ProfiloParzRivestito: return "profilo a I parzialmente rivestito (calcestruzzo tra le ali)";
-    case T::ProfiloInCerchio: return "profilo a I in una sezione circolare di calcestruzzo";
-    case T::ProfiloInTubo: return "profilo a I in un tubo circolare riempito di calcestruzzo";
-    }
-    return "sconosciuto";
+    return checkdata::NomeTipoComposta(static_cast<uint8_t>(t));
 }
 
 // The section as its kind has it: the tube, the I-profile where there is

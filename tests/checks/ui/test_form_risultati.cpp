@@ -752,8 +752,7 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_FALSE(ws->isVisible());
     EXPECT_EQ(wn->windowTitle(), "Nodo Strutturale - nodo 1");
     const auto n = checks::LeggiNodoStruRisultati(t.Base, 0);
-    EXPECT_EQ(wn->Voce(RigaFinestra(*wn, "Dati/Lx [cm]"))->text(1).toStdString(),
-              std::to_string(std::lround(n->xy_width)));
+    EXPECT_NEAR(std::stod(wn->Voce(RigaFinestra(*wn, "Dati/Lx [cm]"))->text(1).toStdString()), n->xy_width, 0.005);
     // A failed row of the joint is drawn as in the span's window, and shows
     // its message in the strip.
     auto righe = wn->Righe();
