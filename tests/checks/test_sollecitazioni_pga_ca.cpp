@@ -504,4 +504,72 @@ TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaCampata)
     }
 }
 
+// The seismic action of each limit state reaches the envelopes the
+// assessment checks on (riferimenti/azioni_sismiche_stati_limite.py): the
+// first column's X action at SLD and SLC is the SLV one times the ratio of
+// the curves' plateaus, and its envelope's largest moment at the first end
+// is G1 + G2 + psi2 Q + E + 0.3 E' with that state's E. The first span is a
+// ground beam between fully restrained nodes: no seismic moment at any
+// state, so its collapse and residual-damage demands are both G1 and its
+// SLV demand the fundamental 1.3 G1 - the same figure at "Slc" and "Sld
+// res", 1/1.3 of SLV, is the right one.
+TEST_F(EsempioPGA, AzioniSismicheDelloStatoLimiteNegliInviluppi)
+{
+    using checkdata::PosMa;
+    using checkdata::PosMb;
+    TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    auto& calc = r.Calcolo();
+    const auto& sef = *calc.GetPSefInput();
+    const auto aste = checkdata::AsteModelloDaSef(*m_, sef);
+    auto col = PrimaColonna();
+    auto trave = PrimaCampata();
+    ASSERT_TRUE(col);
+    ASSERT_TRUE(trave);
+    ASSERT_EQ(trave->Piano, 0);
+    checkdata::TElemsAsteVerif ec, et;
+    checkdata::RiempiElemsAsteVerifColonna(sef, aste, col->Aste, ec);
+    checkdata::RiempiElemsAsteVerifCampata(sef, aste, trave->Aste, et);
+    const int ac = ec.IndSef[0], at = et.IndSef[0];
+    int cx = 0;
+    for (int k = 1; k <= sef.NumAzioni() && !cx; ++k)
+        cx = sef.Azioni[static_cast<std::size_t>(k)].Tipo == 4 ? k : 0;
+    ASSERT_GT(cx, 0);
+    const double ex = calc.GetDiagAsta(ac, cx, corlin::TV_SLV, 0, nullptr, 1.0)[0][PosMb];
+    EXPECT_NEAR(ex, 474456.97, 0.05);
+    EXPECT_NEAR(r.Inviluppo().GetDiagAsta(at, corlin::TV_SLV, 0, nullptr, 1.0).Min.Valori[0][PosMa], -82265.62, 0.01);
+    struct {
+        corlin::TTipoVerifica tipo;
+        double rapporto, max;
+    } stati[] = {{corlin::TV_SLD, 1.33371, 727594.4}, {corlin::TV_SLC, 1.19235, 660540.3}};
+    for (const auto& st : stati) {
+        SCOPED_TRACE(static_cast<int>(st.tipo));
+        EXPECT_NEAR(calc.GetDiagAsta(ac, cx, st.tipo, 0, nullptr, 1.0)[0][PosMb] / ex, st.rapporto, 1e-5);
+        EXPECT_NEAR(r.Inviluppo().GetDiagAsta(ac, st.tipo, 0, nullptr, 1.0).Max.Valori[0][PosMb], st.max, 0.5);
+        for (int k = 1; k <= sef.NumAzioni(); ++k) {
+            const uint8_t t = sef.Azioni[static_cast<std::size_t>(k)].Tipo;
+            if (t < 4 || t > 8)
+                continue;
+            const auto d = calc.GetDiagAsta(at, k, st.tipo, 0, nullptr, 1.0);
+            for (const auto& s : d) {
+                EXPECT_NEAR(s[PosMa], 0.0, 1e-6);
+                EXPECT_NEAR(s[PosMb], 0.0, 1e-6);
+            }
+        }
+        const auto e = r.Inviluppo().GetDiagAsta(at, st.tipo, 0, nullptr, 1.0);
+        EXPECT_NEAR(e.Min.Valori[0][PosMa], -63281.25, 0.01);
+        EXPECT_NEAR(e.Max.Valori[0][PosMa], -63281.25, 0.01);
+    }
+    // The span's check records the same: "Slc" and "Sld res" alike, SLV
+    // 1.3 times them.
+    float m[3] = {};
+    for (const auto& [inviluppo, blocco] : {std::pair<uint8_t, int>{0, 0}, {8, 1}, {1, 2}}) {
+        TRisorseVerifica rv(*m_, *base_ + calcrun::SuffissoCalcolo, inviluppo, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*trave, rv);
+        m[blocco] = static_cast<float>(FetteDominioCampataCA(*m_, *trave, 0, blocco).MxEd);
+    }
+    EXPECT_NE(m[1], 0.0f);
+    EXPECT_FLOAT_EQ(m[2], m[1]);
+    EXPECT_NEAR(m[0], 1.3f * m[1], 1e-5f * std::fabs(m[0]));
+}
+
 } // namespace test_sollecitazioni_pga_ca
