@@ -324,9 +324,9 @@ inline double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta) { return
 void AssegnaVincoliNodo(uint16_t vincoli, corlin::TSefNodo& nodo);
 // The model node's six springs (translations / 100, rotations x 100).
 void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefNodo& nodo);
-// The model node's settlements as the imposed displacements of the solver
-// condition at position `posizione`.
-void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn);
+// The model node's settlements of user condition `condizione` as the
+// imposed displacements of the solver condition at position `posizione`.
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int condizione, int posizione, corlin::TSefNodo& sn);
 // A solver node standing on a plinth of `tipologia`: a fixed type restrains
 // all six degrees of freedom, any other takes the type's six springs
 // (Kx, Ky, Kz / 100, Kfx, Kfy, Kfz x 100, in place of the springs it had);

@@ -372,11 +372,11 @@ void AssegnaPlintoANodo(const vantor2::TTipologiaPlinti& tipologia, corlin::TSef
     nodo.Plinto = 1;
 }
 
-void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn)
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int condizione, int posizione, corlin::TSefNodo& sn)
 {
     auto& sp = vantor::At(sn.Spostamenti, posizione);
     for (int k = 1; k <= 6; ++k)
-        sp[static_cast<std::size_t>(k - 1)] = nodo.Cedimenti[k];
+        sp[static_cast<std::size_t>(k - 1)] = nodo.CedimentiCondizione[condizione][k];
 }
 
 void CoefficientiDestinazioneUso(const std::vector<float>& tabella, const nubrel::TDestUso& uso,

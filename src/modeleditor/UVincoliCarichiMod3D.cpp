@@ -87,8 +87,8 @@ void AssegnaMassaNodo(TInputMovra& m, int piano, int num, float massa, bool igno
     m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
 }
 
-void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, const std::array<float, 6>& cedimenti,
-                        bool ultimaOpGruppo)
+void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, bool fondazione, int condizione,
+                        const std::array<float, 6>& cedimenti, bool ultimaOpGruppo)
 {
     VerificaNodoVC(m, piano, num);
     if (vincoli > 63)
@@ -101,12 +101,24 @@ void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, co
         if ((vincoli & (1u << k)) == 0)
             throw EMovra(std::string("Cedimento imposto su un grado di libertà non vincolato (") + NomiGradi[k] + ")");
     }
-    if (cedimento && !esistonoAzioni(m, false, false, true, false))
-        throw EMovra("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    if (condizione == 0) {
+        if (cedimento)
+            throw EMovra("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    } else if (TipoCondizioneUtente(m, condizione) != TipoAzioneCedimenti) {
+        throw EMovra("La condizione " + std::to_string(condizione) + " non è di tipo \"Cedimenti vincolari\"");
+    }
     TNodo n = m.GestioneNodi.getNodo(piano, num);
     n.Vincoli = vincoli;
+    n.NodoFondazione = fondazione ? 1 : 0;
+    if (condizione != 0)
+        for (int k = 0; k < 6; ++k)
+            n.CedimentiCondizione[condizione][k + 1] = cedimenti[static_cast<std::size_t>(k)];
+    // A degree set free carries no settlement in any condition: one kept
+    // there, unseen, would move a free node in the calculation.
     for (int k = 0; k < 6; ++k)
-        n.Cedimenti[k + 1] = cedimenti[static_cast<std::size_t>(k)];
+        if ((vincoli & (1u << k)) == 0)
+            for (auto& riga : n.CedimentiCondizione)
+                riga[k + 1] = 0;
     m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
 }
 
@@ -205,6 +217,18 @@ void AssegnaPuntoControllo(TInputMovra& m, TTipoPuntoControllo tipo, int piano, 
         {6});
 }
 
+int CondizioneCedimentiValida(const TInputMovra& m, int condizione)
+{
+    const auto& a = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    if (condizione >= 1 && condizione <= a.NumAzioniUtente && condizione <= MaxAzioniUtente &&
+        a.Tipi[condizione] == TipoAzioneCedimenti)
+        return condizione;
+    for (int k = 1; k <= a.NumAzioniUtente && k <= MaxAzioniUtente; ++k)
+        if (a.Tipi[k] == TipoAzioneCedimenti)
+            return k;
+    return 0;
+}
+
 // ------------------------------------------------ picks of the frames' kinds
 using enum TBottoneMod3D;
 
@@ -235,7 +259,8 @@ bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancell
     } else if (s.Giu(TB_MasseNodali) && nodo) {
         AssegnaMassaNodo(m, e.piano, e.num, cancella ? 0.0f : v.Massa, !cancella && v.IgnoraMassa, ultimaOpGruppo);
     } else if (s.Giu(TB_VincEst) && nodo) {
-        AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli,
+        AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli, !cancella && v.NodoFondazione,
+                           CondizioneCedimentiValida(m, v.CondizioneCedimenti),
                            cancella ? std::array<float, 6>{} : v.Cedimenti, ultimaOpGruppo);
     } else if (s.Giu(TB_VincEst) && (e.tipo == TTipoElemMod3d::EM_Muro || e.tipo == TTipoElemMod3d::EM_Platea)) {
         AssegnaVincoliPiastra(m, e.tipo, e.idGlob, cancella ? uint16_t(0) : v.Vincoli, ultimaOpGruppo);
@@ -269,10 +294,12 @@ void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e)
         if (v.CondizioneCoppie >= 1 && v.CondizioneCoppie <= MaxAzioniUtente)
             for (int k = 0; k < 3; ++k)
                 v.Coppie[static_cast<std::size_t>(k)] = n.Momenti[v.CondizioneCoppie][k + 1];
+        const int c = CondizioneCedimentiValida(m, v.CondizioneCedimenti);
         for (int k = 0; k < 6; ++k) {
             v.Molle[static_cast<std::size_t>(k)] = n.Molle[k + 1];
-            v.Cedimenti[static_cast<std::size_t>(k)] = n.Cedimenti[k + 1];
+            v.Cedimenti[static_cast<std::size_t>(k)] = c != 0 ? n.CedimentiCondizione[c][k + 1] : 0.0f;
         }
+        v.NodoFondazione = n.NodoFondazione != 0;
         v.Massa = n.Massa;
         v.IgnoraMassa = n.IgnoraMassa != 0;
         v.Vincoli = n.Vincoli;

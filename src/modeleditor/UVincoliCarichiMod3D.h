@@ -47,12 +47,17 @@ void AssegnaMolleNodo(nubrel::TInputMovra& m, int piano, int num, const std::arr
 void AssegnaMassaNodo(nubrel::TInputMovra& m, int piano, int num, float massa, bool ignora,
                       bool ultimaOpGruppo = true);
 
-// The restraint word (1, 2, 4 translations X, Y, Z; 8, 16, 32 rotations)
-// and the settlements of its six degrees (cm, rad). A settlement on a
-// degree left free is refused, and so is one without a settlement
-// condition in the model.
-void AssegnaVincoliNodo(nubrel::TInputMovra& m, int piano, int num, uint16_t vincoli,
+// The restraint word (1, 2, 4 translations X, Y, Z; 8, 16, 32 rotations),
+// the foundation flag ("Nodo di fondazione": a foundation node although no
+// foundation element meets it) and the settlements (cm, rad) of the six
+// degrees in user condition `condizione`, of the settlement kind (0: none;
+// then no settlement may be given). A settlement on a degree left free is
+// refused; a degree left free carries none in any condition.
+void AssegnaVincoliNodo(nubrel::TInputMovra& m, int piano, int num, uint16_t vincoli, bool fondazione, int condizione,
                         const std::array<float, 6>& cedimenti, bool ultimaOpGruppo = true);
+// `condizione` when it is a user condition of the settlement kind, else
+// the first such condition, 0 when the model has none.
+int CondizioneCedimentiValida(const nubrel::TInputMovra& m, int condizione);
 
 // The restraint word of a wall or a raft (by kind and global identity):
 // the restraints of its base; settlements are the nodes' only.
@@ -102,7 +107,9 @@ struct TValoriFrameCarichi {
     float Massa = 0;                         // kg
     bool IgnoraMassa = false;
     uint16_t Vincoli = 63;                   // "Incastro"
-    std::array<float, 6> Cedimenti{};        // cm, rad
+    bool NodoFondazione = false;
+    int CondizioneCedimenti = 0;             // settlements: user condition
+    std::array<float, 6> Cedimenti{};        // cm, rad, in that condition
     uint8_t SvincoliIni = 0, SvincoliFin = 0;
     int CondizionePretensione = 0;
     float Pretensione = 0;                   // daN

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../femprep/ModelloProva.h"
+#include "../platform/nubrel/SezioniModelloProva.h"
 #include "calcrun/pushover/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
@@ -124,11 +125,11 @@ TEST(VincoliCarichiMod3D, MollaForzaECedimentoSulPilastroRisolto)
                 EXPECT_EQ(x.GestioneNodi.getNodo(1, 1).Forze[1][3], -10000);
             });
     // A settlement of 1 cm upward of the foot in condition 2.
-    PassiVC(m, "cedimento", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, {0, 0, 1, 0, 0, 0}); },
-            [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Cedimenti[3], 0); },
+    PassiVC(m, "cedimento", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, false, 2, {0, 0, 1, 0, 0, 0}); },
+            [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).CedimentiCondizione[2][3], 0); },
             [](const TInputMovra& x) {
                 EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Vincoli, 63);
-                EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Cedimenti[3], 1);
+                EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).CedimentiCondizione[2][3], 1);
             });
     AssegnaForzeNodo(m, 1, 1, 1, 0, 0, -10000);
     auto r = Prepara(m);
@@ -163,6 +164,77 @@ TEST(VincoliCarichiMod3D, MollaForzaECedimentoSulPilastroRisolto)
     fs::remove(fs::path(MOVRA_TEST_TMP) / "molla_cedimento.calc");
 }
 
+TEST(VincoliCarichiMod3D, CedimentiDellaCondizioneScelta)
+{
+    // The column fixed at its foot, its head held vertically; two
+    // settlement conditions, 2 ("Cedimenti") and 4 ("Cedimenti B"). The
+    // foot settles 0.5 cm in condition 4 only: the column is stretched by
+    // it there, EA/L x 0.5 = 472140 daN at both supports, and nothing moves
+    // in condition 2. The head is marked a foundation node.
+    femprep_prova::TelaioProva t(1, {{0, 0}});
+    auto& m = t.m;
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    Condizioni(m);
+    m.ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 4;
+        d.Azioni.Nomi[4] = "Cedimenti B";
+        d.Azioni.Tipi[4] = 6;
+    });
+    AssegnaVincoliNodo(m, 1, 1, 4, true, 0, {});
+    m.SvuotaStoria();
+    PassiVC(m, "cedimento_b", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, false, 4, {0, 0, -0.5f, 0, 0, 0}); },
+            [](const TInputMovra& x) { EXPECT_FALSE(x.GestioneNodi.getNodo(0, 1).ConCedimenti()); },
+            [](const TInputMovra& x) {
+                const TNodo n = x.GestioneNodi.getNodo(0, 1);
+                EXPECT_EQ(n.CedimentiCondizione[4][3], -0.5f);
+                EXPECT_EQ(n.CedimentiCondizione[2][3], 0);
+                EXPECT_EQ(x.GestioneNodi.getNodo(1, 1).NodoFondazione, 1);
+            });
+    auto r = Prepara(m);
+    const auto& s = r->sef;
+    const int testa = NodoSef(m, 1, 1), piede = NodoSef(m, 0, 1);
+    const int pos2 = s.NumAzioni() - 4 + 2, pos4 = pos2 + 2;
+    EXPECT_TRUE(s.Nodi[testa].Fondazione);
+    EXPECT_DOUBLE_EQ(s.Nodi[piede].Spostamenti[pos4][2], -0.5);
+    EXPECT_DOUBLE_EQ(s.Nodi[piede].Spostamenti[pos2][2], 0);
+    auto calc = femprep_prova::Calcola(s, r->bordi, r->plot, "cedimento_b.calc");
+    ASSERT_TRUE(calc);
+    const auto tipo = s.TipiVerifica.front();
+    const auto r2 = calc->GetReazNodi(pos2, tipo), r4 = calc->GetReazNodi(pos4, tipo);
+    EXPECT_NEAR(r4[static_cast<std::size_t>(piede)][2], -472140, 1e-2);
+    EXPECT_NEAR(r4[static_cast<std::size_t>(testa)][2], 472140, 1e-2);
+    EXPECT_NEAR(r2[static_cast<std::size_t>(piede)][2], 0, 1e-6);
+    calc.reset();
+    fs::remove(fs::path(MOVRA_TEST_TMP) / "cedimento_b.calc");
+    // Freeing Spo Z clears its settlement in every condition.
+    AssegnaVincoliNodo(m, 0, 1, 59, false, 2, {});
+    EXPECT_FALSE(m.GestioneNodi.getNodo(0, 1).ConCedimenti());
+}
+
+TEST(VincoliCarichiMod3D, FileSenzaCedimentiPerCondizione)
+{
+    // A file of an earlier program kept one set of settlements in the node
+    // record, imposed in every settlement condition: it opens with that set
+    // in each condition, as it solved.
+    femprep_prova::TelaioProva t(1, {{0, 0}});
+    auto& m = t.m;
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    Condizioni(m);
+    TNodo n = m.GestioneNodi.getNodo(0, 1);
+    n.Cedimenti[3] = -0.5f;
+    m.GestioneNodi.Sostituisci(0, 1, n, 0, true);
+    vantor::TFlussoMemoria f{CambiaSezioneModelloProva(ScriviModelloProva(m), TagModello::CedimentiNodi, {}, true)};
+    TInputMovra r;
+    LeggiModello(f, r);
+    const TNodo letto = r.GestioneNodi.getNodo(0, 1);
+    for (int c = 1; c <= MaxAzioniUtente; ++c)
+        EXPECT_EQ(letto.CedimentiCondizione[c][3], -0.5f) << c;
+    EXPECT_EQ(letto.Cedimenti[3], 0);
+    EXPECT_EQ(letto.NodoFondazione, 0);
+}
+
 TEST(VincoliCarichiMod3D, PretensioneDellaDiagonaleRisolta)
 {
     // Columns on lines 1 and 2 (500 cm apart, 300 high), the beam between
@@ -194,7 +266,7 @@ TEST(VincoliCarichiMod3D, PretensioneDellaDiagonaleRisolta)
             AssegnaSvincoliAsta(m, 1, a, 48, 48);
         AssegnaSvincoliAsta(m, diag.Piano, diag.Num, 48, 48);
         if (caso.testaTrattenuta)
-            AssegnaVincoliNodo(m, 1, 2, 7, {0, 0, 0, 0, 0, 0});
+            AssegnaVincoliNodo(m, 1, 2, 7, false, 0, {0, 0, 0, 0, 0, 0});
         m.SvuotaStoria();
         PassiVC(m, "pretensione", [&](TInputMovra& x) { AssegnaPretensione(x, diag.Piano, diag.Num, 3, 10000); },
                 [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(diag.Piano, diag.Num).Pretensione[3], 0); },
@@ -277,7 +349,7 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     struct Caso { const char* nome; std::function<void()> f; };
     const Caso casi[] = {
         {"senza condizioni", [&] { AssegnaForzeNodo(m, 1, 1, 1, 0, 0, -100); }},
-        {"cedimento senza condizione", [&] { AssegnaVincoliNodo(m, 0, 1, 63, {0, 0, 1, 0, 0, 0}); }},
+        {"cedimento senza condizione", [&] { AssegnaVincoliNodo(m, 0, 1, 63, false, 0, {0, 0, 1, 0, 0, 0}); }},
         {"molla negativa", [&] { AssegnaMolleNodo(m, 1, 1, {0, 0, -1, 0, 0, 0}); }},
         {"massa negativa", [&] { AssegnaMassaNodo(m, 1, 1, -5, false); }},
         {"asta libera ovunque", [&] { AssegnaSvincoliAsta(m, 1, trave, 63, 63); }},
@@ -298,7 +370,9 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     }
     // With conditions: a settlement on a free degree, forces in the
     // settlement condition, pretension in a load condition.
-    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 7, {0, 0, 0, 0.01f, 0, 0}), vantor::EMovra);
+    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 7, false, 2, {0, 0, 0, 0.01f, 0, 0}), vantor::EMovra);
+    // Settlements in a condition of another kind.
+    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 63, false, 1, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
     EXPECT_THROW(AssegnaForzeNodo(m, 1, 1, 2, 0, 0, -100), vantor::EMovra);
     EXPECT_THROW(AssegnaPretensione(m, 1, trave, 1, 10000), vantor::EMovra);
     EXPECT_THROW(AssegnaPretensione(m, 1, trave, 4, 10000), vantor::EMovra);
@@ -310,7 +384,7 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     u.m.InserisciPilastro(1, 1, u.pil);
     u.m.SvuotaStoria();
     EXPECT_THROW(AssegnaForzeNodo(u.m, 1, 1, 1, 0, 0, -100), vantor::EMovra);
-    EXPECT_THROW(AssegnaVincoliNodo(u.m, 0, 1, 63, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
+    EXPECT_THROW(AssegnaVincoliNodo(u.m, 0, 1, 63, false, 0, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
     EXPECT_FALSE(u.m.PuoAnnullare());
     // A zero spring is no restraint: the head stays free in the solver.
     u.Incastra(1);

@@ -120,7 +120,11 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     LabelSenzaCedimenti = new QLabel("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
     LabelSenzaCedimenti->setWordWrap(true);
     gV->addWidget(LabelSenzaCedimenti, 8, 0, 1, 2);
-    gV->setRowStretch(9, 1);
+    CB_NodoFond = new QCheckBox("Nodo di fondazione");
+    CB_NodoFond->setObjectName("CB_NodoFond");
+    CB_NodoFond->setToolTip("Considera il nodo di fondazione anche se ad esso non convergono elementi di fondazione");
+    gV->addWidget(CB_NodoFond, 9, 0, 1, 2);
+    gV->setRowStretch(10, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -311,6 +315,9 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     } else if (nome == "FrameVincEst") {
         pagina = pagVincEst_;
         GroupBox1->setTitle("Vincoli e cedimenti");
+        // The settlements shown and written are those of this condition.
+        voci = caricaComboAzioniCarico(m, false, false, true, false);
+        scelta = nomeUtente(CondizioneCedimentiValida(m, v.CondizioneCedimenti));
     } else if (nome == "FrameVincInt") {
         pagina = pagVincInt_;
         GroupBox1->setTitle("Vincoli interni");
@@ -389,6 +396,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked((v.SvincoliIni & (1 << k)) != 0);
         CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked((v.SvincoliFin & (1 << k)) != 0);
     }
+    CB_NodoFond->setChecked(v.NodoFondazione);
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
     const bool piastre = nome == "FrameCarPiastre";
@@ -467,6 +475,8 @@ void TFrameCarichi::LeggiValori()
         v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FramePretens" && !voce.empty())
         v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameVincEst" && !voce.empty())
+        v.CondizioneCedimenti = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarPiastre" && !voce.empty())
         v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarVert" && !voce.empty())
@@ -494,6 +504,15 @@ void TFrameCarichi::LeggiValori()
         v.Cedimenti[static_cast<std::size_t>(k)] = si ? static_cast<float>(ced->value()) : 0.0f;
     }
     v.Vincoli = w;
+    // The flag is the nodes': walls and rafts have none.
+    const bool nodi = NodiAllaMano();
+    CB_NodoFond->setEnabled(nodi);
+    if (!nodi && CB_NodoFond->isChecked()) {
+        const bool b = CB_NodoFond->blockSignals(true);
+        CB_NodoFond->setChecked(false);
+        CB_NodoFond->blockSignals(b);
+    }
+    v.NodoFondazione = nodi && CB_NodoFond->isChecked();
     v.SvincoliIni = ini;
     v.SvincoliFin = fin;
     v.Massa = static_cast<float>(EditMassa->value());
@@ -569,7 +588,12 @@ int TFrameCarichi::RigaAreaCorrente() const
 
 bool TFrameCarichi::CedimentiAmmessi() const
 {
-    if (!s_ || !s_->inpF || !esistonoAzioni(*s_->inpF, false, false, true, false))
+    return s_ && s_->inpF && esistonoAzioni(*s_->inpF, false, false, true, false) && NodiAllaMano();
+}
+
+bool TFrameCarichi::NodiAllaMano() const
+{
+    if (!s_ || !s_->inpF)
         return false;
     using enum TBottoneMod3D;
     if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
@@ -685,6 +709,7 @@ void TFrameCarichi::CambioCondizione()
     if (nome_ == "FrameForzNod") v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCoppie") v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FramePretens") v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameVincEst") v.CondizioneCedimenti = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarPiastre") v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarVert") getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
     if (s_->NumSel() >= 1)

@@ -48,6 +48,10 @@ public:
     std::array<QDoubleSpinBox*, 6> EditMolle{};
     QDoubleSpinBox* EditMassa = nullptr;
     std::array<QCheckBox*, 6> CBVincoli{};
+    // "Nodo di fondazione", a node's only.
+    QCheckBox* CB_NodoFond = nullptr;
+    // The settlements of the condition chosen in the combo (conditions of
+    // the settlement kind).
     std::array<QDoubleSpinBox*, 6> EditCedimenti{};
     // In place of the settlements while the model has no settlement
     // condition.
@@ -103,6 +107,8 @@ private:
     // is a node, or a window takes nodes alone, and the model has a
     // settlement condition.
     bool CedimentiAmmessi() const;
+    // The element at hand is a node, or a window takes nodes alone.
+    bool NodiAllaMano() const;
     QLabel* LabelCedimenti_ = nullptr;
     void SpuntaOggetto(int riga);
     std::vector<bool> spuntePiastre_{true, false, false, false}, spunteVincEst_{true, false, false};

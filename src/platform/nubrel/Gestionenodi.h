@@ -78,6 +78,14 @@ public:
         Sostituisci(piano, nodo, n, GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::ModificatoUno),
                     ultimaOpGruppo);
     }
+    // Settlements (cm, rad) of the node in user condition `azioneUtente`.
+    void setCedimentiVincolari(int piano, int nodo, int azioneUtente, const vantor::TArrayChk<float, 1, 6>& c,
+                               bool ultimaOpGruppo = true)
+    {
+        TNodo n = Elem(piano, nodo);
+        n.CedimentiCondizione[azioneUtente] = c;
+        Sostituisci(piano, nodo, n, Info(), ultimaOpGruppo);
+    }
     void setTipoPlinto(int piano, int nodo, int tipo, bool ultimaOpGruppo = true)
     {
         TNodo n = Elem(piano, nodo);
@@ -92,7 +100,7 @@ public:
         bool molle = false, forze = false, cedimenti = false;
         for (float k : n.Molle) molle = molle || k != 0;
         for (const auto& f : n.Forze) for (float v : f) forze = forze || v != 0;
-        for (float c : n.Cedimenti) cedimenti = cedimenti || c != 0;
+        cedimenti = n.ConCedimenti();
         return {n.Vincoli != 0, molle, forze, n.Massa != 0, n.Vincoli != 0, cedimenti, n.NumVincolo > 0, n.TipoPlinto > 0};
     }
 

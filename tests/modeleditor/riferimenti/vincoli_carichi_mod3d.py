@@ -42,6 +42,14 @@ s = 1.0
 atteso("cedimento", s, 1)
 atteso("testa sollevata", s * kA / (kA + k), 0.9947329, 1e-7)
 
+# Settlement of the foot by 0.5 cm down in one condition, the head held
+# vertically: the column is stretched by 0.5 cm, N = EA/L x 0.5, pulled down
+# at the foot and held up at the head (reactions on the structure).
+atteso("cedimento della condizione 4", -0.5, -0.5)
+atteso("reazione al piede", -kA * 0.5, -472140, 1e-6)
+atteso("reazione in testa", kA * 0.5, 472140, 1e-6)
+atteso("vincolo Spo Z della testa", 2 ** 2, 4)
+atteso("vincoli senza Spo Z", 63 - 4, 59)
 atteso("carico globale Z", -1000.0 / 100, -10)
 atteso("carico locale y", 200.0 / 100, 2)
 atteso("pretensione", 10000.0, 10000)
