@@ -758,13 +758,15 @@ void CreaAsteSef(TContesto& c)
             }
             // End releases of the segment, as the model gives them along the
             // member (a column runs the other way in the solver).
-            as.VincIntFattori = true;
+            // Partial connections as the model keeps them: degrees of
+            // fixity, or spring stiffnesses.
             {
                 const auto& vt = tratti[static_cast<std::size_t>(inverti ? numTratti - 1 - t : t)];
-                AssegnaSvincolo(inverti ? vt.MascheraFin : vt.MascheraIni, true, inverti ? vt.ValoriFin : vt.ValoriIni,
-                                true, as.VincInt);
-                AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, true, inverti ? vt.ValoriIni : vt.ValoriFin,
-                                false, as.VincInt);
+                as.VincIntFattori = !vt.PerValore;
+                AssegnaSvincolo(inverti ? vt.MascheraFin : vt.MascheraIni, as.VincIntFattori,
+                                inverti ? vt.ValoriFin : vt.ValoriIni, true, as.VincInt);
+                AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, as.VincIntFattori,
+                                inverti ? vt.ValoriIni : vt.ValoriFin, false, as.VincInt);
             }
             // A truss member carries axial force only, whatever its ends say;
             // releases of the user that this overrides are reported once.

@@ -349,7 +349,8 @@ int32_t AggiungiAstaSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiA
 // End releases of one member end: value i of the end goes with degree of
 // freedom (and release bit) 3, 4, 5, 0, 1, 2. With `comeFattori` a fixed
 // freedom has factor 1 and a released one its value; otherwise a fixed one
-// has stiffness VincInternoMax and a released one value / 100.
+// has stiffness VincInternoMax and a released one its value from daN/m
+// (translations, / 100) or daN*m/rad (rotations, x 100).
 void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float, 6>& valori, bool inizio,
                      corlin::TGradoVincIntSef& vincoli);
 // Node groups of the rigid joint zones.

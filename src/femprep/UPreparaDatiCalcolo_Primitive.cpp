@@ -271,7 +271,9 @@ void VincoloInternoAsta(int gdl, uint8_t liberi, bool comeCoefficiente, double& 
         coefficiente = rilasciato ? v : 1.0;
         rigidezza = 0.0;
     } else {
-        rigidezza = rilasciato ? v / 100.0 : corlin::VincInternoMax;
+        // The model's daN/m and daN*m/rad, the solver's daN/cm and
+        // daN*cm/rad, as the node springs.
+        rigidezza = rilasciato ? (gdl < 3 ? v / 100.0 : v * 100.0) : corlin::VincInternoMax;
         coefficiente = 0.0;
     }
 }

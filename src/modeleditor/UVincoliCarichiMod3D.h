@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modeleditor/ModTel3D_DefTipi.h"
+#include "platform/nubrel/Gestioneaste.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace nubrel {
@@ -66,9 +67,15 @@ void AssegnaVincoliPiastra(nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGl
 
 // The released degrees of the two ends of a member (bit k: degree k of the
 // member end, 0..2 translations along the local axes, 3 torsion, 4 and 5
-// bending). A translation or the torsion released at both ends leaves the
-// member a mechanism and is refused; bending released at both ends is a
-// pinned member.
+// bending) with their partial connections (degrees 0..1, or stiffnesses in
+// daN/m and daN*m/rad; 0 a full release): a degree of 1 is a perfect
+// connection. A translation or the torsion fully released at both ends
+// leaves the member a mechanism and is refused; bending released at both
+// ends is a pinned member. Negative values and degrees above 1 are refused.
+void AssegnaVincoliInterniAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
+                               const nubrel::TVincoliInterniParziali& parziali, bool ultimaOpGruppo = true);
+// The masks alone, the member's partial values kept for the degrees still
+// released.
 void AssegnaSvincoliAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
                          bool ultimaOpGruppo = true);
 
@@ -111,6 +118,7 @@ struct TValoriFrameCarichi {
     int CondizioneCedimenti = 0;             // settlements: user condition
     std::array<float, 6> Cedimenti{};        // cm, rad, in that condition
     uint8_t SvincoliIni = 0, SvincoliFin = 0;
+    nubrel::TVincoliInterniParziali SvincoliParziali{}; // "Grado" or "Valore"
     int CondizionePretensione = 0;
     float Pretensione = 0;                   // daN
     int TipoAzioneAste = 1, NumAzioneAste = 0;

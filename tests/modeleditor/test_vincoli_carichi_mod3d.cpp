@@ -9,6 +9,7 @@
 // riferimenti/vincoli_carichi_mod3d.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -755,6 +756,106 @@ TEST(VincoliCarichiMod3D, TraveSvincolataAUnEstremoRisolta)
             [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 0); },
             [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48); });
     EXPECT_NEAR(freccia(), -0.0349786, 1e-7);
+}
+
+TEST(VincoliCarichiMod3D, TraveConVincoloInternoParzialeRisolta)
+{
+    // The beam of the case above with its bending at the end on line 2
+    // partly fixed: a degree of 0.5 ("Grado": the spring equals the end
+    // segment's own 3EI/L, L = 250 cm), or the same spring typed as a
+    // stiffness ("Valore", 11803500 daN*m/rad). The midspan deflection and
+    // the fixed node's reactions on line 2 (the spring's moment and the
+    // shear) by the force method with the spring in series.
+    struct Caso {
+        const char* nome;
+        uint8_t perValore;
+        float valore;
+    };
+    for (const Caso& c : {Caso{"grado", 0, 0.5f}, Caso{"valore", 1, 11803500.0f}}) {
+        SCOPED_TRACE(c.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+        auto& m = t.m;
+        t.Incastra(1);
+        t.Incastra(2);
+        const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+        const auto sp = SpezzaAsta(m, 0, trave, {250, 0, 0});
+        Condizioni(m);
+        TCarDist q{};
+        q.QzGlob = -1000;
+        for (int n : {trave, sp.NumAsta})
+            AssegnaCaricoRipAsta(m, 0, n, 9, 1, q, q);
+        m.SvuotaStoria();
+        TVincoliInterniParziali p;
+        p.PerValore = c.perValore;
+        p.Fin[4] = p.Fin[5] = c.valore;
+        PassiVC(m, std::string("parziale_") + c.nome,
+                [&](TInputMovra& x) { AssegnaVincoliInterniAsta(x, 0, sp.NumAsta, 0, 48, p); },
+                [&](const TInputMovra& x) { EXPECT_TRUE(x.GestioneAste.Elem(0, sp.NumAsta).VincoliParziali.Nulli()); },
+                [&](const TInputMovra& x) {
+                    EXPECT_EQ(x.GestioneAste.Elem(0, sp.NumAsta).VincoliParziali, p);
+                    EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48);
+                });
+        auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+        const int posF = r->sef.NumAzioni() - 3 + 1;
+        const auto cc = corlin::Calcolazione(r->sef);
+        ASSERT_EQ(cc.Esito.Codice, 0) << cc.Esito.Dettaglio;
+        EXPECT_NEAR(cc.Spostamenti[posF][NodoSef(m, 0, sp.NumNodo)][2], -0.0248012, 1e-7);
+        auto calc = femprep_prova::Calcola(r->sef, r->bordi, r->plot, "parziale.calc");
+        ASSERT_TRUE(calc);
+        const auto reaz = calc->GetReazNodi(posF, r->sef.TipiVerifica.front());
+        const auto& b = reaz[static_cast<std::size_t>(NodoSef(m, 0, 2))];
+        EXPECT_NEAR(b[2], 2254.131, 1e-2);
+        EXPECT_NEAR(std::fabs(b[4]), 125885.13, 1);
+        calc.reset();
+        fs::remove(fs::path(MOVRA_TEST_TMP) / "parziale.calc");
+    }
+}
+
+TEST(VincoliCarichiMod3D, VincoliInterniParzialiRifiutatiOAccolti)
+{
+    // Degrees outside 0..1, negative stiffnesses: refused, nothing written.
+    // A degree of 1 is a perfect connection (the bit cleared); an axial
+    // release at both ends held by a partial connection at one is no
+    // mechanism.
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    auto& m = t.m;
+    const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+    m.SvuotaStoria();
+    auto parziali = [](uint8_t perValore, float ini0, float fin0) {
+        TVincoliInterniParziali p;
+        p.PerValore = perValore;
+        p.Ini[0] = ini0;
+        p.Fin[0] = fin0;
+        return p;
+    };
+    struct Caso {
+        const char* nome;
+        TVincoliInterniParziali p;
+        bool accolto;
+        uint8_t ini;
+    };
+    const Caso casi[] = {
+        {"grado oltre 1", parziali(0, 1.2f, 0), false, 0},
+        {"grado negativo", parziali(0, -0.1f, 0), false, 0},
+        {"rigidezza negativa", parziali(1, -5, 0), false, 0},
+        {"entrambi liberi", parziali(0, 0, 0), false, 0},
+        {"grado 1 vincolo perfetto", parziali(0, 1, 0), true, 0},
+        {"parziale a un estremo", parziali(0, 0.5f, 0), true, 1},
+        {"rigidezza a un estremo", parziali(1, 200000, 0), true, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto prima = m.GestioneAste.Elem(0, trave);
+        if (!c.accolto) {
+            EXPECT_THROW(AssegnaVincoliInterniAsta(m, 0, trave, 1, 1, c.p), vantor::EMovra);
+            EXPECT_EQ(m.GestioneAste.Elem(0, trave), prima);
+            continue;
+        }
+        AssegnaVincoliInterniAsta(m, 0, trave, 1, 1, c.p);
+        EXPECT_EQ(m.GestioneAste.getAsta1(0, trave).SvincoliIni, c.ini);
+        EXPECT_EQ(m.GestioneAste.Elem(0, trave).VincoliParziali.Ini[0], c.ini ? c.p.Ini[0] : 0);
+        m.Annulla();
+    }
 }
 
 TEST(VincoliCarichiMod3D, TrapezioDelFrameNelCalcolo)

@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
@@ -129,16 +131,39 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
 
     pagVincInt_ = new QWidget;
     auto* gI = new QGridLayout(pagVincInt_);
-    gI->addWidget(new QLabel("Svincolati"), 0, 0);
-    gI->addWidget(new QLabel("&Iniziale"), 0, 1);
-    gI->addWidget(new QLabel("&Finale"), 0, 2);
+    // A released degree (ticked) takes its partial connection: a degree of
+    // fixity 0..1 ("Grado") or a spring stiffness ("Valore"); 0 releases it
+    // fully.
+    auto* tipo = new QHBoxLayout;
+    RGTipoGrado = new QRadioButton("Grado");
+    RGTipoValore = new QRadioButton("Valore");
+    RGTipoGrado->setObjectName("RGTipoGrado");
+    RGTipoValore->setObjectName("RGTipoValore");
+    RGTipoGrado->setChecked(true);
+    tipo->addWidget(RGTipoGrado);
+    tipo->addWidget(RGTipoValore);
+    tipo->addStretch(1);
+    gI->addLayout(tipo, 0, 0, 1, 5);
+    gI->addWidget(new QLabel("Svincolati"), 1, 0);
+    gI->addWidget(new QLabel("&Iniziale"), 1, 1, 1, 2);
+    gI->addWidget(new QLabel("&Finale"), 1, 3, 1, 2);
     for (int k = 0; k < 6; ++k) {
-        gI->addWidget(new QLabel(Gradi[k]), k + 1, 0);
-        CBSvincoliIni[static_cast<std::size_t>(k)] = new QCheckBox;
-        CBSvincoliFin[static_cast<std::size_t>(k)] = new QCheckBox;
-        gI->addWidget(CBSvincoliIni[static_cast<std::size_t>(k)], k + 1, 1);
-        gI->addWidget(CBSvincoliFin[static_cast<std::size_t>(k)], k + 1, 2);
+        const auto i = static_cast<std::size_t>(k);
+        gI->addWidget(new QLabel(Gradi[k]), k + 2, 0);
+        CBSvincoliIni[i] = new QCheckBox;
+        CBSvincoliFin[i] = new QCheckBox;
+        EditSvincoliIni[i] = CampoC("[0-1]");
+        EditSvincoliFin[i] = CampoC("[0-1]");
+        for (auto* e : {EditSvincoliIni[i], EditSvincoliFin[i]}) {
+            e->setRange(0, 1);
+            e->setMaximumWidth(90);
+        }
+        gI->addWidget(CBSvincoliIni[i], k + 2, 1);
+        gI->addWidget(EditSvincoliIni[i], k + 2, 2);
+        gI->addWidget(CBSvincoliFin[i], k + 2, 3);
+        gI->addWidget(EditSvincoliFin[i], k + 2, 4);
     }
+    gI->setRowStretch(8, 1);
     Pagine->addWidget(pagVincInt_);
 
     pagPretens_ = new QWidget;
@@ -247,6 +272,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
     connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] { CambioCondizione(); });
+    connect(RGTipoValore, &QRadioButton::toggled, this, [this](bool valore) { CambioTipoSvincoli(valore); });
     connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
         // A value typed in the chosen action's row shows in the field.
         if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
@@ -396,6 +422,11 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked((v.SvincoliIni & (1 << k)) != 0);
         CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked((v.SvincoliFin & (1 << k)) != 0);
     }
+    MostraTipoSvincoli(v.SvincoliParziali.PerValore != 0);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EditSvincoliIni[k]->setValue(v.SvincoliParziali.Ini[k]);
+        EditSvincoliFin[k]->setValue(v.SvincoliParziali.Fin[k]);
+    }
     CB_NodoFond->setChecked(v.NodoFondazione);
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
@@ -515,6 +546,21 @@ void TFrameCarichi::LeggiValori()
     v.NodoFondazione = nodi && CB_NodoFond->isChecked();
     v.SvincoliIni = ini;
     v.SvincoliFin = fin;
+    // A value only for a released degree; a field that cannot be typed in
+    // shows the 0 it gives.
+    v.SvincoliParziali.PerValore = RGTipoValore->isChecked() ? 1 : 0;
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto [cb, ed, val] : {std::tuple{CBSvincoliIni[k], EditSvincoliIni[k], &v.SvincoliParziali.Ini[k]},
+                                   std::tuple{CBSvincoliFin[k], EditSvincoliFin[k], &v.SvincoliParziali.Fin[k]}}) {
+            const bool si = cb->isChecked();
+            ed->setEnabled(si);
+            if (!si && ed->value() != 0) {
+                const bool b = ed->blockSignals(true);
+                ed->setValue(0);
+                ed->blockSignals(b);
+            }
+            *val = si ? static_cast<float>(ed->value()) : 0.0f;
+        }
     v.Massa = static_cast<float>(EditMassa->value());
     v.Pretensione = static_cast<float>(EditPretensione->value());
     // A read-only field gives 0 whatever it shows.
@@ -715,6 +761,43 @@ void TFrameCarichi::CambioCondizione()
     if (s_->NumSel() >= 1)
         LeggiValoriElemento(*s_, s_->selElem[1]);
     Visualizza(*s_, nome_);
+}
+
+void TFrameCarichi::MostraTipoSvincoli(bool valore)
+{
+    const bool b1 = RGTipoGrado->blockSignals(true), b2 = RGTipoValore->blockSignals(true);
+    (valore ? RGTipoValore : RGTipoGrado)->setChecked(true);
+    RGTipoGrado->blockSignals(b1);
+    RGTipoValore->blockSignals(b2);
+    tipoValore_ = valore;
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]}) {
+            const bool b = e->blockSignals(true);
+            e->setRange(0, valore ? 1e10 : 1.0);
+            e->blockSignals(b);
+            e->setToolTip(!valore ? "[0-1]" : k < 3 ? "[daN/m]" : "[daN*m/rad]");
+        }
+}
+
+void TFrameCarichi::CambioTipoSvincoli(bool valore)
+{
+    if (caricando_ || valore == tipoValore_)
+        return;
+    // Full releases (0) are the same in both kinds; a partial value would
+    // need the member's own stiffness in the calculation (section,
+    // material, cracked-section factors and the end segment's length) to
+    // be turned into the other kind: it is not turned into a wrong one.
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]})
+            if (e->isEnabled() && e->value() != 0) {
+                MostraTipoSvincoli(tipoValore_);
+                Messaggio->setText("Per passare tra grado e valore riportare a 0 i vincoli interni parziali e "
+                                   "riscriverli nel nuovo tipo");
+                return;
+            }
+    Messaggio->clear();
+    MostraTipoSvincoli(valore);
+    LeggiValori();
 }
 
 void TFrameCarichi::AggiornaTipoControllo()

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
 
@@ -57,6 +58,11 @@ public:
     // condition.
     QLabel* LabelSenzaCedimenti = nullptr;
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
+    // Internal releases: each released degree's partial connection, a
+    // degree of fixity ("Grado", 0..1) or a stiffness ("Valore": daN/m,
+    // daN*m/rad); 0 a full release.
+    QRadioButton *RGTipoGrado = nullptr, *RGTipoValore = nullptr;
+    std::array<QDoubleSpinBox*, 6> EditSvincoliIni{}, EditSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
     // Member loads at the initial and the final node (daN/m, the torque
     // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
@@ -98,6 +104,11 @@ private:
             *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagCarPiastre_ = nullptr,
             *pagPuntoControllo_ = nullptr;
     void AggiornaTipoControllo();
+    // The kind of the release values shown ("Grado" or "Valore"): the
+    // buttons, the fields' range and hints.
+    void MostraTipoSvincoli(bool valore);
+    void CambioTipoSvincoli(bool valore);
+    bool tipoValore_ = false;
     // The load fields read-only and 0 in a deletion, open otherwise.
     void AbilitaCampiCarico();
     void CambioCondizione();

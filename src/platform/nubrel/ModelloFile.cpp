@@ -504,6 +504,34 @@ void LeggiCedimentiNodi(vantor::TFlusso& f, TGestioneNodi& n)
     }
 }
 
+// The members' partial end connections, per storey and member as the
+// plinths' entries: the mode byte (1 stiffnesses), then the six values of
+// the initial end and the six of the final one. A value that is no number
+// or is negative, or a degree above 1, is a damaged file.
+void ScriviVincoliInterniAste(vantor::TFlusso& f, const TGestioneAste& a)
+{
+    ScriviPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, const TElementoAsta& e) {
+        const auto& p = e.VincoliParziali;
+        c.ScriviByte(p.PerValore);
+        for (float v : p.Ini) c.ScriviSingle(v);
+        for (float v : p.Fin) c.ScriviSingle(v);
+    });
+}
+
+void LeggiVincoliInterniAste(vantor::TFlusso& f, TGestioneAste& a)
+{
+    LeggiPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, TElementoAsta& e) {
+        auto& p = e.VincoliParziali;
+        p.PerValore = c.LeggiByte() != 0 ? 1 : 0;
+        for (auto* estremo : {&p.Ini, &p.Fin})
+            for (float& v : *estremo) {
+                v = c.LeggiSingle();
+                if (!std::isfinite(v) || v < 0 || (p.PerValore == 0 && v > 1))
+                    throw vantor::EFileDanneggiato(MsgDanneggiato);
+            }
+    });
+}
+
 // The bars of the composite section types, one entry per type in the
 // types' order (a type of another shape writes none): a version byte, the
 // entry's length, then count, diameter and cover.
@@ -586,6 +614,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::MaterialiEsistenti, [&](A& a) { m.EditorMateriali.salvaStreamEsistenti(a.Flusso()); });
     Sezione(f, TagModello::FerriMuri, [&](A& a) { ScriviFerriMuri(a.Flusso(), m.Muri); });
     Sezione(f, TagModello::CedimentiNodi, [&](A& a) { ScriviCedimentiNodi(a.Flusso(), m.GestioneNodi); });
+    Sezione(f, TagModello::VincoliInterniAste, [&](A& a) { ScriviVincoliInterniAste(a.Flusso(), m.GestioneAste); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -679,6 +708,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             case TagModello::PlintiPannelli: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::PlintiAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::CedimentiNodi: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
+            case TagModello::VincoliInterniAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::FerriComposte:
                 ferriComposte = LeggiFerriComposte(s);
                 conFerriComposte = true;
@@ -754,13 +784,16 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     }
     try {
         for (auto& [tag, s] : sezioniPlinti) {
-            if (tag == TagModello::PlintiPannelli)
+            if (tag == TagModello::PlintiPannelli) {
                 LeggiPlintiPannelli(s, m.SolaiPlatee);
-            else if (tag == TagModello::CedimentiNodi) {
+            } else if (tag == TagModello::CedimentiNodi) {
                 LeggiCedimentiNodi(s, m.GestioneNodi);
                 conCedimentiNodi = true;
-            } else
+            } else if (tag == TagModello::VincoliInterniAste) {
+                LeggiVincoliInterniAste(s, m.GestioneAste);
+            } else {
                 LeggiPlintiAste(s, m.GestioneAste);
+            }
             if (!s.Fine())
                 throw vantor::EFileDanneggiato(MsgDanneggiato);
         }
