@@ -144,26 +144,33 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     tipo->addWidget(RGTipoValore);
     tipo->addStretch(1);
     gI->addLayout(tipo, 0, 0, 1, 5);
-    gI->addWidget(new QLabel("Svincolati"), 1, 0);
-    gI->addWidget(new QLabel("&Iniziale"), 1, 1, 1, 2);
-    gI->addWidget(new QLabel("&Finale"), 1, 3, 1, 2);
+    auto* nota = new QLabel("Spuntare i gradi svincolati; 0 = svincolo completo");
+    nota->setWordWrap(true);
+    gI->addWidget(nota, 1, 0, 1, 5);
+    gI->addWidget(new QLabel("Iniziale"), 2, 1, 1, 2);
+    gI->addWidget(new QLabel("Finale"), 2, 3, 1, 2);
     for (int k = 0; k < 6; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        gI->addWidget(new QLabel(Gradi[k]), k + 2, 0);
+        gI->addWidget(new QLabel(Gradi[k]), k + 3, 0);
         CBSvincoliIni[i] = new QCheckBox;
         CBSvincoliFin[i] = new QCheckBox;
         EditSvincoliIni[i] = CampoC("[0-1]");
         EditSvincoliFin[i] = CampoC("[0-1]");
+        for (auto* cb : {CBSvincoliIni[i], CBSvincoliFin[i]})
+            cb->setToolTip("Svincolato");
+        // No arrows: the side panel leaves the figures little room.
         for (auto* e : {EditSvincoliIni[i], EditSvincoliFin[i]}) {
             e->setRange(0, 1);
-            e->setMaximumWidth(90);
+            e->setButtonSymbols(QAbstractSpinBox::NoButtons);
         }
-        gI->addWidget(CBSvincoliIni[i], k + 2, 1);
-        gI->addWidget(EditSvincoliIni[i], k + 2, 2);
-        gI->addWidget(CBSvincoliFin[i], k + 2, 3);
-        gI->addWidget(EditSvincoliFin[i], k + 2, 4);
+        gI->addWidget(CBSvincoliIni[i], k + 3, 1);
+        gI->addWidget(EditSvincoliIni[i], k + 3, 2);
+        gI->addWidget(CBSvincoliFin[i], k + 3, 3);
+        gI->addWidget(EditSvincoliFin[i], k + 3, 4);
     }
-    gI->setRowStretch(8, 1);
+    gI->setColumnStretch(2, 1);
+    gI->setColumnStretch(4, 1);
+    gI->setRowStretch(9, 1);
     Pagine->addWidget(pagVincInt_);
 
     pagPretens_ = new QWidget;
@@ -773,6 +780,7 @@ void TFrameCarichi::MostraTipoSvincoli(bool valore)
     for (std::size_t k = 0; k < 6; ++k)
         for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]}) {
             const bool b = e->blockSignals(true);
+            e->setDecimals(valore ? 0 : 2);
             e->setRange(0, valore ? 1e10 : 1.0);
             e->blockSignals(b);
             e->setToolTip(!valore ? "[0-1]" : k < 3 ? "[daN/m]" : "[daN*m/rad]");
