@@ -122,11 +122,23 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     LabelSenzaCedimenti = new QLabel("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
     LabelSenzaCedimenti->setWordWrap(true);
     gV->addWidget(LabelSenzaCedimenti, 8, 0, 1, 2);
+    // Beside the hint, the model's load conditions: a settlement condition
+    // made there shows here on return.
+    BitBtn2 = new QPushButton("Combinazioni di carico");
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setToolTip("Combinazioni di carico");
+    gV->addWidget(BitBtn2, 9, 0, 1, 2);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (!s_ || !s_->ApriCombinazioniCarico)
+            return;
+        s_->ApriCombinazioniCarico();
+        Visualizza(*s_, nome_);
+    });
     CB_NodoFond = new QCheckBox("Nodo di fondazione");
     CB_NodoFond->setObjectName("CB_NodoFond");
     CB_NodoFond->setToolTip("Considera il nodo di fondazione anche se ad esso non convergono elementi di fondazione");
-    gV->addWidget(CB_NodoFond, 9, 0, 1, 2);
-    gV->setRowStretch(10, 1);
+    gV->addWidget(CB_NodoFond, 10, 0, 1, 2);
+    gV->setRowStretch(11, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -492,6 +504,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         for (auto* c : EditCedimenti)
             c->setVisible(condizione);
         LabelSenzaCedimenti->setVisible(!condizione);
+        BitBtn2->setVisible(!condizione && static_cast<bool>(s.ApriCombinazioniCarico));
     }
     caricando_ = false;
     AbilitaCampiCarico();

@@ -57,6 +57,9 @@ public:
     // In place of the settlements while the model has no settlement
     // condition.
     QLabel* LabelSenzaCedimenti = nullptr;
+    // Opens the model's load conditions (shown with the hint above, when
+    // the program hands the editor that form).
+    QPushButton* BitBtn2 = nullptr;
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     // Internal releases: each released degree's partial connection, a
     // degree of fixity ("Grado", 0..1) or a stiffness ("Valore": daN/m,

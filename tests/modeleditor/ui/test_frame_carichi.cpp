@@ -356,6 +356,35 @@ TEST(FrameCarichiVincoli, CedimentiSoloDeiNodiConUnaCondizione)
     e.f.close();
 }
 
+TEST(FrameCarichiVincoli, CombinazioniDiCaricoDalFrameSenzaCondizione)
+{
+    // Without a settlement condition, "Combinazioni di carico" opens the
+    // model's load conditions; one of the settlement kind made there shows
+    // on return with its fields.
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    int aperture = 0;
+    e.f.Stato.ApriCombinazioniCarico = [&] {
+        ++aperture;
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Azioni.NumAzioniUtente = 2;
+            d.Azioni.Nomi[2] = "Cedimenti";
+            d.Azioni.Tipi[2] = 6;
+        });
+    };
+    e.f.Bottone(TB_VincEst)->trigger();
+    ASSERT_TRUE(e.F().BitBtn2->isVisibleTo(&e.F()));
+    EXPECT_EQ(e.F().BitBtn2->toolTip(), "Combinazioni di carico");
+    e.F().BitBtn2->click();
+    EXPECT_EQ(aperture, 1);
+    EXPECT_FALSE(e.F().BitBtn2->isVisibleTo(&e.F()));
+    EXPECT_FALSE(e.F().LabelSenzaCedimenti->isVisibleTo(&e.F()));
+    EXPECT_TRUE(e.F().EditCedimenti[2]->isVisibleTo(&e.F()));
+    EXPECT_EQ(e.F().CBCondizione->currentText(), "Cedimenti");
+    e.f.close();
+}
+
 TEST(FrameCarichiVincoli, CedimentiENodoDiFondazioneDellaCondizioneScelta)
 {
     // Two settlement conditions: a node picked with "Modifica" shows the
