@@ -1,6 +1,7 @@
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UPiedeFrameMod3D.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -152,6 +153,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     RGTipoGrado->setObjectName("RGTipoGrado");
     RGTipoValore->setObjectName("RGTipoValore");
     RGTipoGrado->setChecked(true);
+    RGTipo = new QButtonGroup(this);
+    RGTipo->addButton(RGTipoGrado, 0);
+    RGTipo->addButton(RGTipoValore, 1);
     tipo->addWidget(RGTipoGrado);
     tipo->addWidget(RGTipoValore);
     tipo->addStretch(1);
@@ -291,7 +295,10 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
     connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] { CambioCondizione(); });
-    connect(RGTipoValore, &QRadioButton::toggled, this, [this](bool valore) { CambioTipoSvincoli(valore); });
+    connect(RGTipo, &QButtonGroup::idToggled, this, [this](int id, bool scelto) {
+        if (scelto)
+            RGTipoClick(id == 1);
+    });
     connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
         // A value typed in the chosen action's row shows in the field.
         if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
@@ -785,11 +792,10 @@ void TFrameCarichi::CambioCondizione()
 
 void TFrameCarichi::MostraTipoSvincoli(bool valore)
 {
-    const bool b1 = RGTipoGrado->blockSignals(true), b2 = RGTipoValore->blockSignals(true);
+    const bool b = RGTipo->blockSignals(true);
     (valore ? RGTipoValore : RGTipoGrado)->setChecked(true);
-    RGTipoGrado->blockSignals(b1);
-    RGTipoValore->blockSignals(b2);
-    tipoValore_ = valore;
+    RGTipo->blockSignals(b);
+    oldVincIntPerValore = valore;
     for (std::size_t k = 0; k < 6; ++k)
         for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]}) {
             const bool b = e->blockSignals(true);
@@ -800,9 +806,9 @@ void TFrameCarichi::MostraTipoSvincoli(bool valore)
         }
 }
 
-void TFrameCarichi::CambioTipoSvincoli(bool valore)
+void TFrameCarichi::RGTipoClick(bool valore)
 {
-    if (caricando_ || valore == tipoValore_)
+    if (caricando_ || valore == oldVincIntPerValore)
         return;
     // Full releases (0) are the same in both kinds; a partial value would
     // need the member's own stiffness in the calculation (section,
@@ -811,7 +817,7 @@ void TFrameCarichi::CambioTipoSvincoli(bool valore)
     for (std::size_t k = 0; k < 6; ++k)
         for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]})
             if (e->isEnabled() && e->value() != 0) {
-                MostraTipoSvincoli(tipoValore_);
+                MostraTipoSvincoli(oldVincIntPerValore);
                 Messaggio->setText("Per passare tra grado e valore riportare a 0 i vincoli interni parziali e "
                                    "riscriverli nel nuovo tipo");
                 return;

@@ -14,6 +14,7 @@
 
 #include "modeleditor/ModTel3D_DefTipi.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -64,6 +65,7 @@ public:
     // Internal releases: each released degree's partial connection, a
     // degree of fixity ("Grado", 0..1) or a stiffness ("Valore": daN/m,
     // daN*m/rad); 0 a full release.
+    QButtonGroup* RGTipo = nullptr;
     QRadioButton *RGTipoGrado = nullptr, *RGTipoValore = nullptr;
     std::array<QDoubleSpinBox*, 6> EditSvincoliIni{}, EditSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
@@ -110,8 +112,9 @@ private:
     // The kind of the release values shown ("Grado" or "Valore"): the
     // buttons, the fields' range and hints.
     void MostraTipoSvincoli(bool valore);
-    void CambioTipoSvincoli(bool valore);
-    bool tipoValore_ = false;
+    void RGTipoClick(bool valore);
+    // Whether the fields hold stiffnesses.
+    bool oldVincIntPerValore = false;
     // The load fields read-only and 0 in a deletion, open otherwise.
     void AbilitaCampiCarico();
     void CambioCondizione();

@@ -78,14 +78,6 @@ public:
         Sostituisci(piano, nodo, n, GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::ModificatoUno),
                     ultimaOpGruppo);
     }
-    // Settlements (cm, rad) of the node in user condition `azioneUtente`.
-    void setCedimentiVincolari(int piano, int nodo, int azioneUtente, const vantor::TArrayChk<float, 1, 6>& c,
-                               bool ultimaOpGruppo = true)
-    {
-        TNodo n = Elem(piano, nodo);
-        n.CedimentiCondizione[azioneUtente] = c;
-        Sostituisci(piano, nodo, n, Info(), ultimaOpGruppo);
-    }
     void setTipoPlinto(int piano, int nodo, int tipo, bool ultimaOpGruppo = true)
     {
         TNodo n = Elem(piano, nodo);
