@@ -261,7 +261,7 @@ void CreaNodiSef(TContesto& c)
             mo.Z = 100.0 * nodo.Momenti[j][3];
             // Settlements go to the user conditions of the settlement kind.
             if (d.Azioni.Tipi[j] == 6)
-                AssegnaCedimentiNodo(nodo, pos, sn);
+                AssegnaCedimentiNodo(nodo, j, pos, sn);
         }
         // An isolator standing on the node, and the body of a plinth, weigh
         // on it in the permanent condition.
@@ -269,7 +269,10 @@ void CreaNodiSef(TContesto& c)
             At(sn.Forze, c.posG).Z -= CaricoIsolatoreSuNodo(m, s, n);
         if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi() && c.posG > 0)
             At(sn.Forze, c.posG).Z -= m.EditorTipologiePlinti.getPesoCorpo(nodo.TipoPlinto);
-        sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0;
+        // "Nodo di fondazione": the user's word that the node is a
+        // foundation node although no foundation element meets it.
+        sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0 ||
+                        nodo.NodoFondazione != 0;
         sn.Plinto = nodo.TipoPlinto > 0 ? 1 : 0;
         if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi()) {
             const auto& tipo = m.EditorTipologiePlinti.getTipo(nodo.TipoPlinto);
@@ -755,13 +758,15 @@ void CreaAsteSef(TContesto& c)
             }
             // End releases of the segment, as the model gives them along the
             // member (a column runs the other way in the solver).
-            as.VincIntFattori = true;
+            // Partial connections as the model keeps them: degrees of
+            // fixity, or spring stiffnesses.
             {
                 const auto& vt = tratti[static_cast<std::size_t>(inverti ? numTratti - 1 - t : t)];
-                AssegnaSvincolo(inverti ? vt.MascheraFin : vt.MascheraIni, true, inverti ? vt.ValoriFin : vt.ValoriIni,
-                                true, as.VincInt);
-                AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, true, inverti ? vt.ValoriIni : vt.ValoriFin,
-                                false, as.VincInt);
+                as.VincIntFattori = !vt.PerValore;
+                AssegnaSvincolo(inverti ? vt.MascheraFin : vt.MascheraIni, as.VincIntFattori,
+                                inverti ? vt.ValoriFin : vt.ValoriIni, true, as.VincInt);
+                AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, as.VincIntFattori,
+                                inverti ? vt.ValoriIni : vt.ValoriFin, false, as.VincInt);
             }
             // A truss member carries axial force only, whatever its ends say;
             // releases of the user that this overrides are reported once.

@@ -324,9 +324,9 @@ inline double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta) { return
 void AssegnaVincoliNodo(uint16_t vincoli, corlin::TSefNodo& nodo);
 // The model node's six springs (translations / 100, rotations x 100).
 void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefNodo& nodo);
-// The model node's settlements as the imposed displacements of the solver
-// condition at position `posizione`.
-void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn);
+// The model node's settlements of user condition `condizione` as the
+// imposed displacements of the solver condition at position `posizione`.
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int condizione, int posizione, corlin::TSefNodo& sn);
 // A solver node standing on a plinth of `tipologia`: a fixed type restrains
 // all six degrees of freedom, any other takes the type's six springs
 // (Kx, Ky, Kz / 100, Kfx, Kfy, Kfz x 100, in place of the springs it had);
@@ -349,7 +349,8 @@ int32_t AggiungiAstaSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiA
 // End releases of one member end: value i of the end goes with degree of
 // freedom (and release bit) 3, 4, 5, 0, 1, 2. With `comeFattori` a fixed
 // freedom has factor 1 and a released one its value; otherwise a fixed one
-// has stiffness VincInternoMax and a released one value / 100.
+// has stiffness VincInternoMax and a released one its value from daN/m
+// (translations, / 100) or daN*m/rad (rotations, x 100).
 void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float, 6>& valori, bool inizio,
                      corlin::TGradoVincIntSef& vincoli);
 // Node groups of the rigid joint zones.

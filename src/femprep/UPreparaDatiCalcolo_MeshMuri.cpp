@@ -579,13 +579,15 @@ void PropagaAttributiLinee(const nubrel::TInputMovra& m, const std::vector<TVoce
         std::all_of(interni.begin(), interni.end(),
                     [&](const nubrel::TNodo& n) { return nulli(n.Molle) || MolleUguali(n.Molle, e0.Molle); }))
         ogniInterno([&](corlin::TSefNodo& n) { AssegnaMolleNodo(e0.Molle, n); });
-    if (!nulli(e0.Cedimenti) && CedimentiUguali(en.Cedimenti, e0.Cedimenti) &&
-        std::all_of(interni.begin(), interni.end(),
-                    [&](const nubrel::TNodo& n) { return nulli(n.Cedimenti) || CedimentiUguali(n.Cedimenti, e0.Cedimenti); })) {
-        const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
-        for (int j = 1; j <= numUtente && j <= nubrel::MaxAzioniUtente; ++j)
-            if (tipi[j] == 6)
-                ogniInterno([&](corlin::TSefNodo& n) { AssegnaCedimentiNodo(e0, posUtente + j - 1, n); });
+    // Condition by condition: the settlements of each are the ends' own.
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+    for (int j = 1; j <= numUtente && j <= nubrel::MaxAzioniUtente; ++j) {
+        const auto& c0 = e0.CedimentiCondizione[j];
+        if (tipi[j] == 6 && !nulli(c0) && CedimentiUguali(en.CedimentiCondizione[j], c0) &&
+            std::all_of(interni.begin(), interni.end(), [&](const nubrel::TNodo& n) {
+                return nulli(n.CedimentiCondizione[j]) || CedimentiUguali(n.CedimentiCondizione[j], c0);
+            }))
+            ogniInterno([&](corlin::TSefNodo& n) { AssegnaCedimentiNodo(e0, j, posUtente + j - 1, n); });
     }
 }
 

@@ -271,7 +271,9 @@ void VincoloInternoAsta(int gdl, uint8_t liberi, bool comeCoefficiente, double& 
         coefficiente = rilasciato ? v : 1.0;
         rigidezza = 0.0;
     } else {
-        rigidezza = rilasciato ? v / 100.0 : corlin::VincInternoMax;
+        // The model's daN/m and daN*m/rad, the solver's daN/cm and
+        // daN*cm/rad, as the node springs.
+        rigidezza = rilasciato ? (gdl < 3 ? v / 100.0 : v * 100.0) : corlin::VincInternoMax;
         coefficiente = 0.0;
     }
 }
@@ -372,11 +374,11 @@ void AssegnaPlintoANodo(const vantor2::TTipologiaPlinti& tipologia, corlin::TSef
     nodo.Plinto = 1;
 }
 
-void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn)
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int condizione, int posizione, corlin::TSefNodo& sn)
 {
     auto& sp = vantor::At(sn.Spostamenti, posizione);
     for (int k = 1; k <= 6; ++k)
-        sp[static_cast<std::size_t>(k - 1)] = nodo.Cedimenti[k];
+        sp[static_cast<std::size_t>(k - 1)] = nodo.CedimentiCondizione[condizione][k];
 }
 
 void CoefficientiDestinazioneUso(const std::vector<float>& tabella, const nubrel::TDestUso& uso,

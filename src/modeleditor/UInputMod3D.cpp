@@ -178,6 +178,9 @@ TEsitoSpezza SpezzaAsta(TInputMovra& m, int piano, int num, const TPoint3DS& p, 
         x.SvincoliFin = 0; x.LRigidaFin = 0; x.DeltaZFin = 0;
         y.Filo1 = r.NumNodo; y.Piano1 = static_cast<uint8_t>(piano);
         y.SvincoliIni = 0; y.LRigidaIni = 0; y.DeltaZIni = 0;
+        // The new inner ends are continuous.
+        primo.VincoliParziali.Fin = {};
+        secondo.VincoliParziali.Ini = {};
         secondo.Travatura.clear();
         m.GestioneAste.Sostituisci(piano, num, primo, InfoAste(CodiceOperazione::ModificatoUno), false);
         r.NumAsta = m.GestioneAste.Inserisci(piano, secondo, InfoAste(CodiceOperazione::CreatoUno), false);
@@ -315,6 +318,24 @@ void CancellaNodo(TInputMovra& m, int piano, int num, bool ultimaOpGruppo)
                 x.Filo2 = filo; x.Piano2 = pia; x.SvincoliFin = svinc; x.LRigidaFin = lr; x.DeltaZFin = dzv;
                 x.GFin = lato(y.GIni, y.GFin); x.G2Fin = lato(y.G2Ini, y.G2Fin); x.QFin = lato(y.QIni, y.QFin);
                 for (int k = 1; k <= MaxAzioniUtente; ++k) x.CarUtenteFin[k] = lato(y.CarUtenteIni[k], y.CarUtenteFin[k]);
+            }
+            // The far end's partial connections go with it; the member keeps
+            // one kind of value (degrees or stiffnesses) for its two ends.
+            {
+                const auto& py_ = m.GestioneAste.Elem(py.Piano, py.Num).VincoliParziali;
+                auto& px_ = ex.VincoliParziali;
+                const auto& lontano = yIni ? py_.Fin : py_.Ini;
+                auto& qui = xIni ? px_.Ini : px_.Fin;
+                const auto& altro = xIni ? px_.Fin : px_.Ini;
+                const std::array<float, 6> zero{};
+                if (lontano != zero && altro != zero && py_.PerValore != px_.PerValore)
+                    throw EMovra("Le due aste del nodo hanno vincoli interni parziali di tipo diverso (grado e valore): "
+                                 "renderli dello stesso tipo prima di cancellare il nodo");
+                qui = lontano;
+                if (lontano != zero)
+                    px_.PerValore = py_.PerValore;
+                else if (altro == zero)
+                    px_.PerValore = 0;
             }
             m.GestioneAste.Sostituisci(px.Piano, px.Num, ex, InfoAste(CodiceOperazione::ModificatoUno), false);
             EliminaAsta(m, py.Piano, py.Num);

@@ -407,7 +407,8 @@ void CopiaProprietaNodo(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
         d.Molle = s.Molle;
     if (campi.Vincoli) {
         d.Vincoli = s.Vincoli;
-        d.Cedimenti = s.Cedimenti;
+        d.CedimentiCondizione = s.CedimentiCondizione;
+        d.NodoFondazione = s.NodoFondazione;
     }
     if (campi.Masse) {
         d.Massa = s.Massa;

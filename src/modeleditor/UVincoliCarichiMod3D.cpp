@@ -87,8 +87,8 @@ void AssegnaMassaNodo(TInputMovra& m, int piano, int num, float massa, bool igno
     m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
 }
 
-void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, const std::array<float, 6>& cedimenti,
-                        bool ultimaOpGruppo)
+void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, bool fondazione, int condizione,
+                        const std::array<float, 6>& cedimenti, bool ultimaOpGruppo)
 {
     VerificaNodoVC(m, piano, num);
     if (vincoli > 63)
@@ -101,12 +101,24 @@ void AssegnaVincoliNodo(TInputMovra& m, int piano, int num, uint16_t vincoli, co
         if ((vincoli & (1u << k)) == 0)
             throw EMovra(std::string("Cedimento imposto su un grado di libertà non vincolato (") + NomiGradi[k] + ")");
     }
-    if (cedimento && !esistonoAzioni(m, false, false, true, false))
-        throw EMovra("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    if (condizione == 0) {
+        if (cedimento)
+            throw EMovra("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    } else if (TipoCondizioneUtente(m, condizione) != TipoAzioneCedimenti) {
+        throw EMovra("La condizione " + std::to_string(condizione) + " non è di tipo \"Cedimenti vincolari\"");
+    }
     TNodo n = m.GestioneNodi.getNodo(piano, num);
     n.Vincoli = vincoli;
+    n.NodoFondazione = fondazione ? 1 : 0;
+    if (condizione != 0)
+        for (int k = 0; k < 6; ++k)
+            n.CedimentiCondizione[condizione][k + 1] = cedimenti[static_cast<std::size_t>(k)];
+    // A degree set free carries no settlement in any condition: one kept
+    // there, unseen, would move a free node in the calculation.
     for (int k = 0; k < 6; ++k)
-        n.Cedimenti[k + 1] = cedimenti[static_cast<std::size_t>(k)];
+        if ((vincoli & (1u << k)) == 0)
+            for (auto& riga : n.CedimentiCondizione)
+                riga[k + 1] = 0;
     m.GestioneNodi.Sostituisci(piano, num, n, InfoNodiVC(), ultimaOpGruppo);
 }
 
@@ -131,20 +143,52 @@ void AssegnaVincoliPiastra(TInputMovra& m, TTipoElemMod3d tipo, int idGlob, uint
     }
 }
 
-void AssegnaSvincoliAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale, bool ultimaOpGruppo)
+void AssegnaVincoliInterniAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
+                               const TVincoliInterniParziali& parziali, bool ultimaOpGruppo)
 {
     VerificaAstaVC(m, piano, num);
     if (iniziale > 63 || finale > 63)
         throw EMovra("Vincoli interni non validi");
-    // Released at both ends, a translation or the twist has nothing to
-    // hold it: the member is a mechanism.
+    TVincoliInterniParziali p = parziali;
+    p.PerValore = p.PerValore != 0 ? 1 : 0;
+    uint8_t maschere[2] = {iniziale, finale};
+    std::array<float, 6>* valori[2] = {&p.Ini, &p.Fin};
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k) {
+            float& v = (*valori[e])[static_cast<std::size_t>(k)];
+            const std::string dove = std::string(NomiGradi[k]) + (e == 0 ? " iniziale" : " finale");
+            if (!std::isfinite(v) || v < 0)
+                throw EMovra("Vincolo interno " + dove + " non valido: il valore non può essere negativo");
+            if (p.PerValore == 0 && v > 1)
+                throw EMovra("Vincolo interno " + dove + " non valido: il grado di vincolo è compreso tra 0 e 1");
+            // A degree of 1 is a perfect connection, and a degree not
+            // released keeps none.
+            if ((maschere[e] & (1u << k)) != 0 && p.PerValore == 0 && v == 1)
+                maschere[e] = static_cast<uint8_t>(maschere[e] & ~(1u << k));
+            if ((maschere[e] & (1u << k)) == 0)
+                v = 0;
+        }
+    // Fully released at both ends, a translation or the twist has nothing to
+    // hold it: the member is a mechanism. A partial connection at one end
+    // holds it.
     for (int k = 0; k < 4; ++k)
-        if ((iniziale & finale & (1u << k)) != 0)
+        if ((maschere[0] & maschere[1] & (1u << k)) != 0 && p.Ini[static_cast<std::size_t>(k)] == 0 &&
+            p.Fin[static_cast<std::size_t>(k)] == 0)
             throw EMovra(std::string("Asta labile: il grado ") + NomiGradi[k] + " è svincolato in entrambi gli estremi");
+    if (p.Ini == std::array<float, 6>{} && p.Fin == std::array<float, 6>{})
+        p.PerValore = 0;
     TElementoAsta e = m.GestioneAste.Elem(piano, num);
-    e.Asta.SvincoliIni = iniziale;
-    e.Asta.SvincoliFin = finale;
+    e.Asta.SvincoliIni = maschere[0];
+    e.Asta.SvincoliFin = maschere[1];
+    e.VincoliParziali = p;
     m.GestioneAste.Sostituisci(piano, num, e, InfoAsteVC(), ultimaOpGruppo);
+}
+
+void AssegnaSvincoliAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale, bool ultimaOpGruppo)
+{
+    VerificaAstaVC(m, piano, num);
+    AssegnaVincoliInterniAsta(m, piano, num, iniziale, finale, m.GestioneAste.Elem(piano, num).VincoliParziali,
+                              ultimaOpGruppo);
 }
 
 void AssegnaPretensione(TInputMovra& m, int piano, int num, int condizione, float valore, bool ultimaOpGruppo)
@@ -205,6 +249,18 @@ void AssegnaPuntoControllo(TInputMovra& m, TTipoPuntoControllo tipo, int piano, 
         {6});
 }
 
+int CondizioneCedimentiValida(const TInputMovra& m, int condizione)
+{
+    const auto& a = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    if (condizione >= 1 && condizione <= a.NumAzioniUtente && condizione <= MaxAzioniUtente &&
+        a.Tipi[condizione] == TipoAzioneCedimenti)
+        return condizione;
+    for (int k = 1; k <= a.NumAzioniUtente && k <= MaxAzioniUtente; ++k)
+        if (a.Tipi[k] == TipoAzioneCedimenti)
+            return k;
+    return 0;
+}
+
 // ------------------------------------------------ picks of the frames' kinds
 using enum TBottoneMod3D;
 
@@ -235,13 +291,15 @@ bool AssegnaValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e, bool cancell
     } else if (s.Giu(TB_MasseNodali) && nodo) {
         AssegnaMassaNodo(m, e.piano, e.num, cancella ? 0.0f : v.Massa, !cancella && v.IgnoraMassa, ultimaOpGruppo);
     } else if (s.Giu(TB_VincEst) && nodo) {
-        AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli,
+        AssegnaVincoliNodo(m, e.piano, e.num, cancella ? uint16_t(0) : v.Vincoli, !cancella && v.NodoFondazione,
+                           CondizioneCedimentiValida(m, v.CondizioneCedimenti),
                            cancella ? std::array<float, 6>{} : v.Cedimenti, ultimaOpGruppo);
     } else if (s.Giu(TB_VincEst) && (e.tipo == TTipoElemMod3d::EM_Muro || e.tipo == TTipoElemMod3d::EM_Platea)) {
         AssegnaVincoliPiastra(m, e.tipo, e.idGlob, cancella ? uint16_t(0) : v.Vincoli, ultimaOpGruppo);
     } else if (s.Giu(TB_VincInt) && asta) {
-        AssegnaSvincoliAsta(m, e.piano, e.num, cancella ? uint8_t(0) : v.SvincoliIni, cancella ? uint8_t(0) : v.SvincoliFin,
-                            ultimaOpGruppo);
+        AssegnaVincoliInterniAsta(m, e.piano, e.num, cancella ? uint8_t(0) : v.SvincoliIni,
+                                  cancella ? uint8_t(0) : v.SvincoliFin,
+                                  cancella ? TVincoliInterniParziali{} : v.SvincoliParziali, ultimaOpGruppo);
     } else if (s.Giu(TB_Pretens) && asta) {
         AssegnaPretensione(m, e.piano, e.num, v.CondizionePretensione, cancella ? 0.0f : v.Pretensione, ultimaOpGruppo);
     } else if (s.Giu(TB_CarichiRipAste) && asta) {
@@ -269,10 +327,12 @@ void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e)
         if (v.CondizioneCoppie >= 1 && v.CondizioneCoppie <= MaxAzioniUtente)
             for (int k = 0; k < 3; ++k)
                 v.Coppie[static_cast<std::size_t>(k)] = n.Momenti[v.CondizioneCoppie][k + 1];
+        const int c = CondizioneCedimentiValida(m, v.CondizioneCedimenti);
         for (int k = 0; k < 6; ++k) {
             v.Molle[static_cast<std::size_t>(k)] = n.Molle[k + 1];
-            v.Cedimenti[static_cast<std::size_t>(k)] = n.Cedimenti[k + 1];
+            v.Cedimenti[static_cast<std::size_t>(k)] = c != 0 ? n.CedimentiCondizione[c][k + 1] : 0.0f;
         }
+        v.NodoFondazione = n.NodoFondazione != 0;
         v.Massa = n.Massa;
         v.IgnoraMassa = n.IgnoraMassa != 0;
         v.Vincoli = n.Vincoli;
@@ -282,6 +342,7 @@ void LeggiValoriElemento(TStatoMod3D& s, const TInfoElemMod3d& e)
         const TAstaMovra a = m.GestioneAste.getAsta1(e.piano, e.num);
         v.SvincoliIni = a.SvincoliIni;
         v.SvincoliFin = a.SvincoliFin;
+        v.SvincoliParziali = m.GestioneAste.Elem(e.piano, e.num).VincoliParziali;
         if (v.CondizionePretensione >= 1 && v.CondizionePretensione <= MaxAzioniUtente)
             v.Pretensione = a.Pretensione[v.CondizionePretensione];
         switch (v.TipoAzioneAste) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modeleditor/ModTel3D_DefTipi.h"
+#include "platform/nubrel/Gestioneaste.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace nubrel {
@@ -47,12 +48,17 @@ void AssegnaMolleNodo(nubrel::TInputMovra& m, int piano, int num, const std::arr
 void AssegnaMassaNodo(nubrel::TInputMovra& m, int piano, int num, float massa, bool ignora,
                       bool ultimaOpGruppo = true);
 
-// The restraint word (1, 2, 4 translations X, Y, Z; 8, 16, 32 rotations)
-// and the settlements of its six degrees (cm, rad). A settlement on a
-// degree left free is refused, and so is one without a settlement
-// condition in the model.
-void AssegnaVincoliNodo(nubrel::TInputMovra& m, int piano, int num, uint16_t vincoli,
+// The restraint word (1, 2, 4 translations X, Y, Z; 8, 16, 32 rotations),
+// the foundation flag ("Nodo di fondazione": a foundation node although no
+// foundation element meets it) and the settlements (cm, rad) of the six
+// degrees in user condition `condizione`, of the settlement kind (0: none;
+// then no settlement may be given). A settlement on a degree left free is
+// refused; a degree left free carries none in any condition.
+void AssegnaVincoliNodo(nubrel::TInputMovra& m, int piano, int num, uint16_t vincoli, bool fondazione, int condizione,
                         const std::array<float, 6>& cedimenti, bool ultimaOpGruppo = true);
+// `condizione` when it is a user condition of the settlement kind, else
+// the first such condition, 0 when the model has none.
+int CondizioneCedimentiValida(const nubrel::TInputMovra& m, int condizione);
 
 // The restraint word of a wall or a raft (by kind and global identity):
 // the restraints of its base; settlements are the nodes' only.
@@ -61,9 +67,15 @@ void AssegnaVincoliPiastra(nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGl
 
 // The released degrees of the two ends of a member (bit k: degree k of the
 // member end, 0..2 translations along the local axes, 3 torsion, 4 and 5
-// bending). A translation or the torsion released at both ends leaves the
-// member a mechanism and is refused; bending released at both ends is a
-// pinned member.
+// bending) with their partial connections (degrees 0..1, or stiffnesses in
+// daN/m and daN*m/rad; 0 a full release): a degree of 1 is a perfect
+// connection. A translation or the torsion fully released at both ends
+// leaves the member a mechanism and is refused; bending released at both
+// ends is a pinned member. Negative values and degrees above 1 are refused.
+void AssegnaVincoliInterniAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
+                               const nubrel::TVincoliInterniParziali& parziali, bool ultimaOpGruppo = true);
+// The masks alone, the member's partial values kept for the degrees still
+// released.
 void AssegnaSvincoliAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
                          bool ultimaOpGruppo = true);
 
@@ -102,8 +114,11 @@ struct TValoriFrameCarichi {
     float Massa = 0;                         // kg
     bool IgnoraMassa = false;
     uint16_t Vincoli = 63;                   // "Incastro"
-    std::array<float, 6> Cedimenti{};        // cm, rad
+    bool NodoFondazione = false;
+    int CondizioneCedimenti = 0;             // settlements: user condition
+    std::array<float, 6> Cedimenti{};        // cm, rad, in that condition
     uint8_t SvincoliIni = 0, SvincoliFin = 0;
+    nubrel::TVincoliInterniParziali SvincoliParziali{}; // "Grado" or "Valore"
     int CondizionePretensione = 0;
     float Pretensione = 0;                   // daN
     int TipoAzioneAste = 1, NumAzioneAste = 0;

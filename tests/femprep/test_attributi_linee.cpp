@@ -92,7 +92,7 @@ TEST(AttributiLinee, MolleECedimentiGiudicatiOgnunoPerConto)
     for (int n : {1, 3})
         l.Modifica(n, [](nubrel::TNodo& nd) {
             nd.Molle = Sei(100);
-            nd.Cedimenti = Sei(0.1f);
+            nd.CedimentiCondizione[2] = Sei(0.1f); // condition 2, of the settlement kind
         });
     l.Propaga();
     EXPECT_EQ(l.Vincolati(1), 0);

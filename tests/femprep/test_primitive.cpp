@@ -148,9 +148,13 @@ TEST(Sezioni, ModuliDiTaglioETraliccio)
 TEST(Sezioni, VincoliInterniESnellezza)
 {
     double coeff = -1, rig = -1;
-    VincoloInternoAsta(4, 1u << 4, false, coeff, rig, 500);
+    // Stiffnesses in the model's units to the solver's: daN/m to daN/cm,
+    // daN*m/rad to daN*cm/rad (as the node springs).
+    VincoloInternoAsta(1, 1u << 1, false, coeff, rig, 500);
     EXPECT_DOUBLE_EQ(rig, 5.0);
     EXPECT_DOUBLE_EQ(coeff, 0.0);
+    VincoloInternoAsta(4, 1u << 4, false, coeff, rig, 500);
+    EXPECT_DOUBLE_EQ(rig, 50000.0);
     VincoloInternoAsta(3, 1u << 4, false, coeff, rig, 500);
     EXPECT_DOUBLE_EQ(rig, corlin::VincInternoMax);
     VincoloInternoAsta(4, 1u << 4, true, coeff, rig, 0.3);
@@ -244,7 +248,8 @@ TEST(Assemblaggio, SvincoliPerEstremo)
     EXPECT_DOUBLE_EQ(f.Fin(4), 1); // the other end untouched
     corlin::TGradoVincIntSef k;
     AssegnaSvincolo(rilasci, false, v, false, k);
-    EXPECT_DOUBLE_EQ(k.Fin(4), 0.2);
+    EXPECT_DOUBLE_EQ(k.Fin(4), 2000);  // 20 daN*m/rad
+    EXPECT_DOUBLE_EQ(k.Fin(1), 0.5);   // 50 daN/m
     EXPECT_DOUBLE_EQ(k.Fin(5), corlin::VincInternoMax);
 }
 

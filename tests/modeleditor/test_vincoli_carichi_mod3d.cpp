@@ -9,11 +9,13 @@
 // riferimenti/vincoli_carichi_mod3d.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "../femprep/ModelloProva.h"
+#include "../platform/nubrel/SezioniModelloProva.h"
 #include "calcrun/pushover/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
@@ -124,11 +126,11 @@ TEST(VincoliCarichiMod3D, MollaForzaECedimentoSulPilastroRisolto)
                 EXPECT_EQ(x.GestioneNodi.getNodo(1, 1).Forze[1][3], -10000);
             });
     // A settlement of 1 cm upward of the foot in condition 2.
-    PassiVC(m, "cedimento", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, {0, 0, 1, 0, 0, 0}); },
-            [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Cedimenti[3], 0); },
+    PassiVC(m, "cedimento", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, false, 2, {0, 0, 1, 0, 0, 0}); },
+            [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).CedimentiCondizione[2][3], 0); },
             [](const TInputMovra& x) {
                 EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Vincoli, 63);
-                EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).Cedimenti[3], 1);
+                EXPECT_EQ(x.GestioneNodi.getNodo(0, 1).CedimentiCondizione[2][3], 1);
             });
     AssegnaForzeNodo(m, 1, 1, 1, 0, 0, -10000);
     auto r = Prepara(m);
@@ -163,6 +165,77 @@ TEST(VincoliCarichiMod3D, MollaForzaECedimentoSulPilastroRisolto)
     fs::remove(fs::path(MOVRA_TEST_TMP) / "molla_cedimento.calc");
 }
 
+TEST(VincoliCarichiMod3D, CedimentiDellaCondizioneScelta)
+{
+    // The column fixed at its foot, its head held vertically; two
+    // settlement conditions, 2 ("Cedimenti") and 4 ("Cedimenti B"). The
+    // foot settles 0.5 cm in condition 4 only: the column is stretched by
+    // it there, EA/L x 0.5 = 472140 daN at both supports, and nothing moves
+    // in condition 2. The head is marked a foundation node.
+    femprep_prova::TelaioProva t(1, {{0, 0}});
+    auto& m = t.m;
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    Condizioni(m);
+    m.ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 4;
+        d.Azioni.Nomi[4] = "Cedimenti B";
+        d.Azioni.Tipi[4] = 6;
+    });
+    AssegnaVincoliNodo(m, 1, 1, 4, true, 0, {});
+    m.SvuotaStoria();
+    PassiVC(m, "cedimento_b", [](TInputMovra& x) { AssegnaVincoliNodo(x, 0, 1, 63, false, 4, {0, 0, -0.5f, 0, 0, 0}); },
+            [](const TInputMovra& x) { EXPECT_FALSE(x.GestioneNodi.getNodo(0, 1).ConCedimenti()); },
+            [](const TInputMovra& x) {
+                const TNodo n = x.GestioneNodi.getNodo(0, 1);
+                EXPECT_EQ(n.CedimentiCondizione[4][3], -0.5f);
+                EXPECT_EQ(n.CedimentiCondizione[2][3], 0);
+                EXPECT_EQ(x.GestioneNodi.getNodo(1, 1).NodoFondazione, 1);
+            });
+    auto r = Prepara(m);
+    const auto& s = r->sef;
+    const int testa = NodoSef(m, 1, 1), piede = NodoSef(m, 0, 1);
+    const int pos2 = s.NumAzioni() - 4 + 2, pos4 = pos2 + 2;
+    EXPECT_TRUE(s.Nodi[testa].Fondazione);
+    EXPECT_DOUBLE_EQ(s.Nodi[piede].Spostamenti[pos4][2], -0.5);
+    EXPECT_DOUBLE_EQ(s.Nodi[piede].Spostamenti[pos2][2], 0);
+    auto calc = femprep_prova::Calcola(s, r->bordi, r->plot, "cedimento_b.calc");
+    ASSERT_TRUE(calc);
+    const auto tipo = s.TipiVerifica.front();
+    const auto r2 = calc->GetReazNodi(pos2, tipo), r4 = calc->GetReazNodi(pos4, tipo);
+    EXPECT_NEAR(r4[static_cast<std::size_t>(piede)][2], -472140, 1e-2);
+    EXPECT_NEAR(r4[static_cast<std::size_t>(testa)][2], 472140, 1e-2);
+    EXPECT_NEAR(r2[static_cast<std::size_t>(piede)][2], 0, 1e-6);
+    calc.reset();
+    fs::remove(fs::path(MOVRA_TEST_TMP) / "cedimento_b.calc");
+    // Freeing Spo Z clears its settlement in every condition.
+    AssegnaVincoliNodo(m, 0, 1, 59, false, 2, {});
+    EXPECT_FALSE(m.GestioneNodi.getNodo(0, 1).ConCedimenti());
+}
+
+TEST(VincoliCarichiMod3D, FileSenzaCedimentiPerCondizione)
+{
+    // A file of an earlier program kept one set of settlements in the node
+    // record, imposed in every settlement condition: it opens with that set
+    // in each condition, as it solved.
+    femprep_prova::TelaioProva t(1, {{0, 0}});
+    auto& m = t.m;
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    Condizioni(m);
+    TNodo n = m.GestioneNodi.getNodo(0, 1);
+    n.Cedimenti[3] = -0.5f;
+    m.GestioneNodi.Sostituisci(0, 1, n, 0, true);
+    vantor::TFlussoMemoria f{CambiaSezioneModelloProva(ScriviModelloProva(m), TagModello::CedimentiNodi, {}, true)};
+    TInputMovra r;
+    LeggiModello(f, r);
+    const TNodo letto = r.GestioneNodi.getNodo(0, 1);
+    for (int c = 1; c <= MaxAzioniUtente; ++c)
+        EXPECT_EQ(letto.CedimentiCondizione[c][3], -0.5f) << c;
+    EXPECT_EQ(letto.Cedimenti[3], 0);
+    EXPECT_EQ(letto.NodoFondazione, 0);
+}
+
 TEST(VincoliCarichiMod3D, PretensioneDellaDiagonaleRisolta)
 {
     // Columns on lines 1 and 2 (500 cm apart, 300 high), the beam between
@@ -194,7 +267,7 @@ TEST(VincoliCarichiMod3D, PretensioneDellaDiagonaleRisolta)
             AssegnaSvincoliAsta(m, 1, a, 48, 48);
         AssegnaSvincoliAsta(m, diag.Piano, diag.Num, 48, 48);
         if (caso.testaTrattenuta)
-            AssegnaVincoliNodo(m, 1, 2, 7, {0, 0, 0, 0, 0, 0});
+            AssegnaVincoliNodo(m, 1, 2, 7, false, 0, {0, 0, 0, 0, 0, 0});
         m.SvuotaStoria();
         PassiVC(m, "pretensione", [&](TInputMovra& x) { AssegnaPretensione(x, diag.Piano, diag.Num, 3, 10000); },
                 [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(diag.Piano, diag.Num).Pretensione[3], 0); },
@@ -277,7 +350,7 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     struct Caso { const char* nome; std::function<void()> f; };
     const Caso casi[] = {
         {"senza condizioni", [&] { AssegnaForzeNodo(m, 1, 1, 1, 0, 0, -100); }},
-        {"cedimento senza condizione", [&] { AssegnaVincoliNodo(m, 0, 1, 63, {0, 0, 1, 0, 0, 0}); }},
+        {"cedimento senza condizione", [&] { AssegnaVincoliNodo(m, 0, 1, 63, false, 0, {0, 0, 1, 0, 0, 0}); }},
         {"molla negativa", [&] { AssegnaMolleNodo(m, 1, 1, {0, 0, -1, 0, 0, 0}); }},
         {"massa negativa", [&] { AssegnaMassaNodo(m, 1, 1, -5, false); }},
         {"asta libera ovunque", [&] { AssegnaSvincoliAsta(m, 1, trave, 63, 63); }},
@@ -298,7 +371,9 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     }
     // With conditions: a settlement on a free degree, forces in the
     // settlement condition, pretension in a load condition.
-    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 7, {0, 0, 0, 0.01f, 0, 0}), vantor::EMovra);
+    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 7, false, 2, {0, 0, 0, 0.01f, 0, 0}), vantor::EMovra);
+    // Settlements in a condition of another kind.
+    EXPECT_THROW(AssegnaVincoliNodo(m, 0, 1, 63, false, 1, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
     EXPECT_THROW(AssegnaForzeNodo(m, 1, 1, 2, 0, 0, -100), vantor::EMovra);
     EXPECT_THROW(AssegnaPretensione(m, 1, trave, 1, 10000), vantor::EMovra);
     EXPECT_THROW(AssegnaPretensione(m, 1, trave, 4, 10000), vantor::EMovra);
@@ -310,7 +385,7 @@ TEST(VincoliCarichiMod3D, RifiutiSenzaModifiche)
     u.m.InserisciPilastro(1, 1, u.pil);
     u.m.SvuotaStoria();
     EXPECT_THROW(AssegnaForzeNodo(u.m, 1, 1, 1, 0, 0, -100), vantor::EMovra);
-    EXPECT_THROW(AssegnaVincoliNodo(u.m, 0, 1, 63, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
+    EXPECT_THROW(AssegnaVincoliNodo(u.m, 0, 1, 63, false, 0, {0, 0, 1, 0, 0, 0}), vantor::EMovra);
     EXPECT_FALSE(u.m.PuoAnnullare());
     // A zero spring is no restraint: the head stays free in the solver.
     u.Incastra(1);
@@ -681,6 +756,106 @@ TEST(VincoliCarichiMod3D, TraveSvincolataAUnEstremoRisolta)
             [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 0); },
             [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48); });
     EXPECT_NEAR(freccia(), -0.0349786, 1e-7);
+}
+
+TEST(VincoliCarichiMod3D, TraveConVincoloInternoParzialeRisolta)
+{
+    // The beam of the case above with its bending at the end on line 2
+    // partly fixed: a degree of 0.5 ("Grado": the spring equals the end
+    // segment's own 3EI/L, L = 250 cm), or the same spring typed as a
+    // stiffness ("Valore", 11803500 daN*m/rad). The midspan deflection and
+    // the fixed node's reactions on line 2 (the spring's moment and the
+    // shear) by the force method with the spring in series.
+    struct Caso {
+        const char* nome;
+        uint8_t perValore;
+        float valore;
+    };
+    for (const Caso& c : {Caso{"grado", 0, 0.5f}, Caso{"valore", 1, 11803500.0f}}) {
+        SCOPED_TRACE(c.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+        auto& m = t.m;
+        t.Incastra(1);
+        t.Incastra(2);
+        const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+        const auto sp = SpezzaAsta(m, 0, trave, {250, 0, 0});
+        Condizioni(m);
+        TCarDist q{};
+        q.QzGlob = -1000;
+        for (int n : {trave, sp.NumAsta})
+            AssegnaCaricoRipAsta(m, 0, n, 9, 1, q, q);
+        m.SvuotaStoria();
+        TVincoliInterniParziali p;
+        p.PerValore = c.perValore;
+        p.Fin[4] = p.Fin[5] = c.valore;
+        PassiVC(m, std::string("parziale_") + c.nome,
+                [&](TInputMovra& x) { AssegnaVincoliInterniAsta(x, 0, sp.NumAsta, 0, 48, p); },
+                [&](const TInputMovra& x) { EXPECT_TRUE(x.GestioneAste.Elem(0, sp.NumAsta).VincoliParziali.Nulli()); },
+                [&](const TInputMovra& x) {
+                    EXPECT_EQ(x.GestioneAste.Elem(0, sp.NumAsta).VincoliParziali, p);
+                    EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48);
+                });
+        auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+        const int posF = r->sef.NumAzioni() - 3 + 1;
+        const auto cc = corlin::Calcolazione(r->sef);
+        ASSERT_EQ(cc.Esito.Codice, 0) << cc.Esito.Dettaglio;
+        EXPECT_NEAR(cc.Spostamenti[posF][NodoSef(m, 0, sp.NumNodo)][2], -0.0248012, 1e-7);
+        auto calc = femprep_prova::Calcola(r->sef, r->bordi, r->plot, "parziale.calc");
+        ASSERT_TRUE(calc);
+        const auto reaz = calc->GetReazNodi(posF, r->sef.TipiVerifica.front());
+        const auto& b = reaz[static_cast<std::size_t>(NodoSef(m, 0, 2))];
+        EXPECT_NEAR(b[2], 2254.131, 1e-2);
+        EXPECT_NEAR(std::fabs(b[4]), 125885.13, 1);
+        calc.reset();
+        fs::remove(fs::path(MOVRA_TEST_TMP) / "parziale.calc");
+    }
+}
+
+TEST(VincoliCarichiMod3D, VincoliInterniParzialiRifiutatiOAccolti)
+{
+    // Degrees outside 0..1, negative stiffnesses: refused, nothing written.
+    // A degree of 1 is a perfect connection (the bit cleared); an axial
+    // release at both ends held by a partial connection at one is no
+    // mechanism.
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    auto& m = t.m;
+    const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+    m.SvuotaStoria();
+    auto parziali = [](uint8_t perValore, float ini0, float fin0) {
+        TVincoliInterniParziali p;
+        p.PerValore = perValore;
+        p.Ini[0] = ini0;
+        p.Fin[0] = fin0;
+        return p;
+    };
+    struct Caso {
+        const char* nome;
+        TVincoliInterniParziali p;
+        bool accolto;
+        uint8_t ini;
+    };
+    const Caso casi[] = {
+        {"grado oltre 1", parziali(0, 1.2f, 0), false, 0},
+        {"grado negativo", parziali(0, -0.1f, 0), false, 0},
+        {"rigidezza negativa", parziali(1, -5, 0), false, 0},
+        {"entrambi liberi", parziali(0, 0, 0), false, 0},
+        {"grado 1 vincolo perfetto", parziali(0, 1, 0), true, 0},
+        {"parziale a un estremo", parziali(0, 0.5f, 0), true, 1},
+        {"rigidezza a un estremo", parziali(1, 200000, 0), true, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto prima = m.GestioneAste.Elem(0, trave);
+        if (!c.accolto) {
+            EXPECT_THROW(AssegnaVincoliInterniAsta(m, 0, trave, 1, 1, c.p), vantor::EMovra);
+            EXPECT_EQ(m.GestioneAste.Elem(0, trave), prima);
+            continue;
+        }
+        AssegnaVincoliInterniAsta(m, 0, trave, 1, 1, c.p);
+        EXPECT_EQ(m.GestioneAste.getAsta1(0, trave).SvincoliIni, c.ini);
+        EXPECT_EQ(m.GestioneAste.Elem(0, trave).VincoliParziali.Ini[0], c.ini ? c.p.Ini[0] : 0);
+        m.Annulla();
+    }
 }
 
 TEST(VincoliCarichiMod3D, TrapezioDelFrameNelCalcolo)

@@ -1,6 +1,7 @@
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UPiedeFrameMod3D.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -11,12 +12,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
@@ -120,21 +123,70 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     LabelSenzaCedimenti = new QLabel("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
     LabelSenzaCedimenti->setWordWrap(true);
     gV->addWidget(LabelSenzaCedimenti, 8, 0, 1, 2);
-    gV->setRowStretch(9, 1);
+    // Beside the hint, the model's load conditions: a settlement condition
+    // made there shows here on return.
+    BitBtn2 = new QPushButton("Combinazioni di carico");
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setToolTip("Combinazioni di carico");
+    gV->addWidget(BitBtn2, 9, 0, 1, 2);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (!s_ || !s_->ApriCombinazioniCarico)
+            return;
+        s_->ApriCombinazioniCarico();
+        Visualizza(*s_, nome_);
+    });
+    CB_NodoFond = new QCheckBox("Nodo di fondazione");
+    CB_NodoFond->setObjectName("CB_NodoFond");
+    CB_NodoFond->setToolTip("Considera il nodo di fondazione anche se ad esso non convergono elementi di fondazione");
+    gV->addWidget(CB_NodoFond, 10, 0, 1, 2);
+    gV->setRowStretch(11, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
     auto* gI = new QGridLayout(pagVincInt_);
-    gI->addWidget(new QLabel("Svincolati"), 0, 0);
-    gI->addWidget(new QLabel("&Iniziale"), 0, 1);
-    gI->addWidget(new QLabel("&Finale"), 0, 2);
+    // A released degree (ticked) takes its partial connection: a degree of
+    // fixity 0..1 ("Grado") or a spring stiffness ("Valore"); 0 releases it
+    // fully.
+    auto* tipo = new QHBoxLayout;
+    RGTipoGrado = new QRadioButton("Grado");
+    RGTipoValore = new QRadioButton("Valore");
+    RGTipoGrado->setObjectName("RGTipoGrado");
+    RGTipoValore->setObjectName("RGTipoValore");
+    RGTipoGrado->setChecked(true);
+    RGTipo = new QButtonGroup(this);
+    RGTipo->addButton(RGTipoGrado, 0);
+    RGTipo->addButton(RGTipoValore, 1);
+    tipo->addWidget(RGTipoGrado);
+    tipo->addWidget(RGTipoValore);
+    tipo->addStretch(1);
+    gI->addLayout(tipo, 0, 0, 1, 5);
+    auto* nota = new QLabel("Spuntare i gradi svincolati; 0 = svincolo completo");
+    nota->setWordWrap(true);
+    gI->addWidget(nota, 1, 0, 1, 5);
+    gI->addWidget(new QLabel("Iniziale"), 2, 1, 1, 2);
+    gI->addWidget(new QLabel("Finale"), 2, 3, 1, 2);
     for (int k = 0; k < 6; ++k) {
-        gI->addWidget(new QLabel(Gradi[k]), k + 1, 0);
-        CBSvincoliIni[static_cast<std::size_t>(k)] = new QCheckBox;
-        CBSvincoliFin[static_cast<std::size_t>(k)] = new QCheckBox;
-        gI->addWidget(CBSvincoliIni[static_cast<std::size_t>(k)], k + 1, 1);
-        gI->addWidget(CBSvincoliFin[static_cast<std::size_t>(k)], k + 1, 2);
+        const auto i = static_cast<std::size_t>(k);
+        gI->addWidget(new QLabel(Gradi[k]), k + 3, 0);
+        CBSvincoliIni[i] = new QCheckBox;
+        CBSvincoliFin[i] = new QCheckBox;
+        EditSvincoliIni[i] = CampoC("[0-1]");
+        EditSvincoliFin[i] = CampoC("[0-1]");
+        for (auto* cb : {CBSvincoliIni[i], CBSvincoliFin[i]})
+            cb->setToolTip("Svincolato");
+        // No arrows: the side panel leaves the figures little room.
+        for (auto* e : {EditSvincoliIni[i], EditSvincoliFin[i]}) {
+            e->setRange(0, 1);
+            e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        }
+        gI->addWidget(CBSvincoliIni[i], k + 3, 1);
+        gI->addWidget(EditSvincoliIni[i], k + 3, 2);
+        gI->addWidget(CBSvincoliFin[i], k + 3, 3);
+        gI->addWidget(EditSvincoliFin[i], k + 3, 4);
     }
+    gI->setColumnStretch(2, 1);
+    gI->setColumnStretch(4, 1);
+    gI->setRowStretch(9, 1);
     Pagine->addWidget(pagVincInt_);
 
     pagPretens_ = new QWidget;
@@ -243,6 +295,10 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
     connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] { CambioCondizione(); });
+    connect(RGTipo, &QButtonGroup::idToggled, this, [this](int id, bool scelto) {
+        if (scelto)
+            RGTipoClick(id == 1);
+    });
     connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
         // A value typed in the chosen action's row shows in the field.
         if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
@@ -311,6 +367,9 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     } else if (nome == "FrameVincEst") {
         pagina = pagVincEst_;
         GroupBox1->setTitle("Vincoli e cedimenti");
+        // The settlements shown and written are those of this condition.
+        voci = caricaComboAzioniCarico(m, false, false, true, false);
+        scelta = nomeUtente(CondizioneCedimentiValida(m, v.CondizioneCedimenti));
     } else if (nome == "FrameVincInt") {
         pagina = pagVincInt_;
         GroupBox1->setTitle("Vincoli interni");
@@ -389,6 +448,12 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         CBSvincoliIni[static_cast<std::size_t>(k)]->setChecked((v.SvincoliIni & (1 << k)) != 0);
         CBSvincoliFin[static_cast<std::size_t>(k)]->setChecked((v.SvincoliFin & (1 << k)) != 0);
     }
+    MostraTipoSvincoli(v.SvincoliParziali.PerValore != 0);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EditSvincoliIni[k]->setValue(v.SvincoliParziali.Ini[k]);
+        EditSvincoliFin[k]->setValue(v.SvincoliParziali.Fin[k]);
+    }
+    CB_NodoFond->setChecked(v.NodoFondazione);
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
     const bool piastre = nome == "FrameCarPiastre";
@@ -446,6 +511,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         for (auto* c : EditCedimenti)
             c->setVisible(condizione);
         LabelSenzaCedimenti->setVisible(!condizione);
+        BitBtn2->setVisible(!condizione && static_cast<bool>(s.ApriCombinazioniCarico));
     }
     caricando_ = false;
     AbilitaCampiCarico();
@@ -467,6 +533,8 @@ void TFrameCarichi::LeggiValori()
         v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FramePretens" && !voce.empty())
         v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameVincEst" && !voce.empty())
+        v.CondizioneCedimenti = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarPiastre" && !voce.empty())
         v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarVert" && !voce.empty())
@@ -494,8 +562,32 @@ void TFrameCarichi::LeggiValori()
         v.Cedimenti[static_cast<std::size_t>(k)] = si ? static_cast<float>(ced->value()) : 0.0f;
     }
     v.Vincoli = w;
+    // The flag is the nodes': walls and rafts have none.
+    const bool nodi = NodiAllaMano();
+    CB_NodoFond->setEnabled(nodi);
+    if (!nodi && CB_NodoFond->isChecked()) {
+        const bool b = CB_NodoFond->blockSignals(true);
+        CB_NodoFond->setChecked(false);
+        CB_NodoFond->blockSignals(b);
+    }
+    v.NodoFondazione = nodi && CB_NodoFond->isChecked();
     v.SvincoliIni = ini;
     v.SvincoliFin = fin;
+    // A value only for a released degree; a field that cannot be typed in
+    // shows the 0 it gives.
+    v.SvincoliParziali.PerValore = RGTipoValore->isChecked() ? 1 : 0;
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto [cb, ed, val] : {std::tuple{CBSvincoliIni[k], EditSvincoliIni[k], &v.SvincoliParziali.Ini[k]},
+                                   std::tuple{CBSvincoliFin[k], EditSvincoliFin[k], &v.SvincoliParziali.Fin[k]}}) {
+            const bool si = cb->isChecked();
+            ed->setEnabled(si);
+            if (!si && ed->value() != 0) {
+                const bool b = ed->blockSignals(true);
+                ed->setValue(0);
+                ed->blockSignals(b);
+            }
+            *val = si ? static_cast<float>(ed->value()) : 0.0f;
+        }
     v.Massa = static_cast<float>(EditMassa->value());
     v.Pretensione = static_cast<float>(EditPretensione->value());
     // A read-only field gives 0 whatever it shows.
@@ -569,7 +661,12 @@ int TFrameCarichi::RigaAreaCorrente() const
 
 bool TFrameCarichi::CedimentiAmmessi() const
 {
-    if (!s_ || !s_->inpF || !esistonoAzioni(*s_->inpF, false, false, true, false))
+    return s_ && s_->inpF && esistonoAzioni(*s_->inpF, false, false, true, false) && NodiAllaMano();
+}
+
+bool TFrameCarichi::NodiAllaMano() const
+{
+    if (!s_ || !s_->inpF)
         return false;
     using enum TBottoneMod3D;
     if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
@@ -685,11 +782,49 @@ void TFrameCarichi::CambioCondizione()
     if (nome_ == "FrameForzNod") v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCoppie") v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FramePretens") v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameVincEst") v.CondizioneCedimenti = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarPiastre") v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
     if (nome_ == "FrameCarVert") getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
     if (s_->NumSel() >= 1)
         LeggiValoriElemento(*s_, s_->selElem[1]);
     Visualizza(*s_, nome_);
+}
+
+void TFrameCarichi::MostraTipoSvincoli(bool valore)
+{
+    const bool b = RGTipo->blockSignals(true);
+    (valore ? RGTipoValore : RGTipoGrado)->setChecked(true);
+    RGTipo->blockSignals(b);
+    oldVincIntPerValore = valore;
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]}) {
+            const bool b = e->blockSignals(true);
+            e->setDecimals(valore ? 0 : 2);
+            e->setRange(0, valore ? 1e10 : 1.0);
+            e->blockSignals(b);
+            e->setToolTip(!valore ? "[0-1]" : k < 3 ? "[daN/m]" : "[daN*m/rad]");
+        }
+}
+
+void TFrameCarichi::RGTipoClick(bool valore)
+{
+    if (caricando_ || valore == oldVincIntPerValore)
+        return;
+    // Full releases (0) are the same in both kinds; a partial value would
+    // need the member's own stiffness in the calculation (section,
+    // material, cracked-section factors and the end segment's length) to
+    // be turned into the other kind: it is not turned into a wrong one.
+    for (std::size_t k = 0; k < 6; ++k)
+        for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]})
+            if (e->isEnabled() && e->value() != 0) {
+                MostraTipoSvincoli(oldVincIntPerValore);
+                Messaggio->setText("Per passare tra grado e valore riportare a 0 i vincoli interni parziali e "
+                                   "riscriverli nel nuovo tipo");
+                return;
+            }
+    Messaggio->clear();
+    MostraTipoSvincoli(valore);
+    LeggiValori();
 }
 
 void TFrameCarichi::AggiornaTipoControllo()

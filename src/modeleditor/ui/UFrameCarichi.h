@@ -14,6 +14,7 @@
 
 #include "modeleditor/ModTel3D_DefTipi.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -21,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
 
@@ -48,11 +50,24 @@ public:
     std::array<QDoubleSpinBox*, 6> EditMolle{};
     QDoubleSpinBox* EditMassa = nullptr;
     std::array<QCheckBox*, 6> CBVincoli{};
+    // "Nodo di fondazione", a node's only.
+    QCheckBox* CB_NodoFond = nullptr;
+    // The settlements of the condition chosen in the combo (conditions of
+    // the settlement kind).
     std::array<QDoubleSpinBox*, 6> EditCedimenti{};
     // In place of the settlements while the model has no settlement
     // condition.
     QLabel* LabelSenzaCedimenti = nullptr;
+    // Opens the model's load conditions (shown with the hint above, when
+    // the program hands the editor that form).
+    QPushButton* BitBtn2 = nullptr;
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
+    // Internal releases: each released degree's partial connection, a
+    // degree of fixity ("Grado", 0..1) or a stiffness ("Valore": daN/m,
+    // daN*m/rad); 0 a full release.
+    QButtonGroup* RGTipo = nullptr;
+    QRadioButton *RGTipoGrado = nullptr, *RGTipoValore = nullptr;
+    std::array<QDoubleSpinBox*, 6> EditSvincoliIni{}, EditSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
     // Member loads at the initial and the final node (daN/m, the torque
     // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
@@ -94,6 +109,12 @@ private:
             *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagCarPiastre_ = nullptr,
             *pagPuntoControllo_ = nullptr;
     void AggiornaTipoControllo();
+    // The kind of the release values shown ("Grado" or "Valore"): the
+    // buttons, the fields' range and hints.
+    void MostraTipoSvincoli(bool valore);
+    void RGTipoClick(bool valore);
+    // Whether the fields hold stiffnesses.
+    bool oldVincIntPerValore = false;
     // The load fields read-only and 0 in a deletion, open otherwise.
     void AbilitaCampiCarico();
     void CambioCondizione();
@@ -103,6 +124,8 @@ private:
     // is a node, or a window takes nodes alone, and the model has a
     // settlement condition.
     bool CedimentiAmmessi() const;
+    // The element at hand is a node, or a window takes nodes alone.
+    bool NodiAllaMano() const;
     QLabel* LabelCedimenti_ = nullptr;
     void SpuntaOggetto(int riga);
     std::vector<bool> spuntePiastre_{true, false, false, false}, spunteVincEst_{true, false, false};

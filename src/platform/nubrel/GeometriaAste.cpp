@@ -189,8 +189,15 @@ std::vector<TGestioneAste::TVincoliTratto> TGestioneAste::vincoliTrattiAsta(int 
     if (numTratti < 1)
         vantor::LanciaRangeError(numTratti, 1, 1 << 30);
     std::vector<TVincoliTratto> r(static_cast<std::size_t>(numTratti));
+    const auto& p = Elem(piano, num).VincoliParziali;
+    // Translations X, Y, Z, rotations X, Y, Z to rotations first.
+    auto ordine = [](const std::array<float, 6>& v) { return std::array<float, 6>{v[3], v[4], v[5], v[0], v[1], v[2]}; };
+    for (auto& t : r)
+        t.PerValore = p.PerValore != 0;
     r.front().MascheraIni = a.SvincoliIni;
+    r.front().ValoriIni = ordine(p.Ini);
     r.back().MascheraFin = a.SvincoliFin;
+    r.back().ValoriFin = ordine(p.Fin);
     return r;
 }
 

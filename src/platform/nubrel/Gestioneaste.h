@@ -10,8 +10,25 @@ namespace nubrel {
 
 class TInputMovra;
 
+// Partial connections of a member's released end degrees: per end the six
+// values in the order translation X, Y, Z, rotation X, Y, Z of the member's
+// local axes (the release bits 0..5), each the degree of fixity 0..1 or,
+// with `PerValore`, the spring stiffness (daN/m, daN*m/rad); 0 is a full
+// release, and a degree not released stays perfectly connected whatever
+// its value. The degree is the solver's: the spring over the end
+// segment's own stiffness (EA/L, 3EI/L^3, GJ/L, 3EI/L), k/(k + kref). In the
+// model file's own section (TagModello::VincoliInterniAste); a file without
+// it releases fully.
+struct TVincoliInterniParziali {
+    uint8_t PerValore = 0;
+    std::array<float, 6> Ini{}, Fin{};
+    bool Nulli() const { return *this == TVincoliInterniParziali{}; }
+    bool operator==(const TVincoliInterniParziali&) const = default;
+};
+
 struct TElementoAsta {
     TAstaMovra Asta;
+    TVincoliInterniParziali VincoliParziali;
     std::vector<TFerriAsta> Ferri; // rebar input per section (section index from 1)
     std::vector<TTRV_Dati> Travatura; // the girder of a lattice member (0 or 1 entry)
     // Plinth attachment points of the member, per solver-index slot (format 3).
@@ -271,10 +288,13 @@ public:
     // Angle of the fixed line of the member's start (0 for a free node), by global number.
     float getAngFiloFisso(int glob) const;
     // Releases of the `numTratti` solver segments of a member: the member's
-    // own release masks at its two outer ends, fixed inner ends; the model
-    // keeps no partial fixity, so the six values of a released end are 0.
+    // own release masks and partial values at its two outer ends, fixed
+    // inner ends. The six values of an end go in the order of the solver's
+    // end assembly (rotations X, Y, Z, then translations X, Y, Z); with
+    // `PerValore` they are stiffnesses (daN/m, daN*m/rad), else degrees.
     struct TVincoliTratto {
         uint8_t MascheraIni = 0, MascheraFin = 0;
+        bool PerValore = false;
         std::array<float, 6> ValoriIni{}, ValoriFin{};
         bool operator==(const TVincoliTratto&) const = default;
     };

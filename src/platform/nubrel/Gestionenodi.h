@@ -92,7 +92,7 @@ public:
         bool molle = false, forze = false, cedimenti = false;
         for (float k : n.Molle) molle = molle || k != 0;
         for (const auto& f : n.Forze) for (float v : f) forze = forze || v != 0;
-        for (float c : n.Cedimenti) cedimenti = cedimenti || c != 0;
+        cedimenti = n.ConCedimenti();
         return {n.Vincoli != 0, molle, forze, n.Massa != 0, n.Vincoli != 0, cedimenti, n.NumVincolo > 0, n.TipoPlinto > 0};
     }
 

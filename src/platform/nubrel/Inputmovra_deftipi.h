@@ -94,6 +94,24 @@ struct TNodo {
     // Moments (daN*m, global axes) per user condition: the record has no
     // room for them, the model file keeps them after it (format 5 on).
     vantor::TArrayChk<vantor::TArrayChk<float, 1, 3>, 1, MaxAzioniUtente> Momenti{};
+    // Settlements (cm, rad: translations X, Y, Z, rotations X, Y, Z) per
+    // user condition, read by the calculation in the conditions of the
+    // settlement kind, and the foundation flag (the node counts as a
+    // foundation node although no foundation element meets it). Both live
+    // in the model file's own section (TagModello::CedimentiNodi); a file
+    // without it gives the record's one set `Cedimenti` to every condition,
+    // as the calculation took it then, and the record's set is emptied on
+    // reading: these are the node's settlements.
+    vantor::TArrayChk<vantor::TArrayChk<float, 1, 6>, 1, MaxAzioniUtente> CedimentiCondizione{};
+    uint8_t NodoFondazione = 0;
+    bool ConCedimenti() const
+    {
+        for (const auto& r : CedimentiCondizione)
+            for (float c : r)
+                if (c != 0)
+                    return true;
+        return false;
+    }
     template <class M>
     void Mappa(M& m)
     {

@@ -440,6 +440,98 @@ void LeggiPlintiAste(vantor::TFlusso& f, TGestioneAste& a)
     });
 }
 
+// The nodes' settlements and foundation flag, per storey and node in the
+// collection's order, each entry versioned as the plinths' are: the flag
+// byte, the number of conditions with a settlement, then per condition its
+// number (1..20) and the six settlements.
+constexpr uint8_t VersioneCedimentiNodi = 1;
+
+void ScriviCedimentiNodi(vantor::TFlusso& f, const TGestioneNodi& n)
+{
+    const auto& dati = n.Dati();
+    f.ScriviInteger(vantor::NarrowChk<int32_t>(dati.size()));
+    for (const auto& piano : dati) {
+        f.ScriviInteger(vantor::NarrowChk<int32_t>(piano.size()));
+        for (const TNodo& e : piano) {
+            vantor::TFlussoMemoria c;
+            c.ScriviByte(e.NodoFondazione);
+            std::vector<int32_t> condizioni;
+            for (int k = 1; k <= MaxAzioniUtente; ++k)
+                for (float v : e.CedimentiCondizione[k])
+                    if (v != 0) {
+                        condizioni.push_back(k);
+                        break;
+                    }
+            c.ScriviInteger(vantor::NarrowChk<int32_t>(condizioni.size()));
+            for (int32_t k : condizioni) {
+                c.ScriviInteger(k);
+                for (float v : e.CedimentiCondizione[k])
+                    c.ScriviSingle(v);
+            }
+            f.ScriviByte(VersioneCedimentiNodi);
+            f.ScriviInteger(vantor::NarrowChk<int32_t>(c.Dati().size()));
+            f.ScriviBytes(c.Dati().data(), c.Dati().size());
+        }
+    }
+}
+
+// Read into the nodes one by one: another count of storeys or nodes, a
+// condition out of 1..20 or a settlement that is no number is a damaged
+// file.
+void LeggiCedimentiNodi(vantor::TFlusso& f, TGestioneNodi& n)
+{
+    auto& dati = n.Dati();
+    if (f.LeggiConteggio(4) != static_cast<int32_t>(dati.size()))
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    for (auto& piano : dati) {
+        if (f.LeggiConteggio(5) != static_cast<int32_t>(piano.size()))
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+        for (TNodo& e : piano)
+            LeggiVoce(f, [&](vantor::TFlusso& c) {
+                e.NodoFondazione = c.LeggiByte() != 0 ? 1 : 0;
+                const int32_t k = c.LeggiConteggio(28);
+                for (int32_t i = 0; i < k; ++i) {
+                    const int32_t cond = c.LeggiInteger();
+                    if (cond < 1 || cond > MaxAzioniUtente)
+                        throw vantor::EFileDanneggiato(MsgDanneggiato);
+                    for (float& v : e.CedimentiCondizione[cond]) {
+                        v = c.LeggiSingle();
+                        if (!std::isfinite(v))
+                            throw vantor::EFileDanneggiato(MsgDanneggiato);
+                    }
+                }
+            });
+    }
+}
+
+// The members' partial end connections, per storey and member as the
+// plinths' entries: the mode byte (1 stiffnesses), then the six values of
+// the initial end and the six of the final one. A value that is no number
+// or is negative, or a degree above 1, is a damaged file.
+void ScriviVincoliInterniAste(vantor::TFlusso& f, const TGestioneAste& a)
+{
+    ScriviPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, const TElementoAsta& e) {
+        const auto& p = e.VincoliParziali;
+        c.ScriviByte(p.PerValore);
+        for (float v : p.Ini) c.ScriviSingle(v);
+        for (float v : p.Fin) c.ScriviSingle(v);
+    });
+}
+
+void LeggiVincoliInterniAste(vantor::TFlusso& f, TGestioneAste& a)
+{
+    LeggiPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, TElementoAsta& e) {
+        auto& p = e.VincoliParziali;
+        p.PerValore = c.LeggiByte() != 0 ? 1 : 0;
+        for (auto* estremo : {&p.Ini, &p.Fin})
+            for (float& v : *estremo) {
+                v = c.LeggiSingle();
+                if (!std::isfinite(v) || v < 0 || (p.PerValore == 0 && v > 1))
+                    throw vantor::EFileDanneggiato(MsgDanneggiato);
+            }
+    });
+}
+
 // The bars of the composite section types, one entry per type in the
 // types' order (a type of another shape writes none): a version byte, the
 // entry's length, then count, diameter and cover.
@@ -521,6 +613,8 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::FerriComposte, [&](A& a) { ScriviFerriComposte(a.Flusso(), m.EditorTipologie); });
     Sezione(f, TagModello::MaterialiEsistenti, [&](A& a) { m.EditorMateriali.salvaStreamEsistenti(a.Flusso()); });
     Sezione(f, TagModello::FerriMuri, [&](A& a) { ScriviFerriMuri(a.Flusso(), m.Muri); });
+    Sezione(f, TagModello::CedimentiNodi, [&](A& a) { ScriviCedimentiNodi(a.Flusso(), m.GestioneNodi); });
+    Sezione(f, TagModello::VincoliInterniAste, [&](A& a) { ScriviVincoliInterniAste(a.Flusso(), m.GestioneAste); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -555,6 +649,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     std::vector<vantor2::TFerriSezioneComposta> ferriComposte;
     // Read once every collection they follow is there.
     std::vector<std::pair<int32_t, vantor::TFlussoMemoria>> sezioniPlinti;
+    bool conCedimentiNodi = false;
     try {
         while (!fine) {
             const int32_t tag = f.LeggiInteger();
@@ -612,6 +707,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 break;
             case TagModello::PlintiPannelli: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::PlintiAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
+            case TagModello::CedimentiNodi: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
+            case TagModello::VincoliInterniAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::FerriComposte:
                 ferriComposte = LeggiFerriComposte(s);
                 conFerriComposte = true;
@@ -687,10 +784,16 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     }
     try {
         for (auto& [tag, s] : sezioniPlinti) {
-            if (tag == TagModello::PlintiPannelli)
+            if (tag == TagModello::PlintiPannelli) {
                 LeggiPlintiPannelli(s, m.SolaiPlatee);
-            else
+            } else if (tag == TagModello::CedimentiNodi) {
+                LeggiCedimentiNodi(s, m.GestioneNodi);
+                conCedimentiNodi = true;
+            } else if (tag == TagModello::VincoliInterniAste) {
+                LeggiVincoliInterniAste(s, m.GestioneAste);
+            } else {
                 LeggiPlintiAste(s, m.GestioneAste);
+            }
             if (!s.Fine())
                 throw vantor::EFileDanneggiato(MsgDanneggiato);
         }
@@ -699,6 +802,18 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     } catch (const vantor::EIntOverflow&) {
         throw vantor::EFileDanneggiato(MsgDanneggiato);
     }
+    // A file without the nodes' own section kept one set of settlements in
+    // the record, which the calculation imposed in every condition of the
+    // settlement kind: it becomes every condition's, so that the file
+    // solves as it did.
+    for (auto& piano : m.GestioneNodi.Dati())
+        for (TNodo& e : piano) {
+            if (!conCedimentiNodi)
+                for (int k = 1; k <= MaxAzioniUtente; ++k)
+                    for (int i = 1; i <= 6; ++i)
+                        e.CedimentiCondizione[k][i] = e.Cedimenti[i];
+            e.Cedimenti = {};
+        }
     // An archive of one shear strength per masonry: τ0 from it, said.
     if (!conTaglioMurature)
         r.Avvisi = m.EditorMateriali.Tau0DaFv0ArchivioPrecedente();

@@ -54,7 +54,10 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   PlintiAste = 54, // plinths along members (none: no member has plinths)
                   FerriComposte = 55, // bars of the composite section types (none: no type has bars)
                   MaterialiEsistenti = 56, // concretes and steels from tests (none: every material is new)
-                  FerriMuri = 57; // the bars of walls as found on site (none: no wall has bars given)
+                  FerriMuri = 57, // the bars of walls as found on site (none: no wall has bars given)
+                  CedimentiNodi = 58, // the nodes' settlements per condition and foundation flag (none: the
+                                      // record's one set in every condition, no flag)
+                  VincoliInterniAste = 59; // partial end connections of members (none: released is released)
 } // namespace TagModello
 
 } // namespace nubrel

@@ -42,6 +42,14 @@ s = 1.0
 atteso("cedimento", s, 1)
 atteso("testa sollevata", s * kA / (kA + k), 0.9947329, 1e-7)
 
+# Settlement of the foot by 0.5 cm down in one condition, the head held
+# vertically: the column is stretched by 0.5 cm, N = EA/L x 0.5, pulled down
+# at the foot and held up at the head (reactions on the structure).
+atteso("cedimento della condizione 4", -0.5, -0.5)
+atteso("reazione al piede", -kA * 0.5, -472140, 1e-6)
+atteso("reazione in testa", kA * 0.5, 472140, 1e-6)
+atteso("vincolo Spo Z della testa", 2 ** 2, 4)
+atteso("vincoli senza Spo Z", 63 - 4, 59)
 atteso("carico globale Z", -1000.0 / 100, -10)
 atteso("carico locale y", 200.0 / 100, 2)
 atteso("pretensione", 10000.0, 10000)
@@ -80,6 +88,51 @@ R = (qt * Lt ** 4 / (8 * E * I) + qt * Lt ** 2 / (2 * G * As)) / (Lt ** 3 / (3 *
 w_ic = 17 * qt * Lt ** 4 / (384 * E * I) + 3 * qt * Lt ** 2 / (8 * G * As) \
     - R * (5 * Lt ** 3 / (48 * E * I) + Lt / (2 * G * As))
 atteso("freccia incastro-cerniera", -w_ic, -0.0349786, 1e-7)
+
+# The same beam with the bending at the end on line 2 partly fixed: a
+# rotational spring k between the beam's end and the fixed node, in series.
+# The solver's degree of fixity c gives k = c / (1 - c) kref, kref = 3EI/Ls
+# the end segment's own (the member from midspan, Ls = 250 cm); "Valore"
+# gives k in daN*m/rad, x 100 to daN*cm/rad. Force method on the cantilever
+# fixed on line 1 with the redundants R (force) and M (moment) at line 2:
+#   [L^3/(3EI) + L/(G As)   L^2/(2EI)       ] [R]   [q L^4/(8EI) + q L^2/(2 G As)]
+#   [L^2/(2EI)              L/(EI) + 1/k    ] [M] = [q L^3/(6EI)                  ]
+#   w(L/2) = 17 q L^4/(384EI) + 3 q L^2/(8 G As) - R [5 L^3/(48EI) + L/(2 G As)] - M L^2/(8EI)
+# (k -> infinity gives the fixed-fixed figure above, k = 0 the pinned one).
+def trave_molla(kth):
+    dRR = Lt ** 3 / (3 * E * I_t) + Lt / (G * As)
+    dRM = Lt ** 2 / (2 * E * I_t)
+    dMM = Lt / (E * I_t) + 1.0 / kth
+    wq = qt * Lt ** 4 / (8 * E * I_t) + qt * Lt ** 2 / (2 * G * As)
+    tq = qt * Lt ** 3 / (6 * E * I_t)
+    det = dRR * dMM - dRM ** 2
+    Rr = (wq * dMM - dRM * tq) / det
+    Mm = (dRR * tq - dRM * wq) / det
+    w = 17 * qt * Lt ** 4 / (384 * E * I_t) + 3 * qt * Lt ** 2 / (8 * G * As) \
+        - Rr * (5 * Lt ** 3 / (48 * E * I_t) + Lt / (2 * G * As)) - Mm * Lt ** 2 / (8 * E * I_t)
+    return -w, Rr, Mm
+
+
+I_t = b * h ** 3 / 12
+c_grado = 0.5
+k_rot = c_grado / (1 - c_grado) * 3 * E * I_t / 250.0
+atteso("grado", c_grado, 0.5)
+atteso("rigidezza nel modello (daN*m/rad)", k_rot / 100, 11803500, 1e-6)
+atteso("bit flessionali", 2 ** 4 + 2 ** 5, 48)
+w_p, R_p, M_p = trave_molla(k_rot)
+atteso("freccia con vincolo parziale", w_p, -0.0248012, 1e-7)
+atteso("reazione verticale in 2", R_p, 2254.131, 1e-2)
+atteso("momento della molla", -M_p, 125885.13, 1)
+atteso("controllo incastro-incastro", trave_molla(1e30)[0], -0.0181355, 1e-7)
+
+# Refusals and acceptances of the partial values (degrees 0..1, stiffnesses
+# not negative): 1.2 and -0.1 and -5 refused; 0.5 and 200000 at one end
+# hold an axial release at both ends; a degree of 1 clears the release bit.
+atteso("grado oltre 1", 1.2, 1.2)
+atteso("grado negativo", -0.1, -0.1)
+atteso("rigidezza negativa", -5, -5)
+atteso("rigidezza a un estremo", 200000, 200000)
+atteso("grado pieno", 1, 1)
 
 # Moment M = 1000 daN*m about global X at the head of the cantilever column
 # (daN*m in the model, x 100 to daN*cm in the solver input). Euler-Bernoulli

@@ -12,7 +12,9 @@
 #include <QDoubleSpinBox>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -251,6 +253,59 @@ TEST(EditorMod3D, FinestraConCancellaMultiploDelleAste)
     EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 47);
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_FALSE(m.PuoAnnullare());
+    e.f.close();
+}
+
+TEST(FrameCarichi, VincoliInterniParzialiGradoEValore)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    auto& f = *e.f.FrameCarichi;
+    e.f.Bottone(TB_VincInt)->trigger();
+    ASSERT_TRUE(f.RGTipoGrado->isChecked());
+    // A degree only for a released degree of freedom.
+    EXPECT_FALSE(f.EditSvincoliFin[4]->isEnabled());
+    f.CBSvincoliFin[4]->setChecked(true);
+    f.CBSvincoliFin[5]->setChecked(true);
+    ASSERT_TRUE(f.EditSvincoliFin[4]->isEnabled());
+    EXPECT_EQ(f.EditSvincoliFin[4]->toolTip(), "[0-1]");
+    EXPECT_EQ(f.EditSvincoliFin[4]->maximum(), 1);
+    f.EditSvincoliFin[4]->setValue(0.5);
+    f.EditSvincoliFin[5]->setValue(0.5);
+    e.Clic(250, 0, 320);
+    auto p = m.GestioneAste.Elem(1, 10).VincoliParziali;
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
+    EXPECT_EQ(p.PerValore, 0);
+    EXPECT_FLOAT_EQ(p.Fin[4], 0.5f);
+    EXPECT_EQ(p.Ini[4], 0);
+    // A partial degree is not turned into a stiffness: the switch refused.
+    f.RGTipoValore->setChecked(true);
+    EXPECT_TRUE(f.RGTipoGrado->isChecked());
+    EXPECT_TRUE(f.Messaggio->text().startsWith("Per passare tra grado e valore"));
+    // Full releases are the same in both kinds.
+    f.EditSvincoliFin[4]->setValue(0);
+    f.EditSvincoliFin[5]->setValue(0);
+    f.RGTipoValore->setChecked(true);
+    ASSERT_TRUE(f.RGTipoValore->isChecked());
+    EXPECT_EQ(f.EditSvincoliFin[4]->toolTip(), "[daN*m/rad]");
+    EXPECT_EQ(f.EditSvincoliFin[1]->toolTip(), "[daN/m]");
+    f.EditSvincoliFin[4]->setValue(11803500);
+    e.Clic(250, 0, 320);
+    p = m.GestioneAste.Elem(1, 10).VincoliParziali;
+    EXPECT_EQ(p.PerValore, 1);
+    EXPECT_FLOAT_EQ(p.Fin[4], 11803500.0f);
+    EXPECT_EQ(p.Fin[5], 0);
+    // "Modifica" shows the member's own kind and values.
+    f.RGTipoGrado->setChecked(true);
+    e.f.Bottone(TB_Modifica)->trigger();
+    e.Clic(250, 0, 320);
+    EXPECT_TRUE(f.RGTipoValore->isChecked());
+    EXPECT_EQ(f.EditSvincoliFin[4]->value(), 11803500);
+    m.Annulla();
+    m.Annulla();
+    EXPECT_TRUE(m.GestioneAste.Elem(1, 10).VincoliParziali.Nulli());
     EXPECT_FALSE(m.PuoAnnullare());
     e.f.close();
 }

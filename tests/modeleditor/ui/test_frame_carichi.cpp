@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "modeleditor/UServiziMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -350,5 +351,84 @@ TEST(FrameCarichiVincoli, CedimentiSoloDeiNodiConUnaCondizione)
     EXPECT_TRUE(e.F().EditCedimenti[2]->isEnabled());
     e.F().CheckListBoxSceltaOggetti->item(1)->setCheckState(Qt::Checked);
     EXPECT_FALSE(e.F().EditCedimenti[2]->isEnabled());
+    // "Nodo di fondazione" is the nodes' too.
+    EXPECT_FALSE(e.F().CB_NodoFond->isEnabled());
+    e.f.close();
+}
+
+TEST(FrameCarichiVincoli, CombinazioniDiCaricoDalFrameSenzaCondizione)
+{
+    // Without a settlement condition, "Combinazioni di carico" opens the
+    // model's load conditions; one of the settlement kind made there shows
+    // on return with its fields.
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    int aperture = 0;
+    e.f.Stato.ApriCombinazioniCarico = [&] {
+        ++aperture;
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Azioni.NumAzioniUtente = 2;
+            d.Azioni.Nomi[2] = "Cedimenti";
+            d.Azioni.Tipi[2] = 6;
+        });
+    };
+    e.f.Bottone(TB_VincEst)->trigger();
+    ASSERT_TRUE(e.F().BitBtn2->isVisibleTo(&e.F()));
+    EXPECT_EQ(e.F().BitBtn2->toolTip(), "Combinazioni di carico");
+    e.F().BitBtn2->click();
+    EXPECT_EQ(aperture, 1);
+    EXPECT_FALSE(e.F().BitBtn2->isVisibleTo(&e.F()));
+    EXPECT_FALSE(e.F().LabelSenzaCedimenti->isVisibleTo(&e.F()));
+    EXPECT_TRUE(e.F().EditCedimenti[2]->isVisibleTo(&e.F()));
+    EXPECT_EQ(e.F().CBCondizione->currentText(), "Cedimenti");
+    e.f.close();
+}
+
+TEST(FrameCarichiVincoli, CedimentiENodoDiFondazioneDellaCondizioneScelta)
+{
+    // Two settlement conditions: a node picked with "Modifica" shows the
+    // settlements of the condition chosen; "Applica" writes that
+    // condition's and the foundation flag, one undo step.
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 3;
+        d.Azioni.Nomi[2] = "Cedimenti A";
+        d.Azioni.Tipi[2] = 6;
+        d.Azioni.Nomi[3] = "Cedimenti B";
+        d.Azioni.Tipi[3] = 6;
+    });
+    AssegnaVincoliNodo(m, 0, 1, 63, false, 3, {0, 0, -0.5f, 0, 0, 0});
+    m.SvuotaStoria();
+    e.f.Bottone(TB_VincEst)->trigger();
+    e.f.Bottone(TB_Modifica)->trigger();
+    const TInfoElemMod3d nodo{m.GestioneNodi.getIdGlobale(0, 1), 1, 0, TTipoElemMod3d::EM_Nodo};
+    e.f.Stato.azzeraSelezione();
+    e.f.Stato.aggiungiSelezione(TTipoElemMod3d::EM_Nodo, nodo.idGlob);
+    LeggiValoriElemento(e.f.Stato, nodo);
+    ASSERT_TRUE(e.F().Visualizza(e.f.Stato, "FrameVincEst"));
+    auto* cb = e.F().CBCondizione;
+    ASSERT_EQ(cb->count(), 2);
+    EXPECT_EQ(cb->itemText(0), "Cedimenti A");
+    EXPECT_EQ(cb->itemText(1), "Cedimenti B");
+    EXPECT_EQ(e.F().EditCedimenti[2]->value(), 0);
+    cb->setCurrentIndex(1);
+    EXPECT_EQ(e.F().EditCedimenti[2]->value(), -0.5);
+    EXPECT_TRUE(e.F().CB_NodoFond->isEnabled());
+    EXPECT_EQ(e.F().CB_NodoFond->toolTip(),
+              "Considera il nodo di fondazione anche se ad esso non convergono elementi di fondazione");
+    e.F().EditCedimenti[2]->setValue(-0.8);
+    e.F().CB_NodoFond->setChecked(true);
+    ASSERT_TRUE(e.F().Button1Click());
+    const nubrel::TNodo n = m.GestioneNodi.getNodo(0, 1);
+    EXPECT_FLOAT_EQ(n.CedimentiCondizione[3][3], -0.8f);
+    EXPECT_EQ(n.CedimentiCondizione[2][3], 0);
+    EXPECT_EQ(n.NodoFondazione, 1);
+    m.Annulla();
+    EXPECT_FLOAT_EQ(m.GestioneNodi.getNodo(0, 1).CedimentiCondizione[3][3], -0.5f);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 1).NodoFondazione, 0);
+    EXPECT_FALSE(m.PuoAnnullare());
     e.f.close();
 }

@@ -18,7 +18,12 @@
 // says why; "balcone" a balcony on lines 1-2 of storey 1, 100 cm deep at
 // line 1 and 150 at line 2 on its "Dx" side, 80 at line 2 on the other;
 // "solida" the walls example in the solid view (walls and plates with their
-// thickness) with storey 1 alone from the frame and storey list.
+// thickness) with storey 1 alone from the frame and storey list;
+// "cedimenti" the restraint frame on the foot of line 1 picked with
+// "Modifica" in a model with two settlement conditions, the foot settling
+// 0.5 cm in the second; "svincoli" the internal releases frame on beam 1-2 of
+// storey 1 picked with "Modifica", its bending at line 2 fixed by a degree of
+// 0.5.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -34,6 +39,7 @@
 #include "modeleditor/UAllineaQuoteMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameFiltro.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -157,6 +163,35 @@ int main(int argc, char** argv)
         });
     } else if (modo == QLatin1String("vincoli")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
+    } else if (modo == QLatin1String("cedimenti") || modo == QLatin1String("svincoli")) {
+        const bool cedimenti = modo == QLatin1String("cedimenti");
+        if (cedimenti) {
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+                const int n = d.Azioni.NumAzioniUtente;
+                d.Azioni.NumAzioniUtente = n + 2;
+                d.Azioni.Nomi[n + 1] = "Cedimenti A";
+                d.Azioni.Tipi[n + 1] = 6;
+                d.Azioni.Nomi[n + 2] = "Cedimenti B";
+                d.Azioni.Tipi[n + 2] = 6;
+            });
+            const int b = m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente;
+            modeleditor::AssegnaVincoliNodo(m, 0, 1, 63, false, b, {0, 0, -0.5f, 0, 0, 0});
+            f.Stato.FrameCarichi.CondizioneCedimenti = b;
+        } else {
+            nubrel::TVincoliInterniParziali p;
+            p.Fin[4] = p.Fin[5] = 0.5f;
+            modeleditor::AssegnaVincoliInterniAsta(m, 1, 10, 0, 48, p);
+        }
+        m.SvuotaStoria();
+        f.Bottone(cedimenti ? modeleditor::TBottoneMod3D::TB_VincEst : modeleditor::TBottoneMod3D::TB_VincInt)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Modifica)->trigger();
+        QTimer::singleShot(400, &f, [&f, cedimenti] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            const corlin::TPunto3 q = cedimenti ? corlin::TPunto3{0, 0, 0} : corlin::TPunto3{250, 0, 320};
+            const auto c = p->Camera.Proietta(q, s.Minimo, s.Massimo, p->width(), p->height());
+            f.CliccatoPannello(c[0], c[1]);
+        });
     } else if (modo == QLatin1String("piastre")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
         f.Bottone(modeleditor::TBottoneMod3D::TB_Introduci_Mul)->trigger();
