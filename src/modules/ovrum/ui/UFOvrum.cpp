@@ -521,6 +521,26 @@ void TFOvrum::CostruisciPannelli()
                     vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
             });
             form->addRow(b);
+            // The ticks of every view at once, then the view chosen in the
+            // list shown on its page.
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            const std::array<const char*, 3> nomi{"SpeedButton75", "SpeedButton76", "SpeedButton77"};
+            const std::array<TSpuntaViste, 3> comandi{TSpuntaViste::Tutte, TSpuntaViste::Nessuna, TSpuntaViste::Inverti};
+            for (std::size_t i = 0; i < nomi.size(); ++i) {
+                auto* s = new QPushButton(QString::fromUtf8(TestiSpuntaViste[i]), riga);
+                s->setObjectName(QString::fromLatin1(nomi[i]));
+                const TSpuntaViste cmd = comandi[i];
+                connect(s, &QPushButton::clicked, this,
+                        [this, cmd] { Gestore([cmd](TPannelliOvrum& p) { SpuntaViste(p, cmd); }); });
+                lr->addWidget(s);
+            }
+            lr->addStretch(1);
+            form->addRow(riga);
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, [this](int riga) {
+                Gestore([this, riga](TPannelliOvrum& p) { ScegliVista(p, DatiRelazione(), riga); });
+            });
         }
         if (const auto tm = std::find_if(TipiMaterialePannello.begin(), TipiMaterialePannello.end(),
                                          [&](const TTipoMaterialePannello& t) { return c.nome == t.lista; });
