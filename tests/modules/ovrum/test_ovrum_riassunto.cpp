@@ -569,8 +569,6 @@ TEST(RiassuntoRisultati, VerificheGeotecniche)
 // table; only the ticked views reach the chapter, each with its text.
 TEST(RiassuntoRisultati, VisteSceltedallElencoESpuntate)
 {
-    if (!UnrtfPresente())
-        GTEST_SKIP() << "unrtf non installato";
     using VS = std::vector<std::string>;
     TPannelliOvrum p = PannelliIniziali();
     auto r = std::make_unique<TOvrum>();
@@ -633,25 +631,32 @@ TEST(RiassuntoRisultati, VisteSceltedallElencoESpuntate)
     TContestoStampa c;
     c.r = r.get();
     c.cartellaLavoro = d.Percorso();
-    // The pictures in the document, from its raw text.
-    auto immagini = [](const fs::path& f) {
+    // The chapter's raw text (its lines are plain ASCII), read without
+    // unrtf, which would leave the pictures' files in the current folder.
+    auto capitolo = [&](const fs::path& f) {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaRiassuntoRisultati(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
         std::ifstream in(f, std::ios::binary);
-        const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto immagini = [](const std::string& raw) {
         std::size_t n = 0;
         for (auto i = raw.find("{\\pict"); i != std::string::npos; i = raw.find("{\\pict", i + 1)) ++n;
         return n;
     };
-    std::string t = TestoCapitolo(d / "viste.rtf", [&] { StampaRiassuntoRisultati(c); });
+    std::string t = capitolo(d / "viste.rtf");
     EXPECT_EQ(t.find("Sollecitazioni nei pilastri"), std::string::npos) << t;
     EXPECT_EQ(t.find("Spostamenti in pianta"), std::string::npos) << t;
-    EXPECT_EQ(immagini(d / "viste.rtf"), 1u);
+    EXPECT_EQ(immagini(t), 1u);
     // Every view ticked: three pictures, both texts in the views' order.
     SpuntaViste(p, TSpuntaViste::Tutte);
     EditToVar(p, *r);
-    t = TestoCapitolo(d / "tutte.rtf", [&] { StampaRiassuntoRisultati(c); });
+    t = capitolo(d / "tutte.rtf");
     ASSERT_NE(t.find("Sollecitazioni nei pilastri"), std::string::npos) << t;
     ASSERT_NE(t.find("Spostamenti in pianta"), std::string::npos) << t;
     EXPECT_LT(t.find("Sollecitazioni nei pilastri"), t.find("Spostamenti in pianta"));
-    EXPECT_EQ(immagini(d / "tutte.rtf"), 3u);
+    EXPECT_EQ(immagini(t), 3u);
     EXPECT_TRUE(c.ImmaginiRifiutate.empty());
 }

@@ -515,7 +515,7 @@ void TFOvrum::CostruisciPannelli()
                     return;
                 std::string errore;
                 Gestore([&](TPannelliOvrum& p) {
-                    errore = AllegaImmaginiViste(*cartella, CartelleRelazione.CartellaLavoro, p);
+                    errore = AllegaVisteRisultati(*cartella, CartelleRelazione.CartellaLavoro, p, DatiRelazione());
                 });
                 if (!errore.empty())
                     vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
