@@ -2266,6 +2266,8 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Indici["TabControl9"] = viste.empty() ? -1 : 0;
     p.Voci["CheckListBox6"] = viste;
     p.SpunteVoci["CheckListBox6"] = scelte;
+    // The list shows which view the page shown describes.
+    p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
 }
 
 } // namespace ovrum

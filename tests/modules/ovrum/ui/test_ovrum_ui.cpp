@@ -538,6 +538,7 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_EQ(viste->item(0)->checkState(), Qt::Checked);
             EXPECT_EQ(viste->item(1)->checkState(), Qt::Unchecked);
             EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit32")->toPlainText(), QStringLiteral("Deformata"));
+            EXPECT_EQ(viste->currentRow(), 0);
             viste->setCurrentRow(1);
             EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit32")->toPlainText(), QStringLiteral("Momenti flettenti"));
             // "Cancella immagine": the caption empty, the copy gone.
