@@ -541,6 +541,9 @@ void TFOvrum::CostruisciPannelli()
             connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, [this](int riga) {
                 Gestore([this, riga](TPannelliOvrum& p) { ScegliVista(p, DatiRelazione(), riga); });
             });
+            w->setToolTip(QStringLiteral("Doppio clic per aprire l'immagine della vista nell'editor di immagini"));
+            connect(static_cast<QListWidget*>(w), &QListWidget::itemDoubleClicked, this,
+                    [this, w](QListWidgetItem* it) { ApriVistaClick(static_cast<QListWidget*>(w)->row(it)); });
         }
         if (const auto tm = std::find_if(TipiMaterialePannello.begin(), TipiMaterialePannello.end(),
                                          [&](const TTipoMaterialePannello& t) { return c.nome == t.lista; });
@@ -1015,6 +1018,18 @@ bool TFOvrum::ApriImmagineClick(const std::string& didascalia)
     // folder is opened, and the platform's opener hands it over as one
     // argument, never through a shell.
     const auto file = FileDiLavoro(CartelleRelazione.CartellaLavoro, S(etichetta->text()));
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec))
+        return false;
+    return vantor::EsegueEditor(*file, false);
+}
+
+bool TFOvrum::ApriVistaClick(int riga)
+{
+    const auto& viste = pannelli_.VociDi("CheckListBox6");
+    if (riga < 0 || riga >= static_cast<int>(viste.size()))
+        return false;
+    const auto file = FileDiLavoro(CartelleRelazione.CartellaLavoro, viste[static_cast<std::size_t>(riga)]);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec))
         return false;

@@ -134,6 +134,10 @@ public:
     // waiting. Nothing happens when the caption names no file there (no
     // picture, or a name that leaves the folder). True when asked to open.
     bool ApriImmagineClick(const std::string& didascalia);
+    // A double click on a result view of the list: its picture in the work
+    // folder opened in the desktop's editor in the same way. True when
+    // asked to open.
+    bool ApriVistaClick(int riga);
     // A strata column chosen ("Colonna stratigrafica"): the geology text
     // written for it (asked first when the box holds another text) and the
     // strata page shown drawn for it, unless it holds a picture attached

@@ -541,6 +541,23 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_EQ(viste->currentRow(), 0);
             viste->setCurrentRow(1);
             EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit32")->toPlainText(), QStringLiteral("Momenti flettenti"));
+            // A double click opens the view's picture of the work folder,
+            // without waiting; nothing outside the list.
+            std::vector<std::pair<fs::path, bool>> aperti;
+            auto vecchioApri = vantor::InstallaApriConProgramma([&](const fs::path& f, bool attendi) {
+                aperti.emplace_back(f, attendi);
+                return true;
+            });
+            const bool primaMod = w.FlagMod();
+            emit viste->itemDoubleClicked(viste->item(0));
+            ASSERT_EQ(aperti.size(), 1u);
+            EXPECT_EQ(aperti[0].first, lavoro / "Deformata_sismic.bmp");
+            EXPECT_FALSE(aperti[0].second);
+            EXPECT_FALSE(w.ApriVistaClick(2));
+            EXPECT_FALSE(w.ApriVistaClick(-1));
+            EXPECT_EQ(aperti.size(), 1u);
+            EXPECT_EQ(w.FlagMod(), primaMod);
+            vantor::InstallaApriConProgramma(std::move(vecchioApri));
             // "Cancella immagine": the caption empty, the copy gone.
             w.findChild<QPushButton*>(QStringLiteral("Cancella_StaticText14"))->click();
             EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("..."));
