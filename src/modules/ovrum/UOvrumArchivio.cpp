@@ -748,6 +748,22 @@ std::string AllegaImmaginiViste(const fs::path& cartella, const fs::path& cartel
 std::string AllegaVisteRisultati(const fs::path& cartella, const fs::path& cartellaLavoro, TPannelliOvrum& p,
                                  TOvrum& r)
 {
+    // A folder chosen by mistake must not take away the views and their
+    // texts: without a bitmap nothing changes.
+    {
+        std::error_code ec;
+        bool bitmap = false;
+        for (const auto& e : fs::directory_iterator(cartella, ec))
+            if (e.is_regular_file() && vantor::CorrispondeMaschera(e.path().filename().string(), "*.bmp")) {
+                bitmap = true;
+                break;
+            }
+        if (ec)
+            return "La cartella " + cartella.string() + " non si può leggere: " + ec.message();
+        if (!bitmap)
+            return "La cartella " + cartella.string() +
+                   " non contiene immagini bitmap (*.bmp): le viste allegate restano come sono.";
+    }
     LasciaScheda(p, r, "TabControl9", p.Indice("TabControl9"));
     // A view's text was kept by its place in the list: by name it finds
     // its view in a list of another order.

@@ -150,7 +150,8 @@ std::string AllegaImmaginiViste(const std::filesystem::path& cartella, const std
 // then the views are attached (AllegaImmaginiViste), and each text written
 // for a view goes with the view of the same name, wherever the new list
 // puts it; a view new to the list starts without text, the texts of views
-// no longer listed are dropped. The first view is shown.
+// no longer listed are dropped. The first view is shown. A folder without
+// a bitmap changes nothing: the Italian reason is returned.
 std::string AllegaVisteRisultati(const std::filesystem::path& cartella, const std::filesystem::path& cartellaLavoro,
                                  TPannelliOvrum& p, TOvrum& r);
 // The name a view's picture takes in the work folder (at most 20

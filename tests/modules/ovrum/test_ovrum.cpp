@@ -1380,6 +1380,17 @@ TEST(ImmaginiAllegate, TestiDelleVisteSeguonoIlNome)
     for (const auto& v : sr.DescrVis)
         for (const auto& l : v) EXPECT_EQ(l.find("pilastri"), std::string::npos) << l;
 
+    // A folder without bitmaps changes nothing and says why.
+    const fs::path vuota = d / "vuota";
+    fs::create_directories(vuota);
+    Scrivi(vuota / "note.txt", Dati(5, 3));
+    const auto pPrima = p;
+    const auto rPrima = std::make_unique<TOvrum>(*r);
+    EXPECT_EQ(AllegaVisteRisultati(vuota, lavoro, p, *r),
+              "La cartella " + vuota.string() + " non contiene immagini bitmap (*.bmp): le viste allegate restano come sono.");
+    EXPECT_TRUE(p == pPrima);
+    EXPECT_TRUE(*r == *rPrima);
+
     // Back to the first folder: "Pilastri.bmp" is new to the list again.
     p.Righe["RichEdit32"] = {"Pressioni sotto la zattera"};
     ASSERT_EQ(AllegaVisteRisultati(prima, lavoro, p, *r), "");
