@@ -527,20 +527,17 @@ void TFOvrum::CostruisciPannelli()
             auto* lr = new QHBoxLayout(riga);
             lr->setContentsMargins(0, 0, 0, 0);
             const std::array<const char*, 3> nomi{"SpeedButton75", "SpeedButton76", "SpeedButton77"};
-            const std::array<TSpuntaViste, 3> comandi{TSpuntaViste::Tutte, TSpuntaViste::Nessuna, TSpuntaViste::Inverti};
+            const std::array<void (TFOvrum::*)(), 3> comandi{&TFOvrum::SpeedButton75Click, &TFOvrum::SpeedButton76Click,
+                                                              &TFOvrum::SpeedButton77Click};
             for (std::size_t i = 0; i < nomi.size(); ++i) {
                 auto* s = new QPushButton(QString::fromUtf8(TestiSpuntaViste[i]), riga);
                 s->setObjectName(QString::fromLatin1(nomi[i]));
-                const TSpuntaViste cmd = comandi[i];
-                connect(s, &QPushButton::clicked, this,
-                        [this, cmd] { Gestore([cmd](TPannelliOvrum& p) { SpuntaViste(p, cmd); }); });
+                connect(s, &QPushButton::clicked, this, comandi[i]);
                 lr->addWidget(s);
             }
             lr->addStretch(1);
             form->addRow(riga);
-            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, [this](int riga) {
-                Gestore([this, riga](TPannelliOvrum& p) { ScegliVista(p, DatiRelazione(), riga); });
-            });
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, &TFOvrum::CheckListBox6Click);
             w->setToolTip(QStringLiteral("Doppio clic per aprire l'immagine della vista nell'editor di immagini"));
             connect(static_cast<QListWidget*>(w), &QListWidget::itemDoubleClicked, this,
                     [this, w](QListWidgetItem* it) { ApriVistaClick(static_cast<QListWidget*>(w)->row(it)); });
@@ -1022,6 +1019,26 @@ bool TFOvrum::ApriImmagineClick(const std::string& didascalia)
     if (!file || !fs::is_regular_file(*file, ec))
         return false;
     return vantor::EsegueEditor(*file, false);
+}
+
+void TFOvrum::SpeedButton75Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Tutte); });
+}
+
+void TFOvrum::SpeedButton76Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Nessuna); });
+}
+
+void TFOvrum::SpeedButton77Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Inverti); });
+}
+
+void TFOvrum::CheckListBox6Click(int riga)
+{
+    Gestore([this, riga](TPannelliOvrum& p) { ScegliVista(p, DatiRelazione(), riga); });
 }
 
 bool TFOvrum::ApriVistaClick(int riga)
