@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -741,6 +742,56 @@ std::string AllegaImmaginiViste(const fs::path& cartella, const fs::path& cartel
     p.Voci["TabControl9"] = viste;
     p.Indici["TabControl9"] = viste.empty() ? -1 : 0;
     p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
+    return errore;
+}
+
+std::string AllegaVisteRisultati(const fs::path& cartella, const fs::path& cartellaLavoro, TPannelliOvrum& p,
+                                 TOvrum& r)
+{
+    // A folder chosen by mistake must not take away the views and their
+    // texts: without a bitmap nothing changes.
+    {
+        std::error_code ec;
+        bool bitmap = false;
+        for (const auto& e : fs::directory_iterator(cartella, ec))
+            if (e.is_regular_file() && vantor::CorrispondeMaschera(e.path().filename().string(), "*.bmp")) {
+                bitmap = true;
+                break;
+            }
+        if (ec)
+            return "La cartella " + cartella.string() + " non si può leggere: " + ec.message();
+        if (!bitmap)
+            return "La cartella " + cartella.string() +
+                   " non contiene immagini bitmap (*.bmp): le viste allegate restano come sono.";
+    }
+    LasciaScheda(p, r, "TabControl9", p.Indice("TabControl9"));
+    // A view's text was kept by its place in the list: by name it finds
+    // its view in a list of another order.
+    auto& sr = r.SommRisult;
+    struct TTesto {
+        int32_t righe = 0;
+        std::vector<std::string> descr;
+    };
+    std::map<std::string, TTesto> testi;
+    const std::vector<std::string> prima = p.VociDi("TabControl9");
+    for (std::size_t k = 0; k < prima.size() && k < sr.DescrVis.size(); ++k) {
+        const int32_t n = k + 1 < sr.NumLineeVis.size() ? sr.NumLineeVis[k + 1] : 0;
+        if (n > 0 && testi.count(prima[k]) == 0)
+            testi[prima[k]] = {n, sr.DescrVis[k]};
+    }
+    const std::string errore = AllegaImmaginiViste(cartella, cartellaLavoro, p);
+    const std::vector<std::string>& dopo = p.VociDi("TabControl9");
+    sr.NumLineeVis.assign(dopo.size() + 1, 0);
+    for (auto& d : sr.DescrVis) d.clear();
+    for (std::size_t k = 0; k < dopo.size() && k < sr.DescrVis.size(); ++k)
+        if (const auto t = testi.find(dopo[k]); t != testi.end()) {
+            sr.NumLineeVis[k + 1] = t->second.righe;
+            sr.DescrVis[k] = t->second.descr;
+        }
+    if (dopo.empty())
+        p.Righe["RichEdit32"].clear();
+    else
+        MostraScheda(p, r, "TabControl9", 0);
     return errore;
 }
 

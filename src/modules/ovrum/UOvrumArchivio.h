@@ -146,6 +146,14 @@ void CancellaImmagine(const std::filesystem::path& cartellaLavoro, TPannelliOvru
 // stay listed, unticked, and the Italian reason is returned (empty: done).
 std::string AllegaImmaginiViste(const std::filesystem::path& cartella, const std::filesystem::path& cartellaLavoro,
                                 TPannelliOvrum& p);
+// "ALLEGA IMMAGINI" as the window runs it: the page shown is stored first,
+// then the views are attached (AllegaImmaginiViste), and each text written
+// for a view goes with the view of the same name, wherever the new list
+// puts it; a view new to the list starts without text, the texts of views
+// no longer listed are dropped. The first view is shown. A folder without
+// a bitmap changes nothing: the Italian reason is returned.
+std::string AllegaVisteRisultati(const std::filesystem::path& cartella, const std::filesystem::path& cartellaLavoro,
+                                 TPannelliOvrum& p, TOvrum& r);
 // The name a view's picture takes in the work folder (at most 20
 // characters, the ".bmp" kept), unlike every name in `usati`.
 std::string NomeVistaInCartella(const std::string& nome, const std::vector<std::string>& usati);

@@ -1174,6 +1174,9 @@ void MostraScheda(TPannelliOvrum& p, const TOvrum& r, const std::string& schede,
     }
     auto g = Pagine(p, const_cast<TOvrum&>(r), schede, k);
     p.Indici[schede] = k;
+    // The list of the views shows which view the page describes.
+    if (schede == "TabControl9" && k < static_cast<int>(p.VociDi("CheckListBox6").size()))
+        p.Indici["CheckListBox6"] = k;
     const std::size_t e = static_cast<std::size_t>(k) + 1;
     const int n = e < g.numLinee->size() ? (*g.numLinee)[e] : 0;
     std::vector<std::string> linee;
@@ -1236,6 +1239,24 @@ void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& c
             MostraScheda(p, r, "TabControl8", prima >= 0 && prima < n ? prima : 0);
         }
     }
+}
+
+void SpuntaViste(TPannelliOvrum& p, TSpuntaViste s)
+{
+    auto spunte = p.SpunteDi("CheckListBox6");
+    for (std::size_t i = 0; i < spunte.size(); ++i)
+        spunte[i] = s == TSpuntaViste::Tutte ? true : s == TSpuntaViste::Nessuna ? false : !spunte[i];
+    p.SpunteVoci["CheckListBox6"] = spunte;
+}
+
+void ScegliVista(TPannelliOvrum& p, TOvrum& r, int k)
+{
+    if (k < 0 || k >= static_cast<int>(p.VociDi("TabControl9").size()))
+        return;
+    const int prima = p.Indice("TabControl9");
+    if (prima != k)
+        LasciaScheda(p, r, "TabControl9", prima);
+    MostraScheda(p, r, "TabControl9", k);
 }
 
 bool InserisciInterferenza(TPannelliOvrum& p, TOvrum& r, const std::string& nome)
@@ -2245,6 +2266,8 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Indici["TabControl9"] = viste.empty() ? -1 : 0;
     p.Voci["CheckListBox6"] = viste;
     p.SpunteVoci["CheckListBox6"] = scelte;
+    // The list shows which view the page shown describes.
+    p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
 }
 
 } // namespace ovrum

@@ -211,6 +211,20 @@ bool ScriviTestoStratigrafia(TPannelliOvrum& p, const TOvrum& r, const TEditoriR
 // page holds a picture attached by hand (kept) or no column is chosen.
 std::string ScegliColonnaStratigrafica(TPannelliOvrum& p, const TOvrum& r, const TEditoriRelazione& ed, bool testo);
 
+// The result views ("Riassunto dei risultati"): the commands beside
+// "ALLEGA IMMAGINI" tick every view ("Seleziona tutte"), none
+// ("Deseleziona tutte") or invert each tick ("Inverti selezione"); only
+// the ticked views enter the report.
+enum class TSpuntaViste { Tutte, Nessuna, Inverti };
+inline constexpr std::array<const char*, 3> TestiSpuntaViste{"Seleziona tutte", "Deseleziona tutte",
+                                                            "Inverti selezione"};
+void SpuntaViste(TPannelliOvrum& p, TSpuntaViste s);
+// A view chosen in the list "CheckListBox6": its page of "TabControl9" is
+// shown with its own description. The page shown before keeps what was
+// typed on it (it is stored first, as a change of tab does). A line
+// outside the list changes nothing.
+void ScegliVista(TPannelliOvrum& p, TOvrum& r, int k);
+
 // Further interferences (page "Altro" of "Interferenze"): a new one named
 // `nome` (false, nothing added, when 30 exist already), the shown one
 // renamed or removed (the others keep their texts; the first is then shown).

@@ -1339,6 +1339,66 @@ TEST(ImmaginiAllegate, VisteDeiRisultatiDaUnaCartella)
     EXPECT_FALSE(fs::exists(lavoro2 / "v11000.bmp"));
 }
 
+// Views attached again from another folder: each text goes with the view
+// of its name, the text being typed included; a new view starts empty and
+// the text of a view no longer listed is dropped.
+TEST(ImmaginiAllegate, TestiDelleVisteSeguonoIlNome)
+{
+    using VS = std::vector<std::string>;
+    cartella_prova::TCartellaProva d;
+    const fs::path lavoro = d / "Ovrum", prima = d / "prima", dopo = d / "dopo";
+    for (const auto& c : {lavoro, prima, dopo}) fs::create_directories(c);
+    Scrivi(prima / "Pilastri.bmp", Dati(50, 1));
+    Scrivi(prima / "Travi.bmp", Dati(60, 2));
+    Scrivi(dopo / "Travi.bmp", Dati(80, 4));
+    Scrivi(dopo / "Zattera.bmp", Dati(70, 3));
+    auto p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    ASSERT_EQ(AllegaVisteRisultati(prima, lavoro, p, *r), "");
+    ASSERT_EQ(p.VociDi("TabControl9"), (VS{"Pilastri.bmp", "Travi.bmp"}));
+    p.Righe["RichEdit32"] = {"Sforzo normale nei pilastri"};
+    ScegliVista(p, *r, 1);
+    p.Righe["RichEdit32"] = {"Momenti nelle travi", "di piano"};
+    ScegliVista(p, *r, 0);
+    p.Righe["RichEdit32"] = {"Sforzo normale e momenti nei pilastri"}; // being typed
+
+    // "Travi.bmp" moves from the second place to the first.
+    ASSERT_EQ(AllegaVisteRisultati(dopo, lavoro, p, *r), "");
+    ASSERT_EQ(p.VociDi("TabControl9"), (VS{"Travi.bmp", "Zattera.bmp"}));
+    EXPECT_EQ(Bytes(lavoro / "Travi.bmp"), Dati(60, 2)) << "the work folder's copy is kept";
+    EXPECT_EQ(p.Indice("TabControl9"), 0);
+    EXPECT_EQ(p.Linee("RichEdit32"), (VS{"Momenti nelle travi", "di piano"}));
+    ScegliVista(p, *r, 1);
+    EXPECT_TRUE(p.Linee("RichEdit32").empty());
+    EditToVar(p, *r);
+    const auto& sr = r->SommRisult;
+    ASSERT_EQ(sr.NumeroViste, 2);
+    EXPECT_EQ(sr.ImmViste[0], "Travi.bmp");
+    EXPECT_EQ(sr.NumLineeVis[1], 2);
+    EXPECT_EQ(sr.NumLineeVis[2], 0);
+    EXPECT_EQ(sr.DescrVis[0][0], "Momenti nelle travi");
+    for (const auto& v : sr.DescrVis)
+        for (const auto& l : v) EXPECT_EQ(l.find("pilastri"), std::string::npos) << l;
+
+    // A folder without bitmaps changes nothing and says why.
+    const fs::path vuota = d / "vuota";
+    fs::create_directories(vuota);
+    Scrivi(vuota / "note.txt", Dati(5, 3));
+    const auto pPrima = p;
+    const auto rPrima = std::make_unique<TOvrum>(*r);
+    EXPECT_EQ(AllegaVisteRisultati(vuota, lavoro, p, *r),
+              "La cartella " + vuota.string() + " non contiene immagini bitmap (*.bmp): le viste allegate restano come sono.");
+    EXPECT_TRUE(p == pPrima);
+    EXPECT_TRUE(*r == *rPrima);
+
+    // Back to the first folder: "Pilastri.bmp" is new to the list again.
+    p.Righe["RichEdit32"] = {"Pressioni sotto la zattera"};
+    ASSERT_EQ(AllegaVisteRisultati(prima, lavoro, p, *r), "");
+    EXPECT_TRUE(p.Linee("RichEdit32").empty());
+    ScegliVista(p, *r, 1);
+    EXPECT_EQ(p.Linee("RichEdit32"), (VS{"Momenti nelle travi", "di piano"}));
+}
+
 // The stretched copy: its size by the fit, the source's corners at the
 // target's corners, written as "temp.bmp" (width and height in the BMP
 // header at bytes 18 and 22).

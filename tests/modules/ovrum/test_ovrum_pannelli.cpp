@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStampa.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "support/cartella_prova.h"
 
@@ -1120,6 +1122,27 @@ TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
     EXPECT_FALSE(r->UsatoCls[0]);
     EXPECT_TRUE(r->UsatoCls[1]);
     EXPECT_EQ(r->CarMat.Cemento[1], "3.7");
+    // The materials chapter as written: the concretes listed, no other.
+    cartella_prova::TCartellaProva d;
+    TEditoriRelazione ed;
+    ed.Materiali = m;
+    const TRespComp resp;
+    auto capitolo = [&](const char* nome) {
+        r->CarMat.UsatoCls = p.Spunta("CheckBox1");
+        TContestoStampa c = ContestoStampaRelazione(*r, ed, resp, d.Percorso(), -1);
+        const std::filesystem::path f = d / nome;
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapMaterialiGenerale(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    {
+        const std::string t = capitolo("eliminato.rtf");
+        EXPECT_NE(t.find("C25/30"), std::string::npos);
+        EXPECT_EQ(t.find("C20/25"), std::string::npos);
+    }
     // Nothing selected: nothing deleted.
     EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"), "");
     EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
@@ -1135,6 +1158,12 @@ TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
     EXPECT_EQ(p.Cemento[2], "4.5");
     EXPECT_EQ(p.Indice("TabControl7"), 0);
     EXPECT_EQ(p.Testo("Edit38"), "3");
+    EditToVar(p, *r);
+    ed.Materiali = m;
+    {
+        const std::string t = capitolo("aggiunti.rtf");
+        for (const char* n : {"C20/25", "C25/30", "C30/37"}) EXPECT_NE(t.find(n), std::string::npos) << n;
+    }
 
     // Imported: C25/30 is the model's.
     r->Importato = true;

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -26,7 +28,9 @@
 #include "checks/esempio_condiviso.h"
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "platform/vantor/Grafica.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/input/URelazione_Intro.h"
 #include "support/cartella_prova.h"
@@ -558,4 +562,101 @@ TEST(RiassuntoRisultati, VerificheGeotecniche)
     EXPECT_NE(pga.find("APPROCCIO 2."), std::string::npos);
     EXPECT_NE(pga.find("relazione geotecnica e sulle fondazioni allegata."), std::string::npos);
     EXPECT_EQ(pga.find("Dove:"), std::string::npos) << pga;
+}
+
+// The result views of the panel: a view chosen in the list shows its own
+// page and the page left keeps its text; the three tick commands as a
+// table; only the ticked views reach the chapter, each with its text.
+TEST(RiassuntoRisultati, VisteSceltedallElencoESpuntate)
+{
+    using VS = std::vector<std::string>;
+    TPannelliOvrum p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    const VS viste{"Pilastri.bmp", "Travi.bmp", "Pianta.bmp"};
+    for (std::size_t i = 0; i < viste.size(); ++i) p.ImmVisione[i + 1] = viste[i];
+    p.Voci["CheckListBox6"] = viste;
+    p.Voci["TabControl9"] = viste;
+    p.SpunteVoci["CheckListBox6"] = {true, false, true};
+    p.Indici["TabControl9"] = 0;
+    p.Indici["CheckListBox6"] = 0;
+    p.Righe["RichEdit32"] = {"Sollecitazioni nei pilastri"};
+
+    ScegliVista(p, *r, 2);
+    EXPECT_EQ(p.Indice("TabControl9"), 2);
+    EXPECT_EQ(p.Indice("CheckListBox6"), 2);
+    EXPECT_TRUE(p.Linee("RichEdit32").empty());
+    p.Righe["RichEdit32"] = {"Spostamenti in pianta", "alla quota di gronda"};
+    ScegliVista(p, *r, 0);
+    EXPECT_EQ(p.Linee("RichEdit32"), VS{"Sollecitazioni nei pilastri"}) << "the page left keeps its text";
+    ScegliVista(p, *r, 2);
+    EXPECT_EQ(p.Linee("RichEdit32"), (VS{"Spostamenti in pianta", "alla quota di gronda"}));
+    // Outside the list: nothing changes.
+    const TPannelliOvrum prima = p;
+    ScegliVista(p, *r, 3);
+    ScegliVista(p, *r, -1);
+    EXPECT_TRUE(p == prima);
+    // A tab chosen selects its line of the list.
+    LasciaScheda(p, *r, "TabControl9", 2);
+    MostraScheda(p, *r, "TabControl9", 1);
+    EXPECT_EQ(p.Indice("CheckListBox6"), 1);
+
+    struct TCaso {
+        TSpuntaViste comando;
+        std::vector<bool> prima, dopo;
+    };
+    const TCaso casi[] = {
+        {TSpuntaViste::Tutte, {true, false, true}, {true, true, true}},
+        {TSpuntaViste::Nessuna, {true, false, true}, {false, false, false}},
+        {TSpuntaViste::Inverti, {true, false, true}, {false, true, false}},
+        {TSpuntaViste::Inverti, {false, false, false}, {true, true, true}},
+    };
+    for (const auto& k : casi) {
+        TPannelliOvrum q = p;
+        q.SpunteVoci["CheckListBox6"] = k.prima;
+        SpuntaViste(q, k.comando);
+        EXPECT_EQ(q.SpunteDi("CheckListBox6"), k.dopo) << static_cast<int>(k.comando);
+    }
+
+    // Ticks inverted: the second view alone is printed, with no text of
+    // its own; the third's text is kept for when it is ticked again.
+    SpuntaViste(p, TSpuntaViste::Inverti);
+    EditToVar(p, *r);
+    EXPECT_EQ(r->SommRisult.NumeroViste, 3);
+    EXPECT_EQ(r->SommRisult.selezionata[0], false);
+    EXPECT_EQ(r->SommRisult.selezionata[1], true);
+    EXPECT_EQ(r->SommRisult.selezionata[2], false);
+    EXPECT_EQ(r->SommRisult.DescrVis[2][0], "Spostamenti in pianta");
+    cartella_prova::TCartellaProva d;
+    for (const auto& v : viste) vantor::TBitmap(40, 30).SalvaBmp(d / v);
+    TContestoStampa c;
+    c.r = r.get();
+    c.cartellaLavoro = d.Percorso();
+    // The chapter's raw text (its lines are plain ASCII), read without
+    // unrtf, which would leave the pictures' files in the current folder.
+    auto capitolo = [&](const fs::path& f) {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaRiassuntoRisultati(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto immagini = [](const std::string& raw) {
+        std::size_t n = 0;
+        for (auto i = raw.find("{\\pict"); i != std::string::npos; i = raw.find("{\\pict", i + 1)) ++n;
+        return n;
+    };
+    std::string t = capitolo(d / "viste.rtf");
+    EXPECT_EQ(t.find("Sollecitazioni nei pilastri"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Spostamenti in pianta"), std::string::npos) << t;
+    EXPECT_EQ(immagini(t), 1u);
+    // Every view ticked: three pictures, both texts in the views' order.
+    SpuntaViste(p, TSpuntaViste::Tutte);
+    EditToVar(p, *r);
+    t = capitolo(d / "tutte.rtf");
+    ASSERT_NE(t.find("Sollecitazioni nei pilastri"), std::string::npos) << t;
+    ASSERT_NE(t.find("Spostamenti in pianta"), std::string::npos) << t;
+    EXPECT_LT(t.find("Sollecitazioni nei pilastri"), t.find("Spostamenti in pianta"));
+    EXPECT_EQ(immagini(t), 3u);
+    EXPECT_TRUE(c.ImmaginiRifiutate.empty());
 }

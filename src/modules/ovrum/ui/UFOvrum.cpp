@@ -515,12 +515,32 @@ void TFOvrum::CostruisciPannelli()
                     return;
                 std::string errore;
                 Gestore([&](TPannelliOvrum& p) {
-                    errore = AllegaImmaginiViste(*cartella, CartelleRelazione.CartellaLavoro, p);
+                    errore = AllegaVisteRisultati(*cartella, CartelleRelazione.CartellaLavoro, p, DatiRelazione());
                 });
                 if (!errore.empty())
                     vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
             });
             form->addRow(b);
+            // The ticks of every view at once, then the view chosen in the
+            // list shown on its page.
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            const std::array<const char*, 3> nomi{"SpeedButton75", "SpeedButton76", "SpeedButton77"};
+            const std::array<void (TFOvrum::*)(), 3> comandi{&TFOvrum::SpeedButton75Click, &TFOvrum::SpeedButton76Click,
+                                                              &TFOvrum::SpeedButton77Click};
+            for (std::size_t i = 0; i < nomi.size(); ++i) {
+                auto* s = new QPushButton(QString::fromUtf8(TestiSpuntaViste[i]), riga);
+                s->setObjectName(QString::fromLatin1(nomi[i]));
+                connect(s, &QPushButton::clicked, this, comandi[i]);
+                lr->addWidget(s);
+            }
+            lr->addStretch(1);
+            form->addRow(riga);
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, &TFOvrum::CheckListBox6Click);
+            w->setToolTip(QStringLiteral("Doppio clic per aprire l'immagine della vista nell'editor di immagini"));
+            connect(static_cast<QListWidget*>(w), &QListWidget::itemDoubleClicked, this,
+                    [this, w](QListWidgetItem* it) { ApriVistaClick(static_cast<QListWidget*>(w)->row(it)); });
         }
         if (const auto tm = std::find_if(TipiMaterialePannello.begin(), TipiMaterialePannello.end(),
                                          [&](const TTipoMaterialePannello& t) { return c.nome == t.lista; });
@@ -995,6 +1015,38 @@ bool TFOvrum::ApriImmagineClick(const std::string& didascalia)
     // folder is opened, and the platform's opener hands it over as one
     // argument, never through a shell.
     const auto file = FileDiLavoro(CartelleRelazione.CartellaLavoro, S(etichetta->text()));
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec))
+        return false;
+    return vantor::EsegueEditor(*file, false);
+}
+
+void TFOvrum::SpeedButton75Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Tutte); });
+}
+
+void TFOvrum::SpeedButton76Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Nessuna); });
+}
+
+void TFOvrum::SpeedButton77Click()
+{
+    Gestore([](TPannelliOvrum& p) { SpuntaViste(p, TSpuntaViste::Inverti); });
+}
+
+void TFOvrum::CheckListBox6Click(int riga)
+{
+    Gestore([this, riga](TPannelliOvrum& p) { ScegliVista(p, DatiRelazione(), riga); });
+}
+
+bool TFOvrum::ApriVistaClick(int riga)
+{
+    const auto& viste = pannelli_.VociDi("CheckListBox6");
+    if (riga < 0 || riga >= static_cast<int>(viste.size()))
+        return false;
+    const auto file = FileDiLavoro(CartelleRelazione.CartellaLavoro, viste[static_cast<std::size_t>(riga)]);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec))
         return false;

@@ -134,6 +134,17 @@ public:
     // waiting. Nothing happens when the caption names no file there (no
     // picture, or a name that leaves the folder). True when asked to open.
     bool ApriImmagineClick(const std::string& didascalia);
+    // The result views' ticks at once: every view ("Seleziona tutte"),
+    // none ("Deseleziona tutte"), each inverted ("Inverti selezione").
+    void SpeedButton75Click();
+    void SpeedButton76Click();
+    void SpeedButton77Click();
+    // The view of line `riga` of the list shown on its page (ScegliVista).
+    void CheckListBox6Click(int riga);
+    // A double click on a result view of the list: its picture in the work
+    // folder opened in the desktop's editor in the same way. True when
+    // asked to open.
+    bool ApriVistaClick(int riga);
     // A strata column chosen ("Colonna stratigrafica"): the geology text
     // written for it (asked first when the box holds another text) and the
     // strata page shown drawn for it, unless it holds a picture attached

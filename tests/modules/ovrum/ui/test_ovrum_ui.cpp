@@ -474,6 +474,39 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_EQ(testo->toPlainText(), QStringLiteral("Lungo il lato nord"));
             tabs->setCurrentIndex(1);
             EXPECT_EQ(testo->toPlainText(), QStringLiteral("Sotto il cortile"));
+            // The views' ticks all at once, and each view chosen in the
+            // list shown on its page with its own text.
+            auto* viste = C<QListWidget>(w, "CheckListBox6");
+            auto spunte = [&] {
+                std::vector<bool> s;
+                for (int i = 0; i < viste->count(); ++i) s.push_back(viste->item(i)->checkState() == Qt::Checked);
+                return s;
+            };
+            auto premi = [&](const char* n) { w.findChild<QPushButton*>(QString::fromLatin1(n))->click(); };
+            EXPECT_EQ(spunte(), (std::vector<bool>{true, true}));
+            premi("SpeedButton76");
+            EXPECT_EQ(spunte(), (std::vector<bool>{false, false}));
+            viste->item(1)->setCheckState(Qt::Checked);
+            premi("SpeedButton77");
+            EXPECT_EQ(spunte(), (std::vector<bool>{true, false}));
+            premi("SpeedButton75");
+            EXPECT_EQ(spunte(), (std::vector<bool>{true, true}));
+            premi("SpeedButton77");
+            viste->item(0)->setCheckState(Qt::Checked);
+            auto* pagineViste = C<QTabBar>(w, "TabControl9");
+            auto* testoVista = C<QPlainTextEdit>(w, "RichEdit32");
+            viste->setCurrentRow(1);
+            EXPECT_EQ(pagineViste->currentIndex(), 1);
+            testoVista->setPlainText(QStringLiteral("Momenti flettenti"));
+            viste->setCurrentRow(0);
+            EXPECT_EQ(pagineViste->currentIndex(), 0);
+            EXPECT_TRUE(testoVista->toPlainText().isEmpty());
+            testoVista->setPlainText(QStringLiteral("Deformata"));
+            viste->setCurrentRow(1);
+            EXPECT_EQ(testoVista->toPlainText(), QStringLiteral("Momenti flettenti"));
+            pagineViste->setCurrentIndex(0);
+            EXPECT_EQ(viste->currentRow(), 0);
+            EXPECT_EQ(testoVista->toPlainText(), QStringLiteral("Deformata"));
             dialoghi->risposte = {vantor::TRisposta::Si};
             dialoghi->file = {prog / "esempio.rgc"};
         });
@@ -502,6 +535,29 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             for (int i = 0; i < 2; ++i)
                 EXPECT_TRUE(fs::exists(lavoro / viste->item(i)->text().toStdString())) << viste->item(i)->text().toStdString();
             EXPECT_EQ(viste->item(1)->text(), QStringLiteral("Momenti_della_co.bmp"));
+            EXPECT_EQ(viste->item(0)->checkState(), Qt::Checked);
+            EXPECT_EQ(viste->item(1)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit32")->toPlainText(), QStringLiteral("Deformata"));
+            EXPECT_EQ(viste->currentRow(), 0);
+            viste->setCurrentRow(1);
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit32")->toPlainText(), QStringLiteral("Momenti flettenti"));
+            // A double click opens the view's picture of the work folder,
+            // without waiting; nothing outside the list.
+            std::vector<std::pair<fs::path, bool>> aperti;
+            auto vecchioApri = vantor::InstallaApriConProgramma([&](const fs::path& f, bool attendi) {
+                aperti.emplace_back(f, attendi);
+                return true;
+            });
+            const bool primaMod = w.FlagMod();
+            emit viste->itemDoubleClicked(viste->item(0));
+            ASSERT_EQ(aperti.size(), 1u);
+            EXPECT_EQ(aperti[0].first, lavoro / "Deformata_sismic.bmp");
+            EXPECT_FALSE(aperti[0].second);
+            EXPECT_FALSE(w.ApriVistaClick(2));
+            EXPECT_FALSE(w.ApriVistaClick(-1));
+            EXPECT_EQ(aperti.size(), 1u);
+            EXPECT_EQ(w.FlagMod(), primaMod);
+            vantor::InstallaApriConProgramma(std::move(vecchioApri));
             // "Cancella immagine": the caption empty, the copy gone.
             w.findChild<QPushButton*>(QStringLiteral("Cancella_StaticText14"))->click();
             EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("..."));
