@@ -531,8 +531,29 @@ TEST(NodiColonneComposte, NodoConfinatoDalTubo)
         EXPECT_FALSE(+b.Arm.UsaStaffePil);
         EXPECT_GT(+b.Cls.scx, 0.0f);
         const auto r = RisultatiNodoStrutturale(*n, norma, &m);
-        EXPECT_EQ(valore(r, "Dati/Staffe"), "Nodo confinato dal tubo: nessuna staffa");
-        EXPECT_EQ(valore(r, "SLV/Verifica Nodo/Armatura"), "Nodo confinato dal tubo: nessuna staffa");
+        // Said once, where the ties are looked for: in the check's
+        // "Armatura"; among the data when no check shows them.
+        const std::string nessuna = "Nodo confinato dal tubo: nessuna staffa";
+        EXPECT_EQ(valore(r, "SLV/Verifica Nodo/Armatura"), nessuna);
+        auto nonVerificato = std::make_unique<checkdata::TNodoStru>(*n);
+        nonVerificato->EsitoVerifica = checkdata::EV_None;
+        auto esistente = norma;
+        esistente.Esistente = true;
+        struct TCasoTesto {
+            const char* Nome;
+            TRisultatiElemento R;
+            bool NeiDati;
+        };
+        const TCasoTesto casi[] = {{"verificato", r, false},
+                                   {"non verificato", RisultatiNodoStrutturale(*nonVerificato, norma, &m), true},
+                                   {"edificio esistente", RisultatiNodoStrutturale(*n, esistente, &m), true}};
+        for (const auto& c : casi) {
+            int volte = 0;
+            for (const auto& riga : c.R.Righe)
+                volte += riga.Valore == nessuna;
+            EXPECT_EQ(volte, 1) << c.Nome;
+            EXPECT_EQ(valore(c.R, "Dati/Staffe"), c.NeiDati ? nessuna : "(assente)") << c.Nome;
+        }
         EXPECT_LT(r.Percorso("SLV/Verifica Nodo/Armatura/DStaffe [cm]"), 0);
         EXPECT_LT(r.Percorso("SLV/Verifica Nodo/Armatura/Ø [mm]"), 0);
         EXPECT_GE(r.Percorso("SLV/Verifica Nodo/Calcestruzzo/X/S comp."), 0);

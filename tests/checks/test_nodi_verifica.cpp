@@ -1731,7 +1731,8 @@ TEST(NodiVerifica, SezioneDelPilastroNellaFinestraDelNodo)
 // The joint's window on a composite column: Lx and Ly to the tenth of a cm
 // as the sheets print the column (a CHS 406.4 read "41"), and a section row
 // naming the steel, its kind and the concrete's outline, which no
-// composite type had; a concrete rectangle keeps none. The node's sides are
+// composite type had; a concrete rectangle keeps none; an I in a filled
+// tube names the tube and its wall. The node's sides are
 // those the node records take from the type (a circle's D1 both ways, a
 // type turned by 90° its sides swapped). Sizes from data/steel_profiles_*.csv
 // (nodo_composto_finestra.py).
@@ -1754,22 +1755,30 @@ TEST(NodiVerifica, SezioneCompostaNellaFinestraDelNodo)
     struct TCaso {
         char Forma;
         const char* Nome;
-        float D1, D2, Angolo, Lx, Ly;
+        float D1, D2, D3, Angolo, Lx, Ly;
         const char *TestoLx, *TestoLy, *Sezione;   // no section row when empty
     };
     const TCaso casi[] = {
-        {'R', "R30x50", 30, 50, 0, 30, 50, "30.0", "50.0", ""},
-        {'K', "HE 200 B", 40, 40, 0, 40, 40, "40.0", "40.0",
+        {'R', "R30x50", 30, 50, 0, 0, 30, 50, "30.0", "50.0", ""},
+        {'K', "HE 200 B", 40, 40, 0, 0, 40, 40, "40.0", "40.0",
          "HE 200 B, profilo a I completamente rivestito di calcestruzzo: 40.0 × 40.0, nodo su 40.0 × 40.0"},
-        {'K', "CHS 406.4x10", 40.64f, 0, 0, 40.64f, 40.64f, "40.64", "40.64",
+        {'K', "CHS 406.4x10", 40.64f, 0, 0, 0, 40.64f, 40.64f, "40.64", "40.64",
          "CHS 406.4x10, tubo circolare riempito di calcestruzzo: Ø 40.64, nodo su 40.64 × 40.64"},
-        {'K', "RHS 300x200x10", 30, 20, 90, 20, 30, "20.0", "30.0",
+        {'K', "RHS 300x200x10", 30, 20, 0, 90, 20, 30, "20.0", "30.0",
          "RHS 300x200x10 HF, tubo rettangolare riempito di calcestruzzo: 20.0 × 30.0, nodo su 20.0 × 30.0"},
+        // An I in a filled tube: the tube and its wall, by the catalogue's
+        // name where it has those sizes; a wall it lacks by its sizes only.
+        {'K', "HE 200 B", 40.64f, 0, 1.0f, 0, 40.64f, 40.64f, "40.64", "40.64",
+         "HE 200 B, profilo a I in un tubo circolare riempito di calcestruzzo: tubo CHS 406.4x10 Ø 40.64 sp. 1.0, "
+         "nodo su 40.64 × 40.64"},
+        {'K', "HE 200 B", 40.64f, 0, 0.95f, 0, 40.64f, 40.64f, "40.64", "40.64",
+         "HE 200 B, profilo a I in un tubo circolare riempito di calcestruzzo: tubo Ø 40.64 sp. 0.95, "
+         "nodo su 40.64 × 40.64"},
     };
     for (const auto& c : casi) {
         vantor2::TSezione s = ripristino.prima;
         s.Forma = static_cast<uint8_t>(c.Forma), s.Nome = c.Nome;
-        s.D[1] = c.D1, s.D[2] = c.D2, s.D[3] = 0, s.Angolo = c.Angolo;
+        s.D[1] = c.D1, s.D[2] = c.D2, s.D[3] = c.D3, s.Angolo = c.Angolo;
         m.EditorTipologie.Modifica(tipo, s);
         auto n = nodo;
         n.xy_width = c.Lx, n.xy_height = c.Ly;

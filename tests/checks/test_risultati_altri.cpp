@@ -180,7 +180,7 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
         EXPECT_EQ(RigaAltri(r, "Dati/Filo").Valore, std::to_string(nodo->Nodo));
         EXPECT_NEAR(ValoreAltri(r, "Dati/Lx [cm]"), nodo->xy_width, 0.005);
         if (nodo->EsitoVerifica == checkdata::EV_None) {
-            EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+            EXPECT_GE(r.Percorso("Verifiche non effettuate"), 0);
             continue;
         }
         EXPECT_EQ(QualcheRigaFallita(r), nodo->EsitoVerifica == checkdata::EV_KO) << "nodo " << k + 1;
@@ -219,7 +219,7 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(r.Righe.size(), 8u);
     EXPECT_EQ(RigaAltri(r, "Dati/Lx [cm]").Valore, "30.4");
     EXPECT_EQ(RigaAltri(r, "Dati/Ly [cm]").Valore, "49.6");
-    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+    EXPECT_GE(r.Percorso("Verifiche non effettuate"), 0);
 
     n.EsitoVerifica = checkdata::EV_KO;
     auto& b = n.Confinamento_Slu;
@@ -442,7 +442,7 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     vuota.Record->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_None);
     const auto rv = RisultatiPlateaCA(vuota, {});
     EXPECT_EQ(rv.Righe.size(), 5u);
-    EXPECT_GE(rv.Percorso("Veriche non effettuate"), 0);
+    EXPECT_GE(rv.Percorso("Verifiche non effettuate"), 0);
 
     // Damaged files of the raft: a raft file cut short, an output position
     // past the end of ".PlateeRis".

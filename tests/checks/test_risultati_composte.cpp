@@ -67,7 +67,7 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
     c->Luce = 400;
     TNormaRisultati n;
     // Not checked yet.
-    EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Veriche non effettuate"), 0);
+    EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Verifiche non effettuate"), 0);
 
     // 1800 kN with 120 and 30 kNm passes; 4200 kN buckles.
     const auto ris = VerificaColonnaComposta(SezioneRisComposte(),
@@ -233,7 +233,7 @@ TEST(RisultatiComposte, RiverificaDiUnaColonnaCompostaCheSuperaECheNo)
         SCOPED_TRACE(k.N);
         const auto c = ColonnaCompostaRis(k.N);
         const auto prima = std::make_unique<checkdata::TColonna>(*c);
-        EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Veriche non effettuate"), 0);
+        EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Verifiche non effettuate"), 0);
         const auto r = RiverificaColonna(m, *c, base);
         ASSERT_NE(r.Record, nullptr);
         EXPECT_EQ(r.Esito, k.esito) << r.Messaggio;

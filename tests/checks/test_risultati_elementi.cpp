@@ -191,7 +191,7 @@ TEST(RisultatiElementi, CampateDellEsempioComeIRecord)
         EXPECT_EQ(r.Titolo, "Trave CA");
         if (c->EsitoVerifica == checkdata::EV_None) {
             // Foundation beams have no checker yet.
-            EXPECT_GE(r.Cerca(-1, "Veriche non effettuate"), 0);
+            EXPECT_GE(r.Cerca(-1, "Verifiche non effettuate"), 0);
             continue;
         }
         ++viste;

@@ -209,7 +209,7 @@ TEST(RisultatiFondazioni, PlintoTaglioSenzaDomanda)
 }
 
 
-// Before its check a plinth shows its data and "Veriche non effettuate";
+// Before its check a plinth shows its data and "Verifiche non effettuate";
 // a record of a run that kept only the outcome codes shows the outcome and
 // says the detail needs a new run; a failed one its reason; a damaged file
 // or a missing element an Italian message.
@@ -221,7 +221,7 @@ TEST(RisultatiFondazioni, PlintoNonVerificatoVecchioEGuasto)
     const auto o = OpzioniPlintoModello(t.E.Modello, t.Generato);
     TPlintoRisultati p{t.Generato};
     auto r = RisultatiPlinto(p, n, o);
-    ASSERT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    ASSERT_EQ(r.Righe.back().Didascalia, "Verifiche non effettuate");
     EXPECT_EQ(r.Righe.back().Padre, -1);
     EXPECT_EQ(r.Figli(-1).size(), 2u);
 
@@ -360,7 +360,7 @@ TEST(RisultatiFondazioni, TamponamentoDalRecord)
     auto vuoto = rec;
     vuoto[OffEsitoTamponamento] = checkdata::EV_None;
     r = RisultatiTamponamento(vuoto, n, 0);
-    EXPECT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    EXPECT_EQ(r.Righe.back().Didascalia, "Verifiche non effettuate");
     EXPECT_LT(r.Percorso("Pannello n.1"), 0);
 }
 

@@ -163,7 +163,7 @@ TEST(RisultatiMembrature, AcciaioELegnoComeIRecord)
 // run gets "Slv" (expanded) and "Slc" groups and its PGA rows; only the
 // ultimate block puts the results at the top level; a ratio above 1 fails
 // with the check's own message; an element never checked shows only its
-// data and "Veriche non effettuate".
+// data and "Verifiche non effettuate".
 TEST(RisultatiMembrature, GruppiDegliStatiLimite)
 {
     auto c = std::make_unique<checkdata::TCampata>();
@@ -201,7 +201,7 @@ TEST(RisultatiMembrature, GruppiDegliStatiLimite)
 
     c->EsitoVerifica = checkdata::EV_None;
     r = RisultatiCampataAcciaio(*c, n);
-    EXPECT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    EXPECT_EQ(r.Righe.back().Didascalia, "Verifiche non effettuate");
     EXPECT_EQ(r.Figli(-1).size(), 2u);
 }
 

@@ -386,17 +386,17 @@ TEST(RisultatiPareti, RecordVecchiMostranoCioCheHanno)
     r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 2);
     EXPECT_EQ(r.Percorso("Slc"), -1);
 
-    // Never checked: the data and "Veriche non effettuate" only.
+    // Never checked: the data and "Verifiche non effettuate" only.
     checkdata::TParete vuota;
     vuota.Mater = checkdata::MatCA;
     r = RisultatiPareteRegolareCA(vuota, NormaRisPar(), 0, &schede);
     EXPECT_EQ(schede, std::vector<std::string>{"Maschio 1"});
-    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+    EXPECT_GE(r.Percorso("Verifiche non effettuate"), 0);
     EXPECT_EQ(r.Percorso("Armatura"), -1);
     // The generic-shape wall without results alike.
     r = RisultatiPareteGenericaCA(vuota, NormaRisPar());
     EXPECT_EQ(r.Titolo, "Parete Generica in C.A.");
-    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+    EXPECT_GE(r.Percorso("Verifiche non effettuate"), 0);
 }
 
 // The slice of a pier section 20 x 100 cm with five rows of 2Ø12 crosses

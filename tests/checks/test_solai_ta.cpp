@@ -395,7 +395,7 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
             radice = "Campata 1/Ta/";
         }
         if (!c.eseguita) {
-            EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+            EXPECT_GE(r.Percorso("Verifiche non effettuate"), 0);
             EXPECT_LT(r.Percorso(radice + "Taglio"), 0);
             continue;
         }

@@ -177,6 +177,17 @@ std::string NomeTipoComposta(uint8_t tipo)
     }
 }
 
+std::string NomeTuboCircolareCatalogo(double Dmm, double tmm)
+{
+    const auto tab = vantor::TabellaProfili(vantor::TFamigliaProfili::CHS);
+    const auto& k = *tab;
+    const std::size_t cd = k.ColonnaRichiesta("D_mm"), ct = k.ColonnaRichiesta("t_mm");
+    for (const auto& c : k.Righe)
+        if (!c.empty() && std::fabs(k.Numero(c, cd) - Dmm) <= 0.05 && std::fabs(k.Numero(c, ct) - tmm) <= 0.05)
+            return c[0];
+    return {};
+}
+
 std::string TestoMisuraAcciaio(double cm)
 {
     // To the hundredth first, so that a float's 21.9099998 reads 21.91.

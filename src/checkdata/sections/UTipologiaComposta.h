@@ -38,6 +38,11 @@ TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t);
 // report and the joint's window write it, "sconosciuto" outside them.
 std::string NomeTipoComposta(uint8_t tipo);
 
+// The catalogue's circular hollow section of outer diameter D and wall t
+// (mm, each within 0.05 mm), by its name ("CHS 406.4x10"); empty when the
+// catalogue holds none of those sizes.
+std::string NomeTuboCircolareCatalogo(double Dmm, double tmm);
+
 // A steel size (cm) as the composite sections' dimensions print it on the
 // sheets and in the joint's window: to the tenth of a centimetre, as the
 // profile's line under them, or to the hundredth where the catalogue gives

@@ -1341,7 +1341,7 @@ int RisElemApriSluMembratura(TRisultatiElemento& r, int dati, const E& e, bool s
     if (esistente)
         RisElemDatiPga(r, dati, e, e.Mat_CA.PreFle(1).Bool(P::Eseguita), e.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
     if (e.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return -1;
     }
     return RisElemGruppoEspanso(r, -1, nuovaNorma ? "Slv" : "Slu");

@@ -419,7 +419,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     r.Aggiungi(dati, "Spessore [cm]", FormatoNumeroRisultato("%.0f", std::nearbyint(p.Get<float>(P::Spess))));
     const uint8_t esito = p.Get<uint8_t>(P::EsitoVerifica);
     if (esito == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     if (n.Esistente) {
@@ -733,7 +733,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
     r.Aggiungi(dati, "Striscia", std::to_string(s.NumSol));
     r.Aggiungi(dati, "Tipologia", std::to_string(s.NumMaterSolaio));
     if (s.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     if (!st.Blocco) {
@@ -1165,7 +1165,15 @@ std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::
         double b = k.D1, h = k.D2;
         if (girata)
             std::swap(b, h);
-        const std::string contorno = k.D2 > 0 ? cm(b) + " × " + cm(h) : "Ø " + cm(k.D1);
+        std::string contorno = k.D2 > 0 ? cm(b) + " × " + cm(h) : "Ø " + cm(k.D1);
+        // An I in a filled tube: the tube is the outline, named with its
+        // wall as the column's card gives it (and the catalogue's name when
+        // one has those sizes), else it would read as bare concrete.
+        if (k.Tipo == 6) {
+            const std::string nome = checkdata::NomeTuboCircolareCatalogo(k.Tubo.H, k.Tubo.t);
+            contorno = "tubo " + (nome.empty() ? std::string() : nome + " ") + "Ø " + cm(k.D1) + " sp. " +
+                       cm(k.Tubo.t / 10.0);
+        }
         return acciaio + ", " + checkdata::NomeTipoComposta(k.Tipo) + ": " + contorno + nodoSu;
     }
     float b = 0, h = 0;
@@ -1202,10 +1210,15 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
             r.Aggiungi(dati, "Sezione pilastro [cm]", sp);
     r.Aggiungi(dati, "H [cm]", std::to_string(std::lround(std::nearbyint(nodo.Altezza()))));
     const bool tubo = modello && TuboConfinanteNodo(*modello, nodo).has_value();
-    if (tubo)
+    // Said once, where the engineer looks for the ties: in the check's
+    // "Armatura" when the new buildings' check shows one, else among the
+    // data (a joint not yet checked, an existing building's check).
+    const bool tuboNelleArmature =
+        nodo.EsitoVerifica != checkdata::EV_None && nodo.Confinamento_Slu.Eseguita && !n.Esistente;
+    if (tubo && !tuboNelleArmature)
         r.Aggiungi(dati, "Staffe", TestoNodoConfinatoDalTubo);
     if (nodo.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const bool nuova = n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018;

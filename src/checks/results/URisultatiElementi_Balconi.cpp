@@ -100,7 +100,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     r.Aggiungi(dati, "Impalcato", std::to_string(b.Piano));
     r.Aggiungi(dati, "Materiale", std::to_string(b.NumMaterSolaio));
     if (b.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     if (!bal.Voce) {
@@ -352,7 +352,7 @@ TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const 
     r.Aggiungi(dati, "Piano ", std::to_string(t.Piano));
     r.Aggiungi(dati, "Tipo ", std::to_string(t.Tipologia));
     if (rec[OffEsitoTamponamento] == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     if (tipoIntervento != 0) {

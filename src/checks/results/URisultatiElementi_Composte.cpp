@@ -71,7 +71,7 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
     r.Aggiungi(dati, "Piano", std::to_string(c.Piano));
     r.Aggiungi(dati, "Altezza [cm]", FormatoNumeroRisultato("%7.1f", c.Luce));
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     auto o = std::make_unique<quarnet::TGRUFO_verifCOL>();

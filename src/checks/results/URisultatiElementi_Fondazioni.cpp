@@ -945,7 +945,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     }
     const uint8_t esito = rec[checkdata::plinto::Esito];
     if (esito == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     TRisPlContesto c{rec, n, o};

@@ -208,7 +208,7 @@ TRisultatiElemento RisultatiCampataAcciaio(const checkdata::TCampata& c, const T
     r.Aggiungi(dati, "Luce [cm]", FormatoNumeroRisultato("%7.0f", c.Luce));
     RisMbAmplCampata(r, dati, c);
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const auto& m = c.Mat_ME;
@@ -234,7 +234,7 @@ TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const T
     if (c.AmplSollSovrElev)
         r.Aggiungi(dati, "AmplSoll", "Piede");
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const auto& m = c.Mat_ME.Blocchi;
@@ -256,7 +256,7 @@ TRisultatiElemento RisultatiCampataLegno(const checkdata::TCampata& c, const TNo
     r.Aggiungi(dati, "Tipo sezione", std::to_string(c.Tipologia));
     RisMbAmplCampata(r, dati, c);
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const auto& m = c.Mat_LE;
@@ -282,7 +282,7 @@ TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNo
     if (c.AmplSollSovrElev)
         r.Aggiungi(dati, "AmplSoll", "Piede");
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const auto& m = c.Mat_LE;
@@ -337,7 +337,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
     r.Aggiungi(dati, "Tipologia", pendolo ? "Isolatore F.P." : tipo >= 0 && tipo <= 4 ? nomi[tipo] : "");
     r.Aggiungi(dati, "Altezza [cm]", std::to_string(std::lround(in.h)));
     if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const bool scivolatore = tipo == 2;

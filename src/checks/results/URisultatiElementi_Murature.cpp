@@ -282,7 +282,7 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
     r.Sezioni = {"Base", "Sommità"};
     RisElemDatiParete(r, p);
     if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const int slu = r.Aggiungi(-1, "Slv");
@@ -632,7 +632,7 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
     r.Titolo = "Parete in muratura";
     RisElemDatiParete(r, p);
     if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;

@@ -674,7 +674,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.0f", p.Spess));
     r.Aggiungi(dati, "Cop", RisParFmt("%5.1f", p.Cop));
     if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     if (avvisi && !avvisi->empty()) {
@@ -972,7 +972,7 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
     r.Aggiungi(dati, "Luce [cm]", std::to_string(std::lround(p.Luce)));
     r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.2f", p.Spess));
     if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+        r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
     }
     using G = checkdata::TPareteGen;

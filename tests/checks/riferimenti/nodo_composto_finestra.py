@@ -40,6 +40,7 @@ def testo(cm):
 chs = riga("steel_profiles_CHS.csv", "CHS 406.4x10")
 d = float(chs["D_mm"]) / 10
 atteso("CHS D [cm]", d, 40.64, 1e-9)
+atteso("CHS t [cm]", float(chs["t_mm"]) / 10, 1.0, 1e-9)
 assert testo(d) == "40.64" and round(d) == 41
 
 # RHS 300x200x10 HF as a 30 x 20 type turned by 90 degrees: Lx 20, Ly 30.
@@ -54,3 +55,16 @@ assert (testo(b), testo(h)) == ("20.0", "30.0")
 heb = riga("steel_profiles_I.csv", "HE 200 B")
 assert float(heb["b_mm"]) < 400 and float(heb["h_mm"]) < 400
 atteso("HEB outline [cm]", 40.0, 40.0, 1e-9)
+
+# HE 200 B in a filled tube D1 = 40.64 cm, wall D3 = 1.0 cm: the catalogue
+# holds CHS 406.4x10 (D 406.4 mm, t 10 mm), named with its wall "1.0"; a
+# 9.5 mm wall is not in the catalogue for that diameter, so the tube is
+# given by its sizes only ("0.95"). The profile fits inside the tube's core:
+# its diagonal hypot(200, 200) = 282.8 mm < 406.4 - 2 * 10 = 386.4 mm.
+assert float(chs["t_mm"]) == 10.0 and testo(float(chs["t_mm"]) / 10) == "1.0"
+with open(_os.path.join(DATI, "steel_profiles_CHS.csv"), newline="") as f:
+    pareti = [float(r["t_mm"]) for r in csv.DictReader(f) if abs(float(r["D_mm"]) - 406.4) <= 0.05]
+assert all(abs(t - 9.5) > 0.05 for t in pareti) and testo(0.95) == "0.95"
+diag = (float(heb["b_mm"]) ** 2 + float(heb["h_mm"]) ** 2) ** 0.5
+assert abs(diag - 282.84) < 0.01
+assert diag < 406.4 - 2 * 10

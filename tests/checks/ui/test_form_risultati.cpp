@@ -1890,7 +1890,7 @@ TEST(FormRisultati, VerificaDiNuovoMembratureEPlinto)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle().toStdString(), c.titolo);
         ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
-        EXPECT_EQ(w->Righe().Righe.back().Didascalia, "Veriche non effettuate");
+        EXPECT_EQ(w->Righe().Righe.back().Didascalia, "Verifiche non effettuate");
         const auto prima = vantor::CaricaFile(base + c.suffisso);
         dlg.risposte = {vantor::TRisposta::No};
         w->Bt_Verifica->click();
@@ -1899,7 +1899,7 @@ TEST(FormRisultati, VerificaDiNuovoMembratureEPlinto)
         EXPECT_NE(dlg.mostrati[0].testo.find(" verificato di nuovo: "), std::string::npos)
             << dlg.mostrati[0].testo;
         EXPECT_EQ(w->windowTitle().toStdString(), c.titolo + " (nuova verifica non salvata)");
-        EXPECT_NE(w->Righe().Righe.back().Didascalia, "Veriche non effettuate");
+        EXPECT_NE(w->Righe().Righe.back().Didascalia, "Verifiche non effettuate");
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(vantor::CaricaFile(base + c.suffisso) == prima);
         dlg.mostrati.clear();

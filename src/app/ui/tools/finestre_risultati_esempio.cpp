@@ -7,7 +7,7 @@
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
 //                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro|
-//                                       dominio-circolare|pilastro-t|nodo-t|nodo-tubo|dominio-slc|
+//                                       dominio-circolare|pilastro-t|nodo-t|nodo-tubo|nodo-tubo-profilo|dominio-slc|
 //                                       dominio-sld-res] [numero]
 //
 // "ferri" a column's bars edited in its window (the picture follows, the
@@ -75,7 +75,8 @@
 // with that tee (as "pilastro-t"): the joint at the tee's head, its
 // column's intermediate bars through the joint read on the tee.
 // "nodo-tubo" the same column a CHS 406.4x10 filled with concrete: the joint
-// at its head, confined by the tube, without ties.
+// at its head, confined by the tube, without ties; "nodo-tubo-profilo" an
+// HE 200 B in that tube (D1 40.64, wall D3 1.0).
 // "pilastro-torsione" a column of the framed example checked with the
 // torsion of its tie blocks (its "Torsione" and "TaglioTorsione" groups).
 // "trave-esercizio" a span checked with the service checks asked (its "Sle"
@@ -258,9 +259,10 @@ int main(int argc, char** argv)
     // "dominio-circolare" and "pilastro-t": the first column of the first
     // section type made circular (D 50) or a tee (web 30 x 60, flange 80 x 20).
     int tipologiaNuova = 0;
-    if (tipo == "dominio-circolare" || tipo == "pilastro-t" || tipo == "nodo-t" || tipo == "nodo-tubo") {
+    const bool nodoTubo = tipo == "nodo-tubo" || tipo == "nodo-tubo-profilo";
+    if (tipo == "dominio-circolare" || tipo == "pilastro-t" || tipo == "nodo-t" || nodoTubo) {
         vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
-        if (tipo == "nodo-tubo") {
+        if (nodoTubo) {
             m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& x) {
                 auto& s = x.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
                 s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
@@ -268,6 +270,8 @@ int main(int argc, char** argv)
             });
             c.Forma = 'K', c.Nome = "CHS 406.4x10";
             c.D[1] = 40.64f, c.D[2] = 0;
+            if (tipo == "nodo-tubo-profilo")
+                c.Nome = "HE 200 B", c.D[3] = 1.0f;
             c.NumMateriale2 = 1;
         } else if (tipo == "pilastro-t" || tipo == "nodo-t") {
             c.Forma = 'T', c.Nome = "Pilastro T 30x60 ala 80x20";
@@ -375,7 +379,7 @@ int main(int argc, char** argv)
         fs::remove_all(dir, ec);
         return r;
     };
-    if (tipo == "nodo-t" || tipo == "nodo-tubo") {
+    if (tipo == "nodo-t" || nodoTubo) {
         // The joint at the head of the tee (the tube): the node whose column below is it.
         int glob = 0;
         for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && glob == 0; ++g)
@@ -873,7 +877,7 @@ int main(int argc, char** argv)
                     : pareti || tipo == "muratura" || tipo == "muratura-armata"               ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
                     : tipo == "solaio"                                                        ? F::Solai
-                    : tipo == "nodo" || tipo == "nodo-t" || tipo == "nodo-tubo"               ? F::NodiStru
+                    : tipo == "nodo" || tipo == "nodo-t" || nodoTubo                          ? F::NodiStru
                     : tipo == "plinto"                                                        ? F::Plinti
                     : tipo == "balcone"                                                       ? F::Balconi
                     : tipo == "tamponamento"                                                  ? F::Tamponamenti
