@@ -16,6 +16,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UDiametriSezione.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/bars/UFerriPilastrata.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
@@ -1126,10 +1127,10 @@ void ScriviDatiPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPi
         l4.push_back(FmtI(p.NumBracciY));
         l4.push_back(FmtF(passoZ));
         l4.push_back(FmtF(passo3));
-        l4.push_back(FmtF(p.PassoNodo));
+        l4.push_back(TestoPassoStaffeNodoSierc(p));
     } else {
         l4.push_back(FmtF(passo3));
-        l4.push_back(FmtF(p.PassoNodo));
+        l4.push_back(TestoPassoStaffeNodoSierc(p));
         l4.push_back(FmtF(passoZ));
     }
 
@@ -1142,6 +1143,16 @@ void ScriviDatiPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPi
     l5.push_back(FmtF(p.N != 0 ? -p.N / 100 : 0.0));
     for (const double u : {p.UxSeconda, p.UxPrima, p.UySeconda, p.UyPrima})
         l5.push_back(FmtF(u));
+}
+
+std::string TestoPassoStaffeNodoSierc(const TPilastroSierc& p)
+{
+    if (p.PassoNodo && *p.PassoNodo > 0)
+        return FmtF(*p.PassoNodo);
+    const int n = std::clamp(p.NumBlocchi, 0, 3);
+    if (n >= 1 && p.Passi[static_cast<std::size_t>(n - 1)] > 0)
+        return FmtF(p.Passi[static_cast<std::size_t>(n - 1)] / 10);
+    return {};
 }
 
 void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
@@ -1191,6 +1202,36 @@ static std::vector<TPilastroSierc::TBarra> BarreDalVerticeInferiore(const checkd
     return v;
 }
 
+std::optional<double> CalcolaPassoStaffeNodoSierc(const nubrel::TInputMovra& modello, const checkdata::TColonna& c)
+{
+    if (c.Np < 1 || !fs::exists(checkdata::NomeFileLavoro(".NodiStru")))
+        return std::nullopt;
+    // The joint records name their node by storey and number, as the
+    // column's foot does; the model's nodes keep no index into them.
+    struct TChiudi {
+        ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
+    };
+    auto nodo = std::make_unique<checkdata::TNodoStru>();
+    bool trovato = false;
+    {
+        checkdata::TNodoStru::FileApri(false);
+        TChiudi chiudi;
+        const int64_t n = checkdata::TNodoStru::FileSize();
+        for (int64_t i = 0; i < n && !trovato; ++i) {
+            nodo->FileRead(i);
+            trovato = nodo->Piano == static_cast<int32_t>(c.PNp) && nodo->Nodo == c.Np;
+        }
+    }
+    uint8_t fi = 0;
+    float passo = 0;
+    // The rule of the column's bars drawing: the ties the check designed,
+    // unless its norm waives a confined joint's ties.
+    if (!trovato ||
+        !checks::StaffeNodoDaVerifica(*nodo, modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, fi, passo))
+        return std::nullopt;
+    return passo / 10.0; // mm to cm
+}
+
 TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo)
 {
     TPilastroSierc p;
@@ -1220,15 +1261,7 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
     p.V1 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8);
     p.V2 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12);
 
-    // The joint at the foot: the spacing of its confining stirrups (mm).
-    if (c.Np >= 1 && fs::exists(checkdata::NomeFileLavoro(".NodiStru"))) {
-        const int k = modello.GestioneNodi.getNodo(c.PNp, c.Np).NodoStru;
-        if (k >= 1) {
-            checkdata::TNodoStru nodo;
-            nodo.FileRead(k - 1);
-            p.PassoNodo = nodo.Confinamento_Slu.Arm.Inter / 10.0;
-        }
-    }
+    p.PassoNodo = CalcolaPassoStaffeNodoSierc(modello, c);
 
     // The member's input rebar when it has one, else the check's head
     // section.
@@ -1414,7 +1447,7 @@ void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, 
     if (d.ZonaCritica) {
         v.push_back(FmtF(d.AreaBordo));
         v.push_back(FmtF(d.FiBordo));
-        v.push_back(FmtF(d.BarreBordo));
+        v.push_back(FmtI(d.BarreBordo)); // a count, as the legs and ties
         v.push_back(FmtI(d.FiInfittimento));
         v.push_back(FmtF(d.PassoInfittimento));
         v.push_back(FmtI(d.BracciInfittimento));

@@ -111,8 +111,9 @@ TMaterialiMinimiSierc MaterialiMinimiCA(const std::vector<TMaterialeCASierc>& tr
 // One picked column as the column sections write it, from its check
 // record: shape and sizes (cm; a circle keeps its radius in B), cover (cm),
 // the stirrups of the ultimate shear check (diameter mm, blocks with their
-// spacing and length in mm, legs along x and y), the stirrup spacing of the
-// joint at its foot (cm), the two design shears kept with the first block
+// spacing and length in mm, legs along x and y), the tie spacing its joint
+// check designed in the joint at its foot (cm; none where that joint has no
+// check of its ties), the two design shears kept with the first block
 // (N, in the record's order), and the head section's bars (x, y in cm from
 // the outline's lower-left corner, diameter in mm).
 struct TPilastroSierc {
@@ -124,7 +125,7 @@ struct TPilastroSierc {
     int NumBlocchi = 0;
     std::array<double, 3> Passi{}, Lunghezze{};
     int NumBracci = 0, NumBracciY = 0;
-    double PassoNodo = 0;
+    std::optional<double> PassoNodo;
     double V1 = 0, V2 = 0;
     // V2, the check's first shear (the element's Txz, along its local z),
     // runs along X: Mxz bends the column in the plane of X. False, as for
@@ -536,6 +537,17 @@ int ComponenteFlessioneNelPiano(const corlin::TSefInput& sef, int elemento, int 
 // model (section type, input rebar, structural node at its foot and its
 // check record in ".NodiStru"); its kind is the pick's.
 TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo);
+// The tie spacing (cm) the joint check designed in the joint at the foot of
+// column `c` (its node and storey), as the column's bars drawing lays it
+// there; none without the joint records, without that joint's record or
+// where its check left the ties out.
+std::optional<double> CalcolaPassoStaffeNodoSierc(const nubrel::TInputMovra& modello, const checkdata::TColonna& c);
+// The data file's "Passo staffe nel nodo" of a column: the joint check's
+// spacing; where there is none, the column's own ties at its foot (its last
+// block, the critical zone's when it has three) run through the joint; an
+// empty value, for the engineer to give, when the column has no tie blocks
+// either: never 0, which would read as a joint without ties.
+std::string TestoPassoStaffeNodoSierc(const TPilastroSierc& p);
 // A span as the beam sections write it, from its check record and the
 // model (section type, the input rebar of its end members); its kind is
 // the pick's.

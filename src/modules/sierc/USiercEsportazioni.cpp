@@ -453,6 +453,14 @@ void CodaPilastro(checkdata::TXLSWorksheet& s, int r, int primaColonna, const TM
         s.SetAsFloat(primaColonna + static_cast<int>(v), r, N(V(m, SezPilastriRisult, k * BloccoPilastriRisult + v)));
 }
 
+// A tie value the data file leaves empty (a joint spacing neither the joint
+// check nor the column gives) stays a blank cell for the engineer to fill.
+void TrasversalePilastro(checkdata::TXLSWorksheet& s, int c, int r, const std::string& t)
+{
+    if (!t.empty())
+        s.SetAsFloat(c, r, N(t));
+}
+
 bool FormaPilastro(const TModuloSierc& m, std::size_t k, const char* forma)
 {
     return V(m, SezCAPilastri, k * BloccoCAPilastri + 2) == forma;
@@ -490,7 +498,7 @@ void EsportaPilastriRettangolariXLS(const fs::path& file, const TModuloSierc& m,
         const std::size_t inizio = PosizioneStaffePilastro(m, k);
         const std::size_t trasv[6] = {1, 2, 3, 5, 4, 6};
         for (std::size_t t = 0; t < 6; ++t)
-            s.SetAsFloat(static_cast<int>(26 + t), r, N(V(m, SezArmTrasvPilastri, inizio + trasv[t] - 1)));
+            TrasversalePilastro(s, 26 + static_cast<int>(t), r, V(m, SezArmTrasvPilastri, inizio + trasv[t] - 1));
         CodaPilastro(s, r, 32, m, k);
     }
     xls.Write();
@@ -518,7 +526,7 @@ void EsportaPilastriCircolariXLS(const fs::path& file, const TModuloSierc& m, co
         const std::size_t inizio = PosizioneStaffePilastro(m, k);
         const std::size_t trasv[4] = {1, 2, 4, 3};
         for (std::size_t t = 0; t < 4; ++t)
-            s.SetAsFloat(static_cast<int>(9 + t), r, N(V(m, SezArmTrasvPilastri, inizio + trasv[t] - 1)));
+            TrasversalePilastro(s, 9 + static_cast<int>(t), r, V(m, SezArmTrasvPilastri, inizio + trasv[t] - 1));
         CodaPilastro(s, r, 13, m, k);
     }
     xls.Write();
@@ -537,7 +545,7 @@ void EsportaParetiXLS(const fs::path& file, const TModuloSierc& m)
             const int c = static_cast<int>(v + 1);
             if (v == 4)
                 s.SetAsString(c, r, TipologiaPareteSierc(t));
-            else if (v == 11 || v == 14)
+            else if (v == 11 || v == 14 || v == 19)
                 s.SetAsFloat(c, r, std::round(N(t)));
             else
                 s.SetAsFloat(c, r, N(t)); // the coupling beam's shear too: kN, as written

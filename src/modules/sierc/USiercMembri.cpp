@@ -424,8 +424,8 @@ TPaginaMembroSierc PaginaParete(const TModuloSierc& m, std::size_t i)
         std::string t = v;
         if (k == 4)
             t = TipologiaPareteSierc(v);
-        else if (k == 11 || k == 14)
-            t = F0(Numero(v, "barre al metro"));
+        else if (k == 11 || k == 14 || k == 19)
+            t = F0(Numero(v, "numero di barre")); // counts, whole (older files wrote "6.00")
         // The shear of the coupling beam is kept in kN, as every force of
         // the wall's block: shown as written.
         c.push_back({campi[k - 1], t});

@@ -1410,6 +1410,35 @@ TEST(SiercFile, DatiStrutturaliCALeResistenzeMinime)
     EXPECT_EQ(avvisi.size(), 1u);
 }
 
+TEST(SiercFile, PassoStaffeNelNodo)
+{
+    // riferimenti/strutturali_pilastri_sierc.py: the joint check's spacing,
+    // else the column's foot block (its last), else nothing written.
+    struct TCaso {
+        const char* nome;
+        std::optional<double> nodo;
+        int blocchi;
+        std::array<double, 3> passi;
+        const char* atteso;
+    };
+    const TCaso casi[] = {
+        {"nodo verificato", 10, 3, {100, 150, 80}, "10.00"},
+        {"nodo senza verifica, tre blocchi", std::nullopt, 3, {110, 160, 50}, "5.00"},
+        {"nodo senza verifica, due blocchi", std::nullopt, 2, {100, 150, 0}, "15.00"},
+        {"nodo senza verifica, un blocco", std::nullopt, 1, {120, 0, 0}, "12.00"},
+        {"passo del nodo nullo", 0.0, 1, {120, 0, 0}, "12.00"},
+        {"né nodo né staffe", std::nullopt, 0, {0, 0, 0}, ""},
+        {"blocco di passo nullo", std::nullopt, 1, {0, 0, 0}, ""},
+    };
+    for (const auto& c : casi) {
+        TPilastroSierc p;
+        p.PassoNodo = c.nodo;
+        p.NumBlocchi = c.blocchi;
+        p.Passi = c.passi;
+        EXPECT_EQ(TestoPassoStaffeNodoSierc(p), c.atteso) << c.nome;
+    }
+}
+
 TEST(SiercFile, PilastriRettangolariECircolari)
 {
     // riferimenti/strutturali_pilastri_sierc.py. Column 0: 30 x 50, cover
@@ -1465,7 +1494,7 @@ TEST(SiercFile, PilastriRettangolariECircolari)
         "//CA-DATI PILASTRI (Armature Longitudinali)", "6", "@4.60@4.60@25.40@4.60@4.60@45.40@25.40@45.40",
         "@16@16@16@16", "@6.00@6.00@34.00@6.00@6.00@34.00@34.00@34.00", "@20@20@20@20", "@8", "@14",
         "//CA-DATI PILASTRI (Armature Trasversali)", "16", "8", "2", "3", "15.00", "8.00", "10.00", "10", "2", "2",
-        "15.00", "0.00", "0.00", "8", "0.00", "0.00", "12.00",
+        "15.00", "0.00", "15.00", "8", "0.00", "12.00", "12.00",
         "//CA-DATI PILASTRI (Risultati Analisi)", "27", "45.23", "61.87"};
     attesi.insert(attesi.end(), z7.begin(), z7.end());
     for (const char* v : {"28.00", "30.50", "123.46", "-87.65", "456.78", "0.00", "0.38", "-0.01", "0.07"})
@@ -1708,7 +1737,7 @@ TEST(SiercFile, PareteDuePianiDaiRecordDellaPila)
     EXPECT_EQ(liste[0], (std::vector<std::string>{"1", "Parete 3-7 imp. 1", "2", "Parete 3-7 imp. 2"}));
     const std::vector<std::string> testa = {"3.00", "2.00", "0", "1", "4.00", "0.30", "5.40", "0.80", "3.00"};
     std::vector<std::string> atteso = testa;
-    for (const char* v : {"11.31", "10.00", "12.00", "6.28", "8.00", "10.00", "9", "16.08", "16.00", "8.00", "0",
+    for (const char* v : {"11.31", "10.00", "12.00", "6.28", "8.00", "10.00", "9", "16.08", "16.00", "8", "0",
                           "0.00", "0", "0", "350.00", "120.00", "450.00"})
         atteso.push_back(v);
     atteso.insert(atteso.end(), 11, "0.00");

@@ -915,6 +915,34 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         EXPECT_EQ(l4[1], sierc::FmtI(st.NumBracci));
         EXPECT_EQ(l4[2], sierc::FmtI(st.NumBracciY));
         EXPECT_EQ(l4[3], sierc::FmtF(st.Passo(st.NumBlocchi <= 1 ? 1 : 2) / 10));
+        // The ties in the joint at each picked column's foot: the joint
+        // check's (the record of the foot's storey and node), else the
+        // column's foot block; never 0.
+        {
+            std::vector<checkdata::TNodoStru> nodi;
+            checkdata::TNodoStru::FileApri(false);
+            for (int64_t k = 0; k < checkdata::TNodoStru::FileSize(); ++k)
+                nodi.emplace_back().FileRead(k);
+            checkdata::TNodoStru::FileChiudi();
+            std::vector<int> scelte = {pilastro};
+            if (angolo > 0)
+                scelte.push_back(angolo);
+            for (std::size_t j = 0; j < scelte.size(); ++j) {
+                auto cj = std::make_unique<checkdata::TColonna>();
+                checkdata::TColonna::FileApri(false);
+                cj->FileRead(scelte[j] - 1);
+                checkdata::TColonna::FileChiudi();
+                const auto sj = checkdata::TStaffature::Leggi(cj->Mat_CA.Taglio(0).data() +
+                                                              checkdata::TColonnaTaglioSLU::Staffe);
+                std::string atteso = sierc::FmtF(sj.Passo(sj.NumBlocchi) / 10);
+                for (const auto& n : nodi)
+                    if (n.Piano == cj->PNp && n.Nodo == cj->Np && n.Confinamento_Slu.Eseguita &&
+                        n.Confinamento_Slu.Arm.Inter > 0)
+                        atteso = sierc::FmtF(n.Confinamento_Slu.Arm.Inter / 10);
+                EXPECT_EQ(l4[6 * j + 5], atteso) << "pilastro " << scelte[j];
+                EXPECT_GT(std::stod(l4[6 * j + 5]), 0.0) << "pilastro " << scelte[j];
+            }
+        }
         const auto& l5 = sezioni[19].Valori;
         ASSERT_EQ(l5.size(), 9 * nc);
         // The example's columns stand unrotated: the shear along x is the
@@ -1016,7 +1044,7 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             const int nBordo = el.Get<uint8_t>(E::D_SIERC_ArmPilastrino_NumBarre);
             if (d.ZonaCritica) {
                 EXPECT_EQ(w2[o + 17], sierc::FmtF(el.Get<uint8_t>(E::D_SIERC_ArmPilastrino_Fi_Min_V)));
-                EXPECT_EQ(w2[o + 18], sierc::FmtF(nBordo));
+                EXPECT_EQ(w2[o + 18], sierc::FmtI(nBordo)); // a count: "6", never "6.00"
             }
             // A pier's end column: the rows of its end band on both faces.
             namespace B = checks::BandeMaschioAperture;
@@ -1080,11 +1108,13 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             }
             EXPECT_EQ(numero(p, "Numero dei ferri:"), static_cast<double>(pezzi(lp[2 * i + 1]).size()));
             EXPECT_EQ(p.Campo("Dimensione lungo x [cm]:")->Valore, sezioni[16].Valori[5 * i + 2]);
+            EXPECT_EQ(p.Campo("Passo staffe nel nodo [cm]:")->Valore, sezioni[18].Valori[6 * i + 5]);
         }
         for (std::size_t i = 0; i < sierc::NumeroParetiSierc(m); ++i) {
             const auto p = sierc::PaginaParete(m, i);
             EXPECT_EQ(p.Titolo, sezioni[20].Valori[2 * i + 1]);
             EXPECT_EQ(p.Campo("Lunghezza [m]")->Valore, sezioni[21].Valori[37 * i + 4]);
+            EXPECT_EQ(p.Campo("Numero barre verticali:")->Valore, sezioni[21].Valori[37 * i + 18]);
         }
         // One member of each kind worked by hand from its bars as the file
         // lists them (riferimenti/membri_esempio_telaio_sierc.py): the
@@ -1690,4 +1720,53 @@ TEST(SiercVistaScelta, PareteConApertureNellaVistaSolida)
     EXPECT_NEAR(area(true, facceSolida), pieno - vuoti, 1e-3 * pieno);
     EXPECT_NEAR(area(false, facceLinee), pieno, 1e-3 * pieno);
     EXPECT_GT(facceSolida, facceLinee);
+}
+
+
+// The ties in the joint at a column's foot, from the examples' own check
+// runs (riferimenti/strutturali_pilastri_sierc.py): a foot on the
+// foundation (the frame's ground beams' joints have no joint check, the
+// walls example's raft no joint record) takes the column's foot block; a
+// foot on a floor the spacing its joint check designed, mm to cm.
+TEST(SiercEsempiPilastri, PassoStaffeNelNodoDalleVerifiche)
+{
+    struct TCaso {
+        const char* nome;
+        TEdificioEsempio edificio;
+        int colonna; // record, from 0
+        std::optional<double> nodo;
+        const char* file;
+    };
+    const TCaso casi[] = {
+        {"telaio, filo 1 piano 1: piede in fondazione, blocco 50 mm", TEdificioEsempio::Telaio, 0, std::nullopt, "5.00"},
+        {"telaio, filo 1 piano 2: nodo Ø8/100 mm", TEdificioEsempio::Telaio, 1, 10.0, "10.00"},
+        {"telaio, filo 2 piano 2: nodo Ø10/60 mm", TEdificioEsempio::Telaio, 4, 6.0, "6.00"},
+        {"pareti, filo 1 piano 1: piede sulla platea, blocco 90 mm", TEdificioEsempio::Pareti, 0, std::nullopt, "9.00"},
+        {"pareti, filo 1 piano 2: nodo Ø8/80 mm", TEdificioEsempio::Pareti, 1, 8.0, "8.00"},
+        {"pareti, filo 2 piano 2: nodo Ø8/50 mm", TEdificioEsempio::Pareti, 3, 5.0, "5.00"},
+    };
+    for (const auto edificio : {TEdificioEsempio::Telaio, TEdificioEsempio::Pareti}) {
+        auto e = esempio_test::CopiaEsempio("sierc-passo-nodo", {edificio, edificio == TEdificioEsempio::Telaio, true});
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        for (const auto& c : casi) {
+            if (c.edificio != edificio)
+                continue;
+            auto col = std::make_unique<checkdata::TColonna>();
+            checkdata::TColonna::FileApri(false);
+            col->FileRead(c.colonna);
+            checkdata::TColonna::FileChiudi();
+            const auto p = sierc::PilastroDaRecord(e->Modello, *col, checkdata::TDatiSierc_TipoElem_PilCen);
+            EXPECT_EQ(p.PassoNodo.has_value(), c.nodo.has_value()) << c.nome;
+            if (p.PassoNodo && c.nodo)
+                EXPECT_DOUBLE_EQ(*p.PassoNodo, *c.nodo) << c.nome;
+            EXPECT_EQ(sierc::TestoPassoStaffeNodoSierc(p), c.file) << c.nome;
+        }
+        // Without the joint records the joint is not given by its check.
+        fs::remove(checkdata::NomeFileLavoro(".NodiStru"));
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        col->FileRead(1);
+        checkdata::TColonna::FileChiudi();
+        EXPECT_FALSE(sierc::CalcolaPassoStaffeNodoSierc(e->Modello, *col).has_value());
+    }
 }

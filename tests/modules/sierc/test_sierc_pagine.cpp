@@ -164,6 +164,7 @@ TEST(SiercMembri, PaginaPilastroRettangolareDopoDueCircolari)
     EXPECT_EQ(Campo(r, "Bracci in Y :"), "3");
     EXPECT_EQ(Campo(r, "Passo staffe in zona critica [cm]:"), "10.00");
     EXPECT_EQ(Campo(r, "Passo staffe fuori dalla zona critica [cm]:"), "15.00");
+    EXPECT_EQ(Campo(r, "Passo staffe nel nodo [cm]:"), "10.00");
     EXPECT_EQ(Campo(r, "Azione assiale [kN ]:"), "140.30");
     // A circular column: its diameters in cm as the file keeps them.
     const auto c = PaginaPilastro(m, 1);
@@ -193,6 +194,7 @@ TEST(SiercMembri, PaginaParete)
     EXPECT_EQ(Campo(p, "Tipologia parete"), "debolmente armata");
     EXPECT_EQ(Campo(p, "Numero barre d'armatura verticale al metro:"), "8");   // 7.60
     EXPECT_EQ(Campo(p, "Numero barre d'armatura orizzontale al metro:"), "5"); // 5.40
+    EXPECT_EQ(Campo(p, "Numero barre verticali:"), "6"); // a count, "6.00" in an older file
     EXPECT_EQ(Campo(p, "Azione assiale [kN]:"), "950.00");
     EXPECT_EQ(Campo(p, "Taglio di calcolo [kN]:"), "120.00");
     EXPECT_EQ(p.Campi.size(), 2u + BloccoCADatiPareti);
@@ -401,7 +403,13 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
         GTEST_SKIP() << "LibreOffice non installato";
     const fs::path dir = CartellaPagine("fogli");
     TModuloSierc m;
-    m.Apri(ScriviFixture(dir, SezioniFixture()));
+    // The rectangular column's joint spacing left for the engineer: a
+    // blank cell, the export goes on.
+    auto sez = SezioniFixture();
+    ASSERT_EQ(sez[SezArmTrasvPilastri][13], "10.00");
+    sez[SezArmTrasvPilastri][13] = "";
+    m.Apri(ScriviFixture(dir, sez));
+    EXPECT_EQ(Campo(PaginaPilastro(m, 2), "Passo staffe nel nodo [cm]:"), "");
     EsportaTraviXLS(dir / "CATravi.xlsx", m, "0.9");
     EsportaPilastriRettangolariXLS(dir / "CAPilastri Rettangolari.xlsx", m, "");
     EsportaPilastriCircolariXLS(dir / "CAPilastri Circolari.xlsx", m, "1.2");
@@ -447,6 +455,9 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
     EXPECT_EQ(Num(rett, 1, 22), 8);
     EXPECT_EQ(Num(rett, 1, 25), 0); // the lap length left empty
     EXPECT_EQ(Num(rett, 1, 29), 10); // critical zone spacing, value 5
+    ASSERT_EQ(rett[1].size(), IntestazioniPilastriRettangolariXLS.size());
+    EXPECT_EQ(rett[0][31], "Passo staffe nel nodo (cm):");
+    EXPECT_TRUE(rett[1][31].empty()) << rett[1][31];
     EXPECT_EQ(Num(rett, 1, 36), 140.3);
 
     const auto circ = LettoDaLibreOffice(dir / "CAPilastri Circolari.xlsx");
@@ -463,6 +474,8 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
     EXPECT_EQ(pareti[1][5], "debolmente armata");
     EXPECT_EQ(Num(pareti, 1, 12), 8);
     EXPECT_EQ(Num(pareti, 1, 15), 5);
+    EXPECT_EQ(pareti[0][20], "Numero barre verticali:");
+    EXPECT_EQ(pareti[1][20], "6"); // a whole number, "6.00" in the file
     EXPECT_EQ(Num(pareti, 1, 38), 120);
 
     // SLO not used: columns 1 and 2 stay empty, the rest from column 3.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Hand figures of the structural-data and column sections of the regional
 building-data file (tests/modules/sierc/test_sierc.cpp,
-SiercFile.DatiStrutturaliCALeResistenzeMinime and
-SiercFile.PilastriRettangolariECircolari).
+SiercFile.DatiStrutturaliCALeResistenzeMinime,
+SiercFile.PilastriRettangolariECircolari and SiercFile.PassoStaffeNelNodo;
+test_sierc_esempi.cpp, SiercEsempiPilastri.PassoStaffeNelNodoDalleVerifiche).
 
 Structural data: design concrete strength fcd = alpha_cc fck / gamma_c with
 alpha_cc 0.85 and gamma_c 1.5 (NTC 2018 4.1.2.1.1.1), strengths in daN/cm2
@@ -16,6 +17,12 @@ column's confined core inside the stirrups, 2 r - 2 cover - 2 stirrup
 diameters (mm / 10); stirrup spacings
 and the critical zone (the third block's length) from mm to cm; the check
 keeps the shears in N: / 1000 gives kN; the one along x first.
+
+Ties in the joint at a column's foot: the spacing its joint check designed
+(mm / 10); where that joint has no check of its ties (the foot on the
+foundation), the column's own ties at its foot, its last block, run through
+it; with no tie block either the value is left for the engineer (never 0,
+which would read as a joint without ties).
 """
 import os
 import sys
@@ -96,3 +103,36 @@ atteso("N -45 678 daN di compressione [kN]", round(45678 / 100, 2), 456.78)
 atteso("ux 0.3842 cm", round(0.3842, 2), 0.38)
 atteso("uy -0.0125 cm", round(-0.0125 + 1e-12, 2), -0.01)
 atteso("uy 0.0703 cm", round(0.0703, 2), 0.07)
+
+# Ties in the joint at the foot (cm; None: left empty).
+def passo_nodo(nodo, passi):
+    if nodo is not None and nodo > 0:
+        return nodo
+    if passi and passi[-1] > 0:
+        return passi[-1] / 10
+    return None
+
+
+atteso("nodo verificato, Ø8/100 mm [cm]", passo_nodo(100 / 10, [100, 150, 80]), 10.00)
+atteso("nodo senza verifica, blocco al piede 50 mm [cm]", passo_nodo(None, [110, 160, 50]), 5.00)
+atteso("nodo senza verifica, due blocchi, 150 mm al piede [cm]", passo_nodo(None, [100, 150]), 15.00)
+atteso("nodo senza verifica, un blocco di 120 mm [cm]", passo_nodo(None, [120]), 12.00)
+atteso("passo del nodo nullo, un blocco di 120 mm [cm]", passo_nodo(0.0, [120]), 12.00)
+for nome, passi in (("né nodo né staffe", []), ("blocco di passo nullo", [0])):
+    assert passo_nodo(None, passi) is None, nome
+    print(nome, ": lasciato vuoto")
+
+# The examples' check runs, as their records keep them (mm): the frame's
+# ground columns' blocks 110 / 160 / 50 (line 1; head, middle, foot), its
+# joints on floor 1 Ø8/100 at line 1 and Ø10/60 at line 2; the walls
+# example's ground column of line 1 110 / 160 / 90, its floor-1 joints
+# Ø8/80 at line 1 and Ø8/50 at line 2. A ground column's foot stands on the
+# foundation: no joint check there.
+for nome, nodo, passi in (
+        ("telaio filo 1 piano 1", None, [110, 160, 50]),
+        ("telaio filo 1 piano 2", 100 / 10, [110, 160, 110]),
+        ("telaio filo 2 piano 2", 60 / 10, [110, 160, 110]),
+        ("pareti filo 1 piano 1", None, [110, 160, 90]),
+        ("pareti filo 1 piano 2", 80 / 10, [110, 160, 110]),
+        ("pareti filo 2 piano 2", 50 / 10, [110, 160, 110])):
+    atteso(nome + " [cm]", passo_nodo(nodo, passi), [5.00, 10.00, 6.00, 9.00, 8.00, 5.00])
