@@ -1855,6 +1855,14 @@ bool Saldato(TEnumUnioni k) { return DefUnione(k).Famiglia == 2; }
 
 } // namespace
 
+std::string SiglaTipo(TEnumUnioni k)
+{
+    const auto& r = DefUnione(k);
+    return SiglaFamiglia(r.Famiglia) + " " + std::to_string(r.Numero);
+}
+
+std::string TestoEsitoUnione(TEnumUnioni k, const TEsitoUnione& e) { return SiglaTipo(k) + ": " + e.Testo(); }
+
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
                  const std::map<std::string, TEnumUnioni>& Scelte)
 {
@@ -1932,7 +1940,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                         fatto = true;
                         if (!d.EsitoCaso.VerificaParziale.empty())
                             latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) + ": " +
-                                                    d.EsitoCaso.Testo());
+                                                    TestoEsitoUnione(c.TipoUnione, d.EsitoCaso));
                     } else {
                         for (int32_t p : {c.AstaPri1, c.AstaPri2})
                             if (p > 0)
@@ -2027,14 +2035,14 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         if (!fatto)
             motivo = d.EsitoCaso.Motivo;
         else if (!d.EsitoCaso.VerificaParziale.empty())
-            latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+            latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + TestoEsitoUnione(k, d.EsitoCaso));
         if (fatto && k == UNI_UdfCE_03 && travi.TravSec2 > 0) {
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 2, c.AstaSec1 = travi.TravSec2, c.AstaSec2 = travi.TravSec1;
             const bool secondo = d.CalcolaCaso(c);
             if (!secondo || !d.EsitoCaso.VerificaParziale.empty())
                 latiRifiutati.push_back("Nodo " + std::to_string(n) + ", seconda trave secondaria: " +
-                                        (secondo ? d.EsitoCaso.Testo()
+                                        (secondo ? TestoEsitoUnione(k, d.EsitoCaso)
                                                  : "non verificato: " + (d.EsitoCaso.Motivo.empty()
                                                                             ? std::string("unione non progettata")
                                                                             : d.EsitoCaso.Motivo)));

@@ -81,6 +81,11 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
 // of beams whose recognised kind has no designer of ours takes a purlin's
 // lap it admits (bolted before welded); offering only other kinds, it is
 // refused with them named, to be chosen in the window.
+// A kind's short label: family and number ("CE 8").
+std::string SiglaTipo(TEnumUnioni k);
+// A designed joint's outcome as the window and the batch say it, led by
+// its kind ("CE 8: verificato in parte: ...").
+std::string TestoEsitoUnione(TEnumUnioni k, const TEsitoUnione& e);
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino = false,
                  const std::map<std::string, TEnumUnioni>& Scelte = {});
 

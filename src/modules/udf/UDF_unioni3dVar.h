@@ -866,6 +866,14 @@ public:
     void AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t IndUnione);
     // The plinth type of the model's node under a joint node, 0 without one.
     int32_t TipoPlintoNodo(int32_t NumNodo) const;
+    // The joint node stands for a node of the model (storey, number 1..):
+    // not so a node this model adds splitting a member (no global number;
+    // a column's keeps its lower end's line), nor one on line 0, which the
+    // model's numbering, from 1, does not hold. Such a node has no
+    // restraint, plinth or floor corner of the model's.
+    bool SeNodoDelModello(int32_t NumNodo) const;
+    // The restraint word of the model's node, 0 for a node not the model's.
+    uint16_t VincoliNodo(int32_t NumNodo) const;
 
     // Nothing of the joint model is kept between openings.
     void SalvaArchivio() {}

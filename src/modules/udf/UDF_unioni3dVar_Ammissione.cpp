@@ -157,8 +157,7 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
             const bool orto = tm33 ? SeRollOrtho(S1.Roll, T1.Roll, 5) : SeRettaOrtho(T1, S1);
             return traveAcciaio(T1, soloA) && Dritta(T1) && tipo(S1).Mater == 0 && orto && nessunCtvS1;
         }
-        const bool incastro = InputMovra != nullptr &&
-                              InputMovra->GestioneNodi.getNodo(nodo.Piano, nodo.Num_Filo).Vincoli == IncastroPerfetto;
+        const bool incastro = VincoliNodo(NumElemCorr) == IncastroPerfetto;
         return incastro && traveAcciaio(T1, soloA) && Dritta(T1) && nessunCtvS1;
     };
     // The timber beam-to-beam kinds on P1, P2 (P2 taking P1) and S1.

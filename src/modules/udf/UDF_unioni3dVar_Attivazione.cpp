@@ -44,12 +44,29 @@ float TUdf_Dati::LeggeSigmaAcciaioCarp(int32_t n) const
     return InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n).fk;
 }
 
-int32_t TUdf_Dati::TipoPlintoNodo(int32_t NumNodo) const
+bool TUdf_Dati::SeNodoDelModello(int32_t NumNodo) const
 {
     const auto& n = Nodo(NumNodo);
-    if (InputMovra == nullptr || n.Num_NodoGlo <= 0)
+    if (InputMovra == nullptr || n.Num_NodoGlo <= 0 || n.Num_Filo < 1)
+        return false;
+    const auto& g = InputMovra->GestioneNodi;
+    return n.Piano <= g.numPiani() && n.Num_Filo <= g.numElementi(n.Piano);
+}
+
+int32_t TUdf_Dati::TipoPlintoNodo(int32_t NumNodo) const
+{
+    if (!SeNodoDelModello(NumNodo))
         return 0;
+    const auto& n = Nodo(NumNodo);
     return InputMovra->GestioneNodi.getNodo(n.Piano, n.Num_Filo).TipoPlinto;
+}
+
+uint16_t TUdf_Dati::VincoliNodo(int32_t NumNodo) const
+{
+    if (!SeNodoDelModello(NumNodo))
+        return 0;
+    const auto& n = Nodo(NumNodo);
+    return InputMovra->GestioneNodi.getNodo(n.Piano, n.Num_Filo).Vincoli;
 }
 
 void TUdf_Dati::LeggeDatiProfilato_Old(int32_t k, int32_t IndAstaTrov, const TUdf_Dati_SelezElemento_Asta& a)

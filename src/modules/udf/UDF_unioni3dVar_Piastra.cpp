@@ -134,7 +134,7 @@ bool TUdf_Dati::CalcolaAreaUtileBaseCA(bool FlagIncastraPilastro, int32_t NumAst
     if (H > 0)
         return true;
     // No support: a fully restrained node of the model takes a plate of its own.
-    if (InputMovra != nullptr && InputMovra->GestioneNodi.getNodo(n.Piano, n.Num_Filo).Vincoli == IncastroPerfetto) {
+    if (VincoliNodo(NumNodo) == IncastroPerfetto) {
         Dx = Dy = 300;
         H = 100;
         NumMatCls = 1;

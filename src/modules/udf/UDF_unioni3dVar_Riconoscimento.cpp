@@ -103,13 +103,13 @@ void TUdf_Dati::IdentificaTipoUnionePossibile(int32_t NumElem, bool FlagSceltaMa
     bool b = sel.Pil.Num == 1 && singolo(p1) && sale();
     if (b) {
         bool appoggio = sel.Par.Num > 0;
-        if (!appoggio && InputMovra != nullptr)
-            appoggio = InputMovra->GestioneNodi.getNodo(nodo.Piano, nodo.Num_Filo).TipoPlinto > 0;
+        if (!appoggio)
+            appoggio = TipoPlintoNodo(NumElem) > 0;
         if (!appoggio)
             appoggio = sel.Trv.Num == 0;
         for (int i = 1; i <= sel.Trv.Num && !appoggio; ++i)
             appoggio = mater(sel.Trv.Elem[i]) == 0;
-        if (!appoggio && InputMovra != nullptr) {
+        if (!appoggio && SeNodoDelModello(NumElem)) {
             const auto& solai = InputMovra->SolaiMaglie;
             for (int m = 1; m <= solai.numElementi(nodo.Piano) && !appoggio; ++m) {
                 const auto s = solai.getMaglia(m, nodo.Piano);

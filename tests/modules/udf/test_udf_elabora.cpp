@@ -2947,7 +2947,7 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
         EXPECT_EQ(e.Rifiutati, 1);
         EXPECT_EQ(e.Parziali, 1);
         ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) +
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
                                      ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
                                      "trave d'appoggio sotto la reazione (" +
                                      (due ? "16.00" : "8.00") + " kN): da verificare a parte");
@@ -3038,7 +3038,7 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Parziali, 1);
         ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) +
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
                                      ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
                                      "trave d'appoggio sotto la reazione (" +
                                      (due ? "16.00" : "8.00") +
@@ -3343,7 +3343,11 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
         const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
                                     [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
         ASSERT_NE(m, e.Messaggi.end());
-        EXPECT_EQ(m->rfind(nodo + "verificato in parte: non verificate l'anima dell'arcareccio", 0), 0u) << *m;
+        EXPECT_EQ(m->rfind(nodo + (briglia ? "CE 7" : "CE 8") + ": verificato in parte: non verificate l'anima "
+                                   "dell'arcareccio",
+                           0),
+                  0u)
+            << *m;
         ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
         EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
     }
@@ -3422,6 +3426,74 @@ TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
         const bool b = k.kind == UNI_UdfCE_08;
         EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": non verificato: " + (b ? bullonate : saldate) +
                                      k.testo + (b ? lati : lungo) + coda);
+    }
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// A joint node on line 0 (a node this model adds, or a frame's own) is
+// no node of the model, whose numbering starts at 1: recognised and
+// designed as a node the model has with no restraint and no plinth, never
+// a range error. A node added on a column keeps its lower end's line but
+// no global number: that line's restraint is not its own. A fully
+// restrained node of the model still takes its plate.
+TEST(UdfElabora, NodoSulFiloZeroRiconosciuto)
+{
+    const std::string spazio = "Nodo 1: non verificato: Unione non Applicabile - Spazio necessario per la piastra non "
+                               "disponibile";
+    const struct {
+        const char* caso;
+        int16_t filo, glo;
+        uint16_t vincoli;
+        bool trave, modello, possibile;
+        TEnumUnioni kind;
+        int progettati;
+        std::string messaggio;
+    } casi[] = {
+        {"base sul filo 0", 0, 0, 0, false, false, true, UNI_UdfTM_02, 0, spazio},
+        {"base libera sul filo 3", 3, 3, 0, false, true, true, UNI_UdfTM_02, 0, spazio},
+        {"base incastrata sul filo 3", 3, 3, IncastroPerfetto, false, true, true, UNI_UdfTM_02, 1, ""},
+        {"nodo aggiunto sul filo 3", 3, 0, IncastroPerfetto, false, false, true, UNI_UdfTM_02, 0, spazio},
+        {"trave sul filo 0", 0, 0, 0, true, false, false, UNI_none, 0, ""},
+        {"trave libera sul filo 3", 3, 3, 0, true, true, false, UNI_none, 0, ""},
+        {"trave incastrata sul filo 3", 3, 3, IncastroPerfetto, true, true, true, UNI_UdfTM_33, 0,
+         "Nodo 1: non verificato: Flangia su calcestruzzo: è progettata sulla faccia di una colonna in calcestruzzo; "
+         "su una trave, un muro o un vincolo va progettata a parte"},
+        {"trave su nodo aggiunto", 3, 0, IncastroPerfetto, true, false, false, UNI_none, 0, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TTelaio t;
+        auto& d = t.d;
+        t.m.GestioneNodi.MutElem(0, 3).Vincoli = c.vincoli;
+        const int32_t n = t.Nodo(0, 0, 0, c.filo);
+        d.Nodo(n).Num_NodoGlo = c.glo;
+        if (c.trave)
+            t.Asta(n, t.Nodo(500, 0, 0), 2, true);
+        else
+            t.Asta(n, t.Nodo(0, 0, 300), 1, false);
+        EXPECT_EQ(d.SeNodoDelModello(n), c.modello);
+        EXPECT_EQ(d.VincoliNodo(n), c.modello ? c.vincoli : 0);
+        TDialoghi dl;
+        d.MarcaNodiConUnioniPossibili();
+        EXPECT_EQ(d.Nodo(n).NodoPoss, c.possibile);
+        TEnumUnioni k = UNI_none;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        d.IdentificaTipoUnionePossibile(n, false, false, false, k);
+        EXPECT_EQ(k, c.kind);
+        const auto e = UDF_Elaborazione(d);
+        EXPECT_EQ(e.Progettati, c.progettati);
+        EXPECT_EQ(e.Messaggi.empty() ? std::string() : e.Messaggi[0], c.messaggio);
+    }
+    // Outside the model's storeys or lines: no node of the model.
+    for (const auto& [piano, filo] : {std::pair{0, 30000}, std::pair{60, 1}}) {
+        TTelaio t;
+        const int32_t n = t.Nodo(0, 0, 0, static_cast<int16_t>(filo));
+        t.d.Nodo(n).Piano = static_cast<uint8_t>(piano);
+        EXPECT_FALSE(t.d.SeNodoDelModello(n)) << piano << " " << filo;
+        EXPECT_EQ(t.d.TipoPlintoNodo(n), 0);
     }
 }
 

@@ -49,11 +49,18 @@ std::string CifreMf(double v, int decimali)
     return b;
 }
 
-// A kind's short label: family and number ("TM 28").
-std::string SiglaTipo(TEnumUnioni k)
+// A message of the designs under its node: "Nodo 7: ..." as "...", "Nodo
+// 7, lato Dietro: ..." as "lato Dietro: ..."; 0 for a message of no node.
+int NodoDelMessaggio(const std::string& m, std::string& resto)
 {
-    const auto& r = DefUnione(k);
-    return SiglaFamiglia(r.Famiglia) + " " + std::to_string(r.Numero);
+    resto = m;
+    if (m.rfind("Nodo ", 0) != 0)
+        return 0;
+    const int n = std::atoi(m.c_str() + 5);
+    resto = m.substr(5 + std::to_string(n).size());
+    if (resto.rfind(": ", 0) == 0 || resto.rfind(", ", 0) == 0)
+        resto.erase(0, 2);
+    return n;
 }
 
 std::string UnisciTesti(const std::vector<std::string>& v, const char* sep)
@@ -441,7 +448,7 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
                     indici.push_back(s.Ind);
             for (int32_t i : indici) {
                 CalcolaParticolare(dati_, i, cr);
-                esito.push_back(SiglaTipo(dati_.Unione(i).EnumUnione) + ": " + dati_.EsitoCaso.Testo());
+                esito.push_back(TestoEsitoUnione(dati_.Unione(i).EnumUnione, dati_.EsitoCaso));
             }
         } else if (SoloLegno(n)) {
             esito.push_back(kSoloLegno);
@@ -452,8 +459,12 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
             ElaboraNodo(dati_, n, e, cr, scelte_[n]);
             if (e.Progettati > 0)
                 esito.push_back("unione progettata: verificato");
-            for (const auto& m : e.Messaggi)
-                esito.push_back(m);
+            // Said as the batch says it, under the node.
+            for (const auto& m : e.Messaggi) {
+                std::string resto;
+                NodoDelMessaggio(m, resto);
+                esito.push_back(resto);
+            }
         }
         stato_->showMessage(QTesto("Nodo " + std::to_string(n) + ": " + UnisciTesti(esito, "; ")));
         Riempi();
@@ -477,16 +488,11 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
 void TUDFMainForm::ElaboraTutti()
 {
     const auto e = UDF_Elaborazione(dati_);
-    // Each message under its node: "Nodo 7: ..." as "...", "Nodo 7, lato
-    // Dietro: ..." as "lato Dietro: ...".
+    // Each message under its node.
     for (const auto& m : e.Messaggi) {
-        if (m.rfind("Nodo ", 0) != 0)
-            continue;
-        const int n = std::atoi(m.c_str() + 5);
-        std::string resto = m.substr(5 + std::to_string(n).size());
-        if (resto.rfind(": ", 0) == 0 || resto.rfind(", ", 0) == 0)
-            resto.erase(0, 2);
-        esiti_[n].push_back(resto);
+        std::string resto;
+        if (const int n = NodoDelMessaggio(m, resto); n > 0)
+            esiti_[n].push_back(resto);
     }
     Riempi();
     stato_->showMessage(QTesto("Nodi progettati: " + std::to_string(e.Progettati) +

@@ -667,6 +667,45 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
         EXPECT_EQ(bulloni, 4);
         for (const int32_t n : {1, 2, 3, 4})
             EXPECT_EQ(d.SeNodoConUnione(n), tutti) << n;
+        // The row says the node's state, then the joint's outcome led by
+        // its kind, as the node designed again one by one says it.
+        const auto esito = [&] { return f.Nodi()->item(f.RigaNodo(mezzo), 5)->text().toStdString(); };
+        const std::string riga = esito();
+        EXPECT_EQ(riga.rfind("verificato in parte; CE 8: verificato in parte: non verificate l'anima dell'arcareccio",
+                             0),
+                  0u)
+            << riga;
+        f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+        f.SelezionaNodo(mezzo);
+        EXPECT_EQ(esito(), riga);
+        f.reject();
+    }
+}
+
+// A column's foot on line 0, which the model's numbering (from 1) does not
+// hold: listed, recognised and refused by "Elabora tutti" and one by one
+// as a foot on a line of the model with no restraint and no plinth; the
+// other foot, on its plinth, designed as before.
+TEST_F(FinestraUnioniAcciaio, PiedeSulFiloZero)
+{
+    for (const int16_t filo : {0, 3}) {
+        SCOPED_TRACE(filo);
+        TPortale p(base_);
+        auto& d = *p.d;
+        p.m.GestioneNodi.MutElem(0, 3).Vincoli = 0;
+        d.Nodo(1).Num_Filo = filo, d.Nodo(1).Num_NodoGlo = filo;
+        d.MarcaNodiConUnioniPossibili();
+        TUDFMainForm f(d);
+        ASSERT_GE(f.RigaNodo(1), 0);
+        EXPECT_EQ(f.Nodi()->item(f.RigaNodo(1), 6)->text(), QStringLiteral("TM 2"));
+        f.ElaboraTutti();
+        const std::string riga = f.Nodi()->item(f.RigaNodo(1), 5)->text().toStdString();
+        EXPECT_EQ(riga, "non verificato: Unione non Applicabile - Spazio necessario per la piastra non disponibile");
+        EXPECT_FALSE(d.SeNodoConUnione(1));
+        EXPECT_TRUE(d.SeNodoConUnione(3));
+        f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+        f.SelezionaNodo(1);
+        EXPECT_EQ(f.Nodi()->item(f.RigaNodo(1), 5)->text().toStdString(), riga);
         f.reject();
     }
 }
