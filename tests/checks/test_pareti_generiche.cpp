@@ -648,8 +648,16 @@ TEST(PareteGenericaEsempio, EsistenteSuiFerriRilevatiOMinimi)
         }
         EXPECT_EQ(nota, k.nota);
         EXPECT_EQ(rifiuto, k.codice == CodPareteCAFerriRilevati);
-        if (k.codice == CodPareteCAFerriRilevati)
+        EXPECT_EQ(PareteGenericaRifiutata(g), k.codice == CodPareteCAFerriRilevati);
+        if (k.codice == CodPareteCAFerriRilevati) {
+            // Refused before its bars are read: no bar, nothing designed,
+            // the bars it was to be checked on those found on site.
+            EXPECT_EQ(g.Get<uint8_t>(ParGen::OrigineBarre), ParGen::BarreRilevate);
+            EXPECT_EQ(g.Get<uint8_t>(ParGen::Vert + ParGen::Fi), 0);
+            EXPECT_EQ(g.Get<uint8_t>(ParGen::Orizz + ParGen::Fi), 0);
+            EXPECT_EQ(TestoCodiceLastraParete(cod), TestoCodicePareteCA(CodPareteCAFerriRilevati));
             continue;
+        }
         // The bars checked, in the block with their origin, in the wall's
         // bar fields.
         EXPECT_EQ(g.Get<uint8_t>(ParGen::OrigineBarre), k.nota ? ParGen::BarreMinime : ParGen::BarreRilevate);

@@ -865,6 +865,38 @@ TEST(RisultatiPareti, PareteGenericaDaiCodici)
             EXPECT_EQ(v.Percorso("Slv/Verifica sulle armature minime di norma"), -1);
         }
     }
+    // A block refused before any check (the check clears it, leaving the
+    // code and where its bars were to come from): the refusal with its
+    // reason under the check it belongs to, no design finding, and the
+    // stress checks never made read as not made, never as passed.
+    struct TRifiuto {
+        uint8_t Origine, Codice;
+        const char* Riga;
+    };
+    for (const TRifiuto& c : {TRifiuto{PG::BarreRilevate, CodPareteCAFerriRilevati, "Slv/Verifica sulle armature rilevate"},
+                              TRifiuto{PG::BarreMinime, CodLastraGeometria, "Slv/Verifica sulle armature minime di norma"},
+                              TRifiuto{PG::BarreProgettate, CodPareteCASenzaModello,
+                                       "Slv/Progetto dell'armatura verticale"}}) {
+        SCOPED_TRACE(c.Riga);
+        auto q = p;
+        q.Ge_slu = G{};
+        q.Ge_slu.Set<uint8_t>(G::Eseguita, 1);
+        q.Ge_slu.Set<uint8_t>(G::Codici + G::byte_Ris_Prog_Vert, c.Codice);
+        q.Ge_slu.Set<uint8_t>(PG::OrigineBarre, c.Origine);
+        const auto v = RisultatiPareteGenericaCA(q, NormaRisPar());
+        EXPECT_EQ(RigaRisPar(v, c.Riga).Valore, "Non verificato");
+        EXPECT_EQ(RigaRisPar(v, c.Riga).Esito, 1);
+        EXPECT_EQ(RigaRisPar(v, c.Riga).Messaggio, c.Codice == CodLastraGeometria ? TestoCodiceLastraParete(c.Codice)
+                                                                                : TestoCodicePareteCA(c.Codice));
+        for (const char* riga : {"Slv/Tensione CLS", "Slv/Tensione di taglio", "Slv/Capacità della sezione"}) {
+            EXPECT_EQ(RigaRisPar(v, riga).Valore, "Non eseguita") << riga;
+            EXPECT_EQ(RigaRisPar(v, riga).Esito, -1) << riga;
+        }
+        for (const char* riga : {"Slv/Armature", "Slv/Progetto dell'armatura orizzontale",
+                                 "Slv/Percentuale di armatura verticale", "Slv/Interasse dell'armatura verticale"})
+            EXPECT_EQ(v.Percorso(riga), -1) << riga;
+        EXPECT_EQ(RigaRisPar(v, "Slv").Esito, 1);
+    }
 }
 
 // Each plain wall storey's cases as its checker forms them (the largest

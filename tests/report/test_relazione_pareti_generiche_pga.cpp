@@ -451,6 +451,83 @@ TEST(RelazioneParetiGenerichePGA, NessunBloccoUnaRiga)
     EXPECT_TRUE(saltato);
 }
 
+// A wall refused before its bars are read (its bars found on site
+// unreadable, code 54: the check clears the block and keeps the code and
+// the bars' origin) has no figure to print: no row in either table, named
+// with its reason after them, never counted as checked on its bars; with
+// every wall refused the chapter's one line and the reasons. The bars
+// table's legend defines each heading, "Min." too.
+TEST(RelazioneParetiGenerichePGA, RifiutataPrimaDelleArmatureColMotivo)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    namespace PG = checkdata::ParGen;
+    const std::string motivo = "Armature rilevate della parete non disponibili o con passo inferiore al diametro "
+                               "delle barre: verifica non eseguibile.";
+    auto blocchi = [&](bool primaRifiutata, bool secondaRifiutata) {
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        checkdata::TParete::FileApri(false);
+        auto p = std::make_unique<checkdata::TParete>();
+        for (std::size_t w = 0; w < c.pareti.size(); ++w) {
+            p->Clear();
+            p->FileRead(c.pareti[w]);
+            RiempiBloccoGenPGA(p->Ge_slu, static_cast<int>(w), 0);
+            if (w == 0) {
+                p->Ge_slu.Set<uint8_t>(G::Codici + G::byte_ControlloTensioneCls, 1);
+                p->Ge_slu.Set<uint8_t>(G::Codici + G::byte_PercArmOrizz_Sup_PrescrNorm, 1);
+            }
+            if (w == 0 ? primaRifiutata : secondaRifiutata) {
+                p->Ge_slu = G{};
+                p->Ge_slu.SetBoolean(G::Eseguita, true);
+                p->Ge_slu.Set<uint8_t>(G::Codici + G::byte_Ris_Prog_Vert, 54);
+                p->Ge_slu.Set<uint8_t>(PG::OrigineBarre, PG::BarreRilevate);
+            }
+            p->FileWrite(c.pareti[w]);
+        }
+        checkdata::TParete::FileChiudi();
+    };
+    struct TCaso {
+        bool Prima, Seconda;
+    };
+    for (const TCaso& caso : {TCaso{false, true}, TCaso{true, true}}) {
+        SCOPED_TRACE(caso.Prima);
+        blocchi(caso.Prima, caso.Seconda);
+        report::TEsitoRelazione esito;
+        const std::string t = esempio_test::RelazioneParetiPGA(
+            e, {78, 278, 279}, caso.Prima ? "pareti_generiche_rifiutate.rtf" : "pareti_generiche_rifiutata.rtf",
+            esito);
+        blocchi(false, false);
+        ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+        const std::string slv = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLV = ");
+        ASSERT_FALSE(slv.empty()) << t;
+        const std::string primo = std::to_string(c.pareti[0] + 1), secondo = std::to_string(c.pareti[1] + 1);
+        EXPECT_NE(slv.find("Parete " + secondo + ": " + motivo), std::string::npos) << slv;
+        EXPECT_EQ(slv.find("Parete " + primo + ": " + motivo) != std::string::npos, caso.Prima) << slv;
+        EXPECT_EQ(slv.find("Verificate sulle armature rilevate"), std::string::npos) << slv;
+        const auto tens = esempio_test::RigheDiCelle(slv, 10), arm = esempio_test::RigheDiCelle(slv, 19);
+        EXPECT_EQ(RigaGenPGA(tens, c.pareti[1]), nullptr) << slv;
+        EXPECT_EQ(RigaGenPGA(arm, c.pareti[1]), nullptr) << slv;
+        if (caso.Prima) {
+            EXPECT_NE(slv.find("Nessuna parete di forma generica verificata per questo stato limite."),
+                      std::string::npos)
+                << slv;
+            EXPECT_EQ(slv.find("Tabella "), std::string::npos) << slv;
+            continue;
+        }
+        // The designed wall keeps its rows and the design heading.
+        EXPECT_NE(RigaGenPGA(tens, c.pareti[0]), nullptr) << slv;
+        EXPECT_NE(RigaGenPGA(arm, c.pareti[0]), nullptr) << slv;
+        EXPECT_NE(slv.find("DATI PROGETTO E VERIFICHE ARMATURE"), std::string::npos) << slv;
+        EXPECT_NE(slv.find("Pareti di forma generica non verificate: " + secondo + "."), std::string::npos) << slv;
+        EXPECT_NE(slv.find("Min.\t: percentuale di armatura minima da prescrizione"), std::string::npos) << slv;
+        const fs::path rtf = fs::path(e.Base).parent_path() / "pareti_generiche_rifiutata.rtf";
+        bool convertita = false;
+        if (esempio_test::ConvertiRelazionePdf(rtf, convertita))
+            EXPECT_TRUE(convertita);
+    }
+}
+
 // The rebar annex's walls table lists the bars the existing walls were
 // found with, as their checks read them: the storey-1 wall found with a
 // 50 cm start zone (Ø10/15 horizontal, Ø16/10 vertical) and a middle zone

@@ -1031,8 +1031,18 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
                 nota = "Parete esistente verificata, in ogni direzione, sulla griglia più debole dei ferri rilevati.";
             r.Aggiungi(gr, "Armature", barre + da, -1, nota);
         }
+        // Refused before any check: the checks of its stresses were never
+        // made, so none of them reads as passed.
+        const bool rifiutata = PareteGenericaRifiutata(g);
         for (const auto& v : voci) {
             const uint8_t c = g.Cod(v.c);
+            if (rifiutata && !v.progetto) {
+                r.Aggiungi(gr, v.testo, "Non eseguita", -1, "Parete rifiutata prima della verifica.");
+                continue;
+            }
+            // Nor was any bar designed: the refusal alone, in its row.
+            if (rifiutata && !date && v.c != G::byte_Ris_Prog_Vert)
+                continue;
             // Bars found on site, or the code's least, were checked, not
             // designed: no design finding reads as passed; one that holds a
             // code (the check refused) is shown as the check of those bars.
@@ -1045,7 +1055,9 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
                 continue;
             }
             r.Aggiungi(gr, v.testo, c ? "Non verificato" : "Verificato", c ? 1 : 0,
-                       c ? "Codice di verifica " + std::to_string(c) : std::string());
+                       !c          ? std::string()
+                       : rifiutata ? TestoCodiceLastraParete(c)
+                                   : "Codice di verifica " + std::to_string(c));
         }
         EsitoGruppoDaiFigli(r, gr);
     }

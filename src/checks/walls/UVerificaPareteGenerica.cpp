@@ -70,6 +70,18 @@ bool TDatiOutProgParete_Ec2::Verificata() const
     return true;
 }
 
+bool PareteGenericaRifiutata(const checkdata::TPareteGen& g)
+{
+    switch (g.Cod(checkdata::TPareteGen::byte_Ris_Prog_Vert)) {
+    case CodPareteCASenzaModello:
+    case CodPareteCASollecitazioni:
+    case CodPareteCAFerriRilevati:
+    case CodLastraSenzaRisultati:
+    case CodLastraGeometria: return true;
+    default: return false;
+    }
+}
+
 std::string TestoCodiceLastraParete(uint8_t codice)
 {
     switch (codice) {
@@ -110,6 +122,10 @@ std::string TestoCodiceLastraParete(uint8_t codice)
         return "Pareti senza armatura verticale: sezione non verificabile a pressoflessione, parete non verificata.";
     case CodGruppoGeometria:
         return "Sezione delle pareti degenere (una parete di lunghezza o spessore nulli): parete non verificata.";
+    // The wall's own refusals the plate check shares with the wall check.
+    case CodPareteCASenzaModello:
+    case CodPareteCASollecitazioni:
+    case CodPareteCAFerriRilevati: return TestoCodicePareteCA(codice);
     default: break;
     }
     return "Verifica non soddisfatta (codice " + std::to_string(codice) + ").";

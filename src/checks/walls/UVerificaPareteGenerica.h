@@ -170,6 +170,10 @@ inline constexpr uint8_t CodLastraTensioni = 71, CodLastraPercVert = 72, CodLast
 inline constexpr uint8_t CodLastraSenzaRisultati = 48, CodLastraGeometria = 49;
 // Italian text of a code of this check ("" for 0).
 std::string TestoCodiceLastraParete(uint8_t codice);
+// A block refused before any check (no forces, no model wall, bad data, an
+// existing wall's bars unreadable): its code at byte_Ris_Prog_Vert, every
+// other field blank, so no finding of it reads as passed.
+bool PareteGenericaRifiutata(const checkdata::TPareteGen& g);
 
 // ---------------------------------------------------------------------------
 // Layout rules of the plate-model wall.

@@ -284,9 +284,12 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
         parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
         return parete.EsitoVerifica == checkdata::EV_OK;
     };
-    auto rifiuta = [&](uint8_t codice) {
+    // `da` where the bars refused would have come from: an existing wall
+    // refused before its bars are read keeps the origin of the bars it was
+    // to be checked on (no bars, nothing designed).
+    auto rifiuta = [&](uint8_t codice, uint8_t da = ParGen::BarreProgettate) {
         out = TDatiOutProgParete_Ec2{};
-        origine = ParGen::BarreProgettate;
+        origine = da;
         out.RecordCodiciErrori[checkdata::TPareteGen::byte_Ris_Prog_Vert] = codice;
         return chiudi();
     };
@@ -388,7 +391,8 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
         // the least the code asks, never on bars designed for its demand.
         const auto esistente = GriglieEsistentePareteGenerica(m, parete, mat.copriferro);
         if (esistente.Codice != 0)
-            return rifiuta(esistente.Codice);
+            return rifiuta(esistente.Codice, esistente.Codice == CodPareteCAFerriRilevati ? ParGen::BarreRilevate
+                                                                                          : ParGen::BarreMinime);
         auto& pv = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaVerticale;
         auto& po = out.DatiProgettoArmaturaPar_Ec2.DatiProgArmaturaOrizzontale;
         pv.DiametroProgetto = esistente.Griglie.FiVerticali;

@@ -13,6 +13,7 @@
 
 #include "checkdata/records/UPareteGenericaBlocco.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UVerificaPareteGenerica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"
@@ -47,6 +48,19 @@ bool PareteGenericaVerificataRelGen(const checkdata::TParete& p, int slot = 0)
 {
     return PareteGenericaRelGen(p) && p.EsitoVerifica != checkdata::EV_None &&
            BloccoRelGen(p, slot).GetBoolean(G::Eseguita);
+}
+
+// The wall's block of the slot was refused before any check (no forces,
+// bad data, an existing wall's bars unreadable): no figure to print, the
+// wall named with its reason.
+bool PareteGenericaRifiutataRelGen(const checkdata::TParete& p, int slot = 0)
+{
+    return PareteGenericaVerificataRelGen(p, slot) && checks::PareteGenericaRifiutata(BloccoRelGen(p, slot));
+}
+
+std::string MotivoRifiutoRelGen(const checkdata::TParete& p, int slot)
+{
+    return checks::TestoCodiceLastraParete(BloccoRelGen(p, slot).Cod(G::byte_Ris_Prog_Vert));
 }
 
 std::string SimboloRelGen(const std::string& s) { return vantor::Rtf_Fs + s + vantor::Rtf_Ft; }
@@ -129,25 +143,39 @@ void TitoloArmatureRelGen(bool progetto = true)
     RigaVuota();
 }
 
+// One line of the bars table's legend: every definition from one tab
+// stop, past the longest heading ("Max prescr."), whatever the text size,
+// so the colons stand in one column.
+void VoceArmatureRelGen(const std::string& sigla, const std::string& testo)
+{
+    // The plain style of the legend's lines (a heading before may be bold).
+    StampaTestoFormattato("", false, 3);
+    vantor::Rtf_AggiungiTab(2.5f, 0);
+    vantor::StampaGenCr3(sigla + "\t: " + testo);
+    vantor::Rtf_CancellaTab();
+}
+
 void LegendaArmatureRelGen(bool conTitolo = true, bool progetto = true)
 {
     if (conTitolo)
         TitoloArmatureRelGen(progetto);
-    RigaRelGen("Parete\t\t: numero della parete;");
-    RigaRelGen("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
-    RigaRelGen("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
-    StampaRigaRtfTabulata("f" + PediceRelGen("d,V") +
-                          "\t\t: tensione di trazione nominale di calcolo nella direzione verticale");
-    RigaRelGen("Rich.\t\t: percentuale di armatura richiesta");
-    RigaRelGen("Diam.\t\t: diametro armatura");
-    RigaRelGen("Int.\t\t: interasse armatura");
-    RigaRelGen("Disp.\t\t: percentuale di armatura disposta");
-    RigaRelGen("Max prescr.\t: Percentuale di armatura massima da prescrizione");
+    const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
+    VoceArmatureRelGen("Parete", "numero della parete;");
+    VoceArmatureRelGen("Imp.", "numero dell’impalcato al quale appartiene la parete;");
+    VoceArmatureRelGen("Fili", "numero dei fili fissi ai quali appartiene la parete;");
+    VoceArmatureRelGen(fv, "tensione di trazione nominale di calcolo nella direzione verticale");
+    VoceArmatureRelGen("Rich.", "percentuale di armatura richiesta");
+    VoceArmatureRelGen("Min.", "percentuale di armatura minima da prescrizione");
+    VoceArmatureRelGen("Diam.", "diametro armatura");
+    VoceArmatureRelGen("Int.", "interasse armatura");
+    VoceArmatureRelGen("Disp.", "percentuale di armatura disposta");
+    VoceArmatureRelGen(fv + " eff.", "tensione massima di calcolo nell’armatura disposta");
+    VoceArmatureRelGen("Max prescr.", "percentuale di armatura massima da prescrizione");
     if (!progetto)
-        RigaRelGen("\t\t  (Min. e Max prescr. \"-\": armature rilevate o minime di norma, verificate e non "
-                   "progettate)");
-    StampaRigaRtfTabulata("f" + PediceRelGen("d,O") +
-                          "\t\t\t: tensione di trazione nominale di calcolo nella direzione orizzontale");
+        VoceArmatureRelGen("", "(Min. e Max prescr. \"-\": armature rilevate o minime di norma, verificate e non "
+                               "progettate)");
+    VoceArmatureRelGen(fo, "tensione di trazione nominale di calcolo nella direzione orizzontale");
+    VoceArmatureRelGen(fo + " eff.", "tensione massima di calcolo nell’armatura disposta");
     RigaVuota();
 }
 
@@ -264,14 +292,37 @@ void NoteArmatureRelGen(const TSegniRelGen& n)
                    "dalla Normativa.");
 }
 
-void ElencoNonVerificateRelGen(const std::vector<int>& nonVerificate)
+// A wall not checked and why: the reason of a refusal, "" for a wall the
+// run did not reach.
+struct TNonVerificataRelGen {
+    int Parete = 0;
+    std::string Motivo;
+};
+
+void ElencoNonVerificateRelGen(const std::vector<TNonVerificataRelGen>& nonVerificate)
 {
     if (nonVerificate.empty())
         return;
     std::string elenco;
-    for (int w : nonVerificate)
-        elenco += (elenco.empty() ? "" : ", ") + std::to_string(w);
+    for (const auto& w : nonVerificate)
+        elenco += (elenco.empty() ? "" : ", ") + std::to_string(w.Parete);
     StampaRigaFormattata("Pareti di forma generica non verificate: " + elenco + ".", true, 3);
+    for (const auto& w : nonVerificate)
+        if (!w.Motivo.empty())
+            RigaRelGen("Parete " + std::to_string(w.Parete) + ": " + w.Motivo);
+}
+
+// The wall of record `i` unchecked at the slot, with the reason of its
+// refusal if it was refused.
+TNonVerificataRelGen NonVerificataRelGen(const checkdata::TParete& p, int64_t i, int slot)
+{
+    return {static_cast<int>(i + 1), PareteGenericaRifiutataRelGen(p, slot) ? MotivoRifiutoRelGen(p, slot) : ""};
+}
+
+// A block that holds figures of a check the run made.
+bool ConCifreRelGen(const checkdata::TParete& p, int slot = 0)
+{
+    return PareteGenericaVerificataRelGen(p, slot) && !PareteGenericaRifiutataRelGen(p, slot);
 }
 
 // A table written by `f` (which opens it at its first row): closed after
@@ -311,10 +362,13 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
     // The walls checked on the bars found on site, or on the code's least,
     // named after the bars table; `progetto` some wall's bars designed.
     std::vector<int> rilevate, minime;
+    std::vector<TNonVerificataRelGen> rifiutate;
     for (int64_t i = 0; i < nRec; ++i)
         if (delCapitolo(i)) {
             prima = prima < 0 ? i : prima;
-            if (!PareteGenericaVerificataRelGen(*p, slot))
+            if (PareteGenericaRifiutataRelGen(*p, slot))
+                rifiutate.push_back(NonVerificataRelGen(*p, i, slot));
+            if (!ConCifreRelGen(*p, slot))
                 continue;
             ++verificate;
             const uint8_t o = BloccoRelGen(*p, slot).Get<uint8_t>(checkdata::ParGen::OrigineBarre);
@@ -329,8 +383,10 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
         return;
     StampaTitoloParagrafoNumerato(livello, titolo);
     // None checked at this state: one line, no table of values no check made.
+    // Walls refused are named with their reason.
     if (verificate == 0) {
         ParagrafoNonVerificato(id, "Nessuna parete di forma generica verificata per questo stato limite.");
+        ElencoNonVerificateRelGen(rifiutate);
         return;
     }
     const std::string n = std::to_string(++NumeroTabella);
@@ -343,7 +399,7 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
         RigaVuota(2);
         return;
     }
-    std::vector<int> nonVerificate;
+    std::vector<TNonVerificataRelGen> nonVerificate;
     TitoloTensioniRelGen();
     ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = prima; i < nRec; ++i) {
@@ -351,8 +407,8 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
                 continue;
             // A wall the run did not check at this state has no figures:
             // named below, never a row of zeros.
-            if (!PareteGenericaVerificataRelGen(*p, slot)) {
-                nonVerificate.push_back(static_cast<int>(i + 1));
+            if (!ConCifreRelGen(*p, slot)) {
+                nonVerificate.push_back(NonVerificataRelGen(*p, i, slot));
                 continue;
             }
             if (!tab) {
@@ -367,7 +423,7 @@ void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTa
     TitoloArmatureRelGen(progetto);
     ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
         for (int64_t i = prima; i < nRec; ++i) {
-            if (!delCapitolo(i) || !PareteGenericaVerificataRelGen(*p, slot))
+            if (!delCapitolo(i) || !ConCifreRelGen(*p, slot))
                 continue;
             if (!tab) {
                 LegendaArmatureRelGen(false, progetto);
@@ -424,7 +480,7 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
     auto p = std::make_unique<checkdata::TParete>();
-    std::vector<int> nonVerificate;
+    std::vector<TNonVerificataRelGen> nonVerificate;
 
     // Stresses.
     ConTabellaRelGen([&](std::optional<TTabellaRel>& tab) {
@@ -437,9 +493,9 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
                 ImpostaTabellaTensioniRelGen(tab);
             }
             // A wall the run did not check has no figures: named below.
-            if (!PareteGenericaVerificataRelGen(*p)) {
+            if (!ConCifreRelGen(*p)) {
                 if (PianoStampato(p->Piano))
-                    nonVerificate.push_back(static_cast<int>(i + 1));
+                    nonVerificate.push_back(NonVerificataRelGen(*p, i, 0));
                 continue;
             }
             if (!PianoStampato(p->Piano))
@@ -459,7 +515,7 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
                 LegendaArmatureRelGen();
                 ImpostaTabellaArmatureRelGen(tab);
             }
-            if (!PianoStampato(p->Piano) || !PareteGenericaVerificataRelGen(*p))
+            if (!PianoStampato(p->Piano) || !ConCifreRelGen(*p))
                 continue;
             RigaArmatureRelGen(*tab, m, *p, i, p->Ge_slu, segni);
         }
