@@ -374,7 +374,8 @@ bool StessoGruppoAste(TTipoAsta a, TTipoAsta b)
 void CopiaProprietaAsta(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazione, const TCampiCopiaAsta& campi,
                         bool ultimaOpGruppo)
 {
-    const TAstaMovra s = m.GestioneAste.getAsta1(sorgente.Piano, sorgente.Num);
+    const TElementoAsta es = m.GestioneAste.Elem(sorgente.Piano, sorgente.Num);
+    const TAstaMovra& s = es.Asta;
     TElementoAsta e = m.GestioneAste.Elem(destinazione.Piano, destinazione.Num);
     auto& d = e.Asta;
     if (campi.Sezione) {
@@ -389,6 +390,9 @@ void CopiaProprietaAsta(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
     if (campi.Svincoli) {
         d.SvincoliIni = s.SvincoliIni;
         d.SvincoliFin = s.SvincoliFin;
+        // The degrees of fixity or stiffnesses belong to the released bits:
+        // the target's own values would otherwise stay on the source's bits.
+        e.VincoliParziali = es.VincoliParziali;
     }
     if (campi.Pretensione)
         d.Pretensione = s.Pretensione;
@@ -401,12 +405,17 @@ void CopiaProprietaNodo(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
 {
     const TNodo s = m.GestioneNodi.getNodo(sorgente.Piano, sorgente.Num);
     TNodo d = m.GestioneNodi.getNodo(destinazione.Piano, destinazione.Num);
-    if (campi.Forze)
+    // The moments live beside the forces, per condition: a node's nodal
+    // load is both.
+    if (campi.Forze) {
         d.Forze = s.Forze;
+        d.Momenti = s.Momenti;
+    }
     if (campi.Molle)
         d.Molle = s.Molle;
     if (campi.Vincoli) {
         d.Vincoli = s.Vincoli;
+        d.Cedimenti = s.Cedimenti;
         d.CedimentiCondizione = s.CedimentiCondizione;
         d.NodoFondazione = s.NodoFondazione;
     }

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
@@ -405,6 +408,87 @@ TEST(PuntiMod3D, CopiaProprietaDiAsteENodi)
     PassiP(*m, "copia nodo", [&](TInputMovra&) { EXPECT_TRUE(Panel3D1Selezione(s, CodiceNodoP(*m, 1, 2), {})); },
           [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(1, 2).Vincoli, 0); },
           [](const TInputMovra& x) { EXPECT_EQ(x.GestioneNodi.getNodo(1, 2).Vincoli, 7); });
+}
+
+// Each kind the engineer ticks reaches the target whole, per condition
+// (forces with their moments, settlements with the foundation flag, loads
+// with their local components, releases with their degrees of fixity), the
+// kinds not ticked stay the target's own; one undo step, and the model
+// file keeps the copy.
+TEST(PuntiMod3D, CopiaProprietaDiOgniTipoPerCondizione)
+{
+    using UgNodo = std::function<bool(const TNodo&, const TNodo&)>;
+    const std::vector<std::pair<std::string, UgNodo>> tipiNodo{
+        {"forze", [](const TNodo& a, const TNodo& b) { return a.Forze == b.Forze && a.Momenti == b.Momenti; }},
+        {"molle", [](const TNodo& a, const TNodo& b) { return a.Molle == b.Molle; }},
+        {"vincoli", [](const TNodo& a, const TNodo& b) {
+             return a.Vincoli == b.Vincoli && a.CedimentiCondizione == b.CedimentiCondizione &&
+                    a.NodoFondazione == b.NodoFondazione; }},
+        {"masse", [](const TNodo& a, const TNodo& b) { return a.Massa == b.Massa && a.IgnoraMassa == b.IgnoraMassa; }},
+    };
+    for (std::size_t k = 0; k < tipiNodo.size(); ++k) {
+        SCOPED_TRACE("nodo, " + tipiNodo[k].first);
+        auto m = EsempioP();
+        TNodo s = m->GestioneNodi.getNodo(1, 1);
+        s.Vincoli = 7;
+        s.Forze[2][1] = 100; s.Forze[2][2] = 200; s.Forze[2][3] = -300;
+        s.Momenti[2][1] = 10; s.Momenti[2][2] = -20; s.Momenti[2][3] = 30;
+        s.Molle[1] = 5000; s.Molle[6] = 800;
+        s.CedimentiCondizione[3][3] = -0.5f;
+        s.NodoFondazione = 1;
+        s.Massa = 12.5f; s.IgnoraMassa = 1;
+        m->GestioneNodi.Sostituisci(1, 1, s, 0, true);
+        m->SvuotaStoria();
+        const TNodo prima = m->GestioneNodi.getNodo(1, 2);
+        TCampiCopiaNodo campi{k == 0, k == 1, k == 2, k == 3};
+        PassiP(*m, "copia nodo " + tipiNodo[k].first,
+              [&](TInputMovra& x) { CopiaProprietaNodo(x, {1, 1}, {1, 2}, campi); },
+              [&](const TInputMovra& x) {
+                  for (const auto& t : tipiNodo) EXPECT_TRUE(t.second(x.GestioneNodi.getNodo(1, 2), prima)) << t.first;
+              },
+              [&](const TInputMovra& x) {
+                  for (std::size_t j = 0; j < tipiNodo.size(); ++j)
+                      EXPECT_TRUE(tipiNodo[j].second(x.GestioneNodi.getNodo(1, 2), j == k ? s : prima)) << tipiNodo[j].first;
+              });
+    }
+    using UgAsta = std::function<bool(const TElementoAsta&, const TElementoAsta&)>;
+    const std::vector<std::pair<std::string, UgAsta>> tipiAsta{
+        {"sezione", [](const TElementoAsta& a, const TElementoAsta& b) {
+             return a.Asta.Sezione == b.Asta.Sezione && a.Asta.SottoTipo == b.Asta.SottoTipo; }},
+        {"carichi", [](const TElementoAsta& a, const TElementoAsta& b) {
+             return a.Asta.GIni == b.Asta.GIni && a.Asta.GFin == b.Asta.GFin && a.Asta.CarUtenteIni == b.Asta.CarUtenteIni &&
+                    a.Asta.CarUtenteFin == b.Asta.CarUtenteFin; }},
+        {"svincoli", [](const TElementoAsta& a, const TElementoAsta& b) {
+             return a.Asta.SvincoliIni == b.Asta.SvincoliIni && a.Asta.SvincoliFin == b.Asta.SvincoliFin &&
+                    a.VincoliParziali == b.VincoliParziali; }},
+        {"pretensione", [](const TElementoAsta& a, const TElementoAsta& b) { return a.Asta.Pretensione == b.Asta.Pretensione; }},
+    };
+    for (std::size_t k = 0; k < tipiAsta.size(); ++k) {
+        SCOPED_TRACE("asta, " + tipiAsta[k].first);
+        auto m = EsempioP();
+        TElementoAsta s = m->GestioneAste.Elem(1, TraveP12);
+        s.Asta.Sezione = m->GestioneAste.getAsta1(1, 1).Sezione; // a column's, another than the target's
+        s.Asta.GIni.QzGlob = s.Asta.GFin.QzGlob = -1200;
+        s.Asta.CarUtenteIni[2].QyLoc = -300; s.Asta.CarUtenteFin[2].QyLoc = -500;
+        s.Asta.CarUtenteIni[4].QzLoc = 250;
+        s.Asta.SvincoliFin = 48;
+        s.VincoliParziali.Fin[4] = 0.5f; s.VincoliParziali.Fin[5] = 0.25f;
+        s.Asta.Pretensione[2] = 5000;
+        m->GestioneAste.Sostituisci(1, TraveP12, s, 0, true);
+        m->SvuotaStoria();
+        const TElementoAsta prima = m->GestioneAste.Elem(2, 11);
+        ASSERT_NE(prima.Asta.Sezione, s.Asta.Sezione);
+        TCampiCopiaAsta campi{k == 0, k == 1, k == 2, k == 3};
+        PassiP(*m, "copia asta " + tipiAsta[k].first,
+              [&](TInputMovra& x) { CopiaProprietaAsta(x, {1, TraveP12}, {2, 11}, campi); },
+              [&](const TInputMovra& x) {
+                  for (const auto& t : tipiAsta) EXPECT_TRUE(t.second(x.GestioneAste.Elem(2, 11), prima)) << t.first;
+              },
+              [&](const TInputMovra& x) {
+                  for (std::size_t j = 0; j < tipiAsta.size(); ++j)
+                      EXPECT_TRUE(tipiAsta[j].second(x.GestioneAste.Elem(2, 11), j == k ? s : prima)) << tipiAsta[j].first;
+              });
+    }
 }
 
 TEST(PuntiMod3D, DistanzaTraDueNodi)

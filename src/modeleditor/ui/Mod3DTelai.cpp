@@ -33,6 +33,7 @@
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/ui/UFrameCopiaProprieta.h"
 #include "modeleditor/ui/UFrameFiltro.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
@@ -403,6 +404,10 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameFiltro->hide();
     lp->addWidget(FrameFiltro);
     connect(FrameFiltro, &TFrameFiltro::Cambiato, this, [this] { Ridisegna(); });
+    FrameCopiaProprieta = new TFrameCopiaProprieta(panel1);
+    FrameCopiaProprieta->setObjectName(QStringLiteral("FrameCopiaProprieta"));
+    FrameCopiaProprieta->hide();
+    lp->addWidget(FrameCopiaProprieta);
     // A steel purlin asked for without a profile: the frame's chooser opens.
     Stato.SceltaProfilatoArcarecci = [this] { return FrameArcarecci->BtnSceltaProfClick(); };
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
@@ -794,6 +799,11 @@ void TFormMod3D::Sincronizza()
         FrameArcarecci->hide();
     else if (FrameArcarecci->isHidden() && Stato.inpF)
         FrameArcarecci->Inizializza(Stato);
+    // Shown anew on each command: nodes and members tick other kinds.
+    if (Stato.FrameMostrato != "FrameCopiaProprieta")
+        FrameCopiaProprieta->hide();
+    else if (Stato.inpF)
+        FrameCopiaProprieta->Inizializza(Stato);
     if (Stato.FrameMostrato != "FrameAste")
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)

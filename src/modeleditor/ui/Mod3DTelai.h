@@ -29,6 +29,7 @@ namespace modeleditor {
 
 class TFormSchemaPiantaMod3D;
 class TFrameNodo;
+class TFrameCopiaProprieta;
 class TFrameAste;
 class TFrameCarichi;
 class TFrameAllineaQuote;
@@ -129,6 +130,7 @@ public:
     QLabel* LbFrame = nullptr;
     // The node frame, shown while a node is inserted or moved.
     TFrameNodo* FrameNodo = nullptr;
+    TFrameCopiaProprieta* FrameCopiaProprieta = nullptr;
     // The member frame: type, cantilever, split and bracing values.
     TFrameAste* FrameAste = nullptr;
     // The load and support frames (a page each).

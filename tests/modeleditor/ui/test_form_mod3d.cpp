@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -12,13 +13,19 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 
+#include "modeleditor/ModTel3D_DefTipi.h"
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UPuntiMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/Mod3DTelai.h"
+#include "modeleditor/ui/UFrameCopiaProprieta.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -257,4 +264,58 @@ TEST(FormMod3D, IMenuPrincipaliNellEditor)
     EXPECT_EQ(principale.menuBar(), barra);
     EXPECT_EQ(barra->actions().size(), 2);
     EXPECT_EQ(barra->window(), &principale);
+}
+
+// "Copia proprietà" shows the kinds it can carry, ticked as the editor
+// state holds them, per element kind; a tick reaches the copy: the
+// releases of beam 1-2 of storey 1 (hinged at the end by degree 0.5) go to
+// beam 1-2 of storey 2 only once "Svincoli" is ticked.
+TEST(FormMod3D, CopiaProprietaConLeProprietaScelte)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    nubrel::TVincoliInterniParziali p;
+    p.Fin[4] = p.Fin[5] = 0.5f;
+    AssegnaVincoliInterniAsta(*m, 1, 10, 0, 48, p);
+    m->SvuotaStoria();
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.resize(1100, 800);
+    f.show();
+    QTest::qWait(10);
+    struct Caso {
+        TBottoneMod3D tipo;
+        std::array<const char*, 4> testi;
+        std::array<bool, 4> spunte;
+    };
+    for (const Caso& c : {Caso{TB_Nodi, {"Forze e momenti", "Molle", "Vincoli e cedimenti", "Masse"}, {true, true, true, true}},
+                          Caso{TB_Aste, {"Sezione", "Carichi", "Svincoli", "Pretensione"}, {true, true, false, false}}}) {
+        f.Bottone(c.tipo)->trigger();
+        f.Bottone(TB_CopiaProprieta)->trigger();
+        ASSERT_TRUE(f.FrameCopiaProprieta->isVisible()) << c.testi[0];
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(f.FrameCopiaProprieta->CBCampi[i]->text(), QString::fromUtf8(c.testi[i]));
+            EXPECT_EQ(f.FrameCopiaProprieta->CBCampi[i]->isChecked(), c.spunte[i]) << c.testi[i];
+        }
+    }
+    const int32_t sorgente = codificaIdRef(m->GestioneAste.getIdGlobale(1, 10), EM_Asta);
+    const int32_t destinazione = codificaIdRef(m->GestioneAste.getIdGlobale(2, 10), EM_Asta);
+    auto copia = [&] {
+        std::string msg;
+        f.Stato.CopiaProprietaFase2 = false;
+        Panel3D1Input(f.Stato, {sorgente}, msg);
+        Panel3D1Selezione(f.Stato, destinazione, {});
+        return m->GestioneAste.Elem(2, 10);
+    };
+    EXPECT_EQ(copia().Asta.SvincoliFin, 0);
+    f.FrameCopiaProprieta->CBCampi[2]->setChecked(true);
+    EXPECT_TRUE(f.Stato.CampiCopiaAste.Svincoli);
+    const auto e = copia();
+    EXPECT_EQ(e.Asta.SvincoliFin, 48);
+    EXPECT_EQ(e.VincoliParziali, p);
+    // Another command and back: the tick stays while the window is open.
+    f.Bottone(TB_Nodi)->trigger();
+    f.Bottone(TB_Aste)->trigger();
+    f.Bottone(TB_CopiaProprieta)->trigger();
+    EXPECT_TRUE(f.FrameCopiaProprieta->CBCampi[2]->isChecked());
 }

@@ -161,6 +161,9 @@ int main(int argc, char** argv)
             const auto c = p->Camera.Proietta(corlin::TPunto3{200, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
             f.CliccatoPannello(c[0], c[1]);
         });
+    } else if (modo == QLatin1String("copia")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CopiaProprieta)->trigger();
     } else if (modo == QLatin1String("vincoli")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
     } else if (modo == QLatin1String("cedimenti") || modo == QLatin1String("svincoli")) {
