@@ -509,6 +509,21 @@ std::optional<fs::path> ImmagineDaStampare(const TContestoStampa& c, const std::
     return f;
 }
 
+std::optional<v::TBitmap> BitmapDaStampare(const TContestoStampa& c, const std::string& nome,
+                                           const std::string& didascalia)
+{
+    const auto file = ImmagineDaStampare(c, nome, didascalia);
+    if (!file)
+        return std::nullopt;
+    try {
+        return report::CaricaBmp(*file);
+    } catch (const v::EMovra& e) {
+        v::StampaCr3("[Immagine non disponibile: " + e.Messaggio() + "]");
+        c.ImmaginiRifiutate.push_back("Immagine di \"" + didascalia + "\" non stampata: " + e.Messaggio() + ".");
+        return std::nullopt;
+    }
+}
+
 int ContaImmaginiRelazione(const TOvrum& r)
 {
     const auto& d = r.DescrGeom;
@@ -755,10 +770,12 @@ void StampaFrontespizioGenerale(const TContestoStampa& c, bool relazioneGenerale
     BoxTesto(pre, 3.1f, 21.5f, 8.03f, 23.5f, "(" + s.Qual_Prog + " " + s.Progettista + ")");
     BoxTesto(pre, 8.03f, 21.5f, 12.96f, 23.5f, "(" + s.Qual_Calc + " " + s.Calcolatore + ")");
     BoxTesto(pre, 12.96f, 21.5f, 17.89f, 23.5f, "(" + s.Qual_Dir + " " + s.Direttore + ")");
-    if (const auto fileImmagine = ImmagineDaStampare(c, r.Imp.Immagine, "Frontespizio")) {
+    if (FileDiLavoro(c.cartellaLavoro, r.Imp.Immagine)) {
         for (int k = 0; k < 30; ++k)
             v::StampaCr("");
-        const v::TBitmap sorgente = report::CaricaBmp(*fileImmagine);
+    }
+    if (const auto immagine = BitmapDaStampare(c, r.Imp.Immagine, "Frontespizio")) {
+        const v::TBitmap& sorgente = *immagine;
         // The picture in its frame of 326 x 290, centred the short way.
         v::TBitmap dest(326, 290);
         const int w = sorgente.Width(), h = sorgente.Height();
@@ -976,11 +993,10 @@ void BloccoVista(const TContestoStampa& c, const std::string& nome, const std::v
         v::StampaGen(pre + s + " ");
     if (livello)
         v::StampaGenCr(pre);
-    const auto fileImmagine = ImmagineDaStampare(c, immagine, testoAvanzamento);
-    if (fileImmagine && !c.Interrompi()) {
-        const v::TBitmap b = report::CaricaBmp(*fileImmagine);
+    const auto b = c.Interrompi() ? std::nullopt : BitmapDaStampare(c, immagine, testoAvanzamento);
+    if (b) {
         c.Avanzamento("Creazione immagine " + testoAvanzamento);
-        v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+        v::Rtf_StampaImmagine(*b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
         c.Avanza();
     }
     v::StampaGenCr(pre);

@@ -234,6 +234,11 @@ void StampaSommarioGenerale(const TContestoStampa& c);
 // the refused pictures with its caption.
 std::optional<std::filesystem::path> ImmagineDaStampare(const TContestoStampa& c, const std::string& nome,
                                                         const std::string& didascalia);
+// The picture to print, read from the work folder. A file missing or
+// damaged leaves a line in the report where the picture would be and is
+// added to the refused pictures: one bad file never stops the report.
+std::optional<vantor::TBitmap> BitmapDaStampare(const TContestoStampa& c, const std::string& nome,
+                                                const std::string& didascalia);
 void StatiLimiteSismiciVerificati(const TOvrum& r, bool flagSLD, bool& slv, bool& slc, bool& sld, bool& slo);
 // The serviceability tables: performed flags (stresses, deflection,
 // cracking, each rare, frequent, quasi-permanent) and the limit texts

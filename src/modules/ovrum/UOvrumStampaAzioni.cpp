@@ -514,12 +514,13 @@ namespace {
 void PassoImmagine(const TContestoStampa& c, const std::string& nome, const std::string& avanzamento,
                    const std::string& didascalia)
 {
-    const auto file = ImmagineDaStampare(c, nome, didascalia);
-    if (!file || c.Interrompi())
+    if (c.Interrompi())
         return;
-    const v::TBitmap b = report::CaricaBmp(*file);
+    const auto b = BitmapDaStampare(c, nome, didascalia);
+    if (!b)
+        return;
     c.Avanzamento(avanzamento);
-    v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+    v::Rtf_StampaImmagine(*b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
     c.Avanza();
 }
 

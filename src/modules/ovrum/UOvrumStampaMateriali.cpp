@@ -414,11 +414,10 @@ void StampaCapGeologiaGenerale(const TContestoStampa& c)
     const int nPict = std::clamp<int>(r.Stratig.NColonne, 0, TInDatiStrati::MaxColonne);
     for (int k = 1; k <= nPict; ++k) {
         const std::string& nome = r.Stratig.Immagine[static_cast<std::size_t>(k - 1)];
-        const auto file = ImmagineDaStampare(c, nome, "Stratigrafia " + std::to_string(k));
-        if (!c.Interrompi() && file && fs::is_regular_file(*file)) {
-            const v::TBitmap b = report::CaricaBmp(*file);
+        const auto b = c.Interrompi() ? std::nullopt : BitmapDaStampare(c, nome, "Stratigrafia " + std::to_string(k));
+        if (b) {
             c.Avanzamento("Creazione immagine " + nome);
-            v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+            v::Rtf_StampaImmagine(*b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
             c.Avanza();
         }
         v::StampaGenCr(pre);

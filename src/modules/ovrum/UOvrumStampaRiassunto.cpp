@@ -587,8 +587,8 @@ void StampaRiassuntoRisultati(const TContestoStampa& c)
         const auto i = static_cast<std::size_t>(k);
         if (!sr.selezionata[i])
             continue;
-        if (const auto file = ImmagineDaStampare(c, sr.ImmViste[i], sr.ImmViste[i])) {
-            AdattaBitmapIntestazione(report::CaricaBmp(*file), c.cartellaLavoro);
+        if (const auto vista = BitmapDaStampare(c, sr.ImmViste[i], sr.ImmViste[i])) {
+            AdattaBitmapIntestazione(*vista, c.cartellaLavoro);
             const v::TBitmap b = report::CaricaBmp(c.cartellaLavoro / "temp.bmp");
             c.Avanzamento(("Creazione immagine " + sr.ImmViste[i]).substr(0, 39));
             v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);

@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "modules/ovrum/UOvrumArchivio.h"
@@ -590,6 +592,103 @@ TEST(RelazioneGenerale, ImmaginiFuoriDallaCartellaRifiutate)
         const auto [immagini, righe] = stampa();
         EXPECT_EQ(immagini, senza + 1) << k.didascalia;
         EXPECT_TRUE(righe.empty()) << k.didascalia;
+        nome.clear();
+    }
+}
+
+// A picture of the work folder deleted or damaged (a few bytes) never stops
+// the report: where it would be, a line names it; the chapter's texts stay;
+// the run lists it for the engineer. The result views (one good, one
+// deleted, one damaged, all ticked), then title page, a level, an action.
+TEST(RelazioneGenerale, ImmaginiMancantiODanneggiateNonFermanoLaRelazione)
+{
+    TEsempio p("esempio");
+    const fs::path lavoro = p.cartelle.CartellaLavoro;
+    const fs::path f = lavoro / "Archivio.rgc.Relazione.rtf";
+    vantor::TBitmap(40, 20).SalvaBmp(lavoro / "buona.bmp");
+    {
+        std::ofstream rotta(lavoro / "rotta.bmp", std::ios::binary);
+        rotta << "BM\x10\x00";
+    }
+    const std::string mancante = "[Immagine non disponibile: Impossibile leggere l'immagine \"cancellata.bmp\"]";
+    const std::string danneggiata =
+        "[Immagine non disponibile: L'immagine \"rotta.bmp\" non è una bitmap valida o è danneggiata]";
+    p.r->Azioni.NomeAltro = "Cedimenti vincolari";
+    p.r->DescrGeom.Liv[0].Immagine.clear();
+    struct TEsito {
+        std::vector<std::string> paragrafi;
+        int immagini = 0;
+        std::vector<std::string> rifiutate;
+    };
+    auto stampa = [&] {
+        auto c = p.Contesto();
+        EXPECT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        std::ifstream in(f, std::ios::binary);
+        const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const vantor::RtfLetto letto = vantor::LeggiRtf(rtf);
+        TEsito e{{}, letto.immagini, c.ImmaginiRifiutate};
+        for (const auto& b : letto.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                e.paragrafi.push_back(q->testo);
+        return e;
+    };
+    auto posto = [](const TEsito& e, const std::string& t) {
+        const auto i = std::find_if(e.paragrafi.begin(), e.paragrafi.end(),
+                                    [&](const std::string& q) { return q.find(t) != std::string::npos; });
+        return i == e.paragrafi.end() ? -1 : static_cast<int>(i - e.paragrafi.begin());
+    };
+    const TEsito senza = stampa();
+    ASSERT_TRUE(senza.rifiutate.empty());
+
+    auto& sr = p.r->SommRisult;
+    sr = {};
+    sr.NumeroViste = 3;
+    const std::string viste[] = {"buona.bmp", "cancellata.bmp", "rotta.bmp"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        sr.ImmViste[i] = viste[i];
+        sr.selezionata[i] = true;
+        sr.DescrVis[i] = {"Commento della vista " + std::to_string(i + 1)};
+    }
+    const TEsito e = stampa();
+    EXPECT_EQ(e.immagini, senza.immagini + 1);
+    const int t1 = posto(e, "Commento della vista 1"), t2 = posto(e, "Commento della vista 2"),
+              t3 = posto(e, "Commento della vista 3"), m = posto(e, mancante), d = posto(e, danneggiata);
+    for (int k : {t1, t2, t3, m, d}) EXPECT_GE(k, 0);
+    // Each line where its picture would be: after the text before, before
+    // the view's own text.
+    EXPECT_LT(t1, m);
+    EXPECT_LT(m, t2);
+    EXPECT_LT(t2, d);
+    EXPECT_LT(d, t3);
+    EXPECT_EQ(e.rifiutate, (std::vector<std::string>{
+                               "Immagine di \"cancellata.bmp\" non stampata: Impossibile leggere l'immagine "
+                               "\"cancellata.bmp\".",
+                               "Immagine di \"rotta.bmp\" non stampata: L'immagine \"rotta.bmp\" non è una bitmap "
+                               "valida o è danneggiata."}));
+    sr = {};
+
+    const std::string livello = p.r->DescrGeom.Liv[0].NomeLiv;
+    const struct {
+        std::string* (*posto)(TOvrum&);
+        std::string didascalia;
+    } casi[] = {
+        {[](TOvrum& r) { return &r.Imp.Immagine; }, "Frontespizio"},
+        {[](TOvrum& r) { return &r.DescrGeom.Liv[0].Immagine; }, livello},
+        {[](TOvrum& r) { return &r.Azioni.ImmAltro; }, "Cedimenti vincolari"},
+    };
+    const std::pair<std::string, std::string> difetti[] = {
+        {"cancellata.bmp", mancante}, {"rotta.bmp", danneggiata}};
+    for (const auto& k : casi) {
+        std::string& nome = *k.posto(*p.r);
+        for (const auto& [n, riga] : difetti) {
+            nome = n;
+            const TEsito q = stampa();
+            EXPECT_EQ(q.immagini, senza.immagini) << k.didascalia << ": " << n;
+            EXPECT_GE(posto(q, riga), 0) << k.didascalia << ": " << n;
+            ASSERT_EQ(q.rifiutate.size(), 1u) << k.didascalia << ": " << n;
+            EXPECT_EQ(q.rifiutate[0].rfind("Immagine di \"" + k.didascalia + "\" non stampata: ", 0), 0u)
+                << q.rifiutate[0];
+        }
         nome.clear();
     }
 }
