@@ -256,6 +256,7 @@ uint8_t EsitoElementoSolaio(uint8_t esitoSecco, uint8_t esitoModulo);
 // Such a member passed no check: it is not checked, never passed.
 bool AstaSeccoSenzaDomanda(const quarnet::TPontar_Output& o);
 bool AstaSeccoSenzaDomanda(const quarnet::TQORVA_Result_Verifiche& v);
+inline constexpr const char* TestoAstaSenzaDomanda = "Non sollecitata (nessuna verifica)";
 // Outcome of span k (1..nAste) of a strip: 1 passed, 0 not (failed, or
 // its dry member met no demand and so was not checked).
 void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, TSolaiTraveContinua& s);
