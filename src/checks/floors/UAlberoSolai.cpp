@@ -272,12 +272,12 @@ void RigheSecco(TVoceAlbero& p, int a, const TSolaioMemorizzato& d)
     } else if (i < d.RisLegno.size()) {
         auto& g = p.Aggiungi("Verifiche legno");
         // One reading of the stored byte with the spans' outcomes and the
-        // inspector: 1 passed, anything else not.
         // inspector: 1 passed, anything else not; a member that met no
         // demand passed no check.
         const bool senza = d.RisLegno[i].Esito == 1 && AstaSeccoSenzaDomanda(d.RisLegno[i].Risultati);
         const bool superata = d.RisLegno[i].Esito == 1 && !senza;
-        g.Aggiungi("Esito", senza ? TestoAstaSenzaDomanda : superata ? "Soddisfatta" : "Non soddisfatta", superata ? 0 : 1);
+        g.Aggiungi("Esito", senza ? TestoAstaSenzaDomanda : superata ? "Soddisfatta" : "Non soddisfatta",
+                   superata ? 0 : 1);
         ChiudiGruppo(g);
     }
 }

@@ -84,7 +84,8 @@ TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyIt
     const auto& o = r.Output;
     // A member that met no demand passed no check, as its span.
     const bool senza = checkdata::AstaSeccoSenzaDomanda(o);
-    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), senza ? TestoAstaSenzaDomanda : std::string(),
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta),
+                           senza ? TestoAstaSenzaDomanda : std::string(),
                            o.Superata() && !senza ? 0 : 1);
     AggiungiVoce(ins, a, "Classe della sezione", std::to_string(o.ClasseSezione()));
     if (o.ResistenzaEseguita())
@@ -110,7 +111,8 @@ TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyIt
 {
     // The floor's own outcome byte decides, as for the span outcomes.
     const bool senza = r.Esito == 1 && checkdata::AstaSeccoSenzaDomanda(r.Risultati);
-    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), senza ? TestoAstaSenzaDomanda : std::string(),
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta),
+                           senza ? TestoAstaSenzaDomanda : std::string(),
                            r.Esito == 1 && !senza ? 0 : 1);
     AggiungiVoce(ins, a, "Verifica completata", r.Risultati.Completata() ? "Sì" : "No");
     AggiungiVoce(ins, a, "Esito", std::to_string(r.Risultati.Esito()));

@@ -1930,7 +1930,8 @@ TEST(PdlRelazione, RigheDelleAsteInLegnoNonCompletate)
         w.Risultati.SetCompletata(false);
         w.Risultati.SetEsito(c.esito);
         TRelazioneSolaio r;
-        const auto d = Documento(Cartella() / "aste_legno_non_completate.rtf", [&] { r.Stampa_DelmorWoodAsta("Asta 1", w); });
+        const auto d =
+            Documento(Cartella() / "aste_legno_non_completate.rtf", [&] { r.Stampa_DelmorWoodAsta("Asta 1", w); });
         EXPECT_TRUE(Contiene(d, "Asta 1 - NON verificata"));
         EXPECT_FALSE(Contiene(d, "kmod"));
         const auto* t = TabellaDopo(d, "Asta 1");
