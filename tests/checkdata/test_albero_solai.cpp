@@ -5,6 +5,7 @@
 
 #include "checks/floors/UAlberoSolai.h"
 #include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 
 using namespace checkdata;
 
@@ -68,13 +69,22 @@ TEST(AlberoSolai, SeccoConsolidatoEPioli)
 // the inspector read it: 1 passed, 0 (failed) or any other value not.
 TEST(AlberoSolai, EsitoLegnoComeLeCampate)
 {
-    for (const auto& [esito, testo, segno] : {std::tuple{uint8_t{1}, "Soddisfatta", 0},
-                                              std::tuple{uint8_t{0}, "Non soddisfatta", 1},
-                                              std::tuple{uint8_t{3}, "Non soddisfatta", 1}}) {
+    // The last: a member that met no demand (its check made bending at a
+    // ratio of 0) passed no check.
+    using OL = quarnet::TQORVA_OffsetOutput;
+    for (const auto& [esito, testo, segno, scarica] :
+         {std::tuple{uint8_t{1}, "Soddisfatta", 0, false}, std::tuple{uint8_t{0}, "Non soddisfatta", 1, false},
+          std::tuple{uint8_t{3}, "Non soddisfatta", 1, false},
+          std::tuple{uint8_t{1}, "Non sollecitata (nessuna verifica)", 1, true}}) {
         SCOPED_TRACE(int{esito});
         TSolaioMemorizzato d;
         quarnet::Tbrask_RisVerAstaWood w;
         w.Esito = esito;
+        if (scarica) {
+            w.Risultati.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, true);
+            w.Risultati.Set<float>(OL::RapportoFlessione, 0.0f);
+            w.Risultati.SetCompletata(true);
+        }
         d.RisLegno = {w};
         auto t = MostraRisultatiSolaioInInspector(10, 0, d, CodiceSolaioConsolidato, {5, 12, 50});
         ASSERT_EQ(t.size(), 1u);
@@ -137,4 +147,30 @@ TEST(AlberoSolai, LamieraFallisceAllAppoggio)
     EXPECT_EQ(g->Segno, 1);
     EXPECT_EQ(g->Valore, " 0.80");
     EXPECT_EQ(t[0].Segno, 1);
+}
+
+// A steel member whose checks met no demand (its resistance at a ratio of
+// 0) is marked not passed, with its reason; a loaded one has no such row.
+TEST(AlberoSolai, AstaInAcciaioSenzaDomanda)
+{
+    for (const auto& [rapporto, scarica] : {std::pair{0.0f, true}, std::pair{0.4f, false}}) {
+        SCOPED_TRACE(rapporto);
+        TSolaioMemorizzato d;
+        quarnet::Tbrask_RisVerAstaSteel a;
+        a.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        a.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, rapporto);
+        a.Output.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        d.RisAcciaio = {a};
+        const auto t = MostraRisultatiSolaioInInspector(5, 0, d, 7);
+        ASSERT_EQ(t.size(), 1u);
+        const auto* g = t[0].Cerca("Verifiche acciaio");
+        ASSERT_NE(g, nullptr);
+        const auto* e = g->Cerca("Esito");
+        ASSERT_EQ(e != nullptr, scarica);
+        if (scarica) {
+            EXPECT_EQ(e->Valore, "Non sollecitata (nessuna verifica)");
+            EXPECT_EQ(e->Segno, 1);
+        }
+        EXPECT_EQ(g->Segno, scarica ? 1 : 0);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "checks/floors/URisultatiSolaiInspector.h"
 #include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;
@@ -125,6 +126,32 @@ TEST(RisultatiSolaiInspector, VisualizzatoriDelleAsteASecco)
     EXPECT_EQ(r->Figlio("Verifica completata")->Valore, "Sì");
     EXPECT_EQ(r->Figlio("Esito")->Valore, "2");
     EXPECT_EQ(ins.Radice.Figli.size(), 2u);
+}
+
+// A dry member whose checks met no demand (ratios of 0) is marked not
+// passed, saying so beside its number; a loaded one passes as before.
+TEST(RisultatiSolaiInspector, AsteASeccoSenzaDomanda)
+{
+    using OL = quarnet::TQORVA_OffsetOutput;
+    for (const auto& [rapporto, scarica] : {std::pair{0.0f, true}, std::pair{0.5f, false}}) {
+        SCOPED_TRACE(rapporto);
+        TNextInspector ins;
+        quarnet::Tbrask_RisVerAstaSteel a;
+        a.NumAsta = 1;
+        a.Output.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 1);
+        a.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+        a.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, rapporto);
+        quarnet::Tbrask_RisVerAstaWood l;
+        l.NumAsta = 2;
+        l.Esito = 1;
+        l.Risultati.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, true);
+        l.Risultati.Set<float>(OL::RapportoFlessione, rapporto);
+        l.Risultati.SetCompletata(true);
+        for (auto* r : {VisualizzaRisultatiVerifiche(ins, nullptr, a), VisualizzaRisultatiVerifiche(ins, nullptr, l)}) {
+            EXPECT_EQ(r->Esito, scarica ? 1 : 0) << r->Caption;
+            EXPECT_EQ(r->Valore, scarica ? "Non sollecitata (nessuna verifica)" : "") << r->Caption;
+        }
+    }
 }
 
 TEST(RisultatiSolaiInspector, SolaiSecchiEConsolidati)

@@ -8,6 +8,8 @@
 #include "CartellaLavoro.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 
 using namespace checkdata;
 
@@ -342,4 +344,62 @@ TEST(SolaiBalconi, EsitiDelModuloSolai)
     EsitiCampateSolaio(true, d, 1, s);
     EXPECT_EQ(s.EsitiCamp[1], 0);
     EXPECT_THROW(EsitiCampateSolaio(true, d, 31, s), vantor::ERangeError);
+}
+
+// A dry member that met no demand (every check made at a ratio of 0)
+// passed no check: its span is never counted passed (before: 1). A loaded
+// one, or one a single check of which met a demand, still passes.
+TEST(SolaiBalconi, CampateDelleAsteSenzaDomanda)
+{
+    using P = quarnet::TPontar_Output;
+    using OP = quarnet::TPontar_OffsetOutput;
+    using OL = quarnet::TQORVA_OffsetOutput;
+    struct TCaso {
+        const char* nome;
+        bool legno;
+        float resistenza, deformabilita;
+        uint8_t classe;
+        bool senzaDomanda;
+        uint8_t esito;
+    };
+    for (const auto& c : {TCaso{"acciaio scarico", false, 0, 0, 1, true, 0},
+                          TCaso{"acciaio caricato", false, 0.4f, 0.2f, 1, false, 1},
+                          TCaso{"acciaio: solo la freccia", false, 0, 0.2f, 1, false, 1},
+                          TCaso{"acciaio di classe 4", false, 0, 0, 4, false, 0},
+                          TCaso{"legno scarico", true, 0, 0, 0, true, 0},
+                          TCaso{"legno caricato", true, 0.4f, 0.2f, 0, false, 1}}) {
+        SCOPED_TRACE(c.nome);
+        TSolaioMemorizzato d;
+        if (c.legno) {
+            quarnet::Tbrask_RisVerAstaWood w;
+            w.NumAsta = 1;
+            w.Esito = 1;
+            auto& v = w.Risultati;
+            v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, true);
+            v.Set<float>(OL::RapportoFlessione, c.resistenza);
+            v.SetBoolean(OL::DeformabilitaEseguita, true);
+            v.Set<float>(OL::RapportoDeformabilita, c.deformabilita);
+            v.SetCompletata(true);
+            v.SetEsito(quarnet::EsitoQorvaSuperata);
+            EXPECT_EQ(AstaSeccoSenzaDomanda(v), c.senzaDomanda);
+            d.RisLegno.push_back(w);
+        } else {
+            quarnet::Tbrask_RisVerAstaSteel a;
+            a.NumAsta = 1;
+            auto& o = a.Output;
+            o.SetBoolean(P::OffResistenzaEseguita, true);
+            o.Set<float>(P::OffRapportoResistenza, c.resistenza);
+            o.Set<uint8_t>(P::OffClasseSezione, c.classe);
+            o.SetBoolean(P::OffDeformabilitaEseguita, true);
+            o.Set<float>(P::OffRapportoDeformabilita, c.deformabilita);
+            // The member check fails a section of class 4.
+            o.SetNumVerificheFallite(c.classe == 4 ? 1 : 0);
+            EXPECT_EQ(AstaSeccoSenzaDomanda(o), c.senzaDomanda);
+            EXPECT_EQ(o.Get<uint8_t>(OP::LamieraVerifiche), 0);
+            d.RisAcciaio.push_back(a);
+        }
+        TSolaiTraveContinua s;
+        EsitiCampateSolaio(true, d, 1, s);
+        EXPECT_EQ(s.EsitiCamp[1], c.esito);
+    }
 }

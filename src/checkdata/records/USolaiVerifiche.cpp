@@ -1,8 +1,12 @@
 #include "checkdata/records/USolaiVerifiche.h"
 
+#include <initializer_list>
 #include <system_error>
+#include <utility>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 
@@ -216,6 +220,51 @@ uint8_t EsitoElementoSolaio(uint8_t esitoSecco, uint8_t esitoModulo)
     return esitoSecco == 1 && esitoModulo == 1 ? EV_OK : EV_KO;
 }
 
+namespace {
+// At least one check made, each with a ratio of exactly 0 (a NaN is a
+// demand, and fails its check elsewhere).
+bool RapportiNulli(std::initializer_list<std::pair<bool, float>> verifiche)
+{
+    bool fatta = false;
+    for (const auto& [eseguita, rapporto] : verifiche) {
+        if (!eseguita)
+            continue;
+        if (rapporto != 0.0f)
+            return false;
+        fatta = true;
+    }
+    return fatta;
+}
+} // namespace
+
+bool AstaSeccoSenzaDomanda(const quarnet::TPontar_Output& o)
+{
+    using O = quarnet::TPontar_OffsetOutput;
+    // A section of class 4 fails its resistance whatever the ratio; the
+    // check stops before any ratio on missing data or slenderness.
+    const uint8_t codice = o.CodiceErrore();
+    if (!o.Superata() || (o.ResistenzaEseguita() && o.ClasseSezione() == 4) || codice == quarnet::PontarDatiMancanti ||
+        codice == quarnet::PontarSnellezza)
+        return false;
+    const uint8_t lamiera = o.Get<uint8_t>(O::LamieraVerifiche);
+    return RapportiNulli({{o.ResistenzaEseguita(), o.RapportoResistenza()},
+                          {(lamiera & 1) != 0, o.Get<float>(O::RapportoFlessioneTaglio)},
+                          {(lamiera & 2) != 0, o.Get<float>(O::RapportoAppoggio)},
+                          {o.StabilitaEseguita(), o.RapportoStabilita()},
+                          {o.DeformabilitaEseguita(), o.RapportoDeformabilita()}});
+}
+
+bool AstaSeccoSenzaDomanda(const quarnet::TQORVA_Result_Verifiche& v)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    if (!v.Superata())
+        return false;
+    return RapportiNulli({{v.FlessioneEseguita(), v.Get<float>(O::RapportoFlessione)},
+                          {v.TaglioEseguito(), v.Get<float>(O::RapportoTaglio)},
+                          {v.GetBoolean(O::StabilitaEseguita), v.Get<float>(O::RapportoStabilita)},
+                          {v.GetBoolean(O::DeformabilitaEseguita), v.Get<float>(O::RapportoDeformabilita)}});
+}
+
 void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, TSolaiTraveContinua& s)
 {
     if (nAste < 0 || nAste > TSolaiTraveContinua::MaxAste)
@@ -224,10 +273,16 @@ void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, 
         const auto i = static_cast<std::size_t>(k - 1);
         uint8_t e = 0;
         if (secco) {
+            // A member that met no demand passed no check: never a pass.
             if (!d.RisAcciaio.empty())
-                e = i < d.RisAcciaio.size() && d.RisAcciaio[i].Output.Superata() ? 1 : 0;
+                e = i < d.RisAcciaio.size() && d.RisAcciaio[i].Output.Superata() &&
+                            !AstaSeccoSenzaDomanda(d.RisAcciaio[i].Output)
+                        ? 1
+                        : 0;
             else if (!d.RisLegno.empty())
-                e = i < d.RisLegno.size() ? d.RisLegno[i].Esito : 0;
+                e = i < d.RisLegno.size() && d.RisLegno[i].Esito == 1 && !AstaSeccoSenzaDomanda(d.RisLegno[i].Risultati)
+                        ? 1
+                        : 0;
             // A strengthened timber floor's span passes when its joists
             // and its topping do.
             if (!d.Output.EsitiCampate.empty() && !(i < d.Output.EsitiCampate.size() && d.Output.EsitiCampate[i] == 1))

@@ -251,7 +251,14 @@ uint8_t EsitoCodiciVerificaSolaio(const std::array<uint8_t, 11>& codici, bool an
 // Outcome of the element: EV_OK when both the dry-floor check and the floor
 // module's check gave 1 (a step that did not run counts as 1).
 uint8_t EsitoElementoSolaio(uint8_t esitoSecco, uint8_t esitoModulo);
-// Outcome of span k (1..nAste) of a strip.
+// Whether a dry-floor member passed only because it met no demand: every
+// check made gave a ratio of 0 (no force, no deflection) and none failed.
+// Such a member passed no check: it is not checked, never passed.
+bool AstaSeccoSenzaDomanda(const quarnet::TPontar_Output& o);
+bool AstaSeccoSenzaDomanda(const quarnet::TQORVA_Result_Verifiche& v);
+inline constexpr const char* TestoAstaSenzaDomanda = "Non sollecitata (nessuna verifica)";
+// Outcome of span k (1..nAste) of a strip: 1 passed, 0 not (failed, or
+// its dry member met no demand and so was not checked).
 void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, TSolaiTraveContinua& s);
 
 // ---------------------------------------------------------------------------

@@ -265,13 +265,19 @@ void RigheSecco(TVoceAlbero& p, int a, const TSolaioMemorizzato& d)
         if (o.DeformabilitaEseguita())
             RigaS(g, "Deformabilit\xC3\xA0", o.RapportoDeformabilita() > 0 ? 1.0 / o.RapportoDeformabilita() : 10000.0);
         g.Aggiungi("Verifiche non soddisfatte", std::to_string(o.NumVerificheFallite()), o.Superata() ? 0 : 1);
+        // A member that met no demand passed no check, as its span.
+        if (AstaSeccoSenzaDomanda(o))
+            g.Aggiungi("Esito", TestoAstaSenzaDomanda, 1);
         ChiudiGruppo(g);
     } else if (i < d.RisLegno.size()) {
         auto& g = p.Aggiungi("Verifiche legno");
         // One reading of the stored byte with the spans' outcomes and the
-        // inspector: 1 passed, anything else not.
-        const bool superata = d.RisLegno[i].Esito == 1;
-        g.Aggiungi("Esito", superata ? "Soddisfatta" : "Non soddisfatta", superata ? 0 : 1);
+        // inspector: 1 passed, anything else not; a member that met no
+        // demand passed no check.
+        const bool senza = d.RisLegno[i].Esito == 1 && AstaSeccoSenzaDomanda(d.RisLegno[i].Risultati);
+        const bool superata = d.RisLegno[i].Esito == 1 && !senza;
+        g.Aggiungi("Esito", senza ? TestoAstaSenzaDomanda : superata ? "Soddisfatta" : "Non soddisfatta",
+                   superata ? 0 : 1);
         ChiudiGruppo(g);
     }
 }

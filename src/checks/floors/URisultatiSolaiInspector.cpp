@@ -82,7 +82,11 @@ TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyIt
                                               const quarnet::Tbrask_RisVerAstaSteel& r)
 {
     const auto& o = r.Output;
-    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), {}, o.Superata() ? 0 : 1);
+    // A member that met no demand passed no check, as its span.
+    const bool senza = checkdata::AstaSeccoSenzaDomanda(o);
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta),
+                           senza ? TestoAstaSenzaDomanda : std::string(),
+                           o.Superata() && !senza ? 0 : 1);
     AggiungiVoce(ins, a, "Classe della sezione", std::to_string(o.ClasseSezione()));
     if (o.ResistenzaEseguita())
         AggiungiVoce(ins, a, "Rapporto resistenza", Testo(FmtCoef, o.RapportoResistenza()));
@@ -106,7 +110,10 @@ TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyIt
                                               const quarnet::Tbrask_RisVerAstaWood& r)
 {
     // The floor's own outcome byte decides, as for the span outcomes.
-    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), {}, r.Esito == 1 ? 0 : 1);
+    const bool senza = r.Esito == 1 && checkdata::AstaSeccoSenzaDomanda(r.Risultati);
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta),
+                           senza ? TestoAstaSenzaDomanda : std::string(),
+                           r.Esito == 1 && !senza ? 0 : 1);
     AggiungiVoce(ins, a, "Verifica completata", r.Risultati.Completata() ? "Sì" : "No");
     AggiungiVoce(ins, a, "Esito", std::to_string(r.Risultati.Esito()));
     return a;

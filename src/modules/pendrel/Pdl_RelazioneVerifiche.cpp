@@ -749,15 +749,13 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
     const auto& v = r.Risultati;
     const auto righe = RigheVerificaLegno(v);
     StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + EsitoMembratura(v.Superata(), righe));
-    if (!v.Completata()) {
-        StampaRiga("Verifica non completata.");
-        RigheVuote(1);
-        return;
-    }
-    StampaRiga("kmod = " + floatS(v.Get<float>(O::Kmod)) + "; " + Simbolo(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft, "m,d") +
-               " = " + floatS(v.Get<float>(O::SigmaM)) + " N/mm²; " + Simbolo("f", "m,d") + " = " +
-               floatS(v.Get<float>(O::FmD)) + " N/mm²");
-    if (v.GetBoolean(O::DeformabilitaEseguita))
+    // A check that stopped has no figures: its table still gives the row
+    // saying why.
+    if (v.Completata())
+        StampaRiga("kmod = " + floatS(v.Get<float>(O::Kmod)) + "; " +
+                   Simbolo(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft, "m,d") + " = " + floatS(v.Get<float>(O::SigmaM)) +
+                   " N/mm²; " + Simbolo("f", "m,d") + " = " + floatS(v.Get<float>(O::FmD)) + " N/mm²");
+    if (v.Completata() && v.GetBoolean(O::DeformabilitaEseguita))
         StampaRiga(Simbolo("u", "ist") + " = " + floatS(v.Get<float>(O::FrecciaIst)) + " mm; " + Simbolo("u", "fin") +
                    " = " + floatS(v.Get<float>(O::FrecciaFin)) + " mm");
     AzzeraBold();

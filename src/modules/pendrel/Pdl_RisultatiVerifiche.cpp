@@ -748,6 +748,13 @@ std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Ver
         r.push_back(RigaMembratura("Stabilità", v.Get<float>(O::RapportoStabilita)));
     if (v.GetBoolean(O::DeformabilitaEseguita))
         r.push_back(RigaMembratura("Deformabilità", v.Get<float>(O::RapportoDeformabilita)));
+    // A check that stopped before its end made none of the rows above: its
+    // failure has a row saying why. So has a failure no other row shows.
+    if (!v.Completata())
+        r.push_back(RigaFallitaSenzaRapporto(v.Esito() == quarnet::EsitoQorvaDatiNonValidi ? TestoLegnoDatiNonValidi
+                                                                                           : TestoLegnoNonCompletata));
+    else if (!v.Superata() && std::all_of(r.begin(), r.end(), [](const TRigaMembratura& x) { return x.Ok; }))
+        r.push_back(RigaFallitaSenzaRapporto("Verifica non soddisfatta"));
     return r;
 }
 
@@ -797,13 +804,12 @@ bool MembratureSenzaDomanda(const std::vector<quarnet::Tbrask_RisVerAstaSteel>& 
 {
     if (acciaio.empty() && legno.empty())
         return false;
-    for (const auto& a : acciaio)
-        if (!a.Output.Superata() || !RigheSenzaDomanda(RigheVerificaAcciaio(a.Output)))
-            return false;
-    for (const auto& w : legno)
-        if (!w.Risultati.Superata() || !RigheSenzaDomanda(RigheVerificaLegno(w.Risultati)))
-            return false;
-    return true;
+    // The members' rule of the spans' outcomes: a floor and its spans read
+    // the same members alike.
+    return std::all_of(acciaio.begin(), acciaio.end(),
+                       [](const auto& a) { return checkdata::AstaSeccoSenzaDomanda(a.Output); }) &&
+           std::all_of(legno.begin(), legno.end(),
+                       [](const auto& w) { return checkdata::AstaSeccoSenzaDomanda(w.Risultati); });
 }
 
 bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore)

@@ -206,7 +206,13 @@ struct TRigaMembratura {
     bool SenzaRapporto = false;
     bool operator==(const TRigaMembratura&) const = default;
 };
+// A timber member whose check stopped before its end has one failing row:
+// its section, timber or check sections not valid (the check's own outcome),
+// else the check not completed.
 std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v);
+inline constexpr const char* TestoLegnoDatiNonValidi =
+    "Dati della sezione o del legno mancanti: verifica non eseguita";
+inline constexpr const char* TestoLegnoNonCompletata = "Verifica non completata";
 std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output& o);
 // Whether rows of checks met no demand at all: at least one row, and none
 // with a demand (none failed either). A member, or a whole dry floor, of

@@ -1911,6 +1911,36 @@ TEST(PdlRelazione, CarichiConcentratiSuiNodi)
 // (ratio 0) prints "Non sollecitato" without a ratio (before: "0.000",
 // "V"), and its heading "non sollecitata" (before: "verificata"); a section
 // of class 4 fails the resistance row under its name.
+// A timber member whose check stopped keeps its table, with the row that
+// says why, and no figures of a check it did not make.
+TEST(PdlRelazione, RigheDelleAsteInLegnoNonCompletate)
+{
+    using R = std::vector<std::string>;
+    struct TCaso {
+        const char* nome;
+        int32_t esito;
+        R riga;
+    };
+    for (const auto& c : {TCaso{"dati non validi", quarnet::EsitoQorvaDatiNonValidi,
+                                R{"Dati della sezione o del legno mancanti: verifica non eseguita", "-", "NV"}},
+                          TCaso{"interrotta", quarnet::EsitoQorvaSuperata, R{"Verifica non completata", "-", "NV"}}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::Tbrask_RisVerAstaWood w;
+        w.NumAsta = 1;
+        w.Risultati.SetCompletata(false);
+        w.Risultati.SetEsito(c.esito);
+        TRelazioneSolaio r;
+        const auto d =
+            Documento(Cartella() / "aste_legno_non_completate.rtf", [&] { r.Stampa_DelmorWoodAsta("Asta 1", w); });
+        EXPECT_TRUE(Contiene(d, "Asta 1 - NON verificata"));
+        EXPECT_FALSE(Contiene(d, "kmod"));
+        const auto* t = TabellaDopo(d, "Asta 1");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->righe.size(), 2u);
+        EXPECT_EQ(t->righe[1], c.riga);
+    }
+}
+
 TEST(PdlRelazione, RigheDelleAsteSenzaDomanda)
 {
     using R = std::vector<std::string>;

@@ -652,6 +652,8 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteASecco)
         EXPECT_EQ(r[0].SenzaDomanda, c.senzaDomanda);
         EXPECT_EQ(r[1].SenzaDomanda, c.deformabilita == 0);
         EXPECT_TRUE(r[1].Ok);
+        // The spans' outcomes read the member as its rows do.
+        EXPECT_EQ(checkdata::AstaSeccoSenzaDomanda(o), RigheSenzaDomanda(r));
     }
     // Timber: bending without demand, shear loaded.
     using O = quarnet::TQORVA_OffsetOutput;
@@ -659,6 +661,7 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteASecco)
     v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, true);
     v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffTaglio, true);
     v.Set<float>(O::RapportoTaglio, 0.3f);
+    v.SetCompletata(true);
     const auto r = RigheVerificaLegno(v);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], (TRigaMembratura{"Flessione", 0, true, true}));
@@ -705,6 +708,7 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteInAcciaioSenzaRapporto)
             EXPECT_FALSE(r[i].SenzaDomanda) << i;
         }
         EXPECT_FALSE(RigheSenzaDomanda(r));
+        EXPECT_FALSE(checkdata::AstaSeccoSenzaDomanda(o));
     }
 
     // Whole floors: unloaded, loaded, one member loaded, a failed member
@@ -726,4 +730,46 @@ TEST(PdlRisultatiVerifiche, RigheDelleAsteInAcciaioSenzaRapporto)
                           TSolaio{{}, false}})
         EXPECT_EQ(MembratureSenzaDomanda(f.aste, {}), f.senzaDomanda) << f.aste.size();
     EXPECT_FALSE(RigheSenzaDomanda({}));
+}
+
+// A timber member whose check stopped, or failed with every row passing,
+// has the failing row saying why, without a ratio; a completed, passing one
+// gets none.
+TEST(PdlRisultatiVerifiche, RigheDelleAsteInLegnoNonCompletate)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    struct TCaso {
+        const char* nome;
+        bool completata;
+        int32_t esito;
+        std::vector<std::string> verifiche;
+        std::vector<bool> ok;
+    };
+    for (const auto& c :
+         {TCaso{"passata", true, quarnet::EsitoQorvaSuperata, {"Flessione"}, {true}},
+          TCaso{"dati non validi", false, quarnet::EsitoQorvaDatiNonValidi,
+                {"Dati della sezione o del legno mancanti: verifica non eseguita"}, {false}},
+          TCaso{"interrotta", false, quarnet::EsitoQorvaSuperata, {"Verifica non completata"}, {false}},
+          TCaso{"fallita senza riga", true, quarnet::EsitoQorvaNonSuperata, {"Flessione", "Verifica non soddisfatta"},
+                {true, false}}}) {
+        SCOPED_TRACE(c.nome);
+        quarnet::TQORVA_Result_Verifiche v;
+        // A check that stopped made no check at all.
+        v.SetBoolean(quarnet::TQORVA_Result_Verifiche::OffFlessione, c.completata);
+        v.Set<float>(O::RapportoFlessione, c.completata ? 0.5f : 0.0f);
+        v.SetCompletata(c.completata);
+        v.SetEsito(c.esito);
+        const auto r = RigheVerificaLegno(v);
+        ASSERT_EQ(r.size(), c.verifiche.size());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].Verifica, c.verifiche[i]) << i;
+            EXPECT_EQ(r[i].Ok, c.ok[i]) << i;
+            EXPECT_EQ(r[i].SenzaRapporto, !c.ok[i]) << i;
+            EXPECT_FALSE(r[i].SenzaDomanda) << i;
+        }
+        quarnet::Tbrask_RisVerAstaWood w;
+        w.Risultati = v;
+        EXPECT_FALSE(MembratureSenzaDomanda({}, {w}));
+        EXPECT_FALSE(checkdata::AstaSeccoSenzaDomanda(v));
+    }
 }

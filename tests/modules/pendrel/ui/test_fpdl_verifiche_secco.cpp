@@ -135,5 +135,39 @@ TEST(FpdlVerificheSecco, SolaioScaricoNonVerificato)
     const auto e = VerificaMembratureSecco(m, inv);
     EXPECT_TRUE(e.SenzaDomanda);
     EXPECT_TRUE(e.Superata);
+    // Nor is its span counted passed (before: 1, from the member's byte).
+    checkdata::TSolaioMemorizzato d;
+    d.RisLegno = legno;
+    checkdata::TSolaiTraveContinua s;
+    checkdata::EsitiCampateSolaio(true, d, 1, s);
+    EXPECT_EQ(s.EsitiCamp[1], 0);
+}
+
+// A stored timber member whose check stopped shows the failing row saying
+// why (before: no row at all, only the status line).
+TEST(FpdlVerificheSecco, AstaInLegnoNonCompletata)
+{
+    struct TCaso {
+        int32_t esito;
+        const char* riga;
+    };
+    Tpdl_class m;
+    corlin::TDatiCalcoloSEF c1;
+    corlin::TPreparaDatiInviluppo inv;
+    Calcolato(8, m, c1, inv, true);
+    auto p = std::make_shared<Tpdl_class>(m);
+    for (const auto& c :
+         {TCaso{quarnet::EsitoQorvaDatiNonValidi,
+                "Asta 1 | Dati della sezione o del legno mancanti: verifica non eseguita | - | NV"},
+          TCaso{quarnet::EsitoQorvaSuperata, "Asta 1 | Verifica non completata | - | NV"}}) {
+        SCOPED_TRACE(c.riga);
+        quarnet::Tbrask_RisVerAstaWood w;
+        w.NumAsta = 1;
+        w.Risultati.SetEsito(c.esito);
+        TFpdl_VerificheSecco f;
+        f.MostraMemorizzato(p, {}, {w}, false, "");
+        EXPECT_EQ(f.Righe(), QStringList{c.riga});
+        EXPECT_NE(f.TestoStato().toStdString(), TestoMembratureSenzaDomanda);
+    }
 }
 
