@@ -42,16 +42,8 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     const double larghezza = mx + x0 + lungo + spazio + sezione + 120, altezza = my + h + 160;
 
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", d.Scarpa ? "Scarpa in acciaio" : "Appoggio in acciaio", "", "0"});
-    imp.AddLayer("LEGNO", 30, "", 0.5f);
-    imp.AddLayer("SUPPORTO", 8, "", 0.35f);
-    imp.AddLayer("PIASTRA", 7, "", 0.5f);
-    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
-    imp.AddLayer("QUOTE", 1, "", 0.18f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriTavolaUnioneLegno(imp, nome, 5, d.Scarpa ? "Scarpa in acciaio" : "Appoggio in acciaio",
+                          {"LEGNO", "SUPPORTO", "PIASTRA", "CONNETTORI", "QUOTE", "TESTI"});
     imp.IngombroDisegno(larghezza, altezza);
     const auto P = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + my)};

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
@@ -62,21 +64,11 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     const double xUltimo = a3 + lungo;
 
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza",
+    ApriTavolaUnioneLegno(imp, nome, 5,
                           d.LatoSupporto         ? "Unione in legno: lato del supporto"
                           : descrizione.empty() ? std::string("Unione in legno")
                                                 : "Unione in legno: " + descrizione,
-                          "", "0"});
-    imp.AddLayer("LEGNO", 30, "", 0.5f);
-    imp.AddLayer("LEGNO2", 40, "", 0.5f);
-    imp.AddLayer("PIASTRA", 7, "", 0.5f);
-    imp.AddLayer("SALDATURE", 1, "", 0.5f);
-    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
-    imp.AddLayer("QUOTE", 1, "", 0.18f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+                          {"LEGNO", "LEGNO2", "PIASTRA", "SALDATURE", "CONNETTORI", "QUOTE", "TESTI"});
     // Room left of the member for the plate and the chain across, below
     // for the chain along and above for the legend (real mm at 1:5: 12.5
     // is 2.5 mm of paper).
@@ -310,16 +302,8 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
             break;
     const double h = 2.5 * scala, margine = 10.0 * scala;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno: nodo in prospetto", "", "0"});
-    imp.AddLayer("LEGNO", 30, "", 0.5f);
-    imp.AddLayer("PIASTRA", 7, "", 0.5f);
-    imp.AddLayer("SALDATURE", 1, "", 0.5f);
-    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
-    imp.AddLayer("QUOTE", 1, "", 0.18f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriTavolaUnioneLegno(imp, nome, scala, "Unione in legno: nodo in prospetto",
+                          {"LEGNO", "PIASTRA", "SALDATURE", "CONNETTORI", "QUOTE", "TESTI"});
     const double legenda = (4 + v.Gruppi.size()) * 2 * h;
     // The legend's lines, as wide as their characters need (0.9 h each,
     // on the safe side of the font's), centred over the drawing.
@@ -409,6 +393,30 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     }
     imp.Chiudi();
     return imp.FileScritti();
+}
+
+void ApriTavolaUnioneLegno(vantor::TImpaginato& imp, const std::filesystem::path& nome, int scala,
+                           const std::string& titolo, std::initializer_list<const char*> strati)
+{
+    struct TStrato {
+        const char* Nome;
+        int Colore;
+        float Spessore;
+    };
+    static constexpr TStrato Strati[] = {{"LEGNO", 30, 0.5f},     {"LEGNO2", 40, 0.5f},    {"SUPPORTO", 8, 0.35f},
+                                         {"PIASTRA", 7, 0.5f},    {"SALDATURE", 1, 0.5f},  {"CONNETTORI", 3, 0.25f},
+                                         {"QUOTE", 1, 0.18f},     {"TESTI", 7, 0.18f}};
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", titolo, "", "0"});
+    for (const char* s : strati) {
+        const auto* st = std::find_if(std::begin(Strati), std::end(Strati),
+                                      [&](const TStrato& x) { return std::string_view(x.Nome) == s; });
+        if (st == std::end(Strati))
+            throw std::logic_error(std::string("strato senza colore: ") + s);
+        imp.AddLayer(st->Nome, st->Colore, "", st->Spessore);
+    }
 }
 
 } // namespace udf::progettisti

@@ -10,11 +10,16 @@
 // A steel plate's hole is taken within the tolerance of a thin plate.
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace vantor {
+class TImpaginato;
+}
 
 namespace udf::progettisti {
 
@@ -358,6 +363,12 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                           const std::vector<std::pair<TDatiUnioneLegno, TUnioneLegno>>& controventi = {},
                           const std::string& nomeGruppi = "squadrette",
                           const TDatiPiastraBaseLegno* base = nullptr, const TPiastraBaseLegno* esitoBase = nullptr);
+
+// Opens a timber joint's sheet (A4 across, at 1:scala) with its title and
+// the named layers in the order given: every timber joint sheet draws one
+// layer name in one colour and pen.
+void ApriTavolaUnioneLegno(vantor::TImpaginato& imp, const std::filesystem::path& nome, int scala,
+                           const std::string& titolo, std::initializer_list<const char*> strati);
 
 // The node seen in the plane of a joint's inserted plate that carries
 // more than one group (a beam's and its braces'): x along the plate's

@@ -261,16 +261,8 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
     const double meta = 0.9 * h * static_cast<double>(lunga) / 2;
     const double xc = std::max(W / 2, meta - mx + 10);
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno: tirafondi", "", "0"});
-    imp.AddLayer("LEGNO", 30, "", 0.5f);
-    imp.AddLayer("PIASTRA", 7, "", 0.5f);
-    imp.AddLayer("SALDATURE", 1, "", 0.5f);
-    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
-    imp.AddLayer("QUOTE", 1, "", 0.18f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriTavolaUnioneLegno(imp, nome, 5, "Unione in legno: tirafondi",
+                          {"LEGNO", "PIASTRA", "SALDATURE", "CONNETTORI", "QUOTE", "TESTI"});
     imp.IngombroDisegno(mx + std::max(W + 40, xc + meta + 10), my + H + 40 + 30.0 * static_cast<double>(legenda.size()));
     const auto S = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + my)};
