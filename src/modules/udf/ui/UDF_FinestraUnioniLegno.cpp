@@ -108,6 +108,23 @@ std::string DescrizioneDisegno(int k)
     }
 }
 
+// One check's line: demand / resistance = ratio and its outcome. A plate's
+// bending is checked as a ratio, the rest in its unit.
+std::string RigaVerifica(const prg::TVerifica& v)
+{
+    if (!v.Calcolata)
+        return v.Nome + ": non calcolata\n";
+    const bool rapporto = v.Resistenza == 1.0;
+    const auto valore = [&](double x, int cifre) {
+        return rapporto                                          ? Cifre(x, cifre)
+               : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
+               : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+                                                             : Cifre(x / 1000, 2) + " kN";
+    };
+    return v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) + " = " +
+           Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n";
+}
+
 } // namespace
 
 bool TFinestraUnioniLegno::TRiga::Verificata() const
@@ -656,19 +673,8 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
              Cifre(a.Bulloni.d, 0) + ", forza " + Cifre(a.Bulloni.F / 1000, 2) + " kN a " + Cifre(a.Bulloni.Alfa1, 1) +
              "° dalla fibratura\n";
     t += "\n";
-    for (const auto& v : e.Verifiche) {
-        // The plates' bending is checked as a ratio, the rest in its unit.
-        const bool rapporto = v.Resistenza == 1.0;
-        const auto valore = [&](double x, int cifre) {
-            return rapporto                                          ? Cifre(x, cifre)
-                   : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
-                   : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
-                                                                 : Cifre(x / 1000, 2) + " kN";
-        };
-        t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) + " = " +
-                               Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
-                         : v.Nome + ": non calcolata\n";
-    }
+    for (const auto& v : e.Verifiche)
+        t += RigaVerifica(v);
     if (!e.Mancante.empty()) {
         std::string m = e.Mancante;
         m[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(m[0])));
@@ -860,19 +866,8 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             if (!b.Progettato)
                 t += "Piastra non realizzabile: " + b.Messaggio + "\n";
             t += "\n";
-            for (const auto& v : b.Verifiche) {
-                const bool rapporto = v.Resistenza == 1.0;
-                const auto valore = [&](double x, int cifre) {
-                    return rapporto                                          ? Cifre(x, cifre)
-                           : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
-                           : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
-                                                                         : Cifre(x / 1000, 2) + " kN";
-                };
-                t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) +
-                                       " = " + Cifre(v.Rapporto(), 3) +
-                                       (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
-                                 : v.Nome + ": non calcolata\n";
-            }
+            for (const auto& v : b.Verifiche)
+                t += RigaVerifica(v);
         } else if (r.ConPiastraBase)
             t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)\n";
         else if (supporto)
