@@ -90,6 +90,19 @@ std::string Cm(double v)
 
 } // namespace
 
+std::optional<TTipologiaComposta> TipologiaCompostaAmmessa(const vantor2::TSezione& t)
+{
+    try {
+        return TipologiaComposta(t);
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        return std::nullopt;
+    }
+}
+
 TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t)
 {
     const std::string tip = "la tipologia \"" + t.Nome + "\"";

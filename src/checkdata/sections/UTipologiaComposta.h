@@ -3,6 +3,7 @@
 // describes, read once for the two that need it: the column check (its
 // section) and the finite-element model (its one elastic modulus).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "checkdata/preparation/UPreparaVerificheAste.h"
@@ -33,6 +34,9 @@ struct TTipologiaComposta {
     double D1 = 0, D2 = 0;           // the outline, cm
 };
 TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t);
+// The same, or nothing for a type its own check refuses (and says why
+// there); read and write errors and damaged files are passed on.
+std::optional<TTipologiaComposta> TipologiaCompostaAmmessa(const vantor2::TSezione& t);
 
 // The name of a composite kind (`TTipologiaComposta::Tipo`, 1 to 6) as the
 // report and the joint's window write it, "sconosciuto" outside them.

@@ -1117,19 +1117,10 @@ std::optional<double> TuboConfinanteNodo(const nubrel::TInputMovra& m, const che
     const auto& tipo = m.EditorTipologie.Tipologia(t);
     if (tipo.TipoMateriale != checkdata::MatCA || vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Composta)
         return std::nullopt;
-    checkdata::TTipologiaComposta k;
-    try {
-        k = checkdata::TipologiaComposta(tipo);
-    } catch (const vantor::EErroreIO&) {
-        throw;
-    } catch (const vantor::EFileDanneggiato&) {
-        throw;
-    } catch (const vantor::EMovra&) {
-        return std::nullopt; // a type its own check refuses, and says why
-    }
-    if (k.Tipo != 1 && k.Tipo != 2 && k.Tipo != 6)
+    const auto k = checkdata::TipologiaCompostaAmmessa(tipo);
+    if (!k || (k->Tipo != 1 && k->Tipo != 2 && k->Tipo != 6))
         return std::nullopt;
-    return k.Tubo.t / 10.0; // mm in the catalogue
+    return k->Tubo.t / 10.0; // mm in the catalogue
 }
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)

@@ -1151,16 +1151,10 @@ std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::
     // the concrete's outline, which is the rectangle or circle the joint
     // takes; the steel inside it is not part of the joint's section.
     if (forma == vantor2::TFormaTipologia::Composta) {
-        checkdata::TTipologiaComposta k;
-        try {
-            k = checkdata::TipologiaComposta(tipo);
-        } catch (const vantor::EErroreIO&) {
-            throw;
-        } catch (const vantor::EFileDanneggiato&) {
-            throw;
-        } catch (const vantor::EMovra&) {
+        const auto ammessa = checkdata::TipologiaCompostaAmmessa(tipo);
+        if (!ammessa)
             return {}; // a type its own check refuses, and says why
-        }
+        const auto& k = *ammessa;
         const std::string acciaio = k.Tipo <= 2 ? k.NomeTubo : k.Profilo;
         double b = k.D1, h = k.D2;
         if (girata)
