@@ -45,6 +45,15 @@ SezioneFibre Sezione()
     return s;
 }
 
+// The time per fibre of one section state, and the fibres it has.
+void ContatoriFibre(benchmark::State& st, const SezioneFibre& s)
+{
+    st.counters["ns_per_fibra"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * static_cast<double>(s.NumFibre()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["fibre"] = static_cast<double>(s.NumFibre());
+}
+
 void BM_StatoFibre(benchmark::State& st)
 {
     SezioneFibre s = Sezione();
@@ -59,10 +68,7 @@ void BM_StatoFibre(benchmark::State& st)
         s.ImpostaDeformazioni(e);
         benchmark::DoNotOptimize(s.Forze()[cMz]);
     }
-    st.counters["ns_per_fibra"] =
-        benchmark::Counter(static_cast<double>(st.iterations()) * static_cast<double>(s.NumFibre()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    st.counters["fibre"] = static_cast<double>(s.NumFibre());
+    ContatoriFibre(st, s);
 }
 BENCHMARK(BM_StatoFibre);
 
@@ -96,10 +102,7 @@ void BM_StatoFibreOltreIlPicco(benchmark::State& st)
         s.ImpostaDeformazioni(e);
         benchmark::DoNotOptimize(s.Forze()[cMz]);
     }
-    st.counters["ns_per_fibra"] =
-        benchmark::Counter(static_cast<double>(st.iterations()) * static_cast<double>(s.NumFibre()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    st.counters["fibre"] = static_cast<double>(s.NumFibre());
+    ContatoriFibre(st, s);
     st.counters["stadio"] = s.Stadio();
 }
 BENCHMARK(BM_StatoFibreOltreIlPicco);
