@@ -3098,15 +3098,15 @@ TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
         TMuri muri;
         bool assiale, offerto;
         const char* rifiuto;
-        double Bs, Ls, FRdu;
+        double Bs, Ls, Alfa, FRdu;
     } casi[] = {
-        {"attraverso il muro", Attraverso, true, true, nullptr, 9000, 300, 918000.0},
-        {"sulla testa, senza forza per i bulloni", Attraverso, false, true, nullptr, 0, 0, 0},
-        {"lungo il muro, sulla sua estremità", Lungo, true, true, nullptr, 300, 170, 520200.0},
+        {"attraverso il muro", Attraverso, true, true, nullptr, 9000, 300, 2.142857143, 918000.0},
+        {"sulla testa, senza forza per i bulloni", Attraverso, false, true, nullptr, 0, 0, 0, 0},
+        {"lungo il muro, sulla sua estremità", Lungo, true, true, nullptr, 300, 170, 1.214285714, 520200.0},
         {"il muro termina al nodo", DaUnLato, true, true,
-         "termina al nodo e la sua testa non prosegue oltre l'elemento appoggiato", 0, 0, 0},
+         "termina al nodo e la sua testa non prosegue oltre l'elemento appoggiato", 0, 0, 0, 0},
         {"il muro prosegue sopra il nodo", ConSopra, true, false,
-         "prosegue sopra il nodo e non offre la testa all'appoggio", 0, 0, 0},
+         "prosegue sopra il nodo e non offre la testa all'appoggio", 0, 0, 0, 0},
     };
     const std::string muroLocale = "Piastra d'appoggio: Muro: pressione localizzata sotto la piastra (EN 1992-1-1 6.7)";
     for (const auto& c : casi) {
@@ -3207,6 +3207,7 @@ TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
         EXPECT_DOUBLE_EQ(f.hSupporto, 700) << c.caso;
         EXPECT_DOUBLE_EQ(r.PiastraCls.B, 216) << c.caso;
         EXPECT_DOUBLE_EQ(r.PiastraCls.L, 140) << c.caso;
+        EXPECT_NEAR(r.PiastraCls.Alfa, c.Alfa, 1e-9) << c.caso;
         ASSERT_NE(locale, r.Verifiche.end()) << c.caso;
         EXPECT_DOUBLE_EQ(locale->Sollecitazione, 15000) << c.caso;
         EXPECT_NEAR(locale->Resistenza, c.FRdu, 0.01) << c.caso;
