@@ -429,6 +429,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                     r.ConPiastraBase = true;
                     r.PiastraBase = kp->Dati;
                     r.SupportoMancante.clear();
+                } else if (r.ConPiastraBase && dati_) {
+                    // The model's plate came with the model's joint force:
+                    // the joint's kept force (the engineer's) scales its
+                    // forces as it did before leaving.
+                    prg::TDatiUnioneLegno m;
+                    std::string e;
+                    if (DatiUnioneLegno(*dati_, r.Posizione, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
+                                        r.Dati.GammaM, m, e))
+                        r.PiastraBase.FColonna = m.F;
                 }
                 CalcolaPiastraBase(r);
                 righe_.push_back(r);

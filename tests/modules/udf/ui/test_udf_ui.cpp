@@ -1072,8 +1072,9 @@ TEST_F(FinestraUnioniLegno, AppoggioSullaTestaDelMuro)
 // every joint's own plate on concrete) kept with its joint: the force the
 // engineer typed is the plate's after reopening, on the model and without
 // it, the plate and its design as they were left; a file of the layout
-// before keeps none, the plate then from the model as it gave it; a
-// damaged plate is said naming its joint, the model listed instead.
+// before keeps none, the plate then from the model with its forces scaled
+// by the joint's kept force; a damaged plate is said naming its joint, the
+// model listed instead.
 TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
 {
     const auto w = MuroDiProva(*d_, m_, true);
@@ -1136,10 +1137,14 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
         EXPECT_EQ(k->Verificata(), verificata) << come;
     };
     {
+        // The wall's concrete changed in the model since: the kept plate
+        // stands as the joint does.
+        m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(32, 40);
         TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
         ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
         uguale(g, "sul modello");
         g.reject();
+        m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
     }
     {
         TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
@@ -1159,7 +1164,8 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
     const auto linea = buono.rfind('\n', buono.size() - 2) + 1;
     const auto conta = buono.rfind('\n', linea - 2) + 1;
     ASSERT_EQ(buono.substr(conta, linea - conta), "1\n");
-    // The layout before: no plates, the socket's plate from the model.
+    // The layout before: no plates, the socket's plate from the model, its
+    // forces scaled by the joint's kept force as before leaving.
     {
         std::string v11 = buono.substr(0, conta);
         v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
@@ -1169,9 +1175,12 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
         const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
                                     [&](const auto& x) { return x.Dati.Identificativo == id; });
         ASSERT_NE(k, g.Righe().end());
-        ASSERT_TRUE(k->ConPiastraBase);
-        EXPECT_EQ(k->PiastraBase.Nc, daModello.Nc);
+        ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata);
+        EXPECT_NEAR(k->PiastraBase.Nc, lasciata.Nc, 1e-6);
+        EXPECT_NEAR(k->PiastraBase.Nt, lasciata.Nt, 1e-6);
+        EXPECT_NEAR(k->PiastraBase.V, lasciata.V, 1e-6);
         EXPECT_EQ(k->PiastraBase.FColonna, 20000);
+        EXPECT_EQ(k->EsitoPiastraBase.Diametro, progetto.Diametro);
         g.reject();
     }
     // A flag of the plate that is neither 0 nor 1.
