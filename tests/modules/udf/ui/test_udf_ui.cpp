@@ -1068,8 +1068,8 @@ TEST_F(FinestraUnioniLegno, AppoggioSullaTestaDelMuro)
     g.reject();
 }
 
-// A socket's back plate anchored to a wall's face (the same holds for
-// every joint's own plate on concrete) kept with its joint: the force the
+// A socket's back plate and a beam's plate anchored to a wall's face (as
+// every joint's own plate on concrete) kept with the joint: the force the
 // engineer typed is the plate's after reopening, on the model and without
 // it, the plate and its design as they were left; a file of the layout
 // before keeps none, the plate then from the model with its forces scaled
@@ -1080,128 +1080,133 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
     const auto w = MuroDiProva(*d_, m_, true);
     ASSERT_GE(w.riga, 0);
     const std::string id = w.posizione.Identificativo;
-    prg::TDatiPiastraBaseLegno daModello;
-    prg::TDatiPiastraBaseLegno lasciata;
-    prg::TPiastraBaseLegno progetto;
-    bool verificata = false;
-    {
-        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
-        f.Seleziona(w.riga);
-        f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_19)));
-        f.Progetta();
-        const auto& r = f.Righe()[static_cast<std::size_t>(w.riga)];
-        ASSERT_TRUE(r.ConPiastraBase && r.PiastraBaseCalcolata);
-        ASSERT_TRUE(r.Verificata()) << r.EsitoPiastraBase.Messaggio;
-        // The socket's headline in the words of every other kind's.
-        EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
-        daModello = r.PiastraBase;
-        // The engineer's force, 20 kN for the model's 12.37 kN: the
-        // plate's forces with it.
-        ASSERT_LT(f.Forza()->value(), 15);
-        f.Forza()->setValue(20);
-        f.Progetta();
-        ASSERT_TRUE(r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) << r.EsitoPiastraBase.Messaggio;
-        const double k = 20000 / daModello.FColonna;
-        EXPECT_DOUBLE_EQ(r.PiastraBase.FColonna, 20000);
-        EXPECT_NEAR(r.PiastraBase.V, k * daModello.V, 1e-6);
-        EXPECT_NEAR(r.PiastraBase.Nt, k * daModello.Nt, 1e-6);
-        EXPECT_NEAR(r.PiastraBase.Nc, k * daModello.Nc, 1e-6);
-        lasciata = r.PiastraBase;
-        progetto = r.EsitoPiastraBase;
-        verificata = r.Verificata();
-        f.accept();
-    }
-    const auto uguale = [&](const TFinestraUnioniLegno& g, const char* come) {
-        const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
-                                    [&](const auto& x) { return x.Dati.Identificativo == id; });
-        ASSERT_NE(k, g.Righe().end()) << come;
-        ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata) << come;
-        const auto& p = k->PiastraBase;
-        EXPECT_EQ(p.FColonna, lasciata.FColonna) << come;
-        EXPECT_EQ(p.Nc, lasciata.Nc) << come;
-        EXPECT_EQ(p.Nt, lasciata.Nt) << come;
-        EXPECT_EQ(p.V, lasciata.V) << come;
-        EXPECT_EQ(p.Bs, lasciata.Bs) << come;
-        EXPECT_EQ(p.Ls, lasciata.Ls) << come;
-        EXPECT_EQ(p.hSupporto, lasciata.hSupporto) << come;
-        EXPECT_EQ(p.fck, lasciata.fck) << come;
-        EXPECT_TRUE(p.Muro && p.Faccia && p.Bicchiere) << come;
-        EXPECT_EQ(p.Portante, w.muro) << come;
-        const auto& b = k->EsitoPiastraBase;
-        EXPECT_EQ(b.Diametro, progetto.Diametro) << come;
-        EXPECT_EQ(b.Spessore, progetto.Spessore) << come;
-        EXPECT_EQ(b.B, progetto.B) << come;
-        EXPECT_EQ(b.L, progetto.L) << come;
-        ASSERT_NE(b.Governante(), nullptr) << come;
-        EXPECT_EQ(b.Governante()->Rapporto(), progetto.Governante()->Rapporto()) << come;
-        EXPECT_EQ(k->Verificata(), verificata) << come;
-    };
-    {
-        // The wall's concrete changed in the model since: the kept plate
-        // stands as the joint does.
-        m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(32, 40);
-        TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
-        ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
-        uguale(g, "sul modello");
-        g.reject();
-        m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
-    }
-    {
-        TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
-        ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
-        uguale(g, "senza il modello");
-        g.reject();
-    }
-    std::string buono;
-    {
-        std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
-        buono.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const auto scrivi = [&](const std::string& t) {
-        std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
-    };
-    // The plates' section closes the file: its count and the one plate.
-    const auto linea = buono.rfind('\n', buono.size() - 2) + 1;
-    const auto conta = buono.rfind('\n', linea - 2) + 1;
-    ASSERT_EQ(buono.substr(conta, linea - conta), "1\n");
-    // The layout before: no plates, the socket's plate from the model, its
-    // forces scaled by the joint's kept force as before leaving.
-    {
-        std::string v11 = buono.substr(0, conta);
-        v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
-        scrivi(v11);
-        TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
-        ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
-        const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
-                                    [&](const auto& x) { return x.Dati.Identificativo == id; });
-        ASSERT_NE(k, g.Righe().end());
-        ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata);
-        EXPECT_NEAR(k->PiastraBase.Nc, lasciata.Nc, 1e-6);
-        EXPECT_NEAR(k->PiastraBase.Nt, lasciata.Nt, 1e-6);
-        EXPECT_NEAR(k->PiastraBase.V, lasciata.V, 1e-6);
-        EXPECT_EQ(k->PiastraBase.FColonna, 20000);
-        EXPECT_EQ(k->EsitoPiastraBase.Diametro, progetto.Diametro);
-        g.reject();
-    }
-    // A flag of the plate that is neither 0 nor 1.
-    {
-        std::string guasto = buono;
-        auto q = linea;
-        for (int i = 0; i < 5; ++i)
-            q = guasto.find(' ', q) + 1;
-        ASSERT_EQ(guasto.substr(q, 2), "1 ");
-        guasto.replace(q, 1, "2");
-        scrivi(guasto);
-        TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
-        EXPECT_FALSE(g.DaDatiConservati());
-        EXPECT_EQ(g.Errore(), "Dati delle unioni in legno danneggiati: la piastra sul calcestruzzo dell'unione \"" +
-                                  id + "\" non è leggibile: " + prg::FileDatiProgettistaLegno(dir_).string());
-        EXPECT_TRUE(script_->HaMostrato("la piastra sul calcestruzzo dell'unione \"" + id + "\" non è leggibile"));
-        EXPECT_EQ(g.Righe().size(), PosizioniUnioniLegno(*d_).size());
-        g.reject();
-        // The damaged file stays until the engineer saves.
-        std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), guasto);
+    for (const auto tipo : {UNI_UdfLE_19, UNI_UdfLE_16}) {
+        SCOPED_TRACE(TUdf_Dati::DescrizioneUnione(tipo));
+        fs::remove_all(prg::CartellaProgettistaLegno(dir_));
+        prg::TDatiPiastraBaseLegno daModello;
+        prg::TDatiPiastraBaseLegno lasciata;
+        prg::TPiastraBaseLegno progetto;
+        bool verificata = false;
+        {
+            TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            f.Seleziona(w.riga);
+            f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(tipo)));
+            f.Progetta();
+            const auto& r = f.Righe()[static_cast<std::size_t>(w.riga)];
+            ASSERT_TRUE(r.ConPiastraBase && r.PiastraBaseCalcolata);
+            ASSERT_TRUE(r.Verificata()) << r.EsitoPiastraBase.Messaggio;
+            // The headline in the words of every other kind's (a shoe's).
+            EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
+            daModello = r.PiastraBase;
+            // The engineer's force, 20 kN for the model's 12.37 kN: the
+            // plate's forces with it.
+            ASSERT_LT(f.Forza()->value(), 15);
+            f.Forza()->setValue(20);
+            f.Progetta();
+            ASSERT_TRUE(r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) << r.EsitoPiastraBase.Messaggio;
+            const double k = 20000 / daModello.FColonna;
+            EXPECT_DOUBLE_EQ(r.PiastraBase.FColonna, 20000);
+            EXPECT_NEAR(r.PiastraBase.V, k * daModello.V, 1e-6);
+            EXPECT_NEAR(r.PiastraBase.Nt, k * daModello.Nt, 1e-6);
+            EXPECT_NEAR(r.PiastraBase.Nc, k * daModello.Nc, 1e-6);
+            lasciata = r.PiastraBase;
+            progetto = r.EsitoPiastraBase;
+            verificata = r.Verificata();
+            f.accept();
+        }
+        const auto uguale = [&](const TFinestraUnioniLegno& g, const char* come) {
+            const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                        [&](const auto& x) { return x.Dati.Identificativo == id; });
+            ASSERT_NE(k, g.Righe().end()) << come;
+            ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata) << come;
+            const auto& p = k->PiastraBase;
+            EXPECT_EQ(p.FColonna, lasciata.FColonna) << come;
+            EXPECT_EQ(p.Nc, lasciata.Nc) << come;
+            EXPECT_EQ(p.Nt, lasciata.Nt) << come;
+            EXPECT_EQ(p.V, lasciata.V) << come;
+            EXPECT_EQ(p.Bs, lasciata.Bs) << come;
+            EXPECT_EQ(p.Ls, lasciata.Ls) << come;
+            EXPECT_EQ(p.hSupporto, lasciata.hSupporto) << come;
+            EXPECT_EQ(p.fck, lasciata.fck) << come;
+            EXPECT_TRUE(p.Muro && p.Faccia) << come;
+            EXPECT_EQ(p.Bicchiere, tipo == UNI_UdfLE_19) << come;
+            EXPECT_EQ(p.Portante, w.muro) << come;
+            const auto& b = k->EsitoPiastraBase;
+            EXPECT_EQ(b.Diametro, progetto.Diametro) << come;
+            EXPECT_EQ(b.Spessore, progetto.Spessore) << come;
+            EXPECT_EQ(b.B, progetto.B) << come;
+            EXPECT_EQ(b.L, progetto.L) << come;
+            ASSERT_NE(b.Governante(), nullptr) << come;
+            EXPECT_EQ(b.Governante()->Rapporto(), progetto.Governante()->Rapporto()) << come;
+            EXPECT_EQ(k->Verificata(), verificata) << come;
+        };
+        {
+            // The wall's concrete changed in the model since: the kept plate
+            // stands as the joint does.
+            m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(32, 40);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            uguale(g, "sul modello");
+            g.reject();
+            m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        }
+        {
+            TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            uguale(g, "senza il modello");
+            g.reject();
+        }
+        std::string buono;
+        {
+            std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+            buono.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto scrivi = [&](const std::string& t) {
+            std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+        };
+        // The plates' section closes the file: its count and the one plate.
+        const auto linea = buono.rfind('\n', buono.size() - 2) + 1;
+        const auto conta = buono.rfind('\n', linea - 2) + 1;
+        ASSERT_EQ(buono.substr(conta, linea - conta), "1\n");
+        // The layout before: no plates, the socket's plate from the model, its
+        // forces scaled by the joint's kept force as before leaving.
+        {
+            std::string v11 = buono.substr(0, conta);
+            v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
+            scrivi(v11);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                        [&](const auto& x) { return x.Dati.Identificativo == id; });
+            ASSERT_NE(k, g.Righe().end());
+            ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata);
+            EXPECT_NEAR(k->PiastraBase.Nc, lasciata.Nc, 1e-6);
+            EXPECT_NEAR(k->PiastraBase.Nt, lasciata.Nt, 1e-6);
+            EXPECT_NEAR(k->PiastraBase.V, lasciata.V, 1e-6);
+            EXPECT_EQ(k->PiastraBase.FColonna, 20000);
+            EXPECT_EQ(k->EsitoPiastraBase.Diametro, progetto.Diametro);
+            g.reject();
+        }
+        // A flag of the plate that is neither 0 nor 1.
+        {
+            std::string guasto = buono;
+            auto q = linea;
+            for (int i = 0; i < 5; ++i)
+                q = guasto.find(' ', q) + 1;
+            ASSERT_EQ(guasto.substr(q, 2), "1 ");
+            guasto.replace(q, 1, "2");
+            scrivi(guasto);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            EXPECT_FALSE(g.DaDatiConservati());
+            EXPECT_EQ(g.Errore(), "Dati delle unioni in legno danneggiati: la piastra sul calcestruzzo dell'unione \"" +
+                                      id + "\" non è leggibile: " + prg::FileDatiProgettistaLegno(dir_).string());
+            EXPECT_TRUE(script_->HaMostrato("la piastra sul calcestruzzo dell'unione \"" + id + "\" non è leggibile"));
+            EXPECT_EQ(g.Righe().size(), PosizioniUnioniLegno(*d_).size());
+            g.reject();
+            // The damaged file stays until the engineer saves.
+            std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), guasto);
+        }
     }
 }
 
