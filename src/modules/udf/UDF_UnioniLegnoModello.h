@@ -397,7 +397,13 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other
-// way), the member is no timber, or a section or material is not defined.
+// way; a bearing on a wall that runs on above the node, or whose top ends
+// at the node across the member), the member is no timber, or a section
+// or material is not defined. On a wall's top the seat lies in the wall's
+// thickness across it (the member centred on the wall's axis) or in its
+// length from its end along it, the contact as wide as the member or the
+// narrower top; the seat alone on the concrete is checked at fcd over its
+// contact (no spread counted).
 bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                        double gammaM, progettisti::TDatiAppoggioLegno& u, std::string& errore);
 // A purlin's bearing on a concrete column or main beam whose bolts carry
