@@ -336,7 +336,8 @@ int32_t MuroAlNodo(const TUdf_Dati& d, int32_t n)
 
 // Whether wall w of node n's storey has its top at the node: no wall of
 // the storey above stands on its lines (the wall then runs on over the
-// node, whose level is no top).
+// node, whose level is no top) nor ends on the node's line (a wall rising
+// from the node beside the member's end would stand in its way).
 bool TestaMuroAlNodo(const TUdf_Dati& d, int32_t n, int32_t w)
 {
     if (!d.InputMovra || w < 1)
@@ -344,7 +345,16 @@ bool TestaMuroAlNodo(const TUdf_Dati& d, int32_t n, int32_t w)
     const auto& nodo = d.Nodo(n);
     const auto& muri = d.InputMovra->Muri;
     const auto m = muri.getMuro(w, nodo.Piano);
-    return !(nodo.Piano + 1 <= muri.numPiani() && muri.getNumMuroFF(m.Filo1, m.Filo2, nodo.Piano + 1) > 0);
+    if (nodo.Piano + 1 > muri.numPiani())
+        return true;
+    if (muri.getNumMuroFF(m.Filo1, m.Filo2, nodo.Piano + 1) > 0)
+        return false;
+    for (int k = 1; k <= muri.numElementi(nodo.Piano + 1); ++k) {
+        const auto o = muri.getMuro(k, nodo.Piano + 1);
+        if (o.Filo1 == nodo.Num_Filo || o.Filo2 == nodo.Num_Filo)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -2004,11 +2014,11 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     if (muro) {
         if (!FacciaMuroLegno(d, p, scarpa ? "della scarpa" : "dell'appoggio", faccia, errore))
             return false;
-        // The bearing's seat lies on the wall's top: the wall running on
-        // over the node has none there.
+        // The bearing's seat lies on the wall's top: none where a wall of
+        // the storey above runs on over the node or rises from it.
         if (!scarpa && !TestaMuroAlNodo(d, p.Nodo, p.Muro)) {
             errore = unione + " non applicabile: " + nomeSupporto +
-                     " prosegue sopra il nodo e non offre la testa all'appoggio";
+                     " non offre la testa all'appoggio: un muro del piano superiore sorge al nodo";
             return false;
         }
         // Across the wall's end the top does not reach beyond the node:

@@ -177,7 +177,7 @@ struct TPosizioneUnioneLegno {
     // the plate anchored to the wall's face (UNI_UdfLE_16), the socket's
     // back plate (_19) and, for a level beam, the shoe's (_09) likewise;
     // where the wall's top is at the node (no wall of the storey above on
-    // its lines) the purlin's bearing on it (_11).
+    // its lines or at the node) the purlin's bearing on it (_11).
     int32_t Muro = 0;
     std::vector<TEnumUnioni> Tipi;
     // "Nodo P=<storey> F=<line> A=<member>".
@@ -397,8 +397,8 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other
-// way; a bearing on a wall that runs on above the node, or whose top ends
-// at the node across the member), the member is no timber, or a section
+// way; a bearing on a wall under a wall of the storey above at the node,
+// or whose top ends at the node across the member), the member is no timber, or a section
 // or material is not defined. On a wall's top the seat lies in the wall's
 // thickness across it (the member centred on the wall's axis) or in its
 // length from its end along it, the contact as wide as the member or the

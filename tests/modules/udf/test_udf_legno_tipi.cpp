@@ -3092,7 +3092,7 @@ TEST(UdfLegnoTipi, PiastraSulMuroInCalcestruzzo)
 // concrete alone.
 TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
 {
-    enum TMuri { Attraverso, DaUnLato, ConSopra, Lungo };
+    enum TMuri { Attraverso, DaUnLato, ConSopra, SopraDallAltroLato, Lungo };
     const struct {
         const char* caso;
         TMuri muri;
@@ -3106,7 +3106,9 @@ TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
         {"il muro termina al nodo", DaUnLato, true, true,
          "termina al nodo e la sua testa non prosegue oltre l'elemento appoggiato", 0, 0, 0, 0},
         {"il muro prosegue sopra il nodo", ConSopra, true, false,
-         "prosegue sopra il nodo e non offre la testa all'appoggio", 0, 0, 0, 0},
+         "non offre la testa all'appoggio: un muro del piano superiore sorge al nodo", 0, 0, 0, 0},
+        {"un muro sale dal nodo accanto all'arcareccio", SopraDallAltroLato, true, false,
+         "non offre la testa all'appoggio: un muro del piano superiore sorge al nodo", 0, 0, 0, 0},
     };
     const std::string muroLocale = "Piastra d'appoggio: Muro: pressione localizzata sotto la piastra (EN 1992-1-1 6.7)";
     for (const auto& c : casi) {
@@ -3157,12 +3159,12 @@ TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
         if (c.assiale)
             sa.p.N = 300, sa.n.N = -200;
         const int muro = m.InserisciMuro(filo, c.muri == Lungo ? dietro : lato1, 1, 30, 0, 1);
-        if (c.muri == Attraverso || c.muri == ConSopra)
+        if (c.muri == Attraverso || c.muri == ConSopra || c.muri == SopraDallAltroLato)
             m.InserisciMuro(filo, lato2, 1, 30, 0, 1);
-        if (c.muri == ConSopra) {
+        if (c.muri == ConSopra)
             m.InserisciMuro(filo, lato1, 2, 30, 0, 1);
+        if (c.muri == ConSopra || c.muri == SopraDallAltroLato)
             m.InserisciMuro(filo, lato2, 2, 30, 0, 1);
-        }
         const auto v = PosizioniUnioniLegno(d);
         const auto q = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == trave; });
         ASSERT_NE(q, v.end()) << c.caso;
