@@ -515,8 +515,8 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                     // its face, the socket's back plate anchored likewise
                     // and, for a level beam, the shoe's. A purlin's bearing
                     // sits on a support's top: on the wall's where the wall
-                    // ends at the node's level (none of the storey above
-                    // on its lines), never on its face.
+                    // ends at the node's level (no wall of the storey above
+                    // on its lines or at the node), never on its face.
                     p.Muro = MuroAlNodo(d, n);
                     if (!p.Muro)
                         continue;
