@@ -398,8 +398,8 @@ bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other
 // way; a bearing on a wall under a wall of the storey above at the node,
-// or whose top ends at the node across the member), the member is no timber, or a section
-// or material is not defined. On a wall's top the seat lies in the wall's
+// or whose top ends at the node across the member), the member is no
+// timber, or a section or material is not defined. On a wall's top the seat lies in the wall's
 // thickness across it (the member centred on the wall's axis) or in its
 // length from its end along it, the contact as wide as the member or the
 // narrower top; the seat alone on the concrete is checked at fcd over its

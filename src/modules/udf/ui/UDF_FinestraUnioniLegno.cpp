@@ -424,8 +424,10 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                 // Its own plate on concrete as it was left (the engineer's
                 // force on it with the joint's), not the model's afresh; a
                 // file older than the kept plates finds it in the model.
-                const auto kp = std::find_if(piastre.begin(), piastre.end(), [&](const auto& x) { return x.Unione == k; });
-                if (kp != piastre.end() && PiastraPropriaLegno(u.TipoUnione) && !r.ConSupporto && r.Controventi.empty()) {
+                const auto kp =
+                    std::find_if(piastre.begin(), piastre.end(), [&](const auto& x) { return x.Unione == k; });
+                if (kp != piastre.end() && PiastraPropriaLegno(u.TipoUnione) && !r.ConSupporto &&
+                    r.Controventi.empty()) {
                     r.ConPiastraBase = true;
                     r.PiastraBase = kp->Dati;
                     r.SupportoMancante.clear();
