@@ -334,6 +334,29 @@ int32_t MuroAlNodo(const TUdf_Dati& d, int32_t n)
     return 0;
 }
 
+// Whether wall w of node n's storey has its top at the node: no wall of
+// the storey above stands on its lines (the wall then runs on over the
+// node, whose level is no top) nor ends on the node's line (a wall rising
+// from the node beside the member's end would stand in its way).
+bool TestaMuroAlNodo(const TUdf_Dati& d, int32_t n, int32_t w)
+{
+    if (!d.InputMovra || w < 1)
+        return false;
+    const auto& nodo = d.Nodo(n);
+    const auto& muri = d.InputMovra->Muri;
+    const auto m = muri.getMuro(w, nodo.Piano);
+    if (nodo.Piano + 1 > muri.numPiani())
+        return true;
+    if (muri.getNumMuroFF(m.Filo1, m.Filo2, nodo.Piano + 1) > 0)
+        return false;
+    for (int k = 1; k <= muri.numElementi(nodo.Piano + 1); ++k) {
+        const auto o = muri.getMuro(k, nodo.Piano + 1);
+        if (o.Filo1 == nodo.Num_Filo || o.Filo2 == nodo.Num_Filo)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
@@ -491,8 +514,9 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                     // ending on the node's line takes a plate anchored to
                     // its face, the socket's back plate anchored likewise
                     // and, for a level beam, the shoe's. A purlin's bearing
-                    // sits on a support's top, which the wall's face is
-                    // not.
+                    // sits on a support's top: on the wall's where the wall
+                    // ends at the node's level (no wall of the storey above
+                    // on its lines or at the node), never on its face.
                     p.Muro = MuroAlNodo(d, n);
                     if (!p.Muro)
                         continue;
@@ -500,6 +524,8 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                     p.Tipi = {UNI_UdfLE_16, UNI_UdfLE_19};
                     if (std::abs(Direzione(d, a)[2]) < 1e-6)
                         p.Tipi.push_back(UNI_UdfLE_09);
+                    if (TestaMuroAlNodo(d, n, p.Muro))
+                        p.Tipi.push_back(UNI_UdfLE_11);
                 } else {
                     // The plate slotted into the main beam and the angles
                     // bolted through it are fixed in timber only; a
@@ -1150,9 +1176,10 @@ prg::TDatiPiastraBaseLegno PiastraSullaFacciaLegno(const TUdf_Dati& d, const TPo
 // the plate). Above the node the wall of the storey over it on the same
 // lines, else the concrete ends at the plate's top; below it the wall's
 // height. False with the Italian reason (`cosa` the plate's fixing, as the
-// text names it) where the wall or its concrete is not known.
+// text names it) where the wall or its concrete is not known. `lungo`
+// (when given): whether the beam runs along the wall (meets its end).
 bool FacciaMuroLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const std::string& cosa,
-                     prg::TDatiPiastraBaseLegno& v, std::string& errore)
+                     prg::TDatiPiastraBaseLegno& v, std::string& errore, bool* lungo = nullptr)
 {
     const std::string nome = "muro in calcestruzzo " + std::to_string(p.Muro);
     if (p.Muro < 1 || p.Asta < 1 || p.Asta > d.NumAste || !d.InputMovra) {
@@ -1179,6 +1206,8 @@ bool FacciaMuroLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const s
     const auto u = Direzione(d, a);
     const double piano = std::hypot(u[0], u[1]) * std::hypot(wx, wy);
     const double coseno = piano > 0 ? std::abs(u[0] * wx + u[1] * wy) / piano : 0;
+    if (lungo)
+        *lungo = coseno >= std::cos(45 * 3.14159265358979323846 / 180);
     if (coseno >= std::cos(45 * 3.14159265358979323846 / 180)) {
         v.Bs = 10.0 * m.Spessore;
         v.hSupporto = lunghezza;
@@ -1946,8 +1975,9 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     const bool suColonna = k == UNI_UdfLE_04 || k == UNI_UdfLE_06 || k == UNI_UdfLE_09 || k == UNI_UdfLE_11;
     const bool scarpa = k == UNI_UdfLE_04 || k == UNI_UdfLE_05 || k == UNI_UdfLE_09 || k == UNI_UdfLE_10;
     const bool cls = k >= UNI_UdfLE_09;
-    // A shoe on a concrete wall's face where no column carries the beam.
-    const bool muro = k == UNI_UdfLE_09 && p.SuColonna && p.Muro > 0 && p.Supporto == 0;
+    // A shoe on a concrete wall's face, a purlin's bearing on its top,
+    // where no column carries the member.
+    const bool muro = (k == UNI_UdfLE_09 || k == UNI_UdfLE_11) && p.SuColonna && p.Muro > 0 && p.Supporto == 0;
     if (p.SuColonna != suColonna || ((p.Supporto < 1 || p.Supporto > d.NumAste) && !muro)) {
         errore = unione + " non prevista in questa posizione: " +
                  (suColonna ? "l'elemento appoggiato non è portato da una colonna"
@@ -1977,11 +2007,27 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     const auto& ts = tipoValido ? d.Tipo(c.Tip) : t;
     checkdata::TMaterialeLegnoVerifica legnoSupporto;
     double fck = 0;
-    // The wall's face: its width across the beam and its depth behind.
+    // The wall's face: its width across the beam and its depth behind; for
+    // the bearing the wall's top under the member, as wide across it and
+    // as long along it.
     prg::TDatiPiastraBaseLegno faccia;
     if (muro) {
-        if (!FacciaMuroLegno(d, p, "della scarpa", faccia, errore))
+        if (!FacciaMuroLegno(d, p, scarpa ? "della scarpa" : "dell'appoggio", faccia, errore))
             return false;
+        // The bearing's seat lies on the wall's top: none where a wall of
+        // the storey above runs on over the node or rises from it.
+        if (!scarpa && !TestaMuroAlNodo(d, p.Nodo, p.Muro)) {
+            errore = unione + " non applicabile: " + nomeSupporto +
+                     " non offre la testa all'appoggio: un muro del piano superiore sorge al nodo";
+            return false;
+        }
+        // Across the wall's end the top does not reach beyond the node:
+        // half the member would bear on nothing.
+        if (!scarpa && !(faccia.Bs > 0)) {
+            errore = unione + " non applicabile: " + nomeSupporto +
+                     " termina al nodo e la sua testa non prosegue oltre l'elemento appoggiato";
+            return false;
+        }
         fck = faccia.fck;
     } else if (cls) {
         if (!tipoValido || ts.Mater != 0) {
@@ -2156,6 +2202,30 @@ void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno
         std::string e;
         if (!FacciaMuroLegno(d, p, "della scarpa", f, e))
             return;
+        a.PiastraCls = f;
+        a.ConPiastraCls = true;
+        return;
+    }
+    if (k == UNI_UdfLE_11 && p.Muro > 0 && p.Supporto == 0) {
+        // The seat plate on the wall's top, flat on it: the top as wide
+        // across the member as FacciaMuroLegno finds the face; along it
+        // the wall's thickness about the node on the wall's axis, or, on
+        // the wall's end (the member along the wall), the seat and its
+        // clearance to the end mirrored about the seat's centre (the near
+        // end the nearer edge both ways); the wall's height under it up
+        // to 700 mm as a column's head.
+        f.TipoUnione = k;
+        f.Identificativo = a.Identificativo;
+        f.Appoggio = f.AiLati = f.Bicchiere = true;
+        std::string e;
+        bool lungo = false;
+        if (!TestaMuroAlNodo(d, p.Nodo, p.Muro) || !FacciaMuroLegno(d, p, "dell'appoggio", f, e, &lungo) ||
+            !(f.Bs > 0))
+            return;
+        const double altezza = f.Ls / 2;
+        f.FiloSuperiore = false;
+        f.Ls = lungo ? a.l + 30 : f.hSupporto;
+        f.hSupporto = std::min(700.0, altezza);
         a.PiastraCls = f;
         a.ConPiastraCls = true;
         return;

@@ -100,6 +100,15 @@ bool KindPiedeColonnaLegno(TEnumUnioni k);
 // The sockets on a timber column's or main beam's face, whose back plate's
 // wings are bolted through the support as two angles' legs.
 inline bool BicchiereSuLegno(int k) { return k == UNI_UdfLE_22 || k == UNI_UdfLE_23; }
+// The kinds with a plate of their own anchored to concrete
+// (DatiPiastraBaseLegno): a column's foot's base plate (08, 15), a beam's
+// plate on a concrete face (16, 24) and the sockets' back plates there
+// (19, 20).
+inline bool PiastraPropriaLegno(int k)
+{
+    return k == UNI_UdfLE_08 || k == UNI_UdfLE_15 || k == UNI_UdfLE_16 || k == UNI_UdfLE_24 || k == UNI_UdfLE_19 ||
+           k == UNI_UdfLE_20;
+}
 // The kinds it designs, in the order the window offers them.
 const std::vector<TEnumUnioni>& TipiUnioneLegno();
 
@@ -166,7 +175,9 @@ struct TPosizioneUnioneLegno {
     // Where no column and no beam carries the beam, a concrete wall of the
     // node's storey ending on its line (its number; SuColonna, Supporto 0):
     // the plate anchored to the wall's face (UNI_UdfLE_16), the socket's
-    // back plate (_19) and, for a level beam, the shoe's (_09) likewise.
+    // back plate (_19) and, for a level beam, the shoe's (_09) likewise;
+    // where the wall's top is at the node (no wall of the storey above on
+    // its lines or at the node) the purlin's bearing on it (_11).
     int32_t Muro = 0;
     std::vector<TEnumUnioni> Tipi;
     // "Nodo P=<storey> F=<line> A=<member>".
@@ -386,7 +397,13 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 bool KindAppoggioLegno(TEnumUnioni k);
 // False with the Italian reason when the kind does not fit the place (a
 // column's kind at a main beam, a timber kind on concrete and the other
-// way), the member is no timber, or a section or material is not defined.
+// way; a bearing on a wall under a wall of the storey above at the node,
+// or whose top ends at the node across the member), the member is no
+// timber, or a section or material is not defined. On a wall's top the seat lies in the wall's
+// thickness across it (the member centred on the wall's axis) or in its
+// length from its end along it, the contact as wide as the member or the
+// narrower top; the seat alone on the concrete is checked at fcd over its
+// contact (no spread counted).
 bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                        double gammaM, progettisti::TDatiAppoggioLegno& u, std::string& errore);
 // A purlin's bearing on a concrete column or main beam whose bolts carry
@@ -396,7 +413,10 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
 // the plate along it (twice its member's length), its depth under the
 // anchors. A shoe on a concrete column's or main beam's face (UNI_UdfLE_09,
 // _10, and _09 on a concrete wall's face): its back plate anchored to that
-// face (its sizes as a beam's plate on that face). Nothing for another kind, a bearing
+// face (its sizes as a beam's plate on that face). A purlin's bearing on a
+// concrete wall's top (_11 where no column carries it, the wall ending at
+// the node's level): its seat plate anchored to the top, the wall's own
+// concrete under it checked too. Nothing for another kind, a bearing
 // without such a force or a support not defined (its fixing then left to
 // the engineer and said).
 void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, progettisti::TDatiAppoggioLegno& a);

@@ -2903,8 +2903,9 @@ TEST(UdfLegnoTipi, PiastraSulMuroInCalcestruzzo)
     EXPECT_EQ(q.Supporto, 0);
     EXPECT_EQ(q.Muro, muro);
     // The plate on the wall's face, the socket's back plate and, the beam
-    // being level, the shoe's anchored likewise.
-    ASSERT_EQ(q.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_09}));
+    // being level, the shoe's anchored likewise; the wall ending at the
+    // node's level (none of storey 2 over it), the bearing on its top.
+    ASSERT_EQ(q.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_09, UNI_UdfLE_11}));
     prg::TDatiUnioneLegno u, s;
     std::string err;
     ASSERT_TRUE(DatiUnioneLegno(d, q, UNI_UdfLE_16, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
@@ -3078,6 +3079,147 @@ TEST(UdfLegnoTipi, PiastraSulMuroInCalcestruzzo)
     e3.m.InserisciMuro(filo, lato1, 1, 30, 4, 1);
     const auto v3 = PosizioniUnioniLegno(*e3.d);
     EXPECT_TRUE(std::none_of(v3.begin(), v3.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == trave; }));
+}
+
+// A purlin's bearing on a concrete wall's top where no column carries it
+// (figures of riferimenti/appoggio_testa_muro.py): offered only where the
+// wall ends at the node's level; across the wall its seat in the wall's
+// 300 mm, its seat plate (under the axial force) anchored to the top, the
+// wall's own concrete under it; along the wall on its end the seat in the
+// wall's length, the plate's concrete the seat and its clearance; refused
+// by name where the top does not reach beyond the node or the wall runs
+// on above it; without a force for the bolts no plate, the seat on the
+// concrete alone.
+TEST(UdfLegnoTipi, AppoggioSullaTestaDelMuro)
+{
+    enum TMuri { Attraverso, DaUnLato, ConSopra, SopraDallAltroLato, Lungo };
+    const struct {
+        const char* caso;
+        TMuri muri;
+        bool assiale, offerto;
+        const char* rifiuto;
+        double Bs, Ls, Alfa, FRdu;
+    } casi[] = {
+        {"attraverso il muro", Attraverso, true, true, nullptr, 9000, 300, 2.142857143, 918000.0},
+        {"sulla testa, senza forza per i bulloni", Attraverso, false, true, nullptr, 0, 0, 0, 0},
+        {"lungo il muro, sulla sua estremità", Lungo, true, true, nullptr, 300, 170, 1.214285714, 520200.0},
+        {"il muro termina al nodo", DaUnLato, true, true,
+         "termina al nodo e la sua testa non prosegue oltre l'elemento appoggiato", 0, 0, 0, 0},
+        {"il muro prosegue sopra il nodo", ConSopra, true, false,
+         "non offre la testa all'appoggio: un muro del piano superiore sorge al nodo", 0, 0, 0, 0},
+        {"un muro sale dal nodo accanto all'arcareccio", SopraDallAltroLato, true, false,
+         "non offre la testa all'appoggio: un muro del piano superiore sorge al nodo", 0, 0, 0, 0},
+    };
+    const std::string muroLocale = "Piastra d'appoggio: Muro: pressione localizzata sotto la piastra (EN 1992-1-1 6.7)";
+    for (const auto& c : casi) {
+        TEdificio e;
+        auto& d = *e.d;
+        auto& m = e.m;
+        m.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        // A beam end on a column on storey 1 with lines on both sides
+        // across the beam and one behind it, 4.5 m off.
+        const auto pos = PosizioniUnioniLegno(d);
+        const auto& fili = m.FiliFissi;
+        int32_t nodo = 0, trave = 0, sotto = 0;
+        int filo = 0, lato1 = 0, lato2 = 0, dietro = 0;
+        for (const auto& x : pos) {
+            if (!x.SuColonna || d.Nodo(x.Nodo).Piano != 1 || nodo)
+                continue;
+            const auto& a = d.Asta(x.Asta);
+            const auto& n = d.Nodo(x.Nodo);
+            const auto& o = d.Nodo(a.Noi == x.Nodo ? a.Nof : a.Noi);
+            const double ux = o.x - n.x, uy = o.Y - n.Y;
+            const auto f = fili.getFilo(n.Num_Filo);
+            int l1 = 0, l2 = 0, di = 0;
+            for (int k = 1; k <= fili.numFili(); ++k) {
+                const auto g = fili.getFilo(k);
+                const double wx = g.X - f.X, wy = g.Y - f.Y, l = std::hypot(wx, wy);
+                if (k == n.Num_Filo || l > 600)
+                    continue;
+                const double co = (wx * ux + wy * uy) / (l * std::hypot(ux, uy));
+                if (std::abs(co) < 1e-6)
+                    (l1 == 0 ? l1 : l2) = k;
+                else if (co < -0.999999)
+                    di = k;
+            }
+            if (l1 && l2 && di)
+                nodo = x.Nodo, trave = x.Asta, sotto = x.Supporto, filo = n.Num_Filo, lato1 = l1, lato2 = l2,
+                dietro = di;
+        }
+        ASSERT_GT(nodo, 0);
+        for (int32_t i = 1; i <= d.NumAste; ++i) {
+            auto& a = d.Asta(i);
+            if (i != trave && (a.Noi == nodo || a.Nof == nodo) && (a.ElemTrave || i == sotto))
+                a.AstaSost = true;
+        }
+        auto& a = d.Asta(trave);
+        auto& sa = a.Noi == nodo ? a.NiSoll : a.NfSoll;
+        sa = {};
+        sa.p.T13 = 1500, sa.n.T13 = 800;
+        if (c.assiale)
+            sa.p.N = 300, sa.n.N = -200;
+        const int muro = m.InserisciMuro(filo, c.muri == Lungo ? dietro : lato1, 1, 30, 0, 1);
+        if (c.muri == Attraverso || c.muri == ConSopra || c.muri == SopraDallAltroLato)
+            m.InserisciMuro(filo, lato2, 1, 30, 0, 1);
+        if (c.muri == ConSopra)
+            m.InserisciMuro(filo, lato1, 2, 30, 0, 1);
+        if (c.muri == ConSopra || c.muri == SopraDallAltroLato)
+            m.InserisciMuro(filo, lato2, 2, 30, 0, 1);
+        const auto v = PosizioniUnioniLegno(d);
+        const auto q = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == trave; });
+        ASSERT_NE(q, v.end()) << c.caso;
+        EXPECT_EQ(q->Muro, muro) << c.caso;
+        EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_11) != q->Tipi.end(), c.offerto) << c.caso;
+        if (c.offerto)
+            EXPECT_EQ(q->Tipi.back(), UNI_UdfLE_11) << c.caso;
+        prg::TDatiAppoggioLegno u;
+        std::string err;
+        const bool ok = DatiAppoggioLegno(d, *q, UNI_UdfLE_11, 0.8, prg::GammaMUnioniNtc, u, err);
+        if (c.rifiuto) {
+            EXPECT_FALSE(ok) << c.caso;
+            EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(UNI_UdfLE_11) +
+                               "\" non applicabile: il muro in calcestruzzo " + std::to_string(muro) + " " + c.rifiuto)
+                << c.caso;
+            continue;
+        }
+        ASSERT_TRUE(ok) << c.caso << ": " << err;
+        EXPECT_DOUBLE_EQ(u.l, 140) << c.caso;
+        EXPECT_DOUBLE_EQ(u.bContatto, 120) << c.caso;
+        EXPECT_EQ(u.Supporto, prg::TSupportoAppoggio::Calcestruzzo);
+        EXPECT_DOUBLE_EQ(u.fkSupporto, 25);
+        const auto r = ProgettaAppoggioLegno(u);
+        ASSERT_TRUE(r.Progettato) << c.caso << ": " << r.Messaggio;
+        EXPECT_NEAR(r.FSupportoRd, 238000.0, 0.01) << c.caso;
+        const auto locale = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                                         [&](const auto& x) { return x.Nome == muroLocale; });
+        EXPECT_EQ(u.ConPiastraCls, c.assiale) << c.caso;
+        if (!c.assiale) {
+            // The seat alone on the top: the concrete under it at fcd, the
+            // joint whole.
+            EXPECT_EQ(locale, r.Verifiche.end()) << c.caso;
+            EXPECT_TRUE(r.Verificato()) << c.caso << ": " << r.Messaggio;
+            EXPECT_FALSE(r.VerificatoInParte()) << c.caso << ": " << r.Mancante;
+            continue;
+        }
+        const auto& f = u.PiastraCls;
+        EXPECT_TRUE(f.Muro && f.Appoggio && f.AiLati && !f.Faccia && !f.FiloSuperiore) << c.caso;
+        EXPECT_EQ(f.Portante, muro) << c.caso;
+        EXPECT_DOUBLE_EQ(f.Bs, c.Bs) << c.caso;
+        EXPECT_DOUBLE_EQ(f.Ls, c.Ls) << c.caso;
+        EXPECT_DOUBLE_EQ(f.hSupporto, 700) << c.caso;
+        EXPECT_DOUBLE_EQ(r.PiastraCls.B, 216) << c.caso;
+        EXPECT_DOUBLE_EQ(r.PiastraCls.L, 140) << c.caso;
+        EXPECT_NEAR(r.PiastraCls.Alfa, c.Alfa, 1e-9) << c.caso;
+        ASSERT_NE(locale, r.Verifiche.end()) << c.caso;
+        EXPECT_DOUBLE_EQ(locale->Sollecitazione, 15000) << c.caso;
+        EXPECT_NEAR(locale->Resistenza, c.FRdu, 0.01) << c.caso;
+        if (c.muri == Attraverso)
+            EXPECT_NEAR(locale->Rapporto(), 0.016339869, 1e-9);
+        // The anchors' concrete is the wall's.
+        EXPECT_TRUE(std::any_of(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+            return x.Nome == "Piastra d'appoggio: Calcestruzzo: profondità di ancoraggio nel muro";
+        })) << c.caso;
+    }
 }
 
 // The wall's own concrete under a plate anchored to its face, M12 on 8 mm

@@ -30,7 +30,12 @@
 // bearing's fixing, its plate anchored to concrete (a bearing's seat
 // plate, a shoe's back plate) with the support it was read from, so that
 // an opening without the model designs it again; older files hold none
-// (the plate then from the model, or its fixing said left).
+// (the plate then from the model, or its fixing said left). Version 12
+// adds, after the shoes and bearings, the joints' own plates on concrete
+// (a beam's plate or socket's back plate on a concrete face, a column's
+// foot's base plate): their count, then each on a line with the index of
+// its joint among the joints; older files hold none (each plate then from
+// the model).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,7 +51,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 11;
+constexpr int kVersione = 12;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -113,6 +118,31 @@ void FlagPiastraCls(P& p, F&& f)
     f(p.Bicchiere), f(p.Faccia), f(p.SuTrave), f(p.FiloSuperiore), f(p.Appoggio), f(p.AiLati), f(p.Scarpa), f(p.Muro);
 }
 
+// A plate on concrete's line after its leading fields: its kind, support
+// and flags, then its numbers.
+void ScriviPiastraCls(std::string& t, const TDatiPiastraBaseLegno& p)
+{
+    t += std::to_string(p.TipoUnione) + " " + std::to_string(p.Portante) + " " + std::to_string(p.ColonnaSotto);
+    FlagPiastraCls(p, [&](bool v) { t += v ? " 1" : " 0"; });
+    CampiPiastraCls(p, [&](double v) { t += " " + Numero(v); });
+    t += "\n";
+}
+
+// Reads what ScriviPiastraCls wrote: false when a field is missing, not a
+// number, a flag neither 0 nor 1, or anything follows.
+bool LeggiPiastraCls(std::istringstream& s, TDatiPiastraBaseLegno& p)
+{
+    bool buona = static_cast<bool>(s >> p.TipoUnione >> p.Portante >> p.ColonnaSotto);
+    FlagPiastraCls(p, [&](bool& v) {
+        int x = -1;
+        buona = buona && static_cast<bool>(s >> x) && (x == 0 || x == 1);
+        v = x == 1;
+    });
+    CampiPiastraCls(p, [&](double& v) { buona = buona && static_cast<bool>(s >> v) && std::isfinite(v); });
+    std::string resto;
+    return buona && !(s >> resto);
+}
+
 // A joint's two lines.
 void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
 {
@@ -135,8 +165,15 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
 } // namespace
 
 std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const std::vector<TDatiUnioneLegno>& unioni,
-                             const std::vector<TDatiAppoggioLegno>& appoggi)
+                             const std::vector<TDatiAppoggioLegno>& appoggi,
+                             const std::vector<TPiastraUnioneLegno>& piastre)
 {
+    // A plate belongs to a joint's own line of its kind: another would be
+    // read back as damaged.
+    for (const auto& p : piastre)
+        if (p.Unione >= unioni.size() || unioni[p.Unione].LatoSupporto || unioni[p.Unione].Controvento != 0 ||
+            unioni[p.Unione].TipoUnione != p.Dati.TipoUnione || p.Dati.TipoUnione <= 0)
+            return "Piastra sul calcestruzzo senza la sua unione: dati delle unioni in legno non salvati";
     std::string t = std::string(kIntestazione) + " " + std::to_string(kVersione) + "\n" +
                     std::to_string(unioni.size()) + "\n";
     for (const auto& u : unioni)
@@ -156,14 +193,16 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
             ScriviUnione(t, a.Fissaggio);
         // Its plate on concrete (from the eleventh layout).
         if (a.ConPiastraCls) {
-            const auto& p = a.PiastraCls;
-            t += "1 " + std::to_string(p.TipoUnione) + " " + std::to_string(p.Portante) + " " +
-                 std::to_string(p.ColonnaSotto);
-            FlagPiastraCls(p, [&](bool v) { t += v ? " 1" : " 0"; });
-            CampiPiastraCls(p, [&](double v) { t += " " + Numero(v); });
-            t += "\n";
+            t += "1 ";
+            ScriviPiastraCls(t, a.PiastraCls);
         } else
             t += "0\n";
+    }
+    // The joints' own plates on concrete (from the twelfth layout).
+    t += std::to_string(piastre.size()) + "\n";
+    for (const auto& p : piastre) {
+        t += std::to_string(p.Unione) + " ";
+        ScriviPiastraCls(t, p.Dati);
     }
     std::error_code ec;
     std::filesystem::create_directories(CartellaProgettistaLegno(cartellaLavoro), ec);
@@ -186,6 +225,14 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
 
 bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
                       std::vector<TDatiAppoggioLegno>& appoggi, std::string& errore)
+{
+    std::vector<TPiastraUnioneLegno> piastre;
+    return LeggiUnioniLegno(cartellaLavoro, unioni, appoggi, piastre, errore);
+}
+
+bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
+                      std::vector<TDatiAppoggioLegno>& appoggi, std::vector<TPiastraUnioneLegno>& piastre,
+                      std::string& errore)
 {
     const auto file = FileDatiProgettistaLegno(cartellaLavoro);
     const auto danneggiato = [&] {
@@ -327,16 +374,7 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                 if (!(ps >> con) || (con != 0 && con != 1))
                     return danneggiato();
                 if (con == 1) {
-                    auto& p = a.PiastraCls;
-                    bool buona = static_cast<bool>(ps >> p.TipoUnione >> p.Portante >> p.ColonnaSotto);
-                    FlagPiastraCls(p, [&](bool& v) {
-                        int x = -1;
-                        buona = buona && static_cast<bool>(ps >> x) && (x == 0 || x == 1);
-                        v = x == 1;
-                    });
-                    CampiPiastraCls(p, [&](double& v) { buona = buona && static_cast<bool>(ps >> v) && std::isfinite(v); });
-                    std::string resto;
-                    if (!buona || (ps >> resto) || p.Scarpa != a.Scarpa)
+                    if (!LeggiPiastraCls(ps, a.PiastraCls) || a.PiastraCls.Scarpa != a.Scarpa)
                         return danneggiato();
                     a.ConPiastraCls = true;
                 }
@@ -344,8 +382,47 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             appoggiLetti.push_back(a);
         }
     }
+    std::vector<TPiastraUnioneLegno> piastreLette;
+    if (versione >= 12) {
+        size_t m = 0;
+        if (!std::getline(in, riga) || !(std::istringstream(riga) >> m) || m > letti.size())
+            return danneggiato();
+        for (size_t k = 0; k < m; ++k) {
+            // A plate not read names its joint where its index does: the
+            // engineer finds which plate the file lost.
+            const auto piastraDanneggiata = [&](const std::string& unione) {
+                errore = "Dati delle unioni in legno danneggiati: la piastra sul calcestruzzo " +
+                         (unione.empty() ? "n. " + std::to_string(k + 1) : "dell'unione \"" + unione + "\"") +
+                         " non è leggibile: " + file.string();
+                return false;
+            };
+            if (!std::getline(in, riga))
+                return piastraDanneggiata({});
+            std::istringstream ps(riga);
+            TPiastraUnioneLegno p;
+            long long indice = -1;
+            if (!(ps >> indice) || indice < 0 || indice >= static_cast<long long>(letti.size()))
+                return piastraDanneggiata({});
+            p.Unione = static_cast<size_t>(indice);
+            const auto& u = letti[p.Unione];
+            const std::string nome = u.Identificativo;
+            // Its joint's own line of its kind, once; every size, force and
+            // strength of it a number not below 0; neither a shoe's nor a
+            // bearing's plate.
+            bool buona = LeggiPiastraCls(ps, p.Dati) && !u.LatoSupporto && u.Controvento == 0 &&
+                         p.Dati.TipoUnione == u.TipoUnione && p.Dati.TipoUnione > 0 &&
+                         !p.Dati.Scarpa && !p.Dati.Appoggio &&
+                         std::none_of(piastreLette.begin(), piastreLette.end(),
+                                      [&](const auto& x) { return x.Unione == p.Unione; });
+            CampiPiastraCls(p.Dati, [&](double v) { buona = buona && v >= 0; });
+            if (!buona)
+                return piastraDanneggiata(nome);
+            piastreLette.push_back(std::move(p));
+        }
+    }
     unioni = std::move(letti);
     appoggi = std::move(appoggiLetti);
+    piastre = std::move(piastreLette);
     errore.clear();
     return true;
 }

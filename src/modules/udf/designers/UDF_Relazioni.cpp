@@ -1066,7 +1066,8 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
              (b.Diametro > 0 && b.B > 0
                   ? ", " + F(b.B, 0) + " x " + F(b.L, 0) + " x " + F(b.Spessore, 0) + " mm, 4 tirafondi " +
                         b.Descrizione + " a testa (dado) accanto alle ali, e = " + F(b.e, 0) + " mm, hef = " +
-                        F(b.hef, 0) + " mm; calcestruzzo " + F(f.Bs, 0) + " x " + F(f.Ls, 0) + " mm, profondo " +
+                        F(b.hef, 0) + " mm; " + (f.Muro ? "testa del muro " : "calcestruzzo ") + F(f.Bs, 0) +
+                        " x " + F(f.Ls, 0) + " mm, profondo " +
                         F(f.hSupporto, 0) + " mm, fck " + F(f.fck, 1) + " N/mm²; la sede, il sollevamento e lo "
                         "sforzo normale (taglio dei tirafondi, nessun attrito contato) sulla piastra"
                   : std::string()));

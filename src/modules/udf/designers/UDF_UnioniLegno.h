@@ -489,6 +489,9 @@ struct TDatiPiastraBaseLegno {
     // A concrete wall's face (`Portante` the wall's number on its storey):
     // the wall's own concrete under the pressed area checked too (EN
     // 1992-1-1 6.7, spread within the face and the wall's depth behind it).
+    // With `Appoggio` the wall's top under a purlin's bearing (UNI_UdfLE_11
+    // where no column carries it): Bs the top across the purlin, Ls along
+    // it, hSupporto the wall's height under it.
     bool Muro = false;
     // A purlin's bearing on top of a concrete column or main beam
     // (UNI_UdfLE_11, _12, `Portante` and `SuTrave` as on a face): the seat
@@ -683,14 +686,27 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
 // data file.
 std::filesystem::path CartellaProgettistaLegno(const std::filesystem::path& cartellaLavoro);
 std::filesystem::path FileDatiProgettistaLegno(const std::filesystem::path& cartellaLavoro);
-// Saves the joints' data and the shoes' and bearings' (the folder created
-// when missing): empty on success, else the Italian message, the last
-// saved file then intact.
+// A joint's own plate on concrete (a beam's plate or socket's back plate
+// on a concrete face, a column's foot's base plate), kept with the joint:
+// `Unione` that joint's index among the joints saved (its own line, never
+// a support's side or a brace's group).
+struct TPiastraUnioneLegno {
+    std::size_t Unione = 0;
+    TDatiPiastraBaseLegno Dati;
+};
+// Saves the joints' data, the shoes' and bearings' and the joints' own
+// plates on concrete (the folder created when missing): empty on success,
+// else the Italian message, the last saved file then intact.
 std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const std::vector<TDatiUnioneLegno>& unioni,
-                             const std::vector<TDatiAppoggioLegno>& appoggi = {});
+                             const std::vector<TDatiAppoggioLegno>& appoggi = {},
+                             const std::vector<TPiastraUnioneLegno>& piastre = {});
 // Reads them back: false with the Italian message for a missing, damaged
-// or newer file, the lists then untouched. A file older than the shoes
-// holds none.
+// or newer file (a damaged plate named by its joint), the lists then
+// untouched. A file older than the shoes holds none; one older than the
+// joints' plates holds no plate (each then from the model).
+bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
+                      std::vector<TDatiAppoggioLegno>& appoggi, std::vector<TPiastraUnioneLegno>& piastre,
+                      std::string& errore);
 bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
                       std::vector<TDatiAppoggioLegno>& appoggi, std::string& errore);
 // The joints alone.

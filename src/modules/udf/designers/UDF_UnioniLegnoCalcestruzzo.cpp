@@ -331,8 +331,10 @@ TPiastraBaseLegno VerificaPiastraBaseLegno(const TDatiPiastraBaseLegno& d, int d
     v.push_back({"Calcestruzzo a contatto con la piastra (compressione)", d.Nc, r.NRd, true});
     // A plate on a wall's face, centred on the beam's axis: the wall's
     // own concrete under the whole plate (the concrete ending at its top
-    // where no wall stands above).
-    if (d.Muro && d.Faccia)
+    // where no wall stands above); a bearing's seat plate on the wall's
+    // top likewise, spread down the wall within the top's width and length
+    // about its centre.
+    if (d.Muro && (d.Faccia || d.Appoggio))
         v.push_back({TestoPressioneMuro, d.Nc,
                      PressioneLocalizzataMuro(r.B, r.L, d.Bs / 2, d.Ls / 2, d.FiloSuperiore ? r.L / 2 : d.Ls / 2,
                                               d.hSupporto, d.fck),
@@ -447,7 +449,7 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
             auto n = SupportoPiastraLegno(d);
             n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
             return n;
-        }() + (d.Faccia ? ", faccia " : " ") +
+        }() + (d.Faccia ? ", faccia " : d.Muro ? ", testa " : " ") +
             CifreIntere(d.Bs) + " x " + CifreIntere(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
     std::size_t lunga = 0;
     for (const auto& t : legenda)

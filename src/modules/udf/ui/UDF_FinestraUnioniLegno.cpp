@@ -172,10 +172,7 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
     }
     // A column's foot on concrete, a beam on a concrete face: the plate
     // fixed to the concrete from the model.
-    if (!r.ConSupporto && r.Controventi.empty() &&
-        (r.Dati.TipoUnione == UNI_UdfLE_08 || r.Dati.TipoUnione == UNI_UdfLE_15 ||
-         r.Dati.TipoUnione == UNI_UdfLE_16 || r.Dati.TipoUnione == UNI_UdfLE_24 ||
-         r.Dati.TipoUnione == UNI_UdfLE_19 || r.Dati.TipoUnione == UNI_UdfLE_20)) {
+    if (!r.ConSupporto && r.Controventi.empty() && PiastraPropriaLegno(r.Dati.TipoUnione)) {
         std::string m;
         if (DatiPiastraBaseLegno(*dati_, r.Posizione, r.Dati, r.PiastraBase, m)) {
             r.ConPiastraBase = true;
@@ -363,10 +360,12 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     // The designer's kept data come first: the joints as they were left.
     std::vector<prg::TDatiUnioneLegno> conservate;
     std::vector<prg::TDatiAppoggioLegno> appoggi;
+    std::vector<prg::TPiastraUnioneLegno> piastre;
     if (std::filesystem::exists(prg::FileDatiProgettistaLegno(lavoro_))) {
-        if (prg::LeggiUnioniLegno(lavoro_, conservate, appoggi, errore_)) {
+        if (prg::LeggiUnioniLegno(lavoro_, conservate, appoggi, piastre, errore_)) {
             conservati_ = true;
-            for (const auto& u : conservate) {
+            for (std::size_t k = 0; k < conservate.size(); ++k) {
+                const auto& u = conservate[k];
                 if (u.Controvento > 0) {
                     // A brace's group on the plate of the joint before it:
                     // kept as laid out, in place of the model's fresh one.
@@ -422,6 +421,26 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             break;
                         }
                 PreparaSupporto(r);
+                // Its own plate on concrete as it was left (the engineer's
+                // force on it with the joint's), not the model's afresh; a
+                // file older than the kept plates finds it in the model.
+                const auto kp =
+                    std::find_if(piastre.begin(), piastre.end(), [&](const auto& x) { return x.Unione == k; });
+                if (kp != piastre.end() && PiastraPropriaLegno(u.TipoUnione) && !r.ConSupporto &&
+                    r.Controventi.empty()) {
+                    r.ConPiastraBase = true;
+                    r.PiastraBase = kp->Dati;
+                    r.SupportoMancante.clear();
+                } else if (r.ConPiastraBase && dati_) {
+                    // The model's plate came with the model's joint force:
+                    // the joint's kept force (the engineer's) scales its
+                    // forces as it did before leaving.
+                    prg::TDatiUnioneLegno m;
+                    std::string e;
+                    if (DatiUnioneLegno(*dati_, r.Posizione, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
+                                        r.Dati.GammaM, m, e))
+                        r.PiastraBase.FColonna = m.F;
+                }
                 CalcolaPiastraBase(r);
                 righe_.push_back(r);
             }
@@ -791,48 +810,49 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     }
     // A kind's joint is verified only with its support's side: the
     // headline never reads as the whole joint verified while that side is
-    // not designed or fails.
+    // not designed or fails. Its outcome as the report says it, the same
+    // words for every kind (a shoe's and a bearing's too).
     const bool supporto = r.ConSupporto && r.SupportoCalcolato;
     std::string controvento;
     for (const auto& c : r.Controventi)
         if (controvento.empty() && (!c.Calcolato || !c.Esito.Verificato()))
-            controvento = "Unione NON verificata: controvento " + std::to_string(c.Dati.Controvento) +
+            controvento = "UNIONE NON VERIFICATA: controvento " + std::to_string(c.Dati.Controvento) +
                           (!c.Calcolato          ? " da progettare (Progetta)"
                            : !c.Esito.Progettato ? " (" + c.Esito.Messaggio + ")"
                                                  : "");
-    esito_->setText(Q(!e.Verificato() ? (e.Messaggio.empty() ? std::string("Unione NON verificata")
-                                                             : "Unione NON verificata: " + e.Messaggio)
+    esito_->setText(Q(!e.Verificato() ? (e.Messaggio.empty() ? std::string("UNIONE NON VERIFICATA")
+                                                             : "UNIONE NON VERIFICATA: " + e.Messaggio)
                       : !controvento.empty() ? controvento
                       : supporto && !r.EsitoSupporto.Progettato
-                          ? std::string(r.SupportoImpossibile ? "Unione NON verificata: lato del supporto non "
+                          ? std::string(r.SupportoImpossibile ? "UNIONE NON VERIFICATA: lato del supporto non "
                                                                 "realizzabile ("
-                                                              : "Unione NON verificata: lato del supporto non "
+                                                              : "UNIONE NON VERIFICATA: lato del supporto non "
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
-                      : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
+                      : supporto && !r.EsitoSupporto.Verificato() ? "UNIONE NON VERIFICATA: lato del supporto"
                       : r.ConPiastraBase && !r.PiastraBaseCalcolata
-                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " verificato, " +
+                          ? "UNIONE VERIFICATA IN PARTE: lato della " + Membro(r.Dati) + " verificato, " +
                                 prg::NomePiastraLegno(r.PiastraBase) + " da progettare (Progetta)"
                       : r.ConPiastraBase && !r.EsitoPiastraBase.Progettato
-                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase) +
+                          ? "UNIONE NON VERIFICATA: " + prg::NomePiastraLegno(r.PiastraBase) +
                                 " non realizzabile (" + r.EsitoPiastraBase.Messaggio + ")"
                       : r.ConPiastraBase && !r.EsitoPiastraBase.Verificato()
-                          ? "Unione NON verificata: " + prg::NomePiastraLegno(r.PiastraBase)
+                          ? "UNIONE NON VERIFICATA: " + prg::NomePiastraLegno(r.PiastraBase)
                       : r.ConPiastraBase && !e.MomentoCalcolato
-                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) + " e " +
+                          ? "UNIONE VERIFICATA IN PARTE: lato della " + Membro(r.Dati) + " e " +
                                 prg::NomePiastraLegno(r.PiastraBase) +
                                 " verificati, momento dell'eccentricità tra i gruppi da verificare a parte"
-                      : r.ConPiastraBase ? "Unione verificata"
+                      : r.ConPiastraBase ? "UNIONE VERIFICATA"
                       : r.Dati.TipoUnione != 0 && !supporto
-                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
+                          ? "UNIONE VERIFICATA IN PARTE: lato della " + Membro(r.Dati) +
                                 " verificato, lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
                       // not checked (a kept joint not designed again):
                       // never said as the whole joint.
-                      : r.Dati.TipoUnione != 0 && !e.MomentoCalcolato ? "Unione verificata in parte: lato della trave e lato del supporto "
+                      : r.Dati.TipoUnione != 0 && !e.MomentoCalcolato ? "UNIONE VERIFICATA IN PARTE: lato della trave e lato del supporto "
                                                  "verificati, momento dell'eccentricità tra i gruppi da verificare "
                                                  "a parte"
-                                               : "Unione verificata"));
+                                               : "UNIONE VERIFICATA"));
     const auto lato = [&t](const prg::TDatiUnioneLegno& u, const prg::TUnioneLegno& e) {
         t += "Forza di progetto " + Cifre(u.F / 1000, 2) + " kN a " + Cifre(u.Alfa1, 1) + "° dalla fibratura\n";
         t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " +
@@ -1241,10 +1261,14 @@ bool TFinestraUnioniLegno::Salva()
 {
     std::vector<prg::TDatiUnioneLegno> v;
     std::vector<prg::TDatiAppoggioLegno> appoggi;
+    std::vector<prg::TPiastraUnioneLegno> piastre;
     for (const auto& r : righe_)
         if (r.Appoggio)
             appoggi.push_back(r.DatiAppoggio);
         else if (r.Dati.TipoUnione > 0) {
+            // Its own plate on concrete with it, as the engineer left it.
+            if (r.ConPiastraBase)
+                piastre.push_back({v.size(), r.PiastraBase});
             v.push_back(r.Dati);
             // The support's side once laid out; an older file's joint
             // finds it again from the model, to be designed.
@@ -1255,7 +1279,7 @@ bool TFinestraUnioniLegno::Salva()
                 if (c.Calcolato)
                     v.push_back(c.Dati);
         }
-    errore_ = prg::SalvaUnioniLegno(lavoro_, v, appoggi);
+    errore_ = prg::SalvaUnioniLegno(lavoro_, v, appoggi, piastre);
     if (!errore_.empty()) {
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
         return false;

@@ -53,8 +53,10 @@ public:
             bool Calcolato = false;
         };
         std::vector<TGruppoControvento> Controventi;
-        // A column's foot on concrete: its base plate and anchors, from
-        // the model, designed with the column's side whenever that is.
+        // A column's foot on concrete, a beam on a concrete face: the
+        // plate anchored to it (PiastraPropriaLegno), from the model for a
+        // new joint, kept with the joint on leaving and read back as left,
+        // designed with the member's side whenever that is.
         bool ConPiastraBase = false, PiastraBaseCalcolata = false;
         progettisti::TDatiPiastraBaseLegno PiastraBase;
         progettisti::TPiastraBaseLegno EsitoPiastraBase;

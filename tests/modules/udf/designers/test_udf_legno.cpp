@@ -881,7 +881,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 12\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 13\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -959,15 +959,16 @@ TEST(UdfLegno, DatiConservatiConControvento)
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
         buono.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 11\n", 0), 0u);
-    // The file's lines: header, count, then two lines a joint.
+    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 12\n", 0), 0u);
+    // The file's lines: header, count, then two lines a joint, the count
+    // of shoes and that of the joints' plates.
     std::vector<std::string> r;
     {
         std::istringstream q(buono);
         for (std::string l; std::getline(q, l);)
             r.push_back(l + "\n");
     }
-    ASSERT_EQ(r.size(), 2u + 6u + 1u);
+    ASSERT_EQ(r.size(), 2u + 6u + 2u);
     const std::string testa = r[0];
     const auto scrivi = [&](const std::string& t) {
         std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << t;
@@ -975,7 +976,8 @@ TEST(UdfLegno, DatiConservatiConControvento)
     // The brace's line alone; marked as a support's side too.
     auto lato = r[6];
     lato.replace(lato.find(" 0 ", lato.find(" 204 1 ")), 3, " 1 ");
-    for (const auto& t : {testa + "1\n" + r[6] + r[7] + "0\n", testa + "2\n" + r[2] + r[3] + lato + r[7] + "0\n"}) {
+    for (const auto& t :
+         {testa + "1\n" + r[6] + r[7] + "0\n0\n", testa + "2\n" + r[2] + r[3] + lato + r[7] + "0\n0\n"}) {
         scrivi(t);
         std::vector<TDatiUnioneLegno> v{a};
         EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, errore)) << t;
@@ -1030,6 +1032,141 @@ TEST(UdfLegno, DatiConservatiConControvento)
     scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 1).substr(0, senza(riga, 1).size() - 1) + " -1" + coda);
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
+}
+
+// A joint's own plate on concrete is kept with its joint (from the twelfth
+// layout): read back whole, every flag and number as written, so that its
+// design is the same; a plate that is not its joint's (no such joint, a
+// support's side, another kind, twice) or a field that is not a number, a
+// flag neither 0 nor 1, a negative size or force is a damaged file whose
+// message names the plate's joint, the lists then as they were; the
+// eleventh layout holds no plate.
+TEST(UdfLegno, PiastreDelleUnioniConservate)
+{
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_piastre";
+    fs::remove_all(lavoro);
+    TDatiUnioneLegno a;
+    a.AcciaioLegno = true, a.PerRiga = 2, a.Righe = 2, a.Distanze = {84, 96, 84, 0, 72, 72};
+    a.E1Piastra = a.E2Piastra = 24, a.t1 = 56, a.h1 = 240, a.he1 = 168;
+    a.F = 26000, a.TipoUnione = 80, a.Identificativo = "Nodo P=1 F=5 A=3";
+    TDatiUnioneLegno s = a;
+    s.LatoSupporto = true, s.Identificativo.clear();
+    TDatiUnioneLegno b = a;
+    b.TipoUnione = 83, b.Identificativo = "Nodo P=1 F=9 A=12";
+    // The plate of a on a wall's face (typed values), b's socket's back
+    // plate on a concrete column's face at its head.
+    TDatiPiastraBaseLegno pa;
+    pa.TipoUnione = 80, pa.Faccia = pa.Muro = true, pa.Portante = 4;
+    pa.b = 120, pa.h = 240, pa.tAnima = 10, pa.LAnima = 216, pa.Gola = 6;
+    pa.Nc = 4500.5, pa.Nt = 7500.25, pa.V = 15000.125, pa.FColonna = 26000;
+    pa.fck = 30, pa.Bs = 9000, pa.Ls = 6400, pa.hSupporto = 300;
+    TDatiPiastraBaseLegno pb = pa;
+    pb.TipoUnione = 83, pb.Muro = false, pb.Bicchiere = pb.FiloSuperiore = true, pb.Portante = 17;
+    pb.Bs = 300, pb.Ls = 700, pb.fck = 25, pb.fy = 355, pb.fu = 510, pb.BetaW = 0.9;
+    ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, s, b}, {}, {{0, pa}, {2, pb}}), "");
+    std::vector<TDatiUnioneLegno> unioni;
+    std::vector<TDatiAppoggioLegno> appoggi;
+    std::vector<TPiastraUnioneLegno> piastre;
+    std::string errore;
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, unioni, appoggi, piastre, errore)) << errore;
+    ASSERT_EQ(unioni.size(), 3u);
+    ASSERT_EQ(piastre.size(), 2u);
+    const auto uguali = [](const TDatiPiastraBaseLegno& x, const TDatiPiastraBaseLegno& y) {
+        EXPECT_EQ(x.TipoUnione, y.TipoUnione);
+        EXPECT_EQ(x.Portante, y.Portante);
+        EXPECT_EQ(x.ColonnaSotto, y.ColonnaSotto);
+        for (auto f : {&TDatiPiastraBaseLegno::Bicchiere, &TDatiPiastraBaseLegno::Faccia,
+                       &TDatiPiastraBaseLegno::SuTrave, &TDatiPiastraBaseLegno::FiloSuperiore,
+                       &TDatiPiastraBaseLegno::Appoggio, &TDatiPiastraBaseLegno::AiLati,
+                       &TDatiPiastraBaseLegno::Scarpa, &TDatiPiastraBaseLegno::Muro})
+            EXPECT_EQ(x.*f, y.*f);
+        for (auto f : {&TDatiPiastraBaseLegno::b, &TDatiPiastraBaseLegno::h, &TDatiPiastraBaseLegno::tAnima,
+                       &TDatiPiastraBaseLegno::LAnima, &TDatiPiastraBaseLegno::Gola, &TDatiPiastraBaseLegno::Nc,
+                       &TDatiPiastraBaseLegno::Nt, &TDatiPiastraBaseLegno::V, &TDatiPiastraBaseLegno::FColonna,
+                       &TDatiPiastraBaseLegno::fck, &TDatiPiastraBaseLegno::Bs, &TDatiPiastraBaseLegno::Ls,
+                       &TDatiPiastraBaseLegno::hSupporto, &TDatiPiastraBaseLegno::Leva, &TDatiPiastraBaseLegno::Vsu,
+                       &TDatiPiastraBaseLegno::fy, &TDatiPiastraBaseLegno::fu, &TDatiPiastraBaseLegno::BetaW})
+            EXPECT_EQ(x.*f, y.*f);
+        const auto r = ProgettaPiastraBaseLegno(x), q = ProgettaPiastraBaseLegno(y);
+        EXPECT_EQ(r.Progettato, q.Progettato);
+        EXPECT_EQ(r.Diametro, q.Diametro);
+        EXPECT_EQ(r.Spessore, q.Spessore);
+        ASSERT_EQ(r.Verifiche.size(), q.Verifiche.size());
+        for (size_t k = 0; k < r.Verifiche.size(); ++k)
+            EXPECT_EQ(r.Verifiche[k].Rapporto(), q.Verifiche[k].Rapporto()) << r.Verifiche[k].Nome;
+    };
+    EXPECT_EQ(piastre[0].Unione, 0u);
+    EXPECT_EQ(piastre[1].Unione, 2u);
+    uguali(piastre[0].Dati, pa);
+    uguali(piastre[1].Dati, pb);
+    // A plate of no joint's own line is not saved, the last file intact.
+    EXPECT_EQ(SalvaUnioniLegno(lavoro, {a, s}, {}, {{1, pa}}),
+              "Piastra sul calcestruzzo senza la sua unione: dati delle unioni in legno non salvati");
+    EXPECT_EQ(SalvaUnioniLegno(lavoro, {a}, {}, {{0, pb}}),
+              "Piastra sul calcestruzzo senza la sua unione: dati delle unioni in legno non salvati");
+    std::string buono;
+    {
+        std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
+        buono.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The plates' section: its count, then a's and b's lines.
+    const auto rb = buono.rfind('\n', buono.size() - 2) + 1;
+    const auto ra = buono.rfind('\n', rb - 2) + 1;
+    const auto rc = buono.rfind('\n', ra - 2) + 1;
+    ASSERT_EQ(buono.substr(rc, ra - rc), "2\n");
+    const std::string capo = buono.substr(0, rc), lineaA = buono.substr(ra, rb - ra), lineaB = buono.substr(rb);
+    ASSERT_EQ(lineaA.rfind("0 80 4 0 0 1 0 0 0 0 0 1 120 240 10 216 6 ", 0), 0u) << lineaA;
+    const auto campo = [](std::string l, int i, const std::string& v) {
+        // Field i (from 0) of a line replaced by v.
+        size_t inizio = 0;
+        for (int k = 0; k < i; ++k)
+            inizio = l.find(' ', inizio) + 1;
+        const auto fine = l.find_first_of(" \n", inizio);
+        return l.replace(inizio, fine - inizio, v);
+    };
+    const std::string nomeA = "la piastra sul calcestruzzo dell'unione \"Nodo P=1 F=5 A=3\" non è leggibile";
+    const std::string nomeB = "la piastra sul calcestruzzo dell'unione \"Nodo P=1 F=9 A=12\" non è leggibile";
+    const struct {
+        const char* caso;
+        std::string testo, messaggio;
+    } casi[] = {
+        {"un flag 2", capo + "2\n" + campo(lineaA, 5, "2") + lineaB, nomeA},
+        {"un numero illeggibile", capo + "2\n" + campo(lineaA, 16, "x") + lineaB, nomeA},
+        {"una forza negativa", capo + "2\n" + lineaA + campo(lineaB, 17, "-1"), nomeB},
+        {"un campo in piu'", capo + "2\n" + lineaA + lineaB.substr(0, lineaB.size() - 1) + " 5\n", nomeB},
+        {"un campo in meno", capo + "2\n" + lineaA.substr(0, lineaA.rfind(' ')) + "\n" + lineaB, nomeA},
+        {"del lato del supporto", capo + "2\n" + campo(lineaA, 0, "1") + lineaB,
+         "la piastra sul calcestruzzo n. 1 non è leggibile"},
+        {"di un altro tipo", capo + "2\n" + campo(lineaA, 1, "83") + lineaB, nomeA},
+        {"due volte la stessa", capo + "2\n" + lineaA + lineaA, nomeA},
+        {"di nessuna unione", capo + "2\n" + campo(lineaA, 0, "3") + lineaB,
+         "la piastra sul calcestruzzo n. 1 non è leggibile"},
+        {"una riga mancante", capo + "2\n" + lineaA, "la piastra sul calcestruzzo n. 2 non è leggibile"},
+        {"piu' piastre che unioni", capo + "4\n" + lineaA + lineaB, "danneggiati"},
+    };
+    for (const auto& c : casi) {
+        std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << c.testo;
+        std::vector<TPiastraUnioneLegno> prima{{0, pb}};
+        std::vector<TDatiUnioneLegno> u{a};
+        EXPECT_FALSE(LeggiUnioniLegno(lavoro, u, appoggi, prima, errore)) << c.caso << "\n" << c.testo;
+        EXPECT_EQ(errore.rfind("Dati delle unioni in legno danneggiati", 0), 0u) << c.caso << ": " << errore;
+        EXPECT_NE(errore.find(c.messaggio), std::string::npos) << c.caso << ": " << errore;
+        EXPECT_NE(errore.find(FileDatiProgettistaLegno(lavoro).string()), std::string::npos) << errore;
+        ASSERT_EQ(prima.size(), 1u);
+        EXPECT_EQ(prima[0].Dati.Portante, 17);
+        EXPECT_EQ(u.size(), 1u);
+    }
+    // The eleventh layout: no plates' section, none read.
+    {
+        std::string v11 = capo;
+        v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
+        std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << v11;
+        std::vector<TPiastraUnioneLegno> lette{{0, pb}};
+        ASSERT_TRUE(LeggiUnioniLegno(lavoro, unioni, appoggi, lette, errore)) << errore;
+        EXPECT_EQ(unioni.size(), 3u);
+        EXPECT_TRUE(lette.empty());
+    }
+    fs::remove_all(lavoro);
 }
 
 // The shoes and bearings kept beside the joints: a second opening finds

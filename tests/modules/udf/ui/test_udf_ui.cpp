@@ -131,7 +131,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     // Both sides and the moment between the two groups hold: the joint is
     // verified, its worst dowel governing.
     EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata (0.959)");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
     for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
                           "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4,t = 36 mm, "
@@ -163,7 +163,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
               "lato del supporto: posto per ciascuna ala delle squadrette accanto alla trave 60 mm: Distanza dal "
               "bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
     EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione NON verificata: lato del supporto non progettato (posto per ciascuna ala delle squadrette "
+              "UNIONE NON VERIFICATA: lato del supporto non progettato (posto per ciascuna ala delle squadrette "
               "accanto alla trave 60 mm: Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1)");
 
     // One row as typed: 11.34 kN, not enough.
@@ -223,7 +223,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_TRUE(f.Righe()[kt].ConSupporto && f.Righe()[kt].SupportoCalcolato);
     EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata (", 0), 0u)
         << f.Tabella()->item(kt, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
 
     // The last beam end along x on a column (the column 120 deep along
     // it) with the inserted plate, 20 kN typed: both sides designed,
@@ -286,7 +286,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[ks].Verificata()) << f.Righe()[ks].EsitoSupporto.Messaggio;
     EXPECT_EQ(f.Righe()[ks].Supporto.Gruppi, 2);
     EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "4 Bulloni Ø12 + 2 x 2 nel supporto");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
     const auto dxf3 = f.ScriviDisegno();
     ASSERT_FALSE(dxf3.empty());
     const auto radice3 = dxf3.stem().string();
@@ -317,7 +317,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     f.Progetta();
     EXPECT_FALSE(f.Righe()[kq].Esito.Verificato());
     EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione NON verificata: nessuna disposizione dei connettori verifica l'unione (provate fino a 5 file "
+              "UNIONE NON VERIFICATA: nessuna disposizione dei connettori verifica l'unione (provate fino a 5 file "
               "di 6)");
     f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_02)));
     f.Forza()->setValue(20);
@@ -326,7 +326,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_TRUE(f.Righe()[kq].SupportoImpossibile);
     EXPECT_FALSE(f.Righe()[kq].Verificata());
     EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione NON verificata: lato del supporto non realizzabile (la faccia della colonna " +
+              "UNIONE NON VERIFICATA: lato del supporto non realizzabile (la faccia della colonna " +
                   std::to_string(pos[kq].Supporto) +
                   " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave)");
 
@@ -484,7 +484,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
     // The lever from the model (the older file holds none): the kept
     // layout checked with its moment, the joint verified whole.
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
     f.reject();
     // Kept on leaving with its support's side, which the next opening
     // finds without the model.
@@ -915,6 +915,301 @@ TEST_F(FinestraUnioniLegno, ScarpaEBicchiereSulMuro)
     g.reject();
 }
 
+// The middle node of storey 1 with its column below and the other beams
+// taken away, a concrete wall 30 cm thick (C25/30) on the node's line on
+// both sides across the beam left there, on storey 1 and, with `sopra`,
+// on storey 2 over it; the beam's end 12 kN of shear (its shear changing
+// sense), 3 kN of pull and 2 kN of thrust.
+struct TMuroDiProva {
+    int32_t nodo = 0, trave = 0;
+    int muro = 0;
+    TPosizioneUnioneLegno posizione;
+    int riga = -1;
+};
+TMuroDiProva MuroDiProva(TUdf_Dati& d, nubrel::TInputMovra& m, bool sopra, double taglio = 1200, double pos = 800)
+{
+    TMuroDiProva w;
+    m.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+    for (int32_t n = 1; n <= d.NumNodi && !w.nodo; ++n) {
+        int travi = 0;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            travi += d.Asta(i).ElemTrave && (d.Asta(i).Noi == n || d.Asta(i).Nof == n);
+        if (travi == 4 && d.Nodo(n).Piano == 1)
+            w.nodo = n;
+    }
+    for (int32_t i = 1; i <= d.NumAste && w.nodo; ++i) {
+        auto& c = d.Asta(i);
+        if (c.Noi != w.nodo && c.Nof != w.nodo)
+            continue;
+        if (c.ElemTrave && !w.trave)
+            w.trave = i;
+        else if (c.ElemTrave || d.Nodo(c.Noi == w.nodo ? c.Nof : c.Noi).z < d.Nodo(w.nodo).z)
+            c.AstaSost = true;
+    }
+    if (!w.trave)
+        return w;
+    const auto& n = d.Nodo(w.nodo);
+    const auto& o = d.Nodo(d.Asta(w.trave).Noi == w.nodo ? d.Asta(w.trave).Nof : d.Asta(w.trave).Noi);
+    const auto fn = m.FiliFissi.getFilo(n.Num_Filo);
+    for (int k = 1; k <= m.FiliFissi.numFili(); ++k) {
+        const auto g = m.FiliFissi.getFilo(k);
+        const double wx = g.X - fn.X, wy = g.Y - fn.Y, l = std::hypot(wx, wy);
+        if (k != n.Num_Filo && l < 600 && std::abs(wx * (o.x - n.x) + wy * (o.Y - n.Y)) < 1e-3 * l) {
+            const int id = m.InserisciMuro(n.Num_Filo, k, 1, 30, 0, 1);
+            if (sopra)
+                m.InserisciMuro(n.Num_Filo, k, 2, 30, 0, 1);
+            w.muro = w.muro ? w.muro : id;
+        }
+    }
+    auto& a = d.Asta(w.trave);
+    auto& st = a.Noi == w.nodo ? a.NiSoll : a.NfSoll;
+    st = {};
+    st.p.T13 = static_cast<float>(taglio), st.n.T13 = static_cast<float>(pos);
+    st.p.N = 300, st.n.N = -200;
+    const auto v = PosizioniUnioniLegno(d);
+    const auto it = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nodo == w.nodo && x.Asta == w.trave; });
+    if (it != v.end()) {
+        w.posizione = *it;
+        w.riga = static_cast<int>(it - v.begin());
+    }
+    return w;
+}
+
+// A purlin bearing on a concrete wall's top (no wall of storey 2 over it):
+// offered after the wall's face kinds, its seat in the wall's 300 mm, the
+// seat plate anchored to the top under the pull, the wall's own concrete
+// under it; verified whole with the one outcome's words, detailed,
+// reported and drawn naming the wall (figures of
+// ../riferimenti/appoggio_testa_muro.py); kept on leaving, opened without
+// the model the same.
+TEST_F(FinestraUnioniLegno, AppoggioSullaTestaDelMuro)
+{
+    const auto w = MuroDiProva(*d_, m_, false, 1500, 800);
+    ASSERT_GE(w.riga, 0);
+    ASSERT_EQ(w.posizione.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_09, UNI_UdfLE_11}));
+    const std::string nomeMuro = "muro in calcestruzzo " + std::to_string(w.muro);
+    const std::string muroLocale = "Muro: pressione localizzata sotto la piastra (EN 1992-1-1 6.7)";
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(w.riga);
+    ASSERT_EQ(f.Tipo()->count(), 4);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_11)));
+    f.Progetta();
+    const auto& r = f.Righe()[static_cast<std::size_t>(w.riga)];
+    ASSERT_TRUE(r.Appoggio);
+    ASSERT_TRUE(r.EsitoAppoggio.Progettato) << r.EsitoAppoggio.Messaggio;
+    const auto& e = r.EsitoAppoggio;
+    EXPECT_DOUBLE_EQ(r.DatiAppoggio.l, 140);
+    EXPECT_DOUBLE_EQ(r.DatiAppoggio.bContatto, 120);
+    EXPECT_NEAR(e.FSupportoRd, 238000.0, 0.01);
+    ASSERT_TRUE(e.PiastraCls.Progettato) << e.PiastraCls.Messaggio;
+    EXPECT_EQ(e.PiastraCls.Diametro, 12);
+    EXPECT_DOUBLE_EQ(e.PiastraCls.B, 216);
+    EXPECT_DOUBLE_EQ(e.PiastraCls.L, 140);
+    EXPECT_TRUE(e.DatiPiastraCls.Muro && e.DatiPiastraCls.Appoggio);
+    EXPECT_EQ(e.DatiPiastraCls.Portante, w.muro);
+    EXPECT_DOUBLE_EQ(e.DatiPiastraCls.Ls, 300);
+    EXPECT_DOUBLE_EQ(e.DatiPiastraCls.hSupporto, 700);
+    const auto riga = [&](const std::string& nome) -> const prg::TVerifica* {
+        const auto v = std::find_if(e.Verifiche.begin(), e.Verifiche.end(), [&](const auto& x) { return x.Nome == nome; });
+        return v == e.Verifiche.end() ? nullptr : &*v;
+    };
+    const auto* locale = riga("Piastra d'appoggio: " + muroLocale);
+    ASSERT_NE(locale, nullptr);
+    EXPECT_DOUBLE_EQ(locale->Sollecitazione, 15000);
+    EXPECT_NEAR(locale->Resistenza, 918000.0, 0.01);
+    const auto* contatto = riga("Piastra d'appoggio: Calcestruzzo a contatto con la piastra (compressione)");
+    ASSERT_NE(contatto, nullptr);
+    EXPECT_NEAR(e.PiastraCls.Alfa, 2.142857143, 1e-9);
+    EXPECT_NEAR(e.PiastraCls.c, 16.615608, 1e-6);
+    EXPECT_NEAR(contatto->Resistenza, 479488.45, 0.01);
+    // The anchors in the wall's concrete.
+    EXPECT_NE(riga("Piastra d'appoggio: Calcestruzzo: profondità di ancoraggio nel muro"), nullptr);
+    ASSERT_TRUE(e.Verificato()) << e.Messaggio;
+    EXPECT_TRUE(e.Mancante.empty()) << e.Mancante;
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
+    EXPECT_NE(f.Tabella()->item(w.riga, 2)->text().toStdString().find("nelle ali + 4 tirafondi M12"), std::string::npos);
+    const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+    for (const std::string& x : {std::string("Piastra d'appoggio 216 x 140 x "), "4 tirafondi M12 classe 8.8 nel " + nomeMuro,
+                                 "Piastra d'appoggio: " + muroLocale + ": 15.00 kN / 918.00 kN",
+                                 std::string("Pressione di contatto sul calcestruzzo: 15.00 kN / 238.00 kN")})
+        EXPECT_NE(dettaglio.find(x), std::string::npos) << x << "\n" << dettaglio;
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string& x : {"Fissaggio al " + nomeMuro, std::string("testa del muro "),
+                                     "Piastra d'appoggio: " + muroLocale, std::string("UNIONE VERIFICATA")})
+            EXPECT_NE(t.find(x), std::string::npos) << x;
+    }
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    int fogli = 0;
+    for (const auto& x : fs::directory_iterator(dxf.parent_path()))
+        if (x.path().extension() == ".dxf") {
+            ++fogli;
+            const auto c = controllo_dxf::Controlla(x.path());
+            if (!c.saltato) {
+                EXPECT_TRUE(c.ok) << x.path() << "\n" << c.log;
+            }
+        }
+    EXPECT_EQ(fogli, 2);
+    f.accept();
+    TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+    const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                [&](const auto& x) { return x.Dati.Identificativo == w.posizione.Identificativo; });
+    ASSERT_NE(k, g.Righe().end());
+    ASSERT_TRUE(k->Appoggio);
+    EXPECT_TRUE(k->Verificata());
+    EXPECT_TRUE(k->DatiAppoggio.PiastraCls.Muro && k->DatiAppoggio.PiastraCls.Appoggio);
+    EXPECT_EQ(k->EsitoAppoggio.PiastraCls.Diametro, 12);
+    g.reject();
+}
+
+// A socket's back plate and a beam's plate anchored to a wall's face (as
+// every joint's own plate on concrete) kept with the joint: the force the
+// engineer typed is the plate's after reopening, on the model and without
+// it, the plate and its design as they were left; a file of the layout
+// before keeps none, the plate then from the model with its forces scaled
+// by the joint's kept force; a damaged plate is said naming its joint, the
+// model listed instead.
+TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
+{
+    const auto w = MuroDiProva(*d_, m_, true);
+    ASSERT_GE(w.riga, 0);
+    const std::string id = w.posizione.Identificativo;
+    for (const auto tipo : {UNI_UdfLE_19, UNI_UdfLE_16}) {
+        SCOPED_TRACE(TUdf_Dati::DescrizioneUnione(tipo));
+        fs::remove_all(prg::CartellaProgettistaLegno(dir_));
+        prg::TDatiPiastraBaseLegno daModello;
+        prg::TDatiPiastraBaseLegno lasciata;
+        prg::TPiastraBaseLegno progetto;
+        bool verificata = false;
+        {
+            TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            f.Seleziona(w.riga);
+            f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(tipo)));
+            f.Progetta();
+            const auto& r = f.Righe()[static_cast<std::size_t>(w.riga)];
+            ASSERT_TRUE(r.ConPiastraBase && r.PiastraBaseCalcolata);
+            ASSERT_TRUE(r.Verificata()) << r.EsitoPiastraBase.Messaggio;
+            // The headline in the words of every other kind's (a shoe's).
+            EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
+            daModello = r.PiastraBase;
+            // The engineer's force, 20 kN for the model's 12.37 kN: the
+            // plate's forces with it.
+            ASSERT_LT(f.Forza()->value(), 15);
+            f.Forza()->setValue(20);
+            f.Progetta();
+            ASSERT_TRUE(r.PiastraBaseCalcolata && r.EsitoPiastraBase.Progettato) << r.EsitoPiastraBase.Messaggio;
+            const double k = 20000 / daModello.FColonna;
+            EXPECT_DOUBLE_EQ(r.PiastraBase.FColonna, 20000);
+            EXPECT_NEAR(r.PiastraBase.V, k * daModello.V, 1e-6);
+            EXPECT_NEAR(r.PiastraBase.Nt, k * daModello.Nt, 1e-6);
+            EXPECT_NEAR(r.PiastraBase.Nc, k * daModello.Nc, 1e-6);
+            lasciata = r.PiastraBase;
+            progetto = r.EsitoPiastraBase;
+            verificata = r.Verificata();
+            f.accept();
+        }
+        const auto uguale = [&](const TFinestraUnioniLegno& g, const char* come) {
+            const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                        [&](const auto& x) { return x.Dati.Identificativo == id; });
+            ASSERT_NE(k, g.Righe().end()) << come;
+            ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata) << come;
+            const auto& p = k->PiastraBase;
+            EXPECT_EQ(p.FColonna, lasciata.FColonna) << come;
+            EXPECT_EQ(p.Nc, lasciata.Nc) << come;
+            EXPECT_EQ(p.Nt, lasciata.Nt) << come;
+            EXPECT_EQ(p.V, lasciata.V) << come;
+            EXPECT_EQ(p.Bs, lasciata.Bs) << come;
+            EXPECT_EQ(p.Ls, lasciata.Ls) << come;
+            EXPECT_EQ(p.hSupporto, lasciata.hSupporto) << come;
+            EXPECT_EQ(p.fck, lasciata.fck) << come;
+            EXPECT_TRUE(p.Muro && p.Faccia) << come;
+            EXPECT_EQ(p.Bicchiere, tipo == UNI_UdfLE_19) << come;
+            EXPECT_EQ(p.Portante, w.muro) << come;
+            const auto& b = k->EsitoPiastraBase;
+            EXPECT_EQ(b.Diametro, progetto.Diametro) << come;
+            EXPECT_EQ(b.Spessore, progetto.Spessore) << come;
+            EXPECT_EQ(b.B, progetto.B) << come;
+            EXPECT_EQ(b.L, progetto.L) << come;
+            ASSERT_NE(b.Governante(), nullptr) << come;
+            EXPECT_EQ(b.Governante()->Rapporto(), progetto.Governante()->Rapporto()) << come;
+            EXPECT_EQ(k->Verificata(), verificata) << come;
+        };
+        {
+            // The wall's concrete changed in the model since: the kept plate
+            // stands as the joint does.
+            m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(32, 40);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            uguale(g, "sul modello");
+            g.reject();
+            m_.EditorMateriali.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        }
+        {
+            TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            uguale(g, "senza il modello");
+            g.reject();
+        }
+        std::string buono;
+        {
+            std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+            buono.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto scrivi = [&](const std::string& t) {
+            std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+        };
+        // The plates' section closes the file: its count and the one plate.
+        const auto linea = buono.rfind('\n', buono.size() - 2) + 1;
+        const auto conta = buono.rfind('\n', linea - 2) + 1;
+        ASSERT_EQ(buono.substr(conta, linea - conta), "1\n");
+        // The layout before: no plates, the socket's plate from the model, its
+        // forces scaled by the joint's kept force as before leaving.
+        {
+            std::string v11 = buono.substr(0, conta);
+            v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
+            scrivi(v11);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            ASSERT_TRUE(g.DaDatiConservati()) << g.Errore();
+            const auto k = std::find_if(g.Righe().begin(), g.Righe().end(),
+                                        [&](const auto& x) { return x.Dati.Identificativo == id; });
+            ASSERT_NE(k, g.Righe().end());
+            ASSERT_TRUE(k->ConPiastraBase && k->PiastraBaseCalcolata);
+            EXPECT_NEAR(k->PiastraBase.Nc, lasciata.Nc, 1e-6);
+            EXPECT_NEAR(k->PiastraBase.Nt, lasciata.Nt, 1e-6);
+            EXPECT_NEAR(k->PiastraBase.V, lasciata.V, 1e-6);
+            EXPECT_EQ(k->PiastraBase.FColonna, 20000);
+            EXPECT_EQ(k->EsitoPiastraBase.Diametro, progetto.Diametro);
+            g.reject();
+        }
+        // A flag of the plate that is neither 0 nor 1.
+        {
+            std::string guasto = buono;
+            auto q = linea;
+            for (int i = 0; i < 5; ++i)
+                q = guasto.find(' ', q) + 1;
+            ASSERT_EQ(guasto.substr(q, 2), "1 ");
+            guasto.replace(q, 1, "2");
+            scrivi(guasto);
+            TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+            EXPECT_FALSE(g.DaDatiConservati());
+            EXPECT_EQ(g.Errore(), "Dati delle unioni in legno danneggiati: la piastra sul calcestruzzo dell'unione \"" +
+                                      id + "\" non è leggibile: " + prg::FileDatiProgettistaLegno(dir_).string());
+            EXPECT_TRUE(script_->HaMostrato("la piastra sul calcestruzzo dell'unione \"" + id + "\" non è leggibile"));
+            EXPECT_EQ(g.Righe().size(), PosizioniUnioniLegno(*d_).size());
+            g.reject();
+            // The damaged file stays until the engineer saves.
+            std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), guasto);
+        }
+    }
+}
+
 // A damaged kept file is said and the joint model is listed instead; the
 // file stays until the engineer saves.
 TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
@@ -1116,7 +1411,7 @@ TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
     ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
     EXPECT_EQ(r.Dati.PerRiga * r.Dati.Righe, 10);
     EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della colonna verificato, lato del supporto da progettare a parte");
+              "UNIONE VERIFICATA IN PARTE: lato della colonna verificato, lato del supporto da progettare a parte");
     EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della colonna)", 0), 0u);
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
     EXPECT_EQ(dettaglio.rfind("LATO DELLA COLONNA\n", 0), 0u) << dettaglio;
@@ -1183,7 +1478,7 @@ TEST_F(FinestraUnioniLegno, PiastraDiBaseSulPlinto)
         EXPECT_TRUE(r.Verificata());
         EXPECT_DOUBLE_EQ(r.PiastraBase.Nt, 10000);
         EXPECT_DOUBLE_EQ(r.PiastraBase.Nc, 50000);
-        EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+        EXPECT_EQ(f.Esito()->text().toStdString(), "UNIONE VERIFICATA");
         const auto riga = f.Tabella()->item(k, 5)->text().toStdString();
         EXPECT_EQ(riga.rfind("verificata (", 0), 0u) << riga;
         EXPECT_NE(f.Tabella()->item(k, 2)->text().toStdString().find(
@@ -1258,7 +1553,7 @@ TEST_F(FinestraUnioniLegno, PiastraSullaFacciaNonRealizzabile)
     EXPECT_FALSE(r.Verificata());
     const std::string motivo = "la piastra d'attacco 200 x 320 mm con i tirafondi M12 classe 8.8 non sta sulla trave "
                                "in calcestruzzo " + std::to_string(it->Supporto);
-    EXPECT_EQ(f.Esito()->text().toStdString().rfind("Unione NON verificata: piastra d'attacco non realizzabile (" +
+    EXPECT_EQ(f.Esito()->text().toStdString().rfind("UNIONE NON VERIFICATA: piastra d'attacco non realizzabile (" +
                                                         motivo, 0),
               0u)
         << f.Esito()->text().toStdString();

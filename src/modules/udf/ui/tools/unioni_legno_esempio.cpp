@@ -17,7 +17,9 @@
 // beams taken away, a concrete wall 30 cm thick on the node's line either
 // side across the first beam left there and over it on storey 2: the beam's
 // plate anchored to the wall's face, that row picked ("muro 9": in a shoe,
-// "muro 19": in a socket, each back plate anchored there). The designer's folder
+// "muro 19": in a socket, each back plate anchored there; "muro 11": the
+// wall on storey 1 only, its top at the node, the beam bearing on it with
+// 3 kN of pull, its seat plate anchored to the top). The designer's folder
 // is a temporary one, removed on leaving.
 #include <QApplication>
 #include <QComboBox>
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
         }
     }
     if (muro) {
+        const bool testa = argc > 2 && std::atoi(argv[2]) == 11;
         // The middle node of storey 1: four beams, a column below and above.
         int32_t nodo = 0;
         for (int32_t n = 1; n <= d.NumNodi && !nodo; ++n) {
@@ -131,8 +134,14 @@ int main(int argc, char** argv)
                 const double wx = g.X - f.X, wy = g.Y - f.Y, l = std::hypot(wx, wy);
                 if (k != n.Num_Filo && l < 600 && std::abs(wx * (o.x - n.x) + wy * (o.Y - n.Y)) < 1e-3 * l) {
                     m.InserisciMuro(n.Num_Filo, k, 1, 30, 0, 1);
-                    m.InserisciMuro(n.Num_Filo, k, 2, 30, 0, 1);
+                    if (!testa)
+                        m.InserisciMuro(n.Num_Filo, k, 2, 30, 0, 1);
                 }
+            }
+            if (testa) {
+                auto& b = d.Asta(trave);
+                auto& st = b.Noi == nodo ? b.NiSoll : b.NfSoll;
+                st.p.N = 300, st.n.N = -200;
             }
             const auto q = udf::PosizioniUnioniLegno(d);
             for (int k = 0; k < static_cast<int>(q.size()); ++k)
