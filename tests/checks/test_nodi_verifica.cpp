@@ -537,9 +537,10 @@ TEST(NodiVerifica, TaglioColonnaConcordeConLeBarre)
         const char* nome;
         TDirezioneNodoNuovo x;
         double n, vjbd, rapporto;
+        double senzaSollievo; // the bars' force alone: what the relief taken as 0 gave
     } casi[] = {
-        {"interno", {forte, forte}, 50000, 76396.135, 0.99},
-        {"esterno", {simmetrica, nessuna}, 60000, 49826.087, 0.98},
+        {"interno", {forte, forte}, 50000, 76396.135, 0.99, 74396.135},
+        {"esterno", {simmetrica, nessuna}, 60000, 49826.087, 0.98, 47826.087},
     };
     for (const auto& c : casi)
         for (double s : {-3000.0, 3000.0}) {
@@ -561,6 +562,7 @@ TEST(NodiVerifica, TaglioColonnaConcordeConLeBarre)
             EXPECT_EQ(o.CodiceC, ErroreNodoCompressione);
             // Without the storey heights, the same.
             EXPECT_NEAR(TaglioNodoVjbd(c.x, 1.1, in.VcX, 0), c.vjbd, 1e-3);
+            EXPECT_NEAR(TaglioNodoVjbd(c.x, 1.1, 0, 300), c.senzaSollievo, 1e-3);
         }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The column shear of a joint where the gravity part outweighs the seismic
 one, read sense by sense on the joint's free body
-(NodiVerifica.TaglioColonnaConcordeConLeBarre).
+(NodiVerifica.TaglioColonnaConcordeConLeBarre,
+NodiPiastre.TaglioDelPilastroConcordeSiAggiunge).
 
 NTC 2018 §7.4.4.3.1 (7.4.6) Vjbd = gRd (As1 + As2) fyd - VC (interior),
 (7.4.7) Vjbd = gRd As1 fyd - VC (exterior), VC "the shear of the column
@@ -34,7 +35,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_nodi_verifica.cpp",)
+TEST_CPP = ("tests/checks/test_nodi_verifica.cpp", "tests/checks/test_nodi_piastre.cpp")
 
 import math
 
@@ -120,3 +121,16 @@ for nome, v, vv, n, alfa in CASI:
     assert rv >= 1 > r
 # No bound by the yielded beams on a shear that adds: ΣMR / Hm bounds the
 # relief only (2.8e6 / 300 = 9333 > 0 > -2000).
+
+print("existing joint with plates: the shear that acts with the bars adds")
+# Circolare 2019 C8.7.2.3.5: the panel's shear V = |sum F| - |Vc| (+ the
+# column shear acting with the bars). The plated fixture's beams (d 46, z
+# 41.4, fy 4400): along X 1.2e6 sagging capped at 6.03 fy, -0.9e6 hogging
+# capped at 4.02 fy, the second beam facing -X; along Y 0.5e6 / 41.4.
+FY = 4400.0
+fx = min(1.2e6 / 41.4, 6.03 * FY) + min(0.9e6 / 41.4, 4.02 * FY)
+fy = min(0.5e6 / 41.4, 6.03 * FY)
+for nome, somma, concorde in (("X", fx, 2000.0), ("Y", fy, 500.0)):
+    v = abs(somma) - 0.0 + concorde
+    print(f"  {nome}: bars {somma:.4f}, V {v:.4f}")
+    atteso("V piastre", v, [46220.0, 12577.2947], 1e-3)
