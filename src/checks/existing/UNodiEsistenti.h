@@ -68,7 +68,7 @@ struct TNodoEsistenteIn {
 };
 struct TNodoDirezione {
     double Forza = 0;        // raw sum of the bar forces along the direction
-    double V = 0;            // net joint shear |X| − |Vc|
+    double V = 0;            // net joint shear |X| − |Vc| (+ VcConcorde)
     double SigmaT = 0, SigmaC = 0; // stresses (or the stirrup stress twice)
     double RapportoT = RapportoNodoSenzaDomanda, RapportoC = RapportoNodoSenzaDomanda;
     bool FallitaT = false, FallitaC = false;
@@ -161,7 +161,7 @@ struct TNodoPiastreIn {
 enum : uint8_t { EsitoNodoPiastreOk = 0, EsitoNodoPiastreKo = 1, EsitoNodoPiastreCedute = 10 };
 struct TNodoPiastreDirezione {
     double Forza = 0;        // raw sum of the bar forces
-    double V = 0;            // net joint shear |X| − |Vc|
+    double V = 0;            // net joint shear |X| − |Vc| (+ VcConcorde)
     double VPiastre = 0;     // the plates' share
     double RapportoTaglioPiastre = RapportoNodoSenzaDomanda, RapportoFlessionePiastre = RapportoNodoSenzaDomanda;
     uint8_t CodicePiastre = EsitoNodoPiastreOk; // EsitoNodoPiastreCedute: both plate ratios below 1
