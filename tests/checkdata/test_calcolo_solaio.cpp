@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "CartellaLavoro.h"
@@ -250,6 +251,64 @@ TEST(CalcoloSolaio, CarichiDagliAppoggi)
     EXPECT_EQ(d.QSbalzi, 420);
     EXPECT_EQ(d.TySolaio, 1);
     EXPECT_THROW(CarichiSolaioDaAppoggi(Striscia(0, false, false), true, d), vantor::ERangeError);
+}
+
+// The load equivalent to the vertical seismic action on a strip's
+// cantilevers, where the code asks for it (riferimenti/
+// sisma_verticale_sbalzi.py): a 4.5 m cantilever on the first support (G1
+// 300, G2 100, Q 200 daN/m² on its outer side), ψ2 0.3, the SLV vertical
+// design curve's plateau 0.25 g. Before, the check never gave one: the
+// floor module's cantilevers took no vertical seismic action.
+TEST(CalcoloSolaio, SismaVerticaleDegliSbalzi)
+{
+    struct TCaso {
+        const char* nome;
+        std::function<void(nubrel::TSolaiATrCont&, TSismaSbalziSolaio&)> modifica;
+        int32_t carico;
+    };
+    const TCaso casi[] = {
+        {"NTC 2018, sbalzo di 4.5 m", [](auto&, auto&) {}, 115},
+        {"sbalzo di 4 m", [](auto& g, auto&) { g.SbalzoSx.Luce = 400; }, 0},
+        {"componente verticale dell'edificio",
+         [](auto& g, auto& s) { g.SbalzoSx.Luce = 120; s.ComponenteVerticale = true; }, 115},
+        {"fuori zona sismica", [](auto&, auto& s) { s.Sismico = false; }, 0},
+        {"carichi propri dello sbalzo", [](auto& g, auto&) { g.SbalzoSx.G1 = 500; g.SbalzoSx.Q = 300; }, 173},
+        {"D.M. 2008", [](auto&, auto& s) { s.Norma = vantor::TNormativa::DM2008; }, 115},
+        {"Eurocodici, 4.5 m", [](auto&, auto& s) { s.Norma = vantor::TNormativa::Eurocodici; s.ag = 0.30; }, 0},
+        {"Eurocodici, 5.5 m, ag 0.30 g",
+         [](auto& g, auto& s) { g.SbalzoSx.Luce = 550; s.Norma = vantor::TNormativa::Eurocodici; s.ag = 0.30; }, 115},
+        {"Eurocodici, 5.5 m, ag 0.25 g",
+         [](auto& g, auto& s) { g.SbalzoSx.Luce = 550; s.Norma = vantor::TNormativa::Eurocodici; s.ag = 0.25; }, 0},
+        {"norma precedente", [](auto&, auto& s) { s.Norma = vantor::TNormativa::Norm1; }, 0},
+        {"due sbalzi, il maggiore",
+         [](auto& g, auto&) {
+             g.SbalzoDx.Esiste = 1;
+             g.SbalzoDx.Luce = 500;
+             g.Appoggi[2].G1Dx = 300;
+         },
+         145},
+        {"curva verticale nulla", [](auto&, auto& s) { s.Sv = 0; }, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto g = Striscia(2, true, false);
+        g.SbalzoSx.Luce = 450;
+        g.Appoggi[1].G1Sx = 300;
+        TSismaSbalziSolaio s;
+        s.Sismico = true;
+        s.Norma = vantor::TNormativa::DM2018;
+        s.ag = 0.20;
+        s.Sv = 0.25;
+        s.Psi2 = 0.3f;
+        c.modifica(g, s);
+        EXPECT_EQ(CaricoSismaSbalziDaAppoggi(g, s), c.carico);
+    }
+    auto n = Striscia(2, true, false);
+    n.SbalzoSx.Luce = 450;
+    n.SbalzoSx.Q = std::nanf("");
+    TSismaSbalziSolaio s;
+    s.Sismico = true, s.Sv = 0.25, s.Psi2 = 0.3;
+    EXPECT_THROW(CaricoSismaSbalziDaAppoggi(n, s), vantor::EMovra);
 }
 
 TEST(CalcoloSolaio, CarichiAggiuntivi)

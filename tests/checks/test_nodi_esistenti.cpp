@@ -367,9 +367,10 @@ TEST(NodiEsistenti, TaglioColonnaMinimoDeiSensi)
 
 // The column shear in the sense of the sway that yields the beams: the
 // seismic part's least magnitude over the senses less the gravity part,
-// none when the gravity part is the larger, whatever its sign. The first
-// row is joint 7 of the existing example (SLV, X): the least |s ± t ...| gave
-// 109.5. Against riferimenti/nodi_esistenti_taglio_colonna.py.
+// below zero (it adds to the joint shear) when the gravity part is the
+// larger, whatever its sign. The first row is joint 7 of the existing
+// example (SLV, X): the least |s ± t ...| gave 109.5. Against
+// riferimenti/nodi_esistenti_taglio_colonna.py.
 TEST(NodiEsistenti, TaglioColonnaNelVersoDelloSpostamento)
 {
     const struct {
@@ -377,13 +378,13 @@ TEST(NodiEsistenti, TaglioColonnaNelVersoDelloSpostamento)
         std::vector<double> termini;
         double sollievo;
     } casi[] = {
-        {-977.6, {38.3, 229.8, 1059.3, 0.3}, 0.0},
-        {977.6, {38.3, 229.8, 1059.3, 0.3}, 0.0},
+        {-977.6, {38.3, 229.8, 1059.3, 0.3}, -186.7},
+        {977.6, {38.3, 229.8, 1059.3, 0.3}, -186.7},
         {-500.0, {38.3, 229.8, 1059.3, 0.3}, 290.9},
         {0.0, {38.3, 229.8, 1059.3, 0.3}, 790.9},
-        {-2900.0, {2000.0}, 0.0},
+        {-2900.0, {2000.0}, -900.0},
         {-400.0, {2500.0}, 2100.0},
-        {100.0, {}, 0.0},
+        {100.0, {}, -100.0},
     };
     for (const auto& c : casi)
         EXPECT_NEAR(TaglioColonnaCombinazioneNodoNuovo(c.s, c.termini), c.sollievo, 1e-9) << c.s;
@@ -405,10 +406,11 @@ TEST(NodiEsistenti, TaglioColonnaMenoFavorevole)
         double unico = 3980.0; // the seismic part as one term
     } casi[] = {
         // Old readings: Vc = |-2900 + 3980| = 1080, V 26 024, 1.01 passed;
-        // the least |s ± t ...| 520, V 26 584, 0.98. The seismic part's
-        // least, 3000 - 180 - 800 = 2020, is under |s|: none.
-        {"torsione contro il nodo", 2520.0, -200000, 1500000, -2900.0, {3000.0, 180.0, 800.0}, 300.0, 27104.0,
-         10.366048, 0.96, true},
+        // the least |s ± t ...| 520, V 26 584, 0.98; none, V 27 104, 0.96.
+        // The seismic part's least, 3000 - 180 - 800 = 2020, is under |s|:
+        // the other 880 acts with the bars.
+        {"torsione contro il nodo", 2520.0, -200000, 1500000, -2900.0, {3000.0, 180.0, 800.0}, 300.0, 27984.0,
+         10.715024, 0.93, true},
         {"un solo termine sismico", 2520.0, -200000, 1500000, -2900.0, {}, 300.0, 26024.0, 9.937780, 1.01, false},
         // Old reading: Vc = 6000, V 21 104, 1.09 passed.
         {"colonna oltre le travi snervate", 2200.0, -200000, 1500000, 0.0, {6000.0}, 300.0, 23363.648, 10.175018,
@@ -423,14 +425,15 @@ TEST(NodiEsistenti, TaglioColonnaMenoFavorevole)
          1.25, false},
         // The gravity part outweighs the sway (1500 + 900 < 2900): in the
         // weaker sense the column's shear acts with the bars, whatever its
-        // sign. The least |2900 ± 1500 ± 900| = 500 gave V 26 604, 0.98.
-        {"gravità oltre il sisma", 2520.0, -200000, 1500000, 2900.0, {1500.0, 900.0}, 300.0, 27104.0, 10.366048,
-         0.96, true},
+        // sign, and adds 2900 - 600. The least |2900 ± 1500 ± 900| = 500
+        // gave V 26 604, 0.98; none, V 27 104, 0.96.
+        {"gravità oltre il sisma", 2520.0, -200000, 1500000, 2900.0, {1500.0, 900.0}, 300.0, 29404.0, 11.278174,
+         0.89, true},
         {"gravità oltre il sisma, segno opposto", 2520.0, -200000, 1500000, -2900.0, {1500.0, 900.0}, 300.0,
-         27104.0, 10.366048, 0.96, true},
+         29404.0, 11.278174, 0.89, true},
         // One seismic term of 2000 under |s|: min(|-4900|, |-900|) = 900
-        // gave V 26 204.
-        {"un solo termine sotto la gravità", 2520.0, -200000, 1500000, -2900.0, {}, 300.0, 27104.0, 10.366048, 0.96,
+        // gave V 26 204; none, V 27 104; 900 adds.
+        {"un solo termine sotto la gravità", 2520.0, -200000, 1500000, -2900.0, {}, 300.0, 28004.0, 10.722956, 0.93,
          true, 2000.0},
     };
     for (const auto& k : casi) {

@@ -148,4 +148,23 @@ TEST(NodiPiastre, SenzaDomandaEDatiNulli)
     EXPECT_FALSE(std::isnan(o.Y.RapportoB));
 }
 
+// A column shear that acts with the bar forces (the gravity part past the
+// seismic one) adds to the panel's shear, plated or not: the fixture's bar
+// sums 44 220 along X and 12 077.2947 along Y with 2000 and 500 of it
+// (riferimenti/nodi_taglio_colonna_verso.py).
+TEST(NodiPiastre, TaglioDelPilastroConcordeSiAggiunge)
+{
+    for (int tipo : {1, 2}) {
+        SCOPED_TRACE(tipo);
+        auto in = NodoProva(tipo, 6, 40);
+        in.Vcx = in.Vcy = 0;
+        in.VcConcordeX = 2000;
+        in.VcConcordeY = 500;
+        const auto o = VerificaTaglioNodoCompressioneDiagonale(in);
+        EXPECT_NEAR(o.X.V, 46220, 1e-3);
+        EXPECT_NEAR(o.Y.V, 12577.2947, 1e-3);
+        EXPECT_NEAR(o.X.VTotale, 46220, 1e-3);
+    }
+}
+
 } // namespace test_nodi_piastre

@@ -437,9 +437,9 @@ TEST(NodiVerifica, FacciaAStratiControUnoStrato)
 
 // The shear of the column above that relieves a new joint in one seismic
 // combination (riferimenti/nodi_nuovi_taglio_colonna.py): each seismic
-// term in either sense, the least |Σ ±t| less the gravity part, none when
-// that is the larger. The summed magnitudes credited 4000, 8700 and 2100
-// in the first three cases.
+// term in either sense, the least |Σ ±t| less the gravity part, below zero
+// when that is the larger (it then adds to the joint shear). The summed
+// magnitudes credited 4000, 8700 and 2100 in the first three cases.
 TEST(NodiVerifica, TaglioColonnaNuovoMinimoDeiSensi)
 {
     struct TCaso {
@@ -452,9 +452,9 @@ TEST(NodiVerifica, TaglioColonnaNuovoMinimoDeiSensi)
         {"torsione e 0.3 del sisma ortogonale contro", -500, {3000, 900, 600}, 1000},
         {"torsione contro il nodo", -1500, {6000, 1800, 2400}, 300},
         {"torsione oltre il sisma", 0, {1000, 1100}, 100},
-        {"gravitazionale maggiore", 2000, {1500, 300}, 0},
+        {"gravitazionale maggiore", 2000, {1500, 300}, -800},
         {"un solo termine", -400, {2500}, 2100},
-        {"nessun termine sismico", 100, {}, 0},
+        {"nessun termine sismico", 100, {}, -100},
         {"oltre sedici termini", 0, std::vector<double>(17, 1.0), 0},
     };
     for (const auto& c : casi) {
@@ -517,6 +517,53 @@ TEST(NodiVerifica, TaglioColonnaNuovoMenoFavorevole)
         EXPECT_EQ(o.CodiceC, c.rapporto < 1 ? ErroreNodoCompressione : ErroreNodoNessuno);
         EXPECT_NEAR(TaglioNodoVjbd(c.x, 1.1, c.vc, c.hm), c.vjbd, 1e-3);
     }
+}
+
+// The gravity shear of the column above outweighs the seismic one (S 3000,
+// one seismic term 1000): in one sway sense the net shear acts with the
+// beams' bar forces and (7.4.6), (7.4.7) with VC signed add it, 2000,
+// whatever the sign of S (riferimenti/nodi_taglio_colonna_verso.py, the
+// joint's free body sense by sense). Beams 30 x 50 (cover 4), the table's
+// beams along Y, 40 x 40 column (cover 4), C25/30, NTC 2018 class B, mean
+// storey height 300 (the yielded beams' bound is on the relief only). The
+// relief taken as 0 passed both: 74 396.135, 1.01 and 47 826.087, 1.02.
+TEST(NodiVerifica, TaglioColonnaConcordeConLeBarre)
+{
+    const TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    const TTraveNodoNuovo forte{true, 30, 50, 4, 1.0e6, 1.8e6, 0};
+    const TTraveNodoNuovo simmetrica{true, 30, 50, 4, 1.8e6, 1.8e6, 0};
+    const TTraveNodoNuovo nessuna{};
+    struct TCaso {
+        const char* nome;
+        TDirezioneNodoNuovo x;
+        double n, vjbd, rapporto;
+        double senzaSollievo; // the bars' force alone: what the relief taken as 0 gave
+    } casi[] = {
+        {"interno", {forte, forte}, 50000, 76396.135, 0.99, 74396.135},
+        {"esterno", {simmetrica, nessuna}, 60000, 49826.087, 0.98, 47826.087},
+    };
+    for (const auto& c : casi)
+        for (double s : {-3000.0, 3000.0}) {
+            SCOPED_TRACE(std::string(c.nome) + (s < 0 ? " S negativo" : " S positivo"));
+            TNodoNuovoIn in;
+            in.Norma = vantor::TNormativa::DM2018, in.Classe = 2;
+            in.Lx = in.Ly = 40, in.CopPil = 4;
+            in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+            in.NMaxCompr = c.n, in.NMinCompr = 40000;
+            in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+            in.X = c.x, in.Y = {T, T};
+            in.VcX = TaglioColonnaCombinazioneNodoNuovo(s, {1000});
+            in.AltezzaColonne = 300;
+            EXPECT_NEAR(in.VcX, -2000, 1e-9);
+            const auto o = VerificaNodoNuovo(in);
+            EXPECT_NEAR(o.X.Vjbd, c.vjbd, 1e-3);
+            EXPECT_DOUBLE_EQ(o.X.RapportoC, c.rapporto);
+            EXPECT_GE(o.Y.RapportoC, 1.0);
+            EXPECT_EQ(o.CodiceC, ErroreNodoCompressione);
+            // Without the storey heights, the same.
+            EXPECT_NEAR(TaglioNodoVjbd(c.x, 1.1, in.VcX, 0), c.vjbd, 1e-3);
+            EXPECT_NEAR(TaglioNodoVjbd(c.x, 1.1, 0, 300), c.senzaSollievo, 1e-3);
+        }
 }
 
 // The joint rules against riferimenti/nodi_verifica.py: a 40 x 40 column

@@ -5,6 +5,7 @@
 // floor kind the calculator does not solve left unchecked, never passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -625,6 +626,87 @@ TEST(VerificaSolai, BalconeInLegnoConICaricoDelloSbalzo)
         checkdata::TSolaioMemorizzato ricalcolato;
         EXPECT_FALSE(modulo.Verifica_PDLSecco(lavoro / "riaperto.ver", riaperto, ricalcolato, false, inv, calc));
         EXPECT_EQ(ricalcolato.RisLegno, memo.RisLegno);
+    }
+}
+
+// A timber balcony of the seismic example checked through the run takes the
+// vertical seismic action on its cantilever where the code asks for it: a
+// 4.5 m cantilever (longer than 4 m) gets the floor module's seismic
+// condition with the load of riferimenti/sisma_verticale_sbalzi_esempio.py
+// (its G1 300, G2 200, Q 400 daN/m², the storey's ψ2, the SLV vertical
+// design curve's plateau of the example's site); the same balcony of 2.5 m
+// gets none. Before, the run never set it.
+TEST(VerificaSolai, BalconeSismicoConLaComponenteVerticale)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    ASSERT_NE(modello.DatiGenModello.zonaSismicaPerCalcolo(), 0);
+    ASSERT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Sito.ComponenteVerticale, 0);
+    TTipiSolaioModificati legno(modello, [](nubrel::TTipoSolaio& ts) {
+        ts.Solaio.Tipo = 10;
+        ts.Solaio.Spessore = 24;
+        ts.Solaio.Interasse = 50;
+        ts.Solaio.LarghezzaTravetto = 16;
+        ts.Solaio.PesoProprio = 300;
+        ts.LegnoCls.NumLegnoTravi = 1;
+    });
+    auto& travi = modello.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+    const auto travePrima = travi;
+    travi.Nome = "C24";
+    travi.fk = 240;
+    travi.E = 110000;
+    travi.PesoSpecifico = 420;
+    travi.Usato = true;
+    struct TRipristina {
+        vantor2::TMaterGenerico& m;
+        vantor2::TMaterGenerico prima;
+        ~TRipristina() { m = prima; }
+    } ripristina{travi, travePrima};
+    const struct {
+        const char* nome;
+        float luce;
+        int32_t carico; // 0: no seismic condition
+    } casi[] = {
+        {"sbalzo di 4.5 m", 450, 176},
+        {"sbalzo di 2.5 m", 250, 0},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string base = CopiaCartellaSol(t.Cartella, "sol_balcone_sismico_" + std::to_string(++n));
+        checkdata::TBalcone b;
+        b.AppTrave = true;
+        b.Piano = 1;
+        b.NumApp = 1;
+        b.lato = nubrel::TLatoSbalzo::Destro;
+        b.NumMaterSolaio = 1;
+        b.TipoSolaio = 10;
+        b.appoggio.X = 250;
+        b.appoggio.Z = 320;
+        b.appoggio.G1Dx = 300;
+        b.appoggio.G2Dx = 200;
+        b.appoggio.QDx = 400;
+        b.sbalzo.Esiste = 1;
+        b.sbalzo.Luce = c.luce;
+        checkdata::ScriviFileRecord(base + ".Balconi", std::vector<checkdata::TBalcone>{b});
+        TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+        mv.NumThread = 1;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerBalconi, false);
+        const auto letto = checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi");
+        ASSERT_EQ(letto.size(), 1u);
+        ASSERT_GE(letto[0].IndStream, 0) << g.Testo();
+        pendrel::Tpdl_class riaperto(false);
+        checkdata::TSolaioMemorizzato memo;
+        letto[0].get_Risultati_Pendrel(riaperto, memo);
+        const auto dg = riaperto.DatiGen();
+        EXPECT_EQ(dg.Sisma() != 0, c.carico != 0);
+        EXPECT_EQ(dg.CaricoSismaSbalzi(), c.carico);
+        EXPECT_EQ(riaperto.SismaPresente(), c.carico != 0);
+        const auto nomi = riaperto.GetNomiAzioniFisse(0, 0);
+        EXPECT_EQ(std::find(nomi.begin(), nomi.end(), "Sisma") != nomi.end(), c.carico != 0);
     }
 }
 

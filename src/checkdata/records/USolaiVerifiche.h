@@ -288,6 +288,10 @@ struct TPDL_DatiGen {
     float Controfreccia = 0;
     uint8_t TipoControllo = 0, TipoControllo2 = 0;
     int32_t TipoSolaioMax = 0;              // largest floor code of the cantilevers
+    // The load equivalent to the vertical seismic action on the cantilevers
+    // (daN/m², CaricoSismaSbalziDaAppoggi): not 0, the floor module takes
+    // its seismic condition on them.
+    int32_t CaricoSismaSbalzi = 0;
     bool operator==(const TPDL_DatiGen&) const = default;
 };
 
@@ -481,6 +485,31 @@ void NodiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, Tpdl_class&
 // slab calculator reads them: its G1, G2 and Q where it gives them, its tip
 // load and tip moment; not present without the cantilever.
 TCarichiSbalzoSolaio CarichiSbalzoDaAppoggi(const nubrel::TSolaiATrCont& g, bool sinistro);
+// The building's seismic data a strip's cantilevers read.
+struct TSismaSbalziSolaio {
+    bool Sismico = false; // a seismic zone for the calculation
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
+    // The building's analysis takes the vertical component.
+    bool ComponenteVerticale = false;
+    double ag = 0;   // the SLV ground acceleration on rock (g)
+    double Sv = 0;   // the greatest ordinate of the SLV vertical design curve (g)
+    double Psi2 = 0; // the storey's use
+};
+// The cantilevers of a strip that take the vertical seismic action: every
+// one where the building's analysis takes the vertical component; else,
+// under NTC 2008 and 2018, a cantilever longer than 4 m (NTC 2018 §7.2.2,
+// NTC 2008 §7.2.1), under the Eurocodes one longer than 5 m where the
+// vertical design ground acceleration, 0.90 ag at most (EN 1998-1 Table
+// 3.4), passes 0.25 g (EN 1998-1 4.3.3.5.2). None outside a seismic zone,
+// nor under the older codes. The load equivalent to it (daN/m², rounded
+// up): the cantilever's seismic weight G1 + G2 + ψ2 Q (its own loads where
+// it gives them, else its support's outer side) times Sv, the curve's
+// plateau (the cantilever's own vertical period is not known here), the
+// larger of the two ends; 0: none.
+int32_t CaricoSismaSbalziDaAppoggi(const nubrel::TSolaiATrCont& g, const TSismaSbalziSolaio& s);
+// The same from the model: its seismic zone, code, vertical component,
+// SLV curves and the strip's storey's ψ2.
+TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano);
 // The envelope definitions of one phase of the floor model for the listed
 // check types, handed to `inv` with the calculation data.
 // The coefficients of one check type of a phase into an envelope definition:

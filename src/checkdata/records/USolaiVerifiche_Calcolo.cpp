@@ -2,6 +2,7 @@
 // model built from the strip's supports, the module's calculation and
 // checks, the outcomes and the stored entry.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <system_error>
 
@@ -272,6 +273,61 @@ TCarichiSbalzoSolaio CarichiSbalzoDaAppoggi(const nubrel::TSolaiATrCont& g, bool
     return c;
 }
 
+int32_t CaricoSismaSbalziDaAppoggi(const nubrel::TSolaiATrCont& g, const TSismaSbalziSolaio& s)
+{
+    ControllaAppoggi(g);
+    if (!s.Sismico || !(s.Sv > 0) || !std::isfinite(s.Sv))
+        return 0;
+    double luceMinima = 0; // cm
+    if (!s.ComponenteVerticale) {
+        if (s.Norma == vantor::TNormativa::DM2008 || s.Norma == vantor::TNormativa::DM2018)
+            luceMinima = 400;
+        else if (s.Norma == vantor::TNormativa::Eurocodici && 0.90 * s.ag > 0.25)
+            luceMinima = 500;
+        else
+            return 0;
+    }
+    double carico = 0;
+    for (const bool sinistro : {true, false}) {
+        const auto& sb = sinistro ? g.SbalzoSx : g.SbalzoDx;
+        if (sb.Esiste == 0 || !(sb.Luce > luceMinima))
+            continue;
+        const auto& a = sinistro ? g.Appoggi[1] : g.Appoggi[g.NumAppoggi];
+        const double g1 = sb.G1 != 0 ? sb.G1 : (sinistro ? a.G1Sx : a.G1Dx);
+        const double g2 = sb.G2 != 0 ? sb.G2 : (sinistro ? a.G2Sx : a.G2Dx);
+        const double q = sb.Q != 0 ? sb.Q : (sinistro ? a.QSx : a.QDx);
+        const double peso = g1 + g2 + s.Psi2 * q;
+        if (!std::isfinite(peso))
+            throw vantor::EMovra("Carico dello sbalzo del solaio non numerico: verifica non eseguita.");
+        carico = std::max(carico, s.Sv * peso);
+    }
+    // Rounded up to the daN/m² the floor module keeps, never below the load
+    // but for the float noise of its data (ψ2 0.3 is 0.30000001).
+    return static_cast<int32_t>(std::ceil(carico - 1e-4));
+}
+
+TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano)
+{
+    TSismaSbalziSolaio s;
+    const auto& dg = m.DatiGenModello;
+    const auto& d = dg.StrutturaDatiGenerali;
+    s.Sismico = dg.zonaSismicaPerCalcolo() != 0;
+    if (!s.Sismico)
+        return s;
+    s.Norma = d.Codici.Normativa;
+    s.ComponenteVerticale = d.Sito.ComponenteVerticale != 0;
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(true, true, 1.0, sp, dm);
+    const auto& slv = sp[0];
+    s.ag = slv.ag;
+    // The plateau lies between TB and TC: sampled finely enough to meet it.
+    for (int i = 0; i <= 400; ++i)
+        s.Sv = std::max(s.Sv, slv.SaVert(0.01 * i));
+    s.Psi2 = dg.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani)).Psi2;
+    return s;
+}
+
 void ConvertiDatiCombSingola(const TDatiCombinazioniSolaio::TTipo& dati, int numAzioni, int numComb,
                              corlin::TDatiInviluppo& d)
 {
@@ -391,6 +447,7 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     if (g.SbalzoDx.Esiste != 0)
         tipoMax = std::max(tipoMax, g.SbalzoDx.TipoSolaio);
     d.TipoSolaioMax = tipoMax;
+    d.CaricoSismaSbalzi = CaricoSismaSbalziDaAppoggi(g, SismaSbalziModello(modello, piano));
 
     // Floor record.
     TGRUFO_Solaio s;

@@ -151,8 +151,8 @@ TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in)
     const bool staffe = in.MetodoStaffe && in.Passo != 0;
     o.Metodo = staffe ? 1 : 0;
     const double forzaX = o.X.Forza, forzaY = o.Y.Forza;
-    DirezioneTensioniNodo(in, std::abs(X) - std::abs(in.Vcx), in.BracciX, Ash, nu, staffe, o.X);
-    DirezioneTensioniNodo(in, std::abs(Y) - std::abs(in.Vcy), in.BracciY, Ash, nu, staffe, o.Y);
+    DirezioneTensioniNodo(in, std::abs(X) - std::abs(in.Vcx) + in.VcConcordeX, in.BracciX, Ash, nu, staffe, o.X);
+    DirezioneTensioniNodo(in, std::abs(Y) - std::abs(in.Vcy) + in.VcConcordeY, in.BracciY, Ash, nu, staffe, o.Y);
     o.X.Forza = forzaX;
     o.Y.Forza = forzaY;
     if (!in.CercaCapacita)
@@ -213,8 +213,9 @@ double TaglioColonnaMinimoNodo(double s, const std::vector<double>& termini)
 double TaglioColonnaCombinazioneNodoNuovo(double statico, const std::vector<double>& termini)
 {
     // The least seismic magnitude over the terms' senses, then the gravity
-    // part against it.
-    return std::max(0.0, TaglioColonnaMinimoNodo(0.0, termini) - std::fabs(statico));
+    // part against it: below zero the net shear of the weaker sense acts
+    // with the bar forces and is added, not dropped.
+    return TaglioColonnaMinimoNodo(0.0, termini) - std::fabs(statico);
 }
 
 TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
@@ -279,6 +280,12 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
                 e.Vcx = std::min(e.Vcx, std::abs(mrx) / in.AltezzaColonne);
                 e.Vcy = std::min(e.Vcy, std::abs(mry) / in.AltezzaColonne);
             }
+            // A column shear that acts with the bar forces adds to the
+            // joint's shear.
+            e.VcConcordeX = std::max(0.0, -e.Vcx);
+            e.VcConcordeY = std::max(0.0, -e.Vcy);
+            e.Vcx = std::max(0.0, e.Vcx);
+            e.Vcy = std::max(0.0, e.Vcy);
             if (piastre) {
                 // The plates take their share of the panel's shear; the
                 // plates failing in shear and bending fail the joint.
@@ -289,6 +296,8 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
                 pi.fc = in.fc;
                 pi.Vcx = e.Vcx;
                 pi.Vcy = e.Vcy;
+                pi.VcConcordeX = e.VcConcordeX;
+                pi.VcConcordeY = e.VcConcordeY;
                 pi.Piastre = in.Piastre;
                 for (const auto& t : e.Travi)
                     pi.Travi.push_back({t, 0.0, 0.0});

@@ -58,6 +58,9 @@ struct TNodoEsistenteIn {
     double Ag = 0, fc = 0;   // joint area (cm²) and concrete strength
     double N = 0;            // column, compression positive
     double Vcx = 0, Vcy = 0; // column shears
+    // The column shear that acts with the bar forces (daN, not negative):
+    // added to the joint shear, where Vc is taken off it.
+    double VcConcordeX = 0, VcConcordeY = 0;
     double Passo = 0, DiamStaffe = 0, fyw = 0; // stirrups in the joint
     int BracciX = 2, BracciY = 2;
     bool MetodoStaffe = false; // check the stirrups instead of the stresses
@@ -65,7 +68,7 @@ struct TNodoEsistenteIn {
 };
 struct TNodoDirezione {
     double Forza = 0;        // raw sum of the bar forces along the direction
-    double V = 0;            // net joint shear |X| − |Vc|
+    double V = 0;            // net joint shear |X| − |Vc| (+ VcConcorde)
     double SigmaT = 0, SigmaC = 0; // stresses (or the stirrup stress twice)
     double RapportoT = RapportoNodoSenzaDomanda, RapportoC = RapportoNodoSenzaDomanda;
     bool FallitaT = false, FallitaC = false;
@@ -142,6 +145,9 @@ struct TNodoPiastreIn {
     double fc = 0;           // design strength (daN/cm²)
     double N = 0;            // column, compression positive
     double Vcx = 0, Vcy = 0; // column shears
+    // The column shear that acts with the bar forces (daN, not negative):
+    // added to the joint shear.
+    double VcConcordeX = 0, VcConcordeY = 0;
     // Stirrup term F G 2 J n (J the stirrups' design strength, n the legs).
     double F = 0, G = 0, J = 0;
     int BracciX = 2, BracciY = 2;
@@ -155,7 +161,7 @@ struct TNodoPiastreIn {
 enum : uint8_t { EsitoNodoPiastreOk = 0, EsitoNodoPiastreKo = 1, EsitoNodoPiastreCedute = 10 };
 struct TNodoPiastreDirezione {
     double Forza = 0;        // raw sum of the bar forces
-    double V = 0;            // net joint shear |X| − |Vc|
+    double V = 0;            // net joint shear |X| − |Vc| (+ VcConcorde)
     double VPiastre = 0;     // the plates' share
     double RapportoTaglioPiastre = RapportoNodoSenzaDomanda, RapportoFlessionePiastre = RapportoNodoSenzaDomanda;
     uint8_t CodicePiastre = EsitoNodoPiastreOk; // EsitoNodoPiastreCedute: both plate ratios below 1
@@ -221,9 +227,11 @@ double TaglioColonnaMinimoNodo(double s, const std::vector<double>& termini);
 // each of which may act in either sense. The beams yield in the sense the
 // column sways: its seismic part acts against their bar forces, and in
 // one of the two senses the gravity part acts with them. The relief is
-// the least |Σ ±t| less |statico|, none when the gravity part is the
-// larger: the column's shear then acts with the bar forces in that sense
-// (past a few terms, none at all).
+// the least |Σ ±t| less |statico|; below zero when the gravity part is the
+// larger: the column's net shear then acts with the bar forces in that
+// sense and adds to the joint shear (NTC 2018 (7.4.6) with VC signed).
+// Which sense that is is not known here, so the value holds for both
+// (past a few terms the seismic part counts for nothing: −|statico|).
 double TaglioColonnaCombinazioneNodoNuovo(double statico, const std::vector<double>& termini);
 struct TNodoAnalisiIn {
     std::vector<TTraveNodoAnalisi> Travi;

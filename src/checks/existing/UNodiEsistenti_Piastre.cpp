@@ -113,9 +113,9 @@ TNodoPiastreOut VerificaNodoPiastreSemplice(const TNodoPiastreIn& in)
     const double alfaJ = aperto ? 0.48 : 0.6;
     const double eta = alfaJ * (1 - 1.5 * in.fc / 10 / 250);
 
-    const auto direzione = [&](TNodoPiastreDirezione& d, double somma, double Vc, double kp, double k, double t,
-                               double h, double bj, double prof, int bracci, double S) {
-        d.V = std::abs(somma) - std::abs(Vc);
+    const auto direzione = [&](TNodoPiastreDirezione& d, double somma, double Vc, double concorde, double kp,
+                               double k, double t, double h, double bj, double prof, int bracci, double S) {
+        d.V = std::abs(somma) - std::abs(Vc) + concorde;
         if (p.Presenti && k > 0) {
             d.VPiastre = d.V * kp / k;
             const double Mp = d.VPiastre * hMax / 8;
@@ -161,8 +161,8 @@ TNodoPiastreOut VerificaNodoPiastreSemplice(const TNodoPiastreIn& in)
         }
         d.VTotale = Vcls + d.VPiastre;
     };
-    direzione(o.X, X, in.Vcx, kpx, kx, p.tx, p.hx, bjx, in.a2 - 2 * in.Copriferro, in.BracciX, Sx);
-    direzione(o.Y, Y, in.Vcy, kpy, ky, p.ty, p.hy, bjy, in.a1 - 2 * in.Copriferro, in.BracciY, Sy);
+    direzione(o.X, X, in.Vcx, in.VcConcordeX, kpx, kx, p.tx, p.hx, bjx, in.a2 - 2 * in.Copriferro, in.BracciX, Sx);
+    direzione(o.Y, Y, in.Vcy, in.VcConcordeY, kpy, ky, p.ty, p.hy, bjy, in.a1 - 2 * in.Copriferro, in.BracciY, Sy);
     return o;
 }
 

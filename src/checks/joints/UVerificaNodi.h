@@ -73,7 +73,8 @@ struct TDirezioneNodoNuovo {
 double ForzaBarreNodo(const TDirezioneNodoNuovo& d, double gammaRd);
 // Joint shear of one direction (NTC 2018 (7.4.6), (7.4.7)): the bar force
 // less the shear Vc of the column above (daN) in the seismic design
-// situation; the magnitude should Vc be the larger. With the mean storey
+// situation (below zero it acts with the bars and adds); the magnitude
+// should Vc be the larger. With the mean storey
 // height of the columns above and below (cm, altezzaColonne > 0) Vc is
 // bounded in each sway sense by the shear the beams at yield can put into
 // the columns: the resisting moments of that sense (side A hogging with
@@ -119,7 +120,8 @@ struct TNodoNuovoIn {
     double NMaxCompr = 0, NMinCompr = 0;
     // Shear of the column above that opposes the joint shear along X and
     // along Y (daN): the least over the seismic combinations; 0 without a
-    // column above.
+    // column above; below zero it acts with the bar forces and adds to the
+    // joint shear.
     double VcX = 0, VcY = 0;
     // The mean storey height of the columns above and below the joint (cm;
     // the one above's when the one below is not in the solver's model): Vc bounded

@@ -732,9 +732,10 @@ double LunghezzaAstaSef(const corlin::TSefInput& sef, int asta)
 // and its seismic terms, one per seismic load condition (the sways along X
 // and Y and the accidental torsions, each of which may act in either
 // sense: NTC 2018 §7.3.5, §7.2.6): the least the senses give
-// (TaglioColonnaCombinazioneNodoNuovo), then the least over the
-// combinations, each of which the joint must withstand. None without a
-// column above or without seismic combinations.
+// (TaglioColonnaCombinazioneNodoNuovo, below zero where the gravity part
+// outweighs the seismic one), then the least over the combinations, each
+// of which the joint must withstand. None without a column above or
+// without seismic combinations.
 void TaglioColonnaNodoNuovo(const checkdata::TNodoStru& n, TRisorseVerifica& r, TNodoNuovoIn& in)
 {
     in.VcX = in.VcY = 0;

@@ -977,6 +977,12 @@ void Tpdl_class::SetDatiGen(const checkdata::TPDL_DatiGen& d)
     g.VerDeformRara(d.Fase2_Def_Esegui[0] ? 1 : 0);
     g.VerDeformFrequente(d.Fase2_Def_Esegui[1] ? 1 : 0);
     g.VerDeformQuasiPerm(d.Fase2_Def_Esegui[2] ? 1 : 0);
+    // The building's vertical seismic action on the cantilevers, where the
+    // check asks for it.
+    if (d.CaricoSismaSbalzi > 0) {
+        g.Sisma(1);
+        g.CaricoSismaSbalzi(d.CaricoSismaSbalzi);
+    }
     // The kind first: the load patterns rebuilt by DatiGen read the phase's
     // loads by it.
     FTySolaio = d.TySolaio;

@@ -16,10 +16,11 @@ The column shear Vc lessens the joint shear, so the safe one is the least:
 - the column shear in the sense of the sway that yields the beams (as the
   new joints take it, NTC 2018 §7.4.4.3.1 (7.4.6), (7.4.7)): the seismic
   part acts against the bar forces and in one of the two sway senses the
-  gravity part s acts with them, so Vc = max(0, least |+/- t1 +/- t2 ...|
-  - |s|); where |s| outweighs the seismic part the net shear of that sense
-  acts with the bar forces and relieves nothing (the least |s +/- t ...|
-  alone would still credit |s| - sum t);
+  gravity part s acts with them, so Vc = least |+/- t1 +/- t2 ...| - |s|;
+  where |s| outweighs the seismic part the net shear of that sense acts
+  with the bar forces and adds to the joint shear, V = |X| + (|s| - least)
+  (the least |s +/- t ...| alone would still credit |s| - sum t; the
+  joint's free body sense by sense: nodi_taglio_colonna_verso.py);
 - no more than the yielded beams can put into the columns: the beams'
   moment at the joint sum(F z cos a), z = 0.9 d, shared by the columns above
   and below bending back to back with their contraflexure at mid-height,
@@ -64,10 +65,11 @@ def minimo(s, termini):
 
 def sollievo(s, termini):
     """The relief in the sense of the sway: the seismic part's least
-    magnitude less the gravity part, none below zero (past 16 terms none)."""
+    magnitude less the gravity part, below zero where the gravity part is
+    the larger (past 16 terms the seismic part counts for nothing)."""
     if len(termini) > 16:
-        return 0.0
-    return max(0.0, minimo(0.0, termini) - abs(s))
+        return -abs(s)
+    return minimo(0.0, termini) - abs(s)
 
 
 print("least column shear over the senses")
@@ -93,7 +95,7 @@ for s, termini in ((-977.6, NODO7), (977.6, NODO7), (-500.0, NODO7), (0.0, NODO7
                    (-400.0, (2500.0,)), (100.0, ())):
     v = sollievo(s, termini)
     print(f"  s {s}, terms {termini}: {v:.4f} (old reading {minimo(s, termini):.4f})")
-    atteso("Vc nel verso", v, [0.0, 0.0, 290.9, 790.9, 0.0, 2100.0, 0.0], 1e-9)
+    atteso("Vc nel verso", v, [-186.7, -186.7, 290.9, 790.9, -900.0, 2100.0, -100.0], 1e-9)
 
 print("joint shear and principal tension")
 # (name, Ag, N, beams' Ms, Mt, Vc s, Vc terms (None: one term, Sismico), Hm[, Sismico])
@@ -112,11 +114,12 @@ CASI = (
     ("both beams hogging", 900.0, 2000.0, -400000.0, 300000.0, 0.0, (3000.0,), 300.0),
     # The gravity part outweighs the seismic terms (1500 + 900 < 2900): the
     # least |2900 +/- 1500 +/- 900| = 500 would still be credited; in the
-    # weaker sway sense the column's shear acts with the bars: none.
+    # weaker sway sense the column's shear acts with the bars: it adds
+    # 2900 - 600 = 2300.
     ("gravity over the sway", 2520.0, 2000.0, MS, MT, 2900.0, (1500.0, 900.0), 300.0),
     ("gravity over the sway, other sign", 2520.0, 2000.0, MS, MT, -2900.0, (1500.0, 900.0), 300.0),
     # One seismic term of 2000 under |s| 2900: min(|-4900|, |-900|) = 900
-    # would be credited; none.
+    # would be credited; 900 adds.
     ("one term under the gravity", 2520.0, 2000.0, MS, MT, -2900.0, None, 300.0, 2000.0),
 )
 for caso in CASI:
@@ -146,16 +149,17 @@ for caso in CASI:
     V, st, rap, vc = migliore
     print(f"  {nome}: Vc {vc:.4f}, V {V:.4f}, sigma_nt {st:.6f}, ratio {rap:.2f}, {'fails' if rap < 1 else 'passes'}")
     print(f"    V {V:.7f}, sigma_nt {st:.8f}")
-    atteso("V", V, [27104.0, 26024.0, 23363.648, 21104.0, 11492.753623, 8136.541063, 27104.0, 27104.0, 27104.0],
+    atteso("V", V, [27984.0, 26024.0, 23363.648, 21104.0, 11492.753623, 8136.541063, 29404.0, 29404.0, 28004.0],
            1e-6)
-    atteso("sigma_nt", st, [10.366048, 9.937780, 10.175018, 9.148945, 8.780148, 7.997513, 10.366048, 10.366048,
-                            10.366048], 1e-6)
-    atteso("ratio", rap, [0.96, 1.01, 0.98, 1.09, 1.14, 1.25, 0.96, 0.96, 0.96], 1e-9)
+    atteso("sigma_nt", st, [10.715024, 9.937780, 10.175018, 9.148945, 8.780148, 7.997513, 11.278174, 11.278174,
+                            10.722956], 1e-6)
+    atteso("ratio", rap, [0.93, 1.01, 0.98, 1.09, 1.14, 1.25, 0.89, 0.89, 0.93], 1e-9)
 
 # The reading this replaces, the least |s +/- t ...| of the column's shear
 # whatever its sense, credits the gravity part where it outweighs the sway.
 for s, termini, vecchio in ((-2900.0, (3000.0, 180.0, 800.0), 520.0), (2900.0, (1500.0, 900.0), 500.0),
                             (-2900.0, (1500.0, 900.0), 500.0), (-2900.0, (2000.0,), 900.0),
                             (-977.6, (1059.7, 268.1), 186.0)):
-    assert abs(minimo(s, termini) - vecchio) < 1e-9 and sollievo(s, termini) == 0.0
-    print(f"  s {s}, terms {termini}: old reading {vecchio:.1f}, in the sense of the sway 0")
+    assert abs(minimo(s, termini) - vecchio) < 1e-9 and sollievo(s, termini) < 0.0
+    print(f"  s {s}, terms {termini}: old reading {vecchio:.1f}, in the sense of the sway "
+          f"{sollievo(s, termini):.1f} (adds)")

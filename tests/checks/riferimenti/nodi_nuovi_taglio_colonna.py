@@ -17,8 +17,9 @@ the beams' yielding:
   sign, §7.2.6) each act in either sense; the beams yield in the sense the
   column sways, so the seismic part of VC acts against their bar forces and
   in one of the two sway senses the gravity part S acts with them:
-  VC = max(0, min over the senses |sum +/- t| - |S|), the least over the
-  combinations. The summed magnitudes sum |t| - |S| credit more as soon as
+  VC = min over the senses |sum +/- t| - |S|, the least over the
+  combinations; below zero where |S| is the larger, the net shear of
+  that sense then adding to the joint shear (nodi_taglio_colonna_verso.py). The summed magnitudes sum |t| - |S| credit more as soon as
   two terms are not zero.
 - no more than the yielded beams can put into the columns (Circolare 2019
   C7.4.4.3.1, the scheme of the beams at yield): the resisting moments of
@@ -53,8 +54,8 @@ def minimo_sensi(termini):
 
 def sollievo(s, termini):
     if len(termini) > 16:
-        return 0.0
-    return max(0.0, minimo_sensi(termini) - abs(s))
+        return -abs(s)
+    return minimo_sensi(termini) - abs(s)
 
 
 def sommati(s, termini):
@@ -68,15 +69,15 @@ CASI_COMB = (
     (-500.0, (3000.0, 900.0, 600.0)),     # torsion and 0.3 of the other sway against the main one
     (-1500.0, (6000.0, 1800.0, 2400.0)),
     (0.0, (1000.0, 1100.0)),              # the torsion's term past the sway's
-    (2000.0, (1500.0, 300.0)),            # the gravity part the larger: none
+    (2000.0, (1500.0, 300.0)),            # the gravity part the larger: it adds
     (-400.0, (2500.0,)),                  # one term: as before
-    (100.0, ()),                          # no seismic term
-    (0.0, (1.0,) * 17),                   # past 16 terms: none
+    (100.0, ()),                          # no seismic term: the gravity part adds
+    (0.0, (1.0,) * 17),                   # past 16 terms: the seismic part counts for nothing
 )
 for s, t in CASI_COMB:
     v = sollievo(s, t)
     print(f"  S {s}, terms {t[:4]}{'...' if len(t) > 4 else ''}: {v:.3f} (summed {sommati(s, t):.3f})")
-    atteso("Vc della combinazione", v, [1000.0, 300.0, 100.0, 0.0, 2100.0, 0.0, 0.0], 1e-9)
+    atteso("Vc della combinazione", v, [1000.0, 300.0, 100.0, -800.0, 2100.0, -100.0, 0.0], 1e-9)
 
 # The joint of the table: 40 x 40 column (cover 4), beams 30 x 50 (cover
 # 4: d = 46, lever 41.4), C25/30 (fcd = 0.85 250/1.5), NTC 2018 class B
