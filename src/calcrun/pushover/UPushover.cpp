@@ -713,11 +713,13 @@ void TPushover::MaterialiSezioniElementi()
             continue;
         }
         const auto el = Elastica(m_, a);
-        // A frame member that is no column is a beam: its hinges read at the
-        // gravity axial force.
+        // A beam that a rigid floor holds at its length: its hinges read at
+        // the gravity axial force, not at the compression the floor's
+        // restraint of its elongation would put into them. Elsewhere (a
+        // rafter, a level without a rigid floor) the axial force of the push.
         bool pil = false;
         VettoreTrasformazione(m_, a, pil);
-        const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil;
+        const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil && AstaNelPianoDiImpalcatoRigido(m_, a);
         const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, el.A, el.J, pref_, ris_,
                                      s_->tagAcciaio, trave);
         sezioni[i] = {sz.SezioneNLIniziale[i], sz.SezioneNLFinale[i]};
@@ -1523,6 +1525,39 @@ std::array<int, 4> TPushover::CercaNodiEstremiLivello() const
         if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; e[3] = int(k); }
     }
     return e;
+}
+
+int ImpalcatoRigidoNodo(const TModelloPushover& m, int n)
+{
+    if (n < 1 || std::size_t(n) >= m.Nodi.size())
+        return 0;
+    // Up the chain: a node of a rigid body's part (3) belongs to the body
+    // (2), the body to its floor (0); a body under no floor ties nothing in
+    // the floor's plane.
+    int k = m.Nodi[std::size_t(n)].Master;
+    for (int livello = 0; livello < 3; ++livello) {
+        if (k < 1 || std::size_t(k) >= m.Master.size())
+            return 0;
+        const auto& ms = m.Master[std::size_t(k)];
+        if (ms.Tipo == 0)
+            return k;
+        if (ms.Tipo != 2 && ms.Tipo != 3)
+            return 0;
+        k = ms.Padre;
+    }
+    return 0;
+}
+
+bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const int f = ImpalcatoRigidoNodo(m, a.NodoI);
+    if (f == 0 || f != ImpalcatoRigidoNodo(m, a.NodoJ))
+        return false;
+    const auto& ni = m.Nodi[std::size_t(a.NodoI)];
+    const auto& nj = m.Nodi[std::size_t(a.NodoJ)];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    return L > 0 && std::abs(dz) <= 0.05 * L;
 }
 
 int QuotaTaglioOltreResistenza(const std::vector<double>& ultimo, const std::vector<double>& precedente)
