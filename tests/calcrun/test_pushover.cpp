@@ -834,8 +834,11 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         int masterI, masterJ;
         double dz;
         bool tenuta;
+        bool rilascio = false; // end I released: on a release node near it
     } casi[] = {
         {1, 1, 0, true},      // a floor's beam
+        {1, 1, 0, true, true}, // with a released end
+        {0, 1, 0, false, true},
         {1, 1, 20, true},     // a rise of 4 % over 500 cm: still the floor's
         {1, 1, 30, false},    // 6 %: an inclined member
         {1, 1, 150, false},   // a rafter of 30 % pitch between tied ends
@@ -861,6 +864,15 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         TAstaPushover a;
         a.NodoI = 1;
         a.NodoJ = 2;
+        if (caso.rilascio) {
+            // The release node stands on no floor itself.
+            TNodoPushover r;
+            r.X = 30;
+            r.Piano = -1;
+            r.NodoOrigine = 1;
+            m.Nodi.push_back(r);
+            a.NodoI = 3;
+        }
         EXPECT_EQ(AstaNelPianoDiImpalcatoRigido(m, a), caso.tenuta);
     }
     EXPECT_EQ(ImpalcatoRigidoNodo(m, 0), 0);

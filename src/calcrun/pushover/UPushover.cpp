@@ -1550,8 +1550,10 @@ int ImpalcatoRigidoNodo(const TModelloPushover& m, int n)
 
 bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushover& a)
 {
-    const int f = ImpalcatoRigidoNodo(m, a.NodoI);
-    if (f == 0 || f != ImpalcatoRigidoNodo(m, a.NodoJ))
+    // An end released inside the member stands on a release node of its
+    // own: the floor holds the structure's node it is carried back to.
+    const int f = ImpalcatoRigidoNodo(m, NodoStruttura(m, a.NodoI));
+    if (f == 0 || f != ImpalcatoRigidoNodo(m, NodoStruttura(m, a.NodoJ)))
         return false;
     const auto& ni = m.Nodi[std::size_t(a.NodoI)];
     const auto& nj = m.Nodi[std::size_t(a.NodoJ)];

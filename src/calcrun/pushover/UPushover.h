@@ -279,8 +279,9 @@ struct TVerificaNodoPushover {
 // the fibre model ties it: a node of the floor, or a node of a rigid body
 // (a joint's rigid zone) that is itself a part of the floor.
 int ImpalcatoRigidoNodo(const TModelloPushover& m, int n);
-// Whether a rigid floor holds the length of member `a`: both its ends tied
-// by the same floor and the member horizontal (a rise of at most 5 % of its
+// Whether a rigid floor holds the length of member `a`: both its ends (the
+// structure's nodes of released ends) tied by the same floor and the member
+// horizontal (a rise of at most 5 % of its
 // length: a floor's levels as built, never a rafter's pitch). A floor ties
 // the plan distance of the two ends, and the columns the heights, so the
 // elongation of a cracked fibre hinge is restrained there and nowhere else;
