@@ -823,8 +823,9 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
 {
     TModelloPushover m;
     // Masters: 1 and 2 the floors of two storeys, 3 a joint's rigid body in
-    // floor 1, 4 a part of it, 5 a rigid body under no floor.
-    for (const auto& [tipo, padre] : {std::pair{0, 0}, {0, 0}, {2, 1}, {3, 3}, {2, 0}}) {
+    // floor 1, 4 a part of it, 5 a rigid body under no floor, 6 a part
+    // given a floor for its body (the fibre model ties it to nothing).
+    for (const auto& [tipo, padre] : {std::pair{0, 0}, {0, 0}, {2, 1}, {3, 3}, {2, 0}, {3, 1}}) {
         TMasterPushover ms;
         ms.Tipo = uint8_t(tipo);
         ms.Padre = padre;
@@ -835,6 +836,7 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         double dz;
         bool tenuta;
         bool rilascio = false; // end I released: on a release node near it
+        bool fuoriRigido = false; // end I kept out of its master's body
     } casi[] = {
         {1, 1, 0, true},      // a floor's beam
         {1, 1, 0, true, true}, // with a released end
@@ -849,6 +851,8 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         {4, 3, 0, true},      // on a part of that body
         {5, 1, 0, false},     // a body outside every floor
         {5, 5, 0, false},
+        {6, 1, 0, false},
+        {3, 1, 0, false, false, true}, // an end kept out of its rigid body
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(std::to_string(caso.masterI) + "-" + std::to_string(caso.masterJ) + " dz " +
@@ -856,6 +860,7 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         m.Nodi.assign(1, {});
         TNodoPushover ni, nj;
         ni.Master = caso.masterI;
+        ni.FuoriRigido = caso.fuoriRigido;
         nj.Master = caso.masterJ;
         nj.X = 500;
         nj.Z = caso.dz;

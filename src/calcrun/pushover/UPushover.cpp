@@ -1531,21 +1531,30 @@ int ImpalcatoRigidoNodo(const TModelloPushover& m, int n)
 {
     if (n < 1 || std::size_t(n) >= m.Nodi.size())
         return 0;
-    // Up the chain: a node of a rigid body's part (3) belongs to the body
-    // (2), the body to its floor (0); a body under no floor ties nothing in
-    // the floor's plane.
-    int k = m.Nodi[std::size_t(n)].Master;
-    for (int livello = 0; livello < 3; ++livello) {
-        if (k < 1 || std::size_t(k) >= m.Master.size())
+    auto master = [&](int k) { return k >= 1 && std::size_t(k) < m.Master.size() ? &m.Master[std::size_t(k)] : nullptr; };
+    const auto& nd = m.Nodi[std::size_t(n)];
+    int k = nd.Master;
+    const TMasterPushover* ms = master(k);
+    if (ms == nullptr)
+        return 0;
+    if (ms->Tipo == 0)
+        return k;
+    // As the fibre model ties them: a node kept out of the rigid body is
+    // free, a body's part (3) belongs to its body (2), the body to the
+    // floor it stands in; a body under no floor ties nothing in its plane.
+    if (nd.FuoriRigido)
+        return 0;
+    if (ms->Tipo == 3) {
+        k = ms->Padre;
+        ms = master(k);
+        if (ms == nullptr || ms->Tipo != 2)
             return 0;
-        const auto& ms = m.Master[std::size_t(k)];
-        if (ms.Tipo == 0)
-            return k;
-        if (ms.Tipo != 2 && ms.Tipo != 3)
-            return 0;
-        k = ms.Padre;
     }
-    return 0;
+    if (ms->Tipo != 2)
+        return 0;
+    k = ms->Padre;
+    ms = master(k);
+    return ms != nullptr && ms->Tipo == 0 ? k : 0;
 }
 
 bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushover& a)
