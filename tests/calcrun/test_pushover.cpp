@@ -773,6 +773,42 @@ TEST(Pushover, TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
     EXPECT_NEAR(drv.Risultati().SforzoNormaleFinale[3], 0.0f, 1.0f);
 }
 
+// The same portal, the beam's torsion released at its first end: that end
+// stands on a release node of its own, which no floor ties, yet the floor
+// holds the structure's node behind it and so the beam's length. Its hinges
+// are read at the gravity axial force as in the portal above (the release
+// takes nothing from the sway mechanism: V = 26 838.8 by hand); read at the
+// push's axial force, the floor's restraint of their elongation had them
+// carry the compression of the constraint and the storey far more.
+TEST(Pushover, TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
+{
+    Telaio t = TelaioTrePiani(-5000, 1);
+    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].VincInt[6] = 0; // rx of end I
+    ConImpalcati(t);
+    TPreferenzePushover pref;
+    pref.UsaPassoSpostamento = 1;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& log = drv.Risultati().LogMotore;
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u); // the dummy and the released end
+    const auto& c = Dati().CurvaCapacita;
+    ASSERT_GT(c.size(), 10u) << log;
+    double vPicco = 0;
+    for (const auto& p : c)
+        vPicco = std::max(vPicco, p.Y);
+    std::printf("portal with floor, released end: peak %.1f daN\n", vPicco);
+    EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
+}
+
 // The same portal with no rigid floor, the push on the windward head alone:
 // the beam carries the leeward column's shear V_R to it in compression, and
 // its hinges are read at that force, as nothing holds its length:
