@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The one-storey portal's sway mechanism by hand, with the beam's hinges read
 at the axial force that holds them (test_pushover.cpp:
-TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali and
+TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali,
+TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali and
 TraveSenzaImpalcatoAlloSforzoNormaleDellaSpinta).
 
 Portal L = 500, h = 300 cm, fixed feet, a gravity load of 5000 daN on each
