@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -382,12 +383,17 @@ TEST(Pushover, TabellaDeiFallimenti)
                  if (!a.Pilastro)
                      a.CaricoZ = -5000;
          },
-         // The member the last attempt left unconverged is named: a
-         // top-storey column, bent by the overloaded beam. (With the nodal
-         // loads alone a beam was named while its hinges followed the axial
-         // force of the frame; read at their gravity axial force the beams
-         // converge there and only a node is named.)
-         true, false, true, {"Struttura non in equilibrio a carichi verticali", "Controllare Elemento "}},
+         // The members the last attempt left unconverged are named: the
+         // top-storey columns, bent by the overloaded beams, and the beams
+         // of the two lower storeys. No rigid floor holds these beams, so
+         // their hinges follow the axial force of the frame; in a floor,
+         // read at their gravity axial force, they converged there and only
+         // the column was named.
+         true, false, true,
+         {"Struttura non in equilibrio a carichi verticali", "Controllare Elemento 5 Pilastro ( Piano 3 Filo 1)",
+          "Controllare Elemento 6 Pilastro ( Piano 3 Filo 2)",
+          "Controllare Elemento 7 Trave ( Piano 1 Filo 1- Piano 1 Filo 2)",
+          "Controllare Elemento 8 Trave ( Piano 2 Filo 1- Piano 2 Filo 2)"}},
     };
     for (const auto& c : casi) {
         Telaio t = TelaioTrePiani();
@@ -410,7 +416,7 @@ TEST(Pushover, TabellaDeiFallimenti)
             // Drawn before the gravity step, then framed on what to check,
             // inside the model.
             ASSERT_EQ(viste.size(), 2u);
-            ASSERT_EQ(msg.size(), 2u);
+            ASSERT_EQ(msg.size(), 5u);
             EXPECT_NE(msg.Voci()[1].Testo.find(" Pilastro ( Piano 3 Filo 1)"), std::string::npos)
                 << msg.Voci()[1].Testo;
             EXPECT_FALSE(viste[0].Attiva);
@@ -754,13 +760,164 @@ TEST(Pushover, TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
     double vPicco = 0;
     for (const auto& p : c)
         vPicco = std::max(vPicco, p.Y);
+    // The mechanism by hand: riferimenti/trave_portale_sforzo_normale.py;
+    // the strain-compatibility sum above gives it too.
+    const double Vu = 26838.8;
     const double Mb = MomentoSezione(30, 50, bt, 0.0, false), dN = 2 * Mb / t.L;
     const double Mc = MomentoSezione(40, 60, bc, t.Ncol + dN, false) + MomentoSezione(40, 60, bc, t.Ncol - dN, false);
-    const double Vu = (Mc + 2 * Mb) / t.h;
-    EXPECT_NEAR(vPicco, Vu, 0.04 * Vu) << "Mb " << Mb << " Mc " << Mc;
+    EXPECT_NEAR((Mc + 2 * Mb) / t.h, Vu, 5.0) << "Mb " << Mb << " Mc " << Mc;
+    std::printf("portal with floor: peak %.1f daN\n", vPicco);
+    EXPECT_NEAR(vPicco, Vu, 0.04 * Vu);
     // The beam's gravity axial force, which its hinges are read at: none.
     EXPECT_NEAR(drv.Risultati().SforzoNormaleIniziale[3], 0.0f, 1.0f);
     EXPECT_NEAR(drv.Risultati().SforzoNormaleFinale[3], 0.0f, 1.0f);
+}
+
+// The same portal, the beam's torsion released at its first end: that end
+// stands on a release node of its own, which no floor ties, yet the floor
+// holds the structure's node behind it and so the beam's length. Its hinges
+// are read at the gravity axial force as in the portal above (the release
+// takes nothing from the sway mechanism: V = 26 838.8 by hand); read at the
+// push's axial force, the floor's restraint of their elongation had them
+// carry the compression of the constraint and the storey far more.
+TEST(Pushover, TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
+{
+    Telaio t = TelaioTrePiani(-5000, 1);
+    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].VincInt[6] = 0; // rx of end I
+    ConImpalcati(t);
+    TPreferenzePushover pref;
+    pref.UsaPassoSpostamento = 1;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& log = drv.Risultati().LogMotore;
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u); // the dummy and the released end
+    const auto& c = Dati().CurvaCapacita;
+    ASSERT_GT(c.size(), 10u) << log;
+    double vPicco = 0;
+    for (const auto& p : c)
+        vPicco = std::max(vPicco, p.Y);
+    std::printf("portal with floor, released end: peak %.1f daN\n", vPicco);
+    EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
+}
+
+// The same portal with no rigid floor, the push on the windward head alone:
+// the beam carries the leeward column's shear V_R to it in compression, and
+// its hinges are read at that force, as nothing holds its length:
+// V·h = Mc(N + ΔN) + Mc(N − ΔN) + 2·Mb(−V_R), V_R·h = Mc(N − ΔN) + Mb(−V_R)
+// (riferimenti/trave_portale_sforzo_normale.py: Mb(−14 855.6) = 1.34 Mb(0),
+// V = 28 884). Read at no axial force, as a floor's beam is, the storey
+// carried 26 838.8: 7 % short of what its beam gives.
+TEST(Pushover, TraveSenzaImpalcatoAlloSforzoNormaleDellaSpinta)
+{
+    Telaio t = TelaioTrePiani(-5000, 1);
+    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Nodi[4].FxSismica = 0; // the leeward head
+    ASSERT_FALSE(AstaNelPianoDiImpalcatoRigido(t.m, t.m.Aste[3]));
+    TPreferenzePushover pref;
+    pref.UsaPassoSpostamento = 1;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& log = drv.Risultati().LogMotore;
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+    const auto& c = Dati().CurvaCapacita;
+    ASSERT_GT(c.size(), 10u) << log;
+    double vPicco = 0;
+    for (const auto& p : c)
+        vPicco = std::max(vPicco, p.Y);
+    // The beam's largest axial force over the push (its end forces, either
+    // end): the leeward column's shear at the mechanism.
+    double nTrave = 0;
+    for (const auto& passo : Dati().DatiPassi)
+        if (passo.size() > 3)
+            nTrave = std::max({nTrave, std::abs(passo[3][0]), std::abs(passo[3][6])});
+    std::printf("portal without floor: peak %.1f daN, beam axial force %.1f daN\n", vPicco, nTrave);
+    EXPECT_NEAR(vPicco, 28884.0, 0.02 * 28884.0);
+    EXPECT_GT(vPicco, 1.03 * 26838.8);
+    EXPECT_NEAR(nTrave, std::abs(-14855.6), 0.03 * 14855.6);
+}
+
+// Which members a rigid floor holds at their length: both ends tied by the
+// same floor (a joint's rigid body counts as part of the floor it belongs
+// to) and the member horizontal, within a rise of 5 % of its length.
+TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
+{
+    TModelloPushover m;
+    // Masters: 1 and 2 the floors of two storeys, 3 a joint's rigid body in
+    // floor 1, 4 a part of it, 5 a rigid body under no floor, 6 a part
+    // given a floor for its body (the fibre model ties it to nothing).
+    for (const auto& [tipo, padre] : {std::pair{0, 0}, {0, 0}, {2, 1}, {3, 3}, {2, 0}, {3, 1}}) {
+        TMasterPushover ms;
+        ms.Tipo = uint8_t(tipo);
+        ms.Padre = padre;
+        m.Master.push_back(ms);
+    }
+    const struct {
+        int masterI, masterJ;
+        double dz;
+        bool tenuta;
+        bool rilascio = false; // end I released: on a release node near it
+        bool fuoriRigido = false; // end I kept out of its master's body
+    } casi[] = {
+        {1, 1, 0, true},      // a floor's beam
+        {1, 1, 0, true, true}, // with a released end
+        {0, 1, 0, false, true},
+        {1, 1, 20, true},     // a rise of 4 % over 500 cm: still the floor's
+        {1, 1, 30, false},    // 6 %: an inclined member
+        {1, 1, 150, false},   // a rafter of 30 % pitch between tied ends
+        {1, 0, 150, false},   // a rafter whose ridge no floor ties
+        {0, 0, 0, false},     // a level without a rigid floor
+        {1, 2, 0, false},     // ends on two floors
+        {1, 3, 0, true},      // an end on a joint's rigid body in the floor
+        {4, 3, 0, true},      // on a part of that body
+        {5, 1, 0, false},     // a body outside every floor
+        {5, 5, 0, false},
+        {6, 1, 0, false},
+        {3, 1, 0, false, false, true}, // an end kept out of its rigid body
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::to_string(caso.masterI) + "-" + std::to_string(caso.masterJ) + " dz " +
+                     std::to_string(caso.dz));
+        m.Nodi.assign(1, {});
+        TNodoPushover ni, nj;
+        ni.Master = caso.masterI;
+        ni.FuoriRigido = caso.fuoriRigido;
+        nj.Master = caso.masterJ;
+        nj.X = 500;
+        nj.Z = caso.dz;
+        m.Nodi.push_back(ni);
+        m.Nodi.push_back(nj);
+        TAstaPushover a;
+        a.NodoI = 1;
+        a.NodoJ = 2;
+        if (caso.rilascio) {
+            // The release node stands on no floor itself.
+            TNodoPushover r;
+            r.X = 30;
+            r.Piano = -1;
+            r.NodoOrigine = 1;
+            m.Nodi.push_back(r);
+            a.NodoI = 3;
+        }
+        EXPECT_EQ(AstaNelPianoDiImpalcatoRigido(m, a), caso.tenuta);
+    }
+    EXPECT_EQ(ImpalcatoRigidoNodo(m, 0), 0);
+    EXPECT_EQ(ImpalcatoRigidoNodo(m, 7), 0);
 }
 
 // Past a snap-back, with a rigid floor at every storey. Ten storeys under

@@ -713,11 +713,13 @@ void TPushover::MaterialiSezioniElementi()
             continue;
         }
         const auto el = Elastica(m_, a);
-        // A frame member that is no column is a beam: its hinges read at the
-        // gravity axial force.
+        // A beam that a rigid floor holds at its length: its hinges read at
+        // the gravity axial force, not at the compression the floor's
+        // restraint of its elongation would put into them. Elsewhere (a
+        // rafter, a level without a rigid floor) the axial force of the push.
         bool pil = false;
         VettoreTrasformazione(m_, a, pil);
-        const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil;
+        const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil && AstaNelPianoDiImpalcatoRigido(m_, a);
         const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, el.A, el.J, pref_, ris_,
                                      s_->tagAcciaio, trave);
         sezioni[i] = {sz.SezioneNLIniziale[i], sz.SezioneNLFinale[i]};
@@ -1523,6 +1525,50 @@ std::array<int, 4> TPushover::CercaNodiEstremiLivello() const
         if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; e[3] = int(k); }
     }
     return e;
+}
+
+int ImpalcatoRigidoNodo(const TModelloPushover& m, int n)
+{
+    if (n < 1 || std::size_t(n) >= m.Nodi.size())
+        return 0;
+    auto master = [&](int k) { return k >= 1 && std::size_t(k) < m.Master.size() ? &m.Master[std::size_t(k)] : nullptr; };
+    const auto& nd = m.Nodi[std::size_t(n)];
+    int k = nd.Master;
+    const TMasterPushover* ms = master(k);
+    if (ms == nullptr)
+        return 0;
+    if (ms->Tipo == 0)
+        return k;
+    // As the fibre model ties them: a node kept out of the rigid body is
+    // free, a body's part (3) belongs to its body (2), the body to the
+    // floor it stands in; a body under no floor ties nothing in its plane.
+    if (nd.FuoriRigido)
+        return 0;
+    if (ms->Tipo == 3) {
+        k = ms->Padre;
+        ms = master(k);
+        if (ms == nullptr || ms->Tipo != 2)
+            return 0;
+    }
+    if (ms->Tipo != 2)
+        return 0;
+    k = ms->Padre;
+    ms = master(k);
+    return ms != nullptr && ms->Tipo == 0 ? k : 0;
+}
+
+bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushover& a)
+{
+    // An end released inside the member stands on a release node of its
+    // own: the floor holds the structure's node it is carried back to.
+    const int f = ImpalcatoRigidoNodo(m, NodoStruttura(m, a.NodoI));
+    if (f == 0 || f != ImpalcatoRigidoNodo(m, NodoStruttura(m, a.NodoJ)))
+        return false;
+    const auto& ni = m.Nodi[std::size_t(a.NodoI)];
+    const auto& nj = m.Nodi[std::size_t(a.NodoJ)];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    return L > 0 && std::abs(dz) <= 0.05 * L;
 }
 
 int QuotaTaglioOltreResistenza(const std::vector<double>& ultimo, const std::vector<double>& precedente)

@@ -275,6 +275,20 @@ struct TVerificaNodoPushover {
     bool Verificato() const { return Confinato || (VnX <= VResX && VnY <= VResY); }
 };
 
+// The rigid floor (master index, 0 none) that ties node `n` in its plane as
+// the fibre model ties it: a node of the floor, or a node of a rigid body
+// (a joint's rigid zone) that is itself a part of the floor.
+int ImpalcatoRigidoNodo(const TModelloPushover& m, int n);
+// Whether a rigid floor holds the length of member `a`: both its ends (the
+// structure's nodes of released ends) tied by the same floor and the member
+// horizontal (a rise of at most 5 % of its
+// length: a floor's levels as built, never a rafter's pitch). A floor ties
+// the plan distance of the two ends, and the columns the heights, so the
+// elongation of a cracked fibre hinge is restrained there and nowhere else;
+// a rafter whose ends rise along it, or a member of a level without a rigid
+// floor, carries the axial force the push gives it.
+bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushover& a);
+
 // What the driver keeps besides the results object FeCalcolo_Nl_Dati.
 struct TRisultatiPushover {
     std::vector<float> SforzoNormaleIniziale, SforzoNormaleFinale;

@@ -182,12 +182,14 @@ void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1, do
 // and hinge lengths (into FeCalcolo_Nl_Dati.LunghezzeCernieraNL), shapes,
 // and the two end sections into the lists. L the member's length; G, A, J
 // of its elastic section; tagAcciai the engine tags of the bar steels.
-// A beam (`trave`) has its hinges read at the gravity axial force of each
-// end (ris.SforzoNormaleIniziale/Finale): NTC 2018 §7.3.4.2 and Circolare
-// 2019 C8.7.2 read beams at the gravity loads' axial force, and the force a
+// A beam in a rigid floor's plane (`trave`, AstaNelPianoDiImpalcatoRigido)
+// has its hinges read at the gravity axial force of each end
+// (ris.SforzoNormaleIniziale/Finale): NTC 2018 §7.3.4.2 and Circolare 2019
+// C8.7.2 read beams at the gravity loads' axial force, and the force a
 // rigid floor's restraint of a cracked beam's elongation puts into it is
-// not one the beam can count on. Columns and walls keep the axial force of
-// the push.
+// not one the beam can count on. Columns, walls and the members no floor
+// holds (rafters, levels without a rigid floor) keep the axial force of the
+// push.
 // Returns the shear resistances V1, V2 of end I and of end J.
 std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover& m, const TAstaPushover& a, int i,
                                     double L, double G, double A, double J, const TPGA_PreferenzeCalcoloNL& pref,
