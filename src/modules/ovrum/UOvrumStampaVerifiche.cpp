@@ -599,8 +599,17 @@ void StampaCapTipoAnalisiGenerale(const TContestoStampa& c)
 
 void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)
 {
-    if (!c.r->Importato)
-        CapitoloTestoLibero(c, " Combinazioni di carico adottate", c.r->ConCarVal);
+    const TOvrum& r = *c.r;
+    if (!r.Importato) {
+        CapitoloTestoLibero(c, " Combinazioni di carico adottate", r.ConCarVal);
+        return;
+    }
+    // This program's archives and the foundation program's carry the
+    // combination tables; the masonry program's under a non-linear static
+    // analysis has no ultimate combinations of its own to show.
+    const bool nonLineare = static_cast<int>(r.TipoAnalisiOriz) == 2;
+    if (r.extArch == "mvq" || r.extArch == "zvt" || (r.extArch == "gvz" && !nonLineare))
+        StampaCapCombinazioniGenerale(c);
 }
 
 void StampaCapAllegatiGenerale(const TContestoStampa& c)
