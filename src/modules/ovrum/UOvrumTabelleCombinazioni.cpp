@@ -41,9 +41,9 @@ const std::string& Psi()
 }
 
 // The widths fit the 17 cm between the default margins: a corner column
-// and nine coefficient columns of a wide table make 9100 twips.
-constexpr int LarghezzaAngolo = 1000;
-constexpr int LarghezzaAzione = 900;
+// and nine coefficient columns of a wide table make 8950 twips.
+constexpr int LarghezzaAngolo = 1300;
+constexpr int LarghezzaAzione = 850;
 constexpr int AzioniPerTabella = 9;
 
 void Colonne(std::initializer_list<int> larghezze, int grassetto = -1)
