@@ -305,6 +305,12 @@ void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c);
 // The load-combination chapter from the record's combination tables,
 // partial factors and storeys' ψ (the shorter form of an assessment by PGA).
 void StampaCapCombinazioniGenerale(const TContestoStampa& c);
+// The calculation-type chapter of data imported from this program's or the
+// foundation program's archives: the linear solution, the equivalent
+// static and modal analyses with their formulas, the period, TC and C1 of
+// a calculation made; and its bold label of the analyses.
+void StampaTipoCalcoloGenerale(const TContestoStampa& c);
+std::string EtichettaAnalisiGenerale(const TOvrum& r);
 // The tables of one family (0 SLV, 8 SLC, 1 SLD, 9 SLO, 2, 3, 4 the
 // serviceability ones) and element group (0..3 structure, 4 and 5 the
 // foundations under A1 and A2): the coefficient of each of the model's

@@ -591,10 +591,13 @@ void CapitoloTestoLibero(const TContestoStampa& c, const char* titolo, const std
 
 void StampaCapTipoAnalisiGenerale(const TContestoStampa& c)
 {
-    // Imported data get the calculation-type chapter of their archive kind,
-    // written by the calculation-type writers.
-    if (!c.r->Importato)
-        CapitoloTestoLibero(c, " Tipo di Analisi", c.r->TipoAnalisi);
+    // Imported data get the calculation-type chapter of their archive kind
+    // (the masonry program's has its own, not written here).
+    const TOvrum& r = *c.r;
+    if (!r.Importato)
+        CapitoloTestoLibero(c, " Tipo di Analisi", r.TipoAnalisi);
+    else if (r.extArch == "mvq" || r.extArch == "zvt")
+        StampaTipoCalcoloGenerale(c);
 }
 
 void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)

@@ -1,7 +1,6 @@
 // The load-combination chapter of a report imported from this program's
 // archives: the storeys' combination coefficients, the combination tables
-// of every limit-state family the project needs, the partial factors and
-// the accidental-torsion note. Every figure is the record's, which the
+// of every limit-state family the project needs, and the partial factors. Every figure is the record's, which the
 // import took from the model: the coefficients of each action in each
 // combination (`DatiComb`), the partial factors (`Coeff`), the storeys' ψ
 // (`datiDestUsoPiani`).
@@ -17,7 +16,6 @@
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Strutture_Categorie.h"
-#include "report/engine/URelazioneProcedureComuni.h"
 
 namespace v = vantor;
 
@@ -601,14 +599,8 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
         RigaVuotaGenerale(pre);
         v::StampaGenCr(pre + "Tutte le combinazioni sono da intendersi come somma dell'effetto considerato.");
     }
-    // The accidental torsion of a modal analysis.
-    if (r.TipoAnalisiOriz == nubrel::TTipoAnalisi::Dinamica) {
-        const std::string nota = report::TestoNotaTorsioneAccidentale(r.eccAccidentale);
-        if (!nota.empty()) {
-            RigaVuotaGenerale(pre);
-            v::StampaGenCr(pre + nota);
-        }
-    }
+    // The accidental torsion of a modal analysis is told by the
+    // calculation-type chapter.
     RigaVuotaGenerale(pre);
     RigaVuotaGenerale(pre);
 }

@@ -406,6 +406,10 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     // The theory of the checks: the section of each material the model
     // uses, the engineer's page left out.
     ASSERT_GE(indice("Teoria verifiche Stati Limite"), 0) << k.nome;
+    // The imported model's calculation type, in its place of the order.
+    const int tipo = std::max(indice("Tipo di calcolo"), indice("Tipo di calcolo PGA"));
+    EXPECT_GT(tipo, indice("Verifica a Stato Limite di Danno")) << k.nome;
+    EXPECT_LT(tipo, indice("Teoria verifiche Stati Limite")) << k.nome;
     const auto& cm = p.r->CarMat;
     EXPECT_TRUE(cm.UsatoCls) << k.nome;
     for (const auto& [usato, titolo] : {std::pair{cm.UsatoCls, "- Elementi in C.A. -"},
@@ -529,15 +533,16 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
                            "figures of the concrete theory, a text written whole once begun";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
     // The reference norms the import wrote make a chapter of their own, and
-    // so do the theory of the imported model's materials and its load
-    // combinations.
-    ASSERT_EQ(titoli.size(), 46u) << "23 chapters and their entries in the table of contents";
+    // so do the imported model's calculation type, the theory of its
+    // materials and its load combinations.
+    ASSERT_EQ(titoli.size(), 48u) << "24 chapters and their entries in the table of contents";
     EXPECT_EQ(titoli[7], "8. Normative di Riferimento");
-    EXPECT_EQ(titoli[17], "18. Teoria verifiche Stati Limite");
-    EXPECT_EQ(titoli[18], "19. Combinazioni di carico adottate");
-    EXPECT_EQ(titoli[20], "21. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[21], "22. Riassunto dei Risultati");
-    EXPECT_EQ(titoli[22], "23. Allegati");
+    EXPECT_EQ(titoli[17], "18. Tipo di calcolo");
+    EXPECT_EQ(titoli[18], "19. Teoria verifiche Stati Limite");
+    EXPECT_EQ(titoli[19], "20. Combinazioni di carico adottate");
+    EXPECT_EQ(titoli[21], "22. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[22], "23. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[23], "24. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -1144,6 +1149,86 @@ TEST(RelazioneGenerale, CombinazioniDelModello)
         EXPECT_EQ(k.righe.at("C2"), (std::vector<double>{0.7, 0.7, 0.6, 0.6, 0.5, 0.0}));
         const std::vector<double> slv = {1.3, 1.5, 1.5, 1.0, 1.0, 1.0};
         EXPECT_TRUE(std::equal(slv.begin(), slv.end(), gamma->second.begin()));
+    }
+}
+
+// The calculation-type chapter: the examples' own (all modal), then the
+// framed example's record under the other analyses, a table of cases. The
+// equivalent static analysis of a calculation made prints the record's T1
+// and C1 and the life-safety curve's TC of the site (L'Aquila, soil of the
+// example: riferimenti/stampa_relazione.py, NTC 2018 §3.2.3.2.1).
+TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    auto capitolo = [](TEsempio& p) {
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "tipo.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapTipoAnalisiGenerale(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8");
+    };
+    for (const char* nome : {"esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura", "esempio_plinti"}) {
+        TEsempio p(nome);
+        const std::string t = capitolo(p);
+        EXPECT_NE(t.find(p.r->PGA ? "1. Tipo di calcolo PGA." : "1. Tipo di calcolo."), std::string::npos) << nome;
+        EXPECT_NE(t.find("ANALISI ORIZZONTALE DINAMICA LINEARE"), std::string::npos) << nome;
+        EXPECT_NE(t.find("combinazione quadratica completa"), std::string::npos) << nome;
+        EXPECT_NE(t.find("- torsioni accidentali;"), std::string::npos) << nome;
+        EXPECT_NE(t.find("(5%)."), std::string::npos) << nome << ": the model's accidental eccentricity";
+        EXPECT_EQ(t.find("Le forze sono computate"), std::string::npos) << nome;
+    }
+    struct TCaso {
+        int zona, oriz, vert;
+        bool z, calcolato;
+        const char* etichetta;
+        bool statica, modale, verticale, cifre;
+    };
+    const TCaso casi[] = {
+        {0, 1, 1, true, true, "ANALISI STATICA LINEARE", false, false, false, false},
+        {2, 0, 0, false, true, "ANALISI ORIZZONTALE STATICA LINEARE", true, false, false, true},
+        {2, 0, 0, false, false, "ANALISI ORIZZONTALE STATICA LINEARE", true, false, false, false},
+        {2, 0, 0, true, true, "ANALISI ORIZZONTALE STATICA LINEARE - ANALISI VERTICALE STATICA LINEARE", true, false,
+         true, true},
+        {2, 0, 1, true, true, "ANALISI ORIZZONTALE STATICA LINEARE - ANALISI VERTICALE DINAMICA LINEARE", true, true,
+         false, true},
+        {2, 1, 1, true, true, "ANALISI ORIZZONTALE DINAMICA LINEARE - ANALISI VERTICALE DINAMICA LINEARE", false, true,
+         false, false},
+    };
+    TEsempio p("esempio");
+    // A 9 m frame of concrete: T1 = 0.075 x 9^(3/4) = 0.390 s.
+    p.r->C1Calcolo = 0.075f;
+    p.r->T1Calcolo = 0.3897f;
+    for (const auto& k : casi) {
+        p.r->ZonaSismica = k.zona;
+        p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(k.oriz);
+        p.r->TipoAnalisiVert = static_cast<nubrel::TTipoAnalisi>(k.vert);
+        p.r->SismaZ_presente = k.z;
+        p.r->EsitoCalcolo = k.calcolato ? nubrel::TEsitoCalcolo::Completato : nubrel::TEsitoCalcolo::NonCompletato;
+        const std::string t = capitolo(p);
+        const std::string caso = k.etichetta + std::string(k.calcolato ? "" : " (non calcolato)");
+        EXPECT_NE(t.find(std::string(k.etichetta) + "\n"), std::string::npos) << caso << "\n" << t;
+        EXPECT_EQ(t.find("- torsioni accidentali;") != std::string::npos, k.zona > 0) << caso;
+        EXPECT_EQ(t.find("Le forze sono computate") != std::string::npos, k.statica) << caso;
+        EXPECT_EQ(t.find("analisi modale.") != std::string::npos, k.modale) << caso;
+        EXPECT_EQ(t.find("Travi spingenti.") != std::string::npos, k.verticale) << caso;
+        EXPECT_EQ(t.find("Nel caso specifico il valore di T") != std::string::npos, k.cifre) << caso;
+        EXPECT_EQ(t.find("(5%).") != std::string::npos, k.zona > 0 && k.oriz == 1) << caso;
+        if (k.modale)
+            EXPECT_NE(t.find(k.oriz == 1 ? "nelle componenti orizzontale e verticale" : "nella componente verticale"),
+                      std::string::npos) << caso;
+        if (!k.cifre)
+            continue;
+        EXPECT_NE(t.find("= C1 H3/4 = 0.390\n"), std::string::npos) << caso;
+        // TC of the L'Aquila site's life-safety curve: 0.51616 s.
+        EXPECT_NE(t.find("Nel caso specifico il valore di TC è pari a: " + FormatoF(LAquila.TC[0]) + "\n"),
+                  std::string::npos) << caso;
+        EXPECT_EQ(FormatoF(LAquila.TC[0]), "0.52");
+        EXPECT_NE(t.find("Nel caso specifico il valore di C1 è pari a: 0.075"), std::string::npos) << caso;
+        EXPECT_NE(t.find("Telaio in c.a.\t0.075"), std::string::npos) << caso;
+        EXPECT_NE(t.find(" = " + FormatoF(p.r->psi2, 2) + " ;"), std::string::npos) << caso;
     }
 }
 

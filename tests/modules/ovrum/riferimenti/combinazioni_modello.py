@@ -1,5 +1,13 @@
-"""Hand figures of the load-combination chapter of the general report
-(test_ovrum_stampa.cpp, CombinazioniDelModello), framed example: NTC 2018,
+"""Hand figures of the load-combination and calculation-type chapters of
+the general report (test_ovrum_stampa.cpp, CombinazioniDelModello and
+TipoDiCalcoloDelModello).
+
+Calculation type: the first period of the equivalent static analysis,
+NTC 2018 §7.3.3.2 eq. 7.3.6, T1 = C1 H^(3/4), C1 0.075 for a concrete
+frame, H 9 m; TC of the life-safety curve of the L'Aquila site as
+stampa_relazione.py computes it (0.51616 s), printed with two decimals.
+
+Combinations: framed example: NTC 2018,
 residential storeys (category A), snow below 1000 m a.s.l. as its user
 action, no thermal action, seismic site.
 
@@ -55,3 +63,9 @@ for v in psiC + psiT:
 # The structure's partial factors at SLV: non-seismic, then seismic.
 for v in (gG1, gG2, gQ, 1.0, 1.0, 1.0):
     atteso("gamma SLV", v, [1.3, 1.5, 1.5, 1.0, 1.0, 1.0])
+
+# The calculation type.
+T1 = 0.075 * 9.0 ** 0.75
+atteso("T1", round(T1, 4), 0.3897, 1e-9)
+atteso("T1 stampato", round(T1, 3), 0.390, 1e-9)
+atteso("TC stampato", round(0.51616, 2), 0.52, 1e-9)
