@@ -362,6 +362,10 @@ void FraseTabelle(const std::string& pre, const std::string& stato)
     v::StampaGenCr(pre + "possono essere riassunte nelle seguenti tabelle:");
 }
 
+const char* const TestoCoefficientiMancanti =
+    "I coefficienti di combinazione dei piani ed i coefficienti parziali non sono tra i dati della relazione: "
+    "importare di nuovo i dati del modello per riportarli.";
+
 } // namespace
 
 void StampaCapCombinazioniGenerale(const TContestoStampa& c)
@@ -396,23 +400,30 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
     RigaVuotaGenerale(pre);
 
     // The storeys' coefficients: a category outside the code's table keeps
-    // the caption of the storey before it.
-    v::StampaCharSize = 8;
-    IntestazionePsi(pga, "Impalcato", "Destinazione", 3000);
-    std::string didascalia;
-    for (const auto& p : PianiCombinazioni(r)) {
-        const std::string nome = v::Combinazioni_GetNomeCategoria(r.normativa, p.categoria == 7 ? 6 : p.categoria, false);
-        if (!nome.empty())
-            didascalia = nome;
-        if (pga)
-            Riga({p.nome, didascalia, Psi1(p.du.Psi[2])}, false);
-        else
-            Riga({p.nome, didascalia, Psi1(p.du.Psi[0]), Psi1(p.du.Psi[1]), Psi1(p.du.Psi[2]), Psi1(p.du.PsiTermico[0]),
-                  Psi1(p.du.PsiTermico[1]), Psi1(p.du.PsiTermico[2])},
-                 false);
+    // the caption of the storey before it. A record saved before the
+    // import kept the model's factors has none: said, never a table of
+    // zeros.
+    const bool coefficienti = std::any_of(r.Coeff.B.begin(), r.Coeff.B.end(), [](uint8_t b) { return b != 0; });
+    if (coefficienti) {
+        v::StampaCharSize = 8;
+        IntestazionePsi(pga, "Impalcato", "Destinazione", 3000);
+        std::string didascalia;
+        for (const auto& p : PianiCombinazioni(r)) {
+            const std::string nome = v::Combinazioni_GetNomeCategoria(r.normativa, p.categoria, false);
+            if (!nome.empty())
+                didascalia = nome;
+            if (pga)
+                Riga({p.nome, didascalia, Psi1(p.du.Psi[2])}, false);
+            else
+                Riga({p.nome, didascalia, Psi1(p.du.Psi[0]), Psi1(p.du.Psi[1]), Psi1(p.du.Psi[2]),
+                      Psi1(p.du.PsiTermico[0]), Psi1(p.du.PsiTermico[1]), Psi1(p.du.PsiTermico[2])},
+                     false);
+        }
+        v::Rtf_ChiudiTabella();
+        ImpostaCarattereTestoGenerale(r);
+    } else {
+        v::StampaGenCr(pre + TestoCoefficientiMancanti);
     }
-    v::Rtf_ChiudiTabella();
-    ImpostaCarattereTestoGenerale(r);
 
     // Balconies, landings and stairs: category C of NTC 2018 table 2.5.I.
     RigaVuotaGenerale(pre);
@@ -435,18 +446,17 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
             bool attivo;
             const char* titolo;
             const char* frase;
-            const char* sigla;
         };
         const bool sismaAltri = r.ZonaSismica > 0 && !zvt;
         const TStato stati[4] = {
             {0, slv, "Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita",
-             "degli stati limite di salvaguardia della vita", "SLV"},
+             "degli stati limite di salvaguardia della vita"},
             {8, slc, "Combinazioni per le verifiche allo Stato Limite di Collasso",
-             "degli stati limite di collasso", "SLC"},
+             "degli stati limite di collasso"},
             {1, sld && sismaAltri, "Combinazioni per le verifiche allo Stato Limite di Danno",
-             "degli stati limite di danno", "SLD"},
+             "degli stati limite di danno"},
             {9, slo && sismaAltri, "Combinazioni per le verifiche allo Stato Limite di Operatività",
-             "degli stati limite di operatività", "SLO"}};
+             "degli stati limite di operatività"}};
         for (const auto& s : stati) {
             if (!s.attivo)
                 continue;
@@ -470,55 +480,59 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
         // columns a state; the SLD and SLO columns whenever those states
         // are checked, also in a zone without seismic tables.
         ImpostaCarattereTestoGenerale(r);
-        v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
-        RigaVuotaGenerale(pre);
-        std::vector<std::pair<int, const char*>> colonne = {{0, "SLV"}};
-        if (slc) colonne.push_back({8, "SLC"});
-        if (!zvt && sld) colonne.push_back({1, "SLD"});
-        if (!zvt && slo) colonne.push_back({9, "SLO"});
-        constexpr int larga = 420;
-        v::StampaCharSize = 8;
-        const int nc = static_cast<int>(colonne.size());
-        for (int k = 0; k <= nc; ++k) {
-            const auto K = static_cast<std::size_t>(k);
-            LarghezzeColonneGenerale[K] = k == 0 ? 1200 : 6 * larga;
-            AllineamentiColonneGenerale[K] = 1;
-            ContrassegniColonneGenerale[K] = false;
-            CelleTabellaGenerale[K] = k == 0 ? " " : colonne[K - 1].second;
-        }
-        ApriTabellaCombinazioni(nc + 1);
-        v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(static_cast<std::size_t>(nc + 1)), true);
-        v::Rtf_ChiudiTabella();
-        const int n = 1 + 6 * nc;
-        const auto N = static_cast<std::size_t>(n);
-        static const char* const nomi[6] = {"G1ns", "G2ns", "Qns", "G1s", "G2s", "Qs"};
-        static const int voci[6] = {VC_G1ns, VC_G2ns, VC_Qns, VC_G1s, VC_G2s, VC_Qs};
-        for (int k = 0; k < n; ++k) {
-            const auto K = static_cast<std::size_t>(k);
-            LarghezzeColonneGenerale[K] = k == 0 ? 1200 : larga;
-            AllineamentiColonneGenerale[K] = 1;
-            ContrassegniColonneGenerale[K] = false;
-            CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomi[(k - 1) % 6];
-        }
-        ApriTabellaCombinazioni(n);
-        v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(N), true);
         const std::pair<int, const char*> righe[3] = {
             {cm.UsatoCls ? corlin::IE_StrutturaCA : -1, "Struttura"},
             {fondazioni ? corlin::IE_FondazioneA1 : -1, "Fondazione A1"},
             {fondazioni && approccio ? corlin::IE_FondazioneA2 : -1, "Fondazione A2"}};
-        for (const auto& [gruppo, etichetta] : righe) {
-            if (gruppo < 0)
-                continue;
-            CelleTabellaGenerale[0] = etichetta;
-            for (int k = 0; k < nc; ++k)
-                for (int j = 0; j < 6; ++j)
-                    CelleTabellaGenerale[static_cast<std::size_t>(1 + 6 * k + j)] =
-                        FormatoF(r.CoeffParziale(colonne[static_cast<std::size_t>(k)].first, gruppo, voci[j]), 1);
-            v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(N), false);
+        if (!coefficienti) {
+            v::StampaGenCr(pre + TestoCoefficientiMancanti);
+        } else {
+            v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
+            RigaVuotaGenerale(pre);
+            std::vector<std::pair<int, const char*>> colonne = {{0, "SLV"}};
+            if (slc) colonne.push_back({8, "SLC"});
+            if (!zvt && sld) colonne.push_back({1, "SLD"});
+            if (!zvt && slo) colonne.push_back({9, "SLO"});
+            constexpr int larga = 420;
+            v::StampaCharSize = 8;
+            const int nc = static_cast<int>(colonne.size());
+            for (int k = 0; k <= nc; ++k) {
+                const auto K = static_cast<std::size_t>(k);
+                LarghezzeColonneGenerale[K] = k == 0 ? 1200 : 6 * larga;
+                AllineamentiColonneGenerale[K] = 1;
+                ContrassegniColonneGenerale[K] = false;
+                CelleTabellaGenerale[K] = k == 0 ? " " : colonne[K - 1].second;
+            }
+            ApriTabellaCombinazioni(nc + 1);
+            v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(static_cast<std::size_t>(nc + 1)), true);
+            v::Rtf_ChiudiTabella();
+            const int n = 1 + 6 * nc;
+            const auto N = static_cast<std::size_t>(n);
+            static const char* const nomi[6] = {"G1ns", "G2ns", "Qns", "G1s", "G2s", "Qs"};
+            static const int voci[6] = {VC_G1ns, VC_G2ns, VC_Qns, VC_G1s, VC_G2s, VC_Qs};
+            for (int k = 0; k < n; ++k) {
+                const auto K = static_cast<std::size_t>(k);
+                LarghezzeColonneGenerale[K] = k == 0 ? 1200 : larga;
+                AllineamentiColonneGenerale[K] = 1;
+                ContrassegniColonneGenerale[K] = false;
+                CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomi[(k - 1) % 6];
+            }
+            ApriTabellaCombinazioni(n);
+            v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(N), true);
+            for (const auto& [gruppo, etichetta] : righe) {
+                if (gruppo < 0)
+                    continue;
+                CelleTabellaGenerale[0] = etichetta;
+                for (int k = 0; k < nc; ++k)
+                    for (int j = 0; j < 6; ++j)
+                        CelleTabellaGenerale[static_cast<std::size_t>(1 + 6 * k + j)] =
+                            FormatoF(r.CoeffParziale(colonne[static_cast<std::size_t>(k)].first, gruppo, voci[j]), 1);
+                v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(N), false);
+            }
+            v::Rtf_ChiudiTabella();
+            RigaVuotaGenerale(pre);
+            ImpostaCarattereTestoGenerale(r);
         }
-        v::Rtf_ChiudiTabella();
-        RigaVuotaGenerale(pre);
-        ImpostaCarattereTestoGenerale(r);
 
         // Serviceability.
         Grassetto("Combinazioni per le verifiche allo Stato limite di esercizio");
@@ -547,37 +561,41 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
         }
         ImpostaCarattereTestoGenerale(r);
         v::StampaAlign = 3;
-        v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
-        RigaVuotaGenerale(pre);
-        v::StampaCharSize = 8;
-        TabellaTitolo({9000}, {"SLE"});
-        TabellaTitolo({1500, 2500, 2500, 2500}, {" ", "Caratteristiche", "Frequenti", "Q. Permanenti"});
-        static const char* const nomiSLE[5] = {"Gns", "Qns", "I", "EG", "EQ"};
-        for (int k = 0; k < 16; ++k) {
-            const auto K = static_cast<std::size_t>(k);
-            LarghezzeColonneGenerale[K] = k == 0 ? 1500 : 500;
-            AllineamentiColonneGenerale[K] = 1;
-            ContrassegniColonneGenerale[K] = false;
-            CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomiSLE[(k - 1) % 5];
-        }
-        ApriTabellaCombinazioni(16);
-        v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(16), true);
-        for (const auto& [gruppo, etichetta] : righe) {
-            if (gruppo < 0)
-                continue;
-            CelleTabellaGenerale[0] = etichetta;
-            for (int f = 0; f < 3; ++f) {
-                const float x[5] = {r.CoeffParziale(2 + f, gruppo, VC_G1ns), r.CoeffParziale(2 + f, gruppo, VC_Qns),
-                                    r.CoeffGammaI, r.CoeffParziale(2 + f, gruppo, VC_EG),
-                                    r.CoeffParziale(2 + f, gruppo, VC_EQ)};
-                for (int j = 0; j < 5; ++j)
-                    CelleTabellaGenerale[static_cast<std::size_t>(1 + 5 * f + j)] = FormatoF(x[j], 1);
+        if (!coefficienti) {
+            v::StampaGenCr(pre + TestoCoefficientiMancanti);
+        } else {
+            v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
+            RigaVuotaGenerale(pre);
+            v::StampaCharSize = 8;
+            TabellaTitolo({9000}, {"SLE"});
+            TabellaTitolo({1500, 2500, 2500, 2500}, {" ", "Caratteristiche", "Frequenti", "Q. Permanenti"});
+            static const char* const nomiSLE[5] = {"Gns", "Qns", "I", "EG", "EQ"};
+            for (int k = 0; k < 16; ++k) {
+                const auto K = static_cast<std::size_t>(k);
+                LarghezzeColonneGenerale[K] = k == 0 ? 1500 : 500;
+                AllineamentiColonneGenerale[K] = 1;
+                ContrassegniColonneGenerale[K] = false;
+                CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomiSLE[(k - 1) % 5];
             }
-            v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(16), false);
+            ApriTabellaCombinazioni(16);
+            v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(16), true);
+            for (const auto& [gruppo, etichetta] : righe) {
+                if (gruppo < 0)
+                    continue;
+                CelleTabellaGenerale[0] = etichetta;
+                for (int f = 0; f < 3; ++f) {
+                    const float x[5] = {r.CoeffParziale(2 + f, gruppo, VC_G1ns), r.CoeffParziale(2 + f, gruppo, VC_Qns),
+                                        r.CoeffGammaI, r.CoeffParziale(2 + f, gruppo, VC_EG),
+                                        r.CoeffParziale(2 + f, gruppo, VC_EQ)};
+                    for (int j = 0; j < 5; ++j)
+                        CelleTabellaGenerale[static_cast<std::size_t>(1 + 5 * f + j)] = FormatoF(x[j], 1);
+                }
+                v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(16), false);
+            }
+            v::Rtf_ChiudiTabella();
+            RigaVuotaGenerale(pre);
+            ImpostaCarattereTestoGenerale(r);
         }
-        v::Rtf_ChiudiTabella();
-        RigaVuotaGenerale(pre);
-        ImpostaCarattereTestoGenerale(r);
         v::StampaGenCr(pre + "Tali combinazioni vengono considerate sovrapponendo i diagrammi secondo la tecnica "
                              "dell'inviluppo.");
     } else {
@@ -589,13 +607,17 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
         StampaTabellaCombinazioniPGAGenerale(c, 0, corlin::IE_StrutturaCA);
         v::StampaBold = false;
         RigaVuotaGenerale(pre);
-        v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
-        RigaVuotaGenerale(pre);
-        const std::string g = v::Rtf_Fs + "g" + pre;
-        v::StampaGenCr3(g + "Gs = " + FormatoF(r.CoeffParziale(0, 0, VC_G1s)));
-        v::StampaGenCr3(g + "Qs = " + FormatoF(r.CoeffParziale(0, 0, VC_Qs)));
-        v::StampaGenCr3(g + "E   = " + FormatoF(r.CoeffParziale(0, 0, VC_E)));
-        v::StampaGenCr3(g + "I    = " + FormatoF(r.CoeffGammaI));
+        if (!coefficienti) {
+            v::StampaGenCr(pre + TestoCoefficientiMancanti);
+        } else {
+            v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
+            RigaVuotaGenerale(pre);
+            const std::string g = v::Rtf_Fs + "g" + pre;
+            v::StampaGenCr3(g + "Gs = " + FormatoF(r.CoeffParziale(0, 0, VC_G1s)));
+            v::StampaGenCr3(g + "Qs = " + FormatoF(r.CoeffParziale(0, 0, VC_Qs)));
+            v::StampaGenCr3(g + "E   = " + FormatoF(r.CoeffParziale(0, 0, VC_E)));
+            v::StampaGenCr3(g + "I    = " + FormatoF(r.CoeffGammaI));
+        }
         RigaVuotaGenerale(pre);
         v::StampaGenCr(pre + "Tutte le combinazioni sono da intendersi come somma dell'effetto considerato.");
     }

@@ -1149,6 +1149,20 @@ TEST(RelazioneGenerale, CombinazioniDelModello)
         EXPECT_EQ(k.righe.at("C2"), (std::vector<double>{0.7, 0.7, 0.6, 0.6, 0.5, 0.0}));
         const std::vector<double> slv = {1.3, 1.5, 1.5, 1.0, 1.0, 1.0};
         EXPECT_TRUE(std::equal(slv.begin(), slv.end(), gamma->second.begin()));
+        // A record saved before the import kept the storeys' ψ and the
+        // partial factors: said, the combinations still printed, no zeros.
+        p.r->Coeff = {};
+        p.r->datiDestUsoPiani = {};
+        const std::string senza = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "senza.rtf");
+        const std::string frase = "I coefficienti di combinazione dei piani ed i coefficienti parziali non sono tra i "
+                                  "dati della relazione: importare di nuovo i dati del modello per riportarli.";
+        std::size_t volte = 0;
+        for (auto i = senza.find(frase); i != std::string::npos; i = senza.find(frase, i + 1)) ++volte;
+        EXPECT_EQ(volte, 3u) << senza;
+        const auto k0 = LeggiCapitoloCombinazioni(senza, m, *p.r);
+        EXPECT_FALSE(k0.righe.count("Piano 1"));
+        EXPECT_FALSE(k0.righe.count("Struttura"));
+        EXPECT_EQ(k0.celle.size(), k.celle.size());
     }
 }
 
