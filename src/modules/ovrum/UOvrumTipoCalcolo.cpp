@@ -3,6 +3,7 @@
 // the seismic analyses and their formulas, from the record's analysis
 // kinds, the calculation's first period and C1, ψ2, the accidental
 // eccentricity and the life-safety curve's TC.
+#include <algorithm>
 #include <string>
 
 #include "modules/ovrum/UOvrumStampa.h"
@@ -64,6 +65,24 @@ void TabellaFissa(std::initializer_list<int> larghezze, std::initializer_list<st
 }
 
 } // namespace
+
+// ψ2 of the seismic weights: the storeys' own when the record has them
+// (one figure when they agree), the record's single value otherwise.
+std::string TestoPsi2(const TOvrum& r)
+{
+    const bool piani = std::any_of(r.Coeff.B.begin(), r.Coeff.B.end(), [](uint8_t b) { return b != 0; });
+    if (!piani || r.nomePianoGen.empty())
+        return FormatoF(r.psi2, 2);
+    std::string valore;
+    for (std::size_t i = 0; i < r.nomePianoGen.size() && i < static_cast<std::size_t>(MaxPianiDestUso); ++i) {
+        const std::string v = FormatoF(r.DestUsoPiano(static_cast<int>(i)).Psi[2], 2);
+        if (!valore.empty() && v != valore)
+            return "quello della destinazione d'uso di ciascun piano (tabella dei coefficienti di combinazione)";
+        valore = v;
+    }
+    return valore;
+}
+
 } // namespace tipocalcolo
 
 std::string EtichettaAnalisiGenerale(const TOvrum& r)
@@ -186,7 +205,7 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
             w.E();
             w.R(w.S("Y") + Pe("Ei") + " (SLU - SLD) = " + w.S("Y") + Pe("2i") + " " + w.S("j") + " ;");
             w.E();
-            w.R(w.S("Y") + Pe("2i") + " = " + FormatoF(r.psi2, 2) + " ;");
+            w.R(w.S("Y") + Pe("2i") + " = " + tipocalcolo::TestoPsi2(r) + " ;");
             w.E();
             w.R(w.S("j") + " (vedi paragrafo \"Pesi Impalcati\");");
             w.E();
@@ -202,11 +221,11 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
             w.P("Tali modi di vibrare si ottengono come autovalori ed autovettori del sistema dinamico generalizzato, "
                 "riassunto nella relazione:");
             w.E();
-            w.C("[" + K + "] \\{" + a + "\\} = " + w.S("w") + "² [" + M + "] \\{" + a + "\\}");
+            w.C("[" + K + "] {" + a + "} = " + w.S("w") + "² [" + M + "] {" + a + "}");
             w.E();
             w.P("dove:\t[" + K + "]\t= matrice di rigidezza globale");
             w.P("\t[" + M + "]\t= matrice delle masse globale");
-            w.P("\t\\{" + a + "\\}\t= autovettori (forme modali)");
+            w.P("\t{" + a + "}\t= autovettori (forme modali)");
             w.P("\t" + w.S("w") + "²\t= autovalori del sistema generalizzato");
             w.E();
             w.P("La frequenza (f) dei modi di vibrare è calcolata come:");

@@ -1230,9 +1230,11 @@ TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
         EXPECT_EQ(t.find("Travi spingenti.") != std::string::npos, k.verticale) << caso;
         EXPECT_EQ(t.find("Nel caso specifico il valore di T") != std::string::npos, k.cifre) << caso;
         EXPECT_EQ(t.find("(5%).") != std::string::npos, k.zona > 0 && k.oriz == 1) << caso;
-        if (k.modale)
+        if (k.modale) {
             EXPECT_NE(t.find(k.oriz == 1 ? "nelle componenti orizzontale e verticale" : "nella componente verticale"),
                       std::string::npos) << caso;
+            EXPECT_EQ(t.find("\\{"), std::string::npos) << "braces written as braces";
+        }
         if (!k.cifre)
             continue;
         EXPECT_NE(t.find("= C1 H3/4 = 0.390\n"), std::string::npos) << caso;
@@ -1242,7 +1244,9 @@ TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
         EXPECT_EQ(FormatoF(LAquila.TC[0]), "0.52");
         EXPECT_NE(t.find("Nel caso specifico il valore di C1 è pari a: 0.075"), std::string::npos) << caso;
         EXPECT_NE(t.find("Telaio in c.a.\t0.075"), std::string::npos) << caso;
-        EXPECT_NE(t.find(" = " + FormatoF(p.r->psi2, 2) + " ;"), std::string::npos) << caso;
+        // ψ2 of the seismic weights: the storeys' 0.3 of category A (the
+        // record's single field is not filled by the import).
+        EXPECT_NE(t.find("2i = 0.30 ;"), std::string::npos) << caso;
     }
 }
 
