@@ -1164,6 +1164,25 @@ TEST(RelazioneGenerale, CombinazioniDelModello)
         EXPECT_FALSE(k0.righe.count("Struttura"));
         EXPECT_EQ(k0.celle.size(), k.celle.size());
     }
+    // Use class III: the operational state's tables too, the model's.
+    TEsempio p("esempio");
+    p.r->indiceClasse = 3;
+    auto c = p.Contesto();
+    const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "classe3.rtf");
+    const auto& dg = p.modello->DatiGenModello;
+    const auto k = LeggiCapitoloCombinazioni(t, *p.modello, *p.r);
+    ASSERT_TRUE(k.combinazioni.count({9, 0})) << t;
+    EXPECT_EQ(k.combinazioni.at({9, 0}), dg.GetNumCombinazioniFisse(9) + dg.getNumCombinazioniUtente(9));
+    int slo = 0;
+    for (const auto& x : k.celle) {
+        slo += x.famiglia == 9;
+        EXPECT_NEAR(x.valore, dg.GetValCombinazione(x.famiglia, x.gruppo, 0, x.comb, x.azione), 5e-3)
+            << "famiglia " << x.famiglia << " comb. " << x.comb << " azione " << x.azione;
+    }
+    EXPECT_GT(slo, 0);
+    const auto gamma = k.righe.find("Struttura");
+    ASSERT_NE(gamma, k.righe.end());
+    EXPECT_EQ(gamma->second.size(), 18u) << "SLV, SLD and SLO";
 }
 
 // The calculation-type chapter: the examples' own (all modal), then the
