@@ -305,6 +305,10 @@ void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c);
 // The load-combination chapter from the record's combination tables,
 // partial factors and storeys' ψ (the shorter form of an assessment by PGA).
 void StampaCapCombinazioniGenerale(const TContestoStampa& c);
+// The shorter chapter of the masonry program's archives under a non-linear
+// static analysis: the seismic combination's factors, the storeys' ψ, the
+// serviceability combinations and their factors.
+void StampaCapCombinazioniSismaGenerale(const TContestoStampa& c);
 // The calculation-type chapter of data imported from this program's or the
 // foundation program's archives: the linear solution, the equivalent
 // static and modal analyses with their formulas, the period, TC and C1 of

@@ -613,6 +613,8 @@ void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)
     const bool nonLineare = static_cast<int>(r.TipoAnalisiOriz) == 2;
     if (r.extArch == "mvq" || r.extArch == "zvt" || (r.extArch == "gvz" && !nonLineare))
         StampaCapCombinazioniGenerale(c);
+    else if (r.extArch == "gvz")
+        StampaCapCombinazioniSismaGenerale(c);
 }
 
 void StampaCapAllegatiGenerale(const TContestoStampa& c)

@@ -362,6 +362,40 @@ void FraseTabelle(const std::string& pre, const std::string& stato)
     v::StampaGenCr(pre + "possono essere riassunte nelle seguenti tabelle:");
 }
 
+// The serviceability families' factors of the element rows (group, label;
+// a group below 0 is not written), γI the record's.
+void TabellaCoefficientiEsercizio(const TOvrum& r, std::span<const std::pair<int, const char*>> righe)
+{
+    v::StampaCharSize = 8;
+    TabellaTitolo({9000}, {"SLE"});
+    TabellaTitolo({1500, 2500, 2500, 2500}, {" ", "Caratteristiche", "Frequenti", "Q. Permanenti"});
+    static const char* const nomiSLE[5] = {"Gns", "Qns", "I", "EG", "EQ"};
+    for (int k = 0; k < 16; ++k) {
+        const auto K = static_cast<std::size_t>(k);
+        LarghezzeColonneGenerale[K] = k == 0 ? 1500 : 500;
+        AllineamentiColonneGenerale[K] = 1;
+        ContrassegniColonneGenerale[K] = false;
+        CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomiSLE[(k - 1) % 5];
+    }
+    ApriTabellaCombinazioni(16);
+    v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(16), true);
+    for (const auto& [gruppo, etichetta] : righe) {
+        if (gruppo < 0)
+            continue;
+        CelleTabellaGenerale[0] = etichetta;
+        for (int f = 0; f < 3; ++f) {
+            const float x[5] = {r.CoeffParziale(2 + f, gruppo, VC_G1ns), r.CoeffParziale(2 + f, gruppo, VC_Qns),
+                                r.CoeffGammaI, r.CoeffParziale(2 + f, gruppo, VC_EG),
+                                r.CoeffParziale(2 + f, gruppo, VC_EQ)};
+            for (int j = 0; j < 5; ++j)
+                CelleTabellaGenerale[static_cast<std::size_t>(1 + 5 * f + j)] = FormatoF(x[j], 1);
+        }
+        v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(16), false);
+    }
+    v::Rtf_ChiudiTabella();
+    ImpostaCarattereTestoGenerale(r);
+}
+
 const char* const TestoCoefficientiMancanti =
     "I coefficienti di combinazione dei piani ed i coefficienti parziali non sono tra i dati della relazione: "
     "importare di nuovo i dati del modello per riportarli.";
@@ -566,33 +600,7 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
         } else {
             v::StampaGenCr(pre + "I coefficienti utilizzati assumono i seguenti valori:");
             RigaVuotaGenerale(pre);
-            v::StampaCharSize = 8;
-            TabellaTitolo({9000}, {"SLE"});
-            TabellaTitolo({1500, 2500, 2500, 2500}, {" ", "Caratteristiche", "Frequenti", "Q. Permanenti"});
-            static const char* const nomiSLE[5] = {"Gns", "Qns", "I", "EG", "EQ"};
-            for (int k = 0; k < 16; ++k) {
-                const auto K = static_cast<std::size_t>(k);
-                LarghezzeColonneGenerale[K] = k == 0 ? 1500 : 500;
-                AllineamentiColonneGenerale[K] = 1;
-                ContrassegniColonneGenerale[K] = false;
-                CelleTabellaGenerale[K] = k == 0 ? "Elemento" : Gamma() + nomiSLE[(k - 1) % 5];
-            }
-            ApriTabellaCombinazioni(16);
-            v::Rtf_RigaTabellaGen(std::span(CelleTabellaGenerale).first(16), true);
-            for (const auto& [gruppo, etichetta] : righe) {
-                if (gruppo < 0)
-                    continue;
-                CelleTabellaGenerale[0] = etichetta;
-                for (int f = 0; f < 3; ++f) {
-                    const float x[5] = {r.CoeffParziale(2 + f, gruppo, VC_G1ns), r.CoeffParziale(2 + f, gruppo, VC_Qns),
-                                        r.CoeffGammaI, r.CoeffParziale(2 + f, gruppo, VC_EG),
-                                        r.CoeffParziale(2 + f, gruppo, VC_EQ)};
-                    for (int j = 0; j < 5; ++j)
-                        CelleTabellaGenerale[static_cast<std::size_t>(1 + 5 * f + j)] = FormatoF(x[j], 1);
-                }
-                v::Rtf_RigaTabella(std::span(CelleTabellaGenerale).first(16), false);
-            }
-            v::Rtf_ChiudiTabella();
+            TabellaCoefficientiEsercizio(r, righe);
             RigaVuotaGenerale(pre);
             ImpostaCarattereTestoGenerale(r);
         }
@@ -625,6 +633,101 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
     // calculation-type chapter.
     RigaVuotaGenerale(pre);
     RigaVuotaGenerale(pre);
+}
+
+void StampaCapCombinazioniSismaGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    const auto& cm = r.CarMat;
+    const bool fondazioni = r.FlagTraveFond || r.FlagPlatea || r.FlagPlintoDir || r.FlagPlintoPali ||
+                            std::any_of(r.VerGeo.ElemPresente.begin(), r.VerGeo.ElemPresente.end(),
+                                        [](bool b) { return b; });
+    const bool approccio = r.Approccio || r.VerGeo.indApproccio == 1;
+    const bool coefficienti = std::any_of(r.Coeff.B.begin(), r.Coeff.B.end(), [](uint8_t b) { return b != 0; });
+    StampaTitoloCapitoloGenerale(c, " Combinazioni di carico adottate");
+    v::StampaBold = false;
+    v::StampaCr3("");
+    Grassetto("Combinazioni di carico per elementi soggetti a sisma.");
+    v::StampaCr3("");
+    ImpostaCarattereTestoGenerale(r);
+    v::StampaCr3("");
+    if (!coefficienti) {
+        v::StampaCr3(TestoCoefficientiMancanti);
+    } else {
+        v::StampaCr3("I coefficienti utilizzati assumono i seguenti valori:");
+        v::StampaCr3("");
+        v::StampaCharSize = 8;
+        Colonne({1500, 500, 500});
+        ApriTabellaCombinazioni(3);
+        Riga({"Elemento", Gamma() + "G1s", Gamma() + "G2s"}, true);
+        Riga({"Struttura", FormatoF(r.CoeffParziale(0, 0, VC_G1s), 1), FormatoF(r.CoeffParziale(0, 0, VC_G2s), 1)},
+             false);
+        v::Rtf_ChiudiTabella();
+        ImpostaCarattereTestoGenerale(r);
+        v::StampaCr3("");
+        // The storeys: the masonry program's use categories.
+        Grassetto("Coefficienti di combinazione.");
+        v::StampaCr3("");
+        v::StampaCharSize = 8;
+        TabellaTitolo({1000, 1000, 3000, 3000}, {"Impalcato", "Destinazione", "Altre azioni", "Delta termico"});
+        const std::string& Y = Psi();
+        Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 0);
+        ApriTabellaCombinazioni(8);
+        Riga({"", "", Y + "0i", Y + "1i", Y + "2i", Y + "0i", Y + "1i", Y + "2i"}, true);
+        static const char* const categorie[9] = {"",        "Abitazione", "Ufficio",  "Scuola",   "Negozio",
+                                                 "Autorimessa", "Magazzino", "Archivio", "Copertura"};
+        std::string didascalia;
+        for (const auto& p : PianiCombinazioni(r)) {
+            if (p.categoria >= 1 && p.categoria <= 8)
+                didascalia = categorie[p.categoria];
+            // The assessment by PGA: ψ2 alone, the other cells "-".
+            if (r.PGA)
+                Riga({p.nome, didascalia, "-", "-", Psi1(p.du.Psi[2]), "-", "-", "-"}, false);
+            else
+                Riga({p.nome, didascalia, Psi1(p.du.Psi[0]), Psi1(p.du.Psi[1]), Psi1(p.du.Psi[2]),
+                      Psi1(p.du.PsiTermico[0]), Psi1(p.du.PsiTermico[1]), Psi1(p.du.PsiTermico[2])},
+                     false);
+        }
+        v::Rtf_ChiudiTabella();
+        ImpostaCarattereTestoGenerale(r);
+    }
+    v::StampaCr3("");
+    v::StampaCr3("");
+    // Serviceability: masonry counts among the structure's materials here;
+    // no foundation tables.
+    Grassetto("Combinazioni per le verifiche allo Stato limite di esercizio");
+    v::StampaCr3("");
+    FraseTabelle(pre, "degli stati limite di esercizio");
+    v::StampaCr3("");
+    const bool struttura = cm.UsatoCls || cm.UsatoAccCarp || cm.UsatoLegno || cm.UsatoMur;
+    const std::pair<int, const char*> esercizio[3] = {{2, "Combinazioni Caratteristiche: "},
+                                                      {3, "Combinazioni Frequenti: "},
+                                                      {4, "Combinazioni quasi permanenti : "}};
+    for (const auto& [famiglia, titolo] : esercizio) {
+        if (!struttura && famiglia != 4)
+            continue;
+        v::StampaGenCr3(titolo);
+        v::StampaCr3("");
+        if (struttura) {
+            StampaTabellaCombinazioniGenerale(c, famiglia, corlin::IE_StrutturaMuratura);
+            v::StampaCr3("");
+        }
+    }
+    v::StampaAlign = 3;
+    if (coefficienti) {
+        v::StampaCr3("I coefficienti utilizzati assumono i seguenti valori:");
+        v::StampaCr3("");
+        const std::pair<int, const char*> righe[3] = {
+            {cm.UsatoCls ? corlin::IE_StrutturaCA : -1, "Struttura"},
+            {fondazioni ? corlin::IE_FondazioneA1 : -1, "Fondazione A1"},
+            {fondazioni && approccio ? corlin::IE_FondazioneA2 : -1, "Fondazione A2"}};
+        TabellaCoefficientiEsercizio(r, righe);
+        v::StampaCr3("");
+    }
+    v::StampaCr3("Tali combinazioni vengono considerate sovrapponendo i diagrammi secondo la tecnica dell'inviluppo.");
+    v::StampaCr3("");
+    v::StampaCr3("");
 }
 
 } // namespace ovrum

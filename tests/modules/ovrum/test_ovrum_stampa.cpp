@@ -1016,7 +1016,8 @@ TCapitoloCombinazioni LeggiCapitoloCombinazioni(const std::string& testo, const 
         {"Combinazioni per le verifiche allo stato limite ultimo e di danno.", 0},
         {"Combinazioni Caratteristiche: ", 2},
         {"Combinazioni Frequenti: ", 3},
-        {"Combinazioni Quasi Permanenti: ", 4}};
+        {"Combinazioni Quasi Permanenti: ", 4},
+        {"Combinazioni quasi permanenti : ", 4}};
     int famiglia = -1, gruppo = 0;
     std::vector<int> colonne;
     bool tabellaCombinazioni = false;
@@ -1267,6 +1268,53 @@ TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
         // record's single field is not filled by the import).
         EXPECT_NE(t.find("2i = 0.30 ;"), std::string::npos) << caso;
     }
+}
+
+// A record of the masonry program's archives (made here from the framed
+// example's): under a non-linear static analysis the shorter chapter (the
+// seismic combination's factors, the storeys with that program's use
+// names, the serviceability tables, no ultimate or foundation tables);
+// under a linear one the whole chapter.
+TEST(RelazioneGenerale, CombinazioniDiUnArchivioDiMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->extArch = "gvz";
+    p.r->CarMat.UsatoCls = false;
+    p.r->CarMat.UsatoMur = true;
+    p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(2);
+    auto c = p.Contesto();
+    const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz.rtf");
+    EXPECT_NE(t.find("Combinazioni di carico per elementi soggetti a sisma."), std::string::npos) << t;
+    const auto& dg = p.modello->DatiGenModello;
+    const auto k = LeggiCapitoloCombinazioni(t, *p.modello, *p.r);
+    const auto cp = dg.getCoeffParziali(0, 0);
+    EXPECT_EQ(k.righe.at("Struttura").front(), cp.G1s);
+    EXPECT_EQ(k.righe.at("Struttura").size(), 2u) << "γG1s, γG2s: the seismic factors' table comes first";
+    EXPECT_NE(t.find("\tPiano 1\tAbitazione\t0.7\t0.5\t0.3\t0.6\t0.5\t0.0"), std::string::npos) << t;
+    // Masonry counts as the structure: the three serviceability families,
+    // the model's values; nothing of the ultimate states, no foundations.
+    for (int f : {2, 3, 4})
+        EXPECT_EQ(k.combinazioni.count({f, 3}), 1u) << f;
+    for (const auto& [chiave, n] : k.combinazioni) {
+        EXPECT_GE(std::get<0>(chiave), 2) << "no ultimate combinations";
+        EXPECT_EQ(std::get<1>(chiave), 3) << "no foundation tables";
+    }
+    for (const auto& x : k.celle)
+        EXPECT_NEAR(x.valore, dg.GetValCombinazione(x.famiglia, x.gruppo, 0, x.comb, x.azione), 5e-3);
+    EXPECT_FALSE(k.celle.empty());
+    // Nothing of the materials in use: only the quasi-permanent line.
+    p.r->CarMat.UsatoMur = false;
+    const std::string nulla = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz0.rtf");
+    EXPECT_NE(nulla.find("Combinazioni quasi permanenti : "), std::string::npos);
+    EXPECT_EQ(nulla.find("Combinazioni Caratteristiche: "), std::string::npos);
+    EXPECT_EQ(nulla.find("Car. perm. strutt. (Gk1)"), std::string::npos);
+    // A linear analysis of the same archive: the whole chapter.
+    p.r->TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+    const std::string lineare = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz1.rtf");
+    EXPECT_NE(lineare.find("Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita"),
+              std::string::npos);
 }
 
 // A report typed by hand (not imported) keeps the engineer's text.
