@@ -315,6 +315,11 @@ void StampaCapCombinazioniSismaGenerale(const TContestoStampa& c);
 // a calculation made; and its bold label of the analyses.
 void StampaTipoCalcoloGenerale(const TContestoStampa& c);
 std::string EtichettaAnalisiGenerale(const TOvrum& r);
+// The masonry program's archives: the title with the analysis, the linear
+// solution, then the modal text, the equivalent static one (T1 the
+// solver's, TC the site's life-safety curve's, C1 0.050) or the capacity
+// curve's.
+void StampaTipoCalcoloMuraturaGenerale(const TContestoStampa& c);
 // The tables of one family (0 SLV, 8 SLC, 1 SLD, 9 SLO, 2, 3, 4 the
 // serviceability ones) and element group (0..3 structure, 4 and 5 the
 // foundations under A1 and A2): the coefficient of each of the model's

@@ -591,13 +591,14 @@ void CapitoloTestoLibero(const TContestoStampa& c, const char* titolo, const std
 
 void StampaCapTipoAnalisiGenerale(const TContestoStampa& c)
 {
-    // Imported data get the calculation-type chapter of their archive kind
-    // (the masonry program's has its own, not written here).
+    // Imported data get the calculation-type chapter of their archive kind.
     const TOvrum& r = *c.r;
     if (!r.Importato)
         CapitoloTestoLibero(c, " Tipo di Analisi", r.TipoAnalisi);
     else if (r.extArch == "mvq" || r.extArch == "zvt")
         StampaTipoCalcoloGenerale(c);
+    else if (r.extArch == "gvz")
+        StampaTipoCalcoloMuraturaGenerale(c);
 }
 
 void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)

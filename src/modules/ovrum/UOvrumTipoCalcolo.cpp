@@ -10,6 +10,7 @@
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/input/URelazione_Intro.h"
 
 namespace v = vantor;
 
@@ -64,6 +65,105 @@ void TabellaFissa(std::initializer_list<int> larghezze, std::initializer_list<st
     v::Rtf_ChiudiTabella();
 }
 
+// The linear solution and the load conditions it was repeated for.
+void SoluzioneLineare(const TRighe& w, bool torsioni, bool utente)
+{
+    const std::string u = TRighe::Vt("u"), K = TRighe::Vt("K"), F = TRighe::Vt("F");
+    auto Ap = TRighe::Ap;
+    w.J("Il calcolo risolutivo della struttura è stato eseguito mediante la risoluzione di un sistema di equazioni "
+        "lineari, di dimensione pari al numero delle incognite (gradi di ");
+    w.P("libertà), secondo la relazione:");
+    w.E();
+    w.C(u + " = [" + K + "]" + Ap("-1") + " " + F, false);
+    w.E();
+    w.P("dove:\t" + F + "\t= vettore dei carichi risultanti applicate ai nodi;");
+    w.P("\t" + u + "\t= vettore dei cinematismi nodali;");
+    w.P("\t[" + K + "]\t= matrice di rigidezza globale.");
+    w.E();
+    w.P("Tale analisi è stata ripetuta per tutte le condizioni di carico presenti sulla struttura, identificate dai "
+        "vettori dei carichi relativi a:");
+    w.P("\t- carichi permanenti;");
+    w.P("\t- carichi d'esercizio;");
+    w.P("\t- delta termico;");
+    if (torsioni)
+        w.P("\t- torsioni accidentali;");
+    if (utente)
+        w.P("\t- carichi utente;");
+}
+
+// The modal analysis' text, `frase` naming the components (none for the
+// masonry program's archives, whose response curve points to the code's
+// clause).
+void BloccoModale(const TRighe& w, const std::string& frase, bool muratura)
+{
+    const std::string u = TRighe::Vt("u"), K = TRighe::Vt("K"), M = TRighe::Vt("M"), a = TRighe::Vt("a"),
+                      d = TRighe::Vt("d");
+    auto Pe = TRighe::Pe;
+    auto Ap = TRighe::Ap;
+    const std::string soggetto = frase.empty() ? "L'analisi sismica" : "L'analisi sismica " + frase;
+    w.P(soggetto + " è basata sulla teoria ed i concetti propri dell'analisi modale.");
+    w.P("L'analisi modale consente di determinare le oscillazioni libere della struttura discretizzata.");
+    w.P("Tali modi di vibrare si ottengono come autovalori ed autovettori del sistema dinamico generalizzato, "
+        "riassunto nella relazione:");
+    w.E();
+    w.C("[" + K + "] {" + a + "} = " + w.S("w") + "² [" + M + "] {" + a + "}");
+    w.E();
+    w.P("dove:\t[" + K + "]\t= matrice di rigidezza globale");
+    w.P("\t[" + M + "]\t= matrice delle masse globale");
+    w.P("\t{" + a + "}\t= autovettori (forme modali)");
+    w.P("\t" + w.S("w") + "²\t= autovalori del sistema generalizzato");
+    w.E();
+    w.P("La frequenza (f) dei modi di vibrare è calcolata come:");
+    w.E();
+    w.C("f = " + w.S("w") + " / 2" + w.S("p"));
+    w.E();
+    w.P("Il periodo (T) è calcolato come:");
+    w.E();
+    w.C("T = 1 / f");
+    w.E();
+    w.P("Utilizzando il vettore di trascinamento \"" + d + "\" (direzione del sisma) si ottengono i \"fattori "
+        "di partecipazione modali\"");
+    w.R(w.S("(G") + Pe("i") + "):");
+    w.E();
+    w.C(w.S("G") + Pe("i") + " = " + v::Rtf_S1 + w.S("f") + v::Rtf_S0 + Pe("i") + Ap("T") + " [" + M + "] " + d,
+        false);
+    w.E();
+    w.P("dove:\t" + v::Rtf_S1 + w.S("f") + v::Rtf_S0 + Pe("i") +
+        "\t= autovettori normalizzati relativi al modo i-esimo");
+    w.E();
+    w.P("Per ogni direzione del sisma vengono scelti i modi efficaci fino al raggiungimento del valore imposto "
+        "dalla normativa (85%).");
+    w.P("Il parametro di riferimento è il \"fattore di partecipazione delle masse\", dato da:");
+    w.E();
+    w.C(w.S("L") + Pe("xi") + " = " + w.S("G") + Pe("i") + "² / M" + Pe("tot"), false);
+    w.E();
+    w.P("I cinematismi modali vengono calcolati come:");
+    w.E();
+    w.C(u + " = " + w.S("G") + Pe("i") + " S" + Pe("d") + " (T" + Pe("i") + ") / " + w.S("w") + Pe("i") + "²",
+        false);
+    w.E();
+    w.P("dove: \tS" + Pe("d") + " (T" + Pe("i") + ")\t= ordinata spettro di risposta orizzontale o verticale" +
+        (muratura ? " (vedi punto 3.2.5 norma)." : "."));
+    w.P("\t" + w.S("w") + "²\t= autovalore del modo i-esimo");
+    w.E();
+    w.P("Gli effetti relativi ai modi di vibrare vengono combinati con la combinazione quadratica completa "
+        "(CQC):");
+    w.E();
+    w.C("E = " + w.S("Ö") + " (" + w.S("S") + Pe("i") + " " + w.S("S") + Pe("j") + " " + w.S("r") + Pe("ij") +
+        " E" + Pe("i") + " E" + Pe("j") + ")");
+    w.E();
+    const std::string b = w.S("b") + Pe("IJ"), x = w.S("x");
+    w.P("dove:\t" + w.S("r") + Pe("ij") + "\t= (8" + x + "² (1 + " + b + ") " + b + Ap("3/2") + ") / ((1 - " +
+        b + "²)² + 4" + x + "² " + b + " (1 + " + b + "²) + 8" + x + "²" + b + "²) coefficiente di "
+        "correlazione tra il modo");
+    w.P("\t\t   i-esimo ed il modo j-esimo;");
+    w.P("\t" + x + "\t= coefficiente di smorzamento viscoso;");
+    w.P("\t" + w.S("b") + Pe("ij") + "\t= rapporto tra le frequenze di ciascuna coppia di modi (f" + Pe("i") +
+        " / f" + Pe("j") + ")");
+    w.P("\tE" + Pe("i") + " E" + Pe("j") + "\t= effetti considerati in valore assoluto.");
+    w.E();
+}
+
 } // namespace
 
 // ψ2 of the seismic weights: the storeys' own when the record has them
@@ -103,8 +203,6 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
     const TRighe w{PrefissoFontGenerale(r)};
     const int oriz = static_cast<int>(r.TipoAnalisiOriz), vert = static_cast<int>(r.TipoAnalisiVert);
     const bool z = r.SismaZ_presente;
-    const std::string u = TRighe::Vt("u"), K = TRighe::Vt("K"), F = TRighe::Vt("F"), M = TRighe::Vt("M"),
-                      a = TRighe::Vt("a"), d = TRighe::Vt("d");
     auto Pe = TRighe::Pe;
     auto Ap = TRighe::Ap;
 
@@ -131,25 +229,7 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
     v::StampaBold = false;
     w.E();
 
-    // The linear solution.
-    w.J("Il calcolo risolutivo della struttura è stato eseguito mediante la risoluzione di un sistema di equazioni "
-        "lineari, di dimensione pari al numero delle incognite (gradi di ");
-    w.P("libertà), secondo la relazione:");
-    w.E();
-    w.C(u + " = [" + K + "]" + Ap("-1") + " " + F, false);
-    w.E();
-    w.P("dove:\t" + F + "\t= vettore dei carichi risultanti applicate ai nodi;");
-    w.P("\t" + u + "\t= vettore dei cinematismi nodali;");
-    w.P("\t[" + K + "]\t= matrice di rigidezza globale.");
-    w.E();
-    w.P("Tale analisi è stata ripetuta per tutte le condizioni di carico presenti sulla struttura, identificate dai "
-        "vettori dei carichi relativi a:");
-    w.P("\t- carichi permanenti;");
-    w.P("\t- carichi d'esercizio;");
-    w.P("\t- delta termico;");
-    if (r.ZonaSismica > 0)
-        w.P("\t- torsioni accidentali;");
-    w.P("\t- carichi utente;");
+    tipocalcolo::SoluzioneLineare(w, r.ZonaSismica > 0, true);
     w.E();
 
     if (r.ZonaSismica > 0) {
@@ -216,66 +296,7 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
                                       : modaleO          ? "nella componente orizzontale"
                                       : oriz == 0        ? "nella componente verticale"
                                                          : "";
-            w.P("L'analisi sismica " + frase + " è basata sulla teoria ed i concetti propri dell'analisi modale.");
-            w.P("L'analisi modale consente di determinare le oscillazioni libere della struttura discretizzata.");
-            w.P("Tali modi di vibrare si ottengono come autovalori ed autovettori del sistema dinamico generalizzato, "
-                "riassunto nella relazione:");
-            w.E();
-            w.C("[" + K + "] {" + a + "} = " + w.S("w") + "² [" + M + "] {" + a + "}");
-            w.E();
-            w.P("dove:\t[" + K + "]\t= matrice di rigidezza globale");
-            w.P("\t[" + M + "]\t= matrice delle masse globale");
-            w.P("\t{" + a + "}\t= autovettori (forme modali)");
-            w.P("\t" + w.S("w") + "²\t= autovalori del sistema generalizzato");
-            w.E();
-            w.P("La frequenza (f) dei modi di vibrare è calcolata come:");
-            w.E();
-            w.C("f = " + w.S("w") + " / 2" + w.S("p"));
-            w.E();
-            w.P("Il periodo (T) è calcolato come:");
-            w.E();
-            w.C("T = 1 / f");
-            w.E();
-            w.P("Utilizzando il vettore di trascinamento \"" + d + "\" (direzione del sisma) si ottengono i \"fattori "
-                "di partecipazione modali\"");
-            w.R(w.S("(G") + Pe("i") + "):");
-            w.E();
-            w.C(w.S("G") + Pe("i") + " = " + v::Rtf_S1 + w.S("f") + v::Rtf_S0 + Pe("i") + Ap("T") + " [" + M + "] " + d,
-                false);
-            w.E();
-            w.P("dove:\t" + v::Rtf_S1 + w.S("f") + v::Rtf_S0 + Pe("i") +
-                "\t= autovettori normalizzati relativi al modo i-esimo");
-            w.E();
-            w.P("Per ogni direzione del sisma vengono scelti i modi efficaci fino al raggiungimento del valore imposto "
-                "dalla normativa (85%).");
-            w.P("Il parametro di riferimento è il \"fattore di partecipazione delle masse\", dato da:");
-            w.E();
-            w.C(w.S("L") + Pe("xi") + " = " + w.S("G") + Pe("i") + "² / M" + Pe("tot"), false);
-            w.E();
-            w.P("I cinematismi modali vengono calcolati come:");
-            w.E();
-            w.C(u + " = " + w.S("G") + Pe("i") + " S" + Pe("d") + " (T" + Pe("i") + ") / " + w.S("w") + Pe("i") + "²",
-                false);
-            w.E();
-            w.P("dove: \tS" + Pe("d") + " (T" + Pe("i") + ")\t= ordinata spettro di risposta orizzontale o verticale.");
-            w.P("\t" + w.S("w") + "²\t= autovalore del modo i-esimo");
-            w.E();
-            w.P("Gli effetti relativi ai modi di vibrare vengono combinati con la combinazione quadratica completa "
-                "(CQC):");
-            w.E();
-            w.C("E = " + w.S("Ö") + " (" + w.S("S") + Pe("i") + " " + w.S("S") + Pe("j") + " " + w.S("r") + Pe("ij") +
-                " E" + Pe("i") + " E" + Pe("j") + ")");
-            w.E();
-            const std::string b = w.S("b") + Pe("IJ"), x = w.S("x");
-            w.P("dove:\t" + w.S("r") + Pe("ij") + "\t= (8" + x + "² (1 + " + b + ") " + b + Ap("3/2") + ") / ((1 - " +
-                b + "²)² + 4" + x + "² " + b + " (1 + " + b + "²) + 8" + x + "²" + b + "²) coefficiente di "
-                "correlazione tra il modo");
-            w.P("\t\t   i-esimo ed il modo j-esimo;");
-            w.P("\t" + x + "\t= coefficiente di smorzamento viscoso;");
-            w.P("\t" + w.S("b") + Pe("ij") + "\t= rapporto tra le frequenze di ciascuna coppia di modi (f" + Pe("i") +
-                " / f" + Pe("j") + ")");
-            w.P("\tE" + Pe("i") + " E" + Pe("j") + "\t= effetti considerati in valore assoluto.");
-            w.E();
+            tipocalcolo::BloccoModale(w, frase, false);
         }
         if (vert == 0 && z) {
             w.J("L'analisi sismica (statica equivalente) nella componente verticale è stata condotta applicando dei "
@@ -309,6 +330,81 @@ void StampaTipoCalcoloGenerale(const TContestoStampa& c)
             if (!nota.empty())
                 w.P(nota);
         }
+    }
+    w.E();
+    w.E();
+}
+
+void StampaTipoCalcoloMuraturaGenerale(const TContestoStampa& c)
+{
+    using tipocalcolo::TRighe;
+    const TOvrum& r = *c.r;
+    const TRighe w{PrefissoFontGenerale(r)};
+    const int oriz = static_cast<int>(r.TipoAnalisiOriz);
+    auto Pe = TRighe::Pe;
+    auto Ap = TRighe::Ap;
+    const char* analisi = oriz == 0 ? " (ANALISI STATICA LINEARE)" : oriz == 1 ? " (ANALISI DINAMICA)"
+                          : oriz == 2 ? " (ANALISI STATICA NON LINEARE)" : "";
+    StampaTitoloCapitoloGenerale(c, std::string(" Tipo di calcolo.") + analisi);
+    w.E();
+    w.E();
+    v::StampaBold = false;
+    v::StampaAlign = 3;
+    tipocalcolo::SoluzioneLineare(w, false, false);
+    if (oriz == 1) {
+        v::StampaCr("");
+        tipocalcolo::BloccoModale(w, "", true);
+        v::StampaCr("");
+    } else if (oriz == 0) {
+        w.P("\t- forze statiche equivalenti al sisma.");
+        v::StampaCr("");
+        w.J("L'analisi sismica è stata effettuata considerando un sistema di forze agenti nella direzione del sisma, "
+            "applicate ad ogni piano nel baricentro delle masse dell'impalcato. Per l'applicabilità di tale analisi ");
+        w.P("deve valere la condizione:");
+        v::StampaCr("");
+        w.P("T" + Pe("1") + w.S(" £ ") + "2.5 T" + Pe("C"));
+        v::StampaCr("");
+        w.P("dove:\tT" + Pe("1") + " = C" + Pe("1") + " H" + Ap("3/4") + " = " + FormatoF(r.T1, 3));
+        w.P("\t\tT" + Pe("C") + " = parametro di separazione tra due rami dello spettro.");
+        v::StampaCr("");
+        // The site's own curve, not a table of soil classes of an older code.
+        w.P("Nel caso specifico il valore di T" + Pe("C") + " è pari a: " + FormatoF(SpettriRelazione(r)[SP_SLV].TCOrizz));
+        v::StampaCr("");
+        w.P("Per le strutture in muratura C" + Pe("1") + " è pari a 0.050");
+        v::StampaCr("");
+        w.P("Le forze sono computate secondo le seguenti formule:");
+        v::StampaCr("");
+        w.P("F" + Pe("Ih") + " = F" + Pe("H") + " (W" + Pe("I") + " z" + Pe("I") + ") / (" + w.S("S") + " W" + Pe("I") +
+            " z" + Pe("I") + ") ;");
+        v::StampaCr("");
+        w.P("F" + Pe("H") + " = S" + Pe("d") + " (T" + Pe("1") + ") W" + Pe("tot") + w.S(" l ;"));
+        v::StampaCr("");
+        w.P("F" + Pe("Iv") + " = F" + Pe("V") + " (W" + Pe("I") + ") / (" + w.S("S") + " W" + Pe("I") + ") ;");
+        v::StampaCr("");
+        w.P("F" + Pe("V") + " = S" + Pe("dV") + " (T" + Pe("1") + ") W" + Pe("tot") + w.S(" l ;"));
+        v::StampaCr("");
+        v::StampaCr("Dove:");
+        v::StampaCr("");
+        w.P("z" + Pe("I") + " : quota dell'impalcato,");
+        v::StampaCr("");
+        w.P("S" + Pe("d") + " (T" + Pe("1") + ") : ordinata spettro di risposta (vedi punto 3.2.5 norma)");
+        v::StampaCr("");
+        w.P("S" + Pe("dV") + " (T" + Pe("1") + ") : ordinata spettro di risposta verticale (vedi punto 3.2.5 norma)");
+        v::StampaCr("");
+        w.P(w.S("l") + " = 0.85 (se N" + Pe("piani") + w.S(" ³ ") + "3 e se T" + Pe("1") + w.S(" £ ") + "2 T" + Pe("C") +
+            ") oppure 1.00 (in tutti gli altri casi) ;");
+        v::StampaCr("");
+        v::StampaCr("");
+    } else if (oriz == 2) {
+        v::StampaCr("");
+        w.P("Il calcolo consiste nell'incrementare i carichi sismici fino al collasso della struttura.");
+        w.P("La struttura viene discretizzata a telaio: ogni elemento resistente al sisma è incastrato alle estremità "
+            "fino al raggiungimento del suo limite elastico, oltre il quale si comporta come una biella compressa "
+            "incernierata agli estremi che porta i soli carichi verticali.");
+        v::StampaCr("");
+        // The capacity curve and the displacement demand: the calculation
+        // report's own text.
+        report::StampaTeoriaCurvaCapacita(r.normativa);
     }
     w.E();
     w.E();

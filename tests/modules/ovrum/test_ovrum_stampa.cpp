@@ -1270,6 +1270,51 @@ TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
     }
 }
 
+// The calculation-type chapter of the masonry program's archives (a record
+// made from the framed example's): the title names the analysis; the
+// equivalent static text prints the solver's T1, the site's TC and the
+// masonry C1; the modal text; the capacity curve's, the calculation
+// report's own text (riferimenti/combinazioni_modello.py for T1 and TC).
+TEST(RelazioneGenerale, TipoDiCalcoloDiUnArchivioDiMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->extArch = "gvz";
+    p.r->T1 = 0.3897f;
+    auto testo = [&](int oriz) {
+        p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(oriz);
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "tipo_gvz.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapTipoAnalisiGenerale(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8");
+    };
+    const std::string statica = testo(0), dinamica = testo(1), pushover = testo(2);
+    EXPECT_NE(statica.find("1. Tipo di calcolo. (ANALISI STATICA LINEARE)."), std::string::npos) << statica;
+    EXPECT_NE(dinamica.find("1. Tipo di calcolo. (ANALISI DINAMICA)."), std::string::npos) << dinamica;
+    EXPECT_NE(pushover.find("1. Tipo di calcolo. (ANALISI STATICA NON LINEARE)."), std::string::npos) << pushover;
+    for (const auto* t : {&statica, &dinamica, &pushover}) {
+        EXPECT_NE(t->find("- delta termico;"), std::string::npos);
+        EXPECT_EQ(t->find("- carichi utente;"), std::string::npos) << "three conditions only";
+    }
+    EXPECT_NE(statica.find("- forze statiche equivalenti al sisma."), std::string::npos);
+    EXPECT_NE(statica.find("= C1 H3/4 = 0.390\n"), std::string::npos) << statica;
+    EXPECT_NE(statica.find("Nel caso specifico il valore di TC è pari a: 0.52\n"), std::string::npos) << statica;
+    EXPECT_NE(statica.find("Per le strutture in muratura C1 è pari a 0.050"), std::string::npos);
+    EXPECT_NE(statica.find("FV = SdV (T1) Wtot"), std::string::npos) << statica;
+    EXPECT_EQ(statica.find("analisi modale."), std::string::npos);
+    EXPECT_NE(dinamica.find("L'analisi sismica è basata sulla teoria ed i concetti propri dell'analisi modale."),
+              std::string::npos) << dinamica;
+    EXPECT_NE(dinamica.find("(vedi punto 3.2.5 norma)."), std::string::npos);
+    EXPECT_EQ(dinamica.find("Le forze sono computate"), std::string::npos);
+    EXPECT_NE(pushover.find("curva di capacità"), std::string::npos) << pushover;
+    EXPECT_NE(pushover.find("tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018."), std::string::npos) << pushover;
+    EXPECT_EQ(pushover.find("analisi modale."), std::string::npos);
+}
+
 // A record of the masonry program's archives (made here from the framed
 // example's): under a non-linear static analysis the shorter chapter (the
 // seismic combination's factors, the storeys with that program's use
