@@ -352,6 +352,15 @@ void IntestazionePsi(bool pga, const std::string& prima, const std::string& seco
 
 std::string Psi1(float x) { return FormatoF(x, 1); }
 
+// A storey's row: name, use, ψ0, ψ1, ψ2 of the other actions and of the
+// thermal difference.
+void RigaPsiPiano(const std::string& nome, const std::string& didascalia, const TDestUsoPiano& du)
+{
+    Riga({nome, didascalia, Psi1(du.Psi[0]), Psi1(du.Psi[1]), Psi1(du.Psi[2]), Psi1(du.PsiTermico[0]),
+          Psi1(du.PsiTermico[1]), Psi1(du.PsiTermico[2])},
+         false);
+}
+
 void Grassetto(const std::string& t) { v::StampaGenCr3(v::Rtf_B1 + t + v::Rtf_B0); }
 
 // The sentence over a state's tables, naming the state.
@@ -449,9 +458,7 @@ void StampaCapCombinazioniGenerale(const TContestoStampa& c)
             if (pga)
                 Riga({p.nome, didascalia, Psi1(p.du.Psi[2])}, false);
             else
-                Riga({p.nome, didascalia, Psi1(p.du.Psi[0]), Psi1(p.du.Psi[1]), Psi1(p.du.Psi[2]),
-                      Psi1(p.du.PsiTermico[0]), Psi1(p.du.PsiTermico[1]), Psi1(p.du.PsiTermico[2])},
-                     false);
+                RigaPsiPiano(p.nome, didascalia, p.du);
         }
         v::Rtf_ChiudiTabella();
         ImpostaCarattereTestoGenerale(r);
@@ -685,9 +692,7 @@ void StampaCapCombinazioniSismaGenerale(const TContestoStampa& c)
             if (r.PGA)
                 Riga({p.nome, didascalia, "-", "-", Psi1(p.du.Psi[2]), "-", "-", "-"}, false);
             else
-                Riga({p.nome, didascalia, Psi1(p.du.Psi[0]), Psi1(p.du.Psi[1]), Psi1(p.du.Psi[2]),
-                      Psi1(p.du.PsiTermico[0]), Psi1(p.du.PsiTermico[1]), Psi1(p.du.PsiTermico[2])},
-                     false);
+                RigaPsiPiano(p.nome, didascalia, p.du);
         }
         v::Rtf_ChiudiTabella();
         ImpostaCarattereTestoGenerale(r);
