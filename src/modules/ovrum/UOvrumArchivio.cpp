@@ -387,6 +387,8 @@ TDatiProgetto PrendiDatiProgetto(const TOvrum& da, TOvrum& a)
                    &TOvrum::numAzUt})
         prendi(comb, a.*c, da.*c);
     prendi(comb, a.nomeUtente, da.nomeUtente);
+    prendi(comb, a.Coeff, da.Coeff);
+    prendi(comb, a.datiDestUsoPiani, da.datiDestUsoPiani);
     prendi(comb, a.DorarSimultanei, da.DorarSimultanei);
     prendi(comb, a.eccentricitaSismaSec, da.eccentricitaSismaSec);
     prendi(comb, a.eccAccidentale, da.eccAccidentale);

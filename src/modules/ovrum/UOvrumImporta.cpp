@@ -1153,6 +1153,25 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         LeggiNumCombinazioniUtente(&m, f, r.DatiNormativa, *ut[f]);
     }
     r.Solaio = CercaTipoSolaio(m);
+    // The model's partial factors of every family and element group, and
+    // each storey's use category with its ψ, as the combinations chapter
+    // prints them. The model keeps no ψ of the thermal action per storey:
+    // it combines it with those of NTC 2018 table 2.5.I (0.6, 0.5, 0.0).
+    r.Coeff = {};
+    for (int f = 0; f < corlin::NumTipiVerifica; ++f)
+        for (int g = 0; g < corlin::NumGruppiElementi; ++g) {
+            const auto cp = dg.getCoeffParziali(f, g);
+            const std::pair<TVoceCoeff, float> voci[] = {{VC_G1ns, cp.G1ns}, {VC_Qns, cp.Qns}, {VC_G1s, cp.G1s},
+                                                         {VC_Qs, cp.Qs},     {VC_EG, cp.EG},   {VC_EQ, cp.EQ},
+                                                         {VC_E, cp.E},       {VC_G2ns, cp.G2ns}, {VC_G2s, cp.G2s}};
+            for (const auto& [voce, valore] : voci)
+                r.SetCoeffParziale(f, g, voce, valore);
+        }
+    r.datiDestUsoPiani = {};
+    for (int s = 0; s <= N && s < MaxPianiDestUso; ++s) {
+        const auto u = dg.getValDestUso(s);
+        r.SetDestUsoPiano(s, {u.Categoria, {u.Psi0, u.Psi1, u.Psi2}, {0.6f, 0.5f, 0.0f}});
+    }
     // The coefficient of every action in every combination, with storey 0's
     // ψ: the model's table has the record's layout (kind, group, action,
     // combination innermost).

@@ -297,10 +297,37 @@ void StampaCapStatiLimite(const TContestoStampa& c);
 void StampaCapStatoLimiteDanno(const TContestoStampa& c);
 void StampaCapCodiciCalcolo(const TContestoStampa& c);
 void StampaCapResponsabilita(const TContestoStampa& c);
-// Codes 41 and 43 with the user's text (data not imported), and the
-// numbered annexes of code 48.
+// Codes 41 and 43: the user's text (data not imported); code 43 of data
+// imported from this program's archives is the load-combination chapter.
+// And the numbered annexes of code 48.
 void StampaCapTipoAnalisiGenerale(const TContestoStampa& c);
 void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c);
+// The load-combination chapter from the record's combination tables,
+// partial factors and storeys' ψ (the shorter form of an assessment by PGA).
+void StampaCapCombinazioniGenerale(const TContestoStampa& c);
+// The shorter chapter of the masonry program's archives under a non-linear
+// static analysis: the seismic combination's factors, the storeys' ψ, the
+// serviceability combinations and their factors.
+void StampaCapCombinazioniSismaGenerale(const TContestoStampa& c);
+// The calculation-type chapter of data imported from this program's or the
+// foundation program's archives: the linear solution, the equivalent
+// static and modal analyses with their formulas, the period, TC and C1 of
+// a calculation made; and its bold label of the analyses.
+void StampaTipoCalcoloGenerale(const TContestoStampa& c);
+std::string EtichettaAnalisiGenerale(const TOvrum& r);
+// The masonry program's archives: the title with the analysis, the linear
+// solution, then the modal text, the equivalent static one (T1 the
+// solver's, TC the site's life-safety curve's, C1 0.050) or the capacity
+// curve's.
+void StampaTipoCalcoloMuraturaGenerale(const TContestoStampa& c);
+// The tables of one family (0 SLV, 8 SLC, 1 SLD, 9 SLO, 2, 3, 4 the
+// serviceability ones) and element group (0..3 structure, 4 and 5 the
+// foundations under A1 and A2): the coefficient of each of the model's
+// fixed actions in each fixed and user combination ("U1" ...), then the
+// user actions' block; the PGA form has no thermal column and no user
+// combination rows in its main table.
+void StampaTabellaCombinazioniGenerale(const TContestoStampa& c, int famiglia, int gruppo);
+void StampaTabellaCombinazioniPGAGenerale(const TContestoStampa& c, int famiglia, int gruppo);
 void StampaCapAllegatiGenerale(const TContestoStampa& c);
 
 // The seismic section of the actions chapter and its parts.

@@ -591,16 +591,31 @@ void CapitoloTestoLibero(const TContestoStampa& c, const char* titolo, const std
 
 void StampaCapTipoAnalisiGenerale(const TContestoStampa& c)
 {
-    // Imported data get the calculation-type chapter of their archive kind,
-    // written by the calculation-type writers.
-    if (!c.r->Importato)
-        CapitoloTestoLibero(c, " Tipo di Analisi", c.r->TipoAnalisi);
+    // Imported data get the calculation-type chapter of their archive kind.
+    const TOvrum& r = *c.r;
+    if (!r.Importato)
+        CapitoloTestoLibero(c, " Tipo di Analisi", r.TipoAnalisi);
+    else if (r.extArch == "mvq" || r.extArch == "zvt")
+        StampaTipoCalcoloGenerale(c);
+    else if (r.extArch == "gvz")
+        StampaTipoCalcoloMuraturaGenerale(c);
 }
 
 void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)
 {
-    if (!c.r->Importato)
-        CapitoloTestoLibero(c, " Combinazioni di carico adottate", c.r->ConCarVal);
+    const TOvrum& r = *c.r;
+    if (!r.Importato) {
+        CapitoloTestoLibero(c, " Combinazioni di carico adottate", r.ConCarVal);
+        return;
+    }
+    // This program's archives and the foundation program's carry the
+    // combination tables; the masonry program's under a non-linear static
+    // analysis has no ultimate combinations of its own to show.
+    const bool nonLineare = static_cast<int>(r.TipoAnalisiOriz) == 2;
+    if (r.extArch == "mvq" || r.extArch == "zvt" || (r.extArch == "gvz" && !nonLineare))
+        StampaCapCombinazioniGenerale(c);
+    else if (r.extArch == "gvz")
+        StampaCapCombinazioniSismaGenerale(c);
 }
 
 void StampaCapAllegatiGenerale(const TContestoStampa& c)

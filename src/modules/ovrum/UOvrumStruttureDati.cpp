@@ -128,6 +128,58 @@ void TOvrum::SetCoeffComb(int famiglia, int gruppo, int azione, int comb, float 
     std::memcpy(DatiComb.B.data() + 4 * i, &v, 4);
 }
 
+float TOvrum::CoeffParziale(int famiglia, int gruppo, int voce) const
+{
+    if (famiglia < 0 || famiglia >= corlin::NumTipiVerifica || gruppo < 0 || gruppo >= corlin::NumGruppiElementi ||
+        voce < 0 || voce >= NumVociCoeff)
+        throw vantor::ERangeError("coefficiente parziale fuori dalla tabella");
+    const std::size_t i =
+        (static_cast<std::size_t>(famiglia) * corlin::NumGruppiElementi + static_cast<std::size_t>(gruppo)) *
+            NumVociCoeff + static_cast<std::size_t>(voce);
+    float v;
+    std::memcpy(&v, Coeff.B.data() + 4 * i, 4);
+    return v;
+}
+
+void TOvrum::SetCoeffParziale(int famiglia, int gruppo, int voce, float v)
+{
+    (void)CoeffParziale(famiglia, gruppo, voce); // range check
+    const std::size_t i =
+        (static_cast<std::size_t>(famiglia) * corlin::NumGruppiElementi + static_cast<std::size_t>(gruppo)) *
+            NumVociCoeff + static_cast<std::size_t>(voce);
+    std::memcpy(Coeff.B.data() + 4 * i, &v, 4);
+}
+
+namespace {
+// 40 bytes a storey: the category, then the six ψ as Singles.
+constexpr std::size_t BytePianoDestUso = sizeof(corlin::TVetDatiDestUso) / MaxPianiDestUso;
+static_assert(BytePianoDestUso >= 28);
+std::size_t InizioPianoDestUso(int piano)
+{
+    if (piano < 0 || piano >= MaxPianiDestUso)
+        throw vantor::ERangeError("destinazione d'uso di un piano fuori dalla tabella: " + std::to_string(piano));
+    return static_cast<std::size_t>(piano) * BytePianoDestUso;
+}
+} // namespace
+
+TDestUsoPiano TOvrum::DestUsoPiano(int piano) const
+{
+    const uint8_t* b = datiDestUsoPiani.B.data() + InizioPianoDestUso(piano);
+    TDestUsoPiano d;
+    std::memcpy(&d.Categoria, b, 4);
+    std::memcpy(d.Psi.data(), b + 4, 12);
+    std::memcpy(d.PsiTermico.data(), b + 16, 12);
+    return d;
+}
+
+void TOvrum::SetDestUsoPiano(int piano, const TDestUsoPiano& d)
+{
+    uint8_t* b = datiDestUsoPiani.B.data() + InizioPianoDestUso(piano);
+    std::memcpy(b, &d.Categoria, 4);
+    std::memcpy(b + 4, d.Psi.data(), 12);
+    std::memcpy(b + 16, d.PsiTermico.data(), 12);
+}
+
 void TRegistroImportazione::Aggiungi(const std::string& testo, TSegnalazione tipo)
 {
     ++Conteggio;

@@ -347,6 +347,20 @@ inline constexpr std::array<uint8_t, 16> GuidOvrum{0xBB, 0xA7, 0xF6, 0xC1, 0xF1,
                                                    0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
 inline constexpr int32_t VersioneOvrum = 3;
 
+// The entries of a family's partial factors in `TOvrum::Coeff`.
+enum TVoceCoeff : int {
+    VC_G1ns = 0, VC_Qns = 1, VC_G1s = 2, VC_Qs = 3, VC_EG = 4, VC_EQ = 5, VC_E = 6, VC_G2ns = 13, VC_G2s = 14
+};
+inline constexpr int NumVociCoeff = 138;
+inline constexpr int MaxPianiDestUso = 52;
+// A storey's use category and its combination coefficients: ψ0, ψ1, ψ2
+// of the other variable actions, then those of the thermal difference.
+struct TDestUsoPiano {
+    int32_t Categoria = 0;
+    std::array<float, 3> Psi{}, PsiTermico{};
+    bool operator==(const TDestUsoPiano&) const = default;
+};
+
 struct TOvrum {
     std::array<uint8_t, 16> GUID{};
     int32_t versione = 0;
@@ -457,6 +471,14 @@ struct TOvrum {
     // combination 0..199); out of range throws ERangeError.
     float CoeffComb(int famiglia, int gruppo, int azione, int comb) const;
     void SetCoeffComb(int famiglia, int gruppo, int azione, int comb, float v);
+    // One partial factor of `Coeff` (family 0..9, group 0..7, entry
+    // 0..137: see TVoceCoeff); out of range throws ERangeError.
+    float CoeffParziale(int famiglia, int gruppo, int voce) const;
+    void SetCoeffParziale(int famiglia, int gruppo, int voce, float v);
+    // The use category and the ψ of storey `piano` (0..51) in
+    // `datiDestUsoPiani`; out of range throws ERangeError.
+    TDestUsoPiano DestUsoPiano(int piano) const;
+    void SetDestUsoPiano(int piano, const TDestUsoPiano& d);
     bool operator==(const TOvrum&) const = default;
 };
 

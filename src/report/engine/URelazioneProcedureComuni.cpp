@@ -1011,13 +1011,19 @@ void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m)
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     if (d.Codici.TipoAnalisi != 1)
         return;
-    const std::string perc = vantor::Format("%1.0f", {d.Sito.EccentricitaAccidentale});
+    const std::string nota = TestoNotaTorsioneAccidentale(d.Sito.EccentricitaAccidentale);
+    if (!nota.empty())
+        vantor::StampaGenCr3(nota);
+}
+
+std::string TestoNotaTorsioneAccidentale(double eccentricita)
+{
+    const std::string perc = vantor::Format("%1.0f", {eccentricita});
     if (perc == "0")
-        return;
-    vantor::StampaGen3("La condizione \"Torsione Accidentale\" contiene il momento torcente generato dalla forza sismica di piano ");
-    vantor::StampaGen3("per l’eccentricità calcolata in funzione della dimensione massima dell’ingombro in pianta nella "
-                       "direzione ortogonale a quella considerata.");
-    vantor::StampaGenCr3("(" + perc + "%).");
+        return {};
+    return "La condizione \"Torsione Accidentale\" contiene il momento torcente generato dalla forza sismica di piano "
+           "per l’eccentricità calcolata in funzione della dimensione massima dell’ingombro in pianta nella "
+           "direzione ortogonale a quella considerata.(" + perc + "%).";
 }
 
 bool PianoStampato(int piano)

@@ -309,6 +309,9 @@ void ValoreParametroSpettro(int codice, int statoLimite, bool orizzontale, const
                             const nubrel::TSpettroSito& sld, const nubrel::TSpettroSito& slc,
                             const nubrel::TSpettroSito& slo, const nubrel::TInputMovra& m, std::string& testo);
 void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
+// The note's sentence for an accidental eccentricity in per cent of the
+// plan size; empty when it rounds to 0.
+std::string TestoNotaTorsioneAccidentale(double eccentricita);
 
 // Appends to `testo` the numbers (within their storey) of the members of a
 // check element, joined by commas without blanks.

@@ -662,6 +662,11 @@ void FormulaCentrata(const std::string& t)
 
 void StampaTeoriaCurvaCapacita(const TInputMovra& m)
 {
+    StampaTeoriaCurvaCapacita(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+void StampaTeoriaCurvaCapacita(vantor::TNormativa normativa)
+{
     const std::string F = Simbolo("F"), p = Simbolo("p"), S = Simbolo("S"), radq = Simbolo("Ö"), geq = Simbolo("³"),
                       lt = "<";
     const std::string dmax = "d" + Apice("*") + Pedice("max");
@@ -679,7 +684,7 @@ void StampaTeoriaCurvaCapacita(const TInputMovra& m)
     Giustificata("dove:");
     StampaRigaRtfTabulata("\t" + Tst + " = 2" + p + " " + radq + "(m" + Apice("*") + " / k" + Apice("*") +
                           ")\t: periodo del sistema equivalente ad un grado di libertà;");
-    const bool dm2008 = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2008;
+    const bool dm2008 = normativa == vantor::TNormativa::DM2008;
     StampaRigaRtfTabulata("\t" + TC + "\t: " +
                           (dm2008 ? std::string("riportato nella tabella 3.2.VII del punto 3.2.3.2.2 del D.M. 14/01/2008.")
                                   : std::string("riportato nella tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018.")));

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/vantor/Strutture.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -42,5 +44,7 @@ void StampaTipoCalcolo(const nubrel::TInputMovra& modello);
 // theory of the capacity curve and of the displacement demand.
 void StampaTipoCalcoloNonLineare(const nubrel::TInputMovra& modello);
 void StampaTeoriaCurvaCapacita(const nubrel::TInputMovra& modello);
+// The same text for a code (the general report of an archive has no model).
+void StampaTeoriaCurvaCapacita(vantor::TNormativa normativa);
 
 } // namespace report

@@ -469,6 +469,134 @@ TEST(RiassuntoRisultati, ListeDelleVerificheDalRiepilogo)
     EXPECT_EQ(legno.find("Svergolamento"), std::string::npos) << legno;
 }
 
+// The lists of checks, case by case: which paragraphs and items each
+// element selection, material and archive kind gives; the damage-limit
+// lists only for use classes III and IV with the resistance checks asked;
+// an imported steel column's only entry 3; the floors' limits' format.
+TEST(RiassuntoRisultati, ListeDelleVerificheCasi)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_liste_casi");
+    auto nuovo = [] {
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+        ImpostazioniDefault(*r, "/opt/movra/Movra");
+        r->Importato = true;
+        r->extArch = "mvq";
+        r->CarMat.UsatoCls = true;
+        r->Elementi.fill(false);
+        return r;
+    };
+    auto scrivi = [&](const TOvrum& r, int codice, bool capitolo = false) {
+        TContestoStampa c;
+        c.r = &r;
+        return TestoCapitolo(d / "lista.rtf", [&] {
+            if (capitolo)
+                StampaCapitoloGenerale(c, codice);
+            else
+                StampaListaVerifiche(c, codice);
+        });
+    };
+    auto ha = [](const std::string& t, const std::string& x) { return t.find(x) != std::string::npos; };
+    {
+        // Concrete, walls alone: the walls' block of each list, no other kind.
+        auto r = nuovo();
+        r->Elementi[ER_Pareti] = true;
+        r->SL.AssegnaVerifica(FR_PareteCA, SR_SLV, VR_FlessComp, 2.0f);
+        r->SL.AssegnaVerifica(FR_TraveCA, SR_SLV, VR_Taglio, 2.0f);
+        const std::string slv = scrivi(*r, 20), sle = scrivi(*r, 21);
+        EXPECT_TRUE(ha(slv, "- Elementi in c.a. - Verifiche SLV")) << slv;
+        EXPECT_TRUE(ha(slv, "Pareti")) << slv;
+        EXPECT_TRUE(ha(slv, "Flessione Composta")) << slv;
+        for (const char* k : {"Travi", "Pilastri", "Platee"}) {
+            EXPECT_FALSE(ha(slv, k)) << k;
+            EXPECT_FALSE(ha(sle, k)) << k;
+        }
+        EXPECT_TRUE(ha(sle, "Pareti")) << sle;
+        // No kind 0 to 3: nothing, whatever the summary holds.
+        r->Elementi[ER_Pareti] = false;
+        EXPECT_FALSE(ha(scrivi(*r, 20), "Elementi in c.a."));
+        EXPECT_FALSE(ha(scrivi(*r, 21), "Elementi in c.a."));
+    }
+    {
+        // The damage-limit list of the chapter code: use class and the
+        // resistance checks' flag.
+        struct TCaso {
+            uint8_t classe;
+            bool resistenza, sld;
+        };
+        for (const auto& k : {TCaso{2, true, false}, TCaso{3, false, false}, TCaso{3, true, true}, TCaso{4, true, true}}) {
+            auto r = nuovo();
+            r->Elementi[ER_Travi] = true;
+            r->indiceClasse = k.classe;
+            r->SLD.EseguiVerResistenza = k.resistenza;
+            const std::string t = scrivi(*r, 20, true);
+            EXPECT_TRUE(ha(t, "- Elementi in c.a. - Verifiche SLV")) << int(k.classe);
+            EXPECT_EQ(ha(t, "- Elementi in c.a. - Verifiche SLD"), k.sld) << int(k.classe) << " " << k.resistenza;
+        }
+    }
+    {
+        // Masonry: the masonry program's checks, or this program's.
+        auto r = nuovo();
+        r->CarMat.UsatoCls = false;
+        r->CarMat.UsatoMur = true;
+        r->Elementi[ER_Pareti] = true;
+        for (auto v : {VR_FuoriPiano, VR_ComprLat, VR_StabEl, VR_PrexFlex, VR_Taglio, VR_TaglioScorr})
+            r->SL.AssegnaVerifica(FR_PareteMur, SR_SLV, v, 2.0f);
+        const std::string mvq = scrivi(*r, 27);
+        for (const char* x : {"Compressione Laterale", "Presso-Flessione", "Taglio Scorrimento"})
+            EXPECT_TRUE(ha(mvq, x)) << x << "\n" << mvq;
+        EXPECT_FALSE(ha(mvq, "Fuori Piano"));
+        r->extArch = "gvz";
+        const std::string gvz = scrivi(*r, 27);
+        for (const char* x : {"Fuori Piano", "Carichi Verticali", "Eccentricità", "PressoFlessione", "Taglio"})
+            EXPECT_TRUE(ha(gvz, x)) << x << "\n" << gvz;
+        EXPECT_FALSE(ha(gvz, "Compressione Laterale"));
+    }
+    {
+        // A frame-program archive's steel columns with entry 3 alone: its
+        // item "Resistenza SLE - Frequente"; the columns alone selected
+        // still under the steel title.
+        auto r = nuovo();
+        r->extArch = "kdq";
+        r->CarMat.UsatoCls = false;
+        r->CarMat.UsatoAccCarp = true;
+        r->Elementi[ER_Pilastri] = true;
+        const int32_t uno = 1;
+        std::memcpy(r->VerAcciaio.B.data() + 3 * 12 + 8, &uno, 4);
+        const std::string t = scrivi(*r, 23);
+        EXPECT_TRUE(ha(t, "- Elementi in acciaio -")) << t;
+        EXPECT_TRUE(ha(t, "Pilastri")) << t;
+        EXPECT_TRUE(ha(t, "Resistenza SLE - Frequente")) << t;
+        EXPECT_FALSE(ha(t, "Resistenza SLV")) << t;
+        EXPECT_FALSE(ha(t, "Travi")) << t;
+    }
+    {
+        // Plinths: both paragraphs, each possibly empty.
+        auto r = nuovo();
+        r->Elementi[ER_Plinti] = true;
+        const std::string t = scrivi(*r, 34);
+        EXPECT_TRUE(ha(t, "- Plinti su pali - Verifiche SLV")) << t;
+        EXPECT_TRUE(ha(t, "- Plinti diretti - Verifiche SLV")) << t;
+    }
+    {
+        // The floors' serviceability limits: deflection 0.500 (three
+        // decimals), crack width 0.30 (two).
+        auto r = nuovo();
+        r->Elementi[ER_Solai] = true;
+        r->SolaiRara_frecciamax = r->SolaiFreq_frecciamax = r->SolaiQPerm_frecciamax = 0.5f;
+        r->SolaiRara_fessmax = r->SolaiFreq_fessmax = r->SolaiQPerm_fessmax = 0.3f;
+        for (auto s : {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm})
+            r->SL.Solai[1][s].Eseguita = true;
+        const std::string t = scrivi(*r, 32);
+        EXPECT_TRUE(ha(t, "0.500")) << t;
+        EXPECT_TRUE(ha(t, "0.30")) << t;
+        EXPECT_FALSE(ha(t, "0.300")) << t;
+    }
+}
+
 // The method text of the model's description is the calculation report's
 // own paragraph: every piece of the one writer is in both documents.
 TEST(RiassuntoRisultati, TestoDelMetodoComeNellaRelazioneDiCalcolo)

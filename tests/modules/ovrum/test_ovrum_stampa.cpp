@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -387,7 +388,8 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
                                              "Caratteristiche dei materiali",
                                              "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
                                              "Stati limite e prestazioni attese di esercizio",
-                                             "Verifiche Geotecniche", "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
+                                             "Verifiche Geotecniche", "Verifica a Stato Limite di Danno",
+                                             "Combinazioni di carico adottate", "Informazioni codici di calcolo",
                                              "Responsabilità e Competenze", "Riassunto dei Risultati", "Allegati"};
     int prima = -1;
     for (const auto& t : attesi) {
@@ -404,6 +406,10 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     // The theory of the checks: the section of each material the model
     // uses, the engineer's page left out.
     ASSERT_GE(indice("Teoria verifiche Stati Limite"), 0) << k.nome;
+    // The imported model's calculation type, in its place of the order.
+    const int tipo = std::max(indice("Tipo di calcolo"), indice("Tipo di calcolo PGA"));
+    EXPECT_GT(tipo, indice("Verifica a Stato Limite di Danno")) << k.nome;
+    EXPECT_LT(tipo, indice("Teoria verifiche Stati Limite")) << k.nome;
     const auto& cm = p.r->CarMat;
     EXPECT_TRUE(cm.UsatoCls) << k.nome;
     for (const auto& [usato, titolo] : {std::pair{cm.UsatoCls, "- Elementi in C.A. -"},
@@ -527,13 +533,16 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
                            "figures of the concrete theory, a text written whole once begun";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
     // The reference norms the import wrote make a chapter of their own, and
-    // so does the theory of the imported model's materials.
-    ASSERT_EQ(titoli.size(), 44u) << "22 chapters and their entries in the table of contents";
+    // so do the imported model's calculation type, the theory of its
+    // materials and its load combinations.
+    ASSERT_EQ(titoli.size(), 48u) << "24 chapters and their entries in the table of contents";
     EXPECT_EQ(titoli[7], "8. Normative di Riferimento");
-    EXPECT_EQ(titoli[17], "18. Teoria verifiche Stati Limite");
-    EXPECT_EQ(titoli[19], "20. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[20], "21. Riassunto dei Risultati");
-    EXPECT_EQ(titoli[21], "22. Allegati");
+    EXPECT_EQ(titoli[17], "18. Tipo di calcolo");
+    EXPECT_EQ(titoli[18], "19. Teoria verifiche Stati Limite");
+    EXPECT_EQ(titoli[19], "20. Combinazioni di carico adottate");
+    EXPECT_EQ(titoli[21], "22. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[22], "23. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[23], "24. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -937,6 +946,434 @@ TEST(RelazioneGenerale, CombinazioniDellArchivioDelTelaio)
     EXPECT_EQ(righe[14], (std::vector<std::string>{"Neve utente", "0.8"}));
     // Without the archive the chapter says why it has no table.
     EXPECT_NE(RelazioneKdq(nullptr).testo.find("Le combinazioni di carico non sono descritte"), std::string::npos);
+}
+
+namespace {
+
+// The chapter written alone into its own file, read back as text.
+std::string TestoCombinazioni(const TContestoStampa& c, const fs::path& f)
+{
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                    std::string(13, ' '), false, false));
+    StampaCapCombinazioniAdottateGenerale(c);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8");
+}
+
+// The cells of a table row (unrtf writes a row as a tab, then its cells
+// between tabs); none for a line of text.
+std::vector<std::string> CelleRiga(const std::string& riga)
+{
+    std::vector<std::string> celle;
+    std::istringstream r(riga);
+    for (std::string x; std::getline(r, x, '\t');) celle.push_back(x);
+    if (celle.size() < 2 || !celle[0].empty())
+        return {};
+    return {celle.begin() + 1, celle.end()};
+}
+
+// What a combination chapter's tables show, read back: the coefficient of
+// every printed cell by family, element group, combination and action
+// number of the model's tables, the storeys' ψ rows and the partial
+// factors' rows.
+struct TCapitoloCombinazioni {
+    struct TCella {
+        int famiglia, gruppo, comb, azione;
+        double valore;
+    };
+    std::vector<TCella> celle;
+    std::map<std::string, std::vector<double>> righe;  // ψ and partial-factor rows by their first cell, the first of a name
+    std::map<std::tuple<int, int>, int> combinazioni;   // rows per (family, group) of the main tables
+};
+
+TCapitoloCombinazioni LeggiCapitoloCombinazioni(const std::string& testo, const nubrel::TInputMovra& m,
+                                                const TOvrum& r)
+{
+    TCapitoloCombinazioni k;
+    const auto& dg = m.DatiGenModello;
+    // The model's action numbers by the column names the chapter gives them.
+    std::map<std::string, int> azioni;
+    const auto codici = dg.GetAzioniValide();
+    const std::map<int, std::string> nomi = {{1, "Car. perm. strutt. (Gk1)"}, {14, "Car. perm. non strutt. (Gk2)"},
+                                             {2, "Carichi d'esercizio (Qk)"}, {3, "?t"},
+                                             {7, "Torsione Accidentale X"},   {8, "Torsione Accidentale Y"},
+                                             {4, "Sisma X"},                  {5, "Sisma Y"},
+                                             {6, "Sisma Z"}};
+    int utente = 0;
+    for (std::size_t i = 0; i < codici.size(); ++i) {
+        if (codici[i] == 9) {
+            ++utente;
+            azioni[m.DatiGenModello.StrutturaDatiGenerali.Azioni.Nomi[utente].substr(0, 12)] = static_cast<int>(i) + 1;
+        } else {
+            azioni[nomi.at(codici[i])] = static_cast<int>(i) + 1;
+        }
+    }
+    const std::map<std::string, int> famiglie = {
+        {"Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita", 0},
+        {"Combinazioni per le verifiche allo Stato Limite di Collasso", 8},
+        {"Combinazioni per le verifiche allo Stato Limite di Danno", 1},
+        {"Combinazioni per le verifiche allo Stato Limite di Operatività", 9},
+        {"Combinazioni per le verifiche allo stato limite ultimo e di danno.", 0},
+        {"Combinazioni Caratteristiche: ", 2},
+        {"Combinazioni Frequenti: ", 3},
+        {"Combinazioni Quasi Permanenti: ", 4},
+        {"Combinazioni quasi permanenti : ", 4}};
+    int famiglia = -1, gruppo = 0;
+    std::vector<int> colonne;
+    bool tabellaCombinazioni = false;
+    std::istringstream in(testo);
+    for (std::string riga; std::getline(in, riga);) {
+        if (const auto f = famiglie.find(riga); f != famiglie.end()) {
+            famiglia = f->second;
+            gruppo = famiglia >= 2 && famiglia <= 4 ? 3 : 0;
+            continue;
+        }
+        const auto celle = CelleRiga(riga);
+        if (celle.empty())
+            continue;
+        if (celle.size() == 1) {
+            if (celle[0] == "Elementi della Struttura") gruppo = famiglia >= 2 && famiglia <= 4 ? 3 : 0;
+            if (celle[0] == "Elementi di fondazione A1") gruppo = 4;
+            if (celle[0] == "Elementi di fondazione A2") gruppo = 5;
+            continue;
+        }
+        if (celle[0].empty() && celle.size() > 1 && azioni.count(celle[1])) {
+            colonne.clear();
+            for (std::size_t i = 1; i < celle.size(); ++i)
+                colonne.push_back(azioni.count(celle[i]) ? azioni.at(celle[i]) : -1);
+            tabellaCombinazioni = celle[1] == "Car. perm. strutt. (Gk1)";
+            continue;
+        }
+        const std::regex numero(R"((U?)(\d+))");
+        std::smatch mt;
+        if (famiglia >= 0 && !colonne.empty() && std::regex_match(celle[0], mt, numero)) {
+            int comb = std::stoi(mt[2].str());
+            if (!mt[1].str().empty())
+                comb += dg.GetNumCombinazioniFisse(famiglia);
+            for (std::size_t i = 1; i < celle.size() && i <= colonne.size(); ++i)
+                k.celle.push_back({famiglia, gruppo, comb, colonne[i - 1], std::stod(celle[i])});
+            if (tabellaCombinazioni)
+                ++k.combinazioni[{famiglia, gruppo}];
+            continue;
+        }
+        colonne.clear();
+        std::vector<double> v;
+        for (std::size_t i = 1; i < celle.size(); ++i)
+            if (!celle[i].empty() && (std::isdigit(static_cast<unsigned char>(celle[i][0])) || celle[i][0] == '-'))
+                v.push_back(std::stod(celle[i]));
+        if (!v.empty())
+            k.righe.emplace(celle[0], v);  // the first row of that name
+    }
+    (void)r;
+    return k;
+}
+
+} // namespace
+
+// The load-combination chapter of each example: every coefficient of every
+// printed combination (fixed and user, structure and foundations, each
+// limit state's family) equals the model's own combination table, every
+// combination of those families is printed, the storeys' ψ and the partial
+// factors are the model's; the framed example's figures are also the
+// code's by hand (riferimenti/combinazioni_modello.py, NTC 2018 §2.5.3,
+// tables 2.5.I and 2.6.I).
+TEST(RelazioneGenerale, CombinazioniDelModello)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    for (const char* nome : {"esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura", "esempio_plinti"}) {
+        TEsempio p(nome);
+        auto c = p.Contesto();
+        const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "combinazioni.rtf");
+        ASSERT_NE(t.find("Combinazioni di carico adottate."), std::string::npos) << nome;
+        const auto& m = *p.modello;
+        const auto& dg = m.DatiGenModello;
+        const auto k = LeggiCapitoloCombinazioni(t, m, *p.r);
+        ASSERT_GT(k.celle.size(), 20u) << nome << "\n" << t;
+        for (const auto& x : k.celle)
+            EXPECT_NEAR(x.valore, dg.GetValCombinazione(x.famiglia, x.gruppo, 0, x.comb, x.azione), 5e-3)
+                << nome << ": famiglia " << x.famiglia << " gruppo " << x.gruppo << " comb. " << x.comb << " azione "
+                << x.azione;
+        // Every combination of the families printed, once a table.
+        for (const auto& [chiave, n] : k.combinazioni) {
+            const int f = std::get<0>(chiave);
+            EXPECT_EQ(n, dg.GetNumCombinazioniFisse(f) + (p.r->PGA ? 0 : dg.getNumCombinazioniUtente(f)))
+                << nome << ": famiglia " << f << " gruppo " << std::get<1>(chiave);
+        }
+        EXPECT_TRUE(k.combinazioni.count({0, 0})) << nome;
+        // Each storey's ψ of the model, the thermal action's of table 2.5.I.
+        for (int s = 0; s <= dg.StrutturaDatiGenerali.NumPiani; ++s) {
+            const auto u = dg.getValDestUso(s);
+            const auto riga = k.righe.find(p.r->nomePianoGen.at(static_cast<std::size_t>(s)));
+            ASSERT_NE(riga, k.righe.end()) << nome << ": piano " << s;
+            const std::vector<double> attesi = p.r->PGA ? std::vector<double>{u.Psi2}
+                                                        : std::vector<double>{u.Psi0, u.Psi1, u.Psi2, 0.6, 0.5, 0.0};
+            ASSERT_EQ(riga->second.size(), attesi.size()) << nome;
+            for (std::size_t i = 0; i < attesi.size(); ++i)
+                EXPECT_NEAR(riga->second[i], attesi[i], 0.05) << nome << ": piano " << s << " colonna " << i;
+        }
+        if (p.r->PGA)
+            continue;
+        // The partial factors of the structure: SLV, then SLD.
+        const auto gamma = k.righe.find("Struttura");
+        ASSERT_NE(gamma, k.righe.end()) << nome;
+        ASSERT_GE(gamma->second.size(), 12u) << nome;
+        for (int f : {0, 1}) {
+            const auto cp = dg.getCoeffParziali(f, 0);
+            const double x[6] = {cp.G1ns, cp.G2ns, cp.Qns, cp.G1s, cp.G2s, cp.Qs};
+            for (std::size_t j = 0; j < 6; ++j)
+                EXPECT_NEAR(gamma->second[static_cast<std::size_t>(6 * f) + j], x[j], 0.05) << nome << " " << f << " " << j;
+        }
+        if (std::string(nome) != "esempio")
+            continue;
+        // The framed example by hand: residential storeys, snow below 1000 m
+        // as its user action, NTC 2018.
+        auto cella = [&](int f, int g, int comb, int azione) {
+            for (const auto& x : k.celle)
+                if (x.famiglia == f && x.gruppo == g && x.comb == comb && x.azione == azione)
+                    return x.valore;
+            ADD_FAILURE() << "cella " << f << " " << g << " " << comb << " " << azione;
+            return -99.0;
+        };
+        const double fondamentale[3] = {1.30, 1.50, 1.50};
+        for (int a = 1; a <= 3; ++a)
+            EXPECT_DOUBLE_EQ(cella(0, 0, 1, a), fondamentale[a - 1]);
+        EXPECT_DOUBLE_EQ(cella(0, 0, 1, 8), 0.75) << "snow accompanying: 1.5 x 0.5";
+        EXPECT_DOUBLE_EQ(cella(0, 0, 3, 3), 1.05) << "the variable load accompanying: 1.5 x 0.7";
+        EXPECT_DOUBLE_EQ(cella(0, 0, 3, 8), 1.50) << "snow leading";
+        const double sismica[7] = {1.00, 1.00, 0.30, 1.00, 0.30, 1.00, 0.30};
+        for (int a = 1; a <= 7; ++a)
+            EXPECT_DOUBLE_EQ(cella(0, 0, 6, a), sismica[a - 1]) << a;
+        EXPECT_DOUBLE_EQ(cella(4, 3, 1, 3), 0.30) << "quasi-permanent: ψ2 of category A";
+        EXPECT_DOUBLE_EQ(cella(3, 3, 3, 8), 0.20) << "frequent, snow leading: ψ1 0.2";
+        EXPECT_EQ(k.righe.at("Piano 1"), (std::vector<double>{0.7, 0.5, 0.3, 0.6, 0.5, 0.0}));
+        EXPECT_EQ(k.righe.at("C2"), (std::vector<double>{0.7, 0.7, 0.6, 0.6, 0.5, 0.0}));
+        const std::vector<double> slv = {1.3, 1.5, 1.5, 1.0, 1.0, 1.0};
+        EXPECT_TRUE(std::equal(slv.begin(), slv.end(), gamma->second.begin()));
+        // A record saved before the import kept the storeys' ψ and the
+        // partial factors: said, the combinations still printed, no zeros.
+        p.r->Coeff = {};
+        p.r->datiDestUsoPiani = {};
+        const std::string senza = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "senza.rtf");
+        const std::string frase = "I coefficienti di combinazione dei piani ed i coefficienti parziali non sono tra i "
+                                  "dati della relazione: importare di nuovo i dati del modello per riportarli.";
+        std::size_t volte = 0;
+        for (auto i = senza.find(frase); i != std::string::npos; i = senza.find(frase, i + 1)) ++volte;
+        EXPECT_EQ(volte, 3u) << senza;
+        const auto k0 = LeggiCapitoloCombinazioni(senza, m, *p.r);
+        EXPECT_FALSE(k0.righe.count("Piano 1"));
+        EXPECT_FALSE(k0.righe.count("Struttura"));
+        EXPECT_EQ(k0.celle.size(), k.celle.size());
+    }
+    // Use class III: the operational state's tables too, the model's.
+    TEsempio p("esempio");
+    p.r->indiceClasse = 3;
+    auto c = p.Contesto();
+    const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "classe3.rtf");
+    const auto& dg = p.modello->DatiGenModello;
+    const auto k = LeggiCapitoloCombinazioni(t, *p.modello, *p.r);
+    ASSERT_TRUE(k.combinazioni.count({9, 0})) << t;
+    EXPECT_EQ(k.combinazioni.at({9, 0}), dg.GetNumCombinazioniFisse(9) + dg.getNumCombinazioniUtente(9));
+    int slo = 0;
+    for (const auto& x : k.celle) {
+        slo += x.famiglia == 9;
+        EXPECT_NEAR(x.valore, dg.GetValCombinazione(x.famiglia, x.gruppo, 0, x.comb, x.azione), 5e-3)
+            << "famiglia " << x.famiglia << " comb. " << x.comb << " azione " << x.azione;
+    }
+    EXPECT_GT(slo, 0);
+    const auto gamma = k.righe.find("Struttura");
+    ASSERT_NE(gamma, k.righe.end());
+    EXPECT_EQ(gamma->second.size(), 18u) << "SLV, SLD and SLO";
+}
+
+// The calculation-type chapter: the examples' own (all modal), then the
+// framed example's record under the other analyses, a table of cases. The
+// equivalent static analysis of a calculation made prints the record's T1
+// and C1 and the life-safety curve's TC of the site (L'Aquila, soil of the
+// example: riferimenti/stampa_relazione.py, NTC 2018 §3.2.3.2.1).
+TEST(RelazioneGenerale, TipoDiCalcoloDelModello)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    auto capitolo = [](TEsempio& p) {
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "tipo.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapTipoAnalisiGenerale(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8");
+    };
+    for (const char* nome : {"esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura", "esempio_plinti"}) {
+        TEsempio p(nome);
+        const std::string t = capitolo(p);
+        EXPECT_NE(t.find(p.r->PGA ? "1. Tipo di calcolo PGA." : "1. Tipo di calcolo."), std::string::npos) << nome;
+        EXPECT_NE(t.find("ANALISI ORIZZONTALE DINAMICA LINEARE"), std::string::npos) << nome;
+        EXPECT_NE(t.find("combinazione quadratica completa"), std::string::npos) << nome;
+        EXPECT_NE(t.find("- torsioni accidentali;"), std::string::npos) << nome;
+        EXPECT_NE(t.find("(5%)."), std::string::npos) << nome << ": the model's accidental eccentricity";
+        EXPECT_EQ(t.find("Le forze sono computate"), std::string::npos) << nome;
+    }
+    struct TCaso {
+        int zona, oriz, vert;
+        bool z, calcolato;
+        const char* etichetta;
+        bool statica, modale, verticale, cifre;
+    };
+    const TCaso casi[] = {
+        {0, 1, 1, true, true, "ANALISI STATICA LINEARE", false, false, false, false},
+        {2, 0, 0, false, true, "ANALISI ORIZZONTALE STATICA LINEARE", true, false, false, true},
+        {2, 0, 0, false, false, "ANALISI ORIZZONTALE STATICA LINEARE", true, false, false, false},
+        {2, 0, 0, true, true, "ANALISI ORIZZONTALE STATICA LINEARE - ANALISI VERTICALE STATICA LINEARE", true, false,
+         true, true},
+        {2, 0, 1, true, true, "ANALISI ORIZZONTALE STATICA LINEARE - ANALISI VERTICALE DINAMICA LINEARE", true, true,
+         false, true},
+        {2, 1, 1, true, true, "ANALISI ORIZZONTALE DINAMICA LINEARE - ANALISI VERTICALE DINAMICA LINEARE", false, true,
+         false, false},
+    };
+    TEsempio p("esempio");
+    // A 9 m frame of concrete: T1 = 0.075 x 9^(3/4) = 0.390 s.
+    p.r->C1Calcolo = 0.075f;
+    p.r->T1Calcolo = 0.3897f;
+    for (const auto& k : casi) {
+        p.r->ZonaSismica = k.zona;
+        p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(k.oriz);
+        p.r->TipoAnalisiVert = static_cast<nubrel::TTipoAnalisi>(k.vert);
+        p.r->SismaZ_presente = k.z;
+        p.r->EsitoCalcolo = k.calcolato ? nubrel::TEsitoCalcolo::Completato : nubrel::TEsitoCalcolo::NonCompletato;
+        const std::string t = capitolo(p);
+        const std::string caso = k.etichetta + std::string(k.calcolato ? "" : " (non calcolato)");
+        EXPECT_NE(t.find(std::string(k.etichetta) + "\n"), std::string::npos) << caso << "\n" << t;
+        EXPECT_EQ(t.find("- torsioni accidentali;") != std::string::npos, k.zona > 0) << caso;
+        EXPECT_EQ(t.find("Le forze sono computate") != std::string::npos, k.statica) << caso;
+        EXPECT_EQ(t.find("analisi modale.") != std::string::npos, k.modale) << caso;
+        EXPECT_EQ(t.find("Travi spingenti.") != std::string::npos, k.verticale) << caso;
+        EXPECT_EQ(t.find("Nel caso specifico il valore di T") != std::string::npos, k.cifre) << caso;
+        EXPECT_EQ(t.find("(5%).") != std::string::npos, k.zona > 0 && k.oriz == 1) << caso;
+        if (k.modale) {
+            EXPECT_NE(t.find(k.oriz == 1 ? "nelle componenti orizzontale e verticale" : "nella componente verticale"),
+                      std::string::npos) << caso;
+            EXPECT_EQ(t.find("\\{"), std::string::npos) << "braces written as braces";
+        }
+        if (!k.cifre)
+            continue;
+        EXPECT_NE(t.find("= C1 H3/4 = 0.390\n"), std::string::npos) << caso;
+        // TC of the L'Aquila site's life-safety curve: 0.51616 s.
+        EXPECT_NE(t.find("Nel caso specifico il valore di TC è pari a: " + FormatoF(LAquila.TC[0]) + "\n"),
+                  std::string::npos) << caso;
+        EXPECT_EQ(FormatoF(LAquila.TC[0]), "0.52");
+        EXPECT_NE(t.find("Nel caso specifico il valore di C1 è pari a: 0.075"), std::string::npos) << caso;
+        EXPECT_NE(t.find("Telaio in c.a.\t0.075"), std::string::npos) << caso;
+        // ψ2 of the seismic weights: the storeys' 0.3 of category A (the
+        // record's single field is not filled by the import).
+        EXPECT_NE(t.find("2i = 0.30 ;"), std::string::npos) << caso;
+    }
+}
+
+// The calculation-type chapter of the masonry program's archives (a record
+// made from the framed example's): the title names the analysis; the
+// equivalent static text prints the solver's T1, the site's TC and the
+// masonry C1; the modal text; the capacity curve's, the calculation
+// report's own text (riferimenti/combinazioni_modello.py for T1 and TC).
+TEST(RelazioneGenerale, TipoDiCalcoloDiUnArchivioDiMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->extArch = "gvz";
+    p.r->T1 = 0.3897f;
+    auto testo = [&](int oriz) {
+        p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(oriz);
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "tipo_gvz.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapTipoAnalisiGenerale(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8");
+    };
+    const std::string statica = testo(0), dinamica = testo(1), pushover = testo(2);
+    EXPECT_NE(statica.find("1. Tipo di calcolo. (ANALISI STATICA LINEARE)."), std::string::npos) << statica;
+    EXPECT_NE(dinamica.find("1. Tipo di calcolo. (ANALISI DINAMICA)."), std::string::npos) << dinamica;
+    EXPECT_NE(pushover.find("1. Tipo di calcolo. (ANALISI STATICA NON LINEARE)."), std::string::npos) << pushover;
+    for (const auto* t : {&statica, &dinamica, &pushover}) {
+        EXPECT_NE(t->find("- delta termico;"), std::string::npos);
+        EXPECT_EQ(t->find("- carichi utente;"), std::string::npos) << "three conditions only";
+    }
+    EXPECT_NE(statica.find("- forze statiche equivalenti al sisma."), std::string::npos);
+    EXPECT_NE(statica.find("= C1 H3/4 = 0.390\n"), std::string::npos) << statica;
+    EXPECT_NE(statica.find("Nel caso specifico il valore di TC è pari a: 0.52\n"), std::string::npos) << statica;
+    EXPECT_NE(statica.find("Per le strutture in muratura C1 è pari a 0.050"), std::string::npos);
+    EXPECT_NE(statica.find("FV = SdV (T1) Wtot"), std::string::npos) << statica;
+    EXPECT_EQ(statica.find("analisi modale."), std::string::npos);
+    EXPECT_NE(dinamica.find("L'analisi sismica è basata sulla teoria ed i concetti propri dell'analisi modale."),
+              std::string::npos) << dinamica;
+    EXPECT_NE(dinamica.find("(vedi punto 3.2.5 norma)."), std::string::npos);
+    EXPECT_EQ(dinamica.find("Le forze sono computate"), std::string::npos);
+    EXPECT_NE(pushover.find("curva di capacità"), std::string::npos) << pushover;
+    EXPECT_NE(pushover.find("tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018."), std::string::npos) << pushover;
+    EXPECT_EQ(pushover.find("analisi modale."), std::string::npos);
+}
+
+// A record of the masonry program's archives (made here from the framed
+// example's): under a non-linear static analysis the shorter chapter (the
+// seismic combination's factors, the storeys with that program's use
+// names, the serviceability tables, no ultimate or foundation tables);
+// under a linear one the whole chapter.
+TEST(RelazioneGenerale, CombinazioniDiUnArchivioDiMurature)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->extArch = "gvz";
+    p.r->CarMat.UsatoCls = false;
+    p.r->CarMat.UsatoMur = true;
+    p.r->TipoAnalisiOriz = static_cast<nubrel::TTipoAnalisi>(2);
+    auto c = p.Contesto();
+    const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz.rtf");
+    EXPECT_NE(t.find("Combinazioni di carico per elementi soggetti a sisma."), std::string::npos) << t;
+    const auto& dg = p.modello->DatiGenModello;
+    const auto k = LeggiCapitoloCombinazioni(t, *p.modello, *p.r);
+    const auto cp = dg.getCoeffParziali(0, 0);
+    EXPECT_EQ(k.righe.at("Struttura").front(), cp.G1s);
+    EXPECT_EQ(k.righe.at("Struttura").size(), 2u) << "γG1s, γG2s: the seismic factors' table comes first";
+    EXPECT_NE(t.find("\tPiano 1\tAbitazione\t0.7\t0.5\t0.3\t0.6\t0.5\t0.0"), std::string::npos) << t;
+    // Masonry counts as the structure: the three serviceability families,
+    // the model's values; nothing of the ultimate states, no foundations.
+    for (int f : {2, 3, 4})
+        EXPECT_EQ(k.combinazioni.count({f, 3}), 1u) << f;
+    for (const auto& [chiave, n] : k.combinazioni) {
+        EXPECT_GE(std::get<0>(chiave), 2) << "no ultimate combinations";
+        EXPECT_EQ(std::get<1>(chiave), 3) << "no foundation tables";
+    }
+    for (const auto& x : k.celle)
+        EXPECT_NEAR(x.valore, dg.GetValCombinazione(x.famiglia, x.gruppo, 0, x.comb, x.azione), 5e-3);
+    EXPECT_FALSE(k.celle.empty());
+    // Nothing of the materials in use: only the quasi-permanent line.
+    p.r->CarMat.UsatoMur = false;
+    const std::string nulla = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz0.rtf");
+    EXPECT_NE(nulla.find("Combinazioni quasi permanenti : "), std::string::npos);
+    EXPECT_EQ(nulla.find("Combinazioni Caratteristiche: "), std::string::npos);
+    EXPECT_EQ(nulla.find("Car. perm. strutt. (Gk1)"), std::string::npos);
+    // A linear analysis of the same archive: the whole chapter.
+    p.r->TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+    const std::string lineare = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "gvz1.rtf");
+    EXPECT_NE(lineare.find("Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita"),
+              std::string::npos);
+}
+
+// A report typed by hand (not imported) keeps the engineer's text.
+TEST(RelazioneGenerale, CombinazioniScritteDallUtente)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->Importato = false;
+    p.r->ConCarVal = ListaRighe({"Combinazioni secondo il D.M. 17/01/2018."}, cap::Testo);
+    auto c = p.Contesto();
+    const std::string t = TestoCombinazioni(c, p.cartelle.CartellaLavoro / "combinazioni.rtf");
+    EXPECT_NE(t.find("Combinazioni secondo il D.M. 17/01/2018."), std::string::npos);
+    EXPECT_EQ(t.find("Coefficienti di combinazione."), std::string::npos);
 }
 
 // The masonry tables: each masonry's mortar class and fvk0; the
@@ -1360,7 +1797,8 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
         EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
         for (const char* t : {"Normative di Riferimento.", "D.M. 17/01/2018", "Descrizione modello strutturale.",
-                              "Verifiche Geotecniche.", "L'approccio progettuale scelto"})
+                              "Verifiche Geotecniche.", "L'approccio progettuale scelto",
+                              "Combinazioni di carico adottate.", "Car. perm. strutt. (Gk1)"})
             EXPECT_NE(testo.find(t), std::string::npos) << n << ": " << t;
         // The existing building is assessed by PGA: its summary is that
         // assessment's, the chapter is not written.
