@@ -3379,10 +3379,10 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
 
 namespace udf_elabora {
 
-// Purlins whose lower flange is not centred on their axis (a channel, a Z,
-// an angle) refused by the welded and the bolted laps, their kind named,
-// nothing registered, the purlin's end as it was.
-TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
+// Purlins of a section the laps do not take (an angle, a tee) refused by
+// the welded and the bolted laps, their kind named, nothing registered,
+// the purlin's end as it was.
+TEST(UdfElabora, ArcarecciSenzaAlaInferioreRifiutati)
 {
     const auto profilo = [](const char* nome, float h, float b, float t, uint8_t forma) {
         auto p = Profilo(nome, h, b, t, t, t);
@@ -3396,13 +3396,14 @@ TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
     };
     const std::string saldate = "Arcareccio sovrapposto saldato: l'arcareccio \"";
     const std::string bullonate = "Arcareccio sovrapposto bullonato: l'arcareccio \"";
-    const std::string coda = ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
-    const std::string lungo = ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)";
-    const std::string lati = ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)";
-    for (const TCaso& k : {TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_06, "UPN 120\" è un profilo a C (a U)"},
-                           TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_08, "UPN 120\" è un profilo a C (a U)"},
-                           TCaso{profilo("Z 160", 160, 60, 3, 0), UNI_UdfCE_06, "Z 160\" è un profilo a Z"},
-                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"}}) {
+    const std::string coda = ", con l'anima verticale su un'ala inferiore; la sua sezione non è fra queste e "
+                             "l'unione va progettata a parte";
+    const std::string lungo = ": le due saldature lungo i bordi dell'ala inferiore sono previste per arcarecci a "
+                              "doppio T, a C o a Z";
+    const std::string lati = ": i bulloni attraverso l'ala inferiore sono previsti per arcarecci a doppio T, a C o a Z";
+    for (const TCaso& k : {TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"},
+                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_08, "L 80x8\" è un angolare (L)"},
+                           TCaso{profilo("T 100", 100, 100, 11, 0), UNI_UdfCE_06, "T 100\" è un profilo a T"}}) {
         SCOPED_TRACE(k.testo);
         TTelaio t;
         t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
@@ -3426,6 +3427,83 @@ TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
         const bool b = k.kind == UNI_UdfCE_08;
         EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": non verificato: " + (b ? bullonate : saldate) +
                                      k.testo + (b ? lati : lungo) + coda);
+    }
+}
+
+// Channel and Z purlins lapped over an IPE 300 beam (riferimenti/
+// arcarecci_c_z.py, N 5 kN and V 8 kN at the purlin's ends): a channel of
+// shape code 14 with its own sizes (its centroid from the plates), the
+// catalogue's UPN 120 known by its name only (its sizes and centroid from
+// the catalogue), a Z by name (no shape code of the bolted laps' admission
+// is a Z's: welded only); welded and bolted, designed in part with
+// the welds' and the bolts' middle off the centroid and the shear centre;
+// registered, the sheet checked.
+TEST(UdfElabora, ArcarecciACEAZProgettati)
+{
+    auto canale = Profilo("UPN 120", 120, 55, 7, 9, 9);
+    canale.Prof.Forma = 14;
+    TUdf_Dati_DimenTipo catalogo;
+    catalogo.Forma = 'M', catalogo.Mater = 2, catalogo.NumMat = 1, catalogo.Nome = "UPN 120", catalogo.B = 5.5f,
+    catalogo.H = 12;
+    catalogo.Prof.Nome = "UPN 120";
+    auto zeta = Profilo("Z 160", 160, 70, 6, 8, 8);
+    zeta.Prof.Forma = 0;
+    const struct {
+        const char* caso;
+        TUdf_Dati_DimenTipo tipo;
+        TEnumUnioni kind;
+        std::size_t verifica;
+        double rapporto;
+    } casi[] = {
+        {"canale saldato", canale, UNI_UdfCE_06, 0, 0.168561},
+        {"canale bullonato", canale, UNI_UdfCE_08, 4, 0.287959},
+        {"UPN del catalogo saldato", catalogo, UNI_UdfCE_06, 0, 0.168823},
+        {"Z saldato", zeta, UNI_UdfCE_06, 0, 0.165359},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(c.tipo);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
+        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", c.kind}});
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(n) + ": " + SiglaTipo(c.kind) +
+                                          ": verificato in parte: non verificate l'anima dell'arcareccio",
+                                      0),
+                  0u)
+            << e.Messaggi[0];
+        ASSERT_TRUE(d.SeNodoConUnione(n));
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, c.kind);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        ASSERT_GT(es.Verifiche.size(), c.verifica);
+        EXPECT_NEAR(es.Verifiche[c.verifica].Sollecitazione / es.Verifiche[c.verifica].Resistenza, c.rapporto, 5e-6);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = std::string("arcareccio_cz_") + (c.kind == UNI_UdfCE_08 ? "b" : "s") +
+                                 std::to_string(&c - casi);
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
 }
 

@@ -19,13 +19,40 @@ bool FinitoSovrapposta(double v) { return std::isfinite(v); }
 
 } // namespace
 
+TEccentricitaArcareccio EccentricitaArcareccio(TFormaArcareccio forma, double b, double h, double tw, double tf,
+                                                double ys)
+{
+    TEccentricitaArcareccio e;
+    if (forma == TFormaArcareccio::DoppioT)
+        return e;
+    if (forma == TFormaArcareccio::Z) {
+        // Point-symmetric: centroid and shear centre in the web's middle plane.
+        e.eBaricentro = e.eTaglio = b / 2 - tw / 2;
+        return e;
+    }
+    // A channel, measured from its web's back: the centroid of the two
+    // flanges and the web when not given, the shear centre outside the web.
+    if (!(ys > 0)) {
+        const double Af = b * tf, Aw = (h - 2 * tf) * tw;
+        ys = (2 * Af * b / 2 + Aw * tw / 2) / (2 * Af + Aw);
+    }
+    const double b1 = b - tw / 2, h1 = h - tf;
+    const double eW = 3 * b1 * b1 * tf / (6 * b1 * tf + h1 * tw);
+    e.eBaricentro = b / 2 - ys;
+    e.eTaglio = b / 2 + eW - tw / 2;
+    return e;
+}
+
 TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d)
 {
     TSovrapposizioneSaldata p;
     bool ok = FinitoSovrapposta(d.bArcareccio) && FinitoSovrapposta(d.hArcareccio) && FinitoSovrapposta(d.tArcareccio) && FinitoSovrapposta(d.bAppoggio) &&
               FinitoSovrapposta(d.tAppoggio) && FinitoSovrapposta(d.fu) && FinitoSovrapposta(d.BetaW) && FinitoSovrapposta(d.Angolo) && FinitoSovrapposta(d.L) &&
               d.bArcareccio > 0 && d.hArcareccio > 0 && d.tArcareccio > 0 && d.bAppoggio > 0 && d.tAppoggio > 0 &&
-              d.fu > 0 && d.BetaW > 0 && d.L > 0 && std::abs(d.Angolo) < 60;
+              d.fu > 0 && d.BetaW > 0 && d.L > 0 && std::abs(d.Angolo) < 60 && FinitoSovrapposta(d.twArcareccio) &&
+              FinitoSovrapposta(d.ysArcareccio) && d.ysArcareccio >= 0 && d.ysArcareccio < d.bArcareccio &&
+              (d.Forma == TFormaArcareccio::DoppioT ||
+               (d.twArcareccio > 0 && d.twArcareccio < d.bArcareccio && 2 * d.tArcareccio < d.hArcareccio));
     for (const double v : {d.N, d.V, d.VFuori, d.Mt, d.M, d.Mz})
         ok = ok && FinitoSovrapposta(v);
     if (!ok) {
@@ -37,12 +64,15 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
                  M = std::abs(d.M), Mz = std::abs(d.Mz);
     const double b = d.bArcareccio, braccio = d.hArcareccio / 2;
     p.fvwd = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
+    p.e = EccentricitaArcareccio(d.Forma, b, d.hArcareccio, d.twArcareccio, d.tArcareccio, d.ysArcareccio);
+    const double eG = std::abs(p.e.eBaricentro), eS = std::abs(p.e.eTaglio);
     const int massima = static_cast<int>(std::floor(0.7 * std::min(d.tArcareccio, d.tAppoggio) + 1e-9));
     bool trovata = false;
     TSovrapposizioneSaldata prova;
     for (int a = 3; a <= massima && !trovata; ++a) {
         prova = TSovrapposizioneSaldata{};
         prova.fvwd = p.fvwd;
+        prova.e = p.e;
         prova.a = a;
         prova.Lw = d.L - 2.0 * a;
         // A thicker weld is shorter still: none longer to try.
@@ -56,11 +86,13 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
         // transverse shear, normal the lift, the twist (torsion and the
         // transverse shear over the weld plane) as a couple across the
         // width, the moment in the purlin's plane (and the axial force
-        // over the weld plane) linearly along the welds.
+        // over the weld plane) linearly along the welds. A channel's or a
+        // Z's axial force off the welds' middle line adds to Mz, its
+        // vertical shear off it (through the shear centre) to the twist.
         const double Lw = prova.Lw;
-        prova.qLungo = N / (2 * Lw) + Mz / (b * Lw);
+        prova.qLungo = N / (2 * Lw) + (Mz + N * eG) / (b * Lw);
         prova.qTrasversale = Vy / (2 * Lw);
-        prova.qNormale = V / (2 * Lw) + (Mt + Vy * braccio) / (b * Lw) + (M + N * braccio) / (2 * Lw * Lw / 6);
+        prova.qNormale = V / (2 * Lw) + (Mt + Vy * braccio + V * eS) / (b * Lw) + (M + N * braccio) / (2 * Lw * Lw / 6);
         prova.q = std::sqrt(prova.qLungo * prova.qLungo + prova.qTrasversale * prova.qTrasversale +
                             prova.qNormale * prova.qNormale);
         trovata = prova.q <= prova.FwRd * (1 + 1e-12);
