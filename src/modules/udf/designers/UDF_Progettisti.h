@@ -841,6 +841,8 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
 // them): the twist Mt + VFuori h / 2 + V times the line's distance from
 // the shear centre pulls the line by that over z, on top of V; the
 // section net of its one hole.
+// A flange under 3 mm (thin cold-formed sheet, whose bolts other rules
+// govern) is refused.
 struct TDatiSovrapposizioneBullonata {
     std::string Arcareccio, Appoggio;
     TFormaArcareccio Forma = TFormaArcareccio::DoppioT;

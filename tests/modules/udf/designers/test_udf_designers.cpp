@@ -2368,6 +2368,14 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
                            "sull'ala di 45 mm dell'arcareccio a una sola fila resta fra 25 mm dal dorso dell'anima "
                            "(raccordo) e 18.6 mm dal bordo (1,2 d0): non c'è posto");
 
+    // A cold-formed Z of 2.5 mm: thin sheet, refused.
+    auto sottile = bullonata({"Z 200x2.5", TFormaArcareccio::Z, 200, 70, 2.5, 2.5, 3, 0}, 5e3, 8e3);
+    const auto zs = ProgettaSovrapposizioneBullonata(sottile);
+    EXPECT_EQ(zs.Errore, ERR_DatiNonValidi);
+    EXPECT_EQ(zs.Messaggio, "Dati dell'unione non validi: ala di 2.5 mm, sotto 3 mm: profilo sottile (formato a "
+                            "freddo), i suoi bulloni vanno verificati con le regole delle lamiere sottili, unione da "
+                            "progettare a parte");
+
     const fs::path dir = Cartella();
     const auto ds = saldata(upn120, 5e3, 8e3);
     const auto ps = ProgettaSovrapposizioneSaldata(ds);
