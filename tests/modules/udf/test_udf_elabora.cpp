@@ -3434,7 +3434,7 @@ TEST(UdfElabora, ArcarecciSenzaAlaInferioreRifiutati)
 // arcarecci_c_z.py, N 5 kN and V 8 kN at the purlin's ends): a channel of
 // shape code 14 with its own sizes (its centroid from the plates), the
 // catalogue's UPN 120 known by its name only (its sizes and centroid from
-// the catalogue), a Z by name (no shape code of the bolted laps' admission
+// the catalogue, as a catalogue IPE's and its beam's), a Z by name (no shape code of the bolted laps' admission
 // is a Z's: welded only); welded and bolted, designed in part with
 // the welds' and the bolts' middle off the centroid and the shear centre;
 // registered, the sheet checked.
@@ -3448,17 +3448,27 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
     catalogo.Prof.Nome = "UPN 120";
     auto zeta = Profilo("Z 160", 160, 70, 6, 8, 8);
     zeta.Prof.Forma = 0;
+    // Catalogue sections known by name only: an IPE 120 purlin, an IPE 300 beam.
+    const auto perNome = [](const char* nome, float b, float h) {
+        TUdf_Dati_DimenTipo t;
+        t.Forma = 'M', t.Mater = 2, t.NumMat = 1, t.Nome = nome, t.B = b / 10, t.H = h / 10;
+        t.Prof.Nome = nome;
+        return t;
+    };
     const struct {
         const char* caso;
         TUdf_Dati_DimenTipo tipo;
+        bool traveDelCatalogo;
         TEnumUnioni kind;
         std::size_t verifica;
         double rapporto;
     } casi[] = {
-        {"canale saldato", canale, UNI_UdfCE_06, 0, 0.168561},
-        {"canale bullonato", canale, UNI_UdfCE_08, 4, 0.287959},
-        {"UPN del catalogo saldato", catalogo, UNI_UdfCE_06, 0, 0.168823},
-        {"Z saldato", zeta, UNI_UdfCE_06, 0, 0.165359},
+        {"canale saldato", canale, false, UNI_UdfCE_06, 0, 0.168561},
+        {"canale bullonato", canale, false, UNI_UdfCE_08, 4, 0.287959},
+        {"UPN del catalogo saldato", catalogo, false, UNI_UdfCE_06, 0, 0.168823},
+        {"UPN del catalogo su IPE del catalogo", catalogo, true, UNI_UdfCE_06, 0, 0.168823},
+        {"IPE del catalogo saldato", perNome("IPE 120", 64, 120), true, UNI_UdfCE_06, 0, 0.104522},
+        {"Z saldato", zeta, false, UNI_UdfCE_06, 0, 0.165359},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -3466,9 +3476,11 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
         t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
         auto& d = t.d;
         d.Tipi.push_back(c.tipo);
+        d.Tipi.push_back(perNome("IPE 300", 150, 300));
+        const int32_t trave = c.traveDelCatalogo ? 4 : 2;
         const int32_t n = t.Nodo(0, 0, 300);
-        t.Asta(t.Nodo(-400, 0, 300), n, 2, true);
-        t.Asta(n, t.Nodo(400, 0, 300), 2, true);
+        t.Asta(t.Nodo(-400, 0, 300), n, trave, true);
+        t.Asta(n, t.Nodo(400, 0, 300), trave, true);
         const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
         d.Asta(a).TipoElemMetallico = 1;
         for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
