@@ -401,7 +401,9 @@ TProfilato ProfiloConMisure(const TProfilato& p, double& ys)
             if (r == nullptr)
                 continue;
             const bool u = famiglia == vantor::TFamigliaProfili::U;
-            const auto num = [&](const char* c) { return static_cast<float>(tab->Numero(*r, tab->ColonnaRichiesta(c))); };
+            const auto num = [&](const char* c) {
+                return static_cast<float>(tab->Numero(*r, tab->ColonnaRichiesta(c)));
+            };
             q.H = num("h_mm"), q.b = num("b_mm"), q.tw = num("tw_mm"), q.tf = num("tf_mm");
             q.r = num(u ? "r1_mm" : "r_mm");
             if (u)

@@ -43,9 +43,10 @@ public:
     {
         const double xw = xs + b / 2;
         const std::vector<vantor::TPointS> r =
-            zeta ? std::vector<vantor::TPointS>{P(xs - b / 2, ys), P(xw, ys), P(xw, ys + h - tf),
-                                                 P(xw - tw + b, ys + h - tf), P(xw - tw + b, ys + h), P(xw - tw, ys + h),
-                                                 P(xw - tw, ys + tf), P(xs - b / 2, ys + tf)}
+            zeta ? std::vector<vantor::TPointS>{P(xs - b / 2, ys),         P(xw, ys),
+                                                 P(xw, ys + h - tf),         P(xw - tw + b, ys + h - tf),
+                                                 P(xw - tw + b, ys + h),     P(xw - tw, ys + h),
+                                                 P(xw - tw, ys + tf),        P(xs - b / 2, ys + tf)}
                  : std::vector<vantor::TPointS>{P(xs - b / 2, ys), P(xw, ys), P(xw, ys + h), P(xs - b / 2, ys + h),
                                                  P(xs - b / 2, ys + h - tf), P(xw - tw, ys + h - tf),
                                                  P(xw - tw, ys + tf), P(xs - b / 2, ys + tf)};

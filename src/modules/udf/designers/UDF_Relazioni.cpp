@@ -512,7 +512,8 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (p.Progettato) {
         const std::string linee =
             d.Forma == TFormaArcareccio::DoppioT
-                ? " su due linee a interasse " + F(p.g, 0) + " mm, a " + F(p.e2, 1) + " mm dai bordi dell'ala dell'arcareccio; "
+                ? " su due linee a interasse " + F(p.g, 0) + " mm, a " + F(p.e2, 1) +
+                      " mm dai bordi dell'ala dell'arcareccio; "
                 : std::string(" su una linea (profilo a ") + (d.Forma == TFormaArcareccio::C ? "C" : "Z") + ") a " +
                       F(p.xLinea, 0) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
                       " mm dal bordo dell'ala dell'arcareccio; ";

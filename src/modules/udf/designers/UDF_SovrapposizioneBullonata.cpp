@@ -87,8 +87,8 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     if (std::min(d.tArcareccio, d.tAppoggio) < 3 - 1e-9) {
         char t[220];
         std::snprintf(t, sizeof t,
-                      ": ala di %.1f mm, sotto 3 mm: profilo sottile (formato a freddo), i suoi bulloni vanno verificati "
-                      "con le regole delle lamiere sottili, unione da progettare a parte",
+                      ": ala di %.1f mm, sotto 3 mm: profilo sottile (formato a freddo), i suoi bulloni vanno "
+                      "verificati con le regole delle lamiere sottili, unione da progettare a parte",
                       std::min(d.tArcareccio, d.tAppoggio));
         p.Errore = ERR_DatiNonValidi;
         p.Messaggio = TestoErrore(p.Errore) + t;

@@ -2390,7 +2390,8 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
                          "dal bordo dell'ala dell'arcareccio"));
     std::vector<fs::path> fogli = DisegnaSovrapposizioneSaldata(dir / "ArcareccioUPNSaldato", ds, ps);
     const auto dz = saldata(z160, 5e3, 8e3);
-    for (const auto& f : DisegnaSovrapposizioneSaldata(dir / "ArcareccioZSaldato", dz, ProgettaSovrapposizioneSaldata(dz)))
+    for (const auto& f :
+         DisegnaSovrapposizioneSaldata(dir / "ArcareccioZSaldato", dz, ProgettaSovrapposizioneSaldata(dz)))
         fogli.push_back(f);
     for (const auto& f : DisegnaSovrapposizioneBullonata(dir / "ArcareccioUPNBullonato", db, c))
         fogli.push_back(f);
