@@ -463,6 +463,14 @@ bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, st
     }
     s.twArcareccio = p.tw, s.ysArcareccio = s.Forma == pr::TFormaArcareccio::C ? ys : 0;
     s.bArcareccio = p.b, s.hArcareccio = p.H, s.tArcareccio = p.tf, s.bAppoggio = q.b, s.tAppoggio = q.tf;
+    // The webs under the reaction: the purlin's, and an I support's (a
+    // chord of another shape keeps its web to be checked apart). Whether
+    // the support runs past the purlin the record does not say: its end
+    // taken at the purlin (on the safe side).
+    s.rArcareccio = p.r;
+    if (q.Forma != 0 && TUdf_Dati::Carica_Dati_ProfType(q.Forma) == 1)
+        s.hAppoggio = q.H, s.twAppoggio = q.tw, s.rAppoggio = q.r;
+    s.AppoggioPassante = false;
     const bool due = u.Acciaio1.fu > 0 && u.Acciaio2.fu > 0;
     const TAcciaioCE& debole = due && u.Acciaio2.fu < u.Acciaio1.fu ? u.Acciaio2 : u.Acciaio1;
     if (!(debole.fu > 0) || !(debole.fy > 0)) {
@@ -470,6 +478,8 @@ bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, st
         return false;
     }
     s.fu = debole.fu, s.BetaW = BetaWAcciaio(debole.fy);
+    s.fyArcareccio = u.Acciaio1.fy > 0 ? u.Acciaio1.fy : debole.fy;
+    s.fyAppoggio = u.Acciaio2.fy > 0 ? u.Acciaio2.fy : s.fyArcareccio;
     s.Angolo = u.Alfa;
     s.L = std::max(u.Sovrapposizione1, u.Sovrapposizione2);
     s.Continuo = !u.Min2.Nome.empty();
@@ -562,6 +572,8 @@ bool DatiSovrapposizioneBullonata(const TUdFCE& u, pr::TDatiSovrapposizioneBullo
     s = {};
     s.Arcareccio = w.Arcareccio, s.Appoggio = w.Appoggio;
     s.Forma = w.Forma, s.ysArcareccio = w.ysArcareccio;
+    s.hAppoggio = w.hAppoggio, s.twAppoggio = w.twAppoggio, s.rAppoggio = w.rAppoggio, s.fyAppoggio = w.fyAppoggio;
+    s.AppoggioPassante = w.AppoggioPassante;
     s.bArcareccio = p.b, s.hArcareccio = p.H, s.twArcareccio = p.tw, s.tArcareccio = p.tf, s.rArcareccio = p.r;
     s.bAppoggio = w.bAppoggio, s.tAppoggio = w.tAppoggio;
     const auto& z = u.ZonaNonForabile;

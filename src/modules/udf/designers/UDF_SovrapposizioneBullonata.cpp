@@ -253,13 +253,21 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     }
     p.NumBulloni = static_cast<int>(p.Bulloni.size());
     p.Progettato = true;
-    std::string s = "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione";
-    char t3[120];
-    std::snprintf(t3, sizeof t3, " (%.2f kN)", V / 1e3);
-    s += t3;
+    std::string s;
+    if (V > kTrascurabileBullonata) {
+        p.Anime = AnimeSovrapposizione(d.Forma, {d.Arcareccio, d.hArcareccio, bp, d.twArcareccio, d.tArcareccio,
+                                                 d.rArcareccio, 0},
+                                       d.fyArcareccio,
+                                       {d.Appoggio, d.hAppoggio, d.bAppoggio, d.twAppoggio, d.tAppoggio,
+                                        d.rAppoggio, 0},
+                                       d.fyAppoggio, d.AppoggioPassante, d.Continuo, d.Angolo, d.bAppoggio / ca);
+        s = VerificheAnimeSovrapposizione(p.Anime, V, p.Verifiche);
+    }
     if (p.FtEd > kTrascurabileBullonata)
-        s += " né la flessione delle ali tirate dai bulloni (effetto leva)";
-    p.Parziale = s + ": da verificare a parte";
+        s += s.empty() ? "non verificata la flessione delle ali tirate dai bulloni (effetto leva)"
+                       : " né la flessione delle ali tirate dai bulloni (effetto leva)";
+    if (!s.empty())
+        p.Parziale = s + ": da verificare a parte";
     return p;
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 
@@ -41,6 +43,54 @@ TEccentricitaArcareccio EccentricitaArcareccio(TFormaArcareccio forma, double b,
     e.eBaricentro = b / 2 - ys;
     e.eTaglio = b / 2 + eW - tw / 2;
     return e;
+}
+
+TAnimeSovrapposizione AnimeSovrapposizione(TFormaArcareccio forma, const TProfiloI& arcareccio, double fyArcareccio,
+                                           const TProfiloI& appoggio, double fyAppoggio, bool appoggioPassante,
+                                           bool continuo, double angolo, double L)
+{
+    TAnimeSovrapposizione w;
+    const double ca = std::cos(angolo * std::numbers::pi / 180);
+    const auto profilo = [](const TProfiloI& p) {
+        return p.h > 2 * p.tf && p.tw > 0 && p.b >= p.tw && p.tf > 0 && p.r >= 0;
+    };
+    if (profilo(arcareccio) && appoggio.tw > 0 && appoggio.tf > 0 && fyArcareccio > 0) {
+        auto& a = w.Arcareccio;
+        a.ss = std::min(L, (appoggio.tw + 2 * appoggio.r + 2 * appoggio.tf) / ca);
+        a.c = continuo ? -1 : (L - a.ss) / 2;
+        a.FRd = AnimaForzaLocale(arcareccio, fyArcareccio, a.ss, a.c).FRd;
+        a.Calcolata = true;
+    }
+    if (profilo(appoggio) && arcareccio.tw > 0 && arcareccio.tf > 0 && fyAppoggio > 0) {
+        auto& a = w.Appoggio;
+        const double s = forma == TFormaArcareccio::DoppioT
+                             ? arcareccio.tw + 2 * arcareccio.r + 2 * arcareccio.tf
+                             : arcareccio.tw + arcareccio.r + arcareccio.tf;
+        a.ss = s / ca;
+        a.c = appoggioPassante ? -1 : 0;
+        a.FRd = AnimaForzaLocale(appoggio, fyAppoggio, a.ss, a.c).FRd;
+        a.Calcolata = true;
+    }
+    return w;
+}
+
+// The webs' rows after the joint's own, and what is left unchecked of
+// them, said.
+std::string VerificheAnimeSovrapposizione(const TAnimeSovrapposizione& w, double V, std::vector<TVerifica>& v)
+{
+    if (w.Arcareccio.Calcolata)
+        v.push_back({"Anima dell'arcareccio sotto la reazione", V, w.Arcareccio.FRd, true});
+    if (w.Appoggio.Calcolata)
+        v.push_back({"Anima dell'appoggio sotto l'arcareccio", V, w.Appoggio.FRd, true});
+    if (w.Arcareccio.Calcolata && w.Appoggio.Calcolata)
+        return "";
+    char t[260];
+    std::snprintf(t, sizeof t, "%s sotto la reazione (%.2f kN)",
+                  w.Arcareccio.Calcolata ? "non verificata l'anima della trave d'appoggio"
+                  : w.Appoggio.Calcolata ? "non verificata l'anima dell'arcareccio"
+                                         : "non verificate l'anima dell'arcareccio e quella della trave d'appoggio",
+                  V / 1e3);
+    return t;
 }
 
 TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d)
@@ -109,12 +159,15 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
                            TUnitaVerifica::ForzaPerMm});
     p.Progettato = true;
     if (V > kTrascurabileSovrapposta) {
-        char t[260];
-        std::snprintf(t, sizeof t,
-                      "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione "
-                      "(%.2f kN): da verificare a parte",
-                      V / 1e3);
-        p.Parziale = t;
+        p.Anime = AnimeSovrapposizione(d.Forma, {d.Arcareccio, d.hArcareccio, b, d.twArcareccio, d.tArcareccio,
+                                                 d.rArcareccio, 0},
+                                       d.fyArcareccio,
+                                       {d.Appoggio, d.hAppoggio, d.bAppoggio, d.twAppoggio, d.tAppoggio,
+                                        d.rAppoggio, 0},
+                                       d.fyAppoggio, d.AppoggioPassante, d.Continuo, d.Angolo, d.L);
+        const std::string resto = VerificheAnimeSovrapposizione(p.Anime, V, p.Verifiche);
+        if (!resto.empty())
+            p.Parziale = resto + ": da verificare a parte";
     }
     return p;
 }

@@ -2313,6 +2313,24 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
         ASSERT_EQ(p.Verifiche.size(), 1u);
         EXPECT_NEAR(p.Verifiche[0].Rapporto(), c.rapporto, 5e-6);
     }
+    // With the purlin's root and the support's web given, both webs under
+    // the reaction are checked (arcarecci_c_z.py, EN 1993-1-5 6) and the
+    // lap is verified whole; without the support's depth its web is left,
+    // and said.
+    auto anime = saldata(upn120, 5e3, 8e3);
+    anime.rArcareccio = 9, anime.twAppoggio = 7.1, anime.rAppoggio = 15;
+    const auto mezza = ProgettaSovrapposizioneSaldata(anime);
+    ASSERT_EQ(mezza.Verifiche.size(), 2u);
+    EXPECT_NEAR(mezza.Verifiche[1].Rapporto(), 0.033702, 5e-6);
+    EXPECT_EQ(mezza.Parziale, "non verificata l'anima della trave d'appoggio sotto la reazione (8.00 kN): da "
+                              "verificare a parte");
+    anime.hAppoggio = 300;
+    const auto intera = ProgettaSovrapposizioneSaldata(anime);
+    ASSERT_EQ(intera.Verifiche.size(), 3u);
+    EXPECT_EQ(intera.Verifiche[2].Nome, "Anima dell'appoggio sotto l'arcareccio");
+    EXPECT_NEAR(intera.Verifiche[2].Rapporto(), 0.053095, 5e-6);
+    EXPECT_TRUE(intera.Parziale.empty()) << intera.Parziale;
+    EXPECT_TRUE(intera.Verificato());
     // Read as centred, 20 kN and 60 kN hold on 3 mm.
     EXPECT_EQ(ProgettaSovrapposizioneSaldata(saldata(upn120, 20e3, 60e3, true)).a, 3);
     const auto e = EccentricitaArcareccio(TFormaArcareccio::C, 55, 120, 7, 9, 16.02);

@@ -234,3 +234,69 @@ atteso("P: channel of code 14, welded", saldata(dict(UPN120, ys=0), IPE300, 5e3,
 atteso("P: channel of code 14, bolted", bullonata(dict(UPN120, ys=0), IPE300, 5e3, 8e3)["inter"], 0.287959, 5e-6)
 atteso("P: catalogue UPN 120, welded", saldata(UPN120, IPE300, 5e3, 8e3)["r"], 0.168823, 5e-6)
 atteso("P: Z 160, welded", saldata(Z160, IPE300, 5e3, 8e3)["r"], 0.165359, 5e-6)
+
+
+# The webs under the lap's reaction V (EN 1993-1-5 6, load through a
+# flange, no stiffener; gM1 = 1.05, E 210000): type (a) kF = 6, type (c)
+# kF = 2 + 6 (ss + c)/hw <= 6 (6.4, Fig. 6.1); Fcr = 0.9 kF E tw^3/hw;
+# m1 = fyf bf/(fyw tw), m2 = 0.02 (hw/tf)^2 if lambdaF > 0.5 else 0 (6.5);
+# ly (a) = ss + 2 tf (1 + sqrt(m1 + m2)), (c) = min(le + tf sqrt(m1/2 +
+# (le/tf)^2 + m2), le + tf sqrt(m1 + m2)), le = kF E tw^2/(2 fy hw) <= ss + c;
+# lambdaF = sqrt(ly tw fy/Fcr), chiF = 0.5/lambdaF <= 1 (6.4);
+# FRd = fy chiF ly tw/gM1 (6.2). Stiff bearing (6.3), our rule: the
+# purlin's over the support's web tw + 2 r + 2 tf of the support (45°
+# through its flange), within the overlap; the support's under the
+# purlin's web tw + 2 r + 2 tf of an I purlin, tw + r + tf of a channel or
+# a Z; a lone purlin ends at the support flange's far edge (c = (L - ss)/2),
+# the support's end taken at the bearing (c = 0: its run past the purlin
+# not known to the joint's record).
+GM1 = 1.05
+IPE120 = dict(kind="I", h=120, b=64, tw=4.4, tf=6.3, r=7, ys=0)
+IPE300I = dict(kind="I", h=300, b=150, tw=7.1, tf=10.7, r=15, ys=0)
+
+
+def anima(p, fy, ss, c):
+    E = 210000.0
+    hw = p["h"] - 2 * p["tf"]
+    kF = 6.0 if c < 0 else min(6.0, 2 + 6 * (ss + c) / hw)
+    Fcr = 0.9 * kF * E * p["tw"] ** 3 / hw
+    m1 = p["b"] / p["tw"]
+
+    def ly(m2):
+        if c < 0:
+            return ss + 2 * p["tf"] * (1 + math.sqrt(m1 + m2))
+        le = min(kF * E * p["tw"] ** 2 / (2 * fy * hw), ss + c)
+        return min(le + p["tf"] * math.sqrt(m1 / 2 + (le / p["tf"]) ** 2 + m2), le + p["tf"] * math.sqrt(m1 + m2))
+
+    l = ly(0.02 * (hw / p["tf"]) ** 2)
+    lam = math.sqrt(l * p["tw"] * fy / Fcr)
+    if lam <= 0.5:
+        l = ly(0.0)
+        lam = math.sqrt(l * p["tw"] * fy / Fcr)
+    chi = min(1.0, 0.5 / lam)
+    return fy * chi * l * p["tw"] / GM1
+
+
+def anime(arc, app, L, continuo, fy=275, angolo=0.0):
+    ca = math.cos(math.radians(angolo))
+    ssA = min(L, (app["tw"] + 2 * app["r"] + 2 * app["tf"]) / ca)
+    cA = -1 if continuo else (L - ssA) / 2
+    sA = arc["tw"] + 2 * arc["r"] + 2 * arc["tf"] if arc["kind"] == "I" else arc["tw"] + arc["r"] + arc["tf"]
+    return anima(arc, fy, ssA, cA), anima(app, fy, sA / ca, 0.0)
+
+
+# The joint module's IPE 120 purlins on an IPE 300 (their welds in
+# sovrapposizione_saldata.py): a lone purlin (V 8 kN) and two in line
+# (V 16 kN, the purlin's web of type (a)).
+fa, fs = anime(IPE120, IPE300I, 150, False)
+# FRd 147.82 kN (the purlin's, type (c)) and 162.44 kN (the beam's).
+assert abs(fa - 147824.27) < 5e-2 and abs(fs - 162440.52) < 5e-2
+atteso("lone purlin: purlin's web ratio", 8e3 / fa, 0.054118, 5e-6)
+atteso("lone purlin: support's web ratio", 8e3 / fs, 0.049249, 5e-6)
+fa2, _ = anime(IPE120, IPE300I, 150, True)
+atteso("two purlins: purlin's web ratio", 16e3 / fa2, 0.116523, 5e-6)
+atteso("two purlins: support's web ratio", 16e3 / fs, 0.098498, 5e-6)
+# The channel of code 14 and the catalogue UPN 120 (r 9): V 8 kN.
+fc, fcs = anime(UPN120, IPE300I, 150, False)
+atteso("UPN 120: purlin's web ratio", 8e3 / fc, 0.033702, 5e-6)
+atteso("UPN 120: support's web ratio", 8e3 / fcs, 0.053095, 5e-6)
