@@ -17,6 +17,7 @@
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/CatalogoProfili.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
@@ -323,17 +324,32 @@ bool DatiSaldaturaAppoggio(const TUdFCE& u, pr::TDatiSaldaturaAppoggio& s, std::
     return true;
 }
 
+// The series of a catalogue name: its letters before the sizes, in capitals.
+std::string SerieProfilo(const std::string& nome)
+{
+    std::string serie;
+    for (const char c : nome) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            break;
+        serie += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return serie;
+}
+
+bool SerieC(const std::string& serie)
+{
+    return serie == "UPN" || serie == "UPE" || serie == "UAP" || serie == "U" || serie == "C" || serie == "PFC";
+}
+
 // The kind of a purlin's section the laps are not laid out for, in words
-// ("un profilo a C (a U)"); empty for an I or H, and for a profile whose
-// shape code and name say nothing (its flanges' sizes then decide). The
-// laps centre the purlin's lower flange on its axis: two welds along its
-// edges, or bolts either side of the web. A channel's, a Z's or an
-// angle's flange stands to one side of the axis, so its force and lift
-// would twist the joint unreckoned.
+// ("un angolare (L)"); empty for an I or H, a channel or a Z, and for a
+// profile whose shape code and name say nothing (its flanges' sizes then
+// decide). The laps lay the purlin's lower flange on the support: two
+// welds along its edges, or bolts beside the web, the forces' lines off
+// the flange's middle reckoned for a channel and a Z; an angle's leg, a
+// tee's web or a tube has no such flange.
 std::string SezioneArcareccioNonAmmessa(const TProfilato& p)
 {
-    constexpr const char* kC = "un profilo a C (a U)";
-    constexpr const char* kZ = "un profilo a Z";
     constexpr const char* kL = "un angolare (L)";
     constexpr const char* kTubo = "un tubolare";
     if (p.Forma != 0 && TUdf_Dati::Carica_Dati_ProfType(p.Forma) == 1)
@@ -341,20 +357,12 @@ std::string SezioneArcareccioNonAmmessa(const TProfilato& p)
     if (p.Forma == 1)
         return kL;
     if (p.Forma == 14 || p.Forma == 15)
-        return kC;
+        return "";
     if ((p.Forma >= 7 && p.Forma <= 10) || p.Forma == 12 || p.Forma == 13)
         return kTubo;
-    // By the catalogue's name: its series before the sizes.
-    std::string serie;
-    for (const char c : p.Nome) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            break;
-        serie += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (serie == "UPN" || serie == "UPE" || serie == "UAP" || serie == "U" || serie == "C" || serie == "PFC")
-        return kC;
-    if (serie == "Z")
-        return kZ;
+    const std::string serie = SerieProfilo(p.Nome);
+    if (SerieC(serie) || serie == "Z")
+        return "";
     if (serie == "L")
         return kL;
     if (serie == "CHS" || serie == "RHS" || serie == "SHS" || serie == "TUBO")
@@ -362,6 +370,53 @@ std::string SezioneArcareccioNonAmmessa(const TProfilato& p)
     if (serie == "T")
         return "un profilo a T";
     return p.Forma != 0 ? "un profilo non a doppio T" : "";
+}
+
+// A channel (shape code 14 or 15, or a channel series by name), a Z (by
+// name), else an I or H.
+pr::TFormaArcareccio FormaArcareccio(const TProfilato& p)
+{
+    if (p.Forma != 0 && TUdf_Dati::Carica_Dati_ProfType(p.Forma) == 1)
+        return pr::TFormaArcareccio::DoppioT;
+    const std::string serie = SerieProfilo(p.Nome);
+    if (p.Forma == 14 || p.Forma == 15 || SerieC(serie))
+        return pr::TFormaArcareccio::C;
+    return serie == "Z" ? pr::TFormaArcareccio::Z : pr::TFormaArcareccio::DoppioT;
+}
+
+// A profile the model keeps by its name only (a catalogue section): its
+// sizes from the catalogue's I and U tables, and a channel's centroid from
+// its web's back (`ys`, mm; 0 when not known). A profile with its own
+// sizes, or one the catalogue lacks, is left as it is.
+TProfilato ProfiloConMisure(const TProfilato& p, double& ys)
+{
+    ys = 0;
+    TProfilato q = p;
+    if (p.b > 0 || p.H > 0 || p.tf > 0 || p.Nome.empty())
+        return q;
+    for (const auto famiglia : {vantor::TFamigliaProfili::I, vantor::TFamigliaProfili::U}) {
+        try {
+            const auto tab = vantor::TabellaProfili(famiglia);
+            const auto* r = tab->Riga(p.Nome);
+            if (r == nullptr)
+                continue;
+            const bool u = famiglia == vantor::TFamigliaProfili::U;
+            const auto num = [&](const char* c) {
+                return static_cast<float>(tab->Numero(*r, tab->ColonnaRichiesta(c)));
+            };
+            q.H = num("h_mm"), q.b = num("b_mm"), q.tw = num("tw_mm"), q.tf = num("tf_mm");
+            q.r = num(u ? "r1_mm" : "r_mm");
+            if (u)
+                ys = num("ys_mm");
+            else if (q.Forma == 0)
+                q.Forma = 2;
+            return q;
+        } catch (const vantor::EMovra&) {
+            // A table missing or damaged: the profile stays without sizes
+            // and the lap refuses it.
+        }
+    }
+    return q;
 }
 
 // A purlin of a section the laps are not laid out for, refused naming its kind.
@@ -372,9 +427,11 @@ bool ArcareccioAmmesso(const TUdFCE& u, bool bullonata, std::string& motivo)
         return true;
     motivo = std::string(bullonata ? "Arcareccio sovrapposto bullonato" : "Arcareccio sovrapposto saldato") +
              ": l'arcareccio \"" + u.Profilo.Nome + "\" è " + genere +
-             (bullonata ? ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)"
-                        : ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)") +
-             ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
+             (bullonata ? ": i bulloni attraverso l'ala inferiore sono previsti per arcarecci a doppio T, a C o a Z"
+                        : ": le due saldature lungo i bordi dell'ala inferiore sono previste per arcarecci a doppio T, "
+                          "a C o a Z") +
+             ", con l'anima verticale su un'ala inferiore; la sua sezione non è fra queste e l'unione va progettata "
+             "a parte";
     return false;
 }
 
@@ -383,20 +440,37 @@ bool ArcareccioAmmesso(const TUdFCE& u, bool bullonata, std::string& motivo)
 // (on the safe side); the moments in the purlin's plane and about the
 // vertical only of a lone purlin, a continuous one keeping them. In the
 // record of type 1 the first shear is the vertical one, the first moment
-// about the vertical, the second about the strong axis.
+// about the vertical, the second about the strong axis. A catalogue
+// profile takes its sizes from the catalogue; a channel or a Z its kind.
 bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, std::string& motivo,
                          bool bullonata = false)
 {
     if (!ArcareccioAmmesso(u, bullonata, motivo))
         return false;
-    const auto& p = u.Profilo;
-    const auto& q = u.ProfiloAppoggio;
+    double ys = 0, ysAppoggio = 0;
+    const TProfilato p = ProfiloConMisure(u.Profilo, ys);
+    const TProfilato q = ProfiloConMisure(u.ProfiloAppoggio, ysAppoggio);
     if (!(p.b > 0) || !(p.H > 0) || !(p.tf > 0) || !(q.b > 0) || !(q.tf > 0)) {
         motivo = "Arcareccio sovrapposto: profili dell'arcareccio o della trave d'appoggio senza ali";
         return false;
     }
     s.Arcareccio = p.Nome, s.Appoggio = q.Nome;
+    s.Forma = FormaArcareccio(p);
+    if (s.Forma != pr::TFormaArcareccio::DoppioT && !(p.tw > 0)) {
+        motivo = "Arcareccio sovrapposto: l'arcareccio \"" + p.Nome +
+                 "\" a C o a Z senza lo spessore dell'anima, che dà il suo centro di taglio";
+        return false;
+    }
+    s.twArcareccio = p.tw, s.ysArcareccio = s.Forma == pr::TFormaArcareccio::C ? ys : 0;
     s.bArcareccio = p.b, s.hArcareccio = p.H, s.tArcareccio = p.tf, s.bAppoggio = q.b, s.tAppoggio = q.tf;
+    // The webs under the reaction: the purlin's, and an I support's (a
+    // chord of another shape keeps its web to be checked apart). Whether
+    // the support runs past the purlin the record does not say: its end
+    // taken at the purlin (on the safe side).
+    s.rArcareccio = p.r;
+    if (q.Forma != 0 && TUdf_Dati::Carica_Dati_ProfType(q.Forma) == 1)
+        s.hAppoggio = q.H, s.twAppoggio = q.tw, s.rAppoggio = q.r;
+    s.AppoggioPassante = false;
     const bool due = u.Acciaio1.fu > 0 && u.Acciaio2.fu > 0;
     const TAcciaioCE& debole = due && u.Acciaio2.fu < u.Acciaio1.fu ? u.Acciaio2 : u.Acciaio1;
     if (!(debole.fu > 0) || !(debole.fy > 0)) {
@@ -404,6 +478,8 @@ bool DatiSovrapposizione(const TUdFCE& u, pr::TDatiSovrapposizioneSaldata& s, st
         return false;
     }
     s.fu = debole.fu, s.BetaW = BetaWAcciaio(debole.fy);
+    s.fyArcareccio = u.Acciaio1.fy > 0 ? u.Acciaio1.fy : debole.fy;
+    s.fyAppoggio = u.Acciaio2.fy > 0 ? u.Acciaio2.fy : s.fyArcareccio;
     s.Angolo = u.Alfa;
     s.L = std::max(u.Sovrapposizione1, u.Sovrapposizione2);
     s.Continuo = !u.Min2.Nome.empty();
@@ -486,14 +562,18 @@ bool DatiSovrapposizioneBullonata(const TUdFCE& u, pr::TDatiSovrapposizioneBullo
     pr::TDatiSovrapposizioneSaldata w;
     if (!DatiSovrapposizione(u, w, motivo, true))
         return false;
-    const auto& p = u.Profilo;
-    if (TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1 || !(p.tw > 0)) {
+    double ys = 0;
+    const TProfilato p = ProfiloConMisure(u.Profilo, ys);
+    if ((w.Forma == pr::TFormaArcareccio::DoppioT && TUdf_Dati::Carica_Dati_ProfType(p.Forma) != 1) || !(p.tw > 0)) {
         motivo = "Arcareccio bullonato: previsto per arcarecci a doppio T, bullonati sull'ala inferiore ai due lati "
-                 "dell'anima";
+                 "dell'anima, o a C e a Z, bullonati su una linea accanto all'anima";
         return false;
     }
     s = {};
     s.Arcareccio = w.Arcareccio, s.Appoggio = w.Appoggio;
+    s.Forma = w.Forma, s.ysArcareccio = w.ysArcareccio;
+    s.hAppoggio = w.hAppoggio, s.twAppoggio = w.twAppoggio, s.rAppoggio = w.rAppoggio, s.fyAppoggio = w.fyAppoggio;
+    s.AppoggioPassante = w.AppoggioPassante;
     s.bArcareccio = p.b, s.hArcareccio = p.H, s.twArcareccio = p.tw, s.tArcareccio = p.tf, s.rArcareccio = p.r;
     s.bAppoggio = w.bAppoggio, s.tAppoggio = w.tAppoggio;
     const auto& z = u.ZonaNonForabile;

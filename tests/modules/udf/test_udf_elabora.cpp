@@ -2894,8 +2894,10 @@ TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
 namespace udf_elabora {
 
 // Purlins lapped over a beam and welded (designers/riferimenti/
-// sovrapposizione_saldata.py): an IPE 120 purlin on an IPE 300 running
-// through the node, offered and designed when chosen, verified in part;
+// sovrapposizione_saldata.py, arcarecci_c_z.py for the webs): an IPE 120
+// purlin on an IPE 300 running through the node, offered and designed
+// when chosen, verified whole (the welds, the purlin's and the beam's webs
+// under the reaction);
 // a lone purlin (P: N 5 kN, V 8 kN) reaches half the overlap beyond the
 // node, the record keeps the overlap lengths and comes back from the
 // file the same; two purlins in line in one joint (Q), their forces added.
@@ -2942,15 +2944,11 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
         ASSERT_TRUE(offerto) << briglia;
         TEsitoElaborazione e;
         ElaboraNodo(d, n, e, false, {{"", kind}});
-        // Designed in part: counted with the nodes not designed whole.
-        EXPECT_EQ(e.Progettati, 0);
-        EXPECT_EQ(e.Rifiutati, 1);
-        EXPECT_EQ(e.Parziali, 1);
-        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
-                                     ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
-                                     "trave d'appoggio sotto la reazione (" +
-                                     (due ? "16.00" : "8.00") + " kN): da verificare a parte");
+        // Designed whole: the welds and both webs under the reaction.
+        EXPECT_EQ(e.Progettati, 1);
+        EXPECT_EQ(e.Rifiutati, 0);
+        EXPECT_EQ(e.Parziali, 0);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
         const auto& u = d.Unione(i);
@@ -2972,9 +2970,16 @@ TEST(UdfElabora, ArcarecciSovrappostiSaldati)
         TEsitoUnione es;
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
-        EXPECT_FALSE(es.Verificato);
-        ASSERT_EQ(es.Verifiche.size(), 1u);
+        EXPECT_TRUE(es.Verificato);
+        EXPECT_TRUE(es.VerificaParziale.empty()) << es.VerificaParziale;
+        ASSERT_EQ(es.Verifiche.size(), 3u);
         EXPECT_NEAR(es.Verifiche[0].Sollecitazione / es.Verifiche[0].Resistenza, due ? 0.209045 : 0.104522, 5e-6);
+        // The purlin's web (arcarecci_c_z.py: a lone purlin's end at the
+        // flange's edge, two in line one running on) and the beam's.
+        EXPECT_EQ(es.Verifiche[1].Nome, "Anima dell'arcareccio sotto la reazione");
+        EXPECT_NEAR(es.Verifiche[1].Sollecitazione / es.Verifiche[1].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
+        EXPECT_EQ(es.Verifiche[2].Nome, "Anima dell'appoggio sotto l'arcareccio");
+        EXPECT_NEAR(es.Verifiche[2].Sollecitazione / es.Verifiche[2].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
         fs::create_directories(dir);
         std::vector<fs::path> fogli;
@@ -3038,12 +3043,10 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Parziali, 1);
         ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
+        // The webs checked (arcarecci_c_z.py), the flanges' prying left.
         EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
-                                     ": verificato in parte: non verificate l'anima dell'arcareccio e quella della "
-                                     "trave d'appoggio sotto la reazione (" +
-                                     (due ? "16.00" : "8.00") +
-                                     " kN) né la flessione delle ali tirate dai bulloni (effetto leva): da verificare "
-                                     "a parte");
+                                     ": verificato in parte: non verificata la flessione delle ali tirate dai bulloni "
+                                     "(effetto leva): da verificare a parte");
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
         const auto& u = d.Unione(i);
@@ -3089,8 +3092,10 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
         EXPECT_FALSE(es.Verificato);
-        ASSERT_EQ(es.Verifiche.size(), 6u);
+        ASSERT_EQ(es.Verifiche.size(), 8u);
         EXPECT_NEAR(es.Verifiche[4].Sollecitazione, due ? 0.188327 : 0.094164, 5e-6);
+        EXPECT_NEAR(es.Verifiche[6].Sollecitazione / es.Verifiche[6].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
+        EXPECT_NEAR(es.Verifiche[7].Sollecitazione / es.Verifiche[7].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
         fs::create_directories(dir);
         std::vector<fs::path> fogli;
@@ -3343,8 +3348,8 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
         const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
                                     [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
         ASSERT_NE(m, e.Messaggi.end());
-        EXPECT_EQ(m->rfind(nodo + (briglia ? "CE 7" : "CE 8") + ": verificato in parte: non verificate l'anima "
-                                   "dell'arcareccio",
+        EXPECT_EQ(m->rfind(nodo + (briglia ? "CE 7" : "CE 8") + ": verificato in parte: non verificata la flessione "
+                                   "delle ali tirate dai bulloni",
                            0),
                   0u)
             << *m;
@@ -3379,10 +3384,10 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
 
 namespace udf_elabora {
 
-// Purlins whose lower flange is not centred on their axis (a channel, a Z,
-// an angle) refused by the welded and the bolted laps, their kind named,
-// nothing registered, the purlin's end as it was.
-TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
+// Purlins of a section the laps do not take (an angle, a tee) refused by
+// the welded and the bolted laps, their kind named, nothing registered,
+// the purlin's end as it was.
+TEST(UdfElabora, ArcarecciSenzaAlaInferioreRifiutati)
 {
     const auto profilo = [](const char* nome, float h, float b, float t, uint8_t forma) {
         auto p = Profilo(nome, h, b, t, t, t);
@@ -3396,13 +3401,14 @@ TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
     };
     const std::string saldate = "Arcareccio sovrapposto saldato: l'arcareccio \"";
     const std::string bullonate = "Arcareccio sovrapposto bullonato: l'arcareccio \"";
-    const std::string coda = ", con l'ala centrata sull'asse; la sua ala non lo è e l'unione va progettata a parte";
-    const std::string lungo = ": le due saldature lungo i bordi dell'ala sono previste per arcarecci a doppio T (I o H)";
-    const std::string lati = ": i bulloni ai due lati dell'anima sono previsti per arcarecci a doppio T (I o H)";
-    for (const TCaso& k : {TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_06, "UPN 120\" è un profilo a C (a U)"},
-                           TCaso{profilo("UPN 120", 120, 55, 9, 14), UNI_UdfCE_08, "UPN 120\" è un profilo a C (a U)"},
-                           TCaso{profilo("Z 160", 160, 60, 3, 0), UNI_UdfCE_06, "Z 160\" è un profilo a Z"},
-                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"}}) {
+    const std::string coda = ", con l'anima verticale su un'ala inferiore; la sua sezione non è fra queste e "
+                             "l'unione va progettata a parte";
+    const std::string lungo = ": le due saldature lungo i bordi dell'ala inferiore sono previste per arcarecci a "
+                              "doppio T, a C o a Z";
+    const std::string lati = ": i bulloni attraverso l'ala inferiore sono previsti per arcarecci a doppio T, a C o a Z";
+    for (const TCaso& k : {TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_06, "L 80x8\" è un angolare (L)"},
+                           TCaso{profilo("L 80x8", 80, 80, 8, 1), UNI_UdfCE_08, "L 80x8\" è un angolare (L)"},
+                           TCaso{profilo("T 100", 100, 100, 11, 0), UNI_UdfCE_06, "T 100\" è un profilo a T"}}) {
         SCOPED_TRACE(k.testo);
         TTelaio t;
         t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
@@ -3426,6 +3432,104 @@ TEST(UdfElabora, ArcarecciNonADoppioTRifiutati)
         const bool b = k.kind == UNI_UdfCE_08;
         EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": non verificato: " + (b ? bullonate : saldate) +
                                      k.testo + (b ? lati : lungo) + coda);
+    }
+}
+
+// Channel and Z purlins lapped over an IPE 300 beam (riferimenti/
+// arcarecci_c_z.py, N 5 kN and V 8 kN at the purlin's ends): a channel of
+// shape code 14 with its own sizes (its centroid from the plates), the
+// catalogue's UPN 120 known by its name only (its sizes and centroid from
+// the catalogue, as a catalogue IPE's and its beam's), a Z by name (no
+// shape code of the bolted laps' admission is a Z's: welded only); welded (whole, the webs under the reaction
+// checked) and bolted (in part: the flanges' prying), with the welds' and
+// the bolts' middle off the centroid and the shear centre;
+// registered, the sheet checked.
+TEST(UdfElabora, ArcarecciACEAZProgettati)
+{
+    auto canale = Profilo("UPN 120", 120, 55, 7, 9, 9);
+    canale.Prof.Forma = 14;
+    TUdf_Dati_DimenTipo catalogo;
+    catalogo.Forma = 'M', catalogo.Mater = 2, catalogo.NumMat = 1, catalogo.Nome = "UPN 120", catalogo.B = 5.5f,
+    catalogo.H = 12;
+    catalogo.Prof.Nome = "UPN 120";
+    auto zeta = Profilo("Z 160", 160, 70, 6, 8, 8);
+    zeta.Prof.Forma = 0;
+    // Catalogue sections known by name only: an IPE 120 purlin, an IPE 300 beam.
+    const auto perNome = [](const char* nome, float b, float h) {
+        TUdf_Dati_DimenTipo t;
+        t.Forma = 'M', t.Mater = 2, t.NumMat = 1, t.Nome = nome, t.B = b / 10, t.H = h / 10;
+        t.Prof.Nome = nome;
+        return t;
+    };
+    const struct {
+        const char* caso;
+        TUdf_Dati_DimenTipo tipo;
+        bool traveDelCatalogo;
+        TEnumUnioni kind;
+        std::size_t verifica;
+        double rapporto, animaArcareccio, animaAppoggio;
+    } casi[] = {
+        {"canale saldato", canale, false, UNI_UdfCE_06, 0, 0.168561, 0.033702, 0.053095},
+        {"canale bullonato", canale, false, UNI_UdfCE_08, 4, 0.287959, 0.033702, 0.053095},
+        {"UPN del catalogo saldato", catalogo, false, UNI_UdfCE_06, 0, 0.168823, 0.033702, 0.053095},
+        {"UPN del catalogo su IPE del catalogo", catalogo, true, UNI_UdfCE_06, 0, 0.168823, 0.033702, 0.053095},
+        {"IPE del catalogo saldato", perNome("IPE 120", 64, 120), true, UNI_UdfCE_06, 0, 0.104522, 0.054118, 0.049249},
+        {"Z saldato", zeta, false, UNI_UdfCE_06, 0, 0.165359, -1, -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TTelaio t;
+        t.m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+        auto& d = t.d;
+        d.Tipi.push_back(c.tipo);
+        d.Tipi.push_back(perNome("IPE 300", 150, 300));
+        const int32_t trave = c.traveDelCatalogo ? 4 : 2;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(-400, 0, 300), n, trave, true);
+        t.Asta(n, t.Nodo(400, 0, 300), trave, true);
+        const int32_t a = t.Asta(n, t.Nodo(0, 300, 300), 3, true);
+        d.Asta(a).TipoElemMetallico = 1;
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->N = 500, q->T13 = 800;
+        TDialoghi dl;
+        TEsitoElaborazione e;
+        ElaboraNodo(d, n, e, false, {{"", c.kind}});
+        // Welded: whole, the webs checked; bolted: the flanges' prying left.
+        const bool bullonata = c.kind == UNI_UdfCE_08;
+        ASSERT_EQ(e.Messaggi.size(), bullonata ? 1u : 0u);
+        if (bullonata)
+            EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": CE 8: verificato in parte: non verificata la "
+                                     "flessione delle ali tirate dai bulloni (effetto leva): da verificare a parte");
+        EXPECT_EQ(e.Progettati, bullonata ? 0 : 1);
+        ASSERT_TRUE(d.SeNodoConUnione(n));
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, c.kind);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        ASSERT_GT(es.Verifiche.size(), c.verifica);
+        EXPECT_NEAR(es.Verifiche[c.verifica].Sollecitazione / es.Verifiche[c.verifica].Resistenza, c.rapporto, 5e-6);
+        EXPECT_EQ(es.Verificato, !bullonata);
+        const std::size_t anime = bullonata ? 6 : 1;
+        ASSERT_EQ(es.Verifiche.size(), anime + 2);
+        for (const auto& [k, r] : {std::pair{anime, c.animaArcareccio}, std::pair{anime + 1, c.animaAppoggio}})
+            if (r > 0) {
+                EXPECT_NEAR(es.Verifiche[k].Sollecitazione / es.Verifiche[k].Resistenza, r, 5e-6) << k;
+            }
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = std::string("arcareccio_cz_") + (c.kind == UNI_UdfCE_08 ? "b" : "s") +
+                                 std::to_string(&c - casi);
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
 }
 

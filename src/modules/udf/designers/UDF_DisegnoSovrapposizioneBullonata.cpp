@@ -39,7 +39,8 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneBullonata(const std::fi
     const double tronco = 300 + ba;
     const double largo = 2 * tronco, alto = std::max(2 * tronco * std::abs(std::sin(t)) + bp + 100, 400.0);
     const double xSezione = largo + 220;
-    const double X = xSezione + std::max(ba, bp) + 100, H = std::max(alto, hp + 200) + 160;
+    const bool unLato = d.Forma != TFormaArcareccio::DoppioT;
+    const double X = xSezione + std::max(ba, bp) + 100 + (unLato ? bp : 0), H = std::max(alto, hp + 200) + 160;
     imp.IngombroDisegno(X + 2 * m, H + 2 * m);
     const TPennaFoglio penna(imp, m, h);
     const double y0 = 60, xc = tronco, yc = y0 + std::max(alto, hp + 200) / 2;
@@ -74,18 +75,31 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneBullonata(const std::fi
     // The section across the purlin on the support's flange.
     const double xs = xSezione + std::max(ba, bp) / 2, ys = yc - hp / 2;
     penna.Rettangolo(xs - ba / 2, ys - d.tAppoggio, xs + ba / 2, ys, "APPOGGIO");
-    penna.Rettangolo(xs - bp / 2, ys, xs + bp / 2, ys + d.tArcareccio, "PROFILO");
-    penna.Rettangolo(xs - d.twArcareccio / 2, ys + d.tArcareccio, xs + d.twArcareccio / 2,
-                     ys + hp - d.tArcareccio, "PROFILO");
-    penna.Rettangolo(xs - bp / 2, ys + hp - d.tArcareccio, xs + bp / 2, ys + hp, "PROFILO");
-    for (const double v : {-p.g / 2, p.g / 2}) {
+    std::vector<double> linee{-p.g / 2, p.g / 2};
+    if (unLato) {
+        // The web at the flange's right edge, the line xLinea from its back.
+        penna.ProfiloAUnLato(xs, ys, bp, hp, d.twArcareccio, d.tArcareccio, d.Forma == TFormaArcareccio::Z,
+                             "PROFILO");
+        linee = {bp / 2 - p.xLinea};
+    } else {
+        penna.Rettangolo(xs - bp / 2, ys, xs + bp / 2, ys + d.tArcareccio, "PROFILO");
+        penna.Rettangolo(xs - d.twArcareccio / 2, ys + d.tArcareccio, xs + d.twArcareccio / 2,
+                         ys + hp - d.tArcareccio, "PROFILO");
+        penna.Rettangolo(xs - bp / 2, ys + hp - d.tArcareccio, xs + bp / 2, ys + hp, "PROFILO");
+    }
+    for (const double v : linee) {
         const double r = p.Diametro / 2.0;
         penna.Rettangolo(xs + v - r, ys - d.tAppoggio - 8, xs + v + r, ys + d.tArcareccio + 8, "BULLONI");
     }
-    penna.Testo(CifreIntere(p.g), xs, ys + hp + 30);
+    penna.Testo(unLato ? CifreIntere(p.xLinea) : CifreIntere(p.g), xs, ys + hp + 30);
     char r[200];
-    std::snprintf(r, sizeof r, "%d bulloni M%d classe %s, fori %s mm, interasse %s mm", p.NumBulloni, p.Diametro,
-                  d.Classe.c_str(), CifreIntere(p.d0).c_str(), CifreIntere(p.g).c_str());
+    if (unLato)
+        std::snprintf(r, sizeof r, "%d bulloni M%d classe %s, fori %s mm, su una linea a %s mm dal dorso dell'anima",
+                      p.NumBulloni, p.Diametro, d.Classe.c_str(), CifreIntere(p.d0).c_str(),
+                      CifreIntere(p.xLinea).c_str());
+    else
+        std::snprintf(r, sizeof r, "%d bulloni M%d classe %s, fori %s mm, interasse %s mm", p.NumBulloni, p.Diametro,
+                      d.Classe.c_str(), CifreIntere(p.d0).c_str(), CifreIntere(p.g).c_str());
     penna.Testo(r, X / 2, y0 + std::max(alto, hp + 200) + 60);
     imp.Chiudi();
     return imp.FileScritti();

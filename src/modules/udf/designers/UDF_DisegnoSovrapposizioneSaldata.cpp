@@ -40,7 +40,8 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::file
     const double tronco = 300 + ba;
     const double largo = 2 * tronco, alto = std::max(2 * tronco * std::abs(std::sin(t)) + bp + 100, 400.0);
     const double xSezione = largo + 220;
-    const double X = xSezione + std::max(ba, bp) + 100, H = std::max(alto, hp + 200) + 160;
+    const bool unLato = d.Forma != TFormaArcareccio::DoppioT;
+    const double X = xSezione + std::max(ba, bp) + 100 + (unLato ? bp : 0), H = std::max(alto, hp + 200) + 160;
     imp.IngombroDisegno(X + 2 * m, H + 2 * m);
     const TPennaFoglio penna(imp, m, h);
     const double y0 = 60, xc = tronco, yc = y0 + std::max(alto, hp + 200) / 2;
@@ -66,7 +67,10 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::file
     // The section across the purlin on the beam's flange.
     const double xs = xSezione + std::max(ba, bp) / 2, ys = yc - hp / 2;
     penna.Rettangolo(xs - ba / 2, ys - d.tAppoggio, xs + ba / 2, ys, "APPOGGIO");
-    penna.Rettangolo(xs - bp / 2, ys, xs + bp / 2, ys + hp, "PROFILO");
+    if (unLato)
+        penna.ProfiloAUnLato(xs, ys, bp, hp, d.twArcareccio, d.tArcareccio, d.Forma == TFormaArcareccio::Z, "PROFILO");
+    else
+        penna.Rettangolo(xs - bp / 2, ys, xs + bp / 2, ys + hp, "PROFILO");
     for (const double sgn : {-1.0, 1.0}) {
         const double xe = xs + sgn * bp / 2, g = p.a * std::sqrt(2.0);
         penna.Linea(xe, ys + g, xe + sgn * g, ys, "SALDATURE");

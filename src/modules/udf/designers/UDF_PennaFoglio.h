@@ -35,6 +35,24 @@ public:
         imp_.LineaS(a.X, a.Y, b.X, b.Y, layer);
     }
 
+    // A channel's or a Z's section standing on its lower flange, the
+    // flange's middle at xs, its web at the flange's right edge; the top
+    // flange over the lower one (a channel) or on the web's other side (a Z).
+    void ProfiloAUnLato(double xs, double ys, double b, double h, double tw, double tf, bool zeta,
+                        const char* layer) const
+    {
+        const double xw = xs + b / 2;
+        const std::vector<vantor::TPointS> r =
+            zeta ? std::vector<vantor::TPointS>{P(xs - b / 2, ys),         P(xw, ys),
+                                                 P(xw, ys + h - tf),         P(xw - tw + b, ys + h - tf),
+                                                 P(xw - tw + b, ys + h),     P(xw - tw, ys + h),
+                                                 P(xw - tw, ys + tf),        P(xs - b / 2, ys + tf)}
+                 : std::vector<vantor::TPointS>{P(xs - b / 2, ys), P(xw, ys), P(xw, ys + h), P(xs - b / 2, ys + h),
+                                                 P(xs - b / 2, ys + h - tf), P(xw - tw, ys + h - tf),
+                                                 P(xw - tw, ys + tf), P(xs - b / 2, ys + tf)};
+        imp_.PolyS(r, static_cast<int>(r.size()), 1, layer, 0);
+    }
+
     // Centred on (x, y).
     void Testo(const std::string& s, double x, double y, float rot = 0) const
     {

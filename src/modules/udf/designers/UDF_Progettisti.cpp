@@ -701,40 +701,6 @@ TTStubFlangia TStubAlaTrave(double m, double e, double e1, double t, double fy, 
     return r;
 }
 
-// The web of an I beam under a force through its flange (EN 1993-1-5 6):
-// ss the stiff bearing, c its distance from the beam's end (negative: no
-// end near, type (a) with kF 6; else type (c), kF 2 + 6 (ss + c) / hw at
-// most 6). Fcr 0.9 kF E tw³ / hw (6.4), m1 fy bf / (fy tw), m2 0.02 (hw /
-// tf)² when lambdaF exceeds 0.5, else 0 (6.5); ly ss + 2 tf (1 + sqrt(m1 +
-// m2)) of type (a), of type (c) the lesser of le + tf sqrt(m1 / 2 + (le /
-// tf)² + m2) and le + tf sqrt(m1 + m2), le kF E tw² / (2 fy hw) at most ss
-// + c; chiF 0.5 / lambdaF at most 1 (6.4); FRd fy chiF ly tw / gammaM1 (6.2).
-struct TAnimaForzaLocale {
-    double ly = 0, FRd = 0;
-};
-TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, double c)
-{
-    constexpr double E = 210000;
-    const double hw = p.h - 2 * p.tf;
-    const double kF = c < 0 ? 6.0 : std::min(6.0, 2 + 6 * (ss + c) / hw);
-    const double Fcr = 0.9 * kF * E * p.tw * p.tw * p.tw / hw;
-    const double m1 = p.b / p.tw;
-    const auto ly = [&](double m2) {
-        if (c < 0)
-            return ss + 2 * p.tf * (1 + std::sqrt(m1 + m2));
-        const double le = std::min(kF * E * p.tw * p.tw / (2 * fy * hw), ss + c);
-        return std::min(le + p.tf * std::sqrt(m1 / 2 + (le / p.tf) * (le / p.tf) + m2), le + p.tf * std::sqrt(m1 + m2));
-    };
-    double l = ly(0.02 * (hw / p.tf) * (hw / p.tf));
-    double lambda = std::sqrt(l * p.tw * fy / Fcr);
-    if (lambda <= 0.5) {
-        l = ly(0);
-        lambda = std::sqrt(l * p.tw * fy / Fcr);
-    }
-    const double chi = std::min(1.0, 0.5 / lambda);
-    return {l, fy * chi * l * p.tw / GammaM1};
-}
-
 // One pair of a seat's stiffeners as a strut (EN 1993-1-5 9.4, EN 1993-1-1
 // 6.3.1.2 curve c); `esterno` the web beyond the pair on its outer side
 // (the beam's end), negative when the web runs on.
@@ -758,6 +724,37 @@ TIrrigidimenti CoppiaIrrigidimenti(const TProfiloI& t, double fy, double bs, dou
 }
 
 } // namespace
+
+// The web of an I beam under a force through its flange (EN 1993-1-5 6):
+// ss the stiff bearing, c its distance from the beam's end (negative: no
+// end near, type (a) with kF 6; else type (c), kF 2 + 6 (ss + c) / hw at
+// most 6). Fcr 0.9 kF E tw³ / hw (6.4), m1 fy bf / (fy tw), m2 0.02 (hw /
+// tf)² when lambdaF exceeds 0.5, else 0 (6.5); ly ss + 2 tf (1 + sqrt(m1 +
+// m2)) of type (a), of type (c) the lesser of le + tf sqrt(m1 / 2 + (le /
+// tf)² + m2) and le + tf sqrt(m1 + m2), le kF E tw² / (2 fy hw) at most ss
+// + c; chiF 0.5 / lambdaF at most 1 (6.4); FRd fy chiF ly tw / gammaM1 (6.2).
+TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, double c)
+{
+    constexpr double E = 210000;
+    const double hw = p.h - 2 * p.tf;
+    const double kF = c < 0 ? 6.0 : std::min(6.0, 2 + 6 * (ss + c) / hw);
+    const double Fcr = 0.9 * kF * E * p.tw * p.tw * p.tw / hw;
+    const double m1 = p.b / p.tw;
+    const auto ly = [&](double m2) {
+        if (c < 0)
+            return ss + 2 * p.tf * (1 + std::sqrt(m1 + m2));
+        const double le = std::min(kF * E * p.tw * p.tw / (2 * fy * hw), ss + c);
+        return std::min(le + p.tf * std::sqrt(m1 / 2 + (le / p.tf) * (le / p.tf) + m2), le + p.tf * std::sqrt(m1 + m2));
+    };
+    double l = ly(0.02 * (hw / p.tf) * (hw / p.tf));
+    double lambda = std::sqrt(l * p.tw * fy / Fcr);
+    if (lambda <= 0.5) {
+        l = ly(0);
+        lambda = std::sqrt(l * p.tw * fy / Fcr);
+    }
+    const double chi = std::min(1.0, 0.5 / lambda);
+    return {l, fy * chi * l * p.tw / GammaM1};
+}
 
 std::string TestaTrasversaleDaVerificare(double HFuori)
 {

@@ -767,10 +767,71 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d);
 // twice the throat, at least 6 a and 30 mm, 4.5.2), the long-joint factor
 // of 4.11; the least throat from 3 mm up to 0.7 times the thinner part
 // (our limit) that holds. The purlin's and the beam's webs under the
-// reaction are not checked: said, the joint then verified in part.
+// reaction checked as AnimeSovrapposizione says; a web whose sizes are
+// not given is not checked: said, the joint then verified in part.
+//
+// A purlin's section (`Forma`): an I or H, its lower flange centred on its
+// web; a channel or a Z, whose lower flange stands to one side of the web
+// (`twArcareccio` its thickness; a channel's centroid `ysArcareccio` from
+// the web's back, 0 worked out from the plates). Their forces come as the
+// solver gives them: N and the moments at the section's centroid, the
+// shears through its shear centre (bending without twist, the twist in
+// Mt). On a channel or a Z the welds' middle line (the flange's) is off
+// both: the axial force turns the welds about the vertical by N eG, the
+// vertical shear twists them by V eS across (EccentricitaArcareccio).
+enum class TFormaArcareccio { DoppioT, C, Z };
+// Across the purlin, from its lower flange's middle: where its centroid
+// (`eBaricentro`) and its shear centre (`eTaglio`) lie, on the web's side
+// positive (mm). The shear centre of a channel by the thin-walled closed
+// form e = 3 b'^2 tf / (6 b' tf + h' tw) from the web's middle plane (b' =
+// b - tw / 2, h' = h - tf), outside the web; a Z's, point-symmetric, in its
+// web's middle plane with its centroid; an I's both 0.
+struct TEccentricitaArcareccio {
+    double eBaricentro = 0, eTaglio = 0;
+};
+TEccentricitaArcareccio EccentricitaArcareccio(TFormaArcareccio forma, double b, double h, double tw, double tf,
+                                                double ys);
+// The web of an I (or a channel's, a Z's) under a force through its flange
+// (EN 1993-1-5 6): ss the stiff bearing, c its distance from the member's
+// end (negative: no end near, type (a)).
+struct TAnimaForzaLocale {
+    double ly = 0, FRd = 0;
+};
+TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, double c);
+// The two webs under a lap's reaction V (EN 1993-1-5 6, through a flange,
+// no stiffener). The purlin's over the support's web: its stiff bearing
+// that web and its roots spread at 45° through the support's flange, tw +
+// 2 r + 2 tf, along the purlin (/ cos a) and within the overlap L; a lone
+// purlin ends at the flange's far edge (type (c), c what the overlap
+// leaves beyond the bearing), a continuous one runs on (type (a)). The
+// support's under the purlin's web: the bearing that web and its roots
+// spread through the purlin's flange, tw + 2 r + 2 tf of an I, tw + r + tf
+// of a channel or a Z (flange on one side only), along the support (/ cos
+// a); type (a) when the support runs past, else its end at the bearing
+// (type (c), c 0, on the safe side). A web whose sizes are not all given
+// (tw 0, or h 0) is not checked (`Calcolata` false).
+struct TAnimaSovrapposizione {
+    bool Calcolata = false;
+    double ss = 0, c = 0, FRd = 0;
+};
+struct TAnimeSovrapposizione {
+    TAnimaSovrapposizione Arcareccio, Appoggio;
+};
+TAnimeSovrapposizione AnimeSovrapposizione(TFormaArcareccio forma, const TProfiloI& arcareccio, double fyArcareccio,
+                                           const TProfiloI& appoggio, double fyAppoggio, bool appoggioPassante,
+                                           bool continuo, double angolo, double L);
+// The webs' rows (after the joint's own) into `v`; the webs left unchecked
+// said with the reaction, empty when both are checked.
+std::string VerificheAnimeSovrapposizione(const TAnimeSovrapposizione& w, double V, std::vector<TVerifica>& v);
 struct TDatiSovrapposizioneSaldata {
     std::string Arcareccio, Appoggio;
+    TFormaArcareccio Forma = TFormaArcareccio::DoppioT;
+    double twArcareccio = 0, ysArcareccio = 0;
     double bArcareccio = 0, hArcareccio = 0, tArcareccio = 0, bAppoggio = 0, tAppoggio = 0;
+    // For the webs under the reaction: the purlin's root and steel, the
+    // support's depth, web, root and steel, whether it runs past the purlin.
+    double rArcareccio = 0, fyArcareccio = 275, hAppoggio = 0, twAppoggio = 0, rAppoggio = 0, fyAppoggio = 275;
+    bool AppoggioPassante = false;
     double fu = 430, BetaW = 0.85;
     double Angolo = 0, L = 0;
     double N = 0, V = 0, VFuori = 0, Mt = 0, M = 0, Mz = 0;
@@ -782,6 +843,9 @@ struct TSovrapposizioneSaldata : TEsitoProgetto {
     // forces per mm along, across and normal and their resultant, the
     // design strength and the resistance per mm.
     double a = 0, Lw = 0, BetaLw = 1, qLungo = 0, qTrasversale = 0, qNormale = 0, q = 0, fvwd = 0, FwRd = 0;
+    // The purlin's centroid and shear centre off the welds' middle line.
+    TEccentricitaArcareccio e;
+    TAnimeSovrapposizione Anime;
     std::string Parziale;
 };
 TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizioneSaldata& d);
@@ -804,10 +868,28 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
 // directions (the force's direction not resolved: our rule), in tension
 // and punching, in shear with tension (Table 3.4); the purlin's section
 // net of its two holes in tension (EN 1993-1-1 6.2.3). The fewest rows
-// that hold. Not checked, and said (verified in part): the webs under the
-// reaction and the flanges' bending under the bolts' pull (prying).
+// that hold. The webs under the reaction as the welded lap's; not
+// checked, and said (verified in part): the flanges' bending under the
+// bolts' pull (prying).
+// A channel or a Z (`Forma`) has room on its lower flange for one line of
+// bolts only, beside its web (clear of the root, 1.2 d0 from the toe, as
+// near the flange's middle as that allows): in the flange plane the
+// axial force turns the group by N times the line's distance from the
+// centroid; across it the line cannot turn, so the flange tips about
+// its nearer edge (heel or toe, lever z the line's least distance to
+// them): the twist Mt + VFuori h / 2 + V times the line's distance from
+// the shear centre pulls the line by that over z, on top of V; the
+// section net of its one hole.
+// A flange under 3 mm (thin cold-formed sheet, whose bolts other rules
+// govern) is refused.
 struct TDatiSovrapposizioneBullonata {
     std::string Arcareccio, Appoggio;
+    TFormaArcareccio Forma = TFormaArcareccio::DoppioT;
+    double ysArcareccio = 0;
+    // The support's depth, web, root and steel, for its web under the
+    // reaction, and whether it runs past the purlin.
+    double hAppoggio = 0, twAppoggio = 0, rAppoggio = 0, fyAppoggio = 275;
+    bool AppoggioPassante = false;
     double bArcareccio = 0, hArcareccio = 0, twArcareccio = 0, tArcareccio = 0, rArcareccio = 0;
     double bAppoggio = 0, tAppoggio = 0, ZonaCentro = 0, ZonaMezza = 0;
     double fyArcareccio = 275, fuArcareccio = 430, fuAppoggio = 430;
@@ -824,10 +906,16 @@ struct TBulloneSovrapposto {
 };
 struct TSovrapposizioneBullonata : TEsitoProgetto {
     int NumBulloni = 0, Diametro = 0, File = 0;
-    // The two lines' gauge and their distance from the purlin's edges, the
-    // least distance of a row from the flange's edges and the rows' pitch
-    // (0 a single row a side).
+    // The two lines' gauge (0 for one line) and their distance from the
+    // purlin's edges (one line's from its toe), the least distance of a row
+    // from the flange's edges and the rows' pitch (0 a single row a side).
     double g = 0, e2 = 0, e1 = 0, p1 = 0;
+    // One line beside the web (a channel or a Z): its distance from the
+    // web's back, the tipping lever, the centroid and shear centre off the
+    // flange's middle.
+    double xLinea = 0, Leva = 0;
+    TEccentricitaArcareccio e;
+    TAnimeSovrapposizione Anime;
     double d0 = 0, FvRd = 0, FbRd = 0, FtRd = 0, BpRd = 0, FvEd = 0, FtEd = 0;
     double A = 0, Anet = 0, NtRd = 0;
     std::vector<TBulloneSovrapposto> Bulloni;

@@ -471,6 +471,12 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
          F(d.Mz / 1e6) + " kNm");
     Riga("Due saldature d'angolo lungo i bordi dell'arcareccio, lunghe " + F(d.L, 0) +
          " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
+    if (d.Forma != TFormaArcareccio::DoppioT)
+        Riga(std::string(d.Forma == TFormaArcareccio::C ? "Profilo a C (a U)" : "Profilo a Z") +
+             ": ala inferiore da un lato dell'anima (tw " + F(d.twArcareccio, 1) +
+             " mm); dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
+             F(p.e.eTaglio, 1) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
+             "V·eS");
     if (p.Progettato)
         Riga("Gola a = " + F(p.a, 0) + " mm, lunghezza efficace " + F(p.Lw, 0) + " mm, beta Lw = " + F(p.BetaLw, 3) +
              "; per mm: lungo " + F(p.qLungo, 1) + ", trasversale " + F(p.qTrasversale, 1) + ", normale " +
@@ -504,10 +510,20 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
          " attraverso l'ala inferiore dell'arcareccio e l'ala superiore dell'appoggio, un piano di taglio sul "
          "filetto; rifollamento sull'ala più sottile con le distanze minori nelle due direzioni");
     if (p.Progettato) {
-        Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + F(p.d0, 0) + " mm) su due linee a interasse " +
-             F(p.g, 0) + " mm, a " + F(p.e2, 1) + " mm dai bordi dell'ala dell'arcareccio; " + std::to_string(p.File) +
+        const std::string linee =
+            d.Forma == TFormaArcareccio::DoppioT
+                ? " su due linee a interasse " + F(p.g, 0) + " mm, a " + F(p.e2, 1) +
+                      " mm dai bordi dell'ala dell'arcareccio; "
+                : std::string(" su una linea (profilo a ") + (d.Forma == TFormaArcareccio::C ? "C" : "Z") + ") a " +
+                      F(p.xLinea, 0) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
+                      " mm dal bordo dell'ala dell'arcareccio; ";
+        Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + F(p.d0, 0) + " mm)" + linee + std::to_string(p.File) +
              (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + F(p.e1, 1) +
              " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + F(p.p1, 1) + " mm" : ""));
+        if (d.Forma != TFormaArcareccio::DoppioT)
+            Riga("Dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
+                 F(p.e.eTaglio, 1) + " mm: la linea sola non regge la torsione, l'ala ruota sul bordo più vicino "
+                 "(leva " + F(p.Leva, 1) + " mm) e tira i bulloni; lo sforzo assiale ruota il gruppo nel piano");
         Riga("Per bullone: taglio " + F(p.FvEd / 1e3) + " kN (Fv,Rd " + F(p.FvRd / 1e3) + " kN), trazione " +
              F(p.FtEd / 1e3) + " kN (Ft,Rd " + F(p.FtRd / 1e3) + " kN, Bp,Rd " + F(p.BpRd / 1e3) +
              " kN); arcareccio: area " + F(p.A, 0) + " mm², netta " + F(p.Anet, 0) + " mm², Nt,Rd " +

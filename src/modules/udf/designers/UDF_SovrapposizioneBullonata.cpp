@@ -69,14 +69,29 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     bool ok = true;
     for (const double v : {d.bArcareccio, d.hArcareccio, d.twArcareccio, d.tArcareccio, d.rArcareccio, d.bAppoggio,
                            d.tAppoggio, d.ZonaCentro, d.ZonaMezza, d.fyArcareccio, d.fuArcareccio, d.fuAppoggio,
-                           d.Angolo, d.N, d.V, d.VFuori, d.Mt, d.M, d.Mz})
+                           d.Angolo, d.N, d.V, d.VFuori, d.Mt, d.M, d.Mz, d.ysArcareccio})
         ok = ok && std::isfinite(v);
+    const bool unaLinea = d.Forma != TFormaArcareccio::DoppioT;
+    ok = ok && d.ysArcareccio >= 0 && d.ysArcareccio < d.bArcareccio &&
+         (!unaLinea || (d.twArcareccio < d.bArcareccio && 2 * d.tArcareccio < d.hArcareccio));
     ok = ok && d.bArcareccio > 0 && d.hArcareccio > 0 && d.twArcareccio > 0 && d.tArcareccio > 0 &&
          d.rArcareccio >= 0 && d.bAppoggio > 0 && d.tAppoggio > 0 && d.ZonaMezza >= 0 && d.fyArcareccio > 0 &&
          d.fuArcareccio > 0 && d.fuAppoggio > 0 && std::abs(d.Angolo) < 60;
     if (!ok) {
         p.Errore = ERR_DatiNonValidi;
         p.Messaggio = TestoErrore(p.Errore);
+        return p;
+    }
+    // Thin flanges (cold-formed sections) take their bolts by other rules
+    // (bearing, pull-through and net section of thin sheet): not these.
+    if (std::min(d.tArcareccio, d.tAppoggio) < 3 - 1e-9) {
+        char t[220];
+        std::snprintf(t, sizeof t,
+                      ": ala di %.1f mm, sotto 3 mm: profilo sottile (formato a freddo), i suoi bulloni vanno "
+                      "verificati con le regole delle lamiere sottili, unione da progettare a parte",
+                      std::min(d.tArcareccio, d.tAppoggio));
+        p.Errore = ERR_DatiNonValidi;
+        p.Messaggio = TestoErrore(p.Errore) + t;
         return p;
     }
     TBullone b;
@@ -94,7 +109,30 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     const double bp = d.bArcareccio;
     const double mezzo = std::max(std::ceil(d.twArcareccio / 2 + d.rArcareccio + b.d0 / 2 - 1e-9), 1.2 * b.d0);
     p.g = 2 * mezzo, p.e2 = bp / 2 - mezzo;
-    if (p.e2 < 1.2 * b.d0 - 1e-9) {
+    // Across the purlin from its flange's middle: the lines' places, the
+    // shear centre's and the centroid's.
+    std::vector<double> linee{-mezzo, mezzo};
+    p.e = EccentricitaArcareccio(d.Forma, bp, d.hArcareccio, d.twArcareccio, d.tArcareccio, d.ysArcareccio);
+    if (unaLinea) {
+        // From the web's back: clear of the root, 1.2 d0 from the toe, in
+        // whole mm as near the flange's middle as they leave.
+        const double lo = std::ceil(d.twArcareccio + d.rArcareccio + b.d0 / 2 - 1e-9);
+        const double hi = std::floor(bp - 1.2 * b.d0 + 1e-9);
+        if (lo > hi) {
+            char t[260];
+            std::snprintf(t, sizeof t,
+                          ": M%d (foro %.0f mm) sull'ala di %.0f mm dell'arcareccio a una sola fila resta fra %.0f mm "
+                          "dal dorso dell'anima (raccordo) e %.1f mm dal bordo (1,2 d0): non c'è posto",
+                          b.d, b.d0, bp, lo, bp - 1.2 * b.d0);
+            p.Errore = ERR_BulloniSovrapposizione;
+            p.Messaggio = TestoErrore(p.Errore) + t;
+            return p;
+        }
+        p.xLinea = std::clamp(std::round(bp / 2), lo, hi);
+        p.Leva = std::min(p.xLinea, bp - p.xLinea);
+        p.g = 0, p.e2 = bp - p.xLinea;
+        linee = {bp / 2 - p.xLinea};
+    } else if (p.e2 < 1.2 * b.d0 - 1e-9) {
         char t[240];
         std::snprintf(t, sizeof t,
                       ": M%d (foro %.0f mm) a %.1f mm dall'asse dell'arcareccio resta a %.1f mm dal bordo della sua "
@@ -114,7 +152,14 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     }
     const double N = std::abs(d.N), V = std::abs(d.V), Vy = std::abs(d.VFuori), Mz = std::abs(d.Mz);
     const double braccio = d.hArcareccio / 2;
-    const double Mu = std::abs(d.M) + N * braccio, Mv = std::abs(d.Mt) + Vy * braccio;
+    const double Mu = std::abs(d.M) + N * braccio;
+    double Mv = std::abs(d.Mt) + Vy * braccio, MzG = Mz;
+    if (unaLinea) {
+        // The line off the shear centre and the centroid (both across,
+        // from the flange's middle, the web's side positive).
+        Mv += V * std::abs(p.e.eTaglio - linee[0]);
+        MzG += N * std::abs(p.e.eBaricentro - linee[0]);
+    }
     const double ca = std::cos(d.Angolo * std::numbers::pi / 180), ta = std::tan(d.Angolo * std::numbers::pi / 180);
     const double t = std::min(d.tArcareccio, d.tAppoggio), fu = std::min(d.fuArcareccio, d.fuAppoggio);
     p.FvRd = ResistenzaTaglio(b);
@@ -123,8 +168,10 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     // The purlin's I section (two flanges, the web, the four roots) and net
     // of its two holes in the flange.
     const double tf = d.tArcareccio, r = d.rArcareccio;
-    p.A = 2 * bp * tf + (d.hArcareccio - 2 * tf) * d.twArcareccio + (4 - std::numbers::pi) * r * r;
-    p.Anet = p.A - 2 * b.d0 * tf;
+    // A channel or a Z: two flanges to one side each, two roots, one hole.
+    p.A = 2 * bp * tf + (d.hArcareccio - 2 * tf) * d.twArcareccio +
+          (unaLinea ? 2 - std::numbers::pi / 2 : 4 - std::numbers::pi) * r * r;
+    p.Anet = p.A - static_cast<double>(linee.size()) * b.d0 * tf;
     p.NtRd = std::min(p.A * d.fyArcareccio / GammaM0, 0.9 * p.Anet * d.fuArcareccio / GammaM2);
     bool trovata = false;
     int ultima = 0;
@@ -132,36 +179,40 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
         const TFileBullonate f = FileBullonate(d, b.d0, k);
         if (f.x.empty())
             break;
-        ultima = static_cast<int>(f.x.size()) * 2;
+        ultima = static_cast<int>(f.x.size() * linee.size());
         TSovrapposizioneBullonata q = p;
         q.File = k, q.e1 = f.e1, q.p1 = f.p1, q.Bulloni.clear();
         // Along the purlin a point at x from the flange's edge lies at
         // x / cos a + v tan a.
         double su = 0;
         for (const double x : f.x)
-            for (const double v : {-mezzo, mezzo}) {
+            for (const double v : linee) {
                 q.Bulloni.push_back({x, x / ca + v * ta, v, 0, 0});
                 su += x / ca + v * ta;
             }
         const double n = static_cast<double>(q.Bulloni.size());
         su /= n;
+        // The group's middle across: the purlin's axis between two lines,
+        // the line itself when one.
+        const double su_v = unaLinea ? linee[0] : 0.0;
         double Iu = 0, Iv = 0;
         for (auto& c : q.Bulloni) {
             c.u -= su;
-            Iu += c.u * c.u, Iv += c.v * c.v;
+            Iu += c.u * c.u, Iv += (c.v - su_v) * (c.v - su_v);
         }
         const double Ip = Iu + Iv;
         // A moment the group cannot turn against (all its bolts on one
-        // line) is not held.
-        if ((Mu > kTrascurabileBullonata && Iu < 1e-6) || (Mz > kTrascurabileBullonata && Ip < 1e-6))
+        // line) is not held; across one line the flange tips on its edge.
+        if ((Mu > kTrascurabileBullonata && Iu < 1e-6) || (MzG > kTrascurabileBullonata && Ip < 1e-6))
             continue;
         double rapportoRif = -1, rapportoTot = 0, FvRif = 0;
         q.FvEd = q.FtEd = 0;
         for (auto& c : q.Bulloni) {
-            const double fu_ = N / n + (Ip > 0 ? Mz * std::abs(c.v) / Ip : 0);
-            const double fv_ = Vy / n + (Ip > 0 ? Mz * std::abs(c.u) / Ip : 0);
+            const double fu_ = N / n + (Ip > 0 ? MzG * std::abs(c.v - su_v) / Ip : 0);
+            const double fv_ = Vy / n + (Ip > 0 ? MzG * std::abs(c.u) / Ip : 0);
             c.Fv = std::hypot(fu_, fv_);
-            c.Ft = V / n + (Iu > 0 ? Mu * std::abs(c.u) / Iu : 0) + (Iv > 0 ? Mv * std::abs(c.v) / Iv : 0);
+            const double ribalta = unaLinea ? Mv / (n * p.Leva) : (Iv > 0 ? Mv * std::abs(c.v) / Iv : 0);
+            c.Ft = V / n + (Iu > 0 ? Mu * std::abs(c.u) / Iu : 0) + ribalta;
             q.FvEd = std::max(q.FvEd, c.Fv), q.FtEd = std::max(q.FtEd, c.Ft);
             // Bearing with the least of the bolt's distances either way:
             // across the support (its edges, the rows' pitch) and across
@@ -194,20 +245,29 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     if (!trovata) {
         p.Errore = ERR_NessunBullone;
         char t2[200];
-        std::snprintf(t2, sizeof t2, " (bulloni M%d classe %s, da 4 a %d)", b.d, d.Classe.c_str(),
-                      std::max(ultima, 4));
+        const int prima = unaLinea ? 1 : 4;
+        std::snprintf(t2, sizeof t2, " (bulloni M%d classe %s, da %d a %d)", b.d, d.Classe.c_str(), prima,
+                      std::max(ultima, prima));
         p.Messaggio = TestoErrore(p.Errore) + t2;
         return p;
     }
     p.NumBulloni = static_cast<int>(p.Bulloni.size());
     p.Progettato = true;
-    std::string s = "non verificate l'anima dell'arcareccio e quella della trave d'appoggio sotto la reazione";
-    char t3[120];
-    std::snprintf(t3, sizeof t3, " (%.2f kN)", V / 1e3);
-    s += t3;
+    std::string s;
+    if (V > kTrascurabileBullonata) {
+        p.Anime = AnimeSovrapposizione(d.Forma, {d.Arcareccio, d.hArcareccio, bp, d.twArcareccio, d.tArcareccio,
+                                                 d.rArcareccio, 0},
+                                       d.fyArcareccio,
+                                       {d.Appoggio, d.hAppoggio, d.bAppoggio, d.twAppoggio, d.tAppoggio,
+                                        d.rAppoggio, 0},
+                                       d.fyAppoggio, d.AppoggioPassante, d.Continuo, d.Angolo, d.bAppoggio / ca);
+        s = VerificheAnimeSovrapposizione(p.Anime, V, p.Verifiche);
+    }
     if (p.FtEd > kTrascurabileBullonata)
-        s += " né la flessione delle ali tirate dai bulloni (effetto leva)";
-    p.Parziale = s + ": da verificare a parte";
+        s += s.empty() ? "non verificata la flessione delle ali tirate dai bulloni (effetto leva)"
+                       : " né la flessione delle ali tirate dai bulloni (effetto leva)";
+    if (!s.empty())
+        p.Parziale = s + ": da verificare a parte";
     return p;
 }
 

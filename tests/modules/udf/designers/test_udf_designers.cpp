@@ -2269,3 +2269,159 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
 }
 
 } // namespace udf_designers
+
+namespace udf_designers {
+
+// Channel and Z purlins lapped over an IPE 300 (riferimenti/arcarecci_c_z.py):
+// their lower flange to one side of the web, the welds' and the bolts'
+// middle off the centroid (N turns them) and off the shear centre (V
+// twists them). Welded: the heavier weld's flow above the centred
+// reading's, a throat more where the centred one held; bolted on one line
+// beside the web, the flange tipping on its nearer edge.
+TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
+{
+    struct TProfiloCZ {
+        const char* nome;
+        TFormaArcareccio forma;
+        double h, b, tw, tf, r, ys;
+    };
+    const TProfiloCZ upn120{"UPN 120", TFormaArcareccio::C, 120, 55, 7, 9, 9, 16.02};
+    const TProfiloCZ upn80{"UPN 80", TFormaArcareccio::C, 80, 45, 6, 8, 8, 14.52};
+    const TProfiloCZ z160{"Z 160", TFormaArcareccio::Z, 160, 70, 6, 8, 8, 0};
+    const auto saldata = [](const TProfiloCZ& a, double N, double V, bool centrato = false) {
+        TDatiSovrapposizioneSaldata d;
+        d.Arcareccio = a.nome, d.Appoggio = "IPE 300";
+        d.Forma = centrato ? TFormaArcareccio::DoppioT : a.forma;
+        d.bArcareccio = a.b, d.hArcareccio = a.h, d.twArcareccio = a.tw, d.tArcareccio = a.tf, d.ysArcareccio = a.ys;
+        d.bAppoggio = 150, d.tAppoggio = 10.7, d.L = 150;
+        d.N = N, d.V = V, d.VFuori = 1e3;
+        return d;
+    };
+    const struct {
+        const TProfiloCZ* p;
+        double N, V;
+        bool centrato;
+        int a;
+        double rapporto;
+    } saldate[] = {{&upn120, 5e3, 8e3, false, 3, 0.179476},  {&upn120, 5e3, 8e3, true, 3, 0.115157},
+                   {&upn120, 20e3, 60e3, false, 4, 0.795214}, {&z160, 5e3, 8e3, false, 3, 0.176305}};
+    for (const auto& c : saldate) {
+        SCOPED_TRACE(std::string(c.p->nome) + (c.centrato ? " centrato" : ""));
+        const auto p = ProgettaSovrapposizioneSaldata(saldata(*c.p, c.N, c.V, c.centrato));
+        ASSERT_TRUE(p.Progettato) << p.Messaggio;
+        EXPECT_EQ(p.a, c.a);
+        ASSERT_EQ(p.Verifiche.size(), 1u);
+        EXPECT_NEAR(p.Verifiche[0].Rapporto(), c.rapporto, 5e-6);
+    }
+    // With the purlin's root and the support's web given, both webs under
+    // the reaction are checked (arcarecci_c_z.py, EN 1993-1-5 6) and the
+    // lap is verified whole; without the support's depth its web is left,
+    // and said.
+    auto anime = saldata(upn120, 5e3, 8e3);
+    anime.rArcareccio = 9, anime.twAppoggio = 7.1, anime.rAppoggio = 15;
+    const auto mezza = ProgettaSovrapposizioneSaldata(anime);
+    ASSERT_EQ(mezza.Verifiche.size(), 2u);
+    EXPECT_NEAR(mezza.Verifiche[1].Rapporto(), 0.033702, 5e-6);
+    EXPECT_EQ(mezza.Parziale, "non verificata l'anima della trave d'appoggio sotto la reazione (8.00 kN): da "
+                              "verificare a parte");
+    anime.hAppoggio = 300;
+    const auto intera = ProgettaSovrapposizioneSaldata(anime);
+    ASSERT_EQ(intera.Verifiche.size(), 3u);
+    EXPECT_EQ(intera.Verifiche[2].Nome, "Anima dell'appoggio sotto l'arcareccio");
+    EXPECT_NEAR(intera.Verifiche[2].Rapporto(), 0.053095, 5e-6);
+    EXPECT_TRUE(intera.Parziale.empty()) << intera.Parziale;
+    EXPECT_TRUE(intera.Verificato());
+    // Read as centred, 20 kN and 60 kN hold on 3 mm.
+    EXPECT_EQ(ProgettaSovrapposizioneSaldata(saldata(upn120, 20e3, 60e3, true)).a, 3);
+    const auto e = EccentricitaArcareccio(TFormaArcareccio::C, 55, 120, 7, 9, 16.02);
+    EXPECT_NEAR(e.eBaricentro, 11.48, 1e-9);
+    EXPECT_NEAR(e.eTaglio, 44.126686, 5e-6);
+    EXPECT_NEAR(EccentricitaArcareccio(TFormaArcareccio::C, 55, 120, 7, 9, 0).eBaricentro, 10.056338, 5e-6);
+    EXPECT_NEAR(EccentricitaArcareccio(TFormaArcareccio::Z, 70, 160, 6, 8, 0).eTaglio, 32.0, 1e-9);
+    const auto n = ProgettaSovrapposizioneSaldata(saldata(upn120, 20e3, 150e3));
+    EXPECT_EQ(n.Errore, ERR_SaldaturaSovrapposizione);
+    EXPECT_NE(n.Messaggio.find("(gola da 3 a 6 mm"), std::string::npos) << n.Messaggio;
+    // A channel without its web's thickness has no shear centre: refused.
+    auto senzaAnima = saldata(upn120, 5e3, 8e3);
+    senzaAnima.twArcareccio = 0;
+    EXPECT_EQ(ProgettaSovrapposizioneSaldata(senzaAnima).Errore, ERR_DatiNonValidi);
+
+    const auto bullonata = [](const TProfiloCZ& a, double N, double V, int diametro = 12) {
+        TDatiSovrapposizioneBullonata d;
+        d.Arcareccio = a.nome, d.Appoggio = "IPE 300", d.Forma = a.forma;
+        d.bArcareccio = a.b, d.hArcareccio = a.h, d.twArcareccio = a.tw, d.tArcareccio = a.tf, d.rArcareccio = a.r;
+        d.ysArcareccio = a.ys;
+        d.bAppoggio = 150, d.tAppoggio = 10.7, d.ZonaCentro = 75, d.ZonaMezza = 7.1 / 2 + 15;
+        d.N = N, d.V = V, d.VFuori = 1e3, d.Diametro = diametro;
+        return d;
+    };
+    // UPN 120 row by row: shear, bearing, tension, punching, shear with tension, net section.
+    const auto c = ProgettaSovrapposizioneBullonata(bullonata(upn120, 5e3, 8e3));
+    ASSERT_TRUE(c.Progettato) << c.Messaggio;
+    EXPECT_EQ(c.NumBulloni, 2);
+    EXPECT_NEAR(c.xLinea, 28, 1e-9);
+    EXPECT_NEAR(c.Leva, 27, 1e-9);
+    EXPECT_NEAR(c.e2, 27, 1e-9);
+    EXPECT_NEAR(c.g, 0, 1e-9);
+    ASSERT_EQ(c.Verifiche.size(), 6u);
+    const double attesi[] = {0.085790, 0.043189, 0.314577, 0.138306, 0.310488, 0.010980};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(c.Verifiche[i].Rapporto(), attesi[i], 5e-6) << i;
+    EXPECT_NEAR(c.FtEd, 15274.87, 5e-2);
+    EXPECT_NEAR(c.NtRd, 455390.96, 5e-2);
+    for (const auto& b : c.Bulloni)
+        EXPECT_NEAR(b.v, 55.0 / 2 - 28, 1e-9);
+    EXPECT_NEAR(ProgettaSovrapposizioneBullonata(bullonata(upn120, 5e3, 20e3)).Verifiche[2].Rapporto(), 0.642380, 5e-6);
+    const auto nb = ProgettaSovrapposizioneBullonata(bullonata(upn120, 5e3, 40e3));
+    EXPECT_EQ(nb.Errore, ERR_NessunBullone);
+    EXPECT_EQ(nb.Messaggio, "Nessun numero di bulloni verifica l'unione (bulloni M12 classe 8.8, da 1 a 2)");
+    const auto z = ProgettaSovrapposizioneBullonata(bullonata(z160, 5e3, 8e3));
+    ASSERT_TRUE(z.Progettato) << z.Messaggio;
+    EXPECT_NEAR(z.xLinea, 35, 1e-9);
+    EXPECT_EQ(z.NumBulloni, 2);
+    EXPECT_NEAR(z.Verifiche[4].Rapporto(), 0.306068, 5e-6);
+    const auto r = ProgettaSovrapposizioneBullonata(bullonata(upn80, 5e3, 8e3, 20));
+    EXPECT_EQ(r.Errore, ERR_BulloniSovrapposizione);
+    EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M20 (foro 22 mm) "
+                           "sull'ala di 45 mm dell'arcareccio a una sola fila resta fra 25 mm dal dorso dell'anima "
+                           "(raccordo) e 18.6 mm dal bordo (1,2 d0): non c'è posto");
+
+    // A cold-formed Z of 2.5 mm: thin sheet, refused.
+    auto sottile = bullonata({"Z 200x2.5", TFormaArcareccio::Z, 200, 70, 2.5, 2.5, 3, 0}, 5e3, 8e3);
+    const auto zs = ProgettaSovrapposizioneBullonata(sottile);
+    EXPECT_EQ(zs.Errore, ERR_DatiNonValidi);
+    EXPECT_EQ(zs.Messaggio, "Dati dell'unione non validi: ala di 2.5 mm, sotto 3 mm: profilo sottile (formato a "
+                            "freddo), i suoi bulloni vanno verificati con le regole delle lamiere sottili, unione da "
+                            "progettare a parte");
+
+    const fs::path dir = Cartella();
+    const auto ds = saldata(upn120, 5e3, 8e3);
+    const auto ps = ProgettaSovrapposizioneSaldata(ds);
+    ASSERT_TRUE(RelazioneSovrapposizioneSaldata(dir / "arcareccio_upn_saldato.rtf", ds, ps));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "arcareccio_upn_saldato.rtf"),
+                         "Profilo a C (a U): ala inferiore da un lato dell'anima (tw 7,0 mm); dalla mezzeria "
+                         "dell'ala, baricentro a 11,5 mm e centro di taglio a 44,1 mm"));
+    const auto db = bullonata(upn120, 5e3, 8e3);
+    ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_upn_bullonato.rtf", db, c));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "arcareccio_upn_bullonato.rtf"),
+                         "2 bulloni (foro 13 mm) su una linea (profilo a C) a 28 mm dal dorso dell'anima e 27,0 mm "
+                         "dal bordo dell'ala dell'arcareccio"));
+    std::vector<fs::path> fogli = DisegnaSovrapposizioneSaldata(dir / "ArcareccioUPNSaldato", ds, ps);
+    const auto dz = saldata(z160, 5e3, 8e3);
+    for (const auto& f :
+         DisegnaSovrapposizioneSaldata(dir / "ArcareccioZSaldato", dz, ProgettaSovrapposizioneSaldata(dz)))
+        fogli.push_back(f);
+    for (const auto& f : DisegnaSovrapposizioneBullonata(dir / "ArcareccioUPNBullonato", db, c))
+        fogli.push_back(f);
+    for (const auto& f : DisegnaSovrapposizioneBullonata(dir / "ArcareccioZBullonato", bullonata(z160, 5e3, 8e3), z))
+        fogli.push_back(f);
+    ASSERT_EQ(fogli.size(), 4u);
+    for (const auto& f : fogli) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << f << esito.log;
+        }
+    }
+}
+
+} // namespace udf_designers

@@ -632,7 +632,9 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
     ASSERT_EQ(d.UnioniUce.size(), 1u);
     EXPECT_EQ(LeggiRecordUce(d.UnioniUce[0].Dati).Bulloni.size(), 4u);
     EXPECT_EQ(t.find("nessuna unione possibile"), std::string::npos) << t;
-    EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
+    EXPECT_NE(t.find("verificato in parte: non verificata la flessione delle ali tirate dai bulloni"),
+              std::string::npos)
+        << t;
     f.reject();
 }
 
@@ -660,7 +662,9 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
         EXPECT_EQ(d.Unione(d.Nodo(mezzo).VetUnioni[1].Ind).EnumUnione, UNI_UdfCE_08);
         const std::string t = f.Dettaglio()->toPlainText().toStdString();
         EXPECT_NE(t.find("CE 8 - Arcareccio Bullonatura per sovrapposizione"), std::string::npos) << t;
-        EXPECT_NE(t.find("verificato in parte: non verificate l'anima dell'arcareccio"), std::string::npos) << t;
+        EXPECT_NE(t.find("verificato in parte: non verificata la flessione delle ali tirate dai bulloni"),
+              std::string::npos)
+        << t;
         int bulloni = 0;
         for (const auto& g : f.Vista()->Scena().Segmenti)
             bulloni += g.colore == kColoreBulloni;
@@ -671,7 +675,8 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
         // its kind, as the node designed again one by one says it.
         const auto esito = [&] { return f.Nodi()->item(f.RigaNodo(mezzo), 5)->text().toStdString(); };
         const std::string riga = esito();
-        EXPECT_EQ(riga.rfind("verificato in parte; CE 8: verificato in parte: non verificate l'anima dell'arcareccio",
+        EXPECT_EQ(riga.rfind("verificato in parte; CE 8: verificato in parte: non verificata la flessione delle ali "
+                             "tirate dai bulloni",
                              0),
                   0u)
             << riga;
