@@ -157,18 +157,23 @@ std::vector<TCampo> Campi(const std::string& esempio)
         spunta("CheckBox61"),
         spunta("CheckBox7"),
         righe("RichEdit23", "Tamponamento in laterizio"),
-        // The limit value is typed once the check is asked and the second
-        // drift limit chosen, which enable it.
+        // The limit value is typed once the check is asked and the infills
+        // designed not to be damaged chosen, which enable it (their place
+        // in the list is the code's: second under 2008, third under 2018).
         TCampo{"Edit37",
                [](TFOvrum& f) {
+                   auto* b = C<QComboBox>(f, "ComboBox2");
+                   const QString senzaDanni = QString::fromUtf8(TamponamentiSenzaDanni);
                    EXPECT_EQ(C<QLineEdit>(f, "Edit37")->isEnabled(),
-                             C<QCheckBox>(f, "CheckBox6")->isChecked() && C<QComboBox>(f, "ComboBox2")->currentIndex() == 1);
+                             C<QCheckBox>(f, "CheckBox6")->isChecked() && b->currentText() == senzaDanni);
                    if (!C<QCheckBox>(f, "CheckBox6")->isChecked())
                        C<QCheckBox>(f, "CheckBox6")->click();
-                   auto* b = C<QComboBox>(f, "ComboBox2");
-                   b->setCurrentIndex(1);
-                   emit b->activated(1);
+                   const int i = b->findText(senzaDanni);
+                   ASSERT_GE(i, 1);
+                   b->setCurrentIndex(i);
+                   emit b->activated(i);
                    EXPECT_TRUE(C<QLineEdit>(f, "Edit37")->isEnabled());
+                   EXPECT_EQ(C<QLineEdit>(f, "Edit37")->text(), QStringLiteral("10"));
                    Scrivi(f, "Edit37", "0.005");
                },
                [](TFOvrum& f) { return C<QLineEdit>(f, "Edit37")->text() == "0.005"; }},
