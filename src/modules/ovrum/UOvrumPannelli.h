@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -128,7 +129,6 @@ void CheckBox6Click(TPannelliOvrum& p);
 // storey height); it is enabled, for the user to type the infills' own
 // limit, exactly for the infills designed not to be damaged, whether or
 // not the check is ticked.
-inline constexpr const char* TamponamentiSenzaDanni = "Tamponamenti progettati in modo da non subire danni";
 bool LimiteDigitato(const TPannelliOvrum& p);
 void ComboBox2Change(TPannelliOvrum& p, vantor::TNormativa normativa);
 // "Numero tamponamenti" ("SpinEdit5"): the infills' pages after the first

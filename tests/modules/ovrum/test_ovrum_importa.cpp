@@ -98,6 +98,16 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     EXPECT_EQ(r->indiceClasse, c.classeUso);
     EXPECT_EQ(r->Vita.Vita, "Opere Ordinarie") << c.nome;
     EXPECT_EQ(r->ClasseCostr, "II") << c.nome;
+    // The drift limit shown is the one the damage check used for the kind
+    // of infill (riferimenti/gestori_pannelli.py), not the preferences'
+    // own value, which only the infills designed not to be damaged take.
+    // The examples are of the 2018 code: brittle infills 5 per mille, the
+    // masonry building's plain masonry 2 (the preferences keep 7.50).
+    const bool muratura = std::string(c.nome) == "esempio_muratura";
+    EXPECT_EQ(r->SLD.DescrValLim, muratura ? "Struttura portante in muratura ordinaria" : "Tamponamenti fragili")
+        << c.nome;
+    EXPECT_EQ(r->SLD.IndiceTamp, muratura ? "2" : "5") << c.nome;
+    EXPECT_EQ(r->SLD.ValLim, r->SLD.IndiceTamp) << c.nome;
     const auto slv = LeggiPericolosita(*r, SS_SLV);
     EXPECT_NEAR(slv.ag, c.ag, 5e-5);
     EXPECT_NEAR(slv.F0, c.F0, 5e-4);

@@ -33,12 +33,11 @@ atteso("VN grandi opere", vita["Grandi Opere"], 100)
 # Drift limits dr / h, then in thousandths of h.
 ntc2008 = [0.005, 0.010, 0.003, 0.004]
 ntc2018 = [0.005, 0.0075, 0.010, 0.002, 0.003]
-for nome, v, cpp in zip(("rigidi", "senza danni", "muratura ordinaria", "muratura armata"),
-                        [x * 1000 for x in ntc2008], (5, 10, 3, 4)):
-    atteso("NTC 2008 " + nome, v, cpp, 1e-9)
-for nome, v, cpp in zip(("fragili", "duttili", "senza danni", "muratura ordinaria", "muratura armata"),
-                        [x * 1000 for x in ntc2018], (5, 7.5, 10, 2, 3)):
-    atteso("NTC 2018 " + nome, v, cpp, 1e-9)
+for v in [x * 1000 for x in ntc2008]:
+    atteso("NTC 2008: rigidi, senza danni, muratura ordinaria, muratura armata", v, [5, 10, 3, 4], 1e-9)
+for v in [x * 1000 for x in ntc2018]:
+    atteso("NTC 2018: fragili, duttili, senza danni, muratura ordinaria, muratura armata", v,
+           [5, 7.5, 10, 2, 3], 1e-9)
 
 # Taking the 2008 figure by the list's place under the 2018 code would give
 # ordinary masonry (place 3) the 2008 place-3 figure 4 per mille: twice the

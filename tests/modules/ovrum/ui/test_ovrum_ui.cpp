@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -1314,5 +1315,118 @@ TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
         });
     }
     vantor::InstallaApriConProgramma(std::move(vecchioApri));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The panels' commands that fill or open other fields, used as an engineer
+// does on the framed example: "Altro" of the attachments opens the further
+// list, whose names are added and renamed; the designer's data copied onto
+// the structural designer's page; three infills show three pages, one
+// renamed; a serviceability tick opens its limit; the kind of work sets the
+// nominal life. Saved and opened again, everything is there.
+TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    auto bottone = [](TFOvrum& w, const char* n) {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(n));
+        EXPECT_NE(b, nullptr) << n;
+        return b;
+    };
+    auto schedaTamp = [](TFOvrum& w, const char* pagina) -> std::pair<QTabWidget*, int> {
+        for (auto* t : w.Pannello("Pan_SLD")->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->widget(i)->objectName() == QString::fromLatin1(pagina))
+                    return {t, i};
+        ADD_FAILURE() << pagina;
+        return {nullptr, -1};
+    };
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            // Attachments: the further list is closed until "Altro" is ticked.
+            auto* allegati = C<QListWidget>(w, "CheckListBox15");
+            allegati->item(6)->setCheckState(Qt::Unchecked);
+            QTest::qWait(20);
+            EXPECT_FALSE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_FALSE(C<QListWidget>(w, "ListBox7")->isEnabled());
+            allegati->item(6)->setCheckState(Qt::Checked);
+            QTest::qWait(20);
+            ASSERT_TRUE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_TRUE(C<QListWidget>(w, "ListBox7")->isEnabled());
+            const int prima = C<QListWidget>(w, "ListBox7")->count();
+            dialoghi->testi = {std::string("Relazione geotecnica"), std::string("Computo metrico")};
+            bottone(w, "SpeedButton3")->click();
+            bottone(w, "SpeedButton3")->click();
+            auto* altri = C<QListWidget>(w, "ListBox7");
+            ASSERT_EQ(altri->count(), prima + 2);
+            altri->setCurrentRow(prima + 1);
+            dialoghi->testi = {std::string("Tavole esecutive")};
+            bottone(w, "SpeedButton35")->click();
+            EXPECT_EQ(altri->item(prima + 1)->text(), QStringLiteral("Tavole esecutive"));
+            // The designer's data onto the structural designer's page.
+            Scrivi(w, "Edit5", QStringLiteral("Maria Rossi"));
+            Scrivi(w, "Edit16", QStringLiteral("0583 111222"));
+            bottone(w, "SpeedButton34")->click();
+            EXPECT_EQ(C<QLineEdit>(w, "Edit45")->text(), QStringLiteral("Maria Rossi"));
+            EXPECT_EQ(C<QLineEdit>(w, "Edit48")->text(), QStringLiteral("0583 111222"));
+            // Three infills: three pages; the third renamed.
+            C<QSpinBox>(w, "SpinEdit5")->setValue(3);
+            for (const auto& [pagina, vista] : {std::pair{"TabSheet71", true}, {"TabSheet80", true},
+                                                {"TabSheet81", false}, {"TabSheet82", false}}) {
+                const auto [t, i] = schedaTamp(w, pagina);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->isTabVisible(i), vista) << pagina;
+            }
+            dialoghi->testi = {std::string("Blocchi in calcestruzzo")};
+            bottone(w, "SpeedButton78_TabSheet80")->click();
+            EXPECT_EQ(schedaTamp(w, "TabSheet80").first->tabText(schedaTamp(w, "TabSheet80").second),
+                      QStringLiteral("Blocchi in calcestruzzo"));
+            // A serviceability tick opens its crack width.
+            auto* fess = C<QCheckBox>(w, "CheckBox41");
+            if (fess->isChecked())
+                fess->click();
+            EXPECT_FALSE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            fess->click();
+            EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            // Temporary works: 10 years.
+            C<QGroupBox>(w, "RadioGroup4")->findChildren<QRadioButton*>()[0]->click();
+            EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
+            EXPECT_TRUE(w.FlagMod());
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / "esempio.rgc"};
+        });
+    }
+    ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            auto* altri = C<QListWidget>(w, "ListBox7");
+            ASSERT_GE(altri->count(), 2);
+            EXPECT_EQ(altri->item(altri->count() - 2)->text(), QStringLiteral("Relazione geotecnica"));
+            EXPECT_EQ(altri->item(altri->count() - 1)->text(), QStringLiteral("Tavole esecutive"));
+            EXPECT_TRUE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_EQ(C<QLineEdit>(w, "Edit45")->text(), QStringLiteral("Maria Rossi"));
+            const auto [t, i] = schedaTamp(w, "TabSheet80");
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->tabText(i), QStringLiteral("Blocchi in calcestruzzo"));
+            EXPECT_TRUE(t->isTabVisible(i));
+            EXPECT_FALSE(schedaTamp(w, "TabSheet81").first->isTabVisible(schedaTamp(w, "TabSheet81").second));
+            EXPECT_TRUE(C<QCheckBox>(w, "CheckBox41")->isChecked());
+            EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
+        });
+    }
     vantor::InstallaDialoghi(std::move(vecchi));
 }
