@@ -104,6 +104,42 @@ TEST(ListaCompetenze, CasiDelFile)
     EXPECT_EQ(c, prima);
 }
 
+TEST(ListaCompetenze, ArgomentiDiUnaSolaFigura)
+{
+    // The default topics of one party only keep it; the others, and the
+    // user's own topics, are free.
+    const std::vector<std::pair<const char*, bool>> casi{
+        {"Situazioni contingenti", true},       {"Combinazioni di carico", true},
+        {"Azioni di calcolo", true},            {"Valutazione azione termica", true},
+        {"Valutazione azioni antropiche", true}, {"Piano delle indagini geotecniche", true},
+        {"Termine di vita di servizio costr. esist.", true},
+        {"Livelli di sicurezza", false},        {"Verifiche strutturali", false},
+        {"Collaudo statico", false},            {"", false},
+    };
+    for (const auto& [a, fisso] : casi) EXPECT_EQ(ArgomentoAssegnatoFisso(a), fisso) << a;
+    // A list written elsewhere with those changed gets them back; the rest,
+    // and a topic added at the end, stay as written.
+    TRespComp c = CompetenzeDefault();
+    c.Committente[4] = true;  // "Combinazioni di carico" to the client too
+    c.Progettista[12] = true; // the end of service life to the designer too
+    c.Progettista[8] = false; // the thermal action to nobody
+    c.Committente[0] = false; // "Livelli di sicurezza": free
+    c.Argomento.insert(c.Argomento.end() - 1, "Collaudo statico");
+    c.Committente.insert(c.Committente.end() - 1, false);
+    c.Progettista.insert(c.Progettista.end() - 1, true);
+    ++c.NumArg;
+    FissaCompetenze(c);
+    const TRespComp d = CompetenzeDefault();
+    for (int i = 1; i < 14; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(c.Committente[k], d.Committente[k]) << c.Argomento[k];
+        EXPECT_EQ(c.Progettista[k], d.Progettista[k]) << c.Argomento[k];
+    }
+    EXPECT_FALSE(c.Committente[0]);
+    EXPECT_TRUE(c.Progettista[14]);
+    EXPECT_EQ(c.NumArg, 15);
+}
+
 TEST(GestoriPannelli, SceltaCheAbilitaSpuntaORiempie)
 {
     // Use class: III and IV enable and tick the resistance check, I and II

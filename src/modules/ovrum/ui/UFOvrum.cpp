@@ -867,11 +867,16 @@ void TFOvrum::RecordInGrigliaCompetenze()
     griglia_->setRowCount(std::max(0, RespComp.NumArg));
     for (int i = 0; i < RespComp.NumArg; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        griglia_->setItem(i, 0, new QTableWidgetItem(Q(k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "")));
+        const std::string argomento = k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "";
+        griglia_->setItem(i, 0, new QTableWidgetItem(Q(argomento)));
+        // A topic the code gives to one party keeps its assignment.
+        const bool fisso = ArgomentoAssegnatoFisso(argomento);
         for (int c = 1; c <= 2; ++c) {
             const auto& v = c == 1 ? RespComp.Committente : RespComp.Progettista;
             auto* it = new QTableWidgetItem();
-            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            it->setFlags(fisso ? Qt::ItemIsSelectable : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            if (fisso)
+                it->setToolTip(QStringLiteral("Argomento assegnato dalla norma: non si cambia"));
             it->setCheckState(k < v.size() && v[k] ? Qt::Checked : Qt::Unchecked);
             griglia_->setItem(i, c, it);
         }
@@ -918,6 +923,8 @@ void TFOvrum::EliminaArgomento()
 {
     const int riga = griglia_->currentRow();
     if (riga < 0 || riga >= griglia_->rowCount())
+        return;
+    if (const QTableWidgetItem* a = griglia_->item(riga, 0); a && ArgomentoAssegnatoFisso(S(a->text())))
         return;
     griglia_->removeRow(riga);
     ControllaTabellaCompetenze();
@@ -2121,6 +2128,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         RespComp = CompetenzeDefault();
         try {
             CaricaListaCompetenze(FileCompetenze(), RespComp);
+            FissaCompetenze(RespComp);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
         }

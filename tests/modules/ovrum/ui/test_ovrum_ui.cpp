@@ -241,6 +241,16 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
             EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::white));
             EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
             EXPECT_TRUE(w.FlagMod());
+            // "Combinazioni di carico" falls to the designer: its cells are
+            // not the user's and the topic is not removed.
+            EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("Combinazioni di carico"));
+            EXPECT_FALSE(g->item(4, 1)->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_FALSE(g->item(4, 2)->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_TRUE(g->item(0, 1)->flags() & Qt::ItemIsUserCheckable);
+            g->setCurrentCell(4, 0);
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton19"))->click();
+            EXPECT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("Combinazioni di carico"));
             // A chapter chosen slides in and ends at its place.
             w.SelezionaNodo(2);
             EXPECT_TRUE(w.ScorrimentoInCorso());
