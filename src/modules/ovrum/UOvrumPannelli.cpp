@@ -525,7 +525,6 @@ TTabelle CostruisciTabelle()
     P("Pan_InfCodCalc", "Informazioni codici di calcolo");
     C(T::Testo, "Edit32", "Nome software");
     C(T::Testo, "Edit33", "Versione");
-    C(T::Testo, "Edit36", "Licenza");
     C(T::Testo, "Edit34", "Casa produttrice");
     C(T::Testo, "Edit35", "Indirizzo");
     C(T::Righe, "RichEdit21", "Descrizione del software");
