@@ -1533,8 +1533,12 @@ void TFOvrum::ScriviControlli()
                     it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
                     // The checks of the slab type selected are shown as the
-                    // summary holds them, not ticked by hand.
-                    if (c.nome != "CheckListBox26")
+                    // summary holds them, and the steel and timber lists as
+                    // the results hold them: not ticked by hand (the report
+                    // keeps no tick of theirs).
+                    static const std::set<std::string> mostrate{"CheckListBox26", "CheckListBox27", "CheckListBox5",
+                                                                "CheckListBox7", "CheckListBox8"};
+                    if (!mostrate.count(c.nome))
                         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
                     else
                         it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);

@@ -1410,6 +1410,16 @@ TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
             EXPECT_FALSE(C<QLineEdit>(w, "EditEx24")->isEnabled());
             fess->click();
             EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            // The steel and timber lists show what the results hold, which
+            // the report does not keep as ticks: not the user's to tick. The
+            // masonry list is.
+            for (const char* n : {"CheckListBox27", "CheckListBox5", "CheckListBox7", "CheckListBox8"}) {
+                auto* l = C<QListWidget>(w, n);
+                ASSERT_GT(l->count(), 0) << n;
+                for (int i = 0; i < l->count(); ++i)
+                    EXPECT_FALSE(l->item(i)->flags() & Qt::ItemIsUserCheckable) << n << " " << i;
+            }
+            EXPECT_TRUE(C<QListWidget>(w, "CheckListBox9")->item(0)->flags() & Qt::ItemIsUserCheckable);
             // Temporary works: 10 years.
             C<QGroupBox>(w, "RadioGroup4")->findChildren<QRadioButton*>()[0]->click();
             EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
