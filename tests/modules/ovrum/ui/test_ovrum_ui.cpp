@@ -1420,6 +1420,24 @@ TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
                     EXPECT_FALSE(l->item(i)->flags() & Qt::ItemIsUserCheckable) << n << " " << i;
             }
             EXPECT_TRUE(C<QListWidget>(w, "CheckListBox9")->item(0)->flags() & Qt::ItemIsUserCheckable);
+            // The "altro" building type takes the name typed.
+            auto* tipi = C<QListWidget>(w, "ListBox1");
+            ASSERT_GT(tipi->count(), 1);
+            const int altro = tipi->count() - 1;
+            ASSERT_EQ(tipi->item(altro)->text(), QStringLiteral("altro"));
+            tipi->setCurrentRow(altro);
+            dialoghi->testi = {std::string("Telaio con setti in c.a.")};
+            emit tipi->itemClicked(tipi->item(altro));
+            QTest::qWait(20);
+            EXPECT_EQ(C<QListWidget>(w, "ListBox1")->item(altro)->text(), QStringLiteral("Telaio con setti in c.a."));
+            // Biaxial and uniaxial bending of the columns: one or the other.
+            auto* pilastri = C<QListWidget>(w, "CheckListBox2");
+            const bool deviata = pilastri->item(0)->checkState() == Qt::Checked;
+            pilastri->item(0)->setCheckState(deviata ? Qt::Unchecked : Qt::Checked);
+            QTest::qWait(20);
+            pilastri = C<QListWidget>(w, "CheckListBox2");
+            EXPECT_NE(pilastri->item(0)->checkState(), pilastri->item(1)->checkState());
+            EXPECT_EQ(pilastri->item(1)->checkState(), deviata ? Qt::Checked : Qt::Unchecked);
             // Temporary works: 10 years.
             C<QGroupBox>(w, "RadioGroup4")->findChildren<QRadioButton*>()[0]->click();
             EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
@@ -1446,6 +1464,9 @@ TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
             EXPECT_TRUE(C<QCheckBox>(w, "CheckBox41")->isChecked());
             EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
             EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
+            auto* tipi = C<QListWidget>(w, "ListBox1");
+            ASSERT_GT(tipi->count(), 0);
+            EXPECT_EQ(tipi->currentItem()->text(), QStringLiteral("Telaio con setti in c.a."));
         });
     }
     vantor::InstallaDialoghi(std::move(vecchi));
