@@ -2118,10 +2118,18 @@ void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p)
         }
         p.SpunteVoci[l.nome] = sp;
     }
-    for (const auto& c : SpunteSLE())
+    for (const auto& c : SpunteSLE()) {
         p.Spunte[c.nome] =
             r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
                 .Eseguita;
+        // The limits the checks used, where the import read them.
+        const auto& l = r.LimitiSLE[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s - report::SR_SLERara)];
+        const float a = c.v == report::VR_TensEser ? l.fck : c.v == report::VR_Deform ? l.freccia : l.fessura;
+        if (a > 0)
+            p.Testi[c.ed1] = TestoNumero(a);
+        if (*c.ed2 && l.fyk > 0)
+            p.Testi[c.ed2] = TestoNumero(l.fyk);
+    }
     std::vector<bool> solai(VociTipiSolaio().size(), false);
     for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
     p.Voci["CheckListBox14"] = VociSolai();
