@@ -325,8 +325,9 @@ void IconaPannelloCompilato(TPannelliOvrum& p, TOvrum& r, TStatoAlbero& a, bool 
     esito(40, r.Importato || scritta("RichEdit22"));
     visita(41);
     visita(42);
-    esito(43, piena("Edit32") && piena("Edit33") && piena("Edit36") && piena("Edit34") && piena("Edit35") &&
-                  scritta("RichEdit21"));
+    // The software's fields the report keeps (a licence box would be typed
+    // again at every opening: the file has no place for it).
+    esito(43, piena("Edit32") && piena("Edit33") && piena("Edit34") && piena("Edit35") && scritta("RichEdit21"));
     for (int n = 44; n <= 47; ++n) visita(n);
 }
 

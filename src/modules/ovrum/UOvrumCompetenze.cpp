@@ -45,6 +45,34 @@ TRespComp CompetenzeDefault()
     return c;
 }
 
+bool ArgomentoAssegnatoFisso(const std::string& argomento)
+{
+    const TRespComp d = CompetenzeDefault();
+    for (int i = 0; i < d.NumArg; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (d.Argomento[k] == argomento)
+            return d.Committente[k] != d.Progettista[k];
+    }
+    return false;
+}
+
+void FissaCompetenze(TRespComp& c)
+{
+    const TRespComp d = CompetenzeDefault();
+    for (std::size_t i = 0; i < c.Argomento.size() && static_cast<int>(i) < c.NumArg; ++i) {
+        if (!ArgomentoAssegnatoFisso(c.Argomento[i]))
+            continue;
+        const auto j = static_cast<std::size_t>(
+            std::find(d.Argomento.begin(), d.Argomento.end(), c.Argomento[i]) - d.Argomento.begin());
+        if (c.Committente.size() <= i)
+            c.Committente.resize(i + 1, false);
+        if (c.Progettista.size() <= i)
+            c.Progettista.resize(i + 1, false);
+        c.Committente[i] = d.Committente[j];
+        c.Progettista[i] = d.Progettista[j];
+    }
+}
+
 void SalvaListaCompetenze(const fs::path& file, const TRespComp& c)
 {
     const auto n = static_cast<std::size_t>(std::max(0, c.NumArg)) + 1;

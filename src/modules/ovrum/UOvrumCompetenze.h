@@ -20,6 +20,15 @@ inline constexpr const char* FileListaCompetenze = "ListaCompetenze.cmp";
 
 // The 14 default topics with their assignments.
 TRespComp CompetenzeDefault();
+// The default topics that fall to one party only (the loads, actions and
+// combinations, the thermal and anthropic actions and the site survey to
+// the designer, the end of service life of an existing building to the
+// client): their assignment cannot be changed in the grid nor the topic
+// removed.
+bool ArgomentoAssegnatoFisso(const std::string& argomento);
+// Gives each such topic of `c` its default assignment (a list written
+// elsewhere keeps the rest as it is).
+void FissaCompetenze(TRespComp& c);
 // Writes the list (replacing the file); EErroreIO when it cannot.
 void SalvaListaCompetenze(const std::filesystem::path& file, const TRespComp& c);
 // Reads the list: false, `c` untouched, when the file does not exist; a

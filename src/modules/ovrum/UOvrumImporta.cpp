@@ -1036,6 +1036,13 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
                     r.SLD.DescrValLim = v.testo;
                 }
         }
+        // The limit shown is the one the check used: the preferences' own
+        // value only for infills designed not to be damaged, the code's
+        // limit of the kind otherwise (a brittle infill shown at the
+        // preferences' 7.50 per mille was checked at 5).
+        if (r.SLD.DescrValLim != TamponamentiSenzaDanni &&
+            IndiceValoreLimiteSLD(r.normativa, r.SLD.IndiceTamp) >= 0)
+            r.SLD.ValLim = r.SLD.IndiceTamp;
     }
     // The infill types met by the infill checks: the first checked panel
     // of each type of the model's table (1,687-byte records, the type at

@@ -438,6 +438,22 @@ void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche
                           "Preferenze Verifiche Pilastri in Acciaio SLV-SLD",
                           "Preferenze Verifiche Elementi in Muratura SLV-SLD", "Preferenze Verifiche Solai SLV-SLD"})
         log.Aggiungi(t);
+    // The members' serviceability limits, shown beside their checks.
+    {
+        auto trave = [&](report::TFamigliaRiepilogo f, const checkdata::TPreferenzeVerificheSleTrave& t) {
+            const checkdata::TPreferenzeVerificheSleTraveCond* c[3] = {&t.Rara, &t.Freq, &t.Perm};
+            for (std::size_t k = 0; k < 3; ++k)
+                r.LimitiSLE[static_cast<std::size_t>(f)][k] = {c[k]->CoefTensLimCLS, c[k]->CoefTensLimACC,
+                                                               c[k]->FrecciaMax, c[k]->AmpiezzaMax};
+        };
+        trave(report::FR_TraveCA, p.Sle.TraveCA);
+        trave(report::FR_Platea, p.Sle.PlateeCA);
+        const auto& pil = p.Sle.PilasCA;
+        const checkdata::TPreferenzeVerificheSlePilasCond* c[3] = {&pil.Rara, &pil.Freq, &pil.Perm};
+        for (std::size_t k = 0; k < 3; ++k)
+            r.LimitiSLE[static_cast<std::size_t>(report::FR_PilastroCA)][k] = {c[k]->CoefTensLimCLS,
+                                                                               c[k]->CoefTensLimACC, 0, c[k]->AmpiezzaMax};
+    }
     const auto& s = p.Sle.Stc;
     r.SolaiRara_fck = s.Rara.CoefTensLimCLS; r.SolaiRara_fyk = s.Rara.CoefTensLimACC;
     r.SolaiRara_frecciamax = s.Rara.FrecciaMax; r.SolaiRara_fessmax = s.Rara.AmpiezzaMax;

@@ -40,6 +40,9 @@ struct TVoceLimiteSLD {
     std::string testo, codice;
 };
 std::vector<TVoceLimiteSLD> VociValoreLimiteSLD(vantor::TNormativa normativa);
+// The one kind whose limit the designer states (the infills' own drift
+// capacity), under both codes.
+inline constexpr const char* TamponamentiSenzaDanni = "Tamponamenti progettati in modo da non subire danni";
 // The item whose code is `codice`, -1 when none.
 int IndiceValoreLimiteSLD(vantor::TNormativa normativa, const std::string& codice);
 

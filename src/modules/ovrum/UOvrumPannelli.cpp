@@ -525,7 +525,6 @@ TTabelle CostruisciTabelle()
     P("Pan_InfCodCalc", "Informazioni codici di calcolo");
     C(T::Testo, "Edit32", "Nome software");
     C(T::Testo, "Edit33", "Versione");
-    C(T::Testo, "Edit36", "Licenza");
     C(T::Testo, "Edit34", "Casa produttrice");
     C(T::Testo, "Edit35", "Indirizzo");
     C(T::Righe, "RichEdit21", "Descrizione del software");
@@ -860,7 +859,159 @@ void CheckBox6Click(TPannelliOvrum& p)
 {
     const bool on = p.Spunta("CheckBox6");
     for (const char* n : {"CheckBox28", "ComboBox2", "RichEdit23"}) p.Abilitati[n] = on;
-    p.Abilitati["Edit37"] = on && p.Indice("ComboBox2") == 1;
+    p.Abilitati["Edit37"] = on && LimiteDigitato(p);
+}
+
+bool LimiteDigitato(const TPannelliOvrum& p)
+{
+    // Without its items the list is the one of the 2008 code, where the
+    // infills designed not to be damaged come second.
+    if (p.VociDi("ComboBox2").empty())
+        return p.Indice("ComboBox2") == 1;
+    return p.VoceScelta("ComboBox2") == TamponamentiSenzaDanni;
+}
+
+void ComboBox2Change(TPannelliOvrum& p, vantor::TNormativa normativa)
+{
+    // Each kind its code's limit, per mille of the storey height: the 2018
+    // code has ductile infills (7.5) and stricter masonry (2, 3) where the
+    // 2008 code had 3 and 4; a limit by the list's place would give an
+    // ordinary masonry building of the 2018 code twice its limit.
+    const auto voci = VociValoreLimiteSLD(normativa);
+    const int i = p.Indice("ComboBox2");
+    if (i >= 0 && i < static_cast<int>(voci.size()))
+        p.Testi["Edit37"] = voci[static_cast<std::size_t>(i)].codice;
+    p.Abilitati["Edit37"] = LimiteDigitato(p);
+}
+
+void SpinEdit5Change(TPannelliOvrum& p)
+{
+    const int n = p.Indice("SpinEdit5");
+    for (std::size_t k = 1; k < PagineTamp.size(); ++k) p.Visibili[PagineTamp[k]] = static_cast<int>(k) < n;
+}
+
+bool RinominaTamponamento(TPannelliOvrum& p, const std::string& pagina, const std::string& nome)
+{
+    if (nome.empty() || std::find(PagineTamp.begin(), PagineTamp.end(), pagina) == PagineTamp.end())
+        return false;
+    p.Testi[pagina] = nome;
+    return true;
+}
+
+std::vector<std::string> SpunteVerificheSLE()
+{
+    std::vector<std::string> v;
+    for (const auto& s : SpunteSLE()) v.push_back(s.nome);
+    return v;
+}
+
+bool SpuntaVerificaSLE(TPannelliOvrum& p, const std::string& spunta)
+{
+    const auto& l = SpunteSLE();
+    const auto s = std::find_if(l.begin(), l.end(), [&](const TSpuntaSLE& x) { return spunta == x.nome; });
+    if (s == l.end())
+        return false;
+    const bool on = p.Spunta(spunta);
+    p.Abilitati[s->ed1] = on;
+    if (*s->ed2)
+        p.Abilitati[s->ed2] = on;
+    return true;
+}
+
+void RadioGroup4Click(TPannelliOvrum& p)
+{
+    static constexpr std::array<int, 3> anni{10, 50, 100};
+    const int i = p.Indice("RadioGroup4");
+    if (i >= 0 && i < static_cast<int>(anni.size()))
+        p.Testi["EditEx1"] = std::to_string(anni[static_cast<std::size_t>(i)]);
+}
+
+void TipoAnalisiClick(TPannelliOvrum& p)
+{
+    const bool telai = p.Spunta("RadioButton1"), muratura = !telai && p.Spunta("RadioButton2");
+    p.Abilitati["RadioGroup7"] = p.Abilitati["RadioGroup8"] = telai;
+    p.Abilitati["RadioGroup9"] = muratura;
+    p.Abilitati["RadioGroup10"] = muratura && p.Indice("RadioGroup9") == 2;
+}
+
+void CheckListBox2ClickCheck(TPannelliOvrum& p, int voce)
+{
+    auto& s = p.SpunteVoci["CheckListBox2"];
+    if ((voce != 0 && voce != 1) || s.size() < 2)
+        return;
+    s[static_cast<std::size_t>(1 - voce)] = !s[static_cast<std::size_t>(voce)];
+}
+
+void CheckListBox15Click(TPannelliOvrum& p)
+{
+    const auto s = p.SpunteDi("CheckListBox15");
+    const bool altro = s.size() > 6 && s[6];
+    for (const char* n : {"ListBox7", "SpeedButton3", "SpeedButton35", "SpeedButton36"}) p.Abilitati[n] = altro;
+}
+
+void AggiungiAllegato(TPannelliOvrum& p, const std::string& nome) { p.Voci["ListBox7"].push_back(nome); }
+
+bool RinominaAllegato(TPannelliOvrum& p, const std::string& nome)
+{
+    auto& v = p.Voci["ListBox7"];
+    const int i = p.Indice("ListBox7");
+    if (i < 0 || i >= static_cast<int>(v.size()))
+        return false;
+    v[static_cast<std::size_t>(i)] = nome;
+    return true;
+}
+
+bool EliminaAllegato(TPannelliOvrum& p)
+{
+    auto& v = p.Voci["ListBox7"];
+    const int i = p.Indice("ListBox7");
+    if (i < 0 || i >= static_cast<int>(v.size()))
+        return false;
+    v.erase(v.begin() + i);
+    p.Indici["ListBox7"] = -1;
+    return true;
+}
+
+bool CopiaDatiProgettista(TPannelliOvrum& p, const std::string& pagina)
+{
+    const auto& s = SchedeSoggetti();
+    const auto d = std::find_if(s.begin(), s.end(), [&](const TSchedaSoggetto& x) { return pagina == x.pagina; });
+    if (d == s.end() || d - s.begin() < 2)
+        return false;
+    const auto& o = s[1];
+    for (auto [da, a] : {std::pair{o.qual, d->qual}, {o.nome, d->nome}, {o.ind, d->ind}, {o.citta, d->citta},
+                         {o.tel, d->tel}})
+        p.Testi[a] = p.Testo(da);
+    p.Indici[d->prov] = p.Indice(o.prov);
+    return true;
+}
+
+void SpeedButton37Click(TPannelliOvrum& p, const TOvrum& r)
+{
+    p.Indici["cmbZona"] = CercaTesto(p.VociDi("cmbZona"), std::to_string(r.ZonaSismica));
+}
+
+bool VoceAltroScelta(const TPannelliOvrum& p, const std::string& lista)
+{
+    return (lista == "ListBox1" || lista == "ListBox9" || lista == "ListBox8") &&
+           p.VoceScelta(lista) == VoceAltroTipologie;
+}
+
+bool NomeVoceAltro(TPannelliOvrum& p, const std::string& lista, const std::string& nome)
+{
+    if (nome.empty() || !VoceAltroScelta(p, lista))
+        return false;
+    p.Voci[lista][static_cast<std::size_t>(p.Indice(lista))] = nome;
+    return true;
+}
+
+void AggiornaStatoGestori(TPannelliOvrum& p)
+{
+    CheckBox6Click(p);
+    for (const auto& s : SpunteSLE()) SpuntaVerificaSLE(p, s.nome);
+    TipoAnalisiClick(p);
+    CheckListBox15Click(p);
+    SpinEdit5Change(p);
 }
 
 namespace {
@@ -1967,10 +2118,18 @@ void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p)
         }
         p.SpunteVoci[l.nome] = sp;
     }
-    for (const auto& c : SpunteSLE())
+    for (const auto& c : SpunteSLE()) {
         p.Spunte[c.nome] =
             r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
                 .Eseguita;
+        // The limits the checks used, where the import read them.
+        const auto& l = r.LimitiSLE[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s - report::SR_SLERara)];
+        const float a = c.v == report::VR_TensEser ? l.fck : c.v == report::VR_Deform ? l.freccia : l.fessura;
+        if (a > 0)
+            p.Testi[c.ed1] = TestoNumero(a);
+        if (*c.ed2 && l.fyk > 0)
+            p.Testi[c.ed2] = TestoNumero(l.fyk);
+    }
     std::vector<bool> solai(VociTipiSolaio().size(), false);
     for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
     p.Voci["CheckListBox14"] = VociSolai();
@@ -2055,6 +2214,11 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     indice("ListBox1", tc.indTipoEdificio);
     indice("ListBox9", tc.indTipoStrutturale);
     indice("ListBox8", tc.indModCollasso);
+    // The "altro" entry shows the name the user gave it.
+    for (const auto& [n, campo] : {std::pair{"ListBox1", &tc.TipoEdificio}, {"ListBox9", &tc.TipoStrutturale},
+                                   {"ListBox8", &tc.ModCollasso}})
+        if (!campo->empty() && VoceAltroScelta(p, n))
+            p.Voci[n][static_cast<std::size_t>(p.Indice(n))] = *campo;
 
     const auto& dg = r.DescrGeom;
     p.Testi["Edit24"] = dg.Larg;
@@ -2268,6 +2432,7 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.SpunteVoci["CheckListBox6"] = scelte;
     // The list shows which view the page shown describes.
     p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
+    AggiornaStatoGestori(p);
 }
 
 } // namespace ovrum

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -123,6 +124,73 @@ void RadioGroup5Click(TPannelliOvrum& p);
 // "Esegui la verifica": the damage-limit controls enabled by its state, the
 // limit value only with the second drift limit chosen.
 void CheckBox6Click(TPannelliOvrum& p);
+// The kind of infill of the drift limit ("ComboBox2", the kinds of the
+// report's code): the limit "Edit37" becomes that kind's (per mille of the
+// storey height); it is enabled, for the user to type the infills' own
+// limit, exactly for the infills designed not to be damaged, whether or
+// not the check is ticked.
+bool LimiteDigitato(const TPannelliOvrum& p);
+void ComboBox2Change(TPannelliOvrum& p, vantor::TNormativa normativa);
+// "Numero tamponamenti" ("SpinEdit5"): the infills' pages after the first
+// shown up to the count (Visibili by page name).
+void SpinEdit5Change(TPannelliOvrum& p);
+// "Cambia nome tamponamento": the infill page `pagina` ("TabSheet70",
+// "TabSheet71", "TabSheet80" to "TabSheet82") takes the name typed. False,
+// nothing changed, for an empty name or another page.
+inline constexpr std::array<const char*, 5> PagineTamponamenti{"TabSheet70", "TabSheet71", "TabSheet80",
+                                                               "TabSheet81", "TabSheet82"};
+inline constexpr const char* DomandaNomeTamponamento = "Inserire il nome del tamponamento:";
+bool RinominaTamponamento(TPannelliOvrum& p, const std::string& pagina, const std::string& nome);
+
+// A serviceability check box of the beams, columns, rafts, plinths and
+// piles ("CheckBox20", ...): its limit edits (the concrete and steel
+// factors, the deflection limit or the crack width) enabled by its tick.
+// False for another name.
+bool SpuntaVerificaSLE(TPannelliOvrum& p, const std::string& spunta);
+// The serviceability check boxes with limit edits, in the panels' order.
+std::vector<std::string> SpunteVerificheSLE();
+// "Tipo di costruzione" ("RadioGroup4"): the nominal life "EditEx1" of the
+// kind of work, 10, 50 or 100 years.
+void RadioGroup4Click(TPannelliOvrum& p);
+// The analysis panel: "Strutture in C.A. - Legno - Acciaio" enables the
+// horizontal and vertical analysis kinds ("RadioGroup7", "RadioGroup8"),
+// "Strutture in muratura" the masonry analysis kind ("RadioGroup9"), and
+// the discretisation ("RadioGroup10") only with a non-linear static
+// analysis of masonry, the one case the record keeps it for.
+void TipoAnalisiClick(TPannelliOvrum& p);
+// The reinforced-concrete columns' list ("CheckListBox2"): a column is
+// checked either for biaxial or for uniaxial bending, so the tick of item
+// `voce` (0 or 1) gives the other one the opposite tick.
+void CheckListBox2ClickCheck(TPannelliOvrum& p, int voce);
+// The attachments ("CheckListBox15"): the further attachments' list
+// "ListBox7" and its commands ("SpeedButton3", "SpeedButton35",
+// "SpeedButton36") are enabled only while "Altro" is ticked; a name added
+// goes at the end (an empty one too), the selected one is renamed or
+// removed (nothing selected: nothing changes, false).
+void CheckListBox15Click(TPannelliOvrum& p);
+inline constexpr const char* DomandaNomeAllegato = "Inserisci nuovo nome:";
+void AggiungiAllegato(TPannelliOvrum& p, const std::string& nome);
+bool RinominaAllegato(TPannelliOvrum& p, const std::string& nome);
+bool EliminaAllegato(TPannelliOvrum& p);
+// "Copia dati da progettista" of the structural designer's page
+// ("TabSheet42") or of the works director's ("TabSheet43"): qualification,
+// name, address, city, province and telephone of the designer's page
+// copied onto it. False for another page.
+bool CopiaDatiProgettista(TPannelliOvrum& p, const std::string& pagina);
+// "Importa la Zona Sismica": the zone of the project selected in "cmbZona"
+// (none when the project's is not one of the list).
+void SpeedButton37Click(TPannelliOvrum& p, const TOvrum& r);
+// The building-type lists ("ListBox1", "ListBox9", "ListBox8"): their
+// "altro" entry selected, which takes the name the user types (an empty
+// name changes nothing, false). The record keeps the name typed and shows
+// it again at that place.
+bool VoceAltroScelta(const TPannelliOvrum& p, const std::string& lista);
+bool NomeVoceAltro(TPannelliOvrum& p, const std::string& lista, const std::string& nome);
+inline constexpr const char* VoceAltroTipologie = "altro";
+inline constexpr const char* DomandaSottosistema = "Inserire il tipo di Sotto sistema-strutturale:";
+// The enabled and shown states the handlers above keep, worked from the
+// controls (after the record is shown).
+void AggiornaStatoGestori(TPannelliOvrum& p);
 
 // The kinds of material ("CheckBox1" concrete, "CheckBox2" reinforcing
 // steel, "CheckBox3" structural steel, "CheckBox4" timber, "CheckBox13"

@@ -463,6 +463,16 @@ struct TOvrum {
     float SolaiRara_fck = 0, SolaiFreq_fck = 0, SolaiQPerm_fck = 0, SolaiRara_fyk = 0, SolaiFreq_fyk = 0,
           SolaiQPerm_fyk = 0, SolaiRara_frecciamax = 0, SolaiFreq_frecciamax = 0, SolaiQPerm_frecciamax = 0,
           SolaiRara_fessmax = 0, SolaiFreq_fessmax = 0, SolaiQPerm_fessmax = 0; // not stored
+    // The serviceability limits the members' checks used (the check
+    // preferences), by summary family and combination (0 characteristic,
+    // 1 frequent, 2 quasi-permanent): the stress factors on fck and fyk,
+    // the deflection ratio, the crack width (mm). 0 where not imported;
+    // not stored (every opening imports them again).
+    struct TLimitiSLE {
+        float fck = 0, fyk = 0, freccia = 0, fessura = 0;
+        bool operator==(const TLimitiSLE&) const = default;
+    };
+    std::array<std::array<TLimitiSLE, 3>, report::NumFamiglieRiepilogo> LimitiSLE{};
     TVerGeo VerGeo;
     bool Calc_Port_Da_Strat = false;
     uint8_t metodo = 0;

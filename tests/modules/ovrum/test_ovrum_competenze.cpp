@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "modules/ovrum/UOvrumCompetenze.h"
@@ -103,6 +104,42 @@ TEST(ListaCompetenze, CasiDelFile)
     EXPECT_EQ(c, prima);
 }
 
+TEST(ListaCompetenze, ArgomentiDiUnaSolaFigura)
+{
+    // The default topics of one party only keep it; the others, and the
+    // user's own topics, are free.
+    const std::vector<std::pair<const char*, bool>> casi{
+        {"Situazioni contingenti", true},       {"Combinazioni di carico", true},
+        {"Azioni di calcolo", true},            {"Valutazione azione termica", true},
+        {"Valutazione azioni antropiche", true}, {"Piano delle indagini geotecniche", true},
+        {"Termine di vita di servizio costr. esist.", true},
+        {"Livelli di sicurezza", false},        {"Verifiche strutturali", false},
+        {"Collaudo statico", false},            {"", false},
+    };
+    for (const auto& [a, fisso] : casi) EXPECT_EQ(ArgomentoAssegnatoFisso(a), fisso) << a;
+    // A list written elsewhere with those changed gets them back; the rest,
+    // and a topic added at the end, stay as written.
+    TRespComp c = CompetenzeDefault();
+    c.Committente[4] = true;  // "Combinazioni di carico" to the client too
+    c.Progettista[12] = true; // the end of service life to the designer too
+    c.Progettista[8] = false; // the thermal action to nobody
+    c.Committente[0] = false; // "Livelli di sicurezza": free
+    c.Argomento.insert(c.Argomento.end() - 1, "Collaudo statico");
+    c.Committente.insert(c.Committente.end() - 1, false);
+    c.Progettista.insert(c.Progettista.end() - 1, true);
+    ++c.NumArg;
+    FissaCompetenze(c);
+    const TRespComp d = CompetenzeDefault();
+    for (int i = 1; i < 14; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(c.Committente[k], d.Committente[k]) << c.Argomento[k];
+        EXPECT_EQ(c.Progettista[k], d.Progettista[k]) << c.Argomento[k];
+    }
+    EXPECT_FALSE(c.Committente[0]);
+    EXPECT_TRUE(c.Progettista[14]);
+    EXPECT_EQ(c.NumArg, 15);
+}
+
 TEST(GestoriPannelli, SceltaCheAbilitaSpuntaORiempie)
 {
     // Use class: III and IV enable and tick the resistance check, I and II
@@ -145,6 +182,249 @@ TEST(GestoriPannelli, SceltaCheAbilitaSpuntaORiempie)
     p.Indici["ComboBox2"] = 1;
     CheckBox6Click(p);
     EXPECT_TRUE(p.Abilitato("Edit37"));
+}
+
+TEST(GestoriPannelli, VerificheDiEsercizioAbilitanoILoroLimiti)
+{
+    // Each serviceability check box and the limit edits of its row: the
+    // concrete factor, then the steel one; the deflection or crack limit.
+    struct TRiga {
+        const char* spunta;
+        std::vector<const char*> limiti;
+    };
+    const std::vector<TRiga> righe{
+        {"CheckBox20", {"EditEx4", "EditEx5"}},   {"CheckBox29", {"EditEx6"}},
+        {"CheckBox8", {"EditEx9", "EditEx10"}},   {"CheckBox9", {"EditEx11"}},
+        {"CheckBox10", {"EditEx12"}},             {"CheckBox11", {"EditEx13", "EditEx14"}},
+        {"CheckBox12", {"EditEx15"}},             {"CheckBox14", {"EditEx16"}},
+        {"CheckBox33", {"EditEx8", "EditEx17"}},  {"CheckBox16", {"EditEx19", "EditEx20"}},
+        {"CheckBox17", {"EditEx21", "EditEx22"}}, {"CheckBox34", {"EditEx18", "EditEx23"}},
+        {"CheckBox41", {"EditEx24"}},             {"CheckBox21", {"EditEx27", "EditEx28"}},
+        {"CheckBox23", {"EditEx30"}},             {"CheckBox24", {"EditEx31", "EditEx32"}},
+        {"CheckBox26", {"EditEx34"}},             {"CheckBox52", {"EditEx33", "EditEx37"}},
+        {"CheckBox53", {"EditEx40"}},             {"CheckBox44", {"EditEx58", "EditEx59"}},
+        {"CheckBox45", {"EditEx60"}},             {"CheckBox46", {"EditEx61", "EditEx62"}},
+        {"CheckBox47", {"EditEx63"}},             {"CheckBox51", {"EditEx26", "EditEx29"}},
+        {"CheckBox42", {"EditEx54", "EditEx55"}}, {"CheckBox43", {"EditEx56", "EditEx57"}},
+    };
+    ASSERT_EQ(SpunteVerificheSLE().size(), righe.size());
+    for (const auto& r : righe) {
+        TPannelliOvrum p = PannelliIniziali();
+        // Every edit off first: a tick must enable its row's and no other.
+        for (const auto& q : righe)
+            for (const char* e : q.limiti) p.Abilitati[e] = false;
+        p.Spunte[r.spunta] = true;
+        ASSERT_TRUE(SpuntaVerificaSLE(p, r.spunta)) << r.spunta;
+        for (const auto& q : righe)
+            for (const char* e : q.limiti) EXPECT_EQ(p.Abilitato(e), q.spunta == r.spunta) << r.spunta << " " << e;
+        p.Spunte[r.spunta] = false;
+        SpuntaVerificaSLE(p, r.spunta);
+        for (const char* e : r.limiti) EXPECT_FALSE(p.Abilitato(e)) << r.spunta << " " << e;
+    }
+    TPannelliOvrum p = PannelliIniziali();
+    EXPECT_FALSE(SpuntaVerificaSLE(p, "CheckBox6"));
+    // A report read back shows its limits enabled as its ticks say.
+    auto r = std::make_unique<TOvrum>();
+    p.Spunte["CheckBox41"] = true;
+    p.Spunte["CheckBox53"] = false;
+    EditToVar(p, *r);
+    TPannelliOvrum q = PannelliIniziali();
+    VarToEdit(*r, TEditoriRelazione{}, q);
+    EXPECT_EQ(q.Abilitato("EditEx24"), q.Spunta("CheckBox41"));
+    EXPECT_EQ(q.Abilitato("EditEx40"), q.Spunta("CheckBox53"));
+}
+
+TEST(GestoriPannelli, VitaNominaleAnalisiELimiteDiDanno)
+{
+    // Nominal life by the kind of work (riferimenti/gestori_pannelli.py).
+    const std::vector<std::pair<int, const char*>> vite{{0, "10"}, {1, "50"}, {2, "100"}};
+    for (const auto& [tipo, anni] : vite) {
+        TPannelliOvrum p = PannelliIniziali();
+        p.Indici["RadioGroup4"] = tipo;
+        RadioGroup4Click(p);
+        EXPECT_EQ(p.Testo("EditEx1"), anni) << tipo;
+        auto r = std::make_unique<TOvrum>();
+        EditToVar(p, *r);
+        EXPECT_EQ(r->Vita.Valore, std::atoi(anni)) << tipo;
+    }
+    // The analysis panel: which choices are open for each kind of structure;
+    // the masonry discretisation only for the non-linear static analysis,
+    // the one the record keeps it for.
+    struct TAnalisi {
+        bool telai, muratura;
+        int analisi;
+        bool r7, r9, r10;
+    };
+    for (const auto& c : {TAnalisi{true, false, 2, true, false, false}, TAnalisi{false, true, 0, false, true, false},
+                          TAnalisi{false, true, 1, false, true, false}, TAnalisi{false, true, 2, false, true, true},
+                          TAnalisi{false, true, -1, false, true, false}}) {
+        TPannelliOvrum p = PannelliIniziali();
+        p.Spunte["RadioButton1"] = c.telai;
+        p.Spunte["RadioButton2"] = c.muratura;
+        p.Indici["RadioGroup9"] = c.analisi;
+        TipoAnalisiClick(p);
+        EXPECT_EQ(p.Abilitato("RadioGroup7"), c.r7) << c.analisi;
+        EXPECT_EQ(p.Abilitato("RadioGroup8"), c.r7) << c.analisi;
+        EXPECT_EQ(p.Abilitato("RadioGroup9"), c.r9) << c.analisi;
+        EXPECT_EQ(p.Abilitato("RadioGroup10"), c.r10) << c.analisi;
+    }
+    // The drift limit of each kind of infill under each code, typed by the
+    // user only for infills designed not to be damaged.
+    struct TLimite {
+        vantor::TNormativa norma;
+        int voce;
+        const char* limite;
+        bool digitato;
+    };
+    using N = vantor::TNormativa;
+    const std::vector<TLimite> limiti{
+        {N::DM2008, 0, "5", false}, {N::DM2008, 1, "10", true},  {N::DM2008, 2, "3", false},
+        {N::DM2008, 3, "4", false}, {N::DM2018, 0, "5", false},  {N::DM2018, 1, "7.5", false},
+        {N::DM2018, 2, "10", true}, {N::DM2018, 3, "2", false},  {N::DM2018, 4, "3", false},
+    };
+    for (const auto& l : limiti) {
+        TPannelliOvrum p = PannelliIniziali();
+        std::vector<std::string> voci;
+        for (const auto& v : VociValoreLimiteSLD(l.norma)) voci.push_back(v.testo);
+        p.Voci["ComboBox2"] = voci;
+        p.Indici["ComboBox2"] = l.voce;
+        p.Testi["Edit37"] = "8";
+        // Not ticked: the limit is still set and, where typed, open.
+        ComboBox2Change(p, l.norma);
+        EXPECT_EQ(p.Testo("Edit37"), l.limite) << static_cast<int>(l.norma) << " " << l.voce;
+        EXPECT_EQ(p.Abilitato("Edit37"), l.digitato) << static_cast<int>(l.norma) << " " << l.voce;
+        p.Spunte["CheckBox6"] = true;
+        CheckBox6Click(p);
+        EXPECT_EQ(p.Abilitato("Edit37"), l.digitato) << static_cast<int>(l.norma) << " " << l.voce;
+        auto r = std::make_unique<TOvrum>();
+        r->normativa = l.norma;
+        EditToVar(p, *r);
+        EXPECT_EQ(r->SLD.ValLim, l.limite);
+        EXPECT_EQ(r->SLD.IndiceTamp, l.limite);
+    }
+    // The infills' pages follow their count; each is renamed by its own
+    // button (an empty name changes nothing).
+    for (int n = 1; n <= 5; ++n) {
+        TPannelliOvrum p = PannelliIniziali();
+        p.Indici["SpinEdit5"] = n;
+        SpinEdit5Change(p);
+        for (int k = 1; k < 5; ++k)
+            EXPECT_EQ(p.Visibili[PagineTamponamenti[static_cast<std::size_t>(k)]], k < n) << n << " " << k;
+    }
+    TPannelliOvrum p = PannelliIniziali();
+    EXPECT_TRUE(RinominaTamponamento(p, "TabSheet80", "Laterizio forato"));
+    EXPECT_FALSE(RinominaTamponamento(p, "TabSheet71", ""));
+    EXPECT_FALSE(RinominaTamponamento(p, "TabSheet3", "x"));
+    EXPECT_EQ(p.Testo("TabSheet71"), "Tamp2");
+    EXPECT_EQ(p.Testo("TabSheet3"), PannelliIniziali().Testo("TabSheet3"));
+    auto r = std::make_unique<TOvrum>();
+    EditToVar(p, *r);
+    EXPECT_EQ(r->SLD.NomeTamp[2], "Laterizio forato");
+}
+
+TEST(GestoriPannelli, ElenchiAllegatiESoggetti)
+{
+    // Columns: biaxial or uniaxial bending, never both nor neither.
+    TPannelliOvrum p = PannelliIniziali();
+    auto& pil = p.SpunteVoci["CheckListBox2"];
+    pil.assign(p.VociDi("CheckListBox2").size(), false);
+    ASSERT_GE(pil.size(), 3u);
+    pil[0] = true;
+    pil[2] = true;
+    CheckListBox2ClickCheck(p, 0);
+    EXPECT_EQ(p.SpunteDi("CheckListBox2")[1], false);
+    p.SpunteVoci["CheckListBox2"][1] = true;
+    CheckListBox2ClickCheck(p, 1);
+    EXPECT_EQ(p.SpunteDi("CheckListBox2")[0], false);
+    p.SpunteVoci["CheckListBox2"][1] = false;
+    CheckListBox2ClickCheck(p, 1);
+    EXPECT_EQ(p.SpunteDi("CheckListBox2")[0], true);
+    CheckListBox2ClickCheck(p, 2); // another check: nothing else moves
+    EXPECT_EQ(p.SpunteDi("CheckListBox2"), (std::vector<bool>{true, false, true, false, false, false, false}));
+
+    // Attachments: the further list open only with "Altro"; added, renamed,
+    // removed; the record keeps them and shows them again.
+    p.SpunteVoci["CheckListBox15"] = std::vector<bool>(7, false);
+    CheckListBox15Click(p);
+    for (const char* n : {"ListBox7", "SpeedButton3", "SpeedButton35", "SpeedButton36"}) EXPECT_FALSE(p.Abilitato(n)) << n;
+    p.SpunteVoci["CheckListBox15"][6] = true;
+    CheckListBox15Click(p);
+    for (const char* n : {"ListBox7", "SpeedButton3", "SpeedButton35", "SpeedButton36"}) EXPECT_TRUE(p.Abilitato(n)) << n;
+    AggiungiAllegato(p, "Relazione geotecnica");
+    AggiungiAllegato(p, "");
+    AggiungiAllegato(p, "Computo");
+    p.Indici["ListBox7"] = -1;
+    EXPECT_FALSE(RinominaAllegato(p, "x"));
+    EXPECT_FALSE(EliminaAllegato(p));
+    p.Indici["ListBox7"] = 1;
+    EXPECT_TRUE(RinominaAllegato(p, "Tavole"));
+    p.Indici["ListBox7"] = 0;
+    EXPECT_TRUE(EliminaAllegato(p));
+    EXPECT_EQ(p.VociDi("ListBox7"), (std::vector<std::string>{"Tavole", "Computo"}));
+    auto r = std::make_unique<TOvrum>();
+    EditToVar(p, *r);
+    EXPECT_EQ(r->Allegati.NumListaUtente, 2);
+    TPannelliOvrum q = PannelliIniziali();
+    VarToEdit(*r, TEditoriRelazione{}, q);
+    EXPECT_EQ(q.VociDi("ListBox7"), (std::vector<std::string>{"Tavole", "Computo"}));
+    EXPECT_TRUE(q.Abilitato("SpeedButton3"));
+
+    // The designer's data onto the structural designer's and the works
+    // director's pages; the client's page is never a target.
+    p.Testi["Edit50"] = "Ing.";
+    p.Testi["Edit5"] = "Maria Rossi";
+    p.Testi["Edit6"] = "Via Roma 1";
+    p.Testi["Edit14"] = "Lucca";
+    p.Indici["ComboBox6"] = 7;
+    p.Testi["Edit16"] = "0583 000000";
+    EXPECT_TRUE(CopiaDatiProgettista(p, "TabSheet42"));
+    EXPECT_TRUE(CopiaDatiProgettista(p, "TabSheet43"));
+    EXPECT_FALSE(CopiaDatiProgettista(p, "TabSheet40"));
+    EXPECT_FALSE(CopiaDatiProgettista(p, "TabSheet41"));
+    for (const auto& [qual, nome, ind, citta, prov, tel] :
+         {std::tuple{"Edit51", "Edit45", "Edit46", "Edit47", "ComboBox3", "Edit48"},
+          std::tuple{"Edit52", "Edit17", "Edit18", "Edit19", "ComboBox7", "Edit21"}}) {
+        EXPECT_EQ(p.Testo(qual), "Ing.");
+        EXPECT_EQ(p.Testo(nome), "Maria Rossi");
+        EXPECT_EQ(p.Testo(ind), "Via Roma 1");
+        EXPECT_EQ(p.Testo(citta), "Lucca");
+        EXPECT_EQ(p.Indice(prov), 7);
+        EXPECT_EQ(p.Testo(tel), "0583 000000");
+    }
+    EXPECT_EQ(p.Testo("Edit4"), "");
+    EditToVar(p, *r);
+    EXPECT_EQ(r->Sogg.Calcolatore, "Maria Rossi");
+    EXPECT_EQ(r->Sogg.Direttore, "Maria Rossi");
+
+    // The project's seismic zone chosen again ("NO" stands for none).
+    for (const auto& [zona, voce] : {std::pair{1, 1}, {3, 3}, {4, 4}, {0, -1}, {7, -1}}) {
+        r->ZonaSismica = zona;
+        p.Indici["cmbZona"] = 2;
+        SpeedButton37Click(p, *r);
+        EXPECT_EQ(p.Indice("cmbZona"), voce) << zona;
+    }
+
+    // The "altro" building type takes the name typed, which the record
+    // keeps and shows again at its place.
+    p.Indici["RadioGroup1"] = 0;
+    RadioGroup1Click(p, 2);
+    const int altro = static_cast<int>(p.VociDi("ListBox1").size()) - 1;
+    p.Indici["ListBox1"] = 0;
+    EXPECT_FALSE(VoceAltroScelta(p, "ListBox1"));
+    EXPECT_FALSE(NomeVoceAltro(p, "ListBox1", "Telaio con setti"));
+    p.Indici["ListBox1"] = altro;
+    EXPECT_TRUE(VoceAltroScelta(p, "ListBox1"));
+    EXPECT_FALSE(NomeVoceAltro(p, "ListBox1", ""));
+    EXPECT_TRUE(NomeVoceAltro(p, "ListBox1", "Telaio con setti"));
+    EXPECT_FALSE(VoceAltroScelta(p, "ListBox1"));
+    EditToVar(p, *r);
+    EXPECT_EQ(r->TipoCostr.TipoEdificio, "Telaio con setti");
+    TPannelliOvrum t = PannelliIniziali();
+    VarToEdit(*r, TEditoriRelazione{}, t);
+    EXPECT_EQ(t.VoceScelta("ListBox1"), "Telaio con setti");
+    auto r2 = std::make_unique<TOvrum>();
+    EditToVar(t, *r2);
+    EXPECT_EQ(r2->TipoCostr.TipoEdificio, "Telaio con setti");
 }
 
 TEST(GestoriPannelli, PagineDeiLivelliTengonoIlLoroTesto)

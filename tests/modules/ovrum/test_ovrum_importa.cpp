@@ -21,6 +21,7 @@
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -98,6 +99,40 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     EXPECT_EQ(r->indiceClasse, c.classeUso);
     EXPECT_EQ(r->Vita.Vita, "Opere Ordinarie") << c.nome;
     EXPECT_EQ(r->ClasseCostr, "II") << c.nome;
+    // The drift limit shown is the one the damage check used for the kind
+    // of infill (riferimenti/gestori_pannelli.py), not the preferences'
+    // own value, which only the infills designed not to be damaged take.
+    // The examples are of the 2018 code: brittle infills 5 per mille, the
+    // masonry building's plain masonry 2 (the preferences keep 7.50).
+    const bool muratura = std::string(c.nome) == "esempio_muratura";
+    EXPECT_EQ(r->SLD.DescrValLim, muratura ? "Struttura portante in muratura ordinaria" : "Tamponamenti fragili")
+        << c.nome;
+    EXPECT_EQ(r->SLD.IndiceTamp, muratura ? "2" : "5") << c.nome;
+    EXPECT_EQ(r->SLD.ValLim, r->SLD.IndiceTamp) << c.nome;
+    // The members' serviceability limits the checks used, from the
+    // examples' check preferences (riferimenti/limiti_esercizio_esempi.py):
+    // beams 0.60 fck and 0.80 fyk characteristic, 0.45 fck quasi-permanent,
+    // deflection 1/500, cracks 0.4 and 0.3 mm; rafts 0.2 mm characteristic.
+    {
+        using namespace report;
+        const auto& t = r->LimitiSLE[FR_TraveCA];
+        EXPECT_FLOAT_EQ(t[0].fck, 0.6f) << c.nome;
+        EXPECT_FLOAT_EQ(t[0].fyk, 0.8f) << c.nome;
+        EXPECT_FLOAT_EQ(t[0].freccia, 0.002f) << c.nome;
+        EXPECT_FLOAT_EQ(t[2].fck, 0.45f) << c.nome;
+        EXPECT_FLOAT_EQ(t[1].fessura, 0.4f) << c.nome;
+        EXPECT_FLOAT_EQ(t[2].fessura, 0.3f) << c.nome;
+        EXPECT_FLOAT_EQ(r->LimitiSLE[FR_PilastroCA][2].fck, 0.45f) << c.nome;
+        EXPECT_FLOAT_EQ(r->LimitiSLE[FR_PilastroCA][2].fyk, 0.8f) << c.nome;
+        EXPECT_FLOAT_EQ(r->LimitiSLE[FR_Platea][0].fessura, 0.2f) << c.nome;
+        // Shown beside their checks.
+        TPannelliOvrum q = PannelliIniziali();
+        VarToEdit(*r, ed, q);
+        EXPECT_EQ(q.Testo("EditEx6"), "0.002") << c.nome;
+        EXPECT_EQ(q.Testo("EditEx16"), "0.3") << c.nome;
+        EXPECT_EQ(q.Testo("EditEx24"), "0.2") << c.nome;
+        EXPECT_EQ(q.Testo("EditEx21"), "0.45") << c.nome;
+    }
     const auto slv = LeggiPericolosita(*r, SS_SLV);
     EXPECT_NEAR(slv.ag, c.ag, 5e-5);
     EXPECT_NEAR(slv.F0, c.F0, 5e-4);
@@ -192,6 +227,7 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     r->SolaiRara_frecciamax = r->SolaiFreq_frecciamax = r->SolaiQPerm_frecciamax = 0;
     r->SolaiRara_fessmax = r->SolaiFreq_fessmax = r->SolaiQPerm_fessmax = 0;
     letto->SolaiRara_fck = letto->SolaiFreq_fck = letto->SolaiQPerm_fck = 0;
+    r->LimitiSLE = {};
 #define OVRUM_CAMPO(x) EXPECT_TRUE(letto->x == r->x) << c.nome << ": " #x
     OVRUM_CAMPO(Imp); OVRUM_CAMPO(Oggetto); OVRUM_CAMPO(Loc); OVRUM_CAMPO(Sogg); OVRUM_CAMPO(TipoCostr);
     OVRUM_CAMPO(DescrGeom); OVRUM_CAMPO(DescrCarGeo); OVRUM_CAMPO(CarMat); OVRUM_CAMPO(Vita); OVRUM_CAMPO(Azioni);

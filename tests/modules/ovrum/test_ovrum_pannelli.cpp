@@ -409,6 +409,17 @@ std::vector<TCasoIcone> CasiIcone()
                      p.Testi["EditEx7"] = "12.5";
                      p.Testi["EditEx71"] = "41.9";
                  }, {{2, 6}}});
+    c.push_back({"codici di calcolo compilati, salvati e riletti", [](TPannelliOvrum& p, TOvrum& r, TStatoAlbero&) {
+                     TPannelliOvrum q = PannelliIniziali();
+                     for (const char* n : {"Edit32", "Edit33", "Edit34", "Edit35"}) q.Testi[n] = "x";
+                     Riempi(q, {"RichEdit21"});
+                     EditToVar(q, r);
+                     VarToEdit(r, TEditoriRelazione{}, p);
+                 }, {{43, 6}}});
+    c.push_back({"codici di calcolo senza indirizzo", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     for (const char* n : {"Edit32", "Edit33", "Edit34"}) p.Testi[n] = "x";
+                     Riempi(p, {"RichEdit21"});
+                 }, {{43, 0}}});
     c.push_back({"visita di Vita nominale", [](TPannelliOvrum&, TOvrum&, TStatoAlbero& a) { a.selezionato = 14; },
                  {{14, 6}, {15, 0}}});
     return c;

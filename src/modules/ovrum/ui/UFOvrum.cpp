@@ -598,6 +598,65 @@ void TFOvrum::CostruisciPannelli()
             lr->addStretch(1);
             form->addRow(QString(), riga);
         }
+    // Rows of command buttons below a page's or a panel's fields.
+    using TComando = std::tuple<std::string, const char*, std::function<void()>>;
+    auto bottoni = [&](const std::string& modulo, const std::vector<TComando>& comandi) {
+        QFormLayout* form = moduli[modulo];
+        auto* riga = new QWidget(form->parentWidget());
+        auto* lr = new QHBoxLayout(riga);
+        lr->setContentsMargins(0, 0, 0, 0);
+        for (const auto& [nome, testo, f] : comandi) {
+            auto* b = new QPushButton(QString::fromUtf8(testo), riga);
+            b->setObjectName(Q(nome));
+            connect(b, &QPushButton::clicked, this, f);
+            lr->addWidget(b);
+            controlli_[nome] = b;
+        }
+        lr->addStretch(1);
+        form->addRow(riga);
+    };
+    // The structural designer and the works director often are the
+    // designer: their data copied from the designer's page.
+    for (const auto& [pagina, nome] : {std::pair{"TabSheet42", "SpeedButton34"}, {"TabSheet43", "SpeedButton16"}})
+        bottoni(pagina, {{nome, "Copia dati da progettista", [this, pg = std::string(pagina)] {
+                              Gestore([&](TPannelliOvrum& p) { CopiaDatiProgettista(p, pg); });
+                          }}});
+    // Each infill page renamed from its button.
+    for (const char* pagina : PagineTamponamenti)
+        bottoni(pagina, {{std::string("SpeedButton78_") + pagina, "Cambia nome tamponamento", [this, pg = std::string(pagina)] {
+                              LeggiControlli();
+                              const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), DomandaNomeTamponamento,
+                                                                            pannelli_.Testo(pg));
+                              if (nome && !nome->empty())
+                                  Gestore([&](TPannelliOvrum& p) { RinominaTamponamento(p, pg, *nome); });
+                          }}});
+    // The project's seismic zone chosen again.
+    bottoni("TabSheetSisma", {{"SpeedButton37", "Importa la Zona Sismica", [this] {
+                                   Gestore([](TPannelliOvrum& p) { SpeedButton37Click(p, DatiRelazione()); });
+                               }}});
+    // The further attachments of "Altro".
+    bottoni("Pan_Alleg",
+            {{"SpeedButton3", "Aggiungi allegato",
+              [this] {
+                  const auto nome = vantor::dialoghi().InputBox("OvrumCompiler", DomandaNomeAllegato, "");
+                  if (nome)
+                      Gestore([&](TPannelliOvrum& p) { AggiungiAllegato(p, *nome); });
+              }},
+             {"SpeedButton35", "Rinomina allegato",
+              [this] {
+                  LeggiControlli();
+                  if (pannelli_.Indice("ListBox7") < 0)
+                      return;
+                  const auto nome =
+                      vantor::dialoghi().InputBox("OvrumCompiler", DomandaNomeAllegato, pannelli_.VoceScelta("ListBox7"));
+                  if (nome)
+                      Gestore([&](TPannelliOvrum& p) { RinominaAllegato(p, *nome); });
+              }},
+             {"SpeedButton36", "Elimina allegato", [this] {
+                  LeggiControlli();
+                  if (pannelli_.Indice("ListBox7") >= 0)
+                      Gestore([](TPannelliOvrum& p) { EliminaAllegato(p); });
+              }}});
     // The commands of the further interferences.
     {
         QFormLayout* form = moduli["TabSheetInterfAltro"];
@@ -706,7 +765,40 @@ void TFOvrum::CostruisciPannelli()
     connect(static_cast<QCheckBox*>(controlli_["CheckBox6"]), &QCheckBox::clicked, this,
             [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
     connect(static_cast<QComboBox*>(controlli_["ComboBox2"]), &QComboBox::activated, this,
-            [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+            [this] { Gestore([](TPannelliOvrum& p) { ComboBox2Change(p, DatiRelazione().normativa); }); });
+    connect(static_cast<QSpinBox*>(controlli_["SpinEdit5"]), &QSpinBox::valueChanged, this,
+            [this](int) { Gestore([](TPannelliOvrum& p) { SpinEdit5Change(p); }); });
+    for (const auto& spunta : SpunteVerificheSLE())
+        connect(static_cast<QCheckBox*>(controlli_[spunta]), &QCheckBox::clicked, this,
+                [this, spunta] { Gestore([spunta](TPannelliOvrum& p) { SpuntaVerificaSLE(p, spunta); }); });
+    connect(gruppi_["RadioGroup4"], &QButtonGroup::idClicked, this,
+            [this](int) { Gestore([](TPannelliOvrum& p) { RadioGroup4Click(p); }); });
+    for (const char* n : {"RadioButton1", "RadioButton2"})
+        connect(static_cast<QRadioButton*>(controlli_[n]), &QRadioButton::clicked, this,
+                [this] { Gestore([](TPannelliOvrum& p) { TipoAnalisiClick(p); }); });
+    connect(gruppi_["RadioGroup9"], &QButtonGroup::idClicked, this,
+            [this](int) { Gestore([](TPannelliOvrum& p) { TipoAnalisiClick(p); }); });
+    // The lists are written again by the handlers: never from inside the
+    // signal of one of their items.
+    connect(static_cast<QListWidget*>(controlli_["CheckListBox2"]), &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* it) {
+                if (caricamento_)
+                    return;
+                const int voce = it->listWidget()->row(it);
+                QTimer::singleShot(0, this, [this, voce] {
+                    Gestore([voce](TPannelliOvrum& p) { CheckListBox2ClickCheck(p, voce); });
+                });
+            });
+    connect(static_cast<QListWidget*>(controlli_["CheckListBox15"]), &QListWidget::itemChanged, this, [this] {
+        if (!caricamento_)
+            QTimer::singleShot(0, this, [this] { Gestore([](TPannelliOvrum& p) { CheckListBox15Click(p); }); });
+    });
+    // The "altro" entry of a building-type list takes the name typed.
+    for (const char* n : {"ListBox1", "ListBox9", "ListBox8"})
+        connect(static_cast<QListWidget*>(controlli_[n]), &QListWidget::itemClicked, this, [this, lista = std::string(n)] {
+            if (!caricamento_)
+                QTimer::singleShot(0, this, [this, lista] { VoceAltroClick(lista); });
+        });
     // The seismic page's spectrum coefficients follow its soil, topography,
     // damping, behaviour factors and zone.
     for (const char* n : {"Edit_Q", "Edit_q0", "Edit_qz", "Edit_Smorz"}) {
@@ -721,6 +813,18 @@ void TFOvrum::CostruisciPannelli()
     for (const char* n : {"cmbSuoloFond", "ComboImport", "cmbZona"})
         connect(static_cast<QComboBox*>(controlli_[n]), &QComboBox::activated, this,
                 [this] { Gestore([](TPannelliOvrum& p) { aggiornaInterfaccia_DM2008(p); }); });
+}
+
+bool TFOvrum::VoceAltroClick(const std::string& lista)
+{
+    LeggiControlli();
+    if (!VoceAltroScelta(pannelli_, lista))
+        return false;
+    const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), DomandaSottosistema, VoceAltroTipologie);
+    if (!nome || nome->empty())
+        return false;
+    Gestore([&](TPannelliOvrum& p) { NomeVoceAltro(p, lista, *nome); });
+    return true;
 }
 
 void TFOvrum::Gestore(const std::function<void(TPannelliOvrum&)>& g)
@@ -763,11 +867,16 @@ void TFOvrum::RecordInGrigliaCompetenze()
     griglia_->setRowCount(std::max(0, RespComp.NumArg));
     for (int i = 0; i < RespComp.NumArg; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        griglia_->setItem(i, 0, new QTableWidgetItem(Q(k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "")));
+        const std::string argomento = k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "";
+        griglia_->setItem(i, 0, new QTableWidgetItem(Q(argomento)));
+        // A topic the code gives to one party keeps its assignment.
+        const bool fisso = ArgomentoAssegnatoFisso(argomento);
         for (int c = 1; c <= 2; ++c) {
             const auto& v = c == 1 ? RespComp.Committente : RespComp.Progettista;
             auto* it = new QTableWidgetItem();
-            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            it->setFlags(fisso ? Qt::ItemIsSelectable : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            if (fisso)
+                it->setToolTip(QStringLiteral("Argomento assegnato dalla norma: non si cambia"));
             it->setCheckState(k < v.size() && v[k] ? Qt::Checked : Qt::Unchecked);
             griglia_->setItem(i, c, it);
         }
@@ -814,6 +923,8 @@ void TFOvrum::EliminaArgomento()
 {
     const int riga = griglia_->currentRow();
     if (riga < 0 || riga >= griglia_->rowCount())
+        return;
+    if (const QTableWidgetItem* a = griglia_->item(riga, 0); a && ArgomentoAssegnatoFisso(S(a->text())))
         return;
     griglia_->removeRow(riga);
     ControllaTabellaCompetenze();
@@ -1422,8 +1533,12 @@ void TFOvrum::ScriviControlli()
                     it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
                     // The checks of the slab type selected are shown as the
-                    // summary holds them, not ticked by hand.
-                    if (c.nome != "CheckListBox26")
+                    // summary holds them, and the steel and timber lists as
+                    // the results hold them: not ticked by hand (the report
+                    // keeps no tick of theirs).
+                    static const std::set<std::string> mostrate{"CheckListBox26", "CheckListBox27", "CheckListBox5",
+                                                                "CheckListBox7", "CheckListBox8"};
+                    if (!mostrate.count(c.nome))
                         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
                     else
                         it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
@@ -1458,7 +1573,13 @@ void TFOvrum::ScriviControlli()
         const std::string& t = p.Testo(nome);
         if (!t.empty())
             pg.first->setTabText(pg.second, Q(t));
+        if (const auto v = p.Visibili.find(nome); v != p.Visibili.end())
+            pg.first->setTabVisible(pg.second, v->second);
     }
+    // The further attachments' commands, as their list.
+    for (const char* n : {"SpeedButton3", "SpeedButton35", "SpeedButton36"})
+        if (QWidget* b = controlli_[n])
+            b->setEnabled(p.Abilitato(n));
     // The materials' commands: a delete button is enabled only once a
     // line of its list was chosen.
     for (const auto& t : TipiMaterialePannello) {
@@ -2011,6 +2132,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         RespComp = CompetenzeDefault();
         try {
             CaricaListaCompetenze(FileCompetenze(), RespComp);
+            FissaCompetenze(RespComp);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
         }

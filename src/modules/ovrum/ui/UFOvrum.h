@@ -179,6 +179,9 @@ public:
     // "Allega file txt": a text file chosen into the text box `righe`, its
     // name in `didascalia`; a file refused is told and changes nothing.
     bool AllegaFileTesto(const std::string& righe, QLabel* didascalia);
+    // A click on a building-type list ("ListBox1", "ListBox9", "ListBox8"):
+    // its "altro" entry selected asks the name it takes. True when named.
+    bool VoceAltroClick(const std::string& lista);
     // Sliding (true) or switching the panels, for every window of the run.
     static bool PannelliAScomparsa;
 

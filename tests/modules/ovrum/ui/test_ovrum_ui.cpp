@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -157,18 +158,23 @@ std::vector<TCampo> Campi(const std::string& esempio)
         spunta("CheckBox61"),
         spunta("CheckBox7"),
         righe("RichEdit23", "Tamponamento in laterizio"),
-        // The limit value is typed once the check is asked and the second
-        // drift limit chosen, which enable it.
+        // The limit value is typed once the check is asked and the infills
+        // designed not to be damaged chosen, which enable it (their place
+        // in the list is the code's: second under 2008, third under 2018).
         TCampo{"Edit37",
                [](TFOvrum& f) {
+                   auto* b = C<QComboBox>(f, "ComboBox2");
+                   const QString senzaDanni = QString::fromUtf8(TamponamentiSenzaDanni);
                    EXPECT_EQ(C<QLineEdit>(f, "Edit37")->isEnabled(),
-                             C<QCheckBox>(f, "CheckBox6")->isChecked() && C<QComboBox>(f, "ComboBox2")->currentIndex() == 1);
+                             C<QCheckBox>(f, "CheckBox6")->isChecked() && b->currentText() == senzaDanni);
                    if (!C<QCheckBox>(f, "CheckBox6")->isChecked())
                        C<QCheckBox>(f, "CheckBox6")->click();
-                   auto* b = C<QComboBox>(f, "ComboBox2");
-                   b->setCurrentIndex(1);
-                   emit b->activated(1);
+                   const int i = b->findText(senzaDanni);
+                   ASSERT_GE(i, 1);
+                   b->setCurrentIndex(i);
+                   emit b->activated(i);
                    EXPECT_TRUE(C<QLineEdit>(f, "Edit37")->isEnabled());
+                   EXPECT_EQ(C<QLineEdit>(f, "Edit37")->text(), QStringLiteral("10"));
                    Scrivi(f, "Edit37", "0.005");
                },
                [](TFOvrum& f) { return C<QLineEdit>(f, "Edit37")->text() == "0.005"; }},
@@ -235,6 +241,16 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
             EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::white));
             EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
             EXPECT_TRUE(w.FlagMod());
+            // "Combinazioni di carico" falls to the designer: its cells are
+            // not the user's and the topic is not removed.
+            EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("Combinazioni di carico"));
+            EXPECT_FALSE(g->item(4, 1)->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_FALSE(g->item(4, 2)->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_TRUE(g->item(0, 1)->flags() & Qt::ItemIsUserCheckable);
+            g->setCurrentCell(4, 0);
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton19"))->click();
+            EXPECT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("Combinazioni di carico"));
             // A chapter chosen slides in and ends at its place.
             w.SelezionaNodo(2);
             EXPECT_TRUE(w.ScorrimentoInCorso());
@@ -1309,5 +1325,149 @@ TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
         });
     }
     vantor::InstallaApriConProgramma(std::move(vecchioApri));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The panels' commands that fill or open other fields, used as an engineer
+// does on the framed example: "Altro" of the attachments opens the further
+// list, whose names are added and renamed; the designer's data copied onto
+// the structural designer's page; three infills show three pages, one
+// renamed; a serviceability tick opens its limit; the kind of work sets the
+// nominal life. Saved and opened again, everything is there.
+TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    auto bottone = [](TFOvrum& w, const char* n) {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(n));
+        EXPECT_NE(b, nullptr) << n;
+        return b;
+    };
+    auto schedaTamp = [](TFOvrum& w, const char* pagina) -> std::pair<QTabWidget*, int> {
+        for (auto* t : w.Pannello("Pan_SLD")->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->widget(i)->objectName() == QString::fromLatin1(pagina))
+                    return {t, i};
+        ADD_FAILURE() << pagina;
+        return {nullptr, -1};
+    };
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            // Attachments: the further list is closed until "Altro" is ticked.
+            auto* allegati = C<QListWidget>(w, "CheckListBox15");
+            allegati->item(6)->setCheckState(Qt::Unchecked);
+            QTest::qWait(20);
+            EXPECT_FALSE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_FALSE(C<QListWidget>(w, "ListBox7")->isEnabled());
+            allegati->item(6)->setCheckState(Qt::Checked);
+            QTest::qWait(20);
+            ASSERT_TRUE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_TRUE(C<QListWidget>(w, "ListBox7")->isEnabled());
+            const int prima = C<QListWidget>(w, "ListBox7")->count();
+            dialoghi->testi = {std::string("Relazione geotecnica"), std::string("Computo metrico")};
+            bottone(w, "SpeedButton3")->click();
+            bottone(w, "SpeedButton3")->click();
+            auto* altri = C<QListWidget>(w, "ListBox7");
+            ASSERT_EQ(altri->count(), prima + 2);
+            altri->setCurrentRow(prima + 1);
+            dialoghi->testi = {std::string("Tavole esecutive")};
+            bottone(w, "SpeedButton35")->click();
+            EXPECT_EQ(altri->item(prima + 1)->text(), QStringLiteral("Tavole esecutive"));
+            // The designer's data onto the structural designer's page.
+            Scrivi(w, "Edit5", QStringLiteral("Maria Rossi"));
+            Scrivi(w, "Edit16", QStringLiteral("0583 111222"));
+            bottone(w, "SpeedButton34")->click();
+            EXPECT_EQ(C<QLineEdit>(w, "Edit45")->text(), QStringLiteral("Maria Rossi"));
+            EXPECT_EQ(C<QLineEdit>(w, "Edit48")->text(), QStringLiteral("0583 111222"));
+            // Three infills: three pages; the third renamed.
+            C<QSpinBox>(w, "SpinEdit5")->setValue(3);
+            for (const auto& [pagina, vista] : {std::pair{"TabSheet71", true}, {"TabSheet80", true},
+                                                {"TabSheet81", false}, {"TabSheet82", false}}) {
+                const auto [t, i] = schedaTamp(w, pagina);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->isTabVisible(i), vista) << pagina;
+            }
+            dialoghi->testi = {std::string("Blocchi in calcestruzzo")};
+            bottone(w, "SpeedButton78_TabSheet80")->click();
+            EXPECT_EQ(schedaTamp(w, "TabSheet80").first->tabText(schedaTamp(w, "TabSheet80").second),
+                      QStringLiteral("Blocchi in calcestruzzo"));
+            // A serviceability tick opens its crack width.
+            auto* fess = C<QCheckBox>(w, "CheckBox41");
+            if (fess->isChecked())
+                fess->click();
+            EXPECT_FALSE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            fess->click();
+            EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            // The steel and timber lists show what the results hold, which
+            // the report does not keep as ticks: not the user's to tick. The
+            // masonry list is.
+            for (const char* n : {"CheckListBox27", "CheckListBox5", "CheckListBox7", "CheckListBox8"}) {
+                auto* l = C<QListWidget>(w, n);
+                ASSERT_GT(l->count(), 0) << n;
+                for (int i = 0; i < l->count(); ++i)
+                    EXPECT_FALSE(l->item(i)->flags() & Qt::ItemIsUserCheckable) << n << " " << i;
+            }
+            EXPECT_TRUE(C<QListWidget>(w, "CheckListBox9")->item(0)->flags() & Qt::ItemIsUserCheckable);
+            // The "altro" building type takes the name typed.
+            auto* tipi = C<QListWidget>(w, "ListBox1");
+            ASSERT_GT(tipi->count(), 1);
+            const int altro = tipi->count() - 1;
+            ASSERT_EQ(tipi->item(altro)->text(), QStringLiteral("altro"));
+            tipi->setCurrentRow(altro);
+            dialoghi->testi = {std::string("Telaio con setti in c.a.")};
+            emit tipi->itemClicked(tipi->item(altro));
+            QTest::qWait(20);
+            EXPECT_EQ(C<QListWidget>(w, "ListBox1")->item(altro)->text(), QStringLiteral("Telaio con setti in c.a."));
+            // Biaxial and uniaxial bending of the columns: one or the other.
+            auto* pilastri = C<QListWidget>(w, "CheckListBox2");
+            const bool deviata = pilastri->item(0)->checkState() == Qt::Checked;
+            pilastri->item(0)->setCheckState(deviata ? Qt::Unchecked : Qt::Checked);
+            QTest::qWait(20);
+            pilastri = C<QListWidget>(w, "CheckListBox2");
+            EXPECT_NE(pilastri->item(0)->checkState(), pilastri->item(1)->checkState());
+            EXPECT_EQ(pilastri->item(1)->checkState(), deviata ? Qt::Checked : Qt::Unchecked);
+            // Temporary works: 10 years.
+            C<QGroupBox>(w, "RadioGroup4")->findChildren<QRadioButton*>()[0]->click();
+            EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
+            EXPECT_TRUE(w.FlagMod());
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / "esempio.rgc"};
+        });
+    }
+    ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            auto* altri = C<QListWidget>(w, "ListBox7");
+            ASSERT_GE(altri->count(), 2);
+            EXPECT_EQ(altri->item(altri->count() - 2)->text(), QStringLiteral("Relazione geotecnica"));
+            EXPECT_EQ(altri->item(altri->count() - 1)->text(), QStringLiteral("Tavole esecutive"));
+            EXPECT_TRUE(bottone(w, "SpeedButton3")->isEnabled());
+            EXPECT_EQ(C<QLineEdit>(w, "Edit45")->text(), QStringLiteral("Maria Rossi"));
+            const auto [t, i] = schedaTamp(w, "TabSheet80");
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->tabText(i), QStringLiteral("Blocchi in calcestruzzo"));
+            EXPECT_TRUE(t->isTabVisible(i));
+            EXPECT_FALSE(schedaTamp(w, "TabSheet81").first->isTabVisible(schedaTamp(w, "TabSheet81").second));
+            EXPECT_TRUE(C<QCheckBox>(w, "CheckBox41")->isChecked());
+            EXPECT_TRUE(C<QLineEdit>(w, "EditEx24")->isEnabled());
+            EXPECT_EQ(C<QLineEdit>(w, "EditEx1")->text(), QStringLiteral("10"));
+            auto* tipi = C<QListWidget>(w, "ListBox1");
+            ASSERT_GT(tipi->count(), 0);
+            EXPECT_EQ(tipi->currentItem()->text(), QStringLiteral("Telaio con setti in c.a."));
+        });
+    }
     vantor::InstallaDialoghi(std::move(vecchi));
 }
