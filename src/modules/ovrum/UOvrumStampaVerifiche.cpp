@@ -476,10 +476,16 @@ void StampaCapStatoLimiteDanno(const TContestoStampa& c)
                             : c6   ? "scelta del Committente, "
                                    : "scelta del Progettista, "));
     // The case of the check is the drift-limit item the limit code selects.
+    // Only the infills designed not to be damaged take the designer's own
+    // figure; every other kind prints its code's limit, whatever an older
+    // record kept beside it (the item's place differs between the codes).
     const auto voci = VociValoreLimiteSLD(r.normativa);
     const int caso = IndiceValoreLimiteSLD(r.normativa, d.IndiceTamp);
-    if (caso == 1) {
-        v::StampaGenCr(pre + "il valore limite per ogni impalcato pari al " + d.ValLim + " per mille.");
+    const bool digitato = caso >= 0 && voci[static_cast<std::size_t>(caso)].testo == TamponamentiSenzaDanni;
+    std::string limite = digitato && !d.ValLim.empty() ? d.ValLim : d.IndiceTamp;
+    std::replace(limite.begin(), limite.end(), ',', '.');
+    if (digitato) {
+        v::StampaGenCr(pre + "il valore limite per ogni impalcato pari al " + limite + " per mille.");
         v::StampaGenCr(pre + "Il numero dei tamponamenti usati è: " + std::to_string(d.NumTamp));
         v::StampaGenCr(pre + (d.NumTamp > 1 ? "Con le seguenti descrizioni:" : "Con la seguente descrizione:"));
         const int n = std::min(d.NumTamp, TSLD::MaxTamp);
@@ -488,7 +494,7 @@ void StampaCapStatoLimiteDanno(const TContestoStampa& c)
             v::StampaGenCr(pre + d.SLDDescr[static_cast<std::size_t>(i - 1)]);
         }
     } else {
-        v::StampaGenCr(pre + "il valore limite per ogni impalcato pari al " + d.IndiceTamp + " per mille.");
+        v::StampaGenCr(pre + "il valore limite per ogni impalcato pari al " + limite + " per mille.");
         v::StampaGen(pre + "La descrizione del tamponamento: ");
         v::StampaGenCr(pre + d.DescrValLim + ".");
     }
@@ -502,11 +508,11 @@ void StampaCapStatoLimiteDanno(const TContestoStampa& c)
         float lim = 0;
         try {
             std::size_t fine = 0;
-            lim = std::stof(d.IndiceTamp, &fine);
-            if (fine != d.IndiceTamp.size())
+            lim = std::stof(limite, &fine);
+            if (fine != limite.size())
                 throw std::invalid_argument("");
         } catch (const std::exception&) {
-            throw v::EMovra("Il valore limite dello spostamento \"" + d.IndiceTamp + "\" non è un numero");
+            throw v::EMovra("Il valore limite dello spostamento \"" + limite + "\" non è un numero");
         }
         v::StampaGenCr(pre + "dr < (2/3) • " + FormatoF(lim / 1000.0f, 4) + " h");
         RigaVuotaGenerale(pre);

@@ -1715,6 +1715,62 @@ TEST(RelazioneGenerale, ParametriDelFattoreDiStruttura)
     EXPECT_EQ(testo(q).find("Calcolato"), std::string::npos);
 }
 
+// The damage-limit chapter prints the drift limit the check used: the
+// designer's own figure only for infills designed not to be damaged (third
+// item under the 2018 code, second under the 2008 one), the code's figure
+// of the kind otherwise, and two thirds of it at the operational state
+// (NTC 2018 §7.3.6.1, NTC 2008 §7.3.7.2; riferimenti/limite_danno_relazione.py).
+TEST(RelazioneGenerale, LimiteDiDannoDelTipoDiTamponamento)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("limite_danno");
+    const fs::path f = d / "sld.rtf";
+    struct TCaso {
+        vantor::TNormativa normativa;
+        const char *codice, *vallim, *limite, *slo;
+        bool tamponamenti;
+    };
+    const TCaso casi[] = {
+        {vantor::TNormativa::DM2018, "10", "12.50", "12.50", "0.0125", true},
+        {vantor::TNormativa::DM2018, "10", "12,5", "12.5", "0.0125", true},
+        {vantor::TNormativa::DM2018, "7.5", "7.5", "7.5", "0.0075", false},
+        // An older record kept the preferences' figure beside every kind.
+        {vantor::TNormativa::DM2018, "2", "7.50", "2", "0.0020", false},
+        {vantor::TNormativa::DM2008, "10", "8.00", "8.00", "0.0080", true},
+        {vantor::TNormativa::DM2008, "5", "7.50", "5", "0.0050", false},
+    };
+    for (const auto& k : casi) {
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        InizializzaRelazione(*r, k.normativa, &ed.Materiali);
+        ImpostazioniDefault(*r, "/opt/movra/Movra");
+        r->SLD.EseguiVerifica = true;
+        r->indiceClasse = 2;
+        r->SLD.IndiceTamp = k.codice;
+        r->SLD.ValLim = k.vallim;
+        for (const auto& v : VociValoreLimiteSLD(k.normativa))
+            if (v.codice == k.codice)
+                r->SLD.DescrValLim = v.testo;
+        r->SLD.NumTamp = 1;
+        r->SLD.NomeTamp[0] = "Laterizio";
+        TContestoStampa c;
+        c.r = r.get();
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaCapStatoLimiteDanno(c);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        const std::string t = std::regex_replace(
+            EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8"),
+            std::regex("[ \t\n]+"), " ");
+        const std::string caso = std::string(k.codice) + "/" + k.vallim;
+        EXPECT_NE(t.find(std::string("pari al ") + k.limite + " per mille."), std::string::npos) << caso << "\n" << t;
+        EXPECT_NE(t.find(std::string("(2/3) ") ), std::string::npos) << caso << "\n" << t;
+        EXPECT_NE(t.find(std::string(k.slo) + " h"), std::string::npos) << caso << "\n" << t;
+        EXPECT_EQ(t.find("Il numero dei tamponamenti usati") != std::string::npos, k.tamponamenti) << caso << "\n" << t;
+    }
+}
+
 // A too long object asks before anything is written; "No" leaves the old
 // document untouched.
 TEST(RelazioneGenerale, OggettoTroppoLungo)
