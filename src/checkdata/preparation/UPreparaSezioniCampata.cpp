@@ -85,7 +85,8 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
             auto& s = m[i][j];
             InviluppoSezioneVerifica(inv, el, ri, sj, o.TipoBase, s.DiagSlu, m);
             if (o.LimitaTaglioSpEl && o.CurvaElastica)
-                InviluppoElasticoSezioneVerifica(inv, el, ri, sj, o.TipoBase, *o.CurvaElastica, s.DiagSluEla, m);
+                InviluppoElasticoSezioneVerifica(inv, el, ri, sj, o.TipoBase, *o.CurvaElastica, s.DiagSluEla, m,
+                                                 o.CurvaElasticaVerticale);
             InviluppoSismicoSezioneVerifica(inv, el, ri, sj, o.TipoBase, o.VerTaglioC8, s.DiagSluSis, m);
             if (o.EseguiResistenzaSld) {
                 InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLD, s.DiagSld, m);

@@ -53,10 +53,11 @@ void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAs
 
 void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
                                       int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
-                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m)
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m,
+                                      const corlin::TSpettro* curvaVerticale)
 {
     const auto pos = PosizioneSezioneVerifica(m, el, riga, sez);
-    out = inv.GetDiagAstaElastica(AstaSefSezione(m, el, riga, sez), tipo, 4, curva, &pos, 1.0);
+    out = inv.GetDiagAstaElastica(AstaSefSezione(m, el, riga, sez), tipo, 4, curva, &pos, 1.0, curvaVerticale);
 }
 
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
@@ -899,7 +900,8 @@ void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
             s.DiagSlu = inv.GetDiagAsta(asta, r.Tipo, 4, &pos, 1.0);
             AmplificaSollecitazioniSezioni(f, s.DiagSlu);
             if (r.CurvaElastica) {
-                s.DiagSluEla = inv.GetDiagAstaElastica(asta, r.Tipo, 4, *r.CurvaElastica, &pos, 1.0);
+                s.DiagSluEla =
+                    inv.GetDiagAstaElastica(asta, r.Tipo, 4, *r.CurvaElastica, &pos, 1.0, r.CurvaElasticaVerticale);
                 AmplificaSollecitazioniSezioni(f, s.DiagSluEla);
             }
             if (r.Sismiche) {

@@ -110,8 +110,10 @@ struct TRichiesteSezioniColonna {
     int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0; // action positions (0 = none)
     double FattorePiano = 1;   // the storey's action-increase factor
     // The elastic response curve: when given, DiagSluEla gets the envelope
-    // computed with it (the capacity-design shear's elastic limit).
+    // computed with it (the capacity-design shear's elastic limit), the
+    // vertical component's on the vertical one when that is given too.
     const corlin::TSpettro* CurvaElastica = nullptr;
+    const corlin::TSpettro* CurvaElasticaVerticale = nullptr;
 };
 // Fills the envelopes and combination lists of every section (outside a
 // seismic assessment).
@@ -125,10 +127,12 @@ std::vector<double> PosizioneSezioneVerifica(const TVetSezVerAste& m, const TEle
 void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
                               corlin::TTipoVerifica tipo, TInviluppoDiagAsta& out, const TVetSezVerAste& m);
 // Envelope of check kind `tipo` at the section computed with the elastic
-// response curve in place of the design one.
+// response curve in place of the design one (`curvaVerticale`, when given,
+// the vertical component's).
 void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
                                       int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
-                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m);
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m,
+                                      const corlin::TSpettro* curvaVerticale = nullptr);
 // Envelope over the seismic combinations of `tipo`; only when the
 // preference (VerTaglio_C8_7_2_8) asks for it, otherwise `out` is untouched.
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
