@@ -60,7 +60,7 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                 // without the elastic curve there are none.
                 if (o.PgaElastico && o.CurvaElastica)
                     s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, o.TipoBase, pos, *o.CurvaElastica,
-                                                               QMeccanismiFragiliPGA);
+                                                               QMeccanismiFragiliPGA, o.CurvaElasticaVerticale);
                 if (j == 0) {
                     s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXY);
                     s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXZ);

@@ -158,7 +158,8 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
 
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
-                                     const corlin::TSpettro& curva, double q)
+                                     const corlin::TSpettro& curva, double q,
+                                     const corlin::TSpettro* curvaVerticale)
 {
     if (!(q > 0) || !std::isfinite(q))
         throw vantor::EMovra("Fattore di comportamento delle sollecitazioni elastiche non valido");
@@ -166,7 +167,7 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
     return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
                                  [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
                                      v = CondizioneSismica(sef, cond)
-                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q)
+                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q, curvaVerticale)
                                              : calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
                                      return true;
                                  });
@@ -206,7 +207,8 @@ void AggiungiSismaOpposto(const TVetSollAsta& senzaSisma, const std::vector<bool
 
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
-                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m)
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
+                                  const corlin::TSpettro* curvaVerticale)
 {
     auto amplifica = [fattore](TVetSollAsta& l) {
         if (!(fattore > 1))
@@ -229,7 +231,8 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
             amplifica(s.DiagSluPga);
             s.DiagSluPgaElas.clear();
             if (curva) {
-                s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA);
+                s.DiagSluPgaElas =
+                    GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
                 AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
                 amplifica(s.DiagSluPgaElas);
             }

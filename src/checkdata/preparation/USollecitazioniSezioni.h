@@ -157,9 +157,12 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
 // as the analysis gives them. With q = 1.5: the demand on the brittle
 // mechanisms of an existing building (Circolare 2019 C8.7.2.2.1).
 inline constexpr double QMeccanismiFragiliPGA = 1.5;
+// `curvaVerticale`, when given, is the vertical elastic curve of the
+// vertical condition's modes.
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
-                                     const corlin::TSpettro& curva, double q);
+                                     const corlin::TSpettro& curva, double q,
+                                     const corlin::TSpettro* curvaVerticale = nullptr);
 // The combinations of a step of the seismic assessment at every check
 // section of `m`: DiagSluPga (each combination of kind `tipo`, then each
 // seismic one again with its seismic part reversed: the action acts both
@@ -169,7 +172,8 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
 // storey's factor `fattore` when it exceeds 1.
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
-                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m);
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
+                                  const corlin::TSpettro* curvaVerticale = nullptr);
 // Per combination the deformations of solver member `asta`.
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                 corlin::TTipoVerifica tipo);

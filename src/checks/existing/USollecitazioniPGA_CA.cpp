@@ -147,10 +147,13 @@ TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TP
 {
     const auto pref = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
     o.Elastiche = AzioniElasticheElementoPGA(modello, pref, aste, camicia);
-    corlin::TSpettro curva;
-    if (o.Elastiche)
+    corlin::TSpettro curva, curvaVerticale;
+    if (o.Elastiche) {
         curva = CurvaElasticaStatoLimite(modello, tipo);
-    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, el, tipo, o.Elastiche ? &curva : nullptr, fattore, m);
+        curvaVerticale = CurvaElasticaVerticaleStatoLimite(modello, tipo);
+    }
+    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, el, tipo, o.Elastiche ? &curva : nullptr, fattore, m,
+                                            o.Elastiche ? &curvaVerticale : nullptr);
     return CarichiSezioniPGA(m, o);
 }
 

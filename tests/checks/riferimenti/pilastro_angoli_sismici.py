@@ -42,19 +42,17 @@ righe = [
     (60000, 50000, 420000, 840000, -140000, 560000),
     (150000, 40000, -340000, 680000, 170000, 510000),
 ]
-attesi_sensi = [[1.13138, 1.92102], [2.15849, 1.27649]]
-attesi_min = [0.90940, 0.92511]
-for (Cs, En, Mxs, Ex, Mys, Ey), sensi, amin in zip(righe, attesi_sensi, attesi_min):
+for Cs, En, Mxs, Ex, Mys, Ey in righe:
     # The two senses as the modal box gives them: the greatest compression
     # with Mx + |E| and My - |E|, the least with Mx - |E| and My + |E|.
     s1 = (Cs + En, Mxs + Ex, Mys - Ey)
     s2 = (Cs - En, Mxs - Ex, Mys + Ey)
     cs1, cs2 = safety(*s1), safety(*s2)
     print(f"senses {s1}: {cs1:.5f}, {s2}: {cs2:.5f}")
-    atteso("CoeffSic senso 1", cs1, sensi[0], 5e-5)
-    atteso("CoeffSic senso 2", cs2, sensi[1], 5e-5)
+    atteso("CoeffSic senso 1", cs1, [1.13138, 2.15849], 5e-5)
+    atteso("CoeffSic senso 2", cs2, [1.92102, 1.27649], 5e-5)
     corners = [(N, mx, my) for N in (Cs + En, Cs - En) for mx in (Mxs + Ex, Mxs - Ex) for my in (Mys - Ey, Mys + Ey)]
     worst = min(corners, key=lambda c: safety(*c))
     cw = safety(*worst)
     print(f"governing corner {worst}: {cw:.5f}")
-    atteso("CoeffSic angolo", cw, amin, 5e-5)
+    atteso("CoeffSic angolo", cw, [0.90940, 0.92511], 5e-5)

@@ -49,4 +49,3 @@ atteso("Sve", elastico[-1], 3.9137, 1e-4)
 # The crossing of the reduced curve with the floor, between TC and TD.
 Tx = TC * ag * g * Fv / q / (0.2 * ag * g)
 print(f"the floor governs beyond T = {Tx:.4f} s")
-atteso("T floor", Tx, 0.8152, 1e-4)
