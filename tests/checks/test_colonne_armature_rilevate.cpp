@@ -203,9 +203,11 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
     struct TSezione {
         float N, Mx, My, MRx, MRy;
     };
-    const TSezione attese[] = {{-6041, 2.19925e6f, -687809, 678949, -212340},
-                               {-6496, 202610, -753270, 185577, -689944},
-                               {-5652, 231222, -1.05145e6f, 148035, -673169}};
+    // Each section's governing corner of its seismic combinations: the least
+    // compression with the largest moments of either sense.
+    const TSezione attese[] = {{-6041, 2.19925e6f, 852811, 676254, 262233},
+                               {-6496, -253404, -753270, -231368, -687765},
+                               {-5652, -395284, -1.05145e6f, -251319, -668505}};
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
         const auto& z = attese[k];
@@ -250,8 +252,8 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
         const auto pd = d->Mat_CA.PreFle(0);
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
         EXPECT_NEAR(pd.Get<float>(o), attese[0].N, 2);
-        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 16)), 600254, 700);
-        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 20)), 187728, 700);
+        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 16)), 598164, 700);
+        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 20)), 231952, 700);
         int domini = 0;
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
@@ -439,13 +441,15 @@ TEST(ColonneArmatureRilevate, CamiciaSulleArmatureRilevate)
     const auto pf = c->Mat_CA.PreFle(0);
     // Foot, middle, head: the design forces (daN, daN·cm) and the resisting
     // moments on their ray (with the jacket's ties at the existing bars'
-    // 2.5 cm axis distance the foot's were 3 052 742 / 954 738, 0.7 % more).
+    // 2.5 cm axis distance the foot's were 1 074 130 / 3 066 826, 0.7 % more).
     struct TSezione {
         float N, Mx, My, MRx, MRy;
     };
-    const TSezione attese[] = {{-6041, 2.19925e6f, -687809, 3.03144e6f, -948075},
-                               {-6496, 202610, -753270, 823188, -3.06048e6f},
-                               {-5652, 231222, -1.05145e6f, 672148, -3.0565e6f}};
+    // The foot governs with the greater compression and the larger moments
+    // of its combination (the jacket's section is far stronger in bending).
+    const TSezione attese[] = {{-7340, 796067, 2.27291e6f, 1.06676e6f, 3.04578e6f},
+                               {-6496, -253404, -753270, -1.02002e6f, -3.03212e6f},
+                               {-5652, -395284, -1.05145e6f, -1.12548e6f, -2.99375e6f}};
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
         const auto& z = attese[k];

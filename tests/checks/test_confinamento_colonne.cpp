@@ -514,10 +514,12 @@ TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
         int filo;
         double N, Mx, My, S;
     };
+    // Lines 4 and 8 govern with the corner of their seismic combinations
+    // that pairs the least compression with the largest moments.
     const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.34879},
-                          {4, 42080, 2111963, 611940, 1.35763},
+                          {4, 34792, 2111963, 611940, 1.32062},
                           {6, 34792, 2111963, 611940, 1.32062},
-                          {8, 36459, 485826, 2120657, 1.35467}};
+                          {8, 36459, 510833, 2120657, 1.34879}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.filo);
         ASSERT_TRUE(c.Terra[static_cast<std::size_t>(k.filo)]);

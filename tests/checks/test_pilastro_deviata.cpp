@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "checkdata/preparation/USollecitazioniColonna.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
@@ -270,4 +272,121 @@ TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
     VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
     EXPECT_EQ(out.MomentiEstremi.PiedeMaxX, 0.0f);
     EXPECT_EQ(out.MomentiEstremi.TestaMinY, 0.0f);
+}
+
+namespace {
+
+// A seismic combination of one check section: the static part S and the
+// seismic part |E| of the case's N (compression positive), Mx and My.
+struct TScatolaSismica {
+    double Cs, En, Mxs, Ex, Mys, Ey;
+    // riferimenti/pilastro_angoli_sismici.py: the two senses, and the
+    // governing corner with its place among the section's cases.
+    double CoeffSenso1, CoeffSenso2, CoeffAngolo;
+    float NAngolo, MxAngolo, MyAngolo;
+    int Caso;
+};
+constexpr std::array<TScatolaSismica, 2> Scatole = {{
+    // The least compression with both moments at their largest.
+    {60000, 50000, 420000, 840000, -140000, 560000, 1.13138, 1.92102, 0.90940, 10000, 1260000, -700000, 13},
+    // Above the balanced axial force: the greatest compression with the
+    // other sense's larger moments.
+    {150000, 40000, -340000, 680000, 170000, 510000, 2.15849, 1.27649, 0.92511, 190000, -1020000, 680000, 18},
+}};
+
+// The solver's records of a combination (tension positive, the case's Mx
+// = -Ma, My = Mb): the least values S - |E|, the greatest S + |E|.
+corlin::TInviluppoDiagAsta Combinazione(const TScatolaSismica& b, bool sismica)
+{
+    corlin::TInviluppoDiagAsta d{};
+    const double k = sismica ? 1.0 : 0.0;
+    auto& mn = d.Min.Valori[0];
+    auto& mx = d.Max.Valori[0];
+    mn[checkdata::PosN] = -(b.Cs + k * b.En), mx[checkdata::PosN] = -(b.Cs - k * b.En);
+    mn[checkdata::PosMa] = -(b.Mxs + k * b.Ex), mx[checkdata::PosMa] = -(b.Mxs - k * b.Ex);
+    mn[checkdata::PosMb] = b.Mys - k * b.Ey, mx[checkdata::PosMb] = b.Mys + k * b.Ey;
+    mn[checkdata::PosVa] = 2000 * k, mx[checkdata::PosVa] = -5000 * k;
+    mn[checkdata::PosVb] = -1000 * k, mx[checkdata::PosVb] = 3000 * k;
+    return d;
+}
+
+} // namespace
+
+// The modal combination keeps no sign: the axial force and the two moments
+// of a seismic combination are each known between S - |E| and S + |E|, and
+// every corner of that box is a case, not only the two senses. Each row's
+// governing corner fails where both senses pass.
+TEST(PilastroDeviata, OgniAngoloDelleCombinazioniSismiche)
+{
+    for (const auto& b : Scatole) {
+        SCOPED_TRACE(b.Cs);
+        // One check section: the seismic combination twice (a sign variant
+        // of the same box) and the vertical loads alone.
+        checkdata::TVetSezVerAste m(1, std::vector<checkdata::TSezVerAste>(1));
+        m[0][0].Elem = 1;
+        m[0][0].DiagSluCmb = {Combinazione(b, true), Combinazione(b, true), Combinazione(b, false)};
+        m[0][0].DiagSldCmb = {Combinazione(b, true)};
+        checkdata::TElemsAsteVerif el;
+        el.Num = 1;
+        el.NSez = {1};
+        el.IndSef = {1};
+        el.Luci = {300};
+        el.AstaNonInv = {1};
+        checkdata::TOpzioniSollColonna o;
+        o.EseguiResistenzaSld = true;
+        checkdata::TColonnaSollecitazioni col;
+        checkdata::TCarichiColonna car;
+        checkdata::CalcolaSollecitazioniColonna(nullptr, &m, o, col, el, {}, car);
+        ASSERT_EQ(car.Slu.size(), 1u);
+        const auto& l = car.Slu[0];
+        // 2 + 2 senses, the vertical loads, 4 node cases of the head and 4 of
+        // the foot (the one section is both), then the six other corners of
+        // the box once: the earlier cases keep their numbers.
+        ASSERT_EQ(l.size(), 19u);
+        EXPECT_EQ(l[0].N, b.Cs + b.En);
+        EXPECT_EQ(l[1].M1, b.Mxs - b.Ex);
+        EXPECT_EQ(l[4].N, b.Cs);
+        EXPECT_EQ(l[12].M2, -100);
+        for (int a = 0; a < 8; ++a) {
+            const float n = a & 1 ? b.Cs - b.En : b.Cs + b.En, mx = a & 2 ? b.Mxs - b.Ex : b.Mxs + b.Ex,
+                        my = a & 4 ? b.Mys + b.Ey : b.Mys - b.Ey;
+            SCOPED_TRACE(a);
+            EXPECT_EQ(std::count_if(l.begin() + 13, l.end(),
+                                    [&](const auto& q) { return q.N == n && q.M1 == mx && q.M2 == my; }),
+                      a == 0 || a == 7 ? 0 : 1);
+        }
+        for (std::size_t i = 13; i < l.size(); ++i) {
+            EXPECT_EQ(l[i].Ordinale, static_cast<int>(i) + 1);
+            // The larger shears of the two senses, as magnitudes.
+            EXPECT_EQ(l[i].V1, 5000);
+            EXPECT_EQ(l[i].V2, 3000);
+        }
+        // The damage-limitation list has the same corners, padded to the length.
+        ASSERT_EQ(car.Sld.size(), 1u);
+        ASSERT_EQ(car.Sld[0].size(), 19u);
+        EXPECT_EQ(car.Sld[0][7].N, l[18].N);
+        EXPECT_EQ(car.Sld[0][7].M1, l[18].M1);
+        EXPECT_EQ(car.Sld[0][8], checkdata::TCarichiSEZIONE{});
+
+        // The check of the section keeps the governing corner.
+        TInputPilastroDeviata in;
+        in.Sezione = SezionePilastro();
+        in.Materiali = Materiali();
+        TOutPilastroDeviata out;
+        VerificaSezionePilastroPressoflessioneDeviata(in, car.Slu, out);
+        EXPECT_FALSE(out.Verificata);
+        EXPECT_NEAR(out.CoeffSicMin, b.CoeffAngolo, 0.005 * b.CoeffAngolo);
+        const auto& e = out.Slu[0][0];
+        EXPECT_EQ(e.Get<int32_t>(MomRes::Combinazione), b.Caso);
+        EXPECT_EQ(Leggi(e, MomRes::N), b.NAngolo);
+        EXPECT_EQ(Leggi(e, MomRes::Mx), b.MxAngolo);
+        EXPECT_EQ(Leggi(e, MomRes::My), b.MyAngolo);
+        // Both senses alone pass.
+        for (int i : {0, 1}) {
+            TRisultatoDeviata r;
+            Calcolo_Sez_FlexCompDev_2Mom_B(l[i].N, l[i].M1, l[i].M2, in.Materiali, in.Sezione, r);
+            EXPECT_NEAR(r.CoeffSic, i == 0 ? b.CoeffSenso1 : b.CoeffSenso2, 0.005 * r.CoeffSic);
+            EXPECT_TRUE(r.Verificata);
+        }
+    }
 }

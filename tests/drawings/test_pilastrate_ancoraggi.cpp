@@ -290,8 +290,8 @@ TEST_P(RipresePlinti, UnaSolaVoltaNelComputo)
 INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
                          ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 367.20}}, {{12, 222.48}}},
                                            TRipreseEsempio{"esempio_plinti.mvq",
-                                                           {{12, 210.80}, {14, 91.20}, {16, 75.60}},
-                                                           {{12, 127.72}, {14, 50.88}, {16, 41.04}}}));
+                                                           {{12, 176.80}, {14, 182.40}, {16, 33.60}},
+                                                           {{12, 107.12}, {14, 101.76}, {16, 18.24}}}));
 
 } // namespace pilastrate_ancoraggi
 
@@ -392,12 +392,12 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 static_cast<long long>(distinta), static_cast<long long>(attese), static_cast<long long>(aggiunte));
     EXPECT_EQ(distinta, attese);
     // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
-    // 12 or 14 mm bars; 92 in the plinths example, its 16 mm bars lapping in
-    // six first-storey and three second-storey columns (80 before line 1
-    // and line 8's second storey took them; 52 with the laps on the
-    // plinths' starters inside the foot critical zone and a tie twice where
-    // two zones met).
-    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 92 : 0);
+    // 12 or 14 mm bars; 80 in the plinths example, its 16 mm bars lapping in
+    // four first-storey and four second-storey columns (92 before the
+    // seismic corners gave the corner lines 1 and 7 24Ø14 in storey 1;
+    // 52 with the laps on the plinths' starters inside the foot critical
+    // zone and a tie twice where two zones met).
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 80 : 0);
     // riferimenti/pilastrate_staffe.py: frame line 1, three storeys.
     if (std::string(GetParam()) == "esempio.mvq")
         EXPECT_EQ(righePrima, 96);

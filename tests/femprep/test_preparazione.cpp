@@ -690,8 +690,19 @@ TEST(Preparazione, AzioneSismicaVerticaleSulleTraviLunghe)
         EXPECT_GT(sito[k].SaVert(T), 0.0);
     }
     const int ia = t.m.GestioneAste.getIndiceSEF(1, lunga);
-    for (const auto& [tipo, k] : {std::pair<corlin::TTipoVerifica, std::size_t>{1, 1}, {8, 2}, {9, 3}})
-        EXPECT_NEAR(corlin::fem::FattoreSismaVerticale(s, tipo, pos6, ia), sito[k].SaVert(T) / sito[0].SaVert(T), 1e-9);
+    // The beam's period (0.9906 s) lies where the SLV design curve stands on
+    // its floor 0.2 ag and the elastic ones of the other states still fall:
+    // the factor is the ratio of the input's curves (sampled every 0.01 s)
+    // at the period, the site's exact ratio within that sampling.
+    EXPECT_NEAR(sito[0].SaVert(T), 0.2 * sito[0].ag * sito[0].g, 1e-9);
+    for (const auto& [tipo, k] : {std::pair<corlin::TTipoVerifica, std::size_t>{1, 1}, {8, 2}, {9, 3}}) {
+        const double f = corlin::fem::FattoreSismaVerticale(s, tipo, pos6, ia);
+        EXPECT_NEAR(f,
+                    corlin::OrdinataSpettro(s.SpettriVerticali[k], T) /
+                        corlin::OrdinataSpettro(s.SpettriVerticali[0], T),
+                    1e-9);
+        EXPECT_NEAR(f, sito[k].SaVert(T) / sito[0].SaVert(T), 1e-5 * f);
+    }
 }
 
 TEST(Preparazione, CarichiUtenteDalSolaioEPesoDelPlinto)

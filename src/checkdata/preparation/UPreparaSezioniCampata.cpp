@@ -60,7 +60,7 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                 // without the elastic curve there are none.
                 if (o.PgaElastico && o.CurvaElastica)
                     s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, o.TipoBase, pos, *o.CurvaElastica,
-                                                               QMeccanismiFragiliPGA);
+                                                               QMeccanismiFragiliPGA, o.CurvaElasticaVerticale);
                 if (j == 0) {
                     s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXY);
                     s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXZ);
@@ -85,7 +85,8 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
             auto& s = m[i][j];
             InviluppoSezioneVerifica(inv, el, ri, sj, o.TipoBase, s.DiagSlu, m);
             if (o.LimitaTaglioSpEl && o.CurvaElastica)
-                InviluppoElasticoSezioneVerifica(inv, el, ri, sj, o.TipoBase, *o.CurvaElastica, s.DiagSluEla, m);
+                InviluppoElasticoSezioneVerifica(inv, el, ri, sj, o.TipoBase, *o.CurvaElastica, s.DiagSluEla, m,
+                                                 o.CurvaElasticaVerticale);
             InviluppoSismicoSezioneVerifica(inv, el, ri, sj, o.TipoBase, o.VerTaglioC8, s.DiagSluSis, m);
             if (o.EseguiResistenzaSld) {
                 InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLD, s.DiagSld, m);

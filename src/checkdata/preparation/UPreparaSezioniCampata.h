@@ -36,6 +36,9 @@ struct TOpzioniSezioniCampata {
     // assessment the same curve gives the elastic forces (DiagSluPgaElas).
     bool LimitaTaglioSpEl = false;
     const corlin::TSpettro* CurvaElastica = nullptr;
+    // The vertical elastic curve of the vertical component's modes in the
+    // elastic envelope (none: the one above).
+    const corlin::TSpettro* CurvaElasticaVerticale = nullptr;
     bool VerTaglioC8 = false;        // seismic-combination envelopes
     bool EseguiResistenzaSld = false;
     bool TipoValido0 = true;         // check kind 0 among the model's valid kinds

@@ -38,7 +38,7 @@ void RiempiSezioniColonnaPga(const TOpzioniSezioniColonna& o, corlin::TPreparaDa
             // without the elastic curve there are none.
             if (o.PgaElastico && r.CurvaElastica) {
                 s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, r.Tipo, pos, *r.CurvaElastica,
-                                                           QMeccanismiFragiliPGA);
+                                                           QMeccanismiFragiliPGA, r.CurvaElasticaVerticale);
                 AmplificaSollColonnaPga(r.FattorePiano, s.DiagSluPgaElas);
             }
             if (i == 0 && j == 0) {

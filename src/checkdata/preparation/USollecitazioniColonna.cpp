@@ -130,6 +130,49 @@ private:
         }
     }
 
+    // The modal combination of a seismic action keeps no sign: of a seismic
+    // combination only S − |E| and S + |E| of each force are known, and the
+    // axial force and the two moments of one sense of the action need not
+    // go together. The two senses above pair them one way; the other six
+    // corners of the box (N, Ma and Mb each at either end) are added here,
+    // so that the least compression also meets both moments at their
+    // largest, and the greatest compression the larger moments (NTC 2018
+    // §7.3.5 with §4.1.2.3.4.2). Shears and torsion take their larger
+    // magnitude. The sign variants of one combination give the same box: it
+    // is added once. They go after every other case of the section, which
+    // keep their numbers.
+    void AngoliCombinazioni(TCARICHIELEMENTO& l, const std::vector<TInviluppoDiagAsta>& cmb, int k)
+    {
+        auto& v = Voce(l);
+        std::vector<std::pair<const TSollAsta*, const TSollAsta*>> visti;
+        auto maggiore = [](double a, double b) { return std::abs(b) > std::abs(a) ? b : a; };
+        for (const auto& e : cmb) {
+            const TSollAsta& mn = e.Min.Valori[0];
+            const TSollAsta& mx = e.Max.Valori[0];
+            if (mx == mn)
+                continue;
+            if (std::any_of(visti.begin(), visti.end(),
+                            [&](const auto& p) { return *p.first == mn && *p.second == mx; }))
+                continue;
+            visti.emplace_back(&mn, &mx);
+            TSollAsta r = mn;
+            r[PosVa] = maggiore(mn[PosVa], mx[PosVa]);
+            r[PosVb] = maggiore(mn[PosVb], mx[PosVb]);
+            r[PosT] = maggiore(mn[PosT], mx[PosT]);
+            std::vector<std::array<double, 3>> fatti{{mn[PosN], mn[PosMa], mn[PosMb]},
+                                                     {mx[PosN], mx[PosMa], mx[PosMb]}};
+            for (int a = 0; a < 8; ++a) {
+                const std::array<double, 3> t{(a & 1 ? mx : mn)[PosN], (a & 2 ? mx : mn)[PosMa],
+                                              (a & 4 ? mx : mn)[PosMb]};
+                if (std::find(fatti.begin(), fatti.end(), t) != fatti.end())
+                    continue;
+                fatti.push_back(t);
+                r[PosN] = t[0], r[PosMa] = t[1], r[PosMb] = t[2];
+                AggiungiCasoSezione(r, Torsione(k), o_.VerifSoloTestaPiede, v, st_);
+            }
+        }
+    }
+
     // The load cases of one check section: member k, station s.
     void CarichiSezioneColonna(int k, int s)
     {
@@ -155,13 +198,18 @@ private:
                 slu_.Max.Valori[0][PosN] = nmax;
             }
             AggiungiCarichiNodiEstremi(k, s, tor);
-            if (col_.NodoPiedeFondazione && !z.DiagSlcCmb.empty())
+            AngoliCombinazioni(out_.Slu, z.DiagSluCmb, k);
+            if (col_.NodoPiedeFondazione && !z.DiagSlcCmb.empty()) {
                 CasiCombinazioni(out_.Slc, z.DiagSlcCmb, k);
+                AngoliCombinazioni(out_.Slc, z.DiagSlcCmb, k);
+            }
             if (o_.EseguiResistenzaSld) {
-                if (z.DiagSldCmb.empty())
+                if (z.DiagSldCmb.empty()) {
                     AggiungiCarichiInviluppoSezione(out_.Sld, z.DiagSld, corlin::TV_SLD, true, k, s, tor);
-                else
+                } else {
                     CasiCombinazioni(out_.Sld, z.DiagSldCmb, k);
+                    AngoliCombinazioni(out_.Sld, z.DiagSldCmb, k);
+                }
             }
             const struct {
                 bool attiva;

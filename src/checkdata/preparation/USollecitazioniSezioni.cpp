@@ -53,10 +53,11 @@ void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAs
 
 void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
                                       int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
-                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m)
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m,
+                                      const corlin::TSpettro* curvaVerticale)
 {
     const auto pos = PosizioneSezioneVerifica(m, el, riga, sez);
-    out = inv.GetDiagAstaElastica(AstaSefSezione(m, el, riga, sez), tipo, 4, curva, &pos, 1.0);
+    out = inv.GetDiagAstaElastica(AstaSefSezione(m, el, riga, sez), tipo, 4, curva, &pos, 1.0, curvaVerticale);
 }
 
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
@@ -157,7 +158,8 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
 
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
-                                     const corlin::TSpettro& curva, double q)
+                                     const corlin::TSpettro& curva, double q,
+                                     const corlin::TSpettro* curvaVerticale)
 {
     if (!(q > 0) || !std::isfinite(q))
         throw vantor::EMovra("Fattore di comportamento delle sollecitazioni elastiche non valido");
@@ -165,7 +167,7 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
     return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
                                  [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
                                      v = CondizioneSismica(sef, cond)
-                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q)
+                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q, curvaVerticale)
                                              : calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
                                      return true;
                                  });
@@ -205,7 +207,8 @@ void AggiungiSismaOpposto(const TVetSollAsta& senzaSisma, const std::vector<bool
 
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
-                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m)
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
+                                  const corlin::TSpettro* curvaVerticale)
 {
     auto amplifica = [fattore](TVetSollAsta& l) {
         if (!(fattore > 1))
@@ -228,7 +231,8 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
             amplifica(s.DiagSluPga);
             s.DiagSluPgaElas.clear();
             if (curva) {
-                s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA);
+                s.DiagSluPgaElas =
+                    GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
                 AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
                 amplifica(s.DiagSluPgaElas);
             }
@@ -899,7 +903,8 @@ void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
             s.DiagSlu = inv.GetDiagAsta(asta, r.Tipo, 4, &pos, 1.0);
             AmplificaSollecitazioniSezioni(f, s.DiagSlu);
             if (r.CurvaElastica) {
-                s.DiagSluEla = inv.GetDiagAstaElastica(asta, r.Tipo, 4, *r.CurvaElastica, &pos, 1.0);
+                s.DiagSluEla =
+                    inv.GetDiagAstaElastica(asta, r.Tipo, 4, *r.CurvaElastica, &pos, 1.0, r.CurvaElasticaVerticale);
                 AmplificaSollecitazioniSezioni(f, s.DiagSluEla);
             }
             if (r.Sismiche) {

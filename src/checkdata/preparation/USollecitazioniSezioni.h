@@ -110,8 +110,10 @@ struct TRichiesteSezioniColonna {
     int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0; // action positions (0 = none)
     double FattorePiano = 1;   // the storey's action-increase factor
     // The elastic response curve: when given, DiagSluEla gets the envelope
-    // computed with it (the capacity-design shear's elastic limit).
+    // computed with it (the capacity-design shear's elastic limit), the
+    // vertical component's on the vertical one when that is given too.
     const corlin::TSpettro* CurvaElastica = nullptr;
+    const corlin::TSpettro* CurvaElasticaVerticale = nullptr;
 };
 // Fills the envelopes and combination lists of every section (outside a
 // seismic assessment).
@@ -125,10 +127,12 @@ std::vector<double> PosizioneSezioneVerifica(const TVetSezVerAste& m, const TEle
 void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
                               corlin::TTipoVerifica tipo, TInviluppoDiagAsta& out, const TVetSezVerAste& m);
 // Envelope of check kind `tipo` at the section computed with the elastic
-// response curve in place of the design one.
+// response curve in place of the design one (`curvaVerticale`, when given,
+// the vertical component's).
 void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
                                       int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
-                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m);
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m,
+                                      const corlin::TSpettro* curvaVerticale = nullptr);
 // Envelope over the seismic combinations of `tipo`; only when the
 // preference (VerTaglio_C8_7_2_8) asks for it, otherwise `out` is untouched.
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
@@ -153,9 +157,12 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
 // as the analysis gives them. With q = 1.5: the demand on the brittle
 // mechanisms of an existing building (Circolare 2019 C8.7.2.2.1).
 inline constexpr double QMeccanismiFragiliPGA = 1.5;
+// `curvaVerticale`, when given, is the vertical elastic curve of the
+// vertical condition's modes.
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
-                                     const corlin::TSpettro& curva, double q);
+                                     const corlin::TSpettro& curva, double q,
+                                     const corlin::TSpettro* curvaVerticale = nullptr);
 // The combinations of a step of the seismic assessment at every check
 // section of `m`: DiagSluPga (each combination of kind `tipo`, then each
 // seismic one again with its seismic part reversed: the action acts both
@@ -165,7 +172,8 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
 // storey's factor `fattore` when it exceeds 1.
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
-                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m);
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
+                                  const corlin::TSpettro* curvaVerticale = nullptr);
 // Per combination the deformations of solver member `asta`.
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                 corlin::TTipoVerifica tipo);

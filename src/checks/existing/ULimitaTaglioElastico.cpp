@@ -14,6 +14,11 @@ corlin::TSpettro CurvaElasticaSLV(const nubrel::TInputMovra& modello)
     return CurvaElasticaStatoLimite(modello, corlin::TV_SLV);
 }
 
+corlin::TSpettro CurvaElasticaVerticaleSLV(const nubrel::TInputMovra& modello)
+{
+    return CurvaElasticaVerticaleStatoLimite(modello, corlin::TV_SLV);
+}
+
 void LimitaTaglioEstremiElastico(const checkdata::TTabSollSezioni& elastico, checkdata::TTabSollSezioni& progetto)
 {
     bool conforme = !progetto.empty() && elastico.size() == progetto.size();

@@ -20,6 +20,8 @@ namespace checks {
 // damping correction, no behaviour factor), sampled as the solver input
 // samples the design one (0 to 4 s every 0.01 s, cm/s²).
 corlin::TSpettro CurvaElasticaSLV(const nubrel::TInputMovra& modello);
+// The same of the vertical component, for its modes.
+corlin::TSpettro CurvaElasticaVerticaleSLV(const nubrel::TInputMovra& modello);
 
 // Action rows of the shear checks (per element, per check section: N, M1,
 // M2, V1, V2, T, V1', V2'): at the first section of the first element and

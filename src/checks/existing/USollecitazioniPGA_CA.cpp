@@ -147,14 +147,18 @@ TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TP
 {
     const auto pref = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
     o.Elastiche = AzioniElasticheElementoPGA(modello, pref, aste, camicia);
-    corlin::TSpettro curva;
-    if (o.Elastiche)
+    corlin::TSpettro curva, curvaVerticale;
+    if (o.Elastiche) {
         curva = CurvaElasticaStatoLimite(modello, tipo);
-    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, el, tipo, o.Elastiche ? &curva : nullptr, fattore, m);
+        curvaVerticale = CurvaElasticaVerticaleStatoLimite(modello, tipo);
+    }
+    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, el, tipo, o.Elastiche ? &curva : nullptr, fattore, m,
+                                            o.Elastiche ? &curvaVerticale : nullptr);
     return CarichiSezioniPGA(m, o);
 }
 
-corlin::TSpettro CurvaElasticaStatoLimite(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo)
+namespace {
+corlin::TSpettro CurvaElasticaSito(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo, bool verticale)
 {
     // The site's curves come in the order SLV, SLD, SLC, SLO.
     std::size_t k = 0;
@@ -175,9 +179,20 @@ corlin::TSpettro CurvaElasticaStatoLimite(const nubrel::TInputMovra& modello, co
     for (int i = 0; i <= 400; ++i) {
         const double T = i * 0.01;
         s.Periodi.push_back(T);
-        s.Accelerazioni.push_back(spettri[k].Sa(T));
+        s.Accelerazioni.push_back(verticale ? spettri[k].SaVert(T) : spettri[k].Sa(T));
     }
     return s;
+}
+} // namespace
+
+corlin::TSpettro CurvaElasticaStatoLimite(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo)
+{
+    return CurvaElasticaSito(modello, tipo, false);
+}
+
+corlin::TSpettro CurvaElasticaVerticaleStatoLimite(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo)
+{
+    return CurvaElasticaSito(modello, tipo, true);
 }
 
 } // namespace checks

@@ -110,5 +110,7 @@ TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TP
 // behaviour factor, sampled as the solver input samples the design ones
 // (0 to 4 s every 0.01 s, cm/s²). Another kind is refused.
 corlin::TSpettro CurvaElasticaStatoLimite(const nubrel::TInputMovra& m, corlin::TTipoVerifica tipo);
+// The same of the vertical component (NTC 2018 (3.2.10)).
+corlin::TSpettro CurvaElasticaVerticaleStatoLimite(const nubrel::TInputMovra& m, corlin::TTipoVerifica tipo);
 
 } // namespace checks

@@ -189,11 +189,13 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     o.EseguiResistenzaSld = rq.Sld;
     o.VerTaglioC8 = checkdata::VerificaTaglioC8728Attiva(c.Forma);
     // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.1.1).
-    corlin::TSpettro curvaElastica;
+    corlin::TSpettro curvaElastica, curvaElasticaVerticale;
     if (checkdata::PreferenzeVerifiche().Slu.TraveCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
         curvaElastica = CurvaElasticaSLV(r.Modello);
+        curvaElasticaVerticale = CurvaElasticaVerticaleSLV(r.Modello);
         o.LimitaTaglioSpEl = true;
         o.CurvaElastica = &curvaElastica;
+        o.CurvaElasticaVerticale = &curvaElasticaVerticale;
     }
     // Sections of the caller's choosing (the rebar editor's), at SLV only.
     if (r.SezioniDateCampata && r.InviluppoBase == corlin::TV_SLV && !r.PassoPGA)
@@ -385,10 +387,12 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     o.Richieste.Sismiche = checkdata::VerificaTaglioC8728Attiva(c.Forma);
     o.Richieste.SleR = sle[0], o.Richieste.SleF = sle[1], o.Richieste.SleP = sle[2];
     // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.2.1).
-    corlin::TSpettro curvaElastica;
+    corlin::TSpettro curvaElastica, curvaElasticaVerticale;
     if (checkdata::PreferenzeVerifiche().Slu.PilasCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
         curvaElastica = CurvaElasticaSLV(r.Modello);
+        curvaElasticaVerticale = CurvaElasticaVerticaleSLV(r.Modello);
         o.Richieste.CurvaElastica = &curvaElastica;
+        o.Richieste.CurvaElasticaVerticale = &curvaElasticaVerticale;
     }
     int conteggio = 5;
     checkdata::TVetSezVerAste m;

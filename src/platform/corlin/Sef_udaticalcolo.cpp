@@ -402,7 +402,7 @@ struct TDatiCalcoloSEF::Impl {
     // Elastic member diagrams at the members' own stations, per check kind,
     // condition and member, all made with the curve kept beside them.
     std::map<std::tuple<std::size_t, int, int>, std::array<fem::Stazione, 20>> cacheElastica;
-    TSpettro curvaElastica;
+    TSpettro curvaElastica, curvaElasticaVerticale;
     std::unique_ptr<fem::Sistema> sistema;
 
     void Scarica()
@@ -412,6 +412,7 @@ struct TDatiCalcoloSEF::Impl {
         cache.clear();
         cacheElastica.clear();
         curvaElastica = TSpettro{};
+        curvaElasticaVerticale = TSpettro{};
         sistema.reset();
         file.reset();
     }
@@ -721,7 +722,7 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerif
 
 TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo,
                                                     const TSpettro& elastica, const std::vector<double>* posizioni,
-                                                    double fattore)
+                                                    double fattore, const TSpettro* elasticaVerticale)
 {
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
@@ -743,9 +744,22 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
         return Converti(fem::DiagrammaAsta(in, caso, condizione, asta, posizioni), fattore * r);
     }
     const std::size_t v = p_->IndiceVerifica(tipo);
-    if (p_->curvaElastica.Periodi != elastica.Periodi || p_->curvaElastica.Accelerazioni != elastica.Accelerazioni) {
+    // The vertical component's modes, combined on the state's own vertical
+    // design curve, take its elastic counterpart: the horizontal elastic
+    // curve lies below the vertical one on rock at high hazard over the
+    // shortest periods, where the beams' vertical modes fall. Without the
+    // vertical design curve (or the elastic one not given) the horizontal
+    // curve stays, as the design reading does.
+    static const TSpettro nessuna;
+    const bool verticale = elasticaVerticale && !elasticaVerticale->Periodi.empty() &&
+                           fem::SpettroCondizione(in, tipo, condizione) != fem::SpettroVerifica(in, tipo);
+    const TSpettro& ev = elasticaVerticale ? *elasticaVerticale : nessuna;
+    if (p_->curvaElastica.Periodi != elastica.Periodi || p_->curvaElastica.Accelerazioni != elastica.Accelerazioni ||
+        p_->curvaElasticaVerticale.Periodi != ev.Periodi ||
+        p_->curvaElasticaVerticale.Accelerazioni != ev.Accelerazioni) {
         p_->cacheElastica.clear();
         p_->curvaElastica = elastica;
+        p_->curvaElasticaVerticale = ev;
     }
     const auto chiave = std::make_tuple(v, condizione, asta);
     auto it = p_->cacheElastica.find(chiave);
@@ -755,7 +769,8 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
         // solution's damping) as the solution combines the design ones.
         const auto& modale = p_->C().verifiche[v].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
-        const std::vector<double> coeff = fem::CoefficientiSpettraliCurva(in, modale, condizione, elastica);
+        const std::vector<double> coeff =
+            fem::CoefficientiSpettraliCurva(in, modale, condizione, verticale ? *elasticaVerticale : elastica);
         std::array<fem::Stazione, 20> d{};
         try {
             if (!p_->sistema)

@@ -188,9 +188,12 @@ public:
     // Se(Tk)/Sd(Tk); an equivalent static seismic condition (kinds 4, 5 and
     // their torsion 7, 8) is scaled by Se(T)/Sd(T) at the period its forces
     // were sized with (fem::PeriodoForzeStatiche: T1, or TB below it); any
-    // other condition is the design one.
+    // other condition is the design one. The vertical seismic condition by
+    // modes takes `elasticaVerticale`, the elastic vertical curve, when given
+    // and the state has its own vertical design curve; else `elastica`.
     TSollConciAsta GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo, const TSpettro& elastica,
-                                       const std::vector<double>* posizioni, double fattore);
+                                       const std::vector<double>* posizioni, double fattore,
+                                       const TSpettro* elasticaVerticale = nullptr);
     TDefoConciAsta GetDefoAsta(int asta, int condizione, TTipoVerifica tipo);
 
     std::vector<TSefVal6> GetCinNodi(int condizione, int m, TTipoVerifica tipo, int tipoCoeff);

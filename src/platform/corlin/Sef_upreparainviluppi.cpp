@@ -321,12 +321,13 @@ TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerif
 
 TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo,
                                                               const TSpettro& elastica,
-                                                              const std::vector<double>* posizioni, double fattore)
+                                                              const std::vector<double>* posizioni, double fattore,
+                                                              const TSpettro* elasticaVerticale)
 {
     const TDatiInviluppo& def = p_->Def(tipo);
     TDatiCalcoloSEF* calc = p_->calc;
     return InviluppoDiagrammi(*calc, asta, tipo, def, gruppo, posizioni, [&](int c) {
-        return calc->GetDiagAstaElastica(asta, c, tipo, elastica, posizioni, fattore);
+        return calc->GetDiagAstaElastica(asta, c, tipo, elastica, posizioni, fattore, elasticaVerticale);
     });
 }
 

@@ -107,9 +107,10 @@ public:
     // The envelope of the kind's combinations with the elastic response
     // curve in place of the design one (TDatiCalcoloSEF::GetDiagAstaElastica):
     // the seismic terms as the analysis with q = 1 gives them, the others
-    // unchanged.
+    // unchanged; the vertical one by modes on `elasticaVerticale` when given.
     TInviluppoDiagAsta GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo, const TSpettro& elastica,
-                                           const std::vector<double>* posizioni, double fattore);
+                                           const std::vector<double>* posizioni, double fattore,
+                                           const TSpettro* elasticaVerticale = nullptr);
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
     // The displacements and rotations of node `nodo` (1..NumNodi) over the
     // kind's combinations, or over those of `def` (a single combination:

@@ -296,8 +296,13 @@ double TSpettroSito::SaVert(double T) const
 {
     if (ag <= 0 || Fv <= 0)
         return 0;
+    // The design curve of the vertical component is reduced as the
+    // horizontal one and has the same floor: NTC 2018 §3.2.3.5 writes both
+    // components' reduction and then Sd(T) >= 0.2·ag for either. Without it
+    // a vertical mode beyond TD would take almost nothing.
     const double e = DiProgetto ? 1 / qVert : Eta;
-    return Ramo(ag * g, SsVert * St, e, Fv, TBVert, TCVert, TDVert, std::max(0.0, T));
+    const double v = Ramo(ag * g, SsVert * St, e, Fv, TBVert, TCVert, TDVert, std::max(0.0, T));
+    return DiProgetto ? std::max(v, 0.2 * ag * g) : v;
 }
 
 void TDatiGen::CalcolaPericolositaSito(const TGrigliaPericolosita& griglia)

@@ -79,7 +79,7 @@ struct TSpettroSito {
     double Eta = 1;               // damping correction
     double EtaIsolatori = 1;      // damping correction of isolated structures
     double q = 1, qVert = 1;      // behaviour factors (1 for an elastic spectrum)
-    bool DiProgetto = false;      // ordinates reduced by q, at least 0.2 ag
+    bool DiProgetto = false;      // ordinates reduced by q (qVert), at least 0.2 ag, both components
     // Horizontal and vertical spectral acceleration at period T.
     double Sa(double T) const;
     double SaVert(double T) const;

@@ -167,9 +167,13 @@ def mrd(staffa, NEd, MxEd, MyEd):
     return mx / 100.0, my / 100.0   # N·mm -> daN·cm
 
 
-# Fixed line, N, Mx, My of the foot's governing combination.
-casi = {2: (36459.0, 510833.0, 2120657.0), 4: (42080.0, 2111963.0, 611940.0),
-        6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 485826.0, 2120657.0)}
+# Fixed line, N, Mx, My of the foot's governing case. Each seismic
+# combination gives every corner of its box (N, Mx, My each at S - |E| or
+# S + |E|): lines 4 and 8 now govern with the least compression and the
+# largest moments of their combinations, the cases lines 6 and 2 had
+# (before, 42080 with the moments of line 6, and Mx 485826 with line 2's).
+casi = {2: (36459.0, 510833.0, 2120657.0), 4: (34792.0, 2111963.0, 611940.0),
+        6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 510833.0, 2120657.0)}
 S10, S8 = {}, {}
 for filo, (N, Mx, My) in casi.items():
     med = math.hypot(Mx, My)
@@ -184,6 +188,6 @@ print(f"inside Ø8 ties: {barre(8.0)[0][0] / -10.0:.1f} cm")
 
 # MRd / MEd inside the Ø10 ties, the figures of the C++ test.
 atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.34879, 5e-5)
-atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.35763, 5e-5)
+atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.32062, 5e-5)
 atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.32062, 5e-5)
-atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.35467, 5e-5)
+atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.34879, 5e-5)

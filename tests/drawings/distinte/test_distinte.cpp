@@ -1568,7 +1568,8 @@ TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
         std::printf("%s  (%d schede)\n", t.c_str(), c);
     std::printf("%zu schede, %d con sovrapposizioni, %d con pilastri che si sovrappongono altrove\n", voci.size(), conLap,
                 diversi);
-    // Storey 1 lines 1, 2-8, 4-6, 7 and storey 2 lines 4-6, 8.
-    EXPECT_EQ(conLap, 6);
+    // Storey 1 lines 2-8, 4-6 and storey 2 lines 2-8, 4-6 (lines 1 and 7
+    // now 24Ø14 in storey 1, line 2 4Ø16 in storey 2 too).
+    EXPECT_EQ(conLap, 4);
     EXPECT_EQ(diversi, 0);
 }

@@ -171,13 +171,14 @@ TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
         const float atteso = Risultato(*rv.Record, k, checks::MomRes::CoeffSic);
         EXPECT_NEAR(Risultato(dopo, k, checks::MomRes::CoeffSic), atteso, 1e-3 * std::fabs(atteso)) << k;
     }
-    // The foot section's resisting moment by hand at the governing
-    // combination's N and moment direction (the envelope's, as kept).
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -9556.0, 1.0);
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 1840198.0, 1.0);
-    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 560113.0, 1.0);
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 2799438.2, 0.01 * 2799438.2);
-    EXPECT_NEAR(s.Esiti()[0].S[2], 1.5213, 0.01 * 1.5213);
+    // The foot section's resisting moment by hand at the governing case's N
+    // and moment direction (a corner of its seismic combination: the larger
+    // My with the other sense's Mx).
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -10639.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 669281.0, 1.0);
+    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 1910138.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 971370.8, 0.01 * 971370.8);
+    EXPECT_NEAR(s.Esiti()[0].S[2], 1.4514, 0.01 * 1.4514);
     EXPECT_TRUE(s.Esiti()[0].Ok);
 }
 

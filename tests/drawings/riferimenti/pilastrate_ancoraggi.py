@@ -115,22 +115,26 @@ print("before: starters phi 12, frame", 9 * 24 * (ripresa(12, prof) - LCR) / 100
 # Plinths example: nine blocks 90 deep, cover 4, mesh 2 x phi 18; the first
 # pieces' bars as the column lines lay them, read from the plinth sheets'
 # schedules ("Pos R1/R2 : Riprese pilastro") and the column cards of
-# storey 1: line 1 16 phi 16; lines 2, 4, 6, 7, 8 4 phi 16 + 20 phi 12;
-# lines 3, 9 24 phi 14; line 5 24 phi 12 (before the larger damage-state
-# torsion line 1 was 4 phi 16 + 20 phi 12 too: 144 phi 12, 48 phi 14,
-# 24 phi 16).
-PRIMI = {1: {16: 16}, 2: {16: 4, 12: 20}, 3: {14: 24}, 4: {16: 4, 12: 20}, 5: {12: 24},
-         6: {16: 4, 12: 20}, 7: {16: 4, 12: 20}, 8: {16: 4, 12: 20}, 9: {14: 24}}
+# storey 1: lines 1, 3, 7, 9 24 phi 14; lines 2, 4, 6, 8 4 phi 16 + 20
+# phi 12; line 5 24 phi 12. The corner lines 1 and 7 took 24 phi 14 when
+# the column cases became every corner of each seismic combination's box
+# (the least compression with both moments at their largest): before,
+# line 1 16 phi 16 and line 7 4 phi 16 + 20 phi 12 (124 phi 12, 48 phi 14,
+# 36 phi 16: starters 210.80, 91.20, 75.60 m, feet 127.72, 50.88, 41.04 m);
+# before the larger damage-state torsion line 1 was 4 phi 16 + 20 phi 12
+# too: 144 phi 12, 48 phi 14, 24 phi 16.
+PRIMI = {1: {14: 24}, 2: {16: 4, 12: 20}, 3: {14: 24}, 4: {16: 4, 12: 20}, 5: {12: 24},
+         6: {16: 4, 12: 20}, 7: {14: 24}, 8: {16: 4, 12: 20}, 9: {14: 24}}
 barre = {fi: sum(b.get(fi, 0) for b in PRIMI.values()) for fi in (12, 14, 16)}
 print("first pieces' bars, plinths:", barre)
-assert barre == {12: 124, 14: 48, 16: 36}, barre
+assert barre == {12: 104, 14: 96, 16: 16}, barre
 prof = 90 - 4 - 2 * 1.8
-atteso("starters phi 12, plinths (m)", barre[12] * ripresa(12, prof) / 100, 210.80, 1e-9)
-atteso("starters phi 14, plinths (m)", barre[14] * ripresa(14, prof) / 100, 91.20, 1e-9)
-atteso("starters phi 16, plinths (m)", barre[16] * ripresa(16, prof) / 100, 75.60, 1e-9)
-atteso("feet no longer in the column lines phi 12, plinths (m)", barre[12] * tolto(12) / 100, 127.72, 1e-9)
-atteso("feet no longer in the column lines phi 14, plinths (m)", barre[14] * tolto(14) / 100, 50.88, 1e-9)
-atteso("feet no longer in the column lines phi 16, plinths (m)", barre[16] * tolto(16) / 100, 41.04, 1e-9)
+atteso("starters phi 12, plinths (m)", barre[12] * ripresa(12, prof) / 100, 176.80, 1e-9)
+atteso("starters phi 14, plinths (m)", barre[14] * ripresa(14, prof) / 100, 182.40, 1e-9)
+atteso("starters phi 16, plinths (m)", barre[16] * ripresa(16, prof) / 100, 33.60, 1e-9)
+atteso("feet no longer in the column lines phi 12, plinths (m)", barre[12] * tolto(12) / 100, 107.12, 1e-9)
+atteso("feet no longer in the column lines phi 14, plinths (m)", barre[14] * tolto(14) / 100, 101.76, 1e-9)
+atteso("feet no longer in the column lines phi 16, plinths (m)", barre[16] * tolto(16) / 100, 18.24, 1e-9)
 print("before: starters", 144 * ripresa(12, prof) / 100, 48 * ripresa(14, prof) / 100, 24 * ripresa(16, prof) / 100,
       "m; feet", 144 * tolto(12) / 100, 48 * tolto(14) / 100, 24 * tolto(16) / 100, "m")
 # The steel bill grows by the starters less the feet: a lap at the foot
@@ -147,8 +151,8 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - tolto(12)) / 100:.2f} m")
 # The frame example's bars are 12 and 14 mm: nothing added. The plinths
 # example, storeys of 320 cm, 50 cm nodes: its phi16 bars lap 96 cm on the
 # plinth's starters past the first storey's 50 cm critical zone (50-146;
-# before 0-96, inside it), and in lines 4, 6 and 8 into the second storey
-# past its 50 cm critical zone (370-466).
+# before 0-96, inside it), and in lines 2, 4, 6 and 8 into the second
+# storey past its 50 cm critical zone (370-466).
 import math  # noqa: E402
 
 
@@ -173,18 +177,19 @@ def aggiunte(fi_min, passo_mezzo):
 # The column cards (and the check's stirrup blocks) of the pieces whose
 # phi16 bars lap: (thinnest bar, the middle block's spacing, hoops and ties
 # a row: "1 o 8 (43.2x43.2)" alone 1, with "2 o 8 (leg. 41)" 3).
+# (Before the seismic corners: also storey 1 line 1 (16, 19, 3) and line 7
+# (12, 14, 1), not storey 2 line 2: 92.)
 LAP = {
-    "storey 1 line 1": (16, 19, 3),
     "storey 1 line 2": (12, 14, 3), "storey 1 line 8": (12, 14, 3),
     "storey 1 line 4": (12, 14, 3), "storey 1 line 6": (12, 14, 3),
-    "storey 1 line 7": (12, 14, 1),
+    "storey 2 line 2": (12, 14, 1),
     "storey 2 line 4": (12, 14, 1), "storey 2 line 6": (12, 14, 1), "storey 2 line 8": (12, 14, 1),
 }
 for k, (fi, sm, n) in LAP.items():
     print(f"{k}: {aggiunte(fi, sm)} rows x {n}")
 assert (aggiunte(12, 14), aggiunte(16, 19)) == (5, 4)
 totale = sum(aggiunte(fi, sm) * n for fi, sm, n in LAP.values())
-atteso("plinths example: ties along the laps", totale, 92, 0)
+atteso("plinths example: ties along the laps", totale, 80, 0)
 # Before the larger damage-state torsion: line 1 as line 7 (4 phi16 +
 # 20 phi12, one hoop a row) and no phi16 in storey 2 of line 8: 80.
 prima = 2 * aggiunte(12, 14) * 1 + 4 * aggiunte(12, 14) * 3 + 2 * aggiunte(12, 14) * 1

@@ -235,5 +235,42 @@ TEST(SismaVerticale, ModiSenzaLaCurvaVerticaleDelloStatoLimite)
                          "sismiche verticali dello SLD non attendibili");
 }
 
+// The elastic envelope (the cap of the capacity-design shear) reads the
+// vertical condition's modes on the vertical elastic curve when it is given
+// and the state has its vertical design curve. The same beam with 1.9 daN
+// s²/cm, T = 0.060004 s, on rock at ag = 0.35 g: there the horizontal
+// elastic curve lies under the vertical one, and its reading would cap the
+// shear about 10 % low.
+TEST(SismaVerticale, InviluppoElasticoSullaCurvaVerticaleElastica)
+{
+    TSefInput s = TraveModaleVerticale();
+    for (auto& n : s.Nodi)
+        if (n.Masse[0] > 0)
+            n.Masse[0] = 1.9;
+    s.TipiVerifica = {0};
+    s.Spettri[0] = CurvaOrizzontale(0.35, 2.4, 0.35, 3.9);
+    s.SpettriVerticali[0] = CurvaVerticale(0.35, 2.4, 1.5);
+    s.Spettri[1] = s.SpettriVerticali[1] = TSpettro{};
+    const TSpettro orizzontale = CurvaOrizzontale(0.35, 2.4, 0.35, 1.0), verticale = CurvaVerticale(0.35, 2.4, 1.0);
+    const auto c = CalcolaSismaVerticale(s, "modale_verticale_elastico.calc");
+    EXPECT_NEAR(c->GetDatiModi(TV_SLV).Modi[1].Periodo, 0.060004, 5e-7);
+    auto momento = [&](const TSpettro* v) {
+        const auto d = c->GetDiagAstaElastica(1, 1, TV_SLV, orizzontale, nullptr, 1.0, v)[8];
+        return std::max(std::abs(d[5]), std::abs(d[7]));
+    };
+    // riferimenti/modale_verticale_stati.py: m Se(T) L / 4 on either curve.
+    EXPECT_NEAR(momento(&verticale), 187568.95, 1e-5 * 187568.95);
+    EXPECT_NEAR(momento(nullptr), 168314.39, 1e-5 * 168314.39);
+    // Asked again with the curve: not the reading kept without it.
+    EXPECT_NEAR(momento(&verticale), 187568.95, 1e-5 * 187568.95);
+
+    // A state without its vertical design curve combines the design modes on
+    // the horizontal one: so does its elastic envelope.
+    s.SpettriVerticali[0] = TSpettro{};
+    const auto h = CalcolaSismaVerticale(s, "modale_verticale_elastico_senza_curva.calc");
+    const auto d = h->GetDiagAstaElastica(1, 1, TV_SLV, orizzontale, nullptr, 1.0, &verticale)[8];
+    EXPECT_NEAR(std::max(std::abs(d[5]), std::abs(d[7])), 168314.39, 1e-5 * 168314.39);
+}
+
 } // namespace
 } // namespace corlin

@@ -91,6 +91,24 @@ TEST(Spettri, SpettroElasticoAiPeriodiDiAngolo)
     EXPECT_NEAR(d.SaVert(0.1), ag * g * Fv / 1.5, 1e-9);
 }
 
+// The vertical design curve (q = 1.5) never falls below 0.2·ag, as the
+// horizontal one; the elastic curve has no floor. Figures of
+// riferimenti/curva_verticale_progetto.py (the floor governs beyond 0.8152 s).
+TEST(Spettri, CurvaVerticaleDiProgettoMaiSottoIlMinimo)
+{
+    const double g = 981, ag = 0.261, F0 = 2.364, Tc = 0.347;
+    const auto d = CalcolaSpettro({ag, F0, Tc}, 3, 1.0, 1.0, 3.9, 1.5, true, g);
+    const auto e = CalcolaSpettro({ag, F0, Tc}, 3, 1.0, 1.0, 3.9, 1.5, false, g);
+    const struct {
+        double T, Sdv;
+    } casi[] = {{0.1, 278.3042}, {0.5, 83.4913}, {0.8, 52.1820}, {1.0, 51.2082}, {2.0, 51.2082}, {4.0, 51.2082}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.T);
+        EXPECT_NEAR(d.SaVert(c.T), c.Sdv, 1e-4);
+    }
+    EXPECT_NEAR(e.SaVert(4.0), 3.9137, 1e-4);
+}
+
 TEST(Spettri, CoefficientiDiSuoloAiLimiti)
 {
     struct Caso { int suolo; double ag, F0, Ss; };

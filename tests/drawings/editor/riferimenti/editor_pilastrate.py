@@ -7,9 +7,13 @@ five Ø12 evenly between the corner bars (24Ø12, the seismic least steel of
 designed, then Ø20 as edited. Bar axes at 3 + 0.8 + Ø/2 from the faces, the face bars on
 the corners' line (the check's layout). Concrete C25/30, steel B450C.
 
-The governing combination of the check there (the check run's envelope,
-kept in the record): N = 9556 daN of compression (the record stores it as
--9556), Mx = 1840198 daN·cm, My = -560113 daN·cm (biaxial bending). The
+The governing case of the check there (kept in the record): N = 10639 daN
+of compression (the record stores it as -10639), Mx = 669281 daN·cm,
+My = 1910138 daN·cm in magnitude (biaxial bending): a corner of its seismic
+combination's box (N, Mx, My each at S - |E| or S + |E|, the modal
+response keeping no sign), the larger My with the other sense's Mx (before,
+the two senses alone: N 9556, Mx 1840198, My -560113, MRx 2799438.2, ratio
+1.5213). The
 resisting moment is the point of the section's domain at that N along the
 direction of (Mx, My), as the check takes it (its ratio is MRd / MEd on
 that ray).
@@ -43,8 +47,8 @@ X, Y = np.meshgrid(xs, xs)
 X, Y = X.ravel(), Y.ravel()
 dA = (b / nf) ** 2
 
-NEd = 9556.0 * 10.0                      # daN -> N, compression positive
-MxEd, MyEd = 1840198.0, 560113.0         # daN·cm (My's sign does not matter: the section is symmetric)
+NEd = 10639.0 * 10.0                     # daN -> N, compression positive
+MxEd, MyEd = 669281.0, 1910138.0         # daN·cm (My's sign does not matter: the section is symmetric)
 
 
 def sigma_c(e):
@@ -163,5 +167,5 @@ def mrd(d_angolo):
 
 
 mx20, my20 = mrd(20.0)
-atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 2799438.2, 1.0)
-atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.5213, 5e-4)
+atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 971370.8, 1.0)
+atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.4514, 5e-4)

@@ -80,3 +80,22 @@ for stato in ("SLV", "SLD"):
 P = m * Sh("SLD", T)
 print("SLD on the horizontal curve: P = %.4f  M = %.3f  R = %.4f" % (P, P * L / 4, P / 2))
 atteso("SLD M orizzontale", P * L / 4, 1079362.91, 0.005)
+
+# The elastic envelope (the cap of the capacity-design shear, NTC 2018
+# §7.4.4.1.1, §7.4.4.2.1: the forces of the analysis with q = 1): the
+# vertical condition's modes on the vertical elastic curve (3.2.10) of the
+# SLV, not on the horizontal elastic one (3.2.2). On rock (soil A) at high
+# hazard and over the shortest periods the horizontal curve, still rising
+# below its TB = TC/3, lies under the vertical one, already on its plateau
+# from 0.05 s: the horizontal reading would cap the shear too low. The same
+# beam with m = 1.9 daN s2/cm; site ag = 0.35 g, F0 = 2.4, TC* = 0.35 s.
+ag, F0, TCs = 0.35, 2.4, 0.35
+mc = 1.9
+Tc = 2 * math.pi * math.sqrt(mc / k)
+Sve = ramo(ag * g, 1.0, 1.35 * F0 * ag ** 0.5, 0.05, 0.15, 1.0, Tc)
+Seh = ramo(ag * g, 1.0, F0, TCs / 3, TCs, 4 * ag + 1.6, Tc)
+print("short mode: T = %.6f s  Sve = %.4f  Se,h = %.4f  M vertical %.3f  M horizontal %.3f"
+      % (Tc, Sve, Seh, mc * Sve * L / 4, mc * Seh * L / 4))
+atteso("T corto", Tc, 0.060004, 5e-7)
+atteso("M elastico verticale", mc * Sve * L / 4, 187568.95, 0.01)
+atteso("M elastico orizzontale", mc * Seh * L / 4, 168314.39, 0.01)
