@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -24,6 +26,28 @@
 #include <map>
 
 namespace {
+
+// The panel of a result window's picture and editors. Alone the window
+// keeps it at its whole least size, as the panel itself asks; docked in
+// the frame's splitter it gives way to the rows down to a strip and
+// scrolls.
+class TPannelloScorrevole : public QScrollArea {
+public:
+    TPannelloScorrevole(QWidget* finestra) : QScrollArea(finestra), finestra_(finestra) {}
+    QSize minimumSizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::minimumSizeHint();
+        const QSize m = widget()->minimumSizeHint();
+        if (qobject_cast<QSplitter*>(finestra_->parentWidget()))
+            return {TFormRisultatiElemento::MinimoPannello, m.height()};
+        return m;
+    }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+
+private:
+    QWidget* finestra_;
+};
 
 QIcon IconaEsitoRisultati(bool ok)
 {
@@ -606,6 +630,17 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     // Without the picture the tabs stay at the top.
     vd->addStretch(0);
 
+    // The picture and its editors scroll: docked beside two other windows
+    // their least width (the editors' ~290 px) left the rows' captions cut
+    // to "…"; now the rows take what their captions need and the panel
+    // scrolls sideways in the rest.
+    auto* pannello = new TPannelloScorrevole(this);
+    pannello_ = pannello;
+    pannello->setWidget(destra);
+    pannello->setWidgetResizable(true);
+    pannello->setFrameShape(QFrame::NoFrame);
+    pannello->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
     auto* split = new QSplitter(this);
     split_ = split;
     // The rows keep room for their captions beside the picture and its
@@ -614,7 +649,7 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     NextInspector1->setMinimumWidth(190);
     split->setChildrenCollapsible(false);
     split->addWidget(NextInspector1);
-    split->addWidget(destra);
+    split->addWidget(pannello);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
@@ -853,10 +888,15 @@ void TFormRisultatiElemento::AdattaColonnaVoci()
                                   metrica(voci_[k], 0).horizontalAdvance(voci_[k]->text(0)) + 12);
         valori = std::max(valori, metrica(voci_[k], 1).horizontalAdvance(valore(k)) + 12);
     }
+    // What the rows need when docked: the captions whole and the values
+    // beside them, a long value on as many lines as it needs (below).
+    const bool agganciata = qobject_cast<QSplitter*>(parentWidget()) != nullptr;
+    larghezzaRighe_ = voci + std::min(valori, MinimoValoriAgganciata);
     const int vista = NextInspector1->viewport()->width();
     // A long value goes on several lines (below): the captions keep at
     // least half the view beside it.
-    const int limite = std::max(vista / 2, vista - valori);
+    // Docked, narrow, the captions stay whole down to a strip of values.
+    const int limite = std::max({vista / 2, vista - valori, agganciata ? vista - MinimoValoriAgganciata : 0});
     const int colonna = std::max(40, std::min(voci, limite));
     NextInspector1->setColumnWidth(0, colonna);
     // A value longer than its column (a composite column's section beside
@@ -887,6 +927,32 @@ void TFormRisultatiElemento::AdattaColonnaVoci()
         if (voci_[k]->text(1) != testo)
             voci_[k]->setText(1, testo);
     }
+}
+
+void TFormRisultatiElemento::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    DividiRighePannello();
+}
+
+void TFormRisultatiElemento::DividiRighePannello()
+{
+    // Alone the window keeps the splitter's own layout; docked beside
+    // others (the frame's splitter) it is narrow: the rows take the width
+    // their captions and values need, the panel at least its least width,
+    // and where there is room for both the panel its whole width.
+    if (!qobject_cast<QSplitter*>(parentWidget()) || pannello_->isHidden() || !split_)
+        return;
+    const int totale = split_->width() - split_->handleWidth();
+    if (totale <= 0)
+        return;
+    const int bordo = NextInspector1->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int righe = larghezzaRighe_ + bordo;
+    const int intero = pannello_->widget() ? pannello_->widget()->sizeHint().width() : MinimoPannello;
+    int albero = std::max(totale - intero, std::min(righe, totale - MinimoPannello));
+    albero = std::clamp(albero, NextInspector1->minimumWidth(), std::max(NextInspector1->minimumWidth(),
+                                                                           totale - MinimoPannello));
+    split_->setSizes({albero, totale - albero});
 }
 
 bool TFormRisultatiElemento::eventFilter(QObject* o, QEvent* e)
@@ -920,6 +986,7 @@ void TFormRisultatiElemento::AggiornaDisegno()
     const bool pannello = SezioneDi || DisegnoCompostaDi || !EditorFerriComposta->isHidden();
     PosizionaSchede(pannello);
     destra_->setVisible(pannello);
+    pannello_->setVisible(pannello);
     if (DisegnoCompostaDi) {
         Disegno->setVisible(true);
         try {
@@ -988,6 +1055,7 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
         if (parentWidget() != fila) {
             hide();
             fila->addWidget(this);
+            pannello_->updateGeometry();
             AdattaColonnaVoci();
         }
         show();
@@ -1004,6 +1072,7 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
                 l->setContentsMargins(0, 0, 0, 0);
             }
             ospite->layout()->addWidget(this);
+            pannello_->updateGeometry();
         }
         for (auto* altra : ospite->findChildren<TFormRisultatiElemento*>(Qt::FindDirectChildrenOnly))
             if (altra != this)

@@ -235,6 +235,18 @@ public:
     TEditorStaffe* EditorStaffe = nullptr;
 
     QTreeWidget* NextInspector1 = nullptr;
+    // The panel of the picture and its editors beside the rows: it scrolls,
+    // and gives way to the rows down to this width (px) when docked.
+    static constexpr int MinimoPannello = 90;
+    // Docked, the values keep at least this width beside whole captions
+    // (a longer value goes on several lines).
+    static constexpr int MinimoValoriAgganciata = 90;
+    class QScrollArea* PannelloDisegno() const { return pannello_; }
+    // Docked: the rows as wide as their captions and values need, the panel
+    // the rest (its whole width where there is room); alone, nothing.
+    void DividiRighePannello();
+    // The width the rows' captions and values need, as last fitted (px).
+    int LarghezzaRighe() const { return larghezzaRighe_; }
     QFrame* PanelErrore = nullptr;
     QLabel* LabelErrore = nullptr;
     QTabBar* TabSet1 = nullptr;
@@ -247,6 +259,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void AggiornaDisegno();
@@ -262,7 +275,10 @@ private:
     // (the pane beside them would stand empty).
     void PosizionaSchede(bool conDisegno);
     QWidget* destra_ = nullptr;
+    // The picture and its editors, scrolling in the width the rows leave.
+    class QScrollArea* pannello_ = nullptr;
     class QSplitter* split_ = nullptr;
+    int larghezzaRighe_ = 0; // the rows' captions and values, px
     checks::TRisultatiElemento righe_;
     std::vector<QTreeWidgetItem*> voci_;
     bool modificateCampata_ = false; // a section of the span was edited since the last fill

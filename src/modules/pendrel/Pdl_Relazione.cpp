@@ -487,6 +487,7 @@ void TRelazioneSolaio::StampaCarichiEsercizio()
             RigheVuote(1);
         }
     }
+    StampaCarichiPropriSbalzi();
 }
 
 // ---------------------------------------------------------------------------

@@ -276,6 +276,23 @@ private:
     void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
     void StampaCarichiAste(int fase);
     void StampaCarichiNodi(int fase);
+    // An end cantilever's own loads over the strip as the calculation of
+    // the phase takes them: line loads in daN/m (the strip's where the
+    // cantilever has none of its own), the parapet's tip force and its
+    // seismic force in daN, the tip couple in daN·m with the sign of a
+    // node's couple. None outside the service phase.
+    struct TCarichiPropriSbalzo {
+        int Asta = 0, Nodo = 0; // from 1
+        bool Primo = false;
+        bool G1Proprio = false, G2Proprio = false, QProprio = false;
+        double G1 = 0, G2 = 0, Q = 0;
+        double CaricoPunta = 0, MomentoPunta = 0, SismaPunta = 0;
+        double CaricoPuntaMetro = 0, MomentoPuntaMetro = 0; // daN/m, daN·cm/m as entered
+    };
+    std::vector<TCarichiPropriSbalzo> CarichiPropriSbalzi(int fase) const;
+    const TCarichiPropriSbalzo* CarichiPropriAsta(const std::vector<TCarichiPropriSbalzo>& v, int asta) const;
+    void StampaCarichiPropriSbalzi();
+    void StampaCarichiPuntaSbalzi(int fase);
     bool Aggiunta(bool sopra) const;
 };
 

@@ -277,6 +277,7 @@ void TRelazioneSolaio::StampaCarichiNodi(int fase)
     if (U == 0) {
         StampaRiga("Non sono state definite azioni concentrate sui nodi.");
         RigheVuote(1);
+        StampaCarichiPuntaSbalzi(fase);
         return;
     }
     auto introduzione = [&] {
@@ -327,6 +328,48 @@ void TRelazioneSolaio::StampaCarichiNodi(int fase)
         }
         vantor::Rtf_ChiudiTabella();
     }
+    RigheVuote(1);
+    StampaCarichiPuntaSbalzi(fase);
+}
+
+// The parapets at the cantilevers' free tips, in the load conditions the
+// calculation puts them in: the weight with the structural permanent
+// loads, the couple with the service load, the seismic force in the
+// seismic condition.
+void TRelazioneSolaio::StampaCarichiPuntaSbalzi(int fase)
+{
+    const auto v = CarichiPropriSbalzi(fase);
+    bool presente = false;
+    for (const auto& c : v)
+        presente = presente || c.CaricoPunta != 0 || c.MomentoPunta != 0;
+    if (!presente)
+        return;
+    StampaRiga("Carichi in punta agli sbalzi (parapetto): forza Fz [daN] e coppia M [daNm] sul nodo di estremità "
+               "libera, nella condizione di carico che li comprende.");
+    RigheVuote(1);
+    AzzeraBold();
+    Align.fill(1);
+    Larg[0] = 2500;
+    Larg[1] = Larg[2] = Larg[3] = Larg[4] = 1500;
+    ApriTabellaVerifica(5);
+    Intestazioni({"Nome Azione", "Nodo", "Fx", "Fz", "M"});
+    auto riga = [&](const std::string& nome, int nodo, double fz, double mm) {
+        Dati[0] = nome;
+        Dati[1] = std::to_string(nodo);
+        Dati[2] = floatS(0);
+        Dati[3] = floatS(fz);
+        Dati[4] = floatS(mm);
+        RigaTabella(false);
+    };
+    for (const auto& c : v) {
+        if (c.CaricoPunta != 0)
+            riga("Permanenti strutturali", c.Nodo, -c.CaricoPunta, 0);
+        if (c.MomentoPunta != 0)
+            riga("ESERCIZIO", c.Nodo, 0, c.MomentoPunta);
+        if (c.SismaPunta != 0)
+            riga("Sisma", c.Nodo, -c.SismaPunta, 0);
+    }
+    vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }
 

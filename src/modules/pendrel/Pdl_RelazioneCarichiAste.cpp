@@ -19,6 +19,100 @@ bool NonNullo(double v) { return !(v == 0); }
 
 } // namespace
 
+std::vector<TRelazioneSolaio::TCarichiPropriSbalzo> TRelazioneSolaio::CarichiPropriSbalzi(int fase) const
+{
+    std::vector<TCarichiPropriSbalzo> v;
+    const auto& m = *locClass;
+    const int n = m.NumAste();
+    // The own loads hold in the service phase only: the one phase of a
+    // one-phase floor, phase 2 of a two-phase one.
+    if (n < 1 || !(fase == 1 || m.TySolaio() != 0))
+        return v;
+    const auto g = m.DatiGen();
+    const double W = m.Solaio().LarghezzaStriscia() / 1000.0;
+    const auto& sez = fase == 0 ? SezioneFase1 : SezioneFase2;
+    const double p = fase == 0 ? g.PermPortatiFase1() : g.PermPortatiFase2();
+    const auto sbalzi = m.GetAsteSbalzi();
+    for (int a : {0, n - 1}) {
+        const auto* c = m.CarichiSbalzoAsta(a);
+        if (c == nullptr || (!v.empty() && v.back().Asta == a + 1))
+            continue;
+        TCarichiPropriSbalzo r;
+        r.Asta = a + 1;
+        r.Primo = c == &m.CarichiSbalzi()[0];
+        r.Nodo = r.Primo ? 1 : n + 1;
+        r.G1Proprio = c->G1 != 0;
+        r.G2Proprio = c->G2 != 0;
+        r.QProprio = c->Q != 0;
+        r.G1 = r.G1Proprio ? W * c->G1 : sez.Peso_Sez * 100.0;
+        r.G2 = (r.G2Proprio ? W * c->G2 : W * p) + sez.Peso_Getto * 100.0;
+        r.Q = W * (r.QProprio ? c->Q : g.CaricoEsercizioSbalzi());
+        r.CaricoPuntaMetro = c->CaricoPunta;
+        r.MomentoPuntaMetro = c->MomentoPunta;
+        r.CaricoPunta = W * c->CaricoPunta;
+        // A couple at the tip bends the cantilever as its weight does:
+        // clockwise at a right-hand tip, anticlockwise at a left-hand one.
+        r.MomentoPunta = (r.Primo ? -1.0 : 1.0) * W * c->MomentoPunta / 100.0;
+        // The parapet shakes with the cantilever at the acceleration the
+        // equivalent seismic load stands for over its seismic weight.
+        if (m.SismaPresente() && std::find(sbalzi.begin(), sbalzi.end(), a) != sbalzi.end()) {
+            const double qe = W * g.CaricoSismaSbalzi();
+            const double peso = r.G1 + r.G2 + g.Psi2() * r.Q;
+            r.SismaPunta = peso > 0 ? qe / peso * r.CaricoPunta : 0.0;
+        }
+        v.push_back(r);
+    }
+    return v;
+}
+
+const TRelazioneSolaio::TCarichiPropriSbalzo*
+TRelazioneSolaio::CarichiPropriAsta(const std::vector<TCarichiPropriSbalzo>& v, int asta) const
+{
+    for (const auto& c : v)
+        if (c.Asta == asta)
+            return &c;
+    return nullptr;
+}
+
+void TRelazioneSolaio::StampaCarichiPropriSbalzi()
+{
+    const auto& m = *locClass;
+    const auto v = CarichiPropriSbalzi(m.TySolaio() != 0 ? 0 : 1);
+    if (v.empty())
+        return;
+    const bool sisma = m.SismaPresente();
+    auto riga = [&](const std::string& voce, double valore, const std::string& unita, bool totale) {
+        Dati[0] = voce;
+        Dati[1] = "= " + floatS(valore) + " " + unita;
+        RigaTabella(totale);
+    };
+    for (const auto& c : v) {
+        StampaRiga("Carichi propri dello sbalzo " + std::string(c.Primo ? "iniziale" : "finale") + " (asta " +
+                   std::to_string(c.Asta) + ", punta al nodo " + std::to_string(c.Nodo) + ")");
+        if (!(c.G1Proprio && c.G2Proprio && c.QProprio))
+            StampaRiga("I carichi ripartiti non indicati sono quelli della fascia.");
+        RigheVuote(1);
+        Larg[0] = 5000;
+        Larg[1] = 2500;
+        ApriTabellaCarichi(2);
+        if (c.G1Proprio)
+            riga("permanenti strutturali dello sbalzo", c.G1, "daN/m", false);
+        if (c.G2Proprio)
+            riga("permanenti non strutturali dello sbalzo", c.G2, "daN/m", false);
+        if (c.QProprio)
+            riga("carichi esercizio dello sbalzo", c.Q, "daN/m", false);
+        riga("carico del parapetto in punta (" + floatS(c.CaricoPuntaMetro) + " daN/m)", c.CaricoPunta, "daN",
+             false);
+        if (sisma)
+            riga("forza sismica del parapetto in punta", c.SismaPunta, "daN", false);
+        // Its size: the sense (hogging along the cantilever) is the nodal
+        // loads' sign.
+        riga("momento in punta (" + floatS(c.MomentoPuntaMetro) + " daNcm/m)", std::abs(c.MomentoPunta), "daNm", false);
+        vantor::Rtf_ChiudiTabella();
+        RigheVuote(1);
+    }
+}
+
 void TRelazioneSolaio::StampaCarichiAsteFase1() { StampaCarichiAste(0); }
 void TRelazioneSolaio::StampaCarichiAsteFase2() { StampaCarichiAste(1); }
 
@@ -78,8 +172,16 @@ void TRelazioneSolaio::StampaCarichiAste(int fase)
             riga(nome, i, 0, -std::sin(a) * w(i), -std::cos(a) * w(i));
     };
     const auto& sez = fase == 0 ? SezioneFase1 : SezioneFase2;
-    gravita("Permanenti strutturali", [&](int) { return sez.Peso_Sez * 100; });
-    gravita("Permanenti non strutturali", [&](int) {
+    // An end cantilever with loads of its own carries them in the service
+    // phase, as the calculation does.
+    const auto propri = CarichiPropriSbalzi(fase);
+    gravita("Permanenti strutturali", [&](int i) {
+        const auto* c = CarichiPropriAsta(propri, i);
+        return c != nullptr && c->G1Proprio ? c->G1 : sez.Peso_Sez * 100;
+    });
+    gravita("Permanenti non strutturali", [&](int i) {
+        if (const auto* c = CarichiPropriAsta(propri, i); c != nullptr && c->G2Proprio)
+            return c->G2;
         return fase == 0 ? W * g.PermPortatiFase1() / 1000.0 + SezioneFase1.Peso_Getto * 100
                          : W * g.PermPortatiFase2() / 1000.0;
     });
@@ -87,6 +189,8 @@ void TRelazioneSolaio::StampaCarichiAste(int fase)
     if (fase == 1 || m.TySolaio() == 1) {
         const bool tipo12 = Tipo() == 12;
         gravita("ESERCIZIO", [&](int i) {
+            if (const auto* c = CarichiPropriAsta(propri, i); c != nullptr && c->QProprio)
+                return c->Q;
             const bool sbalzo = !(fase == 1 && tipo12) && CampataInSbalzo(i, m);
             return W * (sbalzo ? g.CaricoEsercizioSbalzi() : fase == 0 ? g.CaricoEsercizio() : g.CaricoEsercizioFase2()) /
                    1000.0;

@@ -20,6 +20,11 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
 #include <QTabBar>
 #include <QTimer>
 #include <QSplitter>
@@ -31,6 +36,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/USolaiVerifiche.h"
@@ -53,6 +59,7 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UVisDominiCA.h"
+#include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
@@ -1248,6 +1255,110 @@ TEST(FormRisultati, OgniFamigliaDegliEsempiApreLaSuaFinestra)
     for (const auto& [f, n] : pareti)
         elenco += " " + std::to_string(static_cast<int>(f)) + ":" + std::to_string(n);
     RecordProperty("finestre", elenco);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+namespace {
+
+// The rows of a result window whose caption is cut in the caption column
+// (measured as the tree draws it: indentation, mark, text at the row's
+// font), among the rows that are in sight (their parents open).
+std::vector<std::string> VociTagliate(const TFormRisultatiElemento& w)
+{
+    std::vector<std::string> v;
+    const auto* t = w.NextInspector1;
+    const int colonna = t->columnWidth(0);
+    const int icona = t->iconSize().isValid() ? t->iconSize().width() : t->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(t)); *it; ++it) {
+        int livello = 1;
+        bool inVista = true;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) {
+            ++livello;
+            inVista = inVista && p->isExpanded();
+        }
+        if (!inVista)
+            continue;
+        const QFontMetrics fm((*it)->font(0).resolve(t->font()));
+        const int serve = livello * t->indentation() + ((*it)->icon(0).isNull() ? 0 : icona + 4) +
+                          fm.horizontalAdvance((*it)->text(0)) + 4;
+        if (serve > colonna)
+            v.push_back((*it)->text(0).toStdString());
+    }
+    return v;
+}
+
+} // namespace
+
+// A beam and a column of the framed example beside a wall of the walls
+// example, docked in a frame 1 380 px wide as the check window opens them:
+// each window's picture and editors scroll in what its rows leave, so no
+// row's caption is cut. The editors' least width (~290 px) forced the rows
+// of the beam and of the column into ~190 px ("Estrem…", "Fles…"), and
+// the wall's captions to half its tree. Alone a window keeps its panel at
+// the panel's whole least size, as before.
+TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto* e = &EsempioParetiFinestre();
+    ASSERT_TRUE(e->Riuscito);
+    int parete = -1;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t np = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    for (int64_t k = 0; k < np && parete < 0; ++k) {
+        const auto p = checks::LeggiPareteRisultati(e->Base, k);
+        if (p->Mater == checkdata::MatCA && p->EsitoVerifica != checkdata::EV_None && checks::PezziPareteCA(*p).size() > 1)
+            parete = static_cast<int>(k);
+    }
+    ASSERT_GE(parete, 0);
+    DialoghiFinestre();
+    auto* verifiche = new QDialog;
+    auto* dock = new TFormDock(verifiche);
+    dock->resize(1380, 640);
+    std::vector<TFormRisultatiElemento*> w;
+    for (auto [f, k, base, m] : {std::tuple{F::Campate, 0, t.Base, &t.E->Modello},
+                                 std::tuple{F::Colonne, 0, t.Base, &t.E->Modello},
+                                 std::tuple{F::Pareti, parete, e->Base, &e->Modello}}) {
+        w.push_back(qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(f, k, base, *m, dock->PanelDock)));
+        ASSERT_NE(w.back(), nullptr);
+    }
+    dock->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(dock->FinestreVisibili(), 3);
+    for (auto* x : w) {
+        SCOPED_TRACE(x->windowTitle().toStdString());
+        EXPECT_EQ(x->parentWidget(), dock->PanelDock);
+        auto* pannello = x->PannelloDisegno();
+        ASSERT_NE(pannello, nullptr);
+        ASSERT_TRUE(pannello->isVisibleTo(x));
+        // Docked, the panel asks no more than its strip: its contents would
+        // ask more (the editors, the picture).
+        EXPECT_EQ(pannello->minimumSizeHint().width(), TFormRisultatiElemento::MinimoPannello);
+        EXPECT_GE(x->width(), 400);
+        EXPECT_GE(pannello->width(), TFormRisultatiElemento::MinimoPannello);
+        EXPECT_EQ(VociTagliate(*x), std::vector<std::string>{});
+    }
+    // The beam's and the column's editors are wider than what they are
+    // given: they scroll sideways.
+    for (auto* x : {w[0], w[1]}) {
+        EXPECT_GT(x->PannelloDisegno()->widget()->minimumSizeHint().width(), x->PannelloDisegno()->width());
+        EXPECT_TRUE(x->PannelloDisegno()->horizontalScrollBar()->isVisible());
+    }
+    delete verifiche;
+    // Alone (a plain host), the panel at its contents' least size.
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    auto* solo = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, 0, t.Base, t.E->Modello, &ospite));
+    ASSERT_NE(solo, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(solo->PannelloDisegno()->minimumSizeHint(), solo->PannelloDisegno()->widget()->minimumSizeHint());
+    EXPECT_GE(solo->PannelloDisegno()->width(), solo->PannelloDisegno()->widget()->minimumSizeHint().width());
+    EXPECT_FALSE(solo->PannelloDisegno()->horizontalScrollBar()->isVisible());
+    solo->BtNascondi->click();
     checkdata::ImpostaNomeFileTmp(t.Base);
 }
 

@@ -20,6 +20,7 @@
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
+#include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -1379,6 +1380,146 @@ TEST(PdlRelazione, RidottaCarichiAste)
                                                    "Condizione 1", "Condizione 2", "Condizione 3"}));
     // Phase 2's service load 200 daN/m² over 1 m.
     EXPECT_EQ(t2->righe[5], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+    fs::remove_all(Cartella());
+}
+
+// The timber strip of SolaioTraviProva with a cantilever at each end (1.5 m,
+// span 4 m, 1 m), the cantilevers' service load 400 daN/m² and a vertical
+// seismic load of 300 daN/m² on them; the left one with its own G1 400
+// daN/m², a parapet of 200 daN/m and a tip moment of 10 000 daN·cm/m, the
+// right one with its own service load 500 daN/m² and a parapet of 100
+// daN/m.
+Tpdl_class SolaioConSbalziPropri()
+{
+    auto m = SolaioTraviProva();
+    while (m.NumNodi() < 4)
+        m.AddNodo();
+    const float x[] = {0, 1500, 5500, 6500};
+    const Tpdl_VincE v[] = {Tpdl_VincE::VE_Libero, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera,
+                            Tpdl_VincE::VE_Libero};
+    for (int i = 0; i < 4; ++i) {
+        m.SetPt(i, x[i], 0);
+        m.SetVincE(i, v[i], 0);
+    }
+    auto g = m.DatiGen();
+    g.CaricoEsercizioSbalzi(400);
+    g.CaricoQSbalzo(400);
+    g.Sisma(1);
+    g.CaricoSismaSbalzi(300);
+    m.DatiGen(g);
+    checkdata::TCarichiSbalzoSolaio sx, dx;
+    sx.Presente = dx.Presente = true;
+    sx.G1 = 400;
+    sx.CaricoPunta = 200;
+    sx.MomentoPunta = 10000;
+    dx.Q = 500;
+    dx.CaricoPunta = 100;
+    m.SetCarichiSbalzi(sx, dx);
+    m.ClearCombinazioni();
+    return m;
+}
+
+// The report of a floor whose cantilevers have loads of their own prints
+// them, as the calculation takes them: the load analysis lists each
+// cantilever's own loads over the strip, the parapet's tip force, its
+// seismic force and the tip couple; the member loads give the cantilever
+// its own G1 and service load (they printed the strip's: -15 and -200
+// daN/m where the calculation took -200 and -250); the nodal loads give
+// the tips' forces and couple in their conditions. Every printed figure
+// equals the solver's input. Figures: riferimenti/relazione_sbalzi_propri.py.
+TEST(PdlRelazione, CarichiPropriDegliSbalzi)
+{
+    const auto m = SolaioConSbalziPropri();
+    ASSERT_TRUE(m.SismaPresente());
+    ASSERT_FLOAT_EQ(m.DatiGen().Psi2(), 0.3f);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "sbalzi_propri.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d, "Carichi propri dello sbalzo iniziale (asta 1, punta al nodo 1)"));
+    EXPECT_TRUE(Contiene(d, "Carichi propri dello sbalzo finale (asta 3, punta al nodo 4)"));
+    EXPECT_TRUE(Contiene(d, "I carichi ripartiti non indicati sono quelli della fascia."));
+    const auto* sx = TabellaDopo(d, "Carichi propri dello sbalzo iniziale");
+    const auto* dx = TabellaDopo(d, "Carichi propri dello sbalzo finale");
+    ASSERT_NE(sx, nullptr);
+    ASSERT_NE(dx, nullptr);
+    using Righe = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(sx->righe, (Righe{{"permanenti strutturali dello sbalzo", "= 200.00 daN/m"},
+                                {"carico del parapetto in punta (200.00 daN/m)", "= 100.00 daN"},
+                                {"forza sismica del parapetto in punta", "= 48.39 daN"},
+                                {"momento in punta (10000.00 daNcm/m)", "= 50.00 daNm"}}));
+    EXPECT_EQ(dx->righe, (Righe{{"carichi esercizio dello sbalzo", "= 250.00 daN/m"},
+                                {"carico del parapetto in punta (100.00 daN/m)", "= 50.00 daN"},
+                                {"forza sismica del parapetto in punta", "= 53.57 daN"},
+                                {"momento in punta (0.00 daNcm/m)", "= 0.00 daNm"}}));
+    const auto* t = TabellaDopo(d, "Qz         :  Carico sull'asta in direzione Z  [daN/m]");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->righe.size(), 13u);
+    EXPECT_EQ(Righe(t->righe.begin() + 1, t->righe.begin() + 13),
+              (Righe{{"Permanenti strutturali", "1", "0", "-200.00"},
+                     {"", "2", "0", "-15.00"},
+                     {"", "3", "0", "-15.00"},
+                     {"Permanenti non strutturali", "1", "0", "-50.00"},
+                     {"", "2", "0", "-50.00"},
+                     {"", "3", "0", "-50.00"},
+                     {"ESERCIZIO", "1", "0", "-200.00"},
+                     {"", "2", "0", "-100.00"},
+                     {"", "3", "0", "-250.00"},
+                     {"Sisma", "1", "0", "-150.00"},
+                     {"", "2", "0", "0"},
+                     {"", "3", "0", "-150.00"}}));
+    // The nodal chapter of the full report, on the sections the reduced
+    // one computed.
+    r.locClass = &m;
+    const auto n = Documento(Cartella() / "sbalzi_propri_nodi.rtf", [&] {
+        vantor::IncrementaParagrafo(1);
+        vantor::IncrementaParagrafo(2);
+        r.StampaCarichiNodiFase1();
+    });
+    EXPECT_TRUE(Contiene(n, "Non sono state definite azioni concentrate sui nodi."));
+    const auto* tn = TabellaDopo(n, "Carichi in punta agli sbalzi (parapetto)");
+    ASSERT_NE(tn, nullptr);
+    EXPECT_EQ(tn->righe, (Righe{{"Nome Azione", "Nodo", "Fx", "Fz", "M"},
+                                {"Permanenti strutturali", "1", "0.00", "-100.00", "0.00"},
+                                {"ESERCIZIO", "1", "0.00", "0.00", "-50.00"},
+                                {"Sisma", "1", "0.00", "-48.39", "0.00"},
+                                {"Permanenti strutturali", "4", "0.00", "-50.00", "0.00"},
+                                {"Sisma", "4", "0.00", "-53.57", "0.00"}}));
+    // The solver's input of the same floor: conditions 1 (G1), 2 (G2),
+    // 3 (service) and 4 (seismic); line loads daN/cm, forces daN, couples
+    // daN·cm.
+    auto mc = m;
+    corlin::TSefInput sefi;
+    corlin::TPlot3DDatiGr plot;
+    PreparaSefInputFase1(mc, sefi, plot);
+    for (int c = 1; c <= 4; ++c)
+        for (int a = 1; a <= 3; ++a) {
+            const auto& riga = t->righe.at(static_cast<std::size_t>(3 * (c - 1) + a));
+            EXPECT_NEAR(std::stod(riga[3]), sefi.Aste.at(a).CarichiGlobali.at(c).Zi * 100.0, 5e-3) << c << " " << a;
+        }
+    EXPECT_NEAR(sefi.Nodi.at(1).Forze.at(1).Z, -100.0, 1e-9);
+    EXPECT_NEAR(sefi.Nodi.at(1).Momenti.at(3).Y, -5000.0, 1e-9);
+    EXPECT_NEAR(sefi.Nodi.at(1).Forze.at(4).Z, -48.387, 5e-3);
+    EXPECT_NEAR(sefi.Nodi.at(4).Forze.at(1).Z, -50.0, 1e-9);
+    EXPECT_NEAR(sefi.Nodi.at(4).Forze.at(4).Z, -53.571, 5e-3);
+    EXPECT_EQ(sefi.Nodi.at(4).Momenti.at(3).Y, 0.0);
+    // LibreOffice reads the cantilevers' loads on the load analysis' page.
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        const std::string testo = EseguiComando(
+            "cd '" + lo.string() + "' && soffice -env:UserInstallation=file://" + lo.string() +
+            "/profilo --headless --convert-to pdf --outdir '" + lo.string() + "' '" +
+            (Cartella() / "sbalzi_propri.rtf").string() + "' >/dev/null 2>&1 && pdftotext -layout '" +
+            (lo / "sbalzi_propri.pdf").string() + "' - 2>/dev/null");
+        for (const char* t : {"Carichi propri dello sbalzo iniziale (asta 1, punta al nodo 1)",
+                              "carico del parapetto in punta (200.00 daN/m)", "= 48.39 daN", "= 50.00 daNm",
+                              "Carichi propri dello sbalzo finale (asta 3, punta al nodo 4)", "= 53.57 daN"})
+            EXPECT_NE(testo.find(t), std::string::npos) << t;
+        if (std::getenv("MOVRA_TIENI_PROVE"))
+            fs::copy_file(lo / "sbalzi_propri.pdf", fs::path(MOVRA_TEST_TMP) / "solaio_sbalzi_propri.pdf",
+                          fs::copy_options::overwrite_existing);
+    }
     fs::remove_all(Cartella());
 }
 
