@@ -176,7 +176,8 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
                                da.InterasseRispettato ? "Barre non considerate nel calcolo a interasse non maggiore di "
                                                         "250 mm (EN 1994-1-1 §6.7.5.2(4))."
                                                       : perche);
-                if (da.TrattenuteControllate)
+                // Bars besides those at the hoop's corners: the farthest.
+                if (da.TrattenuteControllate && da.BarraLontana > 0)
                     r.Aggiungi(gs, "Distanza netta da una barra trattenuta [mm]",
                                FormatoNumeroRisultato("%7.1f", da.DistanzaTrattenuta),
                                da.TrattenuteRispettate ? EsitoRigaSuperata : EsitoRigaFallita,

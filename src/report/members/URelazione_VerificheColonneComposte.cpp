@@ -242,7 +242,7 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
                                                         "(EN 1994-1-1 §6.7.5.2(4))",
                                                         da.Interasse)
                                            : std::string()) +
-                        (da.TrattenuteControllate
+                        (da.TrattenuteControllate && da.BarraLontana > 0
                              ? FormatoRel("; ogni barra entro %.1f mm ≤ 150 mm netti da una barra trattenuta da un angolo "
                                           "della staffa (EN 1992-1-1 §9.5.3(6))",
                                           da.DistanzaTrattenuta)

@@ -33,7 +33,8 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_composte_copriferri_trattenute.cpp", "tests/checks/test_colonne_composte_run.cpp")
+TEST_CPP = ("tests/checks/test_composte_copriferri_trattenute.cpp", "tests/checks/test_colonne_composte_run.cpp",
+            "tests/report/test_colonne_composte_tipi_relazione.cpp")
 
 # --- the bars' cover (cm): the column's, the class's, the bond's ---
 # name, column cover c (cm), hoop (mm), cmin,dur (mm, 0 no class), bar phi
@@ -179,3 +180,12 @@ cdur = 40 if fck >= c0 else (45 if fck >= cmin_cls else 50)
 atteso("run: cmin,dur XD2 C25/30 (mm)", cdur, 50, 0)
 atteso("run: least cover to centres, XD2 (cm)", max(cdur, 8, 10) / 10 + 0.8 + 0.8, [6.6], 1e-9)
 atteso("run: least cover to centres, no class (cm)", 3 + 0.8 + 0.8, [4.6], 1e-9)
+
+# The report (ColonneComposteTipiRelazione.CopriferriEBarreTrattenute):
+# 8 phi 16 = 16.08 cm^2; in 40 x 40 at 4.6 cm the bars stand 154 mm apart,
+# 138 mm clear of the corner bars; in 24 x 40 the HE 200 B (b 200) leaves
+# (240 - 200) / 2 = 20 mm beyond its flanges' tips.
+atteso("report: 8 phi 16 (cm^2)", round(8 * math.pi * 1.6 ** 2 / 4, 2), 16.08, 1e-9)
+atteso("report: 40 x 40 bars apart (mm)", 200 - 46, 154.0, 1e-9)
+atteso("report: 40 x 40 clear to a corner bar (mm)", 200 - 46 - 16, 138.0, 1e-9)
+atteso("report: 24 x 40 concrete beyond the flanges (mm)", (240 - 200) / 2, 20.0, 1e-9)
