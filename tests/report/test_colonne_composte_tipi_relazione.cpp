@@ -496,8 +496,8 @@ TEST(ColonneComposteTipiRelazione, CopriferriEBarreTrattenute)
          {ali + "."}},
         {"40 x 40 XD2", 40, 40, 4, false, true, checks::CC_Copriferro,
          {"Copriferro minimo delle barre al centro: " + classe + " > 4.60 cm: NON RISPETTATO, barre Ø16 con "
-          "copriferro al centro di 4.6 cm, minore di " + classe + "."},
-         {"Armatura: barre Ø16 con copriferro al centro di 4.6 cm, minore di " + classe + "."}},
+          "copriferro al centro di 4.6 cm, minore di 6.6 cm: " + classe + "."},
+         {"Armatura: barre Ø16 con copriferro al centro di 4.6 cm, minore di 6.6 cm: " + classe + "."}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

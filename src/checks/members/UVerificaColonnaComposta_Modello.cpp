@@ -165,7 +165,7 @@ std::string TestoCopriferroBarreComposta(const TCopriferroBarreComposta& k)
     if (CopriferroCorto(k.Barre, k.MinimoColonna) && !(k.Minimo > k.MinimoColonna))
         return TestoCopriferroBarre(k.Barre, k.Colonna, k.Staffa, k.Diametro);
     return "barre Ø" + std::to_string(k.Diametro) + " con copriferro al centro di " + Cm(k.Barre) +
-           " cm, minore di " + TestoMinimoCopriferroBarreComposta(k);
+           " cm, minore di " + Cm(k.Minimo) + " cm: " + TestoMinimoCopriferroBarreComposta(k);
 }
 
 
