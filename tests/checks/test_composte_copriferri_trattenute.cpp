@@ -238,6 +238,8 @@ TEST(DettagliArmaturaComposte, BarreNonConsiderateNelCalcolo)
         const auto p = ProgettoColonnaComposta(s);
         EXPECT_TRUE(p.NonConsiderate);
         EXPECT_DOUBLE_EQ(p.AsCalcolo, 0.0);
+        // The concrete of the calculation takes the bars' room: bc hc − Aa.
+        EXPECT_DOUBLE_EQ(p.Ac, 152470.0);
         const auto k = DettagliArmaturaComposta(s);
         ASSERT_TRUE(k.Controllata);
         EXPECT_TRUE(k.NonConsiderate);

@@ -182,8 +182,13 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
         const auto c = CalcolaCaratteristicheSezComp(d);
         p.fyd = r.fyd, p.fsd = r.fsd, p.fcd = r.fcd, p.As = c.AsTotale, p.Ac = c.Ac;
         p.QuotaBarre = c.QuotaBarre, p.AsCalcolo = c.As;
-        if (s.BarreNonConsiderate && p.As > 0)
+        // Bars left out of the resistance: the calculation's concrete takes
+        // their room, as the check does.
+        if (s.BarreNonConsiderate && p.As > 0) {
+            d.Barre.clear();
+            p.Ac = CalcolaCaratteristicheSezComp(d).Ac;
             p.QuotaBarre = 0, p.AsCalcolo = 0, p.NonConsiderate = true;
+        }
         return p;
     }
     p.fyd = s.GammaA > 0 ? s.fy / s.GammaA : 0.0;
@@ -193,10 +198,12 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
     p.Ac = s.bc * s.hc - s.Aa - p.As;
     p.QuotaBarre = QuotaBarreInCalcoloComp(p.As, p.Ac);
     p.AsCalcolo = p.QuotaBarre * p.As;
-    // Bars left out of the resistance still take their room from the
-    // concrete: the calculation's concrete is the section's, net of them.
-    if (s.BarreNonConsiderate && p.As > 0)
+    // Bars left out of the resistance: the calculation's concrete takes
+    // their room, as the check does.
+    if (s.BarreNonConsiderate && p.As > 0) {
+        p.Ac = s.bc * s.hc - s.Aa;
         p.QuotaBarre = 0, p.AsCalcolo = 0, p.NonConsiderate = true;
+    }
     return p;
 }
 
@@ -539,6 +546,11 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
     // the bars as laid are held to their detailing.
     TRisultatiColonnaComposta r;
     if (s.BarreNonConsiderate && !s.Barre.empty()) {
+        // They must still lie in the concrete.
+        if (s.Tipo == TTipoSezComp::ProfiloRivestito)
+            for (const auto& b : s.Barre)
+                if (!(b.d > 0) || std::fabs(b.x) + b.d / 2 > s.bc / 2 || std::fabs(b.y) + b.d / 2 > s.hc / 2)
+                    throw vantor::EMovra("Colonna composta: barra di armatura fuori dalla sezione di calcestruzzo");
         auto senza = std::make_unique<TSezioneComposta>(s);
         senza->Barre.clear();
         senza->BarreNonConsiderate = false;

@@ -92,6 +92,7 @@ Aa = 2 * b * tf + (h - 2 * tf) * tw
 fyd, fcd = 275 / 1.05, 0.85 * 25 / 1.5
 Npl = Aa * fyd + (400 * 400 - Aa) * fcd
 atteso("Npl,Rd without bars (kN)", Npl / 1e3, 4132.135, 1e-3)
+atteso("concrete of the calculation, bars left out (mm^2)", 400 * 400 - Aa, 152470.0, 1e-9)
 
 
 def perimetro(x, y, fi, sux, suy):
