@@ -488,7 +488,7 @@ TEST(ColonneComposteTipiRelazione, CopriferriEBarreTrattenute)
           "rispettati.",
           "Copriferro delle ali del profilo 100.0 mm ≥ max(40 mm, b/6) = 40.0 mm (EN 1994-1-1 §6.7.5.1(2)): "
           "rispettato.",
-          "VERIFICA SODDISFATTA."},
+          "Npl,Rd = Aa fyd + Ac fcd = ", " daN (barre non considerate)", "VERIFICA SODDISFATTA."},
          {"Barre longitudinali non considerate nel calcolo (As = 16.08 cm²)", "VERIFICA SODDISFATTA."}},
         {"24 x 40", 24, 40, 4, false, false, checks::CC_CopriferroProfilo,
          {"Copriferro delle ali del profilo NON RISPETTATO: " + ali + ".",

@@ -365,9 +365,15 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Resistenza plastica a compressione", true, 3);
-    RigaCmp(FormatoRel("Npl,Rd = Aa fyd + Ac fcd + As fsd = %.0f daN", NplRd));
-    RigaCmp(FormatoRel(riempito ? "Npl,Rk = Aa fyk + Ac fck + As fsk = %.0f daN"
-                                : "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN",
+    // Bars left out of the resistance: no term of theirs.
+    const bool senzaBarre = p.NonConsiderate;
+    RigaCmp(FormatoRel(senzaBarre ? "Npl,Rd = Aa fyd + Ac fcd = %.0f daN (barre non considerate)"
+                                  : "Npl,Rd = Aa fyd + Ac fcd + As fsd = %.0f daN",
+                       NplRd));
+    RigaCmp(FormatoRel(riempito ? (senzaBarre ? "Npl,Rk = Aa fyk + Ac fck = %.0f daN"
+                                              : "Npl,Rk = Aa fyk + Ac fck + As fsk = %.0f daN")
+                                : (senzaBarre ? "Npl,Rk = Aa fyk + 0.85 Ac fck = %.0f daN"
+                                              : "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN"),
                        TestaCmp(r, 1) + 0.0));
     RigaCmp(FormatoRel("Npm,Rd = Ac fcd = %.0f daN", TestaCmp(r, 11) + 0.0));
     RigaCmp(FormatoRel("δ = Aa fyd / Npl,Rd = %.3f (campo di applicazione 0.2 ≤ δ ≤ 0.9)", TestaCmp(r, 10) + 0.0));
