@@ -429,11 +429,13 @@ TEST(ColonneComposte, EffettiALungoTermineDallaViscositaEDaiPermanenti)
 
 // The simplified method holds for a section whose depth over width lies
 // from 0.2 to 5.0 (riferimenti/composte_proporzioni.py): an HEB 200 in
-// concrete 40 x 40, 24 x 120 (5.0, the limit, passes), 22 x 120 (5.4545)
+// concrete 40 x 40, 28 x 140 (5.0, the limit, passes), 22 x 120 (5.4545)
 // and 120 x 22 (0.1833) checked through the run's entry: outside the
 // limits the column fails with its reason, never passed, and its window
-// shows the ratio failed. Bars 4 Ø20 (0.45 % of the 24 x 120 concrete,
-// over the least 0.3 %: riferimenti/composte_armatura_minima.py).
+// shows the ratio failed. Bars 4 Ø20 (0.33 % of the 28 x 140 concrete,
+// over the least 0.3 %: riferimenti/composte_armatura_minima.py); 28 cm
+// leaves the 40 mm of concrete beyond the flanges' tips that a passing
+// section needs (24 cm would leave 20 mm).
 TEST(ColonneComposte, ProporzioniDellaSezioneNelMetodoSemplificato)
 {
     struct Caso {
@@ -441,7 +443,7 @@ TEST(ColonneComposte, ProporzioniDellaSezioneNelMetodoSemplificato)
         double rapporto;
         bool passa;
     };
-    for (const Caso k : {Caso{40, 40, 1.0, true}, Caso{24, 120, 5.0, true}, Caso{22, 120, 5.454545, false},
+    for (const Caso k : {Caso{40, 40, 1.0, true}, Caso{28, 140, 5.0, true}, Caso{22, 120, 5.454545, false},
                          Caso{120, 22, 0.183333, false}}) {
         SCOPED_TRACE(std::to_string(k.bc) + " x " + std::to_string(k.hc));
         checkdata::TDatiColonnaMista d;

@@ -438,3 +438,77 @@ TEST(ColonneCompostaCorsa, BarreNelCopriferroAvvisate)
         }
     }
 }
+
+// The building's exposure class reaches the composite column's check input
+// where its durability data are on (NTC 2018, C25/30, XD2: cmin,dur 50 mm
+// from the Circolare's table C4.1.IV, concrete under Cmin), and the hoop
+// round 8 Ø16 at 4.6 cm then stands in the class's cover: 5 + 0.8 + 0.8 =
+// 6.6 cm to the centres, the check fails the bars' cover. With the data
+// off no class is written and the column's own cover (4.6 cm) holds. Bars
+// the type leaves out of the resistance reach the input as such
+// (composte_esposizione_trattenute.py).
+TEST(ColonneCompostaCorsa, ClasseDiEsposizioneEBarreNonConsiderateDalModello)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    auto& m = t.e->Modello;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(t.Tipo);
+    const auto datiPrima = m.DatiGenModello.StrutturaDatiGenerali;
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        int tipo;
+        const vantor2::TSezione& s;
+        const nubrel::TStrutturaDatiGenerali& d;
+        ~TRipristina()
+        {
+            m.ModificaTipologia(tipo, s);
+            m.ModificaDatiGenerali([this](nubrel::TStrutturaDatiGenerali& x) { x = d; });
+        }
+    } ripristina{m, t.Tipo, prima, datiPrima};
+    ASSERT_EQ(datiPrima.Codici.Normativa, vantor::TNormativa::DM2018);
+    using O = checkdata::TGrufoOffset;
+    const struct {
+        uint8_t durabilita;
+        bool nonConsiderate;
+        uint8_t classe, cdur;
+        double minimo;
+        int32_t codice;
+    } casi[] = {
+        {1, false, 7, 50, 6.6, CC_Copriferro},
+        {0, false, 0, 0, 4.6, CC_Verificata},
+        {0, true, 0, 0, 4.6, CC_Verificata},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.durabilita) + " " + std::to_string(k.nonConsiderate));
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Materiali.Durabilita = k.durabilita;
+            d.Materiali.ClasseEsposizione = 6;
+        });
+        vantor2::TSezione s = prima;
+        s.FerriComposta = {8, 16, 4.6f, k.nonConsiderate};
+        m.ModificaTipologia(t.Tipo, s);
+        c->Cop = 3;
+        checkdata::ImpostaNomeFileTmp(t.e->Base);
+        TRisorseVerifica r(m, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        PreparaColonnaCompostaModello(*c, r, {}, *g);
+        EXPECT_EQ(g->Get<uint8_t>(O::ClasseEsposizione), k.classe);
+        EXPECT_EQ(g->Get<uint8_t>(O::CopriferroDurabilita), k.cdur);
+        EXPECT_EQ(g->Get<uint8_t>(O::BarreNonConsiderate), k.nonConsiderate ? 1 : 0);
+        const auto cb = CopriferroBarreColonnaMista(*g);
+        ASSERT_TRUE(cb.Controllato);
+        EXPECT_NEAR(cb.Minimo, k.minimo, 1e-6);
+        TSezioneComposta sc;
+        std::vector<TAzioneComposta> az;
+        SezioneCompostaDaRecord(*g, sc, az);
+        EXPECT_EQ(sc.BarreNonConsiderate, k.nonConsiderate);
+        const auto o = VerificaColonnaMista(*g);
+        EXPECT_EQ(o.CdErr, k.codice);
+        if (k.codice == CC_Copriferro)
+            EXPECT_NE(TestoCopriferroBarreComposta(cb).find("copriferro minimo 5 cm della classe di esposizione XD2"),
+                      std::string::npos)
+                << TestoCopriferroBarreComposta(cb);
+    }
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaGruppiPareti.h"

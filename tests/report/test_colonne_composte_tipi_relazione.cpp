@@ -281,8 +281,8 @@ TEST(ColonneComposteTipiRelazione, CopriferroDelleBarre)
         }
         EXPECT_NE(t.find(c.soddisfatta ? "VERIFICA SODDISFATTA."
                                        : "VERIFICA NON SODDISFATTA: Barre longitudinali troppo vicine alla superficie: "
-                                         "la staffa che le avvolge non rispetta il copriferro della colonna (NTC 2018 "
-                                         "§4.1.6.1.3)."),
+                                         "la staffa che le avvolge non rispetta il copriferro della colonna o il "
+                                         "copriferro minimo (NTC 2018 §4.1.6.1.3, EN 1992-1-1 §4.4.1.2)."),
                   std::string::npos)
             << t;
     }
@@ -442,6 +442,84 @@ TEST(ColonneComposteTipiRelazione, DettagliArmaturaDelleSezioniRivestite)
                              "sovrapposizioni (EN 1992-1-1 §9.5.3(1), (3), (4)).") != std::string::npos,
                       completa)
                 << t;
+        }
+    }
+    report::ImpostazioniRelazione = impostazioni;
+    if (!std::getenv("MOVRA_TIENI_RTF"))
+        fs::remove_all(dir);
+}
+
+// The chapter's lines of the rules on the bars' and the profile's cover and
+// on the bars' layout (tests/checks/riferimenti/composte_esposizione_trattenute.py):
+// HE 200 B in 50 x 50 with 8 Ø16 at 4.6 cm (a middle bar 188 mm clear of
+// the corner bars the hoop holds); in 40 x 40 with the same bars left out of
+// the resistance (154 mm apart, 138 mm clear: kept); in 24 x 40 (20 mm of
+// concrete beyond the flanges' tips); in 40 x 40 with 4 Ø16 at 4.6 cm in
+// exposure XD2 (cmin,dur 50 mm: 6.6 cm to the centres). Full and short page.
+TEST(ColonneComposteTipiRelazione, CopriferriEBarreTrattenute)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / ("colonne_composte_tratt_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto impostazioni = report::ImpostazioniRelazione;
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    using O = checkdata::TGrufoOffset;
+    const std::string lontana = "Barra 5 (x = 0.0, y = 204.0 mm) a 188.0 mm netti dalla barra più vicina trattenuta "
+                                "da un angolo della staffa, oltre 150 mm: servono legature che la trattengano (EN "
+                                "1992-1-1 §9.5.3(6))";
+    const std::string ali = "Calcestruzzo sulle ali del profilo di 20.0 mm, minore di 40.0 mm (max(40 mm, b/6), EN "
+                            "1994-1-1 §6.7.5.1(2))";
+    const std::string classe = "copriferro minimo 5 cm della classe di esposizione XD2 (max(cmin,dur 5 cm, staffa Ø8, "
+                               "1 cm), EN 1992-1-1 §4.4.1.2, EN 1994-1-1 §6.7.5.1(3)) + staffa Ø8 + mezza barra Ø16 = "
+                               "6.6 cm";
+    const struct {
+        const char* nome;
+        float d1, d2, nb;
+        bool nonConsiderate, xd2;
+        int32_t codice;
+        std::vector<std::string> completa, breve;
+    } casi[] = {
+        {"50 x 50", 50, 50, 8, false, false, checks::CC_DettagliArmatura,
+         {"Dettagli dell'armatura NON RISPETTATI: " + lontana + "."}, {"Armatura: " + lontana + "."}},
+        {"40 x 40 non considerate", 40, 40, 8, true, false, checks::CC_Verificata,
+         {"Barre longitudinali non considerate nel calcolo (As = 16.08 cm²): disposte ed escluse dalla resistenza "
+          "della sezione, soggette ai soli dettagli costruttivi (EN 1994-1-1 §6.7.5.2(4)).",
+          "; interasse delle barre non considerate 154.0 mm ≤ 250 mm (EN 1994-1-1 §6.7.5.2(4)); ogni barra entro "
+          "138.0 mm ≤ 150 mm netti da una barra trattenuta da un angolo della staffa (EN 1992-1-1 §9.5.3(6)): "
+          "rispettati.",
+          "Copriferro delle ali del profilo 100.0 mm ≥ max(40 mm, b/6) = 40.0 mm (EN 1994-1-1 §6.7.5.1(2)): "
+          "rispettato.",
+          "Npl,Rd = Aa fyd + Ac fcd = ", " daN (barre non considerate)", "VERIFICA SODDISFATTA."},
+         {"Barre longitudinali non considerate nel calcolo (As = 16.08 cm²)", "VERIFICA SODDISFATTA."}},
+        {"24 x 40", 24, 40, 4, false, false, checks::CC_CopriferroProfilo,
+         {"Copriferro delle ali del profilo NON RISPETTATO: " + ali + ".",
+          "VERIFICA NON SODDISFATTA: Copriferro delle ali del profilo rivestito minore di 40 mm o di b/6"},
+         {ali + "."}},
+        {"40 x 40 XD2", 40, 40, 4, false, true, checks::CC_Copriferro,
+         {"Copriferro minimo delle barre al centro: " + classe + " > 4.60 cm: NON RISPETTATO, barre Ø16 con "
+          "copriferro al centro di 4.6 cm, minore di 6.6 cm: " + classe + "."},
+         {"Armatura: barre Ø16 con copriferro al centro di 4.6 cm, minore di 6.6 cm: " + classe + "."}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto g = IngressoRel(TipologiaKRel("HE 200 B", c.d1, c.d2), 275, 25, 4.6f, c.nb, 16);
+        g.Set<uint8_t>(O::BarreNonConsiderate, c.nonConsiderate ? 1 : 0);
+        if (c.xd2) {
+            g.Set<float>(O::CopriferroColonna, 3);
+            g.Set<uint8_t>(O::StaffaCopriferro, 8);
+            g.Set<uint8_t>(O::ClasseEsposizione, 7);
+            g.Set<uint8_t>(O::CopriferroDurabilita, 50);
+        }
+        const auto r = checks::VerificaColonnaMista(g);
+        ASSERT_TRUE(r.VerCOLEffettuate);
+        EXPECT_EQ(r.CdErr, c.codice);
+        for (const bool completa : {true, false}) {
+            const fs::path rtf = dir / (std::to_string(&c - casi) + (completa ? ".rtf" : "_breve.rtf"));
+            ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+            report::Stampa_Res_COL(completa, g, r, true);
+            vantor::Rtf_CloseDoc(false, false, nullptr, true);
+            const std::string t = TestoDocumentoRtf(rtf);
+            for (const auto& riga : completa ? c.completa : c.breve)
+                EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
         }
     }
     report::ImpostazioniRelazione = impostazioni;

@@ -528,6 +528,15 @@ struct TDatiColonnaMista {
     // the bars' cover is held to (0: not held; see TGrufoOffset).
     float CopriferroColonna = 0;
     uint8_t StaffaCopriferro = 0;
+    // The exposure class of the building's durability data (the model's
+    // number, NomeClasseEsposizione; -1 none given) and the least cover for
+    // durability it asks of the column's links (mm, CopriferroMinimoDurabilita;
+    // 0 none).
+    int8_t ClasseEsposizione = -1;
+    uint8_t CopriferroDurabilita = 0;
+    // Bars the engineer leaves out of the resistance: laid and detailed, not
+    // counted (EN 1994-1-1 6.7.5.2 (4)).
+    bool BarreNonConsiderate = false;
 };
 // True for the design codes whose composite columns take the older
 // long-term rule (1 − 0.5·NG/N)·Ec instead of the creep coefficient.
@@ -559,8 +568,15 @@ struct TGrufoOffset {
     // and in inputs prepared by other callers: not held to any).
     static constexpr std::size_t CopriferroColonna = RaggioInternoTubo + 4;
     static constexpr std::size_t StaffaCopriferro = CopriferroColonna + 4;
+    // The exposure class (byte: the model's number plus one, 0 none given)
+    // and its least cover for durability (mm, byte), written by the run
+    // where the model's durability data give a class; the bars left out of
+    // the resistance (byte 1; 0 in the older records: every bar counted).
+    static constexpr std::size_t ClasseEsposizione = StaffaCopriferro + 1;
+    static constexpr std::size_t CopriferroDurabilita = ClasseEsposizione + 1;
+    static constexpr std::size_t BarreNonConsiderate = CopriferroDurabilita + 1;
 };
-static_assert(TGrufoOffset::StaffaCopriferro + 1 <= 206924,
+static_assert(TGrufoOffset::BarreNonConsiderate + 1 <= 206924,
               "the steel's name, the tube's inner radius and the cover's figures must stay inside the composite "
               "column's record");
 // Force entries of the record: the column's ultimate envelope at its head

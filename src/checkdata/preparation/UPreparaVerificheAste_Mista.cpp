@@ -97,6 +97,11 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
         out.Set<float>(O::CopriferroColonna, d.CopriferroColonna);
         out.Set<uint8_t>(O::StaffaCopriferro, d.StaffaCopriferro);
     }
+    if (d.ClasseEsposizione >= 0 && d.ClasseEsposizione <= 10 && d.CopriferroDurabilita > 0) {
+        out.Set<uint8_t>(O::ClasseEsposizione, static_cast<uint8_t>(d.ClasseEsposizione + 1));
+        out.Set<uint8_t>(O::CopriferroDurabilita, d.CopriferroDurabilita);
+    }
+    out.Set<uint8_t>(O::BarreNonConsiderate, d.BarreNonConsiderate ? 1 : 0);
     std::string nomeAcciaio = vantor::Utf8ToAnsi(d.NomeAcciaio);
     if (nomeAcciaio.size() > O::MaxNomeAcciaio)
         nomeAcciaio.resize(O::MaxNomeAcciaio);

@@ -1,6 +1,7 @@
 #include "checks/members/UVerificaColonnaComposta.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -146,13 +147,13 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
                "applicabile.";
     case CC_Copriferro:
         return "Barre longitudinali troppo vicine alla superficie: la staffa che le avvolge non rispetta il "
-               "copriferro della colonna (NTC 2018 §4.1.6.1.3).";
+               "copriferro della colonna o il copriferro minimo (NTC 2018 §4.1.6.1.3, EN 1992-1-1 §4.4.1.2).";
     case CC_ArmaturaMinima:
         return "Armatura longitudinale minore del minimo 0.3% dell'area di calcestruzzo (EN 1994-1-1 "
                "§6.7.5.2(1)): verifica non soddisfatta.";
     case CC_DettagliArmatura:
-        return "Armatura longitudinale della sezione rivestita assente, di diametro minore di 8 mm o con barre "
-               "troppo vicine (EN 1994-1-1 §6.7.5.2, EN 1992-1-1 §9.5): verifica non soddisfatta.";
+        return "Armatura longitudinale della sezione rivestita assente, di diametro minore di 8 mm, con barre "
+               "troppo vicine o troppo distanti (EN 1994-1-1 §6.7.5.2, EN 1992-1-1 §9.5): verifica non soddisfatta.";
     case CC_Taglio: return "Verifica a taglio del profilo in acciaio non superata.";
     case CC_Compressione: return "Sforzo normale maggiore della resistenza plastica della sezione.";
     case CC_Instabilita: return "Verifica di instabilità a compressione non superata.";
@@ -160,6 +161,9 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
     case CC_Deviata: return "Verifica a presso-flessione deviata non superata.";
     case CC_Trazione: return "Sforzo di trazione maggiore della resistenza dell'acciaio.";
     case CC_CaricoCritico: return "Sforzo normale non inferiore al carico critico della colonna.";
+    case CC_CopriferroProfilo:
+        return "Copriferro delle ali del profilo rivestito minore di 40 mm o di b/6 (EN 1994-1-1 §6.7.5.1(2)): "
+               "verifica non soddisfatta.";
     default: return "";
     }
 }
@@ -178,6 +182,13 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
         const auto c = CalcolaCaratteristicheSezComp(d);
         p.fyd = r.fyd, p.fsd = r.fsd, p.fcd = r.fcd, p.As = c.AsTotale, p.Ac = c.Ac;
         p.QuotaBarre = c.QuotaBarre, p.AsCalcolo = c.As;
+        // Bars left out of the resistance: the calculation's concrete takes
+        // their room, as the check does.
+        if (s.BarreNonConsiderate && p.As > 0) {
+            d.Barre.clear();
+            p.Ac = CalcolaCaratteristicheSezComp(d).Ac;
+            p.QuotaBarre = 0, p.AsCalcolo = 0, p.NonConsiderate = true;
+        }
         return p;
     }
     p.fyd = s.GammaA > 0 ? s.fy / s.GammaA : 0.0;
@@ -187,6 +198,12 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
     p.Ac = s.bc * s.hc - s.Aa - p.As;
     p.QuotaBarre = QuotaBarreInCalcoloComp(p.As, p.Ac);
     p.AsCalcolo = p.QuotaBarre * p.As;
+    // Bars left out of the resistance: the calculation's concrete takes
+    // their room, as the check does.
+    if (s.BarreNonConsiderate && p.As > 0) {
+        p.Ac = s.bc * s.hc - s.Aa;
+        p.QuotaBarre = 0, p.AsCalcolo = 0, p.NonConsiderate = true;
+    }
     return p;
 }
 
@@ -196,7 +213,7 @@ TArmaturaMinimaComposta ArmaturaMinimaComposta(const TSezioneComposta& s)
     const bool gettoAttorno = s.Tipo == TTipoSezComp::ProfiloRivestito ||
                               s.Tipo == TTipoSezComp::ProfiloParzRivestito ||
                               s.Tipo == TTipoSezComp::ProfiloInCerchio;
-    if (!gettoAttorno || s.Barre.empty())
+    if (!gettoAttorno || s.Barre.empty() || s.BarreNonConsiderate)
         return k;
     const auto p = ProgettoColonnaComposta(s);
     if (!(p.Ac > 0) || !(p.As > 0))
@@ -267,9 +284,55 @@ TDettagliArmaturaComposta DettagliArmaturaComposta(const TSezioneComposta& s)
     k.InterferroMinimo = std::max(fiMax, InterferroMinimoComp);
     // A hundredth of a millimetre below is the layout's rounding, not a fault.
     k.InterferroRispettato = !std::isfinite(netta) || !(netta < k.InterferroMinimo - 0.01);
-    k.Rispettati = k.DiametroRispettato && k.InterferroRispettato;
+    // Bars left out of the resistance: each within 250 mm of its nearest
+    // neighbour, centre to centre.
+    if (s.BarreNonConsiderate) {
+        k.NonConsiderate = true;
+        double passo = 0;
+        for (std::size_t i = 0; i < s.Barre.size(); ++i) {
+            double vicina = std::numeric_limits<double>::infinity();
+            for (std::size_t j = 0; j < s.Barre.size(); ++j)
+                if (j != i)
+                    vicina = std::min(vicina, std::hypot(s.Barre[i].x - s.Barre[j].x, s.Barre[i].y - s.Barre[j].y));
+            if (std::isfinite(vicina))
+                passo = std::max(passo, vicina);
+        }
+        k.Interasse = passo;
+        k.InterasseRispettato = !(passo > InterasseMassimoNonConsiderateComp + 0.01);
+    }
+    // An encased rectangle's hoop holds the bars at its four corners (the
+    // farthest out both ways); every other bar within 150 mm of one, clear
+    // of both bars (the gap a link would have to bridge, as the rule's
+    // 150 mm is read where it is spelt out, ACI 318 25.7.2.3).
+    if (s.Tipo == TTipoSezComp::ProfiloRivestito) {
+        double xm = 0, ym = 0;
+        for (const auto& b : s.Barre)
+            xm = std::max(xm, std::fabs(b.x)), ym = std::max(ym, std::fabs(b.y));
+        std::vector<const TBarraComposta*> angoli;
+        for (const auto& b : s.Barre)
+            if (std::fabs(std::fabs(b.x) - xm) < 0.01 && std::fabs(std::fabs(b.y) - ym) < 0.01)
+                angoli.push_back(&b);
+        if (!angoli.empty()) {
+            k.TrattenuteControllate = true;
+            for (std::size_t i = 0; i < s.Barre.size(); ++i) {
+                const auto& b = s.Barre[i];
+                double d = std::numeric_limits<double>::infinity();
+                for (const auto* a : angoli)
+                    d = std::min(d, std::max(0.0, std::hypot(b.x - a->x, b.y - a->y) - (b.d + a->d) / 2));
+                if (d > k.DistanzaTrattenuta + 1e-9) {
+                    k.DistanzaTrattenuta = d;
+                    k.BarraLontana = static_cast<int>(i) + 1;
+                    k.BarraX = b.x, k.BarraY = b.y;
+                }
+            }
+            k.TrattenuteRispettate = !(k.DistanzaTrattenuta > DistanzaMassimaBarraTrattenutaComp + 0.01);
+        }
+    }
+    k.Rispettati = k.DiametroRispettato && k.InterferroRispettato && k.InterasseRispettato && k.TrattenuteRispettate;
     k.DiametroStaffe = std::max(6.0, fiMax / 4);
     k.PassoStaffe = std::min({20 * fiMin, lato, 400.0});
+    if (k.NonConsiderate)
+        k.PassoStaffe = std::min(k.PassoStaffe, 200.0);
     return k;
 }
 
@@ -295,8 +358,15 @@ std::string TestoDettagliArmaturaComposta(const TDettagliArmaturaComposta& k)
                "barre Ø8 a interasse non maggiore di 250 mm e staffe Ø6 a passo non maggiore di 200 mm (EN "
                "1994-1-1 §6.7.5.2(4), esposizione X0), o l'armatura di una colonna in calcestruzzo armato (EN "
                "1992-1-1 §9.5, EN 1994-1-1 §6.7.5.2(2))";
-    char t[200];
+    char t[320];
     std::string r;
+    const auto aggiungi = [&r](const char* testo) {
+        if (r.empty()) {
+            r = testo;
+            r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
+        } else
+            r += std::string("; ") + testo;
+    };
     if (!k.DiametroRispettato) {
         std::snprintf(t, sizeof t, "Barre longitudinali Ø%.0f, di diametro minore di %.0f mm (EN 1992-1-1 §9.5.2(1))",
                       k.Diametro, DiametroMinimoBarreComp);
@@ -306,11 +376,21 @@ std::string TestoDettagliArmaturaComposta(const TDettagliArmaturaComposta& k)
         std::snprintf(t, sizeof t,
                       "distanza netta fra le barre %.1f mm, minore di %.0f mm (max(Ø, 20 mm), EN 1992-1-1 §8.2(2))",
                       k.Interferro, k.InterferroMinimo);
-        if (r.empty()) {
-            r = t;
-            r[0] = 'D';
-        } else
-            r += std::string("; ") + t;
+        aggiungi(t);
+    }
+    if (!k.InterasseRispettato) {
+        std::snprintf(t, sizeof t,
+                      "barre non considerate nel calcolo a interasse %.1f mm, maggiore di %.0f mm (EN 1994-1-1 "
+                      "§6.7.5.2(4))",
+                      k.Interasse, InterasseMassimoNonConsiderateComp);
+        aggiungi(t);
+    }
+    if (!k.TrattenuteRispettate) {
+        std::snprintf(t, sizeof t,
+                      "barra %d (x = %.1f, y = %.1f mm) a %.1f mm netti dalla barra più vicina trattenuta da un angolo "
+                      "della staffa, oltre %.0f mm: servono legature che la trattengano (EN 1992-1-1 §9.5.3(6))",
+                      k.BarraLontana, k.BarraX, k.BarraY, k.DistanzaTrattenuta, DistanzaMassimaBarraTrattenutaComp);
+        aggiungi(t);
     }
     return r;
 }
@@ -331,11 +411,48 @@ std::string TestoStaffeComposta(const TDettagliArmaturaComposta& k)
     return t;
 }
 
+TCopriferroProfiloComposta CopriferroProfiloComposta(const TSezioneComposta& s)
+{
+    TCopriferroProfiloComposta k;
+    double b = 0, c = 0;
+    if (s.Tipo == TTipoSezComp::ProfiloRivestito) {
+        if (!(s.b > 0) || !(s.h > 0) || !(s.bc > 0) || !(s.hc > 0))
+            return k;
+        b = s.b;
+        c = std::min(s.bc - s.b, s.hc - s.h) / 2;
+    } else if (s.Tipo == TTipoSezComp::ProfiloInCerchio) {
+        const auto& a = s.Altra;
+        if (!(a.b > 0) || !(a.h > 0) || !(a.Dc > 0))
+            return k;
+        b = a.b;
+        c = a.Dc / 2 - std::hypot(a.b / 2, a.h / 2);
+    } else
+        return k;
+    k.Controllato = true;
+    k.Copriferro = c;
+    k.Minimo = std::max(CopriferroMinimoProfiloComp, b / 6);
+    k.Rispettato = !(c < k.Minimo - 0.01);
+    return k;
+}
+
+std::string TestoCopriferroProfiloComposta(const TCopriferroProfiloComposta& k)
+{
+    if (!k.Controllato || k.Rispettato)
+        return {};
+    char t[200];
+    std::snprintf(t, sizeof t,
+                  "Calcestruzzo sulle ali del profilo di %.1f mm, minore di %.1f mm (max(40 mm, b/6), EN 1994-1-1 "
+                  "§6.7.5.1(2))",
+                  k.Copriferro, k.Minimo);
+    return t;
+}
+
 namespace {
 
 // Bars too few for a section cast round a profile fail it, after every
 // failure of the resistances and of the method's field; then bars missing,
-// too thin or too close.
+// too thin, too close or too far apart; then too little concrete over the
+// profile's flanges.
 void LimiteArmaturaMinimaComposta(TRisultatiColonnaComposta& r, const TSezioneComposta& s)
 {
     if (r.Codice != CC_Verificata)
@@ -344,6 +461,8 @@ void LimiteArmaturaMinimaComposta(TRisultatiColonnaComposta& r, const TSezioneCo
         r.Codice = CC_ArmaturaMinima;
     else if (const auto d = DettagliArmaturaComposta(s); d.Controllata && !d.Rispettati)
         r.Codice = CC_DettagliArmatura;
+    else if (const auto c = CopriferroProfiloComposta(s); c.Controllato && !c.Rispettato)
+        r.Codice = CC_CopriferroProfilo;
 }
 
 // A column of another kind: the composite-section engine's check, its
@@ -415,12 +534,41 @@ double RapportoSezioneComposta(const TSezioneComposta& s)
     }
 }
 
+namespace {
+TRisultatiColonnaComposta VerificaResistenzeColonnaComposta(const TSezioneComposta& s,
+                                                            const std::vector<TAzioneComposta>& az);
+}
+
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az)
+{
+    // Bars left out of the resistance: the section is checked without them,
+    // the concrete taking their room (less than the bars would give), and
+    // the bars as laid are held to their detailing.
+    TRisultatiColonnaComposta r;
+    if (s.BarreNonConsiderate && !s.Barre.empty()) {
+        // They must still lie in the concrete.
+        if (s.Tipo == TTipoSezComp::ProfiloRivestito)
+            for (const auto& b : s.Barre)
+                if (!(b.d > 0) || std::fabs(b.x) + b.d / 2 > s.bc / 2 || std::fabs(b.y) + b.d / 2 > s.hc / 2)
+                    throw vantor::EMovra("Colonna composta: barra di armatura fuori dalla sezione di calcestruzzo");
+        auto senza = std::make_unique<TSezioneComposta>(s);
+        senza->Barre.clear();
+        senza->BarreNonConsiderate = false;
+        r = VerificaResistenzeColonnaComposta(*senza, az);
+    } else
+        r = VerificaResistenzeColonnaComposta(s, az);
+    LimiteArmaturaMinimaComposta(r, s);
+    return r;
+}
+
+namespace {
+
+TRisultatiColonnaComposta VerificaResistenzeColonnaComposta(const TSezioneComposta& s,
+                                                            const std::vector<TAzioneComposta>& az)
 {
     if (s.Tipo != TTipoSezComp::ProfiloRivestito) {
         auto r = VerificaColonnaCompostaAltroTipo(s, az);
         LimiteProporzioniComposta(r, s);
-        LimiteArmaturaMinimaComposta(r, s);
         return r;
     }
     // Data the method cannot do without.
@@ -606,9 +754,10 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
     else if (r.Delta < 0.2 || r.Delta > 0.9)
         r.Codice = CC_Contributo;
     LimiteProporzioniComposta(r, s);
-    LimiteArmaturaMinimaComposta(r, s);
     return r;
 }
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // The record.
@@ -647,6 +796,9 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
                                        std::to_string(fiT) + ")");
     s.FiT = fiT;
     s.FlagViscosita = g.Get<uint8_t>(O::FlagViscosita) == 1;
+    s.BarreNonConsiderate = g.Get<uint8_t>(O::BarreNonConsiderate) == 1;
+    const int classe = g.Get<uint8_t>(O::ClasseEsposizione);
+    s.ClasseEsposizione = classe >= 1 && classe <= 11 ? classe - 1 : -1;
     // Concrete and bars: bc, hc, cover (cm), bar count, diameter (mm).
     const double bc = g.Get<float>(O::ValoriSezione) * 10.0, hc = g.Get<float>(O::ValoriSezione + 4) * 10.0;
     const double cop = g.Get<float>(O::ValoriSezione + 8) * 10.0;
@@ -850,6 +1002,7 @@ TFerriColonnaComposta FerriColonnaComposta(const checkdata::TColonna& c)
         f.Numero = static_cast<int>(std::lround(v[1]));
         f.Diametro = static_cast<int>(std::lround(v[2]));
         f.Copriferro = v[0];
+        f.NonConsiderate = d[O::BarreNonConsiderate] == 1;
     }
     return f;
 }
@@ -871,6 +1024,7 @@ void ImpostaFerriColonnaComposta(checkdata::TColonna& c, const TFerriColonnaComp
     g->Set<float>(O::ValoriSezione + 8, f.Numero > 0 ? f.Copriferro : 0.0f);
     g->Set<float>(O::ValoriSezione + 12, static_cast<float>(f.Numero));
     g->Set<float>(O::ValoriSezione + 16, f.Numero > 0 ? static_cast<float>(f.Diametro) : 0.0f);
+    g->Set<uint8_t>(O::BarreNonConsiderate, f.Numero > 0 && f.NonConsiderate ? 1 : 0);
     // Where the input already describes the section, the bars must lie in
     // its concrete (the reader lays them as the check does).
     if (g->Get<uint8_t>(O::FlagGeometria) == 1 && f.Numero > 0) {

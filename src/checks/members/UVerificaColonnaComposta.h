@@ -63,6 +63,13 @@ struct TSezioneComposta {
     // 0.5·NG/N)·Ec (`FlagViscosita`, see TSezCompDati).
     double FiT = 0;
     bool FlagViscosita = false;
+    // Bars laid but left out of the resistance (EN 1994-1-1 6.7.5.2 (4)):
+    // the calculation takes the section without them, the detailing holds
+    // them as laid.
+    bool BarreNonConsiderate = false;
+    // The exposure class the bars' cover is held to (the model's number,
+    // NomeClasseEsposizione; -1 none given).
+    int ClasseEsposizione = -1;
 };
 
 // One design action: N compression positive (N), moments (N·mm), shears (N).
@@ -88,14 +95,15 @@ enum TCodiceComposta : int32_t {
     CC_Proporzioni = 22,     // depth over width of the section outside 0.2..5.0
     CC_Copriferro = 23,      // bars too near the face for the joint's hoop to keep the column's cover
     CC_ArmaturaMinima = 24,  // bars of a section cast round a profile under the least share of its concrete
-    CC_DettagliArmatura = 25, // bars of a section cast round a profile missing, too thin or too close
+    CC_DettagliArmatura = 25, // bars of a section cast round a profile missing, too thin, too close or too far apart
     CC_Taglio = 26,          // shear over the profile's plastic resistance
     CC_Compressione = 27,    // axial force over the plastic resistance
     CC_Instabilita = 28,     // axial force over the buckling resistance
     CC_Flessione = 29,       // moment over the resisting moment of an axis
     CC_Deviata = 31,         // biaxial bending
     CC_Trazione = 32,        // tension over the steel's resistance
-    CC_CaricoCritico = 33    // axial force at or over the critical load
+    CC_CaricoCritico = 33,   // axial force at or over the critical load
+    CC_CopriferroProfilo = 36 // concrete over the flanges of an encased profile under the least
 };
 std::string TestoEsitoColonnaComposta(int32_t codice);
 
@@ -131,8 +139,10 @@ struct TProgettoComposta {
     double fyd = 0, fsd = 0, fcd = 0;   // fcd = 0.85 fck / γc of the encased concrete
     double As = 0, Ac = 0;              // bars; concrete net of profile and bars
     // The bars the calculation counts: the share of each (1, or 6 % of Ac
-    // over As when they exceed it) and the area As·share.
+    // over As when they exceed it; 0 for bars left out of the resistance)
+    // and the area As·share.
     double QuotaBarre = 1, AsCalcolo = 0;
+    bool NonConsiderate = false;
 };
 TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s);
 
@@ -141,7 +151,8 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s);
 // counted in the resistance not under 0.3 % of the concrete (EN 1994-1-1
 // 6.7.5.2 (1)), Ac net of the steel and the bars as in the resistance. A
 // filled tube needs none (the steel round it holds the concrete); a section
-// without bars counts none in its resistance and is not held to it. A
+// without bars, or with bars left out of the resistance, counts none in it
+// and is not held to it. A
 // section with too few fails the check (CC_ArmaturaMinima) after every
 // failure of the resistances or of the method's field.
 constexpr double ArmaturaMinimaComp = 0.003;
@@ -162,27 +173,45 @@ std::string TestoArmaturaMinimaComposta(const TArmaturaMinimaComposta& k);
 
 // The detailing of the bars of a section cast round a profile (EN 1994-1-1
 // 6.7.5.2 (2)-(4)): its bars and links detailed as a concrete column's (EN
-// 1992-1-1 9.5). Every bar the check is given counts in the resistance, so
-// a section without bars has none at all, not even the least the clause
-// asks for bars left out of the calculation (Ø8 at 250 mm, links Ø6 at 200
-// mm, exposure X0): it fails. Counted bars are held to the least diameter
-// (9.5.2 (1), 8 mm) and to the least clear distance between bars, max(φ, 20
-// mm) (8.2 (2); the aggregate is not known, and the clause lets the bars
-// touch the profile, 6.7.5.2 (3)). The links the column needs (9.5.3 (1),
-// (3)) are given, not checked: the column's links are not in the model.
-// A section that breaks them fails the check (CC_DettagliArmatura) after
-// every other failure. Filled tubes are not held.
+// 1992-1-1 9.5). A section without bars has none at all, not even the
+// least the clause asks for bars left out of the calculation (Ø8 at 250
+// mm, links Ø6 at 200 mm, exposure X0): it fails. Bars are held to the
+// least diameter (9.5.2 (1), 8 mm) and to the least clear distance between
+// bars, max(φ, 20 mm) (8.2 (2); the aggregate is not known, and the clause
+// lets the bars touch the profile, 6.7.5.2 (3)); bars left out of the
+// resistance also to the 250 mm between neighbours of 6.7.5.2 (4). In an
+// encased rectangle every bar stands within 150 mm (clear) of a bar the column's
+// hoop holds at a corner (9.5.3 (6): the joint's hoop, the one link the
+// column is drawn and billed with, has four corners); a circle's hoop
+// holds every bar it wraps. The links' least diameter and largest spacing
+// (9.5.3 (1), (3)) are given, not checked: their spacing is not in the
+// model. A section that breaks them fails the check (CC_DettagliArmatura)
+// after every other failure. Filled tubes are not held.
 constexpr double DiametroMinimoBarreComp = 8;     // mm
 constexpr double InterferroMinimoComp = 20;       // mm
+constexpr double InterasseMassimoNonConsiderateComp = 250;   // mm, bars left out of the resistance
+constexpr double DistanzaMassimaBarraTrattenutaComp = 150;   // mm
 struct TDettagliArmaturaComposta {
     bool Controllata = false;
     bool SenzaBarre = false;
+    bool NonConsiderate = false;   // bars left out of the resistance
     double Diametro = 0;           // the least bar, mm
     double Interferro = 0;         // the least clear distance between two bars, mm (0: one bar)
     double InterferroMinimo = 0;   // max(φmax, 20 mm)
+    // Bars left out of the resistance: the largest distance of a bar's
+    // centre from its nearest neighbour's (mm; 0 not held).
+    double Interasse = 0;
+    bool InterasseRispettato = true;
+    // The bars held at the hoop's corners: the bar farthest from its
+    // nearest held one (its number in the layout from 1, its centre, mm),
+    // the clear distance between the two (mm); 0 where not held.
+    bool TrattenuteControllate = false;
+    int BarraLontana = 0;
+    double BarraX = 0, BarraY = 0, DistanzaTrattenuta = 0;
+    bool TrattenuteRispettate = true;
     // The links the column needs: the least diameter, max(6, φmax/4), and
     // the largest spacing, min(20 φmin, the section's least side, 400 mm),
-    // mm (Ø6 at 200 mm for the least bars of a section without counted bars).
+    // mm (Ø6 at 200 mm at most where the bars are left out of the resistance).
     double DiametroStaffe = 0, PassoStaffe = 0;
     bool DiametroRispettato = true, InterferroRispettato = true;
     bool Rispettati = true;
@@ -195,6 +224,22 @@ std::string TestoDettagliArmaturaComposta(const TDettagliArmaturaComposta& k);
 // The links the column needs ("Staffe Ø ≥ … mm a passo ≤ … mm …"), for the
 // report and the window; empty when not held.
 std::string TestoStaffeComposta(const TDettagliArmaturaComposta& k);
+
+// The concrete over the flanges of an encased profile (EN 1994-1-1 6.7.5.1
+// (2)): not under 40 mm nor b/6, over the flanges' faces and beyond their
+// tips; in a concrete circle from the flanges' corners. A section with less
+// fails the check (CC_CopriferroProfilo) after the bars' detailing. Partly
+// encased profiles and tubes are not held.
+constexpr double CopriferroMinimoProfiloComp = 40;   // mm
+struct TCopriferroProfiloComposta {
+    bool Controllato = false;
+    double Copriferro = 0;   // the least concrete over a flange, mm
+    double Minimo = 0;       // max(40, b/6), mm
+    bool Rispettato = true;
+};
+TCopriferroProfiloComposta CopriferroProfiloComposta(const TSezioneComposta& s);
+// Why it fails, with the figures; empty when kept or not held.
+std::string TestoCopriferroProfiloComposta(const TCopriferroProfiloComposta& k);
 
 // The check of all the actions. Bad data (no profile, no concrete around
 // it, a profile outside the concrete, no material) raise an Italian error.
@@ -279,7 +324,9 @@ bool VerificaColonnaCompostaInput(checkdata::TColonna& c, TRisorseVerifica& r, q
 // type's outer concrete D1 x D2), the type's second material as the
 // profile's structural steel and its first as the concrete, B450C-like bars
 // (fyk 450, ftk 540, γs 1.15) as stored in `g` by the engineer (none when
-// `g` holds none), the clear height as the buckling length, the smaller
+// `g` holds none, and whether they are left out of the resistance), the
+// building's exposure class and its durability cover where the model's
+// durability data give one, the clear height as the buckling length, the smaller
 // behaviour factor, the bar limits and creep coefficient of the
 // preferences; the ultimate envelope at the head and foot sections, each
 // entry with the permanent loads' share of its axial force, and the end
@@ -306,19 +353,34 @@ std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarr
 // Bars short of it fail the check (CC_Copriferro): the hoop drawn round
 // them would stand in the cover, and moving them would check bars the
 // engineer did not give.
+// Where the model's durability data give an exposure class, the hoop also
+// keeps the least cover of EN 1992-1-1 4.4.1.2 (cmin = max(cmin,b,
+// cmin,dur, 10 mm), the hoop's cmin,b its own diameter; EN 1994-1-1
+// 6.7.5.1 (3)); and the bars keep their bond cover φ in every case.
 struct TCopriferroBarreComposta {
     bool Controllato = false;
     double Barre = 0;     // cover to the bars' centres, cm
     double Colonna = 0;   // the column's cover, cm
     int Staffa = 0;       // the hoop, mm
     int Diametro = 0;     // the bars, mm
-    double Minimo = 0;    // CopriferroMinimoBarreComposta
+    // The least to the centres: the column's cover's
+    // (CopriferroMinimoBarreComposta), the exposure class's (0 none given)
+    // and the bars' bond (1.5 φ); cm.
+    double MinimoColonna = 0, MinimoDurabilita = 0, MinimoAderenza = 0;
+    int Classe = -1;      // the exposure class (-1 none given)
+    int Durabilita = 0;   // its cmin,dur, mm
+    double Minimo = 0;    // the largest of the three
     bool Rispettato = true;
 };
 TCopriferroBarreComposta CopriferroBarreColonnaMista(const quarnet::TGRUFO& g);
 // Why such bars fail, with the figures (AvvisoCopriferroBarreComposta
-// without its subject); empty when they keep the least or are not held.
+// without its subject, or the least that governs); empty when they keep
+// the least or are not held.
 std::string TestoCopriferroBarreComposta(const TCopriferroBarreComposta& k);
+// The least that governs and how it is made ("copriferro della colonna … +
+// staffa Ø… + mezza barra Ø… = … cm", the exposure class's or the bond's);
+// empty when not held.
+std::string TestoMinimoCopriferroBarreComposta(const TCopriferroBarreComposta& k);
 // The composite section a 'K' section type describes. The type's name is
 // the steel part of the catalogue and its D1 x D2 (cm) the outline of the
 // column (a circle of diameter D1 when D2 is 0):
@@ -351,6 +413,7 @@ struct TFerriColonnaComposta {
     int Numero = 0;
     int Diametro = 0;
     float Copriferro = 0;
+    bool NonConsiderate = false;   // laid, left out of the resistance
     bool operator==(const TFerriColonnaComposta&) const = default;
 };
 TFerriColonnaComposta FerriColonnaComposta(const checkdata::TColonna& c);

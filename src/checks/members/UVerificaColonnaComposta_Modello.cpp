@@ -16,6 +16,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaSezioniColonna.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -80,6 +81,13 @@ std::string TestoCopriferroBarre(double copBarre, double cop, int fiStaffa, int 
 // float they were stored in (4.6 read back as 4.5999999).
 bool CopriferroCorto(double copBarre, double minimo) { return copBarre < minimo - 1e-3; }
 
+// cmin of the hoop (mm): the class's durability cover, the hoop's own
+// diameter (bond), never under 10 mm.
+double MinimoCopriferroDurabilitaComp(int durabilita, int staffa)
+{
+    return std::max({static_cast<double>(durabilita), static_cast<double>(staffa), 10.0});
+}
+
 } // namespace
 
 std::string AvvisoCopriferroBarreComposta(const std::string& chi, double copBarre, double cop, int fiStaffa,
@@ -110,17 +118,56 @@ TCopriferroBarreComposta CopriferroBarreColonnaMista(const quarnet::TGRUFO& g)
     k.Controllato = true;
     k.Barre = copBarre, k.Colonna = cop, k.Staffa = staffa;
     k.Diametro = static_cast<int>(std::lround(fi));
-    k.Minimo = CopriferroMinimoBarreComposta(cop, staffa, k.Diametro);
+    k.MinimoColonna = CopriferroMinimoBarreComposta(cop, staffa, k.Diametro);
+    // The least cover of the exposure class (EN 1992-1-1 (4.2) without the
+    // allowance for deviation, as the model's other members are held to it):
+    // the hoop's own diameter, the class's cmin,dur and 10 mm.
+    const int classe = g.Get<uint8_t>(O::ClasseEsposizione), dur = g.Get<uint8_t>(O::CopriferroDurabilita);
+    if (classe >= 1 && classe <= 11 && dur > 0) {
+        k.Classe = classe - 1, k.Durabilita = dur;
+        k.MinimoDurabilita = MinimoCopriferroDurabilitaComp(dur, staffa) / 10.0 + staffa / 10.0 + k.Diametro / 20.0;
+    }
+    // The bars' bond: a bar's diameter of concrete over it (cmin,b).
+    k.MinimoAderenza = 1.5 * k.Diametro / 10.0;
+    k.Minimo = std::max({k.MinimoColonna, k.MinimoDurabilita, k.MinimoAderenza});
     k.Rispettato = !CopriferroCorto(copBarre, k.Minimo);
     return k;
+}
+
+std::string TestoMinimoCopriferroBarreComposta(const TCopriferroBarreComposta& k)
+{
+    if (!k.Controllato)
+        return {};
+    char t[320];
+    if (!(k.Minimo > k.MinimoColonna))
+        std::snprintf(t, sizeof t, "copriferro della colonna %s cm + staffa Ø%d + mezza barra Ø%d = %s cm",
+                      Cm(k.Colonna).c_str(), k.Staffa, k.Diametro, Cm(k.Minimo).c_str());
+    else if (!(k.Minimo > k.MinimoDurabilita))
+        std::snprintf(t, sizeof t,
+                      "copriferro minimo %s cm della classe di esposizione %s (max(cmin,dur %s cm, staffa Ø%d, 1 cm), "
+                      "EN 1992-1-1 §4.4.1.2, EN 1994-1-1 §6.7.5.1(3)) + staffa Ø%d + mezza barra Ø%d = %s cm",
+                      Cm(MinimoCopriferroDurabilitaComp(k.Durabilita, k.Staffa) / 10.0).c_str(),
+                      checkdata::NomeClasseEsposizione(k.Classe).c_str(), Cm(k.Durabilita / 10.0).c_str(), k.Staffa,
+                      k.Staffa, k.Diametro, Cm(k.Minimo).c_str());
+    else
+        std::snprintf(t, sizeof t,
+                      "un diametro di calcestruzzo sulla barra Ø%d + mezza barra = 1.5 Ø = %s cm (EN 1992-1-1 "
+                      "§4.4.1.2(3))",
+                      k.Diametro, Cm(k.Minimo).c_str());
+    return t;
 }
 
 std::string TestoCopriferroBarreComposta(const TCopriferroBarreComposta& k)
 {
     if (!k.Controllato || k.Rispettato)
         return {};
-    return TestoCopriferroBarre(k.Barre, k.Colonna, k.Staffa, k.Diametro);
+    // Short of the column's own cover: the hoop stands in it.
+    if (CopriferroCorto(k.Barre, k.MinimoColonna) && !(k.Minimo > k.MinimoColonna))
+        return TestoCopriferroBarre(k.Barre, k.Colonna, k.Staffa, k.Diametro);
+    return "barre Ø" + std::to_string(k.Diametro) + " con copriferro al centro di " + Cm(k.Barre) +
+           " cm, minore di " + Cm(k.Minimo) + " cm: " + TestoMinimoCopriferroBarreComposta(k);
 }
+
 
 TSezioneTipologiaComposta SezioneTipologiaComposta(const vantor2::TSezione& t)
 {
@@ -210,6 +257,20 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     const float cop = ft.Copriferro, nb = static_cast<float>(ft.Numero), fi = static_cast<float>(ft.Diametro);
     const bool barre = std::isfinite(nb) && nb > 0 && std::isfinite(cop) && cop > 0 && std::isfinite(fi) && fi > 0;
     d.ValoriSezione = {t.D[1], t.D[2], barre ? cop : c.Cop, barre ? nb : 0.0f, barre ? fi : 0.0f};
+    d.BarreNonConsiderate = barre && ft.NonConsiderate;
+    // The building's exposure class, where its durability data give one:
+    // the hoop round the bars keeps the class's least cover (EN 1994-1-1
+    // 6.7.5.1 (3), EN 1992-1-1 4.4.1.2), as the column's concrete does.
+    if (dg.Materiali.Durabilita != 0) {
+        const int32_t classe = dg.Materiali.ClasseEsposizione;
+        const int32_t cdur = checkdata::CopriferroMinimoDurabilita(
+            dg.Codici.Normativa, classe, false,
+            checkdata::ClasseResistenzaDurabilita(m.EditorMateriali.Cls(t.NumMateriale).fck));
+        if (classe >= 0 && classe <= 10 && cdur > 0 && cdur < 256) {
+            d.ClasseEsposizione = static_cast<int8_t>(classe);
+            d.CopriferroDurabilita = static_cast<uint8_t>(cdur);
+        }
+    }
     // Bars in concrete cast round a profile stand from its outer face: the
     // joint's hoop wraps them, and it must keep the column's cover. Its
     // diameter is the joint check's to choose, from the storey's least up,

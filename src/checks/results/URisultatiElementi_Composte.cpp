@@ -119,6 +119,7 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         // the record's outcome where it judged it.
         double k = std::nan("");
         TProgettoComposta barre;
+        TCopriferroProfiloComposta profilo;
         auto g = std::make_unique<quarnet::TGRUFO>();
         std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
         try {
@@ -127,10 +128,16 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
             SezioneCompostaDaRecord(*g, sez, az);
             k = RapportoSezioneComposta(sez);
             barre = ProgettoColonnaComposta(sez);
+            profilo = CopriferroProfiloComposta(sez);
         } catch (const std::exception&) {
         }
         // Bars above 6 % of the concrete: the area the check counted, and why.
-        if (barre.QuotaBarre < 1 && barre.Ac > 0)
+        if (barre.NonConsiderate)
+            r.Aggiungi(gs, "Barre longitudinali", "non considerate nel calcolo", EsitoRigaSemplice,
+                       "Armatura As = " + FormatoNumeroRisultato("%.2f", barre.As / 100) +
+                           " cm² disposta ma esclusa dalla resistenza della sezione: soggetta ai soli dettagli "
+                           "costruttivi (EN 1994-1-1 §6.7.5.2(4)).");
+        else if (barre.QuotaBarre < 1 && barre.Ac > 0)
             r.Aggiungi(gs, "As in calcolo [cm²]", FormatoNumeroRisultato("%7.2f", barre.AsCalcolo / 100),
                        EsitoRigaSemplice,
                        "Armatura As = " + FormatoNumeroRisultato("%.2f", barre.As / 100) + " cm², " +
@@ -163,12 +170,34 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
                                          FormatoNumeroRisultato("%.0f", da.InterferroMinimo) +
                                          " mm (max(Ø, 20 mm), EN 1992-1-1 §8.2(2))."
                                    : perche);
+                if (da.NonConsiderate)
+                    r.Aggiungi(gs, "Interasse massimo delle barre [mm]", FormatoNumeroRisultato("%7.1f", da.Interasse),
+                               da.InterasseRispettato ? EsitoRigaSuperata : EsitoRigaFallita,
+                               da.InterasseRispettato ? "Barre non considerate nel calcolo a interasse non maggiore di "
+                                                        "250 mm (EN 1994-1-1 §6.7.5.2(4))."
+                                                      : perche);
+                // Bars besides those at the hoop's corners: the farthest.
+                if (da.TrattenuteControllate && da.BarraLontana > 0)
+                    r.Aggiungi(gs, "Distanza netta da una barra trattenuta [mm]",
+                               FormatoNumeroRisultato("%7.1f", da.DistanzaTrattenuta),
+                               da.TrattenuteRispettate ? EsitoRigaSuperata : EsitoRigaFallita,
+                               da.TrattenuteRispettate
+                                   ? "Ogni barra entro 150 mm netti da una barra trattenuta da un angolo della staffa (EN "
+                                     "1992-1-1 §9.5.3(6))."
+                                   : perche);
             }
             r.Aggiungi(gs, "Staffe richieste",
                        "Ø" + FormatoNumeroRisultato("%.4g", da.DiametroStaffe) + "/" +
                            FormatoNumeroRisultato("%.0f", da.PassoStaffe / 10) + " cm",
                        EsitoRigaSemplice, TestoStaffeComposta(da) + ": le staffe della colonna non sono nel modello.");
         }
+        // The concrete over the flanges of an encased profile.
+        if (profilo.Controllato)
+            r.Aggiungi(gs, "Copriferro delle ali del profilo [mm]", FormatoNumeroRisultato("%7.1f", profilo.Copriferro),
+                       profilo.Rispettato ? EsitoRigaSuperata : EsitoRigaFallita,
+                       profilo.Rispettato ? "Non minore di " + FormatoNumeroRisultato("%.1f", profilo.Minimo) +
+                                                " mm (max(40 mm, b/6), EN 1994-1-1 §6.7.5.1(2))."
+                                          : TestoCopriferroProfiloComposta(profilo) + ": verifica non soddisfatta.");
         if (std::isfinite(k) || o->CdErr == CC_Proporzioni) {
             const bool ok = o->CdErr != CC_Proporzioni && std::isfinite(k) && EsitoCoefSic("%7.4f", k, ">=", 0.2) &&
                             EsitoCoefSic("%7.4f", k, "<=", 5.0);
@@ -179,9 +208,7 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         // joint's hoop wrap them inside the column's cover, both figures as
         // the check held them (none for an input that gives neither).
         if (const auto cb = CopriferroBarreColonnaMista(*g); cb.Controllato) {
-            const std::string perche = "copriferro della colonna " + FormatoNumeroRisultato("%.1f", cb.Colonna) +
-                                       " cm + staffa Ø" + std::to_string(cb.Staffa) + " + mezza barra Ø" +
-                                       std::to_string(cb.Diametro);
+            const std::string perche = TestoMinimoCopriferroBarreComposta(cb);
             r.Aggiungi(gs, "Copriferro barre [cm]", FormatoNumeroRisultato("%7.2f", cb.Barre),
                        cb.Rispettato ? EsitoRigaSuperata : EsitoRigaFallita,
                        cb.Rispettato ? "Al centro delle barre, non minore del minimo (" + perche + ")."
@@ -260,10 +287,12 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
     // The record's least factor, unless an action had no bending checked:
     // then the least of the factors shown.
     const double fs = nonValutate && !o->Sez.empty() ? sMinimo : static_cast<double>(o->fs);
-    // The bars' cover, their least share or their detailing fails the
-    // section, its row above; the factors stand.
+    // The bars' cover, their least share or their detailing, or the
+    // concrete over the flanges fails the section, its row above; the
+    // factors stand.
     const int32_t codiceSlu =
-        o->CdErr == CC_Copriferro || o->CdErr == CC_ArmaturaMinima || o->CdErr == CC_DettagliArmatura
+        o->CdErr == CC_Copriferro || o->CdErr == CC_ArmaturaMinima || o->CdErr == CC_DettagliArmatura ||
+                o->CdErr == CC_CopriferroProfilo
             ? int32_t{CC_Verificata}
             : o->CdErr;
     AggiungiRigaFattoreCodice(r, slu, "S minimo", fs, codiceSlu != 0, TestoComposta(codiceSlu), "%9.2f");

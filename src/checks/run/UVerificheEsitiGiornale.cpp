@@ -143,6 +143,16 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
             auto in = std::make_unique<quarnet::TGRUFO>();
             std::memcpy(in->data(), c.Mat_CA.Dati.data() + K::DatInp, quarnet::TGRUFO::Dimensione);
             armatura = TestoDettagliArmaturaComposta(DettagliArmaturaColonnaMista(*in));
+        } else if (cod == CC_CopriferroProfilo) {
+            auto in = std::make_unique<quarnet::TGRUFO>();
+            std::memcpy(in->data(), c.Mat_CA.Dati.data() + K::DatInp, quarnet::TGRUFO::Dimensione);
+            try {
+                TSezioneComposta s;
+                std::vector<TAzioneComposta> az;
+                SezioneCompostaDaRecord(*in, s, az);
+                armatura = TestoCopriferroProfiloComposta(CopriferroProfiloComposta(s));
+            } catch (const std::exception&) {
+            }
         }
         if (!armatura.empty())
             g.VisualizzaErrore(armatura + ": verifica non soddisfatta.", ColoreGiornaleErrore);

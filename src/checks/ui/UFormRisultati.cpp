@@ -2,6 +2,7 @@
 
 #include "checks/ui/UFormDock.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QFrame>
@@ -312,17 +313,24 @@ TEditorFerriComposta::TEditorFerriComposta(QWidget* parent) : QWidget(parent)
     f->addRow("Numero barre", Numero);
     f->addRow("Diametro", Diametro);
     f->addRow("Copriferro (asse barre)", Copriferro);
+    NonConsiderate = new QCheckBox("Barre non considerate nel calcolo", Gruppo);
+    NonConsiderate->setToolTip("Barre disposte ma escluse dalla resistenza della sezione: restano soggette ai "
+                               "dettagli costruttivi (Ø8 a interasse non maggiore di 250 mm, staffe Ø6 a passo non "
+                               "maggiore di 200 mm, EN 1994-1-1 §6.7.5.2(4))");
+    f->addRow(NonConsiderate);
     BtRipristina = new QPushButton("Ripristina", Gruppo);
     BtRipristina->setToolTip("Torna alle armature del risultato mostrato");
     f->addRow(BtRipristina);
     auto modifica = [this] {
         Diametro->setEnabled(Numero->value() > 0);
         Copriferro->setEnabled(Numero->value() > 0);
+        NonConsiderate->setEnabled(Numero->value() > 0);
         if (OnModifica)
             OnModifica();
     };
     for (auto* b : {Numero, Diametro})
         connect(b, qOverload<int>(&QSpinBox::valueChanged), this, modifica);
+    connect(NonConsiderate, &QCheckBox::toggled, this, modifica);
     connect(Copriferro, qOverload<double>(&QDoubleSpinBox::valueChanged), this, modifica);
     connect(BtRipristina, &QPushButton::clicked, this, [this] {
         Imposta(iniziale_);
@@ -334,15 +342,17 @@ TEditorFerriComposta::TEditorFerriComposta(QWidget* parent) : QWidget(parent)
 void TEditorFerriComposta::Imposta(const checks::TFerriColonnaComposta& f)
 {
     iniziale_ = f;
-    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro})
+    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro, NonConsiderate})
         b->blockSignals(true);
     Numero->setValue(f.Numero);
     Diametro->setValue(f.Numero > 0 ? f.Diametro : 16);
     Copriferro->setValue(f.Numero > 0 ? f.Copriferro : 4.0);
-    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro})
+    NonConsiderate->setChecked(f.Numero > 0 && f.NonConsiderate);
+    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro, NonConsiderate})
         b->blockSignals(false);
     Diametro->setEnabled(f.Numero > 0);
     Copriferro->setEnabled(f.Numero > 0);
+    NonConsiderate->setEnabled(f.Numero > 0);
 }
 
 checks::TFerriColonnaComposta TEditorFerriComposta::Ferri() const
@@ -352,6 +362,7 @@ checks::TFerriColonnaComposta TEditorFerriComposta::Ferri() const
     if (f.Numero > 0) {
         f.Diametro = Diametro->value();
         f.Copriferro = static_cast<float>(Copriferro->value());
+        f.NonConsiderate = NonConsiderate->isChecked();
     }
     return f;
 }
@@ -360,7 +371,8 @@ bool TEditorFerriComposta::Modificata() const
 {
     const auto f = Ferri();
     return f.Numero != iniziale_.Numero ||
-           (f.Numero > 0 && (f.Diametro != iniziale_.Diametro || std::fabs(f.Copriferro - iniziale_.Copriferro) > 1e-4f));
+           (f.Numero > 0 && (f.Diametro != iniziale_.Diametro || f.NonConsiderate != iniziale_.NonConsiderate ||
+                             std::fabs(f.Copriferro - iniziale_.Copriferro) > 1e-4f));
 }
 
 void TEditorFerriColonna::Imposta(const checks::TArmaturaPilastro& a)

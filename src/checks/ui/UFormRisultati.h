@@ -18,6 +18,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
@@ -110,6 +111,7 @@ public:
     QSpinBox* Numero = nullptr;
     QSpinBox* Diametro = nullptr;
     QDoubleSpinBox* Copriferro = nullptr;
+    QCheckBox* NonConsiderate = nullptr;
     QPushButton* BtRipristina = nullptr;
     std::function<void()> OnModifica;
 

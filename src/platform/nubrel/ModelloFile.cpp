@@ -534,7 +534,9 @@ void LeggiVincoliInterniAste(vantor::TFlusso& f, TGestioneAste& a)
 
 // The bars of the composite section types, one entry per type in the
 // types' order (a type of another shape writes none): a version byte, the
-// entry's length, then count, diameter and cover.
+// entry's length, then count, diameter and cover; from version 2 a byte
+// telling bars left out of the resistance (an entry of version 1 counts
+// them; a reader of version 1 skips the byte).
 void ScriviFerriComposte(vantor::TFlusso& f, const vantor2::TEditorTipologieDialog& e)
 {
     f.ScriviInteger(e.numTipologie());
@@ -544,7 +546,8 @@ void ScriviFerriComposte(vantor::TFlusso& f, const vantor2::TEditorTipologieDial
         c.ScriviInteger(b.Numero);
         c.ScriviByte(b.Diametro);
         c.ScriviSingle(b.Copriferro);
-        f.ScriviByte(1);
+        c.ScriviByte(b.NonConsiderate ? 1 : 0);
+        f.ScriviByte(2);
         f.ScriviInteger(vantor::NarrowChk<int32_t>(c.Dimensione()));
         f.ScriviBytes(c.Dati().data(), c.Dati().size());
     }
@@ -558,6 +561,13 @@ std::vector<vantor2::TFerriSezioneComposta> LeggiFerriComposte(vantor::TFlusso& 
             b.Numero = c.LeggiInteger();
             b.Diametro = c.LeggiByte();
             b.Copriferro = c.LeggiSingle();
+            // Version 1 ends here: its bars are counted.
+            if (c.Rimanenti() > 0) {
+                const uint8_t nc = c.LeggiByte();
+                if (nc > 1)
+                    throw vantor::EFileDanneggiato(MsgDanneggiato);
+                b.NonConsiderate = nc == 1;
+            }
             // A later version's further fields are left where they are.
             if (b.Numero < 0 || b.Numero > 200 || !std::isfinite(b.Copriferro) || b.Copriferro < 0 ||
                 b.Copriferro > 1000)

@@ -65,11 +65,14 @@ constexpr bool FormaIsolatore(TLettera lettera)
 // (mm) and the cover to their centres (cm) from the concrete's outer face,
 // or from the tube's inner face in a filled tube. The fixed record holds
 // none: the model file keeps them in a section of their own, and a type
-// without them has no bars.
+// without them has no bars. `NonConsiderate`: bars the engineer lays but
+// leaves out of the column's resistance (held to their detailing only; a
+// file that does not say so counts them).
 struct TFerriSezioneComposta {
     int32_t Numero = 0;
     uint8_t Diametro = 0;
     float Copriferro = 0;
+    bool NonConsiderate = false;
     bool operator==(const TFerriSezioneComposta&) const = default;
 };
 

@@ -134,6 +134,13 @@ void EsitoCmp(const quarnet::TGRUFO_verifCOL& r)
 // they keep within it.
 void RigaBarreOltreCmp(const checks::TProgettoComposta& p)
 {
+    if (p.NonConsiderate) {
+        RigaCmp(FormatoRel("Barre longitudinali non considerate nel calcolo (As = %.2f cm²): disposte ed escluse "
+                           "dalla resistenza della sezione, soggette ai soli dettagli costruttivi (EN 1994-1-1 "
+                           "§6.7.5.2(4)).",
+                           p.As / 100));
+        return;
+    }
     if (!(p.QuotaBarre < 1) || !(p.Ac > 0))
         return;
     RigaCmp(FormatoRel("Armatura oltre il 6%% dell'area di calcestruzzo (As/Ac = %.2f%%): nel calcolo si considera "
@@ -229,17 +236,29 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
                                      true, 3);
             else if (da.Interferro > 0)
                 RigaCmp(FormatoRel("Dettagli dell'armatura: barre Ø%.0f ≥ Ø8 (EN 1992-1-1 §9.5.2(1)); distanza netta "
-                                   "fra le barre %.1f mm ≥ %.0f mm (EN 1992-1-1 §8.2(2)): rispettati.",
-                                   da.Diametro, da.Interferro, da.InterferroMinimo));
+                                   "fra le barre %.1f mm ≥ %.0f mm (EN 1992-1-1 §8.2(2))",
+                                   da.Diametro, da.Interferro, da.InterferroMinimo) +
+                        (da.NonConsiderate ? FormatoRel("; interasse delle barre non considerate %.1f mm ≤ 250 mm "
+                                                        "(EN 1994-1-1 §6.7.5.2(4))",
+                                                        da.Interasse)
+                                           : std::string()) +
+                        (da.TrattenuteControllate && da.BarraLontana > 0
+                             ? FormatoRel("; ogni barra entro %.1f mm ≤ 150 mm netti da una barra trattenuta da un angolo "
+                                          "della staffa (EN 1992-1-1 §9.5.3(6))",
+                                          da.DistanzaTrattenuta)
+                             : std::string()) +
+                        ": rispettati.");
             RigaCmp(checks::TestoStaffeComposta(da) + ".");
         }
         // The least cover to the bars' centres that lets the joint's hoop
         // wrap them inside the column's cover, as the check held them.
         if (cb.Controllato) {
             const std::string t =
-                FormatoRel("Copriferro minimo delle barre al centro: c + Østaffa + Øbarra/2 = %.1f + %.1f + %.1f = "
-                           "%.2f cm",
-                           cb.Colonna, cb.Staffa / 10.0, cb.Diametro / 20.0, cb.Minimo) +
+                (cb.Minimo > cb.MinimoColonna
+                     ? "Copriferro minimo delle barre al centro: " + checks::TestoMinimoCopriferroBarreComposta(cb)
+                     : FormatoRel("Copriferro minimo delle barre al centro: c + Østaffa + Øbarra/2 = %.1f + %.1f + "
+                                  "%.1f = %.2f cm",
+                                  cb.Colonna, cb.Staffa / 10.0, cb.Diametro / 20.0, cb.Minimo)) +
                 (cb.Rispettato ? FormatoRel(" ≤ %.2f cm: rispettato.", cb.Barre)
                                : FormatoRel(" > %.2f cm: NON RISPETTATO, ", cb.Barre) +
                                      checks::TestoCopriferroBarreComposta(cb) + ".");
@@ -251,6 +270,14 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
             StampaRigaFormattata("Armatura NON RISPETTATA: " + checks::TestoDettagliArmaturaComposta(da) + ".", true,
                                  3);
     }
+    // The concrete over the flanges of an encased profile.
+    if (const auto cp = checks::CopriferroProfiloComposta(s); cp.Controllato)
+        StampaRigaFormattata(cp.Rispettato ? FormatoRel("Copriferro delle ali del profilo %.1f mm ≥ max(40 mm, b/6) = "
+                                                        "%.1f mm (EN 1994-1-1 §6.7.5.1(2)): rispettato.",
+                                                        cp.Copriferro, cp.Minimo)
+                                           : "Copriferro delle ali del profilo NON RISPETTATO: " +
+                                                 checks::TestoCopriferroProfiloComposta(cp) + ".",
+                             !cp.Rispettato, 3);
 }
 
 } // namespace
@@ -296,6 +323,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
             StampaRigaFormattata("Armatura: " + checks::TestoDettagliArmaturaComposta(da) + ".", true, 3);
         if (const auto cb = checks::CopriferroBarreColonnaMista(g); cb.Controllato && !cb.Rispettato)
             StampaRigaFormattata("Armatura: " + checks::TestoCopriferroBarreComposta(cb) + ".", true, 3);
+        if (const auto cp = checks::CopriferroProfiloComposta(s); cp.Controllato && !cp.Rispettato)
+            StampaRigaFormattata(checks::TestoCopriferroProfiloComposta(cp) + ".", true, 3);
         EsitoCmp(r);
         if (chiudi)
             RigaVuota();
@@ -336,9 +365,15 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Resistenza plastica a compressione", true, 3);
-    RigaCmp(FormatoRel("Npl,Rd = Aa fyd + Ac fcd + As fsd = %.0f daN", NplRd));
-    RigaCmp(FormatoRel(riempito ? "Npl,Rk = Aa fyk + Ac fck + As fsk = %.0f daN"
-                                : "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN",
+    // Bars left out of the resistance: no term of theirs.
+    const bool senzaBarre = p.NonConsiderate;
+    RigaCmp(FormatoRel(senzaBarre ? "Npl,Rd = Aa fyd + Ac fcd = %.0f daN (barre non considerate)"
+                                  : "Npl,Rd = Aa fyd + Ac fcd + As fsd = %.0f daN",
+                       NplRd));
+    RigaCmp(FormatoRel(riempito ? (senzaBarre ? "Npl,Rk = Aa fyk + Ac fck = %.0f daN"
+                                              : "Npl,Rk = Aa fyk + Ac fck + As fsk = %.0f daN")
+                                : (senzaBarre ? "Npl,Rk = Aa fyk + 0.85 Ac fck = %.0f daN"
+                                              : "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = %.0f daN"),
                        TestaCmp(r, 1) + 0.0));
     RigaCmp(FormatoRel("Npm,Rd = Ac fcd = %.0f daN", TestaCmp(r, 11) + 0.0));
     RigaCmp(FormatoRel("δ = Aa fyd / Npl,Rd = %.3f (campo di applicazione 0.2 ≤ δ ≤ 0.9)", TestaCmp(r, 10) + 0.0));

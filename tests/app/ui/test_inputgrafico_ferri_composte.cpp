@@ -4,6 +4,7 @@
 // value leaves the model as it was.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -55,6 +56,19 @@ TEST(InputGraficoFerriComposte, BarreImpostateDalPannelloSezioni)
     EXPECT_EQ(m.EditorTipologie.Tipologia(2).FerriComposta.Numero, 8);
     ASSERT_FALSE(dialoghi->mostrati.empty());
     EXPECT_EQ(dialoghi->mostrati.back().testo, "La sezione 1 non è una sezione composta acciaio-calcestruzzo");
+    // Bars left out of the resistance: the box sets the type's choice, the
+    // table says so, the row reads it back.
+    EXPECT_FALSE(form->CheckFerriCompostaNonConsiderate->isChecked());
+    form->SpinTipoComposta->setValue(2);
+    form->CheckFerriCompostaNonConsiderate->setChecked(true);
+    form->BtnFerriComposta->click();
+    EXPECT_EQ(m.EditorTipologie.Tipologia(2).FerriComposta, (vantor2::TFerriSezioneComposta{8, 16, 4, true}));
+    form->Aggiorna();
+    EXPECT_EQ(form->TabellaSezioni->item(1, 3)->text(), QString::fromUtf8("40 x 40 - 8Ø16, c 4 (non considerate)"));
+    form->CheckFerriCompostaNonConsiderate->setChecked(false);
+    form->TabellaSezioni->setCurrentCell(0, 0);
+    form->TabellaSezioni->setCurrentCell(1, 0);
+    EXPECT_TRUE(form->CheckFerriCompostaNonConsiderate->isChecked());
     form.reset();
     vantor::InstallaDialoghi(std::move(precedente));
 }

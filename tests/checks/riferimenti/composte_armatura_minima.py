@@ -76,9 +76,9 @@ for n, fi, passa in [(4, 12, False), (4, 14, True)]:
     assert (As / Ac >= MINIMO) == passa
 
 # ColonneComposte.ProporzioniDellaSezioneNelMetodoSemplificato: HE 200 B in
-# 24 x 120 cm (the ratio 5.0 that passes) with 4 phi 16 would be short
-# (0.288 %); its 4 phi 20 keep the least.
+# 28 x 140 cm (the ratio 5.0 that passes) with 4 phi 16 would be short
+# (0.21 %); its 4 phi 20 keep the least (0.33 %).
 for fi, passa in [(16, False), (20, True)]:
     As = barre(4, fi)
-    Ac = 240 * 1200 - A_heb - As
+    Ac = 280 * 1400 - A_heb - As
     assert (As / Ac >= MINIMO) == passa, (fi, 100 * As / Ac)

@@ -13,6 +13,8 @@
 // message and no window.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
@@ -611,6 +613,18 @@ TEST(FormRisultati, PilastroCompostoArmatureModificate)
     EXPECT_EQ(w->Disegno->Didascalia(), "6Ø16");
     for (const auto& b : w->Disegno->Sezione().Ferri)
         EXPECT_NEAR(std::hypot(b.X, b.Y), 6.155, 1e-3);
+    // The same bars left out of the resistance: the box asks for a new
+    // check, the record keeps the choice and the resistance drops.
+    ASSERT_TRUE(e->NonConsiderate->isEnabled());
+    EXPECT_FALSE(e->NonConsiderate->isChecked());
+    e->NonConsiderate->setChecked(true);
+    EXPECT_TRUE(w->Bt_Verifica->isEnabled());
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    r = checks::LeggiColonnaRisultati(base, 0, &m);
+    EXPECT_EQ(checks::FerriColonnaComposta(*r), (checks::TFerriColonnaComposta{6, 16, 4.0f, true}));
+    EXPECT_LT(r->Mat_CA.V().Get<float>(K::CAR) / 100.0, 2889.65 - 100);
+    EXPECT_TRUE(w->EditorFerriComposta->NonConsiderate->isChecked());
     w->hide();
     fs::remove_all(dir);
 }

@@ -85,7 +85,21 @@ TEST(FerriComposte, SalvatiERilettiConLeTipologie)
         EXPECT_EQ(b.Numero, 8);
         EXPECT_EQ(b.Diametro, 16);
         EXPECT_FLOAT_EQ(b.Copriferro, 4.5f);
+        EXPECT_FALSE(b.NonConsiderate);
         EXPECT_EQ(l.EditorTipologie.Tipologia(2), m.EditorTipologie.Tipologia(2));
+    }
+    // Bars left out of the resistance keep the choice through the file.
+    {
+        TInputMovra n;
+        ModelloFC(n);
+        auto k = n.EditorTipologie.Tipologia(2);
+        k.FerriComposta.NonConsiderate = true;
+        n.EditorTipologie.Modifica(2, k);
+        vantor::TFlussoMemoria f{ScriviFC(n)};
+        TInputMovra l;
+        LeggiModello(f, l);
+        EXPECT_TRUE(l.EditorTipologie.Tipologia(2).FerriComposta.NonConsiderate);
+        EXPECT_EQ(l.EditorTipologie.Tipologia(2), n.EditorTipologie.Tipologia(2));
     }
     // An earlier program's file has no such section: the types read as
     // before, without bars.
@@ -108,15 +122,19 @@ TEST(FerriComposte, SezioniImpossibiliRifiutate)
     TInputMovra m;
     ModelloFC(m);
     const auto dati = ScriviFC(m);
-    auto corpo = [](int32_t tipi, uint8_t versione, int32_t numero, float cop, bool coda) {
+    // `nc` the byte of bars left out of the resistance (from version 2; -1
+    // none, as version 1 writes), `coda` a later version's further field.
+    auto corpo = [](int32_t tipi, uint8_t versione, int32_t numero, float cop, bool coda, int nc = -1) {
         vantor::TFlussoMemoria c;
         c.ScriviInteger(tipi);
         for (int32_t t = 0; t < tipi; ++t) {
             c.ScriviByte(versione);
-            c.ScriviInteger(4 + 1 + 4 + (coda ? 4 : 0));
+            c.ScriviInteger(4 + 1 + 4 + (nc >= 0 ? 1 : 0) + (coda ? 4 : 0));
             c.ScriviInteger(t == tipi - 1 ? numero : 0);
             c.ScriviByte(t == tipi - 1 ? 16 : 0);
             c.ScriviSingle(t == tipi - 1 ? cop : 0.0f);
+            if (nc >= 0)
+                c.ScriviByte(static_cast<uint8_t>(t == tipi - 1 ? nc : 0));
             if (coda)
                 c.ScriviInteger(777);
         }
@@ -126,12 +144,16 @@ TEST(FerriComposte, SezioniImpossibiliRifiutate)
         const char* nome;
         std::vector<uint8_t> corpo;
         bool letto;
+        bool nonConsiderate;
     } casi[] = {
-        {"una voce per due tipologie", corpo(1, 1, 8, 4, false), false},
-        {"barre negative", corpo(2, 1, -4, 4, false), false},
-        {"troppe barre", corpo(2, 1, 201, 4, false), false},
-        {"copriferro non numerico", corpo(2, 1, 8, std::numeric_limits<float>::quiet_NaN(), false), false},
-        {"versione successiva", corpo(2, 2, 12, 5, true), true},
+        {"una voce per due tipologie", corpo(1, 1, 8, 4, false), false, false},
+        {"barre negative", corpo(2, 1, -4, 4, false), false, false},
+        {"troppe barre", corpo(2, 1, 201, 4, false), false, false},
+        {"copriferro non numerico", corpo(2, 1, 8, std::numeric_limits<float>::quiet_NaN(), false), false, false},
+        {"barre non considerate né considerate", corpo(2, 2, 12, 5, false, 2), false, false},
+        {"versione 1: barre considerate", corpo(2, 1, 12, 5, false), true, false},
+        {"versione 2: barre non considerate", corpo(2, 2, 12, 5, false, 1), true, true},
+        {"versione successiva", corpo(2, 3, 12, 5, true, 1), true, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -141,6 +163,7 @@ TEST(FerriComposte, SezioniImpossibiliRifiutate)
             LeggiModello(f, l);
             EXPECT_EQ(l.EditorTipologie.Tipologia(2).FerriComposta.Numero, 12);
             EXPECT_FLOAT_EQ(l.EditorTipologie.Tipologia(2).FerriComposta.Copriferro, 5.0f);
+            EXPECT_EQ(l.EditorTipologie.Tipologia(2).FerriComposta.NonConsiderate, c.nonConsiderate);
             continue;
         }
         try {

@@ -953,6 +953,11 @@ QWidget* TFormInputGrafico::CreaPannelloSezioni()
     EditCopFerriComposta = Campo(f, "Copriferro al centro delle barre [cm]", "4");
     EditCopFerriComposta->setToolTip("Dalla faccia esterna del calcestruzzo, o dalla faccia interna del tubo "
                                      "nei tubi riempiti");
+    CheckFerriCompostaNonConsiderate = new QCheckBox("Barre non considerate nel calcolo");
+    CheckFerriCompostaNonConsiderate->setToolTip(
+        "Barre disposte ma escluse dalla resistenza della colonna: restano soggette ai dettagli costruttivi (Ø8 a "
+        "interasse non maggiore di 250 mm, staffe Ø6 a passo non maggiore di 200 mm, EN 1994-1-1 §6.7.5.2(4))");
+    f->addRow(CheckFerriCompostaNonConsiderate);
     BtnFerriComposta = new QPushButton("Imposta le barre della sezione composta");
     f->addRow(BtnFerriComposta);
     connect(BtnFerriComposta, &QPushButton::clicked, this, [this] {
@@ -962,6 +967,7 @@ QWidget* TFormInputGrafico::CreaPannelloSezioni()
                 b.Numero = SpinNumFerriComposta->value();
                 b.Diametro = static_cast<uint8_t>(SpinDiamFerriComposta->value());
                 b.Copriferro = static_cast<float>(movra::LeggiNumero(Testo(EditCopFerriComposta), "copriferro"));
+                b.NonConsiderate = CheckFerriCompostaNonConsiderate->isChecked();
                 input_.ImpostaFerriSezioneComposta(tipo, b);
             }))
             MostraEsito("Impostate le barre della sezione " + QString::number(tipo));
@@ -981,6 +987,7 @@ QWidget* TFormInputGrafico::CreaPannelloSezioni()
         SpinDiamFerriComposta->setValue(t.FerriComposta.Diametro);
         if (t.FerriComposta.Numero > 0)
             EditCopFerriComposta->setText(N(t.FerriComposta.Copriferro));
+        CheckFerriCompostaNonConsiderate->setChecked(t.FerriComposta.Numero > 0 && t.FerriComposta.NonConsiderate);
     });
     connect(BtnAggiungiSezione, &QPushButton::clicked, this, [this] {
         int n = 0;
@@ -1322,7 +1329,8 @@ void TFormInputGrafico::AggiornaTabelle()
         // A composite type's bars after its outline.
         if (vantor2::FormaTipologia(x.Forma) == vantor2::TFormaTipologia::Composta && x.FerriComposta.Numero > 0)
             dim += QString(" - %1Ø%2, c %3").arg(x.FerriComposta.Numero).arg(x.FerriComposta.Diametro)
-                       .arg(N(x.FerriComposta.Copriferro));
+                       .arg(N(x.FerriComposta.Copriferro)) +
+                   (x.FerriComposta.NonConsiderate ? QString(" (non considerate)") : QString());
         Riga(TabellaSezioni, t - 1, {QString::number(t), Q(x.Nome), QString(QChar(x.Forma)), dim, N(std::round(area * 10) / 10)});
     }
 }

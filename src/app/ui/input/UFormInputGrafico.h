@@ -195,6 +195,7 @@ public:
     // The bars of a composite ('K') section type.
     QSpinBox *SpinTipoComposta = nullptr, *SpinNumFerriComposta = nullptr, *SpinDiamFerriComposta = nullptr;
     QLineEdit* EditCopFerriComposta = nullptr;
+    QCheckBox* CheckFerriCompostaNonConsiderate = nullptr;
     QPushButton* BtnFerriComposta = nullptr;
     QPushButton* BtnRinforziNodi = nullptr;
 

@@ -56,7 +56,9 @@
 // argument "K:NAME:D1:D2[:D3]" (underscores for spaces) takes another
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube),
-// and a fourth "barre:COP:N:FI" its bars (e.g. "barre:3.155:6:25");
+// and a fourth "barre:COP:N:FI[:NC[:CLASSE:CDUR]]" its bars (e.g.
+// "barre:3.155:6:25"; NC 1 leaves them out of the resistance, CLASSE the
+// model's exposure class number with its cmin,dur in mm);
 // "parete-generica" a wall of the walls example checked as an existing wall
 // of generic shape on the code's least bars (number 2: failing; number 3:
 // its found bars unreadable, refused);
@@ -414,6 +416,8 @@ int main(int argc, char** argv)
         k.Nome = "HE 200 B";
         k.D[1] = k.D[2] = 40;
         float cop = 4, nb = 4, fi = 16;
+        bool nonConsiderate = false;
+        int classe = -1, cdur = 0;
         if (argc > 3 && std::string(argv[3]).rfind("K:", 0) == 0) {
             std::vector<std::string> p;
             std::stringstream ss(std::string(argv[3]).substr(2));
@@ -436,6 +440,12 @@ int main(int argc, char** argv)
                 nb = std::stof(t);
             if (std::getline(ss, t, ':'))
                 fi = std::stof(t);
+            if (std::getline(ss, t, ':'))
+                nonConsiderate = std::stoi(t) == 1;
+            if (std::getline(ss, t, ':'))
+                classe = std::stoi(t);
+            if (std::getline(ss, t, ':'))
+                cdur = std::stoi(t);
         }
         const auto tk = checks::SezioneTipologiaComposta(k);
         checkdata::TDatiColonnaMista d;
@@ -455,6 +465,9 @@ int main(int argc, char** argv)
         // the bars (the example's 3 cm, Ø8): bars 4 cm to their centres in
         // concrete round a profile fall short of 4.6.
         d.CopriferroColonna = 3, d.StaffaCopriferro = 8;
+        d.BarreNonConsiderate = nonConsiderate;
+        if (classe >= 0 && classe <= 10 && cdur > 0 && cdur < 256)
+            d.ClasseEsposizione = static_cast<int8_t>(classe), d.CopriferroDurabilita = static_cast<uint8_t>(cdur);
         auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
         testa->DiagSlu.Min.Valori[0][3] = -180000.0f, testa->DiagSlu.Min.Valori[0][5] = 1.2e6f;
         testa->DiagSlu.Max.Valori[0][3] = -420000.0f, testa->DiagSlu.Max.Valori[0][5] = 4.0e5f;
