@@ -1,5 +1,6 @@
 #include "modules/ovrum/UOvrumFile.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -471,7 +472,7 @@ void LimitiEsercizio(A& a, R& r)
                                                        std::to_string(r.LimitiSLE.size())));
     for (auto& f : r.LimitiSLE)
         for (auto& c : f)
-            for (float* v : {&c.fck, &c.fyk, &c.freccia, &c.fessura}) {
+            for (auto* v : std::array{&c.fck, &c.fyk, &c.freccia, &c.fessura}) {
                 a(*v);
                 // A factor, a ratio or a width in mm: never negative, and a
                 // figure of 100 or more is no limit of these checks.

@@ -17,16 +17,16 @@ using vantor2::TTipoMateriale;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString QMat(const std::string& s) { return QString::fromStdString(s); }
 
-QString Cifra(double v)
+QString CifraMat(double v)
 {
     return v > 0 ? QString::number(v, 'g', 6) : QString();
 }
 
 // A cell's figure: empty 0, a decimal comma read as the point; false when
 // the text is no figure.
-bool Numero(const QTableWidgetItem* it, double& v)
+bool NumeroMat(const QTableWidgetItem* it, double& v)
 {
     QString t = it ? it->text().trimmed() : QString();
     t.replace(',', '.');
@@ -39,7 +39,7 @@ bool Numero(const QTableWidgetItem* it, double& v)
     return ok && std::isfinite(v);
 }
 
-std::vector<QString> Colonne(TTipoMateriale t)
+std::vector<QString> ColonneMat(TTipoMateriale t)
 {
     switch (t) {
     case TTipoMateriale::Cls:
@@ -70,14 +70,14 @@ TDialogoMateriali::TDialogoMateriali(const vantor2::TEditorMaterialiDialog& mate
     : QDialog(owner), materiali_(materiali), tipo_(tipo)
 {
     setObjectName(QStringLiteral("EditorMaterialiDialog1"));
-    setWindowTitle(Q("Materiali della relazione - " + TitoloTipoMateriale(tipo)));
+    setWindowTitle(QMat("Materiali della relazione - " + TitoloTipoMateriale(tipo)));
     auto* v = new QVBoxLayout(this);
     auto* nota = new QLabel(QStringLiteral("I materiali numerati da 1 a 10 del progetto: una riga senza nome e "
                                            "senza valori toglie il materiale."),
                             this);
     nota->setWordWrap(true);
     v->addWidget(nota);
-    const auto colonne = Colonne(tipo);
+    const auto colonne = ColonneMat(tipo);
     tabella_ = new QTableWidget(vantor2::NumMaterialiPerTipo, static_cast<int>(colonne.size()), this);
     tabella_->setObjectName(QStringLiteral("TabellaMateriali"));
     QStringList intestazioni;
@@ -90,13 +90,13 @@ TDialogoMateriali::TDialogoMateriali(const vantor2::TEditorMaterialiDialog& mate
         if (tipo == TTipoMateriale::Cls) {
             const auto& c = materiali_.Cls(n);
             // The table keeps daN/cm²; concrete classes are named in MPa.
-            celle = {Q(c.Nome), Cifra(c.fck / 10.0), Cifra(c.Rck / 10.0)};
+            celle = {QMat(c.Nome), CifraMat(c.fck / 10.0), CifraMat(c.Rck / 10.0)};
         } else if (tipo == TTipoMateriale::AcciaioArmature) {
             const auto& a = materiali_.AcciaioArm(n);
-            celle = {Q(a.Nome), Cifra(a.fyk), Cifra(a.ftk)};
+            celle = {QMat(a.Nome), CifraMat(a.fyk), CifraMat(a.ftk)};
         } else {
             const auto& g = materiali_.Generico(tipo, n);
-            celle = {Q(g.Nome), Cifra(g.fk), Cifra(g.E)};
+            celle = {QMat(g.Nome), CifraMat(g.fk), CifraMat(g.E)};
         }
         for (int k = 0; k < 3; ++k) tabella_->setItem(riga, k, new QTableWidgetItem(celle[static_cast<std::size_t>(k)]));
     }
@@ -122,7 +122,7 @@ std::string TDialogoMateriali::Leggi(vantor2::TEditorMaterialiDialog& m) const
         const QString nomeQ = tabella_->item(riga, 0) ? tabella_->item(riga, 0)->text().trimmed() : QString();
         const std::string nome = nomeQ.toStdString();
         double a = 0, b = 0;
-        if (!Numero(tabella_->item(riga, 1), a) || !Numero(tabella_->item(riga, 2), b) || a < 0 || b < 0)
+        if (!NumeroMat(tabella_->item(riga, 1), a) || !NumeroMat(tabella_->item(riga, 2), b) || a < 0 || b < 0)
             return "Riga " + num + ": i valori devono essere numeri non negativi";
         const bool vuota = nome.empty() && a == 0 && b == 0;
         const std::string giaNome = m.getNomeMateriale(tipo_, n);
@@ -200,7 +200,7 @@ void TDialogoMateriali::accept()
     vantor2::TEditorMaterialiDialog m = materiali_;
     const std::string motivo = Leggi(m);
     if (!motivo.empty()) {
-        errore_->setText(Q(motivo));
+        errore_->setText(QMat(motivo));
         return;
     }
     materiali_ = m;

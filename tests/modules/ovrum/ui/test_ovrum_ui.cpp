@@ -1573,13 +1573,31 @@ TEST(FinestraRelazioneGestori, AggiungiApreLEditorDeiMaterialiELimitiSalvati)
         });
     }
     ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    // The saved report holds the concrete added (class C32/40: fck 320,
+    // Rck 400 daN/cm²) and the limit typed.
+    {
+        const fs::path lettura = cartella / "lettura";
+        fs::create_directories(lettura);
+        const auto c = TCartelleRelazione::DaArchivio(lettura / "Archivio.mvq");
+        fs::create_directories(c.CartellaLavoro);
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        ApriArchivioRelazione(prog / "esempio.rgc", c, *r, ed);
+        const auto& cls = ed.Materiali.Cls(posto + 1);
+        EXPECT_EQ(cls.Nome, "C32/40");
+        EXPECT_FLOAT_EQ(cls.fck, 320.0f);
+        EXPECT_EQ(cls.Rck, 400);
+        EXPECT_FLOAT_EQ(r->LimitiSLE[report::FR_TraveCA][0].freccia, 0.004f);
+    }
+    // Opened again over the project: the limit is the report's, the
+    // materials' table the project's (the report describes the materials
+    // the model is made of).
     {
         TFOvrum f;
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
-            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
-            ASSERT_GT(cls->count(), posto);
-            EXPECT_EQ(cls->item(posto)->text(), QStringLiteral("C32/40"));
             EXPECT_EQ(C<QLineEdit>(w, "EditEx6")->text(), QStringLiteral("0.004"));
+            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
+            EXPECT_TRUE(cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0) != nullptr);
         });
     }
     vantor::InstallaDialoghi(std::move(vecchi));
