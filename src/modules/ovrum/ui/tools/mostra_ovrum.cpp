@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -62,8 +63,13 @@ int main(int argc, char** argv)
         // A button of the chapter pressed as the user would (the materials
         // editor of "Aggiungi": MOVRA_MOSTRA_CLIC=SpeedButton18).
         if (const char* b = std::getenv("MOVRA_MOSTRA_CLIC"))
-            if (auto* p = f.findChild<QPushButton*>(QString::fromLatin1(b)))
-                QTimer::singleShot(200, p, &QPushButton::click);
+            QTimer::singleShot(1500, &f, [&f, b] {
+                auto* p = f.findChild<QPushButton*>(QString::fromLatin1(b));
+                if (p == nullptr || !p->isEnabled())
+                    std::fprintf(stderr, "Il bottone %s non c'è o non è abilitato\n", b);
+                else
+                    p->click();
+            });
     });
     const int r = f.showModal(esempio, (tmp / "Archivio.mvq").string(), m, "mvq");
     fs::remove_all(tmp);
