@@ -99,6 +99,7 @@ TDialogoMateriali::TDialogoMateriali(const vantor2::TEditorMaterialiDialog& mate
             celle = {QMat(g.Nome), CifraMat(g.fk), CifraMat(g.E)};
         }
         for (int k = 0; k < 3; ++k) tabella_->setItem(riga, k, new QTableWidgetItem(celle[static_cast<std::size_t>(k)]));
+        mostrate_.push_back(celle);
     }
     v->addWidget(tabella_);
     errore_ = new QLabel(this);
@@ -119,6 +120,12 @@ std::string TDialogoMateriali::Leggi(vantor2::TEditorMaterialiDialog& m) const
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         const int riga = n - 1;
         const std::string num = std::to_string(n);
+        bool uguale = true;
+        for (int k = 0; k < 3; ++k)
+            uguale = uguale && (tabella_->item(riga, k) ? tabella_->item(riga, k)->text() : QString()) ==
+                                   mostrate_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(k)];
+        if (uguale)
+            continue;
         const QString nomeQ = tabella_->item(riga, 0) ? tabella_->item(riga, 0)->text().trimmed() : QString();
         const std::string nome = nomeQ.toStdString();
         double a = 0, b = 0;

@@ -9,7 +9,11 @@
 // "Annulla" leaves the table as it was.
 #include <QDialog>
 
+#include <QString>
+
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/vantor2/Materiali.h"
 
@@ -33,6 +37,8 @@ private:
     vantor2::TEditorMaterialiDialog materiali_;
     vantor2::TTipoMateriale tipo_;
     QTableWidget* tabella_ = nullptr;
+    // The cells as shown: a row left as it was is kept as the table holds it.
+    std::vector<std::array<QString, 3>> mostrate_;
     QLabel* errore_ = nullptr;
 };
 
