@@ -1,9 +1,12 @@
 #include "modules/ovrum/UOvrumFile.h"
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
 #include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumListe.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
@@ -458,6 +461,29 @@ void CampiFinoVerifiche(A& a, R& r, E& ed, int32_t versione)
 }
 
 template <class A, class R>
+void LimitiEsercizio(A& a, R& r)
+{
+    int32_t famiglie = static_cast<int32_t>(r.LimitiSLE.size());
+    a(famiglie);
+    if constexpr (A::Lettura)
+        if (famiglie != static_cast<int32_t>(r.LimitiSLE.size()))
+            throw vantor::EFileDanneggiato(Danneggiato("i limiti di esercizio sono di " + std::to_string(famiglie) +
+                                                       " famiglie di elementi invece di " +
+                                                       std::to_string(r.LimitiSLE.size())));
+    for (auto& f : r.LimitiSLE)
+        for (auto& c : f)
+            for (auto* v : std::array{&c.fck, &c.fyk, &c.freccia, &c.fessura}) {
+                a(*v);
+                // A factor, a ratio or a width in mm: never negative, and a
+                // figure of 100 or more is no limit of these checks.
+                if constexpr (A::Lettura)
+                    if (!std::isfinite(*v) || *v < 0 || *v >= 100)
+                        throw vantor::EFileDanneggiato(Danneggiato("un limite di esercizio vale " +
+                                                                   std::to_string(*v)));
+            }
+}
+
+template <class A, class R>
 void CampiGeotecnici(A& a, R& r, int32_t versione)
 {
     a(r.VerGeo.Stampata); a(r.VerGeo.indApproccio);
@@ -469,6 +495,14 @@ void CampiGeotecnici(A& a, R& r, int32_t versione)
         a.Lista(r.ModStrutt, cap::Testo);
     else if constexpr (A::Lettura)
         r.ModStrutt.clear();
+    // The members' serviceability limits follow from version 4 on: the
+    // count of families, then per family and combination the factors on
+    // fck and fyk, the deflection ratio and the crack width. An older file
+    // kept none and reads the default preferences' figures of its code.
+    if (versione >= 4)
+        LimitiEsercizio(a, r);
+    else if constexpr (A::Lettura)
+        LimitiSLEPredefiniti(r);
 }
 
 } // namespace

@@ -421,6 +421,33 @@ void InitCompNormativa(TOvrum& r, bool cambiaSpettro)
     ScriviPericolosita(r, SS_SLO, {0, 0.050, 2.348, 0.281});
 }
 
+void LimitiSLEDaPreferenze(TOvrum& r, const checkdata::TPreferenzeVerifiche& p)
+{
+    r.LimitiSLE = {};
+    auto trave = [&](report::TFamigliaRiepilogo f, const checkdata::TPreferenzeVerificheSleTrave& t) {
+        const checkdata::TPreferenzeVerificheSleTraveCond* c[3] = {&t.Rara, &t.Freq, &t.Perm};
+        for (std::size_t k = 0; k < 3; ++k)
+            r.LimitiSLE[static_cast<std::size_t>(f)][k] = {c[k]->CoefTensLimCLS, c[k]->CoefTensLimACC,
+                                                           c[k]->FrecciaMax, c[k]->AmpiezzaMax};
+    };
+    trave(report::FR_TraveCA, p.Sle.TraveCA);
+    trave(report::FR_Platea, p.Sle.PlateeCA);
+    const auto& pil = p.Sle.PilasCA;
+    const checkdata::TPreferenzeVerificheSlePilasCond* c[3] = {&pil.Rara, &pil.Freq, &pil.Perm};
+    for (std::size_t k = 0; k < 3; ++k)
+        r.LimitiSLE[static_cast<std::size_t>(report::FR_PilastroCA)][k] = {c[k]->CoefTensLimCLS, c[k]->CoefTensLimACC,
+                                                                           0, c[k]->AmpiezzaMax};
+}
+
+void LimitiSLEPredefiniti(TOvrum& r)
+{
+    checkdata::TDatiModelloVerifiche m;
+    m.Normativa = r.normativa;
+    checkdata::TPreferenzeVerifiche p;
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false, p);
+    LimitiSLEDaPreferenze(r, p);
+}
+
 void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche& p, TRegistroImportazione& log)
 {
     for (const char* t : {"Preferenze Verifiche Travi in CA SLV-SLD", "Preferenze Verifiche Pilastri in CA SLV-SLD",
@@ -439,21 +466,7 @@ void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche
                           "Preferenze Verifiche Elementi in Muratura SLV-SLD", "Preferenze Verifiche Solai SLV-SLD"})
         log.Aggiungi(t);
     // The members' serviceability limits, shown beside their checks.
-    {
-        auto trave = [&](report::TFamigliaRiepilogo f, const checkdata::TPreferenzeVerificheSleTrave& t) {
-            const checkdata::TPreferenzeVerificheSleTraveCond* c[3] = {&t.Rara, &t.Freq, &t.Perm};
-            for (std::size_t k = 0; k < 3; ++k)
-                r.LimitiSLE[static_cast<std::size_t>(f)][k] = {c[k]->CoefTensLimCLS, c[k]->CoefTensLimACC,
-                                                               c[k]->FrecciaMax, c[k]->AmpiezzaMax};
-        };
-        trave(report::FR_TraveCA, p.Sle.TraveCA);
-        trave(report::FR_Platea, p.Sle.PlateeCA);
-        const auto& pil = p.Sle.PilasCA;
-        const checkdata::TPreferenzeVerificheSlePilasCond* c[3] = {&pil.Rara, &pil.Freq, &pil.Perm};
-        for (std::size_t k = 0; k < 3; ++k)
-            r.LimitiSLE[static_cast<std::size_t>(report::FR_PilastroCA)][k] = {c[k]->CoefTensLimCLS,
-                                                                               c[k]->CoefTensLimACC, 0, c[k]->AmpiezzaMax};
-    }
+    LimitiSLEDaPreferenze(r, p);
     const auto& s = p.Sle.Stc;
     r.SolaiRara_fck = s.Rara.CoefTensLimCLS; r.SolaiRara_fyk = s.Rara.CoefTensLimACC;
     r.SolaiRara_frecciamax = s.Rara.FrecciaMax; r.SolaiRara_fessmax = s.Rara.AmpiezzaMax;

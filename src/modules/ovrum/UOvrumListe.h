@@ -124,6 +124,12 @@ void ValoriDefaultNormativa(TOvrum& r);
 void InitCompNormativa(TOvrum& r, bool cambiaSpettro = false);
 // The check preferences as the report shows them, with their log entries.
 void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche& p, TRegistroImportazione& log);
+// The members' serviceability limits (`TOvrum::LimitiSLE`) of the check
+// preferences `p`: beams, columns and rafts; the other families 0.
+void LimitiSLEDaPreferenze(TOvrum& r, const checkdata::TPreferenzeVerifiche& p);
+// The same from the default check preferences of the record's code: the
+// figures a data file written before the limits were kept is read with.
+void LimitiSLEPredefiniti(TOvrum& r);
 
 // The mix of each concrete in use, in the entry of the concrete's own
 // place in the material table (concrete n in entry n - 1, as its tab in

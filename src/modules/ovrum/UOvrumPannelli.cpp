@@ -1931,9 +1931,28 @@ void CopiaPannelli(const TPannelliOvrum& p, TOvrum& r, std::vector<TTestoTroppoL
     for (const auto& l : ListeSL())
         SegnaListaVerifiche(r.SL, l.famiglia, l.tipo, l.danno, p.SpunteDi(l.nome));
     // Serviceability checks.
-    for (const auto& c : SpunteSLE())
+    // Serviceability checks, and the limits beside them as the engineer
+    // reads or sets them: a text that is no figure, or a negative one,
+    // keeps no limit (the report prints "-" for it).
+    auto limite = [&](const char* n) {
+        std::string t = p.Testo(n);
+        std::replace(t.begin(), t.end(), ',', '.');
+        bool ok = false;
+        const double v = LeggiNumero(t, &ok);
+        return ok && v > 0 && v < 100 ? static_cast<float>(v) : 0.0f;
+    };
+    for (const auto& c : SpunteSLE()) {
         r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
             .Eseguita = p.Spunta(c.nome);
+        auto& l = r.LimitiSLE[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s - report::SR_SLERara)];
+        if (c.v == report::VR_TensEser) {
+            l.fck = limite(c.ed1);
+            l.fyk = limite(c.ed2);
+        } else if (c.v == report::VR_Deform)
+            l.freccia = limite(c.ed1);
+        else
+            l.fessura = limite(c.ed1);
+    }
     // Slab kinds: the code of a ticked kind, 3 for the others.
     const auto solai = p.SpunteDi("CheckListBox14");
     for (std::size_t i = 0; i < r.Solaio.size(); ++i)
@@ -2122,13 +2141,19 @@ void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p)
         p.Spunte[c.nome] =
             r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
                 .Eseguita;
-        // The limits the checks used, where the import read them.
-        const auto& l = r.LimitiSLE[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s - report::SR_SLERara)];
+        // The limits the record keeps for the family (imported, or set and
+        // saved); a family with none keeps the panel's figures.
+        const auto& fam = r.LimitiSLE[static_cast<std::size_t>(c.f)];
+        const bool noti = std::any_of(fam.begin(), fam.end(), [](const TOvrum::TLimitiSLE& x) {
+            return x.fck > 0 || x.fyk > 0 || x.freccia > 0 || x.fessura > 0;
+        });
+        if (!noti)
+            continue;
+        const auto& l = fam[static_cast<std::size_t>(c.s - report::SR_SLERara)];
         const float a = c.v == report::VR_TensEser ? l.fck : c.v == report::VR_Deform ? l.freccia : l.fessura;
-        if (a > 0)
-            p.Testi[c.ed1] = TestoNumero(a);
-        if (*c.ed2 && l.fyk > 0)
-            p.Testi[c.ed2] = TestoNumero(l.fyk);
+        p.Testi[c.ed1] = a > 0 ? TestoNumero(a) : std::string();
+        if (*c.ed2)
+            p.Testi[c.ed2] = l.fyk > 0 ? TestoNumero(l.fyk) : std::string();
     }
     std::vector<bool> solai(VociTipiSolaio().size(), false);
     for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);

@@ -156,10 +156,17 @@ void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f, TFamigliaRiepilo
     for (int g = 0; g < 3; ++g)
         for (int k = 0; k < 3; ++k)
             e[static_cast<std::size_t>(3 * g + k)] = Eseguita(r, f, comb[k], kind[g]) || Eseguita(r, f2, comb[k], kind[g]);
-    // The summary keeps no limit values of the members' serviceability
-    // checks: the cells say so with "-".
+    // The limits the report keeps for the family (the plinths on piles
+    // share the direct plinths' row); "-" where it keeps none.
+    const auto& lim = r.LimitiSLE[static_cast<std::size_t>(f)];
+    auto cifra = [](float v, int decimali) { return v > 0 ? FormatoF(v, decimali) : std::string("-"); };
     std::array<std::string, 12> val;
-    val.fill("-");
+    for (std::size_t k = 0; k < 3; ++k) {
+        val[k] = cifra(lim[k].fck, 2);
+        val[3 + k] = cifra(lim[k].fyk, 2);
+        val[6 + k] = cifra(lim[k].freccia, 3);
+        val[9 + k] = cifra(lim[k].fessura, 2);
+    }
     StampaTabellaSLEGenerale(c, e, val);
     NotaRecord(c, {r.SL.TestoStatoRecord(f), r.SL.TestoStatoRecord(f2)});
 }

@@ -345,7 +345,7 @@ enum TElementoRelazione : int { ER_Travi, ER_Pilastri, ER_Pareti, ER_Platee, ER_
 // The identity of the data format, the data file's first field.
 inline constexpr std::array<uint8_t, 16> GuidOvrum{0xBB, 0xA7, 0xF6, 0xC1, 0xF1, 0x1A, 0x24, 0x44,
                                                    0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
-inline constexpr int32_t VersioneOvrum = 3;
+inline constexpr int32_t VersioneOvrum = 4;
 
 // The entries of a family's partial factors in `TOvrum::Coeff`.
 enum TVoceCoeff : int {
@@ -466,8 +466,9 @@ struct TOvrum {
     // The serviceability limits the members' checks used (the check
     // preferences), by summary family and combination (0 characteristic,
     // 1 frequent, 2 quasi-permanent): the stress factors on fck and fyk,
-    // the deflection ratio, the crack width (mm). 0 where not imported;
-    // not stored (every opening imports them again).
+    // the deflection ratio, the crack width (mm); 0 where the report has
+    // none. Imported from the preferences, set by the engineer beside the
+    // checks and kept in the data file from version 4 on.
     struct TLimitiSLE {
         float fck = 0, fyk = 0, freccia = 0, fessura = 0;
         bool operator==(const TLimitiSLE&) const = default;

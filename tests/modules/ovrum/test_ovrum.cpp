@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -221,6 +223,11 @@ std::unique_ptr<TOvrum> RecordPieno()
     r.SL.AssegnaVerifica(report::FR_TraveCA, report::SR_SLV, report::VR_FlessRett, 1.7f);
     r.SL.AssegnaVerifica(report::FR_PlintiD, report::SR_SLD, report::VR_CarLim, 2.4f);
     r.SL.NumPiani = 4; r.SL.T1x = 0.5f;
+    // Serviceability limits set by the engineer, none of them a default.
+    r.LimitiSLE[report::FR_TraveCA][0] = {0.55f, 0.75f, 0.004f, 0.25f};
+    r.LimitiSLE[report::FR_TraveCA][2] = {0.4f, 0.7f, 0.0025f, 0.2f};
+    r.LimitiSLE[report::FR_PilastroCA][1] = {0.5f, 0.78f, 0, 0.35f};
+    r.LimitiSLE[report::FR_Pali][2] = {0.42f, 0.79f, 0, 0};
     // Not in the file: the solver's model and the municipalities' table.
     r.NumNodi = 1; r.Nodo.resize(2); r.Nodo[1].X = 120; r.CoordNodMast = {{}, {1, 2, 3}};
     r.NumAste = 1; r.Asta.resize(2); r.Asta[1].AstaModello = 4;
@@ -262,6 +269,27 @@ void Scrivi(const fs::path& p, const std::vector<uint8_t>& b)
 {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// The serviceability limits at the file's end: the families' count, then
+// per family and combination four Singles.
+constexpr std::size_t LimitiNelFile = 4 + report::NumFamiglieRiepilogo * 3 * 4 * 4;
+
+void PosaSingle(std::vector<uint8_t>& b, std::size_t pos, float v)
+{
+    std::memcpy(b.data() + pos, &v, 4);
+}
+
+// The limits of the default check preferences under NTC 2018 (hand figures
+// in riferimenti/limiti_esercizio_file.py): beams, columns and rafts, in
+// the order fck, fyk factors, deflection ratio, crack width (mm).
+std::array<std::array<TOvrum::TLimitiSLE, 3>, report::NumFamiglieRiepilogo> LimitiPredefiniti2018()
+{
+    std::array<std::array<TOvrum::TLimitiSLE, 3>, report::NumFamiglieRiepilogo> l{};
+    l[report::FR_TraveCA] = {{{0.6f, 0.8f, 0.002f, 0.5f}, {0.45f, 0.8f, 0.002f, 0.4f}, {0.45f, 0.8f, 0.002f, 0.3f}}};
+    l[report::FR_PilastroCA] = {{{0.6f, 0.8f, 0, 0.4f}, {0.45f, 0.8f, 0, 0.4f}, {0.45f, 0.8f, 0, 0.4f}}};
+    l[report::FR_Platea] = {{{0.6f, 0.8f, 0.01f, 0.2f}, {0.45f, 0.8f, 0.01f, 0.4f}, {0.45f, 0.8f, 0.01f, 0.3f}}};
+    return l;
 }
 
 std::string Esegui(const std::string& cmd)
@@ -514,7 +542,7 @@ TEST(FileRelazione, OgniCampoRiletto)
     auto letto = std::make_unique<TOvrum>();
     TEditoriRelazione edLetti;
     const auto esito = LeggiFileRelazione(f, *letto, edLetti);
-    EXPECT_EQ(esito.versione, 3);
+    EXPECT_EQ(esito.versione, 4);
     EXPECT_TRUE(esito.riepilogoLetto) << esito.motivoRiepilogo;
     SenzaCampiNonSalvati(*r);
     // Field by field, so that a failure names the sub-record.
@@ -542,6 +570,7 @@ TEST(FileRelazione, OgniCampoRiletto)
     EXPECT_EQ(letto->Muro, r->Muro);
     EXPECT_EQ(letto->Pla, r->Pla);
     EXPECT_EQ(letto->ModStrutt, r->ModStrutt);
+    EXPECT_EQ(letto->LimitiSLE, r->LimitiSLE);
     EXPECT_EQ(letto->CoeffComb(9, 7, 59, 199), -1.5f);
     EXPECT_EQ(edLetti, ed);
     EXPECT_TRUE(*letto == *r);
@@ -583,7 +612,7 @@ TEST(FileRelazione, PosizioniFisse)
     const std::vector<uint8_t> guid = {0xBB, 0xA7, 0xF6, 0xC1, 0xF1, 0x1A, 0x24, 0x44,
                                        0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
     EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 16), guid);
-    EXPECT_EQ(b[16], 3); // version
+    EXPECT_EQ(b[16], 4); // version
     EXPECT_EQ(b[20], 6); // D.M. 2018
     // IntSup after 3 Booleans and 4 Singles of the print settings.
     EXPECT_EQ(b[21 + 19], 12);
@@ -606,7 +635,7 @@ TEST(FileRelazione, VersioniPiuRecentiEDanneggiateRifiutate)
     auto prima = std::make_unique<TOvrum>();
     prima->Loc.Comune = "Invariato";
     struct { const char* cosa; std::function<void(std::vector<uint8_t>&)> guasta; bool versione; } casi[] = {
-        {"versione 4", [](auto& b) { b[16] = 4; }, true},
+        {"versione 5", [](auto& b) { b[16] = 5; }, true},
         {"versione 0", [](auto& b) { b[16] = 0; }, false},
         {"GUID", [](auto& b) { b[0] ^= 0xFF; }, false},
         {"troncato", [](auto& b) { b.resize(b.size() / 2); }, false},
@@ -619,6 +648,12 @@ TEST(FileRelazione, VersioniPiuRecentiEDanneggiateRifiutate)
              const std::size_t geom = 21 + 444 + 4 + 3 * 74 + 524 + 2453 + 810;
              b[geom] = 31;
          }, false},
+        // the serviceability limits close the file: 15 families' count,
+        // then 15 x 3 x 4 Singles
+        {"famiglie dei limiti", [](auto& b) { b[b.size() - LimitiNelFile] = 14; }, false},
+        {"limite negativo", [](auto& b) { PosaSingle(b, b.size() - 4, -0.3f); }, false},
+        {"limite non numero", [](auto& b) { PosaSingle(b, b.size() - 8, std::nanf("")); }, false},
+        {"limite enorme", [](auto& b) { PosaSingle(b, b.size() - 720, 1.0e6f); }, false},
     };
     for (const auto& c : casi) {
         auto b = buono;
@@ -653,8 +688,9 @@ TEST(FileRelazione, Versione1ConLeTabelleFisse)
     const fs::path f = d / "Archivio.rgc";
     SalvaFileRelazione(f, *r, EditoriPieni());
     auto b = Bytes(f);
-    // Version 1 ends before the model's description (an empty list, 4 bytes).
-    b.resize(b.size() - 4);
+    // Version 1 ends before the model's description (an empty list, 4 bytes)
+    // and the serviceability limits.
+    b.resize(b.size() - LimitiNelFile - 4);
     // Item 52 then 53: NumFili 3, NumeroPiani 2, then 10, 11, 12, 20, ...
     std::vector<uint8_t> marca;
     auto i32 = [&](std::vector<uint8_t>& v, int32_t x) {
@@ -686,7 +722,8 @@ TEST(FileRelazione, Versione1ConLeTabelleFisse)
     TEditoriRelazione e;
     const auto esito = LeggiFileRelazione(f, *letto, e);
     EXPECT_EQ(esito.versione, 1);
-    EXPECT_EQ(letto->versione, 3) << "riscritto nella disposizione attuale";
+    EXPECT_EQ(letto->versione, 4) << "riscritto nella disposizione attuale";
+    EXPECT_EQ(letto->LimitiSLE, LimitiPredefiniti2018());
     EXPECT_EQ(letto->NumCol, r->NumCol);
     const std::vector<std::vector<bool>> fond = {{}, {true, false, false}, {false, true, false}, {false, false, true}};
     EXPECT_EQ(letto->BoolFondPres, fond);
@@ -707,14 +744,15 @@ TEST(FileRelazione, Versione2SenzaDescrizioneModello)
     SalvaFileRelazione(f, *r, EditoriPieni());
     auto b = Bytes(f);
     b[16] = 2;
-    b.resize(b.size() - (4 + 3 * 74));
+    b.resize(b.size() - (LimitiNelFile + 4 + 3 * 74));
     Scrivi(f, b);
     auto letto = std::make_unique<TOvrum>();
     letto->ModStrutt = {"Descrizione di prima"};
     TEditoriRelazione e;
     const auto esito = LeggiFileRelazione(f, *letto, e);
     EXPECT_EQ(esito.versione, 2);
-    EXPECT_EQ(letto->versione, 3);
+    EXPECT_EQ(letto->versione, 4);
+    EXPECT_EQ(letto->LimitiSLE, LimitiPredefiniti2018());
     EXPECT_TRUE(letto->ModStrutt.empty());
     EXPECT_EQ(letto->Normative, r->Normative);
     EXPECT_EQ(letto->metodo, r->metodo);
@@ -724,6 +762,32 @@ TEST(FileRelazione, Versione2SenzaDescrizioneModello)
     auto riletto = std::make_unique<TOvrum>();
     LeggiFileRelazione(f, *riletto, e);
     EXPECT_EQ(riletto->ModStrutt, letto->ModStrutt);
+}
+
+// Version 3 ended with the model's description: its members'
+// serviceability limits read as the code's default preferences give them,
+// whatever the record held before; saved again, the file keeps them.
+TEST(FileRelazione, Versione3ConILimitiDellePreferenze)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, EditoriPieni());
+    auto b = Bytes(f);
+    b[16] = 3;
+    b.resize(b.size() - LimitiNelFile);
+    Scrivi(f, b);
+    auto letto = std::make_unique<TOvrum>(*r);
+    TEditoriRelazione e;
+    const auto esito = LeggiFileRelazione(f, *letto, e);
+    EXPECT_EQ(esito.versione, 3);
+    EXPECT_EQ(letto->ModStrutt, r->ModStrutt);
+    EXPECT_EQ(letto->LimitiSLE, LimitiPredefiniti2018());
+    letto->LimitiSLE[report::FR_Platea][1].fessura = 0.25f;
+    SalvaFileRelazione(f, *letto, e);
+    auto riletto = std::make_unique<TOvrum>();
+    LeggiFileRelazione(f, *riletto, e);
+    EXPECT_EQ(riletto->LimitiSLE, letto->LimitiSLE);
 }
 
 TEST(FileRelazione, RiepilogoAccantoRifiutatoDetto)

@@ -227,13 +227,14 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     r->SolaiRara_frecciamax = r->SolaiFreq_frecciamax = r->SolaiQPerm_frecciamax = 0;
     r->SolaiRara_fessmax = r->SolaiFreq_fessmax = r->SolaiQPerm_fessmax = 0;
     letto->SolaiRara_fck = letto->SolaiFreq_fck = letto->SolaiQPerm_fck = 0;
-    r->LimitiSLE = {};
+    // The members' serviceability limits the import read are in the file.
+    ASSERT_GT(r->LimitiSLE[report::FR_TraveCA][0].freccia, 0.0f) << c.nome;
 #define OVRUM_CAMPO(x) EXPECT_TRUE(letto->x == r->x) << c.nome << ": " #x
     OVRUM_CAMPO(Imp); OVRUM_CAMPO(Oggetto); OVRUM_CAMPO(Loc); OVRUM_CAMPO(Sogg); OVRUM_CAMPO(TipoCostr);
     OVRUM_CAMPO(DescrGeom); OVRUM_CAMPO(DescrCarGeo); OVRUM_CAMPO(CarMat); OVRUM_CAMPO(Vita); OVRUM_CAMPO(Azioni);
     OVRUM_CAMPO(SL); OVRUM_CAMPO(InfoCodCalc); OVRUM_CAMPO(Strati); OVRUM_CAMPO(NumCol); OVRUM_CAMPO(BoolFondPres);
     OVRUM_CAMPO(DatiSpettro); OVRUM_CAMPO(Stratig); OVRUM_CAMPO(SLD); OVRUM_CAMPO(AstaF); OVRUM_CAMPO(Muro);
-    OVRUM_CAMPO(Pla); OVRUM_CAMPO(DatiComb); OVRUM_CAMPO(nomePianoAsta); OVRUM_CAMPO(datiCalcoloQX);
+    OVRUM_CAMPO(Pla); OVRUM_CAMPO(LimitiSLE); OVRUM_CAMPO(DatiComb); OVRUM_CAMPO(nomePianoAsta); OVRUM_CAMPO(datiCalcoloQX);
 #undef OVRUM_CAMPO
     EXPECT_TRUE(*letto == *r) << c.nome;
     EXPECT_EQ(edLetti, ed);

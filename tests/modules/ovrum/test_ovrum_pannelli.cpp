@@ -566,6 +566,61 @@ TEST(PannelliRelazione, LimitiDiEsercizioIniziali)
     for (const auto& [n, v] : attesi) EXPECT_EQ(p.Testo(n), v) << n;
 }
 
+// The serviceability limits the engineer reads or types beside the checks
+// go into the record, through the data file and back into a new window's
+// edits: a decimal comma is read, a text that is no figure (or a negative
+// one) keeps no limit and reopens empty. Hand figures in
+// riferimenti/limiti_esercizio_file.py.
+TEST(PannelliRelazione, LimitiDiEsercizioSalvatiERiaperti)
+{
+    using namespace report;
+    const struct {
+        const char* edit;
+        const char* digitato;
+        TFamigliaRiepilogo f;
+        int comb;
+        float TOvrum::TLimitiSLE::*campo;
+        float atteso;
+        const char* riaperto;
+    } casi[] = {
+        {"EditEx4", "0.55", FR_TraveCA, 0, &TOvrum::TLimitiSLE::fck, 0.55f, "0.55"},
+        {"EditEx5", "0,75", FR_TraveCA, 0, &TOvrum::TLimitiSLE::fyk, 0.75f, "0.75"},
+        {"EditEx6", "0.004", FR_TraveCA, 0, &TOvrum::TLimitiSLE::freccia, 0.004f, "0.004"},
+        {"EditEx15", "0.002", FR_TraveCA, 2, &TOvrum::TLimitiSLE::freccia, 0.002f, "0.002"},
+        {"EditEx16", "0.2", FR_TraveCA, 2, &TOvrum::TLimitiSLE::fessura, 0.2f, "0.2"},
+        {"EditEx12", "abc", FR_TraveCA, 1, &TOvrum::TLimitiSLE::fessura, 0.0f, ""},
+        {"EditEx21", "0.4", FR_PilastroCA, 2, &TOvrum::TLimitiSLE::fck, 0.4f, "0.4"},
+        {"EditEx24", "-0.2", FR_Platea, 0, &TOvrum::TLimitiSLE::fessura, 0.0f, ""},
+        {"EditEx34", "0.25", FR_Platea, 2, &TOvrum::TLimitiSLE::fessura, 0.25f, "0.25"},
+        {"EditEx60", "0.3", FR_PlintiD, 1, &TOvrum::TLimitiSLE::fessura, 0.3f, "0.3"},
+        {"EditEx57", "0.78", FR_Pali, 2, &TOvrum::TLimitiSLE::fyk, 0.78f, "0.78"},
+    };
+    TPannelliOvrum p = PannelliIniziali();
+    for (const auto& c : casi) p.Testi[c.edit] = c.digitato;
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    EditToVar(p, *r);
+    for (const auto& c : casi)
+        EXPECT_FLOAT_EQ(r->LimitiSLE[c.f][static_cast<std::size_t>(c.comb)].*c.campo, c.atteso) << c.edit;
+    cartella_prova::TCartellaProva d;
+    const std::filesystem::path f = d / "Archivio.rgc";
+    TEditoriRelazione ed;
+    SalvaFileRelazione(f, *r, ed);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    LeggiFileRelazione(f, *letto, edLetti);
+    EXPECT_EQ(letto->LimitiSLE, r->LimitiSLE);
+    TPannelliOvrum q = PannelliIniziali();
+    VarToEdit(*letto, edLetti, q);
+    for (const auto& c : casi) EXPECT_EQ(q.Testo(c.edit), c.riaperto) << c.edit;
+    // A figure not typed is the window's own, kept as well; the record
+    // copied again is the same.
+    EXPECT_EQ(q.Testo("EditEx13"), "0.45");
+    auto r2 = std::make_unique<TOvrum>(*letto);
+    EditToVar(q, *r2);
+    EXPECT_EQ(r2->LimitiSLE, letto->LimitiSLE);
+}
+
 // The kinds of material: each check box enables its list, concrete its mix
 // page, structural steel the bearing plates' mortar, timber its factors
 // only with materials listed.

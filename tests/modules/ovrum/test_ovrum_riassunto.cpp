@@ -469,6 +469,46 @@ TEST(RiassuntoRisultati, ListeDelleVerificheDalRiepilogo)
     EXPECT_EQ(legno.find("Svergolamento"), std::string::npos) << legno;
 }
 
+// The members' serviceability tables print the limits the report keeps
+// (imported or set by the engineer and saved), "-" where it keeps none:
+// the beams' set figures, the walls' none. Hand figures in
+// riferimenti/limiti_esercizio_file.py.
+TEST(RiassuntoRisultati, TabelleSLEConILimitiDellaRelazione)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_limiti_sle");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    r->Importato = true;
+    r->extArch = "mvq";
+    r->CarMat.UsatoCls = true;
+    r->Elementi.fill(true);
+    auto& sl = r->SL;
+    sl.AssegnaVerifica(FR_TraveCA, SR_SLERara, VR_TensEser, 2.0f);
+    sl.AssegnaVerifica(FR_TraveCA, SR_SLERara, VR_Deform, 2.0f);
+    sl.AssegnaVerifica(FR_TraveCA, SR_SLEQuasiPerm, VR_Fess, 2.0f);
+    sl.AssegnaVerifica(FR_PareteCA, SR_SLEQuasiPerm, VR_Fess, 2.0f);
+    r->LimitiSLE[FR_TraveCA][0] = {0.55f, 0.75f, 0.004f, 0};
+    r->LimitiSLE[FR_TraveCA][2] = {0.45f, 0.8f, 0.002f, 0.2f};
+    TContestoStampa c;
+    c.r = r.get();
+    const std::string t = TestoCapitolo(d / "sle.rtf", [&] { StampaListaVerifiche(c, 21); });
+    const auto travi = t.find("Travi"), pareti = t.find("Pareti");
+    ASSERT_NE(travi, std::string::npos) << t;
+    ASSERT_NE(pareti, std::string::npos) << t;
+    const std::string tr = t.substr(travi, pareti - travi), pa = t.substr(pareti);
+    const struct {
+        const char* testo;
+        bool travi;
+    } casi[] = {{"0.55", true}, {"0.75", true}, {"0.004", true}, {"0.20", true}, {"0.20", false}};
+    for (const auto& x : casi)
+        EXPECT_EQ((x.travi ? tr : pa).find(x.testo) != std::string::npos, x.travi) << x.testo << "\n" << t;
+    EXPECT_NE(pa.find("-"), std::string::npos) << pa;
+}
+
 // The lists of checks, case by case: which paragraphs and items each
 // element selection, material and archive kind gives; the damage-limit
 // lists only for use classes III and IV with the resistance checks asked;

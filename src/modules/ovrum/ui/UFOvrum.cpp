@@ -1,5 +1,7 @@
 #include "modules/ovrum/ui/UFOvrum.h"
 
+#include "modules/ovrum/ui/UDialogoMateriali.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -554,8 +556,16 @@ void TFOvrum::CostruisciPannelli()
             const std::string lista = tm->lista;
             auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi"), riga);
             aggiungi->setObjectName(QString::fromLatin1(tm->aggiungi));
-            aggiungi->setToolTip(QStringLiteral("Elenca di nuovo tutti i materiali di questo tipo del progetto"));
-            connect(aggiungi, &QPushButton::clicked, this, [this, lista] {
+            aggiungi->setToolTip(QStringLiteral("Apre l'editor dei materiali di questo tipo del progetto; "
+                                                "alla conferma la lista li elenca tutti"));
+            const vantor2::TTipoMateriale tipo = tm->tipo;
+            connect(aggiungi, &QPushButton::clicked, this, [this, lista, tipo] {
+                // The project's table edited in the materials editor; the
+                // list refilled from it only when the editor is confirmed.
+                TDialogoMateriali editor(editori_.Materiali, tipo, this);
+                if (editor.exec() != QDialog::Accepted)
+                    return;
+                editori_.Materiali = editor.Materiali();
                 Gestore([this, lista](TPannelliOvrum& p) { AggiungiMateriali(p, editori_.Materiali, lista); });
             });
             auto* elimina = new QPushButton(QStringLiteral("Elimina"), riga);

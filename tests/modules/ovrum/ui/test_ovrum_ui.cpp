@@ -1471,3 +1471,134 @@ TEST(FinestraRelazioneGestori, AllegatiSoggettiTamponamentiEVita)
     }
     vantor::InstallaDialoghi(std::move(vecchi));
 }
+
+// "Aggiungi" of a kind of material opens the materials editor on the
+// project's table: a row it cannot store keeps it open with the reason,
+// "Annulla" leaves the list as it was, a concrete added is listed at its
+// place when the editor is confirmed (with the default mix of its class).
+// The serviceability limit typed beside a check is in the report saved
+// and opened again. Hand figures in riferimenti/limiti_esercizio_file.py.
+TEST(FinestraRelazioneGestori, AggiungiApreLEditorDeiMaterialiELimitiSalvati)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    // Runs `passo` on the editor once it is shown, inside the button's
+    // modal loop.
+    auto conEditor = [](QPushButton* b, const std::function<void(QDialog&, QTableWidget&)>& passo) {
+        bool visto = false;
+        QTimer::singleShot(50, [&] {
+            auto* e = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->objectName(), QStringLiteral("EditorMaterialiDialog1"));
+            auto* t = e->findChild<QTableWidget*>(QStringLiteral("TabellaMateriali"));
+            ASSERT_NE(t, nullptr);
+            visto = true;
+            passo(*e, *t);
+            if (e->isVisible())
+                e->reject();
+        });
+        b->click();
+        EXPECT_TRUE(visto);
+    };
+    int posto = -1;
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
+            auto* aggiungi = w.findChild<QPushButton*>(QStringLiteral("SpeedButton18"));
+            ASSERT_NE(aggiungi, nullptr);
+            ASSERT_TRUE(aggiungi->isEnabled());
+            const auto nomi = [&] {
+                QStringList l;
+                for (int i = 0; i < cls->count(); ++i)
+                    if (!cls->item(i)->isHidden())
+                        l << cls->item(i)->text();
+                return l;
+            };
+            const QStringList prima = nomi();
+            ASSERT_TRUE(prima.contains(QStringLiteral("C25/30")));
+            ASSERT_FALSE(prima.contains(QStringLiteral("C32/40")));
+            const struct {
+                const char* fck;
+                const char* rck;
+                const char* motivo;
+            } rifiutate[] = {{"5", "10", "tra 8 e 90"}, {"32", "30", "maggiore di fck"}, {"32", "70", "non è compatibile"},
+                             {"trenta", "40", "numeri non negativi"}};
+            for (const auto& x : rifiutate)
+                conEditor(aggiungi, [&](QDialog& e, QTableWidget& t) {
+                    for (int r = 0; r < t.rowCount(); ++r)
+                        if (t.item(r, 0)->text().isEmpty()) {
+                            t.item(r, 0)->setText(QStringLiteral("C32/40"));
+                            t.item(r, 1)->setText(QString::fromUtf8(x.fck));
+                            t.item(r, 2)->setText(QString::fromUtf8(x.rck));
+                            break;
+                        }
+                    e.accept();
+                    EXPECT_TRUE(e.isVisible()) << x.fck << " " << x.rck;
+                    auto* err = e.findChild<QLabel*>(QStringLiteral("ErroreMateriali"));
+                    ASSERT_NE(err, nullptr);
+                    EXPECT_TRUE(err->text().contains(QString::fromUtf8(x.motivo))) << err->text().toStdString();
+                });
+            EXPECT_EQ(nomi(), prima) << "editor annullato: la lista resta com'era";
+            conEditor(aggiungi, [&](QDialog& e, QTableWidget& t) {
+                for (int r = 0; r < t.rowCount(); ++r)
+                    if (t.item(r, 0)->text().isEmpty()) {
+                        posto = r;
+                        t.item(r, 1)->setText(QStringLiteral("32"));
+                        t.item(r, 2)->setText(QStringLiteral("40"));
+                        break;
+                    }
+                e.accept();
+                EXPECT_FALSE(e.isVisible());
+            });
+            ASSERT_GE(posto, 0);
+            EXPECT_TRUE(nomi().contains(QStringLiteral("C32/40"))) << nomi().join(",").toStdString();
+            EXPECT_EQ(cls->item(posto)->text(), QStringLiteral("C32/40"));
+            EXPECT_TRUE(w.FlagMod());
+            // A deflection limit of 1/250 typed beside the beams' check.
+            C<QLineEdit>(w, "EditEx6")->setText(QStringLiteral("0.004"));
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / "esempio.rgc"};
+        });
+    }
+    ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    // The saved report holds the concrete added (class C32/40: fck 320,
+    // Rck 400 daN/cm²) and the limit typed.
+    {
+        const fs::path lettura = cartella / "lettura";
+        fs::create_directories(lettura);
+        const auto c = TCartelleRelazione::DaArchivio(lettura / "Archivio.mvq");
+        fs::create_directories(c.CartellaLavoro);
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        ApriArchivioRelazione(prog / "esempio.rgc", c, *r, ed);
+        const auto& cls = ed.Materiali.Cls(posto + 1);
+        EXPECT_EQ(cls.Nome, "C32/40");
+        EXPECT_FLOAT_EQ(cls.fck, 320.0f);
+        EXPECT_EQ(cls.Rck, 400);
+        EXPECT_FLOAT_EQ(r->LimitiSLE[report::FR_TraveCA][0].freccia, 0.004f);
+    }
+    // Opened again over the project: the limit is the report's, the
+    // materials' table the project's (the report describes the materials
+    // the model is made of).
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            EXPECT_EQ(C<QLineEdit>(w, "EditEx6")->text(), QStringLiteral("0.004"));
+            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
+            EXPECT_TRUE(cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0) != nullptr);
+        });
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+}

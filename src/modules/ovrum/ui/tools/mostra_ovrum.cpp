@@ -3,12 +3,16 @@
 // window, "stampa" or "materiali" for the print-settings window of either
 // document [page [saved report]]]]. The
 // project is unpacked into a temporary folder, with the saved report
-// (".rgc") beside it when one is given; the chosen chapter is shown.
+// (".rgc") beside it when one is given; the chosen chapter is shown, and
+// the button named by MOVRA_MOSTRA_CLIC pressed.
 #include <QApplication>
 #include <QFrame>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -56,6 +60,16 @@ int main(int argc, char** argv)
         f.SelezionaNodo(nodo);
         for (auto* t : f.Pannello(ovrum::NodiCapitoli()[static_cast<std::size_t>(nodo)].pannello)->findChildren<QTabWidget*>())
             t->setCurrentIndex(pagina);
+        // A button of the chapter pressed as the user would (the materials
+        // editor of "Aggiungi": MOVRA_MOSTRA_CLIC=SpeedButton18).
+        if (const char* b = std::getenv("MOVRA_MOSTRA_CLIC"))
+            QTimer::singleShot(1500, &f, [&f, b] {
+                auto* p = f.findChild<QPushButton*>(QString::fromLatin1(b));
+                if (p == nullptr || !p->isEnabled())
+                    std::fprintf(stderr, "Il bottone %s non c'è o non è abilitato\n", b);
+                else
+                    p->click();
+            });
     });
     const int r = f.showModal(esempio, (tmp / "Archivio.mvq").string(), m, "mvq");
     fs::remove_all(tmp);
