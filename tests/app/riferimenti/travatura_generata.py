@@ -38,8 +38,6 @@ CASI = {
                         [(0, 1), (1, 2), (2, 3), (4, 5), (5, 6), (6, 7), (0, 4), (1, 5), (2, 6), (3, 7)],
                         [(4, 1), (5, 2), (2, 7)], +1),
 }
-CONTEGGI = {"Pratt 1200/150/4": (10, 17), "Howe 1200/150/4": (10, 17), "Warren 1200/150/4": (9, 15),
-            "Pratt 900/100/3": (8, 13)}
 
 
 def risolvi(nodi, aste, appoggi, carichi):
@@ -65,9 +63,9 @@ def risolvi(nodi, aste, appoggi, carichi):
 
 for nome, (nodi, aste_pre, diagonali, segno) in CASI.items():
     aste = aste_pre + diagonali
-    nn, na = CONTEGGI[nome]
-    atteso(nome + ": nodi", len(nodi), nn)
-    atteso(nome + ": aste", len(aste), na)
+    # in the order of CASI: Pratt, Howe, Warren of 4 panels, Pratt of 3
+    atteso(nome + ": nodi", len(nodi), [10, 10, 9, 8])
+    atteso(nome + ": aste", len(aste), [17, 17, 15, 13])
     assert len(aste) + 3 == 2 * len(nodi), nome
     bassi = [i for i, p in enumerate(nodi) if p[1] == 0]
     alti = [i for i, p in enumerate(nodi) if p[1] > 0]

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -177,7 +178,7 @@ void TDialogInputTravatura::ChiediGenerazione()
         for (const auto& n : originale_.Nodi)
             luce = std::max(luce, n.X);
     auto* eLuce = new QLineEdit(QString::number(luce > 0 ? luce : 1000));
-    auto* eAltezza = new QLineEdit(QString::number(luce > 0 ? luce / 8 : 125));
+    auto* eAltezza = new QLineEdit(QString::number(luce > 0 ? std::round(luce / 10) : 100));
     auto* eCampi = new QLineEdit("6");
     auto* eCorr = new QLineEdit("1");
     auto* eParete = new QLineEdit(numeroSezioni_ > 1 ? "2" : "1");
