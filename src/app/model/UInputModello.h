@@ -298,6 +298,28 @@ TTravaturaEdit DaTravatura(const nubrel::TTRV_Dati& dati, const std::vector<int>
 // warning about its supports or free nodes.
 std::string ScriviTravatura(const TTravaturaEdit& t, const std::vector<int>& mappa, nubrel::TTRV_Dati& dati, bool& scritta);
 
+// A parallel-chord girder laid out from its overall data: span and depth
+// (cm, bottom chord at y 0 from x 0), number of panels, the editor numbers
+// of the chords' section and of the web's. Pratt and Howe have a post at
+// every panel point, their diagonals falling towards midspan (Pratt, in
+// tension under gravity) or rising towards it (Howe, in compression);
+// Warren has no posts, its top nodes over the panels' middles. The two
+// ends of the bottom chord are the supports. Nodes: bottom chord left to
+// right, then top chord; members: bottom chord, top chord, posts, web
+// diagonals panel by panel. Every scheme is a simple truss (members = 2
+// nodes - 3), so it carries its load without a mechanism.
+enum class TSchemaTravatura { Pratt, Howe, Warren };
+struct TDatiGenerazioneTravatura {
+    TSchemaTravatura Schema = TSchemaTravatura::Pratt;
+    double Luce = 0, Altezza = 0;
+    int Campi = 0;
+    int SezioneCorrenti = 1, SezioneParete = 1;
+};
+// The most panels a scheme can have within the girder record's limits.
+int CampiMassimiTravatura(TSchemaTravatura schema);
+// Throws vantor::EMovra with the Italian reason for data that give no girder.
+TTravaturaEdit GeneraTravatura(const TDatiGenerazioneTravatura& g);
+
 // The lattice-girder event: `modifica` is the editor (false when the user
 // cancelled; not called for a conversion). Returns the message to show
 // (empty when none) and sets `modificata` when the record was rewritten.

@@ -128,6 +128,74 @@ std::string ScriviTravatura(const TTravaturaEdit& t, const std::vector<int>& map
     return {};
 }
 
+int CampiMassimiTravatura(TSchemaTravatura schema)
+{
+    // Pratt and Howe: 2n + 2 nodes, 4n + 1 members; Warren: 2n + 1 nodes,
+    // 4n - 1 members.
+    const bool montanti = schema != TSchemaTravatura::Warren;
+    int n = 1;
+    while (true) {
+        const int m = n + 1;
+        const int nodi = montanti ? 2 * m + 2 : 2 * m + 1, aste = montanti ? 4 * m + 1 : 4 * m - 1;
+        if (nodi > nubrel::TTRV_Dati::MaxNodi || aste > nubrel::TTRV_Dati::MaxAste)
+            return n;
+        n = m;
+    }
+}
+
+TTravaturaEdit GeneraTravatura(const TDatiGenerazioneTravatura& g)
+{
+    if (!(g.Luce > 0) || g.Luce > 1e5)
+        throw vantor::EMovra("La luce della travatura deve essere maggiore di zero (cm)");
+    if (!(g.Altezza > 0) || g.Altezza > 1e5)
+        throw vantor::EMovra("L'altezza della travatura deve essere maggiore di zero (cm)");
+    const int nmax = CampiMassimiTravatura(g.Schema);
+    if (g.Campi < 1 || g.Campi > nmax)
+        throw vantor::EMovra(Formatta("Il numero di campi deve essere compreso tra %d e %d", 1, nmax));
+    if (g.SezioneCorrenti < 1 || g.SezioneParete < 1)
+        throw vantor::EMovra("Scegliere la sezione dei correnti e quella delle aste di parete");
+
+    const int n = g.Campi;
+    const double passo = g.Luce / n;
+    TTravaturaEdit t;
+    for (int i = 0; i <= n; ++i)
+        t.Nodi.push_back({passo * i, 0, 0, i == 0 || i == n});
+    const bool montanti = g.Schema != TSchemaTravatura::Warren;
+    const int superiori = montanti ? n + 1 : n;
+    for (int i = 0; i < superiori; ++i)
+        t.Nodi.push_back({montanti ? passo * i : passo * (i + 0.5), g.Altezza, 0, false});
+    auto asta = [&t](int ni, int nf, int sezione) {
+        TTravaturaEdit::Asta a;
+        a.Ni = ni, a.Nf = nf, a.Sezione = sezione;
+        t.Aste.push_back(a);
+    };
+    const int s0 = n + 1; // first top node
+    for (int i = 0; i < n; ++i)
+        asta(i, i + 1, g.SezioneCorrenti);
+    for (int i = 0; i + 1 < superiori; ++i)
+        asta(s0 + i, s0 + i + 1, g.SezioneCorrenti);
+    if (montanti) {
+        for (int i = 0; i <= n; ++i)
+            asta(i, s0 + i, g.SezioneParete);
+        for (int i = 0; i < n; ++i) {
+            // The middle panel of an odd count takes the left half's diagonal:
+            // symmetric loads give it no shear.
+            const bool sinistra = 2 * i + 1 <= n;
+            const bool caleVersoMezzeria = g.Schema == TSchemaTravatura::Pratt;
+            if (sinistra == caleVersoMezzeria)
+                asta(s0 + i, i + 1, g.SezioneParete); // from the top at the left to the bottom at the right
+            else
+                asta(i, s0 + i + 1, g.SezioneParete);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            asta(i, s0 + i, g.SezioneParete);
+            asta(s0 + i, i + 1, g.SezioneParete);
+        }
+    }
+    return t;
+}
+
 std::string GestisciInputTravatura(const nubrel::TInputMovra& m, bool conversione, nubrel::TTRV_Dati& dati, bool& modificata,
                                    const std::function<bool(TTravaturaEdit&, const std::vector<int>&)>& modifica)
 {

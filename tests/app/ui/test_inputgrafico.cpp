@@ -348,6 +348,65 @@ TEST_F(InputGrafico, FinestraDellaTravatura)
     }
 }
 
+// "Genera travatura...": the tables replaced by the laid-out girder, the
+// values the window does not show not inherited from the old rows; data
+// that give no girder leave the tables as they were.
+TEST_F(InputGrafico, FinestraDellaTravaturaGenerata)
+{
+    movra::TTravaturaEdit t;
+    t.Nodi = {{0, 0, 7, true}, {300, 0, 0, true}};
+    movra::TTravaturaEdit::Asta a;
+    a.Sezione = 1; a.Ni = 0; a.Nf = 1; a.Valori[3] = 1.5;
+    t.Aste = {a};
+    TDialogInputTravatura d(t, {"1 - HEA 160", "2 - L 60x6"});
+    ASSERT_TRUE(d.Genera({movra::TSchemaTravatura::Warren, 600, 100, 2, 1, 2}));
+    EXPECT_EQ(d.TabellaNodi->rowCount(), 5);
+    EXPECT_EQ(d.TabellaAste->rowCount(), 7);
+    EXPECT_EQ(d.TabellaNodi->item(3, 0)->text(), "150");
+    EXPECT_EQ(d.TabellaNodi->item(3, 1)->text(), "100");
+    EXPECT_EQ(d.TabellaAste->item(6, 2)->text(), "2");
+    const auto letta = d.Travatura();
+    EXPECT_EQ(letta.Nodi[0].Flag, 0);
+    EXPECT_DOUBLE_EQ(letta.Aste[0].Valori[3], 0);
+    EXPECT_TRUE(letta.Nodi[0].Appoggio && letta.Nodi[2].Appoggio && !letta.Nodi[1].Appoggio);
+    d.resize(760, 560);
+    d.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_travatura_generata.png").string()));
+
+    EXPECT_FALSE(d.Genera({movra::TSchemaTravatura::Pratt, 600, 100, 2, 1, 3}));
+    EXPECT_EQ(d.Messaggio->text(), "Le sezioni scelte non sono tra quelle ammesse (da 1 a 2)");
+    EXPECT_FALSE(d.Genera({movra::TSchemaTravatura::Pratt, 600, 100, 63, 1, 1}));
+    EXPECT_EQ(d.Messaggio->text(), "Il numero di campi deve essere compreso tra 1 e 62");
+    EXPECT_EQ(d.TabellaNodi->rowCount(), 5);
+    EXPECT_EQ(d.TabellaAste->rowCount(), 7);
+
+    // The data window offers the span of the girder in the tables; cancelled,
+    // it changes nothing.
+    QPushButton* genera = nullptr;
+    for (auto* b : d.findChildren<QPushButton*>())
+        if (b->text() == "Genera travatura...")
+            genera = b;
+    ASSERT_NE(genera, nullptr);
+    auto luceOfferta = [&] {
+        QString luce;
+        QTimer::singleShot(0, [&] {
+            auto* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            const auto campi = w->findChildren<QLineEdit*>();
+            ASSERT_EQ(campi.size(), 5);
+            luce = campi[0]->text();
+            w->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_genera_travatura.png").string()));
+            w->close();
+        });
+        genera->click();
+        return luce;
+    };
+    EXPECT_EQ(luceOfferta(), "600");
+    // The beam's own span comes first: the girder laid out again follows it.
+    d.ImpostaLuceTrave(450);
+    EXPECT_EQ(luceOfferta(), "450");
+    EXPECT_EQ(d.TabellaNodi->rowCount(), 5);
+}
+
 TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
 {
     Clic({500, 225}); // the beam between 2 and 5

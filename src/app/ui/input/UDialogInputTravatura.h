@@ -19,6 +19,15 @@ public:
     // The girder as typed; throws vantor::EMovra with the reason when a cell
     // does not hold a valid value.
     movra::TTravaturaEdit Travatura() const;
+    // Replaces the tables with a girder laid out from its overall data;
+    // false (the tables as they were, the reason shown) for data that give
+    // no girder.
+    bool Genera(const movra::TDatiGenerazioneTravatura& g);
+    // The plan length of the beam the girder stands for (cm): the span the
+    // generation offers first, so that a girder laid out again follows its
+    // beam.
+    void ImpostaLuceTrave(double luce) { luceTrave_ = luce; }
+
 
     QTableWidget* TabellaNodi = nullptr;
     QTableWidget* TabellaAste = nullptr;
@@ -26,5 +35,9 @@ public:
 
 private:
     void accept() override;
+    void Carica(const movra::TTravaturaEdit& t);
+    void ChiediGenerazione();
+    int numeroSezioni_ = 0;
+    double luceTrave_ = 0;
     movra::TTravaturaEdit originale_;
 };

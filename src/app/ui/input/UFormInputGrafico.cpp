@@ -175,6 +175,12 @@ void TFormInputGrafico::FormCreate()
         for (int tipo : mappa)
             nomi.push_back(std::to_string(tipo) + " - " + InputMovra1->EditorTipologie.Tipologia(tipo).Nome);
         TDialogInputTravatura d(t, nomi, this);
+        const int num = Vista->TipoSelezionato() == TTipoElementoPianta::Trave ? Vista->NumSelezionato() : 0;
+        if (num > 0) {
+            const auto a = InputMovra1->GestioneAste.getAsta1(PianoCorrente(), num);
+            const auto f1 = InputMovra1->FiliFissi.getFilo(a.Filo1), f2 = InputMovra1->FiliFissi.getFilo(a.Filo2);
+            d.ImpostaLuceTrave(std::hypot(double(f2.X) - f1.X, double(f2.Y) - f1.Y));
+        }
         if (d.exec() != QDialog::Accepted)
             return false;
         t = d.Travatura();
