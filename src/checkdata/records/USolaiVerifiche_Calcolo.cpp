@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
@@ -316,16 +317,31 @@ TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano)
         return s;
     s.Norma = d.Codici.Normativa;
     s.ComponenteVerticale = d.Sito.ComponenteVerticale != 0;
-    std::array<nubrel::TSpettroSito, 4> sp;
-    nubrel::TSpettroDM dm;
-    dg.getValoriSpettro(true, true, 1.0, sp, dm);
-    const auto& slv = sp[0];
+    const auto slv = CurvaVerticaleSlvSolai(m, piano, 1.0);
     s.ag = slv.ag;
     // The plateau lies between TB and TC: sampled finely enough to meet it.
     for (int i = 0; i <= 400; ++i)
         s.Sv = std::max(s.Sv, slv.SaVert(0.01 * i));
     s.Psi2 = dg.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani)).Psi2;
     return s;
+}
+
+nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, int piano, double g)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto& cod = dg.StrutturaDatiGenerali.Codici;
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(true, true, g, sp, dm);
+    // The curves come in the order SLV, SLD, SLC, SLO.
+    auto slv = sp[0];
+    TDatiRegime reg;
+    reg.ComportamentoDissipativo = cod.ComportamentoDissipativo;
+    reg.ClasseDuttilita = cod.ClasseDuttilita;
+    reg.CodiceNorma = cod.Normativa;
+    if (slv.DiProgetto && RegimeDissipativoPiano(reg, piano, true) == 0)
+        slv.qVert = std::min(slv.qVert, 1.0);
+    return slv;
 }
 
 void ConvertiDatiCombSingola(const TDatiCombinazioniSolaio::TTipo& dati, int numAzioni, int numComb,
