@@ -6,7 +6,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
@@ -317,7 +316,7 @@ TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano)
         return s;
     s.Norma = d.Codici.Normativa;
     s.ComponenteVerticale = d.Sito.ComponenteVerticale != 0;
-    const auto slv = CurvaVerticaleSlvSolai(m, piano, 1.0);
+    const auto slv = CurvaVerticaleSlvSolai(m, 1.0);
     s.ag = slv.ag;
     // The plateau lies between TB and TC: sampled finely enough to meet it.
     for (int i = 0; i <= 400; ++i)
@@ -326,7 +325,7 @@ TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano)
     return s;
 }
 
-nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, int piano, double g)
+nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, double g)
 {
     const auto& dg = m.DatiGenModello;
     const auto& cod = dg.StrutturaDatiGenerali.Codici;
@@ -335,11 +334,12 @@ nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, int pi
     dg.getValoriSpettro(true, true, g, sp, dm);
     // The curves come in the order SLV, SLD, SLC, SLO.
     auto slv = sp[0];
-    TDatiRegime reg;
-    reg.ComportamentoDissipativo = cod.ComportamentoDissipativo;
-    reg.ClasseDuttilita = cod.ClasseDuttilita;
-    reg.CodiceNorma = cod.Normativa;
-    if (slv.DiProgetto && RegimeDissipativoPiano(reg, piano, true) == 0)
+    // The regime as the member checks read it with the ductility class
+    // (RegimeDissipativoPiano): non-dissipative behaviour, or the NTC's
+    // non-dissipative class.
+    const bool ntc = cod.Normativa == vantor::TNormativa::DM2008 || cod.Normativa == vantor::TNormativa::DM2018;
+    const bool nonDissipativo = cod.ComportamentoDissipativo == 0 || (ntc && cod.ClasseDuttilita == 4);
+    if (slv.DiProgetto && nonDissipativo)
         slv.qVert = std::min(slv.qVert, 1.0);
     return slv;
 }

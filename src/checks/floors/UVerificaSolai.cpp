@@ -108,11 +108,11 @@ void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, vantor::TNorm
     }
 }
 
-// The storey's SLV vertical design curve (the one the floor module's
-// cantilevers read too) sampled for the calculator.
-corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m, int piano)
+// The SLV vertical design curve (the one the floor module's cantilevers
+// read too) sampled for the calculator.
+corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m)
 {
-    const auto slv = checkdata::CurvaVerticaleSlvSolai(m, piano, GravitaSolai);
+    const auto slv = checkdata::CurvaVerticaleSlvSolai(m, GravitaSolai);
     corlin::TSpettro s;
     for (int i = 0; i <= 200; ++i) {
         const double T = 0.02 * i;
@@ -418,7 +418,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     // building's balconies shake as well (its curve then takes q = 1).
     c.ZonaSismica = m.DatiGenModello.zonaSismicaPerCalcolo() != 0 ? 1 : 0;
     if (c.ZonaSismica != 0)
-        c.SpettroSLU = SpettroVerticaleSolai(m, piano);
+        c.SpettroSLU = SpettroVerticaleSolai(m);
     // The floors' one cover rule, the one the report prints.
     c.Cop = checkdata::CopriferroSolaiModello(dg);
     c.SoloBalcone = balcone;
