@@ -710,6 +710,86 @@ TEST(VerificaSolai, BalconeSismicoConLaComponenteVerticale)
     }
 }
 
+// The vertical design curve a balcony of the framed example hands the slab
+// calculator (riferimenti/sisma_verticale_sbalzi_slv.py): the SLV curve
+// (ag 0.2607 g, F0 2.3635), by the vertical q 1.5 of the dissipative
+// building, by q = 1 where the building or its ductility class is
+// non-dissipative; none outside a seismic zone. The floor module's
+// cantilevers read the same plateau. Before, the calculator read the SLC
+// curve (plateau 408.95 cm/s²) and, for a non-dissipative building, none:
+// its cantilevers took no vertical seismic action.
+TEST(VerificaSolai, SbalzoSullaCurvaVerticaleSlv)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    const auto prima = modello.DatiGenModello.StrutturaDatiGenerali;
+    ASSERT_EQ(prima.Codici.Normativa, vantor::TNormativa::DM2018);
+    ASSERT_EQ(prima.Codici.ComportamentoDissipativo, 1);
+    ASSERT_EQ(prima.Codici.ClasseDuttilita, 2);
+    ASSERT_FLOAT_EQ(prima.Sito.qZ, 1.5f);
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        nubrel::TStrutturaDatiGenerali d;
+        ~TRipristina()
+        {
+            m.ModificaDatiGenerali([this](nubrel::TStrutturaDatiGenerali& g) {
+                g.Codici = d.Codici;
+                g.Sito = d.Sito;
+                g.Opzioni = d.Opzioni;
+            });
+        }
+    } ripristina{modello, prima};
+    nubrel::TSolaiATrCont st;
+    st.NumAppoggi = 1;
+    st.Appoggi[1].X = 250;
+    st.Appoggi[1].Z = 320;
+    st.Appoggi[1].G1Dx = 300;
+    st.Appoggi[1].G2Dx = 200;
+    st.Appoggi[1].QDx = 400;
+    st.SbalzoDx.Esiste = 1;
+    st.SbalzoDx.Luce = 150;
+    const struct {
+        const char* nome;
+        std::function<void(nubrel::TStrutturaDatiGenerali&)> modifica;
+        double plateau; // cm/s², at 0.10 s; 0: no curve
+        double ramo;    // at 0.50 s
+        double sv;      // the floor module's plateau (g)
+    } casi[] = {
+        {"dissipativo", [](auto&) {}, 277.602, 83.281, 0.283075},
+        {"non dissipativo", [](auto& d) { d.Codici.ComportamentoDissipativo = 0; }, 416.403, 124.921, 0.424613},
+        {"classe di duttilità non dissipativa", [](auto& d) { d.Codici.ClasseDuttilita = 4; }, 416.403, 124.921,
+         0.424613},
+        {"fuori zona sismica", [](auto& d) { d.Sito.ZonaSismica = 0; }, 0, 0, 0},
+        {"sisma escluso", [](auto& d) { d.Opzioni.EscludiSismico = 1; }, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) {
+            g.Codici = prima.Codici;
+            g.Sito = prima.Sito;
+            g.Opzioni = prima.Opzioni;
+            c.modifica(g);
+        });
+        const auto d = DatiStrisciaDaModello(modello, st, 1, 1, true);
+        const auto& sp = d.Calcolo.SpettroSLU;
+        EXPECT_EQ(d.Calcolo.ZonaSismica != 0, c.plateau > 0);
+        EXPECT_NEAR(checkdata::SismaSbalziModello(modello, 1).Sv, c.sv, 1e-6);
+        if (c.plateau == 0) {
+            EXPECT_TRUE(sp.Accelerazioni.empty());
+            continue;
+        }
+        ASSERT_EQ(sp.Accelerazioni.size(), 201u);
+        ASSERT_EQ(sp.Periodi.size(), 201u);
+        EXPECT_NEAR(sp.Periodi[5], 0.10, 1e-12);
+        EXPECT_NEAR(sp.Accelerazioni[5], c.plateau, 0.01);
+        EXPECT_NEAR(sp.Periodi[25], 0.50, 1e-12);
+        EXPECT_NEAR(sp.Accelerazioni[25], c.ramo, 0.01);
+        // At T = 0 the curve starts from ag whatever q.
+        EXPECT_NEAR(sp.Accelerazioni[0], 255.617, 0.01);
+    }
+}
+
 // A precast-panel balcony goes to the floor module, which stores its floor
 // where a slab balcony keeps its entry: the results window does not read
 // that floor as an entry, says where the detail is, and refuses saving.

@@ -20,6 +20,7 @@
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/quarnet/Pdl_tipi.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Strutture.h"
@@ -508,8 +509,16 @@ struct TSismaSbalziSolaio {
 // larger of the two ends; 0: none.
 int32_t CaricoSismaSbalziDaAppoggi(const nubrel::TSolaiATrCont& g, const TSismaSbalziSolaio& s);
 // The same from the model: its seismic zone, code, vertical component,
-// SLV curves and the strip's storey's ψ2.
+// its SLV vertical design curve (CurvaVerticaleSlvSolai) and the storey's ψ2.
 TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano);
+// The SLV vertical design curve the floors' cantilevers read, ordinates in
+// the units of `g`: reduced by the building's q of the vertical component
+// where its regime is dissipative; where it is not (non-dissipative
+// behaviour, or the non-dissipative ductility class of the NTC) by q = 1 at
+// most, two thirds of the vertical component's 1.5 (NTC 2018 §7.3.1, q_ND =
+// 2/3 q_CD, not below 1): a non-dissipative building's cantilevers take the
+// action too, and no smaller.
+nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, double g);
 // The envelope definitions of one phase of the floor model for the listed
 // check types, handed to `inv` with the calculation data.
 // The coefficients of one check type of a phase into an envelope definition:

@@ -316,16 +316,32 @@ TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano)
         return s;
     s.Norma = d.Codici.Normativa;
     s.ComponenteVerticale = d.Sito.ComponenteVerticale != 0;
-    std::array<nubrel::TSpettroSito, 4> sp;
-    nubrel::TSpettroDM dm;
-    dg.getValoriSpettro(true, true, 1.0, sp, dm);
-    const auto& slv = sp[0];
+    const auto slv = CurvaVerticaleSlvSolai(m, 1.0);
     s.ag = slv.ag;
     // The plateau lies between TB and TC: sampled finely enough to meet it.
     for (int i = 0; i <= 400; ++i)
         s.Sv = std::max(s.Sv, slv.SaVert(0.01 * i));
     s.Psi2 = dg.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani)).Psi2;
     return s;
+}
+
+nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, double g)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto& cod = dg.StrutturaDatiGenerali.Codici;
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(true, true, g, sp, dm);
+    // The curves come in the order SLV, SLD, SLC, SLO.
+    auto slv = sp[0];
+    // The regime as the member checks read it with the ductility class
+    // (RegimeDissipativoPiano): non-dissipative behaviour, or the NTC's
+    // non-dissipative class.
+    const bool ntc = cod.Normativa == vantor::TNormativa::DM2008 || cod.Normativa == vantor::TNormativa::DM2018;
+    const bool nonDissipativo = cod.ComportamentoDissipativo == 0 || (ntc && cod.ClasseDuttilita == 4);
+    if (slv.DiProgetto && nonDissipativo)
+        slv.qVert = std::min(slv.qVert, 1.0);
+    return slv;
 }
 
 void ConvertiDatiCombSingola(const TDatiCombinazioniSolaio::TTipo& dati, int numAzioni, int numComb,

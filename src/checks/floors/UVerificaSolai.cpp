@@ -108,17 +108,16 @@ void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, vantor::TNorm
     }
 }
 
-// The vertical design spectrum of the site sampled for the calculator.
+// The SLV vertical design curve (the one the floor module's cantilevers
+// read too) sampled for the calculator.
 corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m)
 {
-    std::array<nubrel::TSpettroSito, 4> sp;
-    nubrel::TSpettroDM dm;
-    m.DatiGenModello.getValoriSpettro(true, true, GravitaSolai, sp, dm);
+    const auto slv = checkdata::CurvaVerticaleSlvSolai(m, GravitaSolai);
     corlin::TSpettro s;
     for (int i = 0; i <= 200; ++i) {
         const double T = 0.02 * i;
         s.Periodi.push_back(T);
-        s.Accelerazioni.push_back(sp[2].SaVert(T));
+        s.Accelerazioni.push_back(slv.SaVert(T));
     }
     return s;
 }
@@ -414,11 +413,10 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
         c.Coeff_s = dg.Piani[pz].CoeffS;
         c.fip = dg.Piani[pz].Fip;
     }
-    checkdata::TDatiRegime reg;
-    reg.ComportamentoDissipativo = dg.Codici.ComportamentoDissipativo;
-    reg.ClasseDuttilita = dg.Codici.ClasseDuttilita;
-    reg.CodiceNorma = dg.Codici.Normativa;
-    c.ZonaSismica = checkdata::RegimeDissipativoPiano(reg, piano, false);
+    // The cantilevers' vertical seismic action wherever the site is seismic
+    // for the calculation, whatever the building's regime: a non-dissipative
+    // building's balconies shake as well (its curve then takes q = 1).
+    c.ZonaSismica = m.DatiGenModello.zonaSismicaPerCalcolo() != 0 ? 1 : 0;
     if (c.ZonaSismica != 0)
         c.SpettroSLU = SpettroVerticaleSolai(m);
     // The floors' one cover rule, the one the report prints.
