@@ -1,5 +1,7 @@
 #include "modules/sierc/USiercPagine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -164,21 +166,70 @@ const std::vector<TComboSierc> CombiGeomorfologia = {
 const std::array<const char*, 2> TipologiePareteNonStrutturale = {
     "rigidamente collegate", "progettate per non subire danni a seguito di spostamenti interpiano"};
 
+namespace {
+
+// The cell as a number, after the blanks around it; false for a blank cell
+// or any other text.
+bool NumeroCella(const std::string& cella, double& v)
+{
+    std::size_t a = 0, b = cella.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(cella[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(cella[b - 1])))
+        --b;
+    if (a == b)
+        return false;
+    std::string t = cella.substr(a, b - a);
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (t[0] == '+')
+        t.erase(0, 1);
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && p == t.data() + t.size() && std::isfinite(v);
+}
+
+} // namespace
+
 bool StratigrafiaCompleta(const std::vector<std::string>& colonna3)
 {
-    for (const auto& c : colonna3)
-        if (c == "0.00" || c == "0.0" || c == "0")
+    // A stratum's shear-wave speed is what classifies the soil: one that is
+    // zero however written ("0", "0.00", "0,000", "-0"), negative or blank
+    // is no speed, and the page waits for it. Any other text the numeric
+    // check of the cell refuses before it gets here.
+    for (const auto& c : colonna3) {
+        double v = 0;
+        if (NumeroCella(c, v) ? !(v > 0) : c.find_first_not_of(" \t") == std::string::npos)
             return false;
+    }
     return true;
 }
 
 bool NeveCompilata(const std::string& cella)
 {
     double v = 0;
-    const auto [p, ec] = std::from_chars(cella.data(), cella.data() + cella.size(), v);
-    // Only a number that reads 0 asks for it; any other text is the
-    // engineer's own entry, the numeric check of the field tells it.
-    return !(ec == std::errc() && p == cella.data() + cella.size() && v == 0);
+    // A number that reads 0 or less (no snow load is negative), and a blank
+    // cell, ask for it; any other text is the engineer's own entry, the
+    // numeric check of the field tells it.
+    if (NumeroCella(cella, v))
+        return v > 0;
+    return cella.find_first_not_of(" \t") != std::string::npos;
+}
+
+std::string ValoreGeometriaRifiutato(const std::string& controllo, const std::string& valore, bool esistente)
+{
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    if (controllo == "Edit48" || controllo == "Edit49")
+        return v < 0 ? "La distanza dagli edifici adiacenti non può essere negativa" : "";
+    if (controllo != "Edit58" && controllo != "Edit59" && controllo != "Edit60" && controllo != "Edit61")
+        return "";
+    if (!esistente && v == 0)
+        return "";
+    if (controllo == "Edit59")
+        return v >= 1 && v == std::floor(v) ? ""
+                                            : "Il numero dei piani dell'edificio pre-esistente deve essere un intero "
+                                              "maggiore di zero";
+    return v > 0 ? "" : "Le misure dell'edificio pre-esistente devono essere maggiori di zero";
 }
 
 const std::array<TColonnaGriglia, 5> IntestaTabellaTamponature = {{

@@ -87,11 +87,22 @@ extern const std::array<const char*, 2> TipologiePareteNonStrutturale;
 inline constexpr int ColonneStratigrafia = 6, ColonneCarichi = 14;
 inline int ValoreCellaStratigrafia(int riga, int colonna) { return 8 + ColonneStratigrafia * (riga - 1) + colonna; }
 inline int ValoreCellaCarichi(int riga, int colonna) { return 2 + ColonneCarichi * (riga - 1) + colonna; }
-// A stratum whose depth (column 3) is zero leaves the page incomplete.
+// A stratum whose shear-wave speed (column 3) is not a positive number
+// (zero however written, negative, blank) leaves the page incomplete.
 bool StratigrafiaCompleta(const std::vector<std::string>& colonna3);
-// The snow load of the top storey is asked for: 0 leaves the page
-// incomplete.
+// The snow load of the top storey is asked for: 0 (however written), a
+// negative load or a blank cell leaves the page incomplete.
 bool NeveCompilata(const std::string& cella);
+
+// ---- page "Geometria": what the engineer types by hand (the controls
+// "Edit48" and "Edit49", the least distances from the neighbouring
+// buildings; "Edit58" to "Edit61", height, storeys and sizes of the
+// building as it was). The Italian reason a number (as the field writes
+// it) is refused, empty when it stands: a distance is never negative (0
+// for a building in a row); the old building's measures are above zero
+// and its storeys a whole number, unless the work is a new building
+// (`esistente` false), where they stay 0.
+std::string ValoreGeometriaRifiutato(const std::string& controllo, const std::string& valore, bool esistente);
 
 // The heading row of the non-structural walls grid and its widths.
 struct TColonnaGriglia {

@@ -267,7 +267,36 @@ TEST(SiercPagine, GriglieCompleteONo)
     EXPECT_FALSE(NeveCompilata("0"));
     EXPECT_FALSE(NeveCompilata("0.00"));
     EXPECT_TRUE(NeveCompilata("1.20"));
+    // A speed or a snow load of zero however written, negative or blank
+    // is still to give; a positive one, however written, is given.
+    struct Caso {
+        const char* Cella;
+        bool Data;
+    };
+    for (const Caso& c : std::vector<Caso>{{"0.000", false}, {"-0", false}, {"00", false}, {" 0 ", false},
+                                           {"0,0", false}, {"", false}, {"  ", false}, {"-120", false},
+                                           {"180", true}, {"180.5", true}, {" 95 ", true}, {"0.01", true},
+                                           {"+250", true}, {"1,20", true}}) {
+        EXPECT_EQ(StratigrafiaCompleta({"250", c.Cella}), c.Data) << "'" << c.Cella << "'";
+        EXPECT_EQ(NeveCompilata(c.Cella), c.Data) << "'" << c.Cella << "'";
+    }
     EXPECT_EQ(ValoreCellaStratigrafia(2, 3), 17);
+    // What the engineer types on "Geometria": refused (true) or standing.
+    struct CasoGeometria {
+        const char* Controllo;
+        const char* Valore;
+        bool Esistente, Rifiutato;
+    };
+    for (const CasoGeometria& c : std::vector<CasoGeometria>{
+             {"Edit48", "0", true, false},     {"Edit48", "3.5", true, false},  {"Edit48", "-0.5", true, true},
+             {"Edit49", "-2", false, true},    {"Edit58", "7.20", true, false}, {"Edit58", "0", true, true},
+             {"Edit58", "0", false, false},    {"Edit58", "-1", false, true},   {"Edit59", "2", true, false},
+             {"Edit59", "2.5", true, true},    {"Edit59", "0", true, true},     {"Edit59", "0.5", false, true},
+             {"Edit60", "11", true, false},    {"Edit60", "0.00", true, true},  {"Edit61", "-9.5", true, true},
+             {"Edit61", "largo", true, true},  {"Edit50", "-3", true, false}}) {
+        EXPECT_EQ(!ValoreGeometriaRifiutato(c.Controllo, c.Valore, c.Esistente).empty(), c.Rifiutato)
+            << c.Controllo << " " << c.Valore << " " << c.Esistente;
+    }
     EXPECT_EQ(ValoreCellaCarichi(2, 12), 28);
     const TModuloSierc m = ModuloFixture("griglie");
     EXPECT_EQ(m.Valore(SezCondStratTop, static_cast<std::size_t>(ValoreCellaStratigrafia(2, 3))), "0");

@@ -873,10 +873,24 @@ void TFSiercMain::CompilaGeomorfologia()
                 return;
             modulo_.ImpostaTesto(SezGeomorfologia, static_cast<std::size_t>(valore), on ? "true" : "false");
             QWidget* pagina = VetPagineRV[3];
-            if (auto* r = pagina->findChild<QWidget*>(QStringLiteral("Riga%1").arg(attivita)))
+            if (auto* r = pagina->findChild<QWidget*>(QStringLiteral("Riga%1").arg(attivita))) {
                 r->setVisible(on);
-            if (on)
-                ColoraCategoria(3, false);
+                // A fault or landslide declared here asks for its activity,
+                // even one chosen before the box was unticked or on a saved
+                // file: its mark red until the engineer picks it.
+                if (on)
+                    if (auto* s = r->findChild<QLabel*>(QStringLiteral("SegnoObbligatorio"))) {
+                        s->setProperty(ProprietaRosso, true);
+                        s->setStyleSheet(QStringLiteral("background:red;border:1px solid #800;"));
+                    }
+            }
+            // The page counted again: a hidden activity no longer holds it
+            // back, a shown one does.
+            int n = 0;
+            for (QLabel* s : pagina->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+                n += s->property(ProprietaRosso).toBool() && s->isVisibleTo(pagina) ? 1 : 0;
+            erroreGeoMorf.Rossi = static_cast<uint8_t>(std::min(n, 255));
+            ColoraCategoria(3, !on && erroreGeoMorf.Completa());
         });
     };
     for (const TComboSierc& c : CombiGeomorfologia) {
@@ -1249,15 +1263,25 @@ void TFSiercMain::CompilaGeometria()
         riga->addWidget(e);
         riga->addWidget(segno);
         form->addRow(Q(d->Testo), riga);
-        connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
+        const std::string controllo = c.controllo;
+        connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i, controllo] {
             if (modulo_.CaricamentoDati)
                 return;
-            if (!modulo_.ImpostaNumero(SezGeometria, i, S(e->text()))) {
-                // Not a number: the old value stays and the field says so.
+            // A value the building cannot have (a negative distance, an old
+            // building of no height or half a storey) is refused as a text
+            // that is no number: the old value stays, its mark as it was.
+            std::string valore, perche = "Valore non numerico";
+            if (NumeroCampoSierc(S(e->text()), valore))
+                perche = ValoreGeometriaRifiutato(controllo, valore, CodiceInterventoSierc(modulo_) != "0");
+            if (perche.empty() && !modulo_.ImpostaNumero(SezGeometria, i, S(e->text())))
+                perche = "Valore non numerico";
+            if (!perche.empty()) {
                 e->setText(Q(modulo_.Valore(SezGeometria, i)));
                 e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                e->setToolTip(Q(perche + ": resta il precedente"));
                 return;
             }
+            e->setToolTip(QString());
             e->setStyleSheet(QString());
             e->setText(Q(modulo_.Valore(SezGeometria, i)));
             SegnoBianco(segno, erroreGeom, 7);

@@ -361,9 +361,30 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 8), "5.5");
     EXPECT_TRUE(f.CategoriaCompleta(3));
     // A landslide ticked asks for its activity.
-    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di frana"))->setChecked(true);
+    auto* frana = Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di frana"));
+    frana->setChecked(true);
     EXPECT_FALSE(f.CategoriaCompleta(3));
     EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 6), "true");
+    EXPECT_EQ(f.erroreGeoMorf.Rossi, 1);
+    // Its activity chosen, the page is complete; the landslide withdrawn,
+    // it stays complete (the hidden activity holds nothing back); declared
+    // again, the activity is asked for again, however chosen before.
+    auto* attivitaFrana = Figlio<QComboBox>(f.Pagina(3), QStringLiteral("Attività della frana"));
+    attivitaFrana->setCurrentIndex(1);
+    EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 7), "1");
+    EXPECT_TRUE(f.CategoriaCompleta(3));
+    frana->setChecked(false);
+    EXPECT_EQ(f.erroreGeoMorf.Rossi, 0);
+    EXPECT_TRUE(f.CategoriaCompleta(3));
+    frana->setChecked(true);
+    EXPECT_EQ(f.erroreGeoMorf.Rossi, 1);
+    EXPECT_FALSE(f.CategoriaCompleta(3));
+    EXPECT_TRUE(VoceFoglio(f.FogliInStampa(), "SIERC - Geomorfologia", "Attività della frana:")->DaCompletare);
+    frana->setChecked(false);
+    EXPECT_TRUE(f.CategoriaCompleta(3));
+    frana->setChecked(true);
+    attivitaFrana->setCurrentIndex(2);
+    EXPECT_TRUE(f.CategoriaCompleta(3));
     // The stratigraphy: a stratum without its shear-wave speed holds the
     // page back after its marks are gone.
     auto* approccio = Figlio<QComboBox>(f.Pagina(2), QStringLiteral("Approccio"));
@@ -380,6 +401,14 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_FALSE(f.CategoriaCompleta(2));
     strati->item(0, 3)->setText(QStringLiteral("250"));
     EXPECT_TRUE(f.CategoriaCompleta(2));
+    // A speed of zero however typed, or negative, is no speed.
+    for (const char* nulla : {"0,000", "-0", "00", "-120"}) {
+        strati->item(0, 3)->setText(QString::fromUtf8(nulla));
+        EXPECT_FALSE(f.CategoriaCompleta(2)) << nulla << " → " << strati->item(0, 3)->text().toStdString();
+        strati->item(0, 3)->setText(QStringLiteral("250"));
+        EXPECT_TRUE(f.CategoriaCompleta(2)) << nulla;
+    }
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 11), "250");
     // A stratum added: six values after the last, the count 3, the page
     // incomplete until its speed is given; taken away again, and never
     // below one stratum.
@@ -403,6 +432,13 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_FALSE(f.CategoriaCompleta(5));
     carichi->item(1, 12)->setText(QStringLiteral("0.8"));
     EXPECT_TRUE(f.CategoriaCompleta(5));
+    for (const char* nulla : {"0,000", "-0.8"}) {
+        carichi->item(1, 12)->setText(QString::fromUtf8(nulla));
+        EXPECT_FALSE(f.CategoriaCompleta(5)) << nulla;
+        carichi->item(1, 12)->setText(QStringLiteral("0.8"));
+        EXPECT_TRUE(f.CategoriaCompleta(5)) << nulla;
+    }
+    EXPECT_EQ(f.Modulo().Valore(SezCarEComb, 28), "0.8");
     // A service combination shown while ticked, its flag in the file.
     auto* frequente = Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione frequente (SLE)"));
     auto* coeff = Figlio<QTableWidget>(f.Pagina(5), QStringLiteral("Coefficienti 2"));
@@ -1148,6 +1184,26 @@ TEST_F(ModuloSierc, GeometriaDellEdificioPreesistente)
     EXPECT_EQ(lx->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Modulo().Valore(SezGeometria, 42), "0");
     EXPECT_EQ(f.erroreGeom.Rossi, 5);
+    // A value the building cannot have is refused the same way: a negative
+    // distance, an old building of no height, no size, no or half a storey.
+    const struct {
+        const char* campo;
+        const char* testo;
+        std::size_t valore;
+    } rifiutati[] = {{"Edit48", "-1,5", 35}, {"Edit49", "-0.2", 36}, {"Edit58", "0", 40}, {"Edit58", "-7.2", 40},
+                     {"Edit59", "2,5", 41},  {"Edit59", "0", 41},    {"Edit60", "0,00", 42}, {"Edit61", "-9", 43}};
+    const bool modificati = f.Modulo().DatiModificati;
+    for (const auto& c : rifiutati) {
+        auto* e = Figlio<QLineEdit>(p, QString::fromUtf8(c.campo));
+        const std::string prima = f.Modulo().Valore(SezGeometria, c.valore);
+        e->setText(QString::fromUtf8(c.testo));
+        emit e->editingFinished();
+        EXPECT_EQ(f.Modulo().Valore(SezGeometria, c.valore), prima) << c.campo << " " << c.testo;
+        EXPECT_EQ(e->text().toStdString(), prima) << c.campo << " " << c.testo;
+        EXPECT_FALSE(e->toolTip().isEmpty()) << c.campo << " " << c.testo;
+        EXPECT_EQ(f.erroreGeom.Rossi, 5) << c.campo << " " << c.testo;
+    }
+    EXPECT_EQ(f.Modulo().DatiModificati, modificati);
     const struct {
         const char* campo;
         const char* testo;
