@@ -533,6 +533,75 @@ TEST(TimbroVerifiche, FileComeLiLasciaIlTimbroNonRilettiIlContenutoCambiatoRifiu
     EXPECT_EQ(checkdata::ByteLettiPerImpronte() - prima, originale.size());
 }
 
+// The gate's kept answer (readers ask it before every element) follows the
+// rule of the hashes on the times of a file: while a family's file is within
+// the tick of the file system's clock, a write in place could leave its
+// size and times as they were, so every ask checks the family again and a
+// record changed in place is refused at the next ask. The file is held in
+// its tick by a write time ahead of the clock, so that nothing hangs on how
+// fast the test runs. Past the tick the answer is kept again: the family is
+// read once and then no more.
+TEST(TimbroVerifiche, PortaNelTicDelFileControllaDiNuovoLaFamiglia)
+{
+    auto& e = EsempioTimbro(0);
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path file = e.Base + ".Campate";
+    const auto originale = Bytes(file);
+    ASSERT_GT(originale.size(), 0u);
+    const auto scrittura = fs::last_write_time(file);
+    const auto porta = [&] { return checkdata::RecordVerificheDaLeggere(e.Base, R::Travi, &e.Modello); };
+    // One byte written over in place: the same inode and size.
+    const std::size_t dove = originale.size() / 2;
+    const auto scriviByte = [&](uint8_t b) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(dove));
+        f.put(static_cast<char>(b));
+        ASSERT_TRUE(f.good());
+    };
+    const auto letti = [](uint64_t da) { return checkdata::ByteLettiPerImpronte() - da; };
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ASSERT_TRUE(porta());
+    uint64_t da = checkdata::ByteLettiPerImpronte();
+    EXPECT_TRUE(porta());
+    EXPECT_EQ(letti(da), 0u);
+
+    const auto nelTic = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    fs::last_write_time(file, nelTic);
+    for (int k = 0; k < 3; ++k) {
+        da = checkdata::ByteLettiPerImpronte();
+        EXPECT_TRUE(porta()) << k;
+        EXPECT_EQ(letti(da), originale.size()) << k;
+    }
+
+    scriviByte(static_cast<uint8_t>(originale[dove] ^ 0x10));
+    fs::last_write_time(file, nelTic);
+    for (int k = 0; k < 2; ++k) {
+        try {
+            porta();
+            ADD_FAILURE() << "record cambiato sul posto letto come valido, " << k;
+        } catch (const vantor::EFileDanneggiato& x) {
+            EXPECT_EQ(std::string(x.what()), "Risultati delle verifiche delle travi non validi per questo modello: "
+                                             "eseguire di nuovo le verifiche.");
+        }
+    }
+
+    scriviByte(originale[dove]);
+    fs::last_write_time(file, nelTic);
+    da = checkdata::ByteLettiPerImpronte();
+    EXPECT_TRUE(porta());
+    EXPECT_TRUE(porta());
+    EXPECT_EQ(letti(da), 2 * originale.size());
+    ASSERT_EQ(Bytes(file), originale);
+
+    fs::last_write_time(file, scrittura);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    da = checkdata::ByteLettiPerImpronte();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(porta()) << k;
+    EXPECT_EQ(letti(da), originale.size());
+}
+
 // The model's stamp kept while a reader holds the model unchanged (a sheet
 // run): the value made afresh, one per model, kept for as long as a holder
 // lives (a change meanwhile is not seen: the holder promises none) and made

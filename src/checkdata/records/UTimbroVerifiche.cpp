@@ -23,6 +23,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/TempiFile.h"
 
 namespace fs = std::filesystem;
 
@@ -346,28 +347,17 @@ std::string IdentitaFile(const struct stat& st)
            std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
 }
 
-// Ticks of the file system's clock are some milliseconds at most.
-constexpr std::chrono::milliseconds kFileFresco{200};
-
-// Since the last write or change of a stat'ed file.
-std::chrono::nanoseconds EtaFile(const struct stat& st)
-{
-    using namespace std::chrono;
-    const auto tempo = [](const timespec& t) { return seconds(t.tv_sec) + nanoseconds(t.tv_nsec); };
-    return system_clock::now().time_since_epoch() - std::max(tempo(st.st_mtim), tempo(st.st_ctim));
-}
-
 std::string IdentitaStabile(const fs::path& file)
 {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
         return {};
-    if (EtaFile(st) < kFileFresco)
+    if (vantor::FileFresco(st))
         return {};
     return IdentitaFile(st);
 }
 
-// Waits (at most kFileFresco) until every file is past the tick within
+// Waits (at most vantor::DurataFileFresco) until every file is past the tick within
 // which a write could leave its times as they are, so that the hashes made
 // next are remembered: the stamp's hashes at the end of a run would else
 // be made again by the first reader, the span file's hundreds of megabytes
@@ -378,10 +368,10 @@ void AttendiFileStabili(const std::vector<fs::path>& file)
     for (const auto& f : file) {
         struct stat st {};
         if (::stat(f.c_str(), &st) == 0)
-            attesa = std::max(attesa, kFileFresco - EtaFile(st));
+            attesa = std::max(attesa, vantor::DurataFileFresco - vantor::EtaFile(st));
     }
     if (attesa > std::chrono::nanoseconds{0})
-        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(attesa, kFileFresco) +
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(attesa, vantor::DurataFileFresco) +
                                     std::chrono::milliseconds(1));
 }
 
@@ -929,12 +919,16 @@ bool FileFamigliaNelTimbro(const fs::path& base, TFamigliaRecord f)
 
 namespace {
 
-// What tells a file apart from the one read before (see IdentitaFile).
-std::string IdentitaFile(const fs::path& p)
+// What tells a file apart from the one read before (see IdentitaFile): "-"
+// when there is none, "" while it is within its tick (vantor::FileFresco),
+// when a write in place could leave it as it was.
+std::string IdentitaDaTenere(const fs::path& p)
 {
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0)
         return "-";
+    if (vantor::FileFresco(st))
+        return {};
     return IdentitaFile(st);
 }
 
@@ -945,16 +939,24 @@ bool RecordVerificheDaLeggere(const fs::path& base, TFamigliaRecord f, const nub
     const auto& d = DescrFamigliaRecord(f);
     std::string chiave = (modello ? Esadecimale(TimbroModelloVerifiche(*modello)) : std::string("-")) + "|" +
                          std::to_string(ScrittureRecordVerifiche());
+    // An answer made while one of the files is within its tick is not kept:
+    // a record written in place within it would else be read as checked.
+    bool daTenere = true;
+    const auto aggiungi = [&](const fs::path& p) {
+        const std::string i = IdentitaDaTenere(p);
+        daTenere = daTenere && !i.empty();
+        chiave += "|" + i;
+    };
     for (const auto& s : d.Suffissi)
-        chiave += "|" + IdentitaFile(FileDi(base, s));
+        aggiungi(FileDi(base, s));
     for (const char* s : {SuffissoTimbroVerifiche, SuffissoVerificheInCorso, SuffissoTimbroCalcolo, ".calcolazione"})
-        chiave += "|" + IdentitaFile(FileDi(base, s));
+        aggiungi(FileDi(base, s));
     static std::mutex m;
     static std::map<std::pair<std::string, int>, std::pair<std::string, TControlloFamigliaRecord>> visti;
     TControlloFamigliaRecord k;
     const std::pair<std::string, int> chi{base.string(), static_cast<int>(f)};
     bool trovato = false;
-    {
+    if (daTenere) {
         std::lock_guard<std::mutex> l(m);
         if (const auto it = visti.find(chi); it != visti.end() && it->second.first == chiave) {
             k = it->second.second;
@@ -964,7 +966,10 @@ bool RecordVerificheDaLeggere(const fs::path& base, TFamigliaRecord f, const nub
     if (!trovato) {
         k = ControllaFamigliaRecord(base, f, modello);
         std::lock_guard<std::mutex> l(m);
-        visti[chi] = {chiave, k};
+        if (daTenere)
+            visti[chi] = {chiave, k};
+        else
+            visti.erase(chi);
     }
     if (k.Stato == TStatoFamigliaRecord::Mancanti)
         return false;

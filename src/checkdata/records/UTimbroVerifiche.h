@@ -131,7 +131,8 @@ bool FileFamigliaNelTimbro(const std::filesystem::path& base, TFamigliaRecord f)
 // another calculation) throws vantor::EFileDanneggiato with the message the
 // results viewer shows for it. The answer is kept while none of the
 // family's files, the stamps and the model's check numbering change, so
-// that a reader may ask before every element it reads.
+// that a reader may ask before every element it reads; never while one of
+// the files is within its clock tick (vantor::FileFresco).
 bool RecordVerificheDaLeggere(const std::filesystem::path& base, TFamigliaRecord f, const nubrel::TInputMovra* modello);
 // The records of a typed family through that gate, each as its bytes; none
 // when the family has no records.

@@ -20,6 +20,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor/TempiFile.h"
 
 namespace corlin {
 
@@ -344,7 +345,7 @@ TCondivisi& Condivisi()
 // One reader's turn at a file: the content found for its present state, or
 // the right to read it and leave it to the others. While one reader reads a
 // file that may be shared, the others wait for it instead of reading the
-// same bytes beside it. A file changed within the last 200 ms is never
+// same bytes beside it. A file within its tick (vantor::FileFresco) is never
 // shared: a write within one tick of the file system's clock could leave
 // its times as they were.
 struct TPresaContenuto {
@@ -353,10 +354,7 @@ struct TPresaContenuto {
     {
         if (!StatoFile(nome, stato_))
             return;
-        timespec ora{};
-        ::clock_gettime(CLOCK_REALTIME, &ora);
-        const int64_t adesso = static_cast<int64_t>(ora.tv_sec) * 1000000000 + ora.tv_nsec;
-        if (adesso - std::max(stato_.Scritto, stato_.Cambiato) < 200000000)
+        if (vantor::FileFresco(std::chrono::nanoseconds(stato_.Scritto), std::chrono::nanoseconds(stato_.Cambiato)))
             return;
         blocco_ = std::unique_lock<std::mutex>(Condivisi().Guardia);
         const auto it = Condivisi().PerFile.find(nome);
