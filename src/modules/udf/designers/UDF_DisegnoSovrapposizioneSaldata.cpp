@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/udf/designers/UDF_FoglioSovrapposizione.h"
 #include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
@@ -24,48 +25,23 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::file
     if (!p.Progettato)
         return {};
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Arcareccio " + d.Arcareccio + " saldato su " + d.Appoggio, "", "0"});
-    imp.AddLayer("APPOGGIO", 3, "", 0.35f);
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
-    const double m = 120, h = 12.5;
-    const double ba = d.bAppoggio, bp = d.bArcareccio, hp = d.hArcareccio;
-    // Plan: the beam's flange along y, the purlin along x turned by the
-    // angle; the purlin shown 300 mm each side of the beam's axis.
-    const double t = d.Angolo * std::numbers::pi / 180;
-    const double tronco = 300 + ba;
-    const double largo = 2 * tronco, alto = std::max(2 * tronco * std::abs(std::sin(t)) + bp + 100, 400.0);
-    const double xSezione = largo + 220;
     const bool unLato = d.Forma != TFormaArcareccio::DoppioT;
-    const double X = xSezione + std::max(ba, bp) + 100 + (unLato ? bp : 0), H = std::max(alto, hp + 200) + 160;
-    imp.IngombroDisegno(X + 2 * m, H + 2 * m);
-    const TPennaFoglio penna(imp, m, h);
-    const double y0 = 60, xc = tronco, yc = y0 + std::max(alto, hp + 200) / 2;
-    penna.Rettangolo(xc - ba / 2, yc - alto / 2, xc + ba / 2, yc + alto / 2, "APPOGGIO");
-    const double c = std::cos(t), s = std::sin(t);
-    const auto P = [&](double u, double v) { return std::array<double, 2>{xc + u * c - v * s, yc + u * s + v * c}; };
-    const auto linea = [&](double u0, double v0, double u1, double v1, const char* layer) {
-        const auto a = P(u0, v0), b = P(u1, v1);
-        penna.Linea(a[0], a[1], b[0], b[1], layer);
-    };
-    for (const double v : {-bp / 2, bp / 2})
-        linea(-tronco + 50, v, tronco - 50, v, "PROFILO");
-    for (const double u : {-tronco + 50, tronco - 50})
-        linea(u, -bp / 2, u, bp / 2, "PROFILO");
+    const TFoglioSovrapposizione f(imp, nome, "Arcareccio " + d.Arcareccio + " saldato su " + d.Appoggio, "SALDATURE",
+                                   d.bAppoggio, d.bArcareccio, d.hArcareccio, d.Angolo, unLato);
+    const TPennaFoglio penna(imp, f.m, f.h);
+    const double ba = f.ba, bp = f.bp, hp = f.hp, xc = f.xc, yc = f.yc, alto = f.alto;
+    f.Appoggio(penna);
+    f.Arcareccio(penna);
     // The welds over the flange's width along the purlin.
     const double l = d.L / 2;
     for (const double v : {-bp / 2, bp / 2}) {
-        const double o = v * std::tan(t);
-        linea(o - l, v, o + l, v, "SALDATURE");
+        const double o = v * std::tan(f.t);
+        f.Linea(penna, o - l, v, o + l, v, "SALDATURE");
     }
     penna.Testo("Trave d'appoggio", xc, yc - alto / 2 - 30);
-    penna.Testo("Arcareccio", xc + tronco / 2 + 40, yc + bp / 2 + 40);
+    penna.Testo("Arcareccio", xc + f.tronco / 2 + 40, yc + bp / 2 + 40);
     // The section across the purlin on the beam's flange.
-    const double xs = xSezione + std::max(ba, bp) / 2, ys = yc - hp / 2;
+    const double xs = f.xSezione + std::max(ba, bp) / 2, ys = yc - hp / 2;
     penna.Rettangolo(xs - ba / 2, ys - d.tAppoggio, xs + ba / 2, ys, "APPOGGIO");
     if (unLato)
         penna.ProfiloAUnLato(xs, ys, bp, hp, d.twArcareccio, d.tArcareccio, d.Forma == TFormaArcareccio::Z, "PROFILO");
@@ -79,7 +55,7 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::file
     char r[200];
     std::snprintf(r, sizeof r, "2 saldature d'angolo a = %d mm, lunghe %s mm (efficaci %s mm)",
                   static_cast<int>(p.a), CifreIntere(d.L).c_str(), CifreIntere(p.Lw).c_str());
-    penna.Testo(r, X / 2, y0 + std::max(alto, hp + 200) + 60);
+    penna.Testo(r, f.X / 2, f.y0 + std::max(alto, hp + 200) + 60);
     imp.Chiudi();
     return imp.FileScritti();
 }
