@@ -729,6 +729,44 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
     EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
 }
 
+namespace {
+
+// The one-storey portal of the three tests below: columns 40×60 with 4φ20
+// a face, the beam 30×50 with 3φ14 a face.
+const auto BarrePilastroPortale = Barre(40, 60, 4, 4, 3.14, 20), BarreTravePortale = Barre(30, 50, 4, 3, 1.54, 14);
+Telaio PortaleTraveDebole()
+{
+    Telaio t = TelaioTrePiani(-5000, 1);
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, BarrePilastroPortale, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    t.m.Aste[3].Sezione = {30, 50, 4, BarreTravePortale, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    return t;
+}
+
+// The portal pushed along X in steps of 0.25 cm until its shear drops 20 %;
+// `picco` the largest base shear of its curve.
+TPreferenzePushover PreferenzePortale()
+{
+    TPreferenzePushover pref;
+    pref.UsaPassoSpostamento = 1;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    return pref;
+}
+void SpingiPortale(TPushover& drv, const TListaMsgErr& msg, double& picco)
+{
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& log = drv.Risultati().LogMotore;
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+    const auto& c = Dati().CurvaCapacita;
+    ASSERT_GT(c.size(), 10u) << log;
+    picco = 0;
+    for (const auto& p : c)
+        picco = std::max(picco, p.Y);
+}
+
+} // namespace
+
 // One storey, one bay, a rigid floor: columns 40×60 with 4φ20 a face, the
 // beam 30×50 with 3φ14 a face, weaker than the columns. The sway mechanism
 // hinges the columns' feet and the beam's ends: V·h = Mc(N + ΔN) +
@@ -739,32 +777,19 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
 // columns' heads and the storey carried half as much again as it can.
 TEST(Pushover, TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
 {
-    Telaio t = TelaioTrePiani(-5000, 1);
-    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
-    for (int i : {1, 2})
-        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
-    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    Telaio t = PortaleTraveDebole();
     ConImpalcati(t);
-    TPreferenzePushover pref;
-    pref.UsaPassoSpostamento = 1;
-    pref.PassoSpostamento = 0.25f;
-    pref.PercDecadimentoTaglio = 20;
     TListaMsgErr msg;
     bool terminato = false;
-    TPushover drv(t.m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(DirezioneX(), "");
-    const auto& log = drv.Risultati().LogMotore;
-    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
-    const auto& c = Dati().CurvaCapacita;
-    ASSERT_GT(c.size(), 10u) << log;
+    TPushover drv(t.m, PreferenzePortale(), msg, terminato);
     double vPicco = 0;
-    for (const auto& p : c)
-        vPicco = std::max(vPicco, p.Y);
+    ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
     // The mechanism by hand: riferimenti/trave_portale_sforzo_normale.py;
     // the strain-compatibility sum above gives it too.
     const double Vu = 26838.8;
-    const double Mb = MomentoSezione(30, 50, bt, 0.0, false), dN = 2 * Mb / t.L;
-    const double Mc = MomentoSezione(40, 60, bc, t.Ncol + dN, false) + MomentoSezione(40, 60, bc, t.Ncol - dN, false);
+    const double Mb = MomentoSezione(30, 50, BarreTravePortale, 0.0, false), dN = 2 * Mb / t.L;
+    const double Mc = MomentoSezione(40, 60, BarrePilastroPortale, t.Ncol + dN, false) +
+                      MomentoSezione(40, 60, BarrePilastroPortale, t.Ncol - dN, false);
     EXPECT_NEAR((Mc + 2 * Mb) / t.h, Vu, 5.0) << "Mb " << Mb << " Mc " << Mc;
     std::printf("portal with floor: peak %.1f daN\n", vPicco);
     EXPECT_NEAR(vPicco, Vu, 0.04 * Vu);
@@ -782,29 +807,15 @@ TEST(Pushover, TraveNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
 // carry the compression of the constraint and the storey far more.
 TEST(Pushover, TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali)
 {
-    Telaio t = TelaioTrePiani(-5000, 1);
-    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
-    for (int i : {1, 2})
-        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
-    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    Telaio t = PortaleTraveDebole();
     t.m.Aste[3].VincInt[6] = 0; // rx of end I
     ConImpalcati(t);
-    TPreferenzePushover pref;
-    pref.UsaPassoSpostamento = 1;
-    pref.PassoSpostamento = 0.25f;
-    pref.PercDecadimentoTaglio = 20;
     TListaMsgErr msg;
     bool terminato = false;
-    TPushover drv(t.m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(DirezioneX(), "");
-    const auto& log = drv.Risultati().LogMotore;
-    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
-    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u); // the dummy and the released end
-    const auto& c = Dati().CurvaCapacita;
-    ASSERT_GT(c.size(), 10u) << log;
+    TPushover drv(t.m, PreferenzePortale(), msg, terminato);
     double vPicco = 0;
-    for (const auto& p : c)
-        vPicco = std::max(vPicco, p.Y);
+    ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
+    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u); // the dummy and the released end
     std::printf("portal with floor, released end: peak %.1f daN\n", vPicco);
     EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
 }
@@ -818,28 +829,14 @@ TEST(Pushover, TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali
 // carried 26 838.8: 7 % short of what its beam gives.
 TEST(Pushover, TraveSenzaImpalcatoAlloSforzoNormaleDellaSpinta)
 {
-    Telaio t = TelaioTrePiani(-5000, 1);
-    const auto bc = Barre(40, 60, 4, 4, 3.14, 20), bt = Barre(30, 50, 4, 3, 1.54, 14);
-    for (int i : {1, 2})
-        t.m.Aste[size_t(i)].Sezione = {40, 60, 4, bc, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
-    t.m.Aste[3].Sezione = {30, 50, 4, bt, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+    Telaio t = PortaleTraveDebole();
     t.m.Nodi[4].FxSismica = 0; // the leeward head
     ASSERT_FALSE(AstaNelPianoDiImpalcatoRigido(t.m, t.m.Aste[3]));
-    TPreferenzePushover pref;
-    pref.UsaPassoSpostamento = 1;
-    pref.PassoSpostamento = 0.25f;
-    pref.PercDecadimentoTaglio = 20;
     TListaMsgErr msg;
     bool terminato = false;
-    TPushover drv(t.m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(DirezioneX(), "");
-    const auto& log = drv.Risultati().LogMotore;
-    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
-    const auto& c = Dati().CurvaCapacita;
-    ASSERT_GT(c.size(), 10u) << log;
+    TPushover drv(t.m, PreferenzePortale(), msg, terminato);
     double vPicco = 0;
-    for (const auto& p : c)
-        vPicco = std::max(vPicco, p.Y);
+    ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
     // The beam's largest axial force over the push (its end forces, either
     // end): the leeward column's shear at the mechanism.
     double nTrave = 0;
