@@ -2615,11 +2615,13 @@ TEST(Computi, TuboRiempitoSenzaStaffeNelNodo)
         TNodoStru n;
         n.FileRead(e.Modello.GestioneNodi.getNodo(c.PNt, c.Nt).IndiceVer - 1);
         TNodoStru::FileChiudi();
-        EXPECT_EQ(n.xy_width, 40.64f);
+        // Read by value: the record's fields are packed, and the checks
+        // bind their arguments by reference.
+        EXPECT_EQ(float{n.xy_width}, 40.64f);
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
         EXPECT_FALSE(n.Confinato);
-        EXPECT_EQ(n.Confinamento_Slu.Arm.fi, 0);
-        EXPECT_EQ(n.Confinamento_Slu.Arm.Inter, 0.0f);
+        EXPECT_EQ(int{n.Confinamento_Slu.Arm.fi}, 0);
+        EXPECT_EQ(float{n.Confinamento_Slu.Arm.Inter}, 0.0f);
     }
     TColonna::FileChiudi();
     ASSERT_EQ(composte, 1);
