@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -284,7 +285,24 @@ void TImpaginato::DisegnaCartiglio(TSospeso& s, int totale) const
 {
     auto& d = *s.foglio;
     const auto f = [](double v) { return static_cast<float>(v); };
-    const double W = std::min(kLarghezzaCartiglio, s.w - ms_ - md_), H = kAltezzaCartiglio;
+    // Text height 2.5 mm, a title's least; a letter is at most 0.9 of it wide.
+    const double h = 2.5, passo = h * 0.9;
+    const auto testo = [](const std::string& t) { return t.empty() ? std::string("-") : t; };
+    const auto bisogno = [&](const std::string& t) { return static_cast<double>(LunghezzaAnsi(testo(t))) * passo + 2; };
+    // The box is 180 mm, the project on 0.55 of its top row and the element
+    // on the rest. A longer name (an element's title naming its profiles)
+    // first takes what the other leaves, then widens the box towards the
+    // left up to the printable width: the box's band runs across the whole
+    // sheet, so no drawing stands there.
+    const double larghezzaUtile = s.w - ms_ - md_;
+    double W = std::min(kLarghezzaCartiglio, larghezzaUtile);
+    const double bp = bisogno(s.dati.Progetto), be = bisogno(s.dati.Elemento);
+    double quotaProgetto = W * 0.55;
+    if (bp > quotaProgetto || be > W - quotaProgetto) {
+        W = std::min(std::max(W, bp + be), larghezzaUtile);
+        quotaProgetto = bp + be <= W ? std::clamp(W * 0.55, bp, W - be) : W * bp / (bp + be);
+    }
+    const double H = kAltezzaCartiglio;
     const double x1 = s.w - md_, x0 = x1 - W, y0 = mb_, ym = y0 + H / 2, y1 = y0 + H;
     d.AddLayer(kLayerCartiglio, 7, "", 0.35f);
     d.AddBox(f(x0), f(y0), f(x1), f(y1), kLayerCartiglio);
@@ -293,15 +311,15 @@ void TImpaginato::DisegnaCartiglio(TSospeso& s, int totale) const
     // the sheet states them too (it was counted 1:1 on a sheet of its own,
     // under a block saying the set's 1:50).
     const std::string testoScala = "Scala " + TestoScale(s.scale);
-    const double h = 2.5, passo = h * 0.9; // text height; a letter's width at most
-    // A cell's text cut to the cell, never over the next one.
+    // A cell's text cut to the cell, never over the next one, never inside
+    // a letter.
     const auto cella = [&](double xa, double xb, double y, const std::string& t) {
         const std::size_t n = static_cast<std::size_t>(std::max(1.0, std::floor((xb - xa - 2) / passo)));
-        std::string v = t.empty() ? "-" : t;
-        if (v.size() > n) v = v.substr(0, n > 3 ? n - 3 : n) + (n > 3 ? "..." : "");
+        std::string v = testo(t);
+        if (LunghezzaAnsi(v) > n) v = PrimiCaratteri(v, n > 3 ? n - 3 : n) + (n > 3 ? "..." : "");
         d.AddTesto(f(xa + 1), f(y + (H / 2 - h) / 2), v, "LD", f(h), f(h), 0, kLayerCartiglio);
     };
-    const double xm = x0 + W * 0.55;
+    const double xm = x0 + quotaProgetto;
     d.AddLinea(f(xm), f(ym), f(xm), f(y1), kLayerCartiglio);
     cella(x0, xm, ym, s.dati.Progetto);
     cella(xm, x1, ym, s.dati.Elemento);

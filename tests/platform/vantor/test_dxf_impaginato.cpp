@@ -271,6 +271,66 @@ TEST(DxfImpaginato, CartiglioSuOgniFoglio)
     }
 }
 
+// Long names in the title box (a purlin lap's element names both profiles,
+// a project its whole address) stay whole and at 2.5 mm: the element's
+// cell first takes what the project leaves on the 180 mm box, then the box
+// widens to the left up to the printable width (277 mm on A4 landscape);
+// only past that are both cut, never inside a letter. A letter is taken
+// 0.9 of 2.5 mm wide, a cell 2 mm more than its letters.
+TEST(DxfImpaginato, CartiglioTieneINomiLunghi)
+{
+    struct Caso {
+        std::string progetto, elemento;
+        double larghezza;            // the box, paper mm
+        std::string progettoLetto, elementoLetto;
+    };
+    const std::string progetto = "Edificio di prova"; // 17 letters: 40.25 mm
+    const std::string lungo = "Arcareccio Z 160 bullonato su IPE 300"; // 37: 85.25 mm > 81
+    const std::string indirizzo = "Ristrutturazione e adeguamento sismico della scuola media di Città Sant'Angelo"; // 78: 177.5
+    const std::string accenti = "Unità di città: capriata già verificata più volte"; // 49: 112.25
+    const std::vector<Caso> casi{
+        {progetto, "Telai", 180, progetto, "Telai"},
+        {progetto, lungo, 180, progetto, lungo},
+        {indirizzo, lungo, 177.5 + 85.25, indirizzo, lungo},
+        // 289.75 mm asked, 277 given, shared as asked: the project 169.69,
+        // 74 letters; the element 107.31, 46 letters (three of them dots).
+        {indirizzo, accenti, 277, "Ristrutturazione e adeguamento sismico della scuola media di Città Sant...",
+         "Unità di città: capriata già verificata più..."},
+    };
+    auto dir = CartellaImpaginato();
+    std::vector<std::filesystem::path> files;
+    for (std::size_t k = 0; k < casi.size(); ++k) {
+        const Caso& c = casi[k];
+        TImpaginato imp;
+        imp.Apri((dir / ("Titolo" + std::to_string(k))).string(), 1, 50, 1, 2000, false);
+        imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+        imp.ImpostaCartiglio({c.progetto, c.elemento, "31/12/2026", "0"});
+        Disegno(imp, 2000, 1000);
+        imp.Chiudi();
+        ASSERT_EQ(imp.FileScritti().size(), 1u);
+        const auto d = CaricaDxf(imp.FileScritti()[0]);
+        std::vector<std::string> alto;
+        double xMin = 1e9, xMax = -1e9;
+        for (const auto& e : d.entita) {
+            if (e.layer != TImpaginato::kLayerCartiglio) continue;
+            for (const auto& q : e.punti) {
+                xMin = std::min(xMin, q.X);
+                xMax = std::max(xMax, q.X);
+            }
+            if (e.tipo != DxfTipo::Testo) continue;
+            EXPECT_NEAR(e.altezza, 2.5, 1e-6) << k << " " << e.testo;
+            if (e.punti[0].Y > 16) alto.push_back(e.testo);
+        }
+        EXPECT_EQ(alto, (std::vector<std::string>{c.progettoLetto, c.elementoLetto})) << k;
+        EXPECT_NEAR(xMax, 287, 1e-3) << k;
+        EXPECT_NEAR(xMax - xMin, c.larghezza, 1e-3) << k;
+        files.push_back(imp.FileScritti()[0]);
+    }
+    const auto esiti = controllo_dxf::ControllaTutti(files);
+    if (esiti[0].saltato) GTEST_SKIP() << esiti[0].log;
+    for (std::size_t k = 0; k < esiti.size(); ++k) EXPECT_TRUE(esiti[k].ok) << k << esiti[k].log;
+}
+
 // A title block is the sheet's own graphics at paper size: on a sheet of
 // its own the title box states no scale ("Scala -", not the "Scala 1:1" of
 // its placing), and a scale mark in it reads what the title box reads, the
