@@ -298,8 +298,11 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     destra->setContentsMargins(0, 0, 0, 0);
     auto* gruppo = new QGroupBox(QStringLiteral("Unione selezionata"));
     auto* f = modulo_ = new QFormLayout(gruppo);
+    // The kind's name on the group's whole width: beside its label the
+    // combo had half of it and cut "LE 11 - Arcareccio Colonna Appoggio".
     tipo_ = new QComboBox;
-    f->addRow(QStringLiteral("Tipo di unione"), tipo_);
+    f->addRow(new QLabel(QStringLiteral("Tipo di unione")));
+    f->addRow(tipo_);
     connettore_ = new QComboBox;
     for (auto c : {prg::TConnettoreLegno::Bullone, prg::TConnettoreLegno::Spinotto, prg::TConnettoreLegno::Vite})
         connettore_->addItem(QString::fromUtf8(NomeConnettore(c)));
