@@ -40,8 +40,13 @@ public:
         if (!widget())
             return QScrollArea::minimumSizeHint();
         const QSize m = widget()->minimumSizeHint();
-        if (qobject_cast<QSplitter*>(finestra_->parentWidget()))
+        if (qobject_cast<QSplitter*>(finestra_->parentWidget())) {
+            // Under the rows it scrolls down in what they leave.
+            const auto* split = qobject_cast<QSplitter*>(parentWidget());
+            if (split && split->orientation() == Qt::Vertical)
+                return {TFormRisultatiElemento::MinimoPannello, TFormRisultatiElemento::MinimoPannello};
             return {TFormRisultatiElemento::MinimoPannello, m.height()};
+        }
         return m;
     }
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
@@ -961,6 +966,35 @@ void TFormRisultatiElemento::DividiRighePannello()
     const int bordo = NextInspector1->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int righe = larghezzaRighe_ + bordo;
     const int intero = pannello_->widget() ? pannello_->widget()->sizeHint().width() : MinimoPannello;
+    // Where the rows and the editors' least width do not stand side by
+    // side (three windows docked in one frame), the picture and its
+    // editors go under the rows at the window's whole width: beside them
+    // they were a strip of ~120 px that cut every group's title and field.
+    const int minimoEditori = pannello_->widget() ? pannello_->widget()->minimumSizeHint().width() : MinimoPannello;
+    const bool sotto = split_->width() < righe + split_->handleWidth() + minimoEditori;
+    if (split_->orientation() != (sotto ? Qt::Vertical : Qt::Horizontal)) {
+        split_->setOrientation(sotto ? Qt::Vertical : Qt::Horizontal);
+        pannello_->updateGeometry();
+    }
+    if (sotto) {
+        const int alto = split_->height() - split_->handleWidth();
+        if (alto <= 0)
+            return;
+        // The rows as high as those in view need, between a few rows and
+        // two fifths of the window; the picture and editors the rest.
+        int visibili = 0;
+        for (QTreeWidgetItemIterator it(NextInspector1); *it; ++it) {
+            bool inVista = true;
+            for (QTreeWidgetItem* p = (*it)->parent(); p && inVista; p = p->parent())
+                inVista = p->isExpanded();
+            visibili += inVista ? 1 : 0;
+        }
+        const int riga = NextInspector1->fontMetrics().height() + 4;
+        const int serve = NextInspector1->header()->height() + visibili * riga + bordo;
+        const int albero = std::clamp(serve, std::min(alto, 5 * riga), std::max(5 * riga, alto * 2 / 5));
+        split_->setSizes({albero, std::max(0, alto - albero)});
+        return;
+    }
     int albero = std::max(totale - intero, std::min(righe, totale - MinimoPannello));
     albero = std::clamp(albero, NextInspector1->minimumWidth(), std::max(NextInspector1->minimumWidth(),
                                                                            totale - MinimoPannello));

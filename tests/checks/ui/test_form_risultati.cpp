@@ -1305,10 +1305,12 @@ std::vector<std::string> VociTagliate(const TFormRisultatiElemento& w)
 
 // A beam and a column of the framed example beside a wall of the walls
 // example, docked in a frame 1 380 px wide as the check window opens them:
-// each window's picture and editors scroll in what its rows leave, so no
-// row's caption is cut. The editors' least width (~290 px) forced the rows
-// of the beam and of the column into ~190 px ("Estrem…", "Fles…"), and
-// the wall's captions to half its tree. Alone a window keeps its panel at
+// the rows and the editors (~290 px at least) do not stand side by side in
+// a third of it, so each window's picture and editors go under its rows at
+// the window's whole width and scroll down; no row's caption and no
+// editor's group or field is cut. Beside the rows they were a strip of
+// ~120 px scrolling sideways (before that the rows were squeezed to
+// "Estrem…", "Fles…"). Alone a window keeps its panel beside the rows at
 // the panel's whole least size, as before.
 TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
 {
@@ -1352,14 +1354,16 @@ TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
         // ask more (the editors, the picture).
         EXPECT_EQ(pannello->minimumSizeHint().width(), TFormRisultatiElemento::MinimoPannello);
         EXPECT_GE(x->width(), 400);
-        EXPECT_GE(pannello->width(), TFormRisultatiElemento::MinimoPannello);
         EXPECT_EQ(VociTagliate(*x), std::vector<std::string>{});
-    }
-    // The beam's and the column's editors are wider than what they are
-    // given: they scroll sideways.
-    for (auto* x : {w[0], w[1]}) {
-        EXPECT_GT(x->PannelloDisegno()->widget()->minimumSizeHint().width(), x->PannelloDisegno()->width());
-        EXPECT_TRUE(x->PannelloDisegno()->horizontalScrollBar()->isVisible());
+        // Under the rows, at the editors' whole width: nothing scrolls
+        // sideways; the rows keep a few lines at least.
+        auto* split = qobject_cast<QSplitter*>(pannello->parentWidget());
+        ASSERT_NE(split, nullptr);
+        EXPECT_EQ(split->orientation(), Qt::Vertical);
+        EXPECT_GE(pannello->viewport()->width(), pannello->widget()->minimumSizeHint().width());
+        EXPECT_FALSE(pannello->horizontalScrollBar()->isVisible());
+        EXPECT_GE(x->NextInspector1->height(), 5 * (x->NextInspector1->fontMetrics().height() + 4));
+        EXPECT_GE(pannello->height(), x->height() / 3);
     }
     delete verifiche;
     // Alone (a plain host), the panel at its contents' least size.
@@ -1372,6 +1376,7 @@ TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
     EXPECT_EQ(solo->PannelloDisegno()->minimumSizeHint(), solo->PannelloDisegno()->widget()->minimumSizeHint());
     EXPECT_GE(solo->PannelloDisegno()->width(), solo->PannelloDisegno()->widget()->minimumSizeHint().width());
     EXPECT_FALSE(solo->PannelloDisegno()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(qobject_cast<QSplitter*>(solo->PannelloDisegno()->parentWidget())->orientation(), Qt::Horizontal);
     solo->BtNascondi->click();
     checkdata::ImpostaNomeFileTmp(t.Base);
 }
