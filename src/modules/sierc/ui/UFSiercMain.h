@@ -33,6 +33,7 @@ class QPrinter;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -73,6 +74,9 @@ public:
     int Esci(bool importa);
 
     bool CategoriaCompleta(int categoria) const;
+    // The reason the last entry was refused, as the window's status line
+    // says it (empty once an entry stands).
+    QString AvvisoDati() const;
     // What the compile gave the pages (their values, grids, lists, counts).
     const TPagineSierc& PagineCompilate() const { return compilate_; }
     TModuloSierc& Modulo() { return modulo_; }
@@ -127,6 +131,14 @@ private:
     // A required mark; `nome` the compile's name of it, which the print reads.
     QLabel* Segno(QWidget* padre, bool rosso, const std::string& nome = {});
     void TogliSegnoObbligatorio(QLabel* segno, int categoria);
+    // An entry refused: the field (or cell) shows the old value, red, with
+    // the reason, which the status line repeats; nothing is written.
+    void Rifiuta(QLineEdit* campo, const QString& vecchio, const std::string& perche);
+    void Rifiuta(QTableWidgetItem* cella, const QString& vecchio, const std::string& perche);
+    void Accetta(QLineEdit* campo);
+    // The strata's rule of page 2: every speed given, the bases in order
+    // down the column (the cells out of order shown red).
+    bool StratigrafiaInRegola();
     void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);
     void ColoraCategoria(int categoria, bool completa);
     void CompilaDatiGenerali();
@@ -162,6 +174,7 @@ private:
     QPushButton *indietro_ = nullptr, *avanti_ = nullptr, *stampa_ = nullptr, *stampaTutte_ = nullptr;
     QAction *menuIndietro_ = nullptr, *menuAvanti_ = nullptr, *menuStampa_ = nullptr;
     QLabel* stato_ = nullptr;
+    QLabel* avviso_ = nullptr;
     std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
     std::array<bool, NumCategorieSierc> completa_{};
     // One item per member under its category, opening its page.
