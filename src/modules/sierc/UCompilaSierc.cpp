@@ -817,6 +817,11 @@ std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m
                                    {7, "CheckBox24"}, {8, "CheckBox23"}, {9, "ComboBox44"}, {10, "ComboBox45"},
                                    {11, "ComboBox46"}})
             metti(i, c);
+        // The retaining works: their count, then one kind each, the
+        // grid's rows.
+        if (const int opere = intero(v, 12); opere >= 0)
+            for (long long k = 0; k <= opere; ++k)
+                metti(12 + k, "StringGridEx3");
         break;
     case sezione::CarEComb:
         metti(1, "Edit39");

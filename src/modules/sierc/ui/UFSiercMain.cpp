@@ -434,19 +434,30 @@ bool TFSiercMain::StratigrafiaInRegola()
     // strata after it are judged once it is mended.
     const QSignalBlocker b(t);
     bool inOrdine = true;
+    QString nota;
     for (int r = 0; r < t->rowCount(); ++r) {
         QTableWidgetItem* it = t->item(r, 2);
         if (!it)
             continue;
-        const bool primoFuori = inOrdine && !StratiInOrdine({basi.begin(), basi.begin() + r + 1});
+        const std::vector<std::string> finoA(basi.begin(), basi.begin() + r + 1);
+        const bool primoFuori = inOrdine && !StratiInOrdine(finoA);
         if (primoFuori) {
             inOrdine = false;
+            // Said against the strata above it, which are in order.
+            std::string perche = CellaStratigrafiaRifiutata(finoA, static_cast<std::size_t>(r), 2, basi[r]);
+            if (basi[r].find_first_not_of(" \t") == std::string::npos)
+                perche = "Manca la profondità della base dello strato " + std::to_string(r + 1);
+            nota = Q(perche) + QStringLiteral(".");
             it->setBackground(QColor(255, 160, 160));
-            it->setToolTip(QStringLiteral("La base di ogni strato va data, più profonda di quella dello strato sopra"));
-        } else if (it->toolTip().startsWith(QStringLiteral("La base di ogni strato"))) {
+            it->setToolTip(nota);
+        } else if (it->background().color() == QColor(255, 160, 160) && !it->toolTip().endsWith(QStringLiteral("precedente"))) {
             it->setBackground(QBrush());
             it->setToolTip(QString());
         }
+    }
+    if (auto* n = VetPagineRV[2]->findChild<QLabel*>(QStringLiteral("NotaStrati"))) {
+        n->setText(nota);
+        n->setVisible(!nota.isEmpty());
     }
     return inOrdine && StratigrafiaCompleta(vs);
 }
@@ -860,6 +871,13 @@ void TFSiercMain::CompilaStratigrafia()
             propri.push_back(static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c)));
     auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
+    // Why the strata hold the page back, when their bases are out of order.
+    auto* notaStrati = new QLabel(w);
+    notaStrati->setObjectName(QStringLiteral("NotaStrati"));
+    notaStrati->setStyleSheet(QStringLiteral("color:#b00000;"));
+    notaStrati->setWordWrap(true);
+    notaStrati->hide();
+    corpo->addWidget(notaStrati);
     const auto regola = [this] {
         bool visibili = false;
         for (const auto& [s, c] : segniNascosti_)

@@ -1232,7 +1232,8 @@ TEST_F(ModuloSierc, GeometriaDellEdificioPreesistente)
 // intervention: all for "adeguamento", the last four for
 // "miglioramento", "manutenzione straordinaria" for a local repair); the
 // behaviour factors unless pushover, the modes only for a modal analysis,
-// the pushover curves only for pushover; the isolator with isolation;
+// the pushover curves only for pushover; the isolator with isolation, the
+// retaining works where the building has them;
 // the walls' table and category with concrete walls. One file of each
 // kind.
 TEST_F(ModuloSierc, PagineSecondoIlTipoDiEdificio)
@@ -1256,6 +1257,9 @@ TEST_F(ModuloSierc, PagineSecondoIlTipoDiEdificio)
         sez[SezDatiGenerali][4] = c.intervento;
         sez[SezIdentificazione][1] = c.analisi;
         sez[SezTipDestDuso][6] = c.isolatori ? "true" : "false";
+        // Retaining works asked (their count, value 12) on the other files.
+        const bool sostegno = !c.isolatori;
+        sez[SezTipDestDuso][5] = sostegno ? "true" : "false";
         if (!c.pareti) {
             // No wall in the geometry's count (value 37) nor in the walls'
             // sections.
@@ -1297,6 +1301,8 @@ TEST_F(ModuloSierc, PagineSecondoIlTipoDiEdificio)
         EXPECT_EQ(c_(1, "ag prima dell'intervento"), adeguamento) << nome;
         EXPECT_EQ(c_(1, "ag dopo l'intervento"), adeguamento) << nome;
         EXPECT_EQ(righe(4, 9, 9).size(), c.isolatori ? 1u : 0u) << nome;
+        EXPECT_EQ(righe(4, 12, 12).size(), sostegno ? 1u : 0u) << nome;
+        EXPECT_EQ(righe(4, 5, 5).size(), 1u) << nome;
         EXPECT_EQ(c_(7, "Edit58"), esistente) << nome;
         EXPECT_EQ(c_(7, "Edit61"), esistente) << nome;
         EXPECT_EQ(c_(7, "Pareti"), c.pareti) << nome;
@@ -1402,6 +1408,8 @@ TEST_F(ModuloSierc, MisureDelSitoImpossibiliRifiutate)
     strati->item(2, 3)->setText(QStringLiteral("400"));
     EXPECT_FALSE(f.CategoriaCompleta(2));
     EXPECT_EQ(strati->item(2, 2)->background().color(), QColor(255, 160, 160));
+    EXPECT_EQ(Figlio<QLabel>(f.Pagina(2), QStringLiteral("NotaStrati"))->text(),
+              QStringLiteral("La base dello strato 3 deve essere sotto il piano campagna (profondità maggiore di zero)."));
     strati->item(2, 2)->setText(QStringLiteral("9"));
     EXPECT_EQ(f.AvvisoDati(), QStringLiteral("La base dello strato 3 deve essere più profonda di quella dello strato sopra "
                                              "(15.50 m): resta il valore precedente (0)."));
@@ -1431,6 +1439,12 @@ TEST_F(ModuloSierc, StratiFuoriOrdineNelFile)
     EXPECT_FALSE(f.CategoriaCompleta(2));
     EXPECT_EQ(strati->item(1, 2)->background().color(), QColor(255, 160, 160));
     EXPECT_EQ(strati->item(0, 2)->background(), QBrush());
+    auto* nota = Figlio<QLabel>(f.Pagina(2), QStringLiteral("NotaStrati"));
+    EXPECT_TRUE(nota->isVisibleTo(f.Pagina(2)));
+    EXPECT_EQ(nota->text(), QStringLiteral("La base dello strato 2 deve essere più profonda di quella dello strato sopra "
+                                           "(3.00 m)."));
     strati->item(1, 2)->setText(QStringLiteral("12"));
     EXPECT_TRUE(f.CategoriaCompleta(2));
+    EXPECT_FALSE(nota->isVisibleTo(f.Pagina(2)));
+    EXPECT_EQ(strati->item(1, 2)->background(), QBrush());
 }
