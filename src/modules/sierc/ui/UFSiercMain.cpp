@@ -1181,7 +1181,11 @@ void TFSiercMain::CompilaTipologia()
             cb->setAttribute(Qt::WA_TransparentForMouseEvents);
             cb->setFocusPolicy(Qt::NoFocus);
         }
+        // Asked of an intervention on an existing building only: a new one
+        // has neither the mark nor anything to confirm.
         QLabel* s = Segno(w, rosso, nomeSegno);
+        const bool chiesta = compilate_.S(nomeSegno).Visibile;
+        s->setVisible(chiesta);
         if (daIndicare)
             connect(cb, &QCheckBox::toggled, this, [this, s, valore](bool si) {
                 if (modulo_.CaricamentoDati)
@@ -1191,6 +1195,7 @@ void TFSiercMain::CompilaTipologia()
             });
         auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
         conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(testo));
+        conferma->setVisible(chiesta);
         auto* r = new QHBoxLayout;
         r->addWidget(cb, 1);
         r->addWidget(conferma);
@@ -1203,7 +1208,67 @@ void TFSiercMain::CompilaTipologia()
             SegnoBianco(s, erroreTipologia, 4);
         });
     }
-    corpo->addWidget(TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8}));
+    // The isolator (with isolation), the importance of the work and its
+    // use, each an item of the regional form's list, which the values
+    // below hold by number: shown here by name with their mark, confirmed
+    // as they stand or changed in the values (a change confirms them too).
+    std::map<std::size_t, std::pair<QLabel*, QLabel*>> scelte; // value → item shown, mark
+    for (const auto& [valore, controllo, nomeSegno] :
+         {std::tuple{std::size_t{ValoreIsolatore}, "ComboBox44", "Shape38"},
+          std::tuple{std::size_t{ValoreClasseUso}, "ComboBox45", "Shape39"},
+          std::tuple{std::size_t{ValoreDestinazioneUso}, "ComboBox46", "Shape40"}}) {
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (!d || !ControlloInPaginaSierc(compilate_, 4, controllo))
+            continue;
+        auto* voce = new QLabel(w);
+        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
+        voce->setWordWrap(true);
+        QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
+        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
+        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
+        auto* r = new QHBoxLayout;
+        r->addWidget(voce, 1);
+        r->addWidget(conferma);
+        r->addWidget(s);
+        form->addRow(Q(d->Testo), r);
+        scelte[valore] = {voce, s};
+        connect(conferma, &QPushButton::clicked, this, [this, s] {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.DatiModificati = true;
+            SegnoBianco(s, erroreTipologia, 4);
+        });
+    }
+    // The item a value names, as the print names it.
+    const auto nomeVoce = [this](std::size_t valore, const char* controllo) {
+        const std::string& t = modulo_.Valore(SezTipDestDuso, valore);
+        int k = -1;
+        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
+        if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+            return Q(t);
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (d && static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
+            return Q(d->Voci[static_cast<std::size_t>(k)]);
+        return QStringLiteral("voce n. %1").arg(k + 1);
+    };
+    const auto controlloDi = [](std::size_t valore) {
+        return valore == ValoreIsolatore ? "ComboBox44" : valore == ValoreClasseUso ? "ComboBox45" : "ComboBox46";
+    };
+    for (const auto& [valore, coppia] : scelte)
+        coppia.first->setText(nomeVoce(valore, controlloDi(valore)));
+    auto* valori = TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8});
+    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, nomeVoce, controlloDi](QTableWidgetItem* it) {
+        // A refused entry (shown red) confirms nothing.
+        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
+            it->background().color() == QColor(255, 160, 160))
+            return;
+        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        if (c == scelte.end())
+            return;
+        c->second.first->setText(nomeVoce(c->first, controlloDi(c->first)));
+        SegnoBianco(c->second.second, erroreTipologia, 4);
+    });
+    corpo->addWidget(valori);
     corpo->addStretch();
     int n = 0;
     for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))

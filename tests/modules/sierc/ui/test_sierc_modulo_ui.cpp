@@ -523,7 +523,12 @@ TEST_F(ModuloSierc, SistemaCostruttivoESottotipologie)
     auto* sistema = Figlio<QComboBox>(p, QStringLiteral("Sistema costruttivo x"));
     auto* sub = Figlio<QComboBox>(p, QStringLiteral("Sottotipologia x"));
     const int prima = f.erroreTipologia.Rossi;
-    EXPECT_EQ(prima, 7); // two systems and their sub-types, the walls, the two regularities
+    // Two systems and their sub-types, the walls, the isolator, the
+    // work's importance and use (a new building: no regularity to
+    // confirm), as the compile counts them.
+    EXPECT_EQ(prima, 8);
+    EXPECT_EQ(prima, f.PagineCompilate().erroreTipologia);
+    EXPECT_FALSE(Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->isVisibleTo(p));
     EXPECT_TRUE(sub->isVisibleTo(p));
     sistema->setCurrentIndex(14); // "Altro": no sub-types
     EXPECT_FALSE(sub->isVisibleTo(p));
@@ -1447,4 +1452,79 @@ TEST_F(ModuloSierc, StratiFuoriOrdineNelFile)
     EXPECT_TRUE(f.CategoriaCompleta(2));
     EXPECT_FALSE(nota->isVisibleTo(f.Pagina(2)));
     EXPECT_EQ(strati->item(1, 2)->background(), QBrush());
+}
+
+// "Tipologia/Destinazione d'uso": the isolator, the work's importance and
+// its use wait for the engineer as the compile and the print count them;
+// each confirmed as it stands or changed in the values (its item's name
+// following), until the page is complete. An intervention on an existing
+// building also asks the two regularities to be confirmed.
+TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
+{
+    for (const char* intervento : {"0", "1"}) {
+        auto sez = SezioniFixture();
+        sez[SezDatiGenerali][4] = intervento;
+        fs::create_directories(dir_ / intervento);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_ / intervento, sez));
+        f.Compila();
+        QWidget* p = f.Pagina(4);
+        const bool esistente = std::string(intervento) == "1";
+        EXPECT_EQ(f.erroreTipologia.Rossi, esistente ? 10 : 8) << intervento;
+        EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia) << intervento;
+        const auto daCompletare = [&](const char* testo) {
+            const auto fogli = f.FogliInStampa();
+            const auto* v = VoceFoglio(fogli, "SIERC - Tipologia/Destinazione d'uso", testo);
+            EXPECT_NE(v, nullptr) << testo;
+            return v && v->DaCompletare;
+        };
+        EXPECT_TRUE(daCompletare("Tipo di isolatore utilizzato:"));
+        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox44"))->text(), QStringLiteral("Dispositivi elastomerici"));
+        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox46"))->text(),
+                  QStringLiteral("voce n. 4")); // the fixture's use, an item the pages do not name
+        // Confirmed as it stands: the mark white, one less to review, the
+        // print no longer asks it; the file unchanged but the window's
+        // review recorded.
+        const int prima = f.erroreTipologia.Rossi;
+        Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox44"))->click();
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 1);
+        EXPECT_FALSE(daCompletare("Tipo di isolatore utilizzato:"));
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 9), "0");
+        // Changed in the values: the new item named, its mark white.
+        auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
+        t->item(RigaValore(t, 10), 2)->setText(QStringLiteral("0"));
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 10), "0");
+        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox45"))->text(),
+                  QStringLiteral("Opere provvisorie, opere provvisionali, strutture in fase costruttiva"));
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
+        // A refused entry confirms nothing.
+        t->item(RigaValore(t, 11), 2)->setText(QStringLiteral("residenziale"));
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 11), "3");
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
+        Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox46"))->click();
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 3);
+        // The rest of the page: systems, sub-types, walls, regularities.
+        for (const char* nome : {"Sistema costruttivo x", "Sistema costruttivo y"})
+            Figlio<QComboBox>(p, QString::fromUtf8(nome))->setCurrentIndex(14);
+        Figlio<QComboBox>(p, QStringLiteral("Tipologia delle pareti non strutturali"))->setCurrentIndex(1);
+        EXPECT_EQ(f.CategoriaCompleta(4), !esistente) << intervento;
+        EXPECT_EQ(Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->isVisibleTo(p),
+                  esistente);
+        if (esistente) {
+            Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->click();
+            Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in altezza"))->click();
+        }
+        EXPECT_EQ(f.erroreTipologia.Rossi, 0) << intervento;
+        EXPECT_TRUE(f.CategoriaCompleta(4)) << intervento;
+    }
+    // Without isolation nothing of the isolator is asked.
+    auto sez = SezioniFixture();
+    sez[SezTipDestDuso][6] = "false";
+    fs::create_directories(dir_ / "senza");
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_ / "senza", sez));
+    f.Compila();
+    EXPECT_EQ(f.Pagina(4)->findChild<QPushButton*>(QStringLiteral("Conferma ComboBox44")), nullptr);
+    EXPECT_EQ(f.erroreTipologia.Rossi, 7);
+    EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia);
 }
