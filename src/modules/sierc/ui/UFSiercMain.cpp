@@ -1212,7 +1212,7 @@ void TFSiercMain::CompilaTipologia()
     // use, each an item of the regional form's list, which the values
     // below hold by number: shown here by name with their mark, confirmed
     // as they stand or changed in the values (a change confirms them too).
-    std::map<std::size_t, std::pair<QLabel*, QLabel*>> scelte; // value → item shown, mark
+    std::map<std::size_t, std::pair<QLineEdit*, QLabel*>> scelte; // value → item shown, mark
     for (const auto& [valore, controllo, nomeSegno] :
          {std::tuple{std::size_t{ValoreIsolatore}, "ComboBox44", "Shape38"},
           std::tuple{std::size_t{ValoreClasseUso}, "ComboBox45", "Shape39"},
@@ -1220,9 +1220,11 @@ void TFSiercMain::CompilaTipologia()
         const auto d = DidascaliaControlloSierc(controllo);
         if (!d || !ControlloInPaginaSierc(compilate_, 4, controllo))
             continue;
-        auto* voce = new QLabel(w);
+        // Read here, one line however long the item (whole in its tip).
+        auto* voce = new QLineEdit(w);
         voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
-        voce->setWordWrap(true);
+        voce->setReadOnly(true);
+        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
         auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
         conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
@@ -1254,10 +1256,15 @@ void TFSiercMain::CompilaTipologia()
     const auto controlloDi = [](std::size_t valore) {
         return valore == ValoreIsolatore ? "ComboBox44" : valore == ValoreClasseUso ? "ComboBox45" : "ComboBox46";
     };
+    const auto mostra = [nomeVoce, controlloDi](QLineEdit* voce, std::size_t valore) {
+        voce->setText(nomeVoce(valore, controlloDi(valore)));
+        voce->setCursorPosition(0);
+        voce->setToolTip(voce->text());
+    };
     for (const auto& [valore, coppia] : scelte)
-        coppia.first->setText(nomeVoce(valore, controlloDi(valore)));
+        mostra(coppia.first, valore);
     auto* valori = TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8});
-    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, nomeVoce, controlloDi](QTableWidgetItem* it) {
+    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
         // A refused entry (shown red) confirms nothing.
         if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
             it->background().color() == QColor(255, 160, 160))
@@ -1265,7 +1272,7 @@ void TFSiercMain::CompilaTipologia()
         const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
         if (c == scelte.end())
             return;
-        c->second.first->setText(nomeVoce(c->first, controlloDi(c->first)));
+        mostra(c->second.first, c->first);
         SegnoBianco(c->second.second, erroreTipologia, 4);
     });
     corpo->addWidget(valori);

@@ -1479,8 +1479,8 @@ TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
             return v && v->DaCompletare;
         };
         EXPECT_TRUE(daCompletare("Tipo di isolatore utilizzato:"));
-        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox44"))->text(), QStringLiteral("Dispositivi elastomerici"));
-        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox46"))->text(),
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox44"))->text(), QStringLiteral("Dispositivi elastomerici"));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox46"))->text(),
                   QStringLiteral("voce n. 4")); // the fixture's use, an item the pages do not name
         // Confirmed as it stands: the mark white, one less to review, the
         // print no longer asks it; the file unchanged but the window's
@@ -1494,7 +1494,7 @@ TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
         auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
         t->item(RigaValore(t, 10), 2)->setText(QStringLiteral("0"));
         EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 10), "0");
-        EXPECT_EQ(Figlio<QLabel>(p, QStringLiteral("Voce ComboBox45"))->text(),
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox45"))->text(),
                   QStringLiteral("Opere provvisorie, opere provvisionali, strutture in fase costruttiva"));
         EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
         // A refused entry confirms nothing.
