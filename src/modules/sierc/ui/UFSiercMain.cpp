@@ -1894,8 +1894,22 @@ void TFSiercMain::pulsanteClicktravi(int i)
 void TFSiercMain::pulsanteClick(int i)
 {
     try {
-        if (i >= 0 && static_cast<std::size_t>(i) < NumPilastriCA)
-            MostraMembro(PaginaPilastro(modulo_, static_cast<std::size_t>(i)));
+        if (i < 0 || static_cast<std::size_t>(i) >= NumPilastriCA)
+            return;
+        const TPaginaMembroSierc p = PaginaPilastro(modulo_, static_cast<std::size_t>(i));
+        // A section the regional form has no page for: nothing shown, and
+        // the engineer told why rather than left with the page before.
+        if (p.Pagina < 0) {
+            const std::size_t k = BloccoCAPilastri * static_cast<std::size_t>(i) + 2;
+            avviso_->setText(QStringLiteral("Pilastro %1: la sezione \"%2\" non è né rettangolare né circolare, "
+                                            "nessuna pagina del pilastro.")
+                                 .arg(i + 1)
+                                 .arg(Q(k < modulo_.Sezione(SezCAPilastri).size() ? modulo_.Valore(SezCAPilastri, k)
+                                                                                 : std::string())));
+            return;
+        }
+        avviso_->clear();
+        MostraMembro(p);
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
     }

@@ -1528,3 +1528,24 @@ TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
     EXPECT_EQ(f.erroreTipologia.Rossi, 7);
     EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia);
 }
+
+// A column of a section the regional form has no page for opens none: the
+// page before stays, and the status line says why.
+TEST_F(ModuloSierc, PilastroSenzaPaginaDellaSuaSezione)
+{
+    auto sez = SezioniFixture();
+    sez[SezCAPilastri][2] = "Ellittica";
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    f.pulsanteClick(2);
+    EXPECT_EQ(f.PaginaCorrente(), 14);
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
+    f.pulsanteClick(0);
+    EXPECT_EQ(f.PaginaCorrente(), 14);
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Pilastro 1: la sezione \"Ellittica\" non è né rettangolare né circolare, "
+                                             "nessuna pagina del pilastro."));
+    f.pulsanteClick(1);
+    EXPECT_EQ(f.PaginaCorrente(), 15);
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
+}
