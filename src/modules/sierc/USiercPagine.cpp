@@ -233,6 +233,14 @@ std::string ProfonditaFaldaRifiutata(const std::string& valore)
     return v >= 0 ? "" : "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa";
 }
 
+std::string AccelerazioneInterventoRifiutata(const std::string& valore)
+{
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    return v > 0 ? "" : "L'accelerazione di picco ag deve essere maggiore di zero";
+}
+
 namespace {
 
 // A base depth given (a number above zero), else none.

@@ -117,6 +117,10 @@ std::string CellaStratigrafiaRifiutata(const std::vector<std::string>& colonna2,
 // page incomplete as one without its speed does.
 bool StratiInOrdine(const std::vector<std::string>& colonna2);
 
+// The peak ground acceleration an existing building bore before the
+// intervention, or bears after it (m/s²): above zero.
+std::string AccelerazioneInterventoRifiutata(const std::string& valore);
+
 // ---- page "Geometria": what the engineer types by hand (the controls
 // "Edit48" and "Edit49", the least distances from the neighbouring
 // buildings; "Edit58" to "Edit61", height, storeys and sizes of the

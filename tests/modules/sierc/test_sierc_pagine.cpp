@@ -322,6 +322,9 @@ TEST(SiercPagine, MisureDelSitoRifiutateONo)
     for (const Caso& c : std::vector<Caso>{{"0", false}, {"4.50", false}, {"0,8", false}, {"120", false},
                                            {"-0.5", true}, {"-4", true},  {"falda", true}, {" ", true}})
         EXPECT_EQ(!ProfonditaFaldaRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
+    for (const Caso& c : std::vector<Caso>{{"2.4525", false}, {"0.01", false}, {"0", true}, {"-0.0", true},
+                                           {"-1.5", true},    {"ag", true}})
+        EXPECT_EQ(!AccelerazioneInterventoRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
     EXPECT_EQ(ProfonditaFaldaRifiutata("-4"),
               "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa");
     // Three strata with bases at 3, 12 and 20 m (the third one's base not

@@ -775,14 +775,17 @@ void TFSiercMain::CompilaInputSismico()
             connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
                 if (modulo_.CaricamentoDati)
                     return;
-                std::string valore;
-                if (!NumeroCampoSierc(S(e->text()), valore)) {
-                    // Not a number: the old value stays and the field says so.
-                    e->setText(Q(FmtF(static_cast<float>(QString::fromStdString(modulo_.Valore(SezInputSismico, i)).toDouble() * 9.81), 4)));
-                    e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                // Not a number, or no acceleration a building bears: the old
+                // value stays and the field says why.
+                std::string valore, perche = "Valore non numerico";
+                if (NumeroCampoSierc(S(e->text()), valore))
+                    perche = AccelerazioneInterventoRifiutata(valore);
+                if (!perche.empty()) {
+                    Rifiuta(e, Q(FmtF(static_cast<float>(QString::fromStdString(modulo_.Valore(SezInputSismico, i)).toDouble() * 9.81), 4)),
+                            perche);
                     return;
                 }
-                e->setStyleSheet(QString());
+                Accetta(e);
                 modulo_.ImpostaTesto(SezInputSismico, i, FmtF(std::stod(valore) / 9.81, 4));
                 TogliSegnoObbligatorio(segno, 1);
             });

@@ -479,6 +479,17 @@ TEST_F(ModuloSierc, AccelerazioniDellInterventoEOpenExcel)
     EXPECT_EQ(prima->text(), QStringLiteral("1.4715"));
     EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.150");
     EXPECT_FALSE(f.CategoriaCompleta(1));
+    // No acceleration a building bears: refused the same way, with why.
+    for (const char* nulla : {"0", "-2", "0,000"}) {
+        prima->setText(QString::fromUtf8(nulla));
+        emit prima->editingFinished();
+        EXPECT_EQ(prima->text(), QStringLiteral("1.4715")) << nulla;
+        EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.150") << nulla;
+        EXPECT_EQ(f.AvvisoDati(), QStringLiteral("L'accelerazione di picco ag deve essere maggiore di zero: resta il valore "
+                                                 "precedente (1.4715)."))
+            << nulla;
+        EXPECT_FALSE(f.CategoriaCompleta(1)) << nulla;
+    }
     prima->setText(QStringLiteral("2,0"));
     emit prima->editingFinished();
     EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.2039");
