@@ -233,6 +233,26 @@ std::string ProfonditaFaldaRifiutata(const std::string& valore)
     return v >= 0 ? "" : "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa";
 }
 
+std::string VoceTipologiaRifiutata(int valore, const std::string& testo)
+{
+    const int voci = valore == ValoreIsolatore         ? VociIsolatore
+                     : valore == ValoreClasseUso       ? VociClasseUso
+                     : valore == ValoreDestinazioneUso ? VociDestinazioneUso
+                                                       : 0;
+    if (voci == 0)
+        return "";
+    // The item's number as the compile reads it back: digits only ("3.0"
+    // would stop the next compile).
+    std::size_t a = testo.find_first_not_of(" \t"), b = testo.find_last_not_of(" \t");
+    const std::string t = a == std::string::npos ? std::string() : testo.substr(a, b - a + 1);
+    int v = -1;
+    const auto e = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || e.ec != std::errc() || e.ptr != t.data() + t.size() || v < 0 || v >= voci)
+        return "Voce inesistente: l'elenco ha " + std::to_string(voci) + " voci, numerate da 0 a " +
+               std::to_string(voci - 1);
+    return "";
+}
+
 std::string AccelerazioneInterventoRifiutata(const std::string& valore)
 {
     double v = 0;

@@ -80,6 +80,12 @@ inline constexpr int ValoreSistemaX = 0, ValoreSottotipoX = 1, ValoreSistemaY = 
                      ValorePareteNonStrutturale = 4, ValoreIsolatore = 9, ValoreClasseUso = 10,
                      ValoreDestinazioneUso = 11;
 extern const std::array<const char*, 2> TipologiePareteNonStrutturale;
+// The lists of the regional form behind the isolator (twelve items), the
+// importance of the work (six) and its use (fourteen), by the value each
+// writes: a value of them typed by number names an item of its list (a
+// whole number from 0), or its Italian reason; any other value stands.
+inline constexpr int VociIsolatore = 12, VociClasseUso = 6, VociDestinazioneUso = 14;
+std::string VoceTipologiaRifiutata(int valore, const std::string& testo);
 
 // ---- grids
 // The stratigraphy (six columns, rows from 1) and the load table (fourteen

@@ -325,6 +325,18 @@ TEST(SiercPagine, MisureDelSitoRifiutateONo)
     for (const Caso& c : std::vector<Caso>{{"2.4525", false}, {"0.01", false}, {"0", true}, {"-0.0", true},
                                            {"-1.5", true},    {"ag", true}})
         EXPECT_EQ(!AccelerazioneInterventoRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
+    // The page-4 lists typed by number: an item of the list or refused.
+    struct CasoVoce {
+        int Valore;
+        const char* Testo;
+        bool Rifiutato;
+    };
+    for (const CasoVoce& c : std::vector<CasoVoce>{{9, "0", false},  {9, "11", false}, {9, "12", true},  {10, "5", false},
+                                                   {10, "6", true},  {11, "13", false}, {11, "14", true}, {11, "-1", true},
+                                                   {11, "2.5", true}, {11, "uso", true}, {10, "3.0", true}, {10, " 4 ", false}, {4, "7", false},
+                                                   {12, "-3", false}})
+        EXPECT_EQ(!VoceTipologiaRifiutata(c.Valore, c.Testo).empty(), c.Rifiutato) << c.Valore << " " << c.Testo;
+    EXPECT_EQ(VoceTipologiaRifiutata(11, "14"), "Voce inesistente: l'elenco ha 14 voci, numerate da 0 a 13");
     EXPECT_EQ(ProfonditaFaldaRifiutata("-4"),
               "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa");
     // Three strata with bases at 3, 12 and 20 m (the third one's base not

@@ -515,6 +515,30 @@ void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, 
     if (!it || !(it->flags() & Qt::ItemIsEditable))
         return;
     const std::string vecchio = modulo_.Valore(sezione, indice);
+    // A value the pages could not read back (an item or a count typed with
+    // a decimal) would stop the next compile, the print and the next
+    // opening of the file written with it: tried on a copy first.
+    {
+        TModuloSierc prova = modulo_;
+        const bool scritto = numero ? prova.ImpostaNumero(sezione, indice, S(it->text()))
+                                    : prova.ImpostaTesto(sezione, indice, S(it->text()));
+        if (scritto) {
+            TPagineSierc p = PagineDaCompilare();
+            prova.CaricamentoDati = true;
+            const TEsitoCompilaSierc esito = CompilaPagineSierc(prova, p);
+            if (!esito.Completata) {
+                std::string perche = esito.Messaggio;
+                std::replace(perche.begin(), perche.end(), '\r', ' ');
+                const std::string interrotta = "Compilazione interrotta: ";
+                if (perche.starts_with(interrotta))
+                    perche = "Valore non accettato: " + perche.substr(interrotta.size());
+                while (!perche.empty() && (perche.back() == '.' || perche.back() == ' '))
+                    perche.pop_back();
+                Rifiuta(it, Q(vecchio), perche);
+                return;
+            }
+        }
+    }
     const bool ok = numero ? modulo_.ImpostaNumero(sezione, indice, S(it->text()))
                            : modulo_.ImpostaTesto(sezione, indice, S(it->text()));
     if (!ok) {
@@ -529,7 +553,8 @@ void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, 
     avviso_->clear();
 }
 
-QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi)
+QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi,
+                                         std::function<std::string(std::size_t, const std::string&)> rifiuto)
 {
     const std::set<std::size_t> via(esclusi.begin(), esclusi.end());
     const auto& v = modulo_.Sezione(sezione);
@@ -582,10 +607,15 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
         t->setItem(static_cast<int>(r), 2, new QTableWidgetItem(Q(v[indici[r]])));
     }
     t->setMinimumHeight(std::min(360, 32 + 30 * std::max<int>(1, static_cast<int>(indici.size()))));
-    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo](QTableWidgetItem* it) {
+    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo, rifiuto](QTableWidgetItem* it) {
         if (it->column() != 2)
             return;
         const std::size_t i = indici[static_cast<std::size_t>(it->row())];
+        if (rifiuto && !modulo_.CaricamentoDati)
+            if (const std::string perche = rifiuto(i, S(it->text())); !perche.empty()) {
+                Rifiuta(it, Q(modulo_.Valore(sezione, i)), perche);
+                return;
+            }
         ScriviCella(sezione, i, t, it->row(), 2, Numerico(modulo_.Valore(sezione, i)));
         const QSignalBlocker b(t);
         t->item(it->row(), 1)->setText(campo(i, modulo_.Valore(sezione, i)));
@@ -1266,7 +1296,9 @@ void TFSiercMain::CompilaTipologia()
     };
     for (const auto& [valore, coppia] : scelte)
         mostra(coppia.first, valore);
-    auto* valori = TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8});
+    auto* valori = TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8}, [](std::size_t i, const std::string& testo) {
+        return VoceTipologiaRifiutata(static_cast<int>(i), testo);
+    });
     connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
         // A refused entry (shown red) confirms nothing.
         if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||

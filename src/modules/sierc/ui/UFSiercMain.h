@@ -118,7 +118,10 @@ private:
     const TControlloSierc& Compilato(int sezione, std::size_t indice) const;
     QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
     void SvuotaPagina(int pagina);
-    QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);
+    // `rifiuto`: the page's own rule on a typed value (its Italian reason,
+    // empty when it stands), asked before the value is written.
+    QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi,
+                                std::function<std::string(std::size_t, const std::string&)> rifiuto = {});
     // A grid of a page, read-only or not by its name's rule.
     QTableWidget* Griglia(QWidget* padre, const QString& nome, const std::vector<const char*>& intestazioni,
                           const TGrigliaSierc& righe);

@@ -1166,7 +1166,16 @@ TEST_F(ModuloSierc, ValoriConIlLoroCampo)
     }
     auto* t = Figlio<QTableWidget>(f.Pagina(0), QStringLiteral("ValoriSezione"));
     const int r = RigaValore(t, 14);
+    // An item typed with a decimal the pages could not read back: refused,
+    // so that the print and the next opening still read the file.
+    t->item(r, 2)->setText(QStringLiteral("2.0"));
+    EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "0");
+    EXPECT_EQ(t->item(r, 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Valore non accettato: il valore 15 della sezione \"//DATI GENERALI\" non è un "
+                                             "numero intero: \"2.0\": resta il valore precedente (0)."));
+    EXPECT_FALSE(f.FogliInStampa().empty());
     t->item(r, 2)->setText(QStringLiteral("2"));
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
     EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "2");
     EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("Classe d'uso dell'opera → III"));
 }
@@ -1508,10 +1517,16 @@ TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
         EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox45"))->text(),
                   QStringLiteral("Opere provvisorie, opere provvisionali, strutture in fase costruttiva"));
         EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
-        // A refused entry confirms nothing.
-        t->item(RigaValore(t, 11), 2)->setText(QStringLiteral("residenziale"));
-        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 11), "3");
-        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
+        // A refused entry confirms nothing: no number, or no item of the
+        // list (fourteen uses, 0 to 13).
+        for (const char* testo : {"residenziale", "14", "-1", "2.5"}) {
+            t->item(RigaValore(t, 11), 2)->setText(QString::fromUtf8(testo));
+            EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 11), "3") << testo;
+            EXPECT_EQ(t->item(RigaValore(t, 11), 2)->text(), QStringLiteral("3")) << testo;
+            EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2) << testo;
+        }
+        EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Voce inesistente: l'elenco ha 14 voci, numerate da 0 a 13: resta il valore "
+                                                 "precedente (3)."));
         Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox46"))->click();
         EXPECT_EQ(f.erroreTipologia.Rossi, prima - 3);
         // The rest of the page: systems, sub-types, walls, regularities.
