@@ -1,9 +1,11 @@
 #include "modules/sierc/UCompilaSierc.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -815,6 +817,11 @@ std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m
                                    {7, "CheckBox24"}, {8, "CheckBox23"}, {9, "ComboBox44"}, {10, "ComboBox45"},
                                    {11, "ComboBox46"}})
             metti(i, c);
+        // The retaining works: their count, then one kind each, the
+        // grid's rows.
+        if (const int opere = intero(v, 12); opere >= 0)
+            for (long long k = 0; k <= opere; ++k)
+                metti(12 + k, "StringGridEx3");
         break;
     case sezione::CarEComb:
         metti(1, "Edit39");
@@ -870,7 +877,10 @@ std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m
             if (analisi == 2)
                 serie(w + 2, "Edit", 62, 4);
         }
-        if (const std::string c = CodiceInterventoSierc(m); c == "1" || c == "2") {
+        // The assessment's four values close the section whatever the
+        // work; the page asks them of an intervention on an existing
+        // building only (ControlloInPaginaSierc).
+        {
             const long long ultimo = static_cast<long long>(v.size()) - 1;
             metti(ultimo - 3, "Edit2");
             metti(ultimo - 2, "Edit3");
@@ -1177,6 +1187,29 @@ std::vector<std::string> ControlliPaginaSierc(int pagina, const TPagineSierc& p,
         throw vantor::EMovra(fmt::format("Pagina SI-ERC {} inesistente.", pagina));
     }
     return e;
+}
+
+bool ControlloInPaginaSierc(const TPagineSierc& p, int pagina, const std::string& controllo)
+{
+    if (pagina < 0 || pagina >= NumPagineModuloSierc)
+        return false;
+    const auto& elenco = p.VetPagineRV[static_cast<std::size_t>(pagina)];
+    const auto laid = [&](const std::string& n) { return std::find(elenco.begin(), elenco.end(), n) != elenco.end(); };
+    const auto visibile = [&](const std::string& n) {
+        return n.rfind("StringGridEx", 0) == 0 ? p.G(n).Visibile : p.C(n).Visibile;
+    };
+    // The controls embedded in a panel stand or fall with it.
+    std::string pannello;
+    static const std::set<std::string> pushover = {"Edit62", "Edit63", "Edit64", "Edit65",
+                                                   "ComboBox12", "ComboBox13", "StringGridEx15"};
+    if (pushover.count(controllo))
+        pannello = "Panel1";
+    for (int k = 0; k < 13 && pannello.empty(); ++k)
+        if (controllo == N("RadioButton", 3 + 2 * k) || controllo == N("RadioButton", 4 + 2 * k))
+            pannello = "Panel8"; // the regularity answers are laid together
+    if (!pannello.empty())
+        return laid(pannello) && visibile(pannello);
+    return laid(controllo) && visibile(controllo);
 }
 
 void AssegnaPaginaSierc(int pagina, TPagineSierc& p, const TModuloSierc& m)

@@ -181,6 +181,13 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p);
 // The controls of page `pagina` (0..17) in the order it shows and prints
 // them, for the state of the pages and the data.
 std::vector<std::string> ControlliPaginaSierc(int pagina, const TPagineSierc& p, const TModuloSierc& m);
+// Whether page `pagina` as laid shows control `controllo`: the page laid
+// it (itself, or the panel that holds it: the pushover fields in their
+// panel, the regularity answers in theirs) and the compile did not hide
+// it. A value whose control the page leaves out (the intervention's kinds
+// for a new building, the behaviour factors of a pushover, the isolator
+// of a building without isolation) is not asked on that page.
+bool ControlloInPaginaSierc(const TPagineSierc& p, int pagina, const std::string& controllo);
 // Lays one page (its list rebuilt whole) and keeps it in VetPagineRV.
 void AssegnaPaginaSierc(int pagina, TPagineSierc& p, const TModuloSierc& m);
 

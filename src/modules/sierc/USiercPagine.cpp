@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace sierc {
 
@@ -212,6 +213,112 @@ bool NeveCompilata(const std::string& cella)
     if (NumeroCella(cella, v))
         return v > 0;
     return cella.find_first_not_of(" \t") != std::string::npos;
+}
+
+std::string QuotaPianoCampagnaRifiutata(const std::string& valore)
+{
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    return v >= QuotaPianoCampagnaMinima && v <= QuotaPianoCampagnaMassima
+               ? ""
+               : "La quota del piano campagna deve essere compresa tra -10 e 4810 m s.l.m.";
+}
+
+std::string ProfonditaFaldaRifiutata(const std::string& valore)
+{
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    return v >= 0 ? "" : "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa";
+}
+
+std::string VoceTipologiaRifiutata(int valore, const std::string& testo)
+{
+    const int voci = valore == ValoreIsolatore         ? VociIsolatore
+                     : valore == ValoreClasseUso       ? VociClasseUso
+                     : valore == ValoreDestinazioneUso ? VociDestinazioneUso
+                                                       : 0;
+    if (voci == 0)
+        return "";
+    // The item's number as the compile reads it back: digits only ("3.0"
+    // would stop the next compile).
+    std::size_t a = testo.find_first_not_of(" \t"), b = testo.find_last_not_of(" \t");
+    const std::string t = a == std::string::npos ? std::string() : testo.substr(a, b - a + 1);
+    int v = -1;
+    const auto e = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || e.ec != std::errc() || e.ptr != t.data() + t.size() || v < 0 || v >= voci)
+        return "Voce inesistente: l'elenco ha " + std::to_string(voci) + " voci, numerate da 0 a " +
+               std::to_string(voci - 1);
+    return "";
+}
+
+std::string AccelerazioneInterventoRifiutata(const std::string& valore)
+{
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    return v > 0 ? "" : "L'accelerazione di picco ag deve essere maggiore di zero";
+}
+
+namespace {
+
+// A base depth given (a number above zero), else none.
+bool BaseData(const std::string& cella, double& v) { return NumeroCella(cella, v) && v > 0; }
+
+std::string Metri(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+} // namespace
+
+std::string CellaStratigrafiaRifiutata(const std::vector<std::string>& colonna2, std::size_t riga, int colonna,
+                                       const std::string& valore)
+{
+    if (colonna < 2 || colonna >= ColonneStratigrafia)
+        return "";
+    double v = 0;
+    if (!NumeroCella(valore, v))
+        return "Valore non numerico";
+    if (colonna > 2)
+        return v >= 0 ? "" : "Vs, numero di colpi SPT e coesione non drenata non possono essere negativi";
+    const std::string strato = "strato " + std::to_string(riga + 1);
+    if (!(v > 0))
+        return "La base dello " + strato + " deve essere sotto il piano campagna (profondità maggiore di zero)";
+    // The nearest bases given above and below this stratum.
+    double sopra = 0, sotto = 0, b = 0;
+    for (std::size_t r = std::min(riga, colonna2.size()); r-- > 0;)
+        if (BaseData(colonna2[r], b)) {
+            sopra = b;
+            break;
+        }
+    if (sopra > 0 && !(v > sopra))
+        return "La base dello " + strato + " deve essere più profonda di quella dello strato sopra (" + Metri(sopra) +
+               " m)";
+    for (std::size_t r = riga + 1; r < colonna2.size(); ++r)
+        if (BaseData(colonna2[r], b)) {
+            sotto = b;
+            break;
+        }
+    if (sotto > 0 && !(v < sotto))
+        return "La base dello " + strato + " deve essere meno profonda di quella dello strato sotto (" + Metri(sotto) +
+               " m)";
+    return "";
+}
+
+bool StratiInOrdine(const std::vector<std::string>& colonna2)
+{
+    double sopra = 0;
+    for (const auto& c : colonna2) {
+        double v = 0;
+        if (!BaseData(c, v) || !(v > sopra))
+            return false;
+        sopra = v;
+    }
+    return true;
 }
 
 std::string ValoreGeometriaRifiutato(const std::string& controllo, const std::string& valore, bool esistente)

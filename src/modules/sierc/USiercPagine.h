@@ -80,6 +80,12 @@ inline constexpr int ValoreSistemaX = 0, ValoreSottotipoX = 1, ValoreSistemaY = 
                      ValorePareteNonStrutturale = 4, ValoreIsolatore = 9, ValoreClasseUso = 10,
                      ValoreDestinazioneUso = 11;
 extern const std::array<const char*, 2> TipologiePareteNonStrutturale;
+// The lists of the regional form behind the isolator (twelve items), the
+// importance of the work (six) and its use (fourteen), by the value each
+// writes: a value of them typed by number names an item of its list (a
+// whole number from 0), or its Italian reason; any other value stands.
+inline constexpr int VociIsolatore = 12, VociClasseUso = 6, VociDestinazioneUso = 14;
+std::string VoceTipologiaRifiutata(int valore, const std::string& testo);
 
 // ---- grids
 // The stratigraphy (six columns, rows from 1) and the load table (fourteen
@@ -93,6 +99,33 @@ bool StratigrafiaCompleta(const std::vector<std::string>& colonna3);
 // The snow load of the top storey is asked for: 0 (however written), a
 // negative load or a blank cell leaves the page incomplete.
 bool NeveCompilata(const std::string& cella);
+
+// ---- pages "Condizioni stratigrafiche e topografiche" and
+// "Geomorfologia": the site's measures typed by hand. The Italian reason a
+// number (as the field writes it) is refused, empty when it stands.
+// The ground level is a height of the Italian territory, from a little
+// below the sea (the reclaimed lowlands) to the highest summit.
+inline constexpr double QuotaPianoCampagnaMinima = -10, QuotaPianoCampagnaMassima = 4810;
+std::string QuotaPianoCampagnaRifiutata(const std::string& valore);
+// The water table's depth is measured from the ground level down.
+std::string ProfonditaFaldaRifiutata(const std::string& valore);
+// A stratum's cell typed in row `riga` (0 the top stratum), column
+// `colonna`, against the base depths of the column (column 2) as they
+// stand: a base lies below the ground and below the base of the stratum
+// above it, above the base of the stratum below it (a base not yet given,
+// 0 or blank, bounds nothing); the shear-wave speed, the SPT blows and
+// the undrained cohesion are never negative. The text columns take any
+// text.
+std::string CellaStratigrafiaRifiutata(const std::vector<std::string>& colonna2, std::size_t riga, int colonna,
+                                       const std::string& valore);
+// The strata in order down the column: every base a number above zero,
+// each deeper than the one above. A stratum without its base leaves the
+// page incomplete as one without its speed does.
+bool StratiInOrdine(const std::vector<std::string>& colonna2);
+
+// The peak ground acceleration an existing building bore before the
+// intervention, or bears after it (m/s²): above zero.
+std::string AccelerazioneInterventoRifiutata(const std::string& valore);
 
 // ---- page "Geometria": what the engineer types by hand (the controls
 // "Edit48" and "Edit49", the least distances from the neighbouring

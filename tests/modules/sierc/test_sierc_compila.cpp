@@ -334,6 +334,62 @@ TEST(SiercCompila, CodiceDellInterventoSullePagine)
     }
 }
 
+// What each page asks of a building of each kind: an intervention's kinds,
+// ag before and after, the building as it was and the assessment only
+// for an existing building; the behaviour factors unless pushover, the
+// modes only for a modal analysis, the pushover panel only for pushover;
+// the isolator with isolation; the walls' table with walls. Each probe is
+// a control on its page, read as the window reads it.
+TEST(SiercCompila, DatiChiestiSecondoLEdificio)
+{
+    const std::vector<std::pair<int, const char*>> sonde = {
+        {0, "CheckBox2"},  {0, "CheckBox7"},      {0, "CheckBox10"}, {1, "Edit13"},         {4, "ComboBox44"},
+        {7, "Edit58"},     {7, "Edit61"},         {7, "StringGridEx14"}, {9, "Edit50"},     {9, "ComboBox9"},
+        {9, "Edit57"},     {9, "StringGridEx12"}, {9, "Edit62"},     {9, "Edit65"},         {9, "Edit2"},
+        {9, "ComboBox48"}, {8, "RadioButton3"},   {8, "RadioButton28"}, {0, "Edit1"},       {9, "ComboBox10"}};
+    struct Caso {
+        uint8_t intervento, analisi;
+        bool isolatori, pareti;
+        const char* attese; // one '1' (asked) or '0' per probe, in order
+    };
+    const Caso casi[] = {
+        {0, 1, false, true, "00000001111100001111"},
+        {1, 0, true, false, "11111110110000111111"},
+        {2, 2, false, true, "01110111000011111111"},
+        {3, 1, true, false, "00101110111100001111"},
+        {3, 0, false, true, "00100111110000001111"},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiPagine(c.intervento);
+        s.TipoAnalisi = c.analisi;
+        s.Isolatori = c.isolatori;
+        if (!c.pareti) {
+            s.HaPareti = false;
+            s.PareteCA.clear();
+        }
+        std::vector<std::string> righe;
+        ASSERT_FALSE(GeneraDatiSierc(s, righe).Bloccata);
+        // The generator files any work on an existing building as "1"; the
+        // other kinds are the engineer's choice on page 0.
+        TModuloSierc m;
+        CaricaModulo(m, ModificaSezione(righe, sezione::DatiGenerali,
+                                        [&](auto& v) { v[4] = std::to_string(c.intervento); }));
+        TPagineSierc p;
+        const auto esito = CompilaPagineSierc(m, p);
+        ASSERT_TRUE(esito.Completata) << esito.Messaggio;
+        ASSERT_EQ(p.NumPareti > 0, c.pareti);
+        ASSERT_EQ(std::string(c.attese).size(), sonde.size());
+        for (std::size_t k = 0; k < sonde.size(); ++k)
+            EXPECT_EQ(ControlloInPaginaSierc(p, sonde[k].first, sonde[k].second), c.attese[k] == '1')
+                << "intervento " << int(c.intervento) << " analisi " << int(c.analisi) << " isolatori " << c.isolatori
+                << " pareti " << c.pareti << ": pagina " << sonde[k].first << " " << sonde[k].second;
+        // A control of another page, a page that does not exist: not asked.
+        EXPECT_FALSE(ControlloInPaginaSierc(p, 0, "Edit50"));
+        EXPECT_FALSE(ControlloInPaginaSierc(p, 18, "Edit1"));
+        EXPECT_FALSE(ControlloInPaginaSierc(p, -1, "Edit1"));
+    }
+}
+
 TEST(SiercCompila, ValoriLimiteDeiDatiStrutturaliEDellaGeometria)
 {
     // Concrete bands (riferimenti/compila_sierc.py) and the B450C steel.

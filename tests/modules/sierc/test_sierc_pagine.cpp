@@ -303,6 +303,97 @@ TEST(SiercPagine, GriglieCompleteONo)
     EXPECT_EQ(m.Valore(SezCarEComb, static_cast<std::size_t>(ValoreCellaCarichi(2, 12))), "1.20");
 }
 
+// The site's measures typed on pages 2 and 3: refused (a reason) or
+// standing (none). The ground level of the Italian territory runs from a
+// few metres below the sea (the reclaimed lowlands of the Po delta,
+// about -3.4 m) to Mont Blanc (4 810 m); the water table lies at or below
+// the ground; each stratum's base below the one above it.
+TEST(SiercPagine, MisureDelSitoRifiutateONo)
+{
+    struct Caso {
+        const char* Valore;
+        bool Rifiutato;
+    };
+    for (const Caso& c : std::vector<Caso>{{"0", false},      {"120", false},  {"-3.44", false}, {"-10", false},
+                                           {"4810", false},   {"1928,5", false}, {"-10.01", true}, {"4810.5", true},
+                                           {"25000", true},   {"-500", true},   {"alto", true},   {"", true}})
+        EXPECT_EQ(!QuotaPianoCampagnaRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
+    EXPECT_EQ(QuotaPianoCampagnaRifiutata("25000"), "La quota del piano campagna deve essere compresa tra -10 e 4810 m s.l.m.");
+    for (const Caso& c : std::vector<Caso>{{"0", false}, {"4.50", false}, {"0,8", false}, {"120", false},
+                                           {"-0.5", true}, {"-4", true},  {"falda", true}, {" ", true}})
+        EXPECT_EQ(!ProfonditaFaldaRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
+    for (const Caso& c : std::vector<Caso>{{"2.4525", false}, {"0.01", false}, {"0", true}, {"-0.0", true},
+                                           {"-1.5", true},    {"ag", true}})
+        EXPECT_EQ(!AccelerazioneInterventoRifiutata(c.Valore).empty(), c.Rifiutato) << "'" << c.Valore << "'";
+    // The page-4 lists typed by number: an item of the list or refused.
+    struct CasoVoce {
+        int Valore;
+        const char* Testo;
+        bool Rifiutato;
+    };
+    for (const CasoVoce& c : std::vector<CasoVoce>{{9, "0", false},  {9, "11", false}, {9, "12", true},  {10, "5", false},
+                                                   {10, "6", true},  {11, "13", false}, {11, "14", true}, {11, "-1", true},
+                                                   {11, "2.5", true}, {11, "uso", true}, {10, "3.0", true}, {10, " 4 ", false}, {4, "7", false},
+                                                   {12, "-3", false}})
+        EXPECT_EQ(!VoceTipologiaRifiutata(c.Valore, c.Testo).empty(), c.Rifiutato) << c.Valore << " " << c.Testo;
+    EXPECT_EQ(VoceTipologiaRifiutata(11, "14"), "Voce inesistente: l'elenco ha 14 voci, numerate da 0 a 13");
+    EXPECT_EQ(ProfonditaFaldaRifiutata("-4"),
+              "La profondità della falda si misura dal piano campagna verso il basso: non può essere negativa");
+    // Three strata with bases at 3, 12 and 20 m (the third one's base not
+    // yet given in the last cases).
+    const S basi = {"3.00", "12.00", "20.00"};
+    struct CasoStrato {
+        S Basi;
+        std::size_t Riga;
+        int Colonna;
+        const char* Valore;
+        const char* Motivo; // empty: stands
+    };
+    for (const CasoStrato& c : std::vector<CasoStrato>{
+             {basi, 0, 2, "2.50", ""},
+             {basi, 0, 2, "11.99", ""},
+             {basi, 0, 2, "12", "La base dello strato 1 deve essere meno profonda di quella dello strato sotto (12.00 m)"},
+             {basi, 1, 2, "3.01", ""},
+             {basi, 1, 2, "19", ""},
+             {basi, 1, 2, "3", "La base dello strato 2 deve essere più profonda di quella dello strato sopra (3.00 m)"},
+             {basi, 1, 2, "2", "La base dello strato 2 deve essere più profonda di quella dello strato sopra (3.00 m)"},
+             {basi, 1, 2, "25", "La base dello strato 2 deve essere meno profonda di quella dello strato sotto (20.00 m)"},
+             {basi, 2, 2, "40", ""},
+             {basi, 2, 2, "11", "La base dello strato 3 deve essere più profonda di quella dello strato sopra (12.00 m)"},
+             {basi, 0, 2, "0", "La base dello strato 1 deve essere sotto il piano campagna (profondità maggiore di zero)"},
+             {basi, 0, 2, "-1", "La base dello strato 1 deve essere sotto il piano campagna (profondità maggiore di zero)"},
+             // A stratum added below, its base not yet given: it bounds nothing.
+             {{"3.00", "12.00", "0"}, 1, 2, "30", ""},
+             {{"3.00", "12.00", "0"}, 2, 2, "12.5", ""},
+             {{"3.00", "0", "20.00"}, 2, 2, "2", "La base dello strato 3 deve essere più profonda di quella dello strato sopra (3.00 m)"},
+             {basi, 1, 2, "dodici", "Valore non numerico"},
+             // Speed, blows, cohesion: never negative; the texts any text.
+             {basi, 0, 3, "-120", "Vs, numero di colpi SPT e coesione non drenata non possono essere negativi"},
+             {basi, 0, 3, "0", ""},
+             {basi, 0, 4, "-1", "Vs, numero di colpi SPT e coesione non drenata non possono essere negativi"},
+             {basi, 0, 5, "45.5", ""},
+             {basi, 0, 0, "-3", ""},
+             {basi, 0, 1, "argilla", ""}}) {
+        EXPECT_EQ(CellaStratigrafiaRifiutata(c.Basi, c.Riga, c.Colonna, c.Valore), c.Motivo)
+            << c.Riga << "," << c.Colonna << " " << c.Valore;
+    }
+    // The strata in order down the column, or the page waits.
+    struct CasoOrdine {
+        S Basi;
+        bool InOrdine;
+    };
+    for (const CasoOrdine& c : std::vector<CasoOrdine>{{basi, true},
+                                                      {{"3.00"}, true},
+                                                      {{}, true},
+                                                      {{"3.00", "3.00"}, false},
+                                                      {{"12.00", "3.00"}, false},
+                                                      {{"3.00", "12.00", "0"}, false},
+                                                      {{"0", "12.00"}, false},
+                                                      {{"3.00", ""}, false},
+                                                      {{"3,5", "12"}, true}})
+        EXPECT_EQ(StratiInOrdine(c.Basi), c.InOrdine) << ::testing::PrintToString(c.Basi);
+}
+
 TEST(SiercPagine, ValoriInseritiETolti)
 {
     TModuloSierc m = ModuloFixture("inseriti");

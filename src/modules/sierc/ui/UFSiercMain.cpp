@@ -177,8 +177,15 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
     }
     corpo->addWidget(pagine_, 1);
     radice->addLayout(corpo, 1);
+    auto* piede = new QHBoxLayout;
     stato_ = new QLabel(this);
-    radice->addWidget(stato_);
+    avviso_ = new QLabel(this);
+    avviso_->setObjectName(QStringLiteral("AvvisoDati"));
+    avviso_->setStyleSheet(QStringLiteral("color:#b00000;font-weight:bold;"));
+    avviso_->setWordWrap(true);
+    piede->addWidget(stato_);
+    piede->addWidget(avviso_, 1);
+    radice->addLayout(piede);
     connect(pagine_, &QStackedWidget::currentChanged, this, [this] { AggiornaNavigazione(); });
     categorie_->setEnabled(false);
     AggiornaNavigazione();
@@ -314,6 +321,32 @@ const TControlloSierc& TFSiercMain::Compilato(int sezione, std::size_t indice) c
     return compilate_.C(it == campi.end() ? std::string() : it->second);
 }
 
+QString TFSiercMain::AvvisoDati() const { return avviso_->text(); }
+
+void TFSiercMain::Rifiuta(QLineEdit* campo, const QString& vecchio, const std::string& perche)
+{
+    campo->setText(vecchio);
+    campo->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+    campo->setToolTip(Q(perche) + QStringLiteral(": resta il precedente"));
+    avviso_->setText(Q(perche) + QStringLiteral(": resta il valore precedente (") + vecchio + QStringLiteral(")."));
+}
+
+void TFSiercMain::Rifiuta(QTableWidgetItem* cella, const QString& vecchio, const std::string& perche)
+{
+    const QSignalBlocker b(cella->tableWidget());
+    cella->setText(vecchio);
+    cella->setBackground(QColor(255, 160, 160));
+    cella->setToolTip(Q(perche) + QStringLiteral(": resta il precedente"));
+    avviso_->setText(Q(perche) + QStringLiteral(": resta il valore precedente (") + vecchio + QStringLiteral(")."));
+}
+
+void TFSiercMain::Accetta(QLineEdit* campo)
+{
+    campo->setStyleSheet(QString());
+    campo->setToolTip(QString());
+    avviso_->clear();
+}
+
 bool TFSiercMain::CategoriaCompleta(int categoria) const
 {
     return categoria >= 0 && categoria < NumCategorieSierc && completa_[static_cast<std::size_t>(categoria)];
@@ -383,15 +416,50 @@ void TFSiercMain::TogliSegnoObbligatorio(QLabel* segno, int categoria)
     for (const auto& [s, c] : segniNascosti_)
         visibili = visibili || (c == categoria && !s->isHidden());
     // The stratigraphy's own rule also holds its category back.
-    bool griglia = true;
-    if (pagina == 2)
-        if (auto* t = VetPagineRV[2]->findChild<QTableWidget*>(QStringLiteral("Stratigrafia"))) {
-            std::vector<std::string> col3;
-            for (int r = 0; r < t->rowCount(); ++r)
-                col3.push_back(t->item(r, 3) ? S(t->item(r, 3)->text()) : std::string());
-            griglia = StratigrafiaCompleta(col3);
-        }
+    const bool griglia = pagina != 2 || StratigrafiaInRegola();
     ColoraCategoria(categoria, !visibili && griglia);
+}
+
+bool TFSiercMain::StratigrafiaInRegola()
+{
+    auto* t = VetPagineRV[2] ? VetPagineRV[2]->findChild<QTableWidget*>(QStringLiteral("Stratigrafia")) : nullptr;
+    if (!t)
+        return true;
+    std::vector<std::string> basi, vs;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        basi.push_back(t->item(r, 2) ? S(t->item(r, 2)->text()) : std::string());
+        vs.push_back(t->item(r, 3) ? S(t->item(r, 3)->text()) : std::string());
+    }
+    // The first base that breaks the order down the column is shown; the
+    // strata after it are judged once it is mended.
+    const QSignalBlocker b(t);
+    bool inOrdine = true;
+    QString nota;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QTableWidgetItem* it = t->item(r, 2);
+        if (!it)
+            continue;
+        const std::vector<std::string> finoA(basi.begin(), basi.begin() + r + 1);
+        const bool primoFuori = inOrdine && !StratiInOrdine(finoA);
+        if (primoFuori) {
+            inOrdine = false;
+            // Said against the strata above it, which are in order.
+            std::string perche = CellaStratigrafiaRifiutata(finoA, static_cast<std::size_t>(r), 2, basi[r]);
+            if (basi[r].find_first_not_of(" \t") == std::string::npos)
+                perche = "Manca la profondità della base dello strato " + std::to_string(r + 1);
+            nota = Q(perche) + QStringLiteral(".");
+            it->setBackground(QColor(255, 160, 160));
+            it->setToolTip(nota);
+        } else if (it->background().color() == QColor(255, 160, 160) && !it->toolTip().endsWith(QStringLiteral("precedente"))) {
+            it->setBackground(QBrush());
+            it->setToolTip(QString());
+        }
+    }
+    if (auto* n = VetPagineRV[2]->findChild<QLabel*>(QStringLiteral("NotaStrati"))) {
+        n->setText(nota);
+        n->setVisible(!nota.isEmpty());
+    }
+    return inOrdine && StratigrafiaCompleta(vs);
 }
 
 void TFSiercMain::SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria)
@@ -447,32 +515,64 @@ void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, 
     if (!it || !(it->flags() & Qt::ItemIsEditable))
         return;
     const std::string vecchio = modulo_.Valore(sezione, indice);
+    // A value the pages could not read back (an item or a count typed with
+    // a decimal) would stop the next compile, the print and the next
+    // opening of the file written with it: tried on a copy first.
+    {
+        TModuloSierc prova = modulo_;
+        const bool scritto = numero ? prova.ImpostaNumero(sezione, indice, S(it->text()))
+                                    : prova.ImpostaTesto(sezione, indice, S(it->text()));
+        if (scritto) {
+            TPagineSierc p = PagineDaCompilare();
+            prova.CaricamentoDati = true;
+            const TEsitoCompilaSierc esito = CompilaPagineSierc(prova, p);
+            if (!esito.Completata) {
+                std::string perche = esito.Messaggio;
+                std::replace(perche.begin(), perche.end(), '\r', ' ');
+                const std::string interrotta = "Compilazione interrotta: ";
+                if (perche.starts_with(interrotta))
+                    perche = "Valore non accettato: " + perche.substr(interrotta.size());
+                while (!perche.empty() && (perche.back() == '.' || perche.back() == ' '))
+                    perche.pop_back();
+                Rifiuta(it, Q(vecchio), perche);
+                return;
+            }
+        }
+    }
     const bool ok = numero ? modulo_.ImpostaNumero(sezione, indice, S(it->text()))
                            : modulo_.ImpostaTesto(sezione, indice, S(it->text()));
-    const QSignalBlocker b(t);
     if (!ok) {
         // The old value stays; the cell says why.
-        it->setText(Q(vecchio));
-        it->setBackground(QColor(255, 160, 160));
-        it->setToolTip(QStringLiteral("Valore non numerico: resta il precedente"));
-    } else {
-        it->setText(Q(modulo_.Valore(sezione, indice)));
-        it->setBackground(QBrush());
-        it->setToolTip(QString());
+        Rifiuta(it, Q(vecchio), "Valore non numerico");
+        return;
     }
+    const QSignalBlocker b(t);
+    it->setText(Q(modulo_.Valore(sezione, indice)));
+    it->setBackground(QBrush());
+    it->setToolTip(QString());
+    avviso_->clear();
 }
 
-QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi)
+QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi,
+                                         std::function<std::string(std::size_t, const std::string&)> rifiuto)
 {
     const std::set<std::size_t> via(esclusi.begin(), esclusi.end());
     const auto& v = modulo_.Sezione(sezione);
-    std::vector<std::size_t> indici;
-    for (std::size_t i = 0; i < v.size(); ++i)
-        if (!via.count(i))
-            indici.push_back(i);
     // Each value with the field it fills on the regional form, and the item
     // a box's number stands for.
     const auto campi = ControlliDeiValoriSierc(modulo_, sezione);
+    // The general sections 0 to 10 each fill the page of their number. A
+    // value whose field that page leaves out for this building (the
+    // intervention's kinds of a new one, the behaviour factors of a
+    // pushover, the isolator where there is no isolation) is not asked.
+    const auto chiesto = [&](std::size_t i) {
+        const auto c = campi.find(i);
+        return c == campi.end() || sezione > SezCADatiStrutturali || ControlloInPaginaSierc(compilate_, sezione, c->second);
+    };
+    std::vector<std::size_t> indici;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!via.count(i) && chiesto(i))
+            indici.push_back(i);
     const auto campo = [campi](std::size_t i, const std::string& valore) {
         const auto c = campi.find(i);
         if (c == campi.end())
@@ -507,10 +607,15 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
         t->setItem(static_cast<int>(r), 2, new QTableWidgetItem(Q(v[indici[r]])));
     }
     t->setMinimumHeight(std::min(360, 32 + 30 * std::max<int>(1, static_cast<int>(indici.size()))));
-    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo](QTableWidgetItem* it) {
+    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo, rifiuto](QTableWidgetItem* it) {
         if (it->column() != 2)
             return;
         const std::size_t i = indici[static_cast<std::size_t>(it->row())];
+        if (rifiuto && !modulo_.CaricamentoDati)
+            if (const std::string perche = rifiuto(i, S(it->text())); !perche.empty()) {
+                Rifiuta(it, Q(modulo_.Valore(sezione, i)), perche);
+                return;
+            }
         ScriviCella(sezione, i, t, it->row(), 2, Numerico(modulo_.Valore(sezione, i)));
         const QSignalBlocker b(t);
         t->item(it->row(), 1)->setText(campo(i, modulo_.Valore(sezione, i)));
@@ -700,14 +805,17 @@ void TFSiercMain::CompilaInputSismico()
             connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
                 if (modulo_.CaricamentoDati)
                     return;
-                std::string valore;
-                if (!NumeroCampoSierc(S(e->text()), valore)) {
-                    // Not a number: the old value stays and the field says so.
-                    e->setText(Q(FmtF(static_cast<float>(QString::fromStdString(modulo_.Valore(SezInputSismico, i)).toDouble() * 9.81), 4)));
-                    e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                // Not a number, or no acceleration a building bears: the old
+                // value stays and the field says why.
+                std::string valore, perche = "Valore non numerico";
+                if (NumeroCampoSierc(S(e->text()), valore))
+                    perche = AccelerazioneInterventoRifiutata(valore);
+                if (!perche.empty()) {
+                    Rifiuta(e, Q(FmtF(static_cast<float>(QString::fromStdString(modulo_.Valore(SezInputSismico, i)).toDouble() * 9.81), 4)),
+                            perche);
                     return;
                 }
-                e->setStyleSheet(QString());
+                Accetta(e);
                 modulo_.ImpostaTesto(SezInputSismico, i, FmtF(std::stod(valore) / 9.81, 4));
                 TogliSegnoObbligatorio(segno, 1);
             });
@@ -769,12 +877,19 @@ void TFSiercMain::CompilaStratigrafia()
         connect(quota, &QLineEdit::editingFinished, this, [this, quota, s2] {
             if (modulo_.CaricamentoDati)
                 return;
-            if (!modulo_.ImpostaNumero(SezCondStratTop, 3, S(quota->text()))) {
-                quota->setText(Q(modulo_.Valore(SezCondStratTop, 3)));
-                quota->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+            // A height no ground of the country has is refused as a text
+            // that is no number: the old value stays, its mark as it was.
+            std::string valore, perche = "Valore non numerico";
+            if (NumeroCampoSierc(S(quota->text()), valore))
+                perche = QuotaPianoCampagnaRifiutata(valore);
+            if (perche.empty() && !modulo_.ImpostaNumero(SezCondStratTop, 3, S(quota->text())))
+                perche = "Valore non numerico";
+            if (!perche.empty()) {
+                Rifiuta(quota, Q(modulo_.Valore(SezCondStratTop, 3)), perche);
                 return;
             }
-            quota->setStyleSheet(QString());
+            quota->setText(Q(modulo_.Valore(SezCondStratTop, 3)));
+            Accetta(quota);
             TogliSegnoObbligatorio(s2, 2);
         });
         propri = {0, 3, 7};
@@ -789,19 +904,39 @@ void TFSiercMain::CompilaStratigrafia()
             propri.push_back(static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c)));
     auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
-    const auto regola = [this, g] {
-        std::vector<std::string> col3;
-        for (int r = 0; r < g->rowCount(); ++r)
-            col3.push_back(g->item(r, 3) ? S(g->item(r, 3)->text()) : std::string());
+    // Why the strata hold the page back, when their bases are out of order.
+    auto* notaStrati = new QLabel(w);
+    notaStrati->setObjectName(QStringLiteral("NotaStrati"));
+    notaStrati->setStyleSheet(QStringLiteral("color:#b00000;"));
+    notaStrati->setWordWrap(true);
+    notaStrati->hide();
+    corpo->addWidget(notaStrati);
+    const auto regola = [this] {
         bool visibili = false;
         for (const auto& [s, c] : segniNascosti_)
             visibili = visibili || (c == 2 && !s->isHidden());
-        ColoraCategoria(2, StratigrafiaCompleta(col3) && !visibili);
+        const bool inRegola = StratigrafiaInRegola();
+        ColoraCategoria(2, inRegola && !visibili);
     };
     connect(g, &QTableWidget::itemChanged, this, [this, g, regola](QTableWidgetItem* it) {
         if (modulo_.CaricamentoDati)
             return;
         const auto i = static_cast<std::size_t>(ValoreCellaStratigrafia(it->row() + 1, it->column()));
+        // A base above the one over it (or below the one under it), a
+        // negative speed, blow count or cohesion: refused, the old value
+        // kept. The column's bases as the section holds them.
+        std::string valore;
+        if (it->column() >= 2 && NumeroCampoSierc(S(it->text()), valore)) {
+            std::vector<std::string> basi;
+            for (int r = 0; r < g->rowCount(); ++r)
+                basi.push_back(modulo_.Valore(SezCondStratTop, static_cast<std::size_t>(ValoreCellaStratigrafia(r + 1, 2))));
+            const std::string perche =
+                CellaStratigrafiaRifiutata(basi, static_cast<std::size_t>(it->row()), it->column(), valore);
+            if (!perche.empty()) {
+                Rifiuta(it, Q(modulo_.Valore(SezCondStratTop, i)), perche);
+                return;
+            }
+        }
         ScriviCella(SezCondStratTop, i, g, it->row(), it->column(), it->column() >= 2);
         modulo_.DatiModificati = modulo_.DatiModificati || true;
         regola();
@@ -937,12 +1072,17 @@ void TFSiercMain::CompilaGeomorfologia()
     connect(falda, &QLineEdit::editingFinished, this, [this, falda, sf] {
         if (modulo_.CaricamentoDati)
             return;
-        if (!modulo_.ImpostaNumero(SezGeomorfologia, ValoreProfonditaFalda, S(falda->text()))) {
-            falda->setText(Q(modulo_.Valore(SezGeomorfologia, ValoreProfonditaFalda)));
-            falda->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+        std::string valore, perche = "Valore non numerico";
+        if (NumeroCampoSierc(S(falda->text()), valore))
+            perche = ProfonditaFaldaRifiutata(valore);
+        if (perche.empty() && !modulo_.ImpostaNumero(SezGeomorfologia, ValoreProfonditaFalda, S(falda->text())))
+            perche = "Valore non numerico";
+        if (!perche.empty()) {
+            Rifiuta(falda, Q(modulo_.Valore(SezGeomorfologia, ValoreProfonditaFalda)), perche);
             return;
         }
-        falda->setStyleSheet(QString());
+        falda->setText(Q(modulo_.Valore(SezGeomorfologia, ValoreProfonditaFalda)));
+        Accetta(falda);
         SegnoBianco(sf, erroreGeoMorf, 3);
     });
     corpo->addWidget(TabellaValori(w, SezGeomorfologia, {1, 2, 4, 5, 6, 7, 8, 9, 10}));
@@ -1074,7 +1214,11 @@ void TFSiercMain::CompilaTipologia()
             cb->setAttribute(Qt::WA_TransparentForMouseEvents);
             cb->setFocusPolicy(Qt::NoFocus);
         }
+        // Asked of an intervention on an existing building only: a new one
+        // has neither the mark nor anything to confirm.
         QLabel* s = Segno(w, rosso, nomeSegno);
+        const bool chiesta = compilate_.S(nomeSegno).Visibile;
+        s->setVisible(chiesta);
         if (daIndicare)
             connect(cb, &QCheckBox::toggled, this, [this, s, valore](bool si) {
                 if (modulo_.CaricamentoDati)
@@ -1084,6 +1228,7 @@ void TFSiercMain::CompilaTipologia()
             });
         auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
         conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(testo));
+        conferma->setVisible(chiesta);
         auto* r = new QHBoxLayout;
         r->addWidget(cb, 1);
         r->addWidget(conferma);
@@ -1096,7 +1241,76 @@ void TFSiercMain::CompilaTipologia()
             SegnoBianco(s, erroreTipologia, 4);
         });
     }
-    corpo->addWidget(TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8}));
+    // The isolator (with isolation), the importance of the work and its
+    // use, each an item of the regional form's list, which the values
+    // below hold by number: shown here by name with their mark, confirmed
+    // as they stand or changed in the values (a change confirms them too).
+    std::map<std::size_t, std::pair<QLineEdit*, QLabel*>> scelte; // value → item shown, mark
+    for (const auto& [valore, controllo, nomeSegno] :
+         {std::tuple{std::size_t{ValoreIsolatore}, "ComboBox44", "Shape38"},
+          std::tuple{std::size_t{ValoreClasseUso}, "ComboBox45", "Shape39"},
+          std::tuple{std::size_t{ValoreDestinazioneUso}, "ComboBox46", "Shape40"}}) {
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (!d || !ControlloInPaginaSierc(compilate_, 4, controllo))
+            continue;
+        // Read here, one line however long the item (whole in its tip).
+        auto* voce = new QLineEdit(w);
+        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
+        voce->setReadOnly(true);
+        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
+        QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
+        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
+        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
+        auto* r = new QHBoxLayout;
+        r->addWidget(voce, 1);
+        r->addWidget(conferma);
+        r->addWidget(s);
+        form->addRow(Q(d->Testo), r);
+        scelte[valore] = {voce, s};
+        connect(conferma, &QPushButton::clicked, this, [this, s] {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.DatiModificati = true;
+            SegnoBianco(s, erroreTipologia, 4);
+        });
+    }
+    // The item a value names, as the print names it.
+    const auto nomeVoce = [this](std::size_t valore, const char* controllo) {
+        const std::string& t = modulo_.Valore(SezTipDestDuso, valore);
+        int k = -1;
+        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
+        if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+            return Q(t);
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (d && static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
+            return Q(d->Voci[static_cast<std::size_t>(k)]);
+        return QStringLiteral("voce n. %1").arg(k + 1);
+    };
+    const auto controlloDi = [](std::size_t valore) {
+        return valore == ValoreIsolatore ? "ComboBox44" : valore == ValoreClasseUso ? "ComboBox45" : "ComboBox46";
+    };
+    const auto mostra = [nomeVoce, controlloDi](QLineEdit* voce, std::size_t valore) {
+        voce->setText(nomeVoce(valore, controlloDi(valore)));
+        voce->setCursorPosition(0);
+        voce->setToolTip(voce->text());
+    };
+    for (const auto& [valore, coppia] : scelte)
+        mostra(coppia.first, valore);
+    auto* valori = TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8}, [](std::size_t i, const std::string& testo) {
+        return VoceTipologiaRifiutata(static_cast<int>(i), testo);
+    });
+    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
+        // A refused entry (shown red) confirms nothing.
+        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
+            it->background().color() == QColor(255, 160, 160))
+            return;
+        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        if (c == scelte.end())
+            return;
+        mostra(c->second.first, c->first);
+        SegnoBianco(c->second.second, erroreTipologia, 4);
+    });
+    corpo->addWidget(valori);
     corpo->addStretch();
     int n = 0;
     for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
@@ -1211,15 +1425,18 @@ void TFSiercMain::CompilaGeometria()
         EsportaTabellaXLS(f, IntestazioniGeometriaXLS, TabellaPiani(modulo_));
     }, "Geometria.xlsx");
     const std::size_t p0 = 5 + 12 * piani.size() + 8;
-    auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniParetiGeometriaSierc, pareti);
-    for (std::size_t r = 0; r < pareti.size(); ++r)
-        for (std::size_t c = 0; c < 2; ++c)
-            propri.push_back(p0 + 1 + 2 * r + c);
-    corpo->addWidget(new QLabel(QStringLiteral("Pareti"), w));
-    corpo->addWidget(gw);
-    BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
-        EsportaTabellaXLS(f, IntestazioniGeometriaParetiXLS, TabellaPareteGeometria(modulo_));
-    }, "Geometria - Pareti.xlsx");
+    // The walls' table only for a building with walls, as the page lays it.
+    if (compilate_.NumPareti > 0) {
+        auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniParetiGeometriaSierc, pareti);
+        for (std::size_t r = 0; r < pareti.size(); ++r)
+            for (std::size_t c = 0; c < 2; ++c)
+                propri.push_back(p0 + 1 + 2 * r + c);
+        corpo->addWidget(new QLabel(QStringLiteral("Pareti"), w));
+        corpo->addWidget(gw);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+            EsportaTabellaXLS(f, IntestazioniGeometriaParetiXLS, TabellaPareteGeometria(modulo_));
+        }, "Geometria - Pareti.xlsx");
+    }
     // What the engineer gives by hand: the distances from the neighbouring
     // buildings and, for a work on an existing building, the building as
     // it was. Asked with a red mark on a file fresh from the generator (the
@@ -1276,14 +1493,11 @@ void TFSiercMain::CompilaGeometria()
             if (perche.empty() && !modulo_.ImpostaNumero(SezGeometria, i, S(e->text())))
                 perche = "Valore non numerico";
             if (!perche.empty()) {
-                e->setText(Q(modulo_.Valore(SezGeometria, i)));
-                e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
-                e->setToolTip(Q(perche + ": resta il precedente"));
+                Rifiuta(e, Q(modulo_.Valore(SezGeometria, i)), perche);
                 return;
             }
-            e->setToolTip(QString());
-            e->setStyleSheet(QString());
             e->setText(Q(modulo_.Valore(SezGeometria, i)));
+            Accetta(e);
             SegnoBianco(segno, erroreGeom, 7);
         });
         propri.push_back(i);
@@ -1500,17 +1714,18 @@ void TFSiercMain::CompilaIdentificazione()
     }, "Identificazione strutturale - spostamenti ai piani x e y.xlsx");
     // Modes only for a linear dynamic analysis; their values are the
     // section's from the compile's first mode on.
-    const bool modale = compilate_.C("ComboBox8").Voce == 1;
-    const TGrigliaSierc rm = modale ? compilate_.G("StringGridEx12").Righe : TGrigliaSierc{};
-    for (std::size_t a = 0; a < rm.size(); ++a)
-        for (std::size_t k = 0; k < 5; ++k)
-            propri.push_back(static_cast<std::size_t>(compilate_.InizioModi) + 5 * a + k);
-    auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
-    corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
-    corpo->addWidget(gm);
-    BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
-        ScriviTestoSierc(f, TestoModi(modulo_));
-    }, "Modi.txt", true);
+    if (compilate_.C("ComboBox8").Voce == 1) {
+        const TGrigliaSierc& rm = compilate_.G("StringGridEx12").Righe;
+        for (std::size_t a = 0; a < rm.size(); ++a)
+            for (std::size_t k = 0; k < 5; ++k)
+                propri.push_back(static_cast<std::size_t>(compilate_.InizioModi) + 5 * a + k);
+        auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
+        corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
+        corpo->addWidget(gm);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
+            ScriviTestoSierc(f, TestoModi(modulo_));
+        }, "Modi.txt", true);
+    }
     // A non-linear static analysis: its pushover analyses, each curve saved
     // on its own.
     const auto& id = modulo_.Sezione(SezIdentificazione);
@@ -1714,8 +1929,22 @@ void TFSiercMain::pulsanteClicktravi(int i)
 void TFSiercMain::pulsanteClick(int i)
 {
     try {
-        if (i >= 0 && static_cast<std::size_t>(i) < NumPilastriCA)
-            MostraMembro(PaginaPilastro(modulo_, static_cast<std::size_t>(i)));
+        if (i < 0 || static_cast<std::size_t>(i) >= NumPilastriCA)
+            return;
+        const TPaginaMembroSierc p = PaginaPilastro(modulo_, static_cast<std::size_t>(i));
+        // A section the regional form has no page for: nothing shown, and
+        // the engineer told why rather than left with the page before.
+        if (p.Pagina < 0) {
+            const std::size_t k = BloccoCAPilastri * static_cast<std::size_t>(i) + 2;
+            avviso_->setText(QStringLiteral("Pilastro %1: la sezione \"%2\" non è né rettangolare né circolare, "
+                                            "nessuna pagina del pilastro.")
+                                 .arg(i + 1)
+                                 .arg(Q(k < modulo_.Sezione(SezCAPilastri).size() ? modulo_.Valore(SezCAPilastri, k)
+                                                                                 : std::string())));
+            return;
+        }
+        avviso_->clear();
+        MostraMembro(p);
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
     }

@@ -33,6 +33,7 @@ class QPrinter;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -73,6 +74,9 @@ public:
     int Esci(bool importa);
 
     bool CategoriaCompleta(int categoria) const;
+    // The reason the last entry was refused, as the window's status line
+    // says it (empty once an entry stands).
+    QString AvvisoDati() const;
     // What the compile gave the pages (their values, grids, lists, counts).
     const TPagineSierc& PagineCompilate() const { return compilate_; }
     TModuloSierc& Modulo() { return modulo_; }
@@ -114,7 +118,10 @@ private:
     const TControlloSierc& Compilato(int sezione, std::size_t indice) const;
     QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
     void SvuotaPagina(int pagina);
-    QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);
+    // `rifiuto`: the page's own rule on a typed value (its Italian reason,
+    // empty when it stands), asked before the value is written.
+    QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi,
+                                std::function<std::string(std::size_t, const std::string&)> rifiuto = {});
     // A grid of a page, read-only or not by its name's rule.
     QTableWidget* Griglia(QWidget* padre, const QString& nome, const std::vector<const char*>& intestazioni,
                           const TGrigliaSierc& righe);
@@ -127,6 +134,14 @@ private:
     // A required mark; `nome` the compile's name of it, which the print reads.
     QLabel* Segno(QWidget* padre, bool rosso, const std::string& nome = {});
     void TogliSegnoObbligatorio(QLabel* segno, int categoria);
+    // An entry refused: the field (or cell) shows the old value, red, with
+    // the reason, which the status line repeats; nothing is written.
+    void Rifiuta(QLineEdit* campo, const QString& vecchio, const std::string& perche);
+    void Rifiuta(QTableWidgetItem* cella, const QString& vecchio, const std::string& perche);
+    void Accetta(QLineEdit* campo);
+    // The strata's rule of page 2: every speed given, the bases in order
+    // down the column (the cells out of order shown red).
+    bool StratigrafiaInRegola();
     void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);
     void ColoraCategoria(int categoria, bool completa);
     void CompilaDatiGenerali();
@@ -162,6 +177,7 @@ private:
     QPushButton *indietro_ = nullptr, *avanti_ = nullptr, *stampa_ = nullptr, *stampaTutte_ = nullptr;
     QAction *menuIndietro_ = nullptr, *menuAvanti_ = nullptr, *menuStampa_ = nullptr;
     QLabel* stato_ = nullptr;
+    QLabel* avviso_ = nullptr;
     std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
     std::array<bool, NumCategorieSierc> completa_{};
     // One item per member under its category, opening its page.

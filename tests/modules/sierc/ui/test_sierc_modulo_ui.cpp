@@ -401,13 +401,17 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_FALSE(f.CategoriaCompleta(2));
     strati->item(0, 3)->setText(QStringLiteral("250"));
     EXPECT_TRUE(f.CategoriaCompleta(2));
-    // A speed of zero however typed, or negative, is no speed.
-    for (const char* nulla : {"0,000", "-0", "00", "-120"}) {
+    // A speed of zero however typed is no speed; a negative one is refused
+    // outright, the speed given kept.
+    for (const char* nulla : {"0,000", "-0", "00"}) {
         strati->item(0, 3)->setText(QString::fromUtf8(nulla));
         EXPECT_FALSE(f.CategoriaCompleta(2)) << nulla << " → " << strati->item(0, 3)->text().toStdString();
         strati->item(0, 3)->setText(QStringLiteral("250"));
         EXPECT_TRUE(f.CategoriaCompleta(2)) << nulla;
     }
+    strati->item(0, 3)->setText(QStringLiteral("-120"));
+    EXPECT_EQ(strati->item(0, 3)->text(), QStringLiteral("250"));
+    EXPECT_TRUE(f.CategoriaCompleta(2));
     EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 11), "250");
     // A stratum added: six values after the last, the count 3, the page
     // incomplete until its speed is given; taken away again, and never
@@ -475,6 +479,17 @@ TEST_F(ModuloSierc, AccelerazioniDellInterventoEOpenExcel)
     EXPECT_EQ(prima->text(), QStringLiteral("1.4715"));
     EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.150");
     EXPECT_FALSE(f.CategoriaCompleta(1));
+    // No acceleration a building bears: refused the same way, with why.
+    for (const char* nulla : {"0", "-2", "0,000"}) {
+        prima->setText(QString::fromUtf8(nulla));
+        emit prima->editingFinished();
+        EXPECT_EQ(prima->text(), QStringLiteral("1.4715")) << nulla;
+        EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.150") << nulla;
+        EXPECT_EQ(f.AvvisoDati(), QStringLiteral("L'accelerazione di picco ag deve essere maggiore di zero: resta il valore "
+                                                 "precedente (1.4715)."))
+            << nulla;
+        EXPECT_FALSE(f.CategoriaCompleta(1)) << nulla;
+    }
     prima->setText(QStringLiteral("2,0"));
     emit prima->editingFinished();
     EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.2039");
@@ -519,7 +534,12 @@ TEST_F(ModuloSierc, SistemaCostruttivoESottotipologie)
     auto* sistema = Figlio<QComboBox>(p, QStringLiteral("Sistema costruttivo x"));
     auto* sub = Figlio<QComboBox>(p, QStringLiteral("Sottotipologia x"));
     const int prima = f.erroreTipologia.Rossi;
-    EXPECT_EQ(prima, 7); // two systems and their sub-types, the walls, the two regularities
+    // Two systems and their sub-types, the walls, the isolator, the
+    // work's importance and use (a new building: no regularity to
+    // confirm), as the compile counts them.
+    EXPECT_EQ(prima, 8);
+    EXPECT_EQ(prima, f.PagineCompilate().erroreTipologia);
+    EXPECT_FALSE(Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->isVisibleTo(p));
     EXPECT_TRUE(sub->isVisibleTo(p));
     sistema->setCurrentIndex(14); // "Altro": no sub-types
     EXPECT_FALSE(sub->isVisibleTo(p));
@@ -1131,7 +1151,6 @@ TEST_F(ModuloSierc, ValoriConIlLoroCampo)
         std::size_t valore;
         const char* campo;
     } casi[] = {{0, 14, "Classe d'uso dell'opera → I"},
-                {0, 5, "sopraelevazione"},
                 {1, 1, "Fonte per il calcolo della pericolosità di base → INGV"},
                 {4, 9, "Tipo di isolatore utilizzato: → Dispositivi elastomerici"},
                 {6, 3, ""}, // the tie beams' data, which no field of the page shows
@@ -1147,7 +1166,16 @@ TEST_F(ModuloSierc, ValoriConIlLoroCampo)
     }
     auto* t = Figlio<QTableWidget>(f.Pagina(0), QStringLiteral("ValoriSezione"));
     const int r = RigaValore(t, 14);
+    // An item typed with a decimal the pages could not read back: refused,
+    // so that the print and the next opening still read the file.
+    t->item(r, 2)->setText(QStringLiteral("2.0"));
+    EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "0");
+    EXPECT_EQ(t->item(r, 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Valore non accettato: il valore 15 della sezione \"//DATI GENERALI\" non è un "
+                                             "numero intero: \"2.0\": resta il valore precedente (0)."));
+    EXPECT_FALSE(f.FogliInStampa().empty());
     t->item(r, 2)->setText(QStringLiteral("2"));
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
     EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "2");
     EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("Classe d'uso dell'opera → III"));
 }
@@ -1221,4 +1249,329 @@ TEST_F(ModuloSierc, GeometriaDellEdificioPreesistente)
     }
     EXPECT_TRUE(f.CategoriaCompleta(7));
     EXPECT_EQ(RigaValore(Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione")), 40), -1);
+}
+
+// Each page asks what the building in the file needs, as the print lays
+// it: the intervention's kinds, ag before and after, the building as it
+// was and the assessment only for an existing building (the kinds by the
+// intervention: all for "adeguamento", the last four for
+// "miglioramento", "manutenzione straordinaria" for a local repair); the
+// behaviour factors unless pushover, the modes only for a modal analysis,
+// the pushover curves only for pushover; the isolator with isolation, the
+// retaining works where the building has them;
+// the walls' table and category with concrete walls. One file of each
+// kind.
+TEST_F(ModuloSierc, PagineSecondoIlTipoDiEdificio)
+{
+    struct Caso {
+        const char* intervento;
+        const char* analisi;
+        bool isolatori, pareti;
+        std::vector<std::size_t> caselle; // values of page 0 asked among 5..13
+    };
+    const std::vector<std::size_t> tutte = {5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const Caso casi[] = {
+        {"0", "1", true, true, {}},          {"1", "0", false, false, tutte},
+        {"2", "2", true, true, {10, 11, 12, 13}}, {"3", "1", false, true, {13}},
+        {"0", "2", false, false, {}},
+    };
+    for (const auto& c : casi) {
+        const std::string nome = std::string("intervento ") + c.intervento + " analisi " + c.analisi +
+                                 (c.isolatori ? " isolato" : "") + (c.pareti ? " con pareti" : "");
+        auto sez = SezioniFixture();
+        sez[SezDatiGenerali][4] = c.intervento;
+        sez[SezIdentificazione][1] = c.analisi;
+        sez[SezTipDestDuso][6] = c.isolatori ? "true" : "false";
+        // Retaining works asked (their count, value 12) on the other files.
+        const bool sostegno = !c.isolatori;
+        sez[SezTipDestDuso][5] = sostegno ? "true" : "false";
+        if (!c.pareti) {
+            // No wall in the geometry's count (value 37) nor in the walls'
+            // sections.
+            auto& g = sez[SezGeometria];
+            g[37] = "0";
+            g.erase(g.begin() + 38, g.begin() + 40);
+            sez[SezCAPareti].clear();
+            sez[SezCADatiPareti].clear();
+        }
+        fs::create_directories(dir_ / nome);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_ / nome, sez));
+        f.Compila();
+        ASSERT_TRUE(f.Categorie()->isEnabled()) << nome;
+        const auto righe = [&](int pagina, std::size_t da, std::size_t a) {
+            std::vector<std::size_t> r;
+            auto* t = f.Pagina(pagina)->findChild<QTableWidget*>(QStringLiteral("ValoriSezione"));
+            for (std::size_t i = da; t && i <= a; ++i)
+                if (RigaValore(t, i) >= 0)
+                    r.push_back(i);
+            return r;
+        };
+        const auto c_ = [&](int pagina, const char* nome) {
+            return f.Pagina(pagina)->findChild<QWidget*>(QString::fromUtf8(nome)) != nullptr;
+        };
+        const bool esistente = std::string(c.intervento) != "0";
+        const bool adeguamento = std::string(c.intervento) == "1" || std::string(c.intervento) == "2";
+        const std::string a = c.analisi;
+        EXPECT_EQ(righe(0, 5, 13), c.caselle) << nome;
+        if (!c.caselle.empty()) {
+            auto* t = f.Pagina(0)->findChild<QTableWidget*>(QStringLiteral("ValoriSezione"));
+            const std::size_t prima = c.caselle.front();
+            EXPECT_EQ(t->item(RigaValore(t, prima), 1)->text(),
+                      QString::fromUtf8(prima == 5    ? "sopraelevazione"
+                                        : prima == 10 ? "restauro"
+                                                      : "manutenzione straordinaria"))
+                << nome;
+        }
+        EXPECT_EQ(c_(1, "ag prima dell'intervento"), adeguamento) << nome;
+        EXPECT_EQ(c_(1, "ag dopo l'intervento"), adeguamento) << nome;
+        EXPECT_EQ(righe(4, 9, 9).size(), c.isolatori ? 1u : 0u) << nome;
+        EXPECT_EQ(righe(4, 12, 12).size(), sostegno ? 1u : 0u) << nome;
+        EXPECT_EQ(righe(4, 5, 5).size(), 1u) << nome;
+        EXPECT_EQ(c_(7, "Edit58"), esistente) << nome;
+        EXPECT_EQ(c_(7, "Edit61"), esistente) << nome;
+        EXPECT_EQ(c_(7, "Pareti"), c.pareti) << nome;
+        EXPECT_EQ(c_(7, "Salva excel Geometria - Pareti.xlsx"), c.pareti) << nome;
+        EXPECT_EQ(righe(9, 2, 4).size(), a != "2" ? 3u : 0u) << nome;
+        EXPECT_EQ(c_(9, "Modi"), a == "1") << nome;
+        EXPECT_EQ(c_(9, "Salva txt Modi.txt"), a == "1") << nome;
+        EXPECT_EQ(c_(9, "Pushover"), a == "2") << nome;
+        // The assessment's last four values (Smax, Smin, knowledge level,
+        // confidence factor) of an "adeguamento" or "miglioramento".
+        const std::size_t n = f.Modulo().Sezione(SezIdentificazione).size();
+        EXPECT_EQ(righe(9, n - 4, n - 1).size(), adeguamento ? 4u : 0u) << nome;
+        EXPECT_EQ(f.Categorie()->topLevelItem(13)->isHidden(), !c.pareti) << nome;
+        EXPECT_EQ(f.Categorie()->topLevelItem(13)->childCount(), c.pareti ? 1 : 0) << nome;
+        // Paging never lands on the walls' pages of a building without.
+        f.VaiAPagina(15);
+        f.Sfoglia(1);
+        EXPECT_EQ(f.PaginaCorrente(), c.pareti ? 16 : 15) << nome;
+        EXPECT_FALSE(f.Modulo().DatiModificati) << nome;
+    }
+}
+
+// The site's measures that no site has: refused with the reason on the
+// field and in the status line, the old value kept and nothing changed;
+// a measure that stands is written and clears the reason. The strata's
+// bases go down the column; one out of order keeps the page incomplete.
+TEST_F(ModuloSierc, MisureDelSitoImpossibiliRifiutate)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    struct Caso {
+        int pagina;
+        const char* campo;
+        int sezione;
+        std::size_t valore;
+        const char* testo;
+        const char* scritto; // nullptr: refused
+    };
+    const Caso casi[] = {
+        {2, "Quota del piano campagna", SezCondStratTop, 3, "25000", nullptr},
+        {2, "Quota del piano campagna", SezCondStratTop, 3, "-50", nullptr},
+        {2, "Quota del piano campagna", SezCondStratTop, 3, "quota", nullptr},
+        {2, "Quota del piano campagna", SezCondStratTop, 3, "245,5", "245.5"},
+        {3, "Profondità della falda", SezGeomorfologia, 8, "-2", nullptr},
+        {3, "Profondità della falda", SezGeomorfologia, 8, "-0,5", nullptr},
+        {3, "Profondità della falda", SezGeomorfologia, 8, "6,5", "6.5"},
+        {3, "Profondità della falda", SezGeomorfologia, 8, "0", "0"},
+    };
+    for (const auto& c : casi) {
+        auto* e = Figlio<QLineEdit>(f.Pagina(c.pagina), QString::fromUtf8(c.campo));
+        const std::string prima = f.Modulo().Valore(c.sezione, c.valore);
+        const bool modificati = f.Modulo().DatiModificati;
+        e->setText(QString::fromUtf8(c.testo));
+        emit e->editingFinished();
+        if (c.scritto) {
+            EXPECT_EQ(f.Modulo().Valore(c.sezione, c.valore), c.scritto) << c.campo << " " << c.testo;
+            EXPECT_TRUE(e->toolTip().isEmpty()) << c.testo;
+            EXPECT_TRUE(f.AvvisoDati().isEmpty()) << c.testo;
+            EXPECT_TRUE(f.Modulo().DatiModificati);
+            continue;
+        }
+        EXPECT_EQ(f.Modulo().Valore(c.sezione, c.valore), prima) << c.campo << " " << c.testo;
+        EXPECT_EQ(e->text().toStdString(), prima) << c.testo;
+        EXPECT_EQ(f.Modulo().DatiModificati, modificati) << c.testo;
+        EXPECT_FALSE(e->toolTip().isEmpty()) << c.testo;
+        EXPECT_TRUE(f.AvvisoDati().endsWith(QStringLiteral(": resta il valore precedente (") + QString::fromStdString(prima) +
+                                            QStringLiteral(").")))
+            << f.AvvisoDati().toStdString();
+    }
+    f.Pagina(2)->findChild<QLineEdit*>(QStringLiteral("Quota del piano campagna"))->setText(QStringLiteral("25000"));
+    emit f.Pagina(2)->findChild<QLineEdit*>(QStringLiteral("Quota del piano campagna"))->editingFinished();
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("La quota del piano campagna deve essere compresa tra -10 e 4810 m s.l.m.: "
+                                             "resta il valore precedente (245.5)."));
+    // The strata: bases at 3 and 12 m (values 10 and 16), speeds 250 and 0.
+    auto* strati = Figlio<QTableWidget>(f.Pagina(2), QStringLiteral("Stratigrafia"));
+    Figlio<QComboBox>(f.Pagina(2), QStringLiteral("Approccio"))->setCurrentIndex(1);
+    strati->item(1, 3)->setText(QStringLiteral("310"));
+    ASSERT_TRUE(f.CategoriaCompleta(2));
+    const struct {
+        int riga, colonna;
+        const char* testo;
+        std::size_t valore;
+        const char* scritto; // nullptr: refused
+    } celle[] = {{1, 2, "2.50", 16, nullptr}, {1, 2, "3", 16, nullptr},   {0, 2, "12", 10, nullptr},
+                 {0, 2, "0", 10, nullptr},    {0, 2, "-1", 10, nullptr},  {1, 3, "-310", 17, nullptr},
+                 {0, 4, "-20", 12, nullptr},  {1, 2, "15,5", 16, "15.5"}, {0, 2, "2", 10, "2"}};
+    for (const auto& c : celle) {
+        const std::string prima = f.Modulo().Valore(SezCondStratTop, c.valore);
+        strati->item(c.riga, c.colonna)->setText(QString::fromUtf8(c.testo));
+        const std::string dopo = c.scritto ? c.scritto : prima;
+        EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, c.valore), dopo) << c.riga << "," << c.colonna << " " << c.testo;
+        EXPECT_EQ(strati->item(c.riga, c.colonna)->text().toStdString(), dopo) << c.testo;
+        EXPECT_EQ(f.AvvisoDati().isEmpty(), c.scritto != nullptr) << c.testo << " " << f.AvvisoDati().toStdString();
+        EXPECT_TRUE(f.CategoriaCompleta(2)) << c.testo;
+    }
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
+    // A stratum added below: its base to give, the page waits for it (and
+    // for its speed); a base above the one over it is refused there too.
+    Figlio<QPushButton>(f.Pagina(2), QStringLiteral("Aggiungi strato"))->click();
+    ASSERT_EQ(strati->rowCount(), 3);
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(2, 3)->setText(QStringLiteral("400"));
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    EXPECT_EQ(strati->item(2, 2)->background().color(), QColor(255, 160, 160));
+    EXPECT_EQ(Figlio<QLabel>(f.Pagina(2), QStringLiteral("NotaStrati"))->text(),
+              QStringLiteral("La base dello strato 3 deve essere sotto il piano campagna (profondità maggiore di zero)."));
+    strati->item(2, 2)->setText(QStringLiteral("9"));
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("La base dello strato 3 deve essere più profonda di quella dello strato sopra "
+                                             "(15.50 m): resta il valore precedente (0)."));
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(2, 2)->setText(QStringLiteral("30"));
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 22), "30");
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    EXPECT_EQ(strati->item(2, 2)->background(), QBrush());
+}
+
+// A file whose strata come out of order (a stratum of no thickness in the
+// model, a file mended by hand) opens with the page incomplete and the
+// first base out of order shown.
+TEST_F(ModuloSierc, StratiFuoriOrdineNelFile)
+{
+    auto sez = SezioniFixture();
+    sez[SezCondStratTop][17] = "310";
+    sez[SezCondStratTop][16] = "3.00"; // the second stratum's base at the first's
+    auto r = LeggiRigheFile(ScriviFixture(dir_, sez));
+    r.push_back(RigaFineSezioniSierc);
+    r.push_back(RigaSalvatoSierc);
+    ScriviRigheFile(dir_ / "Archivio.mvq.SIERC", r);
+    TFSiercMain f;
+    f.Apri(dir_ / "Archivio.mvq.SIERC");
+    f.Compila();
+    auto* strati = Figlio<QTableWidget>(f.Pagina(2), QStringLiteral("Stratigrafia"));
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    EXPECT_EQ(strati->item(1, 2)->background().color(), QColor(255, 160, 160));
+    EXPECT_EQ(strati->item(0, 2)->background(), QBrush());
+    auto* nota = Figlio<QLabel>(f.Pagina(2), QStringLiteral("NotaStrati"));
+    EXPECT_TRUE(nota->isVisibleTo(f.Pagina(2)));
+    EXPECT_EQ(nota->text(), QStringLiteral("La base dello strato 2 deve essere più profonda di quella dello strato sopra "
+                                           "(3.00 m)."));
+    strati->item(1, 2)->setText(QStringLiteral("12"));
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    EXPECT_FALSE(nota->isVisibleTo(f.Pagina(2)));
+    EXPECT_EQ(strati->item(1, 2)->background(), QBrush());
+}
+
+// "Tipologia/Destinazione d'uso": the isolator, the work's importance and
+// its use wait for the engineer as the compile and the print count them;
+// each confirmed as it stands or changed in the values (its item's name
+// following), until the page is complete. An intervention on an existing
+// building also asks the two regularities to be confirmed.
+TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
+{
+    for (const char* intervento : {"0", "1"}) {
+        auto sez = SezioniFixture();
+        sez[SezDatiGenerali][4] = intervento;
+        fs::create_directories(dir_ / intervento);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_ / intervento, sez));
+        f.Compila();
+        QWidget* p = f.Pagina(4);
+        const bool esistente = std::string(intervento) == "1";
+        EXPECT_EQ(f.erroreTipologia.Rossi, esistente ? 10 : 8) << intervento;
+        EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia) << intervento;
+        const auto daCompletare = [&](const char* testo) {
+            const auto fogli = f.FogliInStampa();
+            const auto* v = VoceFoglio(fogli, "SIERC - Tipologia/Destinazione d'uso", testo);
+            EXPECT_NE(v, nullptr) << testo;
+            return v && v->DaCompletare;
+        };
+        EXPECT_TRUE(daCompletare("Tipo di isolatore utilizzato:"));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox44"))->text(), QStringLiteral("Dispositivi elastomerici"));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox46"))->text(),
+                  QStringLiteral("voce n. 4")); // the fixture's use, an item the pages do not name
+        // Confirmed as it stands: the mark white, one less to review, the
+        // print no longer asks it; the file unchanged but the window's
+        // review recorded.
+        const int prima = f.erroreTipologia.Rossi;
+        Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox44"))->click();
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 1);
+        EXPECT_FALSE(daCompletare("Tipo di isolatore utilizzato:"));
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 9), "0");
+        // Changed in the values: the new item named, its mark white.
+        auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
+        t->item(RigaValore(t, 10), 2)->setText(QStringLiteral("0"));
+        EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 10), "0");
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox45"))->text(),
+                  QStringLiteral("Opere provvisorie, opere provvisionali, strutture in fase costruttiva"));
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
+        // A refused entry confirms nothing: no number, or no item of the
+        // list (fourteen uses, 0 to 13).
+        for (const char* testo : {"residenziale", "14", "-1", "2.5"}) {
+            t->item(RigaValore(t, 11), 2)->setText(QString::fromUtf8(testo));
+            EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 11), "3") << testo;
+            EXPECT_EQ(t->item(RigaValore(t, 11), 2)->text(), QStringLiteral("3")) << testo;
+            EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2) << testo;
+        }
+        EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Voce inesistente: l'elenco ha 14 voci, numerate da 0 a 13: resta il valore "
+                                                 "precedente (3)."));
+        Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox46"))->click();
+        EXPECT_EQ(f.erroreTipologia.Rossi, prima - 3);
+        // The rest of the page: systems, sub-types, walls, regularities.
+        for (const char* nome : {"Sistema costruttivo x", "Sistema costruttivo y"})
+            Figlio<QComboBox>(p, QString::fromUtf8(nome))->setCurrentIndex(14);
+        Figlio<QComboBox>(p, QStringLiteral("Tipologia delle pareti non strutturali"))->setCurrentIndex(1);
+        EXPECT_EQ(f.CategoriaCompleta(4), !esistente) << intervento;
+        EXPECT_EQ(Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->isVisibleTo(p),
+                  esistente);
+        if (esistente) {
+            Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in pianta"))->click();
+            Figlio<QPushButton>(p, QStringLiteral("Conferma Edificio è regolare in altezza"))->click();
+        }
+        EXPECT_EQ(f.erroreTipologia.Rossi, 0) << intervento;
+        EXPECT_TRUE(f.CategoriaCompleta(4)) << intervento;
+    }
+    // Without isolation nothing of the isolator is asked.
+    auto sez = SezioniFixture();
+    sez[SezTipDestDuso][6] = "false";
+    fs::create_directories(dir_ / "senza");
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_ / "senza", sez));
+    f.Compila();
+    EXPECT_EQ(f.Pagina(4)->findChild<QPushButton*>(QStringLiteral("Conferma ComboBox44")), nullptr);
+    EXPECT_EQ(f.erroreTipologia.Rossi, 7);
+    EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia);
+}
+
+// A column of a section the regional form has no page for opens none: the
+// page before stays, and the status line says why.
+TEST_F(ModuloSierc, PilastroSenzaPaginaDellaSuaSezione)
+{
+    auto sez = SezioniFixture();
+    sez[SezCAPilastri][2] = "Ellittica";
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    f.pulsanteClick(2);
+    EXPECT_EQ(f.PaginaCorrente(), 14);
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
+    f.pulsanteClick(0);
+    EXPECT_EQ(f.PaginaCorrente(), 14);
+    EXPECT_EQ(f.AvvisoDati(), QStringLiteral("Pilastro 1: la sezione \"Ellittica\" non è né rettangolare né circolare, "
+                                             "nessuna pagina del pilastro."));
+    f.pulsanteClick(1);
+    EXPECT_EQ(f.PaginaCorrente(), 15);
+    EXPECT_TRUE(f.AvvisoDati().isEmpty());
 }
