@@ -218,15 +218,16 @@ TEST(PiastrePunzonamento, LimiteArmaturaTesa)
 // Edges between 1.5·d and 2·d from the faces: the older rules lay the
 // perimeter at 1.5·d, round which such an edge is free, so the shorter
 // perimeter running to the other edge counts; at 2·d no shape fits and the
-// inner one is kept. Before, the older rules took the shape found at 2·d
-// and its length at 1.5·d (560.3451 for the first two).
+// inner one is cut where it leaves the plate (before, it was kept whole:
+// 700.4601 for the first two). Before that, the older rules took the shape
+// found at 2·d and its length at 1.5·d (560.3451 for the first two).
 TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
 {
     const struct {
         std::array<double, 4> bordi;
         double storico, en;
-    } casi[] = {{{80, 80, -1, -1}, 470.17255, 700.4601},
-                {{80, 0, -1, -1}, 310.17255, 700.4601},
+    } casi[] = {{{80, 80, -1, -1}, 470.17255, 456.9831},
+                {{80, 0, -1, -1}, 310.17255, 258.4916},
                 {{-1, 80, -1, -1}, 470.17255, 540.2301}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.bordi[0]);
@@ -257,8 +258,10 @@ TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
         const double dm = (r.X.d + r.Y.d) / 2;
         ASSERT_GT(dm, 40.0);
         ASSERT_LT(1.5 * dm, 80.0);
+        // At 2·d the faces along x and the arcs about the corners away
+        // from the flush face, as far as the edge at 80 lets them.
         EXPECT_NEAR(r.Perimetri[0].u1,
-                    storiche ? 100 + 1.5 * std::numbers::pi * dm : 140 + 4 * std::numbers::pi * dm, 1e-6);
+                    storiche ? 100 + 1.5 * std::numbers::pi * dm : 60 + 4 * dm * std::asin(80 / (2 * dm)), 1e-6);
     }
     // A plate with its outline, as the run gives it: a strip 190 cm wide
     // with the column in its middle, 80 cm from either edge. The outline
