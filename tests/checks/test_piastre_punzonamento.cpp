@@ -716,3 +716,30 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     EXPECT_EQ(p3.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
     EXPECT_NE(gg.find("Verifica a capacità portante non superata (cond. A2+M2)."), std::string::npos) << gg;
 }
+
+// The least ratio of the punching legs (EN 1992-1-1 9.4.3(2)): a 40 x 40
+// column of a raft with d = 60 under 150 000 daN; 15 legs of 8 mm give the
+// area but lie 23.2 cm apart on the first perimeter (ratio 0.000721 below
+// 0.08·√fck/fyk = 0.000889), so a perimeter takes 19. Without the minimum
+// (the older rules) the 15 stay.
+TEST(PiastrePunzonamento, RapportoMinimoGambe)
+{
+    const auto mat = PunzMateriali();
+    const auto per = PerimetriPunzonamento(40, 40, 60, {-1, -1, -1, -1});
+    const auto v = VerificaPunzonamentoPiastra(150000, 1.5, per, 59.5, 60.5, 0.004, 0.004, mat);
+    EXPECT_NEAR(v.vRdc, 4.07796, 1e-5);
+    EXPECT_NEAR(v.vEd, 4.10292, 1e-5);
+    TDatiInput_Pia d;
+    d.Mat = mat;
+    const double rmin = RapportoMinimoGambePunzonamento(d);
+    EXPECT_NEAR(rmin, 0.08 * 5 / 450, 1e-12);
+    const auto a = ArmaturaPunzonamentoPiastra(150000, 1.5, per, v, 60, 8, 12, 4500 / 1.15, false, rmin);
+    EXPECT_EQ(a.Fi, 8);
+    EXPECT_EQ(a.GambePerimetro, 19);
+    EXPECT_NEAR(a.st, 18.34187, 1e-5);
+    EXPECT_NEAR(a.vRdcs, 4.42142, 1e-5);
+    EXPECT_GE(1.5 * a.Asw / a.GambePerimetro / (a.sr * a.st), rmin);
+    EXPECT_EQ(ArmaturaPunzonamentoPiastra(150000, 1.5, per, v, 60, 8, 12, 4500 / 1.15).GambePerimetro, 15);
+    d.NormeStoriche = true;
+    EXPECT_EQ(RapportoMinimoGambePunzonamento(d), 0);
+}

@@ -577,9 +577,17 @@ void PerimetriGambePunzonamento(TArmaturaPunzonamento& r, double Rout, double d)
     r.RaggioUltimo = 0.5 * d + (r.NumPerimetri - 1) * r.sr;
 }
 
+double RapportoMinimoGambePunzonamento(const TDatiInput_Pia& p)
+{
+    const double fyk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
+    if (p.NormeStoriche || !(p.Mat.fck > 0) || !(fyk > 0))
+        return 0;
+    return 0.08 * std::sqrt(p.Mat.fck / 10) / (fyk / 10);
+}
+
 TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
                                                   const TPunzonamento& v, double d, int fiMin, int fiMax,
-                                                  double fywd, bool normeStoriche)
+                                                  double fywd, bool normeStoriche, double rapportoMinimo)
 {
     TArmaturaPunzonamento r;
     VEd = std::fabs(VEd);
@@ -619,7 +627,12 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
     const int minimoGambe = static_cast<int>(std::ceil(p.u1 / (1.5 * d) - 1e-9));
     for (int fi = fiMin; fi <= fiMax; fi += 2) {
         const double a1 = AreaBarraPiastra(fi);
-        const int n = std::max(minimoGambe, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9)));
+        // Each leg at least ρmin·sr·st/1.5 (EN 1992-1-1 9.4.3(2), eq. 9.11,
+        // α = 90°), st = uPrimo/n: legs enough that the grid they are laid
+        // on keeps the least ratio.
+        const int minimoRapporto =
+            rapportoMinimo > 0 ? static_cast<int>(std::ceil(uPrimo * rapportoMinimo * r.sr / (1.5 * a1) - 1e-9)) : 0;
+        const int n = std::max({minimoGambe, minimoRapporto, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9))});
         const double st = uPrimo / n;
         const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
         r.Fi = fi;
@@ -1668,7 +1681,7 @@ TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& p)
         r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
                                                                      p.FiStaffeMin, p.FiStaffeMax,
                                                                      p.fywd > 0 ? p.fywd : p.Mat.fyd,
-                                                                     p.NormeStoriche));
+                                                                     p.NormeStoriche, RapportoMinimoGambePunzonamento(p)));
         // A perimeter the outline or an opening cuts: uout found on the
         // cut perimeters themselves.
         auto& az = r.ArmaturePunzonamento.back();

@@ -284,9 +284,18 @@ struct TArmaturaPunzonamento {
 // the rule above, whose 0.75·vRd1 and reduced leg strength credit them
 // less than the older code's vRd1 + ΣAsw·fyd/u over the two perimeters
 // within 1.5·d.
+// `rapportoMinimo` the least ratio of the legs, ρmin = 0.08·√fck/fyk (EN
+// 1992-1-1 9.4.3(2)): each leg at least ρmin·sr·st/1.5, more legs on a
+// perimeter where it falls short (0: not applied).
 TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
                                                   const TPunzonamento& v, double d, int fiMin, int fiMax,
-                                                  double fywd, bool normeStoriche = false);
+                                                  double fywd, bool normeStoriche = false,
+                                                  double rapportoMinimo = 0);
+// ρmin of a plate's punching legs: 0.08·√fck/fyk of its concrete and link
+// steel (the bars' when it has none of its own); 0 under the older rules,
+// which lay the legs by EN 1992-1-1 6.4.5 without this minimum.
+struct TDatiInput_Pia;
+double RapportoMinimoGambePunzonamento(const TDatiInput_Pia& p);
 // The legs' perimeters for `Rout`, the distance of uout from the column
 // faces: the first at 0.5·d, sr apart, the last within 1.5·d of uout
 // (EN 1992-1-1 6.4.5(4), 9.4.3(1)), at least two.
