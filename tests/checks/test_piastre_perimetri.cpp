@@ -148,3 +148,74 @@ TEST(PiastrePerimetri, PilastroCircolare)
     EXPECT_NEAR(e.Perimetri[0].u0, 125.6238, 1e-3);
     EXPECT_NEAR(e.Perimetri[0].LunghezzaA(13), 125.6238 + 2 * 3.14159265358979323846 * 13, 2e-3);
 }
+
+// A 40 x 40 column in a strip whose edges lie 10 cm from its faces -y and +y
+// (d = 25): no shape of an edge or a corner fits, and the whole inner
+// perimeter (474.1593) counted its runs off the plate; now the faces -x, +x
+// and four arcs of asin(10/50), with or without the plate's outline. The
+// perimeter shrinks as it widens, so uout is never reached: the legs run
+// 10·d beyond u1.
+TEST(PiastrePerimetri, StrisciaStretta)
+{
+    const std::array<double, 4> bordi{-1, -1, 10, 10};
+    const auto per = PerimetriPunzonamento(40, 40, 25, bordi);
+    EXPECT_NEAR(per.u1, 120.2716, 5e-4);
+    EXPECT_NEAR(per.u0, 160, 1e-12);
+    EXPECT_NEAR(per.LunghezzaA(50), 120.2716, 5e-4);
+    EXPECT_NEAR(per.LunghezzaA(100), 120.0668, 5e-4);
+    const TPolPerim striscia = {{-2000, -30}, {2000, -30}, {2000, 30}, {-2000, 30}};
+    EXPECT_NEAR(PerimetroCriticoElemento(QuadratoPerim(0, 0, 40), 50, striscia, {}, 0).Lung_PCrit, 120.2716, 2e-3);
+    // The shapes of figure 6.15 still win where they fit.
+    EXPECT_FALSE(PerimetriPunzonamento(40, 40, 25, {-1, 10, -1, -1}).TagliatoDaiBordi);
+    EXPECT_NEAR(PerimetriPunzonamento(40, 40, 25, {-1, 0, -1, -1}).u0, 115, 1e-12);
+
+    TMaterialiPiastra mat;
+    mat.fck = 250;
+    mat.fcd = 0.85 * 25 / 1.5 * 10;
+    mat.fyd = 4500 / 1.15;
+    const auto v = VerificaPunzonamentoPiastra(30000, 1.5, per, 24.5, 25.5, 0.002, 0.002, mat);
+    EXPECT_NEAR(v.vEd, 1.5 * 30000 / (120.2716 * 25), 1e-3);
+    EXPECT_FALSE(v.Verificata);
+    const auto az = ArmaturaPunzonamentoPiastra(30000, 1.5, per, v, 25, 8, 12, mat.fyd);
+    ASSERT_TRUE(az.Necessaria);
+    EXPECT_NEAR(az.Rout, 300, 1e-9);
+    EXPECT_EQ(az.NumPerimetri, 15);
+    EXPECT_NEAR(az.RaggioUltimo, 264.5, 1e-9);
+}
+
+// uout of a column whose perimeter the L's re-entrant corner cuts (d = 26,
+// 70 000 daN, vRd,c at its least value): found on the cut perimeters, not on
+// u1's runs grown in proportion, which stopped the legs one perimeter short
+// (Rout 138.03, six perimeters to 108 cm).
+TEST(PiastrePerimetri, UoutSulPerimetroTagliato)
+{
+    TDatiInput_Pia d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat.fck = 250;
+    d.Mat.fcd = 0.85 * 25 / 1.5 * 10;
+    d.Mat.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    d.Mat.fyk = 4500;
+    d.Mat.fyd = 4500 / 1.15;
+    d.FiTonMin = d.FiTonMax = 10;
+    d.InteraxMinUtente = 10;
+    d.InteraxMaxUtente = 25;
+    TPuntoPiastra q;
+    q.X = q.Y = 100;
+    q.mx = q.my = 1e5;
+    d.Slu = {q};
+    d.Pol_Plat = {{0, 0}, {1000, 0}, {1000, 500}, {500, 500}, {500, 1000}, {0, 1000}};
+    auto c = PilastroSuContornoPiastra(d.Pol_Plat, 470, 470, 40, 40);
+    c.VEd = 70000;
+    d.Pilastri = {c};
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.ArmaturePunzonamento.size(), 1u);
+    EXPECT_NEAR(e.Perimetri[0].u1, 425.1696, 2e-3);
+    EXPECT_NEAR(e.Punzonamento[0].vRdc, 4.500436, 5e-6);
+    const auto& az = e.ArmaturePunzonamento[0];
+    ASSERT_TRUE(az.Necessaria);
+    EXPECT_NEAR(az.uout, 897.3489, 5e-4);
+    EXPECT_NEAR(az.Rout, 152.2231, 2e-3);
+    EXPECT_EQ(az.NumPerimetri, 7);
+    EXPECT_NEAR(az.RaggioUltimo, 127, 1e-9);
+}

@@ -218,15 +218,16 @@ TEST(PiastrePunzonamento, LimiteArmaturaTesa)
 // Edges between 1.5·d and 2·d from the faces: the older rules lay the
 // perimeter at 1.5·d, round which such an edge is free, so the shorter
 // perimeter running to the other edge counts; at 2·d no shape fits and the
-// inner one is kept. Before, the older rules took the shape found at 2·d
-// and its length at 1.5·d (560.3451 for the first two).
+// inner one is cut where it leaves the plate (before, it was kept whole:
+// 700.4601 for the first two). Before that, the older rules took the shape
+// found at 2·d and its length at 1.5·d (560.3451 for the first two).
 TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
 {
     const struct {
         std::array<double, 4> bordi;
         double storico, en;
-    } casi[] = {{{80, 80, -1, -1}, 470.17255, 700.4601},
-                {{80, 0, -1, -1}, 310.17255, 700.4601},
+    } casi[] = {{{80, 80, -1, -1}, 470.17255, 456.9831},
+                {{80, 0, -1, -1}, 310.17255, 258.4916},
                 {{-1, 80, -1, -1}, 470.17255, 540.2301}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.bordi[0]);
@@ -257,8 +258,10 @@ TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
         const double dm = (r.X.d + r.Y.d) / 2;
         ASSERT_GT(dm, 40.0);
         ASSERT_LT(1.5 * dm, 80.0);
+        // At 2·d the faces along x and the arcs about the corners away
+        // from the flush face, as far as the edge at 80 lets them.
         EXPECT_NEAR(r.Perimetri[0].u1,
-                    storiche ? 100 + 1.5 * std::numbers::pi * dm : 140 + 4 * std::numbers::pi * dm, 1e-6);
+                    storiche ? 100 + 1.5 * std::numbers::pi * dm : 60 + 4 * dm * std::asin(80 / (2 * dm)), 1e-6);
     }
     // A plate with its outline, as the run gives it: a strip 190 cm wide
     // with the column in its middle, 80 cm from either edge. The outline
@@ -712,4 +715,31 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     EXPECT_LT(b3.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + checkdata::TPLateaPortFondAx::OffCoeffSic), 1.0f);
     EXPECT_EQ(p3.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
     EXPECT_NE(gg.find("Verifica a capacità portante non superata (cond. A2+M2)."), std::string::npos) << gg;
+}
+
+// The least ratio of the punching legs (EN 1992-1-1 9.4.3(2)): a 40 x 40
+// column of a raft with d = 60 under 150 000 daN; 15 legs of 8 mm give the
+// area but lie 23.2 cm apart on the first perimeter (ratio 0.000721 below
+// 0.08·√fck/fyk = 0.000889), so a perimeter takes 19. Without the minimum
+// (the older rules) the 15 stay.
+TEST(PiastrePunzonamento, RapportoMinimoGambe)
+{
+    const auto mat = PunzMateriali();
+    const auto per = PerimetriPunzonamento(40, 40, 60, {-1, -1, -1, -1});
+    const auto v = VerificaPunzonamentoPiastra(150000, 1.5, per, 59.5, 60.5, 0.004, 0.004, mat);
+    EXPECT_NEAR(v.vRdc, 4.07796, 1e-5);
+    EXPECT_NEAR(v.vEd, 4.10292, 1e-5);
+    TDatiInput_Pia d;
+    d.Mat = mat;
+    const double rmin = RapportoMinimoGambePunzonamento(d);
+    EXPECT_NEAR(rmin, 0.08 * 5 / 450, 1e-12);
+    const auto a = ArmaturaPunzonamentoPiastra(150000, 1.5, per, v, 60, 8, 12, 4500 / 1.15, false, rmin);
+    EXPECT_EQ(a.Fi, 8);
+    EXPECT_EQ(a.GambePerimetro, 19);
+    EXPECT_NEAR(a.st, 18.34187, 1e-5);
+    EXPECT_NEAR(a.vRdcs, 4.42142, 1e-5);
+    EXPECT_GE(1.5 * a.Asw / a.GambePerimetro / (a.sr * a.st), rmin);
+    EXPECT_EQ(ArmaturaPunzonamentoPiastra(150000, 1.5, per, v, 60, 8, 12, 4500 / 1.15).GambePerimetro, 15);
+    d.NormeStoriche = true;
+    EXPECT_EQ(RapportoMinimoGambePunzonamento(d), 0);
 }

@@ -157,6 +157,13 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
                               const double th = t0 + t * sweep;
                               return TPunto2{q[0] + a * std::cos(th), q[1] + a * std::sin(th)};
                           }});
+        // The outline: the arc in steps of at most 15 degrees, its chords
+        // inside the perimeter.
+        const int passi = std::max(1, static_cast<int>(std::ceil(sweep / (PerPi / 12) - 1e-9)));
+        for (int j = 0; j <= passi; ++j) {
+            const double th = t0 + sweep * j / passi;
+            r.Pol_DpPC_CRIT.push_back({q[0] + a * std::cos(th), q[1] + a * std::sin(th)});
+        }
     }
     // Each run in pieces of at most half a centimetre; where a piece's ends
     // differ, bisection finds the crossing.
@@ -193,27 +200,9 @@ std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiInput_Pia& p
     const double a = DistanzaZonaPilastro(p);
     if (c.size() < 3 || !(a > 0))
         return c;
-    // Each side moved out by a, then the arc about the vertex it reaches,
-    // in steps of at most 15 degrees: the chords stay inside the zone, so
+    // The control perimeter's outline: its chords stay inside the zone, so
     // no bar is laid where the check saw no result of the zone.
-    const std::size_t n = c.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const TPunto2 q = c[(i + 1) % n], pp = c[i], s = c[(i + 2) % n];
-        const double l = std::hypot(q[0] - pp[0], q[1] - pp[1]), ls = std::hypot(s[0] - q[0], s[1] - q[1]);
-        if (!(l > 0) || !(ls > 0))
-            continue;
-        const double t0 = std::atan2(-(q[0] - pp[0]) / l, (q[1] - pp[1]) / l);
-        const double t1 = std::atan2(-(s[0] - q[0]) / ls, (s[1] - q[1]) / ls);
-        double sweep = t1 - t0;
-        while (sweep < 0)
-            sweep += 2 * PerPi;
-        const int passi = std::max(1, static_cast<int>(std::ceil(sweep / (PerPi / 12) - 1e-9)));
-        for (int j = 0; j <= passi; ++j) {
-            const double th = t0 + sweep * j / passi;
-            r.push_back({q[0] + a * std::cos(th), q[1] + a * std::sin(th)});
-        }
-    }
-    return r;
+    return PerimetroCriticoElemento(c, a, {}, {}, 0).Pol_DpPC_CRIT;
 }
 
 std::vector<std::array<double, 2>> AreaCaricataNodo(const TPilastroSuPiastra& c)

@@ -460,15 +460,69 @@ TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, con
                 continue;
             prova(cx + cy + e(kx) + e(ky), PiastrePi / 2, std::min(3 * d, cx + cy), TPosizionePunzonamento::Angolo);
         }
-    if (best.u1 == std::numeric_limits<double>::max()) {
-        // A column in a strip narrower than 4·d: the perimeter of an inner
-        // column is all there is.
-        best.Rettilineo = 2 * (cx + cy);
-        best.Arco = 2 * PiastrePi;
-        best.u1 = best.LunghezzaA(a);
-        best.u0 = 2 * (cx + cy);
+    // The inner column's perimeter where the edges nearer than a cut it
+    // (6.4.2(4): the unsupported runs excluded): a face's straight run
+    // counts when its edge is free, the arc about a corner keeps the angles
+    // at which it stays within both edges. It is never shorter than a
+    // shape above that fits, and stands alone where none fits (a column in
+    // a strip narrower than its faces plus 2·a, where the whole inner
+    // perimeter would count runs that lie off the plate). Tried last, so
+    // that a tie keeps the shape and its u0.
+    {
+        const double lato[4] = {cy, cy, cx, cx};
+        double rett = 0, u0 = 0;
+        int filo = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (libero(k))
+                rett += lato[k];
+            // The faces flush with an edge carry no struts (6.4.5(3)).
+            if (bordi[k] == 0)
+                ++filo;
+            else
+                u0 += lato[k];
+        }
+        const double arco = a > 0 ? (PerimetroTagliatoBordi(cx, cy, bordi, a) - rett) / a : 0;
+        if (filo == 1)
+            for (int k = 0; k < 4; ++k)
+                if (bordi[k] == 0)
+                    u0 = std::min(u0, lato[k] + 3 * d);
+        if (filo == 2 && (bordi[0] == 0) != (bordi[1] == 0))
+            u0 = std::min(u0, 3 * d);
+        const double prima = best.u1;
+        prova(rett, arco, u0, filo == 0 ? TPosizionePunzonamento::Interna
+                                         : (filo == 1 ? TPosizionePunzonamento::Bordo : TPosizionePunzonamento::Angolo));
+        // Cut only where an edge lies nearer than a.
+        if (best.u1 < prima && !(libero(0) && libero(1) && libero(2) && libero(3))) {
+            best.TagliatoDaiBordi = true;
+            best.cx = cx;
+            best.cy = cy;
+            best.Bordi = bordi;
+        }
     }
     return best;
+}
+
+double PerimetroTagliatoBordi(double cx, double cy, const std::array<double, 4>& bordi, double r)
+{
+    if (!(r > 0))
+        return 2 * (cx + cy);
+    const double inf = std::numeric_limits<double>::max();
+    const double lato[4] = {cy, cy, cx, cx};
+    double u = 0;
+    for (int k = 0; k < 4; ++k)
+        if (bordi[k] < 0 || bordi[k] >= r)
+            u += lato[k];
+    for (int kx = 0; kx < 2; ++kx)
+        for (int ky = 2; ky < 4; ++ky) {
+            const double ex = bordi[kx] < 0 ? inf : bordi[kx], ey = bordi[ky] < 0 ? inf : bordi[ky];
+            u += r * std::max(0.0, std::asin(std::min(1.0, ey / r)) - std::acos(std::min(1.0, ex / r)));
+        }
+    return u;
+}
+
+double TPerimetroPunzonamento::LunghezzaA(double r) const
+{
+    return TagliatoDaiBordi ? PerimetroTagliatoBordi(cx, cy, Bordi, r) : Rettilineo + Arco * r;
 }
 
 TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
@@ -516,9 +570,24 @@ TPerimetroPunzonamento PerimetroPunzonamentoTensioni(double cx, double cy, doubl
     return PerimetriPunzonamento(cx, cy, h / 4, bordi);
 }
 
+void PerimetriGambePunzonamento(TArmaturaPunzonamento& r, double Rout, double d)
+{
+    r.Rout = Rout;
+    r.NumPerimetri = std::max(2, static_cast<int>(std::ceil((r.Rout - 2 * d) / r.sr - 1e-9)) + 1);
+    r.RaggioUltimo = 0.5 * d + (r.NumPerimetri - 1) * r.sr;
+}
+
+double RapportoMinimoGambePunzonamento(const TDatiInput_Pia& p)
+{
+    const double fyk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
+    if (p.NormeStoriche || !(p.Mat.fck > 0) || !(fyk > 0))
+        return 0;
+    return 0.08 * std::sqrt(p.Mat.fck / 10) / (fyk / 10);
+}
+
 TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
                                                   const TPunzonamento& v, double d, int fiMin, int fiMax,
-                                                  double fywd, bool normeStoriche)
+                                                  double fywd, bool normeStoriche, double rapportoMinimo)
 {
     TArmaturaPunzonamento r;
     VEd = std::fabs(VEd);
@@ -558,7 +627,12 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
     const int minimoGambe = static_cast<int>(std::ceil(p.u1 / (1.5 * d) - 1e-9));
     for (int fi = fiMin; fi <= fiMax; fi += 2) {
         const double a1 = AreaBarraPiastra(fi);
-        const int n = std::max(minimoGambe, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9)));
+        // Each leg at least ρmin·sr·st/1.5 (EN 1992-1-1 9.4.3(2), eq. 9.11,
+        // α = 90°), st = uPrimo/n: legs enough that the grid they are laid
+        // on keeps the least ratio.
+        const int minimoRapporto =
+            rapportoMinimo > 0 ? static_cast<int>(std::ceil(uPrimo * rapportoMinimo * r.sr / (1.5 * a1) - 1e-9)) : 0;
+        const int n = std::max({minimoGambe, minimoRapporto, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9))});
         const double st = uPrimo / n;
         const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
         r.Fi = fi;
@@ -576,9 +650,25 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
     // uout = β·VEd/(vRd,c·d): the legs reach within 1.5·d of it, starting
     // at 0.5·d; at least two perimeters.
     r.uout = beta * VEd / (v.vRdc * d);
-    r.Rout = p.Arco > 0 ? std::max(0.0, (r.uout - p.Rettilineo) / p.Arco) : 0;
-    r.NumPerimetri = std::max(2, static_cast<int>(std::ceil((r.Rout - 2 * d) / r.sr - 1e-9)) + 1);
-    r.RaggioUltimo = 0.5 * d + (r.NumPerimetri - 1) * r.sr;
+    double rout = p.Arco > 0 ? std::max(0.0, (r.uout - p.Rettilineo) / p.Arco) : 0;
+    if (p.TagliatoDaiBordi) {
+        // The cut perimeter grows slower than its runs at u1: the least
+        // distance at which it reaches uout, within 10·d beyond u1 (a
+        // column in a strip that narrow is a beam: the legs run that far).
+        const double a = p.Arco > 0 ? (p.u1 - p.Rettilineo) / p.Arco : 2 * d;
+        double lo = a, hi = a;
+        const double fine = a + 10 * d;
+        while (hi < fine && p.LunghezzaA(hi) < r.uout) {
+            lo = hi;
+            hi = std::min(fine, hi + 0.5 * d);
+        }
+        for (int it = 0; it < 40 && hi - lo > 1e-3 && p.LunghezzaA(hi) >= r.uout; ++it) {
+            const double m = (lo + hi) / 2;
+            (p.LunghezzaA(m) >= r.uout ? hi : lo) = m;
+        }
+        rout = hi;
+    }
+    PerimetriGambePunzonamento(r, rout, d);
     r.CoeffSic = std::min({r.vRdcs / v.vEd, c0, 1000.0});
     r.Verificata = r.Possibile && v.vEd <= r.vRdcs * (1 + 1e-12) && v.vEd0 <= v.vRdMax;
     return r;
@@ -1234,18 +1324,20 @@ namespace {
 // part inside the plate, outside the openings and, with `ombra` > 0, their
 // shadows, when that is shorter (EN 1992-1-1 6.4.2(4) takes the shorter of
 // it and the edge's own shapes); the runs of the same shape at other
-// distances shrink in proportion.
-void TagliaPerimetroPiastra(const TDatiInput_Pia& p, const TPilastroSuPiastra& c, double a, double ombra,
+// distances shrink in proportion. True when the outline or an opening cut
+// the perimeter that counts: the runs then stand for it at `a` only.
+bool TagliaPerimetroPiastra(const TDatiInput_Pia& p, const TPilastroSuPiastra& c, double a, double ombra,
                             TPerimetroPunzonamento& per)
 {
     if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty() && c.Impronta.size() < 3)
-        return;
+        return false;
     const auto area = AreaCaricataNodo(c);
     const bool impronta = c.Impronta.size() >= 3;
     const auto pc = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra);
     const double u = pc.Lung_PCrit;
     if (!(per.u1 > 0) || (!impronta && !(u < per.u1)))
-        return;
+        return false;
+    const bool tagliato = u < pc.Lunghezza * (1 - 1e-9);
     // A round or polygonal footprint: its own perimeter, the edge shapes
     // of the rectangle do not apply; u0 shrinks with the outline.
     if (impronta && pc.Lunghezza > 0) {
@@ -1254,12 +1346,55 @@ void TagliaPerimetroPiastra(const TDatiInput_Pia& p, const TPilastroSuPiastra& c
         per.Rettilineo = contornoImpronta * u / pc.Lunghezza;
         per.Arco = 2 * 3.14159265358979323846 * u / pc.Lunghezza;
         per.u1 = u;
-        return;
+        return tagliato;
     }
     const double f = u / per.u1;
     per.u1 = u;
     per.Rettilineo *= f;
     per.Arco *= f;
+    // The outline's cut stands for the edges' from here on.
+    per.TagliatoDaiBordi = false;
+    return tagliato;
+}
+
+// The distance from the faces of column `c` at which the part of its
+// perimeter that counts reaches `uout` (EN 1992-1-1 6.4.5(4)), on the
+// perimeters as the outline and the openings cut each of them: beyond a
+// re-entrant corner or an opening more of a wider perimeter is lost than
+// of u1, so u1's runs grown in proportion would stop the legs short. The
+// least such distance from `r0` on, in steps of d/2 refined by bisection;
+// where no perimeter inside the plate is that long, the farthest one that
+// still touches it.
+double RaggioUoutTagliato(const TDatiInput_Pia& p, const TPilastroSuPiastra& c, double ombra, double uout, double r0,
+                          double d)
+{
+    const auto area = AreaCaricataNodo(c);
+    auto lunghezza = [&](double r) { return PerimetroCriticoElemento(area, r, p.Pol_Plat, p.Pol_Fori, ombra).Lung_PCrit; };
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const auto& v : p.Pol_Plat) {
+        x0 = std::min(x0, v[0]);
+        x1 = std::max(x1, v[0]);
+        y0 = std::min(y0, v[1]);
+        y1 = std::max(y1, v[1]);
+    }
+    const double rMax = p.Pol_Plat.size() >= 3 ? std::hypot(x1 - x0, y1 - y0) : r0 + 40 * d;
+    const double passo = std::max(0.5 * d, 1.0);
+    double lo = std::max(r0, 1e-3), ultimo = lo;
+    if (lunghezza(lo) >= uout)
+        return lo;
+    for (double hi = lo + passo; hi <= rMax + passo; lo = hi, hi += passo) {
+        const double l = lunghezza(hi);
+        if (l > 0)
+            ultimo = hi;
+        if (l >= uout) {
+            for (int it = 0; it < 40 && hi - lo > 1e-3; ++it) {
+                const double m = (lo + hi) / 2;
+                (lunghezza(m) >= uout ? hi : lo) = m;
+            }
+            return hi;
+        }
+    }
+    return ultimo;
 }
 
 // The spacing of the bars a layer's links hook: the layer's own, the
@@ -1538,7 +1673,7 @@ TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& p)
         }
         auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi, volteD);
         // Openings within 6·d of the column hide part of it.
-        TagliaPerimetroPiastra(p, c, a, 6 * d, per);
+        const bool tagliato = TagliaPerimetroPiastra(p, c, a, 6 * d, per);
         r.Perimetri.push_back(per);
         r.Punzonamento.push_back(
             VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat, p.NormeStoriche));
@@ -1546,7 +1681,12 @@ TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& p)
         r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
                                                                      p.FiStaffeMin, p.FiStaffeMax,
                                                                      p.fywd > 0 ? p.fywd : p.Mat.fyd,
-                                                                     p.NormeStoriche));
+                                                                     p.NormeStoriche, RapportoMinimoGambePunzonamento(p)));
+        // A perimeter the outline or an opening cuts: uout found on the
+        // cut perimeters themselves.
+        auto& az = r.ArmaturePunzonamento.back();
+        if (tagliato && az.Necessaria && az.sr > 0 && az.uout > per.u1)
+            PerimetriGambePunzonamento(az, RaggioUoutTagliato(p, c, 6 * d, az.uout, a, d), d);
         if (!r.ArmaturePunzonamento.back().Verificata)
             AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
     }

@@ -162,8 +162,21 @@ struct TPerimetroPunzonamento {
     // shape as u1: Rettilineo + Arco·r (the straight runs, and the angle
     // of the rounded corners: 2π inside, π at an edge, π/2 at a corner).
     double Rettilineo = 0, Arco = 0;
-    double LunghezzaA(double r) const { return Rettilineo + Arco * r; }
+    // The inner column's perimeter cut by the free edges `Bordi` nearer
+    // than u1's distance (a column in a strip narrower than its faces plus
+    // twice that distance): its length at r is the cut one at r
+    // (PerimetroTagliatoBordi), which grows slower than its runs at u1.
+    bool TagliatoDaiBordi = false;
+    double cx = 0, cy = 0;
+    std::array<double, 4> Bordi{-1, -1, -1, -1};
+    double LunghezzaA(double r) const;
 };
+// The perimeter at r from the faces of a cx × cy column, rounded at its
+// corners, less its runs beyond the free edges `bordi` (distances from the
+// faces -x, +x, -y, +y; negative: none): a face's straight run counts when
+// its edge lies at r or farther, the arc about a corner keeps the angles at
+// which it stays within both edges.
+double PerimetroTagliatoBordi(double cx, double cy, const std::array<double, 4>& bordi, double r);
 // `volteD` the perimeter's distance from the faces in depths d: 2 (EN
 // 1992-1-1 6.4.2), 1.5 under the older rules (ENV 1992-1-1 4.3.4.3); an
 // edge counts as free from that distance on.
@@ -186,6 +199,10 @@ bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, doubl
 struct T_Pol_EV {
     double Lunghezza = 0; // the whole perimeter (cm)
     double Lung_PCrit = 0; // the part that counts (cm)
+    // The whole perimeter as a polygon, counter-clockwise: each side moved
+    // out by a, then the arc about the vertex it reaches in steps of at most
+    // 15 degrees (the outline of a column's zone).
+    std::vector<std::array<double, 2>> Pol_DpPC_CRIT;
 };
 T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area, double a,
                                           const std::vector<std::array<double, 2>>& contorno,
@@ -267,9 +284,22 @@ struct TArmaturaPunzonamento {
 // the rule above, whose 0.75·vRd1 and reduced leg strength credit them
 // less than the older code's vRd1 + ΣAsw·fyd/u over the two perimeters
 // within 1.5·d.
+// `rapportoMinimo` the least ratio of the legs, ρmin = 0.08·√fck/fyk (EN
+// 1992-1-1 9.4.3(2)): each leg at least ρmin·sr·st/1.5, more legs on a
+// perimeter where it falls short (0: not applied).
 TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
                                                   const TPunzonamento& v, double d, int fiMin, int fiMax,
-                                                  double fywd, bool normeStoriche = false);
+                                                  double fywd, bool normeStoriche = false,
+                                                  double rapportoMinimo = 0);
+// ρmin of a plate's punching legs: 0.08·√fck/fyk of its concrete and link
+// steel (the bars' when it has none of its own); 0 under the older rules,
+// which lay the legs by EN 1992-1-1 6.4.5 without this minimum.
+struct TDatiInput_Pia;
+double RapportoMinimoGambePunzonamento(const TDatiInput_Pia& p);
+// The legs' perimeters for `Rout`, the distance of uout from the column
+// faces: the first at 0.5·d, sr apart, the last within 1.5·d of uout
+// (EN 1992-1-1 6.4.5(4), 9.4.3(1)), at least two.
+void PerimetriGambePunzonamento(TArmaturaPunzonamento& r, double Rout, double d);
 
 // Shear links of a plate strip where VEd exceeds VRd,c (NTC 2018
 // 4.1.2.3.5.2, vertical legs, α = 90°): the strut at the flattest

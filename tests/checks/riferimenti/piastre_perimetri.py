@@ -156,3 +156,84 @@ print("round column: circle %.4f, 72-gon %.4f (u0 %.4f)" % (u_cerchio, u72, p72)
 assert abs(u72 - u_cerchio) < 0.05  # the 72-gon stands for the circle
 atteso("u72", u72, 452.3495, 5e-4)
 atteso("p72", p72, 125.6238, 5e-4)
+
+# 8. A column 40 x 40 in a strip whose edges lie 10 cm from its faces -y and
+# +y (d = 25, a = 50): no shape of figure 6.15 fits (each would cross the
+# other edge), so 6.4.2(4) leaves the basic perimeter of 6.4.2(1) less its
+# runs off the plate: the faces -x and +x keep their straight runs (40 each),
+# the faces -y, +y lose theirs, and each of the four corner arcs keeps the
+# angle asin(10/50) on the plate's side. The whole inner perimeter (474.1593)
+# counted 3.9 times the length the plate has. u0 (6.4.5(3)): the column's
+# own perimeter, none of its faces on an edge.
+u8 = 2 * c + 4 * a * math.asin(10 / a)
+print("strip: u1 %.4f (whole inner perimeter %.4f)" % (u8, u_int))
+atteso("strip u1", u8, 120.2716, 5e-4)
+atteso("strip u0", 2 * (c + c), 160, 1e-12)
+# At r = 100 the arcs keep asin(10/100): the perimeter shrinks as it widens.
+u8_100 = 2 * c + 4 * 100 * math.asin(10 / 100)
+atteso("strip at 100", u8_100, 120.0668, 5e-4)
+assert u8_100 < u8
+assert abs(campiona(0, 0, h2, a, lambda p: np.abs(p[:, 1]) <= 30) - u8) < 0.01
+# 30 000 daN on it, rho 0.2 %: vEd = 1.5 VEd/(u1 d) far above vRd,c (6.47);
+# uout = beta VEd/(vRd,c d) is more than any perimeter of the strip, so the
+# legs run to our bound of 10 d beyond u1: Rout = 50 + 250, sr = floor(0.75 d),
+# the last perimeter within 1.5 d of it (9.4.3(1)).
+k8 = min(2.0, 1 + math.sqrt(200 / (10 * d)))
+vrdc8 = max(0.18 / 1.5 * k8 * (100 * 0.002 * 25.0) ** (1 / 3), 0.035 * k8 ** 1.5 * 5.0) * 10
+uout8 = 1.5 * 30000 / (vrdc8 * d)
+assert uout8 > max(u8, u8_100)
+rout8 = a + 10 * d
+sr8 = math.floor(0.75 * d)
+n8 = max(2, math.ceil((rout8 - 2 * d) / sr8 - 1e-9) + 1)
+atteso("strip Rout", rout8, 300, 1e-12)
+atteso("strip perimeters", n8, 15, 1e-12)
+atteso("strip last", 0.5 * d + (n8 - 1) * sr8, 264.5, 1e-12)
+# A column flush with one edge (6.4.5(3)): u0 = c2 + 3d <= c2 + 2 c1.
+atteso("edge u0", min(c + 3 * d, c + 2 * c), 115, 1e-12)
+
+# 9. uout on the cut perimeter (6.4.5(4), eq. 6.54: uout = beta VEd/(vRd,c d)),
+# the column of case 6 by the L's re-entrant corner, VEd = 70 000 daN. The
+# bars of the 30 cm raft (10 mm, at most 25 cm, rho about 0.15 %) leave
+# vRd,c at vmin (6.4.4(1), eq. 6.47 with the least value vmin = 0.035
+# k^1.5 fck^0.5). At r from the faces the notch, 10 cm from the column's
+# corner (490, 490) in both directions, takes r (acos(10/r) - asin(10/r))
+# of the arc about that corner; nothing else of the plate comes within
+# reach, so L(r) = 160 + 2 pi r - r (acos(10/r) - asin(10/r)).
+VEd9 = 70000.0
+k6 = min(2.0, 1 + math.sqrt(200 / (10 * d6)))
+vmin6 = 0.035 * k6 ** 1.5 * math.sqrt(25.0) * 10
+rho6 = 3.93 / (100 * 25.5)   # 10 mm at 20 cm, the larger of the two layers' ratios
+assert 0.18 / 1.5 * k6 * (100 * rho6 * 25.0) ** (1 / 3) * 10 < vmin6
+uout9 = 1.5 * VEd9 / (vmin6 * d6)
+
+
+def L9(r):
+    return 160 + 2 * pi * r - r * (math.acos(10 / r) - math.asin(10 / r))
+
+
+lo, hi = a6, 400.0
+for _ in range(200):
+    m = (lo + hi) / 2
+    if L9(m) >= uout9:
+        hi = m
+    else:
+        lo = m
+rout9 = hi
+# Before: u1's runs grown in proportion, (425.1696 / 486.7256) (160 + 2 pi r).
+f9 = u6_elle / u6_pieno
+rout9_prima = (uout9 / f9 - 160) / (2 * pi)
+# The legs (9.4.3(1)): the first perimeter at 0.5 d, sr = floor(0.75 d) = 19,
+# the last within 1.5 d of uout, at least two perimeters.
+sr9 = math.floor(0.75 * d6)
+n9 = max(2, math.ceil((rout9 - 2 * d6) / sr9 - 1e-9) + 1)
+n9_prima = max(2, math.ceil((rout9_prima - 2 * d6) / sr9 - 1e-9) + 1)
+ultimo9 = 0.5 * d6 + (n9 - 1) * sr9
+print("uout on the cut perimeter: vmin %.5f uout %.4f Rout %.4f (before %.4f) perimeters %d (before %d) last %.1f"
+      % (vmin6, uout9, rout9, rout9_prima, n9, n9_prima, ultimo9))
+atteso("vmin6", vmin6, 4.500436, 5e-6)
+atteso("uout9", uout9, 897.3489, 5e-4)
+atteso("rout9", rout9, 152.2231, 2e-3)
+atteso("n9", n9, 7, 1e-12)
+atteso("ultimo9", ultimo9, 127, 1e-12)
+assert n9_prima == 6 and ultimo9 >= rout9 - 1.5 * d6
+assert abs(campiona(470, 470, h2, rout9, lambda p: ~((p[:, 0] > 500) & (p[:, 1] > 500))) - uout9) < 0.01

@@ -210,3 +210,38 @@ for rx, ry in ((0.010, 0.016), (0.016, 0.018), (0.030, 0.025)):
 u2 = 2 * (cx + cy) + 2 * math.pi * 2 * d
 v_en = max(0.18 / gc * k * (100 * math.sqrt(0.010 * 0.016) * fck) ** (1 / 3), 0.035 * k ** 1.5 * math.sqrt(fck)) * 10
 print("before: u1 %.4f vEd %.5f vRd,c %.5f S %.5f" % (u2, beta * 60000.0 / (u2 * d), v_en, v_en / (beta * 60000.0 / (u2 * d))))
+
+# ------------------------------------------- least ratio of the punching legs
+# EN 1992-1-1 9.4.3 (2), eq. 9.11: Asw,min (1.5 sin(alpha) + cos(alpha)) / (sr st)
+# >= 0.08 sqrt(fck) / fyk, alpha = 90 (one leg over the sr x st grid it is laid
+# on). A 40 x 40 inner column of a raft with d = 60, rho 0.4 % both ways,
+# 150 000 daN: 8 mm legs for the area alone would be 15 on a perimeter, their
+# tangential spacing on the first perimeter (0.5 d) 23.2 cm, the ratio 0.000721
+# below 0.000889; the least ratio asks 19 legs (st 18.34).
+dT, cT = 60.0, 40.0
+kT = min(2.0, 1 + math.sqrt(200 / (10 * dT)))
+vrdcT = max(0.18 / gc * kT * (100 * 0.004 * fck) ** (1 / 3), 0.035 * kT ** 1.5 * math.sqrt(fck)) * 10
+u1T = 4 * cT + 2 * math.pi * 2 * dT
+uprT = 4 * cT + 2 * math.pi * 0.5 * dT
+VT = 150000.0
+vedT = beta * VT / (u1T * dT)
+srT = math.floor(0.75 * dT)
+fywdefT = min(fyd, (250 + 0.25 * 10 * dT) * 10)
+aswT = (vedT - 0.75 * vrdcT) * u1T * srT / (1.5 * fywdefT)
+a8 = a_leg(8)
+n_area = max(math.ceil(u1T / (1.5 * dT)), math.ceil(aswT / a8))
+rho_min = 0.08 * math.sqrt(fck) / (fyk / 10)
+ratio_area = 1.5 * a8 / (srT * uprT / n_area)
+n_min = math.ceil(uprT * rho_min * srT / (1.5 * a8))
+nT = max(n_area, n_min)
+stT = uprT / nT
+vrdcsT = 0.75 * vrdcT + 1.5 * (dT / srT) * nT * a8 * fywdefT / (u1T * dT)
+print("least leg ratio: vRd,c %.5f vEd %.5f Asw,req %.5f legs by area %d (ratio %.6f < %.6f) by 9.11 %d "
+      "st %.5f vRd,cs %.5f" % (vrdcT, vedT, aswT, n_area, ratio_area, rho_min, n_min, stT, vrdcsT))
+assert vedT > vrdcT and ratio_area < rho_min
+atteso("T vRd,c", vrdcT, 4.07796, 1e-5)
+atteso("T vEd", vedT, 4.10292, 1e-5)
+atteso("T legs by area", n_area, 15, 1e-12)
+atteso("T legs", nT, 19, 1e-12)
+atteso("T st", stT, 18.34187, 1e-5)
+atteso("T vRd,cs", vrdcsT, 4.42142, 1e-5)

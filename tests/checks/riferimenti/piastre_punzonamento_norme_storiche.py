@@ -53,8 +53,19 @@ def perimetro(bordi, a):
         for ky in (2, 3):
             if bordi[kx] is not None and bordi[ky] is not None:
                 cand.append(cx + cy + e[kx] + e[ky] + pi * a / 2)
-    if not cand:   # no shape fits: the inner one (as the program lays it)
-        cand.append(2 * (cx + cy) + 2 * pi * a)
+    # The basic perimeter of 6.4.2(1) less its runs off the plate (6.4.2(4),
+    # the unsupported edges excluded): a face's straight run where its edge
+    # lies at a or farther, and of the arc about each corner the angles phi
+    # (from the x direction) with a cos(phi) <= ex and a sin(phi) <= ey.
+    # It is all there is where no shape fits (a strip narrower than the
+    # column plus 2a); before, the whole inner perimeter stood there.
+    cut = sum(l for l, ok in zip((cy, cy, cx, cx), libero) if ok)
+    for kx in (0, 1):
+        for ky in (2, 3):
+            ex = math.inf if bordi[kx] is None else bordi[kx]
+            ey = math.inf if bordi[ky] is None else bordi[ky]
+            cut += a * max(0.0, math.asin(min(1.0, ey / a)) - math.acos(min(1.0, ex / a)))
+    cand.append(cut)
     return min(cand)
 
 
@@ -67,14 +78,17 @@ for nome, bordi in casi:
     en = perimetro(bordi, 2 * d)
     print("%-30s older u1 %.4f  EN u1 %.4f" % (nome, env, en))
     atteso("older u1", env, [470.17255, 310.17255, 470.17255], 5e-5)
-    atteso("EN u1", en, [700.4601, 700.4601, 540.2301], 5e-5)
+    atteso("EN u1", en, [456.9831, 258.4916, 540.2301], 5e-5)
 # Before, for the first two: no shape fits at 2 d, the inner one is taken and
 # its length read at 1.5 d.
 prima = 2 * (cx + cy) + 2 * pi * 1.5 * d
 print("before (first two cases): %.4f" % prima)
 atteso("older u1 before", prima, 560.3451, 5e-5)
 # Through the plate's check: the flush column with the edge at 80 on -x,
-# whatever d the plate's bars give (between 80/2 and 80/1.5): cy + 2 cx + 1.5 pi d;
+# whatever d the plate's bars give (between 80/2 and 80/1.5): cy + 2 cx + 1.5 pi d
+# under the older rules, and under EN the cut one, 2 cx + 2 (2 d) asin(80/(2 d))
+# (the faces along x and the two arcs away from the flush face; before, the
+# whole inner 140 + 4 pi d);
 # the column in the middle of a 190 cm strip given by its outline: the
 # perimeter at 1.5 d lies wholly inside (66.9 < 80), so the outline cuts
 # nothing, and the shape running to one edge, cy + 2 (cx + 80) + 1.5 pi d =
