@@ -1103,6 +1103,10 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
     // below the damage one would make the damage state govern unseen.
     if (c.sismico && norm == vantor::TNormativa::DM2018 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
         ControllaSpettroSLVSopraSLD(m, c.errori);
+    // The vertical component's design curves never take a behaviour factor
+    // above 1.5: a larger one entered is said, not used.
+    if (c.sismico && !c.nonLineare)
+        ControllaFattoreComportamentoVerticale(m, c.errori);
     return true;
 }
 

@@ -121,11 +121,15 @@ enum TTipoErrore : uint8_t {
     // Never dropped silently: the model lacks a support the user put in.
     TE_PlintoFuoriPlatea,               // 83
     TE_PlintoFuoriTrave,                // 84
+    // The behaviour factor of the vertical component entered above the
+    // greatest one the code admits without a justifying analysis (a =
+    // the factor entered): the calculation takes the greatest (warning).
+    TE_FattoreComportamentoVerticale,   // 85
 };
 
-constexpr int NumTipiErrore = 85;
+constexpr int NumTipiErrore = 86;
 
-// True for the 34 codes that only warn; every other code (also one above 79)
+// True for the 35 codes that only warn; every other code (also one above 79)
 // is an error.
 bool ErroreEWarning(int tipo);
 
@@ -825,5 +829,9 @@ std::vector<double> PeriodiSLVSottoSLD(const nubrel::TSpettroSito& slv, const nu
 // One TE_SpettroSLUMinoreSpettroSLD (a = direction, b = period) per such
 // period, X first.
 void ControllaSpettroSLVSopraSLD(const nubrel::TInputMovra& modello, TVetPreparaDatiCalcoloErrori& errori);
+// A TE_FattoreComportamentoVerticale (a = the factor entered) when the
+// vertical component's behaviour factor entered passes the greatest the
+// design curves take (nubrel::FattoreComportamentoVerticale).
+void ControllaFattoreComportamentoVerticale(const nubrel::TInputMovra& modello, TVetPreparaDatiCalcoloErrori& errori);
 
 } // namespace femprep

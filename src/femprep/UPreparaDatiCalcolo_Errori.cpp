@@ -14,7 +14,7 @@ using vantor::Format;
 namespace {
 
 constexpr int kWarning[] = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84};
+                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84, 85};
 
 // Integers travel as floats and are shown truncated toward zero.
 long long I(float v)
@@ -507,6 +507,10 @@ std::string TestoBase(const TModelloTestiErrori& m, const TPreparaDatiCalcoloErr
                       "considerato nel calcolo: spostarlo lungo la trave o toglierlo",
                       {I(a), f1, f2, I(c)});
     }
+    case TE_FattoreComportamentoVerticale:
+        return Format("Il fattore di comportamento della componente sismica verticale (qz = %.2f) supera 1,5: senza "
+                      "analisi che lo giustifichino il calcolo assume qz = 1,5",
+                      {G(a)});
     default:
         return {};
     }

@@ -89,4 +89,11 @@ void ControllaSpettroSLVSopraSLD(const nubrel::TInputMovra& modello, TVetPrepara
     }
 }
 
+void ControllaFattoreComportamentoVerticale(const nubrel::TInputMovra& modello, TVetPreparaDatiCalcoloErrori& errori)
+{
+    const float q = modello.DatiGenModello.StrutturaDatiGenerali.Sito.qZ;
+    if (q > nubrel::QVerticaleMassimo)
+        AggiungiErrore(TE_FattoreComportamentoVerticale, errori, nullptr, q);
+}
+
 } // namespace femprep

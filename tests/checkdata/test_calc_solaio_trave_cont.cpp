@@ -294,10 +294,12 @@ TEST(CalcSolaioTraveCont, TabellaAlternativeEAppoggiEstremi)
 
 // Two supports at different heights make the vertical seismic action part of
 // the strip; the sloped span takes the line load Sa |w| / g, w = ψ2 φ Q + G1
-// (0.3 * 1.0 + 1.5 daN/cm, Sa = 300 cm/s²: 0.550459 daN/cm), upwards in the
-// first seismic action and downwards in the second, the one the ultimate
-// envelope takes. (Taken with the sign of the span's downward loads, the
-// second action pushed the span upwards.)
+// + G2 (0.3 * 1.0 + 1.5 + 1.0 daN/cm, Sa = 300 cm/s²: 0.856269 daN/cm),
+// upwards in the first seismic action and downwards in the second, the one
+// the ultimate envelope takes. (Taken with the sign of the span's downward
+// loads, the second action pushed the span upwards; without G2, which the
+// codes 5 and 6 keep in an action of its own, it was 0.550459.)
+// riferimenti/sisma_verticale_campate.py.
 TEST(CalcSolaioTraveCont, CampataInclinataAzioneSismicaVerticale)
 {
     auto d = DueCampate(6);
@@ -310,8 +312,41 @@ TEST(CalcSolaioTraveCont, CampataInclinataAzioneSismicaVerticale)
     c.CalcoloSolaiTraveContinua(d);
     ASSERT_EQ(c.UsaSismaZ, 1);
     const int giu = c.NumAzioniBase() - 1;
-    EXPECT_NEAR(c.CaricoZAsta(1, giu), -0.550459, 1e-6);
-    EXPECT_NEAR(c.CaricoZAsta(1, giu - 1), 0.550459, 1e-6);
+    EXPECT_NEAR(c.CaricoZAsta(1, giu), -0.856269, 1e-6);
+    EXPECT_NEAR(c.CaricoZAsta(1, giu - 1), 0.856269, 1e-6);
+}
+
+// A level span of 20 m or more takes the vertical component too (NTC 2018
+// §7.2.2), at the same line load as the sloped one; 19.99 m does not. Under
+// an older code (4), which keeps G2 in action 1, the same load.
+// riferimenti/sisma_verticale_campate.py.
+TEST(CalcSolaioTraveCont, CampataLungaAzioneSismicaVerticale)
+{
+    struct Caso {
+        float luce;
+        uint8_t normativa;
+        int usa;
+        double F;
+    };
+    for (const Caso& k : {Caso{2000, 6, 1, 0.856269}, Caso{2600, 6, 1, 0.856269}, Caso{1999, 6, 0, 0},
+                          Caso{2000, 4, 1, 0.856269}}) {
+        SCOPED_TRACE(k.luce);
+        auto d = DueCampate(k.normativa);
+        d.Solaio.NumAppoggi = 2;
+        d.Solaio.Appoggi[2].X = d.Solaio.Appoggi[1].X + k.luce;
+        d.ZonaSismica = 2;
+        d.SpettroSLU.Periodi = {0.0, 4.0};
+        d.SpettroSLU.Accelerazioni = {300.0, 300.0};
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(d);
+        ASSERT_TRUE(c.CalcoloOk);
+        ASSERT_EQ(c.UsaSismaZ, k.usa);
+        if (k.usa == 0)
+            continue;
+        const int giu = c.NumAzioniBase() - (k.normativa == 6 ? 1 : 0);
+        EXPECT_NEAR(std::abs(c.CaricoZAsta(1, giu)), k.F, 1e-6);
+        EXPECT_NEAR(c.CaricoZAsta(1, giu) + c.CaricoZAsta(1, giu - 1), 0.0, 1e-12);
+    }
 }
 
 // The model's continuous joist as the calculator's strip: loads and widths

@@ -349,3 +349,44 @@ TEST(ChiusuraPreparazione, BaricentroDelleRigidezze)
     s.NumPianiReali = 0;
     EXPECT_THROW(CalcCenRigMas(s, p), vantor::EMovra);
 }
+
+// The vertical component's behaviour factor: as entered up to 1.5, a larger
+// one said and taken as 1.5 (the design curves of every ultimate state, the
+// only ones it reduces). SLV ag 0.25 g, F0 2.4: Fv = 1.62, plateau
+// ag g Fv / q (riferimenti/fattore_verticale.py).
+TEST(ChiusuraPreparazione, FattoreDiComportamentoVerticaleAlPiu15)
+{
+    struct Caso {
+        float qZ;
+        double plateauSlv, plateauSlc;
+        bool avviso;
+    };
+    const Caso casi[] = {{2.5f, 264.870, 348.1807, true},
+                         {1.5f, 264.870, 348.1807, false},
+                         {1.2f, 331.0875, 435.2258, false},
+                         {0.0f, 397.305, 522.2710, false}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.qZ);
+        nubrel::TInputMovra m;
+        ColonnaSismica(m);
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qZ = k.qZ; });
+        const auto r = PreparaChiusura(m);
+        // Order SLV, SLD, SLC, SLO; the table every 0.01 s: 0.10 s on the plateau.
+        ASSERT_GT(r.sef.SpettriVerticali[0].Accelerazioni.size(), 10u);
+        EXPECT_NEAR(r.sef.SpettriVerticali[0].Accelerazioni[10], k.plateauSlv, 1e-3);
+        EXPECT_NEAR(r.sef.SpettriVerticali[2].Accelerazioni[10], k.plateauSlc, 1e-3);
+        // The damage state stays elastic: ag 0.12 g.
+        EXPECT_NEAR(r.sef.SpettriVerticali[1].Accelerazioni[10], 0.12 * 981 * 1.35 * 2.4 * std::sqrt(0.12), 1e-3);
+        int avvisi = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_FattoreComportamentoVerticale) {
+                ++avvisi;
+                EXPECT_TRUE(e.warning);
+                EXPECT_EQ(TestoErrorePreparaDatiCalcolo(m, e),
+                          "Il fattore di comportamento della componente sismica verticale (qz = 2.50) supera 1,5: "
+                          "senza analisi che lo giustifichino il calcolo assume qz = 1,5");
+            }
+        EXPECT_EQ(avvisi, k.avviso ? 1 : 0);
+        EXPECT_FALSE(ContieneErrori(r.errori));
+    }
+}

@@ -84,7 +84,7 @@ public:
 TEST(ErroriPreparazione, InsiemeDeiWarning)
 {
     const std::vector<int> attesi = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84};
+                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84, 85};
     std::vector<int> trovati;
     for (int t = 0; t < 100; ++t)
         if (ErroreEWarning(t))
@@ -96,6 +96,7 @@ TEST(ErroriPreparazione, InsiemeDeiWarning)
     EXPECT_FALSE(ErroreEWarning(TE_MeshNonRiuscita));
     EXPECT_EQ(static_cast<int>(TE_VincoliNodoSuPlinto), 82);
     EXPECT_EQ(static_cast<int>(TE_PlintoFuoriTrave), 84);
+    EXPECT_EQ(static_cast<int>(TE_FattoreComportamentoVerticale), 85);
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }
@@ -268,6 +269,9 @@ TEST(ErroriPreparazione, TabellaDeiTesti)
          "Errore tipologia piastra XLAM 5s. Una sezione xlam deve avere un numero di strati dispari e deve essere "
          "simmetrica rispetto al piano mediano."},
         {TE_MatSerPiatto, 0, 0, 0, "Il piatto delle travi S.E.R. deve essere di Acciaio tipo UNI EN 10025-2 - S355"},
+        {TE_FattoreComportamentoVerticale, 2.5f, 0, 0,
+         "Il fattore di comportamento della componente sismica verticale (qz = 2.50) supera 1,5: senza analisi che lo "
+         "giustifichino il calcolo assume qz = 1,5"},
         {TE_FondazioneSenzaTerreno, 2, 0, 1,
          "La platea 2 del piano 0 non ha molle del terreno (modulo di Winkler nullo) né nodi vincolati: i suoi carichi "
          "non trovano appoggio"},

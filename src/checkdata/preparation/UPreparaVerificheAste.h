@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checkdata/records/UMaterialiVerifica.h"
+#include "checkdata/records/URegimeDissipativo.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/quarnet/Qorva_class.h"
@@ -186,16 +187,8 @@ int CodiceNormaColonnaMista(vantor::TNormativa codiceNorma);
 std::string NomeColonnaMista(int filo, const std::string& nomePiano);
 
 // ---------------------------------------------------------------------------
-// Storey dissipative regime and geotechnical defaults.
-struct TDatiRegime {
-    uint8_t ComportamentoDissipativo = 1;
-    uint8_t ClasseDuttilita = 2;
-    vantor::TNormativa CodiceNorma = vantor::TNormativa::DM2018;
-    bool Valutazione = false;
-    bool ConsSovrastruZona4 = false;
-    int PianoMaxIso = 0;
-};
-uint8_t RegimeDissipativoPiano(const TDatiRegime& d, int piano, bool testDuttilita);
+// Storey dissipative regime (TDatiRegime, RegimeDissipativoPiano: with the
+// records, checkdata/records/URegimeDissipativo.h) and geotechnical defaults.
 
 // National-annex factors of the foundation checks: nine groups in record
 // order (platform/vantor/Editortipologiedandialog.h says what each holds).

@@ -513,7 +513,8 @@ int32_t CaricoSismaSbalziDaAppoggi(const nubrel::TSolaiATrCont& g, const TSismaS
 TSismaSbalziSolaio SismaSbalziModello(const nubrel::TInputMovra& m, int piano);
 // The SLV vertical design curve the floors' cantilevers read, ordinates in
 // the units of `g`: reduced by the building's q of the vertical component
-// where its regime is dissipative; where it is not (non-dissipative
+// (1.5 at most) where its regime is dissipative (RegimeDissipativoPiano, the
+// member checks' rule); where it is not (non-dissipative
 // behaviour, or the non-dissipative ductility class of the NTC) by q = 1 at
 // most, two thirds of the vertical component's 1.5 (NTC 2018 §7.3.1, q_ND =
 // 2/3 q_CD, not below 1): a non-dissipative building's cantilevers take the

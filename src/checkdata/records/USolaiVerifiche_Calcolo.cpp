@@ -8,6 +8,7 @@
 
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/URegimeDissipativo.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -334,11 +335,14 @@ nubrel::TSpettroSito CurvaVerticaleSlvSolai(const nubrel::TInputMovra& m, double
     dg.getValoriSpettro(true, true, g, sp, dm);
     // The curves come in the order SLV, SLD, SLC, SLO.
     auto slv = sp[0];
-    // The regime as the member checks read it with the ductility class
-    // (RegimeDissipativoPiano): non-dissipative behaviour, or the NTC's
-    // non-dissipative class.
-    const bool ntc = cod.Normativa == vantor::TNormativa::DM2008 || cod.Normativa == vantor::TNormativa::DM2018;
-    const bool nonDissipativo = cod.ComportamentoDissipativo == 0 || (ntc && cod.ClasseDuttilita == 4);
+    // The regime as the member checks read it with the ductility class:
+    // non-dissipative behaviour, or the NTC's non-dissipative class (a
+    // floor is no assessment, nor above isolators).
+    TDatiRegime reg;
+    reg.ComportamentoDissipativo = cod.ComportamentoDissipativo;
+    reg.ClasseDuttilita = cod.ClasseDuttilita;
+    reg.CodiceNorma = cod.Normativa;
+    const bool nonDissipativo = RegimeDissipativoPiano(reg, 0, true) == 0;
     if (slv.DiProgetto && nonDissipativo)
         slv.qVert = std::min(slv.qVert, 1.0);
     return slv;

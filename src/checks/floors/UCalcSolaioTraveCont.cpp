@@ -22,6 +22,15 @@ bool CalcSolNorma56(vantor::TNormativa n) { return n == vantor::TNormativa::DM20
 
 double CalcSolDistanzaPiana(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
+// A span of 20 m or more between two supports (cm): it takes the vertical
+// seismic component as the building's long beams do.
+bool CampataLunga(const TSolaiATrContAppoggio& p, const TSolaiATrContAppoggio& q)
+{
+    const double dx = static_cast<double>(q.X) - p.X, dy = static_cast<double>(q.Y) - p.Y,
+                 dz = static_cast<double>(q.Z) - p.Z;
+    return std::hypot(dx, dy, dz) >= 2000.0 - 1e-6;
+}
+
 int CalcSolSegno(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // Rounding to n decimals, halves away from zero.
@@ -808,6 +817,10 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
         ClassificaAzioniUtente(sol, d.AzioniUtente, info);
 
     // 4, 5. Vertical seismic action, unit change, G2 as an action of its own.
+    // Every cantilever takes the vertical component, whatever its length (the
+    // code asks it beyond 4 m: the shorter ones are on the safe side), and so
+    // do a sloping span and a span of 20 m or more (NTC 2018 §7.2.2, as the
+    // building's long beams).
     UsaSismaZ = (Ls || Ld) ? 1 : 0;
     const float f = b * 1e-4f;
     for (int i = 1; i <= N; ++i) {
@@ -817,7 +830,8 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
             for (auto* c : {&a.CarUtSx[k], &a.CarUtDx[k]}) {
                 c->Qx *= f; c->Qy *= f; c->Qz *= f;
             }
-        if (i >= 2 && vantor::Matematica::confrS(a.Z, sol.Appoggi[i - 1].Z, 1) != 0)
+        if (i >= 2 && (vantor::Matematica::confrS(a.Z, sol.Appoggi[i - 1].Z, 1) != 0 ||
+                       CampataLunga(sol.Appoggi[i - 1], a)))
             UsaSismaZ = 1;
     }
     GPermNonStrutt = cod56 ? 1 : 0;
@@ -1068,8 +1082,13 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
                     F = AzioneSismicaVerticaleSbalzo(2, d.SpettroSLU, sbSx ? psi2Sx : psi2Dx, d.fip, L, G, Q,
                                                      static_cast<float>(sbSx ? PSx : PDx), E, Iv);
                 }
-            } else if (vantor::Matematica::confrS(nj.Z, ni.Z, 1) != 0) {
-                const double q1 = a.CarichiGlobali[1].Zi, q2 = a.CarichiGlobali[2].Zi;
+            } else if (vantor::Matematica::confrS(nj.Z, ni.Z, 1) != 0 ||
+                       CampataLunga(sol.Appoggi[m - Ls], sol.Appoggi[m + 1 - Ls])) {
+                // The seismic weight takes the non-structural permanent load
+                // too (NTC 2018 §3.2.4 (3.2.17)): under the codes that give
+                // it an action of its own it is not in action 1.
+                const double g2 = GP == 1 ? -std::max(sol.Appoggi[m - Ls].G2Dx, sol.Appoggi[m + 1 - Ls].G2Sx) : 0.0;
+                const double q1 = a.CarichiGlobali[1].Zi + g2, q2 = a.CarichiGlobali[2].Zi;
                 if (d.Normativa == vantor::TNormativa::Norm1) {
                     F = d.ZonaSismica != 0 ? 0.2 * (d.Coeff_s * q2 + q1) : 0.0;
                 } else {

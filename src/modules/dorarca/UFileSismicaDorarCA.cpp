@@ -419,7 +419,8 @@ TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modell
         d.RapportiTravi = EstremiRapportiTravi(modello);
         d.RapportiPilastri = EstremiRapportiPilastri(modello);
     }
-    d.qX = sito.qX, d.qY = sito.qY, d.qV = sito.qZ;
+    // The vertical factor the calculation took (1.5 at most).
+    d.qX = sito.qX, d.qY = sito.qY, d.qV = nubrel::FattoreComportamentoVerticale(sito.qZ);
     for (auto [dir, q] : {std::pair{&d.X, &sito.DatiQX}, std::pair{&d.Y, &sito.DatiQY}}) {
         dir->q0 = q->q0;
         dir->KR = q->KR;

@@ -185,8 +185,10 @@ void TRelazioneSolaio::StampaCarichiAste(int fase)
         return fase == 0 ? W * g.PermPortatiFase1() / 1000.0 + SezioneFase1.Peso_Getto * 100
                          : W * g.PermPortatiFase2() / 1000.0;
     });
-    // The service-phase conditions: phase 1 of a one-phase floor, phase 2.
-    if (fase == 1 || m.TySolaio() == 1) {
+    // The service-phase conditions as the calculation builds them
+    // (PreparaFase): phase 2, and phase 1 of a floor of one phase, whatever
+    // its kind byte other than 0.
+    if (fase == 1 || m.TySolaio() != 0) {
         const bool tipo12 = Tipo() == 12;
         gravita("ESERCIZIO", [&](int i) {
             if (const auto* c = CarichiPropriAsta(propri, i); c != nullptr && c->QProprio)
@@ -196,7 +198,10 @@ void TRelazioneSolaio::StampaCarichiAste(int fase)
                    1000.0;
         });
         const auto sbalzi = m.GetAsteSbalzi();
-        if (g.Sisma() != 0 && !sbalzi.empty())
+        // The cantilevers' seismic condition where the floor has one: a
+        // seismic floor with a free or propped tip. A tip held only
+        // horizontally marks an overhang but calls for no seismic action.
+        if (m.SismaPresente() && !sbalzi.empty())
             for (int i = 1; i <= n; ++i) {
                 const bool su = std::find(sbalzi.begin(), sbalzi.end(), i - 1) != sbalzi.end();
                 Dati[0] = i == 1 ? "Sisma" : "";

@@ -400,8 +400,25 @@ struct TDatiCalcoloSEF::Impl {
     // Elastic member diagrams at the members' own stations, per check kind,
     // condition and member, all made with the curve kept beside them.
     std::map<std::tuple<std::size_t, int, int>, std::array<fem::Stazione, 20>> cacheElastica;
+    // The static vertical seismic condition solved again with each member's
+    // loads at the elastic vertical curve (per check kind and condition),
+    // made with the curves kept beside them.
+    std::map<std::pair<std::size_t, int>, fem::RisultatiCaso> cacheVerticaleElastica;
     TSpettro curvaElastica, curvaElasticaVerticale;
     std::unique_ptr<fem::Sistema> sistema;
+
+    // Keeps the elastic readings only while they were made with these curves.
+    void CurveElastiche(const TSpettro& elastica, const TSpettro& verticale)
+    {
+        if (curvaElastica.Periodi == elastica.Periodi && curvaElastica.Accelerazioni == elastica.Accelerazioni &&
+            curvaElasticaVerticale.Periodi == verticale.Periodi &&
+            curvaElasticaVerticale.Accelerazioni == verticale.Accelerazioni)
+            return;
+        cacheElastica.clear();
+        cacheVerticaleElastica.clear();
+        curvaElastica = elastica;
+        curvaElasticaVerticale = verticale;
+    }
 
     void Scarica()
     {
@@ -409,6 +426,7 @@ struct TDatiCalcoloSEF::Impl {
         contenuto.reset();
         cache.clear();
         cacheElastica.clear();
+        cacheVerticaleElastica.clear();
         curvaElastica = TSpettro{};
         curvaElasticaVerticale = TSpettro{};
         sistema.reset();
@@ -727,6 +745,65 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
     const TSefInput& in = p_->C().input;
     const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
     const TSpettro* progetto = fem::SpettroVerifica(in, tipo);
+    static const TSpettro nessuna;
+    const TSpettro& ev = elasticaVerticale ? *elasticaVerticale : nessuna;
+    p_->CurveElastiche(elastica, ev);
+    if (!caso.Spettrale && t == 6 && !ev.Periodi.empty()) {
+        // The static vertical seismic loads lie on the members, each sized
+        // on the SLV vertical design curve at its own vertical period: the
+        // elastic reading takes each at Se,v(T) / Sd,v,SLV(T), 1.5 on the
+        // plateau (q of the vertical component), nearer 1 below TB. Where
+        // every loaded member takes the same ratio over the state's reading
+        // the state's diagram scales; else the condition is solved again.
+        const int na = in.NumAste;
+        std::vector<double> fe(static_cast<std::size_t>(std::max(0, na)), 1.0);
+        double rapporto = 0;
+        bool uniforme = true;
+        const TSpettro& base = in.SpettriVerticali[0];
+        for (int k = 1; k <= na; ++k) {
+            const auto& ak = in.Aste[static_cast<std::size_t>(k)];
+            const double fs = fem::FattoreSismaVerticale(in, tipo, condizione, k);
+            double f = fs;
+            const double T = ak.PeriodoVerticale;
+            if (T > 0 && std::isfinite(T)) {
+                const double sd = OrdinataSpettro(base, T);
+                const double se = OrdinataSpettro(ev, T);
+                if (sd > 0 && std::isfinite(sd) && se > 0 && std::isfinite(se))
+                    f = se / sd;
+            }
+            fe[static_cast<std::size_t>(k - 1)] = f;
+            const auto& cc = ak.CarichiGlobali;
+            if (static_cast<std::size_t>(condizione) >= cc.size() || cc[static_cast<std::size_t>(condizione)] == TSefCarico{})
+                continue;
+            const double r = fs != 0 ? f / fs : 1.0;
+            if (rapporto == 0)
+                rapporto = r;
+            else if (std::abs(r - rapporto) > 1e-12 * std::abs(rapporto))
+                uniforme = false;
+        }
+        if (uniforme)
+            return Converti(fem::DiagrammaAsta(in, caso, condizione, asta, posizioni),
+                            fattore * (rapporto != 0 ? rapporto : 1.0));
+        const auto chiave = std::make_pair(p_->IndiceVerifica(tipo), condizione);
+        auto it = p_->cacheVerticaleElastica.find(chiave);
+        if (it == p_->cacheVerticaleElastica.end()) {
+            try {
+                if (!p_->sistema)
+                    p_->sistema = std::make_unique<fem::Sistema>(in);
+                const fem::Sistema& sis = *p_->sistema;
+                const fem::Assemblato as = sis.AssemblaSchema(sis.Firma(condizione, tipo));
+                fem::Fattore fat;
+                if (!fat.Fattorizza(as.Kff, as.Gruppi, as.Ordine))
+                    throw vantor::EMovra("Struttura labile: sollecitazioni elastiche della componente sismica "
+                                         "verticale non calcolabili");
+                const std::vector<std::vector<double>> fv(1, fe);
+                it = p_->cacheVerticaleElastica.emplace(chiave, sis.Statica(as, fat, {condizione}, &fv).front()).first;
+            } catch (const fem::ErroreSistema& e) {
+                throw vantor::EMovra(e.what());
+            }
+        }
+        return Converti(fem::DiagrammaAsta(in, it->second, condizione, asta, posizioni), fattore);
+    }
     if (!caso.Spettrale) {
         // Equivalent static forces follow the design ordinate at the period
         // they were sized with (T1 of their direction, TB below it): the
@@ -748,17 +825,8 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
     // shortest periods, where the beams' vertical modes fall. Without the
     // vertical design curve (or the elastic one not given) the horizontal
     // curve stays, as the design reading does.
-    static const TSpettro nessuna;
     const bool verticale = elasticaVerticale && !elasticaVerticale->Periodi.empty() &&
                            fem::SpettroCondizione(in, tipo, condizione) != fem::SpettroVerifica(in, tipo);
-    const TSpettro& ev = elasticaVerticale ? *elasticaVerticale : nessuna;
-    if (p_->curvaElastica.Periodi != elastica.Periodi || p_->curvaElastica.Accelerazioni != elastica.Accelerazioni ||
-        p_->curvaElasticaVerticale.Periodi != ev.Periodi ||
-        p_->curvaElasticaVerticale.Accelerazioni != ev.Accelerazioni) {
-        p_->cacheElastica.clear();
-        p_->curvaElastica = elastica;
-        p_->curvaElasticaVerticale = ev;
-    }
     const auto chiave = std::make_tuple(v, condizione, asta);
     auto it = p_->cacheElastica.find(chiave);
     if (it == p_->cacheElastica.end()) {

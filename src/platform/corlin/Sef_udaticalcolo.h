@@ -190,7 +190,11 @@ public:
     // were sized with (fem::PeriodoForzeStatiche: T1, or TB below it); any
     // other condition is the design one. The vertical seismic condition by
     // modes takes `elasticaVerticale`, the elastic vertical curve, when given
-    // and the state has its own vertical design curve; else `elastica`.
+    // and the state has its own vertical design curve; else `elastica`. The
+    // static vertical one, when `elasticaVerticale` is given, takes each
+    // member's loads at Se,v(T)/Sd,v,SLV(T) at its own vertical period
+    // (solved again where the members' ratios differ); without it, or for a
+    // member with no vertical period of its own, the state's reading.
     TSollConciAsta GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo, const TSpettro& elastica,
                                        const std::vector<double>* posizioni, double fattore,
                                        const TSpettro* elasticaVerticale = nullptr);

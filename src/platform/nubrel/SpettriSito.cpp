@@ -242,6 +242,13 @@ double CoefficienteTopografico(int categoriaTopografica)
     }
 }
 
+double FattoreComportamentoVerticale(double qEntrato)
+{
+    if (!(qEntrato > 0) || !std::isfinite(qEntrato))
+        return 1.0;
+    return std::min(qEntrato, QVerticaleMassimo);
+}
+
 TSpettroSito CalcolaSpettro(const TParametriPericolosita& p, int categoriaSuolo, double St, double eta, double q, double qVert,
                             bool diProgetto, double g)
 {
@@ -342,7 +349,8 @@ void TDatiGen::getValoriSpettro(bool diProgetto, bool conSmorzamento, double g, 
             throw vantor::EMovra("Dati di pericolosità sismica del sito incompleti: F0 e TC* devono essere maggiori di zero");
         const bool ultimo = daSito[i] >= 3;
         auto& sp = spettri[static_cast<std::size_t>(i)];
-        sp = CalcolaSpettro({h.ag, h.F0, h.TcStar}, s.CategoriaSuolo, St, eta, q, s.qZ, progetto && ultimo, g);
+        sp = CalcolaSpettro({h.ag, h.F0, h.TcStar}, s.CategoriaSuolo, St, eta, q, FattoreComportamentoVerticale(s.qZ),
+                            progetto && ultimo, g);
         if (s.ValoreIsolati > 0)
             sp.EtaIsolatori = std::max(0.55, std::sqrt(10.0 / (5.0 + s.ValoreIsolati)));
     }

@@ -96,6 +96,17 @@ void CoefficientiSuolo(int categoriaSuolo, double agSuG, double F0, double TcSta
 // Topographic amplification of table 3.2.V for categories 1..4 (at the top).
 double CoefficienteTopografico(int categoriaTopografica);
 
+// The greatest behaviour factor of the vertical component: NTC 2018 §7.3.1
+// (NTC 2008 §7.3.1) gives 1.5 for every structural type and material, more
+// only through analyses that justify it; EN 1998-1 3.2.2.5(7)-(8) "up to
+// 1.5", more only where an appropriate analysis justifies it.
+inline constexpr double QVerticaleMassimo = 1.5;
+// The behaviour factor of the vertical component the design curves take
+// from the one entered: never above QVerticaleMassimo (the program cannot
+// see the analysis that would justify more, and the larger factor would
+// lower the vertical action); not given (0 or less): 1, the elastic curve.
+double FattoreComportamentoVerticale(double qEntrato);
+
 // Elastic or design spectrum of a limit state from its hazard values.
 TSpettroSito CalcolaSpettro(const TParametriPericolosita& p, int categoriaSuolo, double St, double eta, double q,
                             double qVert, bool diProgetto, double g);

@@ -975,7 +975,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
                 StampaParametriFattoreStruttura(m, sito.DatiQY);
             Riga(Format(comp ? "Fattore di comportamento direzione z (qz)\t\t: %f"
                              : "Fattore di struttura in direzione z (qz)\t\t: %f",
-                        {sito.qZ}));
+                        {nubrel::FattoreComportamentoVerticale(sito.qZ)}));
         }
         RigaVuota();
     }

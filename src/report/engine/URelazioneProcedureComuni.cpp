@@ -849,7 +849,9 @@ void SalvaGraficoSpettri(const nubrel::TInputMovra& m, int direzione, bool isola
     std::array<nubrel::TSpettroSito, 4> spettri{};
     nubrel::TSpettroDM dm;
     m.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
-    const double q = direzione == 1 ? d.Sito.qX : direzione == 2 ? d.Sito.qY : d.Sito.qZ;
+    const double q = direzione == 1   ? d.Sito.qX
+                     : direzione == 2 ? d.Sito.qY
+                                      : nubrel::FattoreComportamentoVerticale(d.Sito.qZ);
     TDisegnoSoftware disegno;
     nubrel::TFormVisSpettri().VisualizzaBitmap(disegno, direzione, q, spettri, file, curve);
 }

@@ -542,7 +542,7 @@ void StampaDatiGeneraliNTC(const TInputMovra& m)
                              false, 3);
         StampaRigaFormattata(Format(comp ? "Fattore di comportamento direzione z (qz)\t\t: %f"
                                          : "Fattore di struttura in direzione z (qz)\t\t: %f",
-                                    {sito.qZ}),
+                                    {nubrel::FattoreComportamentoVerticale(sito.qZ)}),
                              false, 3);
         RigaVuota();
     }
@@ -695,9 +695,11 @@ void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpet
         for (int c = 9; c <= 12; ++c)
             TestiCelle[static_cast<std::size_t>(c)] = "z";
         RigaTabellaBuffer(true);
-        auto inv = [](float q) { return q > 0 ? Format("%1.3f", {1.0 / q}) : std::string("-"); };
+        auto inv = [](double q) { return q > 0 ? Format("%1.3f", {1.0 / q}) : std::string("-"); };
+        // The vertical component as the design curves take it (1.5 at most).
+        const double qV = nubrel::FattoreComportamentoVerticale(d.Sito.qZ);
         Celle({"Coefficiente " + v::Rtf_Fs + "h" + v::Rtf_Ft, inv(d.Sito.qX), inv(d.Sito.qY), Format("%1.3f", {slc.Eta}),
-               Format("%1.3f", {slc.Eta}), "*", "*", "*", "*", inv(d.Sito.qZ), inv(d.Sito.qZ), "*", "*"});
+               Format("%1.3f", {slc.Eta}), "*", "*", "*", "*", inv(qV), inv(qV), "*", "*"});
         RigaTabellaBuffer(false, false, true);
     }
     ChiudiTabellaBuffer();

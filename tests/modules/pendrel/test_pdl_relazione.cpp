@@ -1523,6 +1523,68 @@ TEST(PdlRelazione, CarichiPropriDegliSbalzi)
     fs::remove_all(Cartella());
 }
 
+// The member-load chapter prints the conditions the calculation builds:
+// the service ones in phase 1 of every floor of one phase (a kind byte
+// other than 0, not only 1), the cantilevers' seismic one only where the
+// floor has it (a seismic floor with a free or propped tip: a tip held
+// only horizontally is an overhang but calls for none). Each row equals
+// the solver's input of its condition; the old report left out the 2nd
+// floor's service and seismic rows and printed seismic rows of 150 daN/m
+// for the 3rd, which the calculation does not have.
+TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t tipo;
+        Tpdl_VincE punta;
+        bool sisma;
+    };
+    for (const Caso& k : {Caso{"tipo 1", 1, Tpdl_VincE::VE_Libero, true}, Caso{"tipo 2", 2, Tpdl_VincE::VE_Libero, true},
+                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, false}}) {
+        SCOPED_TRACE(k.nome);
+        auto m = SolaioConSbalziPropri();
+        m.TySolaio(k.tipo);
+        m.SetVincE(0, k.punta, 0);
+        m.SetVincE(3, k.punta, 0);
+        m.ClearCombinazioni();
+        ASSERT_EQ(m.SismaPresente(), k.sisma);
+        ASSERT_EQ(m.GetAsteSbalzi().size(), 2u);
+        TRelazioneSolaio r;
+        const auto d = Documento(Cartella() / "carichi_calcolo.rtf", [&] {
+            r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        const auto* t = TabellaDopo(d, "Qz         :  Carico sull'asta in direzione Z  [daN/m]");
+        ASSERT_NE(t, nullptr);
+        auto mc = m;
+        corlin::TSefInput sefi;
+        corlin::TPlot3DDatiGr plot;
+        PreparaSefInputFase1(mc, sefi, plot);
+        // One row per member and condition, in the solver's order.
+        const int n = 3, C = sefi.NumAzioni();
+        EXPECT_EQ(t->righe.size(), static_cast<std::size_t>(1 + n * C));
+        if (t->righe.size() != static_cast<std::size_t>(1 + n * C))
+            continue;
+        std::vector<std::string> nomi;
+        for (int c = 1; c <= C; ++c)
+            for (int a = 1; a <= n; ++a) {
+                const auto& riga = t->righe.at(static_cast<std::size_t>(n * (c - 1) + a));
+                if (a == 1)
+                    nomi.push_back(riga[0]);
+                EXPECT_NEAR(std::stod(riga[3]), sefi.Aste.at(a).CarichiGlobali.at(c).Zi * 100.0, 5e-3)
+                    << c << " " << a;
+            }
+        ASSERT_GE(nomi.size(), 4u);
+        EXPECT_EQ(nomi[2], "ESERCIZIO");
+        EXPECT_EQ(nomi[3] == "Sisma", k.sisma);
+        EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "Sisma"), k.sisma ? 1 : 0);
+        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its own 500).
+        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+        if (k.sisma)
+            EXPECT_EQ(t->righe[10], (std::vector<std::string>{"Sisma", "1", "0", "-150.00"}));
+    }
+    fs::remove_all(Cartella());
+}
+
 // The reduced report's longitudinal reinforcement of the predalle strip
 // (type 3, 500 mm panels on a 1 m strip: r = 2, two lattices a panel):
 // base top bars 8 at 250 mm, cover 20; no panel bars, so the bottom base

@@ -6,6 +6,8 @@
 // §3.2.3.2.2, §3.2.3.5, §7.3.3.2; three-moment equation). By modes, the
 // vertical condition is read on each state's own vertical curve:
 // riferimenti/modale_verticale_stati.py (§3.2.3.2.2, §3.2.3.5, §7.3.3.1).
+// The elastic envelope of the static condition: sisma_verticale_stati.py
+// (§7.2.2, §7.3.3.2: the action with q = 1).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -270,6 +272,56 @@ TEST(SismaVerticale, InviluppoElasticoSullaCurvaVerticaleElastica)
     const auto h = CalcolaSismaVerticale(s, "modale_verticale_elastico_senza_curva.calc");
     const auto d = h->GetDiagAstaElastica(1, 1, TV_SLV, orizzontale, nullptr, 1.0, &verticale)[8];
     EXPECT_NEAR(std::max(std::abs(d[5]), std::abs(d[7])), 168314.39, 1e-5 * 168314.39);
+}
+
+// The elastic envelope of the static vertical seismic condition: each
+// beam's loads at the elastic vertical curve of the state over the SLV
+// design one at the beam's own period (riferimenti/sisma_verticale_stati.py):
+// 1.211876 on the first span (0.02 s, below TB) and 1.5 on the second
+// (plateau), so the condition is solved again; the design reading (M_B
+// 78 000) would be up to 1.5 times low.
+TEST(SismaVerticale, InviluppoElasticoDelleAzioniStaticheVerticali)
+{
+    const auto c = CalcolaSismaVerticale(TraveContinuaSismaVerticale(), "sisma_verticale_elastico.calc");
+    const TSpettro orizzontale = CurvaOrizzontale(0.261, 2.399, 0.30, 1.0);
+    struct Caso {
+        TTipoVerifica tipo;
+        TSpettro elastica;
+        double MB, RB, M1;
+    };
+    const Caso casi[] = {{TV_SLV, CurvaVerticale(0.261, 2.399, 1.0), 101441.30, 2049.798, 58348.18},
+                         {TV_SLC, CurvaVerticale(0.334, 2.400, 1.0), 141666.47, 2888.468, 78383.27},
+                         // The damage state's curve is already elastic: its own reading.
+                         {TV_SLD, CurvaVerticale(0.104, 2.351, 1.0), 29733.90, 577.516, 19899.73}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(static_cast<int>(k.tipo));
+        auto momento = [&](int asta, int stazione, double fattore) {
+            const auto d = c->GetDiagAstaElastica(asta, 1, k.tipo, orizzontale, nullptr, fattore,
+                                                  &k.elastica)[static_cast<std::size_t>(stazione)];
+            return std::max(std::abs(d[5]), std::abs(d[7]));
+        };
+        EXPECT_NEAR(momento(1, 8, 1.0), k.MB, 2e-6 * k.MB);
+        EXPECT_NEAR(momento(2, 0, 1.0), k.MB, 2e-6 * k.MB);
+        EXPECT_NEAR(momento(1, 4, 1.0), k.M1, 2e-6 * k.M1);
+        // The middle support's reaction: the two shears either side of it.
+        const auto v1 = c->GetDiagAstaElastica(1, 1, k.tipo, orizzontale, nullptr, 1.0, &k.elastica)[8];
+        const auto v2 = c->GetDiagAstaElastica(2, 1, k.tipo, orizzontale, nullptr, 1.0, &k.elastica)[0];
+        EXPECT_NEAR(std::max(std::abs(v1[6]), std::abs(v1[8])) + std::max(std::abs(v2[6]), std::abs(v2[8])), k.RB,
+                    2e-6 * k.RB);
+        // The caller's factor on top (1/q of an assessment).
+        EXPECT_NEAR(momento(1, 8, 1.0 / 1.5), k.MB / 1.5, 2e-6 * k.MB);
+    }
+    // Without the elastic vertical curve the design reading stays.
+    const auto d = c->GetDiagAstaElastica(1, 1, TV_SLV, orizzontale, nullptr, 1.0, nullptr)[8];
+    EXPECT_NEAR(std::max(std::abs(d[5]), std::abs(d[7])), 78000.0, 1e-6 * 78000.0);
+
+    // Both spans on the plateau: one ratio, 1.5, the state's diagram scaled.
+    TSefInput s = TraveContinuaSismaVerticale();
+    s.Aste[1].PeriodoVerticale = 0.12;
+    const auto p = CalcolaSismaVerticale(s, "sisma_verticale_elastico_plateau.calc");
+    const TSpettro e = CurvaVerticale(0.261, 2.399, 1.0);
+    const auto m = p->GetDiagAstaElastica(1, 1, TV_SLV, orizzontale, nullptr, 1.0, &e)[8];
+    EXPECT_NEAR(std::max(std::abs(m[5]), std::abs(m[7])), 117000.0, 1e-6 * 117000.0);
 }
 
 } // namespace

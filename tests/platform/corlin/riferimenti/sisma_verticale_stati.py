@@ -86,3 +86,33 @@ for stato in ("SLD", "SLC", "SLO"):
     atteso(stato + " M_B", MB, [29733.90, 107717.89, 21855.84], 0.005)
     atteso(stato + " R_B", RB, [577.516, 2128.436, 419.793], 5e-4)
     atteso(stato + " M(L1/2)", M1, [19899.73, 67741.36, 15192.32], 0.005)
+
+# The elastic envelope of the static vertical condition (the cap of the
+# capacity-design shear, the non-dissipative members' and the assessment's
+# elastic actions: NTC 2018 §7.3.3.2 with q = 1, §7.2.2): every span's load
+# at the state's elastic vertical curve (eta = 1, q = 1) over the SLV design
+# one at its own period.  SLD is elastic already: the same as its reading.
+def Sve(stato, T):
+    q = QV[stato]
+    QV[stato] = 1.0
+    v = Sv(stato, T)
+    QV[stato] = q
+    return v
+
+
+for stato in ("SLV", "SLC", "SLD"):
+    f1 = Sve(stato, T1v) / Sv("SLV", T1v)
+    f2 = Sve(stato, T2v) / Sv("SLV", T2v)
+    MB, RA, RB, RC, M1 = trave(f1 * q1, f2 * q2)
+    print("%s elastic: f1 = %.6f f2 = %.6f  M_B = %.2f  R_B = %.3f  M(L1/2) = %.2f" % (stato, f1, f2, MB, RB, M1))
+    # One pass per state, in the order SLV, SLC, SLD.
+    atteso(stato + " elastic M_B", MB, [101441.30, 141666.47, 29733.90], 0.005)
+    atteso(stato + " elastic R_B", RB, [2049.798, 2888.468, 577.516], 5e-4)
+    atteso(stato + " elastic M(L1/2)", M1, [58348.18, 78383.27, 19899.73], 0.005)
+    if stato == "SLV":
+        # 1.211876 below TB, 1.5 on the plateau; the design reading the
+        # elastic envelope took before gave M_B 78 000 (1.300529 times less).
+        print("SLV elastic over design M_B = %.6f" % (MB / 78000.0))
+
+# Both spans on the plateau (the second at 0.12 s): one ratio, 1.5.
+atteso("SLV elastic plateau M_B", trave(1.5 * q1, 1.5 * q2)[0], 117000.0, 1e-9)
