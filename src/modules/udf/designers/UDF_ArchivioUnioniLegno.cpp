@@ -35,7 +35,10 @@
 // (a beam's plate or socket's back plate on a concrete face, a column's
 // foot's base plate): their count, then each on a line with the index of
 // its joint among the joints; older files hold none (each plate then from
-// the model).
+// the model). Version 13 adds, at the end of a joint's first line, whether
+// its force loads both edges and both ends (a force that reverses); older
+// files read neither (the window then takes them from the model where it
+// finds the joint's place).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +54,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 12;
+constexpr int kVersione = 13;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -158,7 +161,8 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
     t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + " " +
          Numero(u.FTrasversalePiastra) + " " + Numero(u.LiberoPiastra) + " " + Numero(u.CompressionePiastra) + " " +
          std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
-         Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + "\n";
+         Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + " " +
+         std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -316,6 +320,12 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
         if (versione >= 10)
             for (double* v : {&u.NSaldaturaControventi, &u.VSaldaturaControventi, &u.FacciaSaldatura})
                 ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v) && *v >= 0;
+        if (versione >= 13)
+            for (bool* v : {&u.BordiCaricati, &u.EstremiCaricati}) {
+                int x = -1;
+                ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
+                *v = x == 1;
+            }
         std::string resto;
         if (!ok || (s >> resto))
             return false;

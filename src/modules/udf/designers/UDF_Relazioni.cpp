@@ -785,6 +785,12 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
     Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    if (d.BordiCaricati || d.EstremiCaricati)
+        Riga(std::string("La forza cambia verso: ") +
+             (d.BordiCaricati && d.EstremiCaricati ? "entrambi i bordi ed entrambe le estremità sollecitati"
+              : d.BordiCaricati                    ? "entrambi i bordi sollecitati (a4,c non minore del minimo di a4,t)"
+                                                   : "entrambe le estremità sollecitate (a3,c non minore del minimo "
+                                                     "di a3,t)"));
     if (p.Progettato) {
         Riga("fh,1,k = " + F(p.fh1) + (d.AcciaioLegno ? std::string() : ", fh,2,k = " + F(p.fh2)) +
              " N/mm², My,Rk = " + F(p.My / 1e3) + " Nm");
@@ -873,8 +879,9 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                             " kNm"
                       : std::string()));
         if (p.FendimentoCalcolato)
-            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
-                 "fibratura " +
+            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(p.heFendimento, 0) +
+                 (d.BordiCaricati ? " mm (dal bordo più vicino: la forza cambia verso)" : " mm") +
+                 ", forza ortogonale alla fibratura " +
                  F((p.MomentoCalcolato ? p.F90Ed / d.Gruppi
                                        : d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180)) /
                    1e3) +
