@@ -712,6 +712,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // largest value.
     v.h1 = 10.0 * t.H;
     v.kmod = kmod;
+    v.ClasseServizio = ClasseServizioUnioneLegno(d, p);
     v.GammaM = gammaM;
     const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
     const double V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
@@ -1400,6 +1401,7 @@ void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUn
     s.fuPiastra = trave.fuPiastra;
     s.ForoPiastra = trave.ForoPiastra;
     s.kmod = trave.kmod;
+    s.ClasseServizio = trave.ClasseServizio;
     s.GammaM = trave.GammaM;
     s.F = s.QuotaF * trave.F;
     s.Fassiale = s.QuotaFassiale * trave.F;
@@ -1419,6 +1421,7 @@ void AllineaControventoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDat
     c.fuPiastra = trave.fuPiastra;
     c.ForoPiastra = trave.ForoPiastra;
     c.kmod = trave.kmod;
+    c.ClasseServizio = trave.ClasseServizio;
     c.GammaM = trave.GammaM;
     c.TipoUnione = trave.TipoUnione;
 }
@@ -1598,6 +1601,7 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     v.AcciaioLegno = true;
     LegnoMembro1(v, legno);
     v.kmod = trave.kmod;
+    v.ClasseServizio = trave.ClasseServizio;
     v.GammaM = trave.GammaM;
     // The brace's end force as a beam's: the envelope's larger axial
     // force of either sign along its grain with its larger resultant
@@ -2122,6 +2126,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     v.Specie = bulloni.Specie1;
     v.l1 = LunghezzaAsta(d, a);
     v.kmod = kmod;
+    v.ClasseServizio = ClasseServizioUnioneLegno(d, p);
     v.GammaMLegno = GammaMLegnoMateriale(legno.Lamellare, gammaM);
     // The seat's length along the member, the contact's width across it.
     const double gioco = cls ? 30 : 10;
@@ -2182,6 +2187,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         bulloni.t1 = v.b;
         bulloni.h1 = v.h;
         bulloni.kmod = kmod;
+        bulloni.ClasseServizio = v.ClasseServizio;
         bulloni.GammaM = gammaM;
         bulloni.F = Fb;
         bulloni.Alfa1 = v.N > 0 ? std::atan2(v.Vsu, v.N) * 180 / 3.14159265358979323846 : 90;
@@ -2207,6 +2213,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         f.h1 = h1;
         f.Alfa1 = alfa;
         f.kmod = kmod;
+        f.ClasseServizio = v.ClasseServizio;
         f.GammaM = gammaM;
         f.LatoSupporto = true;
         f.Gruppi = 2;

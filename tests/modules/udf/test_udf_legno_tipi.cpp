@@ -3604,6 +3604,7 @@ TEST(UdfLegnoTipi, ClasseDiServizioDellUnione)
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_01, KmodUnioneLegno(d, p, 0.6), prg::GammaMUnioniNtc, u, err));
         EXPECT_DOUBLE_EQ(u.kmod, k.kmod);
+        EXPECT_EQ(u.ClasseServizio, k.unione);
     }
     // The model's own class counts for every joint.
     membro.ClasseServizio = 0;

@@ -38,7 +38,9 @@
 // the model). Version 13 adds, at the end of a joint's first line, whether
 // its force loads both edges and both ends (a force that reverses); older
 // files read neither (the window then takes them from the model where it
-// finds the joint's place).
+// finds the joint's place), and the service class its kmod was taken for,
+// after them and at the end of a shoe's or bearing's first line (older
+// files: not given).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -162,7 +164,8 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
          Numero(u.FTrasversalePiastra) + " " + Numero(u.LiberoPiastra) + " " + Numero(u.CompressionePiastra) + " " +
          std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
          Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + " " +
-         std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + "\n";
+         std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + " " +
+         std::to_string(u.ClasseServizio) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -188,7 +191,7 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(a.Lamellare ? 1 : 0) + " " + std::to_string(static_cast<int>(a.Specie)) + " " +
              std::to_string(static_cast<int>(a.Supporto)) + " " + std::to_string(a.ConBulloni ? 1 : 0);
         CampiAppoggio(a, [&](double v) { t += " " + Numero(v); });
-        t += "\n" + UnaRiga(a.Identificativo);
+        t += " " + std::to_string(a.ClasseServizio) + "\n" + UnaRiga(a.Identificativo);
         if (a.ConBulloni)
             ScriviUnione(t, a.Bulloni);
         // A shoe's fixing to its support (from the sixth layout).
@@ -326,6 +329,8 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                 ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
                 *v = x == 1;
             }
+        if (versione >= 13)
+            ok = ok && static_cast<bool>(s >> u.ClasseServizio) && u.ClasseServizio >= 0 && u.ClasseServizio <= 3;
         std::string resto;
         if (!ok || (s >> resto))
             return false;
@@ -353,6 +358,8 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                       (lamellare == 0 || lamellare == 1) && specie >= 0 && specie <= 2 && supporto >= 0 &&
                       supporto <= 2 && (bulloni == 0 || bulloni == 1);
             CampiAppoggio(a, [&](double& v) { ok = ok && static_cast<bool>(s >> v) && std::isfinite(v); });
+            if (versione >= 13)
+                ok = ok && static_cast<bool>(s >> a.ClasseServizio) && a.ClasseServizio >= 0 && a.ClasseServizio <= 3;
             std::string resto;
             if (!ok || (s >> resto) || !std::getline(in, a.Identificativo))
                 return danneggiato();

@@ -784,7 +784,9 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
         Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
-    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) +
+         (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
+         ", gamma,M = " + F(d.GammaM));
     if (d.BordiCaricati || d.EstremiCaricati)
         Riga(std::string("La forza cambia verso: ") +
              (d.BordiCaricati && d.EstremiCaricati ? "entrambi i bordi ed entrambe le estremità sollecitati"
@@ -1046,7 +1048,9 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     if (!d.Identificativo.empty())
         Riga(d.Identificativo);
     Riga("Elemento appoggiato: b = " + F(d.b, 0) + " mm, h = " + F(d.h, 0) + " mm, fc,90,k = " + F(d.fc90k) +
-         " N/mm²" + (d.Lamellare ? " (lamellare)" : "") + ", kmod = " + F(d.kmod) + ", γM = " + F(d.GammaMLegno));
+         " N/mm²" + (d.Lamellare ? " (lamellare)" : "") + ", kmod = " + F(d.kmod) +
+         (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
+         ", γM = " + F(d.GammaMLegno));
     Riga("Appoggio: lunghezza l = " + F(d.l, 0) + " mm, larghezza di contatto " + F(d.bContatto, 0) +
          " mm; forza d'appoggio V = " + F(d.V / 1e3) + " kN, sforzo normale N = " + F(d.N / 1e3) +
          " kN, sollevamento " + F(d.Vsu / 1e3) + " kN");

@@ -120,6 +120,9 @@ struct TDatiUnioneLegno {
     int PerRiga = 1, Righe = 1;
     TDistanzeLegno Distanze, Distanze2;
     double kmod = 0.8, GammaM = GammaMUnioniNtc;
+    // The joint's timber service class kmod was taken for (1 to 3; 0 not
+    // given), said with it.
+    int ClasseServizio = 0;
     double F = 0;
     // The steel plates: strengths, hole (0 takes d + 1), the end distance
     // from the last fastener along the force and the edge distance from
@@ -602,6 +605,8 @@ struct TDatiAppoggioLegno {
     bool Lamellare = false;
     TSpecieLegno Specie = TSpecieLegno::Conifera;
     double kmod = 0.8, GammaMLegno = 1.45;
+    // The service class kmod was taken for (1 to 3; 0 not given).
+    int ClasseServizio = 0;
     // The contact's length along the member and its width across (the
     // member's width or the narrower support's).
     double l = 0, bContatto = 0;

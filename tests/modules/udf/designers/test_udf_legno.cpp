@@ -365,11 +365,12 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
     EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_Nessuno);
     EXPECT_NE(TestoErrore(ERR_A3cDueVersi), TestoErrore(ERR_A3c));
     EXPECT_NE(TestoErrore(ERR_A4cDueVersi), TestoErrore(ERR_A4c));
-    // Kept in the designer's file; a flag neither 0 nor 1 is damage.
+    // Kept in the designer's file with the joint's service class; a flag
+    // neither 0 nor 1 is damage.
     const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_due_versi";
     fs::remove_all(lavoro);
     auto a = u;
-    a.Distanze.a4c = 48, a.h1 = 228, a.BordiCaricati = true;
+    a.Distanze.a4c = 48, a.h1 = 228, a.BordiCaricati = true, a.ClasseServizio = 3;
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, w}), "");
     std::vector<TDatiUnioneLegno> letti;
     std::string errore;
@@ -377,6 +378,8 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
     ASSERT_EQ(letti.size(), 2u);
     EXPECT_TRUE(letti[0].BordiCaricati && !letti[0].EstremiCaricati);
     EXPECT_TRUE(!letti[1].BordiCaricati && letti[1].EstremiCaricati);
+    EXPECT_EQ(letti[0].ClasseServizio, 3);
+    EXPECT_EQ(letti[1].ClasseServizio, 0);
     EXPECT_EQ(VerificaUnioneLegno(letti[0]).F90Rd, VerificaUnioneLegno(a).F90Rd);
     std::string t;
     {
@@ -384,8 +387,8 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
         t.assign(std::istreambuf_iterator<char>(in), {});
     }
     const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
-    ASSERT_EQ(t.substr(fine - 4, 4), " 1 0");
-    t.replace(fine - 3, 1, "2");
+    ASSERT_EQ(t.substr(fine - 6, 6), " 1 0 3");
+    t.replace(fine - 5, 1, "2");
     std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << t;
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
@@ -1076,8 +1079,9 @@ TEST(UdfLegno, DatiConservatiConControvento)
         EXPECT_EQ(v.size(), 1u);
     }
     // The eighth layout: the joint and its support side without the
-    // ninth's two numbers, the tenth's three and the thirteenth's two flags.
-    const auto senza = [](std::string l, int n = 7) {
+    // ninth's two numbers, the tenth's three and the thirteenth's two flags
+    // and service class.
+    const auto senza = [](std::string l, int n = 8) {
         for (int k = 0; k < n; ++k)
             l.erase(l.rfind(' '));
         return l + "\n";
@@ -1114,13 +1118,13 @@ TEST(UdfLegno, DatiConservatiConControvento)
     const auto riga = dieci.substr(dieci.find('\n', dieci.find('\n') + 1) + 1,
                                    a_capo - dieci.find('\n', dieci.find('\n') + 1) - 1);
     const auto coda = dieci.substr(a_capo);
-    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 5).substr(0, senza(riga, 5).size() - 1) + coda);
+    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 6).substr(0, senza(riga, 6).size() - 1) + coda);
     ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
     ASSERT_EQ(letti.size(), 1u);
     EXPECT_EQ(letti[0].NSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].VSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].FacciaSaldatura, 0);
-    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 3).substr(0, senza(riga, 3).size() - 1) + " -1" + coda);
+    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 4).substr(0, senza(riga, 4).size() - 1) + " -1" + coda);
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
 }
@@ -1248,15 +1252,18 @@ TEST(UdfLegno, PiastreDelleUnioniConservate)
         EXPECT_EQ(u.size(), 1u);
     }
     // The eleventh layout: no plates' section, none read (nor the
-    // thirteenth's two flags at the end of a joint's first line, the only
-    // lines of more than forty numbers).
+    // thirteenth's two flags and service class at the end of a joint's
+    // first line, the only lines of more than forty numbers, nor its
+    // service class at the end of a shoe's, of more than twenty).
     {
         std::string v11;
         std::istringstream righe(capo);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 2; ++k)
+                for (int k = 0; k < 3; ++k)
                     r.erase(r.rfind(' '));
+            else if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
             v11 += r + "\n";
         }
         v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
@@ -1281,7 +1288,7 @@ TEST(UdfLegno, AppoggiConservati)
     TDatiAppoggioLegno s;
     s.TipoUnione = 4, s.Identificativo = "Nodo P=1 F=2 A=7";
     s.b = 120, s.h = 240, s.fc90k = 2.5, s.l1 = 4000, s.Lamellare = true;
-    s.kmod = 0.8, s.GammaMLegno = 1.45, s.l = 140, s.bContatto = 120;
+    s.kmod = 0.8, s.GammaMLegno = 1.45, s.l = 140, s.bContatto = 120, s.ClasseServizio = 2;
     s.V = 15000, s.N = 3000, s.Leva = 80;
     s.ConBulloni = true;
     s.Bulloni.AcciaioLegno = true, s.Bulloni.Piastra = TPiastraLegno::DueEsterne;
@@ -1316,6 +1323,7 @@ TEST(UdfLegno, AppoggiConservati)
     EXPECT_TRUE(s2.Scarpa && s2.Lamellare && s2.ConBulloni);
     EXPECT_EQ(s2.N, 3000);
     EXPECT_EQ(s2.Leva, 80);
+    EXPECT_EQ(s2.ClasseServizio, 2);
     EXPECT_EQ(s2.Bulloni.PerRiga, 2);
     EXPECT_EQ(s2.Bulloni.Piastra, TPiastraLegno::DueEsterne);
     EXPECT_EQ(s2.Bulloni.F, 3000);
@@ -1395,14 +1403,18 @@ TEST(UdfLegno, AppoggiConservati)
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
         // Nor the seventh's weld, the eighth's plate across its plane, the
         // ninth's thrust and brace, the tenth's braces on the weld and the
-        // thirteenth's two flags at the end of a joint's first line (the
-        // only lines of more than forty numbers).
+        // thirteenth's two flags and service class at the end of a joint's
+        // first line (the only lines of more than forty numbers), nor the
+        // thirteenth's service class at the end of a shoe's first line (of
+        // more than twenty).
         std::string senzaGola;
         std::istringstream righe(v5);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 10; ++k)
+                for (int k = 0; k < 11; ++k)
                     r.erase(r.rfind(' '));
+            else if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
             senzaGola += r + "\n";
         }
         v5 = senzaGola;

@@ -400,7 +400,7 @@ TEST_F(FinestraUnioniLegno, ClasseDiServizioDelleAste)
     ASSERT_FALSE(rtf.empty());
     std::ifstream in(rtf, std::ios::binary);
     const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(testo.find("kmod = 0,50"), std::string::npos);
+    EXPECT_NE(testo.find("kmod = 0,50 (classe di servizio 3)"), std::string::npos);
 }
 
 // A joint kept before its force's reversal was read (both edges loaded):
@@ -531,7 +531,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < 18; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -1239,14 +1239,17 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
         // The layout before: no plates, the socket's plate from the model, its
         // forces scaled by the joint's kept force as before leaving.
         {
-            // (Nor the thirteenth layout's two flags at the end of a
-            // joint's first line, the only lines of more than forty numbers.)
+            // (Nor the thirteenth layout's two flags and service class at
+            // the end of a joint's first line, the only lines of more than
+            // forty numbers, nor its class at the end of a shoe's.)
             std::string v11;
             std::istringstream righe(buono.substr(0, conta));
             for (std::string r; std::getline(righe, r);) {
                 if (std::count(r.begin(), r.end(), ' ') > 40)
-                    for (int k = 0; k < 2; ++k)
+                    for (int k = 0; k < 3; ++k)
                         r.erase(r.rfind(' '));
+                else if (std::count(r.begin(), r.end(), ' ') > 20)
+                    r.erase(r.rfind(' '));
                 v11 += r + "\n";
             }
             v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
