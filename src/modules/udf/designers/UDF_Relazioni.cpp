@@ -788,7 +788,7 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
          (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
          ", gamma,M = " + F(d.GammaM));
     if (d.BordiCaricati || d.EstremiCaricati)
-        Riga(std::string("La forza cambia verso: ") +
+        Riga(std::string("Forza considerata nei due versi: ") +
              (d.BordiCaricati && d.EstremiCaricati ? "entrambi i bordi ed entrambe le estremità sollecitati"
               : d.BordiCaricati                    ? "entrambi i bordi sollecitati (a4,c non minore del minimo di a4,t)"
                                                    : "entrambe le estremità sollecitate (a3,c non minore del minimo "
@@ -882,7 +882,7 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                       : std::string()));
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(p.heFendimento, 0) +
-                 (d.BordiCaricati ? " mm (dal bordo più vicino: la forza cambia verso)" : " mm") +
+                 (d.BordiCaricati ? " mm (dal bordo più vicino: forza nei due versi)" : " mm") +
                  ", forza ortogonale alla fibratura " +
                  F((p.MomentoCalcolato ? p.F90Ed / d.Gruppi
                                        : d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180)) /

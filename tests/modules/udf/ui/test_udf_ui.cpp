@@ -401,6 +401,8 @@ TEST_F(FinestraUnioniLegno, ClasseDiServizioDelleAste)
     std::ifstream in(rtf, std::ios::binary);
     const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(testo.find("kmod = 0,50 (classe di servizio 3)"), std::string::npos);
+    // The column's side under the beam's axial force of either sign.
+    EXPECT_NE(testo.find("Forza considerata nei due versi: entrambi i bordi sollecitati"), std::string::npos);
 }
 
 // A joint kept before its force's reversal was read (both edges loaded):
