@@ -1611,6 +1611,8 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
     v.F = std::hypot(V, N);
     v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
+    // Its shear in the plate's plane turning its sense loads both edges.
+    v.BordiCaricati = TaglioCambiaVerso(s);
     // The beam's plate, steel and dowels, in a slot 2 mm wider than the
     // plate along the brace's width, the plate in the plane of its depth.
     v.Connettore = trave.Connettore;

@@ -468,6 +468,16 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         }
     }
     ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    // Its shear in the plate's plane turning its sense loads both edges of
+    // its group (as a beam's, UdfLegnoTipi.TaglioCheCambiaVerso).
+    EXPECT_FALSE(u.BordiCaricati);
+    {
+        s.p.T13 = 100, s.n.T13 = -100;
+        prg::TDatiUnioneLegno w;
+        ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, w, err)) << err;
+        EXPECT_TRUE(w.BordiCaricati);
+        s.p.T13 = s.n.T13 = 0;
+    }
     EXPECT_DOUBLE_EQ(u.F, 15000);
     EXPECT_DOUBLE_EQ(u.Alfa1, 0);
     EXPECT_DOUBLE_EQ(u.t1, 55);
