@@ -430,9 +430,17 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         return r;
     }
     {
-        // A force that reverses loads the other edge and end in turn.
+        // A force that reverses loads the other edge and end in turn. A
+        // member of known depth has both edges, and one whose force is
+        // taken beyond its end (DistanzaForza) has that end: a distance of
+        // 0 there is a fastener on the edge or the end, not a side without
+        // one.
         const TDistanzeLegno m = DistanzeMinimeLegno(d.Connettore, d.d, d.Alfa1);
-        const int e = d.BordiCaricati && SottoMinimoLegno(d.Distanze.a4c, m.a4t)       ? ERR_A4cDueVersi
+        const bool bordi = d.h1 > 0, estremo = d.DistanzaForza >= 0;
+        const int e = bordi && !(d.Distanze.a4t > 0)                                    ? ERR_A4t
+                      : bordi && !(d.Distanze.a4c > 0)                                  ? ERR_A4c
+                      : estremo && !(d.Distanze.a3t > 0) && !(d.Distanze.a3c > 0)       ? ERR_A3t
+                      : d.BordiCaricati && SottoMinimoLegno(d.Distanze.a4c, m.a4t)       ? ERR_A4cDueVersi
                       : d.EstremiCaricati && SottoMinimoLegno(d.Distanze.a3c, m.a3t) ? ERR_A3cDueVersi
                                                                                       : ERR_Nessuno;
         if (e != ERR_Nessuno) {

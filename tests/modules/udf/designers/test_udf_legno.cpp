@@ -396,6 +396,48 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
     fs::remove_all(lavoro);
 }
 
+// A distance of 0 means no neighbour, end or edge on that side; on a
+// member of known depth both edges are there, and where the force is taken
+// beyond member 1's end that end is: a 0 there is a fastener on the edge
+// or the end, refused by its least value (Table 8.4: a4,t 36, a4,c 36,
+// a3,t 84 along the grain), not passed unchecked.
+TEST(UdfLegno, DistanzaNullaSuUnLatoCheEsiste)
+{
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.Piastra = TPiastraLegno::Interna;
+    u.PerRiga = 2, u.Righe = 2;
+    u.Distanze = {60, 48, 84, 0, 36, 36};
+    u.E1Piastra = 40, u.E2Piastra = 30;
+    u.F = 10e3;
+    const struct {
+        double h1, distanza, a3t, a4t, a4c;
+        int errore;
+    } casi[] = {
+        // Depth and end not given: the zeros are sides without an edge.
+        {0, -1, 0, 0, 0, ERR_Nessuno},
+        {120, -1, 84, 36, 36, ERR_Nessuno},
+        {120, -1, 84, 0, 36, ERR_A4t},
+        {120, -1, 84, 36, 0, ERR_A4c},
+        {120, 10, 84, 36, 36, ERR_Nessuno},
+        {120, 10, 0, 36, 36, ERR_A3t},
+    };
+    for (const auto& c : casi) {
+        auto v = u;
+        v.h1 = c.h1, v.he1 = c.h1 > 0 ? c.h1 - 36 : 0;
+        v.DistanzaForza = c.distanza;
+        v.Distanze.a3t = c.a3t, v.Distanze.a4t = c.a4t, v.Distanze.a4c = c.a4c;
+        const auto r = VerificaUnioneLegno(v);
+        EXPECT_EQ(r.Errore, c.errore) << c.h1 << " " << c.distanza << " " << c.a3t << " " << c.a4t << " " << c.a4c;
+        EXPECT_EQ(r.Progettato, c.errore == ERR_Nessuno);
+    }
+    // An unloaded end given instead of the loaded one is that end's.
+    auto w = u;
+    w.h1 = 120, w.he1 = 84, w.DistanzaForza = 10;
+    w.Distanze.a3t = 0, w.Distanze.a3c = 48;
+    EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_Nessuno);
+}
+
 // The group's moment: two bolts in one row along the grain, the force
 // across it taken at the member's end (riferimenti in
 // tests/modules/udf/riferimenti/eccentricita_unioni_legno.py): the lever
