@@ -437,6 +437,13 @@ TEST_F(FinestraUnioniLegno, TaglioCheCambiaVersoNeiDatiConservati)
     f.Progetta();
     EXPECT_TRUE(f.Righe()[0].Esito.Verificato()) << f.Righe()[0].Esito.Messaggio;
     EXPECT_GE(f.Righe()[0].Dati.Distanze.a4c, 48);
+    // Its sheet, the lower edge's chain at that distance.
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 TEST_F(FinestraUnioniLegno, EdificioCalcolato)
