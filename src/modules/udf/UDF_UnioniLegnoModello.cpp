@@ -137,6 +137,12 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
                     : prg::TSpecieLegno::Conifera;
 }
 
+// Whether a beam's end shear in its vertical plane (Txz, the local z axis
+// upright) changes sense between the envelope's largest and least values:
+// the shear across the beam's width pushes the plate or the angles across
+// their plane and loads no edge of the group.
+bool TaglioCambiaVerso(const TUdf_Dati_InvUdf& s) { return s.p.T13 * s.n.T13 < 0; }
+
 // The larger bending moment of a member's envelope at its end at node n
 // (N·mm).
 double MomentoEstremo(const TUdf_Dati_Asta& a, int32_t n)
@@ -706,12 +712,16 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // largest value.
     v.h1 = 10.0 * t.H;
     v.kmod = kmod;
+    v.ClasseServizio = ClasseServizioUnioneLegno(d, p);
     v.GammaM = gammaM;
     const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
     const double V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
     const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
     v.F = std::hypot(V, N);
     v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
+    // A shear whose sense the envelope turns (a roof's uplift) loads the
+    // lower edge in turn; a column's at its foot acts either way.
+    v.BordiCaricati = base || TaglioCambiaVerso(s);
     v.SpessorePiastra = 8;
     if (Inserto(k)) {
         // Dowels of S235 through a plate in a slot 2 mm wider than it.
@@ -796,9 +806,13 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
     // A column's shear at its foot acts either way: both edges loaded.
-    const bool bordiUguali = regole.BordiUguali || KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione));
+    // A force that reverses (BordiCaricati, EstremiCaricati) loads both
+    // edges, both ends.
+    const bool bordiUguali =
+        regole.BordiUguali || KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione)) || u.BordiCaricati;
     const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
-                 a3c = regole.EstremoScarico ? Su(m.a3c) : 0, a4t = Su(m.a4t),
+                 a3c = regole.EstremoScarico ? Su(u.EstremiCaricati ? std::max(m.a3t, m.a3c) : m.a3c) : 0,
+                 a4t = Su(m.a4t),
                  a4c = bordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
     prg::TUnioneLegno r;
     prg::TDatiUnioneLegno ultimo = u;
@@ -1078,6 +1092,12 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         v.Alfa1 = std::atan2(verticale, lungo) / rad;
         v.QuotaF = std::hypot(verticale, lungo) / 2, v.QuotaFassiale = normale / 2;
     }
+    // The support's edges across the beam's axial force, of either sign,
+    // are both loaded (as its layout keeps them on a column); the beam's
+    // shear that turns its sense loads a column's top end (along its
+    // grain) and a main beam's upper edge in turn.
+    v.BordiCaricati = p.SuColonna || trave.BordiCaricati;
+    v.EstremiCaricati = p.SuColonna && trave.BordiCaricati;
     v.Gruppi = 1;
     if (squadrette) {
         v.Connettore = prg::TConnettoreLegno::Bullone;
@@ -1381,6 +1401,7 @@ void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUn
     s.fuPiastra = trave.fuPiastra;
     s.ForoPiastra = trave.ForoPiastra;
     s.kmod = trave.kmod;
+    s.ClasseServizio = trave.ClasseServizio;
     s.GammaM = trave.GammaM;
     s.F = s.QuotaF * trave.F;
     s.Fassiale = s.QuotaFassiale * trave.F;
@@ -1400,6 +1421,7 @@ void AllineaControventoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDat
     c.fuPiastra = trave.fuPiastra;
     c.ForoPiastra = trave.ForoPiastra;
     c.kmod = trave.kmod;
+    c.ClasseServizio = trave.ClasseServizio;
     c.GammaM = trave.GammaM;
     c.TipoUnione = trave.TipoUnione;
 }
@@ -1579,6 +1601,7 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     v.AcciaioLegno = true;
     LegnoMembro1(v, legno);
     v.kmod = trave.kmod;
+    v.ClasseServizio = trave.ClasseServizio;
     v.GammaM = trave.GammaM;
     // The brace's end force as a beam's: the envelope's larger axial
     // force of either sign along its grain with its larger resultant
@@ -1588,6 +1611,8 @@ bool DatiControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno&
     const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
     v.F = std::hypot(V, N);
     v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
+    // Its shear in the plate's plane turning its sense loads both edges.
+    v.BordiCaricati = TaglioCambiaVerso(s);
     // The beam's plate, steel and dowels, in a slot 2 mm wider than the
     // plate along the brace's width, the plate in the plane of its depth.
     v.Connettore = trave.Connettore;
@@ -1964,6 +1989,43 @@ double GammaMLegnoMateriale(bool lamellare, double gammaMUnioni)
     return lamellare ? 1.45 : 1.5;
 }
 
+int ClasseServizioUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p)
+{
+    if (!d.InputMovra)
+        return 0;
+    const auto& m = *d.InputMovra;
+    int classe = std::clamp<int>(m.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno, 1, 3);
+    const int globali = m.GestioneAste.getNumElemsGlob();
+    const auto conta = [&](int32_t k) {
+        if (k < 1 || k > d.NumAste)
+            return;
+        const auto& a = d.Asta(k);
+        if (!Legno(d, a) || a.IndInp < 1 || a.IndInp > globali)
+            return;
+        const int c = m.GestioneAste.getAstaGlob(a.IndInp).ClasseServizio;
+        if (c >= 1 && c <= 3)
+            classe = std::max(classe, c);
+    };
+    conta(p.Asta);
+    conta(p.Supporto);
+    conta(p.Opposta);
+    // The braces at the node, on this joint's plate or on another's there.
+    for (int32_t k = 1; k <= d.NumAste; ++k) {
+        const auto& a = d.Asta(k);
+        if (a.ElemTrave && a.TipoElemMetallico == 2 && (a.Noi == p.Nodo || a.Nof == p.Nodo))
+            conta(k);
+    }
+    return classe;
+}
+
+double KmodPermanenteLegno(int classe) { return classe >= 3 ? 0.5 : 0.6; }
+
+double KmodUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, double kmod)
+{
+    const int classe = ClasseServizioUnioneLegno(d, p);
+    return classe >= 3 ? std::min(kmod, KmodPermanenteLegno(classe)) : kmod;
+}
+
 bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                        double gammaM, prg::TDatiAppoggioLegno& u, std::string& errore)
 {
@@ -2066,6 +2128,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     v.Specie = bulloni.Specie1;
     v.l1 = LunghezzaAsta(d, a);
     v.kmod = kmod;
+    v.ClasseServizio = ClasseServizioUnioneLegno(d, p);
     v.GammaMLegno = GammaMLegnoMateriale(legno.Lamellare, gammaM);
     // The seat's length along the member, the contact's width across it.
     const double gioco = cls ? 30 : 10;
@@ -2126,6 +2189,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         bulloni.t1 = v.b;
         bulloni.h1 = v.h;
         bulloni.kmod = kmod;
+        bulloni.ClasseServizio = v.ClasseServizio;
         bulloni.GammaM = gammaM;
         bulloni.F = Fb;
         bulloni.Alfa1 = v.N > 0 ? std::atan2(v.Vsu, v.N) * 180 / 3.14159265358979323846 : 90;
@@ -2151,6 +2215,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         f.h1 = h1;
         f.Alfa1 = alfa;
         f.kmod = kmod;
+        f.ClasseServizio = v.ClasseServizio;
         f.GammaM = gammaM;
         f.LatoSupporto = true;
         f.Gruppi = 2;

@@ -422,6 +422,20 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
 void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, progettisti::TDatiAppoggioLegno& a);
 // Lays out the flaps' bolts (when they carry a force) and checks the whole.
 progettisti::TAppoggioLegno ProgettaAppoggioLegno(progettisti::TDatiAppoggioLegno& u);
+// The joint's timber service class: the model's, raised by the own class
+// of any timber member of the joint in the building model (the member at
+// p, its support, the beam on the other side of the column, the braces
+// meeting the node); 0 without the building model.
+int ClasseServizioUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p);
+// kmod of permanent actions, solid and glued-laminated timber (EN 1995-1-1
+// Table 3.1, NTC 2018 Tab. 4.4.IV): 0.60 in service classes 1 and 2, 0.50
+// in class 3.
+double KmodPermanenteLegno(int classe);
+// The kmod a new joint at p is designed with, from the window's (the
+// permanent actions' kmod of the model's service class): lowered to the
+// permanent value of class 3 when the joint's class is 3 (classes 1 and 2
+// share their values).
+double KmodUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, double kmod);
 // The material's partial factor of a timber for the joints' code: NTC
 // 2018 (1.50 solid, 1.45 glued-laminated) with the connections' 1.5, EN
 // 1995-1-1 (1.3, 1.25) with their 1.3.

@@ -468,6 +468,16 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
         }
     }
     ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, u, err)) << err;
+    // Its shear in the plate's plane turning its sense loads both edges of
+    // its group (as a beam's, UdfLegnoTipi.TaglioCheCambiaVerso).
+    EXPECT_FALSE(u.BordiCaricati);
+    {
+        s.p.T13 = 100, s.n.T13 = -100;
+        prg::TDatiUnioneLegno w;
+        ASSERT_TRUE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, c, trave, w, err)) << err;
+        EXPECT_TRUE(w.BordiCaricati);
+        s.p.T13 = s.n.T13 = 0;
+    }
     EXPECT_DOUBLE_EQ(u.F, 15000);
     EXPECT_DOUBLE_EQ(u.Alfa1, 0);
     EXPECT_DOUBLE_EQ(u.t1, 55);
@@ -3497,6 +3507,120 @@ TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
         EXPECT_FALSE(DatiSupportoUnioneLegno(*t.d, q, u, v, err));
         EXPECT_EQ(err, "Lato del supporto non progettato: " + testo + " sono da eseguire a parte");
     }
+}
+
+// A beam's end shear whose sense the envelope turns (a roof's uplift)
+// loads the group's lower edge in turn: laid out and checked at the loaded
+// edge's least value (Table 8.5, dowels across the grain: 48, not 36), the
+// column's top end above the beam's dowels in the column at a3,t (84, not
+// 3 d = 36). A shear across the beam's width turning its sense loads no
+// edge; a column's foot always both (figures of
+// designers/riferimenti/forza_che_cambia_verso.py, unioni_legno_en1995.py).
+TEST(UdfLegnoTipi, TaglioCheCambiaVerso)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    auto& a = d.Asta(p.Asta);
+    auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    const auto minimi = prg::DistanzeMinimeLegno(prg::TConnettoreLegno::Spinotto, 12, 90);
+    const auto colonna = prg::DistanzeMinimeLegno(prg::TConnettoreLegno::Spinotto, 12, 0);
+    ASSERT_DOUBLE_EQ(minimi.a4t, 48);
+    ASSERT_DOUBLE_EQ(colonna.a3t, 84);
+    ASSERT_DOUBLE_EQ(colonna.a3c, 36);
+    const struct {
+        double pT12, nT12, pT13, nT13;
+        bool due;
+    } casi[] = {
+        {0, 0, 2000, 0, false},
+        {0, 0, 2000, -500, true},
+        // Only the shear across the beam's width turns: no edge loaded.
+        {1000, -1000, 2000, 0, false},
+    };
+    for (const auto& c : casi) {
+        s.p.T12 = c.pT12, s.n.T12 = c.nT12, s.p.T13 = c.pT13, s.n.T13 = c.nT13;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.BordiCaricati, c.due) << c.nT13;
+        EXPECT_FALSE(u.EstremiCaricati);
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, p, u, v, err)) << err;
+        EXPECT_TRUE(v.BordiCaricati);
+        EXPECT_EQ(v.EstremiCaricati, c.due);
+        ProgettaUnioneLegno(u);
+        EXPECT_EQ(u.Distanze.a4c >= minimi.a4t, c.due) << u.Distanze.a4c;
+        EXPECT_NEAR(u.Distanze.a4t + (u.Righe - 1) * u.Distanze.a2 + u.Distanze.a4c, 240, 1e-9);
+        const auto rs = ProgettaSupportoUnioneLegno(v);
+        EXPECT_DOUBLE_EQ(v.Distanze.a3c, c.due ? colonna.a3t : colonna.a3c) << rs.Messaggio;
+        if (!c.due)
+            continue;
+        // Typed back to one sense's least values, refused.
+        auto w = u;
+        w.Distanze.a4c = minimi.a4c;
+        EXPECT_EQ(prg::VerificaUnioneLegno(w).Errore, prg::ERR_A4cDueVersi);
+        auto x = v;
+        x.Distanze.a3c = colonna.a3c;
+        EXPECT_EQ(prg::VerificaUnioneLegno(x).Errore, prg::ERR_A3cDueVersi);
+    }
+    s.p.T12 = s.n.T12 = s.p.T13 = s.n.T13 = 0;
+    // A column's foot: its shear either way.
+    const auto piede = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return x.Base && std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_17) != x.Tipi.end();
+    });
+    ASSERT_NE(piede, pos.end());
+    prg::TDatiUnioneLegno f;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *piede, UNI_UdfLE_17, 0.8, prg::GammaMUnioniNtc, f, err)) << err;
+    EXPECT_TRUE(f.BordiCaricati);
+}
+
+// The joint's service class is its members' worst (the model's raised by
+// a member's own): a member in class 3 lowers the window's kmod of
+// permanent actions 0.60 to 0.50 (riferimenti/classe_servizio_unioni.py);
+// class 2 keeps it, as do the joints that member is not part of.
+TEST(UdfLegnoTipi, ClasseDiServizioDellUnione)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    const auto altra = *std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        return x.SuColonna && x.Asta != p.Asta && x.Supporto != p.Supporto && x.Opposta != p.Asta &&
+               x.Asta != p.Opposta;
+    });
+    EXPECT_EQ(ClasseServizioUnioneLegno(d, p), 1);
+    EXPECT_DOUBLE_EQ(KmodPermanenteLegno(1), 0.6);
+    EXPECT_DOUBLE_EQ(KmodPermanenteLegno(2), 0.6);
+    EXPECT_DOUBLE_EQ(KmodPermanenteLegno(3), 0.5);
+    const auto& c = d.Asta(p.Supporto);
+    auto& membro = e.m.GestioneAste.MutElem(c.Piano, c.NumAst).Asta;
+    const struct {
+        int classe, unione, altra;
+        double kmod, kmodAltra, kmodMedio;
+    } casi[] = {
+        {2, 2, 1, 0.6, 0.6, 0.8},
+        {3, 3, 1, 0.5, 0.6, 0.5},
+    };
+    for (const auto& k : casi) {
+        membro.ClasseServizio = static_cast<uint8_t>(k.classe);
+        EXPECT_EQ(ClasseServizioUnioneLegno(d, p), k.unione);
+        EXPECT_EQ(ClasseServizioUnioneLegno(d, altra), k.altra);
+        EXPECT_DOUBLE_EQ(KmodUnioneLegno(d, p, 0.6), k.kmod);
+        EXPECT_DOUBLE_EQ(KmodUnioneLegno(d, altra, 0.6), k.kmodAltra);
+        // A higher kmod given is never kept above class 3's permanent one.
+        EXPECT_DOUBLE_EQ(KmodUnioneLegno(d, p, 0.8), k.kmodMedio);
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_01, KmodUnioneLegno(d, p, 0.6), prg::GammaMUnioniNtc, u, err));
+        EXPECT_DOUBLE_EQ(u.kmod, k.kmod);
+        EXPECT_EQ(u.ClasseServizio, k.unione);
+    }
+    // The model's own class counts for every joint.
+    membro.ClasseServizio = 0;
+    e.m.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno = 3;
+    EXPECT_EQ(ClasseServizioUnioneLegno(d, altra), 3);
+    EXPECT_DOUBLE_EQ(KmodUnioneLegno(d, altra, 0.6), 0.5);
 }
 
 } // namespace udf_legno_tipi

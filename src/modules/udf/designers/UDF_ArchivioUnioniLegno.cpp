@@ -35,7 +35,12 @@
 // (a beam's plate or socket's back plate on a concrete face, a column's
 // foot's base plate): their count, then each on a line with the index of
 // its joint among the joints; older files hold none (each plate then from
-// the model).
+// the model). Version 13 adds, at the end of a joint's first line, whether
+// its force loads both edges and both ends (a force that reverses); older
+// files read neither (the window then takes them from the model where it
+// finds the joint's place), and the service class its kmod was taken for,
+// after them and at the end of a shoe's or bearing's first line (older
+// files: not given).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +56,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 12;
+constexpr int kVersione = 13;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -158,7 +163,9 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
     t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + " " +
          Numero(u.FTrasversalePiastra) + " " + Numero(u.LiberoPiastra) + " " + Numero(u.CompressionePiastra) + " " +
          std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
-         Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + "\n";
+         Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + " " +
+         std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + " " +
+         std::to_string(u.ClasseServizio) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -184,7 +191,7 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(a.Lamellare ? 1 : 0) + " " + std::to_string(static_cast<int>(a.Specie)) + " " +
              std::to_string(static_cast<int>(a.Supporto)) + " " + std::to_string(a.ConBulloni ? 1 : 0);
         CampiAppoggio(a, [&](double v) { t += " " + Numero(v); });
-        t += "\n" + UnaRiga(a.Identificativo);
+        t += " " + std::to_string(a.ClasseServizio) + "\n" + UnaRiga(a.Identificativo);
         if (a.ConBulloni)
             ScriviUnione(t, a.Bulloni);
         // A shoe's fixing to its support (from the sixth layout).
@@ -316,6 +323,14 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
         if (versione >= 10)
             for (double* v : {&u.NSaldaturaControventi, &u.VSaldaturaControventi, &u.FacciaSaldatura})
                 ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v) && *v >= 0;
+        if (versione >= 13)
+            for (bool* v : {&u.BordiCaricati, &u.EstremiCaricati}) {
+                int x = -1;
+                ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
+                *v = x == 1;
+            }
+        if (versione >= 13)
+            ok = ok && static_cast<bool>(s >> u.ClasseServizio) && u.ClasseServizio >= 0 && u.ClasseServizio <= 3;
         std::string resto;
         if (!ok || (s >> resto))
             return false;
@@ -343,6 +358,8 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                       (lamellare == 0 || lamellare == 1) && specie >= 0 && specie <= 2 && supporto >= 0 &&
                       supporto <= 2 && (bulloni == 0 || bulloni == 1);
             CampiAppoggio(a, [&](double& v) { ok = ok && static_cast<bool>(s >> v) && std::isfinite(v); });
+            if (versione >= 13)
+                ok = ok && static_cast<bool>(s >> a.ClasseServizio) && a.ClasseServizio >= 0 && a.ClasseServizio <= 3;
             std::string resto;
             if (!ok || (s >> resto) || !std::getline(in, a.Identificativo))
                 return danneggiato();

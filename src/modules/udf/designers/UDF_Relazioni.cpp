@@ -784,7 +784,15 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
         Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
-    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) +
+         (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
+         ", gamma,M = " + F(d.GammaM));
+    if (d.BordiCaricati || d.EstremiCaricati)
+        Riga(std::string("Forza considerata nei due versi: ") +
+             (d.BordiCaricati && d.EstremiCaricati ? "entrambi i bordi ed entrambe le estremità sollecitati"
+              : d.BordiCaricati                    ? "entrambi i bordi sollecitati (a4,c non minore del minimo di a4,t)"
+                                                   : "entrambe le estremità sollecitate (a3,c non minore del minimo "
+                                                     "di a3,t)"));
     if (p.Progettato) {
         Riga("fh,1,k = " + F(p.fh1) + (d.AcciaioLegno ? std::string() : ", fh,2,k = " + F(p.fh2)) +
              " N/mm², My,Rk = " + F(p.My / 1e3) + " Nm");
@@ -873,8 +881,9 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                             " kNm"
                       : std::string()));
         if (p.FendimentoCalcolato)
-            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
-                 "fibratura " +
+            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(p.heFendimento, 0) +
+                 (d.BordiCaricati ? " mm (dal bordo più vicino: forza nei due versi)" : " mm") +
+                 ", forza ortogonale alla fibratura " +
                  F((p.MomentoCalcolato ? p.F90Ed / d.Gruppi
                                        : d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180)) /
                    1e3) +
@@ -1039,7 +1048,9 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     if (!d.Identificativo.empty())
         Riga(d.Identificativo);
     Riga("Elemento appoggiato: b = " + F(d.b, 0) + " mm, h = " + F(d.h, 0) + " mm, fc,90,k = " + F(d.fc90k) +
-         " N/mm²" + (d.Lamellare ? " (lamellare)" : "") + ", kmod = " + F(d.kmod) + ", γM = " + F(d.GammaMLegno));
+         " N/mm²" + (d.Lamellare ? " (lamellare)" : "") + ", kmod = " + F(d.kmod) +
+         (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
+         ", γM = " + F(d.GammaMLegno));
     Riga("Appoggio: lunghezza l = " + F(d.l, 0) + " mm, larghezza di contatto " + F(d.bContatto, 0) +
          " mm; forza d'appoggio V = " + F(d.V / 1e3) + " kN, sforzo normale N = " + F(d.N / 1e3) +
          " kN, sollevamento " + F(d.Vsu / 1e3) + " kN");

@@ -209,6 +209,12 @@ std::string TestoErrore(int codice)
     case ERR_A3c: return "Distanza dall'estremità scarica (a3,c) minore del minimo di EN 1995-1-1";
     case ERR_A4t: return "Distanza dal bordo sollecitato (a4,t) minore del minimo di EN 1995-1-1";
     case ERR_A4c: return "Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1";
+    case ERR_A4cDueVersi:
+        return "Distanza dal bordo inferiore (a4,c) minore del minimo del bordo sollecitato (a4,t) di EN 1995-1-1: "
+               "la forza ortogonale alla fibratura cambia verso e sollecita anche quel bordo";
+    case ERR_A3cDueVersi:
+        return "Distanza dall'estremità scarica (a3,c) minore del minimo dell'estremità sollecitata (a3,t) di "
+               "EN 1995-1-1: la forza lungo la fibratura cambia verso e sollecita anche quell'estremità";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

@@ -141,6 +141,10 @@ enum TCodiceErrore : int {
     ERR_SaldaturaSovrapposizione = 39,
     // Lapped purlins whose bolts find no room on the flanges.
     ERR_BulloniSovrapposizione = 40,
+    // Timber joints whose force reverses its sense: the unloaded edge or
+    // end below the loaded one's least value, which it becomes in turn.
+    ERR_A4cDueVersi = 41,
+    ERR_A3cDueVersi = 42,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -429,6 +429,25 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         RifiutaUnione(r, e);
         return r;
     }
+    {
+        // A force that reverses loads the other edge and end in turn. A
+        // member of known depth has both edges, and one whose force is
+        // taken beyond its end (DistanzaForza) has that end: a distance of
+        // 0 there is a fastener on the edge or the end, not a side without
+        // one.
+        const TDistanzeLegno m = DistanzeMinimeLegno(d.Connettore, d.d, d.Alfa1);
+        const bool bordi = d.h1 > 0, estremo = d.DistanzaForza >= 0;
+        const int e = bordi && !(d.Distanze.a4t > 0)                                    ? ERR_A4t
+                      : bordi && !(d.Distanze.a4c > 0)                                  ? ERR_A4c
+                      : estremo && !(d.Distanze.a3t > 0) && !(d.Distanze.a3c > 0)       ? ERR_A3t
+                      : d.BordiCaricati && SottoMinimoLegno(d.Distanze.a4c, m.a4t)       ? ERR_A4cDueVersi
+                      : d.EstremiCaricati && SottoMinimoLegno(d.Distanze.a3c, m.a3t) ? ERR_A3cDueVersi
+                                                                                      : ERR_Nessuno;
+        if (e != ERR_Nessuno) {
+            RifiutaUnione(r, e);
+            return r;
+        }
+    }
     if (legno2)
         if (int e = ControllaDistanzeLegno(d.Connettore, d.d, d.Alfa2, d.Distanze2); e != ERR_Nessuno) {
             RifiutaUnione(r, e);
@@ -701,7 +720,13 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         // The timber thickness of member 1 that splits: both side members
         // around an inserted plate.
         const double b = d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna ? 2 * d.t1 : d.t1;
-        r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, d.he1), d.kmod, d.GammaM);
+        // Both edges loaded: the member splits from the one nearer the
+        // fasteners, the farthest of them (the top row) h1 − a4,t from the
+        // lower edge.
+        r.heFendimento = d.BordiCaricati && d.Distanze.a4t > 0 && d.Distanze.a4t < d.h1
+                             ? std::min(d.he1, d.h1 - d.Distanze.a4t)
+                             : d.he1;
+        r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, r.heFendimento), d.kmod, d.GammaM);
         r.FendimentoCalcolato = true;
         r.Verifiche.push_back({"Fendimento del legno", f90, r.F90Rd, true});
     } else if (d.Alfa1 > 0) {

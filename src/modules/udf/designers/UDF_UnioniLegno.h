@@ -120,6 +120,9 @@ struct TDatiUnioneLegno {
     int PerRiga = 1, Righe = 1;
     TDistanzeLegno Distanze, Distanze2;
     double kmod = 0.8, GammaM = GammaMUnioniNtc;
+    // The joint's timber service class kmod was taken for (1 to 3; 0 not
+    // given), said with it.
+    int ClasseServizio = 0;
     double F = 0;
     // The steel plates: strengths, hole (0 takes d + 1), the end distance
     // from the last fastener along the force and the edge distance from
@@ -133,6 +136,15 @@ struct TDatiUnioneLegno {
     // angle to the grain (h1 0: the check is named as not made and the
     // joint does not pass).
     double h1 = 0, he1 = 0;
+    // The force's share across member 1's grain acts either way (a
+    // column's shear at its foot, a beam's end shear whose sense the
+    // envelope turns, a support's side under the beam's axial force of
+    // either sign): both edges are loaded, the lower edge's distance a4,c
+    // held at a4,t's least value and member 1 splitting from the nearer
+    // edge (he the lesser of he1 and h1 − a4,t). Its share along the grain
+    // likewise (`EstremiCaricati`): a given unloaded end distance a3,c held
+    // at a3,t's least value.
+    bool BordiCaricati = false, EstremiCaricati = false;
     // The joint's kind (0 none) and where it sits in the building, kept
     // for the designer's window.
     int TipoUnione = 0;
@@ -217,7 +229,7 @@ struct TUnioneLegno : TEsitoProgetto {
     // Member 1's splitting under the force's component across its grain:
     // F90,Rd and whether it was checked.
     bool FendimentoCalcolato = false;
-    double F90Rd = 0;
+    double F90Rd = 0, heFendimento = 0;
     // A bolt pulled along its axis: the washer on the timber, the bolt's
     // tension and the plate's punching under its head, the least of them.
     double FaxRdRondella = 0, FtRd = 0, BpRd = 0, FaxRd = 0;
@@ -593,6 +605,8 @@ struct TDatiAppoggioLegno {
     bool Lamellare = false;
     TSpecieLegno Specie = TSpecieLegno::Conifera;
     double kmod = 0.8, GammaMLegno = 1.45;
+    // The service class kmod was taken for (1 to 3; 0 not given).
+    int ClasseServizio = 0;
     // The contact's length along the member and its width across (the
     // member's width or the narrower support's).
     double l = 0, bContatto = 0;

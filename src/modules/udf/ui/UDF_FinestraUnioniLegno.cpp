@@ -410,9 +410,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             // kept layout checked with them.
                             prg::TDatiUnioneLegno m;
                             std::string e;
-                            if ((r.Dati.DistanzaForza < 0 || r.Dati.FTrasversalePiastra < 0) &&
-                                DatiUnioneLegno(*dati_, p, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
-                                                r.Dati.GammaM, m, e)) {
+                            const bool modello = DatiUnioneLegno(*dati_, p, static_cast<TEnumUnioni>(u.TipoUnione),
+                                                                 r.Dati.kmod, r.Dati.GammaM, m, e);
+                            // A force the model reverses loads both edges
+                            // (a file older than that rule holds none).
+                            if (modello && m.BordiCaricati && !r.Dati.BordiCaricati) {
+                                r.Dati.BordiCaricati = true;
+                                r.Esito = prg::VerificaUnioneLegno(r.Dati);
+                            }
+                            if ((r.Dati.DistanzaForza < 0 || r.Dati.FTrasversalePiastra < 0) && modello) {
                                 if (r.Dati.DistanzaForza < 0)
                                     r.Dati.DistanzaForza = m.DistanzaForza;
                                 if (r.Dati.FTrasversalePiastra < 0) {
@@ -473,7 +479,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
             TRiga r;
             r.Posizione = p;
             std::string e;
-            if (!DatiUnioneLegno(*dati_, p, p.Tipi.front(), kmod_, gammaM_, r.Dati, e)) {
+            if (!DatiUnioneLegno(*dati_, p, p.Tipi.front(), KmodUnioneLegno(*dati_, p, kmod_), gammaM_, r.Dati, e)) {
                 r.Esito.Messaggio = e;
                 r.Dati.Identificativo = p.Identificativo;
             } else
@@ -983,7 +989,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     std::string e;
     if (KindAppoggioLegno(k)) {
         prg::TDatiAppoggioLegno a;
-        if (!DatiAppoggioLegno(*dati_, r.Posizione, k, kmod_, gammaM_, a, e))
+        if (!DatiAppoggioLegno(*dati_, r.Posizione, k, KmodUnioneLegno(*dati_, r.Posizione, kmod_), gammaM_, a, e))
             return rifiuta(e);
         ImpostaAppoggio(r, a);
         r.Calcolata = false;
@@ -993,7 +999,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
         return;
     }
     prg::TDatiUnioneLegno u;
-    if (!DatiUnioneLegno(*dati_, r.Posizione, k, kmod_, gammaM_, u, e))
+    if (!DatiUnioneLegno(*dati_, r.Posizione, k, KmodUnioneLegno(*dati_, r.Posizione, kmod_), gammaM_, u, e))
         return rifiuta(e);
     const bool passante = r.Dati.TipoUnione == UNI_UdfLE_14 || k == UNI_UdfLE_14;
     // The force as the engineer left it; a shoe's was its shear alone.
@@ -1017,7 +1023,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
             std::string eo;
             if (i == corrente_ || o.Posizione.Nodo != r.Posizione.Nodo || o.Posizione.Asta != r.Posizione.Opposta ||
                 o.Dati.TipoUnione == ko || (ko == UNI_UdfLE_01 && o.Dati.TipoUnione != UNI_UdfLE_14) ||
-                !DatiUnioneLegno(*dati_, o.Posizione, ko, kmod_, gammaM_, v, eo))
+                !DatiUnioneLegno(*dati_, o.Posizione, ko, KmodUnioneLegno(*dati_, o.Posizione, kmod_), gammaM_, v, eo))
                 continue;
             if (!o.Appoggio)
                 v.F = o.Dati.F;

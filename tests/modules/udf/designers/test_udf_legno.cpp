@@ -302,6 +302,142 @@ TEST(UdfLegno, Unione)
     EXPECT_EQ(VerificaUnioneLegno(x).Errore, ERR_DatiNonValidi);
 }
 
+// A force that reverses its sense loads the other edge and end in turn
+// (riferimenti/forza_che_cambia_verso.py): two rows of three bolts
+// through an inserted plate across the grain of a member, the top edge
+// 60 and the rows 120 apart, the lower edge at the loaded edge's least
+// value (2 + 2 sin 90°) d = 48 or below it, the member splitting from the nearer edge; along the grain an
+// unloaded end held at a3,t = max(7 d, 80) = 84 in place of 4 d = 48.
+TEST(UdfLegno, ForzaCheCambiaVerso)
+{
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.Piastra = TPiastraLegno::Interna;
+    u.PerRiga = 3, u.Righe = 2;
+    u.Alfa1 = 90;
+    u.Distanze = {48, 120, 84, 0, 60, 48};
+    u.he1 = 180;
+    u.E1Piastra = 40, u.E2Piastra = 30;
+    u.F = 20e3;
+    const struct {
+        double a4c;
+        bool bordi;
+        int errore;
+        double he, F90Rd;
+    } casi[] = {
+        // One sense: the lower edge unloaded at 3 d, splitting from the top.
+        {36, false, ERR_Nessuno, 180, 39260.75},
+        // Both senses: 36 below 48 refused, with no resistance.
+        {36, true, ERR_A4cDueVersi, 0, 0},
+        {47.9, true, ERR_A4cDueVersi, 0, 0},
+        // At 48 it holds; the top row 168 from the lower edge governs.
+        {48, true, ERR_Nessuno, 168, 30185.14},
+    };
+    for (const auto& c : casi) {
+        auto v = u;
+        v.Distanze.a4c = c.a4c;
+        v.h1 = v.Distanze.a4t + v.Distanze.a2 + c.a4c;
+        v.BordiCaricati = c.bordi;
+        const auto r = VerificaUnioneLegno(v);
+        EXPECT_EQ(r.Errore, c.errore) << c.a4c << " " << c.bordi;
+        if (c.errore != ERR_Nessuno) {
+            EXPECT_FALSE(r.Progettato);
+            EXPECT_EQ(r.FRd, 0);
+            EXPECT_EQ(r.Messaggio, TestoErrore(c.errore));
+            continue;
+        }
+        ASSERT_TRUE(r.FendimentoCalcolato);
+        EXPECT_NEAR(r.heFendimento, c.he, 1e-9);
+        EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01);
+    }
+    // Along the grain, an unloaded end of a support's side.
+    TDatiUnioneLegno w;
+    w.AcciaioLegno = true;
+    w.Piastra = TPiastraLegno::Interna;
+    w.PerRiga = 2, w.Righe = 1;
+    w.Distanze = {60, 0, 0, 48, 36, 36};
+    w.E1Piastra = 40, w.E2Piastra = 30;
+    w.F = 5e3;
+    EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_Nessuno);
+    w.EstremiCaricati = true;
+    EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_A3cDueVersi);
+    w.Distanze.a3c = 84;
+    EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_Nessuno);
+    EXPECT_NE(TestoErrore(ERR_A3cDueVersi), TestoErrore(ERR_A3c));
+    EXPECT_NE(TestoErrore(ERR_A4cDueVersi), TestoErrore(ERR_A4c));
+    // Kept in the designer's file with the joint's service class; a flag
+    // neither 0 nor 1 is damage.
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_due_versi";
+    fs::remove_all(lavoro);
+    auto a = u;
+    a.Distanze.a4c = 48, a.h1 = 228, a.BordiCaricati = true, a.ClasseServizio = 3;
+    ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, w}), "");
+    std::vector<TDatiUnioneLegno> letti;
+    std::string errore;
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_TRUE(letti[0].BordiCaricati && !letti[0].EstremiCaricati);
+    EXPECT_TRUE(!letti[1].BordiCaricati && letti[1].EstremiCaricati);
+    EXPECT_EQ(letti[0].ClasseServizio, 3);
+    EXPECT_EQ(letti[1].ClasseServizio, 0);
+    EXPECT_EQ(VerificaUnioneLegno(letti[0]).F90Rd, VerificaUnioneLegno(a).F90Rd);
+    std::string t;
+    {
+        std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
+        t.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
+    ASSERT_EQ(t.substr(fine - 6, 6), " 1 0 3");
+    t.replace(fine - 5, 1, "2");
+    std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << t;
+    EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
+    EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
+    EXPECT_EQ(letti.size(), 2u);
+    fs::remove_all(lavoro);
+}
+
+// A distance of 0 means no neighbour, end or edge on that side; on a
+// member of known depth both edges are there, and where the force is taken
+// beyond member 1's end that end is: a 0 there is a fastener on the edge
+// or the end, refused by its least value (Table 8.4: a4,t 36, a4,c 36,
+// a3,t 84 along the grain), not passed unchecked.
+TEST(UdfLegno, DistanzaNullaSuUnLatoCheEsiste)
+{
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.Piastra = TPiastraLegno::Interna;
+    u.PerRiga = 2, u.Righe = 2;
+    u.Distanze = {60, 48, 84, 0, 36, 36};
+    u.E1Piastra = 40, u.E2Piastra = 30;
+    u.F = 10e3;
+    const struct {
+        double h1, distanza, a3t, a4t, a4c;
+        int errore;
+    } casi[] = {
+        // Depth and end not given: the zeros are sides without an edge.
+        {0, -1, 0, 0, 0, ERR_Nessuno},
+        {120, -1, 84, 36, 36, ERR_Nessuno},
+        {120, -1, 84, 0, 36, ERR_A4t},
+        {120, -1, 84, 36, 0, ERR_A4c},
+        {120, 10, 84, 36, 36, ERR_Nessuno},
+        {120, 10, 0, 36, 36, ERR_A3t},
+    };
+    for (const auto& c : casi) {
+        auto v = u;
+        v.h1 = c.h1, v.he1 = c.h1 > 0 ? c.h1 - 36 : 0;
+        v.DistanzaForza = c.distanza;
+        v.Distanze.a3t = c.a3t, v.Distanze.a4t = c.a4t, v.Distanze.a4c = c.a4c;
+        const auto r = VerificaUnioneLegno(v);
+        EXPECT_EQ(r.Errore, c.errore) << c.h1 << " " << c.distanza << " " << c.a3t << " " << c.a4t << " " << c.a4c;
+        EXPECT_EQ(r.Progettato, c.errore == ERR_Nessuno);
+    }
+    // An unloaded end given instead of the loaded one is that end's.
+    auto w = u;
+    w.h1 = 120, w.he1 = 84, w.DistanzaForza = 10;
+    w.Distanze.a3t = 0, w.Distanze.a3c = 48;
+    EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_Nessuno);
+}
+
 // The group's moment: two bolts in one row along the grain, the force
 // across it taken at the member's end (riferimenti in
 // tests/modules/udf/riferimenti/eccentricita_unioni_legno.py): the lever
@@ -881,7 +1017,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 13\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 14\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -959,7 +1095,7 @@ TEST(UdfLegno, DatiConservatiConControvento)
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
         buono.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 12\n", 0), 0u);
+    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 13\n", 0), 0u);
     // The file's lines: header, count, then two lines a joint, the count
     // of shoes and that of the joints' plates.
     std::vector<std::string> r;
@@ -985,8 +1121,9 @@ TEST(UdfLegno, DatiConservatiConControvento)
         EXPECT_EQ(v.size(), 1u);
     }
     // The eighth layout: the joint and its support side without the
-    // ninth's two numbers and the tenth's three.
-    const auto senza = [](std::string l, int n = 5) {
+    // ninth's two numbers, the tenth's three and the thirteenth's two flags
+    // and service class.
+    const auto senza = [](std::string l, int n = 8) {
         for (int k = 0; k < n; ++k)
             l.erase(l.rfind(' '));
         return l + "\n";
@@ -1023,13 +1160,13 @@ TEST(UdfLegno, DatiConservatiConControvento)
     const auto riga = dieci.substr(dieci.find('\n', dieci.find('\n') + 1) + 1,
                                    a_capo - dieci.find('\n', dieci.find('\n') + 1) - 1);
     const auto coda = dieci.substr(a_capo);
-    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 3).substr(0, senza(riga, 3).size() - 1) + coda);
+    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 6).substr(0, senza(riga, 6).size() - 1) + coda);
     ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
     ASSERT_EQ(letti.size(), 1u);
     EXPECT_EQ(letti[0].NSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].VSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].FacciaSaldatura, 0);
-    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 1).substr(0, senza(riga, 1).size() - 1) + " -1" + coda);
+    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 4).substr(0, senza(riga, 4).size() - 1) + " -1" + coda);
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
 }
@@ -1156,9 +1293,21 @@ TEST(UdfLegno, PiastreDelleUnioniConservate)
         EXPECT_EQ(prima[0].Dati.Portante, 17);
         EXPECT_EQ(u.size(), 1u);
     }
-    // The eleventh layout: no plates' section, none read.
+    // The eleventh layout: no plates' section, none read (nor the
+    // thirteenth's two flags and service class at the end of a joint's
+    // first line, the only lines of more than forty numbers, nor its
+    // service class at the end of a shoe's, of more than twenty).
     {
-        std::string v11 = capo;
+        std::string v11;
+        std::istringstream righe(capo);
+        for (std::string r; std::getline(righe, r);) {
+            if (std::count(r.begin(), r.end(), ' ') > 40)
+                for (int k = 0; k < 3; ++k)
+                    r.erase(r.rfind(' '));
+            else if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
+            v11 += r + "\n";
+        }
         v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
         std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << v11;
         std::vector<TPiastraUnioneLegno> lette{{0, pb}};
@@ -1181,7 +1330,7 @@ TEST(UdfLegno, AppoggiConservati)
     TDatiAppoggioLegno s;
     s.TipoUnione = 4, s.Identificativo = "Nodo P=1 F=2 A=7";
     s.b = 120, s.h = 240, s.fc90k = 2.5, s.l1 = 4000, s.Lamellare = true;
-    s.kmod = 0.8, s.GammaMLegno = 1.45, s.l = 140, s.bContatto = 120;
+    s.kmod = 0.8, s.GammaMLegno = 1.45, s.l = 140, s.bContatto = 120, s.ClasseServizio = 2;
     s.V = 15000, s.N = 3000, s.Leva = 80;
     s.ConBulloni = true;
     s.Bulloni.AcciaioLegno = true, s.Bulloni.Piastra = TPiastraLegno::DueEsterne;
@@ -1216,6 +1365,7 @@ TEST(UdfLegno, AppoggiConservati)
     EXPECT_TRUE(s2.Scarpa && s2.Lamellare && s2.ConBulloni);
     EXPECT_EQ(s2.N, 3000);
     EXPECT_EQ(s2.Leva, 80);
+    EXPECT_EQ(s2.ClasseServizio, 2);
     EXPECT_EQ(s2.Bulloni.PerRiga, 2);
     EXPECT_EQ(s2.Bulloni.Piastra, TPiastraLegno::DueEsterne);
     EXPECT_EQ(s2.Bulloni.F, 3000);
@@ -1294,15 +1444,19 @@ TEST(UdfLegno, AppoggiConservati)
         q.close();
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
         // Nor the seventh's weld, the eighth's plate across its plane, the
-        // ninth's thrust and brace and the tenth's braces on the weld at
-        // the end of a joint's first line (the only lines of more than
-        // forty numbers).
+        // ninth's thrust and brace, the tenth's braces on the weld and the
+        // thirteenth's two flags and service class at the end of a joint's
+        // first line (the only lines of more than forty numbers), nor the
+        // thirteenth's service class at the end of a shoe's first line (of
+        // more than twenty).
         std::string senzaGola;
         std::istringstream righe(v5);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 8; ++k)
+                for (int k = 0; k < 11; ++k)
                     r.erase(r.rfind(' '));
+            else if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
             senzaGola += r + "\n";
         }
         v5 = senzaGola;

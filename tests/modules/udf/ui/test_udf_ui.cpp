@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <tuple>
 
 #include "checks/esempio_calcolato.h"
@@ -369,6 +370,82 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
 // shear from the envelopes of the results, the window designs every joint
 // at once; each either holds with every check within its resistance or
 // names the check that fails.
+// A column in service class 3 of a model in class 1: the joints on it
+// open at class 3's kmod of permanent actions, 0.50, the others at the
+// window's 0.60 (riferimenti/classe_servizio_unioni.py); the report says it.
+TEST_F(FinestraUnioniLegno, ClasseDiServizioDelleAste)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const auto& c = d_->Asta(pos[k0].Supporto);
+    m_.GestioneAste.MutElem(c.Piano, c.NumAst).Asta.ClasseServizio = 3;
+    auto& a = d_->Asta(pos[k0].Asta);
+    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.6, prg::GammaMUnioniNtc);
+    int sulla = 0, altre = 0;
+    for (int i = 0; i < static_cast<int>(pos.size()); ++i) {
+        const bool su = pos[i].Supporto == pos[k0].Supporto || pos[i].Asta == pos[k0].Supporto;
+        EXPECT_DOUBLE_EQ(f.Righe()[i].Dati.kmod, su ? 0.5 : 0.6) << pos[i].Identificativo;
+        ++(su ? sulla : altre);
+    }
+    EXPECT_GT(sulla, 1);
+    EXPECT_GT(altre, 0);
+    f.Seleziona(k0);
+    EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.5);
+    f.Progetta();
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(testo.find("kmod = 0,50 (classe di servizio 3)"), std::string::npos);
+    // The column's side under the beam's axial force of either sign.
+    EXPECT_NE(testo.find("Forza considerata nei due versi: entrambi i bordi sollecitati"), std::string::npos);
+}
+
+// A joint kept before its force's reversal was read (both edges loaded):
+// the model's beam shear turning its sense marks it again when the window
+// finds its place, and the kept lower edge at 3 d = 36, below the loaded
+// edge's 48 (Table 8.5), no longer passes.
+TEST_F(FinestraUnioniLegno, TaglioCheCambiaVersoNeiDatiConservati)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p, pos.end());
+    auto& a = d_->Asta(p->Asta);
+    auto& s = a.Noi == p->Nodo ? a.NiSoll : a.NfSoll;
+    s.p.T13 = 1000;
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(*d_, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_FALSE(u.BordiCaricati);
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    ASSERT_DOUBLE_EQ(u.Distanze.a4c, 36);
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
+    s.n.T13 = -300;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+    ASSERT_FALSE(f.Righe().empty());
+    const auto& r = f.Righe()[0];
+    EXPECT_TRUE(r.Dati.BordiCaricati);
+    EXPECT_EQ(r.Esito.Errore, prg::ERR_A4cDueVersi);
+    EXPECT_FALSE(r.Verificata());
+    // Designed again, the lower edge at 48.
+    f.Seleziona(0);
+    f.Progetta();
+    EXPECT_TRUE(f.Righe()[0].Esito.Verificato()) << f.Righe()[0].Esito.Messaggio;
+    EXPECT_GE(f.Righe()[0].Dati.Distanze.a4c, 48);
+    // Its sheet, the lower edge's chain at that distance.
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 TEST_F(FinestraUnioniLegno, EdificioCalcolato)
 {
     const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
@@ -463,7 +540,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 15; ++k)
+    for (int k = 0; k < 18; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -1171,7 +1248,19 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
         // The layout before: no plates, the socket's plate from the model, its
         // forces scaled by the joint's kept force as before leaving.
         {
-            std::string v11 = buono.substr(0, conta);
+            // (Nor the thirteenth layout's two flags and service class at
+            // the end of a joint's first line, the only lines of more than
+            // forty numbers, nor its class at the end of a shoe's.)
+            std::string v11;
+            std::istringstream righe(buono.substr(0, conta));
+            for (std::string r; std::getline(righe, r);) {
+                if (std::count(r.begin(), r.end(), ' ') > 40)
+                    for (int k = 0; k < 3; ++k)
+                        r.erase(r.rfind(' '));
+                else if (std::count(r.begin(), r.end(), ' ') > 20)
+                    r.erase(r.rfind(' '));
+                v11 += r + "\n";
+            }
             v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
             scrivi(v11);
             TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
