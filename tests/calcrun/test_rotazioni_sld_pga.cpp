@@ -1222,25 +1222,34 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
     const vantor2::TSezione nuda = m.EditorTipologie.Tipologia(1);
     ASSERT_EQ(nuda.Forma, 'R');
 
+    // The first column's entries (foot, then head; plane 1 bends its 40 cm
+    // depth) as the linear analysis gives them: each seismic combination
+    // both ways and at every corner of its box, N with either sense of each
+    // plane's demand; the jacket's capacity moves the head's governing
+    // corner in plane 1.
+    const std::array<double, 4> LvNudo = {159.566391, 142.456085, 95.4931259, 106.476036};
+    const std::array<double, 4> domNudo = {0.000903287728, 0.00138358271, 0.00195945147, 0.000525408948};
+    const std::array<double, 4> LvCamicia = {159.566391, 142.456085, 112.709183, 106.476036};
+    const std::array<double, 4> domCamicia = {0.000903287728, 0.00138358271, 0.00201149541, 0.000525408948};
     struct TCaso {
         const char* nome;
         int materiali; // the jacket's concrete and steel: -1 no jacket, 0 the column's
         std::array<double, 2> phiY;
         std::array<double, 4> thetaY, rapporto;
+        const std::array<double, 4>&Lv, &domanda;
     };
     const TCaso casi[] = {
         {"nudo", -1, {6.232046e-05, 8.647111e-05},
-         {6.122282e-03, 7.530212e-03, 5.1192445e-03, 8.245762e-03}, {6.777776, 5.442546, 2.612591, 35.13344}},
+         {6.122282e-03, 7.230244e-03, 5.1192445e-03, 6.331932e-03}, {6.777776, 5.225740, 2.612591, 12.05144}, LvNudo,
+         domNudo},
         {"camicia dei materiali della colonna", 0, {4.202803e-05, 5.170988e-05},
-         {4.592586e-03, 5.051663e-03, 4.227508e-03, 5.382603e-03}, {5.084300, 3.651146, 2.157495, 22.93413}},
+         {4.592586e-03, 4.919647e-03, 4.2761405e-03, 4.569640e-03}, {5.084300, 3.555731, 2.125851, 8.697301},
+         LvCamicia, domCamicia},
         {"camicia C25/30 B450C", 2, {4.136330e-05, 5.085916e-05},
-         {4.496168e-03, 4.932356e-03, 4.143868e-03, 5.256462e-03}, {4.977559, 3.564916, 2.114810, 22.39667}},
+         {4.496168e-03, 4.803268e-03, 4.189067e-03, 4.462443e-03}, {4.977559, 3.471616, 2.082564, 8.493275},
+         LvCamicia, domCamicia},
     };
-    // The first column's entries (foot, then head; plane 1 bends its 40 cm
-    // depth) as the linear analysis gives them, the same in every case.
     const double N[4] = {2521.16675, 2888.51050, 2521.16675, 2888.51050};
-    const double Lv[4] = {159.566391, 153.924591, 95.4931259, 180.703644};
-    const double domanda[4] = {0.000903287728, 0.00138358271, 0.00195945147, 0.000234698367};
     using P = checkdata::TColonnaPreFleSLU;
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -1280,8 +1289,8 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
             const TVoceSLDMembro v = LeggiVoceSLDMembro(pf, P::VerCapDefDl, e);
             ASSERT_TRUE(v.Eseguita);
             EXPECT_NEAR(pf.Get<float>(P::VerCapDefDl + 2 + 52 * e + 8), N[e], 1e-5 * N[e]);
-            EXPECT_NEAR(v.Lv, Lv[e], 1e-5 * Lv[e]);
-            EXPECT_NEAR(v.Domanda, domanda[e], 1e-5 * domanda[e]);
+            EXPECT_NEAR(v.Lv, k.Lv[e], 1e-5 * k.Lv[e]);
+            EXPECT_NEAR(v.Domanda, k.domanda[e], 1e-5 * k.domanda[e]);
             EXPECT_NEAR(v.PhiY, k.phiY[e % 2], 5e-5 * k.phiY[e % 2]);
             EXPECT_NEAR(v.ThetaY, k.thetaY[e], 5e-5 * k.thetaY[e]);
             EXPECT_FLOAT_EQ(v.ThetaYVoce, v.ThetaY);
@@ -1311,8 +1320,9 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
         }
         checkdata::TCampata::FileChiudi();
         ASSERT_TRUE(trovata);
-        const double LvT[2] = {99.6457443, 395.636841}, domT[2] = {0.00112322206, 0.000503686257};
-        const double thetaT[2] = {4.5435441e-03, 8.3206797e-03}, rapT[2] = {4.045099, 16.51957};
+        // The far end governs with its seismic part reversed.
+        const double LvT[2] = {99.6457443, 132.386078}, domT[2] = {0.00112322206, 0.000537609623};
+        const double thetaT[2] = {4.5435441e-03, 4.8003303e-03}, rapT[2] = {4.045099, 8.929026};
         for (std::size_t e = 0; e < 2; ++e) {
             SCOPED_TRACE("trave " + std::to_string(e));
             const TVoceSLDMembro v = LeggiVoceSLDMembro(t->Mat_CA.PreFle(0), checkdata::TCampataPreFleSLU::VerCapDefDl, 2 * e);

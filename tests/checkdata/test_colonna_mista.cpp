@@ -53,10 +53,12 @@ TEST(ColonnaMista, RecordDiIngresso)
     EXPECT_NEAR(g->Get<float>(O::Sezione + 20), 7808.0, 8.0); // A of HE 200 B, mm²
     EXPECT_FLOAT_EQ(g->Get<float>(O::Barre + 4), 450.0f);
     EXPECT_EQ(g->Get<int32_t>(O::LimitiBarre + 1), 4);
-    // Four section entries (min, max at the head; min, max at the foot)
-    // and four capacity-design moments at the head.
+    // Four section entries (min, max at the head; min, max at the foot),
+    // four capacity-design moments at the head, then the head box's other
+    // corners: its least compression without the moment, its greatest with
+    // it (the foot's box differs in N alone: no other corner).
     const auto r = SollecitazioniColonnaMista(*g);
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), 10u);
     EXPECT_FLOAT_EQ(r[0].Forze[0], -50000.0f);
     EXPECT_EQ(r[0].Estremo, 1);
     EXPECT_FALSE(r[0].Massimo);
@@ -67,6 +69,16 @@ TEST(ColonnaMista, RecordDiIngresso)
     EXPECT_EQ(r[4].Tipo, 1);
     EXPECT_FLOAT_EQ(r[4].Forze[3], -3000.0f);
     EXPECT_FLOAT_EQ(r[7].Forze[4], 1000.0f);
+    for (std::size_t i : {8u, 9u}) {
+        EXPECT_EQ(r[i].Tipo, 0);
+        EXPECT_EQ(r[i].Estremo, 1);
+    }
+    EXPECT_TRUE(r[8].Massimo);
+    EXPECT_FLOAT_EQ(r[8].Forze[0], -30000.0f);
+    EXPECT_FLOAT_EQ(r[8].Forze[3], 0.0f);
+    EXPECT_FALSE(r[9].Massimo);
+    EXPECT_FLOAT_EQ(r[9].Forze[0], -50000.0f);
+    EXPECT_FLOAT_EQ(r[9].Forze[3], 2000.0f);
     // A damaged count is reported, not followed.
     g->Set<int32_t>(O::NumSollecitazioni, 1000000);
     EXPECT_THROW(SollecitazioniColonnaMista(*g), vantor::EFileDanneggiato);

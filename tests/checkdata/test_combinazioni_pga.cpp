@@ -84,6 +84,30 @@ TEST(CombinazioniPGA, SismaDalloSpettroElasticoDivisoPerQ)
     ASSERT_EQ(z.DiagSluPgaElas.size(), 3u);
     EXPECT_NEAR(z.DiagSluPgaElas[0][V], g + RifEElasticoQ15, 2e-3);
     EXPECT_NEAR(z.DiagSluPgaElas[2][V], g - RifEElasticoQ15, 2e-3);
+    // A column's list goes on with the other corners of the seismic box
+    // (its N with either sense of each moment), the elastic list alike, all
+    // seismic; the shear of a corner is the larger of the two senses'.
+    {
+        auto mc = m;
+        checkdata::RiempiCombinazioniSezioniPGA(inv, calc, ea, TV_SLV, &elastica, 1.0, mc, nullptr, true);
+        const auto& c = mc[0][0];
+        // The plane frame's column: its two senses differ in N and Ma.
+        const auto k = checkdata::AltriAngoliScatolaSismica(z.DiagSluPga[0], z.DiagSluPga[2]);
+        ASSERT_EQ(k.size(), static_cast<std::size_t>(z.DiagSluPga[0][checkdata::PosN] != z.DiagSluPga[2][checkdata::PosN] &&
+                                                      z.DiagSluPga[0][checkdata::PosMa] != z.DiagSluPga[2][checkdata::PosMa]
+                                                  ? 2
+                                                  : 0));
+        ASSERT_EQ(c.DiagSluPga.size(), 3 + k.size());
+        ASSERT_EQ(c.DiagSluPgaElas.size(), c.DiagSluPga.size());
+        ASSERT_EQ(c.DiagSluPgaSism.size(), c.DiagSluPga.size() + 1);
+        for (std::size_t i = 3; i < c.DiagSluPga.size(); ++i) {
+            EXPECT_TRUE(c.DiagSluPgaSism[i + 1]);
+            EXPECT_NEAR(c.DiagSluPga[i][V], std::copysign(std::abs(g) + RifE, g), 1e-3);
+            EXPECT_NEAR(c.DiagSluPgaElas[i][V], std::copysign(std::abs(g) + RifEElasticoQ15, g), 2e-3);
+        }
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(c.DiagSluPga[i], z.DiagSluPga[i]);
+    }
     // A storey's action-increase factor scales the forces, not the positions.
     checkdata::RiempiCombinazioniSezioniPGA(inv, calc, ea, TV_SLV, nullptr, 1.2, m);
     EXPECT_NEAR(m[0][0].DiagSluPga[2][V], 1.2 * (g - RifE), 2e-3);

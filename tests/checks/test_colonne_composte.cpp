@@ -186,9 +186,15 @@ TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
     TSezioneComposta s;
     std::vector<TAzioneComposta> az;
     SezioneCompostaDaRecord(*g, s, az);
-    ASSERT_EQ(az.size(), 4u);
+    // The four entries, then the head box's two other corners: its moment
+    // without the axial force, the axial force without the moment.
+    ASSERT_EQ(az.size(), 6u);
     EXPECT_DOUBLE_EQ(az[0].N, 1800e3);
     EXPECT_DOUBLE_EQ(az[0].Mx, 120e6);
+    EXPECT_DOUBLE_EQ(az[4].N, 0.0);
+    EXPECT_DOUBLE_EQ(az[4].Mx, 120e6);
+    EXPECT_DOUBLE_EQ(az[5].N, 1800e3);
+    EXPECT_DOUBLE_EQ(az[5].Mx, 0.0);
     ASSERT_EQ(s.Barre.size(), 4u);
     EXPECT_DOUBLE_EQ(s.bc, 400);
     const auto ris = VerificaColonnaComposta(s, az);
@@ -254,6 +260,54 @@ TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
 // count of results updated; an input without actions or with a damaged
 // count raises an Italian error; the concrete taken from the section type
 // only where the input has none.
+// The ultimate envelope at the head: its two entries pair the least values
+// together and the greatest together, and the box has six other corners (a
+// seismic combination's forces keep no sign). The greatest compression with
+// both moments at their largest governs and fails, where the two entries
+// pass (riferimenti/composte_angoli_inviluppo.py).
+TEST(ColonneComposte, OgniAngoloDellInviluppoDellaTesta)
+{
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "1 - Piano terra";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    // daN and daN cm, the solver's N tension positive.
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    auto& mn = testa->DiagSlu.Min.Valori[0];
+    auto& mx = testa->DiagSlu.Max.Valori[0];
+    mn[checkdata::PosN] = -220000, mx[checkdata::PosN] = -120000;
+    mn[checkdata::PosMa] = -800000, mx[checkdata::PosMa] = 1400000;
+    mn[checkdata::PosMb] = -1050000, mx[checkdata::PosMb] = 550000;
+    piede->DiagSlu.Min.Valori[0][checkdata::PosN] = piede->DiagSlu.Max.Valori[0][checkdata::PosN] = -170000;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
+    // The four entries, then the head's six other corners (the foot's box
+    // is a point).
+    ASSERT_EQ(az.size(), 10u);
+    EXPECT_DOUBLE_EQ(az[5].N, 2200e3);
+    EXPECT_DOUBLE_EQ(az[5].Mx, 140e6);
+    EXPECT_DOUBLE_EQ(az[5].My, -105e6);
+    const auto ris = VerificaColonnaComposta(s, az);
+    EXPECT_EQ(ris.Governante, 5);
+    EXPECT_NEAR(ris.Fs, 0.86789, 5e-4);
+    // The two entries of the envelope alone pass.
+    const auto vecchie = VerificaColonnaComposta(s, {az[0], az[1]});
+    EXPECT_NEAR(vecchie.Fs, 1.12195, 5e-4);
+    EXPECT_NEAR(VerificaColonnaComposta(s, {az[1]}).Fs, 1.31382, 5e-4);
+}
+
 TEST(ColonneComposte, VerificaColonnaMistaDalDatoRegistrato)
 {
     using O = checkdata::TGrufoOffset;

@@ -170,6 +170,6 @@ TEST(GlobaliRotazioniSLD, PilastroFasciatoFRP)
     EXPECT_NEAR(v[0].Lv, 159.5664, 1e-3);
     EXPECT_NEAR(v[0].Capacita, 6.122233e-03, 1e-8);
     EXPECT_NEAR(v[1].PhiY, 8.647123e-05, 1e-10);
-    EXPECT_NEAR(v[1].Lv, 153.9246, 1e-3);
-    EXPECT_NEAR(v[1].Capacita, 7.530221e-03, 1e-8);
+    EXPECT_NEAR(v[1].Lv, 142.4561, 1e-3);
+    EXPECT_NEAR(v[1].Capacita, 7.230245e-03, 1e-8);
 }

@@ -9,6 +9,7 @@
 
 #include "checkdata/preparation/USollecitazioniColonna.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/sections/UVerificheSLU2.h"
 
 using namespace checks;
@@ -388,5 +389,86 @@ TEST(PilastroDeviata, OgniAngoloDelleCombinazioniSismiche)
             EXPECT_NEAR(r.CoeffSic, i == 0 ? b.CoeffSenso1 : b.CoeffSenso2, 0.005 * r.CoeffSic);
             EXPECT_TRUE(r.Verificata);
         }
+    }
+}
+
+// A step of the seismic assessment reads each combination as written (the
+// response curve's part added to the static one) and again with its seismic
+// part reversed: the two senses. A column meets every other corner of that
+// box too, the shear demand (the elastic forces with q = 1.5, in the same
+// order) with the larger magnitude of the two senses at the corner's N. The
+// least compression with both moments at their largest governs and fails,
+// where both senses and the vertical loads alone pass
+// (riferimenti/pilastro_angoli_pga.py).
+TEST(PilastroDeviata, OgniAngoloDelPassoDiValutazione)
+{
+    // Static part and |E| of the case's N (compression positive), Mx, My.
+    constexpr double Cs = 50000, En = 45000, Mxs = 300000, Ex = 800000, Mys = -100000, Ey = 600000;
+    // The solver's records (tension positive, Ma = -Mx, Mb = My), shears
+    // Va 2000 +- 9000, Vb -1500 +- 4000; the elastic ones with twice |E|.
+    auto record = [&](double k, double kv) {
+        checkdata::TSollAsta r{};
+        r[checkdata::PosN] = -(Cs - k * En);
+        r[checkdata::PosMa] = -(Mxs - k * Ex);
+        r[checkdata::PosMb] = Mys + k * Ey;
+        r[checkdata::PosVa] = 2000 + kv * 9000;
+        r[checkdata::PosVb] = -1500 + kv * 4000;
+        return r;
+    };
+    // The seismic combination, the vertical loads alone, the reverse.
+    checkdata::TVetSollAsta l = {record(1, 1), record(0, 0), record(-1, -1)};
+    checkdata::TVetSollAsta ela = {record(1, 2), record(0, 0), record(-1, -2)};
+    const std::vector<bool> sism = {false, true, false, true};
+    checkdata::AggiungiAngoliCombinazioniPGA(2, sism, l, &ela);
+    ASSERT_EQ(l.size(), 9u);
+    ASSERT_EQ(ela.size(), 9u);
+    // The earlier entries keep their place.
+    EXPECT_EQ(l[2], record(-1, -1));
+    std::vector<bool> tutte(l.size(), true);
+    const auto casi = CarichiColonnaCombinazioniPGA(l, tutte, false);
+    const auto taglio = CarichiColonnaCombinazioniPGA(ela, tutte, false);
+    ASSERT_EQ(casi.size(), 9u);
+    for (int a = 0; a < 8; ++a) {
+        SCOPED_TRACE(a);
+        const float n = a & 1 ? Cs + En : Cs - En, mx = a & 2 ? Mxs + Ex : Mxs - Ex, my = a & 4 ? Mys - Ey : Mys + Ey;
+        EXPECT_EQ(std::count_if(casi.begin() + 3, casi.end(),
+                                [&](const auto& q) { return q.N == n && q.M1 == mx && q.M2 == my; }),
+                  a == 0 || a == 7 ? 0 : 1);
+    }
+    for (std::size_t i = 3; i < casi.size(); ++i) {
+        EXPECT_EQ(casi[i].V1, 11000);
+        EXPECT_EQ(casi[i].V2, 5500);
+        EXPECT_EQ(taglio[i].N, casi[i].N);
+        EXPECT_EQ(taglio[i].V1, 20000);
+        EXPECT_EQ(taglio[i].V2, 9500);
+    }
+    // A sign variant of the combination (its seismic part the other way,
+    // then the two reversed) is the same box: added once; a combination
+    // that is not seismic has no box.
+    checkdata::TVetSollAsta due = {record(1, 1), record(-1, -1), record(-1, -1), record(1, 1)};
+    checkdata::AggiungiAngoliCombinazioniPGA(2, {false, true, true}, due);
+    EXPECT_EQ(due.size(), 10u);
+    checkdata::TVetSollAsta statica = {record(0, 0)};
+    checkdata::AggiungiAngoliCombinazioniPGA(1, {false, false}, statica);
+    EXPECT_EQ(statica.size(), 1u);
+
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, {casi}, out);
+    EXPECT_FALSE(out.Verificata);
+    EXPECT_NEAR(out.CoeffSicMin, 0.94663, 0.005 * 0.94663);
+    const auto& e = out.Slu[0][0];
+    EXPECT_EQ(Leggi(e, MomRes::N), 5000);
+    EXPECT_EQ(Leggi(e, MomRes::Mx), 1100000);
+    EXPECT_EQ(Leggi(e, MomRes::My), -700000);
+    // The two senses alone pass.
+    const double sensi[2] = {1.54004, 1.22515};
+    for (int i : {0, 2}) {
+        TRisultatoDeviata r;
+        Calcolo_Sez_FlexCompDev_2Mom_B(casi[i].N, casi[i].M1, casi[i].M2, in.Materiali, in.Sezione, r);
+        EXPECT_NEAR(r.CoeffSic, sensi[i / 2], 0.005 * r.CoeffSic);
+        EXPECT_TRUE(r.Verificata);
     }
 }

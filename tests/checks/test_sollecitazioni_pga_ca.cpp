@@ -346,6 +346,60 @@ TEST_F(EsempioPGA, MembriEsistentiConArmature)
     EXPECT_TRUE(AzioniElasticheElementoPGA(*m_, p, c->Aste, true));
 }
 
+// A column at a step: after each combination and each seismic one
+// reversed, the other corners of every seismic box, the elastic forces'
+// list alike; a span keeps the two senses.
+TEST_F(EsempioPGA, AngoliDelleCombinazioniSismicheDellaColonna)
+{
+    auto c = PrimaColonna();
+    ASSERT_TRUE(c);
+    TRisorseVerifica r(*m_, *base_ + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(*m_, sef), c->Aste, el);
+    checkdata::TOpzioniSezioniColonna o;
+    o.Richieste.Tipo = corlin::TV_SLV;
+    o.Richieste.CalcestruzzoArmato = true;
+    int conteggio = 5;
+    checkdata::TVetSezVerAste m;
+    const checkdata::TElemsAsteVerif elSef = el;
+    checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, *c, el, inv, calc, m);
+    TOpzioniCarichiPGA op;
+    op.Trave = false;
+    const auto pga = CarichiPassoPGA_CA(*m_, inv, calc, elSef, c->Aste, false, corlin::TV_SLV, 1.0, op, m);
+    const std::size_t n = static_cast<std::size_t>(inv.getDatiInviluppi(corlin::TV_SLV));
+    const auto& z = m.front().front();
+    std::size_t s = 0;
+    for (std::size_t k = 1; k <= n; ++k)
+        s += inv.CombSismica(corlin::TV_SLV, static_cast<int>(k)) ? 1 : 0;
+    ASSERT_GT(s, 0u);
+    std::size_t angoli = 0;
+    for (std::size_t k = 1, j = 0; k <= n; ++k)
+        if (inv.CombSismica(corlin::TV_SLV, static_cast<int>(k)))
+            angoli += checkdata::AltriAngoliScatolaSismica(z.DiagSluPga[k - 1], z.DiagSluPga[n + j++]).size();
+    // A column of the building meets both moments and N changing with the
+    // action: six corners a box.
+    EXPECT_EQ(angoli, 6 * s);
+    ASSERT_EQ(z.DiagSluPga.size(), n + s + angoli);
+    EXPECT_EQ(z.DiagSluPgaElas.size(), z.DiagSluPga.size());
+    EXPECT_EQ(pga.Progetto.front().size(), z.DiagSluPga.size());
+    // The first seismic box's first other corner: N of its reverse (the
+    // greatest compression), the moments as written; the cases keep whole
+    // units.
+    std::size_t c1 = 0;
+    while (!inv.CombSismica(corlin::TV_SLV, static_cast<int>(c1 + 1)))
+        ++c1;
+    const auto& a = z.DiagSluPga[c1];
+    const auto& b = z.DiagSluPga[n];
+    const auto& q = pga.Progetto.front()[n + s];
+    EXPECT_NEAR(q.N, -b[checkdata::PosN], 0.5);
+    EXPECT_NEAR(q.M1, -a[checkdata::PosMa], 0.5);
+    EXPECT_NEAR(q.M2, a[checkdata::PosMb], 0.5);
+    EXPECT_GT(-b[checkdata::PosN], -a[checkdata::PosN]);
+}
+
 TEST_F(EsempioPGA, TaglioDelleCombinazioniDelPasso)
 {
     corlin::TPGA_PreferenzeCalcolo p;

@@ -16,6 +16,7 @@
 #include "calcrun/pga/UPassoPGA.h"
 #include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UArmatureSezioniPGA.h"
@@ -104,6 +105,56 @@ std::array<std::optional<checks::TRinforzoEstremoCorda>, 2> StrisceEstremiTraveP
     }
     return out;
 }
+
+namespace {
+bool StessiDatiDuttili(const corlin::TPGA_DatiVerElDuttili& a, const corlin::TPGA_DatiVerElDuttili& b)
+{
+    return a.ThetaIni == b.ThetaIni && a.LvIni == b.LvIni && a.MIni == b.MIni && a.VIni == b.VIni &&
+           a.ThetaFin == b.ThetaFin && a.LvFin == b.LvFin && a.MFin == b.MFin && a.VFin == b.VFin;
+}
+} // namespace
+
+void SensiEAngoliDuttiliPGA(const std::vector<bool>& sismiche, bool angoli, corlin::TPGA_VetDatiVerElDuttili& xy,
+                            const corlin::TPGA_VetDatiVerElDuttili& xyOpposti, corlin::TPGA_VetDatiVerElDuttili& xz,
+                            const corlin::TPGA_VetDatiVerElDuttili& xzOpposti)
+{
+    const std::size_t n = std::min({xy.size(), xz.size(), xyOpposti.size(), xzOpposti.size()});
+    xy.resize(n);
+    xz.resize(n);
+    std::vector<std::size_t> sensi;
+    for (std::size_t k = 1; k < n; ++k)
+        if (k < sismiche.size() && sismiche[k]) {
+            xy.push_back(xyOpposti[k]);
+            xz.push_back(xzOpposti[k]);
+            sensi.push_back(k);
+        }
+    if (!angoli)
+        return;
+    std::vector<std::size_t> visti;
+    for (std::size_t j = 0; j < sensi.size(); ++j) {
+        const std::size_t k = sensi[j], o = n + j;
+        // Copies: the lists grow below.
+        const corlin::TPGA_DatiVerElDuttili a1 = xz[k], b1 = xz[o], a2 = xy[k], b2 = xy[o];
+        const bool stessoN = a1.N == b1.N;
+        // The sign variants of one combination give the same box.
+        if (std::any_of(visti.begin(), visti.end(), [&](std::size_t v) {
+                const std::size_t w = n + static_cast<std::size_t>(
+                                              std::find(sensi.begin(), sensi.end(), v) - sensi.begin());
+                return xz[v].N == a1.N && xz[w].N == b1.N && StessiDatiDuttili(xz[v], a1) &&
+                       StessiDatiDuttili(xz[w], b1) && StessiDatiDuttili(xy[v], a2) && StessiDatiDuttili(xy[w], b2);
+            }))
+            continue;
+        visti.push_back(k);
+        for (int m : checkdata::AltriAngoliScatola({stessoN, StessiDatiDuttili(a1, b1), StessiDatiDuttili(a2, b2)})) {
+            const double N = (m & 1 ? b1 : a1).N;
+            corlin::TPGA_DatiVerElDuttili c1 = m & 2 ? b1 : a1, c2 = m & 4 ? b2 : a2;
+            c1.N = c2.N = N;
+            xz.push_back(c1);
+            xy.push_back(c2);
+        }
+    }
+}
+
 
 namespace {
 
@@ -455,10 +506,13 @@ checks::TCriterioIdentificaPGA CriterioDuttiliPGA(const corlin::TPGA_PreferenzeC
 // combinations of the ultimate envelope.
 double CompressioneMassimaPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& lin, int asta)
 {
-    const auto d = corlin::GetDatiVerElDuttiliAsta(inv, lin, asta, corlin::TV_SLV, corlin::DuttiliPianoXY);
+    // Both senses of each seismic combination: as written its seismic part
+    // adds its magnitude (the least compression), reversed it takes it off.
+    corlin::TPGA_VetDatiVerElDuttili d, o;
+    corlin::GetDatiVerElDuttiliAstaSensi(inv, lin, asta, corlin::TV_SLV, corlin::DuttiliPianoXY, d, o);
     double n = 0;
     for (std::size_t k = 1; k < d.size(); ++k)
-        n = std::max(n, -d[k].N);
+        n = std::max({n, -d[k].N, -o[k].N});
     return n;
 }
 
@@ -470,19 +524,39 @@ enum class TCapacitaCordaPGA { TreQuartiUltima, Ultima, Snervamento };
 // another solver member).
 struct TDomandeEstremiPGA {
     corlin::TPGA_VetDatiVerElDuttili XYIni, XZIni, XYFin, XZFin;
+    // The combinations of the kind (the entries after them are the
+    // seismic ones reversed and the corners of their boxes).
+    std::size_t NumCombinazioni = 0;
 };
+// Both senses of each seismic combination, and a column's corners, of one
+// solver member in its two planes.
+void DomandeSensiPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& lin, int asta,
+                     corlin::TTipoVerifica tipo, bool angoli, corlin::TPGA_VetDatiVerElDuttili& xy,
+                     corlin::TPGA_VetDatiVerElDuttili& xz)
+{
+    corlin::TPGA_VetDatiVerElDuttili xyO, xzO;
+    corlin::GetDatiVerElDuttiliAstaSensi(inv, lin, asta, tipo, corlin::DuttiliPianoXY, xy, xyO);
+    corlin::GetDatiVerElDuttiliAstaSensi(inv, lin, asta, tipo, corlin::DuttiliPianoXZ, xz, xzO);
+    std::vector<bool> sismiche(xy.size(), false);
+    for (std::size_t k = 1; k < sismiche.size(); ++k)
+        sismiche[k] = inv.CombSismica(tipo, static_cast<int>(k));
+    SensiEAngoliDuttiliPGA(sismiche, angoli, xy, xyO, xz, xzO);
+}
 TDomandeEstremiPGA DomandeEstremiPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
                                      corlin::TDatiCalcoloSEF& lin, corlin::TTipoVerifica tipo)
 {
     TDomandeEstremiPGA r;
-    r.XYIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
-    r.XZIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
-    r.XYFin = mb.AstaFin == mb.AstaIni ? r.XYIni
-                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                         corlin::DuttiliPianoXY);
-    r.XZFin = mb.AstaFin == mb.AstaIni ? r.XZIni
-                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                         corlin::DuttiliPianoXZ);
+    r.NumCombinazioni = static_cast<std::size_t>(std::max(inv.getDatiInviluppi(tipo), 0));
+    // A column's chord-rotation capacity reads the axial force of each
+    // corner (Circolare 2019 C8.7.2.3-5).
+    const bool angoli = mb.Dati.Colonna;
+    DomandeSensiPGA(inv, lin, mb.AstaIni, tipo, angoli, r.XYIni, r.XZIni);
+    if (mb.AstaFin == mb.AstaIni) {
+        r.XYFin = r.XYIni;
+        r.XZFin = r.XZIni;
+    } else {
+        DomandeSensiPGA(inv, lin, mb.AstaFin, tipo, angoli, r.XYFin, r.XZFin);
+    }
     return r;
 }
 
@@ -501,10 +575,11 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     // in its bending plane, the plane of the larger end moments.
     bool pianoXY = false;
     if (!d.Colonna) {
+        // On the combinations as written, the reversed senses left out.
         double sXY = 0, sXZ = 0;
-        for (std::size_t k = 1; k < xyI.size(); ++k)
+        for (std::size_t k = 1; k < xyI.size() && k <= dom.NumCombinazioni; ++k)
             sXY += std::abs(xyI[k].MIni) + std::abs(xyI[k].MFin);
-        for (std::size_t k = 1; k < xzI.size(); ++k)
+        for (std::size_t k = 1; k < xzI.size() && k <= dom.NumCombinazioni; ++k)
             sXZ += std::abs(xzI[k].MIni) + std::abs(xzI[k].MFin);
         pianoXY = sXY > sXZ;
     }

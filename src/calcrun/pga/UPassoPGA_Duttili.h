@@ -3,8 +3,10 @@
 // check read of a member's section type.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "checks/existing/URotazioniCordaRinforzate.h"
+#include "platform/corlin/Pga_duttili.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -37,5 +39,19 @@ std::array<std::optional<checks::TRinforzoEstremoCorda>, 2> StrisceEstremiTraveP
                                                                                   const checkdata::TListaElem& aste,
                                                                                   int nCls, double fc, double B,
                                                                                   double H, double L);
+
+// Every sense of the combinations of one solver member in its two planes,
+// for the chord rotations of the step: `xy` and `xz` hold the combinations
+// as written (entry 0 unused, entry k combination k), `xyOpposti` and
+// `xzOpposti` the same with the seismic terms reversed
+// (corlin::GetDatiVerElDuttiliAstaSensi), `sismiche`[k] tells combination k
+// seismic. Appended to `xy` and `xz` in step: each seismic combination's
+// reverse, then, with `angoli` (a column), the other corners of each such
+// box, its axial force with either sense of each plane's demand
+// (checkdata::AltriAngoliScatola; the modal response keeps no sign), once
+// per distinct box. The appended entries carry on the numbering.
+void SensiEAngoliDuttiliPGA(const std::vector<bool>& sismiche, bool angoli, corlin::TPGA_VetDatiVerElDuttili& xy,
+                            const corlin::TPGA_VetDatiVerElDuttili& xyOpposti, corlin::TPGA_VetDatiVerElDuttili& xz,
+                            const corlin::TPGA_VetDatiVerElDuttili& xzOpposti);
 
 } // namespace calcrun

@@ -327,6 +327,12 @@ void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& gerRes, TSol
 struct TSezVerAste;
 void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
                                           TSollecitazioniColonnaMista& r);
+// The other corners of the same envelope's box (AltriAngoliScatolaSismica:
+// its axial force with either extreme of each moment, the shears at their
+// larger magnitude), `Massimo` telling which record gives the N; the
+// permanent N as above.
+void AggiungiAngoliSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                  TSollecitazioniColonnaMista& r);
 
 // ---------------------------------------------------------------------------
 // Sections and forces of a member chain handed to the member check, and the
@@ -576,7 +582,8 @@ static_assert(TGrufoOffset::BarreNonConsiderate + 1 <= 206924,
 // (first station of the first member, end flag 1) and foot (last station of
 // the last member, end flag 0), then, with capacity design, the moments of
 // its two end nodes' check records (`testa`, `piede`; none for a node below
-// 1). The profile's properties through the steel-section routines.
+// 1), then the other corners of the head's and the foot's envelope box. The
+// profile's properties through the steel-section routines.
 void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& sezTesta, int stazioneTesta,
                                  const TSezVerAste& sezPiede, int stazionePiede, const TNodoAmpl* testa,
                                  const TNodoAmpl* piede, quarnet::TGRUFO& out);

@@ -126,6 +126,12 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
         AggiungiMomentiGerarchiaNodo(1, *testa, r);
     if (piede != nullptr)
         AggiungiMomentiGerarchiaNodo(0, *piede, r);
+    // The envelope's two records pair its least (greatest) axial force with
+    // the least (greatest) moments only: the axial force meets either
+    // extreme of each moment too, as a seismic combination's forces keep no
+    // sign. After the entries above, which keep their places.
+    AggiungiAngoliSezioneColonna(1, sezTesta, stazioneTesta, r);
+    AggiungiAngoliSezioneColonna(0, sezPiede, stazionePiede, r);
     if (r.size() > O::MaxSollecitazioni)
         vantor::LanciaRangeError(static_cast<long long>(r.size()), 0, O::MaxSollecitazioni);
     out.Set<int32_t>(O::NumSollecitazioni, static_cast<int32_t>(r.size()));

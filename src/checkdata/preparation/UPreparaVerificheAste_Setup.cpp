@@ -257,4 +257,19 @@ void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& se
     }
 }
 
+void AggiungiAngoliSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                  TSollecitazioniColonnaMista& r)
+{
+    if (stazione < 1 || stazione > 20)
+        vantor::LanciaRangeError(stazione, 1, 20);
+    const auto i = static_cast<std::size_t>(stazione - 1);
+    const TSollAsta& mn = sezione.DiagSlu.Min.Valori[i];
+    const TSollAsta& mx = sezione.DiagSlu.Max.Valori[i];
+    for (int k : AltriAngoliScatolaSismica(mn, mx)) {
+        const TSollAsta v = AngoloScatolaSismica(mn, mx, k);
+        AggiungiSollecitazioneColonnaMista(estremo, {v[3], v[4], v[5], v[6], v[7], v[8]}, (k & 1) != 0, 0, r);
+        r.back().NG = static_cast<float>(sezione.AzioniCarPerm[i][3]);
+    }
+}
+
 } // namespace checkdata

@@ -145,7 +145,6 @@ private:
     {
         auto& v = Voce(l);
         std::vector<std::pair<const TSollAsta*, const TSollAsta*>> visti;
-        auto maggiore = [](double a, double b) { return std::abs(b) > std::abs(a) ? b : a; };
         for (const auto& e : cmb) {
             const TSollAsta& mn = e.Min.Valori[0];
             const TSollAsta& mx = e.Max.Valori[0];
@@ -155,21 +154,8 @@ private:
                             [&](const auto& p) { return *p.first == mn && *p.second == mx; }))
                 continue;
             visti.emplace_back(&mn, &mx);
-            TSollAsta r = mn;
-            r[PosVa] = maggiore(mn[PosVa], mx[PosVa]);
-            r[PosVb] = maggiore(mn[PosVb], mx[PosVb]);
-            r[PosT] = maggiore(mn[PosT], mx[PosT]);
-            std::vector<std::array<double, 3>> fatti{{mn[PosN], mn[PosMa], mn[PosMb]},
-                                                     {mx[PosN], mx[PosMa], mx[PosMb]}};
-            for (int a = 0; a < 8; ++a) {
-                const std::array<double, 3> t{(a & 1 ? mx : mn)[PosN], (a & 2 ? mx : mn)[PosMa],
-                                              (a & 4 ? mx : mn)[PosMb]};
-                if (std::find(fatti.begin(), fatti.end(), t) != fatti.end())
-                    continue;
-                fatti.push_back(t);
-                r[PosN] = t[0], r[PosMa] = t[1], r[PosMb] = t[2];
-                AggiungiCasoSezione(r, Torsione(k), o_.VerifSoloTestaPiede, v, st_);
-            }
+            for (int a : AltriAngoliScatolaSismica(mn, mx))
+                AggiungiCasoSezione(AngoloScatolaSismica(mn, mx, a), Torsione(k), o_.VerifSoloTestaPiede, v, st_);
         }
     }
 

@@ -205,10 +205,84 @@ void AggiungiSismaOpposto(const TVetSollAsta& senzaSisma, const std::vector<bool
 }
 } // namespace
 
+TSollAsta AngoloScatolaSismica(const TSollAsta& a, const TSollAsta& b, int maschera)
+{
+    if (maschera < 0 || maschera > 7)
+        vantor::LanciaRangeError(maschera, 0, 7);
+    auto maggiore = [](double x, double y) { return std::abs(y) > std::abs(x) ? y : x; };
+    TSollAsta r = a;
+    r[PosVa] = maggiore(a[PosVa], b[PosVa]);
+    r[PosVb] = maggiore(a[PosVb], b[PosVb]);
+    r[PosT] = maggiore(a[PosT], b[PosT]);
+    r[PosN] = (maschera & 1 ? b : a)[PosN];
+    r[PosMa] = (maschera & 2 ? b : a)[PosMa];
+    r[PosMb] = (maschera & 4 ? b : a)[PosMb];
+    return r;
+}
+
+std::vector<int> AltriAngoliScatola(const std::array<bool, 3>& uguali)
+{
+    // Two corners are one where every part they take from different senses
+    // is the same in both.
+    auto stesso = [&](int x, int y) {
+        for (int j = 0; j < 3; ++j)
+            if (((x ^ y) >> j & 1) && !uguali[static_cast<std::size_t>(j)])
+                return false;
+        return true;
+    };
+    std::vector<int> maschere;
+    for (int k = 1; k < 7; ++k) {
+        if (stesso(k, 0) || stesso(k, 7) ||
+            std::any_of(maschere.begin(), maschere.end(), [&](int m) { return stesso(k, m); }))
+            continue;
+        maschere.push_back(k);
+    }
+    return maschere;
+}
+
+std::vector<int> AltriAngoliScatolaSismica(const TSollAsta& a, const TSollAsta& b)
+{
+    return AltriAngoliScatola({a[PosN] == b[PosN], a[PosMa] == b[PosMa], a[PosMb] == b[PosMb]});
+}
+
+void AggiungiAngoliCombinazioniPGA(std::size_t n, const std::vector<bool>& sismiche, TVetSollAsta& l,
+                                   TVetSollAsta* elastiche)
+{
+    const bool conElastiche = elastiche && elastiche->size() == l.size();
+    const std::size_t fine = l.size();
+    std::vector<std::pair<std::size_t, std::size_t>> visti;
+    std::size_t opposta = n;
+    for (std::size_t c = 0; c < n && c < fine; ++c) {
+        if (c + 1 >= sismiche.size() || !sismiche[c + 1])
+            continue;
+        const std::size_t o = opposta++;
+        if (o >= fine)
+            break;
+        // Copies: the list grows below.
+        const TSollAsta a = l[c], b = l[o];
+        if (a == b)
+            continue;
+        // The sign variants of one combination give the same box.
+        if (std::any_of(visti.begin(), visti.end(), [&](const auto& p) {
+                const TSollAsta &x = l[p.first], &y = l[p.second];
+                return (x == a && y == b) || (x == b && y == a);
+            }))
+            continue;
+        visti.emplace_back(c, o);
+        for (int k : AltriAngoliScatolaSismica(a, b)) {
+            l.push_back(AngoloScatolaSismica(a, b, k));
+            if (conElastiche) {
+                const TSollAsta ea = (*elastiche)[c], eb = (*elastiche)[o];
+                elastiche->push_back(AngoloScatolaSismica(ea, eb, k));
+            }
+        }
+    }
+}
+
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
                                   const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
-                                  const corlin::TSpettro* curvaVerticale)
+                                  const corlin::TSpettro* curvaVerticale, bool angoli)
 {
     auto amplifica = [fattore](TVetSollAsta& l) {
         if (!(fattore > 1))
@@ -226,16 +300,22 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
             std::vector<bool> sism(s.DiagSluPga.size() + 1, false);
             for (std::size_t k = 1; k < sism.size(); ++k)
                 sism[k] = inv.CombSismica(tipo, static_cast<int>(k));
+            const std::size_t n = s.DiagSluPga.size();
             const TVetSollAsta senzaSisma = CombinazioniSenzaSisma(inv, calc, asta, tipo, pos);
             AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPga);
-            amplifica(s.DiagSluPga);
             s.DiagSluPgaElas.clear();
             if (curva) {
                 s.DiagSluPgaElas =
                     GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
                 AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
-                amplifica(s.DiagSluPgaElas);
             }
+            // A column in biaxial bending with axial force meets every
+            // corner of each seismic box; its capacities that depend on N
+            // (the bending domain, the shear strength) read each corner's.
+            if (angoli)
+                AggiungiAngoliCombinazioniPGA(n, sism, s.DiagSluPga, curva ? &s.DiagSluPgaElas : nullptr);
+            amplifica(s.DiagSluPga);
+            amplifica(s.DiagSluPgaElas);
             // The reversed ones are seismic too.
             s.DiagSluPgaSism = sism;
             s.DiagSluPgaSism.resize(s.DiagSluPga.size() + 1, true);

@@ -163,17 +163,42 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
                                      const corlin::TSpettro& curva, double q,
                                      const corlin::TSpettro* curvaVerticale = nullptr);
+// The corners of a seismic combination's box. The modal response keeps no
+// sign: of a seismic combination only its two senses `a` and `b` (S - |E|
+// and S + |E|, either way round) are known, and its axial force and its two
+// moments each lie anywhere between them (NTC 2018 §7.3.5 with
+// §4.1.2.3.4.2). Corner `maschera` takes N from `b` when bit 0 is set, Ma
+// when bit 1 is, Mb when bit 2 is, else from `a`; its shears and torsion
+// are the larger magnitude of the two senses, its coordinates `a`'s.
+TSollAsta AngoloScatolaSismica(const TSollAsta& a, const TSollAsta& b, int maschera);
+// The masks (1 to 6, in order) of the corners other than the two senses,
+// each distinct (N, Ma, Mb) once.
+std::vector<int> AltriAngoliScatolaSismica(const TSollAsta& a, const TSollAsta& b);
+// The same for any three parts of a box (the axial force and the two
+// bending planes' demands): `uguali`[j] tells that part j is the same in
+// the two senses, so that the corners differing in it alone are one.
+std::vector<int> AltriAngoliScatola(const std::array<bool, 3>& uguali);
+// The other corners of every seismic combination's box at a step of the
+// assessment: `l` holds the `n` combinations, then each seismic one of them
+// (`sismiche`, entry k for combination k) again with its seismic part
+// reversed, in their order; the box of a combination and its reverse adds
+// its other corners once, after them. `elastiche`, when given and as long
+// as `l`, takes the same corners of its own records, so that the two lists
+// stay parallel.
+void AggiungiAngoliCombinazioniPGA(std::size_t n, const std::vector<bool>& sismiche, TVetSollAsta& l,
+                                   TVetSollAsta* elastiche = nullptr);
 // The combinations of a step of the seismic assessment at every check
 // section of `m`: DiagSluPga (each combination of kind `tipo`, then each
 // seismic one again with its seismic part reversed: the action acts both
-// ways, as the envelopes take it), the seismic flags DiagSluPgaSism (entry
+// ways, as the envelopes take it; with `angoli`, a column's, then the other
+// corners of each seismic box), the seismic flags DiagSluPgaSism (entry
 // k for combination k) and, when `curva` is given, DiagSluPgaElas (the
 // elastic forces with q = 1.5, in the same order); the forces times the
 // storey's factor `fattore` when it exceeds 1.
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
                                   const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
-                                  const corlin::TSpettro* curvaVerticale = nullptr);
+                                  const corlin::TSpettro* curvaVerticale = nullptr, bool angoli = false);
 // Per combination the deformations of solver member `asta`.
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                 corlin::TTipoVerifica tipo);

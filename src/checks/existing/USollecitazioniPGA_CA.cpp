@@ -152,8 +152,10 @@ TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TP
         curva = CurvaElasticaStatoLimite(modello, tipo);
         curvaVerticale = CurvaElasticaVerticaleStatoLimite(modello, tipo);
     }
+    // A column's cases are every corner of each seismic box (its N with
+    // either sense of each moment); a span keeps the two senses.
     checkdata::RiempiCombinazioniSezioniPGA(inv, calc, el, tipo, o.Elastiche ? &curva : nullptr, fattore, m,
-                                            o.Elastiche ? &curvaVerticale : nullptr);
+                                            o.Elastiche ? &curvaVerticale : nullptr, !o.Trave);
     return CarichiSezioniPGA(m, o);
 }
 

@@ -340,6 +340,7 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     const TVoce voci[4] = {{&testa, &posTesta, false}, {&testa, &posTesta, true},
                            {&piede, &posPiede, false}, {&piede, &posPiede, true}};
     const int n = in->Get<int32_t>(O::NumSollecitazioni);
+    float ngVoce[4] = {};
     for (int i = 0; i < 4 && i < n; ++i) {
         const auto& v = voci[i];
         const auto& blocco = v.massimo ? v.s->DiagSlu.Max : v.s->DiagSlu.Min;
@@ -355,6 +356,17 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
             ng = nEd;
         in->Set<float>(O::Sollecitazioni + O::DimSollecitazione * static_cast<std::size_t>(i) + O::SollecitazioneNG,
                          static_cast<float>(ng));
+        ngVoce[i] = static_cast<float>(ng);
+    }
+    // The corners of each end's box take the permanent part of the record
+    // that gives their axial force.
+    const auto entrate = checkdata::SollecitazioniColonnaMista(*in);
+    for (std::size_t i = 4; i < entrate.size() && n >= 4; ++i) {
+        const auto& e = entrate[i];
+        if (e.Tipo != 0)
+            continue;
+        const std::size_t voce = (e.Estremo == 1 ? 0 : 2) + (e.Massimo ? 1 : 0);
+        in->Set<float>(O::Sollecitazioni + O::DimSollecitazione * i + O::SollecitazioneNG, ngVoce[voce]);
     }
     g = *in;
 }

@@ -64,34 +64,67 @@ TPGA_DatiVerElDuttili DatiDuttiliCondizione(TDatiCalcoloSEF& calc, int asta, int
     return d;
 }
 
-TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta,
-                                                 TTipoVerifica tipo, int piano)
+namespace {
+// The combinations' sums into `l` and, when given, into `opposti` the same
+// with the seismic conditions' terms reversed: each condition read once.
+void SommaDatiDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta, TTipoVerifica tipo, int piano,
+                          TPGA_VetDatiVerElDuttili& l, TPGA_VetDatiVerElDuttili* opposti)
 {
     const int n = inv.getDatiInviluppi(tipo);
-    TPGA_VetDatiVerElDuttili l(static_cast<std::size_t>(std::max(n, 0) + 1));
+    l.assign(static_cast<std::size_t>(std::max(n, 0) + 1), {});
+    if (opposti)
+        opposti->assign(l.size(), {});
     const TSefInput* in = calc.GetPSefInput();
     if (in == nullptr || asta < 1 || asta >= static_cast<int>(in->Aste.size()))
         vantor::LanciaRangeError(asta, 1, in == nullptr ? 0 : static_cast<long long>(in->Aste.size()) - 1);
     const double L = fem::GeometriaAsta(*in, in->Aste[static_cast<std::size_t>(asta)]).L;
     auto d = std::make_unique<TDatiInviluppo>();
+    const auto somma = [](TPGA_DatiVerElDuttili& s, double k, const TPGA_DatiVerElDuttili& v) {
+        s.ThetaIni += k * v.ThetaIni, s.ThetaFin += k * v.ThetaFin;
+        s.MIni += k * v.MIni, s.VIni += k * v.VIni, s.MFin += k * v.MFin, s.VFin += k * v.VFin;
+        s.N += k * v.N;
+    };
+    const auto luci = [L](TPGA_DatiVerElDuttili& s) {
+        s.LvIni = LuceTaglio(s.MIni, s.VIni, L);
+        s.LvFin = LuceTaglio(s.MFin, s.VFin, L);
+    };
     for (int c = 1; c <= n; ++c) {
         inv.getDatiInviluppoCombSingola(tipo, c, *d);
-        TPGA_DatiVerElDuttili s;
+        TPGA_DatiVerElDuttili s, o;
         for (std::size_t r = 1; r < d->PosAzioni.size() && r < static_cast<std::size_t>(MaxAzioniSef); ++r) {
             const int cond = d->PosAzioni[r];
             const double k = cond < 1 ? 0.0 : d->C(4, static_cast<int>(r), 0);
             if (k == 0)
                 continue;
+            if (cond > in->NumAzioni())
+                vantor::LanciaRangeError(cond, 1, in->NumAzioni());
             const auto v = DatiDuttiliCondizione(calc, asta, cond, tipo, piano);
-            s.ThetaIni += k * v.ThetaIni, s.ThetaFin += k * v.ThetaFin;
-            s.MIni += k * v.MIni, s.VIni += k * v.VIni, s.MFin += k * v.MFin, s.VFin += k * v.VFin;
-            s.N += k * v.N;
+            somma(s, k, v);
+            const uint8_t t = in->Azioni[static_cast<std::size_t>(cond)].Tipo;
+            somma(o, t >= 4 && t <= 8 ? -k : k, v);
         }
-        s.LvIni = LuceTaglio(s.MIni, s.VIni, L);
-        s.LvFin = LuceTaglio(s.MFin, s.VFin, L);
+        luci(s);
         l[static_cast<std::size_t>(c)] = s;
+        if (opposti) {
+            luci(o);
+            (*opposti)[static_cast<std::size_t>(c)] = o;
+        }
     }
+}
+} // namespace
+
+TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta,
+                                                 TTipoVerifica tipo, int piano)
+{
+    TPGA_VetDatiVerElDuttili l;
+    SommaDatiDuttiliAsta(inv, calc, asta, tipo, piano, l, nullptr);
     return l;
+}
+
+void GetDatiVerElDuttiliAstaSensi(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta, TTipoVerifica tipo,
+                                  int piano, TPGA_VetDatiVerElDuttili& scritti, TPGA_VetDatiVerElDuttili& opposti)
+{
+    SommaDatiDuttiliAsta(inv, calc, asta, tipo, piano, scritti, &opposti);
 }
 
 namespace {

@@ -46,6 +46,11 @@ TPGA_DatiVerElDuttili DatiDuttiliCondizione(TDatiCalcoloSEF& calc, int asta, int
 // combination's coefficients, the shear spans from the summed forces.
 TPGA_VetDatiVerElDuttili GetDatiVerElDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta,
                                                  TTipoVerifica tipo, int piano);
+// The same into `scritti`, and into `opposti` with the seismic conditions'
+// terms (kinds 4 to 8) reversed: the other sense of each seismic
+// combination (one without them as it is). Each condition is read once.
+void GetDatiVerElDuttiliAstaSensi(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int asta, TTipoVerifica tipo,
+                                  int piano, TPGA_VetDatiVerElDuttili& scritti, TPGA_VetDatiVerElDuttili& opposti);
 
 // A node's six values (ux uy uz in cm, rx ry rz in rad, global axes) in
 // combination `comb` (from 1) of check kind `tipo`: each load condition's

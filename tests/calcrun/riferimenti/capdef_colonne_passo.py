@@ -133,18 +133,22 @@ def rotazioni(sez, N, Lv, db=14):
 
 
 # The record's governing combinations of the column at grid line 1, storey
-# 1: (end, plane, N daN compression positive, Lv cm, limit state). The
+# 1: (end, plane, N daN compression positive, Lv cm, limit state). Each
+# seismic combination is read both ways and at every corner of its box:
+# the life-safety plane X governs at the greatest compression (the seismic
+# part reversed), where the combination as written leaves the column in
+# tension. The
 # damage state's hold its accidental torsion at Se,SLD(T1)/Sd,SLV(T1) of
 # the SLV size (NTC 2018 §7.3.3.2), on the full-size static forces.
 CASI = [
-    ("piede", "X", -1123.819, 160.16595, "SLV"),
-    ("piede", "Y", -572.958, 151.65019, "SLV"),
-    ("testa", "X", -1123.819, 98.23083, "SLV"),
-    ("testa", "Y", -572.958, 165.98309, "SLV"),
+    ("piede", "X", 20758.355, 160.16595, "SLV"),
+    ("piede", "Y", -572.958, 144.05055, "SLV"),
+    ("testa", "X", 20758.355, 98.23083, "SLV"),
+    ("testa", "Y", -572.958, 116.79591, "SLV"),
     ("piede", "X", 2521.167, 159.56639, "SLD"),
-    ("piede", "Y", 2888.510, 153.92459, "SLD"),
+    ("piede", "Y", 2888.510, 142.45609, "SLD"),
     ("testa", "X", 2521.167, 95.49313, "SLD"),
-    ("testa", "Y", 2888.510, 180.70364, "SLD"),
+    ("testa", "Y", 2888.510, 106.47604, "SLD"),
 ]
 
 if __name__ == "__main__":
@@ -155,7 +159,7 @@ if __name__ == "__main__":
         cap = ty if stato == "SLD" else 0.75 * tu
         print(f"{stato} {nome} {piano}: N={N:.3f} Lv={Lv:.5f} phi_y={py:.8e} phi_u={pu:.8e} "
               f"theta_y={ty:.8e} Lpl={L:.6f} theta_u={tu:.8e} capacity={cap:.8e}")
-        atteso("N", N, [-1123.819, -572.958, -1123.819, -572.958, 2521.167, 2888.510, 2521.167, 2888.510], 0.00258)
-        atteso("phi_y", py, [5.97374735e-05, 8.30992958e-05, 5.97374735e-05, 8.30992958e-05, 6.23204611e-05, 8.64711073e-05, 6.23204611e-05, 8.64711073e-05], 1e-06)
-        atteso("theta_y", ty, [0.00595278233, 0.00724479368, 0.00502655296, 0.00760850100, 0.00612228164, 0.00753021215, 0.00511924454, 0.00824576177], 1e-06)
-        atteso("capacity", cap, [0.0234182510, 0.00906982691, 0.0189745791, 0.00946885043, 0.00612228164, 0.00753021215, 0.00511924454, 0.00824576177], 1e-06)
+        atteso("N", N, [20758.355, -572.958, 20758.355, -572.958, 2521.167, 2888.510, 2521.167, 2888.510], 0.00258)
+        atteso("phi_y", py, [7.36030139e-05, 8.30992958e-05, 7.36030139e-05, 8.30992958e-05, 6.23204611e-05, 8.64711073e-05, 6.23204611e-05, 8.64711073e-05], 1e-06)
+        atteso("theta_y", ty, [0.00691969456, 0.00705463668, 0.00570721056, 0.00639445582, 0.00612228164, 0.00723024414, 0.00511924454, 0.00633193241], 1e-06)
+        atteso("capacity", cap, [0.00778083800, 0.00885532330, 0.00632711365, 0.00806230044, 0.00612228164, 0.00723024414, 0.00511924454, 0.00633193241], 1e-06)

@@ -115,10 +115,15 @@ def theta_y(phi_cm, Lv_cm, h_cm, db_mm, fc, fy):
 # The column's four entries (foot plane 1, foot plane 2, head plane 1, head
 # plane 2; plane 1 bends the 40 cm depth): N [daN], Lv [cm], demand, from
 # the linear analysis at the site's action (the damage state's accidental
-# torsion at its own size, Se,SLD(T1)/Sd,SLV(T1) of the SLV one).
+# torsion at its own size, Se,SLD(T1)/Sd,SLV(T1) of the SLV one), of the
+# governing case: each seismic combination read both ways and at every
+# corner of its box (N with either sense of each plane's demand), so that
+# a jacket, changing the capacity, may move the governing corner of an end.
 N_col = [2521.16675, 2888.51050, 2521.16675, 2888.51050]
-Lv_col = [159.566391, 153.924591, 95.4931259, 180.703644]
-dom_col = [0.000903287728, 0.00138358271, 0.00195945147, 0.000234698367]
+Lv_nudo = [159.566391, 142.456085, 95.4931259, 106.476036]
+dom_nudo = [0.000903287728, 0.00138358271, 0.00195945147, 0.000525408948]
+Lv_camicia = [159.566391, 142.456085, 112.709183, 106.476036]
+dom_camicia = [0.000903287728, 0.00138358271, 0.00201149541, 0.000525408948]
 
 A14, A20 = area(14), area(20)
 # Bars about the centre: plane 1 levels along the 40 cm depth, plane 2 along 30.
@@ -133,13 +138,13 @@ print(f"jacket of C25/30, B450C: r = {r:.5f}, equivalent diameter {d_eq:.3f} mm,
 
 casi = [
     # name, jacket (a each side, corner bar area, fc, mean diameter of the bars)
-    ("nudo", None),
-    ("camicia dei materiali della colonna", (10.0, A20, FC, (4 * 14 + 4 * 20) / 8.0)),
-    ("camicia C25/30 B450C", (10.0, r * A20, fc_camicia, (4 * 14 + 4 * 22) / 8.0)),
+    ("nudo", None, Lv_nudo, dom_nudo),
+    ("camicia dei materiali della colonna", (10.0, A20, FC, (4 * 14 + 4 * 20) / 8.0), Lv_camicia, dom_camicia),
+    ("camicia C25/30 B450C", (10.0, r * A20, fc_camicia, (4 * 14 + 4 * 22) / 8.0), Lv_camicia, dom_camicia),
 ]
 # The figures the test keeps, case by case in the order above: phi_y of
 # plane 1 and 2; theta_y and ratio of the four entries.
-for nome, camicia in casi:
+for nome, camicia, Lv_col, dom_col in casi:
     phis = []
     for p in range(2):
         b, h = giacitura[p]
@@ -163,22 +168,22 @@ for nome, camicia in casi:
             fc, db, k = camicia[2], camicia[3], 0.9
         t = k * theta_y(phis[p], Lv_col[e], h, db, fc, FY)
         print(f"{nome}: entry {e}: theta_y = {t:.7e}, ratio {t / dom_col[e]:.7g}")
-        atteso("theta_y", t, [6.122282e-03, 7.530212e-03, 5.1192445e-03, 8.245762e-03,
-                              4.592586e-03, 5.051663e-03, 4.227508e-03, 5.382603e-03,
-                              4.496168e-03, 4.932356e-03, 4.143868e-03, 5.256462e-03], 5e-10)
-        atteso("ratio", t / dom_col[e], [6.777776, 5.442546, 2.612591, 35.13344,
-                                         5.084300, 3.651146, 2.157495, 22.93413,
-                                         4.977559, 3.564916, 2.114810, 22.39667], 1e-4)
+        atteso("theta_y", t, [6.122282e-03, 7.230244e-03, 5.1192445e-03, 6.331932e-03,
+                              4.592586e-03, 4.919647e-03, 4.2761405e-03, 4.569640e-03,
+                              4.496168e-03, 4.803268e-03, 4.189067e-03, 4.462443e-03], 5e-10)
+        atteso("ratio", t / dom_col[e], [6.777776, 5.225740, 2.612591, 12.05144,
+                                         5.084300, 3.555731, 2.125851, 8.697301,
+                                         4.977559, 3.471616, 2.082564, 8.493275], 1e-4)
 
 # The beam at the first storey on line 1-2 (N = 0): its two ends.
 trave = [(22.0, 2 * A14), (0.0, 2 * A14), (-22.0, 2 * A14)]
 phi_t = phi_y(30.0, 50.0, trave, FC, FY, 0.0, EC)
 print(f"beam: phi_y = {phi_t:.7e} 1/cm")
 atteso("phi_y trave", phi_t, 4.570236e-05, 2e-11)
-Lv_t = [99.6457443, 395.636841]
-dom_t = [0.00112322206, 0.000503686257]
+Lv_t = [99.6457443, 132.386078]
+dom_t = [0.00112322206, 0.000537609623]
 for e, (Lv, dom) in enumerate(zip(Lv_t, dom_t)):
     t = theta_y(phi_t, Lv, 50.0, 14.0, FC, FY)
     print(f"beam end {e}: theta_y = {t:.7e}, ratio {t / dom:.7g}")
-    atteso("theta_y trave", t, [4.5435441e-03, 8.3206797e-03], 5e-10)
-    atteso("ratio trave", t / dom, [4.045099, 16.51957], 1e-4)
+    atteso("theta_y trave", t, [4.5435441e-03, 4.8003303e-03], 5e-10)
+    atteso("ratio trave", t / dom, [4.045099, 8.929026], 1e-4)

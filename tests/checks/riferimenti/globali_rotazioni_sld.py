@@ -40,6 +40,8 @@ fy = atteso("fy", 4400 / 1.2, 3666.6667, 1e-3)
 t1 = theta_y(6.231976e-05, 159.5664, 40, 14, fc, fy)
 print("plane 1 (h 40) theta_y", t1)
 atteso("theta_y plane 1 (h 40)", t1, 6.122233e-03, 2e-8)
-t2 = theta_y(8.647123e-05, 153.9246, 30, 14, fc, fy)
+# Plane 2 governs at a corner of a seismic combination's box (N as
+# written, the plane's demand reversed).
+t2 = theta_y(8.647123e-05, 142.4561, 30, 14, fc, fy)
 print("plane 2 (h 30) theta_y", t2)
-atteso("theta_y plane 2 (h 30)", t2, 7.530221e-03, 2e-8)
+atteso("theta_y plane 2 (h 30)", t2, 7.230245e-03, 2e-8)
