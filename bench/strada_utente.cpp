@@ -27,15 +27,19 @@
 // beside the same files hashed each in one sequence. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni] [--solo-verifiche]
+//                                                       [--pausa-relazione S]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
 // cores), also asked as the program's thread count ("Thread di calcolo")
 // for the steps after it; --tieni: the folder is kept (its path printed) to compare the
 // files of two builds; --solo-verifiche: the road ends after "Verifiche" (to
 // profile that step alone: `perf record` over the whole program then holds
-// little else).
+// little else); --pausa-relazione S: a pause of S seconds before the report,
+// the process number printed (to attach a memory profiler to that step
+// alone: `heaptrack -p PID`).
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -211,6 +215,7 @@ int main(int argc, char** argv)
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     bool tieni = false, soloVerifiche = false;
+    int pausaRelazione = 0;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -220,6 +225,8 @@ int main(int argc, char** argv)
             tieni = true;
         else if (a == "--solo-verifiche")
             soloVerifiche = true;
+        else if (a == "--pausa-relazione" && i + 1 < argc)
+            pausaRelazione = std::atoi(argv[++i]);
         else if (posizionale == 0 && ++posizionale)
             campate = std::atoi(a.c_str());
         else if (posizionale == 1 && ++posizionale)
@@ -352,6 +359,11 @@ int main(int argc, char** argv)
     }
 
     // "Crea Elaborato Unico".
+    if (pausaRelazione > 0) {
+        std::printf("pausa di %d s prima della relazione (processo %d)\n", pausaRelazione, static_cast<int>(::getpid()));
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::seconds(pausaRelazione));
+    }
     {
         report::ImpostaContestoRelazione(m, e->Calcolo.GetPSefInput(), e->Base, "bench");
         report::ImpostazioniDefault(report::ImpostazioniRelazione);

@@ -42,6 +42,9 @@ namespace {
 
 constexpr char32_t kToggleSimbolo = 0x017E; // "ž"
 constexpr int kMaxColonne = 51;
+// The rows of a long table held in memory while it grows (and that a
+// vertical join may still reach): the title page joins 14.
+constexpr std::size_t kRigheTenute = 1000;
 
 // Attributes switched by markers; unset ones follow the style state.
 struct Marcatori {
@@ -195,6 +198,11 @@ struct Stato {
     int ultimoAllineamento = 0;
     bool paginaVuota = true;
     int vuoteTenute = 0; // blank lines in a row kept with the heading above them
+    // Rows of the last table already in the file (a long table leaves
+    // memory as it grows), and, for an observer only, those rows kept to
+    // hand it the table whole.
+    std::size_t righeScritte = 0;
+    std::vector<RtfRiga> righeOsservate;
     // Layout of the last table opened.
     bool layout = false;
     bool tabellaInCorso = false; // the last block is the table rows go into
@@ -230,7 +238,17 @@ void ScriviBlocchi(std::size_t n)
     auto& blocchi = s.doc.blocchi;
     n = std::min(n, blocchi.size());
     for (std::size_t k = 0; k < n; ++k) {
-        if (s.osservatore) s.osservatore(blocchi[k]);
+        if (s.osservatore) {
+            if (const auto* t = std::get_if<RtfTabella>(&blocchi[k]); t && !s.righeOsservate.empty()) {
+                RtfTabella intera = *t;
+                intera.righe.insert(intera.righe.begin(), std::make_move_iterator(s.righeOsservate.begin()),
+                                    std::make_move_iterator(s.righeOsservate.end()));
+                s.righeOsservate.clear();
+                s.osservatore(intera);
+            } else {
+                s.osservatore(blocchi[k]);
+            }
+        }
         if (s.errore != 0) continue;
         if (std::holds_alternative<RtfSommario>(blocchi[k])) {
             if (!s.seguito) {
@@ -543,6 +561,7 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
         t.allineamento = s.tabAlign;
         s.doc.blocchi.emplace_back(std::move(t));
         s.tabellaInCorso = true;
+        s.righeScritte = 0;
     }
     auto& tab = std::get<RtfTabella>(s.doc.blocchi.back());
     RtfRiga riga;
@@ -566,6 +585,21 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
     }
     tab.righe.push_back(std::move(riga));
     s.paginaVuota = false;
+    // A long table leaves memory as it grows: all but its last kRigheTenute
+    // rows go to the file (no join reaches further back).
+    if (tab.righe.size() >= 2 * kRigheTenute && s.doc.blocchi.size() == 1 && s.errore == 0) {
+        const std::size_t n = tab.righe.size() - kRigheTenute;
+        TFileDocumento& f = s.seguito ? *s.seguito : *s.uscita;
+        if (s.emissione->PrimeRigheTabella(f.Buffer(), tab, n)) {
+            const auto fine = tab.righe.begin() + static_cast<std::ptrdiff_t>(n);
+            if (s.osservatore)
+                s.righeOsservate.insert(s.righeOsservate.end(), std::make_move_iterator(tab.righe.begin()),
+                                        std::make_move_iterator(fine));
+            tab.righe.erase(tab.righe.begin(), fine);
+            s.righeScritte += n;
+            if (!f.ScaricaSeGrande()) ErroreScrittura(f.Errore());
+        }
+    }
 }
 
 } // namespace
@@ -876,8 +910,14 @@ void Rtf_UnisciCelle(int, int colonna, int rigaDa, int rigaA)
                            [](const RtfBlocco& b) { return std::holds_alternative<RtfTabella>(b); });
     if (it == blocchi.rend()) throw ESituazioneNonPrevista("unione di celle senza tabella");
     auto& righe = std::get<RtfTabella>(*it).righe;
-    if (rigaDa < 0 || rigaA < rigaDa || rigaA >= static_cast<int>(righe.size()) || colonna < 0)
+    // Rows are counted from the table's first; those already in the file
+    // are no longer here.
+    const int scritte = static_cast<int>(S().righeScritte);
+    if (rigaDa < 0 || rigaA < rigaDa || rigaA - scritte >= static_cast<int>(righe.size()) || colonna < 0)
         throw ERangeError("celle da unire");
+    if (rigaDa < scritte) throw ESituazioneNonPrevista("unione di celle di righe già scritte nel file");
+    rigaDa -= scritte;
+    rigaA -= scritte;
     if (rigaA == rigaDa) return;
     for (int r = rigaDa; r <= rigaA; ++r) {
         auto& celle = righe[r].celle;

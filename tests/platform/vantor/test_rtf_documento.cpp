@@ -754,6 +754,53 @@ TEST(RtfDocumento, ScrittoInUnaPassataNelSuoFile)
     }
 }
 
+// A long table leaves memory as it grows: at most 2 000 of its rows are
+// held, its earlier rows already in the file, in pieces of 200 body rows
+// each under the table's two heading rows, a cut never inside a vertical
+// join; the bytes are those of the table emitted whole. A join may reach
+// back 1 000 rows; one that reaches a row already written is refused.
+TEST(RtfDocumento, TabellaLungaLasciaLaMemoriaMentreCresce)
+{
+    const auto file = CartellaRtf() / "tabella_lunga.rtf";
+    RtfDocumento atteso;
+    Rtf_OsservaBlocchi([&](const RtfBlocco& b) { atteso.blocchi.push_back(b); });
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    StampaCr3("Tabella dei nodi");
+    larghezze.fill(1500);
+    allineamenti.fill(2);
+    grassetto.fill(false);
+    Rtf_ApriTabella(true, 1, 4, larghezze, allineamenti, grassetto);
+    std::size_t tenute = 0;
+    constexpr int kRighe = 20002;
+    for (int r = 0; r < kRighe; ++r) {
+        for (int c = 0; c < 4; ++c) celle[static_cast<std::size_t>(c)] = std::to_string(r) + "." + std::to_string(c);
+        Rtf_RigaTabella(celle, r < 2);
+        // A join of three rows every 40, some of them across a piece's cut.
+        if (r >= 4 && r % 40 == 3) Rtf_UnisciCelle(0, 0, r - 2, r);
+        tenute = std::max(tenute, std::get<RtfTabella>(Rtf_Documento().blocchi.back()).righe.size());
+    }
+    EXPECT_LE(tenute, 2000u);
+    Rtf_UnisciCelle(0, 1, kRighe - 1000, kRighe - 998);
+    EXPECT_THROW(Rtf_UnisciCelle(0, 1, kRighe - 1500, kRighe - 1498), ESituazioneNonPrevista);
+    Rtf_ChiudiTabella();
+    StampaCr3("Dopo");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    Rtf_OsservaBlocchi({});
+    atteso.impostazioni = Rtf_Documento().impostazioni;
+    ASSERT_EQ(atteso.blocchi.size(), 3u);
+    ASSERT_EQ(std::get<RtfTabella>(atteso.blocchi[1]).righe.size(), static_cast<std::size_t>(kRighe));
+    const std::string scritto = Leggi(file);
+    EXPECT_EQ(scritto.size(), ScriviRtf(atteso).size());
+    EXPECT_TRUE(scritto == ScriviRtf(atteso));
+    // 20 000 body rows in pieces of 200 (a few longer by a join at the cut).
+    std::size_t pezzi = 0;
+    for (auto p = scritto.find(kParolaSeguitoTabella); p != std::string::npos;
+         p = scritto.find(kParolaSeguitoTabella, p + 1))
+        ++pezzi;
+    EXPECT_GE(pezzi, 95u);
+    EXPECT_LE(pezzi, 99u);
+}
+
 // A full disk is met at the write that meets it: the document stops there
 // with the cause (not at its close, after the whole report was made for
 // nothing), the files beside it are gone at once, and the file under its
