@@ -151,8 +151,8 @@ void BM_ScritturaDocumentoLungo(benchmark::State& st)
                 vantor::Rtf_RigaTabella(celle, false);
             }
             vantor::Rtf_ChiudiTabella();
-            // About 0.5 MB a chapter.
-            if ((capitolo + 1) * 0.52 >= mb)
+            // About 0.93 MB of RTF a chapter.
+            if ((capitolo + 1) * 0.93 >= mb)
                 break;
         }
         vantor::StampaSaltoPagina();
@@ -175,7 +175,7 @@ void BM_ScritturaDocumentoLungo(benchmark::State& st)
     fs::remove_all(cartella);
 }
 BENCHMARK(BM_ScritturaDocumentoLungo)
-    ->ArgsProduct({{50, 300}, {0, 1}})
+    ->ArgsProduct({{50, 150}, {0, 1}})
     ->ArgNames({"MB", "intero"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
