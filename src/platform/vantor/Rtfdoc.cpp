@@ -618,12 +618,18 @@ bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const
                  bool, bool, IRtfEditorInterno*, const void*, const void*)
 {
     std::filesystem::path p(file);
-    // A file already there must be one we may replace; none is made under
-    // its name before the document is whole.
+    // The name must be one we may write: a file already there is opened
+    // for writing, untouched; one that is not is made and removed at once,
+    // so that nothing stands under the name before the document is whole.
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) {
         std::ofstream prova(p, std::ios::binary | std::ios::app);
         if (!prova) return false;
+    } else {
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        ::close(fd);
+        std::filesystem::remove(p, ec);
     }
     auto uscita = std::make_unique<TFileDocumento>(TFileDocumento::Accanto(p, ".tmp"));
     if (uscita->Errore() != 0) return false;

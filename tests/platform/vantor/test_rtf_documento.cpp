@@ -209,6 +209,10 @@ TEST(RtfDocumento, ErroriEdApertura)
     EXPECT_FALSE(Rtf_OpenDoc((CartellaRtf() / "manca" / "x.rtf").string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1,
                              "", false, false));
     EXPECT_FALSE(Rtf_DocumentoAperto());
+    // No name, or a folder's: nothing to write into.
+    EXPECT_FALSE(Rtf_OpenDoc("", "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    EXPECT_FALSE(Rtf_OpenDoc(CartellaRtf().string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    EXPECT_FALSE(Rtf_DocumentoAperto());
     auto file = CartellaRtf() / "tabelle.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, true, 0, 0, 0, 1, "", false, false));
     std::array<int32_t, 60> l{};
