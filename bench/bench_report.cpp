@@ -1,13 +1,16 @@
 // The calculation report: the input-data report of a framed building (chapter
 // tree and the whole run into an RTF file, every input chapter ticked) for a
-// family of sizes; and the report editor opening, laying out in pages and
-// saving a report that holds one very long table.
+// family of sizes; the writer on a long document against the same document
+// held whole and emitted at once; and the report editor opening, laying out
+// in pages and saving a report that holds one very long table.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +21,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfModello.h"
 #include "platform/vantor/RtfScrittura.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
@@ -59,6 +63,122 @@ void BM_RelazioneDatiInput(benchmark::State& st)
     std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneDatiInput)->Args({2, 3})->Args({12, 10})->Unit(benchmark::kMillisecond);
+
+// The resident memory's high mark since the last AzzeraPicco (VmHWM; "5"
+// written to /proc/self/clear_refs sets it back to the memory in use).
+double PiccoDaAzzeramentoMB()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f))
+            if (std::sscanf(riga, "VmHWM: %lf kB", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+double InUsoMB()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f))
+            if (std::sscanf(riga, "VmRSS: %lf kB", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+void AzzeraPicco()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// A document of some `mb` megabytes written through the report's writer as
+// the results chapters write it: per chapter a heading, twenty lines of
+// text and a table of 500 rows of twelve figures; then the table of
+// contents at the end. `intero` 0: the writer as the report uses it (each
+// block to the file once no later write can change it); 1: the reference,
+// the same blocks held whole and emitted at once into one string written
+// at the end (the writer of before). Counters: the file's size, the memory
+// the run added at its peak over what was in use before it.
+void BM_ScritturaDocumentoLungo(benchmark::State& st)
+{
+    namespace fs = std::filesystem;
+    const double mb = static_cast<double>(st.range(0));
+    const bool intero = st.range(1) != 0;
+    const auto cartella = fs::temp_directory_path() / ("bench-scrittura-" + std::to_string(::getpid()));
+    fs::create_directories(cartella);
+    const fs::path file = cartella / "r.rtf";
+    std::array<int32_t, 12> larghezze{}, allineamenti{};
+    std::array<bool, 12> grassetto{};
+    std::array<std::string, 12> celle;
+    larghezze.fill(800);
+    allineamenti.fill(2);
+    double picco = 0, rtf = 0;
+    for (auto _ : st) {
+        fs::remove(file);
+        const double base = InUsoMB();
+        AzzeraPicco();
+        vantor::RtfDocumento tutto;
+        if (intero)
+            vantor::Rtf_OsservaBlocchi([&](const vantor::RtfBlocco& b) { tutto.blocchi.push_back(b); });
+        vantor::Rtf_OpenDoc((intero ? cartella / "scarto.rtf" : file).string(), "Relazione", ".", 2, 2, 2, 2, false,
+                            false, 0, 0, 0, 1, "", false, true);
+        char numero[32];
+        for (int capitolo = 0;; ++capitolo) {
+            vantor::IncrementaParagrafo(1);
+            vantor::StampaVoceToc = true;
+            vantor::StampaCr3(vantor::GeneraIndiceParagrafo() + " Risultati " + std::to_string(capitolo));
+            vantor::StampaVoceToc = false;
+            for (int k = 0; k < 20; ++k)
+                vantor::StampaCr3("Spostamenti dei nodi nella combinazione " + std::to_string(k) + " (cm, rad).");
+            vantor::Rtf_ApriTabella(true, 1, 12, larghezze, allineamenti, grassetto);
+            for (int c = 0; c < 12; ++c)
+                celle[static_cast<std::size_t>(c)] = "C" + std::to_string(c);
+            vantor::Rtf_RigaTabella(celle, true);
+            for (int r = 0; r < 500; ++r) {
+                for (int c = 0; c < 12; ++c) {
+                    std::snprintf(numero, sizeof numero, "%.4f", 0.001 * (r * 12 + c) - 1.5);
+                    celle[static_cast<std::size_t>(c)] = numero;
+                }
+                vantor::Rtf_RigaTabella(celle, false);
+            }
+            vantor::Rtf_ChiudiTabella();
+            // About 0.93 MB of RTF a chapter.
+            if ((capitolo + 1) * 0.93 >= mb)
+                break;
+        }
+        vantor::StampaSaltoPagina();
+        vantor::Rtf_InserisciSommarioTOC();
+        vantor::StampaCr3("");
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        if (intero) {
+            vantor::Rtf_OsservaBlocchi({});
+            tutto.impostazioni = vantor::Rtf_Documento().impostazioni;
+            tutto.sommario = vantor::Rtf_Documento().sommario;
+            const std::string r = vantor::ScriviRtf(tutto);
+            vantor::SalvaFileSicuro(file, r.data(), r.size());
+        }
+        picco = PiccoDaAzzeramentoMB() - base;
+        rtf = static_cast<double>(fs::file_size(file)) / 1e6;
+    }
+    st.counters["rtf_MB"] = rtf;
+    st.counters["picco_MB"] = picco;
+    st.counters["MB_s"] = benchmark::Counter(rtf, benchmark::Counter::kIsIterationInvariantRate);
+    fs::remove_all(cartella);
+}
+BENCHMARK(BM_ScritturaDocumentoLungo)
+    ->ArgsProduct({{50, 150}, {0, 1}})
+    ->ArgNames({"MB", "intero"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A report of a heading and one table of `righe` rows as the report writes
 // the results of a big model (a header row, five columns of numbers, a cell

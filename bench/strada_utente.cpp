@@ -20,23 +20,31 @@
 //                    selection) written to its RTF file
 //
 // and the peak memory of the process; beside each step the megabytes the
-// check records' digests read in it; last, apart from the road, the check
+// check records' digests read in it, its own peak memory (the resident
+// memory's high mark, set back at the step's start) and the most the heap
+// grew in it (the allocator's count, sampled); last, apart from the road, the check
 // stamp's digests of the family files made by blocks on all the cores
 // beside the same files hashed each in one sequence. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni] [--solo-verifiche]
+//                                                       [--pausa-relazione S]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
 // cores), also asked as the program's thread count ("Thread di calcolo")
 // for the steps after it; --tieni: the folder is kept (its path printed) to compare the
 // files of two builds; --solo-verifiche: the road ends after "Verifiche" (to
 // profile that step alone: `perf record` over the whole program then holds
-// little else).
+// little else); --pausa-relazione S: a pause of S seconds before the report,
+// the process number printed (to attach a memory profiler to that step
+// alone: `heaptrack -p PID`).
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +83,74 @@ double PiccoMB()
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+// The peak of the resident memory since the last AzzeraPiccoPasso (VmHWM,
+// which "5" written to /proc/self/clear_refs sets back to the memory in
+// use): the step's own peak, beside the process's over the whole road.
+double PiccoPassoMB()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f))
+            if (std::sscanf(riga, "VmHWM: %lf kB", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+// The resident memory in use now (VmRSS).
+double InUsoMB()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f))
+            if (std::sscanf(riga, "VmRSS: %lf kB", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+double gInUso = 0;   // the resident memory at the step's start
+
+// The bytes the program holds from the allocator (malloc's own count: the
+// memory a step frees stays with the process, so the resident memory of a
+// later step says little of what that step itself asks for).
+double HeapMB()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+}
+
+// The largest heap a step holds above the heap at its start, sampled every
+// 5 ms beside the road.
+std::atomic<double> gHeapInizio{0}, gHeapMassimo{0};
+std::atomic<bool> gFineCampioni{false};
+
+void CampionaHeap()
+{
+    while (!gFineCampioni) {
+        const double h = HeapMB();
+        double m = gHeapMassimo;
+        while (h > m && !gHeapMassimo.compare_exchange_weak(m, h)) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void AzzeraPiccoPasso()
+{
+    gHeapInizio = HeapMB();
+    gHeapMassimo = gHeapInizio.load();
+    gInUso = InUsoMB();
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
 double CaricoMedio()
 {
     double c = 0;
@@ -97,12 +173,19 @@ double SecondiCpu()
 double gCpu = 0;   // at the start of the step
 uint64_t gImpronte = 0;   // bytes hashed at the start of the step
 
-void Riga(const char* passo, double s, double obiettivo, const std::string& nota)
+void Riga(const char* passo, double s, double obiettivo, const std::string& nota, bool piccoDelPasso = true)
 {
     const double cpu = SecondiCpu() - gCpu;
     const double mb = static_cast<double>(checkdata::ByteLettiPerImpronte() - gImpronte) / 1e6;
-    std::printf("| %s | %.2f s | %.2f s | < %.1f s | %.2f | %s; %.0f MB letti per le impronte |\n", passo, s, cpu,
-                obiettivo, s / obiettivo, nota.c_str(), mb);
+    const std::string picco =
+        piccoDelPasso ? "; picco del passo " + std::to_string(static_cast<long>(PiccoPassoMB() + 0.5)) +
+                            " MB (in uso all'inizio " + std::to_string(static_cast<long>(gInUso + 0.5)) +
+                            " MB), heap del passo al massimo +" +
+                            std::to_string(static_cast<long>(std::max(HeapMB(), gHeapMassimo.load()) - gHeapInizio + 0.5)) +
+                            " MB"
+                      : "";
+    std::printf("| %s | %.2f s | %.2f s | < %.1f s | %.2f | %s; %.0f MB letti per le impronte%s |\n", passo, s, cpu,
+                obiettivo, s / obiettivo, nota.c_str(), mb, picco.c_str());
     std::fflush(stdout);
 }
 
@@ -120,9 +203,19 @@ std::uintmax_t ByteCartella(const fs::path& d)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::thread campioni(CampionaHeap);
+    struct TFineCampioni {
+        std::thread& t;
+        ~TFineCampioni()
+        {
+            gFineCampioni = true;
+            t.join();
+        }
+    } fineCampioni{campioni};
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     bool tieni = false, soloVerifiche = false;
+    int pausaRelazione = 0;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -132,6 +225,8 @@ int main(int argc, char** argv)
             tieni = true;
         else if (a == "--solo-verifiche")
             soloVerifiche = true;
+        else if (a == "--pausa-relazione" && i + 1 < argc)
+            pausaRelazione = std::atoi(argv[++i]);
         else if (posizionale == 0 && ++posizionale)
             campate = std::atoi(a.c_str());
         else if (posizionale == 1 && ++posizionale)
@@ -159,6 +254,7 @@ int main(int argc, char** argv)
     // Verifiche, as the check action runs it after its preferences.
     t0 = Orologio::now();
     gCpu = SecondiCpu();
+        AzzeraPiccoPasso();
         gImpronte = checkdata::ByteLettiPerImpronte();
     {
         report::TStatiLimite riepilogo;
@@ -220,6 +316,7 @@ int main(int argc, char** argv)
         const fs::path archivio = e->Cartella / "Archivio.mvq";
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        AzzeraPiccoPasso();
         gImpronte = checkdata::ByteLettiPerImpronte();
         drawings::TFormGraficizzazione f;
         f.Archivio = archivio;
@@ -245,6 +342,7 @@ int main(int argc, char** argv)
         conferma.start();
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        AzzeraPiccoPasso();
         gImpronte = checkdata::ByteLettiPerImpronte();
         const bool generate = f.GeneraTavoleDxf();
         s = Secondi(t0);
@@ -261,6 +359,11 @@ int main(int argc, char** argv)
     }
 
     // "Crea Elaborato Unico".
+    if (pausaRelazione > 0) {
+        std::printf("pausa di %d s prima della relazione (processo %d)\n", pausaRelazione, static_cast<int>(::getpid()));
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::seconds(pausaRelazione));
+    }
     {
         report::ImpostaContestoRelazione(m, e->Calcolo.GetPSefInput(), e->Base, "bench");
         report::ImpostazioniDefault(report::ImpostazioniRelazione);
@@ -268,6 +371,7 @@ int main(int argc, char** argv)
         const fs::path rtf = e->Cartella / "Relazione.rtf";
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        AzzeraPiccoPasso();
         gImpronte = checkdata::ByteLettiPerImpronte();
         const auto esito = report::CreaRelazioneSuFile(rtf);
         const double s = Secondi(t0);
@@ -281,7 +385,7 @@ int main(int argc, char** argv)
     }
     gCpu = cpuInizio;
     gImpronte = 0;
-    Riga("percorso intero", totale, 10.0, "carico " + std::to_string(CaricoMedio()).substr(0, 4));
+    Riga("percorso intero", totale, 10.0, "carico " + std::to_string(CaricoMedio()).substr(0, 4), false);
     std::printf("| picco di memoria | %.0f MB | | < 1024 MB | %.2f | |\n", PiccoMB(), PiccoMB() / 1024.0);
 
     // The check stamp's digests of the family files (what the run's end and

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace vantor {
 
@@ -314,33 +316,71 @@ private:
         r += "\\par\n";
     }
 
+    // Where a table being written stands: its leading heading rows (the
+    // ones each piece repeats), the body rows of the piece under way, the
+    // index of the next row.
+    struct StatoTabella {
+        std::vector<RtfRiga> testa; // a copy, for a table written in parts
+        std::size_t intestazioni = 0;
+        std::size_t corpo = 0;
+        std::size_t k = 0;
+    };
+    std::optional<StatoTabella> inCorso_; // a table whose first rows are written
+
+    // LibreOffice's import of a table grows with the square of its rows
+    // (a nodal listing of some thousand rows took it minutes to open), so
+    // a long table is written as tables of at most kRigheTabellaSegmento
+    // body rows, each beginning with the heading rows again, joined by a
+    // paragraph one twip high that carries the mark a reader of ours
+    // takes for "the table goes on". A cut never falls inside a
+    // vertical merge, which the next table could not continue.
+    void RigaInPezzi(std::string& r, const RtfTabella& t, std::span<const RtfRiga> testa, StatoTabella& st,
+                     const RtfRiga& riga)
+    {
+        if (st.k >= st.intestazioni && st.corpo >= kRigheTabellaSegmento && !riga.intestazione &&
+            std::none_of(riga.celle.begin(), riga.celle.end(), [](const RtfCella& c) { return c.unioneVerticaleSegue; })) {
+            r += kParagrafoSeguitoTabella;
+            for (const auto& h : testa) Riga(r, t, h);
+            st.corpo = 0;
+        }
+        if (st.k >= st.intestazioni) ++st.corpo;
+        Riga(r, t, riga);
+        ++st.k;
+    }
+
+public:
     void Blocco(std::string& r, const RtfTabella& t)
     {
-        // LibreOffice's import of a table grows with the square of its rows
-        // (a nodal listing of some thousand rows took it minutes to open), so
-        // a long table is written as tables of at most kRigheTabellaSegmento
-        // body rows, each beginning with the heading rows again, joined by a
-        // paragraph one twip high that carries the mark a reader of ours
-        // takes for "the table goes on". A cut never falls inside a
-        // vertical merge, which the next table could not continue.
-        std::size_t intestazioni = 0;
-        while (intestazioni < t.righe.size() && t.righe[intestazioni].intestazione) ++intestazioni;
-        std::size_t corpo = 0;
-        for (std::size_t k = 0; k < t.righe.size(); ++k) {
-            const auto& riga = t.righe[k];
-            if (k >= intestazioni && corpo >= kRigheTabellaSegmento && !riga.intestazione &&
-                std::none_of(riga.celle.begin(), riga.celle.end(),
-                             [](const RtfCella& c) { return c.unioneVerticaleSegue; })) {
-                r += kParagrafoSeguitoTabella;
-                for (std::size_t h = 0; h < intestazioni; ++h) Riga(r, t, t.righe[h]);
-                corpo = 0;
-            }
-            if (k >= intestazioni) ++corpo;
-            Riga(r, t, riga);
+        if (inCorso_) {
+            // The rest of a table whose first rows went before.
+            for (const auto& riga : t.righe) RigaInPezzi(r, t, inCorso_->testa, *inCorso_, riga);
+            inCorso_.reset();
+        } else {
+            StatoTabella st;
+            while (st.intestazioni < t.righe.size() && t.righe[st.intestazioni].intestazione) ++st.intestazioni;
+            const std::span<const RtfRiga> testa(t.righe.data(), st.intestazioni);
+            for (const auto& riga : t.righe) RigaInPezzi(r, t, testa, st, riga);
         }
         r += "\\pard\\plain\n";
     }
 
+    bool PrimeRighe(std::string& r, const RtfTabella& t, std::size_t n)
+    {
+        n = std::min(n, t.righe.size());
+        if (!inCorso_) {
+            std::size_t h = 0;
+            while (h < t.righe.size() && t.righe[h].intestazione) ++h;
+            // Until a body row follows them, the heading rows' count is not known.
+            if (h >= n) return false;
+            inCorso_.emplace();
+            inCorso_->intestazioni = h;
+            inCorso_->testa.assign(t.righe.begin(), t.righe.begin() + static_cast<std::ptrdiff_t>(h));
+        }
+        for (std::size_t k = 0; k < n; ++k) RigaInPezzi(r, t, inCorso_->testa, *inCorso_, t.righe[k]);
+        return true;
+    }
+
+private:
     void Riga(std::string& r, const RtfTabella& t, const RtfRiga& riga)
     {
         // A narrow gap between a cell's border and its text: the check
@@ -444,6 +484,11 @@ RtfEmissioneProgressiva::RtfEmissioneProgressiva(const RtfDocumento& documento)
 RtfEmissioneProgressiva::~RtfEmissioneProgressiva() = default;
 
 void RtfEmissioneProgressiva::Blocco(std::string& corpo, const RtfBlocco& b) { dati_->e.BloccoQualsiasi(corpo, b); }
+
+bool RtfEmissioneProgressiva::PrimeRigheTabella(std::string& corpo, const RtfTabella& t, std::size_t n)
+{
+    return dati_->e.PrimeRighe(corpo, t, n);
+}
 
 std::string RtfEmissioneProgressiva::Intestazione() { return dati_->e.Intestazione(); }
 

@@ -25,6 +25,12 @@ public:
     RtfEmissioneProgressiva(const RtfEmissioneProgressiva&) = delete;
     RtfEmissioneProgressiva& operator=(const RtfEmissioneProgressiva&) = delete;
     void Blocco(std::string& corpo, const RtfBlocco& b);
+    // The first `n` rows of the table `t` whose later rows are not made yet
+    // (a long table leaves memory as it grows): the next Blocco of a table
+    // goes on with the rows after them and ends it, the same bytes as the
+    // table emitted whole. False, and nothing written, while those rows are
+    // all heading rows (how many each piece repeats is not known yet).
+    bool PrimeRigheTabella(std::string& corpo, const RtfTabella& t, std::size_t n);
     std::string Intestazione();
 
 private:

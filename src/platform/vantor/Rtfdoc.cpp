@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/vantor/Controlli.h"
@@ -40,6 +42,9 @@ namespace {
 
 constexpr char32_t kToggleSimbolo = 0x017E; // "ž"
 constexpr int kMaxColonne = 51;
+// The rows of a long table held in memory while it grows (and that a
+// vertical join may still reach): the title page joins 14.
+constexpr std::size_t kRigheTenute = 1000;
 
 // Attributes switched by markers; unset ones follow the style state.
 struct Marcatori {
@@ -47,84 +52,143 @@ struct Marcatori {
     std::optional<RtfFont> font;
 };
 
-// The body of a document being written, on disk beside its file: the
-// blocks go there as soon as nothing can change them any more, so that a
-// report of some hundred megabytes never stands whole in memory. Removed
-// with the object.
-class CorpoSuDisco {
+// A file of the document being written, through a buffer of a few
+// megabytes, by the system's own calls: a full disk answers at the write
+// that meets it, not at the close, so a report that cannot be written stops
+// at once instead of being made whole for nothing. It can be read back (the
+// part that follows a table of contents, a file made again with another
+// opening). Removed with the object unless it took its name.
+class TFileDocumento {
 public:
-    explicit CorpoSuDisco(const std::filesystem::path& file)
+    static constexpr std::size_t kBuffer = std::size_t{4} << 20;
+
+    explicit TFileDocumento(std::filesystem::path percorso) : percorso_(std::move(percorso))
     {
-        static int contatore = 0;
-        percorso_ = file.parent_path() / ("~" + file.filename().string().substr(0, 200) + "." +
-                                          std::to_string(::getpid()) + "." + std::to_string(contatore++) + ".corpo");
-        f_ = std::fopen(percorso_.c_str(), "w+b");
+        fd_ = ::open(percorso_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ < 0) errore_ = errno == 0 ? EIO : errno;
+        buffer_.reserve(kBuffer + (kBuffer >> 2));
     }
-    ~CorpoSuDisco()
+    ~TFileDocumento()
     {
-        if (f_) std::fclose(f_);
-        std::error_code ec;
-        std::filesystem::remove(percorso_, ec);
+        if (fd_ >= 0) ::close(fd_);
+        if (!rinominato_) {
+            std::error_code ec;
+            std::filesystem::remove(percorso_, ec);
+        }
     }
-    CorpoSuDisco(const CorpoSuDisco&) = delete;
-    CorpoSuDisco& operator=(const CorpoSuDisco&) = delete;
-    bool Aperto() const { return f_ != nullptr; }
-    // Bytes of the body so far, those still buffered included.
+    TFileDocumento(const TFileDocumento&) = delete;
+    TFileDocumento& operator=(const TFileDocumento&) = delete;
+
+    // A private name beside `file`: "~" keeps a leftover out of the project
+    // archive, the process and a counter keep two writers apart; a long
+    // name is cut (the counter keeps it private).
+    static std::filesystem::path Accanto(const std::filesystem::path& file, const char* suffisso)
+    {
+        static std::atomic<unsigned> contatore{0};
+        return file.parent_path() / ("~" + file.filename().string().substr(0, 200) + "." +
+                                     std::to_string(::getpid()) + "." + std::to_string(contatore++) + suffisso);
+    }
+
+    int Errore() const { return errore_; }
+    // Bytes of the file so far, those still buffered included.
     uint64_t Dimensione() const { return scritti_ + buffer_.size(); }
     std::string& Buffer() { return buffer_; }
-    void ScaricaSeGrande()
+    bool ScaricaSeGrande() { return buffer_.size() < kBuffer || Scarica(); }
+    bool Scarica()
     {
-        if (buffer_.size() >= (std::size_t{4} << 20)) Scarica();
-    }
-    void Scarica()
-    {
-        if (!buffer_.empty() && errore_ == 0 && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
-            errore_ = errno == 0 ? EIO : errno;
+        const char* c = buffer_.data();
+        std::size_t n = buffer_.size();
+        while (errore_ == 0 && n > 0) {
+            const ssize_t k = ::write(fd_, c, n);
+            if (k < 0 && errno == EINTR) continue;
+            if (k <= 0) {
+                errore_ = k < 0 && errno != 0 ? errno : EIO;
+                break;
+            }
+            c += k;
+            n -= static_cast<std::size_t>(k);
+        }
         scritti_ += buffer_.size();
         buffer_.clear();
+        return errore_ == 0;
     }
-    int Errore() const { return errore_; }
-    // Copies the body's bytes [da, a) into `uscita`.
-    void Copia(uint64_t da, uint64_t a, TFileSicuro& uscita)
+    // Appends this file's bytes [da, a) to `uscita`.
+    bool Copia(uint64_t da, uint64_t a, TFileDocumento& uscita)
     {
-        Scarica();
-        if (errore_ != 0) return;
-        std::vector<char> b(std::size_t{4} << 20);
-        if (std::fflush(f_) != 0 || ::fseeko(f_, static_cast<off_t>(da), SEEK_SET) != 0) {
-            errore_ = errno == 0 ? EIO : errno;
-            return;
-        }
-        while (da < a) {
-            const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(a - da, b.size()));
-            if (std::fread(b.data(), 1, n, f_) != n) {
-                errore_ = errno == 0 ? EIO : errno;
-                return;
+        if (!Scarica()) return false;
+        auto& b = uscita.buffer_;
+        while (da < a && uscita.errore_ == 0) {
+            const std::size_t inizio = b.size();
+            const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(a - da, kBuffer));
+            b.resize(inizio + n);
+            const ssize_t k = ::pread(fd_, b.data() + inizio, n, static_cast<off_t>(da));
+            if (k < 0 && errno == EINTR) {
+                b.resize(inizio);
+                continue;
             }
-            uscita.Scrivi(b.data(), n);
-            da += n;
+            if (k <= 0) {
+                b.resize(inizio);
+                errore_ = k < 0 && errno != 0 ? errno : EIO;
+                return false;
+            }
+            b.resize(inizio + static_cast<std::size_t>(k));
+            da += static_cast<uint64_t>(k);
+            if (!uscita.ScaricaSeGrande()) return false;
         }
+        return uscita.errore_ == 0;
+    }
+    // The whole file forced to the disk and renamed `destinazione`.
+    bool Conferma(const std::filesystem::path& destinazione)
+    {
+        if (!Scarica()) return false;
+        int rc;
+        do
+            rc = ::fsync(fd_);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) errore_ = errno == 0 ? EIO : errno;
+        if (::close(fd_) != 0 && errore_ == 0) errore_ = errno == EINTR ? 0 : (errno == 0 ? EIO : errno);
+        fd_ = -1;
+        if (errore_ != 0) return false;
+        std::error_code ec;
+        std::filesystem::rename(percorso_, destinazione, ec);
+        if (ec) {
+            errore_ = ec.value();
+            return false;
+        }
+        rinominato_ = true;
+        return true;
     }
 
 private:
     std::filesystem::path percorso_;
-    std::FILE* f_ = nullptr;
+    int fd_ = -1;
     std::string buffer_;
     uint64_t scritti_ = 0;
     int errore_ = 0;
+    bool rinominato_ = false;
 };
 
 struct Stato {
     bool aperto = false;
     std::filesystem::path file;
-    // Of the document, the blocks not yet written to the body (the last
-    // table, while cells may still be merged, and what follows it), the
-    // settings and the table of contents.
+    // Of the document, the blocks not yet written (the last table, while
+    // cells may still be merged, and what follows it), the settings and the
+    // table of contents.
     RtfDocumento doc;
-    std::unique_ptr<CorpoSuDisco> corpo;
+    // The file being made beside `file`: the opening as the settings and
+    // the fixed font and colour tables give it at the open, then each
+    // block's RTF as soon as no later write can change it, up to the first
+    // table of contents. What follows that goes to `seguito` until the
+    // entries are known at the close (in a report, the blank lines after
+    // its last page's table).
+    std::unique_ptr<TFileDocumento> uscita, seguito;
+    std::string apertura;
     std::unique_ptr<RtfEmissioneProgressiva> emissione;
-    // Where in the body each table of contents goes (its entries are known
-    // at the end).
+    // Where in `seguito` each table of contents goes.
     std::vector<uint64_t> posizioniSommario;
+    // The system's code of the first write that failed (0 none): the files
+    // are gone and nothing more is written.
+    int errore = 0;
     std::function<void(const RtfBlocco&)> osservatore;
     std::optional<RtfParagrafo> paragrafo;
     Marcatori marcatori;
@@ -134,6 +198,11 @@ struct Stato {
     int ultimoAllineamento = 0;
     bool paginaVuota = true;
     int vuoteTenute = 0; // blank lines in a row kept with the heading above them
+    // Rows of the last table already in the file (a long table leaves
+    // memory as it grows), and, for an observer only, those rows kept to
+    // hand it the table whole.
+    std::size_t righeScritte = 0;
+    std::vector<RtfRiga> righeOsservate;
     // Layout of the last table opened.
     bool layout = false;
     bool tabellaInCorso = false; // the last block is the table rows go into
@@ -151,25 +220,52 @@ Stato& S()
     return s;
 }
 
-// The first `n` pending blocks written to the body, in order.
+[[noreturn]] void ErroreScrittura(int codice)
+{
+    auto& s = S();
+    if (s.errore == 0) s.errore = codice == 0 ? EIO : codice;
+    // A full disk gets its room back at once.
+    s.uscita.reset();
+    s.seguito.reset();
+    const std::string causa = DescrizioneErroreApi(s.errore);
+    throw EErroreSistema("Impossibile scrivere il file \"" + s.file.string() + "\": " + causa, causa);
+}
+
+// The first `n` pending blocks written to the file, in order.
 void ScriviBlocchi(std::size_t n)
 {
     auto& s = S();
     auto& blocchi = s.doc.blocchi;
     n = std::min(n, blocchi.size());
     for (std::size_t k = 0; k < n; ++k) {
-        if (s.osservatore) s.osservatore(blocchi[k]);
+        if (s.osservatore) {
+            if (const auto* t = std::get_if<RtfTabella>(&blocchi[k]); t && !s.righeOsservate.empty()) {
+                RtfTabella intera = *t;
+                intera.righe.insert(intera.righe.begin(), std::make_move_iterator(s.righeOsservate.begin()),
+                                    std::make_move_iterator(s.righeOsservate.end()));
+                s.righeOsservate.clear();
+                s.osservatore(intera);
+            } else {
+                s.osservatore(blocchi[k]);
+            }
+        }
+        if (s.errore != 0) continue;
         if (std::holds_alternative<RtfSommario>(blocchi[k])) {
-            s.posizioniSommario.push_back(s.corpo->Dimensione());
+            if (!s.seguito) {
+                s.seguito = std::make_unique<TFileDocumento>(TFileDocumento::Accanto(s.file, ".seguito"));
+                if (s.seguito->Errore() != 0) ErroreScrittura(s.seguito->Errore());
+            }
+            s.posizioniSommario.push_back(s.seguito->Dimensione());
             continue;
         }
-        s.emissione->Blocco(s.corpo->Buffer(), blocchi[k]);
-        s.corpo->ScaricaSeGrande();
+        TFileDocumento& f = s.seguito ? *s.seguito : *s.uscita;
+        s.emissione->Blocco(f.Buffer(), blocchi[k]);
+        if (!f.ScaricaSeGrande()) ErroreScrittura(f.Errore());
     }
     blocchi.erase(blocchi.begin(), blocchi.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-// After a block is added: what no later write can change goes to the body.
+// After a block is added: what no later write can change goes to the file.
 // A table stays while rows may still be added to it or its cells merged,
 // until the next table starts; past a few hundred blocks after it, it goes
 // too.
@@ -465,6 +561,7 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
         t.allineamento = s.tabAlign;
         s.doc.blocchi.emplace_back(std::move(t));
         s.tabellaInCorso = true;
+        s.righeScritte = 0;
     }
     auto& tab = std::get<RtfTabella>(s.doc.blocchi.back());
     RtfRiga riga;
@@ -488,6 +585,21 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
     }
     tab.righe.push_back(std::move(riga));
     s.paginaVuota = false;
+    // A long table leaves memory as it grows: all but its last kRigheTenute
+    // rows go to the file (no join reaches further back).
+    if (tab.righe.size() >= 2 * kRigheTenute && s.doc.blocchi.size() == 1 && s.errore == 0) {
+        const std::size_t n = tab.righe.size() - kRigheTenute;
+        TFileDocumento& f = s.seguito ? *s.seguito : *s.uscita;
+        if (s.emissione->PrimeRigheTabella(f.Buffer(), tab, n)) {
+            const auto fine = tab.righe.begin() + static_cast<std::ptrdiff_t>(n);
+            if (s.osservatore)
+                s.righeOsservate.insert(s.righeOsservate.end(), std::make_move_iterator(tab.righe.begin()),
+                                        std::make_move_iterator(fine));
+            tab.righe.erase(tab.righe.begin(), fine);
+            s.righeScritte += n;
+            if (!f.ScaricaSeGrande()) ErroreScrittura(f.Errore());
+        }
+    }
 }
 
 } // namespace
@@ -506,19 +618,28 @@ bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const
                  bool, bool, IRtfEditorInterno*, const void*, const void*)
 {
     std::filesystem::path p(file);
-    {
+    // The name must be one we may write: a file already there is opened
+    // for writing, untouched; one that is not is made and removed at once,
+    // so that nothing stands under the name before the document is whole.
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) {
         std::ofstream prova(p, std::ios::binary | std::ios::app);
         if (!prova) return false;
+    } else {
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        ::close(fd);
+        std::filesystem::remove(p, ec);
     }
-    auto corpo = std::make_unique<CorpoSuDisco>(p);
-    if (!corpo->Aperto()) return false;
+    auto uscita = std::make_unique<TFileDocumento>(TFileDocumento::Accanto(p, ".tmp"));
+    if (uscita->Errore() != 0) return false;
     auto& s = S();
     auto osservatore = std::move(s.osservatore);
     s = Stato{};
     s.osservatore = std::move(osservatore);
     s.aperto = true;
     s.file = p;
-    s.corpo = std::move(corpo);
+    s.uscita = std::move(uscita);
     s.emissione = std::make_unique<RtfEmissioneProgressiva>(s.doc);
     auto& imp = s.doc.impostazioni;
     imp.intestazione = intestazione;
@@ -531,6 +652,10 @@ bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const
     imp.intestazionePrimaPagina = intestazionePrimaPagina;
     imp.orizzontale = orizzontale;
     imp.primaPagina = std::max(1, primaPagina);
+    // The opening first: it holds the fixed fonts and colours, all a report
+    // names; a colour first named in the body is put in at the close.
+    s.apertura = s.emissione->Intestazione();
+    s.uscita->Buffer() = s.apertura;
     NomeFileComp = file;
     stringheSommario.clear();
     numPagSomm.clear();
@@ -546,30 +671,40 @@ void Rtf_CloseDoc(bool, bool editorInterno, IRtfEditorInterno* finestra, bool)
     if (s.paragrafo) FineParagrafo();
     s.aperto = false;
     ScriviBlocchi(s.doc.blocchi.size());
-    s.corpo->Scarica();
-    // The opening, then the body with each table of contents in its place.
-    {
-        TFileSicuro uscita(s.file);
-        const std::string intestazione = s.emissione->Intestazione();
-        uscita.Scrivi(intestazione.data(), intestazione.size());
+    if (s.errore != 0) ErroreScrittura(s.errore);
+    // The opening as the whole body gives it: when a colour was first named
+    // after the open, the file is made again behind the right one (a report
+    // names none: it goes as it was written).
+    TFileDocumento* f = s.uscita.get();
+    std::unique_ptr<TFileDocumento> rifatto;
+    if (const std::string apertura = s.emissione->Intestazione(); apertura != s.apertura) {
+        rifatto = std::make_unique<TFileDocumento>(TFileDocumento::Accanto(s.file, ".tmp"));
+        if (rifatto->Errore() != 0) ErroreScrittura(rifatto->Errore());
+        rifatto->Buffer() = apertura;
+        if (!s.uscita->Copia(s.apertura.size(), s.uscita->Dimensione(), *rifatto))
+            ErroreScrittura(s.uscita->Errore() != 0 ? s.uscita->Errore() : rifatto->Errore());
+        s.uscita.reset();
+        f = rifatto.get();
+    }
+    // Each table of contents in its place, with what follows it.
+    if (s.seguito) {
         std::string sommario;
-        if (!s.posizioniSommario.empty()) s.emissione->Blocco(sommario, RtfSommario{});
+        s.emissione->Blocco(sommario, RtfSommario{});
         uint64_t da = 0;
         for (uint64_t a : s.posizioniSommario) {
-            s.corpo->Copia(da, a, uscita);
-            uscita.Scrivi(sommario.data(), sommario.size());
+            if (!s.seguito->Copia(da, a, *f)) ErroreScrittura(s.seguito->Errore() != 0 ? s.seguito->Errore() : f->Errore());
+            f->Buffer() += sommario;
             da = a;
         }
-        s.corpo->Copia(da, s.corpo->Dimensione(), uscita);
-        uscita.Scrivi("}\n", 2);
-        const int errore = s.corpo->Errore();
-        s.corpo.reset();
-        if (errore != 0) {
-            const std::string causa = DescrizioneErroreApi(errore);
-            throw EErroreSistema("Impossibile scrivere il file \"" + s.file.string() + "\": " + causa, causa);
-        }
-        uscita.Conferma();
+        if (!s.seguito->Copia(da, s.seguito->Dimensione(), *f))
+            ErroreScrittura(s.seguito->Errore() != 0 ? s.seguito->Errore() : f->Errore());
+        s.seguito.reset();
     }
+    f->Buffer() += "}\n";
+    if (!f->Conferma(s.file)) ErroreScrittura(f->Errore());
+    s.uscita.reset();
+    rifatto.reset();
+    ForzaCartellaSuDisco(s.file.parent_path().empty() ? std::filesystem::path(".") : s.file.parent_path());
     if (editorInterno && finestra) finestra->MostraDocumento(s.file);
 }
 
@@ -781,8 +916,14 @@ void Rtf_UnisciCelle(int, int colonna, int rigaDa, int rigaA)
                            [](const RtfBlocco& b) { return std::holds_alternative<RtfTabella>(b); });
     if (it == blocchi.rend()) throw ESituazioneNonPrevista("unione di celle senza tabella");
     auto& righe = std::get<RtfTabella>(*it).righe;
-    if (rigaDa < 0 || rigaA < rigaDa || rigaA >= static_cast<int>(righe.size()) || colonna < 0)
+    // Rows are counted from the table's first; those already in the file
+    // are no longer here.
+    const int scritte = static_cast<int>(S().righeScritte);
+    if (rigaDa < 0 || rigaA < rigaDa || rigaA - scritte >= static_cast<int>(righe.size()) || colonna < 0)
         throw ERangeError("celle da unire");
+    if (rigaDa < scritte) throw ESituazioneNonPrevista("unione di celle di righe già scritte nel file");
+    rigaDa -= scritte;
+    rigaA -= scritte;
     if (rigaA == rigaDa) return;
     for (int r = rigaDa; r <= rigaA; ++r) {
         auto& celle = righe[r].celle;

@@ -67,10 +67,12 @@ void Rtf_CloseDoc(bool opzione, bool editorInterno, IRtfEditorInterno* finestra,
 bool Rtf_DocumentoAperto();
 // The document being written (for the built-in editor and tests): its
 // settings, its table of contents, and of its blocks those not yet on disk
-// (the last table and what follows it).
+// (the last table, less the rows of a long one already written, and what
+// follows it).
 const RtfDocumento& Rtf_Documento();
 // Called with every block of the documents opened after it, in order, as
-// it goes to disk (for a tool that measures a report); empty: none.
+// it goes to disk, a long table whole at its end (for a tool that measures
+// a report; it keeps such a table's rows meanwhile); empty: none.
 void Rtf_OsservaBlocchi(std::function<void(const RtfBlocco&)> osservatore);
 void StampaInitVar(int n);
 
@@ -155,7 +157,9 @@ void Rtf_RigaTabellaGen(std::span<const std::string> celle, std::span<const bool
                         TColor colore = clNone, bool opzione1 = false, bool opzione2 = false);
 // Vertical join of a column's cells (column = cell of the row after the
 // horizontal joins, rows from 0 = first row of the last table written, ends
-// included).
+// included). A long table leaves memory as it grows: of a table of 2 000
+// rows and more, only its last 1 000 can still be joined (an earlier one
+// throws ESituazioneNonPrevista).
 void Rtf_UnisciCelle(int tabella, int colonna, int rigaDa, int rigaA);
 void Rtf_ChiudiTabella();
 

@@ -10,11 +10,13 @@
 #include <map>
 #include <sstream>
 
+#include "support/disco_pieno.h"
 #include "support/esegui_comando.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/RtfScrittura.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 using namespace vantor;
 
@@ -206,6 +208,10 @@ TEST(RtfDocumento, ErroriEdApertura)
 {
     EXPECT_FALSE(Rtf_OpenDoc((CartellaRtf() / "manca" / "x.rtf").string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1,
                              "", false, false));
+    EXPECT_FALSE(Rtf_DocumentoAperto());
+    // No name, or a folder's: nothing to write into.
+    EXPECT_FALSE(Rtf_OpenDoc("", "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    EXPECT_FALSE(Rtf_OpenDoc(CartellaRtf().string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
     EXPECT_FALSE(Rtf_DocumentoAperto());
     auto file = CartellaRtf() / "tabelle.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, true, 0, 0, 0, 1, "", false, false));
@@ -669,6 +675,175 @@ TEST(RtfDocumento, ScrittoSuDiscoMentreSiFa)
     // Nothing left beside the file.
     for (const auto& f : std::filesystem::directory_iterator(CartellaRtf()))
         EXPECT_NE(f.path().filename().string().rfind("~flusso", 0), 0u) << f.path();
+}
+
+namespace {
+
+// The files of `cartella` whose names start with `inizio`.
+std::vector<std::string> FileCheIniziano(const std::filesystem::path& cartella, const std::string& inizio)
+{
+    std::vector<std::string> r;
+    for (const auto& f : std::filesystem::directory_iterator(cartella))
+        if (f.path().filename().string().rfind(inizio, 0) == 0) r.push_back(f.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+// A report names only the fixed fonts and colours and ends with its table
+// of contents: its file is made in one pass, the opening first, the body
+// into the same file as it is made (no copy of it at the close), only the
+// table of contents and what follows it held back. A colour named late, or
+// a table of contents before the body, is put in place at the close. In
+// every case the bytes of the whole document emitted at once, and nothing
+// under the document's name before it is whole.
+TEST(RtfDocumento, ScrittoInUnaPassataNelSuoFile)
+{
+    struct TCaso {
+        const char* nome;
+        bool coloreTardi, sommarioPrima;
+    };
+    for (const TCaso& c : {TCaso{"diretto", false, false}, TCaso{"colore", true, false}, TCaso{"sommario", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        const auto cartella = CartellaRtf() / "passata";
+        std::filesystem::remove_all(cartella);
+        std::filesystem::create_directories(cartella);
+        const auto file = cartella / (std::string(c.nome) + ".rtf");
+        RtfDocumento atteso;
+        Rtf_OsservaBlocchi([&](const RtfBlocco& b) { atteso.blocchi.push_back(b); });
+        ASSERT_TRUE(Rtf_OpenDoc(file.string(), "Intestazione", ".", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false,
+                                false));
+        if (c.sommarioPrima) Rtf_InserisciSommarioTOC();
+        // Some 5 MB of text: past the writer's buffer.
+        const std::string riga(100, 'x');
+        for (int k = 0; k < 40000; ++k) {
+            if (k % 10000 == 0) Titolo(1, " Capitolo " + std::to_string(k / 10000));
+            StampaCr3(riga + std::to_string(k), c.coloreTardi && k == 30000 ? TColor(0x123456) : clNone);
+        }
+        larghezze.fill(1200);
+        allineamenti.fill(0);
+        grassetto.fill(false);
+        Rtf_ApriTabella(true, 0, 3, larghezze, allineamenti, grassetto);
+        for (int r = 0; r < 450; ++r) {
+            for (int k = 0; k < 3; ++k) celle[static_cast<std::size_t>(k)] = std::to_string(r * 3 + k);
+            Rtf_RigaTabella(celle, r == 0);
+        }
+        Rtf_ChiudiTabella();
+        StampaCr3("Fine");
+        // While it is made: the file being made beside the document already
+        // holds the body (after a table of contents, the part that follows
+        // it beside), nothing is under the document's name.
+        std::map<std::string, std::uintmax_t> accanto;
+        for (const auto& f : FileCheIniziano(cartella, "~"))
+            accanto[std::filesystem::path(f).extension().string()] = std::filesystem::file_size(cartella / f);
+        EXPECT_EQ(accanto.size(), c.sommarioPrima ? 2u : 1u);
+        EXPECT_GT(accanto[c.sommarioPrima ? ".seguito" : ".tmp"], 4000000u);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        if (!c.sommarioPrima) {
+            StampaSaltoPagina();
+            Rtf_InserisciSommarioTOC();
+            StampaCr3("");
+        }
+        Rtf_CloseDoc(false, false, nullptr, true);
+        Rtf_OsservaBlocchi({});
+        atteso.impostazioni = Rtf_Documento().impostazioni;
+        atteso.sommario = Rtf_Documento().sommario;
+        EXPECT_EQ(atteso.sommario.size(), 4u);
+        const std::string scritto = Leggi(file);
+        EXPECT_EQ(scritto.size(), ScriviRtf(atteso).size());
+        EXPECT_TRUE(scritto == ScriviRtf(atteso));
+        EXPECT_EQ(scritto.find("\\red86\\green52\\blue18;") != std::string::npos, c.coloreTardi);
+        EXPECT_EQ(FileCheIniziano(cartella, ""), std::vector<std::string>{file.filename().string()});
+    }
+}
+
+// A long table leaves memory as it grows: at most 2 000 of its rows are
+// held, its earlier rows already in the file, in pieces of 200 body rows
+// each under the table's two heading rows, a cut never inside a vertical
+// join; the bytes are those of the table emitted whole. A join may reach
+// back 1 000 rows; one that reaches a row already written is refused.
+TEST(RtfDocumento, TabellaLungaLasciaLaMemoriaMentreCresce)
+{
+    const auto file = CartellaRtf() / "tabella_lunga.rtf";
+    RtfDocumento atteso;
+    Rtf_OsservaBlocchi([&](const RtfBlocco& b) { atteso.blocchi.push_back(b); });
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    StampaCr3("Tabella dei nodi");
+    larghezze.fill(1500);
+    allineamenti.fill(2);
+    grassetto.fill(false);
+    Rtf_ApriTabella(true, 1, 4, larghezze, allineamenti, grassetto);
+    std::size_t tenute = 0;
+    constexpr int kRighe = 20002;
+    for (int r = 0; r < kRighe; ++r) {
+        for (int c = 0; c < 4; ++c) celle[static_cast<std::size_t>(c)] = std::to_string(r) + "." + std::to_string(c);
+        Rtf_RigaTabella(celle, r < 2);
+        // A join of three rows every 40, some of them across a piece's cut.
+        if (r >= 4 && r % 40 == 3) Rtf_UnisciCelle(0, 0, r - 2, r);
+        tenute = std::max(tenute, std::get<RtfTabella>(Rtf_Documento().blocchi.back()).righe.size());
+    }
+    EXPECT_LE(tenute, 2000u);
+    Rtf_UnisciCelle(0, 1, kRighe - 1000, kRighe - 998);
+    EXPECT_THROW(Rtf_UnisciCelle(0, 1, kRighe - 1500, kRighe - 1498), ESituazioneNonPrevista);
+    Rtf_ChiudiTabella();
+    StampaCr3("Dopo");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    Rtf_OsservaBlocchi({});
+    atteso.impostazioni = Rtf_Documento().impostazioni;
+    ASSERT_EQ(atteso.blocchi.size(), 3u);
+    ASSERT_EQ(std::get<RtfTabella>(atteso.blocchi[1]).righe.size(), static_cast<std::size_t>(kRighe));
+    const std::string scritto = Leggi(file);
+    EXPECT_EQ(scritto.size(), ScriviRtf(atteso).size());
+    EXPECT_TRUE(scritto == ScriviRtf(atteso));
+    // 20 000 body rows in pieces of 200 (a few longer by a join at the cut).
+    std::size_t pezzi = 0;
+    for (auto p = scritto.find(kParolaSeguitoTabella); p != std::string::npos;
+         p = scritto.find(kParolaSeguitoTabella, p + 1))
+        ++pezzi;
+    EXPECT_GE(pezzi, 95u);
+    EXPECT_LE(pezzi, 99u);
+}
+
+// A full disk is met at the write that meets it: the document stops there
+// with the cause (not at its close, after the whole report was made for
+// nothing), the files beside it are gone at once, and the file under its
+// name is the one that was there.
+TEST(RtfDocumento, DiscoPienoFermaLaScritturaQuandoArriva)
+{
+    const auto cartella = CartellaRtf() / "pieno";
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / "pieno.rtf";
+    { std::ofstream(file) << "{\\rtf1 precedente}"; }
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    std::string causa, messaggio;
+    int righe = 0;
+    {
+        disco_pieno::TDiscoPieno pieno(cartella.string());
+        try {
+            for (; righe < 200000; ++righe) StampaCr3(std::string(100, 'x'));
+        } catch (const EErroreSistema& e) {
+            causa = e.Causa();
+            messaggio = e.Messaggio();
+        }
+        EXPECT_EQ(disco_pieno::Rifiutate.load(), 1);
+    }
+    EXPECT_EQ(causa, "disco pieno");
+    EXPECT_EQ(messaggio, "Impossibile scrivere il file \"" + file.string() + "\": disco pieno");
+    // At the first 4 MB of some 130-byte paragraphs.
+    EXPECT_GT(righe, 28000);
+    EXPECT_LT(righe, 34000);
+    EXPECT_EQ(FileCheIniziano(cartella, ""), std::vector<std::string>{"pieno.rtf"});
+    EXPECT_THROW(Rtf_CloseDoc(false, false, nullptr, true), EErroreSistema);
+    EXPECT_FALSE(Rtf_DocumentoAperto());
+    EXPECT_EQ(Leggi(file), "{\\rtf1 precedente}");
+    // The next document is written whole.
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", ".", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    StampaCr3("Nuova");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    EXPECT_NE(Leggi(file).find("Nuova"), std::string::npos);
+    EXPECT_EQ(FileCheIniziano(cartella, ""), std::vector<std::string>{"pieno.rtf"});
 }
 
 namespace {
