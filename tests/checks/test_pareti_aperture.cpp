@@ -370,6 +370,50 @@ TEST(PareteAperture, TraveConSforzoNormale)
     EXPECT_LT(r.CoeffFlessione, 1.0);
 }
 
+// The capacity shear of a dissipative wall's lintel brings both ends to the
+// moments their sections resist at their own axial forces
+// (riferimenti/trave_aperture_gerarchia_assiale.py): a 20 x 90 lintel of
+// 300 cm in class B, γRd 1.1, with the 4 φ14 a face of a dissipative
+// beam's least steel. With no axial force the section resists 1 979 309.7
+// where the lever arm's As fyd 0.9 d gave 1 854 083.3 (shear 13 596.6,
+// now 14 514.9); with 500 kN of compression at this end and 200 kN at the
+// other the ends reach 3 748 277.7 and 2 774 273.3 (the lever arm's shear
+// stayed 13 596.6, now 23 916.0); a tension never lowers it below the
+// lever arm's. The bending keeps the lesser moment.
+TEST(PareteAperture, TaglioGerarchiaConSforzoNormale)
+{
+    struct TCaso {
+        double N1, N2, NAltro1, NAltro2, VEdGerarchia;
+    };
+    const TCaso casi[] = {{0, 0, 0, 0, 14514.9},
+                          {50000, 5000, 20000, 5000, 23916.0},
+                          {-20000, -20000, -20000, -20000, 13596.6}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.N1);
+        auto d = TraveApT('B');
+        d.Luce = 300;
+        d.GerarchiaResistenze = true;
+        d.GammaRd = 1.1;
+        d.NAltroEstremo1 = k.NAltro1;
+        d.NAltroEstremo2 = k.NAltro2;
+        TSollTraveAperture s;
+        s.M = 4e5;
+        s.V = 5000;
+        s.N1 = k.N1;
+        s.N2 = k.N2;
+        s.N = std::max(std::fabs(k.N1), std::fabs(k.N2));
+        const auto r = VerificaTraveAperture(d, s);
+        EXPECT_EQ(r.Codice, 0);
+        EXPECT_EQ(r.FiLongitudinali, 14);
+        EXPECT_EQ(r.NumLongitudinali, 4);
+        EXPECT_NEAR(r.d, 85.5, 1e-9);
+        EXPECT_NEAR(r.VEdGerarchia, k.VEdGerarchia, 0.0005 * k.VEdGerarchia);
+        EXPECT_NEAR(r.VEd, r.VEdGerarchia, 1e-9);
+        EXPECT_NEAR(r.CoeffTaglio, r.VRd / r.VEd, 1e-9);
+        EXPECT_LE(r.MRd, 1854083.3 + 0.5);
+    }
+}
+
 // A lintel of a class "N" wall bends by the elastic limit at each axial
 // force of its end (trave_aperture_limite_elastico.py): with none the
 // lever arm governs either way; under 200 kN of tension 4 φ12 pass the

@@ -465,19 +465,22 @@ TEST(PareteApertureProgetto, VerticaliELegature)
 
 // A dissipative wall's lintel by capacity design: one set of bars for the
 // larger end moment; as a dissipative beam 4Ø14 would bring its shear to
-// 45 322.0 over fctd b d, so it is a coupling beam with the least bars of
+// 48 383.1 over fctd b d, so it is a coupling beam with the least bars of
 // any beam (3Ø12 inside the coupling beam's 10 mm stirrups, d 85.4, MRd
 // 1 020 442.8; 1 022 832.6 at the 8 mm stirrups' 85.6 before), the shear at
-// least γRd · 2 MRd / l (24 944.2 in class B, 27 211.8 in class A), over
-// fctd b d: a coupling beam with six Ø12 a diagonal (VRd 31 457.6); without
-// the capacity design the analysis shear stays.
+// least γRd (MRd,1 + MRd,2) / l with each end at the moment its section
+// resists, 1 101 640.7 at N 0 (riferimenti/trave_aperture_gerarchia_assiale.py:
+// 26 929.0 in class B, 29 377.1 in class A; the lever arm's MRd gave
+// 24 944.2 and 27 211.8), over fctd b d: a coupling beam with six Ø12 a
+// diagonal (VRd 31 457.6); without the capacity design the analysis shear
+// stays.
 TEST(PareteApertureProgetto, ArchitraveGerarchia)
 {
     struct Caso {
         char classe;
         double gamma, M, V, vcap;
     };
-    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 24944.1583}, Caso{'A', 1.2, 4e5, 5000, 27211.8090}}) {
+    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 26928.9953}, Caso{'A', 1.2, 4e5, 5000, 29377.0858}}) {
         TDatiTraveAperture d;
         d.b = 20;
         d.h = 90;
@@ -680,7 +683,8 @@ TEST(PareteApertureProgetto, DuttilitaECodiciNelRisultatoElemento)
 // 1000: the records keep each pier's design beside its sections (ε = q for
 // a squat wall whose piers resist ten times their moment, the vertical
 // bars at 1 % in the critical zone, 9 ties a m² of 6 mm) and the lintel's
-// capacity-design shear 1.1 · 2 MRd / 90; the wall keeps its ties; the
+// capacity-design shear 1.1 (MRd,1 + MRd,2) / 90 at its ends' axial forces;
+// the wall keeps its ties; the
 // older kind of record keeps the same in its pieces.
 TEST(PareteApertureProgetto, RegistroParete)
 {
@@ -737,7 +741,11 @@ TEST(PareteApertureProgetto, RegistroParete)
         }
         for (const auto& t : ris.Travi) {
             EXPECT_NEAR(t.VEdAnalisi, 1000, 1e-9);
-            EXPECT_NEAR(t.VEdGerarchia, 1.1 * 2 * t.MRd / 90, 1e-9);
+            // Both ends at 10 kN of tension, where the 3 Ø12 resist
+            // 1 061 060, more than the lever arm's MRd
+            // (trave_aperture_gerarchia_assiale.py): γRd (MRd,1 + MRd,2) / l.
+            EXPECT_NEAR(t.MRd, 1020442.8, 0.5);
+            EXPECT_NEAR(t.VEdGerarchia, 25936.96, 0.05);
             EXPECT_NEAR(t.VEd, t.VEdGerarchia, 1e-9);
         }
         namespace P = PezzoMaschioAperture;

@@ -289,6 +289,46 @@ TEST(PareteFerriRilevati, ArchitraveSuiFerriDellaParete)
     EXPECT_FALSE(r.Verificata());
 }
 
+// The same lintel in a dissipative wall (class B, γRd 1.1): its capacity
+// shear takes each end at the moment its section resists at the end's
+// axial forces (riferimenti/trave_aperture_gerarchia_assiale.py): at N 0
+// 7 078.05 (the lever arm's 4 860.83 before), under the analysis shear
+// 20 000, factor 1.93187; with 500 kN of compression at both ends 43 401.31
+// over the stirrups' 38 637.4: 0.890237, fails (the lever arm kept it
+// at 1.93187). The bending keeps the lever arm's 220 947.0.
+TEST(PareteFerriRilevati, ArchitraveGerarchiaConSforzoNormale)
+{
+    TDatiTraveAperture dt;
+    dt.b = 20;
+    dt.h = 90;
+    dt.Luce = 100;
+    dt.Copriferro = 3;
+    dt.fck = 250;
+    dt.fcd = 0.85 * 250 / 1.5;
+    dt.fyd = 4400 / 1.2;
+    dt.Es = 2e6;
+    dt.EpsUd = 0.054;
+    dt.Classe = 'B';
+    dt.GerarchiaResistenze = true;
+    dt.GammaRd = 1.1;
+    const TFerriTraveRilevati f{8, 12, 20, 20};
+    const struct {
+        double N, VEdGerarchia, ct;
+        uint8_t codice;
+    } casi[] = {{0, 7078.05, 1.93187, 0}, {50000, 43401.31, 0.890237, CodTraveTaglio}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.N);
+        dt.NAltroEstremo1 = dt.NAltroEstremo2 = k.N;
+        const auto r = VerificaTraveApertureRilevata(dt, f, {150000, 20000, k.N, k.N, k.N});
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_NEAR(r.MRd, 220947.0, 0.5);
+        EXPECT_NEAR(r.VEdGerarchia, k.VEdGerarchia, 0.0005 * k.VEdGerarchia);
+        EXPECT_NEAR(r.VRd, 38637.4, 0.5);
+        EXPECT_NEAR(r.CoeffTaglio, k.ct, 2e-4);
+    }
+}
+
 // The same wall with a door 270 high: its lintel, 30 deep, may hold a
 // single row of the 8/20 grid (d = 30 - 23.4 = 6.6 <= 15): refused, the
 // wall fails, the message naming the lintel's own bars as the input that

@@ -615,6 +615,15 @@ TDatiTraveAperture SezioneTraveApert(const TDatiPareteCA& d, const TTraveApertur
     return dt;
 }
 
+// A lintel's data for one end's check, with the other end's axial forces
+// its capacity shear takes.
+TDatiTraveAperture TraveAltroEstremoApert(TDatiTraveAperture dt, const TSollTraveAperture& altro)
+{
+    dt.NAltroEstremo1 = altro.N1;
+    dt.NAltroEstremo2 = altro.N2;
+    return dt;
+}
+
 // The damage-state and service checks of the piers with the bars the
 // ultimate check laid; false when one fails or is not made.
 bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
@@ -1809,7 +1818,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             if (GriglieRilevateTrattoPareteCA(*rilevate, d.L, tr.Da, tr.A, gr))
                 ft = {gr.FiOrizzontali, gr.FiVerticali, gr.PassoOrizzontali, gr.PassoVerticali};
             for (std::size_t k = 0; k < 2; ++k)
-                rt[k] = VerificaTraveApertureRilevata(dt, ft, se[k]);
+                rt[k] = VerificaTraveApertureRilevata(TraveAltroEstremoApert(dt, se[1 - k]), ft, se[k]);
             if (messaggi && rt[0].CodDati == CodPareteCAFerriRilevati)
                 messaggi->push_back(
                     NomePareteApert(parete) + (tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
@@ -1821,7 +1830,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                            "dell'architrave)"));
         } else
             for (std::size_t k = 0; k < 2; ++k)
-                rt[k] = VerificaTraveAperture(dt, se[k]);
+                rt[k] = VerificaTraveAperture(TraveAltroEstremoApert(dt, se[1 - k]), se[k]);
         for (std::size_t k = 0; k < 2; ++k) {
             const TRisultatoTraveAperture& r = rt[k];
             R.Travi.push_back(r);

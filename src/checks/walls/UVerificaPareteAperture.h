@@ -150,9 +150,14 @@ struct TDatiTraveAperture {
     // The moment the bars are designed for when larger than the end's own
     // (the other end's: one set of bars along the lintel).
     double MProgetto = 0;
-    // A dissipative wall's lintel: its shear at least γRd · 2 MRd / span.
+    // A dissipative wall's lintel: its shear at least γRd (MRd,1 + MRd,2) /
+    // span, each end's MRd the largest its section resists at that end's
+    // axial forces (never below As fyd 0.9 d). NAltroEstremo1/2: the other
+    // end's two axial forces (signed, compression positive; 0 when the
+    // caller has none).
     bool GerarchiaResistenze = false;
     double GammaRd = 1.1;
+    double NAltroEstremo1 = 0, NAltroEstremo2 = 0;
     // The section engine's laws for the bending with axial force.
     double Es = 2.0e6, EpsC2 = 0.002, EpsCu = 0.0035, EpsUd = 0.0675;
     // A lintel of a class "N" wall (LimiteElasticoPareteCA): its section's
@@ -213,7 +218,10 @@ struct TRisultatoTraveAperture {
 // lesser of As fyd 0.9 d and, at each of N1 and N2, that of the section
 // engine the piers' bending uses (its b x h section, the bars of both
 // faces at d); the bars grow until both hold. The capacity-design shear
-// keeps the lever-arm moment (never below the section's).
+// takes the moments the ends can reach instead, the upper side: at each
+// end the larger of As fyd 0.9 d and the section's ultimate moment at
+// either of its axial forces (a compression raises it well above the lever
+// arm), this end's bars at both ends.
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
 // The bars of a lintel of an existing wall whose grids were found on site
@@ -238,7 +246,8 @@ double AltezzaUtileTraveRilevata(double h, double copriferro, const TFerriTraveR
 // at N1 and N2), its shear on the stirrups, VRd = min(VRsd, VRcd) with cot θ
 // where the two meet within [1, 2.5] (1 in high-ductility walls), against
 // the analysis shear and, in a dissipative wall, the capacity-design one
-// (γRd 2 MRd / span); no diagonal bars (the record has none). A lintel
+// (γRd (MRd,1 + MRd,2) / span, each end's MRd as the lintel check's
+// capacity design takes it); no diagonal bars (the record has none). A lintel
 // whose bars cannot be counted (d 0, a grid missing): CodPareteCAFerriRilevati,
 // never passed. Never NaN.
 TRisultatoTraveAperture VerificaTraveApertureRilevata(const TDatiTraveAperture& d, const TFerriTraveRilevati& f,

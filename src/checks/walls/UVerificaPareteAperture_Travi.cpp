@@ -70,6 +70,28 @@ double MRdAssialeTraveApert(const TDatiTraveAperture& d, double dd, int n, uint8
     return std::fabs(r.MRd);
 }
 
+// The capacity-design shear of a lintel end with n bars of fi at each face
+// at depth dd: γRd (MRd,1 + MRd,2) / span, each end's MRd the largest of the
+// lever arm's `mrdLeva` and the section's ultimate moment at either of that
+// end's axial forces (s for this end, the data's NAltroEstremo for the
+// other, both on these bars). The shear that brings both ends to their
+// resisting moments is as large as the moments they can develop, so the
+// ultimate planes are taken whatever the wall's class, and a compression,
+// which raises them well above As fyd 0.9 d, is credited here where the
+// bending check leaves it out (NTC 2018 §7.4.4.1.1 with the axial force's
+// moments of §7.4.4.2.1; EN 1998-1 5.4.2.2, 5.5.2.1).
+double TaglioGerarchiaTraveApert(const TDatiTraveAperture& d, const TSollTraveAperture& s, double dd, int n,
+                                 uint8_t fi, double M, double mrdLeva)
+{
+    auto estremo = [&](double Na, double Nb) {
+        double m = mrdLeva;
+        for (double N : {Na, Nb})
+            m = std::max(m, MRdAssialeTraveApert(d, dd, n, fi, N, M, false));
+        return m;
+    };
+    return d.GammaRd * (estremo(s.N1, s.N2) + estremo(d.NAltroEstremo1, d.NAltroEstremo2)) / d.Luce;
+}
+
 } // namespace
 
 double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, double hs, bool diagonali)
@@ -187,13 +209,15 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0;
         // Capacity design of a dissipative wall's lintel: its shear at least
         // the one that brings both ends to their resisting moments, γRd
-        // (MRd⁺ + MRd⁻) / l with equal bars at top and bottom (NTC 2018
-        // §7.4.4.1.1 applied to the coupling beams of §7.4.4.6). The gravity
-        // share is in the analysis shear, which stays when larger.
+        // (MRd,1 + MRd,2) / l with equal bars at top and bottom (NTC 2018
+        // §7.4.4.1.1 applied to the coupling beams of §7.4.4.6), each at its
+        // end's axial forces. The gravity share is in the analysis shear,
+        // which stays when larger.
         r.VEd = r.VEdAnalisi;
         r.VEdGerarchia = 0;
         if (d.GerarchiaResistenze && mrdLeva > 0) {
-            r.VEdGerarchia = d.GammaRd * 2 * std::max(mrdLeva, r.MRd) / d.Luce;
+            r.VEdGerarchia =
+                TaglioGerarchiaTraveApert(d, s, r.d, r.NumLongitudinali, r.FiLongitudinali, r.MEd, mrdLeva);
             r.VEd = std::max(r.VEd, r.VEdGerarchia);
         }
         r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
@@ -360,7 +384,7 @@ TRisultatoTraveAperture VerificaTraveApertureRilevata(const TDatiTraveAperture& 
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     const bool flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.MRd > 0;
     if (d.GerarchiaResistenze && mrdLeva > 0) {
-        r.VEdGerarchia = d.GammaRd * 2 * std::max(mrdLeva, r.MRd) / d.Luce;
+        r.VEdGerarchia = TaglioGerarchiaTraveApert(sez, s, dd, 2, f.FiOrizzontali, r.MEd, mrdLeva);
         r.VEd = std::max(r.VEd, r.VEdGerarchia);
     }
     const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;

@@ -95,7 +95,11 @@ def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
     # beam (§7.4.4.6, diagonal bars), no longer checked as a beam: its
     # longitudinal bars the least of §4.1.6.1.1 only. V is the analysis
     # shear; with g (gamma_Rd) the capacity-design shear g 2 MRd / l of each
-    # pass's bars is the design shear when larger.
+    # pass's bars is the design shear when larger, each end at the moment its
+    # section resists (no axial force here: the plane-section moment at N 0,
+    # above the lever arm's, NTC 2018 §4.1.2.3.4.2; Es 2e6 and eps_ud 0.0675
+    # as the lintel check's defaults; trave_aperture_gerarchia_assiale.py
+    # takes the ends' axial forces).
     def bars(dissip):
         for fi in range(14 if dissip else 12, 21, 2):
             d = h - c - fiw / 10 - fi / 20
@@ -112,7 +116,8 @@ def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
         r['As'] = r['n'] * A(r['fi'])
         r['MRd'] = r['As'] * fyd * 0.9 * r['d']
         r['Vc'] = fctd * b * r['d']
-        r['Vcap'] = g * 2 * r['MRd'] / luce if g else 0.0
+        msez = abs(mrd(0.0, h, b, [(h - r['d'], r['As']), (r['d'], r['As'])], fcd, fyd, 2.0e6, 0.0675, 1.0)[0])
+        r['Vcap'] = g * 2 * max(r['MRd'], msez) / luce if g else 0.0
         r['VEd'] = max(V, r['Vcap'])
     bars(cls in 'AB')
     coupling = cls in 'ABHM' and luce < 3 * h and r['VEd'] > r['Vc']
@@ -501,7 +506,7 @@ for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap
     print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
           ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
     atteso("MRd", r['MRd'], [1020442.84, 1020442.84], 0.00505)
-    atteso("Vcap", Vcap, [24944.1583, 27211.8090], 0.0273)
+    atteso("Vcap", Vcap, [26928.9953, 29377.0858], 0.05)
     atteso("coeffM", r['MRd'] / M, [2.55110709, 2.55110709], 5.05e-09)
     [(atteso("v", v, [None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349, None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349], 0.0505) if isinstance(v, float) else None) for (k, v) in r.items()]
 
