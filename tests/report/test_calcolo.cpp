@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "EsempioRelazione.h"
@@ -861,6 +862,73 @@ TEST_F(Calcolo, TensioniTerrenoAstePerCombinazioneDellaValutazione)
                 EXPECT_NEAR(R, 35750.0, 0.002 * 35750.0) << "COMB " << j;
         }
     }
+}
+
+// The same assessed beam, its printed pressures against the beam on
+// Winkler soil worked by hand (riferimenti/tensioni_trave_winkler.py): the
+// point load's settlement curve of a free beam that bends and deforms in
+// shear, as the members of the calculation do, at the stations 0, 50, ...,
+// 300 cm (symmetric about the load), and the self weight's uniform
+// 0.125 daN/cm², each times the combination's factor of the condition that
+// carries it (self weight in the permanent one, the load in the user
+// action). A pressure read as a rigid footing's would be 35750/60000 =
+// 0.596 everywhere under the 1.3 combination; the hand curve runs from
+// 0.533 at the ends to 0.641 under the load (a beam without shear
+// deformation: 0.535 and 0.637, outside the tolerance).
+TEST_F(Calcolo, TensioniTerrenoDellaValutazioneAManoLungoLaTrave)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "report_tensioni_trave_winkler", TraveSuSuolo);
+    ASSERT_TRUE(e.Riuscito);
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoVerifiche = 2;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    const auto& d = e.Modello.DatiGenModello;
+    const int utente = static_cast<int>(d.GetAzioniValide().size());
+    Contesto(e);
+    for (const auto& v : AlberoParagrafi.Voci())
+        AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[103], true);
+    const fs::path out = fs::path(e.Base).parent_path() / "tensioni_trave_winkler.rtf";
+    const auto esito = CreaRelazioneSuFile(out);
+    ASSERT_TRUE(esito.scritto) << DescriviParagrafiSaltati(esito.saltati);
+    const auto righe = RigheTabelle(out);
+    auto r = std::find_if(righe.begin(), righe.end(), [](const std::vector<std::string>& x) {
+        return !x.empty() && x[0] == "Tensioni Terreno Aste";
+    });
+    ASSERT_NE(r, righe.end());
+    // Settlement curve of the point load, per unit factor, at 0..300 cm.
+    const double curva[7] = {0.28496, 0.30239, 0.31979, 0.33647, 0.35125, 0.36243, 0.36777};
+    const double peso = 0.125;
+    int asta = 0, comb = 0, controllate = 0;
+    std::set<int> combinazioni;
+    for (r += 2; r != righe.end() && r->size() == 6 && !(*r)[4].empty(); ++r) {
+        if (!(*r)[0].empty())
+            asta = std::stoi((*r)[0]);
+        if (!(*r)[3].empty())
+            comb = std::stoi((*r)[3].substr(5));
+        const double x = 100.0 * (asta - 1) + std::stod((*r)[4]);
+        const double xs = std::min(x, 600.0 - x);
+        const int k = static_cast<int>(std::lround(xs / 50.0));
+        ASSERT_NEAR(xs, 50.0 * k, 1e-9) << x;
+        const double atteso = d.GetValCombinazione(0, 4, 0, comb, utente) * curva[k] +
+                              d.GetValCombinazione(0, 4, 0, comb, 1) * peso;
+        EXPECT_NEAR(std::stod((*r)[5]), atteso, 0.001 * atteso) << "asta " << asta << " COMB " << comb << " x " << x;
+        combinazioni.insert(comb);
+        ++controllate;
+    }
+    // Six members, three stations each, every combination of the set.
+    EXPECT_EQ(controllate, 18 * static_cast<int>(combinazioni.size()));
+    EXPECT_FALSE(combinazioni.empty());
+    // The 1.3 combination is there, and under the load it reads the hand
+    // 1.3 (0.36777 + 0.125) = 0.640603 daN/cm².
+    bool ultima = false;
+    for (int j : combinazioni)
+        ultima = ultima || (std::fabs(d.GetValCombinazione(0, 4, 0, j, utente) - 1.3) < 1e-6 &&
+                            std::fabs(d.GetValCombinazione(0, 4, 0, j, 1) - 1.3) < 1e-6);
+    EXPECT_TRUE(ultima);
+    EXPECT_NEAR(1.3 * (curva[6] + peso), 0.640603, 5e-6);
 }
 
 // Soil paragraphs not ticked (those of the results and the foundation

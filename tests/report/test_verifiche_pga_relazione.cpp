@@ -1056,7 +1056,8 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviRimandoAllaPrimaRigaFiltrat
     }
 
     // Both spans fail: under the filter of the satisfied ones neither
-    // document labels or refers to a table.
+    // document labels or refers to a table, nor writes a legend over no
+    // row: both name the filter in one line.
     scrivi(0.5f, 0.8f);
     const auto [relazione, tabulati] = ListaValutazioneRel(*r.e, ids, "corda_travi_nessuna", soloVerificati);
     const std::string capT = CapitoloPga(tabulati, titolo, taglio);
@@ -1068,4 +1069,10 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviRimandoAllaPrimaRigaFiltrat
     EXPECT_EQ(capT.find("Tabella "), std::string::npos) << capT;
     EXPECT_EQ(capT.find('|'), std::string::npos) << capT;
     EXPECT_EQ(capR.find("Vedi tabella"), std::string::npos) << capR;
+    const std::string riga = "Nessuna trave verificata da riportare: il filtro della relazione mostra solo gli "
+                             "elementi verificati.";
+    for (const std::string* cap : {&capT, &capR}) {
+        EXPECT_NE(cap->find(riga), std::string::npos) << *cap;
+        EXPECT_EQ(cap->find("campata alla quale appartengono"), std::string::npos) << *cap;
+    }
 }

@@ -3,6 +3,7 @@
 #include "report/results/URelazione_RisultatiPGA.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -1068,25 +1069,23 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
         titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
-    // The table takes its number at the first span printed, in both
+    // The table takes its number only when a span is printed, in both
     // documents of a list alike: a chapter with no row leaves no gap.
-    int n = 0;
     const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
                                             : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
                    : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
                                 : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
     if (!RecordCordaUtilizzabili(m, id, s, false, rinforzate ? 1 : 0, fondazione))
         return;
-    // The main report of a document list: the spans are scanned as the
-    // listing scans them, and the first that the listing would print
-    // brings the reference to its table (none when the listing, too,
-    // prints no row and so no table label).
-    const bool rimando = !StampaTabulati;
-    if (!rimando)
-        LegendaCordaTraviPGA(rinforzate);
     const int ls = BloccoVerifichePGA(s);
-    std::unique_ptr<TTabellaRel> tab;
-    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+    // Entries 0 and 2: the span's start and end in its bending plane. An
+    // end the run never reached (no section, no combination, no demand, no
+    // capacity) is not listed; a span with neither is not.
+    const auto compilata = [](const TVoceCordaRel& v) {
+        return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
+    };
+    // The span's two ends when it is printed, with its strengthening.
+    const auto stampata = [&](const checkdata::TCampata& c, std::array<TVoceCordaRel, 2>& e, std::string& rinforzo) {
         if (!PianoStampato(c.Piano) || c.Mater != checkdata::MatCA || c.ePremoTbs() ||
             c.TipoElementoPGA != checkdata::TEPGA_Duttile ||
             (fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
@@ -1094,29 +1093,48 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
         const auto pf = c.Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
             return false;
-        const std::string rinforzo = RinforzoTravePGARel(m, c);
+        rinforzo = RinforzoTravePGARel(m, c);
         if (rinforzo.empty() == rinforzate)
             return false;
-        // Entries 0 and 2: the span's start and end in its bending plane.
-        // An end the run never reached (no section, no combination, no
-        // demand, no capacity) is not listed; a span with neither is not.
-        const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
-        const auto compilata = [](const TVoceCordaRel& v) {
-            return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
-        };
+        e = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
         if (!compilata(e[0]) && !compilata(e[1]))
             return false;
         bool passato = true;
         for (const auto& v : e)
             passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
-        if (!FiltroEsitoElemento(passato))
+        return FiltroEsitoElemento(passato);
+    };
+    // A first pass finds whether any span is printed: only then do the
+    // legend, the label and the table (the main report of a document list:
+    // the reference to the listing's label) follow, in both documents
+    // alike. Spans checked but all left out by the outcome filter are
+    // named in one line, without a legend over nothing.
+    const bool qualcuna = ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t) {
+        std::array<TVoceCordaRel, 2> e;
+        std::string rinforzo;
+        return stampata(c, e, rinforzo);
+    });
+    if (!qualcuna) {
+        const auto& f = ImpostazioniRelazione;
+        RigaPVer(!f.FiltraElementi ? "Nessuna trave verificata in capacità di deformazione nei piani scelti per la "
+                                     "relazione."
+                 : f.SoloVerificati ? "Nessuna trave verificata da riportare: il filtro della relazione mostra solo "
+                                      "gli elementi verificati."
+                                    : "Nessuna trave non verificata da riportare: il filtro della relazione mostra "
+                                      "solo gli elementi non verificati.");
+        RigaVuota(2);
+        return;
+    }
+    const int n = ++NumeroTabella;
+    if (RimandoTabellaPGA(n))
+        return;
+    LegendaCordaTraviPGA(rinforzate);
+    std::unique_ptr<TTabellaRel> tab;
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        std::array<TVoceCordaRel, 2> e;
+        std::string rinforzo;
+        if (!stampata(c, e, rinforzo))
             return false;
-        if (n == 0)
-            n = ++NumeroTabella;
-        if (rimando) {
-            vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
-            return true;
-        }
         // The strengthened spans' table has the kind after the section type.
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
         if (!tab) {
