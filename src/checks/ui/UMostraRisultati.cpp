@@ -848,6 +848,26 @@ checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f)
     }
 }
 
+checks::TFamigliaVerifica FamigliaTipoElemRisultati(int tipoElem)
+{
+    using F = checks::TFamigliaVerifica;
+    switch (tipoElem) {
+    case 0: return F::Colonne;
+    case 1:
+    case 2: return F::Campate;
+    case 3: return F::Solai;
+    case 4: return F::Plinti;
+    case 5: return F::Balconi;
+    case 6: return F::Pareti;
+    case 7: return F::Platee;
+    case 8: return F::Volte;
+    case 10: return F::Tamponamenti;
+    case 11: return F::NodiStru;
+    case 12: return F::Archi;
+    default: return F::Nessuna;
+    }
+}
+
 void CallBackSalvaModificheVerifiche()
 {
     // A copy: the owner may open another element from its refresh.

@@ -67,6 +67,15 @@ std::string MotivoSenzaFinestra(const TTipoElementoRisultati& t);
 // outcome in a dialog).
 checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f);
 
+// The result family of an element kind as the model component numbers it
+// when the user asks for an element's results in the model-input window
+// or the frame-model editor: 0 column, 1 and 2 beam span, 3 floor strip,
+// 4 plinth, 5 balcony, 6 wall, 7 raft or plate, 8 vault, 10 infill panel,
+// 11 structural node, 12 arch; Nessuna for the codes that name no element
+// (9, below 0, past 12), whose request the dispatcher answers with its
+// Italian message.
+checks::TFamigliaVerifica FamigliaTipoElemRisultati(int tipoElem);
+
 // Called by a result window right after it saved its element: tells the
 // owner of the last opening (nothing when it gave no callback).
 void CallBackSalvaModificheVerifiche();

@@ -111,3 +111,43 @@ TEST(FinestreSmistamento, OgniTipoDiElementoLaSuaFinestra)
         EXPECT_TRUE(trovata) << k;
     }
 }
+
+// The kind codes the model component gives when the user asks for an
+// element's results from the model: each onto its result family; the
+// codes that name no element (9, negative, past 12) and the vaults and
+// arches reach the dispatcher's Italian message, no window.
+TEST(FinestreSmistamento, CodiciDelModelloSullaFamiglia)
+{
+    using F = checks::TFamigliaVerifica;
+    const struct {
+        int codice;
+        F famiglia;
+    } casi[] = {
+        {0, F::Colonne}, {1, F::Campate},       {2, F::Campate},  {3, F::Solai},   {4, F::Plinti},
+        {5, F::Balconi}, {6, F::Pareti},        {7, F::Platee},   {8, F::Volte},   {9, F::Nessuna},
+        {10, F::Tamponamenti}, {11, F::NodiStru}, {12, F::Archi}, {13, F::Nessuna}, {-1, F::Nessuna},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(FamigliaTipoElemRisultati(c.codice), c.famiglia) << c.codice;
+    const nubrel::TInputMovra m;
+    const std::string nd = "La finestra dei risultati di questo elemento non è ancora disponibile.";
+    const struct {
+        int codice;
+        std::string messaggio;
+    } senza[] = {
+        {8, "Nessuna finestra dei risultati delle volte: nessuna verifica prevista per volte e archi."},
+        {12, "Nessuna finestra dei risultati degli archi: nessuna verifica prevista per volte e archi."},
+        {9, nd},
+        {13, nd},
+    };
+    for (const auto& c : senza) {
+        SCOPED_TRACE(c.codice);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        auto* dd = d.get();
+        auto precedenti = vantor::InstallaDialoghi(std::move(d));
+        EXPECT_EQ(MostraRisultatiElemento(FamigliaTipoElemRisultati(c.codice), 0, "inesistente", m), nullptr);
+        ASSERT_EQ(dd->mostrati.size(), 1u);
+        EXPECT_EQ(dd->mostrati[0].testo, c.messaggio);
+        vantor::InstallaDialoghi(std::move(precedenti));
+    }
+}

@@ -21,12 +21,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -917,4 +921,94 @@ TEST(FormVisualizzatore, TamponamentoSceltoApreIlSuoRecord)
     ApriRisultatiElemento = nullptr;
     f.done(QDialog::Accepted);
     vantor::InstallaDialoghi(std::move(prima));
+}
+
+// A column re-checked from its window docked beside the viewer and saved
+// ("Sì"): the viewer, told through the callback its opening gave (as the
+// program opens it), reads the outcomes of the file again and draws the
+// column red at once; the window stays docked with the new figures. Before
+// the save ("No") nothing in the view moves.
+TEST(FormVisualizzatore, RiverificaSalvataRidisegnaLaVista)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_visver_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& x : fs::directory_iterator(fs::path(e.Base).parent_path()))
+        if (x.is_regular_file())
+            fs::copy_file(x.path(), dir / x.path().filename());
+    const std::string base = (dir / fs::path(e.Base).filename()).string();
+    {
+        // 12 mm corner bars alone in the three sections: the column fails
+        // once checked again, its stored outcome still the passed one.
+        auto c = LeggiColonnaRisultati(base, 0);
+        ASSERT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+        auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            a.DiamA1 = 12;
+            a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+            std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+        }
+        checkdata::ImpostaNomeFileTmp(base);
+        c->FileWrite(0);
+        checkdata::TColonna::FileChiudi();
+        checkdata::RinnovaTimbroFamiglie(base, {checkdata::TFamigliaRecord::Pilastri});
+    }
+    auto prima = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    auto& d = static_cast<vantor::TDialoghiScriptati&>(vantor::dialoghi());
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, base, "");
+    f.CB_Sezioni->setChecked(false);
+    f.resize(1400, 900);
+    f.show();
+    QApplication::processEvents();
+    const int32_t id = IdElementoVisVer(TVisVerSelElem::SelElem_Pilastri, 1);
+    auto colore = [&f, id] {
+        const auto& s = f.Panel3D1->ScenaVisVer;
+        for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i)
+            if (s.IdSegmenti[i] == id)
+                return QColor::fromRgba(s.Scena.Segmenti[i].colore);
+        return QColor();
+    };
+    auto bgr = [](vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    ASSERT_TRUE(colore().isValid());
+    EXPECT_EQ(colore(), bgr(ColoreEsitoOk));
+    const TRipristinaApriRisultati ripristinaApri;
+    ApriRisultatiElemento = [&](TVisVerSelElem fam, int32_t n, const std::string&) {
+        ::MostraRisultatiElemento(FamigliaVerificaSelezione(fam), n - 1, base, e.Modello, f.PanelDettaglio, [] {
+            if (auto* a = TFormVisualizzaRisultatiVerifiche::Aperto())
+                a->AggiornaRisultati();
+        });
+    };
+    f.Panel3D1Selezione(id);
+    QApplication::processEvents();
+    auto* w = ::FinestraRisultati(TFamigliaVerifica::Colonne);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->parentWidget(), f.PanelDettaglio);
+    ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+    f.FlagModificheInterattive = false;
+    d.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    QApplication::processEvents();
+    EXPECT_EQ(colore(), bgr(ColoreEsitoOk));
+    EXPECT_FALSE(f.FlagModificheInterattive);
+    d.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    QApplication::processEvents();
+    EXPECT_EQ(colore(), bgr(ColoreEsitoKo));
+    EXPECT_TRUE(f.FlagModificheInterattive);
+    EXPECT_EQ(w->parentWidget(), f.PanelDettaglio);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Pilastro CA - pilastro 1");
+    const int s = w->Righe().Percorso("Slv/Flessione Composta Deviata/Piede/S");
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s)].Esito, 1);
+    ASSERT_EQ(d.mostrati.size(), 2u);
+    EXPECT_EQ(d.mostrati[1].tipo, vantor::TTipoMessaggio::Domanda);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "riverifica_salvata.png").string())));
+    ApriRisultatiElemento = nullptr;
+    f.done(QDialog::Accepted);
+    vantor::InstallaDialoghi(std::move(prima));
+    checkdata::ImpostaNomeFileTmp(e.Base);
 }

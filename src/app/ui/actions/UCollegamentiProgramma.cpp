@@ -297,6 +297,22 @@ void TProgrammaMovra::CreaFinestreModello()
         if (principale_)
             principale_->Voce(QStringLiteral("Utilizzavisioneassonometrica1"))->setEnabled(a);
     };
+    // The results of an element the model component asks for (its kind
+    // code and number from 1, the checks run): its window from the
+    // dispatcher, floating over the model (no owner to tell of a save).
+    // A window last opened over the modal check viewer was made modal
+    // there: here the model stays usable beside it.
+    c.ApriVisualizzatoreRisultati = [this](int tipoElem, int id) {
+        if (!archivi_)
+            return;
+        if (QWidget* w = ::MostraRisultatiElemento(::FamigliaTipoElemRisultati(tipoElem), id - 1,
+                                                   archivi_->NomeFileTmp(), Modello());
+            w && !w->parentWidget() && w->windowModality() != Qt::NonModal) {
+            w->hide();
+            w->setWindowModality(Qt::NonModal);
+            w->show();
+        }
+    };
     c.onDropFile = [this](const std::vector<std::filesystem::path>& file) {
         if (principale_)
             principale_->onDropFile(file);
