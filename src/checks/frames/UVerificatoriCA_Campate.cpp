@@ -659,6 +659,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             in.Inferiori = {propri->MinInf, propri->DiamInf};
             in.Superiori = {propri->MinSup, propri->DiamSup};
             diamBarre = std::max(propri->DiamInf, propri->DiamSup);
+            // The bars as the beam line laid them, bar by bar: checked where
+            // they change as well, each with the steel it develops there.
+            if (r.BarreCampata && slv && !r.PassoPGA) {
+                in.Barre = *r.BarreCampata;
+                in.AppoggioInizio = std::max(c.ConIn, 0.0f);
+                in.AppoggioFine = std::max(c.ConFi, 0.0f);
+            }
         }
         // Bars given on a lattice beam: its ends are checked, the lattice
         // carries the rest of the span.
