@@ -503,12 +503,13 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
                                 const TArrayFerroTravata& ferri, const TCampatePrestate& campate);
 
 // The bars `ferri` of a level line as its spans' checks take them bar by
-// bar (TDatiCampataCA::Barre): per span of the line, each bar's level run
-// over the span from its first check section (cm), an end stopped inside
-// the span curtailed, one past a support's axis anchored, the two pieces
-// of a lap one run. An inclined line gives none (its spans are checked at
-// their sections alone). The families are read from the lent records.
-std::vector<std::vector<TBarraDataCampataCA>> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
+// bar (TDatiCampataCA::Barre): per span of the line, its check sections
+// along the line and each bar's level run over the span (cm from the first
+// section), an end stopped short of the span's last section or past its
+// first curtailed, one running on past them anchored, the two pieces of a
+// lap one run. An inclined line gives none (its spans are checked at their
+// sections alone). The families are read from the lent records.
+std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
                                                                       const checkdata::TTravata& travata,
                                                                       const TArrayFerroTravata& ferri,
                                                                       const TCampatePrestate& campate);

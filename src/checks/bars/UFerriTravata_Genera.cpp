@@ -1887,15 +1887,24 @@ namespace {
 // running on past a support's axis anchored; the two pieces of a lap one
 // run (the force passes from one to the other there, as the sections count
 // them once).
-std::vector<TBarraDataCampataCA> BarreCampataLineaGen(const TLineaFerri& l, std::size_t v,
-                                                      const TArrayFerroTravata& ferri)
+TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri)
 {
     using namespace checkdata;
-    std::vector<TBarraDataCampataCA> out;
+    TBarreLineaCampata linea;
     if (v >= l.Campate.size() || LineaInclinata(l) || l.Campate[v].Sezioni.size() < 2)
-        return out;
+        return linea;
     const auto& sez = l.Campate[v].Sezioni;
     const float x0 = sez.front().X, x1 = sez.back().X;
+    for (const auto& z : sez)
+        linea.Stazioni.push_back((z.X - x0) / 10.0f);
+    // The line's bars reach the ends of the line no further than its
+    // supports' far faces less the cover: a section beyond is counted there
+    // (FerriPosatiInCampataGen), and a bar reaching it is anchored in the
+    // support.
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
+    const float a0 = std::clamp(x0, xs, xe), a1 = std::clamp(x1, xs, xe);
+    auto& out = linea.Barre;
     auto superiore = [](uint8_t t) {
         return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
     };
@@ -1934,24 +1943,25 @@ std::vector<TBarraDataCampataCA> BarreCampataLineaGen(const TLineaFerri& l, std:
         b.Numero = f.Num;
         b.Diametro = f.fi;
         // Half a millimetre short of an axis is the axis.
-        b.AncorataInizio = corse[i].X0 <= x0 + 0.5f;
-        b.AncorataFine = corse[i].X1 >= x1 - 0.5f;
-        b.Inizio = (std::max(corse[i].X0, x0) - x0) / 10.0f;
-        b.Fine = (std::min(corse[i].X1, x1) - x0) / 10.0f;
+        b.AncorataInizio = corse[i].X0 <= a0 + 0.5f;
+        b.AncorataFine = corse[i].X1 >= a1 - 0.5f;
+        // An anchored end holds the bar over the span's end section.
+        b.Inizio = b.AncorataInizio ? 0.0f : (corse[i].X0 - x0) / 10.0f;
+        b.Fine = b.AncorataFine ? (x1 - x0) / 10.0f : (corse[i].X1 - x0) / 10.0f;
         out.push_back(b);
     }
-    return out;
+    return linea;
 }
 
 } // namespace
 
-std::vector<std::vector<TBarraDataCampataCA>> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
+std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
                                                                       const checkdata::TTravata& travata,
                                                                       const TArrayFerroTravata& ferri,
                                                                       const TCampatePrestate& campate)
 {
     const auto fam = LeggiFamiglieTravata(modello, travata, false, campate);
-    std::vector<std::vector<TBarraDataCampataCA>> out(travata.Campate.size());
+    std::vector<TBarreLineaCampata> out(travata.Campate.size());
     for (std::size_t v = 0; v < out.size() && v < fam.Angolo.Campate.size(); ++v)
         out[v] = BarreCampataLineaGen(fam.Angolo, v, ferri);
     return out;

@@ -218,7 +218,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     }
     std::vector<TTabFerriRiv> prima;
     // The bars of the layout kept, bar by bar for each span's check.
-    std::vector<std::vector<TBarraDataCampataCA>> barreUsate;
+    std::vector<TBarreLineaCampata> barreUsate;
     auto usata = posa;
     bool posata = false, ancoraCorta = false;
     for (int passo = 0; passo < MaxPoseRiv; ++passo) {
@@ -245,7 +245,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
             break;
         std::vector<TTabFerriRiv> tabelle;
-        std::vector<std::vector<TBarraDataCampataCA>> barre;
+        std::vector<TBarreLineaCampata> barre;
         std::vector<TFerriSezioniCampata> nuove(nc);
         {
             // The laid bars into the records as read, taken, and the
@@ -362,7 +362,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     } ripristina{r};
     for (std::size_t v = 0; v < l.Campate.size(); ++v) {
         auto& cr = l.Campate[v];
-        r.BarreCampata = v < barreUsate.size() && !barreUsate[v].empty() ? &barreUsate[v] : nullptr;
+        r.BarreCampata = v < barreUsate.size() && !barreUsate[v].Barre.empty() ? &barreUsate[v] : nullptr;
         try {
             cr.Ris = VerificaCampata(*cr.C, r, reg);
         } catch (...) {

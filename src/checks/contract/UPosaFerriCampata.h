@@ -59,6 +59,20 @@ struct TBarraDataCampataCA {
     float Lbd = 0;
 };
 
+// The bars of one span of a beam line bar by bar (TBarraDataCampataCA,
+// their ends in cm along the line from the span's first check section) and
+// the line's check sections of the span (cm from the first), one for each
+// of the span check's: the span check takes the ends to its own abscissae
+// section by section (BarreSuSezioniCampata).
+struct TBarreLineaCampata {
+    std::vector<float> Stazioni;
+    std::vector<TBarraDataCampataCA> Barre;
+};
+// The bars with their ends moved from the line's sections to `ascisse`
+// (linearly between two of them); none when the two lists differ in
+// length or do not rise.
+std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse);
+
 // Lays the set of `p` and writes back its counts; false, with an Italian
 // reason and the counts untouched, when the span cannot be laid.
 using TPosatoreFerriCampata = std::function<bool(TPosaFerriCampata& p, std::string& errore)>;

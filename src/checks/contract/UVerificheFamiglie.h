@@ -199,7 +199,7 @@ public:
     // the run's second check for the span it checks; null: the span is
     // checked at its sections alone). The span checker checks them at the
     // sections where they change (TDatiCampataCA::Barre).
-    const std::vector<TBarraDataCampataCA>* BarreCampata = nullptr;
+    const TBarreLineaCampata* BarreCampata = nullptr;
     // The beam lines' layout of a span's bars, which the design of an RC
     // span runs before each check pass (set by the run and by the result
     // windows' re-checks; empty: the design's own evening-out rule).
