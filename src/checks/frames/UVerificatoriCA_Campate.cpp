@@ -705,6 +705,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             ? r.SezioniDateCampata
             : nullptr;
     if (sezioniDate) {
+        // Sections of the caller's choosing are not the line's: its bars bar
+        // by bar do not map onto them.
+        in.Barre.clear();
         std::vector<std::array<int, 2>> fs;
         diamSezioni.clear();
         TFerriDatiSezioniCA d;
