@@ -957,6 +957,101 @@ TEST(CreaFerriTravata, RecordPrestatiComeCopie)
     EXPECT_GT(daPosare, 0);
 }
 
+// The laid bars of every line bar by bar, as each span's check takes them
+// (BarreDateCampateTravata): at each check section of a span the runs over
+// it give, face by face, the bars the section counts (RegistraFerriPosati-
+// Campate, the pieces of a lap once); a run reaching a span's end section is
+// anchored there.
+TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    auto& m = t.E->Modello;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    std::vector<checkdata::TTravata> linee;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize(); ++i) {
+        checkdata::TTravata l;
+        l.FileRead(i);
+        linee.push_back(l);
+    }
+    checkdata::TTravata::FileChiudi();
+    const bool conPareti = fs::exists(checkdata::NomeFileLavoro(".Pareti"));
+    checkdata::TCampata::FileApri(false);
+    if (conPareti)
+        checkdata::TParete::FileApri(false);
+    int sezioni = 0, campate = 0;
+    for (const auto& linea : linee) {
+        bool soloCampate = linea.Ncamp >= 1;
+        for (const auto& tc : linea.Campate)
+            soloCampate = soloCampate && tc.Campata >= 1;
+        if (!soloCampate)
+            continue;
+        SCOPED_TRACE("beam line of " + std::to_string(linea.Ncamp) + " spans");
+        std::vector<std::unique_ptr<checkdata::TCampata>> proprie;
+        TCampatePrestate prestate;
+        for (const auto& tc : linea.Campate) {
+            proprie.push_back(std::make_unique<checkdata::TCampata>());
+            proprie.back()->FileRead(tc.Campata - 1);
+            prestate.push_back(proprie.back().get());
+        }
+        auto tl = linea;
+        TArrayFerroTravata ferri;
+        CreaFerriTravataPrestate(m, tl, ferri, nullptr, prestate);
+        if (tl.EsitoVerifica != checkdata::EV_OK || ferri.empty())
+            continue;
+        RegistraFerriPosatiCampate(m, linea, ferri, prestate);
+        const auto barre = BarreDateCampateTravata(m, linea, ferri, prestate);
+        ASSERT_EQ(barre.size(), proprie.size());
+        for (std::size_t v = 0; v < proprie.size(); ++v) {
+            std::vector<TFerriFacceSezione> contate;
+            for (const auto& el : LeggiFerriFacceCampata(*proprie[v]))
+                contate.insert(contate.end(), el.begin(), el.end());
+            const auto& b = barre[v];
+            if (b.Barre.empty())
+                continue;
+            ASSERT_EQ(b.Stazioni.size(), contate.size()) << "span " << v;
+            ++campate;
+            for (std::size_t k = 0; k < contate.size(); ++k) {
+                int sup = 0, inf = 0;
+                for (const auto& f : b.Barre)
+                    if (f.Inizio <= b.Stazioni[k] + 1e-3f && f.Fine >= b.Stazioni[k] - 1e-3f)
+                        (f.Superiore ? sup : inf) += f.Numero;
+                EXPECT_EQ(sup, contate[k].NumSup) << "span " << v << " section " << k;
+                EXPECT_EQ(inf, contate[k].NumInf) << "span " << v << " section " << k;
+                ++sezioni;
+            }
+            for (const auto& f : b.Barre) {
+                EXPECT_EQ(f.AncorataInizio, f.Inizio <= 1e-3f) << "span " << v;
+                EXPECT_EQ(f.AncorataFine, f.Fine >= b.Stazioni.back() - 1e-3f) << "span " << v;
+            }
+        }
+    }
+    if (conPareti)
+        checkdata::TParete::FileChiudi();
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GE(campate, 4);
+    EXPECT_GE(sezioni, 36);
+}
+
+// The ends of the bars moved from a line's sections to the span check's,
+// section by section; lists that do not match give none.
+TEST(CreaFerriTravata, BarreSulleSezioniDellaVerifica)
+{
+    TBarreLineaCampata b;
+    b.Stazioni = {0, 100, 200};
+    b.Barre = {{true, 2, 16, 0, 200, true, true}, {true, 3, 16, 150, 200, false, true}, {false, 2, 14, 50, 250, false, false}};
+    const auto s = BarreSuSezioniCampata(b, {0, 90, 190});
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_FLOAT_EQ(s[0].Fine, 190);
+    EXPECT_FLOAT_EQ(s[1].Inizio, 140);
+    EXPECT_FLOAT_EQ(s[2].Inizio, 45);
+    EXPECT_FLOAT_EQ(s[2].Fine, 240); // beyond the last section, as far
+    EXPECT_FALSE(s[1].AncorataInizio);
+    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90}).empty());
+    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90, 90}).empty());
+}
+
 // A section whose designed steel the laid bars do not reach (here a design
 // record asking for 5 cm² more on top of the example's first two-span line
 // than its counts give, more than the bars laid over its support hold) is raised to it by the run's second check, said in

@@ -11,6 +11,7 @@
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/UDistintaFerri.h"
+#include "checks/contract/UPosaFerriCampata.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -500,6 +501,18 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
 // from them as they are, then the laid bars written into them.
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri, const TCampatePrestate& campate);
+
+// The bars `ferri` of a level line as its spans' checks take them bar by
+// bar (TDatiCampataCA::Barre): per span of the line, its check sections
+// along the line and each bar's level run over the span (cm from the first
+// section), an end stopped short of the span's last section or past its
+// first curtailed, one running on past them anchored, the two pieces of a
+// lap one run. An inclined line gives none (its spans are checked at their
+// sections alone). The families are read from the lent records.
+std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
+                                                                      const checkdata::TTravata& travata,
+                                                                      const TArrayFerroTravata& ferri,
+                                                                      const TCampatePrestate& campate);
 
 // Two bar records that are the pieces of one run lapped end to end (the
 // same kind, count and diameter at one depth, each running past the

@@ -1879,6 +1879,94 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
             FerriPosatiInCampataGen(l, v, ferri, *campate[v]);
 }
 
+namespace {
+
+// The laid bars of span v of a level line as the span check takes them
+// bar by bar: each bar's level run over the span, from the span's first
+// check section (cm), the end stopped inside the span curtailed, the one
+// running on past a support's axis anchored; the two pieces of a lap one
+// run (the force passes from one to the other there, as the sections count
+// them once).
+TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri)
+{
+    using namespace checkdata;
+    TBarreLineaCampata linea;
+    if (v >= l.Campate.size() || LineaInclinata(l) || l.Campate[v].Sezioni.size() < 2)
+        return linea;
+    const auto& sez = l.Campate[v].Sezioni;
+    const float x0 = sez.front().X, x1 = sez.back().X;
+    for (const auto& z : sez)
+        linea.Stazioni.push_back((z.X - x0) / 10.0f);
+    // The line's bars reach the ends of the line no further than its
+    // supports' far faces less the cover: a section beyond is counted there
+    // (FerriPosatiInCampataGen), and a bar reaching it is anchored in the
+    // support.
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
+    const float a0 = std::clamp(x0, xs, xe), a1 = std::clamp(x1, xs, xe);
+    auto& out = linea.Barre;
+    auto superiore = [](uint8_t t) {
+        return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
+    };
+    auto inferiore = [](uint8_t t) {
+        return t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaInf;
+    };
+    struct TCorsa {
+        std::size_t Ferro = 0;
+        float X0 = 0, X1 = 0;
+    };
+    std::vector<TCorsa> corse;
+    for (std::size_t k = 0; k < ferri.size(); ++k) {
+        const auto& f = ferri[k];
+        if (f.Num <= 0 || f.fi == 0 || !(superiore(f.TipoFerro) || inferiore(f.TipoFerro)))
+            continue;
+        const auto c = ftCorsa(f);
+        if (!c.Valida || c.X1 < x0 || c.X0 > x1)
+            continue;
+        corse.push_back({k, c.X0, c.X1});
+    }
+    // Lapped pieces into one run.
+    std::vector<bool> fuso(corse.size(), false);
+    for (std::size_t i = 0; i < corse.size(); ++i)
+        for (std::size_t j = i + 1; j < corse.size(); ++j)
+            if (!fuso[i] && !fuso[j] && ftPezziSovrapposti(ferri[corse[i].Ferro], ferri[corse[j].Ferro])) {
+                corse[i].X0 = std::min(corse[i].X0, corse[j].X0);
+                corse[i].X1 = std::max(corse[i].X1, corse[j].X1);
+                fuso[j] = true;
+            }
+    for (std::size_t i = 0; i < corse.size(); ++i) {
+        if (fuso[i])
+            continue;
+        const auto& f = ferri[corse[i].Ferro];
+        TBarraDataCampataCA b;
+        b.Superiore = superiore(f.TipoFerro);
+        b.Numero = f.Num;
+        b.Diametro = f.fi;
+        // Half a millimetre short of an axis is the axis.
+        b.AncorataInizio = corse[i].X0 <= a0 + 0.5f;
+        b.AncorataFine = corse[i].X1 >= a1 - 0.5f;
+        // An anchored end holds the bar over the span's end section.
+        b.Inizio = b.AncorataInizio ? 0.0f : (corse[i].X0 - x0) / 10.0f;
+        b.Fine = b.AncorataFine ? (x1 - x0) / 10.0f : (corse[i].X1 - x0) / 10.0f;
+        out.push_back(b);
+    }
+    return linea;
+}
+
+} // namespace
+
+std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
+                                                                      const checkdata::TTravata& travata,
+                                                                      const TArrayFerroTravata& ferri,
+                                                                      const TCampatePrestate& campate)
+{
+    const auto fam = LeggiFamiglieTravata(modello, travata, false, campate);
+    std::vector<TBarreLineaCampata> out(travata.Campate.size());
+    for (std::size_t v = 0; v < out.size() && v < fam.Angolo.Campate.size(); ++v)
+        out[v] = BarreCampataLineaGen(fam.Angolo, v, ferri);
+    return out;
+}
+
 bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, checkdata::TStaffature& staffe)
 {
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||

@@ -217,6 +217,8 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         lette[v].Prendi(*originali[v]);
     }
     std::vector<TTabFerriRiv> prima;
+    // The bars of the layout kept, bar by bar for each span's check.
+    std::vector<TBarreLineaCampata> barreUsate;
     auto usata = posa;
     bool posata = false, ancoraCorta = false;
     for (int passo = 0; passo < MaxPoseRiv; ++passo) {
@@ -243,12 +245,14 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
             break;
         std::vector<TTabFerriRiv> tabelle;
+        std::vector<TBarreLineaCampata> barre;
         std::vector<TFerriSezioniCampata> nuove(nc);
         {
             // The laid bars into the records as read, taken, and the
             // records given back as read.
             TRipristinoRiv ripristino{originali, lette};
             RegistraFerriPosatiCampate(modello, t, ferri, prestate);
+            barre = BarreDateCampateTravata(modello, t, ferri, prestate);
             for (std::size_t v = 0; v < nc; ++v) {
                 tabelle.push_back(LeggiFerriFacceCampata(*originali[v]));
                 nuove[v].Prendi(*originali[v]);
@@ -259,6 +263,7 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
         if (passo > 0 && StesseBarreRiv(tabelle, prima))
             break;
         posata = true;
+        barreUsate = std::move(barre);
         nonAncorati = std::move(avvisi);
         usata = posa;
         posate = std::move(nuove);
@@ -350,7 +355,14 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     posate.clear();
     // The spans of the line checked one after the other: each line is a
     // task of its own.
-    for (auto& cr : l.Campate) {
+    // Each span checked at the sections where its laid bars change too.
+    struct TRipristinaBarre {
+        TRisorseVerifica& R;
+        ~TRipristinaBarre() { R.BarreCampata = nullptr; }
+    } ripristina{r};
+    for (std::size_t v = 0; v < l.Campate.size(); ++v) {
+        auto& cr = l.Campate[v];
+        r.BarreCampata = v < barreUsate.size() && !barreUsate[v].Barre.empty() ? &barreUsate[v] : nullptr;
         try {
             cr.Ris = VerificaCampata(*cr.C, r, reg);
         } catch (...) {

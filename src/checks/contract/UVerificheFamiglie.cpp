@@ -283,4 +283,34 @@ TRisultatoElemento VerificaRecord(TFamigliaVerifica fam, std::vector<uint8_t>& r
     return EseguiVerificatore(rec, rec[offEsito], *f, r);
 }
 
+// The bars of a beam line's span moved onto the span check's sections.
+std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse)
+{
+    const auto& s = b.Stazioni;
+    const std::size_t n = s.size();
+    if (n < 2 || ascisse.size() != n)
+        return {};
+    for (std::size_t k = 1; k < n; ++k)
+        if (!(s[k] > s[k - 1]) || !(ascisse[k] > ascisse[k - 1]))
+            return {};
+    // Section by section: the same share of the way between two sections.
+    auto sposta = [&](float x) {
+        if (x <= s.front())
+            return ascisse.front() + (x - s.front());
+        if (x >= s.back())
+            return ascisse.back() + (x - s.back());
+        std::size_t k = 0;
+        while (k + 2 < n && x > s[k + 1])
+            ++k;
+        const float t = (x - s[k]) / (s[k + 1] - s[k]);
+        return ascisse[k] + t * (ascisse[k + 1] - ascisse[k]);
+    };
+    std::vector<TBarraDataCampataCA> out = b.Barre;
+    for (auto& f : out) {
+        f.Inizio = sposta(f.Inizio);
+        f.Fine = sposta(f.Fine);
+    }
+    return out;
+}
+
 } // namespace checks

@@ -195,6 +195,11 @@ public:
         float DiamInf = 0, DiamSup = 0;
     };
     const std::vector<TSezioneData>* SezioniDateCampata = nullptr;
+    // The bars of an RC span bar by bar as its beam line laid them (set by
+    // the run's second check for the span it checks; null: the span is
+    // checked at its sections alone). The span checker checks them at the
+    // sections where they change (TDatiCampataCA::Barre).
+    const TBarreLineaCampata* BarreCampata = nullptr;
     // The beam lines' layout of a span's bars, which the design of an RC
     // span runs before each check pass (set by the run and by the result
     // windows' re-checks; empty: the design's own evening-out rule).

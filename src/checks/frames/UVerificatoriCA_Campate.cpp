@@ -659,6 +659,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             in.Inferiori = {propri->MinInf, propri->DiamInf};
             in.Superiori = {propri->MinSup, propri->DiamSup};
             diamBarre = std::max(propri->DiamInf, propri->DiamSup);
+            // The bars as the beam line laid them, bar by bar: checked where
+            // they change as well, each with the steel it develops there.
+            if (r.BarreCampata && slv && !r.PassoPGA) {
+                in.Barre = BarreSuSezioniCampata(*r.BarreCampata, car.Ascisse);
+                in.AppoggioInizio = std::max(c.ConIn, 0.0f);
+                in.AppoggioFine = std::max(c.ConFi, 0.0f);
+            }
         }
         // Bars given on a lattice beam: its ends are checked, the lattice
         // carries the rest of the span.
@@ -698,6 +705,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             ? r.SezioniDateCampata
             : nullptr;
     if (sezioniDate) {
+        // Sections of the caller's choosing are not the line's: its bars bar
+        // by bar do not map onto them.
+        in.Barre.clear();
         std::vector<std::array<int, 2>> fs;
         diamSezioni.clear();
         TFerriDatiSezioniCA d;

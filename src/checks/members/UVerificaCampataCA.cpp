@@ -1219,6 +1219,359 @@ float ArmaturaRichiestaTraveCA(const TDatiCampataCA& in, float N, float M, float
     return static_cast<float>(hi);
 }
 
+float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool superiore)
+{
+    const double fckM = std::clamp(in.fck / 10.0, 0.0, 50.0);
+    const double fctk = 0.7 * 0.30 * std::pow(fckM, 2.0 / 3.0); // MPa
+    const bool eurocodice = in.Norma == vantor::TNormativa::Eurocodici;
+    const double eta1 = superiore && in.H > 25.0f ? (eurocodice ? 0.7 : 1.0 / 1.5) : 1.0;
+    const double eta2 = diam > 32.0f ? (132.0 - diam) / 100.0 : 1.0;
+    const double fbd = 2.25 * eta1 * eta2 * fctk / 1.5;        // MPa
+    const double fyd = in.Materiali.fyd / 10.0;                  // MPa
+    if (!(fbd > 0) || !(fyd > 0) || !(diam > 0))
+        throw vantor::EMovra("Lunghezza di ancoraggio delle barre della trave non calcolabile: materiali o diametro "
+                             "non validi");
+    return static_cast<float>(diam / 10.0 / 4.0 * fyd / fbd);
+}
+
+float TraslazioneMomentiTraveCA(float d, float cotTeta, float cotAlfa)
+{
+    return std::max(0.0f, 0.9f * d * (cotTeta - cotAlfa) / 2.0f);
+}
+
+namespace {
+
+// The section about x: k with ascisse[k] <= x <= ascisse[k + 1] and the
+// share t of the way from k to k + 1 (x outside the sections: the end one).
+void IntervalloSezioniCA(const std::vector<float>& ascisse, double x, std::size_t& k, double& t)
+{
+    const std::size_t n = ascisse.size();
+    k = 0, t = 0;
+    if (n < 2 || x <= ascisse.front())
+        return;
+    if (x >= ascisse.back()) {
+        k = n - 2, t = 1;
+        return;
+    }
+    while (k + 2 < n && x > ascisse[k + 1])
+        ++k;
+    const double l = double(ascisse[k + 1]) - ascisse[k];
+    t = l > 0 ? (x - ascisse[k]) / l : 0.0;
+}
+
+checkdata::TCarichiSEZIONE InterpolaCaricoCA(const checkdata::TCarichiSEZIONE& a, const checkdata::TCarichiSEZIONE& b,
+                                            double t)
+{
+    auto m = [t](float u, float v) { return static_cast<float>(u + (double(v) - u) * t); };
+    checkdata::TCarichiSEZIONE c = t < 0.5 ? a : b;
+    c.N = m(a.N, b.N), c.M1 = m(a.M1, b.M1), c.M2 = m(a.M2, b.M2);
+    c.V1 = m(a.V1, b.V1), c.V2 = m(a.V2, b.V2), c.T = m(a.T, b.T);
+    return c;
+}
+
+// The share of its whole force a set of given bars develops at x: 0
+// outside it, rising over lbd from a curtailed end.
+double QuotaSviluppataBarraCA(const TBarraDataCampataCA& b, double lbd, double x)
+{
+    if (!(x >= b.Inizio - 1e-4) || !(x <= b.Fine + 1e-4))
+        return 0.0;
+    double q = 1.0;
+    if (!b.AncorataInizio)
+        q = std::min(q, (x - b.Inizio) / lbd);
+    if (!b.AncorataFine)
+        q = std::min(q, (b.Fine - x) / lbd);
+    return std::clamp(q, 0.0, 1.0);
+}
+
+double LbdBarraCA(const TDatiCampataCA& in, const TBarraDataCampataCA& b)
+{
+    return b.Lbd > 0 ? b.Lbd : LunghezzaAncoraggioCampataCA(in, b.Diametro, b.Superiore);
+}
+
+// The section of the bars at a check section: the bars there with the
+// thinnest diameter of each face laid as the span check lays them, each
+// face's bars then given the steel the face develops.
+quarnet::TSezioneNew SezioneBarreSviluppateCA(const TDatiCampataCA& in, const TSezioneBarreCA& z)
+{
+    auto sez = SezioneTraveCA(in, z.NInf, z.DiamInf, z.NSup, z.DiamSup);
+    const int n[2] = {z.NInf, z.NSup};
+    const double diam[2] = {z.DiamInf, z.DiamSup}, as[2] = {z.AsInf, z.AsSup};
+    std::size_t primo = 0;
+    for (int f = 0; f < 2; ++f) {
+        const auto m = static_cast<std::size_t>(std::max(n[f], 0));
+        const double contata = static_cast<double>(m) * AreaBarraCampataCA(diam[f]);
+        if (m > 0 && contata > 0 && primo + m <= sez.Ferri.size()) {
+            const float d = static_cast<float>(diam[f] * std::sqrt(as[f] / contata));
+            for (std::size_t i = primo; i < primo + m; ++i)
+                sez.Ferri[i].Diam = d;
+        }
+        primo += m;
+    }
+    return sez;
+}
+
+} // namespace
+
+checkdata::TListaCarichiSezione InterpolaValoriLungoTrave(const std::vector<float>& ascisse,
+                                                         const checkdata::TCARICHIELEMENTO& carichi, float x)
+{
+    if (ascisse.size() != carichi.size() || carichi.empty())
+        throw vantor::ERangeError("sezioni di verifica della trave non corrispondenti ai loro carichi");
+    if (carichi.size() == 1)
+        return carichi.front();
+    std::size_t k = 0;
+    double t = 0;
+    IntervalloSezioniCA(ascisse, x, k, t);
+    const auto& a = carichi[k];
+    const auto& b = carichi[k + 1];
+    if (a.size() != b.size())
+        return t < 0.5 ? a : b;
+    checkdata::TListaCarichiSezione l(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        l[i] = InterpolaCaricoCA(a[i], b[i], t);
+    return l;
+}
+
+namespace {
+
+// Each combination at x with its largest sagging and hogging moment over
+// [x − a1, x + a1] (0 where that sign does not act).
+struct TMomentiTraslatiCA {
+    checkdata::TCarichiSEZIONE Qui;
+    float MPos = 0, MNeg = 0;
+};
+std::vector<TMomentiTraslatiCA> MomentiTraslatiCombinazioniCA(const std::vector<float>& ascisse,
+                                                             const checkdata::TCARICHIELEMENTO& carichi, float x,
+                                                             float a1)
+{
+    const auto qui = InterpolaValoriLungoTrave(ascisse, carichi, x);
+    // The moment of a combination over the window is linear between the
+    // sections: its extremes lie at the window's ends or at a section in it.
+    const float x0 = std::max(x - std::max(a1, 0.0f), ascisse.front());
+    const float x1 = std::min(x + std::max(a1, 0.0f), ascisse.back());
+    std::vector<float> punti{x0, x1};
+    for (float s : ascisse)
+        if (s > x0 && s < x1)
+            punti.push_back(s);
+    std::vector<checkdata::TListaCarichiSezione> liste;
+    if (a1 > 0)
+        for (float p : punti)
+            liste.push_back(InterpolaValoriLungoTrave(ascisse, carichi, p));
+    std::vector<TMomentiTraslatiCA> out(qui.size());
+    for (std::size_t i = 0; i < qui.size(); ++i) {
+        auto& m = out[i];
+        m.Qui = qui[i];
+        m.MPos = std::max(0.0f, qui[i].M1), m.MNeg = std::min(0.0f, qui[i].M1);
+        for (const auto& l : liste)
+            if (i < l.size())
+                m.MPos = std::max(m.MPos, l[i].M1), m.MNeg = std::min(m.MNeg, l[i].M1);
+    }
+    return out;
+}
+
+// The entries a combination is checked for: one for each sign that acts,
+// or its own entry when neither does.
+std::vector<checkdata::TCarichiSEZIONE> VociTraslateCA(const TMomentiTraslatiCA& m)
+{
+    std::vector<checkdata::TCarichiSEZIONE> v;
+    for (const float mm : {m.MPos, m.MNeg}) {
+        if (mm == 0)
+            continue;
+        auto c = m.Qui;
+        c.M1 = mm;
+        v.push_back(c);
+    }
+    if (v.empty())
+        v.push_back(m.Qui);
+    return v;
+}
+
+} // namespace
+
+checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>& ascisse,
+                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1)
+{
+    if (!(a1 > 0))
+        return InterpolaValoriLungoTrave(ascisse, carichi, x);
+    checkdata::TListaCarichiSezione out;
+    for (const auto& m : MomentiTraslatiCombinazioniCA(ascisse, carichi, x, a1))
+        for (const auto& c : VociTraslateCA(m))
+            out.push_back(c);
+    return out;
+}
+
+std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
+                                                        const std::vector<TBarraDataCampataCA>& barre, float a1)
+{
+    const std::size_t nSez = in.Carichi.size();
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    if (ascisse.empty())
+        throw vantor::ERangeError("trave senza sezioni di verifica");
+    const float xa = ascisse.front(), xb = ascisse.back();
+    using T = TTipoSezioneBarreCA;
+    std::vector<std::pair<float, T>> punti{{xa, T::Appoggio}, {xb, T::Appoggio}};
+    if (in.AppoggioInizio > 0)
+        punti.push_back({xa + in.AppoggioInizio / 2, T::FacciaAppoggio});
+    if (in.AppoggioFine > 0)
+        punti.push_back({xb - in.AppoggioFine / 2, T::FacciaAppoggio});
+    for (const auto& b : barre) {
+        if (b.Numero < 0 || !(b.Diametro > 0) || !(b.Fine >= b.Inizio) || !std::isfinite(b.Inizio) ||
+            !std::isfinite(b.Fine))
+            throw vantor::EMovra("Barre date della trave non valide: numero, diametro o estremi");
+        if (b.Numero == 0)
+            continue;
+        const double lbd = LbdBarraCA(in, b);
+        if (!b.AncorataInizio) {
+            punti.push_back({b.Inizio, T::FineBarra});
+            punti.push_back({static_cast<float>(b.Inizio + lbd), T::FineAncoraggio});
+        }
+        if (!b.AncorataFine) {
+            punti.push_back({b.Fine, T::FineBarra});
+            punti.push_back({static_cast<float>(b.Fine - lbd), T::FineAncoraggio});
+        }
+    }
+    punti.push_back({(xa + xb) / 2, T::Mezzeria});
+    for (float s : ascisse) {
+        punti.push_back({s, T::Stazione});
+        if (a1 > 0) {
+            punti.push_back({s - a1, T::Traslazione});
+            punti.push_back({s + a1, T::Traslazione});
+        }
+    }
+    // Within the span, the first kind of the list where two meet.
+    std::vector<std::pair<float, T>> dentro;
+    for (const auto& p : punti)
+        if (p.first >= xa - 1e-3f && p.first <= xb + 1e-3f)
+            dentro.push_back({std::clamp(p.first, xa, xb), p.second});
+    std::stable_sort(dentro.begin(), dentro.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TSezioneBarreCA> out;
+    for (std::size_t i = 0; i < dentro.size();) {
+        std::size_t j = i;
+        T tipo = dentro[i].second;
+        while (j < dentro.size() && dentro[j].first - dentro[i].first < 0.5f)
+            tipo = std::min(tipo, dentro[j].second), ++j;
+        TSezioneBarreCA z;
+        z.x = dentro[i].first;
+        // A support's axis or a curtailed end keeps its own abscissa.
+        for (std::size_t k = i; k < j; ++k)
+            if (dentro[k].second == tipo)
+                z.x = dentro[k].first;
+        z.Tipo = tipo;
+        out.push_back(z);
+        i = j;
+    }
+    for (auto& z : out) {
+        float dInf = 0, dSup = 0;
+        for (const auto& b : barre) {
+            if (b.Numero == 0)
+                continue;
+            const double q = QuotaSviluppataBarraCA(b, LbdBarraCA(in, b), z.x);
+            if (!(q > 1e-9))
+                continue;
+            const double as = q * b.Numero * AreaBarraCampataCA(b.Diametro);
+            if (b.Superiore) {
+                z.NSup += b.Numero, z.AsSup += as;
+                dSup = dSup > 0 ? std::min(dSup, b.Diametro) : b.Diametro;
+            } else {
+                z.NInf += b.Numero, z.AsInf += as;
+                dInf = dInf > 0 ? std::min(dInf, b.Diametro) : b.Diametro;
+            }
+        }
+        z.DiamInf = dInf, z.DiamSup = dSup;
+    }
+    return out;
+}
+
+bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre,
+                                      float a1, TEsitoSezioniBarreCA& out)
+{
+    out = {};
+    out.a1 = std::max(a1, 0.0f);
+    out.Sezioni = SezioniVerificaBarreTraveCA(in, barre, out.a1);
+    const std::size_t nSez = in.Carichi.size();
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    out.Verificata = true;
+    for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {
+        auto& z = out.Sezioni[k];
+        const auto sez = SezioneBarreSviluppateCA(in, z);
+        const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, out.a1);
+        for (std::size_t ic = 0; ic < combinazioni.size(); ++ic)
+            for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
+                const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+                const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
+                if (coeff < z.Coeff) {
+                    z.Coeff = coeff;
+                    z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
+                    z.Combinazione = static_cast<int>(ic);
+                }
+            }
+        if (z.Coeff < out.Coeff)
+            out.Coeff = z.Coeff, out.Governante = k;
+        out.Verificata = out.Verificata && z.Coeff >= 1.0;
+    }
+    return out.Verificata;
+}
+
+namespace {
+
+const char* TestoTipoSezioneBarreCA(TTipoSezioneBarreCA t)
+{
+    switch (t) {
+    case TTipoSezioneBarreCA::Appoggio:
+        return "asse dell'appoggio";
+    case TTipoSezioneBarreCA::FacciaAppoggio:
+        return "filo dell'appoggio";
+    case TTipoSezioneBarreCA::FineBarra:
+        return "fine di una barra interrotta";
+    case TTipoSezioneBarreCA::FineAncoraggio:
+        return "fine dell'ancoraggio di una barra interrotta";
+    case TTipoSezioneBarreCA::Mezzeria:
+        return "mezzeria";
+    case TTipoSezioneBarreCA::Traslazione:
+        return "traslazione del momento";
+    case TTipoSezioneBarreCA::Stazione:
+        break;
+    }
+    return "sezione di verifica";
+}
+
+// The given bars bar by bar checked at their sections after the shear
+// check, whose strut inclination sets a1: the flattest strut of the zones
+// (the largest shift), or the flattest the preferences allow where no zone
+// found one. The span's bending takes the least ratio; a failing section
+// fails it, named in the message and in the bending code.
+void VerificaBarreDateCampataCA(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
+{
+    const float d = in.H - in.Copriferro;
+    float a1 = 0;
+    for (const auto& z : out.Zone)
+        if (z.CotTeta > 0)
+            a1 = std::max(a1, TraslazioneMomentiTraveCA(z.d > 0 ? z.d : d, z.CotTeta));
+    if (!(a1 > 0))
+        a1 = TraslazioneMomentiTraveCA(d, in.Staffe.CotTetaMax);
+    auto& e = out.SezioniBarre;
+    CostruisciSezioniVerificaTraveCA(in, in.Barre, a1, e);
+    out.SezioniBarreVerificate = true;
+    out.CoeffFlessione = std::min(out.CoeffFlessione, e.Coeff);
+    if (e.Verificata || e.Sezioni.empty())
+        return;
+    const auto& z = e.Sezioni[e.Governante];
+    out.VerificataFlessione = false;
+    char testo[400];
+    std::snprintf(testo, sizeof testo,
+                  "Sezione a x = %.1f cm (%s): con l'armatura ancorata (intradosso %.2f cm², estradosso %.2f cm²) "
+                  "e il momento traslato di a1 = %.1f cm (M = %.0f daN·cm) la verifica a flessione non è "
+                  "soddisfatta (coefficiente %.3f).",
+                  static_cast<double>(z.x), TestoTipoSezioneBarreCA(z.Tipo), z.AsInf, z.AsSup, static_cast<double>(a1),
+                  static_cast<double>(z.MEd), z.Coeff);
+    out.Messaggio = testo;
+    using P = checkdata::TCampataPreFleSLU;
+    auto pf = cam.Mat_CA.PreFle(IndiceStatoLimiteCampataCA(in.StatoLimite));
+    pf.SetB(P::EsitoVerificaSlu + 1, CodiceSluNonVerificata);
+}
+
+} // namespace
+
 bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out)
 {
     try {
@@ -1387,6 +1740,12 @@ bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoC
             VerificaTaglioCampataCA_Interna(in, c, out);
         else if (out.EsitoSezione == quarnet::EsitoSezioneOk)
             out.VerificataTaglio = true;
+        // The given bars bar by bar: the sections where they change, with
+        // the moments shifted by the shear's a1. A lattice beam's span is
+        // the lattice's, a strengthened face the strips' check.
+        if (out.EsitoSezione == quarnet::EsitoSezioneOk && !in.Barre.empty() && !out.Progetto &&
+            in.SezioniTraliccio.empty() && !(in.Frp.AfInf > 0) && !(in.Frp.AfSup > 0))
+            VerificaBarreDateCampataCA(in, c, out);
     } catch (const std::exception& e) {
         out.Verificata = false;
         if (out.Messaggio.empty())

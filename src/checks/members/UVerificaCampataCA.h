@@ -158,6 +158,16 @@ struct TDatiCampataCA {
     // the design shear resistance, into the SLD values of the same blocks.
     // Empty, or lists that do not match the sections: not checked.
     checkdata::TCARICHIELEMENTO CarichiSld;
+    // The given bars bar by bar, where the caller knows how they lie (the
+    // bars a beam line laid or the user edited; empty: the counts of the
+    // check sections alone). With them the bending of the span is checked
+    // at the sections where its bars change as well
+    // (CostruisciSezioniVerificaTraveCA), each with the steel its bars
+    // develop there and the moments shifted along the span by a1.
+    std::vector<TBarraDataCampataCA> Barre;
+    // Widths of the supports at the span's start and end (cm; 0 none): the
+    // faces of the supports are check sections of the given bars.
+    float AppoggioInizio = 0, AppoggioFine = 0;
 };
 
 // The distance (cm) from its face of the centroid of one face's `n` bars
@@ -198,6 +208,86 @@ struct TSezioneCampataCA {
 };
 // The ratio a section the lattice carries shows: not checked.
 constexpr float CoeffSezioneTraliccio = 100.0f;
+
+// ---------------------------------------------------------------------------
+// Check sections of a span whose bars are given bar by bar.
+
+// What a check section of given bars stands at.
+enum class TTipoSezioneBarreCA : uint8_t {
+    Appoggio,        // a support's axis (the span's ends)
+    FacciaAppoggio,  // a support's face
+    FineBarra,       // a curtailed bar's end
+    FineAncoraggio,  // lbd in from a curtailed end: the bar at its whole force
+    Mezzeria,        // midspan
+    Stazione,        // a check section of the envelope
+    Traslazione      // a1 from an envelope section: a corner of the shifted moment
+};
+// One check section: where, what, the bars there (a bar within lbd of a
+// curtailed end counted, the thinnest diameter of each face) and the steel
+// they develop (cm²); then its check: the least MRd/MEd over the shifted
+// loads, with the governing moment, its resistance and axial force, and
+// the combination (counted from 0).
+struct TSezioneBarreCA {
+    float x = 0;
+    TTipoSezioneBarreCA Tipo = TTipoSezioneBarreCA::Stazione;
+    int NInf = 0, NSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+    double AsInf = 0, AsSup = 0;
+    double Coeff = quarnet::SentinellaCoeffSic;
+    float MEd = 0, MRd = 0, NEd = 0;
+    int Combinazione = -1;
+};
+struct TEsitoSezioniBarreCA {
+    std::vector<TSezioneBarreCA> Sezioni;   // by abscissa
+    float a1 = 0;                           // cm
+    double Coeff = quarnet::SentinellaCoeffSic;
+    std::size_t Governante = 0;             // the section of the least ratio
+    bool Verificata = false;
+};
+
+// The design anchorage length lbd (cm) of a bar of `diam` mm at the span's
+// design yield strength (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3):
+// lbd = (φ/4) fyd / fbd, fbd = 2.25 η1 η2 fctk / γc with fctk = 0.7 · 0.30
+// fck^(2/3) (C50/60 at most, NTC 2018 (11.2.3)), γc = 1.5, η2 = 1 up to
+// 32 mm, else (132 − φ)/100; the top bars of a beam deeper than 25 cm lie
+// in poor bond (η1: NTC 2018 1/1.5, EN 1992-1-1 8.4.2 (2) 0.7), the bottom
+// bars in good bond (η1 = 1). The α factors of 8.4.4 are taken as 1.
+float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool superiore);
+
+// The shift a1 of the moment diagram of a member with shear reinforcement
+// (NTC 2018 §4.1.2.3.5.2, EN 1992-1-1 9.2.1.3 (2), 6.2.3 (7)): a1 =
+// z (cot θ − cot α)/2 >= 0 with z = 0.9 d, the stirrups at α (cot α 0 for
+// vertical ones).
+float TraslazioneMomentiTraveCA(float d, float cotTeta, float cotAlfa = 0);
+
+// The load list at abscissa x (cm) of a span whose check sections stand at
+// `ascisse` with the lists `carichi`: each combination's values linearly
+// between the two sections about x (lists of one length; the nearer
+// section's list where the two differ), the end section's beyond the ends.
+checkdata::TListaCarichiSezione InterpolaValoriLungoTrave(const std::vector<float>& ascisse,
+                                                         const checkdata::TCARICHIELEMENTO& carichi, float x);
+
+// The same list with each combination's moment shifted by a1 (NTC 2018
+// §4.1.2.3.5.2: the diagram moved along the axis so that its magnitude
+// grows): the largest sagging and the largest hogging moment of the
+// combination over [x − a1, x + a1], an entry for each that acts (N at x).
+checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>& ascisse,
+                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1);
+
+// The check sections of a span with the given bars `barre`, by abscissa:
+// the supports' axes (the span's ends), their faces (`AppoggioInizio`,
+// `AppoggioFine`), each curtailed end and the point lbd in from it, the
+// midspan, the envelope's sections and the points a1 each side of them;
+// two within 0.5 cm are one (the first kind of the list above kept). Each
+// with the bars and the steel they develop there.
+std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
+                                                        const std::vector<TBarraDataCampataCA>& barre, float a1);
+
+// Turns the given bars into check sections (above) and checks every one
+// in bending with axial force against the shifted moments, on the section
+// of its bars with the steel they develop. True when every section passes.
+bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre,
+                                      float a1, TEsitoSezioniBarreCA& out);
 
 struct TZonaCampataCA {
     float Inizio = 0, Fine = 0;        // cm
@@ -266,6 +356,10 @@ struct TEsitoCampataCA {
     // The bending entry of every check section, as the block's start,
     // middle and end entries are copied from.
     std::vector<checkdata::TMomResELEMENTO> Voci;
+    // The check of the given bars bar by bar (`TDatiCampataCA::Barre`):
+    // run, and its sections.
+    bool SezioniBarreVerificate = false;
+    TEsitoSezioniBarreCA SezioniBarre;
 };
 
 // Bending design or check of the span, then its shear and torsion; fills

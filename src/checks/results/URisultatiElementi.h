@@ -235,11 +235,12 @@ TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m,
 // reinforced-concrete span as the checker found it (empty when it did not
 // get that far): the rebar editor's live checks. With `date` the span is
 // checked at those sections with their bars instead (its record then not
-// one to keep).
+// one to keep). With `barre` (the span's bars bar by bar as its line lays
+// them) the span is checked where they change as well.
 TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(
     const nubrel::TInputMovra& m, const checkdata::TCampata& c, const std::string& base,
     std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni,
-    const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr);
+    const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr, const TBarreLineaCampata* barre = nullptr);
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                   const std::string& base);
 // The longitudinal bars of a checked rectangular column as its check takes

@@ -65,7 +65,8 @@ template <class R, class F>
 TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, const std::string& base,
                                   TTipoFaseVerifica fase, F verifica,
                                   std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni = nullptr,
-                                  const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr)
+                                  const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr,
+                                  const TBarreLineaCampata* barre = nullptr)
 {
     TRiverifica<R> out;
     out.Record = std::make_shared<R>(rec);
@@ -74,6 +75,7 @@ TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, co
     r.ScritturaAlSalvataggio = true;
     r.SezioniCampata = sezioni;
     r.SezioniDateCampata = date;
+    r.BarreCampata = barre;
     // A span designed again lays its bars as the run's design did.
     r.PosaFerriCampata = RicavaFerriSezioniDaTravata;
     const auto reg = TRegistroVerificatori::Predefinito();
@@ -188,7 +190,8 @@ TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m,
 TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                            const std::string& base,
                                                            std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni,
-                                                           const std::vector<TRisorseVerifica::TSezioneData>* date)
+                                                           const std::vector<TRisorseVerifica::TSezioneData>* date,
+                                                           const TBarreLineaCampata* barre)
 {
     sezioni.clear();
     return RiverificaElemento(m, c, base,
@@ -197,7 +200,7 @@ TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMo
                               [](checkdata::TCampata& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
                                   return VerificaCampata(r, ris, reg);
                               },
-                              &sezioni, date);
+                              &sezioni, date, barre);
 }
 
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,

@@ -559,6 +559,14 @@ std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFer
 
 std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s)
 {
+    std::vector<checks::TBarreLineaCampata> barre;
+    return CampateConFerriManipolazione(s, barre);
+}
+
+std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s,
+                                                              std::vector<checks::TBarreLineaCampata>& barre)
+{
+    barre.clear();
     // The edited bars into copies of the span records, as the run's second
     // check lays the bars of a line into its spans.
     const auto& campate = s.CampateTravata();
@@ -569,8 +577,12 @@ std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneMan
     struct TChiudi {
         ~TChiudi() { checkdata::TCampata::FileChiudi(); }
     } chiudi;
-    checks::RegistraFerriPosatiCampate(s.Modello(), s.Dati.TravataCorrente, FerriInMillimetriManip(s.Dati, s.Ferri),
-                                       copie);
+    const auto ferri = FerriInMillimetriManip(s.Dati, s.Ferri);
+    checks::RegistraFerriPosatiCampate(s.Modello(), s.Dati.TravataCorrente, ferri, copie);
+    checks::TCampatePrestate prestate;
+    for (auto& c : copie)
+        prestate.push_back(&c);
+    barre = checks::BarreDateCampateTravata(s.Modello(), s.Dati.TravataCorrente, ferri, prestate);
     return copie;
 }
 
@@ -588,9 +600,11 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     if (n == 0)
         return;
 
-    const std::vector<checkdata::TCampata> copie = CampateConFerriManipolazione(s);
+    std::vector<checks::TBarreLineaCampata> barre;
+    const std::vector<checkdata::TCampata> copie = CampateConFerriManipolazione(s, barre);
     for (std::size_t v = 0; v < n; ++v)
-        VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v]);
+        VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v],
+                               v < barre.size() && !barre[v].Barre.empty() ? &barre[v] : nullptr);
     ScaleCoefficientiManipolazione(s);
 }
 
@@ -617,7 +631,8 @@ void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s)
     s.Scale.ScalaCoefSleFe = scala(s.MaxCoefSleFe);
 }
 
-void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri)
+void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,
+                            const checks::TBarreLineaCampata* barre)
 {
     using P = checkdata::TCampataPreFleSLU;
     if (k < 1 || static_cast<std::size_t>(k) >= s.CampateVerifica.size())
@@ -649,7 +664,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     checks::TRiverifica<checkdata::TCampata> r;
     std::vector<checks::TRisorseVerifica::TSezioneFlessione> flessione;
     try {
-        r = checks::RiverificaCampataSezioni(s.Modello(), conFerri, base, flessione);
+        r = checks::RiverificaCampataSezioni(s.Modello(), conFerri, base, flessione, nullptr, barre);
     } catch (const std::exception&) {
         return;
     }

@@ -10,6 +10,7 @@
 // the record become the span's check sections in the overlay, with those
 // at the bars' ends and at the stirrup blocks' ends, which the same checker
 // checks at those abscissae with the bars they cut.
+#include "checks/contract/UPosaFerriCampata.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 
@@ -25,11 +26,18 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 // (edited) laid into their check sections, as the run's second check lays
 // a line's bars: what the live checks check.
 std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s);
+// The same records and, entry by entry, the span's drawn bars bar by bar as
+// its check takes them (checks::BarreDateCampateTravata).
+std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s,
+                                                              std::vector<checks::TBarreLineaCampata>& barre);
 
 // The same for span k alone (1..: entry k of s.CampateVerifica, span record
 // k-1), `conFerri` its record with the edited bars laid into its check
 // sections; s.MaxResFl only grows.
-void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri);
+// `barre`, when given, its drawn bars bar by bar: the span is checked
+// where they change as well.
+void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,
+                            const checks::TBarreLineaCampata* barre = nullptr);
 
 // The stirrup holders of span k (1..) of the drawn line `t` with the bars
 // `ferri` as drawn, stirrups of `bracci` legs: a stirrup needs a bar at
