@@ -498,6 +498,12 @@ void CaricoDaArea(TInputMovra& m, const TVetPiano_Num& aste, int tipoAzione, int
         throw EMovra("Azione non valida per un carico da area");
     if (tipoAzione == AzioneUtente && (numAzUtente < 1 || numAzUtente > MaxAzioniUtente))
         throw EMovra("Condizione di carico utente non valida");
+    // The permanent and variable actions are weights: they act down global
+    // Z whatever the slope of the area (along its normal a pitched roof's
+    // own weight would push its beams sideways).
+    if (zLocale && tipoAzione != AzioneUtente)
+        throw EMovra("L'asse Z locale vale solo per le condizioni di carico utente: i carichi permanenti e "
+                     "variabili agiscono lungo Z globale");
     struct TQuota { TPianoNum asta; float q; M3::V3 verso; };
     std::vector<TQuota> quote;
     for (std::size_t k = 0; k + 1 < aste.size(); ++k) {

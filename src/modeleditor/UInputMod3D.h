@@ -212,7 +212,9 @@ std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const
 // `zLocale` the load acts along the local z of the loaded area instead (the
 // normal of the plane through the two members, the load pointing down it:
 // global X, Y and Z components); refused for a vertical area ("Il piano di
-// carico è verticale: l'asse Z locale non ha verso"). One undo group.
+// carico è verticale: l'asse Z locale non ha verso") and for the permanent
+// and variable actions, which are weights and act down global Z. One undo
+// group.
 void CaricoDaArea(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, int tipoAzione, int numAzUtente, float q,
                   bool ultimaOpGruppo = true, bool zLocale = false);
 

@@ -575,9 +575,15 @@ TEST(PuntiMod3D, CaricoDaAreaDalleRigheDeiCarichi)
 TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
 {
     // The sloping panel between beam 1-2 of storey 1 (y 0, z 320) and beam
-    // 4-5 of storey 2 (y 450, z 640): the permanent row along the panel's
-    // local z, the variable one down global Z.
+    // 4-5 of storey 2 (y 450, z 640): a wind pressure (user condition 2)
+    // along the panel's local z, the variable row down global Z.
     auto m = EsempioP();
+    m->ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 2;
+        d.Azioni.Nomi[2] = "Pressione vento";
+        d.Azioni.Tipi[2] = 1;
+    });
+    m->SvuotaStoria();
     int b45 = 0;
     for (int n = 1; n <= m->GestioneAste.numElementi(2); ++n) {
         const auto a = m->GestioneAste.getAsta1(2, n);
@@ -585,12 +591,12 @@ TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
     }
     ASSERT_GT(b45, 0);
     const TVetPiano_Num aste{{1, TraveP12}, {2, b45}};
-    const std::vector<TRigaCaricoDaArea> righe{{1, 0, 200, true}, {2, 0, 150, false}};
+    const std::vector<TRigaCaricoDaArea> righe{{AzioneUtente, 2, 200, true}, {2, 0, 150, false}};
     auto carichi = [&](const TInputMovra& x) {
         std::vector<float> v;
         for (const auto& pn : aste) {
             const auto e = x.GestioneAste.getAsta1(pn.Piano, pn.Num);
-            for (const auto& c : {e.GIni, e.GFin})
+            for (const auto& c : {e.CarUtenteIni[2], e.CarUtenteFin[2]})
                 v.insert(v.end(), {c.QxGlob, c.QyGlob, c.QzGlob});
             v.push_back(e.QFin.QzGlob);
         }
@@ -611,10 +617,19 @@ TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
                EXPECT_NEAR(v[6] - prima[6], -414.133, 1e-2);
                EXPECT_NEAR(v[13] - prima[13], -414.133, 1e-2);
            });
+    // The permanent and variable actions are weights: along the panel's
+    // local z they are refused, and nothing is written.
+    m->SvuotaStoria();
+    const auto g = m->GestioneAste.getAsta1(1, TraveP12).GIni;
+    for (int azione : {AzionePermanente, AzioneVariabile}) {
+        EXPECT_THROW(CaricoDaArea(*m, aste, azione, 0, 200, true, true), vantor::EMovra) << azione;
+        EXPECT_THROW(CaricoDaAreaRighe(*m, aste, {{azione, 0, 200, true}}), vantor::EMovra) << azione;
+    }
+    EXPECT_EQ(m->GestioneAste.getAsta1(1, TraveP12).GIni, g);
+    EXPECT_FALSE(m->PuoAnnullare());
     // Columns on lines 1 and 2 of storey 1 bound a vertical area: its
     // local z has no downward sense.
-    m->SvuotaStoria();
-    EXPECT_THROW(CaricoDaArea(*m, {{1, 1}, {1, 2}}, AzionePermanente, 0, 200, true, true), vantor::EMovra);
+    EXPECT_THROW(CaricoDaArea(*m, {{1, 1}, {1, 2}}, AzioneUtente, 2, 200, true, true), vantor::EMovra);
     EXPECT_FALSE(m->PuoAnnullare());
 }
 

@@ -462,6 +462,72 @@ TEST(VincoliCarichiMod3D, SvincoliPretensioneECarichiNelCalcolo)
     EXPECT_NEAR(femprep::LunghezzaAsta(s, m.GestioneAste.getIndiceSEF(diag.Piano, diag.Num)), 583.095, 1e-3);
 }
 
+TEST(VincoliCarichiMod3D, CaricoLocaleSullaDiagonaleRisolto)
+{
+    // The braced frame of the pretension case (columns on lines 1 and 2,
+    // 500 cm apart and 300 high, the beam between their heads, the diagonal
+    // from the foot on line 1 to the head on line 2, every member pinned at
+    // both ends) with a uniform load on the diagonal in its own axes: across
+    // it in its vertical plane (local z) or along it (local x). The supports
+    // take the load's global resultant, each component by its direction
+    // cosines; the diagonal, pinned at both ends, bends by q L^2 / 8 under
+    // the transverse load alone.
+    struct Caso {
+        const char* nome;
+        TCarDist q;
+        double rx, rz, mMezzeria;
+    };
+    TCarDist trasversale{}, assiale{};
+    trasversale.QzLoc = -1000;
+    assiale.QxLoc = 1000;
+    const Caso casi[] = {
+        {"z locale", trasversale, -3000, 5000, 425000},
+        {"x locale", assiale, -5000, -3000, 0},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+        auto& m = t.m;
+        const int p1 = m.InserisciPilastro(1, 1, t.pil), p2 = m.InserisciPilastro(2, 1, t.pil);
+        const int trave = m.InserisciTrave(1, 2, 1, t.tra);
+        const auto diag = IntroduciAsta(m, 0, 1, 1, 2, t.tra);
+        t.Incastra(1);
+        t.Incastra(2);
+        Condizioni(m);
+        for (int a : {p1, p2, trave})
+            AssegnaSvincoliAsta(m, 1, a, 48, 48);
+        AssegnaSvincoliAsta(m, diag.Piano, diag.Num, 48, 48);
+        m.SvuotaStoria();
+        AssegnaCaricoRipAsta(m, diag.Piano, diag.Num, 9, 1, caso.q, caso.q);
+        auto r = Prepara(m);
+        const auto& s = r->sef;
+        const int posF = s.NumAzioni() - 3 + 1;
+        auto calc = femprep_prova::Calcola(s, r->bordi, r->plot, "locale.calc");
+        ASSERT_TRUE(calc);
+        const auto tipo = s.TipiVerifica.front();
+        const auto rr = calc->GetReazNodi(posF, tipo);
+        double rx = 0, ry = 0, rz = 0;
+        for (const auto& v : rr)
+            rx += v[0], ry += v[1], rz += v[2];
+        EXPECT_NEAR(rx, caso.rx, 1e-2);
+        EXPECT_NEAR(ry, 0, 1e-6);
+        EXPECT_NEAR(rz, caso.rz, 1e-2);
+        // The diagonal's bending at the station nearest its middle (x = 250).
+        const int kd = m.GestioneAste.getIndiceSEF(diag.Piano, diag.Num);
+        const auto dd = calc->GetDiagAsta(kd, posF, tipo, 0, nullptr, 1.0);
+        const int nk = s.Aste[static_cast<std::size_t>(kd)].Suddivisioni;
+        int km = 0;
+        for (int k = 0; k <= nk; ++k)
+            if (std::abs(dd[static_cast<std::size_t>(k)][0] - 250) < std::abs(dd[static_cast<std::size_t>(km)][0] - 250))
+                km = k;
+        ASSERT_NEAR(dd[static_cast<std::size_t>(km)][0], 250, 1e-6);
+        EXPECT_NEAR(std::abs(dd[static_cast<std::size_t>(km)][5]), caso.mMezzeria, 1.0);
+        EXPECT_NEAR(dd[static_cast<std::size_t>(km)][7], 0, 1e-3);
+        calc.reset();
+        fs::remove(fs::path(MOVRA_TEST_TMP) / "locale.calc");
+    }
+}
+
 TEST(VincoliCarichiMod3D, PuntoDiControlloDelPushover)
 {
     femprep_prova::TelaioProva t(2, {{0, 0}, {500, 0}});

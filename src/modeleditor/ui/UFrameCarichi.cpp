@@ -615,7 +615,8 @@ void TFrameCarichi::LeggiValori()
         if (riga.TipoAzione != AzioneUtente)
             riga.NumAzUtente = 0;
         riga.Valore = QLocale::c().toFloat(StringGridEx1->item(r, 1)->text());
-        riga.ZLocale = StringGridEx1->item(r, 2) && StringGridEx1->item(r, 2)->checkState() == Qt::Checked;
+        riga.ZLocale = riga.TipoAzione == AzioneUtente && StringGridEx1->item(r, 2) &&
+                       StringGridEx1->item(r, 2)->checkState() == Qt::Checked;
         righe.push_back(riga);
     }
     s_->RigheCaricoDaArea = righe;
@@ -641,9 +642,12 @@ void TFrameCarichi::RiempiGrigliaArea(const std::vector<std::string>& voci)
         c0->setFlags(c0->flags() & ~Qt::ItemIsEditable);
         StringGridEx1->setItem(r, 0, c0);
         StringGridEx1->setItem(r, 1, new QTableWidgetItem(QString::number(valore, 'f', 2)));
+        // The permanent and variable rows are weights, down global Z: their
+        // "Z" cell shows the box cleared and takes no tick.
         auto* c2 = new QTableWidgetItem;
-        c2->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        c2->setCheckState(zLocale ? Qt::Checked : Qt::Unchecked);
+        const bool utente = tipo == AzioneUtente;
+        c2->setFlags(utente ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable : Qt::NoItemFlags);
+        c2->setCheckState(utente && zLocale ? Qt::Checked : Qt::Unchecked);
         StringGridEx1->setItem(r, 2, c2);
     }
     StringGridEx1->blockSignals(false);

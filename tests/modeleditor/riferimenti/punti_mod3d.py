@@ -118,7 +118,10 @@ atteso("variabile da area nella finestra", 150.0 * 4.5 / 2, 337.5)
 # Along the area's local z: the sloping panel between beam 1-2 of storey 1
 # (y 0, z 320) and beam 4-5 of storey 2 (y 450, z 640) spans w = (0, 450, 320);
 # each beam takes q |w| / 2 along the panel's normal n = x x w / |x w|, the
-# load pointing down it. The variable row goes down global Z on the same span.
+# load pointing down it (a user condition's pressure, 200 daN/m²: the
+# permanent and variable actions are weights and stay on global Z, NTC 2018
+# §3.1.3 and §3.1.4 loads per unit area acting vertically). The variable row
+# goes down global Z on the same span.
 w = np.array([0.0, by, h])
 lw = np.linalg.norm(w)
 qa = 200.0 * lw / 100.0 / 2.0

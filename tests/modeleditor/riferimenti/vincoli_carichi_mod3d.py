@@ -182,3 +182,22 @@ atteso("sforzo nel telaio isostatico", 0.0, 0, 1e-3)
 atteso("spostamento delle teste", -e0 * Ld / 500.0, -0.0144025, 1e-7)
 atteso("sforzo tra due appoggi", P, 10000, 1e-3)
 atteso("reazione orizzontale al piede", -P * 500.0 / Ld, -8574.929, 1e-3)
+
+# A uniform load on the same pinned diagonal in its own axes (q = 1000
+# daN/m = 10 daN/cm over Ld). Local axes of an inclined member: x from the
+# foot on line 1 to the head on line 2, y horizontal (global Z x local x),
+# z = x ^ y, in the vertical plane through the member with an upward
+# component. The load's global resultant is q Ld along the local axis's
+# direction cosines; the supports take its opposite (reactions on the
+# structure). A simply supported member under a transverse uniform load
+# bends by q L^2 / 8 at its middle (statics); an axial load bends nothing.
+q = 10.0
+cx = (500.0 / Ld, 0.0, 300.0 / Ld)
+cz = (-300.0 / Ld, 0.0, 500.0 / Ld)
+F_z = [-q * Ld * c for c in cz]  # local z load of -1000 daN/m
+F_x = [q * Ld * c for c in cx]   # local x load of +1000 daN/m
+atteso("z locale: reazione X", -F_z[0], -3000, 1e-2)
+atteso("z locale: reazione Z", -F_z[2], 5000, 1e-2)
+atteso("x locale: reazione X", -F_x[0], -5000, 1e-2)
+atteso("x locale: reazione Z", -F_x[2], -3000, 1e-2)
+atteso("z locale: momento in mezzeria (daN*cm)", q * Ld ** 2 / 8.0, 425000, 1.0)

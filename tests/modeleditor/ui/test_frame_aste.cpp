@@ -391,11 +391,14 @@ TEST(FrameCarichi, CaricoDaAreaTraDueTraviCliccate)
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).GIni.QzGlob, g12);
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).QIni.QzGlob, q12);
     EXPECT_FALSE(m.PuoAnnullare());
-    // The "Z" column: the permanent row along the area's local z.
+    // The "Z" column: the permanent and variable rows are weights, down
+    // global Z: their cells take no tick, and one set anyway is not read.
     ASSERT_EQ(g->columnCount(), 3);
+    for (int r : {0, 1})
+        EXPECT_FALSE(g->item(r, 2)->flags() & Qt::ItemIsUserCheckable) << r;
     EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
     g->item(0, 2)->setCheckState(Qt::Checked);
-    EXPECT_TRUE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
+    EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[0].ZLocale);
     EXPECT_FALSE(e.f.Stato.RigheCaricoDaArea[1].ZLocale);
     e.f.close();
 }
