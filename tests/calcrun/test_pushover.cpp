@@ -869,8 +869,10 @@ TEST(Pushover, NodoFuoriDaiCorpiRigidiTenutoDalSuoImpalcato)
 // body (at the column's axis), the body in the floor or under none. The
 // pre-run ties them as the push does: the beam meets its columns, the
 // frame is the portal above and the beam carries its thrust without a
-// floor, none with it. Before, the pre-run left the body's nodes apart:
-// the beam stood on nothing and the gravity forces were not found.
+// floor, none with it, and the floor's portal has the sway mechanism of
+// the portal above. Before, the pre-run left the body's nodes apart: the
+// beam stood on nothing, the gravity forces were not found and the run
+// stopped.
 TEST(Pushover, NodiDelCorpoRigidoLegatiNelCalcoloDegliSforziNormali)
 {
     for (const bool impalcato : {false, true}) {
@@ -888,9 +890,14 @@ TEST(Pushover, NodiDelCorpoRigidoLegatiNelCalcoloDegliSforziNormali)
             corpo.Z = t.h;
             corpo.Piano = 1;
             corpo.Vincoli = {0, 1, 0, 1, 0, 1};
+            // The body gathers its nodes' masses and seismic forces, as the
+            // preparation makes it.
+            auto& testa = m.Nodi[size_t(3 + c)];
+            std::swap(corpo.Massa, testa.Massa);
+            std::swap(corpo.FxSismica, testa.FxSismica);
             m.Master.push_back(corpo);
-            TNodoPushover n = m.Nodi[size_t(3 + c)];
-            n.CaricoZ = n.Massa = n.FxSismica = 0;
+            TNodoPushover n = testa;
+            n.CaricoZ = 0;
             n.NodoModello = int(m.Nodi.size());
             m.Nodi.push_back(n);
             for (const size_t k : {size_t(3 + c), m.Nodi.size() - 1})
@@ -902,9 +909,11 @@ TEST(Pushover, NodiDelCorpoRigidoLegatiNelCalcoloDegliSforziNormali)
         TListaMsgErr msg;
         bool terminato = false;
         TPushover drv(m, PreferenzePortale(), msg, terminato);
-        drv.EseguiAnalisiPushover(DirezioneX(), "");
-        for (const auto& v : msg.Voci())
-            EXPECT_EQ(v.Testo.find("sforzi normali"), std::string::npos) << v.Testo;
+        double vPicco = 0;
+        ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
+        std::printf("portal with rigid joints, %s: peak %.1f daN\n", impalcato ? "floor" : "no floor", vPicco);
+        if (impalcato)
+            EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
         const auto& r = drv.Risultati();
         const double N = impalcato ? 0.0 : -905.4;
         ASSERT_EQ(r.SforzoNormaleIniziale.size(), m.Aste.size());
