@@ -820,6 +820,110 @@ TEST(Pushover, TraveConRilascioNellImpalcatoAlloSforzoNormaleDeiCarichiVerticali
     EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
 }
 
+// The portal with a uniform gravity load on its beam, the linear pre-run's
+// axial force of the beam, which a floor's beam has its hinges read at.
+// With no floor the fixed feet hold the heads the beam spreads: it carries
+// the portal's thrust, 905.4 daN (by hand, the displacement method checked
+// against the closed form: riferimenti/trave_impalcato_spinta_gravita.py).
+// A floor binding both heads keeps their plan distance, so the beam takes
+// none, and so does a head kept out of every rigid body: that frees it from
+// a joint's body, not from its floor, which the fibre model ties it to.
+// Left free in the pre-run, such a head had the floor's beam read at the
+// thrust (Mb +2.1 %).
+TEST(Pushover, NodoFuoriDaiCorpiRigidiTenutoDalSuoImpalcato)
+{
+    const struct {
+        bool impalcato, fuoriRigido;
+        double N;
+    } casi[] = {
+        {false, false, -905.4},
+        {true, false, 0.0},
+        {true, true, 0.0},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.impalcato ? "floor" : "no floor") + (caso.fuoriRigido ? ", kept out" : ""));
+        Telaio t = PortaleTraveDebole();
+        t.m.Aste[3].CaricoZ = -10;
+        if (caso.impalcato)
+            ConImpalcati(t);
+        for (int n : {3, 4})
+            t.m.Nodi[size_t(n)].FuoriRigido = caso.fuoriRigido;
+        EXPECT_EQ(AstaNelPianoDiImpalcatoRigido(t.m, t.m.Aste[3]), caso.impalcato);
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, PreferenzePortale(), msg, terminato);
+        double vPicco = 0;
+        ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
+        const auto& r = drv.Risultati();
+        EXPECT_NEAR(r.SforzoNormaleIniziale[3], caso.N, 0.5);
+        EXPECT_NEAR(r.SforzoNormaleFinale[3], caso.N, 0.5);
+        // The floor's beam at no axial force: the sway mechanism of the
+        // portal without the beam's load, which does no work in it.
+        if (caso.impalcato)
+            EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
+    }
+}
+
+// The same loaded portal with a rigid joint at each head: the beam's end
+// node stands beside the column's head node, both tied by the joint's rigid
+// body (at the column's axis), the body in the floor or under none. The
+// pre-run ties them as the push does: the beam meets its columns, the
+// frame is the portal above and the beam carries its thrust without a
+// floor, none with it, and the floor's portal has the sway mechanism of
+// the portal above. Before, the pre-run left the body's nodes apart: the
+// beam stood on nothing, the gravity forces were not found and the run
+// stopped.
+TEST(Pushover, NodiDelCorpoRigidoLegatiNelCalcoloDegliSforziNormali)
+{
+    for (const bool impalcato : {false, true}) {
+        SCOPED_TRACE(impalcato ? "floor" : "no floor");
+        Telaio t = PortaleTraveDebole();
+        auto& m = t.m;
+        m.Aste[3].CaricoZ = -10;
+        if (impalcato)
+            ConImpalcati(t);
+        for (int c = 0; c < 2; ++c) {
+            TMasterPushover corpo;
+            corpo.Tipo = 2;
+            corpo.Padre = impalcato ? 1 : 0;
+            corpo.X = c * t.L;
+            corpo.Z = t.h;
+            corpo.Piano = 1;
+            corpo.Vincoli = {0, 1, 0, 1, 0, 1};
+            // The body gathers its nodes' masses and seismic forces, as the
+            // preparation makes it.
+            auto& testa = m.Nodi[size_t(3 + c)];
+            std::swap(corpo.Massa, testa.Massa);
+            std::swap(corpo.FxSismica, testa.FxSismica);
+            m.Master.push_back(corpo);
+            TNodoPushover n = testa;
+            n.CaricoZ = 0;
+            n.NodoModello = int(m.Nodi.size());
+            m.Nodi.push_back(n);
+            for (const size_t k : {size_t(3 + c), m.Nodi.size() - 1})
+                m.Nodi[k].Master = int(m.Master.size()) - 1;
+        }
+        m.Aste[3].NodoI = 5;
+        m.Aste[3].NodoJ = 6;
+        EXPECT_EQ(AstaNelPianoDiImpalcatoRigido(m, m.Aste[3]), impalcato);
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, PreferenzePortale(), msg, terminato);
+        double vPicco = 0;
+        ASSERT_NO_FATAL_FAILURE(SpingiPortale(drv, msg, vPicco));
+        std::printf("portal with rigid joints, %s: peak %.1f daN\n", impalcato ? "floor" : "no floor", vPicco);
+        if (impalcato)
+            EXPECT_NEAR(vPicco, 26838.8, 0.04 * 26838.8);
+        const auto& r = drv.Risultati();
+        const double N = impalcato ? 0.0 : -905.4;
+        ASSERT_EQ(r.SforzoNormaleIniziale.size(), m.Aste.size());
+        EXPECT_NEAR(r.SforzoNormaleIniziale[3], N, 0.5);
+        EXPECT_NEAR(r.SforzoNormaleFinale[3], N, 0.5);
+        // The columns carry their heads' loads and half the beam's.
+        EXPECT_NEAR(r.SforzoNormaleFinale[1], -7500.0, 1.0);
+    }
+}
+
 // The same portal with no rigid floor, the push on the windward head alone:
 // the beam carries the leeward column's shear V_R to it in compression, and
 // its hinges are read at that force, as nothing holds its length:
@@ -851,7 +955,8 @@ TEST(Pushover, TraveSenzaImpalcatoAlloSforzoNormaleDellaSpinta)
 
 // Which members a rigid floor holds at their length: both ends tied by the
 // same floor (a joint's rigid body counts as part of the floor it belongs
-// to) and the member horizontal, within a rise of 5 % of its length.
+// to) and in its plane, their levels no further apart than the floor's own
+// tolerance, the one beyond which the run refuses the floor as not plane.
 TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
 {
     TModelloPushover m;
@@ -874,8 +979,11 @@ TEST(Pushover, TraveTenutaDallImpalcatoSoloNelSuoPiano)
         {1, 1, 0, true},      // a floor's beam
         {1, 1, 0, true, true}, // with a released end
         {0, 1, 0, false, true},
-        {1, 1, 20, true},     // a rise of 4 % over 500 cm: still the floor's
-        {1, 1, 30, false},    // 6 %: an inclined member
+        {1, 1, TolleranzaPianoImpalcato, true}, // within the floor's tolerance
+        {1, 1, -TolleranzaPianoImpalcato, true},
+        {1, 1, 1.5, false},   // past it: a floor so built is not plane
+        {1, 1, 20, false},    // a rise of 4 % over 500 cm is not the floor's
+        {1, 1, 30, false},
         {1, 1, 150, false},   // a rafter of 30 % pitch between tied ends
         {1, 0, 150, false},   // a rafter whose ridge no floor ties
         {0, 0, 0, false},     // a level without a rigid floor

@@ -138,6 +138,12 @@ TEST(PushoverInput, ImpalcatoNonPiano)
     s.Nodi[9].Master = 2;
     EXPECT_EQ(MasterNonPiani(s, 1.0), std::vector<int>{2});
     EXPECT_TRUE(MasterNonPiani(s, 2.5).empty());
+    // The push refuses a floor at the tolerance within which a member whose
+    // ends the floor ties is in its plane (AstaNelPianoDiImpalcatoRigido).
+    EXPECT_EQ(TOpzioniInputPushover{}.TolleranzaPiano, TolleranzaPianoImpalcato);
+    s.Master[3].Z = 600 + TolleranzaPianoImpalcato;
+    EXPECT_TRUE(MasterNonPiani(s, TOpzioniInputPushover{}.TolleranzaPiano).empty());
+    s.Master[3].Z = 602;
     // Two non-plane floors: both listed, and the forces are not touched.
     s.Nodi[5].Z = 298;
     const auto prima = s.Master[1].Forze[1].X;

@@ -1,6 +1,7 @@
 #include "calcrun/pushover/UPushover.h"
 
 #include "calcrun/pushover/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverInput.h"
 #include "calcrun/pushover/UPushoverNodi.h"
 #include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/pushover/UPushoverPareti.h"
@@ -342,6 +343,45 @@ bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, cons
     return EsitoCostruzioneNL;
 }
 
+// Which nodes a rigid body stands for (`snm`) and which bodies are active
+// (`att`, a body of kind 2 standing for at least one node, directly or
+// through its parts), as the fibre model and the gravity pre-run both tie
+// them: a node kept out of rigid bodies, a node of a floor, and the two
+// ends of a link the preparation added inside one master stand for
+// themselves; a part whose parent is no body ties nothing.
+void NodiSuCorpiRigidi(const TModelloPushover& m, std::vector<bool>& snm, std::vector<bool>& att)
+{
+    const size_t nn = m.Nodi.size(), nm = m.Master.size();
+    snm.assign(nn, false);
+    att.assign(nm, false);
+    for (size_t n = 1; n < nn; ++n) {
+        const auto& nd = m.Nodi[n];
+        snm[n] = !nd.FuoriRigido && nd.Master > 0 && size_t(nd.Master) < nm && m.Master[nd.Master].Tipo != 0;
+    }
+    for (size_t i = 1; i < m.Aste.size(); ++i) {
+        const auto& a = m.Aste[i];
+        if (a.AstaModello == 0 && m.Nodi[a.NodoI].Master == m.Nodi[a.NodoJ].Master)
+            snm[a.NodoI] = snm[a.NodoJ] = false;
+    }
+    std::vector<int> conta(nm, 0);
+    for (size_t n = 1; n < nn; ++n) {
+        if (!snm[n])
+            continue;
+        const int mm = m.Nodi[n].Master;
+        const auto& ms = m.Master[mm];
+        if (ms.Tipo == 2)
+            ++conta[mm];
+        else if (ms.Tipo == 3) {
+            if (ms.Padre > 0 && size_t(ms.Padre) < nm && m.Master[ms.Padre].Tipo == 2)
+                ++conta[ms.Padre];
+            else
+                snm[n] = false;
+        }
+    }
+    for (size_t mm = 1; mm < nm; ++mm)
+        att[mm] = (m.Master[mm].Tipo == 2 || m.Master[mm].Tipo == 3) && conta[mm] > 0;
+}
+
 } // namespace
 
 // --- Gravity axial forces: a linear run of the same input ------------------
@@ -354,30 +394,59 @@ void TPushover::AnalisiSforziNormali()
     ris_.SforzoNormaleFinale.assign(na, 0);
     TFeCalcolo_Nl pre;
     bool ok = pre.Inizializza("", "sforzi normali");
+    // The nodes, rigid bodies and floors tied as the fibre model ties them
+    // (NodiEVincoli), so that the gravity forces the hinges are read at are
+    // those of the structure that is pushed: a joint's rigid body stands
+    // for its nodes, one engine node at the body with its restraints; a
+    // node kept out of rigid bodies stands for itself, with its body's
+    // restraints, and is still its floor's when bound to one. A node that
+    // stood alone here where its body carries it in the push left the
+    // members at it apart, or the floor's beams free of their floor.
+    const size_t nm = m_.Master.size();
+    std::vector<bool> snm, att;
+    NodiSuCorpiRigidi(m_, snm, att);
+    auto tagMaster = [&](size_t mm) { return int(nn + mm); };
+    for (size_t mm = 1; mm < nm && ok; ++mm)
+        if (att[mm]) {
+            const auto& ms = m_.Master[mm];
+            ok = pre.Aggiungi_Nodo(tagMaster(mm), ms.X, ms.Y, ms.Z) &&
+                 RegolaR(pre, tagMaster(mm), ms.Vincoli, ms.Molle, ok);
+        }
+    std::vector<int> tagNodi(nn, 0);
     for (size_t n = 1; n < nn && ok; ++n) {
         const auto& nd = m_.Nodi[n];
+        if (snm[n]) {
+            const auto& ms = m_.Master[size_t(nd.Master)];
+            tagNodi[n] = tagMaster(size_t(ms.Tipo == 3 ? ms.Padre : nd.Master));
+            continue;
+        }
+        tagNodi[n] = int(n);
         ok = pre.Aggiungi_Nodo(int(n), nd.X, nd.Y, nd.Z) && RegolaR(pre, int(n), nd.Vincoli, nd.Molle, ok);
+        if (ok && nd.Master >= 1 && size_t(nd.Master) < nm && !att[size_t(nd.Master)])
+            RegolaR(pre, int(n), m_.Master[size_t(nd.Master)].Vincoli, m_.Master[size_t(nd.Master)].Molle, ok);
     }
-    // Rigid floors tie their nodes as in the fibre model.
-    for (size_t mm = 1; mm < m_.Master.size() && ok; ++mm) {
+    // Rigid floors: every node bound to the floor (a node kept out of
+    // rigid bodies too: that flag frees it from a joint's body, never from
+    // its floor) and every active body standing in it.
+    for (size_t mm = 1; mm < nm && ok; ++mm) {
         const auto& ms = m_.Master[mm];
         if (ms.Tipo != 0)
             continue;
         std::vector<int> slave;
         for (size_t n = 1; n < nn; ++n)
-            if (m_.Nodi[n].Master == int(mm) && !m_.Nodi[n].FuoriRigido)
-                slave.push_back(int(n));
+            if (m_.Nodi[n].Master == int(mm) && tagNodi[n] >= 1)
+                slave.push_back(tagNodi[n]);
+        for (size_t k = 1; k < nm; ++k)
+            if (m_.Master[k].Tipo == 2 && m_.Master[k].Padre == int(mm) && att[k])
+                slave.push_back(tagMaster(k));
         if (slave.empty())
             continue;
-        const int t = int(nn + mm);
+        const int t = tagMaster(mm);
         ok = pre.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && pre.Aggiungi_ImpalcatoRigido(2, t, slave) &&
              pre.Aggiungi_VincoloFisso(t, 3) && pre.Aggiungi_VincoloFisso(t, 4) && pre.Aggiungi_VincoloFisso(t, 5);
     }
     std::vector<int> elementi;
     std::vector<std::array<int, 2>> rilasci(na, {0, 0});
-    std::vector<int> tagNodi(nn);
-    for (size_t n = 0; n < nn; ++n)
-        tagNodi[n] = int(n);
     int tagMat = int(na + nn), tagSez = 0, tagEle = int(na);
     for (size_t i = 1; i < na && ok; ++i) {
         const auto& a = m_.Aste[i];
@@ -392,18 +461,19 @@ void TPushover::AnalisiSforziNormali()
         if (a.Ruolo == TRuoloAstaPushover::Puntone)
             // A strut is pin-ended: an elastic bar of its own material.
             ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
-                 pre.Aggiungi_Elemento_Truss(int(i), a.NodoI, a.NodoJ, e.A, int(i));
+                 pre.Aggiungi_Elemento_Truss(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)], e.A,
+                                             int(i));
         else
             ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
-                 pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), a.NodoI, a.NodoJ, e.A, e.E, e.G, e.J, e.Iz, e.Iy,
-                                                       int(i));
+                 pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)],
+                                                       e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
         elementi.push_back(int(i));
     }
     ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
     for (size_t n = 1; n < nn && ok; ++n) {
         const auto& nd = m_.Nodi[n];
         if (nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{})
-            ok = pre.Aggiungi_Carico_Plain_Load(int(n), nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
+            ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[n], nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
                                                 nd.MomentiGravita[1], nd.MomentiGravita[2]);
     }
     for (int i : elementi) {
@@ -522,34 +592,7 @@ void TPushover::NodiEVincoli()
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
     auto& snm = s_->NodoSuMaster;
     auto& att = s_->MasterAttivo;
-    snm.assign(nn, false);
-    att.assign(nm, false);
-    for (size_t n = 1; n < nn; ++n) {
-        const auto& nd = m_.Nodi[n];
-        snm[n] = !nd.FuoriRigido && nd.Master != 0 && m_.Master[nd.Master].Tipo != 0;
-    }
-    for (size_t i = 1; i < m_.Aste.size(); ++i) {
-        const auto& a = m_.Aste[i];
-        if (a.AstaModello == 0 && m_.Nodi[a.NodoI].Master == m_.Nodi[a.NodoJ].Master)
-            snm[a.NodoI] = snm[a.NodoJ] = false;
-    }
-    std::vector<int> conta(nm, 0);
-    for (size_t n = 1; n < nn; ++n) {
-        if (!snm[n])
-            continue;
-        const int mm = m_.Nodi[n].Master;
-        const auto& ms = m_.Master[mm];
-        if (ms.Tipo == 2)
-            ++conta[mm];
-        else if (ms.Tipo == 3) {
-            if (ms.Padre > 0 && m_.Master[ms.Padre].Tipo == 2)
-                ++conta[ms.Padre];
-            else
-                snm[n] = false;
-        }
-    }
-    for (size_t mm = 1; mm < nm; ++mm)
-        att[mm] = (m_.Master[mm].Tipo == 2 || m_.Master[mm].Tipo == 3) && conta[mm] > 0;
+    NodiSuCorpiRigidi(m_, snm, att);
     D_.TagNodiNL.assign(nn, 0);
     D_.TagMasterNL.assign(nm, 0);
     D_.ValNodiNL.assign(nn, {});
@@ -1568,7 +1611,7 @@ bool AstaNelPianoDiImpalcatoRigido(const TModelloPushover& m, const TAstaPushove
     const auto& nj = m.Nodi[std::size_t(a.NodoJ)];
     const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
     const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-    return L > 0 && std::abs(dz) <= 0.05 * L;
+    return L > 0 && std::abs(dz) <= TolleranzaPianoImpalcato;
 }
 
 int QuotaTaglioOltreResistenza(const std::vector<double>& ultimo, const std::vector<double>& precedente)

@@ -115,6 +115,11 @@ struct TSezioneCAPushover {
 struct TNodoPushover {
     double X = 0, Y = 0, Z = 0;
     int Piano = 0, Master = 0, NodoModello = 0;
+    // The node is kept out of any rigid body (a joint's rigid zone): it gets
+    // an engine node of its own, with its body's restraints, and no floor
+    // ties it through the body. A node bound straight to a rigid floor stays
+    // the floor's. The solver input has no such flag, so a model made from
+    // it never sets it.
     bool FuoriRigido = false;
     std::array<int, 6> Vincoli{};
     std::array<double, 6> Molle{};
@@ -280,9 +285,11 @@ struct TVerificaNodoPushover {
 // (a joint's rigid zone) that is itself a part of the floor.
 int ImpalcatoRigidoNodo(const TModelloPushover& m, int n);
 // Whether a rigid floor holds the length of member `a`: both its ends (the
-// structure's nodes of released ends) tied by the same floor and the member
-// horizontal (a rise of at most 5 % of its
-// length: a floor's levels as built, never a rafter's pitch). A floor ties
+// structure's nodes of released ends) tied by the same floor and lying in
+// its plane, their levels apart by no more than the floor's own tolerance
+// (TolleranzaPianoImpalcato: the one beyond which a floor is not plane and
+// the push refused; an end on a joint's rigid body may sit off the floor's
+// level, a rafter's ridge above it). A floor ties
 // the plan distance of the two ends, and the columns the heights, so the
 // elongation of a cracked fibre hinge is restrained there and nowhere else;
 // a rafter whose ends rise along it, or a member of a level without a rigid

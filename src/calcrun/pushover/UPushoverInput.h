@@ -22,13 +22,18 @@
 
 namespace calcrun {
 
+// Level difference (cm) within which the nodes of a rigid floor lie on one
+// plane: beyond it the floor is not plane and the push is refused, and a
+// member whose ends the floor ties is in the floor's plane only within it.
+constexpr double TolleranzaPianoImpalcato = 1.0;
+
 struct TOpzioniInputPushover {
     // Accidental eccentricity in per cent of the floor's size across the
     // force, with the sign of the direction (0: none).
     double Eccentricita = 0;
     // Level difference (cm) above which the nodes of a rigid floor make it
     // not plane.
-    double TolleranzaPiano = 1.0;
+    double TolleranzaPiano = TolleranzaPianoImpalcato;
 };
 
 // Position of the first load condition of a kind (0: none).
