@@ -599,11 +599,11 @@ TEST(PareteCassero, TraveAMano)
         EXPECT_NEAR(o.MResd, 298837.1, 0.005 * 298837.1);
         EXPECT_NEAR(o.VRdc, 1337.74, 0.01);
         EXPECT_NEAR(o.VResd, k.VRd, 10.0); // the strut's inclination is searched to 10 daN
-        EXPECT_NEAR(o.FSTg, o.VResd / k.e.V, 1e-9);
+        EXPECT_NEAR(o.FS_Tg, o.VResd / k.e.VSd, 1e-9);
         // No right end: the largest factors.
         EXPECT_FALSE(r.Estremi[1].Presente);
-        EXPECT_EQ(r.Estremi[1].FSFlex, std::numeric_limits<float>::max());
-        EXPECT_EQ(r.Estremi[1].FSTg, std::numeric_limits<float>::max());
+        EXPECT_EQ(r.Estremi[1].FS_Flex, std::numeric_limits<float>::max());
+        EXPECT_EQ(r.Estremi[1].FS_Tg, std::numeric_limits<float>::max());
     }
     // The design raises the course bars of a lintel whose bending fails, up
     // to the block's largest: φ10 resists 456 041.5 daN·cm.
@@ -620,12 +620,12 @@ TEST(PareteCassero, TraveAMano)
     }
     // No shear at an end: factor 1000.
     const auto r0 = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 0, 1e5}, TEstremoTraveCassero{}});
-    EXPECT_DOUBLE_EQ(r0.Estremi[0].FSTg, 1000.0);
+    EXPECT_DOUBLE_EQ(r0.Estremi[0].FS_Tg, 1000.0);
     // A block with no web openings gives no lintel: a data code.
     d.Blocco.AperturaA = 0;
     const auto rb = VerificaTraveBlocchiCassero(d, {casi[0].e, casi[0].e});
     EXPECT_EQ(rb.Codice, CodCasseroBlocco);
-    EXPECT_FALSE(std::isnan(rb.Estremi[0].FSFlex));
+    EXPECT_FALSE(std::isnan(rb.Estremi[0].FS_Flex));
 }
 
 // A lintel whose links govern its shear (a wide web, one φ12 a core every
@@ -657,18 +657,18 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
     EXPECT_DOUBLE_EQ(o.CotTeta, 2.5);
     EXPECT_NEAR(o.VRds, 24340.51, 0.01);
     EXPECT_NEAR(o.VResd, 24340.51, 0.01);
-    EXPECT_NEAR(o.FSTg, 0.973621, 1e-6);
+    EXPECT_NEAR(o.FS_Tg, 0.973621, 1e-6);
     EXPECT_EQ(r.Codice, CodTraveTaglio);
     EXPECT_EQ(CodiceEstremoTraveCassero(o), CodTraveTaglio);
 
     // The right end only: the left keeps the largest factors and passes.
     r = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{}, debole});
     EXPECT_FALSE(r.Estremi[0].Presente);
-    EXPECT_EQ(r.Estremi[0].FSFlex, std::numeric_limits<float>::max());
-    EXPECT_EQ(r.Estremi[0].FSTg, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.Estremi[0].FS_Flex, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.Estremi[0].FS_Tg, std::numeric_limits<float>::max());
     EXPECT_EQ(CodiceEstremoTraveCassero(r.Estremi[0]), 0);
     ASSERT_TRUE(r.Estremi[1].Presente);
-    EXPECT_NEAR(r.Estremi[1].FSTg, 1.217026, 1e-6);
+    EXPECT_NEAR(r.Estremi[1].FS_Tg, 1.217026, 1e-6);
     EXPECT_EQ(r.Codice, 0);
 
     // An end's outcome about a factor of 1.
@@ -683,8 +683,8 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
                            TCaso{soglia, std::numeric_limits<double>::quiet_NaN(), CodTraveTaglio}}) {
         TRisultatoEstremoTraveCassero e;
         e.Presente = true;
-        e.FSFlex = k.flex;
-        e.FSTg = k.taglio;
+        e.FS_Flex = k.flex;
+        e.FS_Tg = k.taglio;
         EXPECT_EQ(CodiceEstremoTraveCassero(e), k.codice) << k.flex << " " << k.taglio;
     }
 
@@ -696,7 +696,7 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
         dm.Blocco = GeoCaT();
         const double MRd = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, 2e5}, {}}).Estremi[0].MResd;
         auto ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd}, {}});
-        EXPECT_EQ(ru.Estremi[0].FSFlex, 1.0);
+        EXPECT_EQ(ru.Estremi[0].FS_Flex, 1.0);
         EXPECT_EQ(ru.Codice, CodTraveFlessione);
         ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd / (1 + 1e-9)}, {}});
         EXPECT_EQ(ru.Codice, 0);
@@ -767,7 +767,7 @@ TEST(PareteCassero, TraveConSforzoNormale)
         const auto r = VerificaTraveBlocchiCassero(d, {k.e, TEstremoTraveCassero{}});
         EXPECT_EQ(r.Codice, k.codice);
         EXPECT_NEAR(r.Estremi[0].MResd, k.MRd, 0.005 * k.MRd + 1e-9);
-        EXPECT_NEAR(r.Estremi[0].FSFlex, r.Estremi[0].MResd / 2e5, 1e-6);
+        EXPECT_NEAR(r.Estremi[0].FS_Flex, r.Estremi[0].MResd / 2e5, 1e-6);
         std::cout << "[ cassero ] lintel " << k.nome << ": MRd " << r.Estremi[0].MResd << " daN cm\n";
     }
     EXPECT_NEAR(casi[0].MRd / 2e5, 1.494, 0.01);

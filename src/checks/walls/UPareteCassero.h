@@ -234,17 +234,18 @@ struct TDatiTraveCassero {
 // envelope gives two (the largest and the least compression): the end is
 // checked at each and keeps its lesser factors.
 struct TEstremoTraveCassero {
-    double H = 0, N = 0, V = 0, M = 0;
+    double H = 0, NSd = 0, VSd = 0, MSd = 0;
     std::optional<double> N2;
 };
 struct TRisultatoEstremoTraveCassero {
     bool Presente = false;
     double b = 0, d = 0, As = 0;
-    double MSd = 0, MResd = 0, FSFlex = 0;
-    double VSd = 0, VRdc = 0, VRds = 0, VRdmax = 0, CotTeta = 1, VResd = 0, FSTg = 0;
+    double MSd = 0, MResd = 0, FS_Flex = 0;
+    double VSd = 0, VRdc = 0, VRds = 0, VRdmax = 0, CotTeta = 1, VResd = 0, FS_Tg = 0;
     uint8_t CodDati = 0;
 };
-struct TRisultatoTraveCassero {
+// A lintel's outcome: its left end (Estremi[0]) and its right end.
+struct TOutElem_T_Dur {
     std::array<TRisultatoEstremoTraveCassero, 2> Estremi{};
     uint8_t Codice = 0;          // 208, 209, 210 or a data code
 };
@@ -255,12 +256,12 @@ struct TRisultatoTraveCassero {
 // record both take this rule.
 uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o);
 // Both ends; a missing end (H <= 0) keeps the largest factors.
-TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
+TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 
 // The lintel's course bars designed: from `d.FiOrizzontali` (at least the
 // block's least, and the webs' 0.2 %) up by 2 mm to the block's largest
 // while an end's bending fails; `d.FiOrizzontali` keeps the diameter
 // reached, the result is that of the last one tried.
-TRisultatoTraveCassero ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
+TOutElem_T_Dur ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 
 } // namespace checks
