@@ -607,6 +607,9 @@ TSezioneTraveCassero SezioneTraveBlocchiCassero(int modo, uint8_t fi, double s, 
         t.As = n * perFila * Ab;
         t.d = H - c0;
     }
+    for (const auto& f : t.Sezione.Ferri)
+        if (f.Y <= H / 2 + TolCass)
+            t.AsTesa += AreaBarraCass(f.Diam);
     return t;
 }
 
@@ -658,6 +661,7 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
         o.b = b;
         o.d = sez.d;
         o.As = sez.As;
+        o.AsTesa = sez.AsTesa;
         o.MSd = std::fabs(e[k].MSd);
         o.VSd = std::fabs(e[k].VSd);
         // Bending at each axial force of the end: a tension lowers the
@@ -686,7 +690,10 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
             continue;
         }
         o.FS_Flex = o.MResd == f0.MRd ? f0.Coeff : o.MSd > 0 ? o.MResd / o.MSd : GrandeCass;
-        // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5; with
+        // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5 and ρ1
+        // of the tension bars only (§4.1.2.3.5.1: the rows of the upper half
+        // lie in or by the compressed zone; counting them credited the
+        // concrete with up to 2^(1/3) = 1.26 times its resistance); with
         // the cores' vertical bars as links when they give more, within the
         // strut's crushing: NTC 2018 §4.1.2.3.5.2, cot θ in [1, 2.5] where
         // the strut still resists, the lever arm z = 0.9 d of both the links
@@ -698,7 +705,7 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
         for (double Na : assiali) {
             TRisultatoEstremoTraveCassero t = o;
             const double N = std::max(0.0, Na);
-            t.VRdc = TaglioResistenteClsGammaC(N, t.As, 1.5, d.fcd, d.fck, H, b, t.d);
+            t.VRdc = TaglioResistenteClsGammaC(N, t.AsTesa, 1.5, d.fcd, d.fck, H, b, t.d);
             t.VRds = t.VRdmax = 0;
             t.CotTeta = 1;
             if (d.FiVerticali > 0 && d.PassoVerticali > 0) {
