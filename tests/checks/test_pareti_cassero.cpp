@@ -554,6 +554,10 @@ TEST(PareteCassero, TraveAMano)
     ASSERT_EQ(t.Sezione.NumFerri(), 6);
     EXPECT_FLOAT_EQ(t.Sezione.Ferri[0].Y, 5.0f);
     EXPECT_DOUBLE_EQ(t.d, 45.0);
+    // The tension bars of the concrete's shear: the rows at 5 and 25 cm of
+    // the lower half, four of the six.
+    EXPECT_NEAR(t.As, 3.0159289, 1e-6);
+    EXPECT_NEAR(t.AsTesa, 2.0106193, 1e-6);
     // Spacing equal to the height, one bar a row: its area split between
     // the two edges.
     t = SezioneTraveBlocchiCassero(1, 12, 25, 25, 4);
@@ -562,10 +566,12 @@ TEST(PareteCassero, TraveAMano)
     EXPECT_FLOAT_EQ(t.Sezione.Ferri[1].Y, 25.0f);
     EXPECT_NEAR(t.Sezione.Ferri[0].Diam, 12 / std::sqrt(2.0), 1e-5);
     EXPECT_NEAR(t.As, 1.1309734, 1e-6);
+    EXPECT_NEAR(t.AsTesa, 0.5654867, 1e-6); // the bottom one
     // A course taller than the lintel: one row at mid-height.
     t = SezioneTraveBlocchiCassero(2, 8, 25, 20, 4);
     ASSERT_EQ(t.Sezione.NumFerri(), 2);
     EXPECT_FLOAT_EQ(t.Sezione.Ferri[0].Y, 10.0f);
+    EXPECT_NEAR(t.AsTesa, t.As, 1e-12); // the one row at mid-height
 
     TDatiTraveCassero d;
     d.Blocco = GeoCaT();
@@ -597,13 +603,13 @@ TEST(PareteCassero, TraveAMano)
         EXPECT_NEAR(o.As, 3.01593, 1e-5);
         EXPECT_DOUBLE_EQ(o.d, 55.0);
         EXPECT_NEAR(o.MResd, 298837.1, 0.005 * 298837.1);
-        EXPECT_NEAR(o.VRdc, 1337.74, 0.01);
+        EXPECT_NEAR(o.VRdc, 1168.62, 0.01);
         EXPECT_NEAR(o.VResd, k.VRd, 10.0); // the strut's inclination is searched to 10 daN
-        EXPECT_NEAR(o.FSTg, o.VResd / k.e.V, 1e-9);
+        EXPECT_NEAR(o.FS_Tg, o.VResd / k.e.VSd, 1e-9);
         // No right end: the largest factors.
         EXPECT_FALSE(r.Estremi[1].Presente);
-        EXPECT_EQ(r.Estremi[1].FSFlex, std::numeric_limits<float>::max());
-        EXPECT_EQ(r.Estremi[1].FSTg, std::numeric_limits<float>::max());
+        EXPECT_EQ(r.Estremi[1].FS_Flex, std::numeric_limits<float>::max());
+        EXPECT_EQ(r.Estremi[1].FS_Tg, std::numeric_limits<float>::max());
     }
     // The design raises the course bars of a lintel whose bending fails, up
     // to the block's largest: φ10 resists 456 041.5 daN·cm.
@@ -620,12 +626,12 @@ TEST(PareteCassero, TraveAMano)
     }
     // No shear at an end: factor 1000.
     const auto r0 = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 0, 1e5}, TEstremoTraveCassero{}});
-    EXPECT_DOUBLE_EQ(r0.Estremi[0].FSTg, 1000.0);
+    EXPECT_DOUBLE_EQ(r0.Estremi[0].FS_Tg, 1000.0);
     // A block with no web openings gives no lintel: a data code.
     d.Blocco.AperturaA = 0;
     const auto rb = VerificaTraveBlocchiCassero(d, {casi[0].e, casi[0].e});
     EXPECT_EQ(rb.Codice, CodCasseroBlocco);
-    EXPECT_FALSE(std::isnan(rb.Estremi[0].FSFlex));
+    EXPECT_FALSE(std::isnan(rb.Estremi[0].FS_Flex));
 }
 
 // A lintel whose links govern its shear (a wide web, one φ12 a core every
@@ -652,23 +658,23 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
     const auto& o = r.Estremi[0];
     EXPECT_NEAR(o.b, 32.0, 1e-12);
     EXPECT_DOUBLE_EQ(o.d, 55.0);
-    EXPECT_NEAR(o.VRdc, 4364.22, 0.01);
+    EXPECT_NEAR(o.VRdc, 3812.50, 0.01);
     EXPECT_NEAR(o.VRdmax, 38689.66, 10.0); // the strut's inclination is searched to 10 daN
     EXPECT_DOUBLE_EQ(o.CotTeta, 2.5);
     EXPECT_NEAR(o.VRds, 24340.51, 0.01);
     EXPECT_NEAR(o.VResd, 24340.51, 0.01);
-    EXPECT_NEAR(o.FSTg, 0.973621, 1e-6);
+    EXPECT_NEAR(o.FS_Tg, 0.973621, 1e-6);
     EXPECT_EQ(r.Codice, CodTraveTaglio);
     EXPECT_EQ(CodiceEstremoTraveCassero(o), CodTraveTaglio);
 
     // The right end only: the left keeps the largest factors and passes.
     r = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{}, debole});
     EXPECT_FALSE(r.Estremi[0].Presente);
-    EXPECT_EQ(r.Estremi[0].FSFlex, std::numeric_limits<float>::max());
-    EXPECT_EQ(r.Estremi[0].FSTg, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.Estremi[0].FS_Flex, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.Estremi[0].FS_Tg, std::numeric_limits<float>::max());
     EXPECT_EQ(CodiceEstremoTraveCassero(r.Estremi[0]), 0);
     ASSERT_TRUE(r.Estremi[1].Presente);
-    EXPECT_NEAR(r.Estremi[1].FSTg, 1.217026, 1e-6);
+    EXPECT_NEAR(r.Estremi[1].FS_Tg, 1.217026, 1e-6);
     EXPECT_EQ(r.Codice, 0);
 
     // An end's outcome about a factor of 1.
@@ -683,8 +689,8 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
                            TCaso{soglia, std::numeric_limits<double>::quiet_NaN(), CodTraveTaglio}}) {
         TRisultatoEstremoTraveCassero e;
         e.Presente = true;
-        e.FSFlex = k.flex;
-        e.FSTg = k.taglio;
+        e.FS_Flex = k.flex;
+        e.FS_Tg = k.taglio;
         EXPECT_EQ(CodiceEstremoTraveCassero(e), k.codice) << k.flex << " " << k.taglio;
     }
 
@@ -696,7 +702,7 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
         dm.Blocco = GeoCaT();
         const double MRd = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, 2e5}, {}}).Estremi[0].MResd;
         auto ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd}, {}});
-        EXPECT_EQ(ru.Estremi[0].FSFlex, 1.0);
+        EXPECT_EQ(ru.Estremi[0].FS_Flex, 1.0);
         EXPECT_EQ(ru.Codice, CodTraveFlessione);
         ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd / (1 + 1e-9)}, {}});
         EXPECT_EQ(ru.Codice, 0);
@@ -767,7 +773,7 @@ TEST(PareteCassero, TraveConSforzoNormale)
         const auto r = VerificaTraveBlocchiCassero(d, {k.e, TEstremoTraveCassero{}});
         EXPECT_EQ(r.Codice, k.codice);
         EXPECT_NEAR(r.Estremi[0].MResd, k.MRd, 0.005 * k.MRd + 1e-9);
-        EXPECT_NEAR(r.Estremi[0].FSFlex, r.Estremi[0].MResd / 2e5, 1e-6);
+        EXPECT_NEAR(r.Estremi[0].FS_Flex, r.Estremi[0].MResd / 2e5, 1e-6);
         std::cout << "[ cassero ] lintel " << k.nome << ": MRd " << r.Estremi[0].MResd << " daN cm\n";
     }
     EXPECT_NEAR(casi[0].MRd / 2e5, 1.494, 0.01);
@@ -800,11 +806,53 @@ TEST(PareteCassero, TraveConSforzoNormale)
     EXPECT_NEAR(sola.Estremi[0].VResd, 4927.2, 0.005 * 4927.2);
     const auto due = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 2000, 4000, 2e5, 0.0}, {}});
     EXPECT_NEAR(due.Estremi[0].VResd, 4642.76, 10.0); // the strut's inclination is searched to 10 daN
-    EXPECT_NEAR(due.Estremi[0].VRdc, 1337.74, 0.01);
+    EXPECT_NEAR(due.Estremi[0].VRdc, 1168.62, 0.01);
     // A non-finite other axial force is refused with the forces' code.
     const auto nan =
         VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 4000, 2e5, std::nan("")}, {}});
     EXPECT_EQ(nan.Codice, CodPareteCASollecitazioni);
+}
+
+// The arch term the caller adds to the lintel's shear resistance: on the
+// concrete alone (no links: NTC 2018 (4.1.23)) and on the links within
+// the strut, never on a factor of an end with no shear
+// (pareti_cassero.py, 10).
+TEST(PareteCassero, TraveTermineArco)
+{
+    TDatiTraveCassero d;
+    d.Blocco = GeoCaT();
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.FiOrizzontali = 8;
+    struct TCaso {
+        const char* nome;
+        uint8_t fiV;
+        double passo, arco, V, VRd, fs;
+        uint8_t codice;
+    };
+    const std::vector<TCaso> casi = {
+        {"concrete alone fails", 0, 0, 0, 2500, 1168.62, 0.467448, CodTraveTaglio},
+        {"concrete and arch pass", 0, 0, 1500, 2500, 2668.62, 1.067448, 0},
+        {"links and arch", 12, 22.5, 1500, 4000, 6142.76, 1.535690, 0},
+        {"no shear", 12, 22.5, 1500, 0, 6142.76, 1000.0, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        d.FiVerticali = k.fiV;
+        d.PassoVerticali = k.passo;
+        d.VRdArco = k.arco;
+        const auto r = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{}, TEstremoTraveCassero{60, 0, k.V, 1e5}});
+        const auto& o = r.Estremi[1];
+        ASSERT_TRUE(o.Presente);
+        EXPECT_NEAR(o.VRdc, 1168.62, 0.01);
+        EXPECT_NEAR(o.VResd, k.VRd, k.fiV > 0 ? 10.0 : 0.01); // the strut's inclination is searched to 10 daN
+        EXPECT_NEAR(o.FS_Tg, k.fs, k.fiV > 0 && k.V > 0 ? 10.0 / k.V : 1e-6);
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_EQ(r.Estremi[0].FS_Tg, std::numeric_limits<float>::max());
+        if (k.fiV == 0)
+            EXPECT_EQ(o.VRds, 0.0);
+    }
 }
 
 namespace {

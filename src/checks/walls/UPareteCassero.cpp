@@ -607,6 +607,9 @@ TSezioneTraveCassero SezioneTraveBlocchiCassero(int modo, uint8_t fi, double s, 
         t.As = n * perFila * Ab;
         t.d = H - c0;
     }
+    for (const auto& f : t.Sezione.Ferri)
+        if (f.Y <= H / 2 + TolCass)
+            t.AsTesa += AreaBarraCass(f.Diam);
     return t;
 }
 
@@ -617,28 +620,28 @@ uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o)
     if (!o.Presente)
         return 0;
     // Written as not (>=): a factor that is not a number fails.
-    const bool f = !(o.FSFlex >= SogliaEsercizioAperture), v = !(o.FSTg >= 1);
+    const bool f = !(o.FS_Flex >= SogliaEsercizioAperture), v = !(o.FS_Tg >= 1);
     return f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
 }
 
-TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
+TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
 {
-    TRisultatoTraveCassero r;
+    TOutElem_T_Dur r;
     const auto& g = d.Blocco;
     const double b = g.SpessoreTravi();
     bool flex = true, tg = true;
     for (std::size_t k = 0; k < 2; ++k) {
         auto& o = r.Estremi[k];
-        o.FSFlex = o.FSTg = std::numeric_limits<float>::max();
+        o.FS_Flex = o.FS_Tg = std::numeric_limits<float>::max();
         if (!FinitoCass(e[k].H) || !(e[k].H > 0))
             continue;
         o.Presente = true;
         // The end's axial forces: the one given, and the other where the
         // envelope gives two.
-        std::vector<double> assiali{e[k].N};
+        std::vector<double> assiali{e[k].NSd};
         if (e[k].N2)
             assiali.push_back(*e[k].N2);
-        for (double v : {e[k].V, e[k].M})
+        for (double v : {e[k].VSd, e[k].MSd})
             if (!FinitoCass(v))
                 o.CodDati = CodPareteCASollecitazioni;
         for (double v : assiali)
@@ -649,7 +652,7 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         if (!(d.fcd > 0) || !(d.fyd > 0) || !(d.fck > 0))
             o.CodDati = CodPareteCAMaterialeNullo;
         if (o.CodDati != 0) {
-            o.FSFlex = o.FSTg = 0;
+            o.FS_Flex = o.FS_Tg = 0;
             r.Codice = o.CodDati;
             continue;
         }
@@ -658,8 +661,9 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         o.b = b;
         o.d = sez.d;
         o.As = sez.As;
-        o.MSd = std::fabs(e[k].M);
-        o.VSd = std::fabs(e[k].V);
+        o.AsTesa = sez.AsTesa;
+        o.MSd = std::fabs(e[k].MSd);
+        o.VSd = std::fabs(e[k].VSd);
         // Bending at each axial force of the end: a tension lowers the
         // resisting moment (NTC 2018 §4.1.2.3.4.2), a compression is not
         // credited beyond the moment with none (the plate's axial force in
@@ -681,12 +685,15 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         }
         if (!valida) {
             o.CodDati = CodCasseroBlocco;
-            o.FSFlex = o.FSTg = 0;
+            o.FS_Flex = o.FS_Tg = 0;
             r.Codice = o.CodDati;
             continue;
         }
-        o.FSFlex = o.MResd == f0.MRd ? f0.Coeff : o.MSd > 0 ? o.MResd / o.MSd : GrandeCass;
-        // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5; with
+        o.FS_Flex = o.MResd == f0.MRd ? f0.Coeff : o.MSd > 0 ? o.MResd / o.MSd : GrandeCass;
+        // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5 and ρ1
+        // of the tension bars only (§4.1.2.3.5.1: the rows of the upper half
+        // lie in or by the compressed zone; counting them credited the
+        // concrete with up to 2^(1/3) = 1.26 times its resistance); with
         // the cores' vertical bars as links when they give more, within the
         // strut's crushing: NTC 2018 §4.1.2.3.5.2, cot θ in [1, 2.5] where
         // the strut still resists, the lever arm z = 0.9 d of both the links
@@ -698,7 +705,7 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         for (double Na : assiali) {
             TRisultatoEstremoTraveCassero t = o;
             const double N = std::max(0.0, Na);
-            t.VRdc = TaglioResistenteClsGammaC(N, t.As, 1.5, d.fcd, d.fck, H, b, t.d);
+            t.VRdc = TaglioResistenteClsGammaC(N, t.AsTesa, 1.5, d.fcd, d.fck, H, b, t.d);
             t.VRds = t.VRdmax = 0;
             t.CotTeta = 1;
             if (d.FiVerticali > 0 && d.PassoVerticali > 0) {
@@ -716,7 +723,7 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
             }
             primo = false;
         }
-        o.FSTg = o.VSd > 0 ? o.VResd / o.VSd : 1000.0;
+        o.FS_Tg = o.VSd > 0 ? o.VResd / o.VSd : 1000.0;
         const uint8_t cod = CodiceEstremoTraveCassero(o);
         flex = flex && cod != CodTraveFlessione && cod != CodTraveFlessioneTaglio;
         tg = tg && cod != CodTraveTaglio && cod != CodTraveFlessioneTaglio;
@@ -732,14 +739,14 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
     return r;
 }
 
-TRisultatoTraveCassero ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
+TOutElem_T_Dur ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
 {
     const int dw = DiametroAnimeCass(d.Blocco);
     const int fiMax = std::max<int>(dw, d.Blocco.FiOrizMax);
     int fi = std::max({static_cast<int>(d.FiOrizzontali), dw, static_cast<int>(d.Blocco.FiOrizMin)});
     for (;; fi += 2) {
         d.FiOrizzontali = static_cast<uint8_t>(std::min(fi, 255));
-        const TRisultatoTraveCassero r = VerificaTraveBlocchiCassero(d, e);
+        const TOutElem_T_Dur r = VerificaTraveBlocchiCassero(d, e);
         const bool flessione = r.Codice == CodTraveFlessione || r.Codice == CodTraveFlessioneTaglio;
         if (!flessione || fi + 2 > fiMax)
             return r;

@@ -22,9 +22,10 @@
 //   Italian rules (the Eurocode's ε otherwise).
 // - Lintels: at each end the section b x H of the webs' concrete (b = 2 a
 //   b / S) with the horizontal bars of the courses, bending with no axial
-//   force; shear: the concrete alone (NTC 2018 (4.1.23), γc = 1.5) or, when
-//   more, the vertical bars of the cores as links (z = 0.9 d, cot θ in
-//   [1, 2.5], NTC 2018 §4.1.2.3.5.2) within the strut's crushing.
+//   force; shear: the concrete alone (NTC 2018 (4.1.23), γc = 1.5, ρ1 of
+//   the bars of the lower half) or, when more, the vertical bars of the
+//   cores as links (z = 0.9 d, cot θ in [1, 2.5], NTC 2018 §4.1.2.3.5.2)
+//   within the strut's crushing.
 //
 // Units: cm, cm², daN, daN·cm, daN/cm²; block dimensions in mm as the
 // block's sheet gives them; bar diameters in mm. Axial forces positive in
@@ -209,10 +210,13 @@ void TaglioMaschioCassero(const TDatiMaschioCassero& d, double lw, double bw, ui
 // at the faces); s > H one row at mid-height; s = H the bar area split
 // between the two edges; s < H the least n >= 2 rows with n s >= H,
 // centred. `d` the depth of the lowest row from the top, `As` the bars'
-// area.
+// area, `AsTesa` that of the bars in the lower half (at least H/2 from the
+// top, the mid-height row included): the tension bars the concrete's shear
+// resistance counts, the same for a moment of either sign as the rows are
+// laid symmetric.
 struct TSezioneTraveCassero {
     quarnet::TSezioneNew Sezione;
-    double d = 0, As = 0;
+    double d = 0, As = 0, AsTesa = 0;
 };
 TSezioneTraveCassero SezioneTraveBlocchiCassero(int modo, uint8_t fi, double s, double H, double b);
 
@@ -234,17 +238,18 @@ struct TDatiTraveCassero {
 // envelope gives two (the largest and the least compression): the end is
 // checked at each and keeps its lesser factors.
 struct TEstremoTraveCassero {
-    double H = 0, N = 0, V = 0, M = 0;
+    double H = 0, NSd = 0, VSd = 0, MSd = 0;
     std::optional<double> N2;
 };
 struct TRisultatoEstremoTraveCassero {
     bool Presente = false;
-    double b = 0, d = 0, As = 0;
-    double MSd = 0, MResd = 0, FSFlex = 0;
-    double VSd = 0, VRdc = 0, VRds = 0, VRdmax = 0, CotTeta = 1, VResd = 0, FSTg = 0;
+    double b = 0, d = 0, As = 0, AsTesa = 0;
+    double MSd = 0, MResd = 0, FS_Flex = 0;
+    double VSd = 0, VRdc = 0, VRds = 0, VRdmax = 0, CotTeta = 1, VResd = 0, FS_Tg = 0;
     uint8_t CodDati = 0;
 };
-struct TRisultatoTraveCassero {
+// A lintel's outcome: its left end (Estremi[0]) and its right end.
+struct TOutElem_T_Dur {
     std::array<TRisultatoEstremoTraveCassero, 2> Estremi{};
     uint8_t Codice = 0;          // 208, 209, 210 or a data code
 };
@@ -255,12 +260,12 @@ struct TRisultatoTraveCassero {
 // record both take this rule.
 uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o);
 // Both ends; a missing end (H <= 0) keeps the largest factors.
-TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
+TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 
 // The lintel's course bars designed: from `d.FiOrizzontali` (at least the
 // block's least, and the webs' 0.2 %) up by 2 mm to the block's largest
 // while an end's bending fails; `d.FiOrizzontali` keeps the diameter
 // reached, the result is that of the last one tried.
-TRisultatoTraveCassero ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
+TOutElem_T_Dur ProgettaTraveBlocchiCassero(TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 
 } // namespace checks

@@ -409,7 +409,7 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     r.NumLongitudinali = o.As > 0 ? static_cast<int>(std::lround(o.As / AreaBarraApert(dc.FiOrizzontali))) : 0;
     r.AreaLongitudinali = o.As;
     r.MRd = o.MResd;
-    r.CoeffFlessione = o.FSFlex;
+    r.CoeffFlessione = o.FS_Flex;
     r.FiStaffe = dc.FiVerticali;
     r.PassoStaffe = dc.PassoVerticali;
     r.CotTeta = o.CotTeta;
@@ -417,7 +417,7 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     r.VRcd = o.VRdmax;
     r.VLimiteCls = o.VRdc;
     r.VRd = o.VResd;
-    r.CoeffTaglio = o.FSTg;
+    r.CoeffTaglio = o.FS_Tg;
     // The rule the lintel's design raised its bars by.
     if (o.CodDati == 0)
         r.Codice = CodiceEstremoTraveCassero(o);
@@ -746,7 +746,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k])
                         es[k] = {tr.Altezza(), sld[i0 + k].N1, sld[i0 + k].V, sld[i0 + k].M, sld[i0 + k].N2};
-                const TRisultatoTraveCassero rc = VerificaTraveBlocchiCassero(dc, es);
+                const TOutElem_T_Dur rc = VerificaTraveBlocchiCassero(dc, es);
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k]) {
                         R.SldTravi[2 * j + k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
@@ -1807,7 +1807,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
                 es[k] = {tr.Altezza(), t.N1, t.V, t.M, t.N2};
             }
-            const TRisultatoTraveCassero rc =
+            const TOutElem_T_Dur rc =
                 dati ? VerificaTraveBlocchiCassero(dc, es) : ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);

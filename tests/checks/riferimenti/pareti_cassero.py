@@ -31,12 +31,15 @@ elastic-plastic steel with no hardening (NTC 2018 4.1.2.1.2.2).
 4. Lintel 60 cm high over an opening: b = 2 a b / S = 3.84 cm, rows of two
    phi 8 every 25 cm: n = 3 rows (n s >= H) at 5, 30, 55 cm; MRd at N = 0 by
    fibre integration; VRd,c NTC 2018 (4.1.23) with gamma_c 1.5 (no lower
-   bound); links: the cores' 2 phi 12 every 22.5 cm, z = 0.9 d (NTC 2018
+   bound), rho_1 of the tension bars (NTC 2018 4.1.2.3.5.1, "armatura
+   longitudinale tesa"): the rows of the lower half, at 30 and 55 cm deep
+   (the top row lies in the compressed zone), 4 phi 8; links: the cores' 2 phi 12 every 22.5 cm, z = 0.9 d (NTC 2018
    4.1.2.3.5.2, the lever arm of the links as of the strut), cot theta 2.5
    while the strut resists, VRd,max = 0.5 fcd bw (0.9 d) cot/(1 + cot^2).
 9. A lintel whose links govern: web openings 20 x 20 cm over the 25 cm
    course, b = 2 a b / S = 32 cm, one bar a core (rows of one phi 8 at 5,
-   30, 55 cm), links one phi 12 every 22.5 cm: VRd,c (4.1.23) 4 364.22,
+   30, 55 cm), links one phi 12 every 22.5 cm: VRd,c (4.1.23) on the two
+   lower rows 3 812.50,
    VRd,max at cot 2.5 = 38 689.66 > VEd, VRsd = 0.9 d Asw/s fyd 2.5 =
    24 340.51 governs: VEd 25 000 fails (0.973621), the right end alone at
    VEd 20 000 passes (1.217026). One bar a core lies across the wall at
@@ -198,8 +201,16 @@ print("lintel b %.4f As %.5f d %.1f MRd %.1f" % (b, As, dd, mrd(ys, ws, by, ba, 
 atteso("lintel b", b, 3.84, 3.84e-06)
 atteso("As", As, 3.01593, 5.05e-06)
 atteso("MRd", mrd(ys, ws, by, ba, 0.0, H / 2), 298837.1, 0.0505)
+# the section's tension bars: the lower half's rows (depth >= H/2)
+AsT = sum(a for y, a in zip(by, ba) if H - y >= H / 2)
+atteso("tension bars", AsT, 2.0106193, 1e-6)
+# the 50 cm lintel, rows every 20 cm at 5, 25, 45: four of six in the lower half
+atteso("H 50 s 20 tension bars", sum(2 * area(8) for y in (5.0, 25.0, 45.0) if y <= 25.0), 2.0106193, 1e-6)
+atteso("H 50 s 20 all bars", 6 * area(8), 3.0159289, 1e-6)
+# s = H, one bar a row: two phi 12/sqrt 2 at the edges, the bottom one in tension
+atteso("s = H tension bar", area(12 / math.sqrt(2)), 0.5654867, 1e-6)
 k = min(2.0, 1 + math.sqrt(200 / (10 * dd)))
-rho = min(0.02, As / (b * dd))
+rho = min(0.02, AsT / (b * dd))
 VRdc = 0.18 * k * (100 * rho * fck / 10) ** (1 / 3) / 1.5 * (10 * b) * (10 * dd) / 10
 zz = 0.9 * dd
 for cot in (2.5, 1.0):
@@ -207,7 +218,7 @@ for cot in (2.5, 1.0):
     VRds = zz * 2 * area(12) / 22.5 * fyd * cot
     print("lintel cot %.1f VRdc %.2f VRdmax %.2f VRds %.2f VRd %.2f" % (cot, VRdc, VRdmax, VRds,
                                                                       max(VRdc, min(VRds, VRdmax))))
-    atteso("VRdc", VRdc, [1337.74, 1337.74], 0.00505)
+    atteso("VRdc", VRdc, [1168.62, 1168.62], 0.00505)
     atteso("VRdmax", VRdmax, [4642.76, 6732], 0.00673)
     atteso("VRds", VRds, [None, None], 0.00505)
     atteso("VRd", max(VRdc, min(VRds, VRdmax)), [4642.76, 6732], 0.00673)
@@ -264,7 +275,7 @@ atteso("lintel phi10 MRd", mrd(ys, ws, by, np.full_like(by, area(10)), 0.0, H / 
 # ---- 9. a lintel whose links govern its shear; one bar a core across.
 H, b, dd = 60.0, 2 * 20.0 * 20.0 / 25.0, 55.0
 atteso("wide lintel b", b, 32.0, 1e-12)
-As = 3 * area(8)
+As = 2 * area(8)  # the rows at 30 and 55 cm
 k = min(2.0, 1 + math.sqrt(200 / (10 * dd)))
 rho = min(0.02, As / (b * dd))
 VRdc = 0.18 * k * (100 * rho * fck / 10) ** (1 / 3) / 1.5 * (10 * b) * (10 * dd) / 10
@@ -274,7 +285,7 @@ VRds = zz * area(12) / 22.5 * fyd * cot
 VRd = max(VRdc, min(VRds, VRdmax))
 print("wide lintel VRdc %.2f VRdmax %.2f VRds %.2f VRd %.2f FS %.6f / %.6f" % (
     VRdc, VRdmax, VRds, VRd, VRd / 25000, VRd / 20000))
-atteso("wide lintel VRdc", VRdc, 4364.22, 0.00505)
+atteso("wide lintel VRdc", VRdc, 3812.50, 0.00505)
 atteso("wide lintel VRdmax", VRdmax, 38689.66, 0.00505)
 atteso("wide lintel VRds", VRds, 24340.51, 0.00505)
 atteso("wide lintel VRd", VRd, 24340.51, 0.00505)
@@ -285,3 +296,27 @@ atteso("one bar a core across", c_ + I_ + r_ / 2, 17.5, 1e-12)
 alfa = 2.5 * (1 - 0.75)
 print("alpha_c at 0.75 fcd %.3f" % alfa)
 atteso("strut at 0.75 fcd", 0.5 * fcd * alfa * b * zz * cot / (1 + cot * cot), 24181.03, 0.00505)
+
+# ---- 10. the arch term a caller adds to the lintel of 4 (60 cm, b 3.84,
+# rows of two phi 8), VRd,arch = 1500 daN on top of the resistance of the
+# section: the concrete alone by NTC 2018 (4.1.23) (no links), or the
+# links' resistance within the strut (4.1.2.3.5.2, cot 2.5: the strut's
+# 4 642.76 governs); an end with no shear keeps the factor 1000.
+H, b, dd, arco = 60.0, 2 * 6.0 * 8.0 / 25.0, 55.0, 1500.0
+As = 4 * area(8)  # the lower half's rows
+k = min(2.0, 1 + math.sqrt(200 / (10 * dd)))
+rho = min(0.02, As / (b * dd))
+VRdc = 0.18 * k * (100 * rho * fck / 10) ** (1 / 3) / 1.5 * (10 * b) * (10 * dd) / 10
+zz, cot = 0.9 * dd, 2.5
+VRdmax = 0.5 * fcd * b * zz * cot / (1 + cot * cot)
+VRds = zz * 2 * area(12) / 22.5 * fyd * cot
+VRdl = max(VRdc, min(VRds, VRdmax)) + arco
+print("arch: concrete %.2f + %.0f = %.2f; links %.2f + %.0f = %.2f" % (VRdc, arco, VRdc + arco, VRdl - arco,
+                                                                       arco, VRdl))
+atteso("arch VRdc", VRdc, 1168.62, 0.00505)
+atteso("concrete alone", VRdc, 1168.62, 0.00505)
+atteso("concrete alone FS 2500", VRdc / 2500, 0.467448, 5e-7)
+atteso("concrete and arch", VRdc + arco, 2668.62, 0.00505)
+atteso("concrete and arch FS 2500", (VRdc + arco) / 2500, 1.067448, 5e-7)
+atteso("links and arch", VRdl, 6142.76, 0.00505)
+atteso("links and arch FS 4000", VRdl / 4000, 1.535690, 5e-6)
