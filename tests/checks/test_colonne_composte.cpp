@@ -57,18 +57,22 @@ TEST(ColonneComposte, HEB200InCls40x40ComeACalcoloAMano)
     EXPECT_NEAR(r.LambdaY, 0.4395, 1e-4);
     EXPECT_NEAR(r.ChiX, 0.8918, 1e-4);
     EXPECT_NEAR(r.ChiY, 0.8762, 1e-4);
-    // The polygon: A (NplRd, 0), C (Npm, Mpl), D (Npm/2, Mmax), B (0, Mpl).
+    // The polygon: A (NplRd, 0), E (NE, ME), C (Npm, Mpl), D (Npm/2, Mmax), B (0, Mpl).
     struct Punto {
         const TPoligonoComposto& p;
-        double Mpl, Mmax, hn;
+        double Mpl, Mmax, hn, NE, ME;
     };
-    for (const auto& k : {Punto{r.PolX, 272.203, 326.498, 86.866}, Punto{r.PolY, 228.710, 240.699, 32.566}}) {
+    for (const auto& k : {Punto{r.PolX, 272.203, 326.498, 86.866, 3874.763, 104.484},
+                          Punto{r.PolY, 228.710, 240.699, 32.566, 3720.913, 124.463}}) {
         EXPECT_NEAR(k.p.NA / 1e3, 4504.32, 0.01);
         EXPECT_NEAR(k.p.NC / 1e3, 2144.66, 0.01);
         EXPECT_NEAR(k.p.ND / 1e3, 1072.33, 0.01);
         EXPECT_NEAR(k.p.Mpl / 1e6, k.Mpl, 0.001);
         EXPECT_NEAR(k.p.Mmax / 1e6, k.Mmax, 0.001);
         EXPECT_NEAR(k.p.hn, k.hn, 0.001);
+        EXPECT_NEAR(k.p.NE / 1e3, k.NE, 0.001);
+        EXPECT_NEAR(k.p.ME / 1e6, k.ME, 0.001);
+        EXPECT_NEAR(k.p.Mu(k.p.NE / k.p.NA), k.p.ME / k.p.Mpl, 1e-12);
         EXPECT_DOUBLE_EQ(k.p.Mu(1.0), 0.0);
         EXPECT_DOUBLE_EQ(k.p.Mu(0.0), 1.0);
         EXPECT_NEAR(k.p.Mu(k.p.NC / k.p.NA), 1.0, 1e-12);
@@ -78,18 +82,18 @@ TEST(ColonneComposte, HEB200InCls40x40ComeACalcoloAMano)
     // 1800 kN with 120 and 30 kNm: passes; the shear of 150 kN (over half
     // the web's 293.80 kN) lowers the resisting moment about x.
     const auto& a = r.Azioni[0];
-    EXPECT_NEAR(a.MuX, 0.95634, 1e-5);
-    EXPECT_NEAR(a.MuY, 0.90908, 1e-5);
-    EXPECT_NEAR(a.MRdX / 1e6, 234.246, 0.001);
-    EXPECT_NEAR(a.MRdY / 1e6, 187.123, 0.001);
+    EXPECT_NEAR(a.MuX, 0.90906, 1e-5);
+    EXPECT_NEAR(a.MuY, 0.84019, 1e-5);
+    EXPECT_NEAR(a.MRdX / 1e6, 222.668, 0.001);
+    EXPECT_NEAR(a.MRdY / 1e6, 172.944, 0.001);
     EXPECT_NEAR(a.VplRdX / 1e3, 293.80, 0.01);
     EXPECT_NEAR(a.VplRdY / 1e3, 908.47, 0.01);
     EXPECT_NEAR(a.FsN, 2.1926, 1e-4);
-    EXPECT_NEAR(a.FsX, 1.9521, 1e-4);
-    EXPECT_NEAR(a.FsY, 6.2374, 1e-4);
-    EXPECT_NEAR(a.FsXY, 1.6520, 1e-4);
+    EXPECT_NEAR(a.FsX, 1.8556, 1e-4);
+    EXPECT_NEAR(a.FsY, 5.7648, 1e-4);
+    EXPECT_NEAR(a.FsXY, 1.5597, 1e-4);
     EXPECT_NEAR(a.FsVX, 1.9587, 1e-4);
-    EXPECT_NEAR(a.Fs, 1.6520, 1e-4);
+    EXPECT_NEAR(a.Fs, 1.5597, 1e-4);
     EXPECT_EQ(a.Codice, CC_Verificata);
     // 4200 kN: over χ NplRd (fs 0.9397), no moment capacity left.
     const auto& b = r.Azioni[1];
@@ -99,6 +103,55 @@ TEST(ColonneComposte, HEB200InCls40x40ComeACalcoloAMano)
     EXPECT_EQ(r.Governante, 1);
     EXPECT_EQ(r.Codice, CC_Instabilita);
     EXPECT_DOUBLE_EQ(r.Fs, 0.0);
+}
+
+// The polygon of an encased I (three plates 300/300/11/19, S355, in 400 x
+// 400 C25/30, 8 Ø20 of which four at ±20 mm on the side faces): about x the
+// neutral axis in the web with two bars inside its band and E in the web,
+// about y in the web and E in the flanges; every point against the strip
+// integration of riferimenti/composte_poligono_rivestita.py. E lowers μ at
+// the buckling factor above C, the share the check takes off, so that the
+// factor of an action below C is less than the line A–C gave (0.9646 and
+// 0.9545 at χd 0.2 and χ 0.85).
+TEST(ColonneComposte, PuntoEDelPoligonoNellAnimaENelleAli)
+{
+    TSezioneComposta s;
+    s.bc = s.hc = 400;
+    const double h = 300, b = 300, tw = 11, tf = 19;
+    s.h = h, s.b = b, s.tw = tw, s.tf = tf;
+    s.Aa = 2 * b * tf + (h - 2 * tf) * tw;
+    s.Iax = b * std::pow(h, 3) / 12 - (b - tw) * std::pow(h - 2 * tf, 3) / 12;
+    s.Iay = 2 * tf * std::pow(b, 3) / 12 + (h - 2 * tf) * std::pow(tw, 3) / 12;
+    s.Wpax = b * tf * (h - tf) + tw * std::pow(h - 2 * tf, 2) / 4;
+    s.Wpay = tf * b * b / 2 + (h - 2 * tf) * tw * tw / 4;
+    for (double y : {150.0, 20.0})
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1})
+                s.Barre.push_back({sx * 150.0, sy * y, 20});
+    s.fy = 355, s.fsk = 450, s.fck = 25, s.Ecm = 22000 * std::pow(3.3, 0.3);
+    s.L0 = 3000;
+    const auto r = VerificaColonnaComposta(s, {});
+    EXPECT_NEAR(r.NplRd, 7840865, 1);
+    EXPECT_NEAR(r.Npm, 2028734, 1);
+    const struct {
+        const TPoligonoComposto& p;
+        double hn, NE, ME, Mpl, Mmax, mu, muSenzaE;
+    } casi[] = {{r.PolX, 41.04899, 3057856, 6.843754e8, 7.675149e8, 7.880810e8, 0.9605754, 0.9645527},
+                {r.PolY, 4.965721, 5127231, 3.793305e8, 5.413013e8, 5.438199e8, 0.9306475, 0.9544989}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(&c == casi ? "x" : "y");
+        EXPECT_NEAR(c.p.hn, c.hn, 1e-4);
+        EXPECT_NEAR(c.p.NE, c.NE, 1);
+        EXPECT_NEAR(c.p.ME, c.ME, 200);
+        EXPECT_NEAR(c.p.Mpl, c.Mpl, 200);
+        EXPECT_NEAR(c.p.Mmax, c.Mmax, 200);
+        // A–E and E–C meet at E; the ENV factor μd − μk·χd/χ.
+        EXPECT_NEAR(c.p.Mu(c.p.NE / c.p.NA), c.p.ME / c.p.Mpl, 1e-12);
+        EXPECT_NEAR(c.p.Mu(0.2) - c.p.Mu(0.85) * 0.2 / 0.85, c.mu, 1e-6);
+        auto senzaE = c.p;
+        senzaE.NE = 0;
+        EXPECT_NEAR(senzaE.Mu(0.2) - senzaE.Mu(0.85) * 0.2 / 0.85, c.muSenzaE, 1e-6);
+    }
 }
 
 // αM of the moment check by the profile's steel: 0.9 up to S355, 0.8 for
@@ -350,7 +403,7 @@ TEST(ColonneComposte, VerificaColonnaMistaDalDatoRegistrato)
     EXPECT_EQ(r.IdCC, 2);
     EXPECT_EQ(r.Sez[0].Get<int32_t>(TOffRisComposta::Voce), 2);
     EXPECT_NEAR(r.Sez[0].Get<float>(TOffRisComposta::Valori + 4 * 13), 0.9397, 1e-4);
-    EXPECT_NEAR(r.Sez[1].Get<float>(TOffRisComposta::Valori + 4 * 19), 1.6520, 1e-4);
+    EXPECT_NEAR(r.Sez[1].Get<float>(TOffRisComposta::Valori + 4 * 19), 1.5597, 1e-4);
     // The same as the engine's result stored in a column record.
     TSezioneComposta s;
     std::vector<TAzioneComposta> a;

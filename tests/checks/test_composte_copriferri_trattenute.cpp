@@ -2,8 +2,10 @@
 // building's exposure class and to the bars' bond, the concrete over the
 // flanges of an encased profile, bars laid but left out of the resistance
 // (held to their detailing only), every bar near one the hoop's corners
-// hold; the window's rows and the log's line.
-// Hand figures: tests/checks/riferimenti/composte_esposizione_trattenute.py.
+// hold (or, between a profile's flanges, an end bar of its chamber's row);
+// the window's rows and the log's line.
+// Hand figures: tests/checks/riferimenti/composte_esposizione_trattenute.py,
+// composte_trattenute_parz_rivestita.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -303,6 +305,57 @@ TEST(DettagliArmaturaComposte, BarreTrattenuteDagliAngoliDellaStaffa)
     ASSERT_TRUE(k.Controllata);
     EXPECT_FALSE(k.TrattenuteControllate);
     EXPECT_TRUE(k.Rispettati);
+}
+
+// Between the flanges of a partly encased profile, whose links the model
+// does not hold, every bar within 150 mm clear of an end bar of its
+// chamber's row (riferimenti/composte_trattenute_parz_rivestita.py): a
+// 600 deep profile with three bars a row leaves the middle one 210 mm off.
+TEST(DettagliArmaturaComposte, BarreTrattenuteNelleCamereDelProfilo)
+{
+    using T = TTipoSezComp;
+    // Two rows at x = ±(b/2 − c), n/2 bars each from −(h/2 − tf − c) to
+    // +(h/2 − tf − c), as the run lays them.
+    const auto camere = [](double h, double tf, int n) {
+        std::vector<TBarraComposta> v;
+        const double x = 300.0 / 2 - 40, y = h / 2 - tf - 40;
+        const int m = n / 2;
+        for (int sx : {-1, 1})
+            for (int k = 0; k < m; ++k)
+                v.push_back({sx * x, -y + 2 * y * k / (m - 1), 20});
+        return v;
+    };
+    const struct {
+        const char* nome;
+        double h, tw, tf;
+        int n;
+        double distanza;
+        bool rispettate;
+    } casi[] = {
+        {"300/300/11/19, 6 Ø20", 300, 11, 19, 6, 71, true},
+        {"600/300/15.5/30, 6 Ø20", 600, 15.5, 30, 6, 210, false},
+        {"600/300/15.5/30, 8 Ø20", 600, 15.5, 30, 8, 133.3333333, true},
+        {"600/300/15.5/30, 4 Ø20", 600, 15.5, 30, 4, 0, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = SezioneET(T::ProfiloParzRivestito, 300, c.h, c.tw, c.tf, 0, 0, camere(c.h, c.tf, c.n));
+        s.fy = 355;
+        const auto k = DettagliArmaturaComposta(s);
+        ASSERT_TRUE(k.TrattenuteControllate);
+        EXPECT_NEAR(k.DistanzaTrattenuta, c.distanza, 1e-6);
+        EXPECT_EQ(k.TrattenuteRispettate, c.rispettate);
+        EXPECT_EQ(k.Rispettati, c.rispettate);
+        EXPECT_EQ(VerificaColonnaComposta(s, AzioneET).Codice,
+                  c.rispettate ? int32_t{CC_Verificata} : int32_t{CC_DettagliArmatura});
+        if (!c.rispettate) {
+            EXPECT_EQ(k.BarraLontana, 2);
+            EXPECT_NEAR(k.BarraX, -110, 1e-9);
+            EXPECT_NEAR(k.BarraY, 0.0, 1e-9);
+            const std::string t = TestoDettagliArmaturaComposta(k);
+            EXPECT_NE(t.find("Barra 2 (x = -110.0, y = 0.0 mm) a 210.0 mm netti"), std::string::npos) << t;
+        }
+    }
 }
 
 // The run's input of an HE 200 B in 50 x 50 with 8 Ø16 at 4.6 cm, the bars

@@ -156,7 +156,7 @@ void RiscriviColonneNodiComp(F cambia)
 
 } // namespace
 
-// The polygon A-C-D-B about each axis at the end's axial forces, the least
+// The polygon A-E-C-D-B about each axis at the end's axial forces, the least
 // over them; tension: the steel alone, linearly. Hand figures (daN·cm) of
 // riferimenti/gerarchia_colonne_composte.py.
 TEST(NodiColonneComposte, MomentiResistentiSulPoligono)
@@ -171,7 +171,7 @@ TEST(NodiColonneComposte, MomentiResistentiSulPoligono)
         {"D-B", {60000.0}, 3025822.6, 2354180.6},
         {"C-D", {150000.0}, 3048435.0, 2359174.0},
         {"minimo", {150000.0, 60000.0}, 3025822.6, 2354180.6},
-        {"A-C", {300000.0}, 1735333.8, 1458057.9},
+        {"E-C", {300000.0}, 1892850.3, 1721411.1},
         {"A", {450431.8}, 0.0, 0.0},
         {"trazione", {-20000.0}, 2491313.6, 2093245.4},
         {"misto", {150000.0, -20000.0}, 2491313.6, 2093245.4},

@@ -96,10 +96,10 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
     EXPECT_LT(r.Percorso(g), r.Percorso("Slv/Azione 1"));
     // The first action passes every check.
     const std::string a = "Slv/Azione 1";
-    EXPECT_NEAR(ValoreRisComposte(r, a + "/MRd,x [daNm]"), 23424.6, 0.1);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/MRd,x [daNm]"), 22266.8, 0.1);
     EXPECT_NEAR(ValoreRisComposte(r, a + "/Vpl,Rd,x [daN]"), 29380, 1);
-    EXPECT_NEAR(ValoreRisComposte(r, a + "/S flessione deviata"), 1.65, 0.006);
-    EXPECT_NEAR(ValoreRisComposte(r, a + "/S"), 1.65, 0.006);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/S flessione deviata"), 1.56, 0.006);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/S"), 1.56, 0.006);
     EXPECT_EQ(RigaRisComposte(r, a).Esito, 0);
     EXPECT_EQ(RigaRisComposte(r, "Slv/S minimo").Esito, 1);
     EXPECT_EQ(RigaRisComposte(r, "Slv").Esito, 1);

@@ -716,19 +716,19 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     const auto az = TabellaTipiRel(c5, "Verifiche per azione");
     ASSERT_EQ(az.size(), 3u) << c5;
     EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "5382", "1345", "0.000", "0.000", "0", "0"}));
-    EXPECT_EQ(az[2], (R{"1", "180000", "15000", "2000", "12000", "3000", "0.956", "0.909", "23425", "18712"}));
+    EXPECT_EQ(az[2], (R{"1", "180000", "15000", "2000", "12000", "3000", "0.909", "0.840", "22267", "17294"}));
     const auto fz = TabellaTipiRel(c5, "Coefficienti di sicurezza");
     ASSERT_EQ(fz.size(), 3u) << c5;
     EXPECT_EQ(fz[1], (R{"2*", "0.94", "0.00", "0.00", "0.00", "5.88", "90.85", "0.00", "28", "NV"}));
-    EXPECT_EQ(fz[2], (R{"1", "2.19", "1.95", "6.24", "1.65", "1.96", "45.42", "1.65", "0", "V"}));
+    EXPECT_EQ(fz[2], (R{"1", "2.19", "1.86", "5.76", "1.56", "1.96", "45.42", "1.56", "0", "V"}));
     EXPECT_NE(c5.find("Coefficiente di sicurezza minimo S = 0.00 (azione 2) - VERIFICA NON SODDISFATTA: Verifica di "
                       "instabilità a compressione non superata."),
               std::string::npos)
         << c5;
     const std::string c6 = c.substr(p6);
-    EXPECT_NE(c6.find("Coefficiente di sicurezza minimo S = 1.65 (azione 1) - VERIFICA SODDISFATTA."), std::string::npos)
+    EXPECT_NE(c6.find("Coefficiente di sicurezza minimo S = 1.56 (azione 1) - VERIFICA SODDISFATTA."), std::string::npos)
         << c6;
-    // The record of column 6 keeps S = 2.50 where its input gives 1.65.
+    // The record of column 6 keeps S = 2.50 where its input gives 1.56.
     const std::string n6 = "Colonna composta n. " + std::to_string(base + 3) + " (Filo 6, Imp. " + piano + ")";
     EXPECT_NE(c6.find(n6 + ": il risultato registrato dalla verifica dei pilastri (S = 2.50, codice 0) differisce"),
               std::string::npos)

@@ -362,7 +362,7 @@ TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirI
 // hierarchy of strengths at one of its ends (daN·cm, magnitudes), about its
 // x axis (the profile's strong axis, the plane of the M1 moments of a
 // concrete column) and its y axis: the section's plastic moment on the
-// interaction polygon A-C-D-B (EN 1994-1-1 6.7.3.2 (5), NTC 2018 §4.3.5),
+// interaction polygon A-E-C-D-B (EN 1994-1-1 6.7.3.2 (5), NTC 2018 §4.3.5),
 // Mpl,N,Rd = μd Mpl,Rd at the axial force, with the steel alone linearly
 // under tension, as the column's check takes it; the least over the end's
 // axial forces `nCompr` (daN, compression positive), as EN 1998-1

@@ -63,8 +63,8 @@ TBarreAsseComp BarreAsseComp(const std::vector<TBarraComposta>& b, F e, double e
 // `forte`: bending about the strong axis x; `k` the share of each bar the
 // calculation counts (QuotaBarreInCalcoloComp), the concrete net of the
 // whole bars.
-TPoligonoComposto PoligonoAsseComp(const TSezioneComposta& s, bool forte, double NplRd, double Npm, double fyd,
-                                   double fsd, double fcd, double k)
+TPoligonoComposto PoligonoAsseComp(const TSezioneComposta& s, bool forte, double NplRd, double Npm, double Ac,
+                                   double fyd, double fsd, double fcd, double k)
 {
     TPoligonoComposto p;
     p.NA = NplRd;
@@ -115,6 +115,29 @@ TPoligonoComposto PoligonoAsseComp(const TSezioneComposta& s, bool forte, double
     const double Mn = Wpan * fyd + k * dentro.W * fsd + 0.5 * Wpcn * fcd;
     p.Mpl = p.Mmax - Mn;
     p.hn = hn;
+    // E: the neutral axis midway between C's (at −hn) and the compressed
+    // edge. Without it the line A–C under the curve also lowers μ at the
+    // buckling factor, the imperfection's share the check takes off, and
+    // overstates μ where the action lies below C and χ above it.
+    const double yE = std::min(0.5 * (hn + hcA / 2), hcA / 2);
+    double AaE = s.Aa, WaE = Wpa;   // the profile's plates in the band ±yE
+    if (forte) {
+        if (yE <= s.h / 2 - s.tf)
+            AaE = 2 * s.tw * yE, WaE = s.tw * yE * yE;
+        else if (yE <= s.h / 2)
+            AaE = 2 * s.b * (yE + s.tf - s.h / 2) + (s.h - 2 * s.tf) * s.tw,
+            WaE = s.b * yE * yE - (s.b - s.tw) * std::pow(s.h / 2 - s.tf, 2);
+    } else {
+        if (yE <= s.tw / 2)
+            AaE = 2 * s.h * yE, WaE = s.h * yE * yE;
+        else if (yE <= s.b / 2)
+            AaE = 4 * s.tf * (yE - s.tw / 2) + s.h * s.tw,
+            WaE = 2 * s.tf * yE * yE + (s.h - 2 * s.tf) * s.tw * s.tw / 4.0;
+    }
+    const auto barreE = BarreAsseComp(s.Barre, eBar, yE);
+    const double AcE = 2 * bcA * yE - AaE - barreE.As, WcE = bcA * yE * yE - WaE - barreE.W;
+    p.NE = 0.5 * fcd * (Ac + AcE) + fyd * AaE + k * fsd * barreE.As;
+    p.ME = p.Mmax - (WaE * fyd + k * barreE.W * fsd + 0.5 * WcE * fcd);
     return p;
 }
 
@@ -129,6 +152,13 @@ double TPoligonoComposto::Mu(double chi) const
         return 0.0;
     if (chi <= 0.0)
         return 1.0;
+    // E where it stands between C and A (a polygon without it, NE = 0: the line A–C).
+    const double xE = NE / NA, muE = ME / Mpl;
+    const bool conE = xE > xC && xE < 1.0;
+    if (conE && chi > xE)   // A-E
+        return muE * (1.0 - chi) / (1.0 - xE);
+    if (conE && chi > xC)   // E-C
+        return 1.0 + (chi - xC) * (muE - 1.0) / (xE - xC);
     if (chi > xC)   // A-C
         return (1.0 - chi) / (1.0 - xC);
     if (chi > xD)   // C-D
@@ -303,8 +333,12 @@ TDettagliArmaturaComposta DettagliArmaturaComposta(const TSezioneComposta& s)
     // An encased rectangle's hoop holds the bars at its four corners (the
     // farthest out both ways); every other bar within 150 mm of one, clear
     // of both bars (the gap a link would have to bridge, as the rule's
-    // 150 mm is read where it is spelt out, ACI 318 25.7.2.3).
-    if (s.Tipo == TTipoSezComp::ProfiloRivestito) {
+    // 150 mm is read where it is spelt out, ACI 318 25.7.2.3). Between the
+    // flanges of a partly encased profile the links (welded to the web or
+    // through it) are not in the model: each chamber is taken with the
+    // least, one link bent round its two end bars, next to the flanges, so
+    // that again only the four bars farthest out both ways are held.
+    if (s.Tipo == TTipoSezComp::ProfiloRivestito || s.Tipo == TTipoSezComp::ProfiloParzRivestito) {
         double xm = 0, ym = 0;
         for (const auto& b : s.Barre)
             xm = std::max(xm, std::fabs(b.x)), ym = std::max(ym, std::fabs(b.y));
@@ -489,7 +523,8 @@ TRisultatiColonnaComposta VerificaColonnaCompostaAltroTipo(const TSezioneCompost
     r.Alfa = e.Alfa, r.ChiX = r.ChiY = r.Chi = e.Chi, r.Ncr = std::min(e.NcrX, e.NcrY);
     const auto pol = [](const TPoligonoSezComp& p) {
         TPoligonoComposto q;
-        q.NA = p.A.N, q.NC = p.C.N, q.ND = p.D.N, q.Mpl = p.B.M, q.Mmax = p.D.M, q.hn = p.hn;
+        q.NA = p.A.N, q.NC = p.C.N, q.ND = p.D.N, q.NE = p.E.N, q.Mpl = p.B.M, q.Mmax = p.D.M, q.ME = p.E.M;
+        q.hn = p.hn;
         return q;
     };
     r.PolX = pol(e.PolX), r.PolY = pol(e.PolY);
@@ -623,8 +658,8 @@ TRisultatiColonnaComposta VerificaResistenzeColonnaComposta(const TSezioneCompos
     r.ChiY = ChiCurvaComp(r.LambdaY, r.Alfa);
     r.Chi = std::min(r.ChiX, r.ChiY);
     r.Ncr = std::min(r.NcrX, r.NcrY);
-    r.PolX = PoligonoAsseComp(s, true, r.NplRd, r.Npm, fyd, fsd, fcd, kb);
-    r.PolY = PoligonoAsseComp(s, false, r.NplRd, r.Npm, fyd, fsd, fcd, kb);
+    r.PolX = PoligonoAsseComp(s, true, r.NplRd, r.Npm, r.Ac, fyd, fsd, fcd, kb);
+    r.PolY = PoligonoAsseComp(s, false, r.NplRd, r.Npm, r.Ac, fyd, fsd, fcd, kb);
     const double Nt = s.Aa * fyd + r.As * fsd;
     const double AvX = s.Aa - 2 * s.b * s.tf + s.tw * s.tf, AvY = s.Aa - s.tw * s.h;
     const double VplX = AvX * fyd / std::sqrt(3.0), VplY = AvY * fyd / std::sqrt(3.0);

@@ -4,7 +4,7 @@
 // code's composite-column rules (the Eurocode 4 method): plastic resistance
 // to compression, relative slenderness from the effective stiffness and the
 // European buckling curve, the N-M interaction polygon of the plastic
-// neutral axis (points A, C, D, B) about each axis, the moment factor μ
+// neutral axis (points A, E, C, D, B) about each axis, the moment factor μ
 // with the imperfection share of the buckling curve taken off, second-order
 // amplification of the moments, biaxial bending, and the shear taken by the
 // steel profile alone.
@@ -78,10 +78,13 @@ struct TAzioneComposta {
     double NG = 0;   // the permanent part of N (N, compression positive)
 };
 
-// The interaction polygon of one axis: A (NplRd, 0), C (Npm, Mpl), D
-// (Npm/2, Mmax), B (0, Mpl); μ values relative to Mpl.
+// The interaction polygon of one axis: A (NplRd, 0), E (NE, ME), C (Npm,
+// Mpl), D (Npm/2, Mmax), B (0, Mpl); μ values relative to Mpl. E has its
+// neutral axis midway between C's and the compressed edge (EN 1994-1-1
+// 6.7.3.2 (5), figure 6.19); NE = 0 leaves it out (the line A–C).
 struct TPoligonoComposto {
     double NA = 0, NC = 0, ND = 0, Mpl = 0, Mmax = 0;
+    double NE = 0, ME = 0;
     double hn = 0;   // depth of the neutral axis of point B from the centre, mm
     // μ at relative axial force χ = N / NplRd (0 ≤ χ ≤ 1).
     double Mu(double chi) const;
@@ -182,8 +185,10 @@ std::string TestoArmaturaMinimaComposta(const TArmaturaMinimaComposta& k);
 // resistance also to the 250 mm between neighbours of 6.7.5.2 (4). In an
 // encased rectangle every bar stands within 150 mm (clear) of a bar the column's
 // hoop holds at a corner (9.5.3 (6): the joint's hoop, the one link the
-// column is drawn and billed with, has four corners); a circle's hoop
-// holds every bar it wraps. The links' least diameter and largest spacing
+// column is drawn and billed with, has four corners); between the flanges
+// of a partly encased profile, whose links the model does not hold, within
+// 150 mm of a bar at an end of its chamber's row (the least link of each
+// chamber, bent round those two); a circle's hoop holds every bar it wraps. The links' least diameter and largest spacing
 // (9.5.3 (1), (3)) are given, not checked: their spacing is not in the
 // model. A section that breaks them fails the check (CC_DettagliArmatura)
 // after every other failure. Filled tubes are not held.

@@ -494,15 +494,17 @@ vantor::TBitmap DiagrammaInterazioneNM()
     Freccia(d, ox, oy, ox, oy - 440);
     d.Testo(ox + 345, oy + 8, "M", 12, 0, Nero);
     d.Testo(ox - 24, oy - 448, "N", 12, 0, Nero);
-    const auto A = P(0, nA), C = P(mB, nC), D = P(mC, nC / 2), B = P(mB, 0);
+    // E, between A and C, lies beyond the line A–C (the curve bulges there).
+    const double mE = 140, nE = 300;
+    const auto A = P(0, nA), E = P(mE, nE), C = P(mB, nC), D = P(mC, nC / 2), B = P(mB, 0);
     d.Penna(Blu, 2);
-    d.Polilinea({A, C, D, B}, false);
+    d.Polilinea({A, E, C, D, B}, false);
     d.Penna(Grigio, 1);
     Tratteggio(d, ox, C.Y, C.X, C.Y);
     Tratteggio(d, ox, D.Y, D.X, D.Y);
     Tratteggio(d, C.X, C.Y, B.X, B.Y);
     // A design point: its axial force and the moment μd·Mpl,Rd on the polygon.
-    const double nEd = 280, mEd = mB * (nA - nEd) / (nA - nC);
+    const double nEd = 280, mEd = mB + (mE - mB) * (nEd - nC) / (nE - nC);
     d.Penna(Rosso, 1);
     Tratteggio(d, ox, oy - nEd, ox + mEd, oy - nEd);
     Tratteggio(d, ox + mEd, oy - nEd, ox + mEd, oy);
@@ -511,7 +513,7 @@ vantor::TBitmap DiagrammaInterazioneNM()
     Simbolo(d, ox + mEd - 30, oy + 8, "μ", "d", 10, Rosso);
     Simbolo(d, ox + mEd - 6, oy + 8, "M", "pl,Rd", 10, Rosso);
     for (const auto& [p, t] : std::initializer_list<std::pair<vantor::TPointD, const char*>>{
-             {A, "A"}, {C, "C"}, {D, "D"}, {B, "B"}})
+             {A, "A"}, {E, "E"}, {C, "C"}, {D, "D"}, {B, "B"}})
         d.Testo(p.X + 8, p.Y - 16, t, 12, 0, Nero);
     Simbolo(d, 6, A.Y - 6, "N", "pl,Rd", 10);
     Simbolo(d, 6, C.Y - 6, "N", "pm,Rd", 10);

@@ -1531,9 +1531,9 @@ void StampaTeoriaColonneComposte()
                    " = 0,66 + 0,44 · M" + Sub("min") + "/M" + Sub("max") + " " + geq + " 0,44.");
     R("Il momento resistente si ricava dal dominio d’interazione M-N costruito con il metodo semplificato del punto "
       "C4.3.5.4 della Circolare 617/2009: blocco di tensioni nel calcestruzzo, calcestruzzo teso trascurato, barre e "
-      "profilo completamente snervati; il dominio è approssimato dalla spezzata per i punti A, B, C e D, dove A e B "
-      "sono la compressione centrata e la flessione semplice e C e D hanno sforzo normale pari a N" + Sub("pm,Rd") +
-      " e 0,5 N" + Sub("pm,Rd") + ":");
+      "profilo completamente snervati; il dominio è approssimato dalla spezzata per i punti A, E, C, D e B, dove A e B "
+      "sono la compressione centrata e la flessione semplice, C e D hanno sforzo normale pari a N" + Sub("pm,Rd") +
+      " e 0,5 N" + Sub("pm,Rd") + " ed E ha l'asse neutro a metà tra quello di C e il lembo compresso:");
     StampaFiguraImmagine(pilcomp10(), 2);
     Formula("N" + Sub("pm,Rd") + " = 0,85 · f" + Sub("ck") + " / " + g + Sub("c") + " · A" + Sub("c"));
     Formula("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ") = " + m + Sub("d") + " · M" + Sub("pl,Rd"));

@@ -396,7 +396,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Dominio di interazione N-M", true, 3);
-    RigaCmp("Poligono per i punti A (Npl,Rd; 0), C (Npm,Rd; Mpl,Rd), D (Npm,Rd/2; Mmax,Rd), B (0; Mpl,Rd).");
+    RigaCmp("Poligono per i punti A (Npl,Rd; 0), E, C (Npm,Rd; Mpl,Rd), D (Npm,Rd/2; Mmax,Rd), B (0; Mpl,Rd); E con "
+            "l'asse neutro a metà tra quello di C e il lembo compresso.");
     RigaVuota();
     {
         TTabellaRel tab(ColonneCmp({800, 1500, 1500, 1500, 1500, 1500},

@@ -95,11 +95,31 @@ Wpcn_z = hc * hn_z**2 - Wpan_z
 Mn_z = Wpan_z * fyd + 0.5 * Wpcn_z * fcd
 Mpl_z = Mmax_z - Mn_z
 
+# E (6.7.3.2 (5), figure 6.19): the neutral axis at yE midway between C's
+# (-hn) and the compressed edge; both yE lie beyond the profile and short of
+# the bars (|y| = 160), so the band of yE holds the whole profile and no bar:
+# N = fcd (Ac + Ac(yE)) / 2 + fyd Aa, M = Mmax - (Wpa fyd + Wc(yE) fcd / 2).
+def punto_E(hn, d, w, Wpa):
+    yE = (hn + d / 2) / 2
+    assert yE > h / 2 and yE > b / 2 and all(abs(u) > yE + dbar / 2 for u in (bc / 2 - c, hc / 2 - c))
+    AcE, WcE = 2 * w * yE - Aa, w * yE**2 - Wpa
+    return yE, 0.5 * fcd * (Ac + AcE) + fyd * Aa, Mmax_of[Wpa] - (Wpa * fyd + 0.5 * WcE * fcd)
+
+
+Mmax_of = {Wpay: Mmax_y, Wpaz: Mmax_z}
+yE_y, NE_y, ME_y = punto_E(hn_y, hc, bc, Wpay)
+yE_z, NE_z, ME_z = punto_E(hn_z, bc, hc, Wpaz)
+E_di = {Mpl_y: (NE_y, ME_y), Mpl_z: (NE_z, ME_z)}
+
+
 def mu_pol(x, Mpl, Mmax):
     xC, xD, muD = Npm / NplRd, Npm / 2 / NplRd, Mmax / Mpl
+    NE, ME = E_di[Mpl]
+    xE, muE = NE / NplRd, ME / Mpl
     if x >= 1: return 0.0
     if x <= 0: return 1.0
-    if x > xC: return (1 - x) / (1 - xC)
+    if x > xE: return muE * (1 - x) / (1 - xE)
+    if x > xC: return 1 + (x - xC) * (muE - 1) / (xE - xC)
     if x > xD: return 1 + (x - xC) * (muD - 1) / (xD - xC)
     return 1 + x * (muD - 1) / xD
 
@@ -114,6 +134,11 @@ print(f"  D: N = {Npm/2e3:.2f}, Mx = {Mmax_y/1e6:.3f}, My = {Mmax_z/1e6:.3f}")
 atteso("D: N", Npm / 2000.0, 1072.33, 0.00505)
 atteso("Mx", Mmax_y / 1000000.0, 326.498, 0.000505)
 atteso("My", Mmax_z / 1000000.0, 240.699, 0.000505)
+print(f"  E: Nx = {NE_y/1e3:.2f}, Mx = {ME_y/1e6:.3f}; Ny = {NE_z/1e3:.2f}, My = {ME_z/1e6:.3f}")
+atteso("E: N x", NE_y / 1000.0, 3874.763, 0.000505)
+atteso("E: M x", ME_y / 1000000.0, 104.484, 0.000505)
+atteso("E: N y", NE_z / 1000.0, 3720.913, 0.000505)
+atteso("E: M y", ME_z / 1000000.0, 124.463, 0.000505)
 print(f"  B: N = 0, Mx = {Mpl_y/1e6:.3f}, My = {Mpl_z/1e6:.3f}")
 atteso("Mx", Mpl_y / 1000000.0, 272.203, 0.000505)
 atteso("My", Mpl_z / 1000000.0, 228.71, 0.000505)
@@ -171,20 +196,20 @@ def check(N, Mx, My, Vx, Vy):
     fsvx, fsvy = Vplx / abs(Vx), Vply / abs(Vy)
     print(f"N={N/1e3:.0f} kN: k = {k:.5f}, mu x = {mux:.5f}, mu y = {muy:.5f}, MRdx = {MRdx/1e6:.3f} kNm, "
           f"MRdy = {MRdy/1e6:.3f} kNm, Vpl x = {Vplx/1e3:.2f} kN, Vpl y = {Vply/1e3:.2f} kN")
-    atteso("mu x", mux, [0.95634, None], 5.05e-06)
-    atteso("mu y", muy, [0.90908, None], 5.05e-06)
-    atteso("MRdx", MRdx / 1000000.0, [234.246, None], 0.000505)
-    atteso("MRdy", MRdy / 1000000.0, [187.123, None], 0.000505)
+    atteso("mu x", mux, [0.90906, None], 5.05e-06)
+    atteso("mu y", muy, [0.84019, None], 5.05e-06)
+    atteso("MRdx", MRdx / 1000000.0, [222.668, None], 0.000505)
+    atteso("MRdy", MRdy / 1000000.0, [172.944, None], 0.000505)
     atteso("Vpl x", Vplx / 1000.0, [293.8, 293.8], 0.00505)
     atteso("Vpl y", Vply / 1000.0, [908.47, 908.47], 0.00505)
     print(f"   fsN = {fsN:.4f}, fsx = {fsx:.4f}, fsy = {fsy:.4f}, fsxy = {fsxy:.4f}, fsVx = {fsvx:.4f}, "
           f"fsVy = {fsvy:.4f}, fs = {min(fsN, fsx, fsy, fsxy, fsvx, fsvy):.4f}")
     atteso("fsN", fsN, [2.1926, 0.9397], 5.05e-05)
-    atteso("fsx", fsx, [1.9521, None], 5.05e-05)
-    atteso("fsy", fsy, [6.2374, None], 5.05e-05)
-    atteso("fsxy", fsxy, [1.652, None], 5.05e-05)
+    atteso("fsx", fsx, [1.8556, None], 5.05e-05)
+    atteso("fsy", fsy, [5.7648, None], 5.05e-05)
+    atteso("fsxy", fsxy, [1.5597, None], 5.05e-05)
     atteso("fsVx", fsvx, [1.9587, None], 5.05e-05)
-    atteso("fs", min(fsN, fsx, fsy, fsxy, fsvx, fsvy), [1.652, None], 5.05e-05)
+    atteso("fs", min(fsN, fsx, fsy, fsxy, fsvx, fsvy), [1.5597, None], 5.05e-05)
 
 check(1800e3, 120e6, 30e6, 150e3, 20e3)
 # failing case: N over the buckling resistance

@@ -5,7 +5,7 @@ an HEB 200 encased in a 40 x 40 cm C25/30 section with 4 bars of 16 mm
 daN and daN cm as the node record keeps them).
 
 The column's resisting moment at the node: the plastic interaction polygon
-A-C-D-B of EN 1994-1-1 par. 6.7.3.2 (5) and fig. 6.19 (NTC 2018 par.
+A-E-C-D-B of EN 1994-1-1 par. 6.7.3.2 (5) and fig. 6.19 (NTC 2018 par.
 4.3.5.4.2), Mpl,N,Rd = mu_d Mpl,Rd, with the plastic neutral axis of
 Annex C; the least over the axial forces of the column's end (EN 1998-1
 par. 4.4.2.3 (4): "the minimum value of column moments of resistance within
@@ -51,6 +51,7 @@ hn = (Npm + (b - tw) * (h - 2 * tf) * ka) / (2 * bc * fcd + 2 * b * ka)
 assert hn <= h / 2
 Wpan = b * hn**2 - (b - tw) * (h / 2 - tf)**2
 Mpl_x = Mmax_x - (Wpan * fyd + 0.5 * (bc * hn**2 - Wpan) * fcd)
+hn_x = hn
 # weak axis (C.2): the neutral axis through the flanges
 Mmax_y = Wpay * fyd + Wps * fsd + 0.5 * (hc * bc**2 / 4 - Wpay - Wps) * fcd
 hn = (Npm + tw * (2 * tf - h) * ka) / (2 * hc * fcd + 4 * tf * ka)
@@ -59,14 +60,30 @@ Wpan = 2 * tf * hn**2 + (h - 2 * tf) * tw**2 / 4
 Mpl_y = Mmax_y - (Wpan * fyd + 0.5 * (hc * hn**2 - Wpan) * fcd)
 
 
+# E, the neutral axis at yE midway between C's (-hn) and the compressed edge:
+# beyond the profile and short of the bars (|y| = 160) about both axes, so
+# the band of yE holds the whole profile and no bar.
+def punto_E(hn, Wpa, Mmax):
+    yE = (hn + bc / 2) / 2
+    assert yE > max(h, b) / 2 and yE < bc / 2 - cop - dbar / 2
+    return (0.5 * fcd * (Ac + 2 * bc * yE - Aa) + fyd * Aa,
+            Mmax - (Wpa * fyd + 0.5 * (bc * yE**2 - Wpa) * fcd))
+
+
+E = {Mpl_x: punto_E(hn_x, Wpax, Mmax_x), Mpl_y: punto_E(hn, Wpay, Mmax_y)}
+
+
 def mu(N, Mpl, Mmax):
-    """Polygon A (NplRd, 0), C (Npm, Mpl), D (Npm/2, Mmax), B (0, Mpl)."""
+    """Polygon A (NplRd, 0), E, C (Npm, Mpl), D (Npm/2, Mmax), B (0, Mpl)."""
+    NE, ME = E[Mpl]
     if N < 0:
         return max(0.0, 1 - abs(N) / Nt)
     if N >= NplRd:
         return 0.0
+    if N >= NE:
+        return ME / Mpl * (NplRd - N) / (NplRd - NE)
     if N >= Npm:
-        return (NplRd - N) / (NplRd - Npm)
+        return 1 + (N - Npm) / (NE - Npm) * (ME / Mpl - 1)
     if N >= Npm / 2:
         return 1 + (Npm - N) / (Npm / 2) * (Mmax / Mpl - 1)
     return 1 + N / (Npm / 2) * (Mmax / Mpl - 1)
@@ -90,8 +107,8 @@ cases = [("B", [0.0]), ("D-B", [60000.0]), ("C-D", [150000.0]), ("both", [60000.
 for name, ns in cases:
     mx, my = m_rd([n * 10 for n in ns])
     print(f"{name:8s} N = {ns}: MRd x = {mx:.1f}, MRd y = {my:.1f} daN cm")
-    atteso("MRd x", mx, [2722027.3, 3025822.6, 3048435, 3025822.6, 1735333.8, None, 2491313.6, 2491313.6], 0.0505)
-    atteso("MRd y", my, [2287095.1, 2354180.6, 2359174, 2354180.6, 1458057.9, None, 2093245.4, 2093245.4], 0.0505)
+    atteso("MRd x", mx, [2722027.3, 3025822.6, 3048435, 3025822.6, 1892850.3, None, 2491313.6, 2491313.6], 0.0505)
+    atteso("MRd y", my, [2287095.1, 2354180.6, 2359174, 2354180.6, 1721411.1, None, 2093245.4, 2093245.4], 0.0505)
 
 # The node: interior joint of storey 1 (fixed line 5) of the framed example,
 # the column below made composite, its head at 600 and 1500 kN.
