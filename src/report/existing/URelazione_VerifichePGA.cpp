@@ -1159,7 +1159,10 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
         if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            std::vector<int> w = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+            // "Imp." holds the storey's name: 900 twips hold the longest
+            // of the default ones, "Fondazione" (746 at 8 points, with
+            // the cell's margins 806), on one line; "S" gives the room.
+            std::vector<int> w = {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 550};
             std::vector<std::string> t = {"Camp",      "Asta",          "Imp.",          "Fili",
                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
                                           "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
@@ -1286,7 +1289,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
                                        "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
                                        "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
                                        "Esito"},
-                             {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500}, true);
+                             {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 500}, true);
             tab->Apri();
         }
         if (!PianoStampato(c.Piano))
