@@ -935,6 +935,42 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriNellaListaElaborati)
     EXPECT_EQ(righeT, righeU);
 }
 
+// The columns' chord rotations when the outcome filter leaves out every
+// column (the one ductile column passes, the filter shows the failed
+// ones): neither document of a list labels, refers to or writes a legend
+// over a table, both name the filter in one line, and the chapter takes
+// no number (the next table is the first).
+TEST(VerifichePGARelazione, CapacitaDeformazionePilastriNessunoDopoIlFiltro)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::vector<int> ids = {78, 106, 107, 108, 266, 555, 257};
+    const auto [relazione, tabulati] = ListaValutazioneRel(*r.e, ids, "corda_pilastri_nessuno", [] {
+        report::ImpostazioniRelazione.FiltraElementi = true;
+        report::ImpostazioniRelazione.SoloVerificati = false;
+    });
+    const std::string titolo = " Capacità Deformazione - PGA SLV = ", nodi = " Verifiche SLV - Verifica Nodo.";
+    const std::string capT = CapitoloPga(tabulati, titolo, nodi);
+    const std::string capR = CapitoloPga(relazione, titolo, nodi);
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    ASSERT_FALSE(capR.empty()) << relazione;
+    const std::string riga = "Nessun pilastro non verificato da riportare: il filtro della relazione mostra solo gli "
+                             "elementi non verificati.";
+    for (const std::string* cap : {&capT, &capR}) {
+        EXPECT_NE(cap->find(riga), std::string::npos) << *cap;
+        EXPECT_EQ(cap->find("Tabella "), std::string::npos) << *cap;
+        EXPECT_EQ(cap->find("Vedi tabella"), std::string::npos) << *cap;
+        EXPECT_EQ(cap->find('|'), std::string::npos) << *cap;
+        EXPECT_EQ(cap->find("luce di taglio"), std::string::npos) << *cap;
+    }
+    // No gap: the joints' table is the first one.
+    const auto a = tabulati.find(nodi);
+    ASSERT_NE(a, std::string::npos) << tabulati;
+    const auto l = tabulati.find("Tabella ", a);
+    ASSERT_NE(l, std::string::npos) << tabulati.substr(a);
+    EXPECT_EQ(tabulati.substr(l + 8, tabulati.find('\n', l) - l - 8), "1.I");
+}
+
 // The spans' chord rotations in a document list, under the outcome filter:
 // the main report refers to the listing's table at the first span the
 // listing prints (the filter asked of every span before), the listing holds

@@ -191,7 +191,10 @@ void TRelazioneSolaio::StampaCinematismi(int fase)
     const std::string rara = Slv() ? "Caratt." : "Rara";
     if (fase == 1) {
         if (!ta) {
-            if (locClass->TySolaio() == 1) {
+            // A floor of one phase (any kind byte but 0) has its service
+            // envelopes in phase 1, as the calculation builds them; only a
+            // floor of two phases has the casting one.
+            if (locClass->TySolaio() != 0) {
                 if (dg.VerDeformRara()) {
                     RigheVuote(1);
                     inviluppo(TipoRara, "INVILUPPO s.l.e. " + rara + " MINIMO", "INVILUPPO s.l.e. " + rara + " MASSIMO",
@@ -395,7 +398,7 @@ void TRelazioneSolaio::StampaReazioni(int fase)
     RigheCombinazioni();
     const std::string slu = ta ? "" : (Slv() ? "s.l.v. " : "s.l.u. ");
     inviluppo(TipoSlu, "INVILUPPO " + slu + "MINIMO", "INVILUPPO " + slu + "MASSIMO");
-    if (fase == 1 && locClass->TySolaio() != 1 && !ta) {
+    if (fase == 1 && locClass->TySolaio() == 0 && !ta) {
         RigheVuote(1);
         inviluppo(TipoSleGetto, "INVILUPPO s.l.e. MINIMO", "INVILUPPO s.l.e. MASSIMO");
     }

@@ -429,10 +429,13 @@ void TRelazioneSolaio::ParagrafoTaglio()
 
 namespace {
 
+// Phase 1 of a floor of two phases has the casting deflection; a floor of
+// one phase (any kind byte but 0, as the calculation reads it) has the
+// service ones.
 bool DeformabilitaPresente(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& o)
 {
     const bool sle = o.Presenti[1] != 0 || o.Presenti[2] != 0 || o.Presenti[3] != 0;
-    return (m.TySolaio() == 1 && sle) || (m.TySolaio() == 0 && o.Presenti[0] != 0);
+    return m.TySolaio() != 0 ? sle : o.Presenti[0] != 0;
 }
 
 } // namespace

@@ -841,6 +841,31 @@ std::string EsitoCoeffPGA(float s) { return TestoEsitoRel(EsitoCoefficienteRel(s
 
 namespace {
 
+// The first pass of a chord-rotation chapter: whether some member of the
+// family is printed (`stampato` asks of it what the table's pass asks).
+// Only then do the legend, the label and the table (the main report of a
+// document list: the reference to the listing's label) follow, in both
+// documents alike. When none is, one line names why (the outcome filter,
+// or the storeys chosen for the report) and the chapter takes no table
+// number, so no gap: members checked but all left out get no legend over
+// nothing. `nessuno` and `verificato` agree with the family's noun.
+template <class TRecord, class FStampato>
+bool QualcunoStampatoCordaPGA(const std::string& nessuno, const std::string& verificato, FStampato&& stampato)
+{
+    if (ScorriRecordCapitolo<TRecord>([&](TRecord& r, int64_t) { return static_cast<bool>(stampato(r)); }))
+        return true;
+    const auto& f = ImpostazioniRelazione;
+    RigaPVer(!f.FiltraElementi
+                 ? nessuno + " " + verificato + " in capacità di deformazione nei piani scelti per la relazione."
+             : f.SoloVerificati ? nessuno + " " + verificato +
+                                      " da riportare: il filtro della relazione mostra solo gli elementi verificati."
+                                : nessuno + " non " + verificato +
+                                      " da riportare: il filtro della relazione mostra solo gli elementi non "
+                                      "verificati.");
+    RigaVuota(2);
+    return false;
+}
+
 // The columns' chord rotations of a set: those without strengthening, or
 // the strengthened ones with the kind of their strengthening.
 void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati)
@@ -853,9 +878,32 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     const int id = rinforzati ? (s == 0 ? 2096 : s == 8 ? 2097 : 2098) : (s == 0 ? 266 : s == 8 ? 1023 : 2026);
     if (!RecordCordaUtilizzabili(m, id, s, true, rinforzati ? 1 : 0))
         return;
+    const int ls = BloccoVerifichePGA(s);
+    // Head first: the entries 2 and 3 hold the head's planes.
+    const int ordine[4] = {2, 3, 0, 1};
+    // Whether the column is printed, with its strengthening.
+    const auto stampato = [&](const checkdata::TColonna& c, std::string& rinforzo) {
+        if (!PianoStampato(c.Piano) || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
+            c.TipoElementoPGA != checkdata::TEPGA_Duttile)
+            return false;
+        const auto pf = c.Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::VerCapDefDs))
+            return false;
+        rinforzo = RinforzoColonnaPGARel(m, c);
+        if (rinforzo.empty() == rinforzati)
+            return false;
+        bool passato = true;
+        for (int k : ordine)
+            passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
+        return FiltroEsitoElemento(passato);
+    };
+    if (!QualcunoStampatoCordaPGA<checkdata::TColonna>("Nessun pilastro", "verificato",
+                                                       [&](const checkdata::TColonna& c) {
+                                                           std::string rinforzo;
+                                                           return stampato(c, rinforzo);
+                                                       }))
+        return;
     const int n = ++NumeroTabella;
-    // The listing holds the table (labelled even when no column passes the
-    // filter): the main report of a document list refers to it.
     if (RimandoTabellaPGA(n))
         return;
     LegendaCordaPilastriPGA();
@@ -891,24 +939,11 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     }
     const auto tab = TabellaPGA(t, w, false);
     tab->Apri();
-    const int ls = BloccoVerifichePGA(s);
     ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
-        if (!PianoStampato(c.Piano) || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
-            c.TipoElementoPGA != checkdata::TEPGA_Duttile)
+        std::string rinforzo;
+        if (!stampato(c, rinforzo))
             return;
         const auto pf = c.Mat_CA.PreFle(ls);
-        if (!pf.Bool(P::VerCapDefDs))
-            return;
-        const std::string rinforzo = RinforzoColonnaPGARel(m, c);
-        if (rinforzo.empty() == rinforzati)
-            return;
-        // Head first: the entries 2 and 3 hold the head's planes.
-        const int ordine[4] = {2, 3, 0, 1};
-        bool passato = true;
-        for (int k : ordine)
-            passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
-        if (!FiltroEsitoElemento(passato))
-            return;
         std::vector<std::string> riga(static_cast<std::size_t>(nc));
         CelleIdentitaPilastroPGA(riga, c, i, m);
         if (rinforzati)
@@ -1104,27 +1139,12 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
         return FiltroEsitoElemento(passato);
     };
-    // A first pass finds whether any span is printed: only then do the
-    // legend, the label and the table (the main report of a document list:
-    // the reference to the listing's label) follow, in both documents
-    // alike. Spans checked but all left out by the outcome filter are
-    // named in one line, without a legend over nothing.
-    const bool qualcuna = ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t) {
-        std::array<TVoceCordaRel, 2> e;
-        std::string rinforzo;
-        return stampata(c, e, rinforzo);
-    });
-    if (!qualcuna) {
-        const auto& f = ImpostazioniRelazione;
-        RigaPVer(!f.FiltraElementi ? "Nessuna trave verificata in capacità di deformazione nei piani scelti per la "
-                                     "relazione."
-                 : f.SoloVerificati ? "Nessuna trave verificata da riportare: il filtro della relazione mostra solo "
-                                      "gli elementi verificati."
-                                    : "Nessuna trave non verificata da riportare: il filtro della relazione mostra "
-                                      "solo gli elementi non verificati.");
-        RigaVuota(2);
+    if (!QualcunoStampatoCordaPGA<checkdata::TCampata>("Nessuna trave", "verificata", [&](const checkdata::TCampata& c) {
+            std::array<TVoceCordaRel, 2> e;
+            std::string rinforzo;
+            return stampata(c, e, rinforzo);
+        }))
         return;
-    }
     const int n = ++NumeroTabella;
     if (RimandoTabellaPGA(n))
         return;
@@ -1139,7 +1159,10 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
         if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            std::vector<int> w = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+            // "Imp." holds the storey's name: 900 twips hold the longest
+            // of the default ones, "Fondazione" (746 at 8 points, with
+            // the cell's margins 806), on one line; "S" gives the room.
+            std::vector<int> w = {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 550};
             std::vector<std::string> t = {"Camp",      "Asta",          "Imp.",          "Fili",
                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
                                           "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
@@ -1266,7 +1289,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
                                        "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
                                        "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
                                        "Esito"},
-                             {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500}, true);
+                             {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 500}, true);
             tab->Apri();
         }
         if (!PianoStampato(c.Piano))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -956,6 +957,103 @@ TEST(PdlRelazione, CapitoliDeiRisultati)
             }
     EXPECT_TRUE(momento);
     EXPECT_TRUE(reazione);
+    fs::remove_all(Cartella());
+}
+
+// The results and deflection chapters of a floor of one phase print what
+// the calculation made for it whatever its kind byte (1, or 2 as a stored
+// file may hold): the service envelopes of phase 1, never the casting
+// one, which only a floor of two phases has; the service deflections of
+// the check. The old report took kind 2 for a floor of two phases: it
+// printed a casting envelope the calculation never built and left out
+// the service envelopes and the deflection table. End rotations of the
+// characteristic envelope by hand (riferimenti/relazione_solaio.py):
+// (0.3 + 1.0 + 2.0) kN/m² x 0.5 m = 1.65 kN/m, qL³/(24 E I) = 0.006 rad.
+TEST(PdlRelazione, RisultatiEFrecceComeIlCalcolo)
+{
+    const auto dir = Cartella();
+    std::vector<std::vector<std::string>> frecce1;
+    for (uint8_t tipo : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        auto m = SolaioTraviProva();
+        m.TySolaio(tipo);
+        auto g = m.DatiGen();
+        g.VerDeformFase1(1);
+        g.VerDeformRara(1);
+        m.DatiGen(g);
+        TModuloPendrel modulo;
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo((dir / "una_fase.calc").string());
+        std::string msg;
+        ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        TRelazioneSolaio r;
+        r.datiCalc1 = &c1;
+        r.datiInV1 = &inv;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((dir / ("UnaFase" + std::to_string(tipo))).string(), m));
+        const auto d = Leggi(r.NomeFileRtf);
+        // Each block's title row and, in the same table or the next, its rows.
+        std::vector<std::string> titoli;
+        double rotazione = 0;
+        bool dopoRara = false;
+        for (const auto& b : d.blocchi) {
+            const auto* q = std::get_if<vantor::RtfLettoTabella>(&b);
+            if (!q)
+                continue;
+            for (const auto& rr : q->righe) {
+                if (rr.size() == 1) {
+                    titoli.push_back(rr[0]);
+                    dopoRara = rr[0].rfind("INVILUPPO s.l.e. Rara", 0) == 0;
+                } else if (dopoRara && rr.size() == 4 && rr[0] == "1")
+                    rotazione = std::max(rotazione, std::abs(std::stod(rr[3])));
+            }
+        }
+        const auto conta = [&](const std::string& t) { return std::count(titoli.begin(), titoli.end(), t); };
+        // The nodal displacements' envelopes (the reactions print none).
+        EXPECT_EQ(conta("INVILUPPO s.l.e. Rara MINIMO"), 1);
+        EXPECT_EQ(conta("INVILUPPO s.l.e. Rara MASSIMO"), 1);
+        EXPECT_EQ(conta("INVILUPPO s.l.e. MINIMO"), 0);
+        EXPECT_EQ(conta("INVILUPPO s.l.e. MASSIMO"), 0);
+        EXPECT_DOUBLE_EQ(rotazione, 0.006);
+
+        // The reduced report of a predalle floor of one phase with the
+        // check's characteristic deflections.
+        TPredalle f;
+        f.m.TySolaio(tipo);
+        f.o.Presenti = {0, 1, 0, 0};
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / "frecce_una_fase.rtf", [&] {
+            rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        // The check's own chapter, before that of phase 2 which every
+        // cast floor has.
+        const auto p = Paragrafi(dr);
+        EXPECT_EQ(std::count_if(p.begin(), p.end(),
+                                [](const std::string& q) {
+                                    return q.find("Verifiche SLE - Deformabilità") != std::string::npos &&
+                                           q.find("Fase 2") == std::string::npos;
+                                }),
+                  1);
+        const auto* t = TabellaDopo(dr, "Verifiche SLE - Deformabilità");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->righe.size(), 3u);
+        EXPECT_EQ(t->righe[0], (std::vector<std::string>{"N.Elem.", "LC", "COMB.", "Sez.", "Frd", "FrC", "Fs", "Esito"}));
+        EXPECT_EQ(t->righe[1][2], "Caratt.");
+        EXPECT_EQ(t->righe[1][4], "12.00");
+        EXPECT_EQ(t->righe[1][5], "16.00");
+        EXPECT_EQ(t->righe[1][6], "1.33");
+        EXPECT_EQ(t->righe[2][6], "4.00");
+        if (tipo == 1)
+            frecce1 = t->righe;
+        else
+            EXPECT_EQ(t->righe, frecce1);
+    }
     fs::remove_all(Cartella());
 }
 

@@ -187,3 +187,14 @@ n_comb = 1 + 3 * c2 * c4 + 1
 atteso("combinazioni SLU", n_comb, 32)
 atteso("tabelle", -(-n_comb // 15), 3)
 atteso("ultima tabella", n_comb - 30, 2)
+
+# RisultatiEFrecceComeIlCalcolo: the floor of one phase (C24 joists
+# 100 x 200, E0,mean 11000 N/mm2, EN 338) over 4 m between hinges; the
+# characteristic combination (NTC 2018 2.5.3, eq. 2.5.2) G1 + G2 + Q over
+# the 0.5 m strip, the end rotation of a simply supported beam under a
+# uniform load qL^3 / (24 E I), printed to three decimals.
+q_rara = (0.3 + 1.0 + 2.0) * 0.5          # kN/m = N/mm
+EI = 11000 * 100 * 200 ** 3 / 12           # N mm2
+theta = q_rara * 4000 ** 3 / (24 * EI)
+atteso("rotazione d'estremità Rara [rad]", theta, 0.006, 5e-4)
+atteso("rotazione stampata", float("%.3f" % theta), 0.006)
