@@ -101,6 +101,10 @@ constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
 
+// The largest moment (daN·m) of a beam a fin plate takes as none, as the
+// admission of its kinds does (1 000 daN·cm).
+constexpr double kMomentoPiastraAnima = 10;
+
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange.
@@ -530,6 +534,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         return true;
     }
     if (PiastraAnima(c)) {
+        // The fin plate passes the beam's shear and axial force only; a
+        // beam that brings the column a moment (beyond the 10 daN·m the
+        // admission takes as none) is refused, not verified without it.
+        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", M / 100);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Piastra d'anima: la trave porta all'unione un momento di " + v +
+                  " kNm, che la piastra non trasmette (coprigiunti delle ali non progettati)";
+            return false;
+        }
         pr::TDatiPiastraAnima a;
         a.Trave = Profilo(r, false);
         a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
@@ -1928,7 +1944,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                 // would fix to the column a beam the analysis left free.
                 if (a != lato.Elenco.end() && FlangiaAla(DefUnione(*a).CasoProgettista)) {
                     const auto pa = std::find_if(a, lato.Elenco.end(), [&](TEnumUnioni t) {
-                        return adatto(t) && PiastraAnima(DefUnione(t).CasoProgettista);
+                        const uint8_t q = DefUnione(t).CasoProgettista;
+                        return adatto(t) && (q == 28 || q == 29);
                     });
                     if (pa != lato.Elenco.end())
                         a = pa;

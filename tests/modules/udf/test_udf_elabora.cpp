@@ -326,6 +326,37 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
     }
 }
 
+// A fin plate takes no moment: a beam that brings the column's flange
+// 60 kN·m (the fin plate with the flanges' cover plates, 30, is admitted
+// whatever the moment) is refused by name, nothing registered; 0.1 kN·m,
+// what the admission takes as none, is designed.
+TEST(UdfElabora, PiastraDAnimaNonPortaMomento)
+{
+    for (const auto& [k, M, ok] : {std::tuple{UNI_UdfTM_30, 600000.0f, false}, std::tuple{UNI_UdfTM_28, 600000.0f, false},
+                                   std::tuple{UNI_UdfTM_30, 1000.0f, true}}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, M);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k, c.Direzione = 1, c.AstaPri1 = 1;
+        EXPECT_EQ(d.CalcolaCaso(c), ok) << k;
+        if (ok)
+            continue;
+        const std::string testo = "Piastra d'anima: la trave porta all'unione un momento di 60,00 kNm, che la piastra "
+                                  "non trasmette (coprigiunti delle ali non progettati)";
+        EXPECT_EQ(d.EsitoCaso.Motivo, testo) << k;
+        EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
+        EXPECT_TRUE(d.Unioni.empty()) << k;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << k;
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0) << k;
+    }
+}
+
 // One fin plate on the column's web for the two beams of either side
 // (kind 29): 50 kN on one, 150 kN on the other. Each beam's forces reach the
 // design: 3 bolts, 220 high (riferimenti/unione_trave_colonna.py; the first
