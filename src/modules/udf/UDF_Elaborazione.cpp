@@ -101,8 +101,14 @@ constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
 
+// The largest moment (daN·m) of a beam a fin plate takes as none, as the
+// admission of its kinds does (1 000 daN·cm).
+constexpr double kMomentoPiastraAnima = 10;
+
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
+// An extended end plate of one beam bolted to a column's flange.
+bool FlangiaAla(uint8_t c) { return c == 10; }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 // The flange splice of two columns.
@@ -491,11 +497,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             e.Verificato = false;
         return true;
     }
-    if (c == 7) {
+    if (c == 7 || FlangiaAla(c)) {
         pr::TDatiFlangia f;
-        f.Trave = Profilo(r, true);
-        f.fy = r.Leggi<float>(R::Sigma1) / 10;
+        // On the column's flange the column is the record's first member,
+        // the beam its second.
+        f.Trave = Profilo(r, c == 7);
+        f.fy = r.Leggi<float>(c == 7 ? R::Sigma1 : R::Sigma2) / 10;
         f.fu = Fu(f.fy);
+        if (FlangiaAla(c)) {
+            f.Colonna = Profilo(r, true);
+            f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
+            f.fuColonna = Fu(f.fyColonna);
+        }
         // The extension where the larger moment pulls; the other sign's
         // moment, if any, on the shear row.
         const auto m = Forza(r, F_M1);
@@ -512,12 +525,27 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             return false;
         }
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
+        // The beam stops at the plate's back face.
+        if (FlangiaAla(c))
+            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
         return true;
     }
     if (PiastraAnima(c)) {
+        // The fin plate passes the beam's shear and axial force only; a
+        // beam that brings the column a moment (beyond the 10 daN·m the
+        // admission takes as none) is refused, not verified without it.
+        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", M / 100);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Piastra d'anima: la trave porta all'unione un momento di " + v +
+                  " kNm, che la piastra non trasmette (coprigiunti delle ali non progettati)";
+            return false;
+        }
         pr::TDatiPiastraAnima a;
         a.Trave = Profilo(r, false);
         a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
@@ -1009,7 +1037,8 @@ bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
     const auto& r = d.DatiTM;
     u.FlaHsupD = r.Leggi<int32_t>(R::Risultato24756) / 10.0f;
     const uint8_t c = r.Caso();
-    const float w = (c == 28 || c == 30 ? r.Leggi<float>(R::ProfiloH1) : r.Leggi<float>(R::ProfiloTw1)) / 20.0f;
+    const float w =
+        (c == 28 || c == 30 || FlangiaAla(c) ? r.Leggi<float>(R::ProfiloH1) : r.Leggi<float>(R::ProfiloTw1)) / 20.0f;
     const float e = r.Leggi<int32_t>(R::Risultato24772) / 10.0f + w;
     for (int j : {1, 2})
         if (u.Travi[j].Num > 0)
@@ -1625,7 +1654,8 @@ bool KindProgettato(TEnumUnioni k)
     const auto& r = DefUnione(k);
     if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return true;
-    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
+    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || FlangiaAla(r.CasoProgettista) ||
+                               PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
                                TestaCA(r.CasoProgettista) || FlangiaCA(r.CasoProgettista));
@@ -1908,7 +1938,18 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             };
             const auto progettato = [](TEnumUnioni t) { return KindProgettato(t) && !Saldato(t); };
             if (scelto == lato.Elenco.size()) {
-                const auto a = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), adatto);
+                auto a = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), adatto);
+                // A beam that brings the column no moment (its fin plate
+                // is offered only then) keeps its fin plate: an end plate
+                // would fix to the column a beam the analysis left free.
+                if (a != lato.Elenco.end() && FlangiaAla(DefUnione(*a).CasoProgettista)) {
+                    const auto pa = std::find_if(a, lato.Elenco.end(), [&](TEnumUnioni t) {
+                        const uint8_t q = DefUnione(t).CasoProgettista;
+                        return adatto(t) && (q == 28 || q == 29);
+                    });
+                    if (pa != lato.Elenco.end())
+                        a = pa;
+                }
                 const auto p = std::find_if(lato.Elenco.begin(), lato.Elenco.end(), progettato);
                 scelto = static_cast<std::size_t>((a != lato.Elenco.end() ? a : p) - lato.Elenco.begin());
             }

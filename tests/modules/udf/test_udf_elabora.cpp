@@ -326,6 +326,37 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
     }
 }
 
+// A fin plate takes no moment: a beam that brings the column's flange
+// 60 kN·m (the fin plate with the flanges' cover plates, 30, is admitted
+// whatever the moment) is refused by name, nothing registered; 0.1 kN·m,
+// what the admission takes as none, is designed.
+TEST(UdfElabora, PiastraDAnimaNonPortaMomento)
+{
+    for (const auto& [k, M, ok] : {std::tuple{UNI_UdfTM_30, 600000.0f, false}, std::tuple{UNI_UdfTM_28, 600000.0f, false},
+                                   std::tuple{UNI_UdfTM_30, 1000.0f, true}}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, M);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k, c.Direzione = 1, c.AstaPri1 = 1;
+        EXPECT_EQ(d.CalcolaCaso(c), ok) << k;
+        if (ok)
+            continue;
+        const std::string testo = "Piastra d'anima: la trave porta all'unione un momento di 60,00 kNm, che la piastra "
+                                  "non trasmette (coprigiunti delle ali non progettati)";
+        EXPECT_EQ(d.EsitoCaso.Motivo, testo) << k;
+        EXPECT_TRUE(dl.s->HaMostrato(testo)) << k;
+        EXPECT_TRUE(d.Unioni.empty()) << k;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << k;
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0) << k;
+    }
+}
+
 // One fin plate on the column's web for the two beams of either side
 // (kind 29): 50 kN on one, 150 kN on the other. Each beam's forces reach the
 // design: 3 bolts, 220 high (riferimenti/unione_trave_colonna.py; the first
@@ -519,6 +550,54 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
             EXPECT_TRUE(d.UnioniUdf.empty());
             EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
         }
+    }
+}
+
+// An IPE 300's extended end plate on the column's flange (kind 10;
+// designers/riferimenti/flangia_ala_colonna.py), 100 kN: on the HEB 200
+// at 80 kN·m the 15 mm plate holds (MRd 93.045), the beam's end 10 + 1.5
+// cm from the node; on a HEA 200 at 60 kN·m its flange governs (62.552),
+// at 80 kN·m no plate holds: refused by the designer's text, nothing
+// registered.
+TEST(UdfElabora, FlangiaSullAlaDellaColonna)
+{
+    const struct {
+        int16_t colonna;
+        float M;
+        bool verificato;
+        double MRd;
+        float concio;
+    } casi[] = {{1, 800000, true, 93.045, 11.5f}, {3, 600000, true, 62.552, 11.0f}, {3, 800000, false, 0, 0}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, k.colonna, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, k.M);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = 1;
+        EXPECT_EQ(d.CalcolaCaso(c), k.verificato) << k.M;
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 4u) << k.M;
+        EXPECT_EQ(v[3].Nome, "Rifollamento dell'ala della colonna");
+        if (!k.verificato) {
+            EXPECT_EQ(d.EsitoCaso.Testo(), std::string("non verificato: Nessuno spessore della flangia verifica l'unione"));
+            EXPECT_TRUE(dl.s->HaMostrato("Nessuno spessore della flangia verifica l'unione"));
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, k.MRd, 5e-4) << k.M;
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_10);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, k.concio);
     }
 }
 
@@ -2396,6 +2475,33 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
         ASSERT_EQ(s.d.Unioni.size(), 1u);
         EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_28);
         EXPECT_EQ(s.d.Unioni[0].Travi[1].Num, trave);
+    }
+
+    // A beam that brings the column's flange 60 kN·m with 100 kN gets its
+    // extended end plate (12 mm, flangia_ala_colonna.py); a beam without
+    // moment on the other flange keeps its fin plate.
+    {
+        TTelaio s;
+        const int32_t m = s.Nodo(0, 0, 300);
+        s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        s.Asta(m, s.Nodo(0, 0, 600), 1, false);
+        const int32_t incastrata = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
+        const int32_t appoggiata = s.Asta(m, s.Nodo(0, -500, 300), 2, true);
+        for (const auto& [a, M] : {std::pair{incastrata, 600000.0f}, std::pair{appoggiata, 0.0f}})
+            for (auto* q : {&s.d.Asta(a).NiSoll.p, &s.d.Asta(a).NiSoll.n})
+                q->M13 = M, q->T13 = 10000;
+        s.d.Nodo(m).NodoPoss = true;
+        const auto r = UDF_Elaborazione(s.d);
+        EXPECT_EQ(r.Progettati, 1);
+        EXPECT_EQ(r.Rifiutati, 0);
+        ASSERT_EQ(s.d.Unioni.size(), 2u);
+        for (const auto& u : s.d.Unioni) {
+            const bool flangia = u.Travi[1].Num == incastrata;
+            EXPECT_EQ(u.EnumUnione, flangia ? UNI_UdfTM_10 : UNI_UdfTM_28);
+            if (flangia)
+                EXPECT_EQ(vantor::At(s.d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        }
+        EXPECT_FLOAT_EQ(s.d.Asta(incastrata).ConIn, 11.2f);
     }
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";

@@ -1,5 +1,6 @@
-// The outline of a designed extended end-plate joint of two beams in line:
-// the side view of the two beams' ends with their plates bolted together
+// The outline of a designed extended end-plate joint of two beams in line,
+// or of a beam on a column's flange: the side view of the beams' ends (or
+// of the beam and the column's depth) with their plates bolted together
 // and the bolts' axes at the rows, and the front view of a plate with the
 // beam's outline and the holes, on an A4 sheet at 1:5 with its title box.
 #include <algorithm>
@@ -36,7 +37,9 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5. The side view on
     // the left (each beam shown 300 long), the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300;
-    const double xc = lTrave + tp, xFronte = 2 * (lTrave + tp) + 200;
+    const auto& c = d.Colonna;
+    const bool colonna = c.h > 0;
+    const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, colonna ? c.h : 0.0) + 200;
     const double X = xFronte + bp, Y = hp + 140;
     imp.IngombroDisegno(X + 2 * m, Y + m);
     const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
@@ -53,7 +56,16 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     };
     // Side view: the beams with their flanges' inner faces, the two plates
     // between them, the bolts' axes through both plates.
+    // The column's flanges and web, the plate bolted to its near flange.
+    if (colonna) {
+        const double ya = -20, yb = hp + 20;
+        rettangolo(xc, ya, xc + c.h, yb, "PROFILO");
+        linea(xc + c.tf, ya, xc + c.tf, yb, "PROFILO");
+        linea(xc + c.h - c.tf, ya, xc + c.h - c.tf, yb, "PROFILO");
+    }
     for (const double segno : {-1.0, 1.0}) {
+        if (colonna && segno > 0)
+            continue;
         const double xa = xc + segno * tp, xb = segno < 0 ? 0 : 2 * xc;
         rettangolo(std::min(xa, xb), 0, std::max(xa, xb), t.h, "PROFILO");
         linea(std::min(xa, xb), t.tf, std::max(xa, xb), t.tf, "PROFILO");
@@ -61,7 +73,7 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         rettangolo(std::min(xc, xa), 0, std::max(xc, xa), hp, "PIASTRE");
     }
     for (const double y : righe)
-        linea(xc - tp - 25, y, xc + tp + 25, y, "BULLONI");
+        linea(xc - tp - 25, y, xc + (colonna ? c.tf : tp) + 25, y, "BULLONI");
     // Front view: the plate, the beam's outline on it, the holes.
     const double xm = xFronte + bp / 2;
     rettangolo(xFronte, 0, xFronte + bp, hp, "PIASTRE");
@@ -80,8 +92,13 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     T(CifreIntere(bp), xm, -30);
     T(CifreIntere(hp), xFronte + bp + 35, hp / 2, 90);
     T(CifreIntere(d.w), xm, righe[0] + 28);
-    T("Flange " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estese sull'ala tesa",
-      xc, hp + 95);
+    if (colonna)
+        T("Flangia " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) +
+              " mm, estesa sull'ala tesa, sull'ala della colonna " + c.Nome,
+          xc, hp + 95);
+    else
+        T("Flange " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estese sull'ala tesa",
+          xc, hp + 95);
     T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " + CifreIntere(d.w) +
           " mm",
       xc, hp + 60);

@@ -412,10 +412,33 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
+    const auto& c = d.Colonna;
+    const bool colonna = c.h > 0;
+    if (colonna && (!ProfiloValido(c) || !(d.fyColonna > 0) || !(d.fuColonna > 0))) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
     const TBullone b = Bullone(d.Diametro, d.Classe);
     if (const int k = ControllaDistanze(b.d0, d.ex, e, 0, d.w); k != ERR_Nessuno) {
         Rifiuta(r, k);
         return r;
+    }
+    // On the column's flange the bolts stand (bc - w)/2 from its tips.
+    const double ec = colonna ? (c.b - d.w) / 2 : 0;
+    const double mc = colonna ? (d.w - c.tw) / 2 - 0.8 * c.r : 0;
+    if (colonna) {
+        if (ec <= 0) {
+            Rifiuta(r, ERR_SpazioInsufficiente);
+            return r;
+        }
+        if (const int k = ControllaDistanze(b.d0, d.ex, ec, 0, d.w); k != ERR_Nessuno) {
+            Rifiuta(r, k);
+            return r;
+        }
+        if (mc <= 0) {
+            Rifiuta(r, ERR_SpazioInsufficiente);
+            return r;
+        }
     }
     const double FtRd = ResistenzaTrazione(b), FvRd = ResistenzaTaglio(b);
     const double mx = d.Sopra - 0.8 * d.af * std::sqrt(2.0);
@@ -433,8 +456,63 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     r.h1 = t.h + d.Sopra - t.tf / 2;
     r.h2 = t.h - t.tf - d.Sotto - t.tf / 2;
     r.h3 = t.h - t.tf / 2 - d.e1Taglio;
-    const double Fc = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
+    const double FcTrave = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
+    // The column's web (6.2.6): its shear area (rolled I, 6.2.6 of
+    // EN 1993-1-1, at least its web's depth by its thickness), the
+    // reduction for shear with beta 1 (Table 6.3, omega 1), the panel's
+    // shear resistance (6.2.6.1) and its depth between the root radii.
+    double Avc = 0, VwpRd = 0, dwc = 0;
+    if (colonna) {
+        const double A = 2 * c.b * c.tf + (c.h - 2 * c.tf) * c.tw + (4 - kPiGreco) * c.r * c.r;
+        Avc = std::max(A - 2 * c.b * c.tf + (c.tw + 2 * c.r) * c.tf, (c.h - 2 * c.tf) * c.tw);
+        VwpRd = 0.9 * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
+        dwc = c.h - 2 * (c.tf + c.r);
+    }
+    const auto omega = [&](double beff) { return 1 / std::sqrt(1 + 1.3 * std::pow(beff * c.tw / Avc, 2)); };
+    // The column's flange row, or group, of effective lengths l1 (mode 1)
+    // and l2 (mode 2), with nb bolts, bounded by the web in tension over l1
+    // (6.2.6.3, beff,t,wc the flange's effective length).
+    const auto latoColonna = [&](double l1, double l2, double nb) {
+        const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0;
+        const double Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0;
+        const double n = std::min(ec, 1.25 * mc);
+        const double FtRd = ResistenzaTrazione(b);
+        const double ala = std::min({4 * Mpl1 / mc, (2 * Mpl2 + n * nb * FtRd) / (mc + n), nb * FtRd});
+        const double anima = omega(l1) * l1 * c.tw * d.fyColonna / GammaM0;
+        return std::min(ala, anima);
+    };
+    // Table 6.4: the extension's row as an end row e1 = ex from the
+    // column's end, the row under the flange as an inner row, and the two
+    // as a group p apart.
+    const double e1c = d.ex;
+    const double pc = d.Sopra + t.tf + d.Sotto;
+    double Fr1C = 0, Fr2C = 0, GruppoC = 0, Fr3C = 0;
+    if (colonna) {
+        const double c1 = std::min(2 * kPiGreco * mc, kPiGreco * mc + 2 * e1c);
+        const double n1 = std::min(4 * mc + 1.25 * ec, 2 * mc + 0.625 * ec + e1c);
+        Fr1C = latoColonna(std::min(c1, n1), n1, 2);
+        const double c2 = 2 * kPiGreco * mc, n2 = 4 * mc + 1.25 * ec;
+        Fr2C = latoColonna(std::min(c2, n2), n2, 2);
+        Fr3C = Fr2C;
+        const double g1c = std::min(kPiGreco * mc + pc, 2 * e1c + pc);
+        const double g1n = std::min(2 * mc + 0.625 * ec + 0.5 * pc, e1c + 0.5 * pc);
+        const double g2c = kPiGreco * mc + pc, g2n = 2 * mc + 0.625 * ec + 0.5 * pc;
+        GruppoC = latoColonna(std::min(g1c, g1n) + std::min(g2c, g2n), g1n + g2n, 4);
+    }
     for (double tp : d.Spessori) {
+        // The column's web in compression under the beam's compression
+        // flange (6.2.6.2): the spread through the plate taken as its
+        // thickness (the least Figure 6.6 allows), the plate's buckling
+        // reduction rho, kwc 1.
+        double Fc = FcTrave;
+        if (colonna) {
+            const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
+            const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
+            const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
+            r.FcColonna = omega(beff) * rho * beff * c.tw * d.fyColonna / GammaM1;
+            r.VwpRd = VwpRd;
+            Fc = std::min({FcTrave, r.FcColonna, VwpRd});
+        }
         const auto riga = [&](double mm, double circ, double nc, double ee) {
             const double l1 = std::min(circ, nc), l2 = nc;
             const double n = std::min(ee, 1.25 * mm);
@@ -444,7 +522,16 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         };
         double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
         double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
-        // The compression flange bounds the sum of the rows.
+        if (colonna) {
+            fr1 = std::min(fr1, Fr1C);
+            fr2 = std::min(fr2, Fr2C);
+            // The group of the two rows on the column (6.2.7.2(9)).
+            if (fr1 + fr2 > GruppoC)
+                fr2 = std::max(GruppoC - fr1, 0.0);
+            r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
+        }
+        // The compression flange (and on a column its web in compression
+        // and in shear) bounds the sum of the rows.
         if (fr1 > Fc) {
             fr1 = Fc, fr2 = 0;
         } else if (fr1 + fr2 > Fc) {
@@ -464,6 +551,17 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                                            std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
         else
             r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
+        if (colonna) {
+            // The shear row's bolts on the column's flange, which goes on
+            // past them (alpha d by its cap fub/fu or 1), ec from its tips.
+            const auto rc = Rifollamento(b, c.tf, d.fuColonna, 3 * b.d0, 0, ec, d.w);
+            const auto rcH = Rifollamento(b, c.tf, d.fuColonna, ec, d.w, 3 * b.d0, 0);
+            if (d.VFuori > 0)
+                r.Verifiche.push_back(Rapporto("Rifollamento dell'ala della colonna",
+                                               std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+            else
+                r.Verifiche.push_back({"Rifollamento dell'ala della colonna", std::abs(d.V) / 2, rc.FbRd, true});
+        }
         const double NRd = fr1 + fr2;
         if (d.N != 0)
             r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
@@ -473,6 +571,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             // rows 1 and 2 left out, on the safe side, and their bolts, as
             // many as the shear row's, take the shear.
             r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
+            if (colonna)
+                r.Fr3 = std::min(r.Fr3, Fr3C);
             r.MRdOpposto = r.Fr3 * r.h3;
             r.Verifiche.push_back(
                 {"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true, TUnitaVerifica::Momento});

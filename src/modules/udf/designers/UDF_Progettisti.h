@@ -342,9 +342,22 @@ struct TDatiFlangia {
     double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;
     double af = 6, aw = 4;
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30};
+    // The plate bolted to a column's flange (`Colonna.h` 0: to the other
+    // beam's plate): each tension row is bounded by the column's flange in
+    // bending and its web in tension, alone and as the group of the two
+    // rows, and their sum by the web in compression and the web panel in
+    // shear, one beam on the column (beta 1). The extension's row is taken
+    // as the column's end row, as at the top of a column, on the safe side
+    // where the column goes on; the column's axial stress is not known here
+    // (kwc 1).
+    TProfiloI Colonna;
+    double fyColonna = 275, fuColonna = 430;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
+    // The column's side: each row (flange in bending, web in tension), the
+    // two rows as a group, the web in compression and the panel in shear.
+    double Fr1Colonna = 0, Fr2Colonna = 0, GruppoColonna = 0, FcColonna = 0, VwpRd = 0;
     // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
     double Fr3 = 0, h3 = 0, MRdOpposto = 0;
 };

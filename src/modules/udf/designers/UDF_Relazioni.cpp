@@ -207,10 +207,16 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
 
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p)
 {
-    if (!Apri(file, "Giunto trave-trave con flangia estesa"))
+    const bool colonna = d.Colonna.h > 0;
+    if (!Apri(file, colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
+                            : "Giunto trave-trave con flangia estesa"))
         return false;
     TChiudi chiudi;
-    Riga("Travi: " + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    Riga(std::string(colonna ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
+         F(d.fu, 0) + " N/mm²");
+    if (colonna)
+        Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
+             " N/mm²; bulloni a " + F((d.Colonna.b - d.w) / 2, 1) + " mm dai bordi dell'ala");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
          (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     if (d.Mopposto > 0)
@@ -224,6 +230,13 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (p.Fr3 > 0)
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
+        if (colonna) {
+            Riga("Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): fila esterna " +
+                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) + " kN, le due file insieme " +
+                 F(p.GruppoColonna / 1e3) + " kN");
+            Riga("Colonna, anima compressa (6.2.6.2, kwc = 1) " + F(p.FcColonna / 1e3) +
+                 " kN; pannello d'anima a taglio (6.2.6.1, beta = 1) " + F(p.VwpRd / 1e3) + " kN");
+        }
     }
     Verifiche(p);
     return true;

@@ -190,6 +190,76 @@ TEST(UdfDesigners, FlangiaEstesa)
     EXPECT_FALSE(q.Verificato());
 }
 
+// An IPE 300's extended end plate on a column's flange
+// (flangia_ala_colonna.py): the column's flange in bending, web in
+// tension, compression and shear bound the rows the beam-to-beam plate
+// would give; a column too narrow for its bolts is refused.
+TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
+{
+    const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Hea200;
+    d.M = 60e6, d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.Fr1 / 1e3, 123.60, 0.005);
+    EXPECT_NEAR(p.Fr2 / 1e3, 86.85, 0.005);
+    EXPECT_NEAR(p.MRd / 1e6, 62.552, 5e-4);
+    EXPECT_NEAR(p.Fr1Colonna / 1e3, 123.60, 0.005);
+    EXPECT_NEAR(p.Fr2Colonna / 1e3, 164.56, 0.005);
+    EXPECT_NEAR(p.GruppoColonna / 1e3, 210.46, 0.005);
+    EXPECT_NEAR(p.FcColonna / 1e3, 231.10, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 246.07, 0.005);
+    ASSERT_EQ(p.Verifiche.size(), 4u);
+    EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.9592, 5e-4);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'ala della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.2907, 5e-4);
+    // Its report names the column's parts; its sheet passes the check.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_ala.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa sull'ala della colonna"));
+    EXPECT_TRUE(Contiene(rel, "fila esterna 123,60 kN, fila interna 164,56 kN, le due file insieme 210,46 kN"));
+    EXPECT_TRUE(Contiene(rel, "anima compressa (6.2.6.2, kwc = 1) 231,10 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangiaAlaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // 80 kN m: the beam-to-beam plate's 15 mm would hold (93.05 kN m), on
+    // this column no plate does.
+    d.M = 80e6;
+    const auto q = ProgettaFlangia(d);
+    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NEAR(q.MRd / 1e6, 62.552, 5e-4);
+    EXPECT_FALSE(q.Messaggio.empty());
+    // On a HEB 200 the column bounds nothing at 15 mm; at 30 mm its web
+    // panel in shear bounds the rows' sum.
+    d.Colonna = Heb200();
+    const auto r = ProgettaFlangia(d);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_DOUBLE_EQ(r.Spessore, 15);
+    EXPECT_NEAR(r.MRd / 1e6, 93.045, 5e-4);
+    d.Spessori = {30};
+    const auto s = ProgettaFlangia(d);
+    EXPECT_NEAR(s.Fr1 / 1e3, 220.31, 0.005);
+    EXPECT_NEAR(s.Fr2 / 1e3, 117.62, 0.005);
+    EXPECT_NEAR(s.MRd / 1e6, 102.419, 5e-4);
+    EXPECT_NEAR(s.VwpRd / 1e3, 337.93, 0.005);
+    // A HEA 120: its bolts 15 mm from the flange's tips (Table 3.3 asks 26.4).
+    d.Spessori = TDatiFlangia{}.Spessori;
+    d.Colonna = {"HEA 120", 114, 120, 5, 8, 12, 119.5e3};
+    const auto u = ProgettaFlangia(d);
+    EXPECT_EQ(u.Errore, ERR_E2);
+    EXPECT_FALSE(u.Verificato());
+    EXPECT_EQ(u.Messaggio, TestoErrore(ERR_E2));
+}
+
 TEST(UdfDesigners, PiastraDiBase)
 {
     TDatiPiastraBase d;
