@@ -143,7 +143,7 @@ TEST(RigheFerri, CorsieEsauriteNuovaBandaSotto)
     EXPECT_FLOAT_EQ(AssegnaRigaDisposizioneFerro(ctx, 2, p, 0), 30.2f);
 }
 
-// The bar: (0,0) (0,-30) (500,-30) (500,0), three bars Ø16, label on
+// The worked bar: (0,0) (0,-30) (500,-30) (500,0), three bars Ø16, label on
 // segment 2. By hand: segments 30, 500, 30; total 560.
 TEST(EtichettaFerro, SegmentiEdEtichetta)
 {

@@ -43,7 +43,7 @@ def lap(phi_mm, fctk, diametri=60):
     return max(diametri * phi_mm / 10, l0)
 
 
-# The anchorage of the issue: C20/25 (fctk 1.55 MPa, NTC 2018 Table 11.2.
+# The anchorage worked here: C20/25 (fctk 1.55 MPa, NTC 2018 Table 11.2.
 # 0.7 fctm), B450C, 16 mm, good bond.
 fbd = 2.25 * 1.55 / 1.5
 print(f"C20/25: fbd = {fbd:.4f} MPa; lb(16) = {lb(16, 1.55):.3f} cm = {lb(16, 1.55) / 1.6:.2f} phi")

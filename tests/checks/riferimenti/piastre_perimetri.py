@@ -29,7 +29,7 @@ d = 25.0
 a = 2 * d
 pi = math.pi
 
-# 1. Inner column: u1 = 2(c1 + c2) + 2 pi (2d) (the 474.2 cm).
+# 1. Inner column: u1 = 2(c1 + c2) + 2 pi (2d) (474.2 cm for the case below).
 u_int = 2 * (c + c) + 2 * pi * a
 print("inner: u1 %.4f" % u_int)
 atteso("inner", u_int, 474.1593, 5e-4)

@@ -1,5 +1,5 @@
 // The steel joint designers against hand references to EN 1993-1-8
-// (riferimenti/): the resistances of the table
+// (riferimenti/): a table of resistances of bolts and welds
 // (resistenze_en1993_1_8.py), a fin plate of an IPE 300 under 150 kN
 // (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
 // 80 kN·m and a moment of the other sign (flangia_estesa.py), a base plate

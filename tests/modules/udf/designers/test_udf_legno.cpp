@@ -745,7 +745,7 @@ TEST(UdfLegno, Relazione)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_legno";
     fs::create_directories(dir);
-    // The bolt, one through two 80 mm members under 5 kN.
+    // The worked bolt, one through two 80 mm members under 5 kN.
     TDatiUnioneLegno u;
     u.F = 5e3;
     const auto r = VerificaUnioneLegno(u);

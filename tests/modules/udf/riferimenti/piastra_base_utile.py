@@ -11,7 +11,7 @@ a pass starts only while both half sizes are below 1500 mm.
 
 Cases (outline half sizes in mm, start half sizes):
 - plinth 100 x 80 cm under a HEB 200 (200 x 200 mm): 500, 400; start 100, 100;
-- the issue's 120 x 120 cm plinth under a 40 x 40 section (the type's
+- a 120 x 120 cm plinth under a 40 x 40 section (the type's
   numbers taken as mm, start 20, 20): 600, 600; the plate's area by hand;
 - a concrete column 30 x 50 cm under a steel column: 150, 250; start 100, 100;
 - a steel beam along x resting on that column: the frame turns with the

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The issue's table of resistances, by hand to EN 1993-1-8 (gamma_M2 1.25).
+"""A table of resistances of bolts and welds, by hand to EN 1993-1-8 (gamma_M2 1.25).
 Lengths in mm, forces in N.
 
 - M20 8.8 (As 245 mm2, fub 800), shear plane through the thread

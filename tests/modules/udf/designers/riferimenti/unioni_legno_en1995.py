@@ -96,7 +96,7 @@ print("fh,0,k %.4f N/mm2  My,Rk %.1f N mm" % (f0, M))
 atteso("fh,0,k", f0, 27.78, 5e-3)
 atteso("My,Rk", M, 153491, 0.5)
 
-# The case: two 80 mm members, single shear, no rope effect.
+# The worked case: two 80 mm members, single shear, no rope effect.
 modi = legno_legno_1(f0, f0, 80, 80, d, M)
 print("modes (a)..(f):", ["%.0f" % m for m in modi])
 for m in modi:
