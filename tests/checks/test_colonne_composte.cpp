@@ -354,11 +354,11 @@ TEST(ColonneComposte, OgniAngoloDellInviluppoDellaTesta)
     EXPECT_DOUBLE_EQ(az[5].My, -105e6);
     const auto ris = VerificaColonnaComposta(s, az);
     EXPECT_EQ(ris.Governante, 5);
-    EXPECT_NEAR(ris.Fs, 0.86789, 5e-4);
+    EXPECT_NEAR(ris.Fs, 0.80121, 5e-4);
     // The two entries of the envelope alone pass.
     const auto vecchie = VerificaColonnaComposta(s, {az[0], az[1]});
-    EXPECT_NEAR(vecchie.Fs, 1.12195, 5e-4);
-    EXPECT_NEAR(VerificaColonnaComposta(s, {az[1]}).Fs, 1.31382, 5e-4);
+    EXPECT_NEAR(vecchie.Fs, 1.03159, 5e-4);
+    EXPECT_NEAR(VerificaColonnaComposta(s, {az[1]}).Fs, 1.29308, 5e-4);
 }
 
 TEST(ColonneComposte, VerificaColonnaMistaDalDatoRegistrato)

@@ -13,7 +13,7 @@ N 1700 +- 500 kN (compression), Mx 30 +- 110 kNm, My -25 +- 80 kNm.
 
 Each corner is checked as the column check does (EN 1994-1-1 6.7.3.6,
 6.7.3.7 (6.46)-(6.47) with alpha_M 0.9: mu_d from the interaction polygon of
-Annex C at N/NplRd, the moments grown by k of 6.7.3.4 (6.43), beta 1.1 at
+Annex C through its point E (6.7.3.2 (5)) at N/NplRd, the moments grown by k of 6.7.3.4 (6.43), beta 1.1 at
 r = 1; the buckling resistance chi NplRd, 6.7.3.5): the factor is the least
 of chi NplRd / N, MRd,x / MEd,x, MRd,y / MEd,y and
 1 / (MEd,x / (mu_dx Mpl,x) + MEd,y / (mu_dy Mpl,y)).
@@ -58,8 +58,8 @@ massimo = (S - E, Mxs + Mxe, Mys + Mye)
 kn = lambda t: fattore(t[0] * 1e3, t[1] * 1e6, t[2] * 1e6)
 f1, f2 = kn(minimo), kn(massimo)
 print(f"least values {minimo}: {f1:.5f}; greatest {massimo}: {f2:.5f}")
-atteso("fs minimi", f1, 1.12195, 5e-5)
-atteso("fs massimi", f2, 1.31382, 5e-5)
+atteso("fs minimi", f1, 1.03159, 5e-5)
+atteso("fs massimi", f2, 1.29308, 5e-5)
 corners = [(n, mx, my) for n in (S + E, S - E) for mx in (Mxs - Mxe, Mxs + Mxe) for my in (Mys - Mye, Mys + Mye)]
 for c in corners:
     print(c, f"{kn(c):.5f}")
@@ -69,4 +69,4 @@ print(f"governing corner {worst}: {fw:.5f}")
 atteso("angolo N [daN]", worst[0] * 100, 220000)
 atteso("angolo Mx [N mm]", worst[1] * 1e6, 140e6)
 atteso("angolo My [N mm]", worst[2] * 1e6, -105e6)
-atteso("fs angolo", fw, 0.86789, 5e-5)
+atteso("fs angolo", fw, 0.80121, 5e-5)
