@@ -299,9 +299,10 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
 // On the example building calculated with its top storey's columns of
 // lines 1 and 3 and its beam 1-2 of steel: the joint model rebuilt from the
 // building and its envelopes lists the steel members' three nodes; the
-// beam on the steel column's web is designed with the envelopes' forces
-// and comes out as stored in the report; the column's foot on the concrete
-// column below (a moment about its weak axis no base plate of ours takes)
+// beam on the steel column's web brings the envelopes' end moment of
+// 23.61 kNm, which a fin plate, our only kind on a web, does not carry:
+// refused, saying so; the column's foot on the concrete column below (a
+// moment about its weak axis no base plate of ours takes)
 // and the beam on the concrete column of line 2 (its end plate on the
 // column's face, where the beam's axis at the roof node puts its upper
 // flange 150 mm above the column's top) say why not. The beams' end
@@ -324,7 +325,7 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
     TUDFMainForm f(d);
     ASSERT_EQ(f.Nodi()->rowCount(), 3);
     f.ElaboraTutti();
-    int progettati = 0;
+    int progettati = 0, piastraAnima = 0;
     for (int r = 0; r < f.Nodi()->rowCount(); ++r) {
         const std::string esito = f.Nodi()->item(r, 5)->text().toStdString();
         const std::string unioni = f.Nodi()->item(r, 4)->text().toStdString();
@@ -336,12 +337,17 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
                              "trave esce di 150 mm oltre la testa della colonna, dove la flangia e i tirafondi non "
                              "hanno calcestruzzo: spostare la trave nel nodo (scostamento verticale) o appoggiarla in "
                              "testa alla colonna");
+        } else if (esito.find("Piastra d'anima: la trave porta all'unione un momento di ") != std::string::npos) {
+            EXPECT_EQ(esito, "lato Destra: non verificato: Piastra d'anima: la trave porta all'unione un momento di "
+                             "23,61 kNm, che la piastra non trasmette (coprigiunti delle ali non progettati)");
+            ++piastraAnima;
         } else {
             EXPECT_TRUE(esito.rfind("non verificato: ", 0) == 0 || esito == "nessun progettista per le unioni possibili")
                 << esito;
         }
     }
-    EXPECT_EQ(progettati, 1);
+    EXPECT_EQ(progettati, 0);
+    EXPECT_EQ(piastraAnima, 1);
     // The end plates on the concrete column, which our designers cover,
     // offered there.
     f.SelezionaNodo(29);
