@@ -40,13 +40,12 @@ public:
         if (!widget())
             return QScrollArea::minimumSizeHint();
         const QSize m = widget()->minimumSizeHint();
-        if (qobject_cast<QSplitter*>(finestra_->parentWidget())) {
-            // Under the rows it scrolls down in what they leave.
-            const auto* split = qobject_cast<QSplitter*>(parentWidget());
-            if (split && split->orientation() == Qt::Vertical)
-                return {TFormRisultatiElemento::MinimoPannello, TFormRisultatiElemento::MinimoPannello};
+        // Under the rows it scrolls down in what they leave.
+        const auto* split = qobject_cast<QSplitter*>(parentWidget());
+        if (split && split->orientation() == Qt::Vertical)
+            return {TFormRisultatiElemento::MinimoPannello, TFormRisultatiElemento::MinimoPannello};
+        if (qobject_cast<QSplitter*>(finestra_->parentWidget()))
             return {TFormRisultatiElemento::MinimoPannello, m.height()};
-        }
         return m;
     }
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
@@ -958,7 +957,11 @@ void TFormRisultatiElemento::DividiRighePannello()
     // others (the frame's splitter) it is narrow: the rows take the width
     // their captions and values need, the panel at least its least width,
     // and where there is room for both the panel its whole width.
-    if (!qobject_cast<QSplitter*>(parentWidget()) || pannello_->isHidden() || !split_)
+    // Hosted in a plain panel (the check viewer's detail beside its view)
+    // the window keeps its own layout unless the rows and the editors do
+    // not stand side by side there: then they stack as when docked.
+    const bool agganciata = qobject_cast<QSplitter*>(parentWidget()) != nullptr;
+    if (isWindow() || !parentWidget() || pannello_->isHidden() || !split_)
         return;
     const int totale = split_->width() - split_->handleWidth();
     if (totale <= 0)
@@ -972,6 +975,17 @@ void TFormRisultatiElemento::DividiRighePannello()
     // they were a strip of ~120 px that cut every group's title and field.
     const int minimoEditori = pannello_->widget() ? pannello_->widget()->minimumSizeHint().width() : MinimoPannello;
     const bool sotto = split_->width() < righe + split_->handleWidth() + minimoEditori;
+    if (!agganciata && !sotto) {
+        if (split_->orientation() != Qt::Horizontal) {
+            // Back beside the rows at the layout's own shares (3 to 1),
+            // the panel never under its least width.
+            split_->setOrientation(Qt::Horizontal);
+            pannello_->updateGeometry();
+            const int pannello = std::min(totale, std::max(minimoEditori, totale / 4));
+            split_->setSizes({totale - pannello, pannello});
+        }
+        return;
+    }
     if (split_->orientation() != (sotto ? Qt::Vertical : Qt::Horizontal)) {
         split_->setOrientation(sotto ? Qt::Vertical : Qt::Horizontal);
         pannello_->updateGeometry();

@@ -588,45 +588,61 @@ TEST(FormVisualizzatore, DettaglioAgganciatoAccantoAllaVista)
     EXPECT_TRUE(w->isHidden());
 }
 
-// At the window's own size, a span's window docked beside the view shows
-// its rows whole: captions and values side by side with every branch open,
-// no horizontal scrolling to reach the values.
+// At the window's own size, a span's and a column's window docked beside
+// the view show their rows whole: captions and values side by side with
+// every branch open, no horizontal scrolling to reach the values. The
+// column's editors and its rows do not stand side by side in the detail
+// panel: they go under the rows (beside them the rows were squeezed and
+// cut "Flessione Composta Deviata", "Resistenza a compressione").
 TEST(FormVisualizzatore, DettaglioLeggibileSenzaScorrereDiLato)
 {
     auto& e = EsempioFormVisVer();
     ASSERT_TRUE(e.Riuscito);
-    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
-    f.show();
-    QApplication::processEvents();
-    const TRipristinaApriRisultati ripristinaApri;
-    ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
-        ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
-    };
-    f.Panel3D1Selezione(IdElementoVisVer(TVisVerSelElem::SelElem_Travi, 1));
-    QApplication::processEvents();
-    ApriRisultatiElemento = nullptr;
-    auto* w = ::FinestraRisultati(TFamigliaVerifica::Campate);
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    auto* albero = w->findChild<QTreeWidget*>();
-    ASSERT_NE(albero, nullptr);
-    for (int i = 0; i < 5; ++i)
+    for (const auto [famiglia, sel] : {std::pair{TFamigliaVerifica::Campate, TVisVerSelElem::SelElem_Travi},
+                                       std::pair{TFamigliaVerifica::Colonne, TVisVerSelElem::SelElem_Pilastri}}) {
+        SCOPED_TRACE(static_cast<int>(famiglia));
+        TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+        f.show();
         QApplication::processEvents();
-    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
-                                                           << ", vista " << albero->viewport()->width();
-    albero->expandAll();
-    for (int i = 0; i < 5; ++i)
+        const TRipristinaApriRisultati ripristinaApri;
+        ApriRisultatiElemento = [&, famiglia = famiglia](TVisVerSelElem, int32_t n, const std::string&) {
+            ::MostraRisultatiElemento(famiglia, n - 1, e.Base, e.Modello, f.PanelDettaglio);
+        };
+        f.Panel3D1Selezione(IdElementoVisVer(sel, 1));
         QApplication::processEvents();
-    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
-                                                           << ", vista " << albero->viewport()->width();
-    // Every value is read whole in its column.
-    const QFontMetrics fm = albero->fontMetrics();
-    int valori = 0;
-    for (QTreeWidgetItemIterator i(albero); *i; ++i)
-        valori = std::max(valori, fm.horizontalAdvance((*i)->text(1)));
-    EXPECT_GT(valori, 0);
-    EXPECT_LE(albero->columnWidth(0) + valori, albero->viewport()->width());
-    f.done(QDialog::Accepted);
+        ApriRisultatiElemento = nullptr;
+        auto* w = ::FinestraRisultati(famiglia);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        auto* albero = w->findChild<QTreeWidget*>();
+        ASSERT_NE(albero, nullptr);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                               << ", vista " << albero->viewport()->width();
+        albero->expandAll();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                               << ", vista " << albero->viewport()->width();
+        // Every caption and every value is read whole in its column.
+        const QFontMetrics fm = albero->fontMetrics();
+        int valori = 0;
+        for (QTreeWidgetItemIterator i(albero); *i; ++i) {
+            valori = std::max(valori, fm.horizontalAdvance((*i)->text(1)));
+            int livello = 1;
+            for (QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent())
+                ++livello;
+            const QFontMetrics fv((*i)->font(0).resolve(albero->font()));
+            EXPECT_LE(livello * albero->indentation() + ((*i)->icon(0).isNull() ? 0 : albero->iconSize().width() + 4) +
+                          fv.horizontalAdvance((*i)->text(0)),
+                      albero->columnWidth(0) + 2)
+                << (*i)->text(0).toStdString();
+        }
+        EXPECT_GT(valori, 0);
+        EXPECT_LE(albero->columnWidth(0) + valori, albero->viewport()->width());
+        f.done(QDialog::Accepted);
+    }
 }
 
 // In the solid view the members are boxes of their sections: every face
