@@ -5,6 +5,8 @@
 // in pages and saving a report that holds one very long table.
 #include <benchmark/benchmark.h>
 
+#include "MemoriaProcesso.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -64,41 +66,8 @@ void BM_RelazioneDatiInput(benchmark::State& st)
 }
 BENCHMARK(BM_RelazioneDatiInput)->Args({2, 3})->Args({12, 10})->Unit(benchmark::kMillisecond);
 
-// The resident memory's high mark since the last AzzeraPicco (VmHWM; "5"
-// written to /proc/self/clear_refs sets it back to the memory in use).
-double PiccoDaAzzeramentoMB()
-{
-    double kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char riga[256];
-        while (std::fgets(riga, sizeof riga, f))
-            if (std::sscanf(riga, "VmHWM: %lf kB", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb / 1024.0;
-}
-
-double InUsoMB()
-{
-    double kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char riga[256];
-        while (std::fgets(riga, sizeof riga, f))
-            if (std::sscanf(riga, "VmRSS: %lf kB", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb / 1024.0;
-}
-
-void AzzeraPicco()
-{
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
+using bench_memoria::AzzeraPicco;
+using bench_memoria::InUsoMB;
 
 // A document of some `mb` megabytes written through the report's writer as
 // the results chapters write it: per chapter a heading, twenty lines of
@@ -166,7 +135,7 @@ void BM_ScritturaDocumentoLungo(benchmark::State& st)
             const std::string r = vantor::ScriviRtf(tutto);
             vantor::SalvaFileSicuro(file, r.data(), r.size());
         }
-        picco = PiccoDaAzzeramentoMB() - base;
+        picco = bench_memoria::PiccoMB() - base;
         rtf = static_cast<double>(fs::file_size(file)) / 1e6;
     }
     st.counters["rtf_MB"] = rtf;

@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "EdificioBench.h"
+#include "MemoriaProcesso.h"
 #include "app/results/URiepilogoVerifiche.h"
 #include "app/results/UValidazioneCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -83,35 +84,10 @@ double PiccoMB()
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-// The peak of the resident memory since the last AzzeraPiccoPasso (VmHWM,
-// which "5" written to /proc/self/clear_refs sets back to the memory in
-// use): the step's own peak, beside the process's over the whole road.
-double PiccoPassoMB()
-{
-    double kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char riga[256];
-        while (std::fgets(riga, sizeof riga, f))
-            if (std::sscanf(riga, "VmHWM: %lf kB", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb / 1024.0;
-}
-
-// The resident memory in use now (VmRSS).
-double InUsoMB()
-{
-    double kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char riga[256];
-        while (std::fgets(riga, sizeof riga, f))
-            if (std::sscanf(riga, "VmRSS: %lf kB", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb / 1024.0;
-}
+// The step's own peak of the resident memory, beside the process's over
+// the whole road (reset by AzzeraPiccoPasso).
+using bench_memoria::InUsoMB;
+double PiccoPassoMB() { return bench_memoria::PiccoMB(); }
 
 double gInUso = 0;   // the resident memory at the step's start
 
@@ -145,10 +121,7 @@ void AzzeraPiccoPasso()
     gHeapInizio = HeapMB();
     gHeapMassimo = gHeapInizio.load();
     gInUso = InUsoMB();
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
+    bench_memoria::AzzeraPicco();
 }
 
 double CaricoMedio()
