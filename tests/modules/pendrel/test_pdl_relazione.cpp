@@ -1624,11 +1624,11 @@ TEST(PdlRelazione, CarichiPropriDegliSbalzi)
 // The member-load chapter prints the conditions the calculation builds:
 // the service ones in phase 1 of every floor of one phase (a kind byte
 // other than 0, not only 1), the cantilevers' seismic one only where the
-// floor has it (a seismic floor with a free or propped tip: a tip held
-// only horizontally is an overhang but calls for none). Each row equals
-// the solver's input of its condition; the old report left out the 2nd
-// floor's service and seismic rows and printed seismic rows of 150 daN/m
-// for the 3rd, which the calculation does not have.
+// floor has it (a seismic floor with a tip free, propped or held only
+// horizontally, none of which holds it vertically; a seismic floor whose
+// ends are all supported has none). Each row equals the solver's input of
+// its condition; the old report left out the 2nd floor's service and
+// seismic rows.
 TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
 {
     struct Caso {
@@ -1638,7 +1638,8 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         bool sisma;
     };
     for (const Caso& k : {Caso{"tipo 1", 1, Tpdl_VincE::VE_Libero, true}, Caso{"tipo 2", 2, Tpdl_VincE::VE_Libero, true},
-                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, false}}) {
+                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, true},
+                          Caso{"punte appoggiate", 1, Tpdl_VincE::VE_SoloVerticale, false}}) {
         SCOPED_TRACE(k.nome);
         auto m = SolaioConSbalziPropri();
         m.TySolaio(k.tipo);
@@ -1646,7 +1647,7 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         m.SetVincE(3, k.punta, 0);
         m.ClearCombinazioni();
         ASSERT_EQ(m.SismaPresente(), k.sisma);
-        ASSERT_EQ(m.GetAsteSbalzi().size(), 2u);
+        ASSERT_EQ(m.GetAsteSbalzi().size(), k.sisma ? 2u : 0u);
         TRelazioneSolaio r;
         const auto d = Documento(Cartella() / "carichi_calcolo.rtf", [&] {
             r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
@@ -1675,8 +1676,9 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         EXPECT_EQ(nomi[2], "ESERCIZIO");
         EXPECT_EQ(nomi[3] == "Sisma", k.sisma);
         EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "Sisma"), k.sisma ? 1 : 0);
-        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its own 500).
-        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its
+        // own 500); the floor's 200 on a supported end span.
+        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", k.sisma ? "-200.00" : "-100.00"}));
         if (k.sisma)
             EXPECT_EQ(t->righe[10], (std::vector<std::string>{"Sisma", "1", "0", "-150.00"}));
     }
