@@ -138,6 +138,9 @@ public:
     void ParagrafoFlessione();
     void ParagrafoTaglio();
     void ParagrafoDeformabilita();
+    // The deflection chapter with the title of the floor's phases: the
+    // casting phase's of a floor of two, the service one's of a floor of one.
+    void ScriviParagrafoDeformabilita();
     void ParagrafoDeformabilitaFase2();
     void ParagrafoFessurazione();
     void ParagrafoPunzonamento();

@@ -504,6 +504,15 @@ void TRelazioneSolaio::StampaDeformabilita(bool Titolo)
 
 void TRelazioneSolaio::ParagrafoDeformabilita()
 {
+    // The casting phase's chapter: a floor of one phase has none, its
+    // service deflections are the service chapter's (ParagrafoDeformabilitaFase2).
+    if (locClass->TySolaio() != 0)
+        return;
+    ScriviParagrafoDeformabilita();
+}
+
+void TRelazioneSolaio::ScriviParagrafoDeformabilita()
+{
     if (!DeformabilitaPresente(*locClass, d_ou))
         return;
     vantor::IncrementaParagrafo(2);
@@ -520,7 +529,9 @@ void TRelazioneSolaio::ParagrafoDeformabilita()
 void TRelazioneSolaio::StampaDeformabilitaFase2(bool Titolo)
 {
     const int T = Tipo();
-    if (T < 1 || T > 4 || !(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
+    // A floor of one phase has no second phase: StampaDeformabilita printed
+    // its service deflections.
+    if (T < 1 || T > 4 || locClass->TySolaio() != 0 || !(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
         return;
     TitoloParagrafo(" Verifiche SLE - Deformabilità - Fase 2", Titolo);
     for (const char* l : {"N.Elem.  : numero elemento", "LC       : luce di calcolo [mm]",
@@ -566,6 +577,12 @@ void TRelazioneSolaio::ParagrafoDeformabilitaFase2()
 {
     if (!(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
         return;
+    // The service deflections of a floor of one phase, once, under its own
+    // title (it has no phase 2).
+    if (locClass->TySolaio() != 0) {
+        ScriviParagrafoDeformabilita();
+        return;
+    }
     vantor::IncrementaParagrafo(2);
     TitoloParagrafo(vantor::GeneraIndiceParagrafo() + ". Verifiche SLE - Deformabilità - Fase 2", true);
     RigheVuote(1);

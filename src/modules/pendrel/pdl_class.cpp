@@ -370,10 +370,11 @@ bool Tpdl_class::AzioneSismaRichiesta() const
 {
     if (FDatiGen.Sisma() == 0 || NumNodi() == 0)
         return false;
-    auto estremoLibero = [&](int i) {
-        const auto v = FNodo[static_cast<std::size_t>(i)].Vincolo;
-        return v == Tpdl_VincE::VE_Libero || v == Tpdl_VincE::VE_Puntello;
-    };
+    // An end that the service phase does not hold vertically ends a
+    // cantilever, whatever holds it horizontally: its member is one of the
+    // overhangs and takes the vertical action (a free, propped or only
+    // horizontally held tip; only a vertical support makes it a span).
+    auto estremoLibero = [&](int i) { return !Supporto(FNodo[static_cast<std::size_t>(i)].Vincolo); };
     return estremoLibero(0) || estremoLibero(NumNodi() - 1);
 }
 

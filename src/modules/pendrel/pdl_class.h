@@ -592,8 +592,9 @@ public:
 
 private:
     void AggiornaAzioneSisma();
-    // A seismic action is asked for by an end of the strip free or propped
-    // (an overhang) under a seismic floor.
+    // A seismic action is asked for by an end of the strip that ends an
+    // overhang (free, propped or held only horizontally: no vertical
+    // support in service) under a seismic floor.
     bool AzioneSismaRichiesta() const;
     void RigeneraCarichiDinamici();
     void ControllaNodo(int i) const;

@@ -127,6 +127,70 @@ TEST(PdlModello, VincoliSbalziESisma)
     EXPECT_FALSE(f.SismaPresente());
 }
 
+// A seismic floor has the seismic action exactly when an end member is a
+// cantilever: a tip free, propped (free in service) or held only
+// horizontally, none of which holds it vertically; a tip with a vertical
+// support ends a span. Each kind at either end. Before, the horizontally
+// held tip listed its cantilever but took no seismic action. A stored
+// floor of that kind written without the action gets it when read.
+TEST(PdlModello, SismaDegliSbalziPerVincoloInPunta)
+{
+    struct Caso {
+        Tpdl_VincE punta;
+        bool sbalzo;
+    };
+    for (const Caso& k : {Caso{Tpdl_VincE::VE_Libero, true}, Caso{Tpdl_VincE::VE_Cerniera, false},
+                          Caso{Tpdl_VincE::VE_Incastro, false}, Caso{Tpdl_VincE::VE_Puntello, true},
+                          Caso{Tpdl_VincE::VE_SoloVerticale, false}, Caso{Tpdl_VincE::VE_SoloOrizzontale, true}})
+        for (const bool inizio : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(k.punta)) + (inizio ? " inizio" : " fine"));
+            Tpdl_class m = Striscia({1500, 4000});
+            auto g = m.DatiGen();
+            g.Sisma(1);
+            m.DatiGen(g);
+            ASSERT_FALSE(m.SismaPresente());
+            m.SetVincE(inizio ? 0 : 2, k.punta, 0);
+            EXPECT_EQ(m.GetAsteSbalzi(), k.sbalzo ? std::vector<int>{inizio ? 0 : 1} : std::vector<int>{});
+            EXPECT_EQ(m.SismaPresente(), k.sbalzo);
+            // Without the seismic switch, none.
+            auto n = m.DatiGen();
+            n.Sisma(0);
+            m.DatiGen(n);
+            EXPECT_FALSE(m.SismaPresente());
+        }
+
+    // Written without the action (count 0 in place of one 32-byte entry).
+    Tpdl_class m = Striscia({4000});
+    m.SetVincE(1, Tpdl_VincE::VE_SoloOrizzontale, 0);
+    auto g = m.DatiGen();
+    g.Sisma(1);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    const std::size_t offNodi = 8, offAste = offNodi + 2 * 453 + 4, offBlocco = offAste + 730,
+                      offSisma = offBlocco + 90143 + 600423;
+    int32_t conta = 0;
+    std::memcpy(&conta, d.data() + offSisma, 4);
+    ASSERT_EQ(conta, 1);
+    conta = 0;
+    std::memcpy(d.data() + offSisma, &conta, 4);
+    d.erase(d.begin() + static_cast<std::ptrdiff_t>(offSisma + 4), d.begin() + static_cast<std::ptrdiff_t>(offSisma + 36));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_modello_punta";
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "punta.gen", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    }
+    Tpdl_class r;
+    ASSERT_TRUE(r.apri(dir / "punta"));
+    fs::remove_all(dir);
+    EXPECT_TRUE(r.SismaPresente());
+    ASSERT_EQ(r.AzioneSisma().size(), 1u);
+    EXPECT_EQ(r.AzioneSisma().front().Nome, "Sisma");
+}
+
 TEST(PdlModello, FlussoLettoUguale)
 {
     Tpdl_class m = Striscia({4000, 5000});

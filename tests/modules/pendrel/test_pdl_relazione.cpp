@@ -1057,6 +1057,79 @@ TEST(PdlRelazione, RisultatiEFrecceComeIlCalcolo)
     fs::remove_all(Cartella());
 }
 
+// The service deflections of a cast floor of one phase (kind byte 1, or 2
+// as a stored file may hold) are printed once, in the reduced and in the
+// full report, under the one-phase title with no phase: the check's
+// characteristic, frequent and quasi-permanent rows of both members. The
+// old reports printed them twice, the second time as "- Fase 2" of a floor
+// that has no phase 2 (the full report also under the casting phase's
+// slot). A floor of two phases keeps its casting chapter and its phase 2
+// one.
+TEST(PdlRelazione, FrecceDiEsercizioStampateUnaVolta)
+{
+    const auto dir = Cartella();
+    for (uint8_t tipo : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        TPredalle f;
+        f.m.TySolaio(tipo);
+        f.o.Presenti = {1, 1, 1, 1};
+        f.o.DefFreq = f.o.DefCarat;
+        f.o.DefQPerm = f.o.DefCarat;
+        const bool una = tipo != 0;
+        auto deformabilita = [](const std::vector<std::string>& p) {
+            std::vector<std::string> v;
+            for (const auto& q : p)
+                if (q.find("Deformabilità") != std::string::npos && q.find('\t') == std::string::npos)
+                    v.push_back(q);
+            return v;
+        };
+        // The one-phase table: both members, three combinations each.
+        auto tabella = [&](const vantor::RtfLetto& d, const std::string& titolo) {
+            const auto* t = TabellaDopo(d, titolo);
+            ASSERT_NE(t, nullptr);
+            ASSERT_EQ(t->righe.size(), 7u);
+            const char* comb[] = {"Caratt.", "Freq.", "Q.Perm."};
+            for (std::size_t i = 0; i < 6; ++i) {
+                EXPECT_EQ(t->righe[1 + i][0], i < 3 ? "1" : "2");
+                EXPECT_EQ(t->righe[1 + i][2], comb[i % 3]);
+                EXPECT_EQ(t->righe[1 + i][4], i < 3 ? "12.00" : "4.00");
+            }
+        };
+
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / "frecce_ridotta.rtf", [&] {
+            rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        const auto pr = deformabilita(Paragrafi(dr));
+        if (una) {
+            EXPECT_EQ(pr, (std::vector<std::string>{" Verifiche SLE - Deformabilità "}));
+            tabella(dr, "Verifiche SLE - Deformabilità");
+        } else {
+            EXPECT_EQ(pr, (std::vector<std::string>{" Verifiche - Deformabilità - Fase 1",
+                                                    " Verifiche SLE - Deformabilità - Fase 2"}));
+        }
+
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = true;
+        r.locClass = &f.m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((dir / ("Frecce" + std::to_string(tipo))).string(), f.m));
+        const auto d = Leggi(r.NomeFileRtf);
+        const auto pc = deformabilita(Titoli(d));
+        if (una) {
+            ASSERT_EQ(pc.size(), 1u);
+            EXPECT_NE(pc[0].find(". Verifiche SLE - Deformabilità."), std::string::npos) << pc[0];
+            tabella(d, pc[0]);
+        } else {
+            ASSERT_EQ(pc.size(), 2u);
+            EXPECT_NE(pc[0].find(". Verifiche - Deformabilità - Fase 1"), std::string::npos) << pc[0];
+            EXPECT_NE(pc[1].find(". Verifiche SLE - Deformabilità - Fase 2"), std::string::npos) << pc[1];
+        }
+    }
+    fs::remove_all(Cartella());
+}
+
 // A full report of each cast floor type and of the timber floor with a cast
 // topping, each with a check output in every array: the check paragraphs
 // each type has (cracking on steel decks only, the required panel
@@ -1624,11 +1697,11 @@ TEST(PdlRelazione, CarichiPropriDegliSbalzi)
 // The member-load chapter prints the conditions the calculation builds:
 // the service ones in phase 1 of every floor of one phase (a kind byte
 // other than 0, not only 1), the cantilevers' seismic one only where the
-// floor has it (a seismic floor with a free or propped tip: a tip held
-// only horizontally is an overhang but calls for none). Each row equals
-// the solver's input of its condition; the old report left out the 2nd
-// floor's service and seismic rows and printed seismic rows of 150 daN/m
-// for the 3rd, which the calculation does not have.
+// floor has it (a seismic floor with a tip free, propped or held only
+// horizontally, none of which holds it vertically; a seismic floor whose
+// ends are all supported has none). Each row equals the solver's input of
+// its condition; the old report left out the 2nd floor's service and
+// seismic rows.
 TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
 {
     struct Caso {
@@ -1638,7 +1711,8 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         bool sisma;
     };
     for (const Caso& k : {Caso{"tipo 1", 1, Tpdl_VincE::VE_Libero, true}, Caso{"tipo 2", 2, Tpdl_VincE::VE_Libero, true},
-                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, false}}) {
+                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, true},
+                          Caso{"punte appoggiate", 1, Tpdl_VincE::VE_SoloVerticale, false}}) {
         SCOPED_TRACE(k.nome);
         auto m = SolaioConSbalziPropri();
         m.TySolaio(k.tipo);
@@ -1646,7 +1720,7 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         m.SetVincE(3, k.punta, 0);
         m.ClearCombinazioni();
         ASSERT_EQ(m.SismaPresente(), k.sisma);
-        ASSERT_EQ(m.GetAsteSbalzi().size(), 2u);
+        ASSERT_EQ(m.GetAsteSbalzi().size(), k.sisma ? 2u : 0u);
         TRelazioneSolaio r;
         const auto d = Documento(Cartella() / "carichi_calcolo.rtf", [&] {
             r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
@@ -1675,8 +1749,9 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         EXPECT_EQ(nomi[2], "ESERCIZIO");
         EXPECT_EQ(nomi[3] == "Sisma", k.sisma);
         EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "Sisma"), k.sisma ? 1 : 0);
-        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its own 500).
-        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its
+        // own 500); the floor's 200 on a supported end span.
+        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", k.sisma ? "-200.00" : "-100.00"}));
         if (k.sisma)
             EXPECT_EQ(t->righe[10], (std::vector<std::string>{"Sisma", "1", "0", "-150.00"}));
     }
