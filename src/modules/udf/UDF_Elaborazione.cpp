@@ -504,17 +504,38 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.Trave = Profilo(r, c == 7);
         f.fy = r.Leggi<float>(c == 7 ? R::Sigma1 : R::Sigma2) / 10;
         f.fu = Fu(f.fy);
-        if (FlangiaAla(c)) {
-            f.Colonna = Profilo(r, true);
-            f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
-            f.fuColonna = Fu(f.fyColonna);
-        }
         // The extension where the larger moment pulls; the other sign's
         // moment, if any, on the shear row.
         const auto m = Forza(r, F_M1);
         const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
+        if (FlangiaAla(c)) {
+            // A record without the column's forces was designed with the
+            // bare web unreduced by the column's own stress: designed again
+            // only from the model's forces.
+            if (r.Leggi<int32_t>(R::FirmaColonnaFlangia) != R::VersioneColonnaFlangia) {
+                msg = kTestaDaRicalcolare;
+                return false;
+            }
+            f.Colonna = Profilo(r, true);
+            f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
+            f.fuColonna = Fu(f.fyColonna);
+            f.BetaWColonna = BetaW(f.fyColonna);
+            for (std::size_t k = 0; k < 2; ++k) {
+                auto& q = f.ForzeColonna[k];
+                q.N = r.Leggi<float>(R::ColonnaNmin + 4 * k) * 10.0;
+                q.M = r.Leggi<float>(R::ColonnaM1 + 4 * k) * 1e4;
+                q.Mdebole = r.Leggi<float>(R::ColonnaM2 + 4 * k) * 1e4;
+                q.V = r.Leggi<float>(R::ColonnaT1 + 4 * k) * 10.0;
+            }
+            // The other beam's moment turned as the design's: positive where
+            // it pulls the same flange of its own as M does of this beam's.
+            const double verso = piu >= meno ? 1.0 : -1.0;
+            const double a = verso * r.Leggi<float>(R::AltraTraveMmax) * 1e4,
+                         b = verso * r.Leggi<float>(R::AltraTraveMmin) * 1e4;
+            f.MAltraMax = std::max(a, b), f.MAltraMin = std::min(a, b);
+        }
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
@@ -525,9 +546,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             return false;
         }
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
-        // The beam stops at the plate's back face.
-        if (FlangiaAla(c))
+        // The beam stops at the plate's back face; the column's stiffeners
+        // and web plate kept with the joint.
+        if (FlangiaAla(c)) {
             r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
+            r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
+            r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
+            r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
+            r.Scrivi<float>(R::PiattoAnimaSpessore, static_cast<float>(p.tPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaLarghezza, static_cast<float>(p.bPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaLunghezza, static_cast<float>(p.lPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaGola, static_cast<float>(p.aPiattoAnima));
+        }
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
@@ -1603,6 +1633,53 @@ bool Unione_07(TUdf_Dati& d, const TCasoUnione& c)
     return Elabora_07(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, 1);
 }
 
+// A beam's end plate on a column's flange: the forces of the node's
+// columns (the joint's first, and the one beyond the node if any) behind
+// their tag, each column's least axial force and largest moment and shear
+// sizes with either sign of the others; and a beam on the column's other
+// flange, its moment's extremes, whose pairing with this beam's is not
+// kept: the design takes each at its worst.
+void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
+{
+    auto& r = d.DatiTM;
+    for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
+        r.Scrivi<uint8_t>(o, 0);
+    for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
+        const auto& col = d.Selez.Pil.Elem[k];
+        // A third column at one node (none in a frame) adds to the second.
+        const std::size_t i = k == 1 ? 0 : 4;
+        float Nmin = r.Leggi<float>(R::ColonnaNmin + i), M1 = r.Leggi<float>(R::ColonnaM1 + i),
+              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i);
+        auto misto1 = col.Soll.n, misto2 = col.Soll.p;
+        misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
+        misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
+        for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
+            const auto g = d.ConverteSollecitazioniOLD(col, s);
+            Nmin = std::min(Nmin, g.SN);
+            M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2)), T1 = std::max(T1, std::abs(g.T1));
+        }
+        r.Scrivi<float>(R::ColonnaNmin + i, Nmin);
+        r.Scrivi<float>(R::ColonnaM1 + i, M1);
+        r.Scrivi<float>(R::ColonnaM2 + i, M2);
+        r.Scrivi<float>(R::ColonnaT1 + i, T1);
+    }
+    const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
+    const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+    float Mmax = 0, Mmin = 0;
+    for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+        const auto& t = d.Selez.Trv.Elem[i];
+        if (i == c.AstaPri1 || TUdf_Dati::DiffAngoli(t.Roll, opposto) >= 45)
+            continue;
+        for (const auto& s : {t.Soll.n, t.Soll.p}) {
+            const float M = d.ConverteSollecitazioniOLD(t, s).M1;
+            Mmax = std::max(Mmax, M), Mmin = std::min(Mmin, M);
+        }
+    }
+    r.Scrivi<float>(R::AltraTraveMmax, Mmax);
+    r.Scrivi<float>(R::AltraTraveMmin, Mmin);
+    r.Scrivi<int32_t>(R::FirmaColonnaFlangia, R::VersioneColonnaFlangia);
+}
+
 bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 {
     if (c.AstaPri1 < 1 || d.Selez.Pil.Num < 1)
@@ -1641,6 +1718,8 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         }
         d.DatiTM.Scrivi<float>(R::TaglioOpposto, V);
     }
+    if (FlangiaAla(caso))
+        ForzeColonnaFlangia(d, c);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     return Elabora_28_31(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,

@@ -31,6 +31,7 @@
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
+#include "modules/udf/designers/UDF_Resistenze.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -582,7 +583,7 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = 1;
         EXPECT_EQ(d.CalcolaCaso(c), k.verificato) << k.M;
         const auto& v = d.EsitoCaso.Verifiche;
-        ASSERT_EQ(v.size(), 4u) << k.M;
+        ASSERT_EQ(v.size(), 5u) << k.M;
         EXPECT_EQ(v[3].Nome, "Rifollamento dell'ala della colonna");
         if (!k.verificato) {
             EXPECT_EQ(d.EsitoCaso.Testo(), std::string("non verificato: Nessuno spessore della flangia verifica l'unione"));
@@ -598,6 +599,85 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         EXPECT_EQ(u.EnumUnione, UNI_UdfTM_10);
         EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, k.concio);
+    }
+}
+
+// The column's own forces at the node go with the joint and into the
+// design (flangia_ala_colonna_rinforzi.py): the column below at 0.9 fy
+// takes stiffeners; a beam on the other flange turning the other way and
+// the columns' shears take a web plate; at 60 kN·m each way nothing holds.
+TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
+{
+    const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
+    const struct {
+        float N, Tc, M, Maltra;
+        bool verificato;
+        int32_t spessore;
+        float costole, piatto, gola, lunghezza;
+        double VwpEd;
+    } casi[] = {{static_cast<float>(-0.9 * 275 * A / 10), 0, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
+                {0, 2000, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
+                {0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t altra = k.Maltra != 0 ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, k.M);
+            else if (e.Num == altra)
+                t.Forze(e, 0, 0, 10000, k.Maltra);
+        }
+        ASSERT_GT(i1, 0);
+        // The lower column carries the axial force; both the shears.
+        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, 0);
+        t.Forze(d.Selez.Pil.Elem[2], 0, 0, k.Tc, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            EXPECT_EQ(d.EsitoCaso.Testo(),
+                      "non verificato: " + progettisti::TestoErrore(progettisti::ERR_PannelloColonna) +
+                          " (taglio 414,79 kN, resistenza 382,71 kN)");
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+            continue;
+        }
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[4].Nome, "Pannello d'anima della colonna a taglio");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e3, k.VwpEd / 1e3, 0.005);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmin), std::min(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaT1 + 4), k.Tc);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), k.costole);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaSpessore), k.piatto);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaGola), k.gola);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaLunghezza), k.lunghezza);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 9.5f + k.spessore / 10.0f);
+        // Designed again from the record alone: the same joint.
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        // A record of before, without the column's forces, is designed
+        // again only from the model.
+        r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
+        EXPECT_FALSE(CalcolaParticolare(d, u, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo,
+                  "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
     }
 }
 

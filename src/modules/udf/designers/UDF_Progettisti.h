@@ -346,18 +346,53 @@ struct TDatiFlangia {
     // beam's plate): each tension row is bounded by the column's flange in
     // bending and its web in tension, alone and as the group of the two
     // rows, and their sum by the web in compression and the web panel in
-    // shear, one beam on the column (beta 1). The extension's row is taken
-    // as the column's end row, as at the top of a column, on the safe side
-    // where the column goes on; the column's axial stress is not known here
-    // (kwc 1).
+    // shear. The extension's row is taken as the column's end row, as at
+    // the top of a column, on the safe side where the column goes on.
     TProfiloI Colonna;
-    double fyColonna = 275, fuColonna = 430;
+    double fyColonna = 275, fuColonna = 430, BetaWColonna = 0.85;
+    // The column's own forces at the node, below and above it (a column
+    // that ends there: zeros): the least axial force (N, tension
+    // positive), the moments' sizes about its strong and weak axis (N·mm),
+    // the shear's size in the web's plane (N). Each is the worst of the
+    // combinations, taken together: the web's compressive stress at its
+    // root radius from them bounds every combination's and reduces the web
+    // in compression (kwc, 6.2.6.2(2)); the shears' sizes added bound the
+    // column's share of the panel's shear (5.3(3)).
+    struct TForzeColonna {
+        double N = 0, M = 0, Mdebole = 0, V = 0;
+    };
+    std::array<TForzeColonna, 2> ForzeColonna{};
+    // A beam on the column's other flange: its moment's largest and least
+    // value (N·mm), positive where it turns as M does (a hogging moment of
+    // both beams is of one sign); 0 and 0: none. With M it gives the
+    // panel's shear (5.3(3)) and beta (5.3(8)) at the worst pairing.
+    double MAltraMax = 0, MAltraMin = 0;
+    // Where the bare column falls short, the column's web reinforced:
+    // transverse stiffeners at both beam flanges (the web in compression
+    // and in tension left to them, the panel's resistance raised by
+    // 6.2.6.1(4)), a supplementary web plate (6.2.6.1(6)), or both, in this
+    // order, each with the thinnest end plate that holds; the plates'
+    // thicknesses from `SpessoriRinforzi`.
+    bool Rinforzi = true;
+    std::vector<double> SpessoriRinforzi{8, 10, 12, 15, 20, 25, 30};
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
     // The column's side: each row (flange in bending, web in tension), the
     // two rows as a group, the web in compression and the panel in shear.
     double Fr1Colonna = 0, Fr2Colonna = 0, GruppoColonna = 0, FcColonna = 0, VwpRd = 0;
+    // The web's compressive stress at its root radius (N/mm²) with its
+    // kwc, beta of the panel, the panel's shear (N) with its lever arm.
+    double SigmaColonna = 0, kwc = 1, Beta = 1, VwpEd = 0, zPannello = 0;
+    // The column's transverse stiffeners, a pair at each beam flange (0:
+    // none): thickness, width, corner snip over the root radius, fillets'
+    // throat (mm), their resistance in compression and in tension (N).
+    double tIrrigidimenti = 0, bIrrigidimenti = 0, SmussoIrrigidimenti = 0, aIrrigidimenti = 0;
+    double FcIrrigidimenti = 0, FtIrrigidimenti = 0;
+    // The supplementary web plate on one face of the column's web (0:
+    // none): thickness, width between the root radii, length, fillets'
+    // throat (mm).
+    double tPiattoAnima = 0, bPiattoAnima = 0, lPiattoAnima = 0, aPiattoAnima = 0;
     // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
     double Fr3 = 0, h3 = 0, MRdOpposto = 0;
 };

@@ -231,11 +231,28 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
         if (colonna) {
-            Riga("Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): fila esterna " +
-                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) + " kN, le due file insieme " +
-                 F(p.GruppoColonna / 1e3) + " kN");
-            Riga("Colonna, anima compressa (6.2.6.2, kwc = 1) " + F(p.FcColonna / 1e3) +
-                 " kN; pannello d'anima a taglio (6.2.6.1, beta = 1) " + F(p.VwpRd / 1e3) + " kN");
+            const bool costole = p.tIrrigidimenti > 0;
+            Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
+                                     : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
+                 "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
+                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
+            Riga("Colonna, tensione di compressione nell'anima alla radice del raccordo σcom,Ed = " +
+                 F(p.SigmaColonna, 1) + " N/mm², kwc = " + F(p.kwc, 3) + "; anima compressa (6.2.6.2) " +
+                 F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));
+            Riga("Pannello d'anima della colonna a taglio (5.3, 6.2.6.1): beta = " + F(p.Beta) + ", z = " +
+                 F(p.zPannello, 1) + " mm, Vwp,Ed = " + F(p.VwpEd / 1e3) + " kN, Vwp,Rd = " + F(p.VwpRd / 1e3) +
+                 " kN");
+            if (costole)
+                Riga("Costole trasversali della colonna: due coppie di piatti " + F(p.bIrrigidimenti, 0) + " x " +
+                     F(p.tIrrigidimenti, 0) + " mm alle ali della trave, smussate di " + F(p.SmussoIrrigidimenti, 0) +
+                     " mm sui raccordi, saldate ad ali e anima con cordoni d'angolo a = " + F(p.aIrrigidimenti, 0) +
+                     " mm; resistenza a compressione " + F(p.FcIrrigidimenti / 1e3) + " kN, a trazione " +
+                     F(p.FtIrrigidimenti / 1e3) + " kN");
+            if (p.tPiattoAnima > 0)
+                Riga("Piatto d'anima supplementare su una faccia dell'anima: " + F(p.lPiattoAnima, 0) + " x " +
+                     F(p.bPiattoAnima, 0) + " x " + F(p.tPiattoAnima, 0) +
+                     " mm, dello stesso acciaio della colonna, saldato sui bordi con cordoni d'angolo a = " +
+                     F(p.aPiattoAnima, 0) + " mm");
         }
     }
     Verifiche(p);
