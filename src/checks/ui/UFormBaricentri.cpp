@@ -250,6 +250,8 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
 
     auto* destra = new QVBoxLayout;
     auto* barra = new QToolBar(this);
+    barra->addAction(QStringLiteral("Ricentra"), this, &TFormVisualizzaBaricentri::ToolButton2Click)
+        ->setToolTip(QStringLiteral("Inquadra di nuovo tutta la struttura nella vista 3D"));
     barra->addAction(QStringLiteral("Salva immagine..."), this, &TFormVisualizzaBaricentri::ToolButton3Click);
     destra->addWidget(barra);
     PG_Viste = new QTabWidget(this);
@@ -429,6 +431,12 @@ bool TFormVisualizzaBaricentri::SalvaImmagine(const std::filesystem::path& nome)
     Pianta->Disegna(p, img.rect());
     p.end();
     return img.save(QString::fromStdString(nome.string()));
+}
+
+void TFormVisualizzaBaricentri::ToolButton2Click()
+{
+    Panel3D1->DistanzaIniziale();
+    Panel3D1->update();
 }
 
 void TFormVisualizzaBaricentri::ToolButton3Click()
