@@ -197,6 +197,14 @@ TEST(Baricentri, SymmetricStoreyAgainstHandCalculation)
     const auto t = checks::TestiBaricentriPiano(p);
     EXPECT_EQ(t[0], "Masse:       X=  300.0 Y=  250.0");
     EXPECT_EQ(t[1], "Rigidezze:  X=  300.0 Y=  250.0");
+    EXPECT_EQ(t[2], "Delta X=    0.0 Delta Y=    0.0");
+    // A solver's tiny negative offset is written 0.0, never -0.0.
+    checks::TBaricentroPiano quasi = p;
+    quasi.DeltaX = -1e-10;
+    quasi.DeltaY = -0.04;
+    EXPECT_EQ(checks::TestiBaricentriPiano(quasi)[2], "Delta X=    0.0 Delta Y=    0.0");
+    quasi.DeltaY = -0.06;
+    EXPECT_EQ(checks::TestiBaricentriPiano(quasi)[2], "Delta X=    0.0 Delta Y=   -0.1");
     EXPECT_EQ(t[3], "Distanza=    0.0");
     ASSERT_EQ(b.Ellisse.at(1).size(), 72u);
     for (const auto& q : b.Ellisse[1]) {

@@ -365,7 +365,7 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtInterrompi, &QPushButton::clicked, this, &TFormStampaFogli::Button9Click);
     connect(Schede, &QTabBar::currentChanged, this, [this](int i) {
-        if (!generando_ && i >= 0)
+        if (!FlagFaseGenerazione && i >= 0)
             MostraFoglio(i + 1);
     });
     connect(primo, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(0); });
@@ -458,15 +458,15 @@ void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
 void TFormStampaFogli::OpzioniCambiate()
 {
     // The sheets no longer match the options: they must be generated again.
-    if (generando_)
+    if (FlagFaseGenerazione)
         return;
     impaginazione_ = {};
     anteprime_.clear();
     interrottoAlFoglio_ = 0;
-    generando_ = true;
+    FlagFaseGenerazione = true;
     while (Schede->count() > 0)
         Schede->removeTab(0);
-    generando_ = false;
+    FlagFaseGenerazione = false;
     TestoFoglio->clear();
     Anteprima->clear();
     Schede->setEnabled(false);
@@ -572,7 +572,7 @@ TImpaginaDisegni TFormStampaFogli::Foglio(double pxMm) const
 int TFormStampaFogli::Genera()
 {
     DisabilitaComandi();
-    generando_ = true;
+    FlagFaseGenerazione = true;
     Interrompi = false;
     FaseDisegno = CBAnteprima->isChecked() ? FD_Anteprima : FD_None;
     AvvisoNessunDisegno.clear();
@@ -612,7 +612,7 @@ int TFormStampaFogli::Genera()
     } catch (...) {
         impaginazione_ = {};
         anteprime_.clear();
-        generando_ = false;
+        FlagFaseGenerazione = false;
         Interrompi = false;
         RipristinaComandi();
         throw;
@@ -623,7 +623,7 @@ int TFormStampaFogli::Genera()
         Schede->addTab(QString::number(i));
     if (NumFogli() == 0)
         Schede->addTab(QStringLiteral("1")); // nothing placed: one empty sheet
-    generando_ = false;
+    FlagFaseGenerazione = false;
     Interrompi = false;
     RipristinaComandi();
     Schede->setEnabled(true);
@@ -693,7 +693,7 @@ void TFormStampaFogli::MostraFoglio(int foglio)
     TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
     if (NumFogli() == 0 && !AvvisoNessunDisegno.isEmpty())
         TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + AvvisoNessunDisegno);
-    if (const QString a = AvvisoImpaginazione(); !a.isEmpty() && !generando_)
+    if (const QString a = AvvisoImpaginazione(); !a.isEmpty() && !FlagFaseGenerazione)
         TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + a);
     if (occupato_ == 0) {
         BtPrimo->setEnabled(foglio > 1);

@@ -219,7 +219,7 @@ private:
     std::vector<std::pair<std::string, QWidget*>> opzioni_;
     std::vector<TDisegnoStampa> disegni_;
     TImpaginazione impaginazione_;
-    bool generando_ = false;
+    bool FlagFaseGenerazione = false;
     class QScrollArea* scorri_ = nullptr;
     QWidget* pannello_ = nullptr;
 };

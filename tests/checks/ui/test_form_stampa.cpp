@@ -329,8 +329,7 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     }
 }
 
-// The walls on a raft: the frames' diagrams, then the walls' and the raft's
-// maps of each load case, printed as PDF on A4 whose printer keeps margins
+// The walls on a raft: the walls' and the raft's maps of a load condition, printed as PDF on A4 whose printer keeps margins
 // of 12, 8, 15 and 10 mm, the window's own margins 5 mm: as many pages as
 // sheets, every page with ink and nothing outside the printable rectangle
 // less the window's margins; the maps' headings in the text.
@@ -341,7 +340,7 @@ TEST(FormStampa, PareteEPlateaNelRettangoloStampabile)
     }
     auto e = esempio_test::EsempioCondiviso("form_stampa_pareti", true);
     ASSERT_TRUE(e->Riuscito);
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_pareti";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_pareti_pdf";
     fs::remove_all(dir);
     fs::create_directories(dir);
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
@@ -366,9 +365,11 @@ TEST(FormStampa, PareteEPlateaNelRettangoloStampabile)
     ASSERT_TRUE(f.StampaPdf(pdf));
     EXPECT_EQ(PaginePdf(pdf), fogli);
     const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
-    EXPECT_NE(testo.find("Parete "), std::string::npos);
-    EXPECT_NE(testo.find("Platea "), std::string::npos);
-    EXPECT_NE(testo.find("Telaio "), std::string::npos);
+    // The example has no frames: the walls' maps, then the raft's.
+    ASSERT_NE(testo.find("Parete "), std::string::npos);
+    ASSERT_NE(testo.find("Platea "), std::string::npos);
+    EXPECT_LT(testo.find("Parete "), testo.find("Platea "));
+    EXPECT_EQ(testo.find("Parete ", testo.find("Platea ")), std::string::npos);
     const int dpi = 30;
     const double k = dpi / 25.4;
     // The printable rectangle less the window's margins, a pixel's tolerance kept.
