@@ -26,7 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -333,4 +337,73 @@ TEST(FormStampaFogli, FormatoPixel)
     EXPECT_EQ(g.FormatoPixel->currentIndex(), 6);
     g.Predefiniti();
     EXPECT_EQ(g.FormatoPixel->currentIndex(), 1);
+}
+
+namespace {
+
+class TTelaiProva : public TFormStampaSchemiTelai {
+public:
+    using TFormStampaSchemiTelai::Disegni;
+    using TFormStampaSchemiTelai::TFormStampaSchemiTelai;
+};
+class TDiagrammiProva : public TFormStampaSchemiDiagrammi {
+public:
+    using TFormStampaSchemiDiagrammi::Disegni;
+    using TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi;
+};
+
+// Ink a drawing puts outside its own place when nothing clips it: drawn at
+// 100 dpi in the middle of a picture 20 mm larger on every side.
+int InchiostroFuoriDalPosto(const TDisegnoStampa& d)
+{
+    const double k = 100 / 25.4, bordo = 20;
+    QImage img(static_cast<int>((d.LarghezzaMm + 2 * bordo) * k), static_cast<int>((d.AltezzaMm + 2 * bordo) * k),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QRectF area(bordo * k, bordo * k, d.LarghezzaMm * k, d.AltezzaMm * k);
+    {
+        QPainter p(&img);
+        d.Disegna(p, area, k);
+    }
+    const QRectF dentro = area.adjusted(-1, -1, 1, 1);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 240 && !dentro.contains(x + 0.5, y + 0.5))
+                ++n;
+    return n;
+}
+
+} // namespace
+
+// Every drawing of the printing windows keeps its ink inside its own place
+// on the sheet, so that the clip of the composition never cuts a label:
+// the frame schemes of the example under two actions and its frames',
+// members' and walls' diagrams.
+TEST(FormStampaFogli, OgniDisegnoNelSuoPosto)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    TTelaiProva t(nullptr, m, {});
+    ASSERT_GE(t.CheckAzioni.size(), 2u);
+    t.CheckAzioni[1]->setChecked(true);
+    t.CaricoRipartito->setCurrentIndex(DCS_GlobaleZ);
+    const auto telai = t.Disegni();
+    ASSERT_FALSE(telai.empty());
+    for (std::size_t i = 0; i < telai.size(); ++i)
+        EXPECT_EQ(InchiostroFuoriDalPosto(telai[i]), 0) << "schema " << i;
+
+    for (bool pareti : {false, true}) {
+        auto e = esempio_test::EsempioCondiviso(pareti ? "form_stampa_fogli_posto_pareti" : "form_stampa_fogli_posto",
+                                                pareti);
+        ASSERT_TRUE(e->Riuscito);
+        TDiagrammiProva d(nullptr, e->Modello, e->Calcolo, {});
+        d.OrdinaPerCondizione->setChecked(true);
+        d.OrdinaCondizionePerTelaio->setChecked(true);
+        d.DiagrammiAste->setChecked(true);
+        const auto v = d.Disegni();
+        ASSERT_FALSE(v.empty()) << pareti;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            EXPECT_EQ(InchiostroFuoriDalPosto(v[i]), 0) << (pareti ? "pareti " : "telai ") << i;
+    }
 }
