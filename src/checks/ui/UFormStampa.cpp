@@ -338,6 +338,10 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* ultimo = BtUltimo = new QPushButton(QStringLiteral(">>"), this);
     TestoFoglio = new QLabel(this);
     TestoFoglio->setAlignment(Qt::AlignCenter);
+    // A long note beside the sheet number wraps: it never widens the
+    // window past the screen.
+    TestoFoglio->setWordWrap(true);
+    TestoFoglio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     nav->addWidget(primo);
     nav->addWidget(prec);
     nav->addWidget(TestoFoglio, 1);
@@ -554,6 +558,8 @@ int TFormStampaFogli::exec()
     LeggiImpostazioni();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("Pagina")))
         b->setText(stampante_->pageLayout().pageSize().name());
+    // Opened over the whole screen: the sheet as large as it can be.
+    setWindowState(windowState() | Qt::WindowMaximized);
     const int r = QDialog::exec();
     ScriviImpostazioni();
     return r;
