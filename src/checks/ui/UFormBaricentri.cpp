@@ -370,6 +370,8 @@ void TFormVisualizzaBaricentri::AggiornaVista3D()
     // turns it.
     if (prima)
         Panel3D1->Camera.ImpostaVista("Pianta XY");
+    else
+        Panel3D1->DistanzaIniziale(); // the new floor framed whole, seen as before
     Panel3D1->update();
 }
 

@@ -187,4 +187,9 @@ TEST(FormBaricentri, UnSoloPianoSopraLaBase)
     EXPECT_EQ(f.Panel3D1->Camera.Zoom, 1.0);
     EXPECT_EQ(f.Panel3D1->Camera.PanX, 0.0);
     EXPECT_EQ(f.Panel3D1->Camera.Azimut, azimut);
+    // Another floor chosen: framed whole again, the direction kept.
+    f.Panel3D1->Camera.Zoom = 2.0;
+    f.CBPiani->setCurrentIndex(0);
+    EXPECT_EQ(f.Panel3D1->Camera.Zoom, 1.0);
+    EXPECT_EQ(f.Panel3D1->Camera.Azimut, azimut);
 }
