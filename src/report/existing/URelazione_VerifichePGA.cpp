@@ -1285,9 +1285,17 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         });
     if (!utilizzabili)
         return;
+    // Every span of the family the drift step reached, whatever its
+    // outcome, within the storeys chosen for the report: none, one line and
+    // no table (nor its number, nor the main report's reference to it).
+    const auto stampata = [&](const checkdata::TCampata& c) {
+        return famiglia(c) && PianoStampato(c.Piano) && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+    };
+    if (!QualcunoStampatoCordaPGA<checkdata::TCampata>("Nessuna trave", "verificata", stampata, false))
+        return;
     const int n = ++NumeroTabella;
-    // The listing labels its table at the family's first span, which the
-    // records hold: the main report of a document list refers to it.
+    // The listing labels its table at the family's first span it prints:
+    // the main report of a document list refers to it.
     if (RimandoTabellaPGA(n))
         return;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
@@ -1307,7 +1315,9 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     std::unique_ptr<TTabellaRel> tab;
     constexpr int nc = 13;
     ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
-        if (!famiglia(c))
+        // A span the drift step did not reach has no rotations: zeros would
+        // read as a failed check.
+        if (!stampata(c))
             return;
         if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -1319,13 +1329,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
                              {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 500}, true, m, 0);
             tab->Apri();
         }
-        if (!PianoStampato(c.Piano))
-            return;
         const auto pf = c.Mat_CA.PreFle(ls);
-        // A span the drift step did not reach has no rotations: zeros would
-        // read as a failed check.
-        if (!pf.Bool(P::VerCapDefDl))
-            return;
         std::vector<std::string> riga(nc);
         CelleIdentitaCampataPGA(riga, c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
