@@ -2541,6 +2541,9 @@ std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, cons
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
                                const std::vector<int32_t>& controventi)
 {
+    // The splice's two ends are the lower-numbered beam's row's to write.
+    if (k == UNI_UdfLE_13 && p.Supporto >= 1 && p.Supporto < p.Asta)
+        return;
     const auto estremi = EstremiUnioneLegno(d, p, k, controventi);
     // The ends as the model gives them first: a kind that trims less (or
     // nothing) leaves no end piece of an earlier kind behind.

@@ -1767,8 +1767,9 @@ TEST_F(FinestraUnioniLegno, NodoDellaPiastraPassanteConControvento)
 // slotted into both: both beams' rows open on it; the plate typed and
 // designed on one row is the other's too (its side members 54 mm about a
 // 10 mm plate in the 120 mm beam, (120 - 10 - 2) / 2), its layout checked
-// again with it, and both kept so; a moment at one beam's end refuses the
-// two rows alike, naming that beam.
+// again with it, and both kept so, each beam's end trimmed by half the
+// joint's 10 mm gap; a moment at one beam's end refuses the two rows alike,
+// naming that beam.
 TEST_F(FinestraUnioniLegno, GiuntoTraDueTraviUnaPiastra)
 {
     auto& d = *d_;
@@ -1832,8 +1833,17 @@ TEST_F(FinestraUnioniLegno, GiuntoTraDueTraviUnaPiastra)
         // Shown again, the other row holds the plate typed.
         f.Seleziona(j);
         EXPECT_DOUBLE_EQ(f.Piastra()->value(), 10);
+        // The splice's gap shared by the two ends (5 mm each), square to
+        // the axes of the two level beams, written from either row.
+        f.AggiornaModello(d_.get(), dir_ / "giunto.UnioniDiForza");
         f.accept();
     }
+    for (int32_t b : {b1, b2}) {
+        const auto& x = d.Asta(b);
+        EXPECT_FLOAT_EQ(x.Noi == nodo ? x.ConIn : x.ConFi, 0.5f) << b;
+        EXPECT_FLOAT_EQ(x.Noi == nodo ? x.TagliaInV : x.TagliaFiV, 0.0f) << b;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "giunto.UnioniDiForza"));
     std::vector<prg::TDatiUnioneLegno> kept;
     std::string err;
     ASSERT_TRUE(prg::LeggiUnioniLegno(dir_, kept, err)) << err;
