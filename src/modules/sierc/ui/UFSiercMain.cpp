@@ -1744,8 +1744,78 @@ void TFSiercMain::CompilaIdentificazione()
             ScriviTestoSierc(f, TestoPushoverSierc(nomeCalcolo_, std::max(0, gp->currentRow()) + 1));
         }, "Pushover.txt", true);
     }
-    corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
+    // An intervention's knowledge level and confidence factor: shown by
+    // name with their marks, confirmed as they stand or changed in the
+    // values below (a change confirms them too), as the typology page asks
+    // its items. Until then the print says they are to complete.
+    const bool rosso = !modulo_.Salvato;
+    const auto campi = ControlliDeiValoriSierc(modulo_, SezIdentificazione);
+    std::map<std::size_t, std::tuple<QLineEdit*, QLabel*, std::string>> scelte; // value → shown, mark, control
+    auto* form = new QFormLayout;
+    for (const auto& [controllo, nomeSegno] : {std::pair{"ComboBox48", "Shape37"}, std::pair{"Edit4", "Shape41"}}) {
+        const auto d = DidascaliaControlloSierc(controllo);
+        const auto c = std::find_if(campi.begin(), campi.end(), [nome = std::string(controllo)](const auto& x) { return x.second == nome; });
+        if (!d || c == campi.end() || !ControlloInPaginaSierc(compilate_, 9, controllo))
+            continue;
+        auto* voce = new QLineEdit(w);
+        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
+        voce->setReadOnly(true);
+        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
+        QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
+        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
+        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
+        auto* r = new QHBoxLayout;
+        r->addWidget(voce, 1);
+        r->addWidget(conferma);
+        r->addWidget(s);
+        form->addRow(Q(d->Testo), r);
+        scelte[c->first] = {voce, s, controllo};
+        connect(conferma, &QPushButton::clicked, this, [this, s] {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.DatiModificati = true;
+            SegnoBianco(s, erroreIdentificazione, 9);
+        });
+    }
+    // The value as the print names it: a level by its item.
+    const auto mostra = [this](QLineEdit* voce, std::size_t valore, const std::string& controllo) {
+        const std::string& t = modulo_.Valore(SezIdentificazione, valore);
+        QString testo = Q(t);
+        int k = -1;
+        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (controllo.starts_with("ComboBox") && d && e.ec == std::errc() && e.ptr == t.data() + t.size() && k >= 0 &&
+            static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
+            testo = Q(d->Voci[static_cast<std::size_t>(k)]);
+        voce->setText(testo);
+        voce->setCursorPosition(0);
+        voce->setToolTip(testo);
+    };
+    for (const auto& [valore, terna] : scelte)
+        mostra(std::get<0>(terna), valore, std::get<2>(terna));
+    if (!scelte.empty())
+        corpo->addLayout(form);
+    else
+        delete form;
+    auto* valori = TabellaValori(w, SezIdentificazione, propri);
+    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
+        // A refused entry (shown red) confirms nothing.
+        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
+            it->background().color() == QColor(255, 160, 160))
+            return;
+        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        if (c == scelte.end())
+            return;
+        mostra(std::get<0>(c->second), c->first, std::get<2>(c->second));
+        SegnoBianco(std::get<1>(c->second), erroreIdentificazione, 9);
+    });
+    corpo->addWidget(valori);
     corpo->addStretch();
+    int n = 0;
+    for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += s->property(ProprietaRosso).toBool() && s->isVisibleTo(w) ? 1 : 0;
+    erroreIdentificazione.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(9, erroreIdentificazione.Completa());
 }
 
 void TFSiercMain::CompilaDatiStrutturali()

@@ -97,7 +97,7 @@ public:
     std::vector<TFoglioStampaSierc> FogliPagina(int pagina, const std::string& titolo) const;
 
     // Page counters of the required marks still red.
-    TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
+    TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom, erroreIdentificazione;
 
 protected:
     // The wheel over a box of the pages that the engineer has not chosen
