@@ -305,6 +305,24 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
     return acc;
 }
 
+// Whether a footprint's convex outline (about its centre) is a round
+// section's: a dozen vertices or more, all within 2 % of their mean
+// distance from the centre.
+bool ImprontaCircolare(const std::vector<std::array<double, 2>>& impronta)
+{
+    if (impronta.size() < 12)
+        return false;
+    double r = 0;
+    for (const auto& v : impronta)
+        r += std::hypot(v[0], v[1]) / static_cast<double>(impronta.size());
+    if (!(r > 0))
+        return false;
+    for (const auto& v : impronta)
+        if (std::fabs(std::hypot(v[0], v[1]) - r) > 0.02 * r)
+            return false;
+    return true;
+}
+
 // The columns that meet the plate at one of its nodes, from above (their
 // foot is the node) or from below (their head is): per node the larger
 // section sides along x and y, and the force the node passes through the
@@ -392,6 +410,7 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         // A footprint partly out of the plate keeps its rectangle.
         if (su.DX == 0 && su.DY == 0)
             out.back().Impronta = ImprontaPilastroPiastra(n.Vertici, false);
+        out.back().Circolare = ImprontaCircolare(out.back().Impronta);
         out.back().AstaSopra = n.Sopra;
         out.back().AstaSotto = n.Sotto;
         out.back().StazioneSopra = n.StSopra;
@@ -419,6 +438,66 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
     inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, usati.size(), valori, mn, mx);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i].VEd = i < mn.size() && i < mx.size() ? std::max(std::fabs(mn[i]), std::fabs(mx[i])) : 0.0;
+    // Combination by combination, the force and the moments of the columns
+    // at the node (the punching eccentricity factor): per node its force
+    // and the two bendings of the column above and of the one below.
+    constexpr std::size_t perNodo = 5;
+    std::map<int, std::vector<double>> cache;
+    auto azioni = [&](int cond) -> std::vector<double> {
+        auto it = cache.find(cond);
+        if (it != cache.end())
+            return it->second;
+        std::vector<double> v(usati.size() * perNodo, 0.0);
+        auto stazione = [&](int asta, std::size_t st) -> corlin::TSollAsta {
+            if (asta == 0)
+                return {};
+            const auto d = calcolo.GetDiagAsta(asta, cond, tipo, 0, nullptr, 1.0);
+            return d[std::min(st, d.size() - 1)];
+        };
+        for (std::size_t i = 0; i < usati.size(); ++i) {
+            const auto a = stazione(usati[i].Sopra, usati[i].StSopra);
+            const auto b = stazione(usati[i].Sotto, usati[i].StSotto);
+            double* o = v.data() + i * perNodo;
+            o[0] = a[3] - b[3];
+            o[1] = a[5]; // bending in the local x-z plane
+            o[2] = a[7]; // bending in the local x-y plane
+            o[3] = b[5];
+            o[4] = b[7];
+        }
+        cache.emplace(cond, v);
+        return v;
+    };
+    // A vertical member's local y lies at its angle from plan y, its local z
+    // across it (the solver's axes): the x-z bending gives an eccentricity
+    // along local z, the x-y one along local y.
+    auto proiezioni = [&](int asta) -> std::array<double, 2> {
+        if (asta == 0)
+            return {0, 0};
+        const double t = in.Aste[static_cast<std::size_t>(asta)].Angolo * 3.14159265358979323846 / 180;
+        return {std::fabs(std::cos(t)), std::fabs(std::sin(t))};
+    };
+    const int nc = std::max(0, inv.getDatiInviluppi(tipo));
+    for (int k = 1; k <= nc; ++k) {
+        corlin::TDatiInviluppo def;
+        inv.getDatiInviluppoCombSingola(tipo, k, def);
+        std::vector<double> lo, hi;
+        inv.InviluppoValoriUtente(def, corlin::IE_StrutturaCA, usati.size() * perNodo, azioni, lo, hi);
+        if (lo.size() < usati.size() * perNodo || hi.size() < usati.size() * perNodo)
+            continue;
+        for (std::size_t i = 0; i < out.size() && i < usati.size(); ++i) {
+            auto m = [&](std::size_t j) {
+                return std::max(std::fabs(lo[i * perNodo + j]), std::fabs(hi[i * perNodo + j]));
+            };
+            const auto ps = proiezioni(usati[i].Sopra), pt = proiezioni(usati[i].Sotto);
+            TPilastroSuPiastra::TAzioniCombinazione az;
+            az.N = m(0);
+            // Eccentricity along local z (x-z bending) projects as cos on
+            // plan x, sin on plan y; along local y (x-y bending) the reverse.
+            az.MEx = m(1) * ps[0] + m(2) * ps[1] + m(3) * pt[0] + m(4) * pt[1];
+            az.MEy = m(1) * ps[1] + m(2) * ps[0] + m(3) * pt[1] + m(4) * pt[0];
+            out[i].Azioni.push_back(az);
+        }
+    }
     return out;
 }
 
