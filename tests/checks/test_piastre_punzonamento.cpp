@@ -20,6 +20,7 @@
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
@@ -843,4 +844,36 @@ TEST(PiastrePunzonamento, BetaPerCombinazione)
     EXPECT_NEAR(con.Punzonamento[0].vEd / senza.Punzonamento[0].vEd, con.Punzonamento[0].Beta / 1.5, 1e-12);
     // The links follow the larger β: uout grows with it.
     EXPECT_GE(con.ArmaturePunzonamento[0].uout, senza.ArmaturePunzonamento[0].uout);
+}
+
+// A column's two bendings at the node as plan moments: the x-z bending
+// levers along the member's local z, the x-y one along its local y, as the
+// solver lays them (its own axes of a vertical member, foot first and head
+// first, at several angles), by magnitude on both plan axes.
+TEST(PiastrePunzonamento, MomentiPiantaDegliAssiDelPilastro)
+{
+    corlin::TSefInput in;
+    in.Nodi.resize(3);
+    in.Nodi[2].Z = 300;
+    in.NumNodi = 2;
+    for (const double angolo : {0.0, 30.0, 90.0, 135.0, 250.0})
+        for (const bool suDalPiede : {true, false}) {
+            SCOPED_TRACE(angolo);
+            in.Aste.assign(2, {});
+            in.Aste[1].NodoI = suDalPiede ? 1 : 2;
+            in.Aste[1].NodoJ = suDalPiede ? 2 : 1;
+            in.Aste[1].Angolo = angolo;
+            in.NumAste = 1;
+            const auto R = corlin::GetMatRotAsta(in, 1);
+            const auto z = MomentiPiantaPilastro(angolo, 1, 0);
+            EXPECT_NEAR(z[0], std::fabs(R[2][0]), 1e-12);
+            EXPECT_NEAR(z[1], std::fabs(R[2][1]), 1e-12);
+            const auto y = MomentiPiantaPilastro(angolo, 0, -1);
+            EXPECT_NEAR(y[0], std::fabs(R[1][0]), 1e-12);
+            EXPECT_NEAR(y[1], std::fabs(R[1][1]), 1e-12);
+        }
+    // Both at once add by magnitude: 3 and 4 at 90 degrees.
+    const auto m = MomentiPiantaPilastro(90, 3, -4);
+    EXPECT_NEAR(m[0], 4, 1e-12);
+    EXPECT_NEAR(m[1], 3, 1e-12);
 }

@@ -687,6 +687,18 @@ double BetaPunzonamento(const TPilastroSuPiastra& c, const TPerimetroPunzonament
     return 1 + std::max({bX, bY, biassiale});
 }
 
+std::array<double, 2> MomentiPiantaPilastro(double angolo, double mxz, double mxy)
+{
+    // The solver's vertical member: local y = cos t·Y ∓ sin t·X, local z
+    // = ∓(cos t·X + sin t·Y) (t its angle); the x-z bending levers along
+    // local z, the x-y bending along local y.
+    const double t = angolo * PiastrePi / 180;
+    const double c = std::fabs(std::cos(t)), s = std::fabs(std::sin(t));
+    mxz = std::fabs(mxz);
+    mxy = std::fabs(mxy);
+    return {mxz * c + mxy * s, mxz * s + mxy * c};
+}
+
 double BetaPilastroPiastra(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double minimo,
                            bool normeStoriche)
 {

@@ -260,6 +260,13 @@ TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerime
 struct TPilastroSuPiastra;
 double BetaPunzonamento(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double eX,
                         double eY);
+// The moments a vertical column's bendings at a node pass to the plate, as
+// the eccentricities they give along plan x and along plan y (daN·cm): the
+// bending in its local x-z plane `mxz` levers along its local z, the one in
+// its x-y plane `mxy` along its local y, the axes turned by the member's
+// `angolo` (degrees); each projected on both plan axes by magnitude, exact
+// at a right angle, on the large side between.
+std::array<double, 2> MomentiPiantaPilastro(double angolo, double mxz, double mxy);
 // The β of column `c` for the check: per combination of its `Azioni` the
 // eccentricity factor (BetaPunzonamento) times that combination's force,
 // the largest such product over the column's force `c.VEd`; never below

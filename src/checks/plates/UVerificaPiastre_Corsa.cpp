@@ -467,15 +467,7 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         cache.emplace(cond, v);
         return v;
     };
-    // A vertical member's local y lies at its angle from plan y, its local z
-    // across it (the solver's axes): the x-z bending gives an eccentricity
-    // along local z, the x-y one along local y.
-    auto proiezioni = [&](int asta) -> std::array<double, 2> {
-        if (asta == 0)
-            return {0, 0};
-        const double t = in.Aste[static_cast<std::size_t>(asta)].Angolo * 3.14159265358979323846 / 180;
-        return {std::fabs(std::cos(t)), std::fabs(std::sin(t))};
-    };
+    auto angolo = [&](int asta) { return asta == 0 ? 0.0 : in.Aste[static_cast<std::size_t>(asta)].Angolo; };
     const int nc = std::max(0, inv.getDatiInviluppi(tipo));
     for (int k = 1; k <= nc; ++k) {
         corlin::TDatiInviluppo def;
@@ -488,13 +480,12 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
             auto m = [&](std::size_t j) {
                 return std::max(std::fabs(lo[i * perNodo + j]), std::fabs(hi[i * perNodo + j]));
             };
-            const auto ps = proiezioni(usati[i].Sopra), pt = proiezioni(usati[i].Sotto);
+            const auto ms = MomentiPiantaPilastro(angolo(usati[i].Sopra), m(1), m(2));
+            const auto mt = MomentiPiantaPilastro(angolo(usati[i].Sotto), m(3), m(4));
             TPilastroSuPiastra::TAzioniCombinazione az;
             az.N = m(0);
-            // Eccentricity along local z (x-z bending) projects as cos on
-            // plan x, sin on plan y; along local y (x-y bending) the reverse.
-            az.MEx = m(1) * ps[0] + m(2) * ps[1] + m(3) * pt[0] + m(4) * pt[1];
-            az.MEy = m(1) * ps[1] + m(2) * ps[0] + m(3) * pt[1] + m(4) * pt[0];
+            az.MEx = ms[0] + mt[0];
+            az.MEy = ms[1] + mt[1];
             out[i].Azioni.push_back(az);
         }
     }
