@@ -889,6 +889,13 @@ std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corli
                                              corlin::TPreparaDatiInviluppo& inv, int piano, int num, int tipoVerifica,
                                              bool soloCentri);
 
+// The columns standing on raft or plate panel `num` of storey `piano` as the
+// run finds them, with their forces and, combination by combination of
+// check kind `tipoVerifica`, their moments at the plate.
+std::vector<TPilastroSuPiastra> PilastriLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                     corlin::TPreparaDatiInviluppo& inv, int piano, int num,
+                                                     int tipoVerifica);
+
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);
 // The messages of a failed raft, from the codes of its last stored output.

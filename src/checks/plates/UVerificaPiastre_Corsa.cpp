@@ -807,6 +807,19 @@ std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corli
     return r;
 }
 
+std::vector<TPilastroSuPiastra> PilastriLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                     corlin::TPreparaDatiInviluppo& inv, int piano, int num,
+                                                     int tipoVerifica)
+{
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in || gruppo <= 0 || gruppo > in->NumPiastre)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo");
+    return PilastriSuPiastra(m, calcolo, inv, *in, gruppo, static_cast<corlin::TTipoVerifica>(tipoVerifica),
+                             m.SolaiPlatee.getPoligono3D(num, piano));
+}
+
 void RegolaPunzonamentoPiastra(TDatiInput_Pia& d, vantor::TNormativa normativa, double fctk, double fctm)
 {
     d.PunzonamentoTensioni = normativa == vantor::TNormativa::Norm2;

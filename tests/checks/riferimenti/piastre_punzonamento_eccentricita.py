@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hand references of the punching eccentricity factor beta of columns on
 plates and rafts (tests/checks/test_piastre_punzonamento.cpp,
-PiastrePunzonamento.BetaDaiMomentiDeiPilastri and .BetaPerCombinazione).
+PiastrePunzonamento.BetaDaiMomentiDeiPilastri and .BetaPerCombinazione;
+test_piastre_impronta.cpp, PiastreVerifica.MomentoDelPilastroAlPunzonamento).
 
 EN 1992-1-1 6.4.3(3)-(5), taken by NTC 2018 C4.1.2.3.5.4: beta = 1 + k (MEd/VEd) u1/W1
 (6.39), W1 = integral of |e| dl over the basic control perimeter u1 at 2d,
@@ -17,7 +18,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_piastre_punzonamento.cpp",)
+TEST_CPP = ("tests/checks/test_piastre_punzonamento.cpp", "tests/checks/test_piastre_impronta.cpp")
 
 import math
 
@@ -130,3 +131,11 @@ b2 = beta_interno(40, 40, 25, 100, 0)[-1]
 beff = max(1.5, max(40000 * 1.0, 30000 * b2) / 40000)
 print("per combination: beta(e 100) %.5f  beta for VEd 40000 %.5f" % (b2, beff))
 atteso("beta per combination", beff, 1.714286, 5e-6)
+
+# ---- the run's moment at the raft: a column loaded at its head by a couple of 20000 daN m
+# about y and by forces along its axis only: as a free body, no transverse load, so the
+# bending is the couple all along it, 2e6 daN cm at its foot, levering along x
+# (a moment about y moves the resultant of N along x), none along y.
+Mpiede = 20000 * 100.0
+print("moment at the foot %.1f daN cm" % Mpiede)
+atteso("moment at the foot", Mpiede, 2e6, 1e-6)
