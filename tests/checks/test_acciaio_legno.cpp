@@ -759,6 +759,13 @@ TEST(AcciaioLegno, ColonnaSismicaAdOgniAngoloDellaScatola)
     // (S + sign(S) |E|) throughout.
     quarnet::TPontar_BClasse cl(1);
     CaricaMembroAL(cl, in);
+    // The member input reads the corner and its terms back from the record
+    // and writes them out again as they were.
+    EXPECT_EQ(cl.Combinazioni()[7].Angolo, 7);
+    EXPECT_EQ(cl.Combinazioni()[7].Moduli, 0b110u);
+    quarnet::TQORVA_Azioni uscita;
+    cl.GetCombCarico(uscita);
+    EXPECT_TRUE(std::equal(uscita.Comb.data(), uscita.Comb.data() + uscita.Comb.Dimensione, in.a.Comb.data()));
     const float N[2] = {-65000, -25000}, My[2] = {-1000, 4000}, Mz[2] = {-400, 1200};
     const int maschere[] = {7, 0, 1, 2, 3, 4, 5, 6};
     for (int c = 0; c < 8; ++c)

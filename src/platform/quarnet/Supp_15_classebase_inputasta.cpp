@@ -144,7 +144,7 @@ void TAsta_Class::SetCombCarico(const TQORVA_Azioni& a)
         for (std::size_t k = 0; k < ByteModuliComb; ++k)
             c.Moduli |= static_cast<uint64_t>(a.Comb.Get<uint8_t>(o + OffModuliComb + k)) << (8 * k);
         if (c.Tipo > 11 || c.Durata > 4 || c.Angolo > 8 || (c.Moduli >> MaxAzioniBase) != 0)
-            throw vantor::ERangeError("tipo o durata della combinazione " + std::to_string(i + 1));
+            throw vantor::ERangeError("tipo, durata o angolo della combinazione " + std::to_string(i + 1));
     }
 }
 
