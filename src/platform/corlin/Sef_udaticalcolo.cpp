@@ -736,6 +736,11 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerif
     return Converti(fem::DiagrammaAsta(p_->C().input, caso, condizione, asta, posizioni), fattore);
 }
 
+bool TDatiCalcoloSEF::CondizioneSpettrale(int condizione, TTipoVerifica tipo)
+{
+    return p_->Caso(condizione, tipo).Spettrale;
+}
+
 TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo,
                                                     const TSpettro& elastica, const std::vector<double>* posizioni,
                                                     double fattore, const TSpettro* elasticaVerticale)

@@ -199,6 +199,10 @@ public:
                                        const std::vector<double>* posizioni, double fattore,
                                        const TSpettro* elasticaVerticale = nullptr);
     TDefoConciAsta GetDefoAsta(int asta, int condizione, TTipoVerifica tipo);
+    // Whether the stored solution of a condition in a check kind is the
+    // modal combination (CQC) of a response curve: its forces are then
+    // magnitudes, with no sign of their own.
+    bool CondizioneSpettrale(int condizione, TTipoVerifica tipo);
 
     std::vector<TSefVal6> GetCinNodi(int condizione, int m, TTipoVerifica tipo, int tipoCoeff);
     TSefVal6 GetCinNodo(int nodo, int condizione, TTipoVerifica tipo);
