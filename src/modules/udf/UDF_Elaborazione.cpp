@@ -656,6 +656,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         q.fuSupporto = Fu(q.fySupporto);
         q.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
         q.Gioco = kGiocoSquadrette;
+        if (c == 9)
+            q.NonProgettato = kCoprigiuntoNonProgettato;
         // The notches that clear the primary's flanges and roots, from the
         // secondary's top lying `sotto` below the primary's: a notch under
         // the secondary's root radius is cut to it; its length from the

@@ -2972,6 +2972,15 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") + (k.livello != 0 ? "_intagliata" : "");
         ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
         ASSERT_EQ(fogli.size(), 1u);
+        {
+            // 09's report says its cover plate is left to design apart.
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE: verificate le squadrette; non progettato il coprigiunto") !=
+                          std::string::npos,
+                      k.k == UNI_UdfTM_09);
+            EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
+        }
         const auto esito = controllo_dxf::Controlla(fogli[0]);
         if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;

@@ -106,6 +106,8 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
         "trave a " + CifreIntere(d.Gioco) + " mm dall'appoggio"};
     for (int i = 0; i < 4; ++i)
         T(note[i], X / 2 + 60, y0 + t.h + 135 - 28 * i);
+    if (!d.NonProgettato.empty())
+        T("unione verificata in parte: vedi la relazione", X / 2 + 60, ySezione + lSezione + 60);
     T("Sezione sui bulloni", X / 2, ySezione - 30);
     imp.Chiudi();
     return imp.FileScritti();

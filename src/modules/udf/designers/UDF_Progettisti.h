@@ -1012,6 +1012,9 @@ struct TDatiSquadrette {
     bool DueLati = false;
     double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
     double SupportoDa = 0, SupportoA = 0;
+    // What the joint leaves undesigned (a cover plate over the top
+    // flanges, say), said in the report's outcome and on the sheet.
+    std::string NonProgettato;
     std::vector<TAngolare> Angolari{{"L 70x7", 70, 7, 9},     {"L 80x8", 80, 8, 10},    {"L 90x9", 90, 9, 11},
                                     {"L 100x10", 100, 10, 12}, {"L 120x12", 120, 12, 13}};
 };

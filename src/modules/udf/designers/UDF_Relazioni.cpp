@@ -186,7 +186,7 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
                  " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
                  " effetto leva, FT,Rd = " + F(p.TStub.FTRd / 1e3) + " kN");
     }
-    Verifiche(p);
+    Verifiche(p, VerificataInParte(d.NonProgettato));
     return true;
 }
 
