@@ -2985,6 +2985,20 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
         }
+        // The batch designs the kind the node is recognised as, 08, on the
+        // beam-to-beam chooser's pair: the same joint.
+        if (k.k == UNI_UdfTM_08 && k.livello == 0) {
+            d.CancellaUnioneNodo(n, true);
+            ASSERT_FALSE(d.SeNodoConUnione(n));
+            TEsitoElaborazione eb;
+            ElaboraNodo(d, n, eb);
+            EXPECT_EQ(eb.Progettati, 1) << (eb.Messaggi.empty() ? "" : eb.Messaggi[0]);
+            EXPECT_EQ(eb.Rifiutati, 0);
+            const int32_t j = d.Nodo(n).VetUnioni[1].Ind;
+            ASSERT_GE(j, 0);
+            EXPECT_EQ(d.Unione(j).EnumUnione, UNI_UdfTM_08);
+            EXPECT_EQ(d.UnioniUdf.back().Dati.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 220);
+        }
     }
 }
 
