@@ -1829,7 +1829,7 @@ bool Unione_08_09(TUdf_Dati& d, const TCasoUnione& c)
     };
     const bool kind9 = DefUnione(c.TipoUnione).CasoProgettista == 9;
     if (sec1 < 1 || pri1 < 1 || sec1 > lista.Num || pri1 > lista.Num || pri2 > lista.Num || sec2 > lista.Num ||
-        sec1 == pri1 || sec1 == pri2)
+        sec1 == pri1 || sec1 == pri2 || (sec2 > 0 && sec2 == sec1))
         return avviso(kTraviSquadrette);
     if (kind9 && (sec2 < 1 || sec2 == pri1 || sec2 == pri2))
         return avviso(kSecondarieCoprigiunto);

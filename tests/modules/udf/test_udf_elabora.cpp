@@ -3000,6 +3000,25 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
             EXPECT_EQ(d.UnioniUdf.back().Dati.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 220);
         }
     }
+    // A primary ending at the node is lengthened past the cleats: half the
+    // secondary's web, the angle's leg and the gap, 0.355 + 7 + 0.8 cm.
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("IPE 400", 400, 180, 8.6f, 13.5f, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+    const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+    forze(t, s1, 6000, 0);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_08, c.Direzione = 1;
+    c.AstaPri1 = d.Selez.Trv.Elem[1].Num == p1 ? 1 : 2, c.AstaSec1 = 3 - c.AstaPri1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.UnioniUdf[0].Dati.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 0);
+    EXPECT_NEAR(d.Asta(p1).ConFi, -8.155, 1e-5);
+    EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 1.23f);
 }
 
 TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
