@@ -30,13 +30,12 @@ most 3 on an IPE 300) and hold:
 - the beam's web net at the bolts between its flanges.
 
 Then the same beam notched at its top 25.7 mm and at its bottom 20 mm,
-88.7 long (an IPE 400 primary, flush tops: its flange and root 13.5 + 21,
-less 8.8, a 200 primary below...): the web's block above the bolts pulls
-out through the notch (3.10.2(3)), and the web alone between the notches
-is bent at the notch's end by V (10 + 88.7). Last, the plain case under an
-axial pull N = 60 kN: each support leg a T-stub (Table 6.2, leff = 0.5 ba
-as an angle's leg pulled off a face, 6.2.6.6-like; prying when Lb <= Lb*),
-the bolts' tension bounded with prying by F (m + n) / n.
+both 88.7 long from its end: the web's block above the bolts pulls out
+through the notch (3.10.2(3)), and the web alone between the notches is
+bent at the notch's end by V (10 + 88.7). Last, the plain case under an
+axial pull N = 60 kN: each support leg a T-stub (6.2.4, Table 6.2, leff =
+0.5 ba as an angle cleat's leg; prying when Lb <= Lb*), the bolts' tension
+bounded with prying by F (m + n) / n (a rigid lever about the leg's edge).
 """
 import math
 import os as _os
