@@ -214,7 +214,9 @@ void TUdf_Dati_DatiUnioni::Leggi(vantor::TFlusso& s)
 const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
 {
     static const std::vector<TCampo> c = {
-        {"SottoTipo", SottoTipo, 1}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
+        {"SottoTipo", SottoTipo, 1}, {"TipoSquadrette", TipoSquadrette, 1}, {"Sfalsamento", Sfalsamento, 4},
+        {"LatoSquadrette", LatoSquadrette, 4}, {"SpessoreSquadrette", SpessoreSquadrette, 4},
+        {"LunghezzaCoprigiunto", LunghezzaCoprigiunto, 4}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
         {"CodiceAcciaio2", CodiceAcciaio2, 1}, {"CodiceAcciaio3", CodiceAcciaio3, 1}, {"CodiceArm", CodiceArm, 1},
         {"VarianteFlangia", VarianteFlangia, 1}, {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
         {"TipoProfTrave", TipoProfTrave, 1}, {"DiametroBullone", DiametroBullone, 4},

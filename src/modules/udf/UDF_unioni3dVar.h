@@ -462,7 +462,16 @@ struct TDatiUdfTM {
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
-                                 LunghezzaInnesto = 1000, Risultato1004 = 1004;
+                                 LunghezzaInnesto = 1000, Risultato1004 = 1004,
+                                 // Double angle cleats of a secondary beam on a primary's web (08,
+                                 // 09): the kind's mark (3), the levels' difference of the two
+                                 // beams at the node (mm); the secondary's top below the primary's
+                                 // at `Larghezza` (mm, signed), the cleats' length at `Lunghezza`,
+                                 // the beam's end clear of the primary's web at `Risultato24772`
+                                 // (mm); what they came out with: the angles' leg and thickness, the
+                                 // cover plate's length (0: none designed) (mm).
+                                 TipoSquadrette = 46, Sfalsamento = 336, LatoSquadrette = 24784,
+                                 SpessoreSquadrette = 24788, LunghezzaCoprigiunto = 24792;
     // The tag of a record that keeps the concrete beyond an end plate's
     // flanges: one written without it does not know it.
     static constexpr int32_t VersioneFaccia = 0x31434146;

@@ -155,6 +155,41 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     return true;
 }
 
+bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p)
+{
+    if (!Apri(file, "Unione con doppia squadretta d'anima bullonata"))
+        return false;
+    TChiudi chiudi;
+    Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
+    Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
+    if (d.N != 0)
+        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
+    if (d.tSupporto > 0)
+        Riga("Faccia d'appoggio: spessore " + F(d.tSupporto, 1) + " mm, fy " + F(d.fySupporto, 0) + ", fu " +
+             F(d.fuSupporto, 0) + " N/mm²" +
+             (d.DueLati ? "; una trave anche dall'altra parte, sugli stessi bulloni" : std::string()));
+    if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0)
+        Riga("Intagli della trave: superiore " + F(d.IntaglioSopra, 0) + " mm, inferiore " + F(d.IntaglioSotto, 0) +
+             " mm, lunghi " + F(d.LunghezzaIntaglio, 0) + " mm dall'estremità");
+    Riga("Squadrette: fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni M" + std::to_string(d.Diametro) +
+         " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " + F(d.p1, 0) + ", e2 = " + F(d.e2, 0) +
+         " mm, distanza della trave dall'appoggio " + F(d.Gioco, 0) + " mm");
+    if (p.Progettato || p.NumBulloni > 0) {
+        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + F(p.Lunghezza, 0) + " mm, a " + F(p.Quota, 1) +
+             " mm dall'estradosso della trave; " + std::to_string(p.NumBulloni) +
+             " bulloni sull'anima della trave e " + std::to_string(p.NumBulloni) + " per ala sulla faccia d'appoggio");
+        Riga("Fila dei bulloni a " + F(p.g, 1) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
+             "sull'anima), a " + F(p.eTrave, 1) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
+             F(p.Passo, 1) + " mm");
+        if (p.TStub.Calcolato)
+            Riga("Ala tirata sulla faccia (T-stub): m = " + F(p.TStub.m, 1) + " mm, n = " + F(p.TStub.n, 1) +
+                 " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
+                 " effetto leva, FT,Rd = " + F(p.TStub.FTRd / 1e3) + " kN");
+    }
+    Verifiche(p, VerificataInParte(d.NonProgettato));
+    return true;
+}
+
 bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p)
 {
     if (!Apri(file, "Piastra di base su calcestruzzo"))

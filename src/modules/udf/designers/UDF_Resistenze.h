@@ -150,6 +150,10 @@ enum TCodiceErrore : int {
     // shear even with the stiffeners and the supplementary web plate.
     ERR_AnimaColonnaSnella = 43,
     ERR_PannelloColonna = 44,
+    // Double angle cleats: no angle of the list and no number of bolts
+    // hold, or none finds room on the beam's web and the support's face.
+    ERR_NessunaSquadretta = 45,
+    ERR_SpazioSquadrette = 46,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

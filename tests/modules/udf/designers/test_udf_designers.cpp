@@ -17,6 +17,7 @@
 // a beam butt-welded on a column's flange or web, or on a primary beam's
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
 // (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
+// double angle cleats of an IPE 300, plain, notched and pulled (squadrette.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -109,6 +110,92 @@ TEST(UdfDesigners, DistanzeMinime)
                   ERR_NessunoSpessoreFlangia})
         EXPECT_FALSE(TestoErrore(k).empty()) << k;
     EXPECT_EQ(TestoErrore(ERR_NessunoSpessoreBase), "Nessuno spessore della piastra di base verifica l'unione");
+}
+
+// Double angle cleats of an IPE 300 on a web 8.6 mm thick (squadrette.py).
+TEST(UdfDesigners, SquadretteDAnima)
+{
+    const auto rapporto = [](const TSquadrette& p, const std::string& nome) {
+        const auto k = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(k, p.Verifiche.end()) << nome;
+        return k != p.Verifiche.end() ? k->Rapporto() : -1.0;
+    };
+    TDatiSquadrette d;
+    d.Trave = Ipe300();
+    d.tSupporto = 8.6;
+    d.V = 150e3;
+    const auto p = ProgettaSquadrette(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 70x7");
+    EXPECT_EQ(p.NumBulloni, 3);
+    EXPECT_DOUBLE_EQ(p.Lunghezza, 220.0);
+    EXPECT_DOUBLE_EQ(p.Quota, 25.7);
+    EXPECT_DOUBLE_EQ(p.g, 40);
+    EXPECT_DOUBLE_EQ(p.Passo, 87.1);
+    EXPECT_NEAR(rapporto(p, "Taglio dei bulloni sull'anima della trave (due piani di taglio)"), 0.349989, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'anima della trave"), 0.975441, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Flessione delle squadrette all'attacco"), 0.202855, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco delle squadrette"), 0.483293, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Taglio locale dell'anima di supporto, sezione netta"), 0.285131, 5e-6);
+    EXPECT_EQ(p.Governante()->Nome, "Rifollamento dell'anima della trave");
+    // Heavier: the web's bolts farther from the beam's end, on an L 90x9.
+    d.V = 170e3;
+    const auto q = ProgettaSquadrette(d);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_EQ(q.Angolare.Nome, "L 90x9");
+    EXPECT_EQ(q.NumBulloni, 3);
+    EXPECT_NEAR(q.Governante()->Rapporto(), 0.973586, 5e-6);
+    // Beyond every angle of the list: refused with its text.
+    d.V = 200e3;
+    const auto nessuna = ProgettaSquadrette(d);
+    EXPECT_FALSE(nessuna.Verificato());
+    EXPECT_EQ(nessuna.Errore, ERR_NessunaSquadretta);
+    EXPECT_EQ(nessuna.Messaggio, "Nessuna squadretta dell'elenco e nessun numero di bulloni verificano l'unione");
+    // Notched at both flanges: the web's block through the notch, the web
+    // alone bent at the notch's end.
+    TDatiSquadrette n = d;
+    n.V = 120e3, n.IntaglioSopra = 25.7, n.IntaglioSotto = 20, n.LunghezzaIntaglio = 88.7;
+    const auto pn = ProgettaSquadrette(n);
+    ASSERT_TRUE(pn.Verificato()) << pn.Messaggio;
+    EXPECT_EQ(pn.NumBulloni, 3);
+    EXPECT_NEAR(rapporto(pn, "Rottura a blocco dell'anima della trave intagliata"), 0.762377, 5e-6);
+    EXPECT_NEAR(rapporto(pn, "Flessione della sezione intagliata (anima sola)"), 0.590956, 5e-6);
+    // Pulled off the support: each leg a T-stub with prying.
+    TDatiSquadrette t = d;
+    t.V = 100e3, t.N = 60e3;
+    const auto pt = ProgettaSquadrette(t);
+    ASSERT_TRUE(pt.Verificato()) << pt.Messaggio;
+    EXPECT_TRUE(pt.TStub.Leva);
+    EXPECT_NEAR(pt.TStub.FTRd / 1e3, 38.6758, 5e-4);
+    EXPECT_NEAR(rapporto(pt, "Ala della squadretta sulla faccia d'appoggio tirata (T-stub)"), 0.775679, 5e-6);
+    EXPECT_NEAR(rapporto(pt, "Bulloni sulla faccia d'appoggio a taglio e trazione"), 0.289352, 5e-6);
+    // An end distance below 1.2 d0, a web with no room for two bolts.
+    TDatiSquadrette e = d;
+    e.V = 100e3, e.e1 = 26;
+    EXPECT_EQ(ProgettaSquadrette(e).Errore, ERR_E1);
+    TDatiSquadrette c = d;
+    c.Trave = {"IPE 140", 140, 73, 4.7, 6.9, 7, 88.3e3};
+    c.V = 20e3;
+    const auto pc = ProgettaSquadrette(c);
+    EXPECT_EQ(pc.Errore, ERR_SpazioSquadrette);
+    EXPECT_FALSE(pc.Messaggio.empty());
+    // The report and the sheet; none for cleats refused.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette.rtf", n, pn));
+    const auto rel = Paragrafi(dir / "squadrette.rtf");
+    EXPECT_TRUE(Contiene(rel, "Unione con doppia squadretta d'anima bullonata"));
+    EXPECT_TRUE(Contiene(rel, "Due squadrette L 70x7 lunghe 220 mm, a 25,7 mm dall'estradosso della trave"));
+    EXPECT_TRUE(Contiene(rel, "Intagli della trave: superiore 26 mm, inferiore 20 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaSquadrette(dir / "Squadrette", n, pn);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_trazione.rtf", t, pt));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "squadrette_trazione.rtf"), "con effetto leva, FT,Rd = 38,68 kN"));
+    EXPECT_TRUE(DisegnaSquadrette(dir / "SquadretteRifiutate", d, nessuna).empty());
 }
 
 TEST(UdfDesigners, PiastraDAnima)
