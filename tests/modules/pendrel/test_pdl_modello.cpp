@@ -230,7 +230,13 @@ TEST(PdlModello, SbalzoSismicoRiapertoConservaLeCombinazioniDellUtente)
     ASSERT_FALSE(m.SismaPresente());
     const int az = m.GetNumAzioniFisse(1), fs = m.GetNumCombinazioniFisse(1, TV_Slv),
               fc = m.GetNumCombinazioniFisse(1, TV_Caratteristica), F = m.NumFrameCarDin();
-    ASSERT_GE(F, 1);
+    // Two supported span ends past the first support: three patterns; six
+    // fixed actions, four fixed ultimate combinations (by hand in
+    // riferimenti/combinazioni_solaio.py), six with the seismic pair.
+    ASSERT_EQ(F, 3);
+    ASSERT_EQ(az, 6);
+    ASSERT_EQ(fs, 4);
+    ASSERT_EQ(fc, 1);
     auto cc = m.GetDatiCC(1);
     const float g2 = cc.Coeff(TV_Slv, 1, 0);
     cc.NumAzioniUtente(1);
