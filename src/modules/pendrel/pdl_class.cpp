@@ -458,7 +458,8 @@ bool Tpdl_class::AggiornaCombinazioni()
     if (cambiaSisma)
         perche = sisma ? "è stata aggiunta l'azione sismica \"Sisma\" (sisma attivo e un estremo del solaio non "
                          "trattenuto verticalmente: sbalzo)"
-                       : "è stata tolta l'azione sismica (nessun estremo del solaio è uno sbalzo)";
+                 : FDatiGen.Sisma() == 0 ? "è stata tolta l'azione sismica (sisma non attivo)"
+                                         : "è stata tolta l'azione sismica (nessun estremo del solaio è uno sbalzo)";
     if (cambiaFrame)
         perche += std::string(perche.empty() ? "" : "; ") +
                   "le condizioni di carico alternate sono cambiate con i nodi o i vincoli";

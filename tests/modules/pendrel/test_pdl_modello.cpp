@@ -324,6 +324,54 @@ TEST(PdlModello, SbalzoSismicoRiapertoConservaLeCombinazioniDellUtente)
     EXPECT_EQ(l.GetDatiCC(1).NumCombUtente(TV_Slv), 2);
 }
 
+// The other way: a file that holds the seismic action its floor no longer
+// calls for (its seismic switch off). Reopened, the action goes; of the
+// engineer's two ultimate combinations the one that combined it no longer
+// holds and goes, the other keeps its coefficients one row up.
+TEST(PdlModello, AzioneSismicaToltaAllaRiapertura)
+{
+    Tpdl_class m = Striscia({4000, 1500});
+    m.SetVincE(2, Tpdl_VincE::VE_Libero, 0);
+    auto g = m.DatiGen();
+    g.Sisma(1);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    const int fs = m.GetNumCombinazioniFisse(1, TV_Slv);
+    auto cc = m.GetDatiCC(1);
+    cc.NumCombUtente(TV_Slv, 2);
+    cc.Coeff(TV_Slv, 0, fs, 1.0f);
+    cc.Coeff(TV_Slv, 3, fs, 1.0f); // the seismic action
+    cc.Coeff(TV_Slv, 0, fs + 1, 1.3f);
+    cc.Coeff(TV_Slv, 4, fs + 1, 1.0f); // the first pattern
+    m.setDatiCombinazioni(1, cc);
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    const std::size_t offBlocco = 8 + 3 * 453 + 4 + 2 * 730;
+    ASSERT_EQ(d.at(offBlocco + 1 + 292), 1);
+    d[offBlocco + 1 + 292] = 0;
+    vantor::TFlussoMemoria letto(d);
+    Tpdl_class r;
+    ASSERT_TRUE(r.apri_stream_esito(letto));
+    r.CompletaDati();
+    EXPECT_FALSE(r.SismaPresente());
+    ASSERT_EQ(r.GetNumCombinazioniFisse(1, TV_Slv), fs - 2);
+    const auto& t = r.GetDatiCC(1);
+    ASSERT_EQ(t.NumCombUtente(TV_Slv), 1);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 0, fs - 2), 1.3f);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 3, fs - 2), 1.0f);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 4, fs - 2), 0);
+    EXPECT_NE(r.AvvisoCombinazioni().find("è stata tolta l'azione sismica (sisma non attivo)"),
+              std::string::npos)
+        << r.AvvisoCombinazioni();
+    EXPECT_NE(r.AvvisoCombinazioni().find("conservate le combinazioni aggiunte n. " + std::to_string(fs + 2) +
+                                          ", ora dalla n. " + std::to_string(fs - 1) +
+                                          "; eliminate le combinazioni aggiunte n. " + std::to_string(fs + 1) +
+                                          ", che comprendevano l'azione sismica tolta"),
+              std::string::npos)
+        << r.AvvisoCombinazioni();
+}
+
 TEST(PdlModello, FlussoLettoUguale)
 {
     Tpdl_class m = Striscia({4000, 5000});
