@@ -832,7 +832,8 @@ TEST(PdlCalcolo, CampateAlterneDaiCarichiDelModulo)
 // solving and the envelope holds the overhang's reversal, +61.875 daN·m at
 // the root as on the strip built free. The completion after reading does
 // the same. Had the tables held combinations the user added, the rebuild
-// empties them and the run stops, saying so, until they are defined again.
+// keeps them on their actions' new rows (none on the new seismic action)
+// and the run stops, saying what it rebuilt and kept, until he looks.
 TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
 {
     auto m = StrisciaLegno({0, 1500, 5500},
@@ -886,12 +887,26 @@ TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
 
     auto u = leggi(false);
     auto cc = u.GetDatiCC(0);
+    const int fisse = u.GetNumCombinazioniFisse(0, 0);
     cc.NumCombUtente(0, 1);
+    cc.Coeff(0, 0, fisse, 1.1f);
+    cc.Coeff(0, 2, fisse, 1.2f);
+    cc.Coeff(0, 3, fisse, 1.3f); // the first pattern, before the seismic action came
     u.setDatiCombinazioni(0, cc);
     EXPECT_FALSE(calc.EseguiCalcolo(u, &c1, nullptr, msg));
-    EXPECT_EQ(msg, "Combinazioni di carico ricreate: l'azione sismica o le condizioni di carico alternate del solaio "
-                   "sono cambiate con i nodi o i vincoli dopo la definizione delle combinazioni, e le combinazioni "
-                   "aggiunte (1) sono state azzerate: ridefinirle e ripetere il calcolo.");
+    const std::string inizio = "Calcolo interrotto: controllare le combinazioni aggiunte. Attenzione: combinazioni di "
+                               "carico ricostruite: è stata aggiunta l'azione sismica \"Sisma\"";
+    EXPECT_EQ(msg.substr(0, inizio.size()), inizio) << msg;
+    EXPECT_NE(msg.find("Slv: predefinite " + std::to_string(fisse) + ", ora " + std::to_string(fisse + 2) +
+                       "; conservate le combinazioni aggiunte n. " + std::to_string(fisse + 1) + ", ora dalla n. " +
+                       std::to_string(fisse + 3) + ", senza l'azione sismica."),
+              std::string::npos)
+        << msg;
+    ASSERT_EQ(u.GetDatiCC(0).NumCombUtente(0), 1);
+    // G1, Q and the pattern (now row 4) as he typed them; the seismic row 0.
+    const float atteso[5] = {1.1f, 0, 1.2f, 0, 1.3f};
+    for (int a = 0; a < 5; ++a)
+        EXPECT_FLOAT_EQ(u.GetDatiCC(0).Coeff(0, a, fisse + 2), atteso[a]) << a;
     EXPECT_TRUE(u.SismaPresente());
     EXPECT_FALSE(u.AggiornaCombinazioni());
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");

@@ -1130,6 +1130,143 @@ TEST(PdlRelazione, FrecceDiEsercizioStampateUnaVolta)
     fs::remove_all(Cartella());
 }
 
+// The check chapters of the finished floor of a steel deck (type 2) and of a
+// predalle floor (type 3): on a floor of two phases they are phase 2's; a
+// floor of one phase has no phase 2, and its bending, shear, punching,
+// deflection and cracking titles carry none, in the full report (numbered
+// headings and the writers' own titles), in the reduced one and in the
+// chapter tree, as its deflection chapter always did; nor has its tree a
+// casting-phase deflection item, which wrote nothing (its slot stays).
+// Both codes' words.
+// With MOVRA_TIENI_PROVE the reports stay in the test folder.
+TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
+{
+    const auto dir = Cartella() / "una_fase";
+    fs::create_directories(dir);
+    struct TCaso {
+        int tipo;
+        uint8_t kind;
+        bool slv;
+        std::vector<std::string> completa, ridotta, albero;
+    };
+    const std::vector<TCaso> casi = {
+        {3, 0, true,
+         {". Verifiche SLV - Resistenza - Fase 1", " Verifiche SLV - Resistenza - Fase 1",
+          ". Verifiche - Deformabilità - Fase 1", ". Verifiche SLV - Flessione - Fase 2",
+          " Verifiche SLV - Flessione - Fase 2", ". Verifiche SLV - Taglio - Fase 2", " Verifiche SLV - Taglio - Fase 2",
+          ". Verifiche SLV - Punzonamento.", " Verifiche SLV - Punzonamento - Fase 2",
+          ". Verifiche SLE - Deformabilità - Fase 2", " Verifiche SLE - Deformabilità - Fase 2"},
+         {" Verifiche SLV - Resistenza - Fase 1", " Verifiche - Deformabilità - Fase 1",
+          " Verifiche SLV - Flessione - Fase 2", " Verifiche SLV - Taglio - Fase 2",
+          " Verifiche SLV - Punzonamento - Fase 2", " Verifiche SLE - Deformabilità - Fase 2"},
+         {"Verifiche SLV - Resistenza - Fase 1", "Verifiche - Deformabilità - Fase 1",
+          "Verifiche SLV - Flessione - Fase 2", "Verifiche SLV - Taglio - Fase 2", "Verifiche SLV - Punzonamento - Fase 2",
+          "Verifiche SLE - Deformabilità - Fase 2"}},
+        {3, 1, true,
+         {". Verifiche SLV - Resistenza - Fase 1", " Verifiche SLV - Resistenza - Fase 1",
+          ". Verifiche SLV - Flessione.", " Verifiche SLV - Flessione ", ". Verifiche SLV - Taglio.",
+          " Verifiche SLV - Taglio ", ". Verifiche SLV - Punzonamento.", " Verifiche SLV - Punzonamento ",
+          ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità "},
+         {" Verifiche SLV - Resistenza - Fase 1", " Verifiche SLE - Deformabilità ", " Verifiche SLV - Flessione ",
+          " Verifiche SLV - Taglio ", " Verifiche SLV - Punzonamento "},
+         {"Verifiche SLV - Resistenza - Fase 1", "Verifiche SLV - Flessione", "Verifiche SLV - Taglio",
+          "Verifiche SLV - Punzonamento", "Verifiche SLE - Deformabilità"}},
+        {2, 0, false,
+         {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione - Fase 2",
+          " Verifiche SLU - Flessione - Fase 2", ". Verifiche SLU - Taglio - Fase 2", " Verifiche SLU - Taglio - Fase 2",
+          ". Verifiche SLU - Punzonamento.", " Verifiche SLU - Punzonamento - Fase 2",
+          ". Verifiche SLE - Deformabilità - Fase 2", " Verifiche SLE - Deformabilità - Fase 2",
+          ". Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {" Verifiche SLU - Resistenza - Fase 1 ", " Verifiche SLU - Flessione - Fase 2", " Verifiche SLU - Taglio - Fase 2",
+          " Verifiche SLU - Punzonamento - Fase 2", " Verifiche SLE - Deformabilità - Fase 2",
+          " Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {"Verifiche SLU - Resistenza - Fase 1", "Verifiche SLU - Flessione - Fase 2", "Verifiche SLU - Taglio - Fase 2",
+          "Verifiche SLU - Punzonamento - Fase 2", "Verifiche SLE - Deformabilità - Fase 2",
+          "Verifiche SLE - Fessurazione agli appoggi - Fase 2"}},
+        {2, 1, false,
+         {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione.", " Verifiche SLU - Flessione ",
+          ". Verifiche SLU - Taglio.", " Verifiche SLU - Taglio ", ". Verifiche SLU - Punzonamento.",
+          " Verifiche SLU - Punzonamento ", ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità ",
+          ". Verifiche SLE - Fessurazione agli appoggi."},
+         {" Verifiche SLU - Resistenza - Fase 1 ", " Verifiche SLE - Deformabilità ", " Verifiche SLU - Flessione ",
+          " Verifiche SLU - Taglio ", " Verifiche SLU - Punzonamento ", " Verifiche SLE - Fessurazione agli appoggi "},
+         {"Verifiche SLU - Resistenza - Fase 1", "Verifiche SLU - Flessione", "Verifiche SLU - Taglio",
+          "Verifiche SLU - Punzonamento", "Verifiche SLE - Deformabilità", "Verifiche SLE - Fessurazione agli appoggi"}},
+    };
+    // The check titles, each without its paragraph number.
+    auto verifiche = [](const std::vector<std::string>& p) {
+        std::vector<std::string> v;
+        for (const auto& q : p) {
+            if (q.find("Verifiche") == std::string::npos || q.find('\t') != std::string::npos)
+                continue;
+            const auto k = q.find_first_not_of("0123456789.");
+            v.push_back(k != std::string::npos && k > 0 && q[k] == ' ' ? q.substr(k - 1) : q);
+        }
+        return v;
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " kind " + std::to_string(c.kind));
+        TPredalle f;
+        if (c.tipo == 2) {
+            TGRUFO_Solaio s = f.m.solaio();
+            s.TipoSolaioGrufo(2);
+            s.NumModuli(6);
+            s.AltezzaNervatura(55);
+            s.LarghezzaAlleggerimento(15);
+            s.LarghezzaModulo2(60);
+            s.LarghezzaModulo(60);
+            s.SpessoreSoletta(60);
+            s.SpessoreLamiera(1);
+            s.AreaLamiera(12);
+            s.InerziaLamiera(60);
+            s.LarghezzaStriscia(900);
+            f.m.solaio(s);
+            f.o.ResistFase1.assign(2, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+            quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+            fe.Presente = 1;
+            fe.CoefSic = 1.5f;
+            f.o.FessFreq.assign(2, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+            f.o.FessQPerm = f.o.FessFreq;
+            f.o.Presenti = {0, 1, 0, 0};
+        }
+        f.m.TySolaio(c.kind);
+        auto g = f.m.DatiGen();
+        g.Normativa(c.slv ? 5 : 6);
+        f.m.DatiGen(g);
+        const std::string nome = "Tipo" + std::to_string(c.tipo) + "_" + std::to_string(c.kind);
+
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = true;
+        r.locClass = &f.m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((dir / nome).string(), f.m));
+        EXPECT_EQ(verifiche(Paragrafi(Leggi(r.NomeFileRtf))), c.completa);
+        std::vector<std::string> albero;
+        int ver = 0;
+        r.locClass = &f.m; // the run leaves the window without its model
+        for (const auto& v : r.CreaAlberoCapitoli()) {
+            if (v.Voce == "Verifiche")
+                ver = v.Slot;
+            else if (ver != 0 && v.Padre == ver) {
+                albero.push_back(v.Voce);
+                // The progress text names the same check's phase.
+                EXPECT_EQ(v.Avanzamento.find("Fase 2") != std::string::npos, v.Voce.find("Fase 2") != std::string::npos)
+                    << v.Avanzamento;
+            }
+        }
+        EXPECT_EQ(albero, c.albero);
+
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / (nome + "_ridotta.rtf"), [&] {
+            rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        EXPECT_EQ(verifiche(Paragrafi(dr)), c.ridotta);
+    }
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
+}
+
 // A full report of each cast floor type and of the timber floor with a cast
 // topping, each with a check output in every array: the check paragraphs
 // each type has (cracking on steel decks only, the required panel
