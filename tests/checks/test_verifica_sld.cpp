@@ -258,3 +258,82 @@ TEST(VerificaSLD, ExampleBuildingDriftLimitsByInfillKind)
         EXPECT_NEAR(massimo, 0.5872, 0.0005);
     }
 }
+
+// The example solved by modes: a column's drift is its two nodes' drift of
+// each mode combined over the modes (the pair's reading, checked by hand
+// on the shear-type frame: platform/corlin/riferimenti/
+// rotazioni_corda_modali.py), never less than the difference of the nodes'
+// combined extremes, which loses the modes' signs; a storey in floor mode
+// reads at least its columns' drifts. An analysis without modes keeps the
+// extremes' reading (the example tests above).
+TEST(VerificaSLD, ModalAnalysisDriftModeByMode)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "verifica_sld_modale", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+        });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& calc = e->Calcolo;
+    const auto* in = calc.GetPSefInput();
+    ASSERT_EQ(in->TipoAnalisiH, 2);
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &calc);
+    checkdata::TPreferenzeVerifiche p{};
+    p.Sld.EseguiVerifica = true;
+    p.Sld.TipoVerifica = 1;
+    p.Sld.ValoreLimiteSL = 0;
+    TVerificaSLD v;
+    v.VerificheSLD(m, calc, inv, p, e->Base);
+    const auto el = TVerificaSLD::LeggiElementi(e->Base + ".VerificaSLD2");
+    ASSERT_EQ(el.size(), 27u);
+    const auto tipo = static_cast<corlin::TTipoVerifica>(1);
+    const auto cin = inv.getCinNodi(tipo, 4);
+    double guadagno = 0;
+    std::array<double, 4> colonnaMax{};
+    for (const auto& x : el) {
+        int basso = 0, alto = 0;
+        double zb = 1e30, za = -1e30;
+        for (int k = 1; k <= in->NumAste; ++k) {
+            const auto& a = in->Aste[static_cast<std::size_t>(k)];
+            if (a.AstaModello != x.Num1)
+                continue;
+            for (int n : {a.NodoI, a.NodoJ}) {
+                const double z = in->Nodi[static_cast<std::size_t>(n)].Z;
+                if (z < zb)
+                    zb = z, basso = n;
+                if (z > za)
+                    za = z, alto = n;
+            }
+        }
+        ASSERT_GT(basso, 0);
+        const auto& u = cin[static_cast<std::size_t>(alto)];
+        const auto& l = cin[static_cast<std::size_t>(basso)];
+        const double vecchio = std::max(std::fabs(u.Max[0] - l.Max[0]), std::fabs(u.Min[0] - l.Min[0]));
+        std::vector<double> mn, mx;
+        inv.InviluppoValori(tipo, 4, 1, [&](int c) {
+            return std::vector<double>{calc.GetCinRelativoNodi(alto, basso, c, tipo)[0]};
+        }, mn, mx);
+        const double modi = std::max(std::fabs(mn[0]), std::fabs(mx[0]));
+        EXPECT_NEAR((+x.VxRel), std::max(vecchio, modi), 1e-6 * (1 + modi)) << x.Num1;
+        guadagno = std::max(guadagno, modi / vecchio);
+        auto& c = colonnaMax[static_cast<std::size_t>(x.Piano)];
+        c = std::max(c, static_cast<double>(x.VxRel));
+    }
+    // The upper storeys' columns read more than the extremes did.
+    EXPECT_GT(guadagno, 1.05);
+
+    p.Sld.TipoVerifica = 0;
+    TVerificaSLD f;
+    f.VerificheSLD(m, calc, inv, p, e->Base);
+    ASSERT_EQ(f.NPiani, 3);
+    for (int piano = 1; piano <= 3; ++piano)
+        EXPECT_GE((+f.Slot[0].Piani[static_cast<std::size_t>(piano)].VxRel),
+                  colonnaMax[static_cast<std::size_t>(piano)] * 0.9999) << piano;
+}
