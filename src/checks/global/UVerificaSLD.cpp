@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <tuple>
 
 #include "checkdata/records/UEsitoFlag.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
@@ -366,23 +367,27 @@ void CsModoImpalcati(TContestoSLD& c, TVerificaSLD& v, int codice, TVerificaSLD_
         }
     // With a condition by modes the floors' extremes are magnitudes, whose
     // differences are no drift: each storey also reads the drift of every
-    // model node over the same model node on the level below (a column
-    // line), combined mode by mode, and keeps the largest.
+    // node over the node of the level below at the same place in plan (a
+    // column line, a wall's edge), combined mode by mode, and keeps the
+    // largest.
     const bool modale = c.Modale(codice);
     std::vector<std::vector<std::pair<int, int>>> coppie(52);
     if (modale) {
-        std::map<std::pair<int, int>, int> nodoDi; // (level, model node) -> first solver node
+        // (level, X, Y to the millimetre) -> first solver node there.
+        std::map<std::tuple<int, long long, long long>, int> nodoIn;
         for (int i = 1; i <= c.in->NumNodi; ++i) {
             const auto& n = c.in->Nodi.at(static_cast<std::size_t>(i));
-            if (n.PianoReale >= 0 && n.PianoReale < 52 && n.NodoModello > 0)
-                nodoDi.emplace(std::make_pair(int{n.PianoReale}, int{n.NodoModello}), i);
+            if (n.PianoReale >= 0 && n.PianoReale < 52)
+                nodoIn.emplace(std::make_tuple(int{n.PianoReale}, std::llround(n.X * 10), std::llround(n.Y * 10)), i);
         }
-        for (const auto& [chiave, nodo] : nodoDi)
-            if (chiave.first >= 1) {
-                const auto sotto = nodoDi.find({chiave.first - 1, chiave.second});
-                if (sotto != nodoDi.end())
-                    coppie[static_cast<std::size_t>(chiave.first)].emplace_back(nodo, sotto->second);
-            }
+        for (const auto& [chiave, nodo] : nodoIn) {
+            const auto& [livello, x, y] = chiave;
+            if (livello < 1)
+                continue;
+            const auto sotto = nodoIn.find({livello - 1, x, y});
+            if (sotto != nodoIn.end())
+                coppie[static_cast<std::size_t>(livello)].emplace_back(nodo, sotto->second);
+        }
     }
     for (int i = 1; i <= v.NPiani && i < 52; ++i) {
         auto& e = R.Piani[static_cast<std::size_t>(i)];

@@ -179,7 +179,8 @@ TEST(CinematicaCombinazioni, RotazioneDiCordaModoPerModo)
     TDatiInviluppo& d = (*def)[TV_SLV];
     d.PosAzioni = {-1, 1, 2};
     d.NumComb = 1;
-    d.C(IE_StrutturaCA, 1, 0) = 1.0f, d.C(IE_StrutturaCA, 2, 0) = 1.0f;
+    // The assessment's demand reads the coefficients of group 4.
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f;
     TPreparaDatiInviluppo inv;
     inv.inizializza(*def, &calc);
     const double tol = 1e-11;
