@@ -702,7 +702,8 @@ TEST_F(RecordCampate, SezioniDelleBarreDateDopoIlBlocco)
     EXPECT_TRUE(c->Mat_CA.HaSezioniBarre());
     c->FileWrite(0);
     Campata(MatCA, 0)->FileWrite(1);
-    const int64_t dim0 = 80008 + 283476 + 3 * (2 + 4) + 4 * TSezioneBarreCampata::DimFile;
+    // Each state: count, places, a1, then 128 places of 77 bytes.
+    const int64_t dim0 = 80008 + 283476 + 3 * (2 + 2 + 4 + 128 * 77);
     ASSERT_EQ(TSezioneBarreCampata::DimFile, 77u);
     EXPECT_EQ(TCampata::File().PosizioneLettura(1), dim0);
 
@@ -729,8 +730,15 @@ TEST_F(RecordCampate, SezioniDelleBarreDateDopoIlBlocco)
         EXPECT_EQ(s.LeggiCardinal(), TCampata_Mat_CA::MarcaSezioniBarre);
     }
 
-    // More sections: the span moves to the file's end.
+    // A few more sections: in their places, the span where it was.
     c->Mat_CA.SezioniBarre[1] = SezioniBarre(29, 51.75f);
+    c->FileWrite(0);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(0), 80008);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(1), dim0);
+    l->FileRead(0);
+    EXPECT_EQ(l->Mat_CA.SezioniBarre, c->Mat_CA.SezioniBarre);
+    // More than their places hold: the span moves to the file's end.
+    c->Mat_CA.SezioniBarre[1] = SezioniBarre(129, 51.75f);
     c->FileWrite(0);
     EXPECT_GT(TCampata::File().PosizioneLettura(0), TCampata::File().PosizioneLettura(1));
     l->FileRead(0);

@@ -287,7 +287,7 @@ TEST(SezioniBarreCampata, LaFinestraNominaLaSezioneCheNonVerifica)
     EXPECT_EQ(valore("Msd+ [daNm]"), "7531.25");
     EXPECT_EQ(valore("Vsd [daN]"), "10625");
     EXPECT_EQ(valore("Comb."), "1");
-    EXPECT_EQ(valore("S"), "0.784");
+    EXPECT_EQ(valore("S"), "0.78");
     // The bending group fails; every section listed with its ratio.
     const int fl = r.Percorso("Slv/Flessione Composta");
     ASSERT_GE(fl, 0);

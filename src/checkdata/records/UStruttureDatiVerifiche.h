@@ -830,10 +830,17 @@ struct TCampata_Mat_CA {
     // file when any state has one, marked by `MarcaSezioniBarre` in the
     // unused single `SfasaSez_NONUSATO` (a span without them is written as
     // before, byte for byte, and files written before read none).
+    // Each state on file: its count and the places kept for it (words),
+    // a1, the places (the sections, then zeros). The places come in blocks
+    // of `BloccoSezioniBarre`, so that a check finding a few sections more
+    // or fewer rewrites the span in its place (the rebar editor's saves
+    // and restores leave the file as it was); only a list outgrowing its
+    // places grows the span, which then moves to the file's end.
     std::array<TSezioniBarreCampata, 3> SezioniBarre;
     static constexpr uint32_t MarcaSezioniBarre = 0x31425347; // "GSB1"
     // Most sections a state keeps on file: a longer list is a damaged record.
-    static constexpr std::size_t MaxSezioniBarre = 4096;
+    static constexpr std::size_t MaxSezioniBarre = 4096, BloccoSezioniBarre = 128;
+    static std::size_t PostiSezioniBarre(std::size_t n);
     bool HaSezioniBarre() const;
 
     TVista<Dimensione> V() const { return TVista<Dimensione>(Norm.data()); }
@@ -910,7 +917,9 @@ struct TCampata {
     // `suFile`: the bytes of the version on file, as its reader took them.
     void FileWrite(int64_t numrec, bool flagIgnoraOutput = false, const TImmagineRecord* suFile = nullptr);
 
-    // The record's bytes, at the stream's position.
+    // The record's bytes, at the stream's position; `w` told that they may
+    // grow on a rewrite when a concrete span holds sections of its given
+    // bars (a check that finds more of them than the version on file).
     void ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput);
     void LeggiCorpo(vantor::TFlusso& s, bool flagIgnoraOutput, bool conPayload = true);
     // LeggiCorpo into a record as built or just cleared: its blocks of

@@ -180,15 +180,16 @@ TSezioneBarreCampata LeggiSezioneBarre(TFlusso& s)
     return z;
 }
 
-// The count of a state's sections on file, refused beyond the most a
-// state keeps (a damaged record).
-std::size_t LeggiNumeroSezioniBarre(TFlusso& s)
+// The count of a state's sections on file and the places kept for them,
+// refused beyond the most a state keeps (a damaged record).
+std::pair<std::size_t, std::size_t> LeggiNumeroSezioniBarre(TFlusso& s)
 {
-    const uint16_t n = s.LeggiWord();
-    if (n > TCampata_Mat_CA::MaxSezioniBarre)
+    const uint16_t n = s.LeggiWord(), posti = s.LeggiWord();
+    if (n > TCampata_Mat_CA::MaxSezioniBarre || posti < n || posti > TCampata_Mat_CA::MaxSezioniBarre + 
+                                                                          TCampata_Mat_CA::BloccoSezioniBarre)
         throw vantor::EFileDanneggiato("Record della campata danneggiato: " + std::to_string(n) +
-                                       " sezioni di verifica delle barre date");
-    return n;
+                                       " sezioni di verifica delle barre date in " + std::to_string(posti) + " posti");
+    return {n, posti};
 }
 
 } // namespace
@@ -205,11 +206,19 @@ void TCampata_Mat_CA::ScriveDati(TFlusso& s) const
         return;
     for (const auto& b : SezioniBarre) {
         const std::size_t n = std::min(b.Sezioni.size(), MaxSezioniBarre);
+        const std::size_t posti = PostiSezioniBarre(n);
         s.ScriviWord(static_cast<uint16_t>(n));
+        s.ScriviWord(static_cast<uint16_t>(posti));
         s.ScriviSingle(b.a1);
         for (std::size_t i = 0; i < n; ++i)
             ScriviSezioneBarre(s, b.Sezioni[i]);
+        s.ScriviZeri((posti - n) * TSezioneBarreCampata::DimFile);
     }
+}
+
+std::size_t TCampata_Mat_CA::PostiSezioniBarre(std::size_t n)
+{
+    return std::max<std::size_t>(1, (n + BloccoSezioniBarre - 1) / BloccoSezioniBarre) * BloccoSezioniBarre;
 }
 
 void TCampata_Mat_CA::LeggeDati(TFlusso& s)
@@ -224,11 +233,18 @@ void TCampata_Mat_CA::LeggeDati(TFlusso& s)
     if (!marcato)
         return;
     for (auto& b : SezioniBarre) {
-        const std::size_t n = LeggiNumeroSezioniBarre(s);
+        const auto [n, posti] = LeggiNumeroSezioniBarre(s);
         b.a1 = s.LeggiSingle();
         b.Sezioni.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             b.Sezioni.push_back(LeggiSezioneBarre(s));
+        // The places left empty passed over, their last byte read: a
+        // record cut inside them fails here.
+        if (posti > n) {
+            s.Posiziona(s.Posizione() + static_cast<int64_t>((posti - n) * TSezioneBarreCampata::DimFile) - 1);
+            uint8_t ultimo = 0;
+            s.LeggiBytes(&ultimo, 1);
+        }
     }
 }
 
@@ -245,11 +261,9 @@ void TCampata_Mat_CA::PassaDati(TFlusso& s)
     if (marca != MarcaSezioniBarre)
         return;
     for (int ls = 0; ls < 3; ++ls) {
-        const std::size_t n = LeggiNumeroSezioniBarre(s);
+        const auto posti = LeggiNumeroSezioniBarre(s).second;
         s.LeggiSingle();
-        if (n == 0)
-            continue;
-        s.Posiziona(s.Posizione() + static_cast<int64_t>(n * TSezioneBarreCampata::DimFile) - 1);
+        s.Posiziona(s.Posizione() + static_cast<int64_t>(posti * TSezioneBarreCampata::DimFile) - 1);
         s.LeggiBytes(&ultimo, 1);
     }
 }
@@ -395,6 +409,9 @@ void TCampata::ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput)
     switch (Mater) {
     case MatCA:
         Mat_CA.ScriveDati(s);
+        // It grows when a check gives it more sections of its given bars
+        // than the version on file holds.
+        w.PuoCrescere = w.PuoCrescere || Mat_CA.HaSezioniBarre();
         break;
     case MatAcciaio:
         Mat_ME.ScriveDati(w);
@@ -638,9 +655,6 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput, const TImmagineR
     if (!flagIgnoraOutput && Mater == MatCA)
         w.Corpo.Dati().reserve(TCampata_Mat_CA::Dimensione + 4096);
     ScriviCorpo(w, flagIgnoraOutput);
-    // A concrete span grows when a check gives it more sections of its
-    // given bars than the version on file holds.
-    w.PuoCrescere = !flagIgnoraOutput && Mater == MatCA && Mat_CA.HaSezioniBarre();
     ScriviRecordSerializzato(File(), numrec, w, [flagIgnoraOutput](TFlusso& s, int64_t p) {
         // The old version is read only to be measured: into a scratch record
         // of the thread's own, not a new one built and cleared at each write.

@@ -1356,9 +1356,10 @@ namespace {
 // governing combination (from 1) with its axial force and the ratio.
 void RisElemRigheSezioneBarre(TRisultatiElemento& r, int rs, const checkdata::TSezioneBarreCampata& z, bool dati)
 {
-    if (dati) {
+    if (dati)
         r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", z.x));
-        r.Aggiungi(rs, "Posizione", TestoTipoSezioneBarreCA(static_cast<TTipoSezioneBarreCA>(z.Tipo)));
+    r.Aggiungi(rs, "Posizione", TestoTipoSezioneBarreCA(static_cast<TTipoSezioneBarreCA>(z.Tipo)));
+    if (dati) {
         r.Aggiungi(rs, "Afinf [cm²]", RisElemFmt("%7.2f", z.AsInf));
         r.Aggiungi(rs, "Afsup [cm²]", RisElemFmt("%7.2f", z.AsSup));
     }
@@ -1397,15 +1398,17 @@ void AggiungiSezioniBarreDate(TRisultatiElemento& r, int g, const checkdata::TCa
         return;
     const int gb = r.Aggiungi(g, "Sezioni delle barre date");
     r.Aggiungi(gb, "a1 [cm]", RisElemFmt("%7.1f", b.a1));
-    const int8_t eg = EsitoFattoreSicurezza("%7.3f", gov->Coeff);
+    const int8_t eg = EsitoFattoreSicurezza("%7.2f", gov->Coeff);
     const int rg = r.Aggiungi(gb, "Sezione governante", NomeSezioneBarreCA(gov->x, gov->Tipo), eg,
                               RisElemMessaggioSezioneBarre(*gov));
     RisElemRigheSezioneBarre(r, rg, *gov, true);
-    RisElemRigaS(r, rg, "S", gov->Coeff, RisElemMessaggioSezioneBarre(*gov), "%7.3f");
+    RisElemRigaS(r, rg, "S", gov->Coeff, RisElemMessaggioSezioneBarre(*gov));
     const int tutte = r.Aggiungi(gb, "Sezioni", RisElemIntero(static_cast<long long>(b.Sezioni.size())));
+    // Each named by its abscissa alone (the caption column is narrow), what
+    // it stands at among its rows.
     for (const auto& z : b.Sezioni) {
-        const int rs = r.Aggiungi(tutte, NomeSezioneBarreCA(z.x, z.Tipo), FormatoValore("%7.3f", z.Coeff),
-                                  EsitoFattoreSicurezza("%7.3f", z.Coeff), RisElemMessaggioSezioneBarre(z));
+        const int rs = r.Aggiungi(tutte, "x = " + FormatoNumeroRisultato("%.1f", z.x) + " cm", FormatoValore("%7.2f", z.Coeff),
+                                  EsitoFattoreSicurezza("%7.2f", z.Coeff), RisElemMessaggioSezioneBarre(z));
         RisElemRigheSezioneBarre(r, rs, z, false);
     }
     EsitoGruppoDaiFigli(r, tutte);
