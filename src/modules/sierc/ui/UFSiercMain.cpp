@@ -1253,26 +1253,8 @@ void TFSiercMain::CompilaTipologia()
         const auto d = DidascaliaControlloSierc(controllo);
         if (!d || !ControlloInPaginaSierc(compilate_, 4, controllo))
             continue;
-        // Read here, one line however long the item (whole in its tip).
-        auto* voce = new QLineEdit(w);
-        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
-        voce->setReadOnly(true);
-        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
-        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
-        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
-        auto* r = new QHBoxLayout;
-        r->addWidget(voce, 1);
-        r->addWidget(conferma);
-        r->addWidget(s);
-        form->addRow(Q(d->Testo), r);
-        scelte[valore] = {voce, s};
-        connect(conferma, &QPushButton::clicked, this, [this, s] {
-            if (modulo_.CaricamentoDati)
-                return;
-            modulo_.DatiModificati = true;
-            SegnoBianco(s, erroreTipologia, 4);
-        });
+        scelte[valore] = {VoceDaConfermare(w, form, controllo, Q(d->Testo), s, erroreTipologia, 4), s};
     }
     // The item a value names, as the print names it.
     const auto nomeVoce = [this](std::size_t valore, const char* controllo) {
@@ -1510,6 +1492,32 @@ void TFSiercMain::CompilaGeometria()
         n += x->property(ProprietaRosso).toBool() ? 1 : 0;
     erroreGeom.Rossi = static_cast<uint8_t>(n);
     ColoraCategoria(7, erroreGeom.Completa());
+}
+
+QLineEdit* TFSiercMain::VoceDaConfermare(QWidget* padre, QFormLayout* form, const char* controllo,
+                                         const QString& didascalia, QLabel* segno, TSegniObbligatori& contatore,
+                                         int categoria)
+{
+    // Read here, one line however long the item (whole in its tip); its
+    // mark turns white when it is confirmed as it stands.
+    auto* voce = new QLineEdit(padre);
+    voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
+    voce->setReadOnly(true);
+    voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
+    auto* conferma = new QPushButton(QStringLiteral("Conferma"), padre);
+    conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
+    auto* r = new QHBoxLayout;
+    r->addWidget(voce, 1);
+    r->addWidget(conferma);
+    r->addWidget(segno);
+    form->addRow(didascalia, r);
+    connect(conferma, &QPushButton::clicked, this, [this, segno, &contatore, categoria] {
+        if (modulo_.CaricamentoDati)
+            return;
+        modulo_.DatiModificati = true;
+        SegnoBianco(segno, contatore, categoria);
+    });
+    return voce;
 }
 
 QWidget* TFSiercMain::DomandaSiNo(QWidget* padre, int sezione, std::size_t indice, const std::string& si,
@@ -1757,25 +1765,8 @@ void TFSiercMain::CompilaIdentificazione()
         const auto c = std::find_if(campi.begin(), campi.end(), [nome = std::string(controllo)](const auto& x) { return x.second == nome; });
         if (!d || c == campi.end() || !ControlloInPaginaSierc(compilate_, 9, controllo))
             continue;
-        auto* voce = new QLineEdit(w);
-        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
-        voce->setReadOnly(true);
-        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
-        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
-        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
-        auto* r = new QHBoxLayout;
-        r->addWidget(voce, 1);
-        r->addWidget(conferma);
-        r->addWidget(s);
-        form->addRow(Q(d->Testo), r);
-        scelte[c->first] = {voce, s, controllo};
-        connect(conferma, &QPushButton::clicked, this, [this, s] {
-            if (modulo_.CaricamentoDati)
-                return;
-            modulo_.DatiModificati = true;
-            SegnoBianco(s, erroreIdentificazione, 9);
-        });
+        scelte[c->first] = {VoceDaConfermare(w, form, controllo, Q(d->Testo), s, erroreIdentificazione, 9), s, controllo};
     }
     // The value as the print names it: a level by its item.
     const auto mostra = [this](QLineEdit* voce, std::size_t valore, const std::string& controllo) {

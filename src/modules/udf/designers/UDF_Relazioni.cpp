@@ -133,6 +133,15 @@ std::string Profilo(const TProfiloI& p)
     return p.Nome + " (h " + F(p.h, 1) + ", b " + F(p.b, 1) + ", tw " + F(p.tw, 1) + ", tf " + F(p.tf, 1) + " mm)";
 }
 
+// The beam a web joint carries and what it brings to it (N, V in N).
+void RigheTraveAppoggiata(const TProfiloI& trave, double fy, double fu, double V, double N)
+{
+    Riga("Trave: " + Profilo(trave) + ", fy " + F(fy, 0) + ", fu " + F(fu, 0) + " N/mm²");
+    Riga("Taglio di progetto V = " + F(V / 1e3) + " kN");
+    if (N != 0)
+        Riga("Sforzo normale della trave N = " + F(N / 1e3) + " kN (" + (N > 0 ? "trazione" : "compressione") + ")");
+}
+
 } // namespace
 
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p)
@@ -140,10 +149,7 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     if (!Apri(file, "Unione trave-colonna con piastra d'anima bullonata"))
         return false;
     TChiudi chiudi;
-    Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
-    Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
-    if (d.N != 0)
-        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
     Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
          " N/mm², saldature a = " + F(d.a, 0) + " mm");
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
@@ -160,10 +166,7 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
     if (!Apri(file, "Unione con doppia squadretta d'anima bullonata"))
         return false;
     TChiudi chiudi;
-    Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
-    Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
-    if (d.N != 0)
-        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
     if (d.tSupporto > 0)
         Riga("Faccia d'appoggio: spessore " + F(d.tSupporto, 1) + " mm, fy " + F(d.fySupporto, 0) + ", fu " +
              F(d.fuSupporto, 0) + " N/mm²" +
