@@ -1577,7 +1577,9 @@ TEST_F(ModuloSierc, LivelloDiConoscenzaEFattoreDiConfidenzaDaConfermare)
         EXPECT_FALSE(f.CategoriaCompleta(9)) << intervento;
         EXPECT_TRUE(f.PagineCompilate().Categorie[9].Rossa) << intervento;
         const auto daCompletare = [&](const std::string& testo) {
-            const auto* v = VoceFoglio(f.FogliInStampa(), titolo, testo);
+            // The sheets held while their item is read.
+            const auto fogli = f.FogliInStampa();
+            const auto* v = VoceFoglio(fogli, titolo, testo);
             return v && v->DaCompletare;
         };
         EXPECT_TRUE(daCompletare(livello));
