@@ -65,6 +65,26 @@ bool Numerico(const std::string& v)
     return NumeroCampoSierc(v, x);
 }
 
+// The stored whole number a value holds, if it is one (a list item's index).
+std::optional<int> IndiceVoce(const std::string& t)
+{
+    int k = -1;
+    const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
+    if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+        return std::nullopt;
+    return k;
+}
+
+// The item of a control's list that a stored index names, as the print
+// names it; none when the value is no index or the list has no such item.
+std::optional<std::string> VoceDellaLista(const TDidascaliaSierc& d, const std::string& valore)
+{
+    const auto k = IndiceVoce(valore);
+    if (!k || static_cast<std::size_t>(*k) >= d.Voci.size() || d.Voci[static_cast<std::size_t>(*k)].empty())
+        return std::nullopt;
+    return d.Voci[static_cast<std::size_t>(*k)];
+}
+
 } // namespace
 
 TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
@@ -581,11 +601,9 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
         if (!d)
             return QString();
         QString t = Q(d->Testo);
-        int voce = -1;
-        const auto e = std::from_chars(valore.data(), valore.data() + valore.size(), voce);
-        if (c->second.starts_with("ComboBox") && e.ec == std::errc() && e.ptr == valore.data() + valore.size() &&
-            voce >= 0 && static_cast<std::size_t>(voce) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(voce)].empty())
-            t += QStringLiteral(" → ") + Q(d->Voci[static_cast<std::size_t>(voce)]);
+        if (c->second.starts_with("ComboBox"))
+            if (const auto voce = VoceDellaLista(*d, valore))
+                t += QStringLiteral(" → ") + Q(*voce);
         return t;
     };
     auto* t = new QTableWidget(static_cast<int>(indici.size()), 3, padre);
@@ -1259,14 +1277,13 @@ void TFSiercMain::CompilaTipologia()
     // The item a value names, as the print names it.
     const auto nomeVoce = [this](std::size_t valore, const char* controllo) {
         const std::string& t = modulo_.Valore(SezTipDestDuso, valore);
-        int k = -1;
-        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
-        if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+        const auto k = IndiceVoce(t);
+        if (!k)
             return Q(t);
         const auto d = DidascaliaControlloSierc(controllo);
-        if (d && static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
-            return Q(d->Voci[static_cast<std::size_t>(k)]);
-        return QStringLiteral("voce n. %1").arg(k + 1);
+        if (const auto voce = d ? VoceDellaLista(*d, t) : std::nullopt)
+            return Q(*voce);
+        return QStringLiteral("voce n. %1").arg(*k + 1);
     };
     const auto controlloDi = [](std::size_t valore) {
         return valore == ValoreIsolatore ? "ComboBox44" : valore == ValoreClasseUso ? "ComboBox45" : "ComboBox46";
@@ -1772,12 +1789,10 @@ void TFSiercMain::CompilaIdentificazione()
     const auto mostra = [this](QLineEdit* voce, std::size_t valore, const std::string& controllo) {
         const std::string& t = modulo_.Valore(SezIdentificazione, valore);
         QString testo = Q(t);
-        int k = -1;
-        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
         const auto d = DidascaliaControlloSierc(controllo);
-        if (controllo.starts_with("ComboBox") && d && e.ec == std::errc() && e.ptr == t.data() + t.size() && k >= 0 &&
-            static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
-            testo = Q(d->Voci[static_cast<std::size_t>(k)]);
+        if (controllo.starts_with("ComboBox") && d)
+            if (const auto voce = VoceDellaLista(*d, t))
+                testo = Q(*voce);
         voce->setText(testo);
         voce->setCursorPosition(0);
         voce->setToolTip(testo);
