@@ -135,9 +135,9 @@ constexpr const char* kTraviSquadrette =
     "Squadrette: servono la trave principale e la secondaria al nodo, a doppio T (I o H)";
 constexpr const char* kSecondarieCoprigiunto =
     "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
-constexpr const char* kCoprigiuntoNonProgettato =
-    "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi secondarie (le travi "
-    "non portano momento all'unione), da dimensionare a parte";
+constexpr const char* kCoprigiuntoSottoPrincipale =
+    "Squadrette + coprigiunto: il coprigiunto passa sopra la trave principale e chiede le ali superiori delle "
+    "travi secondarie a filo di quella della principale o più in alto";
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -172,8 +172,6 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             fuori += std::abs(r.Controvento(1).V) * 10.0;
         s = pr::TestaTrasversaleDaVerificare(fuori);
     }
-    if (r.Caso() == 9 && r.Designed())
-        s = kCoprigiuntoNonProgettato;
     if (calcestruzzo)
         s += (s.empty() ? (TestaCA(r.Caso())     ? "verificata la piastra d'appoggio; "
                            : FlangiaCA(r.Caso()) ? "verificata la flangia; "
@@ -632,14 +630,15 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The cleats pass the beam's shear and axial force only; a beam that
         // brings the primary a moment (beyond the 10 daN·m the admission
         // takes as none) is refused, not verified without it.
-        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+        // With the cover plate over the top flanges (9) the moment is the
+        // couple of the plate and the cleats.
+        if (const double M = Forza(r, F_M1).Grandezza(); c == 8 && M > kMomentoPiastraAnima) {
             char b[32];
             std::snprintf(b, sizeof b, "%.2f", M / 100);
             std::string v = b;
             std::replace(v.begin(), v.end(), '.', ',');
             msg = "Squadrette: la trave porta all'unione un momento di " + v +
-                  " kNm, che le squadrette non trasmettono" +
-                  (c == 9 ? " (coprigiunto delle ali non progettato)" : "");
+                  " kNm, che le squadrette non trasmettono";
             return false;
         }
         // The secondary is the record's second member, the primary its first.
@@ -655,9 +654,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         q.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
         q.fuSupporto = Fu(q.fySupporto);
         q.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+        // A record that does not say whether the primary goes on past the
+        // node is taken as stopping there, on the safe side.
+        q.SupportoInterrotto = r.Leggi<int32_t>(R::FirmaSquadrette) != R::VersioneSquadrette ||
+                               r.Leggi<uint8_t>(R::PrincipaleInterrotta) != 0;
         q.Gioco = kGiocoSquadrette;
-        if (c == 9)
-            q.NonProgettato = kCoprigiuntoNonProgettato;
         // The notches that clear the primary's flanges and roots, from the
         // secondary's top lying `sotto` below the primary's: a notch under
         // the secondary's root radius is cut to it; its length from the
@@ -671,6 +672,19 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The support's legs on the primary's straight web.
         q.SupportoDa = p1.tf + p1.r - sotto;
         q.SupportoA = p1.h - p1.tf - p1.r - sotto;
+        if (c == 9) {
+            // The plate lies flat over the primary's top flange: the
+            // secondaries' tops flush with it or above.
+            if (sotto > 0) {
+                msg = kCoprigiuntoSottoPrincipale;
+                return false;
+            }
+            q.Coprigiunto = true;
+            q.M = Forza(r, F_M1).Grandezza() * 1e4;
+            // Between the two flanges' ends: each beam's end at the gap
+            // from the primary's web, its top flange notched back beyond.
+            q.Varco = 2 * (p1.tw / 2 + q.Gioco + (q.IntaglioSopra > 0 ? q.LunghezzaIntaglio : 0));
+        }
         const auto p = pr::ProgettaSquadrette(q);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -683,7 +697,21 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24772, InteroMm(q.Gioco));
         r.Scrivi<int32_t>(R::LatoSquadrette, InteroMm(p.Angolare.b));
         r.Scrivi<int32_t>(R::SpessoreSquadrette, InteroMm(p.Angolare.t));
-        r.Scrivi<int32_t>(R::LunghezzaCoprigiunto, 0);
+        // The cover plate's width along the primary, which a primary that
+        // stops there reaches; its other sizes behind the cleats' tag.
+        const auto& cp = p.Coprigiunto;
+        r.Scrivi<int32_t>(R::LunghezzaCoprigiunto, c == 9 ? InteroMm(cp.Larghezza) : 0);
+        if (r.Leggi<int32_t>(R::FirmaSquadrette) == R::VersioneSquadrette || c == 9) {
+            if (r.Leggi<int32_t>(R::FirmaSquadrette) != R::VersioneSquadrette) {
+                // An older record: the primary taken as stopping there.
+                r.Scrivi<int32_t>(R::FirmaSquadrette, R::VersioneSquadrette);
+                r.Scrivi<uint8_t>(R::PrincipaleInterrotta, 1);
+            }
+            r.Scrivi<float>(R::CoprigiuntoSpessore, static_cast<float>(cp.Spessore));
+            r.Scrivi<float>(R::CoprigiuntoLunghezza, static_cast<float>(cp.Lunghezza));
+            r.Scrivi<int32_t>(R::CoprigiuntoBulloni, 2 * cp.File);
+            r.Scrivi<int32_t>(R::CoprigiuntoDiametro, cp.Diametro);
+        }
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(q, p, pr::RelazioneSquadrette, pr::DisegnaSquadrette);
@@ -1860,6 +1888,10 @@ bool Unione_08_09(TUdf_Dati& d, const TCasoUnione& c)
     const double sotto = (r.Leggi<float>(R::ProfiloH1) / 2 - livello(pri.Num)) -
                          (r.Leggi<float>(R::ProfiloH2) / 2 - livello(s1.Num));
     r.Scrivi<int32_t>(R::Larghezza, InteroMm(sotto));
+    // A primary that stops at the node leaves its web's end beside the
+    // cleats, where a strip of it may tear out.
+    r.Scrivi<int32_t>(R::FirmaSquadrette, R::VersioneSquadrette);
+    r.Scrivi<uint8_t>(R::PrincipaleInterrotta, pri2 > 0 ? 0 : 1);
     const int32_t altra = pri2 > 0 ? lista.Elem[pri2].Num : 0;
     if (kind9) {
         r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, s1.Num})));

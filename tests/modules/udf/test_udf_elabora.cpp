@@ -2885,7 +2885,8 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         bool secondaDopo;
     } casi[] = {{UNI_UdfTM_08, 0, 15000, 0, true},      {UNI_UdfTM_09, 0, 15000, 0, true},
                 {UNI_UdfTM_08, -5, 10000, 0, true},     {UNI_UdfTM_08, 0, 15000, 600000, true},
-                {UNI_UdfTM_09, 0, 15000, 0, false}};
+                {UNI_UdfTM_09, 0, 15000, 0, false},     {UNI_UdfTM_09, -5, 10000, 0, true},
+                {UNI_UdfTM_09, -5, 10000, 100000, true}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -2910,10 +2911,14 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         c.NumElem = n, c.TipoUnione = k.k, c.Direzione = 1, c.AstaPri1 = pos(p1), c.AstaPri2 = pos(p2);
         c.AstaSec1 = pos(s1), c.AstaSec2 = k.secondaDopo ? pos(s2) : 0;
         const bool ok = d.CalcolaCaso(c);
-        if (k.M > 0 || !k.secondaDopo) {
+        // A cover plate asks the secondaries' tops flush with the primary's.
+        const bool sotto = k.k == UNI_UdfTM_09 && k.livello == 0 && k.secondaDopo;
+        if ((k.M > 0 && k.k == UNI_UdfTM_08) || !k.secondaDopo || sotto) {
             EXPECT_FALSE(ok);
             const std::string testo =
                 k.M > 0 ? "Squadrette: la trave porta all'unione un momento di 60,00 kNm, che le squadrette non trasmettono"
+                : sotto ? "Squadrette + coprigiunto: il coprigiunto passa sopra la trave principale e chiede le ali "
+                          "superiori delle travi secondarie a filo di quella della principale o più in alto"
                         : "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
             EXPECT_EQ(d.EsitoCaso.Motivo, testo);
             EXPECT_TRUE(dl.s->HaMostrato(testo));
@@ -2922,15 +2927,28 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
             continue;
         }
         ASSERT_TRUE(ok) << d.EsitoCaso.Motivo;
-        if (k.k == UNI_UdfTM_09) {
-            EXPECT_FALSE(d.EsitoCaso.Verificato);
-            EXPECT_EQ(d.EsitoCaso.VerificaParziale,
-                      "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi "
-                      "secondarie (le travi non portano momento all'unione), da dimensionare a parte");
-        } else {
-            EXPECT_TRUE(d.EsitoCaso.Verificato) << d.EsitoCaso.Motivo;
-        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
         const auto& r = d.UnioniUdf[0].Dati;
+        // The primary goes on past the node; 09's cover plate, under the
+        // secondary's 10 kNm as the designer's test (coprigiunto_squadrette.py),
+        // its width along the primary in the record.
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaSquadrette), TDatiUdfTM::VersioneSquadrette);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::PrincipaleInterrotta), 0);
+        EXPECT_NEAR(rapporto(d.EsitoCaso, "Rottura a blocco della faccia d'appoggio"), k.livello == 0 ? 0.579492 : 0.386328,
+                    5e-6);
+        if (k.k == UNI_UdfTM_09) {
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LunghezzaCoprigiunto), 150);
+            EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::CoprigiuntoSpessore), 8);
+            EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::CoprigiuntoLunghezza), 356);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::CoprigiuntoBulloni), 2);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::CoprigiuntoDiametro), 20);
+            if (k.M > 0)
+                EXPECT_NEAR(rapporto(d.EsitoCaso, "Coprigiunto compresso nel varco (flessione per instabilità, curva c)"),
+                            0.615168, 5e-6);
+        } else {
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LunghezzaCoprigiunto), 0);
+        }
         EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LatoSquadrette), 70);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessoreSquadrette), 7);
@@ -2965,20 +2983,20 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         TEsitoUnione es;
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
-        EXPECT_EQ(es.Verificato, k.k == UNI_UdfTM_08);
+        EXPECT_TRUE(es.Verificato);
         ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
         EXPECT_TRUE(d.UnioniUdf[0].Dati == r);
         std::vector<fs::path> fogli;
-        const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") + (k.livello != 0 ? "_intagliata" : "");
+        const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") +
+                                 (k.livello != 0 ? "_intagliata" : "") + (k.M > 0 ? "_momento" : "");
         ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
         ASSERT_EQ(fogli.size(), 1u);
         {
-            // 09's report says its cover plate is left to design apart.
+            // 09's report gives its cover plate; none is left undesigned.
             std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
             const std::string rtf{std::istreambuf_iterator<char>(in), {}};
-            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE: verificate le squadrette; non progettato il coprigiunto") !=
-                          std::string::npos,
-                      k.k == UNI_UdfTM_09);
+            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE"), std::string::npos);
+            EXPECT_EQ(rtf.find("Coprigiunto 8 x 150 x 356 mm") != std::string::npos, k.k == UNI_UdfTM_09);
             EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
         }
         const auto esito = controllo_dxf::Controlla(fogli[0]);

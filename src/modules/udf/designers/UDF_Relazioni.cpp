@@ -189,6 +189,22 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
                  " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
                  " effetto leva, FT,Rd = " + F(p.TStub.FTRd / 1e3) + " kN");
     }
+    if (d.Coprigiunto) {
+        Riga("Coprigiunto delle ali superiori delle travi secondarie sopra la principale: momento all'estremità "
+             "delle secondarie M = " + F(d.M / 1e6) + " kNm, di un segno o dell'altro; varco libero fra le ali " +
+             F(d.Varco, 1) + " mm");
+        const auto& c = p.Coprigiunto;
+        if (c.File > 0) {
+            Riga("Coppia del coprigiunto e dei bulloni d'anima delle squadrette: braccio z = " + F(c.z, 1) +
+                 " mm, T = M / z = " + F(c.T / 1e3) + " kN, di trazione o di compressione nel coprigiunto, portata "
+                 "dalle squadrette con N (spinte sull'anima della principale o tirate dalle ali d'appoggio)");
+            Riga("Coprigiunto " + F(c.Spessore, 0) + " x " + F(c.Larghezza, 0) + " x " + F(c.Lunghezza, 0) +
+                 " mm; su ciascuna ala " + std::to_string(2 * c.File) + " bulloni M" + std::to_string(c.Diametro) +
+                 " classe " + d.Classe + " in " + std::to_string(c.File) + (c.File == 1 ? " fila" : " file") +
+                 ": e1 = " + F(c.e1, 0) + ", p1 = " + F(c.p1, 0) + ", interasse delle linee " + F(c.w, 0) +
+                 ", e2 = " + F(c.e2, 1) + " mm");
+        }
+    }
     Verifiche(p, VerificataInParte(d.NonProgettato));
     return true;
 }

@@ -138,6 +138,18 @@ TEST(UdfDesigners, SquadretteDAnima)
     EXPECT_NEAR(rapporto(p, "Rottura a blocco delle squadrette"), 0.483293, 5e-6);
     EXPECT_NEAR(rapporto(p, "Taglio locale dell'anima di supporto, sezione netta"), 0.285131, 5e-6);
     EXPECT_EQ(p.Governante()->Nome, "Rifollamento dell'anima della trave");
+    // The support's plate torn out as a block under the two rows; where it
+    // stops beside the cleats, its end strip too.
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco della faccia d'appoggio"), 0.289746, 5e-6);
+    EXPECT_TRUE(std::none_of(p.Verifiche.begin(), p.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Rottura a blocco della faccia d'appoggio verso la sua estremità";
+    }));
+    TDatiSquadrette fine = d;
+    fine.SupportoInterrotto = true;
+    const auto pf = ProgettaSquadrette(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_EQ(pf.NumBulloni, 3);
+    EXPECT_NEAR(rapporto(pf, "Rottura a blocco della faccia d'appoggio verso la sua estremità"), 0.365055, 5e-6);
     // Heavier: the web's bolts farther from the beam's end, on an L 90x9.
     d.V = 170e3;
     const auto q = ProgettaSquadrette(d);
@@ -196,6 +208,77 @@ TEST(UdfDesigners, SquadretteDAnima)
     ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_trazione.rtf", t, pt));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "squadrette_trazione.rtf"), "con effetto leva, FT,Rd = 38,68 kN"));
     EXPECT_TRUE(DisegnaSquadrette(dir / "SquadretteRifiutate", d, nessuna).empty());
+}
+
+// Two IPE 300 secondaries on an IPE 400 primary's web with a cover plate
+// over their flush, notched top flanges, under 10 kNm of either sign
+// (coprigiunto_squadrette.py).
+TEST(UdfDesigners, CoprigiuntoSulleSquadrette)
+{
+    const auto rapporto = [](const TSquadrette& p, const std::string& nome) {
+        const auto k = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(k, p.Verifiche.end()) << nome;
+        return k != p.Verifiche.end() ? k->Rapporto() : -1.0;
+    };
+    TDatiSquadrette d;
+    d.Trave = Ipe300();
+    d.tSupporto = 8.6, d.DueLati = true, d.Gioco = 8;
+    d.SupportoDa = 34.5, d.SupportoA = 400 - 34.5;
+    d.IntaglioSopra = 34.5, d.LunghezzaIntaglio = 85.7;
+    d.V = 100e3;
+    d.Coprigiunto = true, d.M = 10e6, d.Varco = 2 * (8.6 / 2 + 8 + 85.7);
+    const auto p = ProgettaSquadrette(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Angolare.b, 70);
+    EXPECT_EQ(p.NumBulloni, 3);
+    const auto& c = p.Coprigiunto;
+    EXPECT_DOUBLE_EQ(c.z, 144.5);
+    EXPECT_NEAR(c.T / 1e3, 69.2042, 5e-4);
+    EXPECT_EQ(c.Diametro, 20);
+    EXPECT_EQ(c.File, 1);
+    EXPECT_DOUBLE_EQ(c.Spessore, 8);
+    EXPECT_DOUBLE_EQ(c.Larghezza, 150);
+    EXPECT_DOUBLE_EQ(c.w, 75);
+    EXPECT_DOUBLE_EQ(c.Lunghezza, 356.0);
+    // The cleats pulled by the couple (their T-stub) and pushed, the worse.
+    EXPECT_TRUE(p.TStub.Calcolato);
+    EXPECT_NEAR(rapporto(p, "Ala della squadretta sulla faccia d'appoggio tirata (T-stub)"), 0.894670, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'anima della trave"), 0.992885, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Taglio dei bulloni del coprigiunto"), 0.367794, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento del coprigiunto"), 0.414923, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Coprigiunto teso, sezione netta"), 0.263594, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco del coprigiunto"), 0.320363, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Coprigiunto compresso nel varco (flessione per instabilità, curva c)"), 0.615168, 5e-6);
+    // A gap that no plate of a shorter list bridges pushed: refused with its
+    // text.
+    TDatiSquadrette lungo = d;
+    lungo.Varco = 900, lungo.SpessoriCoprigiunto = {8, 10};
+    const auto pl = ProgettaSquadrette(lungo);
+    EXPECT_FALSE(pl.Verificato());
+    EXPECT_EQ(pl.Errore, ERR_NessunCoprigiuntoAli);
+    EXPECT_EQ(pl.Messaggio, "Nessun coprigiunto delle ali superiori dell'elenco verifica il momento delle travi secondarie");
+    EXPECT_FALSE(TestoErrore(ERR_SpazioCoprigiuntoAli).empty());
+    // A moment of no size: the least plate, the cleats as without it.
+    TDatiSquadrette zero = d;
+    zero.M = 0;
+    const auto pz = ProgettaSquadrette(zero);
+    ASSERT_TRUE(pz.Verificato()) << pz.Messaggio;
+    EXPECT_EQ(pz.Coprigiunto.File, 1);
+    EXPECT_DOUBLE_EQ(pz.Coprigiunto.Spessore, 8);
+    EXPECT_FALSE(pz.TStub.Calcolato);
+    // The report and the sheet with the plate.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_coprigiunto.rtf", d, p));
+    const auto rel = Paragrafi(dir / "squadrette_coprigiunto.rtf");
+    EXPECT_TRUE(Contiene(rel, "Coprigiunto 8 x 150 x 356 mm; su ciascuna ala 2 bulloni M20 classe 8.8 in 1 fila"));
+    EXPECT_TRUE(Contiene(rel, "braccio z = 144,5 mm, T = M / z = 69,20 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaSquadrette(dir / "SquadretteCoprigiunto", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 TEST(UdfDesigners, PiastraDAnima)
