@@ -68,6 +68,9 @@ constexpr const char* kControventiFazzoletto = "Fazzoletto dei controventi: serv
 constexpr const char* kColonneFlangia = "Giunto flangiato: servono le due colonne al nodo";
 constexpr const char* kFlangiaSoloDoppioT =
     "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H), il profilo delle colonne non lo è";
+constexpr const char* kFlangiaAnimaDueTravi =
+    "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della colonna, che la flangia di una trave "
+    "sola non porta (servono le flange sulle due facce)";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -109,6 +112,10 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange.
 bool FlangiaAla(uint8_t c) { return c == 10; }
+// The same on the column's web, between its flanges, with no beam on the
+// web's other face.
+bool FlangiaAnima(uint8_t c) { return c == 11; }
+bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c); }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 // The flange splice of two columns.
@@ -510,7 +517,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             e.Verificato = false;
         return true;
     }
-    if (c == 7 || FlangiaAla(c)) {
+    if (c == 7 || FlangiaColonnaFaccia(c)) {
         pr::TDatiFlangia f;
         // On the column's flange the column is the record's first member,
         // the beam its second.
@@ -523,7 +530,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
-        if (FlangiaAla(c)) {
+        if (FlangiaColonnaFaccia(c)) {
             // A record without the column's forces was designed with the
             // bare web unreduced by the column's own stress: designed again
             // only from the model's forces.
@@ -532,6 +539,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                 return false;
             }
             f.Colonna = Profilo(r, true);
+            f.SullAnima = FlangiaAnima(c);
             f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
             f.fuColonna = Fu(f.fyColonna);
             f.BetaWColonna = BetaW(f.fyColonna);
@@ -561,7 +569,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
         // The beam stops at the plate's back face; the column's stiffeners
         // and web plate kept with the joint.
-        if (FlangiaAla(c)) {
+        if (FlangiaColonnaFaccia(c)) {
             r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
             r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
@@ -1926,6 +1934,19 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     // A plate on one face of the column's web: a beam on the other face,
     // whatever joint it gets, loads the same web.
     const uint8_t caso = d.DatiTM.Caso();
+    // The end plate on the web is designed for the web bent by its beam
+    // alone: a beam on the web's other face too is refused, not left out.
+    if (FlangiaAnima(caso)) {
+        const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+        bool altra = c.AstaPri2 > 0;
+        for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)
+            altra = i != c.AstaPri1 && TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[i].Roll, opposto) < 45;
+        if (altra) {
+            d.EsitoCaso.Motivo = kFlangiaAnimaDueTravi;
+            vantor::dialoghi().Messaggio(kFlangiaAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+    }
     if ((caso == 29 || caso == 31) && c.AstaPri2 == 0) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         float V = 0;
@@ -1941,7 +1962,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         }
         d.DatiTM.Scrivi<float>(R::TaglioOpposto, V);
     }
-    if (FlangiaAla(caso))
+    if (FlangiaColonnaFaccia(caso))
         ForzeColonnaFlangia(d, c);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
@@ -1956,7 +1977,8 @@ bool KindProgettato(TEnumUnioni k)
     const auto& r = DefUnione(k);
     if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return true;
-    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || FlangiaAla(r.CasoProgettista) ||
+    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 ||
+                               FlangiaColonnaFaccia(r.CasoProgettista) ||
                                PiastraAnima(r.CasoProgettista) || Squadrette(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
@@ -2248,7 +2270,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                 // A beam that brings the column no moment (its fin plate
                 // is offered only then) keeps its fin plate: an end plate
                 // would fix to the column a beam the analysis left free.
-                if (a != lato.Elenco.end() && FlangiaAla(DefUnione(*a).CasoProgettista)) {
+                if (a != lato.Elenco.end() && FlangiaColonnaFaccia(DefUnione(*a).CasoProgettista)) {
                     const auto pa = std::find_if(a, lato.Elenco.end(), [&](TEnumUnioni t) {
                         const uint8_t q = DefUnione(t).CasoProgettista;
                         return adatto(t) && (q == 28 || q == 29);

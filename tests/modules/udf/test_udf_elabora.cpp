@@ -681,6 +681,75 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// An IPE 300's end plate on a HEB 300's web, the lower column pressed by
+// 800 kN, 50 kN·m and 100 kN (flangia_anima_colonna.py): 12 mm; a beam on
+// the web's other face as well is refused.
+TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
+{
+    for (const bool opposta : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        if (opposta)
+            t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, 500000);
+        ASSERT_GT(i1, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_11, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_EQ(d.CalcolaCaso(c), !opposta) << d.EsitoCaso.Motivo;
+        if (opposta) {
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della "
+                                          "colonna, che la flangia di una trave sola non porta (servono le flange "
+                                          "sulle due facce)");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 60.082, 5e-4);
+        EXPECT_EQ(v[3].Nome, "Rifollamento dell'anima della colonna");
+        EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, 0.264271, 5e-6);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_11);
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        // The beam's end at the plate's back, half the web from the node.
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0.55f + 1.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_anima.rtf", dir / "flangia_anima", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / "flangia_anima.rtf", std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("Giunto trave-colonna con flangia estesa sull'anima della colonna"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the

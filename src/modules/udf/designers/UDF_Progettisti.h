@@ -375,6 +375,23 @@ struct TDatiFlangia {
     // thicknesses from `SpessoriRinforzi`.
     bool Rinforzi = true;
     std::vector<double> SpessoriRinforzi{8, 10, 12, 15, 20, 25, 30};
+    // The plate on the column's web (`SullAnima`), between its flanges and
+    // clear of their root radii: the web bent out of its plane takes the
+    // rows' pull and the compressed flange's push in place of the flange
+    // in bending, the web in tension and in compression (no panel in
+    // shear: the beam bends the column about its weak axis). Its yield
+    // lines: the web clamped along the flanges' inner faces (span L =
+    // hc - 2 tfc, on the safe side of the fillets), a rectangular patch b1
+    // across by h1 along the column pushed through it, P = 4 mpl (2 eta +
+    // 4 sqrt(1 - beta)) / (1 - beta), beta = b1 / L (at most 0.85, on the
+    // safe side), eta = h1 / L; a bolt alone its fan, P = 4 pi mpl. A row's
+    // patch spans its two nuts (w + e by e), the two rows' p + e along;
+    // under the compressed flange the flange's width by its thickness,
+    // fillets and the plate's spread (tf + 2 sqrt2 af + 2 tp). The web's
+    // moment mpl = tw^2 fy / 4 gamma_M0 is reduced by the column's own
+    // stress, k = 1 - (sigma / fy)^2 (sigma as for kwc); the bolts punch
+    // through the web (Table 3.4). No stiffeners or web plate are tried.
+    bool SullAnima = false;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -395,6 +412,9 @@ struct TFlangia : TEsitoProgetto {
     double tPiattoAnima = 0, bPiattoAnima = 0, lPiattoAnima = 0, aPiattoAnima = 0;
     // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
     double Fr3 = 0, h3 = 0, MRdOpposto = 0;
+    // On the column's web: its span between the flanges (mm), the
+    // reduction of its moment by the column's stress, a bolt's fan (N).
+    double LuceAnima = 0, kSigmaAnima = 1, VentaglioAnima = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

@@ -365,6 +365,70 @@ TEST(UdfDesigners, FlangiaEstesa)
 // (flangia_ala_colonna.py): the column's flange in bending, web in
 // tension, compression and shear bound the rows the beam-to-beam plate
 // would give; a column too narrow for its bolts is refused.
+// An IPE 300's extended end plate on a HEB 300's web, the column pressed
+// by 800 kN: the web bent out of its plane by yield lines
+// (flangia_anima_colonna.py).
+TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.SullAnima = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 50e6, d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.LuceAnima, 262);
+    EXPECT_NEAR(p.SigmaColonna, 53.6633, 5e-4);
+    EXPECT_NEAR(p.kSigmaAnima, 0.961921, 5e-6);
+    EXPECT_NEAR(p.VentaglioAnima / 1e3, 95.767, 5e-3);
+    EXPECT_NEAR(p.Fr1Colonna / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(p.Fr2Colonna / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(p.GruppoColonna / 1e3, 221.591, 5e-3);
+    EXPECT_NEAR(p.FcColonna / 1e3, 214.623, 5e-3);
+    EXPECT_NEAR(p.Fr1 / 1e3, 85.168, 5e-3);
+    EXPECT_NEAR(p.Fr2 / 1e3, 129.455, 5e-3);
+    EXPECT_NEAR(p.MRd / 1e6, 60.082, 5e-4);
+    // No panel in shear, no stiffeners on a web; the shear row bears on it.
+    ASSERT_EQ(p.Verifiche.size(), 4u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'anima della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.264271, 5e-6);
+    EXPECT_DOUBLE_EQ(p.VwpRd, 0);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    // The report states the model; the sheet passes the check.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_anima.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa sull'anima della colonna"));
+    EXPECT_TRUE(Contiene(rel, "anima incastrata lungo le ali, luce L = 262,0 mm"));
+    EXPECT_TRUE(Contiene(rel, "k = 1 − (σ / fy)² = 0,962; fila esterna 181,82 kN, fila interna 181,82 kN, le due file "
+                              "insieme 221,59 kN, sotto l'ala compressa 214,62 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangiaAnimaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // 80 kN m: the web gives 70.55 kN m at the thickest plate.
+    d.M = 80e6;
+    const auto q = ProgettaFlangia(d);
+    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    TDatiFlangia t30 = d;
+    t30.Spessori = {30};
+    t30.M = 0;
+    EXPECT_NEAR(ProgettaFlangia(t30).MRd / 1e6, 70.549, 5e-4);
+    // On a HEB 200's web the 150 plate finds no room between the roots (134).
+    d.M = 50e6;
+    d.Colonna = Heb200();
+    const auto r = ProgettaFlangia(d);
+    EXPECT_EQ(r.Errore, ERR_FlangiaFraLeAli);
+    EXPECT_EQ(r.Messaggio, "La flangia non trova posto sull'anima della colonna fra i raccordi delle ali");
+}
+
 TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
 {
     const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
