@@ -540,6 +540,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             }
             f.Colonna = Profilo(r, true);
             f.SullAnima = FlangiaAnima(c);
+            f.ColonnaInterrotta = r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
             f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
             f.fuColonna = Fu(f.fyColonna);
             f.BetaWColonna = BetaW(f.fyColonna);
@@ -1759,6 +1760,7 @@ void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
     auto& r = d.DatiTM;
     for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
         r.Scrivi<uint8_t>(o, 0);
+    r.Scrivi<uint8_t>(R::ColonnaInterrotta, d.Selez.Pil.Num < 2 ? 1 : 0);
     for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
         const auto& col = d.Selez.Pil.Elem[k];
         // A third column at one node (none in a frame) adds to the second.

@@ -468,6 +468,9 @@ struct TDatiUdfTM {
                                  FirmaSquadrette = 2416, PrincipaleInterrotta = 2420,
                                  CoprigiuntoSpessore = 2424, CoprigiuntoLunghezza = 2428,
                                  CoprigiuntoBulloni = 2432, CoprigiuntoDiametro = 2436, FineSquadrette = 2440,
+                                 // An end plate on a column's web (11): the node's column ends
+                                 // there (1), written with the column's forces.
+                                 ColonnaInterrotta = 2440,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).

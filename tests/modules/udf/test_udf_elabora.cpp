@@ -726,6 +726,8 @@ TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
         auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        // The column goes on past the node: its web has no free edge there.
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::ColonnaInterrotta), 0);
         // The beam's end at the plate's back, half the web from the node.
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0.55f + 1.2f);
         TEsitoUnione e;

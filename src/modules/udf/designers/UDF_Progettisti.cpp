@@ -562,11 +562,12 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // h1 pushed through the web clamped along the flanges, a bolt's fan,
     // each row and the two rows bounded by the bolts' punching too.
     const double mplAnima = anima ? 0.25 * c.tw * c.tw * d.fyColonna / GammaM0 * r.kSigmaAnima : 0;
+    const double estremi = d.ColonnaInterrotta ? 2 : 4;
     const auto toppa = [&](double b1, double h1) {
         const double beta = std::min(b1 / r.LuceAnima, 0.85), eta = h1 / r.LuceAnima;
-        return 4 * mplAnima * (2 * eta + 4 * std::sqrt(1 - beta)) / (1 - beta);
+        return 4 * mplAnima * (2 * eta + estremi * std::sqrt(1 - beta)) / (1 - beta);
     };
-    r.VentaglioAnima = 4 * kPiGreco * mplAnima;
+    r.VentaglioAnima = estremi * kPiGreco * mplAnima;
     const double BpAnima = anima ? ResistenzaPunzonamento(b, c.tw, d.fuColonna) : 0;
     const auto righeAnima = [&](double& Fr1C, double& Fr2C, double& GruppoC) {
         const double riga = std::min({toppa(d.w + b.e, b.e), 2 * r.VentaglioAnima, 2 * BpAnima});

@@ -391,7 +391,11 @@ struct TDatiFlangia {
     // moment mpl = tw^2 fy / 4 gamma_M0 is reduced by the column's own
     // stress, k = 1 - (sigma / fy)^2 (sigma as for kwc); the bolts punch
     // through the web (Table 3.4). No stiffeners or web plate are tried.
-    bool SullAnima = false;
+    // A column that ends at the node (`ColonnaInterrotta`, its end's place
+    // not known) is taken with its web's free edge right by each patch: the
+    // end region on that side lost, P = 4 mpl (2 eta + 2 sqrt(1 - beta)) /
+    // (1 - beta), and a bolt's half fan, 2 pi mpl.
+    bool SullAnima = false, ColonnaInterrotta = false;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;

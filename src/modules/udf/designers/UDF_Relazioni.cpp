@@ -293,8 +293,11 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (anima) {
             Riga("Colonna, anima inflessa fuori dal suo piano (linee di plasticizzazione, anima incastrata lungo le "
                  "ali, luce L = " + F(p.LuceAnima, 1) + " mm): un'impronta b1 x h1 la attraversa con P = 4 mpl (2 η "
-                 "+ 4 √(1 − β)) / (1 − β), β = b1 / L (al più 0,85), η = h1 / L; un bullone da solo col suo "
-                 "ventaglio 4 π mpl = " + F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nell'anima");
+                 "+ " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β), β = b1 / L (al più 0,85), η = h1 / L" +
+                 (d.ColonnaInterrotta ? ", la colonna finisce al nodo: bordo libero dell'anima accanto a ogni impronta"
+                                      : "") +
+                 "; un bullone da solo col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") + " π mpl = " +
+                 F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nell'anima");
             Riga("Tensione di compressione nell'anima della colonna σ = " + F(p.SigmaColonna, 1) +
                  " N/mm², mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
                  F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +

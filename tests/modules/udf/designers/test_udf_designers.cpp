@@ -421,6 +421,19 @@ TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
     t30.Spessori = {30};
     t30.M = 0;
     EXPECT_NEAR(ProgettaFlangia(t30).MRd / 1e6, 70.549, 5e-4);
+    // A column that ends at the node: the web's free edge by each patch,
+    // half fans; 40 kN m takes 20 mm, 50 kN m no plate.
+    TDatiFlangia fine = d;
+    fine.ColonnaInterrotta = true, fine.M = 40e6;
+    const auto pf = ProgettaFlangia(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_DOUBLE_EQ(pf.Spessore, 20);
+    EXPECT_NEAR(pf.Fr1Colonna / 1e3, 95.767, 5e-3);
+    EXPECT_NEAR(pf.GruppoColonna / 1e3, 137.903, 5e-3);
+    EXPECT_NEAR(pf.FcColonna / 1e3, 130.085, 5e-3);
+    EXPECT_NEAR(pf.MRd / 1e6, 40.420, 5e-4);
+    fine.M = 50e6;
+    EXPECT_EQ(ProgettaFlangia(fine).Errore, ERR_NessunoSpessoreFlangia);
     // On a HEB 200's web the 150 plate finds no room between the roots (134).
     d.M = 50e6;
     d.Colonna = Heb200();

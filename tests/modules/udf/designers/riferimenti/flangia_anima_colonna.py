@@ -57,29 +57,33 @@ L = hc - 2 * tfc
 FvRd = 0.6 * fub * 245.0 / GM2
 
 
-def toppa(b1, h1, mpl):
+def toppa(b1, h1, mpl, libero=False):
     beta = min(b1 / L, 0.85)
     eta = h1 / L
-    return 4 * mpl * (2 * eta + 4 * math.sqrt(1 - beta)) / (1 - beta)
+    return 4 * mpl * (2 * eta + (2 if libero else 4) * math.sqrt(1 - beta)) / (1 - beta)
 
 
-def toppa_meccanismo(b1, h1, mpl):
-    """The same mechanism by its work equation, least over c."""
+def toppa_meccanismo(b1, h1, mpl, libero=False):
+    """The same mechanism by its work equation, least over c; with a free
+    edge of the web right by the patch, one end region lost."""
     a = (L - min(b1, 0.85 * L)) / 2
-    return min(4 * mpl * ((h1 + 2 * c) / a + L / c) for c in [a * k / 2000 for k in range(1, 20000)])
+    cs = [a * k / 2000 for k in range(1, 20000)]
+    if libero:
+        return min(4 * mpl * (h1 + c) / a + 2 * mpl * L / c for c in cs)
+    return min(4 * mpl * ((h1 + 2 * c) / a + L / c) for c in cs)
 
 
-def giunto(tp, N):
+def giunto(tp, N, libero=False):
     A = 2 * bc * tfc + (hc - 2 * tfc) * twc + (4 - math.pi) * rc ** 2
     sigma = max(-N, 0.0) / A
     k = 1 - (sigma / fy) ** 2
     mpl = 0.25 * twc ** 2 * fy / GM0 * k
-    fan = 4 * math.pi * mpl
+    fan = (2 if libero else 4) * math.pi * mpl
     Bp = 0.6 * math.pi * dm * twc * fu / GM2
-    riga = min(toppa(w + e_dado, e_dado, mpl), 2 * fan, 2 * Bp)
+    riga = min(toppa(w + e_dado, e_dado, mpl, libero), 2 * fan, 2 * Bp)
     p = sopra + tf + sotto
-    gruppo = min(toppa(w + e_dado, p + e_dado, mpl), 4 * fan, 4 * Bp)
-    Fc_anima = toppa(b, tf + 2 * math.sqrt(2) * af + 2 * tp, mpl)
+    gruppo = min(toppa(w + e_dado, p + e_dado, mpl, libero), 4 * fan, 4 * Bp)
+    Fc_anima = toppa(b, tf + 2 * math.sqrt(2) * af + 2 * tp, mpl, libero)
     f1, f2 = fa.trave(tp)
     f1, f2 = min(f1, riga), min(f2, riga)
     if f1 + f2 > gruppo:
@@ -95,10 +99,10 @@ def giunto(tp, N):
                 Fc=Fc_anima, mpl=mpl)
 
 
-def progetta(M, V, N):
+def progetta(M, V, N, libero=False):
     e = (150.0 - w) / 2
     for tp in (10, 12, 15, 20, 25, 30):
-        g = giunto(tp, N)
+        g = giunto(tp, N, libero)
         ad = min(40.0 / (3 * d0), fub / fu, 1.0)
         Fb_piastra = min(2.8 * e / d0 - 1.7, 1.4 * w / d0 - 1.7, 2.5) * ad * fu * d * tp / GM2
         Fb_anima = min(1.4 * w / d0 - 1.7, 2.5) * min(1.0, fub / fu) * fu * d * twc / GM2
@@ -110,7 +114,8 @@ def progetta(M, V, N):
 # The yield-line formula against its mechanism minimised numerically.
 mpl0 = 0.25 * twc ** 2 * fy / GM0
 for b1, h1 in ((w + e_dado, e_dado), (150.0, 57.7)):
-    assert abs(toppa(b1, h1, mpl0) / toppa_meccanismo(b1, h1, mpl0) - 1) < 1e-6
+    for libero in (False, True):
+        assert abs(toppa(b1, h1, mpl0, libero) / toppa_meccanismo(b1, h1, mpl0, libero) - 1) < 1e-6
 
 # 50 kN m, V 100 kN, the column pressed by 800 kN.
 tp, g, Fb_anima = progetta(50e6, 100e3, -800e3)
@@ -132,3 +137,13 @@ atteso("MRd 30 mm kNm", giunto(30, -800e3)["MRd"] / 1e6, 70.549, 5e-4)
 # An IPE 300's plate (150) on a HEB 200's web: the flat between the root
 # radii 200 - 2 (15 + 18) = 134 does not take it.
 atteso("HEB 200 piano dell'anima", 200.0 - 2 * (15.0 + 18.0), 134, 1e-9)
+# The column ending at the node: the web's free edge by each patch, half
+# fans; 40 kN m.
+tp, g, _ = progetta(40e6, 100e3, -800e3, True)
+print("column ending, 40 kNm: tp", tp, {k: round(v, 4) for k, v in g.items()})
+atteso("fine: spessore", tp, 20)
+atteso("fine: fila kN", g["riga"] / 1e3, 95.767, 5e-3)
+atteso("fine: gruppo kN", g["gruppo"] / 1e3, 137.903, 5e-3)
+atteso("fine: compressione kN", g["Fc"] / 1e3, 130.085, 5e-3)
+atteso("fine: MRd kNm", g["MRd"] / 1e6, 40.420, 5e-4)
+atteso("fine: 50 kNm nessuno", progetta(50e6, 100e3, -800e3, True) is None, 1)
