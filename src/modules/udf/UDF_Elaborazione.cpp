@@ -68,6 +68,9 @@ constexpr const char* kControventiFazzoletto = "Fazzoletto dei controventi: serv
 constexpr const char* kColonneFlangia = "Giunto flangiato: servono le due colonne al nodo";
 constexpr const char* kFlangiaSoloDoppioT =
     "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H), il profilo delle colonne non lo è";
+constexpr const char* kFlangiaAnimaDueTravi =
+    "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della colonna, che la flangia di una trave "
+    "sola non porta (servono le flange sulle due facce)";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -109,6 +112,10 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange.
 bool FlangiaAla(uint8_t c) { return c == 10; }
+// The same on the column's web, between its flanges, with no beam on the
+// web's other face.
+bool FlangiaAnima(uint8_t c) { return c == 11; }
+bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c); }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 // The flange splice of two columns.
@@ -135,9 +142,9 @@ constexpr const char* kTraviSquadrette =
     "Squadrette: servono la trave principale e la secondaria al nodo, a doppio T (I o H)";
 constexpr const char* kSecondarieCoprigiunto =
     "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
-constexpr const char* kCoprigiuntoNonProgettato =
-    "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi secondarie (le travi "
-    "non portano momento all'unione), da dimensionare a parte";
+constexpr const char* kCoprigiuntoSottoPrincipale =
+    "Squadrette + coprigiunto: il coprigiunto passa sopra la trave principale e chiede le ali superiori delle "
+    "travi secondarie a filo di quella della principale o più in alto";
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -172,8 +179,6 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             fuori += std::abs(r.Controvento(1).V) * 10.0;
         s = pr::TestaTrasversaleDaVerificare(fuori);
     }
-    if (r.Caso() == 9 && r.Designed())
-        s = kCoprigiuntoNonProgettato;
     if (calcestruzzo)
         s += (s.empty() ? (TestaCA(r.Caso())     ? "verificata la piastra d'appoggio; "
                            : FlangiaCA(r.Caso()) ? "verificata la flangia; "
@@ -512,7 +517,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             e.Verificato = false;
         return true;
     }
-    if (c == 7 || FlangiaAla(c)) {
+    if (c == 7 || FlangiaColonnaFaccia(c)) {
         pr::TDatiFlangia f;
         // On the column's flange the column is the record's first member,
         // the beam its second.
@@ -525,7 +530,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
-        if (FlangiaAla(c)) {
+        if (FlangiaColonnaFaccia(c)) {
             // A record without the column's forces was designed with the
             // bare web unreduced by the column's own stress: designed again
             // only from the model's forces.
@@ -534,6 +539,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                 return false;
             }
             f.Colonna = Profilo(r, true);
+            f.SullAnima = FlangiaAnima(c);
+            f.ColonnaInterrotta = r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
             f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
             f.fuColonna = Fu(f.fyColonna);
             f.BetaWColonna = BetaW(f.fyColonna);
@@ -563,7 +570,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
         // The beam stops at the plate's back face; the column's stiffeners
         // and web plate kept with the joint.
-        if (FlangiaAla(c)) {
+        if (FlangiaColonnaFaccia(c)) {
             r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
             r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
@@ -632,14 +639,15 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The cleats pass the beam's shear and axial force only; a beam that
         // brings the primary a moment (beyond the 10 daN·m the admission
         // takes as none) is refused, not verified without it.
-        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+        // With the cover plate over the top flanges (9) the moment is the
+        // couple of the plate and the cleats.
+        if (const double M = Forza(r, F_M1).Grandezza(); c == 8 && M > kMomentoPiastraAnima) {
             char b[32];
             std::snprintf(b, sizeof b, "%.2f", M / 100);
             std::string v = b;
             std::replace(v.begin(), v.end(), '.', ',');
             msg = "Squadrette: la trave porta all'unione un momento di " + v +
-                  " kNm, che le squadrette non trasmettono" +
-                  (c == 9 ? " (coprigiunto delle ali non progettato)" : "");
+                  " kNm, che le squadrette non trasmettono";
             return false;
         }
         // The secondary is the record's second member, the primary its first.
@@ -655,9 +663,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         q.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
         q.fuSupporto = Fu(q.fySupporto);
         q.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+        // A record that does not say whether the primary goes on past the
+        // node is taken as stopping there, on the safe side.
+        q.SupportoInterrotto = r.Leggi<int32_t>(R::FirmaSquadrette) != R::VersioneSquadrette ||
+                               r.Leggi<uint8_t>(R::PrincipaleInterrotta) != 0;
         q.Gioco = kGiocoSquadrette;
-        if (c == 9)
-            q.NonProgettato = kCoprigiuntoNonProgettato;
         // The notches that clear the primary's flanges and roots, from the
         // secondary's top lying `sotto` below the primary's: a notch under
         // the secondary's root radius is cut to it; its length from the
@@ -671,6 +681,19 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The support's legs on the primary's straight web.
         q.SupportoDa = p1.tf + p1.r - sotto;
         q.SupportoA = p1.h - p1.tf - p1.r - sotto;
+        if (c == 9) {
+            // The plate lies flat over the primary's top flange: the
+            // secondaries' tops flush with it or above.
+            if (sotto > 0) {
+                msg = kCoprigiuntoSottoPrincipale;
+                return false;
+            }
+            q.Coprigiunto = true;
+            q.M = Forza(r, F_M1).Grandezza() * 1e4;
+            // Between the two flanges' ends: each beam's end at the gap
+            // from the primary's web, its top flange notched back beyond.
+            q.Varco = 2 * (p1.tw / 2 + q.Gioco + (q.IntaglioSopra > 0 ? q.LunghezzaIntaglio : 0));
+        }
         const auto p = pr::ProgettaSquadrette(q);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -683,7 +706,21 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24772, InteroMm(q.Gioco));
         r.Scrivi<int32_t>(R::LatoSquadrette, InteroMm(p.Angolare.b));
         r.Scrivi<int32_t>(R::SpessoreSquadrette, InteroMm(p.Angolare.t));
-        r.Scrivi<int32_t>(R::LunghezzaCoprigiunto, 0);
+        // The cover plate's width along the primary, which a primary that
+        // stops there reaches; its other sizes behind the cleats' tag.
+        const auto& cp = p.Coprigiunto;
+        r.Scrivi<int32_t>(R::LunghezzaCoprigiunto, c == 9 ? InteroMm(cp.Larghezza) : 0);
+        if (r.Leggi<int32_t>(R::FirmaSquadrette) == R::VersioneSquadrette || c == 9) {
+            if (r.Leggi<int32_t>(R::FirmaSquadrette) != R::VersioneSquadrette) {
+                // An older record: the primary taken as stopping there.
+                r.Scrivi<int32_t>(R::FirmaSquadrette, R::VersioneSquadrette);
+                r.Scrivi<uint8_t>(R::PrincipaleInterrotta, 1);
+            }
+            r.Scrivi<float>(R::CoprigiuntoSpessore, static_cast<float>(cp.Spessore));
+            r.Scrivi<float>(R::CoprigiuntoLunghezza, static_cast<float>(cp.Lunghezza));
+            r.Scrivi<int32_t>(R::CoprigiuntoBulloni, 2 * cp.File);
+            r.Scrivi<int32_t>(R::CoprigiuntoDiametro, cp.Diametro);
+        }
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(q, p, pr::RelazioneSquadrette, pr::DisegnaSquadrette);
@@ -1723,6 +1760,7 @@ void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
     auto& r = d.DatiTM;
     for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
         r.Scrivi<uint8_t>(o, 0);
+    r.Scrivi<uint8_t>(R::ColonnaInterrotta, d.Selez.Pil.Num < 2 ? 1 : 0);
     for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
         const auto& col = d.Selez.Pil.Elem[k];
         // A third column at one node (none in a frame) adds to the second.
@@ -1860,6 +1898,10 @@ bool Unione_08_09(TUdf_Dati& d, const TCasoUnione& c)
     const double sotto = (r.Leggi<float>(R::ProfiloH1) / 2 - livello(pri.Num)) -
                          (r.Leggi<float>(R::ProfiloH2) / 2 - livello(s1.Num));
     r.Scrivi<int32_t>(R::Larghezza, InteroMm(sotto));
+    // A primary that stops at the node leaves its web's end beside the
+    // cleats, where a strip of it may tear out.
+    r.Scrivi<int32_t>(R::FirmaSquadrette, R::VersioneSquadrette);
+    r.Scrivi<uint8_t>(R::PrincipaleInterrotta, pri2 > 0 ? 0 : 1);
     const int32_t altra = pri2 > 0 ? lista.Elem[pri2].Num : 0;
     if (kind9) {
         r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, s1.Num})));
@@ -1894,6 +1936,19 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     // A plate on one face of the column's web: a beam on the other face,
     // whatever joint it gets, loads the same web.
     const uint8_t caso = d.DatiTM.Caso();
+    // The end plate on the web is designed for the web bent by its beam
+    // alone: a beam on the web's other face too is refused, not left out.
+    if (FlangiaAnima(caso)) {
+        const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+        bool altra = c.AstaPri2 > 0;
+        for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)
+            altra = i != c.AstaPri1 && TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[i].Roll, opposto) < 45;
+        if (altra) {
+            d.EsitoCaso.Motivo = kFlangiaAnimaDueTravi;
+            vantor::dialoghi().Messaggio(kFlangiaAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+    }
     if ((caso == 29 || caso == 31) && c.AstaPri2 == 0) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         float V = 0;
@@ -1909,7 +1964,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         }
         d.DatiTM.Scrivi<float>(R::TaglioOpposto, V);
     }
-    if (FlangiaAla(caso))
+    if (FlangiaColonnaFaccia(caso))
         ForzeColonnaFlangia(d, c);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
@@ -1924,7 +1979,8 @@ bool KindProgettato(TEnumUnioni k)
     const auto& r = DefUnione(k);
     if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return true;
-    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || FlangiaAla(r.CasoProgettista) ||
+    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 ||
+                               FlangiaColonnaFaccia(r.CasoProgettista) ||
                                PiastraAnima(r.CasoProgettista) || Squadrette(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
@@ -2216,7 +2272,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                 // A beam that brings the column no moment (its fin plate
                 // is offered only then) keeps its fin plate: an end plate
                 // would fix to the column a beam the analysis left free.
-                if (a != lato.Elenco.end() && FlangiaAla(DefUnione(*a).CasoProgettista)) {
+                if (a != lato.Elenco.end() && FlangiaColonnaFaccia(DefUnione(*a).CasoProgettista)) {
                     const auto pa = std::find_if(a, lato.Elenco.end(), [&](TEnumUnioni t) {
                         const uint8_t q = DefUnione(t).CasoProgettista;
                         return adatto(t) && (q == 28 || q == 29);

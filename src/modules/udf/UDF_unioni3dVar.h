@@ -459,6 +459,18 @@ struct TDatiUdfTM {
                                  IrrigidimentiLarghezza = 2392, IrrigidimentiGola = 2396,
                                  PiattoAnimaSpessore = 2400, PiattoAnimaLarghezza = 2404,
                                  PiattoAnimaLunghezza = 2408, PiattoAnimaGola = 2412, FineColonnaFlangia = 2416,
+                                 // Double angle cleats (08, 09): behind a tag of their own, whether
+                                 // the primary beam stops at the node (1) and, at 09, what the cover
+                                 // plate over the secondaries' top flanges came out with: its
+                                 // thickness and length along the secondaries (mm), its bolts on
+                                 // each secondary's flange and their diameter (its width, along
+                                 // the primary, at `LunghezzaCoprigiunto`).
+                                 FirmaSquadrette = 2416, PrincipaleInterrotta = 2420,
+                                 CoprigiuntoSpessore = 2424, CoprigiuntoLunghezza = 2428,
+                                 CoprigiuntoBulloni = 2432, CoprigiuntoDiametro = 2436, FineSquadrette = 2440,
+                                 // An end plate on a column's web (11): the node's column ends
+                                 // there (1), written with the column's forces.
+                                 ColonnaInterrotta = 2440,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -469,7 +481,7 @@ struct TDatiUdfTM {
                                  // at `Larghezza` (mm, signed), the cleats' length at `Lunghezza`,
                                  // the beam's end clear of the primary's web at `Risultato24772`
                                  // (mm); what they came out with: the angles' leg and thickness, the
-                                 // cover plate's length (0: none designed) (mm).
+                                 // cover plate's width along the primary (0: none designed) (mm).
                                  TipoSquadrette = 46, Sfalsamento = 336, LatoSquadrette = 24784,
                                  SpessoreSquadrette = 24788, LunghezzaCoprigiunto = 24792;
     // The tag of a record that keeps the concrete beyond an end plate's
@@ -478,6 +490,9 @@ struct TDatiUdfTM {
     // The tag of a record that keeps the forces of the column whose flange
     // takes a beam's end plate: one written without it does not know them.
     static constexpr int32_t VersioneColonnaFlangia = 0x31414C46;
+    // The tag of a cleats' record that knows whether its primary stops at
+    // the node and keeps the cover plate's sizes.
+    static constexpr int32_t VersioneSquadrette = 0x31515153;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;

@@ -681,6 +681,77 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// An IPE 300's end plate on a HEB 300's web, the lower column pressed by
+// 800 kN, 50 kN·m and 100 kN (flangia_anima_colonna.py): 12 mm; a beam on
+// the web's other face as well is refused.
+TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
+{
+    for (const bool opposta : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        if (opposta)
+            t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, 500000);
+        ASSERT_GT(i1, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_11, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_EQ(d.CalcolaCaso(c), !opposta) << d.EsitoCaso.Motivo;
+        if (opposta) {
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della "
+                                          "colonna, che la flangia di una trave sola non porta (servono le flange "
+                                          "sulle due facce)");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 60.082, 5e-4);
+        EXPECT_EQ(v[3].Nome, "Rifollamento dell'anima della colonna");
+        EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, 0.264271, 5e-6);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_11);
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        // The column goes on past the node: its web has no free edge there.
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::ColonnaInterrotta), 0);
+        // The beam's end at the plate's back, half the web from the node.
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0.55f + 1.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_anima.rtf", dir / "flangia_anima", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / "flangia_anima.rtf", std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("Giunto trave-colonna con flangia estesa sull'anima della colonna"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the
@@ -2885,7 +2956,8 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         bool secondaDopo;
     } casi[] = {{UNI_UdfTM_08, 0, 15000, 0, true},      {UNI_UdfTM_09, 0, 15000, 0, true},
                 {UNI_UdfTM_08, -5, 10000, 0, true},     {UNI_UdfTM_08, 0, 15000, 600000, true},
-                {UNI_UdfTM_09, 0, 15000, 0, false}};
+                {UNI_UdfTM_09, 0, 15000, 0, false},     {UNI_UdfTM_09, -5, 10000, 0, true},
+                {UNI_UdfTM_09, -5, 10000, 100000, true}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -2910,10 +2982,14 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         c.NumElem = n, c.TipoUnione = k.k, c.Direzione = 1, c.AstaPri1 = pos(p1), c.AstaPri2 = pos(p2);
         c.AstaSec1 = pos(s1), c.AstaSec2 = k.secondaDopo ? pos(s2) : 0;
         const bool ok = d.CalcolaCaso(c);
-        if (k.M > 0 || !k.secondaDopo) {
+        // A cover plate asks the secondaries' tops flush with the primary's.
+        const bool sotto = k.k == UNI_UdfTM_09 && k.livello == 0 && k.secondaDopo;
+        if ((k.M > 0 && k.k == UNI_UdfTM_08) || !k.secondaDopo || sotto) {
             EXPECT_FALSE(ok);
             const std::string testo =
                 k.M > 0 ? "Squadrette: la trave porta all'unione un momento di 60,00 kNm, che le squadrette non trasmettono"
+                : sotto ? "Squadrette + coprigiunto: il coprigiunto passa sopra la trave principale e chiede le ali "
+                          "superiori delle travi secondarie a filo di quella della principale o più in alto"
                         : "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
             EXPECT_EQ(d.EsitoCaso.Motivo, testo);
             EXPECT_TRUE(dl.s->HaMostrato(testo));
@@ -2922,15 +2998,28 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
             continue;
         }
         ASSERT_TRUE(ok) << d.EsitoCaso.Motivo;
-        if (k.k == UNI_UdfTM_09) {
-            EXPECT_FALSE(d.EsitoCaso.Verificato);
-            EXPECT_EQ(d.EsitoCaso.VerificaParziale,
-                      "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi "
-                      "secondarie (le travi non portano momento all'unione), da dimensionare a parte");
-        } else {
-            EXPECT_TRUE(d.EsitoCaso.Verificato) << d.EsitoCaso.Motivo;
-        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
         const auto& r = d.UnioniUdf[0].Dati;
+        // The primary goes on past the node; 09's cover plate, under the
+        // secondary's 10 kNm as the designer's test (coprigiunto_squadrette.py),
+        // its width along the primary in the record.
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaSquadrette), TDatiUdfTM::VersioneSquadrette);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::PrincipaleInterrotta), 0);
+        EXPECT_NEAR(rapporto(d.EsitoCaso, "Rottura a blocco della faccia d'appoggio"), k.livello == 0 ? 0.579492 : 0.386328,
+                    5e-6);
+        if (k.k == UNI_UdfTM_09) {
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LunghezzaCoprigiunto), 150);
+            EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::CoprigiuntoSpessore), 8);
+            EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::CoprigiuntoLunghezza), 356);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::CoprigiuntoBulloni), 2);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::CoprigiuntoDiametro), 20);
+            if (k.M > 0)
+                EXPECT_NEAR(rapporto(d.EsitoCaso, "Coprigiunto compresso nel varco (flessione per instabilità, curva c)"),
+                            0.615168, 5e-6);
+        } else {
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LunghezzaCoprigiunto), 0);
+        }
         EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LatoSquadrette), 70);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessoreSquadrette), 7);
@@ -2965,20 +3054,20 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
         TEsitoUnione es;
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
-        EXPECT_EQ(es.Verificato, k.k == UNI_UdfTM_08);
+        EXPECT_TRUE(es.Verificato);
         ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
         EXPECT_TRUE(d.UnioniUdf[0].Dati == r);
         std::vector<fs::path> fogli;
-        const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") + (k.livello != 0 ? "_intagliata" : "");
+        const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") +
+                                 (k.livello != 0 ? "_intagliata" : "") + (k.M > 0 ? "_momento" : "");
         ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
         ASSERT_EQ(fogli.size(), 1u);
         {
-            // 09's report says its cover plate is left to design apart.
+            // 09's report gives its cover plate; none is left undesigned.
             std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
             const std::string rtf{std::istreambuf_iterator<char>(in), {}};
-            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE: verificate le squadrette; non progettato il coprigiunto") !=
-                          std::string::npos,
-                      k.k == UNI_UdfTM_09);
+            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE"), std::string::npos);
+            EXPECT_EQ(rtf.find("Coprigiunto 8 x 150 x 356 mm") != std::string::npos, k.k == UNI_UdfTM_09);
             EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
         }
         const auto esito = controllo_dxf::Controlla(fogli[0]);

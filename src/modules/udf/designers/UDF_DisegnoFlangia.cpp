@@ -38,8 +38,11 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // the left (each beam shown 300 long), the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300;
     const auto& c = d.Colonna;
-    const bool colonna = c.h > 0;
-    const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, colonna ? c.h : 0.0) + 200;
+    const bool colonna = c.h > 0, anima = colonna && d.SullAnima;
+    // On its web the column shows its web edge on and its near flange
+    // face on, half its width beyond the web.
+    const double lColonna = anima ? c.tw + c.b / 2 : colonna ? c.h : 0.0;
+    const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, lColonna) + 200;
     const double X = xFronte + bp, Y = hp + 140;
     // On a column: its stiffeners and web plate, if any, and below the
     // views the notes of what the column came out with.
@@ -65,7 +68,11 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // Side view: the beams with their flanges' inner faces, the two plates
     // between them, the bolts' axes through both plates.
     // The column's flanges and web, the plate bolted to its near flange.
-    if (colonna) {
+    if (anima) {
+        const double ya = yBasso, yb = hp + 20;
+        rettangolo(xc, ya, xc + c.tw, yb, "PROFILO");
+        rettangolo(xc + c.tw / 2 - c.b / 2, ya, xc + c.tw / 2 + c.b / 2, yb, "PROFILO");
+    } else if (colonna) {
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.h, yb, "PROFILO");
         linea(xc + c.tf, ya, xc + c.tf, yb, "PROFILO");
@@ -88,7 +95,7 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         rettangolo(std::min(xc, xa), 0, std::max(xc, xa), hp, "PIASTRE");
     }
     for (const double y : righe)
-        linea(xc - tp - 25, y, xc + (colonna ? c.tf : tp) + 25, y, "BULLONI");
+        linea(xc - tp - 25, y, xc + (anima ? c.tw : colonna ? c.tf : tp) + 25, y, "BULLONI");
     // Front view: the plate, the beam's outline on it, the holes.
     const double xm = xFronte + bp / 2;
     rettangolo(xFronte, 0, xFronte + bp, hp, "PIASTRE");
@@ -98,6 +105,10 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         P(xm + t.b / 2, t.h),        P(xm - t.b / 2, t.h),        P(xm - t.b / 2, t.h - t.tf),
         P(xm - t.tw / 2, t.h - t.tf), P(xm - t.tw / 2, t.tf),      P(xm - t.b / 2, t.tf)};
     imp.PolyS(sezione, static_cast<int>(sezione.size()), 1, "PROFILO", 0);
+    // On the column's web the flanges' inner faces either side of the plate.
+    if (anima)
+        for (const double s : {-1.0, 1.0})
+            linea(xm + s * (c.h / 2 - c.tf), -20, xm + s * (c.h / 2 - c.tf), hp + 20, "PROFILO");
     for (const double y : righe)
         for (const double x : {xm - d.w / 2, xm + d.w / 2}) {
             const auto q = P(x, y);
@@ -108,8 +119,8 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     T(CifreIntere(hp), xFronte + bp + 35, hp / 2, 90);
     T(CifreIntere(d.w), xm, righe[0] + 28);
     if (colonna)
-        T("Flangia " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) +
-              " mm, estesa sull'ala tesa, sull'ala della colonna " + c.Nome,
+        T("Flangia " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estesa sull'ala tesa, " +
+              (anima ? "sull'anima" : "sull'ala") + " della colonna " + c.Nome,
           xc, hp + 95);
     else
         T("Flange " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estese sull'ala tesa",

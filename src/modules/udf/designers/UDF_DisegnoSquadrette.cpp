@@ -81,6 +81,17 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
         const auto q = P(p.g, yTop - d.e1 - i * d.p1);
         imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
     }
+    // The cover plate on the top flange, from over the support on (broken
+    // off beyond it), its rows' axes through the plate and the flange.
+    const auto& c = p.Coprigiunto;
+    if (d.Coprigiunto && c.File > 0) {
+        const double xF = ns > 0 && L > 0 ? xb + L : xb, yF = y0 + t.h;
+        rettangolo(-sSupporto - 30, yF, xF + 2 * c.e1 + (c.File - 1) * c.p1, yF + c.Spessore, "PIASTRE");
+        for (int i = 0; i < c.File; ++i) {
+            const double xr = xF + c.e1 + i * c.p1;
+            linea(xr, yF - t.tf - 15, xr, yF + c.Spessore + 15, "BULLONI");
+        }
+    }
     // Section through the bolts: the two angles either side of the web,
     // their legs on the support's face, the bolts' axes.
     const double yc = ySezione + lSezione / 2, w = t.tw / 2;
@@ -103,9 +114,14 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
         std::to_string(p.NumBulloni) + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe +
             " sull'anima, " + std::to_string(2 * p.NumBulloni) + " sulla faccia d'appoggio",
         "e1 " + CifreIntere(d.e1) + ", p1 " + CifreIntere(d.p1) + ", e2 " + CifreIntere(d.e2) + " mm",
-        "trave a " + CifreIntere(d.Gioco) + " mm dall'appoggio"};
-    for (int i = 0; i < 4; ++i)
-        T(note[i], X / 2 + 60, y0 + t.h + 135 - 28 * i);
+        "trave a " + CifreIntere(d.Gioco) + " mm dall'appoggio",
+        d.Coprigiunto && c.File > 0 ? "coprigiunto " + CifreIntere(c.Spessore) + " x " + CifreIntere(c.Larghezza) +
+                                          " x " + CifreIntere(c.Lunghezza) + " mm, " + std::to_string(2 * c.File) +
+                                          " bulloni M" + std::to_string(c.Diametro) + " per ala"
+                                    : std::string()};
+    for (int i = 0; i < 5; ++i)
+        if (!note[i].empty())
+            T(note[i], X / 2 + 60, y0 + t.h + 163 - 28 * i);
     if (!d.NonProgettato.empty())
         T("unione verificata in parte: vedi la relazione", X / 2 + 60, ySezione + lSezione + 60);
     T("Sezione sui bulloni", X / 2, ySezione - 30);

@@ -414,6 +414,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     }
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
+    const bool anima = colonna && d.SullAnima;
     const auto forzeValide = [&] {
         for (const auto& f : d.ForzeColonna)
             if (!std::isfinite(f.N) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) || !std::isfinite(f.M) ||
@@ -434,7 +435,12 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // On the column's flange the bolts stand (bc - w)/2 from its tips.
     const double ec = colonna ? (c.b - d.w) / 2 : 0;
     const double mc = colonna ? (d.w - c.tw) / 2 - 0.8 * c.r : 0;
-    if (colonna) {
+    // On its web the plate lies flat between the flanges' root radii.
+    if (anima && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
+        Rifiuta(r, ERR_FlangiaFraLeAli);
+        return r;
+    }
+    if (colonna && !anima) {
         if (ec <= 0) {
             Rifiuta(r, ERR_SpazioInsufficiente);
             return r;
@@ -476,7 +482,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         dwc = c.h - 2 * (c.tf + c.r);
         // The web's checks hold for a web not slenderer than 69 epsilon
         // (6.2.6.1(1)); rolled columns are far within it.
-        if (dwc / c.tw > 69 * std::sqrt(235 / d.fyColonna)) {
+        if (!anima && dwc / c.tw > 69 * std::sqrt(235 / d.fyColonna)) {
             Rifiuta(r, ERR_AnimaColonnaSnella);
             return r;
         }
@@ -490,6 +496,13 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + f.M * (c.h / 2 - c.tf - c.r) / Iy +
                                                           f.Mdebole * (c.tw / 2) / Iz);
         r.kwc = r.SigmaColonna <= 0.7 * d.fyColonna ? 1.0 : std::max(1.7 - r.SigmaColonna / d.fyColonna, 0.0);
+        if (anima) {
+            r.kwc = 1;
+            r.kSigmaAnima = std::max(1 - std::pow(r.SigmaColonna / d.fyColonna, 2), 0.0);
+            r.LuceAnima = c.h - 2 * c.tf;
+        }
+    }
+    if (colonna && !anima) {
         // Beta (5.3(8)): 1 with one beam; with a beam on the other flange
         // |1 - Mb2 / Mb1| at the worst pairing of the two beams' extremes, at
         // most 2; below 1 taken as 1 (omega and the panel's bound then on
@@ -545,6 +558,22 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         const double g2c = kPiGreco * mc + pc, g2n = 2 * mc + 0.625 * ec + 0.5 * pc;
         GruppoC = latoColonna(std::min(g1c, g1n) + std::min(g2c, g2n), g1n + g2n, 4, anima);
     };
+    // The column's web bent out of its plane (`SullAnima`): a patch b1 by
+    // h1 pushed through the web clamped along the flanges, a bolt's fan,
+    // each row and the two rows bounded by the bolts' punching too.
+    const double mplAnima = anima ? 0.25 * c.tw * c.tw * d.fyColonna / GammaM0 * r.kSigmaAnima : 0;
+    const double estremi = d.ColonnaInterrotta ? 2 : 4;
+    const auto toppa = [&](double b1, double h1) {
+        const double beta = std::min(b1 / r.LuceAnima, 0.85), eta = h1 / r.LuceAnima;
+        return 4 * mplAnima * (2 * eta + estremi * std::sqrt(1 - beta)) / (1 - beta);
+    };
+    r.VentaglioAnima = estremi * kPiGreco * mplAnima;
+    const double BpAnima = anima ? ResistenzaPunzonamento(b, c.tw, d.fuColonna) : 0;
+    const auto righeAnima = [&](double& Fr1C, double& Fr2C, double& GruppoC) {
+        const double riga = std::min({toppa(d.w + b.e, b.e), 2 * r.VentaglioAnima, 2 * BpAnima});
+        Fr1C = Fr2C = riga;
+        GruppoC = std::min({toppa(d.w + b.e, pc + b.e), 4 * r.VentaglioAnima, 4 * BpAnima});
+    };
     const double fvwColonna = colonna ? ResistenzaSaldaturaUnitaria(d.fuColonna, d.BetaWColonna) : 0;
     const auto spessoreRinforzo = [&](double tMin) {
         for (const double s : d.SpessoriRinforzi)
@@ -554,7 +583,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     };
     // The column as it is (0), with transverse stiffeners (1), with a
     // supplementary web plate (2), with both (3).
-    const int rinforzi = colonna && d.Rinforzi ? 4 : 1;
+    const int rinforzi = colonna && d.Rinforzi && !anima ? 4 : 1;
     bool pannelloCorto = false;
     TFlangia nudo;
     for (int k = 0; k < rinforzi; ++k) {
@@ -564,7 +593,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.tIrrigidimenti = r.bIrrigidimenti = r.SmussoIrrigidimenti = r.aIrrigidimenti = 0;
         r.FcIrrigidimenti = r.FtIrrigidimenti = 0;
         r.tPiattoAnima = r.bPiattoAnima = r.lPiattoAnima = r.aPiattoAnima = 0;
-        if (colonna) {
+        if (anima) {
+            righeAnima(Fr1C, Fr2C, GruppoC);
+            Fr3C = Fr2C;
+        } else if (colonna) {
             righeColonna(!costole, Fr1C, Fr2C, GruppoC);
             Fr3C = Fr2C;
         }
@@ -612,8 +644,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double q = r.VwpEd * (bs * c.tw) / (Avc + bs * c.tw) / bs;
             r.aPiattoAnima = std::max(3.0, std::ceil(q / fvwColonna - 1e-9));
         }
-        r.VwpRd = VwpRd;
-        pannelloCorto = colonna && r.VwpEd > VwpRd;
+        r.VwpRd = anima ? 0 : VwpRd;
+        pannelloCorto = colonna && !anima && r.VwpEd > VwpRd;
         for (double tp : d.Spessori) {
             // The column's web in compression under the beam's compression
             // flange (6.2.6.2): the spread through the plate taken as its
@@ -622,7 +654,11 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             // stiffeners the pair takes it. The panel bounds the rows' sum
             // by Vwp,Rd / beta (6.2.7.2(7)).
             double Fc = FcTrave;
-            if (colonna) {
+            if (anima) {
+                // The compressed flange's push through the plate on the web.
+                r.FcColonna = toppa(std::min(t.b, bp), t.tf + 2 * std::sqrt(2.0) * d.af + 2 * tp);
+                Fc = std::min(FcTrave, r.FcColonna);
+            } else if (colonna) {
                 const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
                 const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
                 const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
@@ -674,7 +710,17 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                                                std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
             else
                 r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
-            if (colonna) {
+            if (anima) {
+                // The shear row's bolts on the column's web, which goes on
+                // past them every way.
+                const auto rc = Rifollamento(b, c.tw, d.fuColonna, 3 * b.d0, 0, 0, d.w);
+                const auto rcH = Rifollamento(b, c.tw, d.fuColonna, 0, d.w, 3 * b.d0, 0);
+                if (d.VFuori > 0)
+                    r.Verifiche.push_back(Rapporto("Rifollamento dell'anima della colonna",
+                                                   std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+                else
+                    r.Verifiche.push_back({"Rifollamento dell'anima della colonna", std::abs(d.V) / 2, rc.FbRd, true});
+            } else if (colonna) {
                 // The shear row's bolts on the column's flange, which goes on
                 // past them (alpha d by its cap fub/fu or 1), ec from its tips.
                 const auto rc = Rifollamento(b, c.tf, d.fuColonna, 3 * b.d0, 0, ec, d.w);

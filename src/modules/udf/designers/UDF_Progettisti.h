@@ -375,6 +375,27 @@ struct TDatiFlangia {
     // thicknesses from `SpessoriRinforzi`.
     bool Rinforzi = true;
     std::vector<double> SpessoriRinforzi{8, 10, 12, 15, 20, 25, 30};
+    // The plate on the column's web (`SullAnima`), between its flanges and
+    // clear of their root radii: the web bent out of its plane takes the
+    // rows' pull and the compressed flange's push in place of the flange
+    // in bending, the web in tension and in compression (no panel in
+    // shear: the beam bends the column about its weak axis). Its yield
+    // lines: the web clamped along the flanges' inner faces (span L =
+    // hc - 2 tfc, on the safe side of the fillets), a rectangular patch b1
+    // across by h1 along the column pushed through it, P = 4 mpl (2 eta +
+    // 4 sqrt(1 - beta)) / (1 - beta), beta = b1 / L (at most 0.85, on the
+    // safe side), eta = h1 / L; a bolt alone its fan, P = 4 pi mpl. A row's
+    // patch spans its two nuts (w + e by e), the two rows' p + e along;
+    // under the compressed flange the flange's width by its thickness,
+    // fillets and the plate's spread (tf + 2 sqrt2 af + 2 tp). The web's
+    // moment mpl = tw^2 fy / 4 gamma_M0 is reduced by the column's own
+    // stress, k = 1 - (sigma / fy)^2 (sigma as for kwc); the bolts punch
+    // through the web (Table 3.4). No stiffeners or web plate are tried.
+    // A column that ends at the node (`ColonnaInterrotta`, its end's place
+    // not known) is taken with its web's free edge right by each patch: the
+    // end region on that side lost, P = 4 mpl (2 eta + 2 sqrt(1 - beta)) /
+    // (1 - beta), and a bolt's half fan, 2 pi mpl.
+    bool SullAnima = false, ColonnaInterrotta = false;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -395,6 +416,9 @@ struct TFlangia : TEsitoProgetto {
     double tPiattoAnima = 0, bPiattoAnima = 0, lPiattoAnima = 0, aPiattoAnima = 0;
     // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
     double Fr3 = 0, h3 = 0, MRdOpposto = 0;
+    // On the column's web: its span between the flanges (mm), the
+    // reduction of its moment by the column's stress, a bolt's fan (N).
+    double LuceAnima = 0, kSigmaAnima = 1, VentaglioAnima = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 
@@ -989,8 +1013,9 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
 // is notched, of its web (3.10.2, eccentric); the cleats in shear, gross
 // and net, and bent at the heel (EN 1993-1-1 6.2.5, 6.2.8); the beam's web
 // net at the bolts and, notched, bent at the notch's end; the support's web
-// in bearing and in local shear; the distances of Table 3.3. The cleats
-// stand from the top of the room on the web: below the beam's upper flange
+// in bearing, in local shear and in block tearing under its two rows
+// (3.10.2), and towards its end where it stops beside the cleats; the
+// distances of Table 3.3. The cleats stand from the top of the room on the web: below the beam's upper flange
 // and root, or its notch (`IntaglioSopra`, from the beam's top, 0 none),
 // and the support's flange and root (`SupportoDa`, 0 none), down to the
 // lower ones (`IntaglioSotto` from the beam's bottom, `SupportoA` from the
@@ -1010,11 +1035,28 @@ struct TDatiSquadrette {
     double e1 = 40, p1 = 70, e2 = 30, Gioco = 10;
     double tSupporto = 0, fySupporto = 275, fuSupporto = 430;
     bool DueLati = false;
+    // The support ends beside the cleats (a primary beam that stops at the
+    // node), its end e2 + `Gioco` beyond the near row of bolts.
+    bool SupportoInterrotto = false;
     double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
     double SupportoDa = 0, SupportoA = 0;
     // What the joint leaves undesigned (a cover plate over the top
     // flanges, say), said in the report's outcome and on the sheet.
     std::string NonProgettato;
+    // Secondaries on both sides tied over the primary by a cover plate on
+    // their top flanges (`Coprigiunto`): the end moment's largest size M
+    // (N·mm), either sign, is a couple of the plate and the cleats' web
+    // bolts, T = M / z with z from the flange's top to the bolts' centroid
+    // (the plate's half thickness left out, on the safe side). The plate
+    // takes T pulled or pushed; the cleats take it across with N, pushed
+    // through the primary's web or pulled off it by their support legs.
+    // `Varco` is the free length between the two secondaries' top flanges'
+    // ends over the primary (mm). The plate as wide as the flange, of the
+    // cleats' steel, two lines of bolts clear of the web's root and nut.
+    bool Coprigiunto = false;
+    double M = 0, Varco = 0;
+    std::vector<double> SpessoriCoprigiunto{8, 10, 12, 15, 20, 25};
+    std::vector<int> DiametriCoprigiunto{20, 16, 12};
     std::vector<TAngolare> Angolari{{"L 70x7", 70, 7, 9},     {"L 80x8", 80, 8, 10},    {"L 90x9", 90, 9, 11},
                                     {"L 100x10", 100, 10, 12}, {"L 120x12", 120, 12, 13}};
 };
@@ -1027,6 +1069,14 @@ struct TSquadrette : TEsitoProgetto {
     double Lunghezza = 0, Quota = 0, g = 0, eTrave = 0, Passo = 0;
     // A support leg pulled off the face: its T-stub.
     TTStubAngolare TStub;
+    // The cover plate over the top flanges (`Coprigiunto`): its bolts'
+    // diameter, rows on each flange (two bolts a row), thickness, width,
+    // length, the rows' end distance and pitch, the lines' gauge and edge
+    // distance (mm), the couple's lever arm (mm) and force (N).
+    struct TCoprigiuntoAli {
+        int Diametro = 0, File = 0;
+        double Spessore = 0, Larghezza = 0, Lunghezza = 0, e1 = 0, p1 = 0, w = 0, e2 = 0, z = 0, T = 0;
+    } Coprigiunto;
 };
 TSquadrette ProgettaSquadrette(const TDatiSquadrette& d);
 

@@ -189,6 +189,22 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
                  " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
                  " effetto leva, FT,Rd = " + F(p.TStub.FTRd / 1e3) + " kN");
     }
+    if (d.Coprigiunto) {
+        Riga("Coprigiunto delle ali superiori delle travi secondarie sopra la principale: momento all'estremità "
+             "delle secondarie M = " + F(d.M / 1e6) + " kNm, di un segno o dell'altro; varco libero fra le ali " +
+             F(d.Varco, 1) + " mm");
+        const auto& c = p.Coprigiunto;
+        if (c.File > 0) {
+            Riga("Coppia del coprigiunto e dei bulloni d'anima delle squadrette: braccio z = " + F(c.z, 1) +
+                 " mm, T = M / z = " + F(c.T / 1e3) + " kN, di trazione o di compressione nel coprigiunto, portata "
+                 "dalle squadrette con N (spinte sull'anima della principale o tirate dalle ali d'appoggio)");
+            Riga("Coprigiunto " + F(c.Spessore, 0) + " x " + F(c.Larghezza, 0) + " x " + F(c.Lunghezza, 0) +
+                 " mm; su ciascuna ala " + std::to_string(2 * c.File) + " bulloni M" + std::to_string(c.Diametro) +
+                 " classe " + d.Classe + " in " + std::to_string(c.File) + (c.File == 1 ? " fila" : " file") +
+                 ": e1 = " + F(c.e1, 0) + ", p1 = " + F(c.p1, 0) + ", interasse delle linee " + F(c.w, 0) +
+                 ", e2 = " + F(c.e2, 1) + " mm");
+        }
+    }
     Verifiche(p, VerificataInParte(d.NonProgettato));
     return true;
 }
@@ -246,13 +262,19 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p)
 {
     const bool colonna = d.Colonna.h > 0;
-    if (!Apri(file, colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
-                            : "Giunto trave-trave con flangia estesa"))
+    const bool anima = colonna && d.SullAnima;
+    if (!Apri(file, anima     ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
+                    : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
+                              : "Giunto trave-trave con flangia estesa"))
         return false;
     TChiudi chiudi;
     Riga(std::string(colonna ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
          F(d.fu, 0) + " N/mm²");
-    if (colonna)
+    if (anima)
+        Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
+             " N/mm²; flangia sull'anima fra i raccordi delle ali, bulloni a " +
+             F((d.Colonna.h - 2 * d.Colonna.tf - d.w) / 2, 1) + " mm dalle facce interne delle ali");
+    else if (colonna)
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
              " N/mm²; bulloni a " + F((d.Colonna.b - d.w) / 2, 1) + " mm dai bordi dell'ala");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
@@ -268,7 +290,20 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (p.Fr3 > 0)
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
-        if (colonna) {
+        if (anima) {
+            Riga("Colonna, anima inflessa fuori dal suo piano (linee di plasticizzazione, anima incastrata lungo le "
+                 "ali, luce L = " + F(p.LuceAnima, 1) + " mm): un'impronta b1 x h1 la attraversa con P = 4 mpl (2 η "
+                 "+ " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β), β = b1 / L (al più 0,85), η = h1 / L" +
+                 (d.ColonnaInterrotta ? ", la colonna finisce al nodo: bordo libero dell'anima accanto a ogni impronta"
+                                      : "") +
+                 "; un bullone da solo col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") + " π mpl = " +
+                 F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nell'anima");
+            Riga("Tensione di compressione nell'anima della colonna σ = " + F(p.SigmaColonna, 1) +
+                 " N/mm², mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
+                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
+                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
+                 F(p.FcColonna / 1e3) + " kN");
+        } else if (colonna) {
             const bool costole = p.tIrrigidimenti > 0;
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
                                      : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +

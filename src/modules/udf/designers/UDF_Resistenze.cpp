@@ -226,6 +226,12 @@ std::string TestoErrore(int codice)
     case ERR_SpazioSquadrette:
         return "Le squadrette non trovano posto sull'anima della trave fra le ali (o gli intagli) e sulla faccia "
                "d'appoggio";
+    case ERR_NessunCoprigiuntoAli:
+        return "Nessun coprigiunto delle ali superiori dell'elenco verifica il momento delle travi secondarie";
+    case ERR_SpazioCoprigiuntoAli:
+        return "I bulloni del coprigiunto non trovano posto sulle ali superiori delle travi secondarie";
+    case ERR_FlangiaFraLeAli:
+        return "La flangia non trova posto sull'anima della colonna fra i raccordi delle ali";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

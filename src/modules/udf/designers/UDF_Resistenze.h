@@ -154,6 +154,13 @@ enum TCodiceErrore : int {
     // hold, or none finds room on the beam's web and the support's face.
     ERR_NessunaSquadretta = 45,
     ERR_SpazioSquadrette = 46,
+    // The cover plate over the secondaries' top flanges: none of the list
+    // holds, or its bolts find no room on the flanges.
+    ERR_NessunCoprigiuntoAli = 47,
+    ERR_SpazioCoprigiuntoAli = 48,
+    // An end plate on a column's web wider than the web's flat between
+    // the root radii.
+    ERR_FlangiaFraLeAli = 49,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

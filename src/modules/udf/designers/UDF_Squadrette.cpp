@@ -67,6 +67,24 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
                      2 * hp * tS * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
         v.push_back({"Taglio locale dell'anima di supporto, sezione netta", d.V * lati,
                      2 * (hp - n * b.d0) * tS * d.fuSupporto / (std::sqrt(3.0) * GammaM2), true});
+        // Block tearing of the support's plate (3.10.2) under the two rows:
+        // the strip between them pulled down, sheared along both rows from
+        // the cleats' top end distance (the plate above not counted on) and
+        // torn across below the lowest holes, the load central (3.10.2(2)).
+        const double AnvS = tS * (d.e1 + (n - 1) * d.p1 - (n - 0.5) * b.d0);
+        v.push_back({"Rottura a blocco della faccia d'appoggio", d.V * lati,
+                     d.fuSupporto * tS * (t.tw + 2 * g - b.d0) / GammaM2 +
+                         2 * d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0),
+                     true});
+        // A support that ends beside the cleats (a primary beam stopping at
+        // the node): the strip between the near row and its end, torn to
+        // the end e2 + gap away, loaded by that row's share (3.10.2(3)).
+        if (d.SupportoInterrotto) {
+            const double AntS = tS * (d.e2 + d.Gioco - 0.5 * b.d0);
+            v.push_back({"Rottura a blocco della faccia d'appoggio verso la sua estremità", d.V * lati / 2,
+                         0.5 * d.fuSupporto * AntS / GammaM2 + d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0),
+                         true});
+        }
     }
     r.TStub = {};
     if (d.N > 0) {
@@ -128,6 +146,86 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
     return v;
 }
 
+// Of two lists of the same checks the worse of each, by name.
+void Peggiori(std::vector<TVerifica>& v, const std::vector<TVerifica>& altre)
+{
+    for (const auto& x : altre) {
+        const auto k = std::find_if(v.begin(), v.end(), [&](const TVerifica& y) { return y.Nome == x.Nome; });
+        if (k == v.end())
+            v.push_back(x);
+        else if (!x.Calcolata || (k->Calcolata && x.Rapporto() > k->Rapporto()))
+            *k = x;
+    }
+}
+
+// The cover plate over the two secondaries' top flanges with the couple's
+// force T either way: the fewest bolts of the largest diameter that fits,
+// then the thinnest plate, whose every check holds. False with `posto`
+// false when no diameter finds room on the flange.
+bool CoprigiuntoAli(const TDatiSquadrette& d, double T, TSquadrette::TCoprigiuntoAli& c, std::vector<TVerifica>& v,
+                    bool& posto)
+{
+    const auto& t = d.Trave;
+    const double bp = t.b;
+    const auto su5 = [](double x) { return std::ceil(x / 5 - 1e-9) * 5; };
+    for (const int dia : d.DiametriCoprigiunto) {
+        const TBullone b = Bullone(dia, d.Classe);
+        // The two lines either side of the web, each nut clear of the
+        // web's root under the flange; end distance and pitch along the
+        // beam of 1.8 d0 and 3 d0 (Table 3.3 asks 1.2 d0 and 2.2 d0).
+        const double w = su5(t.tw + 2 * t.r + b.e), e2 = (bp - w) / 2;
+        const double e1 = su5(1.8 * b.d0), p1 = su5(3 * b.d0);
+        if (e2 <= 0 || ControllaDistanze(b.d0, e1, e2, p1, w) != ERR_Nessuno)
+            continue;
+        posto = true;
+        const double FvRd = ResistenzaTaglio(b);
+        for (int nr = 1; nr <= 6; ++nr)
+            for (const double tp : d.SpessoriCoprigiunto) {
+                const double pp = nr > 1 ? p1 : 0;
+                const double Lv = e1 + (nr - 1) * p1 - (nr - 0.5) * b.d0;
+                std::vector<TVerifica> q;
+                // The flange's bolts in one shear plane, each of the 2 nr
+                // a row's share; the plate and the flange in bearing, each
+                // towards its own end (3.4, Table 3.4).
+                q.push_back({"Taglio dei bulloni del coprigiunto", T / (2 * nr), FvRd, true});
+                q.push_back({"Rifollamento del coprigiunto", T / (2 * nr),
+                             Rifollamento(b, tp, d.fu, e1, pp, e2, w).FbRd, true});
+                q.push_back({"Rifollamento dell'ala della trave secondaria sotto il coprigiunto", T / (2 * nr),
+                             Rifollamento(b, t.tf, d.fuTrave, e1, pp, e2, w).FbRd, true});
+                // The plate in tension, gross and net (EN 1993-1-1 6.2.3),
+                // the flange net at its holes.
+                q.push_back({"Coprigiunto teso, sezione lorda", T, bp * tp * d.fy / GammaM0, true});
+                q.push_back({"Coprigiunto teso, sezione netta", T, 0.9 * (bp - 2 * b.d0) * tp * d.fu / GammaM2, true});
+                q.push_back({"Ala della trave secondaria tesa, sezione netta", T,
+                             0.9 * (t.b - 2 * b.d0) * t.tf * d.fuTrave / GammaM2, true});
+                // Block tearing (3.10.2(2)): the plate's middle strip between
+                // the lines or its two edge strips; the flange's edge strips
+                // (its middle holds the web).
+                const double AntP = std::min(w - b.d0, 2 * (e2 - 0.5 * b.d0)) * tp;
+                q.push_back({"Rottura a blocco del coprigiunto", T,
+                             d.fu * AntP / GammaM2 + d.fy * 2 * Lv * tp / (std::sqrt(3.0) * GammaM0), true});
+                q.push_back({"Rottura a blocco dell'ala della trave secondaria", T,
+                             d.fuTrave * 2 * (e2 - 0.5 * b.d0) * t.tf / GammaM2 +
+                                 d.fyTrave * 2 * Lv * t.tf / (std::sqrt(3.0) * GammaM0),
+                             true});
+                // Pushed, the plate bends out of its plane across the gap
+                // between the flanges' inner rows, as a strut hinged at
+                // them, curve c (EN 1993-1-1 6.3.1).
+                const double Lg = d.Varco + 2 * e1;
+                q.push_back({"Coprigiunto compresso nel varco (flessione per instabilità, curva c)", T,
+                             ChiCurvaC(Lg, tp / std::sqrt(12.0), d.fy) * bp * tp * d.fy / GammaM1, true});
+                if (TutteSq(q)) {
+                    c.Diametro = dia, c.File = nr, c.Spessore = tp, c.Larghezza = bp;
+                    c.e1 = e1, c.p1 = p1, c.w = w, c.e2 = e2, c.T = T;
+                    c.Lunghezza = d.Varco + 2 * (2 * e1 + (nr - 1) * p1);
+                    v.insert(v.end(), q.begin(), q.end());
+                    return true;
+                }
+            }
+    }
+    return false;
+}
+
 } // namespace
 
 TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
@@ -136,7 +234,9 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
     const auto& t = d.Trave;
     const bool profilo = t.h > 0 && t.b > 0 && t.tw > 0 && t.tf > 0 && t.h > 2 * t.tf;
     if (!profilo || !(d.V >= 0) || !std::isfinite(d.N) || d.e1 <= 0 || d.p1 <= 0 || d.e2 <= 0 || d.Gioco < 0 ||
-        d.tSupporto < 0 || d.IntaglioSopra < 0 || d.IntaglioSotto < 0 || d.Angolari.empty()) {
+        d.tSupporto < 0 || d.IntaglioSopra < 0 || d.IntaglioSotto < 0 || d.Angolari.empty() ||
+        (d.Coprigiunto && (!(d.M >= 0) || !std::isfinite(d.M) || !(d.Varco >= 0) || d.SpessoriCoprigiunto.empty() ||
+                           d.DiametriCoprigiunto.empty()))) {
         RifiutaSq(r, ERR_DatiNonValidi);
         return r;
     }
@@ -155,7 +255,7 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
         bottom = std::min(bottom, d.SupportoA);
     const double libera = bottom - top;
     const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1 + 1e-9)) + 1 : 0;
-    bool posto = false;
+    bool posto = false, postoCoprigiunto = false, coprigiuntoCorto = false;
     for (const auto& a : d.Angolari) {
         // The bolt's head and nut clear of the other leg's root, the web's
         // bolts their least end distance from the beam's end (Table 3.3).
@@ -164,12 +264,40 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
             continue;
         posto = true;
         for (int n = 2; n <= nmax; ++n) {
-            r.Verifiche = VerificheSquadrette(d, b, a, n, top, r);
-            if (TutteSq(r.Verifiche)) {
+            if (!d.Coprigiunto) {
+                r.Verifiche = VerificheSquadrette(d, b, a, n, top, r);
+                if (TutteSq(r.Verifiche)) {
+                    r.Progettato = true;
+                    return r;
+                }
+                continue;
+            }
+            // The couple's force on the cleats' bolts, pushed and pulled
+            // with N; the worse of each check (the pulled case last, whose
+            // T-stub the result keeps).
+            const double z = top + d.e1 + (n - 1) * d.p1 / 2;
+            const double T = d.M / z;
+            TDatiSquadrette spinta = d, tiro = d;
+            spinta.N = std::min(d.N, 0.0) - T;
+            tiro.N = std::max(d.N, 0.0) + T;
+            r.Verifiche = VerificheSquadrette(spinta, b, a, n, top, r);
+            Peggiori(r.Verifiche, VerificheSquadrette(tiro, b, a, n, top, r));
+            if (!TutteSq(r.Verifiche))
+                continue;
+            r.Coprigiunto = {};
+            r.Coprigiunto.z = z;
+            if (CoprigiuntoAli(d, T, r.Coprigiunto, r.Verifiche, postoCoprigiunto)) {
+                r.Coprigiunto.z = z;
                 r.Progettato = true;
                 return r;
             }
+            coprigiuntoCorto = true;
         }
+    }
+    if (coprigiuntoCorto) {
+        r.Coprigiunto = {};
+        RifiutaSq(r, postoCoprigiunto ? ERR_NessunCoprigiuntoAli : ERR_SpazioCoprigiuntoAli);
+        return r;
     }
     RifiutaSq(r, posto ? ERR_NessunaSquadretta : ERR_SpazioSquadrette);
     return r;

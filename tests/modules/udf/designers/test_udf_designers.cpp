@@ -138,6 +138,18 @@ TEST(UdfDesigners, SquadretteDAnima)
     EXPECT_NEAR(rapporto(p, "Rottura a blocco delle squadrette"), 0.483293, 5e-6);
     EXPECT_NEAR(rapporto(p, "Taglio locale dell'anima di supporto, sezione netta"), 0.285131, 5e-6);
     EXPECT_EQ(p.Governante()->Nome, "Rifollamento dell'anima della trave");
+    // The support's plate torn out as a block under the two rows; where it
+    // stops beside the cleats, its end strip too.
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco della faccia d'appoggio"), 0.289746, 5e-6);
+    EXPECT_TRUE(std::none_of(p.Verifiche.begin(), p.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Rottura a blocco della faccia d'appoggio verso la sua estremità";
+    }));
+    TDatiSquadrette fine = d;
+    fine.SupportoInterrotto = true;
+    const auto pf = ProgettaSquadrette(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_EQ(pf.NumBulloni, 3);
+    EXPECT_NEAR(rapporto(pf, "Rottura a blocco della faccia d'appoggio verso la sua estremità"), 0.365055, 5e-6);
     // Heavier: the web's bolts farther from the beam's end, on an L 90x9.
     d.V = 170e3;
     const auto q = ProgettaSquadrette(d);
@@ -196,6 +208,77 @@ TEST(UdfDesigners, SquadretteDAnima)
     ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_trazione.rtf", t, pt));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "squadrette_trazione.rtf"), "con effetto leva, FT,Rd = 38,68 kN"));
     EXPECT_TRUE(DisegnaSquadrette(dir / "SquadretteRifiutate", d, nessuna).empty());
+}
+
+// Two IPE 300 secondaries on an IPE 400 primary's web with a cover plate
+// over their flush, notched top flanges, under 10 kNm of either sign
+// (coprigiunto_squadrette.py).
+TEST(UdfDesigners, CoprigiuntoSulleSquadrette)
+{
+    const auto rapporto = [](const TSquadrette& p, const std::string& nome) {
+        const auto k = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(k, p.Verifiche.end()) << nome;
+        return k != p.Verifiche.end() ? k->Rapporto() : -1.0;
+    };
+    TDatiSquadrette d;
+    d.Trave = Ipe300();
+    d.tSupporto = 8.6, d.DueLati = true, d.Gioco = 8;
+    d.SupportoDa = 34.5, d.SupportoA = 400 - 34.5;
+    d.IntaglioSopra = 34.5, d.LunghezzaIntaglio = 85.7;
+    d.V = 100e3;
+    d.Coprigiunto = true, d.M = 10e6, d.Varco = 2 * (8.6 / 2 + 8 + 85.7);
+    const auto p = ProgettaSquadrette(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Angolare.b, 70);
+    EXPECT_EQ(p.NumBulloni, 3);
+    const auto& c = p.Coprigiunto;
+    EXPECT_DOUBLE_EQ(c.z, 144.5);
+    EXPECT_NEAR(c.T / 1e3, 69.2042, 5e-4);
+    EXPECT_EQ(c.Diametro, 20);
+    EXPECT_EQ(c.File, 1);
+    EXPECT_DOUBLE_EQ(c.Spessore, 8);
+    EXPECT_DOUBLE_EQ(c.Larghezza, 150);
+    EXPECT_DOUBLE_EQ(c.w, 75);
+    EXPECT_DOUBLE_EQ(c.Lunghezza, 356.0);
+    // The cleats pulled by the couple (their T-stub) and pushed, the worse.
+    EXPECT_TRUE(p.TStub.Calcolato);
+    EXPECT_NEAR(rapporto(p, "Ala della squadretta sulla faccia d'appoggio tirata (T-stub)"), 0.894670, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'anima della trave"), 0.992885, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Taglio dei bulloni del coprigiunto"), 0.367794, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento del coprigiunto"), 0.414923, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Coprigiunto teso, sezione netta"), 0.263594, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco del coprigiunto"), 0.320363, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Coprigiunto compresso nel varco (flessione per instabilità, curva c)"), 0.615168, 5e-6);
+    // A gap that no plate of a shorter list bridges pushed: refused with its
+    // text.
+    TDatiSquadrette lungo = d;
+    lungo.Varco = 900, lungo.SpessoriCoprigiunto = {8, 10};
+    const auto pl = ProgettaSquadrette(lungo);
+    EXPECT_FALSE(pl.Verificato());
+    EXPECT_EQ(pl.Errore, ERR_NessunCoprigiuntoAli);
+    EXPECT_EQ(pl.Messaggio, "Nessun coprigiunto delle ali superiori dell'elenco verifica il momento delle travi secondarie");
+    EXPECT_FALSE(TestoErrore(ERR_SpazioCoprigiuntoAli).empty());
+    // A moment of no size: the least plate, the cleats as without it.
+    TDatiSquadrette zero = d;
+    zero.M = 0;
+    const auto pz = ProgettaSquadrette(zero);
+    ASSERT_TRUE(pz.Verificato()) << pz.Messaggio;
+    EXPECT_EQ(pz.Coprigiunto.File, 1);
+    EXPECT_DOUBLE_EQ(pz.Coprigiunto.Spessore, 8);
+    EXPECT_FALSE(pz.TStub.Calcolato);
+    // The report and the sheet with the plate.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_coprigiunto.rtf", d, p));
+    const auto rel = Paragrafi(dir / "squadrette_coprigiunto.rtf");
+    EXPECT_TRUE(Contiene(rel, "Coprigiunto 8 x 150 x 356 mm; su ciascuna ala 2 bulloni M20 classe 8.8 in 1 fila"));
+    EXPECT_TRUE(Contiene(rel, "braccio z = 144,5 mm, T = M / z = 69,20 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaSquadrette(dir / "SquadretteCoprigiunto", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 TEST(UdfDesigners, PiastraDAnima)
@@ -282,6 +365,83 @@ TEST(UdfDesigners, FlangiaEstesa)
 // (flangia_ala_colonna.py): the column's flange in bending, web in
 // tension, compression and shear bound the rows the beam-to-beam plate
 // would give; a column too narrow for its bolts is refused.
+// An IPE 300's extended end plate on a HEB 300's web, the column pressed
+// by 800 kN: the web bent out of its plane by yield lines
+// (flangia_anima_colonna.py).
+TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.SullAnima = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 50e6, d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.LuceAnima, 262);
+    EXPECT_NEAR(p.SigmaColonna, 53.6633, 5e-4);
+    EXPECT_NEAR(p.kSigmaAnima, 0.961921, 5e-6);
+    EXPECT_NEAR(p.VentaglioAnima / 1e3, 95.767, 5e-3);
+    EXPECT_NEAR(p.Fr1Colonna / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(p.Fr2Colonna / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(p.GruppoColonna / 1e3, 221.591, 5e-3);
+    EXPECT_NEAR(p.FcColonna / 1e3, 214.623, 5e-3);
+    EXPECT_NEAR(p.Fr1 / 1e3, 85.168, 5e-3);
+    EXPECT_NEAR(p.Fr2 / 1e3, 129.455, 5e-3);
+    EXPECT_NEAR(p.MRd / 1e6, 60.082, 5e-4);
+    // No panel in shear, no stiffeners on a web; the shear row bears on it.
+    ASSERT_EQ(p.Verifiche.size(), 4u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'anima della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.264271, 5e-6);
+    EXPECT_DOUBLE_EQ(p.VwpRd, 0);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    // The report states the model; the sheet passes the check.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_anima.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa sull'anima della colonna"));
+    EXPECT_TRUE(Contiene(rel, "anima incastrata lungo le ali, luce L = 262,0 mm"));
+    EXPECT_TRUE(Contiene(rel, "k = 1 − (σ / fy)² = 0,962; fila esterna 181,82 kN, fila interna 181,82 kN, le due file "
+                              "insieme 221,59 kN, sotto l'ala compressa 214,62 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangiaAnimaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // 80 kN m: the web gives 70.55 kN m at the thickest plate.
+    d.M = 80e6;
+    const auto q = ProgettaFlangia(d);
+    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    TDatiFlangia t30 = d;
+    t30.Spessori = {30};
+    t30.M = 0;
+    EXPECT_NEAR(ProgettaFlangia(t30).MRd / 1e6, 70.549, 5e-4);
+    // A column that ends at the node: the web's free edge by each patch,
+    // half fans; 40 kN m takes 20 mm, 50 kN m no plate.
+    TDatiFlangia fine = d;
+    fine.ColonnaInterrotta = true, fine.M = 40e6;
+    const auto pf = ProgettaFlangia(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_DOUBLE_EQ(pf.Spessore, 20);
+    EXPECT_NEAR(pf.Fr1Colonna / 1e3, 95.767, 5e-3);
+    EXPECT_NEAR(pf.GruppoColonna / 1e3, 137.903, 5e-3);
+    EXPECT_NEAR(pf.FcColonna / 1e3, 130.085, 5e-3);
+    EXPECT_NEAR(pf.MRd / 1e6, 40.420, 5e-4);
+    fine.M = 50e6;
+    EXPECT_EQ(ProgettaFlangia(fine).Errore, ERR_NessunoSpessoreFlangia);
+    // On a HEB 200's web the 150 plate finds no room between the roots (134).
+    d.M = 50e6;
+    d.Colonna = Heb200();
+    const auto r = ProgettaFlangia(d);
+    EXPECT_EQ(r.Errore, ERR_FlangiaFraLeAli);
+    EXPECT_EQ(r.Messaggio, "La flangia non trova posto sull'anima della colonna fra i raccordi delle ali");
+}
+
 TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
 {
     const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};

@@ -300,8 +300,8 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
 // lines 1 and 3 and its beam 1-2 of steel: the joint model rebuilt from the
 // building and its envelopes lists the steel members' three nodes; the
 // beam on the steel column's web brings the envelopes' end moment of
-// 23.61 kNm, which a fin plate, our only kind on a web, does not carry:
-// refused, saying so; the column's foot on the concrete column below (a
+// 23.61 kNm, which a fin plate does not carry: its end plate on the web
+// (11) is designed and verified; the column's foot on the concrete column below (a
 // moment about its weak axis no base plate of ours takes)
 // and the beam on the concrete column of line 2 (its end plate on the
 // column's face, where the beam's axis at the roof node puts its upper
@@ -331,6 +331,7 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
         const std::string unioni = f.Nodi()->item(r, 4)->text().toStdString();
         if (!unioni.empty()) {
             EXPECT_EQ(esito, "verificato") << r;
+            EXPECT_EQ(unioni, "TM 11") << r;
             ++progettati;
         } else if (f.Nodi()->item(r, 0)->text() == QStringLiteral("29")) {
             EXPECT_EQ(esito, "lato Sinistra: non verificato: Flangia su colonna in calcestruzzo: l'ala superiore della "
@@ -346,8 +347,8 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
                 << esito;
         }
     }
-    EXPECT_EQ(progettati, 0);
-    EXPECT_EQ(piastraAnima, 1);
+    EXPECT_EQ(progettati, 1);
+    EXPECT_EQ(piastraAnima, 0);
     // The end plates on the concrete column, which our designers cover,
     // offered there.
     f.SelezionaNodo(29);

@@ -9,7 +9,8 @@
 // beam's butt weld on the column tried at node 2; "arcareccio", an IPE 120
 // purlin lapped over the beam at mid-span (node 5), bolted there (5 kN
 // along it, 8 kN of shear), the other nodes left undesigned ("arcareccio
-// tutti": every node by "Elabora tutti"). The members
+// tutti": every node by "Elabora tutti"); "anima", a beam on a column's
+// web (see below). The members
 // are aligned as the import aligns them. The working files
 // go to a temporary folder, removed on leaving.
 #include <QApplication>
@@ -69,10 +70,33 @@ int main(int argc, char** argv)
     };
     const int32_t piedeA = nodo(0, 0, 1), testaA = nodo(0, 400, 0), piedeB = nodo(600, 0, 2), testaB = nodo(600, 400, 0);
     const int32_t mezzo = nodo(300, 400, 0);
-    for (const auto& [a, b] : {std::pair{piedeA, testaA}, std::pair{piedeB, testaB}}) {
+    // "anima" as second argument: HE 300 B columns, the first one in two
+    // members with a node 2.5 m up, where an IPE 300 outside the portal,
+    // in its plane, frames into its web (80 kN and 30 kN·m at that end).
+    const bool anima = argc > 2 && std::string(argv[2]) == "anima";
+    if (anima)
+        d.Tipi[1] = Profilo("HE 300 B", 300, 300, 11, 19, 27);
+    const int32_t medioA = anima ? nodo(0, 250, 0) : 0;
+    const auto colonna = [&](int32_t a, int32_t b) {
         const int32_t c = asta(a, b, 1, false);
         for (auto* s : {&d.Asta(c).NiSoll.p, &d.Asta(c).NiSoll.n})
             s->N = -15000, s->T12 = 2000;
+    };
+    if (anima) {
+        colonna(piedeA, medioA);
+        colonna(medioA, testaA);
+    } else {
+        colonna(piedeA, testaA);
+    }
+    colonna(piedeB, testaB);
+    if (anima) {
+        udf::TUdf_Dati_Nodo n = d.Nodo(medioA);
+        n.x = -500;
+        const int32_t k = d.AggiungiNodo(n);
+        d.AzzeraUnioneNodo(k);
+        const int32_t a = asta(medioA, k, 2, true);
+        for (auto* s : {&d.Asta(a).NiSoll.p, &d.Asta(a).NiSoll.n})
+            s->T13 = 8000, s->M13 = 300000;
     }
     for (const auto& [a, b] : {std::pair{testaA, mezzo}, std::pair{mezzo, testaB}}) {
         const int32_t t = asta(a, b, 2, true);
@@ -143,7 +167,7 @@ int main(int argc, char** argv)
         } else {
             f.ElaboraTutti();
         }
-        f.SelezionaNodo(argc > 1 ? std::atoi(argv[1]) : 1);
+        f.SelezionaNodo(anima && argc <= 1 ? medioA : argc > 1 ? std::atoi(argv[1]) : 1);
         f.show();
         r = app.exec();
     }

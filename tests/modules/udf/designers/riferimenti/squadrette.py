@@ -57,6 +57,7 @@ e1, p1, e2, gap = 40.0, 70.0, 30.0, 10.0
 # support's plate takes both beams' shares; the room on the support's web
 # from the beam's top (SDA, SA; 0 none).
 LATI, SDA, SA = 1, 0.0, 0.0
+INTERROTTA = False
 FvRd = 0.6 * fub * As / GM2
 FtRd = 0.9 * fub * As / GM2
 ANGOLARI = [("L 70x7", 70.0, 7.0, 9.0), ("L 80x8", 80.0, 8.0, 10.0), ("L 90x9", 90.0, 9.0, 11.0),
@@ -97,6 +98,16 @@ def verifiche(V, N, n, bl, ta, top, ns=0.0, ni=0.0, Lint=0.0):
     v["rifollamento faccia"] = Fs * LATI / Fb(tS, 0, p1, 0, 0)
     v["taglio locale lordo"] = V * LATI / (2 * hp * tS * fy / (math.sqrt(3) * GM0))
     v["taglio locale netto"] = V * LATI / (2 * (hp - n * d0) * tS * fu / (math.sqrt(3) * GM2))
+    # Block tearing of the support's plate (3.10.2(2)): the strip between
+    # the two rows (gauge tw + 2 g) sheared along both from the cleats' top
+    # end distance and torn across below the lowest holes; where the
+    # support stops beside the cleats (INTERROTTA), the strip from the near
+    # row to its end e2 + gap away, that row's half (3.10.2(3)).
+    AnvS = tS * (e1 + (n - 1) * p1 - (n - 0.5) * d0)
+    v["blocco faccia"] = V * LATI / (fu * tS * (tw + 2 * g - d0) / GM2 + 2 * fy * AnvS / (math.sqrt(3) * GM0))
+    if INTERROTTA:
+        AntS = tS * (e2 + gap - 0.5 * d0)
+        v["blocco faccia estremita"] = V * LATI / 2 / (0.5 * fu * AntS / GM2 + fy * AnvS / (math.sqrt(3) * GM0))
     if N > 0:
         m = g - ta / 2
         nn = min(e2, 1.25 * m)
@@ -173,6 +184,14 @@ atteso("rifollamento anima", v["rifollamento anima"], 0.975441, 5e-6)
 atteso("flessione squadrette", v["squadrette flessione"], 0.202855, 5e-6)
 atteso("blocco squadrette", v["blocco squadrette"], 0.483293, 5e-6)
 atteso("taglio locale netto", v["taglio locale netto"], 0.285131, 5e-6)
+print("blocco faccia", v["blocco faccia"])
+atteso("blocco della faccia", v["blocco faccia"], 0.289746, 5e-6)
+INTERROTTA = True
+nome, n, hp, v, _ = progetta(150e3)
+print("faccia interrotta", nome, n, v["blocco faccia estremita"])
+atteso("faccia interrotta: bulloni", n, 3)
+atteso("blocco della faccia verso l'estremita", v["blocco faccia estremita"], 0.365055, 5e-6)
+INTERROTTA = False
 two, _, _, _ = verifiche(150e3, 0, 2, 70, 7, tf + r)
 print("due bulloni: la verifica peggiore", round(max(two.values()), 4))
 # 170 kN: the web's bearing asks the bolts farther from the beam's end,
@@ -209,6 +228,7 @@ print("nodo", nome, n, hp, {k: round(x, 4) for k, x in v.items()})
 atteso("nodo: bulloni", n, 3)
 atteso("nodo: rifollamento anima", v["rifollamento anima"], 0.898409, 5e-6)
 atteso("nodo: taglio locale netto", v["taglio locale netto"], 0.570262, 5e-6)
+atteso("nodo: blocco della faccia", v["blocco faccia"], 0.579492, 5e-6)
 # Raised 5 cm, flush tops: notched over the primary's flange and root,
 # 13.5 + 21 = 34.5 deep, (180 - 8.6) / 2 + 8 - 8 = 85.7 long; 100 kN.
 SDA, SA = 34.5, 400 - 34.5
@@ -217,3 +237,4 @@ print("intagliata", nome, n, hp, {k: round(x, 4) for k, x in v.items()})
 atteso("intagliata: bulloni", n, 3)
 atteso("intagliata: blocco", v["blocco anima"], 0.625607, 5e-6)
 atteso("intagliata: flessione", v["intaglio flessione"], 0.465683, 5e-6)
+atteso("intagliata: blocco della faccia", v["blocco faccia"], 0.386328, 5e-6)
