@@ -329,6 +329,80 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     }
 }
 
+// "Interrompi" pressed while a frame's members are read: the frames read
+// whole are laid out with all their components, the frame in hand none,
+// no result is read after the press, and the note names the reading.
+TEST(FormStampa, InterrompiLaLetturaDeiRisultati)
+{
+    auto e = esempio_test::EsempioCondiviso("form_stampa_interrompi");
+    ASSERT_TRUE(e->Riuscito);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    SenzaMargini(f);
+    // Mxz and Txz of every frame under the first condition, then the walls.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2 || c == 3);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
+    ASSERT_GE(f.CheckCondizioni.size(), 1u);
+    for (std::size_t c = 0; c < f.CheckCondizioni.size(); ++c)
+        f.CheckCondizioni[c]->setChecked(c == 0);
+    ASSERT_GE(f.CheckTelai.size(), 3u);
+    for (QCheckBox* t : f.CheckTelai)
+        t->setChecked(true);
+    const auto posti = [&] {
+        std::size_t n = 0;
+        for (const auto& foglio : f.Impaginazione().Fogli)
+            n += foglio.size();
+        return n;
+    };
+    const int tutti = f.Genera();
+    ASSERT_GE(tutti, 1);
+    const std::size_t disegni = posti();
+    ASSERT_GE(disegni, 6u);
+    EXPECT_TRUE(f.AvvisoImpaginazione().isEmpty());
+
+    // Pressed at the second look with two diagrams read: inside the second
+    // frame's members (the first look is before the frame).
+    int volte = 0, dopo = 0;
+    bool premuto = false;
+    f.AllaLettura = [&](int letti) {
+        if (premuto) {
+            ++dopo;
+            return;
+        }
+        if (letti == 2 && ++volte == 2) {
+            premuto = true;
+            f.BtInterrompi->click();
+        }
+    };
+    EXPECT_EQ(f.Genera(), 1);
+    EXPECT_TRUE(premuto);
+    EXPECT_EQ(dopo, 0);
+    EXPECT_EQ(posti(), 2u); // the first frame's Mxz and Txz
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei risultati interrotta dopo 2 disegni: i disegni "
+                                                      "seguenti non sono letti né impaginati"));
+    if (StrumentiPoppler()) {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_interrompi";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path pdf = dir / "interrotta.pdf";
+        ASSERT_TRUE(f.StampaPdf(pdf));
+        const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+        const std::string c1 = f.CheckCondizioni[0]->text().toStdString();
+        EXPECT_NE(testo.find("Telaio 1 - " + c1 + " - " + f.Componenti[2]->text().toStdString()), std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("Telaio 1 - " + c1 + " - " + f.Componenti[3]->text().toStdString()), std::string::npos);
+        EXPECT_EQ(testo.find("Telaio 2"), std::string::npos);
+        fs::remove_all(dir);
+    }
+    // The reading that follows is whole again.
+    f.AllaLettura = {};
+    EXPECT_EQ(f.Genera(), tutti);
+    EXPECT_EQ(posti(), disegni);
+    EXPECT_FALSE(f.GenerazioneInterrotta());
+}
+
 // The walls on a raft: the walls' and the raft's maps of a load condition, printed as PDF on A4 whose printer keeps margins
 // of 12, 8, 15 and 10 mm, the window's own margins 5 mm: as many pages as
 // sheets, every page with ink and nothing outside the printable rectangle
