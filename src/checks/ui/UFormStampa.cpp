@@ -20,7 +20,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -46,6 +48,8 @@ namespace {
 
 // Resolution of the sheets in the preview.
 constexpr int DpiAnteprimaStampa = 60;
+// The option panel is never narrower (pixels).
+constexpr int PannelloLarghezzaMinima = 330;
 
 // Dimensions of the sheet options in whole millimetres.
 QSpinBox* SpinMmStampa(QWidget* parent, int massimo)
@@ -270,7 +274,8 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* radice = new QHBoxLayout(this);
     auto* scorri = new QScrollArea(this);
     scorri->setWidgetResizable(true);
-    scorri->setMinimumWidth(330);
+    scorri->setObjectName(QStringLiteral("PannelloOpzioni"));
+    scorri->setMinimumWidth(PannelloLarghezzaMinima);
     auto* pannello = new QWidget(scorri);
     auto* colonna = new QVBoxLayout(pannello);
     auto* foglio = new QGroupBox(QStringLiteral("Foglio"), pannello);
@@ -482,8 +487,18 @@ TFormStampaFogli::~TFormStampaFogli() = default;
 
 void TFormStampaFogli::PannelloPronto()
 {
-    if (scorri_ && pannello_ && scorri_->widget() != pannello_)
+    if (!scorri_ || !pannello_)
+        return;
+    if (scorri_->widget() != pannello_)
         scorri_->setWidget(pannello_);
+    // The option panel as wide as its widest row and the vertical bar
+    // beside it: nothing cut, no sideways scrolling. Only a panel wider
+    // than half the screen (options of very long names) scrolls sideways.
+    const int barra = scorri_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorri_);
+    int largo = pannello_->minimumSizeHint().width() + barra + 2 * scorri_->frameWidth();
+    if (const QScreen* schermo = screen())
+        largo = std::min(largo, schermo->availableGeometry().width() / 2);
+    scorri_->setMinimumWidth(std::max(PannelloLarghezzaMinima, largo));
 }
 
 void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)

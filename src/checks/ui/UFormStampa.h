@@ -208,7 +208,8 @@ protected:
     void RegistraOpzione(const std::string& nome, QWidget* w);
     QFormLayout* Opzioni = nullptr;
     QVBoxLayout* Selezione = nullptr;
-    // Puts the option panel into its scroll area: called by the windows once
+    // Puts the option panel into its scroll area ("PannelloOpzioni") and
+    // widens the area to the panel's widest row: called by the windows once
     // they have added their options (a scroll area shows only the children
     // its widget holds when it is set).
     void PannelloPronto();

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSpinBox>
@@ -70,6 +73,13 @@ double InchiostroPagina(const fs::path& pdf, int pagina)
 bool StrumentiPoppler()
 {
     return std::system("pdfinfo -v > /dev/null 2>&1") == 0 && std::system("pdftoppm -v > /dev/null 2>&1") == 0;
+}
+
+std::string NomeFile(const QString& t)
+{
+    std::string r = t.toStdString();
+    std::replace(r.begin(), r.end(), ' ', '_');
+    return r;
 }
 
 void SenzaMargini(TFormStampaFogli& f)
@@ -329,6 +339,40 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     }
 }
 
+// Both windows on the example, at their size on opening: the option panel
+// shows every row whole, with no sideways scroll bar.
+TEST(FormStampa, PannelloOpzioniSenzaScorrimentoOrizzontale)
+{
+    auto e = esempio_test::EsempioCondiviso("form_stampa_pannello");
+    ASSERT_TRUE(e->Riuscito);
+    TFormStampaSchemiTelai telai(nullptr, e->Modello, {});
+    TFormStampaSchemiDiagrammi diagrammi(nullptr, e->Modello, e->Calcolo, {});
+    for (TFormStampaFogli* f : {static_cast<TFormStampaFogli*>(&telai), static_cast<TFormStampaFogli*>(&diagrammi)}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->resize(1200, 800);
+        f->show();
+        QApplication::processEvents();
+        auto* area = f->findChild<QScrollArea*>(QStringLiteral("PannelloOpzioni"));
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(area->widget(), nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(area->viewport()->width(), area->widget()->minimumSizeHint().width());
+        // The vertical bar is there (more options than rows on screen) and
+        // takes its room beside the rows, not over them.
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->widget()->width(), area->viewport()->width());
+        if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+            const std::string nome = NomeFile(f->windowTitle());
+            f->grab().save(QString::fromStdString((fs::path(d) / ("pannello_" + nome + ".png")).string()));
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+            f->grab().save(QString::fromStdString((fs::path(d) / ("pannello_" + nome + "_fondo.png")).string()));
+        }
+        f->hide();
+    }
+}
+
 // "Interrompi" pressed while a frame's members are read: the frames read
 // whole are laid out with all their components, the frame in hand none,
 // no result is read after the press, and the note names the reading.
@@ -382,6 +426,14 @@ TEST(FormStampa, InterrompiLaLetturaDeiRisultati)
     EXPECT_TRUE(f.GenerazioneInterrotta());
     EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei risultati interrotta dopo 2 disegni: i disegni "
                                                       "seguenti non sono letti né impaginati"));
+    EXPECT_TRUE(f.TestoFoglio->text().startsWith(QStringLiteral("1/1 - lettura dei risultati interrotta")));
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.resize(1200, 800);
+        f.show();
+        QApplication::processEvents();
+        f.grab().save(QString::fromStdString((fs::path(d) / "stampa_lettura_interrotta.png").string()));
+        f.hide();
+    }
     if (StrumentiPoppler()) {
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_interrompi";
         fs::remove_all(dir);
