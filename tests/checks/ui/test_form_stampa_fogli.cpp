@@ -62,6 +62,8 @@ public:
     // member by member; `Letti` counts the readings finished.
     int LetturaMs = 0;
     int Letti = 0;
+    // Called once the sequence is read, before the layout.
+    std::function<void()> DopoLaLettura;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override
@@ -88,6 +90,8 @@ protected:
                              p.drawLine(a.center(), a.bottomRight() + QPointF(60 * pxMm, 60 * pxMm));
                          }});
         }
+        if (DopoLaLettura)
+            DopoLaLettura();
         return r;
     }
     void PredefinitiFinestra() override {}
@@ -352,8 +356,17 @@ TEST(FormStampaFogli, InterrompiDuranteLaLettura)
     EXPECT_TRUE(f.AvvisoImpaginazione().startsWith(
         QStringLiteral("lettura dei risultati interrotta dopo %1 disegn").arg(f.Letti)));
 
-    // Read again without a press: every drawing, no note.
+    // A press that reaches the window after the reading, before the first
+    // sheet of the preview is drawn: no sheet, and said so.
     f.LetturaMs = 0;
+    f.DopoLaLettura = [&] { QTimer::singleShot(0, &f, [&] { f.BtInterrompi->click(); }); };
+    EXPECT_EQ(f.Genera(), 0);
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_EQ(f.TestoFoglio->text(),
+              QStringLiteral("1/1 - generazione interrotta prima del primo foglio: nessun disegno impaginato"));
+    f.DopoLaLettura = {};
+
+    // Read again without a press: every drawing, no note.
     ASSERT_EQ(f.Genera(), 2);
     EXPECT_EQ(posti(), 12u);
     EXPECT_FALSE(f.GenerazioneInterrotta());
