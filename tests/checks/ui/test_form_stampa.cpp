@@ -373,6 +373,31 @@ TEST(FormStampa, PannelloOpzioniSenzaScorrimentoOrizzontale)
     }
 }
 
+// The frame schemes' reading stops at the press too: one frame read
+// (Telaio 1), the note names what was read.
+TEST(FormStampa, InterrompiLaLetturaDeiTelai)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    TFormStampaSchemiTelai f(nullptr, m, {});
+    SenzaMargini(f);
+    ASSERT_GE(f.CheckTelai.size(), 3u);
+    for (QCheckBox* t : f.CheckTelai)
+        t->setChecked(true);
+    f.AllaLettura = [&](int letti) {
+        if (letti == 1)
+            f.BtInterrompi->click();
+    };
+    EXPECT_EQ(f.Genera(), 1);
+    ASSERT_EQ(f.Impaginazione().Fogli.size(), 1u);
+    EXPECT_EQ(f.Impaginazione().Fogli[0].size(), 1u);
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei telai interrotta dopo 1 disegno: i disegni "
+                                                      "seguenti non sono letti né impaginati"));
+    f.AllaLettura = {};
+    EXPECT_EQ(f.Genera(), static_cast<int>((f.CheckTelai.size() + 1) / 2)); // 179 x 130: two a sheet
+    EXPECT_FALSE(f.GenerazioneInterrotta());
+}
+
 // "Interrompi" pressed while a frame's members are read: the frames read
 // whole are laid out with all their components, the frame in hand none,
 // no result is read after the press, and the note names the reading.
