@@ -551,4 +551,60 @@ TEST(RotazioniCorda, PilastroRinforzatoConFRPAUnEstremo)
     EXPECT_LT(ko.Voci[0][0].Rapporto, 1.0);
 }
 
+// The curvature at first yield of a beam end with an FRP strip on its
+// tension face, by hand (riferimenti/curvatura_snervamento_lamina.py:
+// parabola-rectangle concrete, the tension bars at fy/Es, the strip
+// linear): 30 x 50, 3φ16 at depth 46, 2φ14 at 4, a 10 cm × 1.2 mm CFRP
+// strip (Ef 2.3e6 daN/cm²) at depth 50 (2.35 per mille at yield, within its
+// 4); the bare end, the strip at N 0 and at N 20 000 daN; θy over Lv 250 cm
+// and its ratio to δ/Lv = 1.5/250.
+TEST(RotazioniCorda, CurvaturaSnervamentoTraveConLamina)
+{
+    quarnet::TSezioneNew s = SezioneCorda({{21, 16}, {21, 16}, {21, 16}, {-21, 14}, {-21, 14}});
+    const double xs[] = {-11, 0, 11, -11, 11};
+    for (std::size_t i = 0; i < 5; ++i)
+        s.Ferri[i].X = float(xs[i]);
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    s.Poligoni.push_back(p);
+    TMaterialiCordaRinforzo m;
+    m.fc = 200;
+    m.Ec = 3.0e5;
+    m.fy = 4400;
+    TRinforzoEstremoCorda lamina;
+    lamina.Frp = {{0.0f, 25.0f, 1.2f}};
+    lamina.ffd = 9200;
+    lamina.EpsFd = 0.004;
+    struct Caso {
+        const char* Nome;
+        bool Lamina;
+        double N, PhiY, My, ThetaY;
+    };
+    const Caso casi[] = {
+        {"nuda", false, 0, 6.162928891e-05, 1.111382999e06, 8.023925686e-03},
+        {"lamina", true, 0, 6.407630937e-05, 1.395232759e06, 8.275417241e-03},
+        {"lamina compressa", true, 20000, 7.126863446e-05, 1.748273063e06, 9.014605596e-03},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TDomandaCorda d;
+        d.N = c.N;
+        d.M = 1.0e6; // compresses the fibres of negative y: the strip's face is stretched
+        d.Lv = 250;
+        d.Delta = 1.5;
+        const TEsitoRotazioneCorda e = VerificaRotazioneSnervamentoSezioneRinforzata(
+            s, c.Lamina ? lamina : TRinforzoEstremoCorda{}, m, 50, 0, false, d);
+        std::printf("%s: phi_y %.9e M_y %.9e theta_y %.9e ratio %.9f\n", c.Nome, e.PhiY, e.Momento, e.ThetaY,
+                    e.Rapporto);
+        ASSERT_TRUE(e.Convergenza);
+        // The strain-field search stops within a few millionths of the
+        // neutral axis (the hand bisection goes to the last digit).
+        EXPECT_NEAR(e.PhiY, c.PhiY, 1e-5 * c.PhiY);
+        EXPECT_NEAR(std::abs(e.Momento), c.My, 2e-5 * c.My);
+        EXPECT_NEAR(e.ThetaY, c.ThetaY, 1e-5 * c.ThetaY);
+        EXPECT_NEAR(e.Rapporto, c.ThetaY / (1.5 / 250), 1e-5 * e.Rapporto);
+        EXPECT_EQ(e.Verificata, e.Rapporto >= 1);
+    }
+}
+
 } // namespace test_rotazioni_corda

@@ -20,12 +20,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -45,6 +48,8 @@ namespace {
 
 // Resolution of the sheets in the preview.
 constexpr int DpiAnteprimaStampa = 60;
+// The option panel is never narrower (pixels).
+constexpr int PannelloLarghezzaMinima = 330;
 
 // Dimensions of the sheet options in whole millimetres.
 QSpinBox* SpinMmStampa(QWidget* parent, int massimo)
@@ -269,7 +274,8 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* radice = new QHBoxLayout(this);
     auto* scorri = new QScrollArea(this);
     scorri->setWidgetResizable(true);
-    scorri->setMinimumWidth(330);
+    scorri->setObjectName(QStringLiteral("PannelloOpzioni"));
+    scorri->setMinimumWidth(PannelloLarghezzaMinima);
     auto* pannello = new QWidget(scorri);
     auto* colonna = new QVBoxLayout(pannello);
     auto* foglio = new QGroupBox(QStringLiteral("Foglio"), pannello);
@@ -414,11 +420,48 @@ void TFormStampaFogli::Button9Click()
     Interrompi = true;
 }
 
+bool TFormStampaFogli::LetturaInterrotta(std::size_t letti)
+{
+    if (AllaLettura)
+        AllaLettura(static_cast<int>(letti));
+    // The window answers the button a few times a second: letting it do so
+    // at every member would slow a long reading down.
+    const qint64 ora = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (ultimiEventi_ < 0 || ora - ultimiEventi_ >= 50) {
+        ultimiEventi_ = ora;
+        QCoreApplication::processEvents();
+    }
+    return Interrompi;
+}
+
 QString TFormStampaFogli::AvvisoImpaginazione() const
 {
+    if (letturaInterrotta_) {
+        const std::size_t n = disegni_.size();
+        QString t = n == 0 ? QStringLiteral("lettura %1 interrotta prima del primo disegno: nessun disegno impaginato")
+                                 .arg(CosaLegge)
+                           : QStringLiteral("lettura %1 interrotta dopo %2 %3: i disegni seguenti non sono letti "
+                                            "né impaginati")
+                                 .arg(CosaLegge)
+                                 .arg(n)
+                                 .arg(n == 1 ? QStringLiteral("disegno") : QStringLiteral("disegni"));
+        // Those read may not all fit either.
+        if (const QString f = AvvisoDisegnoFuoriFoglio(); !f.isEmpty())
+            t += QStringLiteral("; ") + f;
+        return t;
+    }
     if (interrottoAlFoglio_ > 0)
         return QStringLiteral("generazione interrotta dopo il foglio %1: i disegni seguenti non sono impaginati")
             .arg(interrottoAlFoglio_);
+    if (generazioneInterrotta_)
+        return QStringLiteral("generazione interrotta prima del primo foglio: nessun disegno impaginato");
+    return AvvisoDisegnoFuoriFoglio();
+}
+
+QString TFormStampaFogli::AvvisoDisegnoFuoriFoglio() const
+{
     if (impaginazione_.Completo)
         return {};
     // The layout keeps the order: it stopped at the first drawing left out.
@@ -444,8 +487,18 @@ TFormStampaFogli::~TFormStampaFogli() = default;
 
 void TFormStampaFogli::PannelloPronto()
 {
-    if (scorri_ && pannello_ && scorri_->widget() != pannello_)
+    if (!scorri_ || !pannello_)
+        return;
+    if (scorri_->widget() != pannello_)
         scorri_->setWidget(pannello_);
+    // The option panel as wide as its widest row and the vertical bar
+    // beside it: nothing cut, no sideways scrolling. Only a panel wider
+    // than half the screen (options of very long names) scrolls sideways.
+    const int barra = scorri_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorri_);
+    int largo = pannello_->minimumSizeHint().width() + barra + 2 * scorri_->frameWidth();
+    if (const QScreen* schermo = screen())
+        largo = std::min(largo, schermo->availableGeometry().width() / 2);
+    scorri_->setMinimumWidth(std::max(PannelloLarghezzaMinima, largo));
 }
 
 void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
@@ -467,6 +520,7 @@ void TFormStampaFogli::OpzioniCambiate()
     impaginazione_ = {};
     anteprime_.clear();
     interrottoAlFoglio_ = 0;
+    generazioneInterrotta_ = letturaInterrotta_ = false;
     FlagFaseGenerazione = true;
     while (Schede->count() > 0)
         Schede->removeTab(0);
@@ -584,11 +638,19 @@ int TFormStampaFogli::Genera()
     AvvisoNessunDisegno.clear();
     anteprime_.clear();
     interrottoAlFoglio_ = 0;
+    generazioneInterrotta_ = letturaInterrotta_ = false;
+    ultimiEventi_ = -1;
     impaginazione_ = {};
+    disegni_.clear();
     while (Schede->count() > 0)
         Schede->removeTab(0);
     try {
         disegni_ = Disegni();
+        // "Interrompi" during the reading: the drawings read whole are laid
+        // out, none drawn for the preview, and the note says where it stopped.
+        letturaInterrotta_ = Interrompi;
+        if (letturaInterrotta_)
+            FaseDisegno = FD_None;
         // The layout in tenths of a millimetre: the same on every device.
         std::vector<std::pair<int, int>> dim;
         for (const auto& d : disegni_)
@@ -602,6 +664,7 @@ int TFormStampaFogli::Genera()
                 QCoreApplication::processEvents();
                 if (Interrompi) {
                     interrottoAlFoglio_ = f - 1;
+                    generazioneInterrotta_ = true;
                     impaginazione_.Fogli.resize(static_cast<std::size_t>(f - 1));
                     break;
                 }
@@ -617,6 +680,8 @@ int TFormStampaFogli::Genera()
         }
     } catch (...) {
         impaginazione_ = {};
+        disegni_.clear();
+        letturaInterrotta_ = generazioneInterrotta_ = false;
         anteprime_.clear();
         FlagFaseGenerazione = false;
         Interrompi = false;
@@ -726,8 +791,8 @@ void TFormStampaFogli::MostraFoglio(int foglio)
 
 bool TFormStampaFogli::StampaPdf(const std::filesystem::path& nome, int da, int a)
 {
-    if (NumFogli() == 0)
-        Genera();
+    if (NumFogli() == 0 && (Genera(), GenerazioneInterrotta()))
+        return false;
     if (NumFogli() == 0)
         return false;
     QPrinter pdf(QPrinter::HighResolution);
@@ -741,8 +806,8 @@ bool TFormStampaFogli::StampaPdf(const std::filesystem::path& nome, int da, int 
 
 bool TFormStampaFogli::SalvaImmagini(const std::filesystem::path& cartella)
 {
-    if (NumFogli() == 0)
-        Genera();
+    if (NumFogli() == 0 && (Genera(), GenerazioneInterrotta()))
+        return false;
     FaseDisegno = FD_Stampa;
     DisabilitaComandi();
     Interrompi = false;
@@ -772,8 +837,9 @@ void TFormStampaFogli::Button1Click()
         return;
     }
     QApplication::restoreOverrideCursor();
-    // Drawings left off the sheets are said, never printed as if complete.
-    if (!impaginazione_.Completo && interrottoAlFoglio_ == 0)
+    // Drawings left off the sheets are said, never printed as if complete
+    // (an interrupted generation says so beside the sheet number).
+    if (!impaginazione_.Completo && !GenerazioneInterrotta())
         vantor::dialoghi().Messaggio("Impaginazione incompleta: " + AvvisoImpaginazione().toStdString() +
                                          ". Ridurre il disegno o i margini, oppure scegliere un foglio più grande.",
                                      vantor::TTipoMessaggio::Avviso);
@@ -781,8 +847,13 @@ void TFormStampaFogli::Button1Click()
 
 void TFormStampaFogli::Bt_StampaClick()
 {
-    if (NumFogli() == 0)
+    // Sheets generated here and interrupted are not printed: the user
+    // stopped the job.
+    if (NumFogli() == 0) {
         Button1Click();
+        if (GenerazioneInterrotta())
+            return;
+    }
     if (NumFogli() == 0)
         return;
     QPrintDialog d(stampante_.get(), this);
@@ -861,8 +932,11 @@ bool TFormStampaFogli::StampaFogli(QPrinter& dest, int da, int a)
 
 void TFormStampaFogli::Bt_Salva_BmpClick()
 {
-    if (NumFogli() == 0)
+    if (NumFogli() == 0) {
         Button1Click();
+        if (GenerazioneInterrotta())
+            return;
+    }
     if (NumFogli() == 0)
         return;
     const QString c = QFileDialog::getExistingDirectory(this, QStringLiteral("Cartella delle pagine"));
@@ -892,6 +966,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
                        true),
       modello_(modello)
 {
+    CosaLegge = QStringLiteral("dei telai");
     Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
     Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
     bordo_ = SpinMmStampa(Opzioni->parentWidget(), 100);
@@ -1023,6 +1098,8 @@ std::vector<TDisegnoStampa> TFormStampaSchemiTelai::Disegni()
         for (std::size_t i = 0; i < CheckTelai.size(); ++i) {
             if (!CheckTelai[i]->isChecked())
                 continue;
+            if (LetturaInterrotta(r.size()))
+                return r;
             auto s = std::make_shared<TSchemaTelaio>(
                 SchemaTelaio(modello_, static_cast<int>(i) + 1, a, CaricoRipartito->currentIndex()));
             if (s->Vuoto())
@@ -1652,6 +1729,11 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
         std::find(sef->TipiVerifica.begin(), sef->TipiVerifica.end(), base) != sef->TipiVerifica.end();
     const corlin::TTipoVerifica tipoCond = baseRisolta || sef->TipiVerifica.empty() ? base : sef->TipiVerifica.front();
     const bool comb = Combinazioni->isChecked(), inv = Inviluppi->isChecked();
+    // "Interrompi" is looked for before each reading of results; a drawing
+    // is added only once all it shows is read, so an interrupted reading
+    // returns whole drawings only.
+    if (LetturaInterrotta(r.size()))
+        return r;
     if ((comb || inv) && !inviluppi_) {
         auto definizioni = std::make_unique<corlin::TVetDatiInviluppo>();
         modello_.DatiGenModello.getDatiInviluppi(*definizioni);
@@ -1686,7 +1768,7 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     const double astaW = Asta_W->value(), astaH = Asta_H->value(), astaFh = Asta_Fh->value();
 
     const auto uno = [&](int telaio, const TCasoStampaDiagramma& caso) {
-        if (!aste || componenti.empty())
+        if (!aste || componenti.empty() || LetturaInterrotta(r.size()))
             return;
         TSchemaTelaio schema = SchemaTelaio(modello_, telaio, nullptr);
         if (schema.Vuoto())
@@ -1706,6 +1788,8 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             const auto& as = sef->Aste[static_cast<std::size_t>(a)];
             if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
                 continue;
+            if (LetturaInterrotta(r.size()))
+                return; // the frame half read: none of its diagrams
             TStazioniAstaStampa st = StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppoAste);
             if (st.Valido)
                 stazioni.emplace_back(as.AstaModello, std::move(st));
@@ -1755,6 +1839,8 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             return;
         const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
         for (int compPiastre : componentiPiastre) {
+            if (LetturaInterrotta(r.size()))
+                return;
             auto d = std::make_shared<TDiagrammaPiastraStampa>(
                 DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
             if (d->Vuoto())
@@ -1770,8 +1856,11 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
         }
     };
     const auto piastreSolutore = [&](const TCasoStampaDiagramma& caso, bool pareti) {
-        for (int g : GruppiPiastreStampa(*sef, pareti))
+        for (int g : GruppiPiastreStampa(*sef, pareti)) {
             piastra(g, caso, pareti);
+            if (Interrompi)
+                return;
+        }
     };
     // One element of the check records under one load case: a beam span's
     // or column's diagram along its members, one drawing per wall or raft.
@@ -1783,8 +1872,11 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
                 return;
             const int gruppo = GruppoInviluppoAstaStampa(e.Mater);
             std::vector<TStazioniAstaStampa> st;
-            for (int a : e.AsteSolutore)
+            for (int a : e.AsteSolutore) {
+                if (LetturaInterrotta(r.size()))
+                    return; // the element half read: none of its diagrams
                 st.push_back(StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppo));
+            }
             for (int componente : componenti) {
                 auto da = std::make_shared<TDiagrammaAsta>();
                 da->Punti = PuntiCatenaStampa(st, componente);
@@ -1820,15 +1912,23 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     if (OrdinaPerCondizione->isChecked() && OrdinaCondizionePerTelaio->isChecked()) {
         // Load case first, frame by frame, then the walls and rafts.
         for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA)) {
-            for (int t : telai)
+            for (int t : telai) {
                 uno(t, caso);
-            piastreSolutore(caso, true);
-            piastreSolutore(caso, false);
+                if (Interrompi)
+                    return r;
+            }
+            for (const bool pareti : {true, false}) {
+                piastreSolutore(caso, pareti);
+                if (Interrompi)
+                    return r;
+            }
         }
         return r;
     }
     // The check records' elements: beam spans, columns, walls, rafts.
     const std::vector<TElementoStampaDiagrammi> elementi = ElementiStampaDiagrammi(*sef, modello_);
+    if (LetturaInterrotta(r.size()))
+        return r;
     if (elementi.empty())
         AvvisoNessunDisegno = QStringLiteral("nessun elemento nei file delle verifiche: eseguire le verifiche, "
                                              "oppure ordinare per Condizione/Inviluppo e Telaio");
@@ -1836,13 +1936,19 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
         // Load case first (the serviceability kinds that any check uses),
         // then element by element.
         for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA))
-            for (const auto& e : elementi)
+            for (const auto& e : elementi) {
                 elemento(e, caso);
+                if (Interrompi)
+                    return r;
+            }
     } else {
         // Element first, each with the kinds its own checks use.
         for (const auto& e : elementi)
-            for (const auto& caso : casiFamiglia(famigliaCasi(e), e.Mater))
+            for (const auto& caso : casiFamiglia(famigliaCasi(e), e.Mater)) {
                 elemento(e, caso);
+                if (Interrompi)
+                    return r;
+            }
     }
     return r;
 }

@@ -109,13 +109,15 @@ public:
     enum TFaseDisegno { FD_None, FD_Anteprima, FD_Stampa };
     TFaseDisegno FaseDisegno = FD_None;
 
-    // Lays the drawings out again; returns the number of sheets. With
-    // "Anteprima" ticked the sheets are drawn one by one as they come, and
-    // "Interrompi" keeps those drawn so far.
+    // Reads the drawings and lays them out again; returns the number of
+    // sheets. "Interrompi" during the reading lays out the drawings read
+    // whole. With "Anteprima" ticked the sheets are drawn one by one as they
+    // come, and "Interrompi" keeps those drawn so far.
     int Genera();
-    // Why the layout holds fewer drawings than the sequence: a drawing
-    // larger than an empty sheet (the layout stops there, keeping the
-    // order), or a generation interrupted; "" when every drawing is on a sheet.
+    // Why the layout holds fewer drawings than the window would read: a
+    // reading interrupted, a drawing larger than an empty sheet (the
+    // layout stops there, keeping the order), or a generation interrupted;
+    // "" when every drawing is on a sheet.
     QString AvvisoImpaginazione() const;
     int NumFogli() const { return static_cast<int>(impaginazione_.Fogli.size()); }
     const TImpaginazione& Impaginazione() const { return impaginazione_; }
@@ -157,10 +159,18 @@ public:
     QPushButton* BtGenera = nullptr;
     QPushButton* BtStampa = nullptr;
     QCheckBox* CBAnteprima = nullptr;     // "Anteprima"
-    // "Interrompi": enabled only while the window is busy; generation,
-    // printing and saving stop after the sheet in hand.
+    // "Interrompi": enabled only while the window is busy; the reading of
+    // the drawings stops before the drawing in hand, generation, printing
+    // and saving after the sheet in hand.
     QPushButton* BtInterrompi = nullptr;
     bool Interrompi = false;
+    // Called each time the reading of the drawings looks for "Interrompi",
+    // with the number of drawings read whole so far (tests press the
+    // button there, as a user during a long reading).
+    std::function<void(int)> AllaLettura;
+    // True when the last generation was stopped by "Interrompi", during
+    // the reading or while the sheets were drawn.
+    bool GenerazioneInterrotta() const { return letturaInterrotta_ || generazioneInterrotta_; }
     // "<<", "<", ">", ">>": enabled where there is a sheet to go to.
     QPushButton* BtPrimo = nullptr;
     QPushButton* BtPrecedente = nullptr;
@@ -181,6 +191,13 @@ protected:
     // Why a sequence is empty, told beside the sheet number (set by
     // Disegni, "" when there is nothing to say).
     QString AvvisoNessunDisegno;
+    // Whether "Interrompi" was pressed while Disegni reads (`letti`: the
+    // drawings read whole so far). Disegni asks before each reading of
+    // results and, on true, returns at once the drawings it has read
+    // whole: the one in hand is left out, never added half read.
+    bool LetturaInterrotta(std::size_t letti);
+    // What Disegni reads, as the note of an interrupted reading names it.
+    QString CosaLegge = QStringLiteral("dei risultati");
     // Names a window still reads from older settings files but no longer
     // writes, and what it makes of them once the options are read ("" for
     // a name the file did not hold).
@@ -191,7 +208,8 @@ protected:
     void RegistraOpzione(const std::string& nome, QWidget* w);
     QFormLayout* Opzioni = nullptr;
     QVBoxLayout* Selezione = nullptr;
-    // Puts the option panel into its scroll area: called by the windows once
+    // Puts the option panel into its scroll area ("PannelloOpzioni") and
+    // widens the area to the panel's widest row: called by the windows once
     // they have added their options (a scroll area shows only the children
     // its widget holds when it is set).
     void PannelloPronto();
@@ -208,6 +226,12 @@ private:
     // Sheets drawn for the preview while generating (FD_Anteprima), as PNG.
     std::vector<QByteArray> anteprime_;
     int interrottoAlFoglio_ = 0; // the generation stopped after this sheet (0: not)
+    bool generazioneInterrotta_ = false; // the preview stopped by "Interrompi"
+    bool letturaInterrotta_ = false;     // the reading stopped: disegni_ holds those read whole
+    qint64 ultimiEventi_ = -1;           // when the reading last let the window answer (ms)
+    // The first drawing larger than an empty sheet, where the layout
+    // stopped ("" when none).
+    QString AvvisoDisegnoFuoriFoglio() const;
     void MostraFoglio(int foglio);
     void DisegnaFoglio(QPainter& p, int foglio, double pxMm) const;
     TImpaginaDisegni Foglio(double pxMm) const;

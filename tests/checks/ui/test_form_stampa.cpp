@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSpinBox>
@@ -70,6 +73,13 @@ double InchiostroPagina(const fs::path& pdf, int pagina)
 bool StrumentiPoppler()
 {
     return std::system("pdfinfo -v > /dev/null 2>&1") == 0 && std::system("pdftoppm -v > /dev/null 2>&1") == 0;
+}
+
+std::string NomeFile(const QString& t)
+{
+    std::string r = t.toStdString();
+    std::replace(r.begin(), r.end(), ' ', '_');
+    return r;
 }
 
 void SenzaMargini(TFormStampaFogli& f)
@@ -327,6 +337,147 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
         f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio1.png").string()));
         f.ImmagineFoglio(2, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio2.png").string()));
     }
+}
+
+// Both windows on the example, at their size on opening: the option panel
+// shows every row whole, with no sideways scroll bar.
+TEST(FormStampa, PannelloOpzioniSenzaScorrimentoOrizzontale)
+{
+    auto e = esempio_test::EsempioCondiviso("form_stampa_pannello");
+    ASSERT_TRUE(e->Riuscito);
+    TFormStampaSchemiTelai telai(nullptr, e->Modello, {});
+    TFormStampaSchemiDiagrammi diagrammi(nullptr, e->Modello, e->Calcolo, {});
+    for (TFormStampaFogli* f : {static_cast<TFormStampaFogli*>(&telai), static_cast<TFormStampaFogli*>(&diagrammi)}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->resize(1200, 800);
+        f->show();
+        QApplication::processEvents();
+        auto* area = f->findChild<QScrollArea*>(QStringLiteral("PannelloOpzioni"));
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(area->widget(), nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(area->viewport()->width(), area->widget()->minimumSizeHint().width());
+        // The vertical bar is there (more options than rows on screen) and
+        // takes its room beside the rows, not over them.
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->widget()->width(), area->viewport()->width());
+        if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+            const std::string nome = NomeFile(f->windowTitle());
+            f->grab().save(QString::fromStdString((fs::path(d) / ("pannello_" + nome + ".png")).string()));
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+            f->grab().save(QString::fromStdString((fs::path(d) / ("pannello_" + nome + "_fondo.png")).string()));
+        }
+        f->hide();
+    }
+}
+
+// The frame schemes' reading stops at the press too: one frame read
+// (Telaio 1), the note names what was read.
+TEST(FormStampa, InterrompiLaLetturaDeiTelai)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    TFormStampaSchemiTelai f(nullptr, m, {});
+    SenzaMargini(f);
+    ASSERT_GE(f.CheckTelai.size(), 3u);
+    for (QCheckBox* t : f.CheckTelai)
+        t->setChecked(true);
+    f.AllaLettura = [&](int letti) {
+        if (letti == 1)
+            f.BtInterrompi->click();
+    };
+    EXPECT_EQ(f.Genera(), 1);
+    ASSERT_EQ(f.Impaginazione().Fogli.size(), 1u);
+    EXPECT_EQ(f.Impaginazione().Fogli[0].size(), 1u);
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei telai interrotta dopo 1 disegno: i disegni "
+                                                      "seguenti non sono letti né impaginati"));
+    f.AllaLettura = {};
+    EXPECT_EQ(f.Genera(), static_cast<int>((f.CheckTelai.size() + 1) / 2)); // 179 x 130: two a sheet
+    EXPECT_FALSE(f.GenerazioneInterrotta());
+}
+
+// "Interrompi" pressed while a frame's members are read: the frames read
+// whole are laid out with all their components, the frame in hand none,
+// no result is read after the press, and the note names the reading.
+TEST(FormStampa, InterrompiLaLetturaDeiRisultati)
+{
+    auto e = esempio_test::EsempioCondiviso("form_stampa_interrompi");
+    ASSERT_TRUE(e->Riuscito);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    SenzaMargini(f);
+    // Mxz and Txz of every frame under the first condition, then the walls.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2 || c == 3);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
+    ASSERT_GE(f.CheckCondizioni.size(), 1u);
+    for (std::size_t c = 0; c < f.CheckCondizioni.size(); ++c)
+        f.CheckCondizioni[c]->setChecked(c == 0);
+    ASSERT_GE(f.CheckTelai.size(), 3u);
+    for (QCheckBox* t : f.CheckTelai)
+        t->setChecked(true);
+    const auto posti = [&] {
+        std::size_t n = 0;
+        for (const auto& foglio : f.Impaginazione().Fogli)
+            n += foglio.size();
+        return n;
+    };
+    const int tutti = f.Genera();
+    ASSERT_GE(tutti, 1);
+    const std::size_t disegni = posti();
+    ASSERT_GE(disegni, 6u);
+    EXPECT_TRUE(f.AvvisoImpaginazione().isEmpty());
+
+    // Pressed at the second look with two diagrams read: inside the second
+    // frame's members (the first look is before the frame).
+    int volte = 0, dopo = 0;
+    bool premuto = false;
+    f.AllaLettura = [&](int letti) {
+        if (premuto) {
+            ++dopo;
+            return;
+        }
+        if (letti == 2 && ++volte == 2) {
+            premuto = true;
+            f.BtInterrompi->click();
+        }
+    };
+    EXPECT_EQ(f.Genera(), 1);
+    EXPECT_TRUE(premuto);
+    EXPECT_EQ(dopo, 0);
+    EXPECT_EQ(posti(), 2u); // the first frame's Mxz and Txz
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei risultati interrotta dopo 2 disegni: i disegni "
+                                                      "seguenti non sono letti né impaginati"));
+    EXPECT_TRUE(f.TestoFoglio->text().startsWith(QStringLiteral("1/1 - lettura dei risultati interrotta")));
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.resize(1200, 800);
+        f.show();
+        QApplication::processEvents();
+        f.grab().save(QString::fromStdString((fs::path(d) / "stampa_lettura_interrotta.png").string()));
+        f.hide();
+    }
+    if (StrumentiPoppler()) {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_interrompi";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path pdf = dir / "interrotta.pdf";
+        ASSERT_TRUE(f.StampaPdf(pdf));
+        const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+        const std::string c1 = f.CheckCondizioni[0]->text().toStdString();
+        EXPECT_NE(testo.find("Telaio 1 - " + c1 + " - " + f.Componenti[2]->text().toStdString()), std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("Telaio 1 - " + c1 + " - " + f.Componenti[3]->text().toStdString()), std::string::npos);
+        EXPECT_EQ(testo.find("Telaio 2"), std::string::npos);
+        fs::remove_all(dir);
+    }
+    // The reading that follows is whole again.
+    f.AllaLettura = {};
+    EXPECT_EQ(f.Genera(), tutti);
+    EXPECT_EQ(posti(), disegni);
+    EXPECT_FALSE(f.GenerazioneInterrotta());
 }
 
 // The walls on a raft: the walls' and the raft's maps of a load condition, printed as PDF on A4 whose printer keeps margins

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -54,12 +57,29 @@ public:
     QColor Riempimento = QColor(150, 150, 150);
     // Called with the drawing's index while it is drawn.
     std::function<void(std::size_t)> AlDisegno;
+    // Each drawing's reading takes this long (ms), in two halves with a
+    // look for "Interrompi" between them, as a window reading a frame
+    // member by member; `Letti` counts the readings finished.
+    int LetturaMs = 0;
+    int Letti = 0;
+    // Called once the sequence is read, before the layout.
+    std::function<void()> DopoLaLettura;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override
     {
         std::vector<TDisegnoStampa> r;
-        for (std::size_t i = 0; i < dimensioni_.size(); ++i)
+        Letti = 0;
+        for (std::size_t i = 0; i < dimensioni_.size(); ++i) {
+            if (LetturaInterrotta(r.size()))
+                return r;
+            if (LetturaMs > 0) {
+                QThread::msleep(static_cast<unsigned long>(LetturaMs / 2));
+                if (LetturaInterrotta(r.size()))
+                    return r; // half read: left out
+                QThread::msleep(static_cast<unsigned long>(LetturaMs - LetturaMs / 2));
+            }
+            ++Letti;
             r.push_back({dimensioni_[i].first, dimensioni_[i].second, [this, i](QPainter& p, const QRectF& a, double pxMm) {
                              ++Chiamate[i];
                              if (AlDisegno)
@@ -69,6 +89,9 @@ protected:
                              p.drawRect(a.adjusted(0.5 * pxMm, 0.5 * pxMm, -0.5 * pxMm, -0.5 * pxMm));
                              p.drawLine(a.center(), a.bottomRight() + QPointF(60 * pxMm, 60 * pxMm));
                          }});
+        }
+        if (DopoLaLettura)
+            DopoLaLettura();
         return r;
     }
     void PredefinitiFinestra() override {}
@@ -260,6 +283,96 @@ TEST(FormStampaFogli, AnteprimaEInterrompi)
         EXPECT_FALSE(f.BtInterrompi->isEnabled());
         EXPECT_TRUE(f.BtStampa->isEnabled());
     }
+}
+
+// "Interrompi" during the reading of the drawings: the reading stops
+// before the drawing in hand, the drawings read whole are laid out (none
+// half read), nothing is drawn for the preview, and the note beside the
+// sheet number says where it stopped; printing or saving that had to
+// generate first prints nothing.
+TEST(FormStampaFogli, InterrompiDuranteLaLettura)
+{
+    // 100 x 80 mm on A4 without margins, gap 4: 2 a row, 3 rows a sheet.
+    TFinestraFogliProva f(std::vector<std::pair<double, double>>(12, {100, 80}));
+    f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    f.CBAnteprima->setChecked(true);
+    const auto posti = [&] {
+        std::size_t n = 0;
+        for (const auto& foglio : f.Impaginazione().Fogli)
+            n += foglio.size();
+        return n;
+    };
+    // Pressed while the eighth drawing is half read (the second look at
+    // 7 drawings read): 7 drawings, 2 sheets (6 + 1).
+    int volte = 0;
+    bool occupata = true;
+    f.AllaLettura = [&](int letti) {
+        occupata = occupata && !f.BtGenera->isEnabled() && f.BtInterrompi->isEnabled();
+        if (letti == 7 && ++volte == 2)
+            f.BtInterrompi->click();
+    };
+    f.LetturaMs = 2;
+    ASSERT_EQ(f.Genera(), 2);
+    EXPECT_TRUE(occupata);
+    EXPECT_EQ(f.Letti, 7);
+    EXPECT_EQ(posti(), 7u);
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_FALSE(f.Interrompi);
+    // Nothing drawn for the preview: only the sheet shown.
+    EXPECT_EQ(std::count(f.Chiamate.begin(), f.Chiamate.end(), 0), 6);
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei risultati interrotta dopo 7 disegni: i disegni "
+                                                      "seguenti non sono letti né impaginati"));
+    EXPECT_TRUE(f.TestoFoglio->text().startsWith(QStringLiteral("1/2 - lettura dei risultati interrotta")));
+    EXPECT_TRUE(f.BtGenera->isEnabled());
+    EXPECT_FALSE(f.BtInterrompi->isEnabled());
+
+    // Pressed before the first drawing is read: nothing laid out, said.
+    f.AllaLettura = [&](int) { f.BtInterrompi->click(); };
+    EXPECT_EQ(f.Genera(), 0);
+    EXPECT_EQ(f.AvvisoImpaginazione(),
+              QStringLiteral("lettura dei risultati interrotta prima del primo disegno: nessun disegno impaginato"));
+    EXPECT_EQ(f.TestoFoglio->text(), QStringLiteral("1/1 - lettura dei risultati interrotta prima del primo disegno: "
+                                                    "nessun disegno impaginato"));
+    // PDF and pictures that must generate first: nothing written.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_fogli_lettura";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_FALSE(f.StampaPdf(dir / "interrotta.pdf"));
+    EXPECT_FALSE(fs::exists(dir / "interrotta.pdf"));
+    EXPECT_FALSE(f.SalvaImmagini(dir));
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // A press the window itself receives (a timer, as the user's click)
+    // while each drawing takes 40 ms to read: the reading answers it and
+    // stops part way.
+    f.AllaLettura = {};
+    f.LetturaMs = 40;
+    QTimer::singleShot(150, &f, [&] { f.BtInterrompi->click(); });
+    f.Genera();
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_GE(f.Letti, 1);
+    EXPECT_LT(f.Letti, 12);
+    EXPECT_EQ(posti(), static_cast<std::size_t>(f.Letti));
+    EXPECT_TRUE(f.AvvisoImpaginazione().startsWith(
+        QStringLiteral("lettura dei risultati interrotta dopo %1 disegn").arg(f.Letti)));
+
+    // A press that reaches the window after the reading, before the first
+    // sheet of the preview is drawn: no sheet, and said so.
+    f.LetturaMs = 0;
+    f.DopoLaLettura = [&] { QTimer::singleShot(0, &f, [&] { f.BtInterrompi->click(); }); };
+    EXPECT_EQ(f.Genera(), 0);
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_EQ(f.TestoFoglio->text(),
+              QStringLiteral("1/1 - generazione interrotta prima del primo foglio: nessun disegno impaginato"));
+    f.DopoLaLettura = {};
+
+    // Read again without a press: every drawing, no note.
+    ASSERT_EQ(f.Genera(), 2);
+    EXPECT_EQ(posti(), 12u);
+    EXPECT_FALSE(f.GenerazioneInterrotta());
+    EXPECT_TRUE(f.AvvisoImpaginazione().isEmpty());
+    EXPECT_TRUE(f.StampaPdf(dir / "intera.pdf"));
+    fs::remove_all(dir);
 }
 
 // A drawing larger than an empty sheet stops the layout there, the order
