@@ -1125,6 +1125,44 @@ bool GestisciRichiestaRisultati(const nubrel::TInputMovra& m, int tipoElem, int 
     return true;
 }
 
+bool RichiestaRisultatiPianta(const nubrel::TInputMovra& m, TTipoElementoPianta tipo, int piano, int num,
+                              TRichiestaRisultati& r)
+{
+    r = {};
+    auto nel = [&](auto& c) { return piano >= 0 && piano <= nubrel::MaxPiani && num >= 1 && num <= c.numElementi(piano); };
+    switch (tipo) {
+    case TTipoElementoPianta::Pilastro:
+    case TTipoElementoPianta::Trave: {
+        if (!nel(m.GestioneAste))
+            return false;
+        const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, num);
+        r.TipoElem = m.TipoElemRisultatiAsta(a);
+        r.Id = a.IndiceVerifica;
+        return true;
+    }
+    case TTipoElementoPianta::Muro:
+        if (!nel(m.Muri))
+            return false;
+        r.TipoElem = 6;
+        r.Id = m.Muri.getMuro(num, piano).IndiceVerifica;
+        return true;
+    case TTipoElementoPianta::Solaio:
+        if (!nel(m.SolaiMaglie))
+            return false;
+        r.TipoElem = 3;
+        r.Id = m.SolaiMaglie.getMaglia(num, piano).NumStc;
+        return true;
+    case TTipoElementoPianta::Platea:
+        if (!nel(m.SolaiPlatee))
+            return false;
+        r.TipoElem = 7;
+        r.Id = m.SolaiPlatee.getMaglia(num, piano).NumPlat;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void GestisciEliminaColonnaStrati(int& colonnaPlintiFEM, int codice, bool& usata)
 {
     usata = codice == colonnaPlintiFEM;
