@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
@@ -1379,6 +1380,48 @@ TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
     EXPECT_EQ(qobject_cast<QSplitter*>(solo->PannelloDisegno()->parentWidget())->orientation(), Qt::Horizontal);
     solo->BtNascondi->click();
     checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+// A column's window floating (opened from the model, no host): it widens
+// within its screen until its rows and its editors stand side by side,
+// every caption whole and the editors unscrolled sideways; at its own
+// 640 px the splitter's shares (3 to 1) cut "Flessione Composta Deviata"
+// and "Resistenza a compressione". Where the screen is narrower, the
+// picture and the editors go under the rows.
+TEST(FormRisultati, FinestraSolaConVociEdEditoriInteri)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isWindow());
+    w->resize(640, 640);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    auto* pannello = w->PannelloDisegno();
+    auto* split = qobject_cast<QSplitter*>(pannello->parentWidget());
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->orientation(), Qt::Horizontal);
+    EXPECT_GT(w->width(), 640);
+    EXPECT_LE(w->frameGeometry().width(), w->screen()->availableGeometry().width());
+    EXPECT_EQ(VociTagliate(*w), std::vector<std::string>{});
+    EXPECT_GE(pannello->viewport()->width(), pannello->widget()->minimumSizeHint().width());
+    EXPECT_FALSE(pannello->horizontalScrollBar()->isVisible());
+    // The user's divider is kept while both read whole (here the rows
+    // given 10 px of the panel's, when it has them to spare).
+    const QList<int> d = split->sizes();
+    const int margine = d[1] - pannello->widget()->minimumSizeHint().width() -
+                        pannello->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (margine >= 10) {
+        split->setSizes({d[0] + 10, d[1] - 10});
+        const QList<int> scelti = split->sizes();
+        w->resize(w->width(), w->height() - 20);
+        QApplication::processEvents();
+        EXPECT_EQ(split->sizes()[0], scelti[0]);
+    }
+    w->BtNascondi->click();
 }
 
 namespace {
