@@ -597,6 +597,24 @@ checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& 
     return righe;
 }
 
+// A strip's rows, its floor type read by its name beside its number (the
+// number alone told the user nothing).
+checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati& s, const nubrel::TInputMovra& modello)
+{
+    auto righe = checks::RisultatiStrisciaSolaio(s, checks::NormaRisultatiModello(modello));
+    const int tipo = righe.Cerca(righe.Cerca(-1, "Dati"), "Tipologia");
+    if (tipo >= 0 && s.Record) {
+        try {
+            const std::string nome = modello.DatiGenModello.getNomeSolaio(s.Record->NumMaterSolaio);
+            if (!nome.empty())
+                righe.Righe[static_cast<std::size_t>(tipo)].Valore += " - " + nome;
+        } catch (const std::exception&) {
+            // A floor type the model no longer has: its number alone.
+        }
+    }
+    return righe;
+}
+
 checks::TRisultatiElemento RigheIsolatoreModello(const checkdata::TColonna& c, const nubrel::TInputMovra& modello)
 {
     bool pendolo = false;
@@ -994,7 +1012,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 famiglia, std::move(st),
                 modello, base, indice, ospite, false, "Striscia", "striscia",
                 [](const checks::TStrisciaRisultati& r, const nubrel::TInputMovra& mm) {
-                    return checks::RisultatiStrisciaSolaio(r, checks::NormaRisultatiModello(mm));
+                    return RigheStrisciaModello(r, mm);
                 },
                 checks::RiverificaStriscia, checks::SalvaStrisciaRisultati);
             return FinestraRisultati(famiglia);

@@ -240,6 +240,7 @@ TEST_F(RisultatiDalModello, PilastroDalModellatore3D)
                                               s.Massimo, p->width(), p->height());
             f->CliccatoPannello(q[0], q[1]);
             messaggio = f->Stato.Messaggio;
+            f->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "risultati_dal_modello_3d.png").string()));
             if (auto* fc = ::FinestraRisultati(F::Colonne); fc && fc->isVisible()) {
                 visto = QApplication::activeModalWidget() == fc;
                 modo = fc->windowModality();

@@ -749,6 +749,13 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_EQ(ws->windowTitle(), "Solaio a Trave Continua - striscia 1");
     const auto st = checks::LeggiStrisciaRisultati(t.Base, 0);
     ASSERT_GT(st.Record->NAste, 0);
+    // Its floor type by number and name, as the model names it.
+    const std::string nomeTipo = t.E->Modello.DatiGenModello.getNomeSolaio(st.Record->NumMaterSolaio);
+    ASSERT_FALSE(nomeTipo.empty());
+    const int tipologia = RigaFinestra(*ws, "Dati/Tipologia");
+    ASSERT_GE(tipologia, 0);
+    EXPECT_EQ(ws->Righe().Righe[static_cast<std::size_t>(tipologia)].Valore,
+              std::to_string(st.Record->NumMaterSolaio) + " - " + nomeTipo);
     EXPECT_EQ(ws->TabSet1->count(), st.Record->NAste);
     // A row of the last member selects its tab.
     const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
