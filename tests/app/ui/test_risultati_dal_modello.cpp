@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto f : {F::Colonne, F::Campate, F::Pareti})
+        for (auto f : {F::Colonne, F::Campate, F::Pareti, F::Platee})
             if (auto* r = ::FinestraRisultati(f)) {
                 r->hide();
                 r->setWindowModality(Qt::NonModal);
@@ -203,6 +203,40 @@ TEST_F(RisultatiDalModello, MuroDallaPianta)
     EXPECT_TRUE(fp->windowTitle().contains(QStringLiteral(" - parete %1").arg(id))) << fp->windowTitle().toStdString();
     EXPECT_FALSE(fp->Righe().Righe.empty());
     EXPECT_TRUE(ElencaAsta(checks::LeggiPareteRisultati(base, id - 1)->Elem, 1, muro));
+
+    // The raft under the walls, picked inside its outline where nothing
+    // else is drawn on the foundation's plan.
+    form->setPianoCorrente(0);
+    QApplication::processEvents();
+    const auto& platee = programma->Modello().SolaiPlatee;
+    const int platea = Primo(TTipoElementoPianta::Platea, [&](int n) { return platee.getMaglia(n, 0).NumPlat > 0; });
+    ASSERT_GT(platea, 0);
+    const int idPlatea = platee.getMaglia(platea, 0).NumPlat;
+    bool cliccata = false;
+    for (const auto& e : form->Vista->Elementi()) {
+        if (e.Tipo != TTipoElementoPianta::Platea || e.Num != platea)
+            continue;
+        const QRectF r = e.Forma.boundingRect();
+        for (int i = 1; i < 8 && !cliccata; ++i)
+            for (int j = 1; j < 8 && !cliccata; ++j) {
+                const QPointF q = form->Vista->ASchermo({r.left() + r.width() * i / 8, r.top() + r.height() * j / 8});
+                if (form->Vista->ElementoIn(q) == std::pair{TTipoElementoPianta::Platea, platea}) {
+                    QTest::mouseClick(form->Vista, Qt::LeftButton, {}, q.toPoint());
+                    cliccata = true;
+                }
+            }
+    }
+    ASSERT_TRUE(cliccata);
+    auto* fr = ::FinestraRisultati(F::Platee);
+    ASSERT_NE(fr, nullptr);
+    EXPECT_TRUE(fr->isVisible());
+    EXPECT_TRUE(fr->windowTitle().contains(QStringLiteral(" - platea %1").arg(idPlatea))) << fr->windowTitle().toStdString();
+    EXPECT_FALSE(fr->Righe().Righe.empty());
+    // The record shown is the raft's own: its storey and number.
+    const auto pl = checks::LeggiPlateaRisultati(base, idPlatea - 1);
+    ASSERT_TRUE(pl.Record);
+    EXPECT_EQ(pl.Record->Get<int32_t>(checkdata::TPLatea::NumPla), platea);
+    EXPECT_EQ(pl.Record->Get<uint8_t>(checkdata::TPLatea::Piano), 0);
     NessunMessaggio();
 }
 
