@@ -24,6 +24,7 @@
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -92,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto f : {F::Colonne, F::Campate, F::Pareti, F::Platee})
+        for (auto f : {F::Colonne, F::Campate, F::Pareti, F::Platee, F::Solai})
             if (auto* r = ::FinestraRisultati(f)) {
                 r->hide();
                 r->setWindowModality(Qt::NonModal);
@@ -184,6 +185,26 @@ TEST_F(RisultatiDalModello, PilastroETraveDallaPianta)
     EXPECT_TRUE(ft->windowTitle().contains(QStringLiteral(" - campata %1").arg(idTrave))) << ft->windowTitle().toStdString();
     EXPECT_FALSE(ft->Righe().Righe.empty());
     EXPECT_TRUE(ElencaAsta(checks::LeggiCampataRisultati(base, idTrave - 1)->Aste, 1, trave));
+
+    // A floor panel: the strip its check ran along (the record lists the
+    // panel among its supports).
+    const auto& maglie = m.SolaiMaglie;
+    const int solaio = Primo(TTipoElementoPianta::Solaio, [&](int n) { return maglie.getMaglia(n, 1).NumStc > 0; });
+    ASSERT_GT(solaio, 0);
+    const int idStriscia = maglie.getMaglia(solaio, 1).NumStc;
+    Clic(TTipoElementoPianta::Solaio, solaio);
+    auto* fs_ = ::FinestraRisultati(F::Solai);
+    ASSERT_NE(fs_, nullptr);
+    EXPECT_TRUE(fs_->isVisible());
+    EXPECT_TRUE(fs_->windowTitle().contains(QStringLiteral(" - striscia %1").arg(idStriscia)))
+        << fs_->windowTitle().toStdString();
+    const auto st = checks::LeggiStrisciaRisultati(base, idStriscia - 1);
+    ASSERT_TRUE(st.Record);
+    EXPECT_EQ(st.Record->Piano, 1);
+    bool appoggio = false;
+    for (int k = 1; k <= st.Record->numAppoggi && k <= 30; ++k)
+        appoggio = appoggio || st.Record->appoggi[k].Filo == solaio;
+    EXPECT_TRUE(appoggio);
     EXPECT_TRUE(form->FlagModificheInterattive);
     NessunMessaggio();
 }
