@@ -582,8 +582,8 @@ TEST(GestoreModifiche, RisultatiPrimaDelleVerifiche)
 }
 
 // The element picked on the plan names its check element: a column kind 0,
-// a beam 1 (2 on a foundation-beam section), a wall 6, a floor strip 3, a
-// raft 7, each with the number the checks gave it (0: none made);
+// a beam 1 (2 on a foundation-beam section), a wall 6 (an infill's 10), a
+// floor strip 3, a raft 7, each with the number the checks gave it (0: none made);
 // fixed lines, nodes and empty space have no results of their own.
 TEST(GestoreModifiche, RisultatiDellElementoDellaPianta)
 {
@@ -618,6 +618,20 @@ TEST(GestoreModifiche, RisultatiDellElementoDellaPianta)
         {T::Filo, 1, false, 0, 0},           {T::Nodo, 1, false, 0, 0},     {T::Nessuno, 0, false, 0, 0},
         {T::Pilastro, 999, false, 0, 0},     {T::Muro, muro + 1, false, 0, 0},
     };
+    // A wall drawn for an infill on storey 2 reads the infill panel's
+    // results, kept by the wall load on the same fixed lines on storey 1.
+    const int tamp = in.InserisciMuro(1, 2, 2, 30, 0, 1);
+    m->Muri.MutElem(2, tamp).Tamponamento = 1;
+    const int carico = m->Carichi.getNumCaricoFF(1, 2, 1);
+    ASSERT_GE(carico, 1);
+    TRichiestaRisultati ri;
+    ASSERT_TRUE(RichiestaRisultatiPianta(*m, TTipoElementoPianta::Muro, 2, tamp, ri));
+    EXPECT_EQ(ri.TipoElem, 10);
+    EXPECT_EQ(ri.Id, 0); // no panel numbered yet
+    m->Carichi.settaIndiceVerificheMuro(carico, 1, 6);
+    ASSERT_TRUE(RichiestaRisultatiPianta(*m, TTipoElementoPianta::Muro, 2, tamp, ri));
+    EXPECT_EQ(ri.TipoElem, 10);
+    EXPECT_EQ(ri.Id, 6);
     for (const auto& c : casi) {
         TRichiestaRisultati r{9, 9};
         EXPECT_EQ(RichiestaRisultatiPianta(*m, c.tipo, 1, c.num, r), c.ok) << static_cast<int>(c.tipo) << " " << c.num;

@@ -1140,12 +1140,25 @@ bool RichiestaRisultatiPianta(const nubrel::TInputMovra& m, TTipoElementoPianta 
         r.Id = a.IndiceVerifica;
         return true;
     }
-    case TTipoElementoPianta::Muro:
+    case TTipoElementoPianta::Muro: {
         if (!nel(m.Muri))
             return false;
+        const auto w = m.Muri.getMuro(num, piano);
         r.TipoElem = 6;
-        r.Id = m.Muri.getMuro(num, piano).IndiceVerifica;
+        r.Id = w.IndiceVerifica;
+        // The wall drawn for an infill: the infill panel's results, kept by
+        // the wall load it stands on, on the floor of the storey below.
+        if (w.Tamponamento != 0 && piano >= 1) {
+            r.TipoElem = 10;
+            r.Id = 0;
+            for (int c = 1; c <= m.Carichi.numElementi(piano - 1) && r.Id <= 0; ++c) {
+                const auto k = m.Carichi.getCarico(c, piano - 1);
+                if ((k.Filo1 == w.Filo1 && k.Filo2 == w.Filo2) || (k.Filo1 == w.Filo2 && k.Filo2 == w.Filo1))
+                    r.Id = std::max(0, k.IndiceVerificaMuro);
+            }
+        }
         return true;
+    }
     case TTipoElementoPianta::Solaio:
         if (!nel(m.SolaiMaglie))
             return false;

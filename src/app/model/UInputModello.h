@@ -242,9 +242,10 @@ bool GestisciRichiestaRisultati(const nubrel::TInputMovra& m, int tipoElem, int 
                                 const std::function<void(int tipoElem, int id)>& apriVisualizzatore);
 
 // The request an element picked on the plan makes for its check results:
-// the kind code (0 column, 1 or 2 beam span, 3 floor strip, 6 wall, 7 raft
-// or plate) and the number of its check element, counted from 1 (0 when
-// the checks made none for it: excluded, not modelled, an infill). False
+// the kind code (0 column, 1 or 2 beam span, 3 floor strip, 6 wall, 10 the
+// infill panel a wall is drawn for, 7 raft or plate) and the number of its
+// check element, counted from 1 (0 when the checks made none for it:
+// excluded, not modelled). False
 // for what has no results of its own (fixed lines, nodes, nothing).
 struct TRichiestaRisultati {
     int TipoElem = 0;
