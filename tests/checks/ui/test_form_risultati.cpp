@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QScrollArea>
+#include <QPolygonF>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -756,6 +757,36 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     ASSERT_GE(tipologia, 0);
     EXPECT_EQ(ws->Righe().Righe[static_cast<std::size_t>(tipologia)].Valore,
               std::to_string(st.Record->NumMaterSolaio) + " - " + nomeTipo);
+    // Each span under its caption the fixed lines of the floor panel it
+    // crosses: the middle of the span, between its two supports' points,
+    // lies inside the outline those lines draw.
+    int conFili = 0;
+    const int imen = st.Record->sbalzi[1].Esiste ? 1 : 0;
+    for (int k = 1; k <= st.Record->NAste; ++k) {
+        const std::string campata = ws->Righe().Sezioni[static_cast<std::size_t>(k - 1)];
+        if (campata.rfind("Campata ", 0) != 0)
+            continue;
+        SCOPED_TRACE(campata);
+        const int g = RigaFinestra(*ws, campata);
+        const int f = RigaFinestra(*ws, campata + "/Fili");
+        ASSERT_GE(f, 0);
+        EXPECT_EQ(ws->Righe().Figli(g).front(), f); // the span's first row
+        EXPECT_EQ(ws->Righe().SezioneRiga(f), k);
+        QPolygonF contorno;
+        for (const QString& x : QString::fromStdString(ws->Righe().Righe[static_cast<std::size_t>(f)].Valore).split(", ")) {
+            const auto filo = t.E->Modello.FiliFissi.getFilo(x.toInt());
+            contorno << QPointF(filo.X, filo.Y);
+        }
+        ASSERT_GE(contorno.size(), 3);
+        const auto& a = st.Record->appoggi[k - imen];
+        const auto& b = st.Record->appoggi[k - imen + 1];
+        EXPECT_TRUE(contorno.containsPoint(QPointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), Qt::OddEvenFill))
+            << a.X << "," << a.Y << " " << b.X << "," << b.Y;
+        ++conFili;
+    }
+    EXPECT_GT(conFili, 0);
+    fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
+    ws->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "striscia_fili.png").string()));
     EXPECT_EQ(ws->TabSet1->count(), st.Record->NAste);
     // A row of the last member selects its tab.
     const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
