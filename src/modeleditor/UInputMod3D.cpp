@@ -757,6 +757,21 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
         return false;
     }
     if (s.Giu(TB_Aste) && tipo == TTipoElemMod3d::EM_Asta) {
+        // "Visualizza risultati": the member is selected and asks the model
+        // for the results of its check element (the model's handler opens
+        // them, or says the checks were not run).
+        if (s.Giu(TB_VisRisultati)) {
+            s.azzeraSelezione();
+            s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, id);
+            const TAstaMovra a = m.GestioneAste.getAsta1(el.piano, el.num);
+            const bool verificato = m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche == 2;
+            if (m.RichiediRisultati(m.TipoElemRisultatiAsta(a), a.IndiceVerifica))
+                s.scriviMessaggio("Risultati di verifica dell'asta indicata");
+            else if (verificato && a.IndiceVerifica <= 0)
+                s.scriviMessaggio("Nessun risultato di verifica per l'asta indicata: "
+                                  "è esclusa dalle verifiche o non ne fa parte");
+            return true;
+        }
         if (s.Giu(TB_Cancella)) {
             CancellaAste(m, {el});
             s.azzeraSelezione();

@@ -581,6 +581,82 @@ TEST(GestoreModifiche, RisultatiPrimaDelleVerifiche)
     EXPECT_EQ(dlg.script->mostrati.size(), 1u);
 }
 
+// The element picked on the plan names its check element: a column kind 0,
+// a beam 1 (2 on a foundation-beam section), a wall 6 (an infill's 10), a
+// floor strip 3, a raft 7, each with the number the checks gave it (0: none made);
+// fixed lines, nodes and empty space have no results of their own.
+TEST(GestoreModifiche, RisultatiDellElementoDellaPianta)
+{
+    auto m = Esempio();
+    TInputModello in(*m);
+    const int muro = in.InserisciMuro(1, 2, 1, 30, 0, 1);
+    const int platea = in.InserisciSolaio({4, 5, 8, 7}, 1, 1, true);
+    int pilastro = 0, trave = 0, altraTrave = 0;
+    for (int n = 1; n <= m->GestioneAste.numElementi(1); ++n) {
+        const bool orizzontale = nubrel::AstaOrizzontale(m->GestioneAste.getAsta1(1, n).TipoAsta);
+        int& v = orizzontale ? (trave ? altraTrave : trave) : pilastro;
+        if (!v)
+            v = n;
+    }
+    ASSERT_TRUE(pilastro && trave && altraTrave && muro && platea);
+    ASSERT_GE(m->SolaiMaglie.numElementi(1), 1);
+    m->GestioneAste.setIndiceVerifica(1, pilastro, 4);
+    m->GestioneAste.setIndiceVerifica(1, trave, 7);
+    m->GestioneAste.setIndiceVerifica(1, altraTrave, 0);
+    m->Muri.setIndiceVerifica(muro, 1, 2);
+    m->SolaiMaglie.setNumStc(1, 1, 3);
+    m->SolaiPlatee.setNumPlat(platea, 1, 5);
+    using T = TTipoElementoPianta;
+    const struct {
+        T tipo;
+        int num;
+        bool ok;
+        int tipoElem, id;
+    } casi[] = {
+        {T::Pilastro, pilastro, true, 0, 4}, {T::Trave, trave, true, 1, 7}, {T::Trave, altraTrave, true, 1, 0},
+        {T::Muro, muro, true, 6, 2},         {T::Solaio, 1, true, 3, 3},    {T::Platea, platea, true, 7, 5},
+        {T::Filo, 1, false, 0, 0},           {T::Nodo, 1, false, 0, 0},     {T::Nessuno, 0, false, 0, 0},
+        {T::Pilastro, 999, false, 0, 0},     {T::Muro, muro + 1, false, 0, 0},
+    };
+    // A wall drawn for an infill on storey 2 reads the infill panel's
+    // results, kept by the wall load on the same fixed lines on storey 1.
+    const int tamp = in.InserisciMuro(1, 2, 2, 30, 0, 1);
+    m->Muri.MutElem(2, tamp).Tamponamento = 1;
+    const int carico = m->Carichi.getNumCaricoFF(1, 2, 1);
+    ASSERT_GE(carico, 1);
+    TRichiestaRisultati ri;
+    ASSERT_TRUE(RichiestaRisultatiPianta(*m, TTipoElementoPianta::Muro, 2, tamp, ri));
+    EXPECT_EQ(ri.TipoElem, 10);
+    EXPECT_EQ(ri.Id, 0); // no panel numbered yet
+    m->Carichi.settaIndiceVerificheMuro(carico, 1, 6);
+    ASSERT_TRUE(RichiestaRisultatiPianta(*m, TTipoElementoPianta::Muro, 2, tamp, ri));
+    EXPECT_EQ(ri.TipoElem, 10);
+    EXPECT_EQ(ri.Id, 6);
+    for (const auto& c : casi) {
+        TRichiestaRisultati r{9, 9};
+        EXPECT_EQ(RichiestaRisultatiPianta(*m, c.tipo, 1, c.num, r), c.ok) << static_cast<int>(c.tipo) << " " << c.num;
+        EXPECT_EQ(r.TipoElem, c.tipoElem) << static_cast<int>(c.tipo) << " " << c.num;
+        EXPECT_EQ(r.Id, c.id) << static_cast<int>(c.tipo) << " " << c.num;
+    }
+    // A beam on a foundation-beam section reads its results as kind 2; the
+    // vertical 3D members as columns.
+    vantor2::TSezione f = m->EditorTipologie.Tipologia(2);
+    f.Nome = "Trave di fondazione";
+    f.Forma = 'F';
+    const int tipoF = m->AggiungiTipologia(f);
+    nubrel::TAstaMovra a = m->GestioneAste.getAsta1(1, trave);
+    EXPECT_EQ(m->TipoElemRisultatiAsta(a), 1);
+    a.Sezione = static_cast<int16_t>(tipoF);
+    EXPECT_EQ(m->TipoElemRisultatiAsta(a), 2);
+    a.TipoAsta = nubrel::TTipoAsta::Asta3D;
+    EXPECT_EQ(m->TipoElemRisultatiAsta(a), 2);
+    a.TipoAsta = nubrel::TTipoAsta::Asta3DVerticale;
+    EXPECT_EQ(m->TipoElemRisultatiAsta(a), 0);
+    a.TipoAsta = nubrel::TTipoAsta::Trave;
+    a.Sezione = 0;
+    EXPECT_EQ(m->TipoElemRisultatiAsta(a), 1);
+}
+
 TEST(GestoreModifiche, ColonnaStratiEliminata)
 {
     const struct {

@@ -578,3 +578,49 @@ TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
         EXPECT_EQ(x, (std::set<long>{0, 500})) << c.forma;
     }
 }
+
+// "Visualizza risultati" on a member: the member alone is selected and the
+// model is asked for the results of its check element, a column as kind 0
+// and a beam as kind 1 (2 on a foundation-beam section), with the number
+// the checks gave it; a member the checks made nothing of says so once the
+// checks are run; without a handler the pick only selects.
+TEST(InputMod3D, RisultatiDellAstaIndicata)
+{
+    using enum TBottoneMod3D;
+    auto m = EsempioTelai();
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TB_Aste, true);
+    s.ImpostaGiu(TB_VisRisultati, true);
+    m->GestioneAste.setIndiceVerifica(1, 1, 5);        // the first column of storey 1
+    m->GestioneAste.setIndiceVerifica(1, Trave12, 8);
+    const int32_t colonna = codificaIdRef(m->GestioneAste.getIdGlobale(1, 1), EM_Asta);
+    const int32_t trave = codificaIdRef(m->GestioneAste.getIdGlobale(1, Trave12), EM_Asta);
+    const int32_t altra = codificaIdRef(m->GestioneAste.getIdGlobale(1, Trave12 + 1), EM_Asta);
+    ASSERT_FALSE(AstaOrizzontale(m->GestioneAste.getAsta1(1, 1).TipoAsta));
+    ASSERT_TRUE(AstaOrizzontale(m->GestioneAste.getAsta1(1, Trave12).TipoAsta));
+    m->GestioneAste.setIndiceVerifica(1, Trave12 + 1, 0);
+    m->SvuotaStoria();
+
+    // No handler: the member is selected, nothing else.
+    EXPECT_TRUE(Panel3D1Selezione(s, colonna, {}));
+    ASSERT_EQ(s.NumSel(), 1);
+    EXPECT_EQ(s.selElem[1].idGlob, m->GestioneAste.getIdGlobale(1, 1));
+
+    std::vector<std::pair<int, int>> chiesti;
+    m->OnVisRisultati.Sottoscrivi([&](int t, int id, bool& ok) {
+        chiesti.emplace_back(t, id);
+        ok = id > 0;
+    });
+    m->DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    EXPECT_TRUE(Panel3D1Selezione(s, colonna, {}));
+    EXPECT_TRUE(Panel3D1Selezione(s, trave, {}));
+    ASSERT_EQ(s.NumSel(), 1);
+    EXPECT_EQ(s.selElem[1].idGlob, m->GestioneAste.getIdGlobale(1, Trave12));
+    EXPECT_EQ(s.Messaggio, "Risultati di verifica dell'asta indicata");
+    EXPECT_TRUE(Panel3D1Selezione(s, altra, {}));
+    EXPECT_EQ(s.Messaggio, "Nessun risultato di verifica per l'asta indicata: è esclusa dalle verifiche o non ne fa parte");
+    EXPECT_EQ(chiesti, (std::vector<std::pair<int, int>>{{0, 5}, {1, 8}, {1, 0}}));
+    // The model is left as it was: no undo step.
+    EXPECT_FALSE(m->PuoAnnullare());
+}

@@ -1125,6 +1125,57 @@ bool GestisciRichiestaRisultati(const nubrel::TInputMovra& m, int tipoElem, int 
     return true;
 }
 
+bool RichiestaRisultatiPianta(const nubrel::TInputMovra& m, TTipoElementoPianta tipo, int piano, int num,
+                              TRichiestaRisultati& r)
+{
+    r = {};
+    auto nel = [&](auto& c) { return piano >= 0 && piano <= nubrel::MaxPiani && num >= 1 && num <= c.numElementi(piano); };
+    switch (tipo) {
+    case TTipoElementoPianta::Pilastro:
+    case TTipoElementoPianta::Trave: {
+        if (!nel(m.GestioneAste))
+            return false;
+        const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, num);
+        r.TipoElem = m.TipoElemRisultatiAsta(a);
+        r.Id = a.IndiceVerifica;
+        return true;
+    }
+    case TTipoElementoPianta::Muro: {
+        if (!nel(m.Muri))
+            return false;
+        const auto w = m.Muri.getMuro(num, piano);
+        r.TipoElem = 6;
+        r.Id = w.IndiceVerifica;
+        // The wall drawn for an infill: the infill panel's results, kept by
+        // the wall load it stands on, on the floor of the storey below.
+        if (w.Tamponamento != 0 && piano >= 1) {
+            r.TipoElem = 10;
+            r.Id = 0;
+            for (int c = 1; c <= m.Carichi.numElementi(piano - 1) && r.Id <= 0; ++c) {
+                const auto k = m.Carichi.getCarico(c, piano - 1);
+                if ((k.Filo1 == w.Filo1 && k.Filo2 == w.Filo2) || (k.Filo1 == w.Filo2 && k.Filo2 == w.Filo1))
+                    r.Id = std::max(0, k.IndiceVerificaMuro);
+            }
+        }
+        return true;
+    }
+    case TTipoElementoPianta::Solaio:
+        if (!nel(m.SolaiMaglie))
+            return false;
+        r.TipoElem = 3;
+        r.Id = m.SolaiMaglie.getMaglia(num, piano).NumStc;
+        return true;
+    case TTipoElementoPianta::Platea:
+        if (!nel(m.SolaiPlatee))
+            return false;
+        r.TipoElem = 7;
+        r.Id = m.SolaiPlatee.getMaglia(num, piano).NumPlat;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void GestisciEliminaColonnaStrati(int& colonnaPlintiFEM, int codice, bool& usata)
 {
     usata = codice == colonnaPlintiFEM;

@@ -241,6 +241,19 @@ bool GestisciModificaModello(nubrel::TInputMovra& m, int32_t info, bool ultimaOp
 bool GestisciRichiestaRisultati(const nubrel::TInputMovra& m, int tipoElem, int id,
                                 const std::function<void(int tipoElem, int id)>& apriVisualizzatore);
 
+// The request an element picked on the plan makes for its check results:
+// the kind code (0 column, 1 or 2 beam span, 3 floor strip, 6 wall, 10 the
+// infill panel a wall is drawn for, 7 raft or plate) and the number of its
+// check element, counted from 1 (0 when the checks made none for it:
+// excluded, not modelled). False
+// for what has no results of its own (fixed lines, nodes, nothing).
+struct TRichiestaRisultati {
+    int TipoElem = 0;
+    int Id = 0;
+};
+bool RichiestaRisultatiPianta(const nubrel::TInputMovra& m, TTipoElementoPianta tipo, int piano, int num,
+                              TRichiestaRisultati& r);
+
 // A strata column is deleted: in use when it is the column chosen for the
 // plinths' finite-element model; deleting an earlier one moves that choice
 // down by one.

@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
@@ -953,15 +954,20 @@ void TFormRisultatiElemento::resizeEvent(QResizeEvent* e)
 
 void TFormRisultatiElemento::DividiRighePannello()
 {
-    // Alone the window keeps the splitter's own layout; docked beside
-    // others (the frame's splitter) it is narrow: the rows take the width
+    // Docked beside others (the frame's splitter) the window is narrow:
+    // the rows take the width
     // their captions and values need, the panel at least its least width,
     // and where there is room for both the panel its whole width.
     // Hosted in a plain panel (the check viewer's detail beside its view)
-    // the window keeps its own layout unless the rows and the editors do
-    // not stand side by side there: then they stack as when docked.
+    // or floating, the window keeps its own layout unless the rows and the
+    // editors do not stand side by side there: then they stack as when
+    // docked. Beside the editors the rows never get less than their
+    // captions and values need: at the splitter's own shares (3 to 1) a
+    // column's window 640 px wide, floating over the model, cut
+    // "Flessione Composta Deviata" and "Resistenza a compressione".
     const bool agganciata = qobject_cast<QSplitter*>(parentWidget()) != nullptr;
-    if (isWindow() || !parentWidget() || pannello_->isHidden() || !split_)
+    const bool sola = isWindow();
+    if ((!sola && !parentWidget()) || pannello_->isHidden() || !split_)
         return;
     const int totale = split_->width() - split_->handleWidth();
     if (totale <= 0)
@@ -974,7 +980,21 @@ void TFormRisultatiElemento::DividiRighePannello()
     // editors go under the rows at the window's whole width: beside them
     // they were a strip of ~120 px that cut every group's title and field.
     const int minimoEditori = pannello_->widget() ? pannello_->widget()->minimumSizeHint().width() : MinimoPannello;
-    const bool sotto = split_->width() < righe + split_->handleWidth() + minimoEditori;
+    // Beside the rows the panel scrolls down: its bar comes out of its width.
+    const int minimoAccanto = minimoEditori + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int affiancati = righe + split_->handleWidth() + minimoAccanto;
+    // Floating, the window first widens, within its screen, until they do
+    // (divided again on the resize that follows).
+    if (sola && split_->width() < affiancati) {
+        const QScreen* schermo = screen();
+        const int massimo = schermo ? schermo->availableGeometry().width() : width();
+        const int nuova = std::min(width() + affiancati - split_->width(), massimo);
+        if (nuova > width()) {
+            resize(nuova, height());
+            return;
+        }
+    }
+    const bool sotto = split_->width() < affiancati;
     if (!agganciata && !sotto) {
         if (split_->orientation() != Qt::Horizontal) {
             // Back beside the rows at the layout's own shares (3 to 1),
@@ -983,6 +1003,12 @@ void TFormRisultatiElemento::DividiRighePannello()
             pannello_->updateGeometry();
             const int pannello = std::min(totale, std::max(minimoEditori, totale / 4));
             split_->setSizes({totale - pannello, pannello});
+        }
+        // What the user set is kept while both read whole; else the panel
+        // its whole width where there is room, the rows the rest.
+        if (const QList<int> d = split_->sizes(); d.size() == 2 && (d[0] < righe || d[1] < minimoAccanto)) {
+            const int albero = std::clamp(totale - intero, righe, totale - minimoAccanto);
+            split_->setSizes({albero, totale - albero});
         }
         return;
     }
@@ -1140,6 +1166,8 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
     }
     show();
     raise();
+    // Refilled in place (a re-check) the rows may need another width.
+    DividiRighePannello();
 }
 
 void TFormRisultatiElemento::closeEvent(QCloseEvent* e)

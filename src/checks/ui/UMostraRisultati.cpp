@@ -597,6 +597,64 @@ checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& 
     return righe;
 }
 
+// A strip's rows, its floor type read by its name beside its number (the
+// number alone told the user nothing), and each span with the fixed lines
+// of the floor panel it crosses, as the model numbers them in its storey
+// (the first row of the span; none where the model has no such panel).
+checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati& s, const nubrel::TInputMovra& modello)
+{
+    auto righe = checks::RisultatiStrisciaSolaio(s, checks::NormaRisultatiModello(modello));
+    if (s.Record) {
+        const auto& rec = *s.Record;
+        const int imen = rec.sbalzi[1].Esiste ? 1 : 0;
+        auto filiCampata = [&](int k) {
+            std::string t;
+            const int j = k - imen;
+            if (rec.Piano < 0 || rec.Piano > nubrel::MaxPiani || j < 1 || j > std::min(rec.numAppoggi, 30))
+                return t;
+            const int maglia = rec.appoggi[j].Filo;
+            if (maglia < 1 || maglia > modello.SolaiMaglie.numElementi(rec.Piano))
+                return t;
+            const auto mg = modello.SolaiMaglie.getMaglia(maglia, rec.Piano);
+            for (int v = 1; v <= std::min<int>(mg.NumVertici, nubrel::TSol::MaxVertici); ++v)
+                t += (t.empty() ? "" : ", ") + std::to_string(mg.Vertici[v]);
+            return t;
+        };
+        // The rows again, each span's "Fili" right under its caption.
+        checks::TRisultatiElemento nuove;
+        nuove.Titolo = righe.Titolo;
+        nuove.Sezioni = righe.Sezioni;
+        std::vector<int> indice(righe.Righe.size(), -1);
+        for (std::size_t i = 0; i < righe.Righe.size(); ++i) {
+            auto riga = righe.Righe[i];
+            if (riga.Padre >= 0)
+                riga.Padre = indice[static_cast<std::size_t>(riga.Padre)];
+            nuove.Righe.push_back(riga);
+            indice[i] = static_cast<int>(nuove.Righe.size()) - 1;
+            const int k = riga.Sezione;
+            if (riga.Padre < 0 && k >= 1 && k <= static_cast<int>(righe.Sezioni.size()) &&
+                riga.Didascalia == righe.Sezioni[static_cast<std::size_t>(k - 1)] &&
+                riga.Didascalia.rfind("Campata ", 0) == 0)
+                if (const std::string f = filiCampata(k); !f.empty()) {
+                    const int r = nuove.Aggiungi(indice[i], "Fili", f);
+                    nuove.Righe[static_cast<std::size_t>(r)].Sezione = k;
+                }
+        }
+        righe = std::move(nuove);
+    }
+    const int tipo = righe.Cerca(righe.Cerca(-1, "Dati"), "Tipologia");
+    if (tipo >= 0 && s.Record) {
+        try {
+            const std::string nome = modello.DatiGenModello.getNomeSolaio(s.Record->NumMaterSolaio);
+            if (!nome.empty())
+                righe.Righe[static_cast<std::size_t>(tipo)].Valore += " - " + nome;
+        } catch (const std::exception&) {
+            // A floor type the model no longer has: its number alone.
+        }
+    }
+    return righe;
+}
+
 checks::TRisultatiElemento RigheIsolatoreModello(const checkdata::TColonna& c, const nubrel::TInputMovra& modello)
 {
     bool pendolo = false;
@@ -994,7 +1052,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 famiglia, std::move(st),
                 modello, base, indice, ospite, false, "Striscia", "striscia",
                 [](const checks::TStrisciaRisultati& r, const nubrel::TInputMovra& mm) {
-                    return checks::RisultatiStrisciaSolaio(r, checks::NormaRisultatiModello(mm));
+                    return RigheStrisciaModello(r, mm);
                 },
                 checks::RiverificaStriscia, checks::SalvaStrisciaRisultati);
             return FinestraRisultati(famiglia);

@@ -127,6 +127,16 @@ bool TInputMovra::RichiediRisultati(int tipoElem, int id)
     return ok;
 }
 
+int TInputMovra::TipoElemRisultatiAsta(const TAstaMovra& a) const
+{
+    if (a.TipoAsta == TTipoAsta::Pilastro || a.TipoAsta == TTipoAsta::Asta3DVerticale)
+        return 0;
+    if (AstaOrizzontale(a.TipoAsta) && a.Sezione >= 1 && a.Sezione <= EditorTipologie.numTipologie() &&
+        vantor2::FormaTipologia(EditorTipologie.Tipologia(a.Sezione).Forma) == vantor2::TFormaTipologia::Fondazione)
+        return 2;
+    return 1;
+}
+
 // ---------------------------------------------------------------- file
 
 void TInputMovra::SalvaFile(const std::filesystem::path& nomeFileTmp, int versioneModello)

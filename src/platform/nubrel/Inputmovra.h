@@ -141,6 +141,10 @@ public:
     bool visualizzaEditorTipologieDAN();
     // True when a handler opened the results of the element.
     bool RichiediRisultati(int tipoElem, int id);
+    // The kind code under which the results of a member are asked for:
+    // 0 a column (the vertical kinds), 2 a beam on a foundation-beam
+    // section, 1 any other beam.
+    int TipoElemRisultatiAsta(const TAstaMovra& a) const;
 
     // ---- undo groups
     // Closes the open group (if it holds changes) and raises the change event.

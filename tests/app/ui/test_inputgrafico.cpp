@@ -271,6 +271,56 @@ TEST_F(InputGrafico, ModificaCodice14TieneIlCalcolo)
     EXPECT_EQ(dialoghi->mostrati[0].testo, "Verifica non effettuata");
 }
 
+// "Visualizza risultati" on the plan: the element clicked asks for the
+// results of its check element; before the checks the model says so, an
+// element the checks made nothing of is told apart, and Esc ends the
+// command (a click then only selects).
+TEST_F(InputGrafico, RisultatiDellElementoCliccato)
+{
+    std::vector<std::pair<int, int>> aperti;
+    form->Collegamenti().ApriVisualizzatoreRisultati = [&](int t, int id) { aperti.emplace_back(t, id); };
+    auto& ga = M().GestioneAste;
+    const int colonna = M().Pilastri.getPilastro(5, 1).NumAsta;
+    ASSERT_GE(colonna, 1);
+    int trave = 0;
+    for (int n = 1; n <= ga.numElementi(1) && !trave; ++n) {
+        const auto a = ga.getAsta1(1, n);
+        if (nubrel::AstaOrizzontale(a.TipoAsta) && std::min(a.Filo1, a.Filo2) == 1 && std::max(a.Filo1, a.Filo2) == 2)
+            trave = n;
+    }
+    ASSERT_GE(trave, 1);
+    ga.setIndiceVerifica(1, colonna, 3);
+    ga.setIndiceVerifica(1, trave, 0);
+
+    ASSERT_NE(form->AzioneRisultati, nullptr);
+    EXPECT_EQ(form->AzioneRisultati->text(), "Visualizza risultati");
+    form->AzioneRisultati->trigger();
+    EXPECT_EQ(form->Messaggio->text(), "Indicare un elemento per visualizzare i risultati di verifica");
+    Clic({500, 450}); // the column on fixed line 5
+    ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi->mostrati[0].testo, "Verifica non effettuata");
+    EXPECT_TRUE(aperti.empty());
+
+    M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    Clic({-2000, -2000}); // nothing there: still waiting
+    Clic({500, 450});
+    EXPECT_EQ(aperti, (std::vector<std::pair<int, int>>{{0, 3}}));
+    EXPECT_TRUE(form->FlagModificheInterattive);
+    EXPECT_EQ(dialoghi->mostrati.size(), 1u);
+    Clic({250, 0}); // the beam between 1 and 2, which no check element holds
+    EXPECT_EQ(aperti.size(), 1u);
+    ASSERT_EQ(dialoghi->mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi->mostrati[1].testo, "Nessun risultato di verifica per l'elemento indicato: "
+                                           "è escluso dalle verifiche o non ne fa parte");
+    EXPECT_EQ(dialoghi->mostrati[1].tipo, vantor::TTipoMessaggio::Avviso);
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->AzioneRisultati->isChecked());
+    Clic({500, 450});
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Pilastro);
+    EXPECT_EQ(aperti.size(), 1u);
+}
+
 TEST_F(InputGrafico, RichiesteDelModelloEdEsc)
 {
     M().RichiediSalvataggio();

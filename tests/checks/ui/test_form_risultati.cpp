@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QScrollArea>
+#include <QPolygonF>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
@@ -748,6 +750,43 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_EQ(ws->windowTitle(), "Solaio a Trave Continua - striscia 1");
     const auto st = checks::LeggiStrisciaRisultati(t.Base, 0);
     ASSERT_GT(st.Record->NAste, 0);
+    // Its floor type by number and name, as the model names it.
+    const std::string nomeTipo = t.E->Modello.DatiGenModello.getNomeSolaio(st.Record->NumMaterSolaio);
+    ASSERT_FALSE(nomeTipo.empty());
+    const int tipologia = RigaFinestra(*ws, "Dati/Tipologia");
+    ASSERT_GE(tipologia, 0);
+    EXPECT_EQ(ws->Righe().Righe[static_cast<std::size_t>(tipologia)].Valore,
+              std::to_string(st.Record->NumMaterSolaio) + " - " + nomeTipo);
+    // Each span under its caption the fixed lines of the floor panel it
+    // crosses: the middle of the span, between its two supports' points,
+    // lies inside the outline those lines draw.
+    int conFili = 0;
+    const int imen = st.Record->sbalzi[1].Esiste ? 1 : 0;
+    for (int k = 1; k <= st.Record->NAste; ++k) {
+        const std::string campata = ws->Righe().Sezioni[static_cast<std::size_t>(k - 1)];
+        if (campata.rfind("Campata ", 0) != 0)
+            continue;
+        SCOPED_TRACE(campata);
+        const int g = RigaFinestra(*ws, campata);
+        const int f = RigaFinestra(*ws, campata + "/Fili");
+        ASSERT_GE(f, 0);
+        EXPECT_EQ(ws->Righe().Figli(g).front(), f); // the span's first row
+        EXPECT_EQ(ws->Righe().SezioneRiga(f), k);
+        QPolygonF contorno;
+        for (const QString& x : QString::fromStdString(ws->Righe().Righe[static_cast<std::size_t>(f)].Valore).split(", ")) {
+            const auto filo = t.E->Modello.FiliFissi.getFilo(x.toInt());
+            contorno << QPointF(filo.X, filo.Y);
+        }
+        ASSERT_GE(contorno.size(), 3);
+        const auto& a = st.Record->appoggi[k - imen];
+        const auto& b = st.Record->appoggi[k - imen + 1];
+        EXPECT_TRUE(contorno.containsPoint(QPointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), Qt::OddEvenFill))
+            << a.X << "," << a.Y << " " << b.X << "," << b.Y;
+        ++conFili;
+    }
+    EXPECT_GT(conFili, 0);
+    fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
+    ws->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "striscia_fili.png").string()));
     EXPECT_EQ(ws->TabSet1->count(), st.Record->NAste);
     // A row of the last member selects its tab.
     const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
@@ -1379,6 +1418,48 @@ TEST(FormRisultati, TreFinestreAgganciateConLeVociIntere)
     EXPECT_EQ(qobject_cast<QSplitter*>(solo->PannelloDisegno()->parentWidget())->orientation(), Qt::Horizontal);
     solo->BtNascondi->click();
     checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+// A column's window floating (opened from the model, no host): it widens
+// within its screen until its rows and its editors stand side by side,
+// every caption whole and the editors unscrolled sideways; at its own
+// 640 px the splitter's shares (3 to 1) cut "Flessione Composta Deviata"
+// and "Resistenza a compressione". Where the screen is narrower, the
+// picture and the editors go under the rows.
+TEST(FormRisultati, FinestraSolaConVociEdEditoriInteri)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isWindow());
+    w->resize(640, 640);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    auto* pannello = w->PannelloDisegno();
+    auto* split = qobject_cast<QSplitter*>(pannello->parentWidget());
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->orientation(), Qt::Horizontal);
+    EXPECT_GT(w->width(), 640);
+    EXPECT_LE(w->frameGeometry().width(), w->screen()->availableGeometry().width());
+    EXPECT_EQ(VociTagliate(*w), std::vector<std::string>{});
+    EXPECT_GE(pannello->viewport()->width(), pannello->widget()->minimumSizeHint().width());
+    EXPECT_FALSE(pannello->horizontalScrollBar()->isVisible());
+    // The user's divider is kept while both read whole (here the rows
+    // given 10 px of the panel's, when it has them to spare).
+    const QList<int> d = split->sizes();
+    const int margine = d[1] - pannello->widget()->minimumSizeHint().width() -
+                        pannello->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (margine >= 10) {
+        split->setSizes({d[0] + 10, d[1] - 10});
+        const QList<int> scelti = split->sizes();
+        w->resize(w->width(), w->height() - 20);
+        QApplication::processEvents();
+        EXPECT_EQ(split->sizes()[0], scelti[0]);
+    }
+    w->BtNascondi->click();
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "modules/udf/ui/UDF_MainForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <algorithm>
 #include <filesystem>
 #include <QBuffer>
@@ -301,16 +302,18 @@ void TProgrammaMovra::CreaFinestreModello()
     // The results of an element the model component asks for (its kind
     // code and number from 1, the checks run): its window from the
     // dispatcher, floating over the model (no owner to tell of a save).
-    // A window last opened over the modal check viewer was made modal
-    // there: here the model stays usable beside it.
+    // From the plan the model stays usable beside it; over the 3D editor,
+    // which runs modal, the window must be modal itself to take the
+    // user's input (as over the modal check viewer).
     c.ApriVisualizzatoreRisultati = [this](int tipoElem, int id) {
         if (!archivi_)
             return;
+        const Qt::WindowModality modo = QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal;
         if (QWidget* w = ::MostraRisultatiElemento(::FamigliaTipoElemRisultati(tipoElem), id - 1,
                                                    archivi_->NomeFileTmp(), Modello());
-            w && !w->parentWidget() && w->windowModality() != Qt::NonModal) {
+            w && !w->parentWidget() && w->windowModality() != modo) {
             w->hide();
-            w->setWindowModality(Qt::NonModal);
+            w->setWindowModality(modo);
             w->show();
         }
     };

@@ -211,6 +211,10 @@ void TFormInputGrafico::FormCreate()
     Barra->addAction(AzioneRedo);
     Barra->addSeparator();
     AzioneEliminaSelezione = Barra->addAction("Elimina elemento selezionato");
+    Barra->addSeparator();
+    AzioneRisultati = Barra->addAction("Visualizza risultati");
+    AzioneRisultati->setCheckable(true);
+    AzioneRisultati->setToolTip("Visualizza i risultati di verifica dell'elemento indicato sulla pianta");
     radice->addWidget(Barra);
 
     auto* divisore = new QSplitter(Qt::Horizontal, this);
@@ -263,7 +267,16 @@ void TFormInputGrafico::FormCreate()
         if (Esegui([&] { input_.EliminaElemento(tipo, piano, num); }))
             MostraEsito("Elemento eliminato");
     });
-    connect(Vista, &TVistaPianta::selezioneCambiata, this, [this](int, int) { AggiornaSelezione(); });
+    connect(AzioneRisultati, &QAction::toggled, this, [this](bool giu) {
+        Messaggio->setStyleSheet(QString());
+        Messaggio->setText(giu ? QStringLiteral("Indicare un elemento per visualizzare i risultati di verifica")
+                               : QString());
+    });
+    connect(Vista, &TVistaPianta::selezioneCambiata, this, [this](int, int) {
+        AggiornaSelezione();
+        if (AzioneRisultati->isChecked())
+            RichiediRisultatiSelezione();
+    });
     connect(Vista, &TVistaPianta::filoCliccato, this, [this](int f) { FiloCliccato(f); });
 
     Aggiorna();
@@ -1455,8 +1468,33 @@ void TFormInputGrafico::FiloCliccato(int filo)
     }
 }
 
+// The element clicked while "Visualizza risultati" is down asks the model
+// for its results (the model's handler says when the checks were not run);
+// one the checks made no element of is told apart from a missed click.
+void TFormInputGrafico::RichiediRisultatiSelezione()
+{
+    movra::TRichiestaRisultati r;
+    if (!movra::RichiestaRisultatiPianta(*InputMovra1, Vista->TipoSelezionato(), PianoCorrente(),
+                                         Vista->NumSelezionato(), r))
+        return;
+    const bool verificato = InputMovra1->DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche == 2;
+    if (InputMovra1->RichiediRisultati(r.TipoElem, r.Id)) {
+        MostraEsito("Risultati di verifica dell'elemento indicato");
+        return;
+    }
+    if (verificato && r.Id <= 0) {
+        const std::string testo = "Nessun risultato di verifica per l'elemento indicato: "
+                                  "è escluso dalle verifiche o non ne fa parte";
+        Messaggio->setStyleSheet("color: #b00000;");
+        Messaggio->setText(Q(testo));
+        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
+    }
+}
+
 void TFormInputGrafico::annullaInputCorrente()
 {
+    if (AzioneRisultati)
+        AzioneRisultati->setChecked(false);
     for (QLineEdit* e : {EditFiloPilastro, EditFilo1Trave, EditFilo2Trave, EditFilo1Muro, EditFilo2Muro, EditFiliSolaio,
                          EditFilo1Carico, EditFilo2Carico, EditNodoCarico})
         e->clear();

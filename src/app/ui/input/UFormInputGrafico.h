@@ -111,6 +111,9 @@ public:
     QTabWidget* Pannelli = nullptr;
     QAction* AzioneAdatta = nullptr;
     QAction* AzioneEliminaSelezione = nullptr;
+    // "Visualizza risultati": while down, the element clicked on the plan
+    // asks for its check results (Esc or a second press ends it).
+    QAction* AzioneRisultati = nullptr;
 
     QTableWidget* TabellaPiani = nullptr;
     QLineEdit *EditNomePiano = nullptr, *EditAltezzaPiano = nullptr;
@@ -240,6 +243,7 @@ private:
     void AggiornaAzioni();
     void AggiornaSelezione();
     void FiloCliccato(int filo);
+    void RichiediRisultatiSelezione();
     // Runs an input; a refusal is shown with its message. True when done.
     bool Esegui(const std::function<void()>& f);
     void MostraErrore(const std::string& testo);

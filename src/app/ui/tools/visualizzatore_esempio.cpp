@@ -9,7 +9,8 @@
 // (0 3D, 1 from above, 3 from X+, ...); "schema" opens the floor-plan
 // schema beside the view; "esporta" adds two views to the export
 // collection and shows it; "dettaglio N" clicks span N, whose result window
-// docks beside the view.
+// docks beside the view, "pilastro N" column N; "dimensione W H" sizes the
+// viewer.
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -140,7 +141,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine, finestra;
     bool tutti = false, schema = false, esporta = false;
-    int risultato = -1, gruppo = -1, piano = -1, vista = -1, dettaglio = 0;
+    int risultato = -1, gruppo = -1, piano = -1, vista = -1, dettaglio = 0, larghezza = 0, altezza = 0;
+    bool colonna = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura" || a == "plinti")
@@ -159,8 +161,10 @@ int main(int argc, char** argv)
             piano = std::atoi(argv[++i]);
         else if (a == "vista" && i + 1 < argc)
             vista = std::atoi(argv[++i]);
-        else if (a == "dettaglio" && i + 1 < argc)
-            dettaglio = std::atoi(argv[++i]);
+        else if ((a == "dettaglio" || a == "pilastro") && i + 1 < argc)
+            dettaglio = std::atoi(argv[++i]), colonna = a == "pilastro";
+        else if (a == "dimensione" && i + 2 < argc)
+            larghezza = std::atoi(argv[i + 1]), altezza = std::atoi(argv[i + 2]), i += 2;
         else if (a == "immagine" && i + 1 < argc)
             immagine = argv[++i];
         else if (a == "finestra" && i + 1 < argc)
@@ -230,6 +234,10 @@ int main(int argc, char** argv)
     int r = 0;
     {
         checks::TFormVisualizzaRisultatiVerifiche f(m, base, (dir / "PrefVisRisVer.dat").string());
+        if (larghezza > 0 && altezza > 0)
+            f.resize(larghezza, altezza);
+        const auto famiglia = colonna ? checks::TFamigliaVerifica::Colonne : checks::TFamigliaVerifica::Campate;
+        const auto selezione = colonna ? checks::TVisVerSelElem::SelElem_Pilastri : checks::TVisVerSelElem::SelElem_Travi;
         // "tutti": every material, group and result shown once, to see
         // that each reloads and draws without a message.
         for (int mat = 0; tutti && mat < 3; ++mat) {
@@ -254,14 +262,15 @@ int main(int argc, char** argv)
             r = f.SalvaImmagine(immagine) ? 0 : 1;
         else if (!finestra.empty()) {
             if (dettaglio > 0) {
-                checks::ApriRisultatiElemento = [&f, &m, base](checks::TVisVerSelElem, int32_t n, const std::string&) {
-                    ::MostraRisultatiElemento(checks::TFamigliaVerifica::Campate, n - 1, base, m, f.PanelDettaglio);
+                checks::ApriRisultatiElemento = [&f, &m, base, famiglia](checks::TVisVerSelElem, int32_t n,
+                                                                         const std::string&) {
+                    ::MostraRisultatiElemento(famiglia, n - 1, base, m, f.PanelDettaglio);
                 };
             }
             f.show();
             QApplication::processEvents();
             if (dettaglio > 0) {
-                f.Panel3D1Selezione(checks::IdElementoVisVer(checks::TVisVerSelElem::SelElem_Travi, dettaglio));
+                f.Panel3D1Selezione(checks::IdElementoVisVer(selezione, dettaglio));
                 for (int i = 0; i < 20; ++i)
                     QApplication::processEvents();
             }
@@ -271,11 +280,12 @@ int main(int argc, char** argv)
                 QTimer::singleShot(700, &f, [&f] { f.SpeedButton1Click(); });
             if (dettaglio > 0) {
                 // As the program's hook: the span's window docked in the viewer.
-                checks::ApriRisultatiElemento = [&f, &m, base](checks::TVisVerSelElem, int32_t n, const std::string&) {
-                    ::MostraRisultatiElemento(checks::TFamigliaVerifica::Campate, n - 1, base, m, f.PanelDettaglio);
+                checks::ApriRisultatiElemento = [&f, &m, base, famiglia](checks::TVisVerSelElem, int32_t n,
+                                                                         const std::string&) {
+                    ::MostraRisultatiElemento(famiglia, n - 1, base, m, f.PanelDettaglio);
                 };
-                QTimer::singleShot(700, &f, [&f, dettaglio] {
-                    f.Panel3D1Selezione(checks::IdElementoVisVer(checks::TVisVerSelElem::SelElem_Travi, dettaglio));
+                QTimer::singleShot(700, &f, [&f, dettaglio, selezione] {
+                    f.Panel3D1Selezione(checks::IdElementoVisVer(selezione, dettaglio));
                 });
             }
             if (esporta)
