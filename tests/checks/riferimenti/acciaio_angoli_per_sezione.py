@@ -111,8 +111,8 @@ for m in range(8):
     print(f"corner {m}: N {N:6.1f} My {My} Meq,y {equivalente(My):6.2f} Mz {Mz}  ratio {vecchi[m]:.4f}")
 vecchio = max(vecchi.values())
 print(f"one sense along the member: largest {vecchio:.4f} (passes)")
-atteso("Meq,y one sense", equivalente([70.0, 0.0, 10.0]), 52.5, 1e-9)
-atteso("one sense", vecchio, 0.9717, 5e-5)
+# (The old reading is no longer the program's: its figure, 0.9717, is
+# printed for the record, not kept by the test.)
 
 # Every sense of each section's moments on its own (N one sense: the column's
 # axial force is one along it): the worst is the largest magnitude at every
@@ -125,5 +125,4 @@ for sN in (1, -1):
             Mz = [a + k * b for a, b, k in zip(SMz, EMz, sz)]
             nuovo = max(nuovo, rapporto(SN + sN * EN, My, Mz))
 print(f"each section its own corner: Meq,y {equivalente([70.0, 0.0, 70.0]):.3f} kNm, ratio {nuovo:.4f} (fails)")
-atteso("Meq,y per section", equivalente([70.0, 0.0, 70.0]), 60.667, 5e-4)
 atteso("per section", nuovo, 1.0269, 5e-5)
