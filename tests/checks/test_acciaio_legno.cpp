@@ -748,7 +748,11 @@ TEST(AcciaioLegno, ColonnaSismicaAdOgniAngoloDellaScatola)
     ASSERT_EQ(n, 8u);
     const auto o = AcciaioS275(in, "HE 200 B", 2, false);
     EXPECT_NEAR(o.RapportoStabilita(), 1.0234, 0.005 * 1.0234);
-    EXPECT_EQ(o.Get<int16_t>(O::CombStabilita), 8);
+    // The member's stability takes each section's moments at their worst
+    // sense (StabilitaColonnaOgniSezioneAlSuoAngolo): every entry with the
+    // most compression gives the governing figure, the first of them (S -
+    // |E|, entry 2) is named.
+    EXPECT_EQ(o.Get<int16_t>(O::CombStabilita), 2);
     EXPECT_EQ(o.CodiceErrore(), quarnet::PontarStabilita);
     EXPECT_FALSE(o.Superata());
     // Its first entry alone, the sense S + |E|.
@@ -780,6 +784,79 @@ TEST(AcciaioLegno, ColonnaSismicaAdOgniAngoloDellaScatola)
             EXPECT_NEAR(s.Vz(), 1330, 0.01);
             EXPECT_NEAR(s.Mt(), 21, 1e-3);
         }
+}
+
+// The member's stability reads each section at its own worst sense: G + Ex
+// (Ex by modes, its magnitudes alone) on an HE 200 B column of 4 m whose
+// static moment runs +30 / 0 / -30 kNm from head to foot and whose modal
+// moment is 40 / 0 / 40 kNm. The head's worst is S + |E| (70), the foot's
+// S - |E| (-70): held to one sense along the member, the equivalent moment
+// is 0.75 x 70 = 52.5 kNm and the column passes at 0.9717; each section at
+// its own, 1.3 x 46.67 = 60.67 kNm and it fails at 1.0269
+// (riferimenti/acciaio_angoli_per_sezione.py, NTC 2018 §4.2.4.1.3.3,
+// C4.2.4.1.3.3, §7.3.5). The sections' resistance still reads the corners
+// as written.
+TEST(AcciaioLegno, StabilitaColonnaOgniSezioneAlSuoAngolo)
+{
+    // N, Vy, Vz (daN), My, Mz, Mt (daNm) of G and Ex at head, middle, foot.
+    const std::array<std::array<std::array<float, 6>, 3>, 2> forze{{
+        {{{-45000, 0, 0, 3000, 400, 0}, {-45000, 0, 0, 0, 400, 0}, {-45000, 0, 0, -3000, 400, 0}}},
+        {{{15000, 0, 0, 4000, 200, 0}, {15000, 0, 0, 0, 200, 0}, {15000, 0, 0, 4000, 200, 0}}},
+    }};
+    std::vector<checkdata::TAzioneBase> az(2);
+    for (std::size_t a = 0; a < 2; ++a)
+        az[a].Numero = int16_t(a + 1), az[a].Durata = 2;
+    az[1].Sismica = true;
+    checkdata::TCombinazioneAsta e;
+    e.Tipo = 6;
+    e.Coeff[0] = e.Coeff[1] = 1.0f;
+    std::vector<checkdata::TCombinazioneAsta> c{e};
+    CombinazioniSismicheConSegni(az, c, {false, true});
+    ASSERT_EQ(c.size(), 8u);
+    TMembroAL in = MembroAL(4000, {forze[0][0], forze[0][1], forze[0][2]});
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t a = 0; a < 2; ++a)
+            for (std::size_t k = 0; k < 6; ++k)
+                in.a.StatiSez[j].Set<float>(a * 44 + 4 * k, forze[a][j][k]);
+    for (std::size_t a = 0; a < 2; ++a) {
+        const auto img = az[a].Immagine();
+        std::copy(img.data(), img.data() + img.Dimensione, in.a.AzBase.data() + a * img.Dimensione);
+    }
+    in.a.Comb.Azzera();
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const auto img = c[k].Immagine();
+        std::copy(img.data(), img.data() + img.Dimensione, in.a.Comb.data() + k * img.Dimensione);
+    }
+    using O = quarnet::TPontar_OffsetOutput;
+    const auto o = AcciaioS275(in, "HE 200 B", 2, false);
+    EXPECT_NEAR(o.RapportoStabilita(), 1.0269, 0.005 * 1.0269);
+    EXPECT_EQ(o.CodiceErrore(), quarnet::PontarStabilita);
+    EXPECT_FALSE(o.Superata());
+    // The first entry with the most compression, S - |E| (its moments are
+    // the sections' own worst for the member).
+    EXPECT_EQ(o.Get<int16_t>(O::CombStabilita), 2);
+    EXPECT_LT(o.RapportoResistenza(), 1.0f);
+    // The two senses of each section, and the corners' forces as before:
+    // the head's moment at S + |E| in the first entry, the foot's at
+    // S - |E| in the second.
+    quarnet::TPontar_BClasse cl(1);
+    CaricaMembroAL(cl, in);
+    const auto testa = cl.SensiScatola(0, 0), piede = cl.SensiScatola(2, 0);
+    EXPECT_NEAR(testa[0].My(), -1000, 0.01);
+    EXPECT_NEAR(testa[1].My(), 7000, 0.01);
+    EXPECT_NEAR(piede[0].My(), -7000, 0.01);
+    EXPECT_NEAR(piede[1].My(), 1000, 0.01);
+    EXPECT_NEAR(testa[0].N(), -60000, 0.05);
+    EXPECT_NEAR(cl.SollecitazioneComb(0, 0).My(), 7000, 0.01);
+    EXPECT_NEAR(cl.SollecitazioneComb(2, 0).My(), 1000, 0.01);
+    EXPECT_NEAR(cl.SollecitazioneComb(2, 1).My(), -7000, 0.01);
+    // A combination as written: its forces twice.
+    TMembroAL statico = MembroAL(4000, {forze[0][0], forze[0][1], forze[0][2]});
+    quarnet::TPontar_BClasse cs(1);
+    CaricaMembroAL(cs, statico);
+    const auto s = cs.SensiScatola(0, 0);
+    EXPECT_EQ(s[0].v, s[1].v);
+    EXPECT_NEAR(s[0].My(), 3000, 0.01);
 }
 
 // A beam of 600 cm in two members, simply supported, with a point load P at

@@ -338,3 +338,83 @@ TEST(VerificaSLD, ModalAnalysisDriftModeByMode)
         EXPECT_GE((+f.Slot[0].Piani[static_cast<std::size_t>(piano)].VxRel),
                   colonnaMax[static_cast<std::size_t>(piano)] * 0.9999) << piano;
 }
+
+// The drift of a steel column line over its whole height at the rare
+// combinations: the framed example with steel on the top storey of line 1
+// and on every storey of line 7. The model numbers a storey's nodes on the
+// fixed lines by line, the solver's nodes carry the global model node, and
+// the two agree only on the lowest storey: both lines are checked, each
+// from its foot at the ground to its head at the roof (h 960 cm), against
+// H / 500 = 1.92 cm (riferimenti/verifica_sld_fili.py, NTC 2018
+// §4.2.4.2.2), with the drift of its two nodes as the solver gives them.
+TEST(VerificaSLD, LineeDiColonneInAcciaioDallaBaseAllaCima)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "verifica_sld_fili", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        const auto t = nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+        for (int piano = 1; piano <= 3; ++piano)
+            for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+                const auto a = m.GestioneAste.getAsta1(piano, n);
+                if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 7)
+                    m.GestioneAste.setTipSezione(piano, n, t.HE, false);
+            }
+        m.SvuotaStoria();
+    });
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& calc = e->Calcolo;
+    const auto* in = calc.GetPSefInput();
+    // The roof's node of a line is not the line's number among the global
+    // model nodes.
+    ASSERT_NE(m.GestioneNodi.getIdGlobale(3, 7), 7);
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &calc);
+    checkdata::TPreferenzeVerifiche p{};
+    p.Sld.EseguiVerifica = false;
+    p.Sld.EseguiVerificaR = true;
+    p.Sld.TipoVerifica = 1;
+    p.Sld.Drp_acc_r = 1.0f / 300;
+    p.Sld.Drp_acc_rT = 1.0f / 500;
+    p.Sld.Drp_ca_r = 1.0f / 250;
+    TVerificaSLD v;
+    v.VerificheSLD(m, calc, inv, p, e->Base);
+    const auto linee = TVerificaSLD::LeggiElementi(e->Base + ".VerificaSLEr3");
+    ASSERT_EQ(linee.size(), 2u);
+    const auto cin = inv.getCinNodi(static_cast<corlin::TTipoVerifica>(2), 4);
+    const int fili[2] = {1, 7};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto& x = linee[k];
+        SCOPED_TRACE(fili[k]);
+        EXPECT_EQ((+x.Piano), fili[k]);
+        EXPECT_EQ((+x.Num1), 3);
+        EXPECT_EQ((+x.Num2), 0);
+        EXPECT_NEAR((+x.H), 960.0, 0.01);
+        EXPECT_NEAR((+x.VLim), 1.92, 1e-5);
+        // The line's lowest and highest solver nodes at its plan position.
+        const auto filo = m.FiliFissi.getFilo(fili[k]);
+        int piede = 0, testa = 0;
+        for (int i = 1; i <= in->NumNodi; ++i) {
+            const auto& n = in->Nodi[static_cast<std::size_t>(i)];
+            if (std::fabs(n.X - filo.X) > 0.5 || std::fabs(n.Y - filo.Y) > 0.5)
+                continue;
+            if (piede == 0 || n.Z < in->Nodi[static_cast<std::size_t>(piede)].Z)
+                piede = i;
+            if (testa == 0 || n.Z > in->Nodi[static_cast<std::size_t>(testa)].Z)
+                testa = i;
+        }
+        ASSERT_GT(piede, 0);
+        EXPECT_NEAR(in->Nodi[static_cast<std::size_t>(testa)].Z - in->Nodi[static_cast<std::size_t>(piede)].Z, 960.0,
+                    0.01);
+        const auto& u = cin[static_cast<std::size_t>(testa)];
+        const auto& l = cin[static_cast<std::size_t>(piede)];
+        const double vx = std::max(std::fabs(u.Max[0] - l.Max[0]), std::fabs(u.Min[0] - l.Min[0]));
+        const double vy = std::max(std::fabs(u.Max[1] - l.Max[1]), std::fabs(u.Min[1] - l.Min[1]));
+        EXPECT_NEAR((+x.VxRel), vx, 1e-6 * (1 + vx));
+        EXPECT_NEAR((+x.VyRel), vy, 1e-6 * (1 + vy));
+        double r = 0;
+        EXPECT_EQ(x.Verificato != 0, RapportoSLDVerificato(x.VLim, x.VxRel, x.VyRel, x.H, r));
+    }
+}

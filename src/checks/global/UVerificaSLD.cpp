@@ -13,6 +13,7 @@
 #include "checkdata/records/UEsitoFlag.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -549,11 +550,19 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
         int alto = 0, piede = 0, conta = 0;
         bool acciaio = false;
         for (int f = v.NPiani; f >= 1; --f) {
-            const auto pil = m.Pilastri.getPilastro(g, f);
+            // The column's section type is its member's, the one the solver
+            // took (an edit of the member's type leaves the line's column
+            // table as it was).
+            const int asta = f <= m.GestioneAste.numPiani() ? m.GestioneAste.getPosAsta(g, f) : 0;
+            const int sezione = asta > 0 ? m.GestioneAste.getAsta1(f, asta).Sezione : 0;
             bool occupato = false;
-            if (pil.Sezione > 0) {
+            if (sezione > 0) {
                 occupato = true;
-                acciaio = acciaio || vantor2::FormaTipologia(m.EditorTipologie.Tipologia(pil.Sezione).Forma) == vantor2::TFormaTipologia::Profilato;
+                // A steel section: a catalogue profile, or any outline of
+                // structural steel (the member check's own reading).
+                const auto& t = m.EditorTipologie.Tipologia(sezione);
+                acciaio = acciaio || t.TipoMateriale == checkdata::MatAcciaio ||
+                          vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Profilato;
             } else if (f <= m.Muri.numPiani()) {
                 for (int n = 1; n <= m.Muri.numElementi(f) && !occupato; ++n) {
                     const auto w = m.Muri.getMuro(n, f);
@@ -569,10 +578,23 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
         }
         if (conta == 0 || !acciaio || alto - piede < 2)
             continue;
+        // The solver node of the line's model node on a storey: the index
+        // the mesh left in the model node (the model numbers a storey's
+        // nodes on the fixed lines by line, the solver's nodes by global
+        // model node, which the line's number is only on the lowest
+        // storey); a node the mesh tied to a rigid block has a master
+        // there: then the solver node standing at its plan position.
         const auto nodo = [&](int piano) {
+            if (piano < 0 || piano > nubrel::MaxPiani || g > m.GestioneNodi.numElementi(piano))
+                return 0;
+            nubrel::TTipoIndiceSef tipo{};
+            const int k = m.GestioneNodi.getIndiceSEF(piano, g, tipo);
+            if (tipo == nubrel::TTipoIndiceSef::Nodo && k >= 1 && k <= c.in->NumNodi)
+                return k;
+            const auto mn = m.GestioneNodi.getNodo(piano, g);
             for (int i = 1; i <= c.in->NumNodi; ++i) {
                 const auto& n = c.in->Nodi.at(static_cast<std::size_t>(i));
-                if (n.Piano == piano && n.NodoModello == g)
+                if (n.Piano == piano && std::fabs(n.X - mn.X) < 1 && std::fabs(n.Y - mn.Y) < 1)
                     return i;
             }
             return 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "platform/quarnet/Angoli_scatola.h"
 #include "platform/quarnet/Verifiche_comuni.h"
 #include "platform/vantor/Errori.h"
 
@@ -339,6 +340,19 @@ TStatoSollecitazione TPontar_BClasse::Sollecitazione(int j, int c, double fGer) 
     return SollecitazioneComb(j, c, [&](int a) { return azioni_[static_cast<std::size_t>(a)].Sismica ? fGer : 1.0; });
 }
 
+TStatoSollecitazione TPontar_BClasse::SollecitazioneStabilita(int j, int c, double fGer) const
+{
+    auto r = Sollecitazione(j, c, fGer);
+    if (comb_[static_cast<std::size_t>(c)].Angolo == 0)
+        return r;
+    const auto s = fGer == 1.0 || comb_[static_cast<std::size_t>(c)].Tipo != 6
+                       ? SensiScatola(j, c)
+                       : SensiScatola(j, c, [&](int a) { return azioni_[static_cast<std::size_t>(a)].Sismica ? fGer : 1.0; });
+    for (std::size_t k : {std::size_t{3}, std::size_t{4}})
+        r.v[k] = static_cast<float>(ModuloMaggiore(s[0].v[k], s[1].v[k]));
+    return r;
+}
+
 void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
 {
     out_.Azzera();
@@ -409,11 +423,16 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
                 if (r > rRes)
                     rRes = r, combRes = c + 1, sezRes = j + 1;
                 rTag = std::max(rTag, rt);
+                // The member's stability: a corner of a box takes each
+                // section's moments at their own worst sense, so that the
+                // 1.3 mean of a column bent both ways by its modes is not
+                // halved by one sense held along it.
+                const auto m = SollecitazioneStabilita(j, c, fGer);
                 Ncmax = std::max(Ncmax, Nc);
-                MyMax = std::max(MyMax, std::abs(s.My() * DaNm_Nmm));
-                MzMax = std::max(MzMax, std::abs(s.Mz() * DaNm_Nmm));
-                MySum += std::abs(s.My() * DaNm_Nmm);
-                MzSum += std::abs(s.Mz() * DaNm_Nmm);
+                MyMax = std::max(MyMax, std::abs(m.My() * DaNm_Nmm));
+                MzMax = std::max(MzMax, std::abs(m.Mz() * DaNm_Nmm));
+                MySum += std::abs(m.My() * DaNm_Nmm);
+                MzSum += std::abs(m.Mz() * DaNm_Nmm);
             }
             // Equivalent moments of the Italian code: 1.3 times the mean,
             // between 0.75 and 1 times the largest.

@@ -195,6 +195,12 @@ private:
     struct TRisultatoSezione;
     double UtilizzoResistenza(const TStatoSollecitazione& s, int classe, double& rapportoTaglio) const;
     TStatoSollecitazione Sollecitazione(int j, int c, double fGer) const;
+    // What the member's stability reads of section j in combination c: the
+    // forces as written; for a corner of a seismic box, its axial force and
+    // the section's moments at their larger magnitude of the box's two
+    // senses, each section its own (the modal response keeps no sign, so
+    // the ends of a column may bend either way each).
+    TStatoSollecitazione SollecitazioneStabilita(int j, int c, double fGer) const;
 
     std::string nome_;
     float incrAZ08_ = 0;

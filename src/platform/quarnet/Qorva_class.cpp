@@ -182,6 +182,15 @@ TCaricoSvergolamento TQORVA_Cl::CaricoSvergolamento(int c) const
     const int n = NumSezioni();
     if (n < 2)
         return C::NonRiconosciuto;
+    // A corner of a seismic box whose modal part bends the member: each
+    // section's moment may take either sense (the modal response keeps no
+    // sign), so the diagram has no shape of the table.
+    if (comb_.at(static_cast<std::size_t>(c)).Angolo != 0)
+        for (int j = 0; j < n; ++j) {
+            const auto s = SensiScatola(j, c);
+            if (s[0].My() != s[1].My())
+                return C::NonRiconosciuto;
+        }
     const double x0 = Ascissa(0), l = Ascissa(n - 1) - x0;
     if (!(l > 0))
         return C::NonRiconosciuto;

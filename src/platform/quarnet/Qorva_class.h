@@ -167,7 +167,9 @@ public:
     static double LunghezzaEfficaceSvergolamento(double l, double h, TAppoggioSvergolamento appoggio,
                                                  TCaricoSvergolamento carico, TLemboCarico lembo);
     // The load of Table 6.1 that the moment diagram (about the strong axis)
-    // of combination `c` (from 0) shows along the member.
+    // of combination `c` (from 0) shows along the member; none for a corner
+    // of a seismic box whose modal part bends the member (its sections'
+    // senses are not known).
     TCaricoSvergolamento CaricoSvergolamento(int c) const;
     // The deflection combinations: per characteristic (rare) and
     // quasi-permanent combination, the index of the combination.

@@ -220,7 +220,7 @@ const TSezioneAsta& TAsta_Class::Sezione(int j) const
 
 TStatoSollecitazione TAsta_Class::SollecitazioneComb(int j, int c) const { return SollecitazioneComb(j, c, nullptr); }
 
-TStatoSollecitazione TAsta_Class::SollecitazioneComb(int j, int c, const std::function<double(int)>& peso) const
+std::array<TStatoSollecitazione, 2> TAsta_Class::SensiScatola(int j, int c, const std::function<double(int)>& peso) const
 {
     ControllaSezione(j, stati_.size());
     if (c < 0 || c >= MaxCombinazioni)
@@ -242,16 +242,27 @@ TStatoSollecitazione TAsta_Class::SollecitazioneComb(int j, int c, const std::fu
         }
     }
     if (cc.Angolo == 0)
-        return r;
-    // The two senses of the box, S - E and S + E, and its corner: N, My, Mz
-    // as the mask says, Vy, Vz and the torsion at their larger magnitude (the
-    // checks read them by magnitude; no sign ties them to a moment).
-    auto meno = r.v, piu = r.v;
+        return {r, r};
+    // The two senses of the box, S - E and S + E.
+    std::array<TStatoSollecitazione, 2> s{r, r};
     for (std::size_t k = 0; k < 6; ++k) {
-        meno[k] -= e.v[k];
-        piu[k] += e.v[k];
+        s[0].v[k] -= e.v[k];
+        s[1].v[k] += e.v[k];
     }
-    r.v = AngoloScatola(meno, piu, cc.Angolo - 1, {0, 3, 4}, {1, 2, 5});
+    return s;
+}
+
+TStatoSollecitazione TAsta_Class::SollecitazioneComb(int j, int c, const std::function<double(int)>& peso) const
+{
+    const auto s = SensiScatola(j, c, peso);
+    const auto& cc = comb_[static_cast<std::size_t>(c)];
+    if (cc.Angolo == 0)
+        return s[0];
+    // The corner of the box: N, My, Mz as the mask says, Vy, Vz and the
+    // torsion at their larger magnitude (the checks read them by magnitude;
+    // no sign ties them to a moment).
+    TStatoSollecitazione r = s[0];
+    r.v = AngoloScatola(s[0].v, s[1].v, cc.Angolo - 1, {0, 3, 4}, {1, 2, 5});
     return r;
 }
 

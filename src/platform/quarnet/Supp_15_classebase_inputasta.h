@@ -118,6 +118,13 @@ public:
     TStatoSollecitazione SollecitazioneComb(int j, int c) const;
     // The same with base action a's state times peso(a).
     TStatoSollecitazione SollecitazioneComb(int j, int c, const std::function<double(int)>& peso) const;
+    // The two senses S - E and S + E of section j in combination c, as
+    // above (base action a's state times peso(a) when given): for a
+    // combination as written, its forces twice. Each section of a member
+    // has its own: the modal response keeps no sign, so that the moments of
+    // two sections may take either sense each (a sway mode bends a column's
+    // ends the opposite ways).
+    std::array<TStatoSollecitazione, 2> SensiScatola(int j, int c, const std::function<double(int)>& peso = nullptr) const;
     // Number of active combinations (the active ones come first).
     int NumCombinazioni() const;
 

@@ -447,6 +447,60 @@ TEST(VerificaLegno, SvergolamentoDalleCondizioniDiCaricoEVincolo)
     }
 }
 
+// A seismic box on a GL24h 80 x 400 beam of 6 m: G a uniform load (16 kNm
+// at midspan), Ex by modes, its moment's magnitude 3 kNm at midspan falling
+// to 0 at the supports. Read as written, S + |E| is a uniform load with a
+// force at midspan (0.9 l + 2h) and passes at 0.95460; as a corner of the
+// box, whose sections may take either sense each, it has no shape of Table
+// 6.1: 1.0 l + 2h, and it fails at 1.01739
+// (riferimenti/svergolamento_legno_scatola.py).
+TEST(VerificaLegno, SvergolamentoAgliAngoliDellaScatola)
+{
+    auto in = InputDiagramma(6000, 9, [](double x) { return 1600 * 4 * x * (1 - x); });
+    for (int j = 0; j < 9; ++j)
+        in.a.StatiSez[std::size_t(j)].Set<float>(44 + 12, float(300 * (1 - std::abs(2 * (j / 8.0) - 1))));
+    // The second base action, seismic, medium term as the first.
+    in.a.AzBase.SetBoolean(43, true);
+    in.a.AzBase.Set<uint8_t>(43 + 22, 2);
+    in.a.AzBase.Set<int16_t>(43 + 23, 2);
+    in.a.AzBase.SetBoolean(43 + 25, true);
+    in.a.AzBase.Set<float>(43 + 27, 1.0f);
+    in.a.Comb.Set<float>(8, 1.0f);
+    using O = TQORVA_OffsetOutput;
+    // As written: both terms with their sign.
+    {
+        auto t = TraveLegno(in, 80, 400);
+        EXPECT_EQ(t.CaricoSvergolamento(0), TCaricoSvergolamento::Distribuito);
+        TQORVA_Result_Verifiche r;
+        t.Design_TIMBER(true, true, r, true, true, true);
+        EXPECT_NEAR(r.Get<float>(O::Kcrit), 0.6766, 2e-5);
+        EXPECT_NEAR(r.Get<float>(O::RapportoStabilita), 0.95460, 5e-5);
+    }
+    // The box's two senses, S + |E| and S - |E|, Ex a term of magnitudes.
+    std::copy(in.a.Comb.data(), in.a.Comb.data() + 243, in.a.Comb.data() + 243);
+    for (std::size_t k : {std::size_t{0}, std::size_t{1}}) {
+        in.a.Comb.Set<uint8_t>(243 * k + OffAngoloComb, uint8_t(k == 0 ? 8 : 1));
+        in.a.Comb.Set<uint8_t>(243 * k + OffModuliComb, 0b10);
+    }
+    auto t = TraveLegno(in, 80, 400);
+    ASSERT_EQ(t.NumCombinazioni(), 2);
+    EXPECT_EQ(t.CaricoSvergolamento(0), TCaricoSvergolamento::NonRiconosciuto);
+    EXPECT_EQ(t.CaricoSvergolamento(1), TCaricoSvergolamento::NonRiconosciuto);
+    EXPECT_NEAR(t.SollecitazioneComb(4, 0).My(), 1900, 1e-2);
+    EXPECT_NEAR(t.SollecitazioneComb(4, 1).My(), 1300, 1e-2);
+    TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, true, true);
+    EXPECT_NEAR(r.Get<float>(O::Kcrit), 0.63484, 2e-5);
+    EXPECT_NEAR(r.Get<float>(O::RapportoStabilita), 1.01739, 5e-5);
+    EXPECT_EQ(r.Get<int16_t>(O::CombStabilita), 1);
+    // A box whose modal part leaves the moment alone keeps its diagram.
+    for (int j = 0; j < 9; ++j)
+        for (std::size_t k : {std::size_t{12}})
+            in.a.StatiSez[std::size_t(j)].Set<float>(44 + k, 0.0f);
+    auto u = TraveLegno(in, 80, 400);
+    EXPECT_EQ(u.CaricoSvergolamento(0), TCaricoSvergolamento::Distribuito);
+}
+
 // What the sections can and cannot tell of the load.
 TEST(VerificaLegno, CaricoDiSvergolamentoDalDiagramma)
 {
