@@ -83,6 +83,15 @@ void TSuperficieQt::Cerchio(const TPointD& c, double raggio, double spessore, TC
     p_.setBrush(Qt::NoBrush);
 }
 
+void TSuperficieQt::Rettangolo(const TPointD& a, const TPointD& b, double spessore, TColor colore, TColor riempimento,
+                               TStileRiempimento pennello)
+{
+    p_.setPen(PennaQt(colore, spessore, TStileLinea::Continua));
+    p_.setBrush(QBrush(QColore(riempimento), PennelloQt(pennello)));
+    p_.drawRect(QRectF(Q(a), Q(b)));
+    p_.setBrush(Qt::NoBrush);
+}
+
 void TSuperficieQt::Testo(const TPointD& p, const std::string& testo, double altezza, double angolo, TColor colore)
 {
     if (!(altezza > 0)) {
@@ -141,7 +150,7 @@ void TInputGrQt::paintEvent(QPaintEvent*)
 {
     c_.Dimensioni(width(), height());
     QPainter g(this);
-    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::Antialiasing, antialias_);
     TSuperficieQt s(g);
     pittore_ = &g;
     struct Fine {

@@ -25,6 +25,8 @@ public:
                   TColor riempimento, TStileRiempimento pennello) override;
     void Cerchio(const TPointD& centro, double raggio, double spessore, TColor colore, TStileLinea stile,
                  TColor riempimento, TStileRiempimento pennello) override;
+    void Rettangolo(const TPointD& a, const TPointD& b, double spessore, TColor colore, TColor riempimento,
+                    TStileRiempimento pennello) override;
     void Testo(const TPointD& p, const std::string& testo, double altezza, double angolo, TColor colore) override;
     double LarghezzaTesto(const std::string& testo, double altezza) const override;
 
@@ -42,6 +44,8 @@ public:
     // Repaint now (raises OnPaint).
     void Ridisegna() { update(); }
     void setSfondo(TColor c);
+    // Antialiased painting (on by default).
+    void setAntialias(bool a) { antialias_ = a; update(); }
 
     // The view fitted to the owner's extent again.
     void ZoomExtents();
@@ -62,6 +66,7 @@ public:
 
 private:
     QPainter* pittore_ = nullptr;
+    bool antialias_ = true;
     TInputGr c_;
     bool trascina_ = false;
     double trascinaX_ = 0, trascinaY_ = 0;

@@ -208,9 +208,14 @@ void TInputGr::Dimensioni(int larghezza, int altezza)
     altezza_ = altezza;
 }
 
-void TInputGr::Margini(double pixel, double relativo)
+void TInputGr::Margini(double pixel, double relativo) { Margini(pixel, pixel, pixel, pixel, relativo); }
+
+void TInputGr::Margini(double sinistra, double alto, double destra, double basso, double relativo)
 {
-    margine_ = std::max(0.0, pixel);
+    sinistra_ = std::max(0.0, sinistra);
+    alto_ = std::max(0.0, alto);
+    destra_ = std::max(0.0, destra);
+    basso_ = std::max(0.0, basso);
     margineRelativo_ = std::max(0.0, relativo);
 }
 
@@ -221,18 +226,21 @@ void TInputGr::CalcolaScala(double MinX, double MinY, double MaxX, double MaxY)
     const double ax = (dx - (MaxX - MinX)) / 2, ay = (dy - (MaxY - MinY)) / 2;
     const double w = dx * (1 + 2 * margineRelativo_), h = dy * (1 + 2 * margineRelativo_);
     const double x1 = MinX - ax - dx * margineRelativo_, y2 = MaxY + ay + dy * margineRelativo_;
-    const double s = std::min((larghezza_ - 2 * margine_) / w, (altezza_ - 2 * margine_) / h);
+    const double s = std::min((larghezza_ - (sinistra_ + destra_)) / w, (altezza_ - (alto_ + basso_)) / h);
     // A point alone keeps the scale there was, centred; a control too small
     // for its margins keeps a scale that draws.
+    // The middle of the area within the margins is the middle of the
+    // control moved by half the difference of opposite margins.
+    const double mx = (sinistra_ - destra_) / 2, my = (alto_ - basso_) / 2;
     if (!(MaxX - MinX >= 1e-6) && !(MaxY - MinY >= 1e-6)) {
-        x0_ = larghezza_ / 2.0 - (MinX + MaxX) / 2 * scala_;
-        y0_ = altezza_ / 2.0 + (MinY + MaxY) / 2 * scala_;
+        x0_ = larghezza_ / 2.0 + mx - (MinX + MaxX) / 2 * scala_;
+        y0_ = altezza_ / 2.0 + my + (MinY + MaxY) / 2 * scala_;
         adattata_ = true;
         return;
     }
     scala_ = s > 0 ? s : 1e-6;
-    x0_ = (larghezza_ - w * scala_) / 2 - x1 * scala_;
-    y0_ = (altezza_ - h * scala_) / 2 + y2 * scala_;
+    x0_ = (larghezza_ - w * scala_) / 2 + mx - x1 * scala_;
+    y0_ = (altezza_ - h * scala_) / 2 + my + y2 * scala_;
     adattata_ = true;
 }
 
@@ -367,8 +375,8 @@ void TInputGr::DisPolyLinea(const std::vector<TPointD>& punti, bool chiusa, doub
 void TInputGr::DisRettangolo(double x1, double y1, double x2, double y2, double spessore, TColor colore,
                              TStileRiempimento pennello, TColor riempimento)
 {
-    DisPolyLinea({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true, spessore, colore, TStileLinea::Continua, riempimento,
-                 pennello);
+    if (sup_)
+        sup_->Rettangolo(ConvDisToVid(x1, y1), ConvDisToVid(x2, y2), spessore, colore, riempimento, pennello);
 }
 
 void TInputGr::DisCerchio(double x, double y, double raggio, double spessore, TColor colore, TColor riempimento,

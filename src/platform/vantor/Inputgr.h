@@ -47,6 +47,13 @@ public:
                           TStileLinea stile, TColor riempimento, TStileRiempimento pennello) = 0;
     virtual void Cerchio(const TPointD& centro, double raggio, double spessore, TColor colore, TStileLinea stile,
                          TColor riempimento, TStileRiempimento pennello) = 0;
+    // A rectangle between two corners; the closed outline of its four
+    // corners unless the surface has a rectangle of its own.
+    virtual void Rettangolo(const TPointD& a, const TPointD& b, double spessore, TColor colore, TColor riempimento,
+                            TStileRiempimento pennello)
+    {
+        Poligono({a, {b.X, a.Y}, b, {a.X, b.Y}}, true, spessore, colore, TStileLinea::Continua, riempimento, pennello);
+    }
     // (x, y) the top-left corner of the text, `altezza` its height in
     // pixels; a height of 0 writes in the surface's own font, (x, y) then
     // its baseline's start.
@@ -89,11 +96,13 @@ public:
     void Dimensioni(int larghezza, int altezza);
     int LarghezzaPixel() const { return larghezza_; }
     int AltezzaPixel() const { return altezza_; }
-    // The margin of a fitted view: `pixel` on every side, and the extent
-    // widened by `relativo` of its size on every side.
+    // The margin of a fitted view: `pixel` on every side (or each side its
+    // own), and the extent widened by `relativo` of its size on every side.
     void Margini(double pixel, double relativo);
+    void Margini(double sinistra, double alto, double destra, double basso, double relativo);
 
-    // Fits the view to the extent given, centred: one scale, the smaller of
+    // Fits the view to the extent given, centred within the margins: one
+    // scale, the smaller of
     // the two the axes allow (a side of no length counts as 1e-6 long about
     // its middle; a point alone is centred at the scale there was).
     void CalcolaScala(double MinX, double MinY, double MaxX, double MaxY);
@@ -177,7 +186,7 @@ protected:
 
 private:
     int larghezza_, altezza_;
-    double margine_ = 0, margineRelativo_ = 0;
+    double sinistra_ = 0, alto_ = 0, destra_ = 0, basso_ = 0, margineRelativo_ = 0;
     double scala_ = 1, x0_ = 0, y0_ = 0; // the pixel of the model's origin
     bool adattata_ = false;
     TFunzioneInput funz_ = TFunzioneInput::Nessuna;

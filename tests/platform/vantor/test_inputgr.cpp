@@ -102,6 +102,18 @@ TEST(InputGr, VistaAdattataAllEstensione)
             EXPECT_EQ(g.ConvDisToVidY(p.Y), static_cast<int>(std::lround(v.Y)));
         }
     }
+    // Margins of their own on each side: the plan of a floor over a status
+    // line 16 px high, 300 x 216, extent 1300 x 1300: 200 / 1300 px a cm,
+    // the middle of the extent on the middle of the area above the line.
+    {
+        TInputGr p(300, 216);
+        p.Margini(0, 0, 0, 16, 0);
+        p.CalcolaScala(-150, -150, 1150, 1150);
+        EXPECT_NEAR(p.R_Scala(), 0.153846154, 1e-9);
+        EXPECT_NEAR(p.ConvDisToVid(500, 500).X, 150, 1e-9);
+        EXPECT_NEAR(p.ConvDisToVid(500, 500).Y, 100, 1e-9);
+        EXPECT_NEAR(p.ConvDisToVid(-150, -150).Y, 200, 1e-9);
+    }
     // A line as extent: its side of no length about its middle, the other
     // governs (180 / 40); a point alone on the middle at the scale there was.
     TInputGr g(200, 100);

@@ -68,6 +68,14 @@ s, P = vista(200, 100, 10, 0, -20, 7 - 0.5e-6, 20, 7 + 0.5e-6)
 atteso("scala linea", s, 4.5, 1e-9)
 atteso("centro linea", P(0, 7)[0] + P(0, 7)[1], 150.0, 1e-6)
 
+# 4b. Margins of their own: a floor plan over a 16 px status line, control
+#     300 x 216, extent -150..1150 both ways: the area 300 x 200 above the
+#     line, the height governs, 200 / 1300; the middle (500, 500) on the
+#     area's middle (150, 100), the extent's bottom on its lower edge, 200.
+s = min(300 / 1300, 200 / 1300)
+atteso("scala pianta", s, 0.153846154, 1e-9)
+atteso("fondo pianta", 100 + (500 - (-150)) * s, 200.0, 1e-9)
+
 # 5. The owner's extent of view 2 on a control 800 x 60: the height governs.
 atteso("scala bassa", 60 / (200 * 1.06), 60 / 212.0, 1e-12)
 
