@@ -96,8 +96,12 @@ void TSuperficieQt::Testo(const TPointD& p, const std::string& testo, double alt
 {
     if (!(altezza > 0)) {
         // The painter's own font, from the baseline.
-        p_.save();
         p_.setPen(QColore(colore));
+        if (angolo == 0) {
+            p_.drawText(Q(p), QString::fromStdString(testo));
+            return;
+        }
+        p_.save();
         p_.translate(Q(p));
         p_.rotate(-angolo);
         p_.drawText(QPointF(0, 0), QString::fromStdString(testo));
