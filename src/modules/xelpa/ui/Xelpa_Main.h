@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/InputGrQt.h"
 #include "checkdata/walls/UPreparaXlamInput.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 
@@ -34,9 +35,11 @@ namespace xelpa {
 // G and Q, three active combinations.
 checkdata::TXelpa_Verifiche_Input ProvaInput();
 
-// The plane view of a panel: outline filled, holes in the background
-// colour, optionally the mesh and the vertex numbers.
-class TVistaPannello : public QWidget {
+// The plane view of a panel on the 2D drawing control: outline filled,
+// holes in the background colour, optionally the mesh, the vertex numbers,
+// the restraints of the sides and the axis icon; fitted to the outline
+// widened by 5 % of its size, 8 pixels within the edges.
+class TVistaPannello : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaPannello(QColor sfondo, QWidget* parent = nullptr);
@@ -44,11 +47,9 @@ public:
     bool mesh = false, vertici = false, vincoli = false, ucs = false;
     QSize sizeHint() const override { return {480, 360}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
-    QColor sfondo_;
+    void Disegna(vantor::TInputGr& d);
+    vantor::TColor sfondo_;
     const checkdata::TGeometriaXlam* g_ = nullptr;
     const checkdata::TMeshXlam* m_ = nullptr;
 };
