@@ -31,6 +31,7 @@ Qt::BrushStyle PennelloQt(TStileRiempimento s)
     case TStileRiempimento::Incrociato: return Qt::DiagCrossPattern;
     case TStileRiempimento::Orizzontale: return Qt::HorPattern;
     case TStileRiempimento::Verticale: return Qt::VerPattern;
+    case TStileRiempimento::DiagonaleInversa: return Qt::FDiagPattern;
     }
     return Qt::NoBrush;
 }
@@ -88,7 +89,7 @@ void TSuperficieQt::Rettangolo(const TPointD& a, const TPointD& b, double spesso
 {
     p_.setPen(PennaQt(colore, spessore, TStileLinea::Continua));
     p_.setBrush(QBrush(QColore(riempimento), PennelloQt(pennello)));
-    p_.drawRect(QRectF(Q(a), Q(b)));
+    p_.drawRect(QRectF(Q(a), Q(b)).normalized());
     p_.setBrush(Qt::NoBrush);
 }
 

@@ -103,6 +103,7 @@ void Riempimento(IRasterizzatore& r, const std::vector<TPointD>& p, TColor riemp
         break;
     case TStileRiempimento::Orizzontale: Tratteggio(r, p, riempimento, 0); break;
     case TStileRiempimento::Verticale: Tratteggio(r, p, riempimento, 90); break;
+    case TStileRiempimento::DiagonaleInversa: Tratteggio(r, p, riempimento, -45); break;
     }
 }
 

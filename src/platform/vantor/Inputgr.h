@@ -27,8 +27,17 @@ namespace vantor {
 
 // How a line is stroked.
 enum class TStileLinea : uint8_t { Continua, Tratteggiata, Punteggiata, Nessuna };
-// How an area is filled: not at all, solid, or with a hatch of lines.
-enum class TStileRiempimento : uint8_t { Vuoto, Pieno, Diagonale, Incrociato, Orizzontale, Verticale };
+// How an area is filled: not at all, solid, or with a hatch of lines
+// (Diagonale rising to the right, DiagonaleInversa falling to it).
+enum class TStileRiempimento : uint8_t {
+    Vuoto,
+    Pieno,
+    Diagonale,
+    Incrociato,
+    Orizzontale,
+    Verticale,
+    DiagonaleInversa
+};
 // What a click on the control means: 3 the selection of an element, 4 the
 // input of points; 0 nothing.
 enum class TFunzioneInput : uint8_t { Nessuna = 0, Selezione = 3, InputPunti = 4 };
