@@ -76,14 +76,6 @@ QRectF Estensione(const checkdata::TBordo& b)
     return {x0 - 0.05 * dx, y0 - 0.05 * dy, 1.1 * dx, 1.1 * dy};
 }
 
-// Model to widget: equal scales, y upwards, the extent centred.
-QTransform Trasformazione(const QRectF& e, const QRectF& w)
-{
-    const double s = std::min(w.width() / e.width(), w.height() / e.height());
-    const double ox = w.left() + (w.width() - s * e.width()) / 2, oy = w.top() + (w.height() + s * e.height()) / 2;
-    return QTransform(s, 0, 0, -s, ox - s * e.left(), oy + s * e.top());
-}
-
 } // namespace
 
 checkdata::TXelpa_Verifiche_Input ProvaInput()
@@ -229,13 +221,12 @@ void TVistaPannello::Disegna(vantor::TInputGr& d)
         }
 }
 
-TVistaSezione::TVistaSezione(QWidget* parent) : QWidget(parent)
+TVistaSezione::TVistaSezione(QWidget* parent) : vantor::TInputGrQt(parent)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     setMinimumSize(200, 200);
+    auto& c = Controllo();
+    c.Margini(8, 0);
+    c.OnPaint = [this](vantor::TInputGr& g) { Disegna(g); };
 }
 
 void TVistaSezione::Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int piano)
@@ -245,10 +236,12 @@ void TVistaSezione::Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int 
     update();
 }
 
-void TVistaSezione::paintEvent(QPaintEvent*)
+void TVistaSezione::Disegna(vantor::TInputGr& g)
 {
-    if (!l_ || l_->empty())
+    QPainter* pp = Pittore();
+    if (!l_ || l_->empty() || !pp)
         return;
+    QPainter& p = *pp;
     TXelpa_Laminato lam;
     lam.bx = bx, lam.by = by;
     for (const auto& s : *l_) {
@@ -261,34 +254,34 @@ void TVistaSezione::paintEvent(QPaintEvent*)
     const double t = d.Spessore;
     if (!(t > 0))
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF e(-0.6 * t, -0.6 * t, 1.2 * t, 1.3 * t);
-    const QTransform tr = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
-    const QColor legno(183, 91, 0);
+    // The layup changes with the table: fitted at every repaint.
+    g.CalcolaScala(-0.6 * t, -0.6 * t, 0.6 * t, 0.7 * t);
+    auto px = [&](double x, double y) {
+        const auto q = g.ConvDisToVid(x, y);
+        return QPointF(q.X, q.Y);
+    };
+    const vantor::TColor legno = Colore(QColor(183, 91, 0));
     for (const auto& z : d.Pezzi) {
-        const Qt::BrushStyle stile = z.Tratteggio == TTratteggioStrato::Orizzontale        ? Qt::HorPattern
-                                     : z.Tratteggio == TTratteggioStrato::DiagonaleAvanti   ? Qt::FDiagPattern
-                                     : z.Tratteggio == TTratteggioStrato::DiagonaleIndietro ? Qt::BDiagPattern
-                                                                                            : Qt::DiagCrossPattern;
-        p.setPen(QPen(legno, 1));
-        p.setBrush(QBrush(legno, stile));
-        p.drawRect(tr.mapRect(QRectF(z.x0, z.z0, z.x1 - z.x0, z.z1 - z.z0)));
+        using R = vantor::TStileRiempimento;
+        const R stile = z.Tratteggio == TTratteggioStrato::Orizzontale         ? R::Orizzontale
+                        : z.Tratteggio == TTratteggioStrato::DiagonaleAvanti   ? R::DiagonaleInversa
+                        : z.Tratteggio == TTratteggioStrato::DiagonaleIndietro ? R::Diagonale
+                                                                               : R::Incrociato;
+        g.DisRettangolo(z.x0, z.z0, z.x1, z.z1, 1, legno, stile, legno);
     }
     for (const auto& l : d.Linee) {
-        QPen pen(Qt::black, 1);
-        if (l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata)
-            pen.setStyle(Qt::DashLine);
-        else if (l.Stile == TLineaSezione::Tipo::Taglio)
-            pen = QPen(Qt::red, 3);
-        p.setPen(pen);
-        p.drawLine(tr.map(QPointF(l.x0, l.z0)), tr.map(QPointF(l.x1, l.z1)));
+        if (l.Stile == TLineaSezione::Tipo::Taglio)
+            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 3, Colore(QColor(Qt::red)));
+        else
+            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 1, vantor::clBlack,
+                       l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata ? vantor::TStileLinea::Tratteggiata
+                                                                            : vantor::TStileLinea::Continua);
     }
     for (const auto& x : d.Testi) {
         QFont f = p.font();
-        f.setPixelSize(std::max(8, static_cast<int>(std::lround(x.altezza * std::fabs(tr.m11())))));
+        f.setPixelSize(std::max(8, static_cast<int>(std::lround(x.altezza * g.R_Scala()))));
         p.setFont(f);
-        const QPointF q = tr.map(QPointF(x.x, x.z));
+        const QPointF q = px(x.x, x.z);
         const QRectF rt = p.fontMetrics().boundingRect(QString::fromStdString(x.testo));
         if (x.centrato) {
             p.setPen(Qt::black);
@@ -303,12 +296,11 @@ void TVistaSezione::paintEvent(QPaintEvent*)
     }
     if (!d.AsseOrizzontale.empty()) {
         // The axes: the plane's horizontal axis yellow, z navy.
-        const QPointF o = tr.map(QPointF(-0.57 * t, -0.57 * t));
-        p.setPen(QPen(QColor(255, 200, 0), 2));
-        p.drawLine(o, o + QPointF(30, 0));
+        const QPointF o = px(-0.57 * t, -0.57 * t);
+        const double k = 1 / g.R_Scala();
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t + 30 * k, -0.57 * t, 2, Colore(QColor(255, 200, 0)));
         p.drawText(o + QPointF(33, 4), QString::fromStdString(d.AsseOrizzontale));
-        p.setPen(QPen(QColor(0, 0, 128), 2));
-        p.drawLine(o, o + QPointF(0, -30));
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t, -0.57 * t + 30 * k, 2, Colore(QColor(0, 0, 128)));
         p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
     }
 }

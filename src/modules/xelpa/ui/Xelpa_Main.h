@@ -54,9 +54,11 @@ private:
     const checkdata::TMeshXlam* m_ = nullptr;
 };
 
-// The layup drawn through the thickness in the X-Z or Y-Z plane: layers
-// with grain in the plane hatched along it, the others cross-hatched.
-class TVistaSezione : public QWidget {
+// The layup drawn through the thickness in the X-Z or Y-Z plane on the 2D
+// drawing control: layers with grain in the plane hatched along it, the
+// others cross-hatched; fitted to 1.2 times the thickness across and 1.3
+// times it high, 8 pixels within the edges.
+class TVistaSezione : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaSezione(QWidget* parent = nullptr);
@@ -65,10 +67,8 @@ public:
     double bx = checkdata::LarghezzaLamellaXlam, by = checkdata::LarghezzaLamellaXlam;
     QSize sizeHint() const override { return {360, 300}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
+    void Disegna(vantor::TInputGr& g);
     const std::vector<checkdata::TXelpa_Lamina>* l_ = nullptr;
     int piano_ = 1;
 };
