@@ -32,6 +32,7 @@ Qt::BrushStyle PennelloQt(TStileRiempimento s)
     case TStileRiempimento::Orizzontale: return Qt::HorPattern;
     case TStileRiempimento::Verticale: return Qt::VerPattern;
     case TStileRiempimento::DiagonaleInversa: return Qt::FDiagPattern;
+    case TStileRiempimento::Croce: return Qt::CrossPattern;
     }
     return Qt::NoBrush;
 }

@@ -104,6 +104,10 @@ void Riempimento(IRasterizzatore& r, const std::vector<TPointD>& p, TColor riemp
     case TStileRiempimento::Orizzontale: Tratteggio(r, p, riempimento, 0); break;
     case TStileRiempimento::Verticale: Tratteggio(r, p, riempimento, 90); break;
     case TStileRiempimento::DiagonaleInversa: Tratteggio(r, p, riempimento, -45); break;
+    case TStileRiempimento::Croce:
+        Tratteggio(r, p, riempimento, 0);
+        Tratteggio(r, p, riempimento, 90);
+        break;
     }
 }
 

@@ -28,7 +28,8 @@ namespace vantor {
 // How a line is stroked.
 enum class TStileLinea : uint8_t { Continua, Tratteggiata, Punteggiata, Nessuna };
 // How an area is filled: not at all, solid, or with a hatch of lines
-// (Diagonale rising to the right, DiagonaleInversa falling to it).
+// (Diagonale rising to the right, DiagonaleInversa falling to it,
+// Incrociato both, Croce horizontal and vertical).
 enum class TStileRiempimento : uint8_t {
     Vuoto,
     Pieno,
@@ -36,7 +37,8 @@ enum class TStileRiempimento : uint8_t {
     Incrociato,
     Orizzontale,
     Verticale,
-    DiagonaleInversa
+    DiagonaleInversa,
+    Croce
 };
 // What a click on the control means: 3 the selection of an element, 4 the
 // input of points; 0 nothing.

@@ -413,6 +413,19 @@ TEST(InputGr, SuperficieSuRasterizzatore)
     EXPECT_EQ(r.linee.size(), 7u);
     for (const auto& l : r.linee)
         EXPECT_NEAR(std::abs(l[2] - l[0]), std::abs(l[3] - l[1]), 1e-9);
+    // Falling to the right: across the other diagonal, from -28.3 to 28.3
+    // in the lines' frame, the rows at -28, -20, ..., 28 (eight); a cross of
+    // horizontal and vertical lines five of each.
+    r = {};
+    s.Poligono({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true, 0, clBlack, TStileLinea::Nessuna, clBlack,
+               TStileRiempimento::DiagonaleInversa);
+    ASSERT_EQ(r.linee.size(), 8u);
+    for (const auto& l : r.linee)
+        EXPECT_NEAR((l[2] - l[0]) * (l[3] - l[1]), (l[2] - l[0]) * (l[2] - l[0]), 1e-9); // dy = dx (y down)
+    r = {};
+    s.Poligono({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true, 0, clBlack, TStileLinea::Nessuna, clBlack,
+               TStileRiempimento::Croce);
+    EXPECT_EQ(r.linee.size(), 10u);
     r = {};
     s.Cerchio({50, 50}, 10, 1, clBlack, TStileLinea::Continua, clWhite, TStileRiempimento::Pieno);
     EXPECT_EQ(r.c, (std::vector<std::string>{"riempi", "penna", "arco"}));

@@ -89,6 +89,13 @@ atteso("trattini", len(range(0, 20, 10)), 2, 0)
 atteso("righe orizzontali", len([y for y in range(4, 40, 8)]), 5, 0)
 d = 40 * 2 ** 0.5
 atteso("righe a 45", len([k for k in range(20) if 4 + 8 * k < d]), 7, 0)
+# Falling to the right (-45 degrees) the square spans -d/2..d/2 in the
+# lines' frame: rows from floor(-28.3 / 8) 8 + 4 = -28 in steps of 8 below
+# 28.3, eight; a cross five horizontal and five vertical.
+import math as _m  # noqa: E402
+inizio = _m.floor(-d / 2 / 8) * 8 + 4
+atteso("righe a -45", len([k for k in range(20) if inizio + 8 * k < d / 2]), 8, 0)
+atteso("righe a croce", 2 * len([y for y in range(4, 40, 8)]), 10, 0)
 
 # 7. An arrow's head: two strokes 10 px back from the tip at 25 degrees
 #    either side of the shaft, ending 10 sin 25 aside and 10 cos 25 back.
