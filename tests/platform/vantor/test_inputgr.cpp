@@ -152,12 +152,12 @@ TEST(InputGr, EstensioneDelProprietario)
     g.Dimensioni(800, 60);
     g.Ridisegna(s);
     EXPECT_EQ(chiesto, 2);
-    EXPECT_NEAR(g.R_Scala(), 60 / 212.0, 1e-9); // now the height governs
+    EXPECT_NEAR(g.R_Scala(), 0.283018868, 1e-9); // now the height governs: 60 / 212
     vuoto = true;
     g.RicalcolaIngombro();
     g.Ridisegna(s);
     EXPECT_FALSE(g.Adattata());
-    EXPECT_NEAR(g.R_Scala(), 60 / 212.0, 1e-9);
+    EXPECT_NEAR(g.R_Scala(), 0.283018868, 1e-9);
 }
 
 // A zoom keeps the model point under the cursor's pixel; a drag moves the

@@ -53,7 +53,8 @@ x, y = P(0, 0)
 atteso("estremo x", x, 11.320755, 1e-5)  # 400 * 30 / 1060
 atteso("estremo y", y, 187.735849, 1e-5)  # 150 + 100 s
 x, y = P(500, 100)
-atteso("centro", (x, y)[0] + (x, y)[1], 350.0, 1e-9)
+atteso("centro x", x, 200.0, 1e-9)
+atteso("centro y", y, 150.0, 1e-9)
 
 # 3. A zoom by 2 about the pixel (100, 50) of view 2: the model point there
 #    stays, the scale doubles; the model origin moves to u + (px0 - u) f.
@@ -66,7 +67,8 @@ atteso("zoom origine y", 50 + (y0 - 50) * 2, 325.471698, 1e-5)
 #    80 / 1e-6); the line's middle on the middle pixel (100, 50).
 s, P = vista(200, 100, 10, 0, -20, 7 - 0.5e-6, 20, 7 + 0.5e-6)
 atteso("scala linea", s, 4.5, 1e-9)
-atteso("centro linea", P(0, 7)[0] + P(0, 7)[1], 150.0, 1e-6)
+atteso("centro linea x", P(0, 7)[0], 100.0, 1e-6)
+atteso("centro linea y", P(0, 7)[1], 50.0, 1e-6)
 
 # 4b. Margins of their own: a floor plan over a 16 px status line, control
 #     300 x 216, extent -150..1150 both ways: the area 300 x 200 above the
@@ -77,7 +79,7 @@ atteso("scala pianta", s, 0.153846154, 1e-9)
 atteso("fondo pianta", 100 + (500 - (-150)) * s, 200.0, 1e-9)
 
 # 5. The owner's extent of view 2 on a control 800 x 60: the height governs.
-atteso("scala bassa", 60 / (200 * 1.06), 60 / 212.0, 1e-12)
+atteso("scala bassa", 60 / (200 * 1.06), 0.283018868, 1e-9)
 
 # 6. The surface over a rasteriser. A dashed stroke 20 px long: dashes of 6
 #    every 10 px (6 + a gap of 4), from 0 and from 10, so two of them.
