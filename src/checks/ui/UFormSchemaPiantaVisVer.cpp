@@ -27,11 +27,6 @@ vantor::TInputGr VistaSchemaVisVer(const TSchemaPiantaVisVer& s, int w, int h)
     return g;
 }
 
-vantor::TColor Colore(const QColor& c)
-{
-    return static_cast<vantor::TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 } // namespace
 
 TDisegnoSchemaPiantaVisVer::TDisegnoSchemaPiantaVisVer(QWidget* parent) : QWidget(parent)
@@ -113,7 +108,7 @@ void TDisegnoSchemaPiantaVisVer::DisegnaSu(vantor::TInputGr& g, QPainter& p) con
     QFont f = p.font();
     f.setPixelSize(std::clamp(static_cast<int>(40 * k), 8, 12));
     p.setFont(f);
-    const vantor::TColor argento = Colore(QColor(192, 192, 192));
+    const vantor::TColor argento = vantor::ColoreDaQt(QColor(192, 192, 192));
     for (const auto& fl : s.Fili) {
         const QPointF q = px(fl.X, fl.Y);
         g.DisCerchio(fl.X, fl.Y, 1.5 / k, 1, argento, argento);

@@ -17,11 +17,6 @@ vantor::TColor ColoreSchema(const TColoreSchema& c)
     return static_cast<vantor::TColor>(c.r | (c.g << 8) | (c.b << 16));
 }
 
-vantor::TColor Colore(const QColor& c)
-{
-    return static_cast<vantor::TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 } // namespace
 
 TCanvasArmature::TCanvasArmature(QWidget* parent) : vantor::TInputGrQt(parent)
@@ -188,7 +183,7 @@ void TCanvasArmature::Disegna(vantor::TInputGr& c)
     if (binari_)
         for (const auto& b : *binari_) {
             const vantor::TColor col =
-                b.tipo == TBin_superiore ? Colore(QColor(0, 160, 200)) : Colore(QColor(200, 120, 0));
+                vantor::ColoreDaQt(b.tipo == TBin_superiore ? QColor(0, 160, 200) : QColor(200, 120, 0));
             for (std::size_t u = 0; u + 1 < b.coo.size(); ++u)
                 c.DisLinea(b.coo[u].X, b.coo[u].Y, b.coo[u + 1].X, b.coo[u + 1].Y, 1, col,
                            vantor::TStileLinea::Tratteggiata);
@@ -226,11 +221,11 @@ void TCanvasArmature::Disegna(vantor::TInputGr& c)
     }
     for (const auto& pl : evidenziati_)
         for (std::size_t u = 0; u + 1 < pl.size(); ++u)
-            c.DisLinea(pl[u].X, pl[u].Y, pl[u + 1].X, pl[u + 1].Y, 3, Colore(QColor(Qt::red)));
+            c.DisLinea(pl[u].X, pl[u].Y, pl[u + 1].X, pl[u + 1].Y, 3, vantor::ColoreDaQt(QColor(Qt::red)));
     // The rubber band of a two-point input.
     const auto& dati = c.PuntiDati();
     if (tipoInput_ == 2 && dati.size() == 1)
-        c.DisLinea(dati[0].X, dati[0].Y, cursore_.X, cursore_.Y, 1, Colore(QColor(Qt::darkGreen)),
+        c.DisLinea(dati[0].X, dati[0].Y, cursore_.X, cursore_.Y, 1, vantor::ColoreDaQt(QColor(Qt::darkGreen)),
                    vantor::TStileLinea::Tratteggiata);
 }
 

@@ -11,11 +11,6 @@ namespace modeleditor {
 
 namespace {
 
-vantor::TColor Colore(const QColor& c)
-{
-    return static_cast<vantor::TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 // The status line under the plan.
 constexpr int AltezzaStato = 16;
 
@@ -108,7 +103,7 @@ void TFrameSchemaPianta::Disegna(vantor::TInputGr& g)
             if (fili[i - 1] < 1 || fili[i] < 1 || fili[i - 1] > ff.numFili() || fili[i] > ff.numFili())
                 continue;
             const auto a = ff.getFilo(fili[i - 1]), b = ff.getFilo(fili[i]);
-            g.DisLinea(a.X, a.Y, b.X, b.Y, 2, Colore(c));
+            g.DisLinea(a.X, a.Y, b.X, b.Y, 2, vantor::ColoreDaQt(c));
         }
     }
     for (int i = 1; i <= ff.numFili(); ++i) {
@@ -117,8 +112,8 @@ void TFrameSchemaPianta::Disegna(vantor::TInputGr& g)
         if (fonDisegnaFilo)
             fonDisegnaFilo(this, i, c, dim);
         const auto f = ff.getFilo(i);
-        g.DisRettangolo(f.X - dim / 2, f.Y + dim / 2, f.X + dim / 2, f.Y - dim / 2, 1, Colore(c),
-                        vantor::TStileRiempimento::Pieno, Colore(c));
+        g.DisRettangolo(f.X - dim / 2, f.Y + dim / 2, f.X + dim / 2, f.Y - dim / 2, 1, vantor::ColoreDaQt(c),
+                        vantor::TStileRiempimento::Pieno, vantor::ColoreDaQt(c));
         // The number in the widget's font, as tall as the square.
         QFont fo = p->font();
         fo.setPixelSize(std::max(8, static_cast<int>(dim * g.R_Scala())));

@@ -51,6 +51,11 @@ QPointF Q(const TPointD& p) { return {p.X, p.Y}; }
 
 QColor QColore(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+TColor ColoreDaQt(const QColor& c)
+{
+    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
 void TSuperficieQt::Linea(const TPointD& a, const TPointD& b, double spessore, TColor colore, TStileLinea stile)
 {
     if (stile == TStileLinea::Nessuna)

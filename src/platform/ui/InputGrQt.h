@@ -14,7 +14,9 @@ class QPainter;
 
 namespace vantor {
 
+// A colour between the control's (0x00BBGGRR) and Qt's; the alpha is dropped.
 QColor QColore(TColor c);
+TColor ColoreDaQt(const QColor& c);
 
 // QPainter as the control's surface.
 class TSuperficieQt : public ISuperficieInputGr {

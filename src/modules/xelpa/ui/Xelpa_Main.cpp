@@ -44,10 +44,6 @@ namespace xelpa {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-vantor::TColor Colore(const QColor& c)
-{
-    return static_cast<vantor::TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
 QString Fmt2(double v) { return QString::number(v, 'f', 2); }
 
 // Reads a number written with a point or a comma; false when it is none.
@@ -135,7 +131,7 @@ checkdata::TXelpa_Verifiche_Input ProvaInput()
 // ---------------------------------------------------------------- views
 
 TVistaPannello::TVistaPannello(QColor sfondo, QWidget* parent)
-    : vantor::TInputGrQt(parent, Colore(sfondo)), sfondo_(Colore(sfondo))
+    : vantor::TInputGrQt(parent, vantor::ColoreDaQt(sfondo)), sfondo_(vantor::ColoreDaQt(sfondo))
 {
     setMinimumSize(200, 150);
     auto& c = Controllo();
@@ -170,7 +166,7 @@ void TVistaPannello::Disegna(vantor::TInputGr& d)
             p.push_back({n.x, n.y});
         return p;
     };
-    const vantor::TColor legno = Colore(QColor(222, 184, 135));
+    const vantor::TColor legno = vantor::ColoreDaQt(QColor(222, 184, 135));
     d.DisPolyLinea(punti(g_->ContornoEsterno), true, 1.5, vantor::clBlack, vantor::TStileLinea::Continua, legno,
                    mesh ? vantor::TStileRiempimento::Vuoto : vantor::TStileRiempimento::Pieno);
     for (const auto& f : g_->Fori)
@@ -206,14 +202,14 @@ void TVistaPannello::Disegna(vantor::TInputGr& d)
                 B{b.Nodi[std::size_t(j)].x, b.Nodi[std::size_t(j)].y};
             const double ang = AngoloVincoliLato(A, B);
             for (const auto& q : PuntiVincoliLato(A, B, 2 * h / 30))
-                vantor::IGR_VincoloEsterno2D(d, q.x, q.y, a, ux, uy, rz, ang, Colore(QColor(0, 0, 160)),
-                                             Colore(QColor(180, 200, 255)));
+                vantor::IGR_VincoloEsterno2D(d, q.x, q.y, a, ux, uy, rz, ang, vantor::ColoreDaQt(QColor(0, 0, 160)),
+                                             vantor::ColoreDaQt(QColor(180, 200, 255)));
         }
     }
     // The axes at the origin of the panel's coordinates.
     if (ucs)
-        vantor::IGr_UCS_LFissa(d, 0, 0, std::max(30.0, h / 8 * scala), "X", "Y", Colore(QColor(255, 255, 0)),
-                               Colore(QColor(0, 0, 128)));
+        vantor::IGr_UCS_LFissa(d, 0, 0, std::max(30.0, h / 8 * scala), "X", "Y",
+                               vantor::ColoreDaQt(QColor(255, 255, 0)), vantor::ColoreDaQt(QColor(0, 0, 128)));
     if (vertici)
         for (std::size_t k = 0; k < g_->ContornoEsterno.Nodi.size(); ++k) {
             const auto& n = g_->ContornoEsterno.Nodi[k];
@@ -260,7 +256,7 @@ void TVistaSezione::Disegna(vantor::TInputGr& g)
         const auto q = g.ConvDisToVid(x, y);
         return QPointF(q.X, q.Y);
     };
-    const vantor::TColor legno = Colore(QColor(183, 91, 0));
+    const vantor::TColor legno = vantor::ColoreDaQt(QColor(183, 91, 0));
     for (const auto& z : d.Pezzi) {
         using R = vantor::TStileRiempimento;
         const R stile = z.Tratteggio == TTratteggioStrato::Orizzontale         ? R::Orizzontale
@@ -271,7 +267,7 @@ void TVistaSezione::Disegna(vantor::TInputGr& g)
     }
     for (const auto& l : d.Linee) {
         if (l.Stile == TLineaSezione::Tipo::Taglio)
-            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 3, Colore(QColor(Qt::red)));
+            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 3, vantor::ColoreDaQt(QColor(Qt::red)));
         else
             g.DisLinea(l.x0, l.z0, l.x1, l.z1, 1, vantor::clBlack,
                        l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata ? vantor::TStileLinea::Tratteggiata
@@ -298,9 +294,9 @@ void TVistaSezione::Disegna(vantor::TInputGr& g)
         // The axes: the plane's horizontal axis yellow, z navy.
         const QPointF o = px(-0.57 * t, -0.57 * t);
         const double k = 1 / g.R_Scala();
-        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t + 30 * k, -0.57 * t, 2, Colore(QColor(255, 200, 0)));
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t + 30 * k, -0.57 * t, 2, vantor::ColoreDaQt(QColor(255, 200, 0)));
         p.drawText(o + QPointF(33, 4), QString::fromStdString(d.AsseOrizzontale));
-        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t, -0.57 * t + 30 * k, 2, Colore(QColor(0, 0, 128)));
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t, -0.57 * t + 30 * k, 2, vantor::ColoreDaQt(QColor(0, 0, 128)));
         p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
     }
 }
