@@ -150,6 +150,14 @@ void TInputGrQt::setSfondo(TColor c)
     update();
 }
 
+const TInputGr& TInputGrQt::Vista() const
+{
+    c_.Dimensioni(width(), height());
+    if (!c_.Adattata())
+        c_.AdattaEstensione();
+    return c_;
+}
+
 void TInputGrQt::ZoomExtents()
 {
     c_.Dimensioni(width(), height());

@@ -43,6 +43,13 @@ public:
 
     TInputGr& Controllo() { return c_; }
     const TInputGr& Controllo() const { return c_; }
+    // The control at the widget's size, fitted to the owner's extent when
+    // it is not yet (a point converted before the first repaint).
+    const TInputGr& Vista() const;
+    // The painter of the repaint under way (null outside one): a window
+    // paints with it, within OnPaint, what it draws in the widget's own
+    // font and look (a drawing's entities, labels).
+    QPainter* Pittore() const { return pittore_; }
     // Repaint now (raises OnPaint).
     void Ridisegna() { update(); }
     void setSfondo(TColor c);
@@ -60,16 +67,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-public:
-    // The painter of the repaint under way (null outside one): a window
-    // paints with it, within OnPaint, what it draws in the widget's own
-    // font and look (a drawing's entities, labels).
-    QPainter* Pittore() const { return pittore_; }
 
 private:
     QPainter* pittore_ = nullptr;
     bool antialias_ = true;
-    TInputGr c_;
+    mutable TInputGr c_;
     bool trascina_ = false;
     double trascinaX_ = 0, trascinaY_ = 0;
 };
