@@ -71,8 +71,9 @@ TEST_F(Geotecnica, BandeDellaColonnaComeGliStrati)
         EXPECT_DOUBLE_EQ(MinY, -caso.profondita);
         EXPECT_DOUBLE_EQ(MinX, Terr[0].X - 120);
         EXPECT_DOUBLE_EQ(MaxX, Terr[1].X + 280);
-        TInputGr g(600, 800);
-        g.ImpostaEstensione(MinX, MaxX, MinY, MaxY);
+        const auto pannello = PannelloStratigrafia(600, 800);
+        auto& g = *pannello;
+        g.CalcolaScala(MinX, MinY, MaxX, MaxY);
         const auto bande = DisegnaPannelloStratigrafia(modello, 1, g, Terr);
         ASSERT_EQ(bande.size(), caso.strati.size());
         double z = 0;
@@ -90,7 +91,7 @@ TEST_F(Geotecnica, BandeDellaColonnaComeGliStrati)
             if (b.yAlto - b.yBasso < 1)
                 continue;
             // Just right of the left edge, at mid-band: the fill (or its hatch).
-            const auto p = g.Pixel(Terr[0].X + 3 / g.Scala(), (b.yAlto + b.yBasso) / 2);
+            const auto p = g.ConvDisToVid(Terr[0].X + 3 / g.R_Scala(), (b.yAlto + b.yBasso) / 2);
             const auto c = bmp.Pixel(static_cast<int>(p.X), static_cast<int>(p.Y));
             EXPECT_TRUE(c == b.colore || c == vantor::TColor{0x404040}) << std::hex << c;
         }

@@ -15,21 +15,16 @@ namespace {
 
 QColor QColoreSchemaVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-struct TScalaSchemaVisVer {
-    double k = 1, ox = 0, oy = 0;
-};
-
-// The plan fitted to the picture with a margin, the same scale both ways.
-TScalaSchemaVisVer ScalaSchemaVisVer(const TSchemaPiantaVisVer& s, int w, int h)
+// The plan fitted to a picture w x h on the 2D drawing control, 4 pixels
+// within its edges, the same scale both ways; a side shorter than 1 cm
+// counts 1 cm, from the plan's left and top.
+vantor::TInputGr VistaSchemaVisVer(const TSchemaPiantaVisVer& s, int w, int h)
 {
-    TScalaSchemaVisVer r;
+    vantor::TInputGr g(w, h);
+    g.Margini(4, 0);
     const double dx = std::max(s.MaxX - s.MinX, 1.0), dy = std::max(s.MaxY - s.MinY, 1.0);
-    r.k = std::min((w - 8) / dx, (h - 8) / dy);
-    if (!(r.k > 0))
-        r.k = 1;
-    r.ox = (w - dx * r.k) / 2 - s.MinX * r.k;
-    r.oy = (h - dy * r.k) / 2 + s.MaxY * r.k;
-    return r;
+    g.CalcolaScala(s.MinX, s.MaxY - dy, s.MinX + dx, s.MaxY);
+    return g;
 }
 
 } // namespace
@@ -42,14 +37,14 @@ TDisegnoSchemaPiantaVisVer::TDisegnoSchemaPiantaVisVer(QWidget* parent) : QWidge
 
 QPointF TDisegnoSchemaPiantaVisVer::PuntoPianta(QPointF px, int w, int h) const
 {
-    const auto s = ScalaSchemaVisVer(Schema, w, h);
-    return {(px.x() - s.ox) / s.k, (s.oy - px.y()) / s.k};
+    const auto q = VistaSchemaVisVer(Schema, w, h).ConvVidToDis(px.x(), px.y());
+    return {q.X, q.Y};
 }
 
 QPointF TDisegnoSchemaPiantaVisVer::PixelDaPianta(double x, double y, int w, int h) const
 {
-    const auto s = ScalaSchemaVisVer(Schema, w, h);
-    return {s.ox + x * s.k, s.oy - y * s.k};
+    const auto q = VistaSchemaVisVer(Schema, w, h).ConvDisToVid(x, y);
+    return {q.X, q.Y};
 }
 
 void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
@@ -57,21 +52,28 @@ void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
     p.fillRect(0, 0, w, h, Qt::black);
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = Schema;
-    auto px = [&](double x, double y) { return PixelDaPianta(x, y, w, h); };
-    auto filo = [&](int n, QPointF& q) {
-        if (n < 1 || n > static_cast<int>(s.Fili.size()))
-            return false;
-        const auto& f = s.Fili[static_cast<std::size_t>(n - 1)];
-        q = px(f.X, f.Y);
-        return true;
+    vantor::TInputGr g = VistaSchemaVisVer(s, w, h);
+    vantor::TSuperficieQt superficie(p);
+    g.Disegna(superficie, [&](vantor::TInputGr& d) { DisegnaSu(d, p); });
+}
+
+void TDisegnoSchemaPiantaVisVer::DisegnaSu(vantor::TInputGr& g, QPainter& p) const
+{
+    const auto& s = Schema;
+    auto px = [&](double x, double y) {
+        const auto q = g.ConvDisToVid(x, y);
+        return QPointF(q.X, q.Y);
     };
     // Frames under everything, as lines between their fixed lines.
+    auto fil = [&](int n) -> const auto* {
+        return n >= 1 && n <= static_cast<int>(s.Fili.size()) ? &s.Fili[static_cast<std::size_t>(n - 1)] : nullptr;
+    };
     for (const auto& t : s.Telai) {
-        p.setPen(QPen(QColoreSchemaVisVer(t.Visibile ? ColoreTelaioVisibileSchema : ColoreTelaioNascostoSchema), 2));
+        const vantor::TColor c = t.Visibile ? ColoreTelaioVisibileSchema : ColoreTelaioNascostoSchema;
         for (std::size_t k = 0; k + 1 < t.Fili.size(); ++k) {
-            QPointF a, b;
-            if (filo(t.Fili[k], a) && filo(t.Fili[k + 1], b))
-                p.drawLine(a, b);
+            const auto *a = fil(t.Fili[k]), *b = fil(t.Fili[k + 1]);
+            if (a && b)
+                g.DisLinea(a->X, a->Y, b->X, b->Y, 2, c);
         }
     }
     // The storey's elements, the largest first.
@@ -102,15 +104,14 @@ void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
     }
     // Fixed lines: a small silver dot and the number beside it (red means a
     // failed check here, and a square would hide the column's colour).
-    const double k = ScalaSchemaVisVer(s, w, h).k;
+    const double k = g.R_Scala();
     QFont f = p.font();
     f.setPixelSize(std::clamp(static_cast<int>(40 * k), 8, 12));
     p.setFont(f);
-    p.setPen(QPen(QColor(192, 192, 192), 1));
-    p.setBrush(QColor(192, 192, 192));
+    const vantor::TColor argento = vantor::ColoreDaQt(QColor(192, 192, 192));
     for (const auto& fl : s.Fili) {
         const QPointF q = px(fl.X, fl.Y);
-        p.drawEllipse(q, 1.5, 1.5);
+        g.DisCerchio(fl.X, fl.Y, 1.5 / k, 1, argento, argento);
         const double d = std::max(25 * k, 3.0);
         p.drawText(QPointF(q.x() + d + 2, q.y() - d - 2), QString::number(fl.Num));
     }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "platform/ui/InputGrQt.h"
 
 class QComboBox;
 class QLabel;
@@ -50,6 +51,8 @@ public:
     // Plan point of a pixel and back, for a w x h picture.
     QPointF PuntoPianta(QPointF pixel, int w, int h) const;
     QPointF PixelDaPianta(double x, double y, int w, int h) const;
+    // On the 2D drawing control fitted to the picture (the cells, whose
+    // floors are see-through, with the painter).
     void Disegna(QPainter& p, int w, int h) const;
 
     std::function<void(double x, double y)> Movimento;
@@ -61,6 +64,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void DisegnaSu(vantor::TInputGr& g, QPainter& p) const;
 };
 
 } // namespace checks

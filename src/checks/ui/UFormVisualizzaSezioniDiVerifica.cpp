@@ -12,17 +12,19 @@
 #include <QVBoxLayout>
 
 #include "checks/ui/UFormRisultati.h"
+#include "platform/ui/InputGrQt.h"
 
 namespace {
 
-QColor ColoreVsv(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QBrush PennelloVsv(const checks::TGrafPoligono& g)
+// The brush codes of the section records: solid, clear, horizontal,
+// vertical, forward and backward diagonal, cross, diagonal cross.
+vantor::TStileRiempimento PennelloVsv(const checks::TGrafPoligono& g)
 {
-    static const Qt::BrushStyle stili[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-                                           Qt::FDiagPattern,  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    using R = vantor::TStileRiempimento;
+    static const R stili[] = {R::Pieno,           R::Vuoto,     R::Orizzontale, R::Verticale,
+                              R::DiagonaleInversa, R::Diagonale, R::Croce,       R::Incrociato};
     const auto i = static_cast<std::size_t>(g.Brush_Style);
-    return QBrush(ColoreVsv(g.Brush_Color), i < std::size(stili) ? stili[i] : Qt::NoBrush);
+    return i < std::size(stili) ? stili[i] : R::Vuoto;
 }
 
 } // namespace
@@ -69,42 +71,39 @@ void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
     }
     if (x0 > x1 || y0 > y1)
         return;
-    const QRectF area(12, sottoTesto, std::max(1, width() - 24), std::max(1, height() - sottoTesto - 12));
-    const double scala = std::min(area.width() / std::max(1e-3, x1 - x0), area.height() / std::max(1e-3, y1 - y0));
-    const double ox = area.center().x() - scala * (x0 + x1) / 2, oy = area.center().y() + scala * (y0 + y1) / 2;
-    auto punto = [&](double x, double y) { return QPointF(ox + scala * x, oy - scala * y); };
-    for (const auto& e : poligoni_) {
-        g.setPen(QPen(ColoreVsv(e.Pen_Color), 1));
-        g.setBrush(PennelloVsv(e));
-        QPolygonF pol;
-        switch (e.TipoElemGrafPoligono) {
-        case checks::TEGP_Poligono:
+    // The items fitted to the area under the caption, 12 pixels within the
+    // other edges.
+    vantor::TInputGr vista(width(), height());
+    vista.Margini(12, sottoTesto, 12, 12, 0);
+    vista.CalcolaScala(x0, y0, x1, y1);
+    const double scala = vista.R_Scala();
+    vantor::TSuperficieQt superficie(g);
+    vista.Disegna(superficie, [&](vantor::TInputGr& d) {
+        for (const auto& e : poligoni_) {
+            std::vector<vantor::TPointD> pol;
             for (const auto& q : e.Vert)
-                pol << punto(q.X, q.Y);
-            g.drawPolygon(pol);
-            break;
-        case checks::TEGP_Linea: {
-            for (const auto& q : e.Vert)
-                pol << punto(q.X, q.Y);
-            g.drawPolyline(pol);
-            break;
-        }
-        case checks::TEGP_Cerchio: {
-            if (e.Vert.size() < 2)
+                pol.push_back({q.X, q.Y});
+            switch (e.TipoElemGrafPoligono) {
+            case checks::TEGP_Poligono:
+                d.DisPolyLinea(pol, true, 1, e.Pen_Color, vantor::TStileLinea::Continua, e.Brush_Color, PennelloVsv(e));
                 break;
-            // Never below 1.5 px, so that a bar stays visible on a whole wall.
-            const QPointF c = punto(e.Vert[0].X, e.Vert[0].Y);
-            const double r = std::max(1.5, scala * e.Vert[1].X);
-            g.drawEllipse(c, r, r);
-            if (e.legatura) {
-                g.setBrush(Qt::NoBrush);
-                const double rl = std::max(r + 1.0, scala * (e.Vert[1].X + 1));
-                g.drawEllipse(c, rl, rl);
+            case checks::TEGP_Linea: d.DisPolyLinea(pol, false, 1, e.Pen_Color); break;
+            case checks::TEGP_Cerchio: {
+                if (e.Vert.size() < 2)
+                    break;
+                // Never below 1.5 px, so that a bar stays visible on a whole wall.
+                const double r = std::max(1.5, scala * e.Vert[1].X);
+                d.DisCerchio(e.Vert[0].X, e.Vert[0].Y, r / scala, 1, e.Pen_Color, e.Brush_Color, PennelloVsv(e));
+                if (e.legatura) {
+                    const double rl = std::max(r + 1.0, scala * (e.Vert[1].X + 1));
+                    d.DisCerchio(e.Vert[0].X, e.Vert[0].Y, rl / scala, 1, e.Pen_Color, e.Brush_Color,
+                                 vantor::TStileRiempimento::Vuoto);
+                }
+                break;
             }
-            break;
+            }
         }
-        }
-    }
+    });
 }
 
 TFormVisualizzaSezioniDiVerifica::TFormVisualizzaSezioniDiVerifica(QWidget* parent) : QDialog(parent)

@@ -127,6 +127,9 @@ void AggiungiSegmenti(TFormVisDominiCA_Segmenti& DatiCor, bool Rinf, const std::
 
 TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
 {
+    // The plot's area within the widget: room at the left and below for the
+    // grid's values (AreaGrafico).
+    vista_.Margini(70, 20, 20, 30, 0);
     setMouseTracking(true);
     setMinimumSize(320, 240);
     setAutoFillBackground(true);
@@ -252,27 +255,31 @@ QRectF TGraficoDominio::AreaGrafico() const
     return QRectF(70, 20, std::max(10, width() - 90), std::max(10, height() - 50));
 }
 
-double TGraficoDominio::Scala() const
+const vantor::TInputGr& TGraficoDominio::Vista() const
 {
     // One scale for the drawing units of both axes: the horizontal values
-    // already carry the factor.
-    const QRectF a = AreaGrafico();
-    const double lx = (xMax_ - xMin_) * fattX_, ly = yMax_ - yMin_;
-    return std::min(a.width() / std::max(lx, 1e-30), a.height() / std::max(ly, 1e-30)) * zoom_;
+    // carry the factor.
+    vista_.Dimensioni(width(), height());
+    vista_.CalcolaScala(xMin_ * fattX_, yMin_, xMax_ * fattX_, yMax_);
+    const QPointF c = AreaGrafico().center();
+    const vantor::TPointD p = vista_.ConvDisToVid(cx_ * fattX_, cy_);
+    vista_.Sposta(c.x() - p.X, c.y() - p.Y);
+    vista_.Zoom(zoom_, c.x(), c.y());
+    return vista_;
 }
+
+double TGraficoDominio::Scala() const { return Vista().R_Scala(); }
 
 QPointF TGraficoDominio::ASchermo(double x, double y) const
 {
-    const QRectF a = AreaGrafico();
-    const double s = Scala();
-    return {a.center().x() + (x - cx_) * fattX_ * s, a.center().y() - (y - cy_) * s};
+    const vantor::TPointD p = Vista().ConvDisToVid(x * fattX_, y);
+    return {p.X, p.Y};
 }
 
 QPointF TGraficoDominio::ADati(QPointF p) const
 {
-    const QRectF a = AreaGrafico();
-    const double s = Scala();
-    return {cx_ + (p.x() - a.center().x()) / (fattX_ * s), cy_ - (p.y() - a.center().y()) / s};
+    const vantor::TPointD d = Vista().ConvVidToDis(p.x(), p.y());
+    return {d.X / fattX_, d.Y};
 }
 
 void TGraficoDominio::Zoom(double fattore, QPointF centro)

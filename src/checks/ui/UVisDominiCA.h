@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "checks/results/URisultatiElementi.h"
+#include "platform/vantor/Inputgr.h"
 
 class QLabel;
 class QPrinter;
@@ -133,6 +134,11 @@ private:
     // factor), P left out.
     double IngMinX = 0, IngMaxX = 0, IngMinY = 0, IngMaxY = 0;
     double Scala() const;                                    // pixels per drawing unit
+    // The view on the 2D drawing control, in drawing units, for the
+    // widget's size: the whole view fitted into the plot's area, the centre
+    // of the current view on the area's middle, zoomed about it.
+    const vantor::TInputGr& Vista() const;
+    mutable vantor::TInputGr vista_;
     bool trascina_ = false;
     QPointF ultimo_;
 };

@@ -1,10 +1,8 @@
 #include "drawings/ui/UCanvasArmature.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -14,25 +12,45 @@ namespace drawings {
 
 namespace {
 
-QColor QColoreSchema(const TColoreSchema& c) { return QColor(c.r, c.g, c.b); }
+vantor::TColor ColoreSchema(const TColoreSchema& c)
+{
+    return static_cast<vantor::TColor>(c.r | (c.g << 8) | (c.b << 16));
+}
 
 } // namespace
 
-TCanvasArmature::TCanvasArmature(QWidget* parent) : QWidget(parent)
+TCanvasArmature::TCanvasArmature(QWidget* parent) : vantor::TInputGrQt(parent)
 {
-    setMouseTracking(true);
     setMinimumSize(400, 300);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     setCursor(Qt::CrossCursor);
+    auto& c = Controllo();
+    c.Margini(0, 0.03);
+    c.OnIngDis = [this](double& x1, double& y1, double& x2, double& y2) { return Estensione(x1, y1, x2, y2); };
+    c.OnPaint = [this](vantor::TInputGr& g) { Disegna(g); };
+    c.OnMouseMove = [this](double x, double y, double, double) {
+        cursore_ = {static_cast<float>(x), static_cast<float>(y)};
+        if (DXF_MouseMove)
+            DXF_MouseMove(cursore_.X, cursore_.Y);
+        update();
+    };
+    c.OnElemInput = [this](const std::vector<vantor::TPointD>& p, bool& esce) {
+        // The canvas keeps its input on: the next clicks give the next input.
+        esce = false;
+        std::vector<vantor::TPointS> punti;
+        for (const auto& q : p)
+            punti.push_back({static_cast<float>(q.X), static_cast<float>(q.Y)});
+        update();
+        if (DXF_FineInput)
+            DXF_FineInput(punti);
+    };
 }
 
 void TCanvasArmature::setTipoInput(int n)
 {
     tipoInput_ = n;
-    punti_.clear();
+    auto& c = Controllo();
+    c.setFunzInput(n > 0 ? vantor::TFunzioneInput::InputPunti : vantor::TFunzioneInput::Nessuna);
+    c.setPuntiInput(std::max(1, n));
     update();
 }
 
@@ -44,7 +62,7 @@ bool TCanvasArmature::Estensione(double& x1, double& y1, double& x2, double& y2)
     }
     x1 = y1 = 1e30;
     x2 = y2 = -1e30;
-    if (!disegno_)
+    if (!disegno_ || width() < 10 || height() < 10)
         return false;
     for (const auto& e : disegno_->entita)
         for (const auto& p : e.punti) {
@@ -56,117 +74,47 @@ bool TCanvasArmature::Estensione(double& x1, double& y1, double& x2, double& y2)
     return x2 > x1 && y2 > y1;
 }
 
-void TCanvasArmature::ZoomExtents()
-{
-    double x1, y1, x2, y2;
-    if (!Estensione(x1, y1, x2, y2) || width() < 10 || height() < 10)
-        return;
-    const double m = 0.03;
-    const double w = (x2 - x1) * (1 + 2 * m), h = (y2 - y1) * (1 + 2 * m);
-    scala_ = std::min(width() / w, height() / h);
-    x0_ = (x1 + x2) / 2 - width() / scala_ / 2;
-    y0_ = (y1 + y2) / 2 - height() / scala_ / 2;
-    adattato_ = true;
-    update();
-}
-
 void TCanvasArmature::CalcolaScala(double x1, double y1, double x2, double y2)
 {
     estensioneFissa_ = true;
     fx1_ = x1, fy1_ = y1, fx2_ = x2, fy2_ = y2;
-    adattato_ = false;
+    Controllo().RicalcolaIngombro();
     ZoomExtents();
 }
 
-QPointF TCanvasArmature::Vid(double x, double y) const { return {(x - x0_) * scala_, height() - (y - y0_) * scala_}; }
-int TCanvasArmature::ConvDisToVidX(double x) const { return static_cast<int>(std::lround(Vid(x, 0).x())); }
-int TCanvasArmature::ConvDisToVidY(double y) const { return static_cast<int>(std::lround(Vid(0, y).y())); }
+QPointF TCanvasArmature::Vid(double x, double y) const
+{
+    const auto p = Controllo().ConvDisToVid(x, y);
+    return {p.X, p.Y};
+}
+int TCanvasArmature::ConvDisToVidX(double x) const { return Controllo().ConvDisToVidX(x); }
+int TCanvasArmature::ConvDisToVidY(double y) const { return Controllo().ConvDisToVidY(y); }
 vantor::TPointS TCanvasArmature::VidToDis(QPointF p) const
 {
-    return {static_cast<float>(x0_ + p.x() / scala_), static_cast<float>(y0_ + (height() - p.y()) / scala_)};
+    const auto d = Controllo().ConvVidToDis(p.x(), p.y());
+    return {static_cast<float>(d.X), static_cast<float>(d.Y)};
 }
 
 void TCanvasArmature::Clicca(vantor::TPointS p)
 {
-    if (tipoInput_ <= 0)
-        return;
-    punti_.push_back(p);
-    if (static_cast<int>(punti_.size()) >= tipoInput_) {
-        const auto punti = punti_;
-        punti_.clear();
-        update();
-        if (DXF_FineInput)
-            DXF_FineInput(punti);
-    }
+    Controllo().PremiDis({p.X, p.Y}, vantor::TPulsanteInputGr::Sinistro);
     update();
 }
 
-void TCanvasArmature::Muovi(vantor::TPointS p)
-{
-    cursore_ = p;
-    if (DXF_MouseMove)
-        DXF_MouseMove(p.X, p.Y);
-    update();
-}
+void TCanvasArmature::Muovi(vantor::TPointS p) { Controllo().MuoviDis({p.X, p.Y}); }
 
-void TCanvasArmature::mousePressEvent(QMouseEvent* e)
+void TCanvasArmature::Disegna(vantor::TInputGr& c)
 {
-    if (e->button() == Qt::LeftButton) {
-        Clicca(VidToDis(e->position()));
-    } else {
-        trascina_ = true;
-        trascinaDa_ = e->position();
-    }
-}
-
-void TCanvasArmature::mouseMoveEvent(QMouseEvent* e)
-{
-    if (trascina_) {
-        const QPointF d = e->position() - trascinaDa_;
-        x0_ -= d.x() / scala_;
-        y0_ += d.y() / scala_;
-        trascinaDa_ = e->position();
-        update();
-        return;
-    }
-    Muovi(VidToDis(e->position()));
-}
-
-void TCanvasArmature::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
-void TCanvasArmature::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton)
-        ZoomExtents();
-}
-
-void TCanvasArmature::wheelEvent(QWheelEvent* e)
-{
-    const double f = std::pow(1.0015, e->angleDelta().y());
-    const vantor::TPointS p = VidToDis(e->position());
-    scala_ *= f;
-    x0_ = p.X - e->position().x() / scala_;
-    y0_ = p.Y - (height() - e->position().y()) / scala_;
-    update();
-}
-
-void TCanvasArmature::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    ZoomExtents();
-}
-
-void TCanvasArmature::paintEvent(QPaintEvent*)
-{
-    if (!adattato_)
-        ZoomExtents();
-    QPainter g(this);
-    g.setRenderHint(QPainter::Antialiasing);
-    auto penna = [](QColor c, double w = 0, Qt::PenStyle s = Qt::SolidLine) {
-        QPen p(c, w, s);
-        p.setCosmetic(true);
-        return p;
-    };
-    if (disegno_) {
+    QPainter* pg = Pittore();
+    const double scala = c.R_Scala();
+    // The drawing's entities, in the widget's own pens and fonts.
+    if (disegno_ && pg) {
+        QPainter& g = *pg;
+        auto penna = [](QColor col) {
+            QPen p(col, 0, Qt::SolidLine);
+            p.setCosmetic(true);
+            return p;
+        };
         auto colore = [&](const vantor::DxfEntita& e) {
             if (e.colore != vantor::kColoreDaLayer && e.colore > 0 && e.colore < 256)
                 return ColoreAci(e.colore);
@@ -199,7 +147,7 @@ void TCanvasArmature::paintEvent(QPaintEvent*)
             }
             case vantor::DxfTipo::Cerchio:
                 if (!e.punti.empty())
-                    g.drawEllipse(Vid(e.punti[0].X, e.punti[0].Y), e.raggio * scala_, e.raggio * scala_);
+                    g.drawEllipse(Vid(e.punti[0].X, e.punti[0].Y), e.raggio * scala, e.raggio * scala);
                 break;
             case vantor::DxfTipo::Testo:
             case vantor::DxfTipo::Quota: {
@@ -210,7 +158,7 @@ void TCanvasArmature::paintEvent(QPaintEvent*)
                 if (e.testo.empty() || e.punti.empty())
                     break;
                 const auto& p = e.tipo == vantor::DxfTipo::Quota && e.punti.size() > 1 ? e.punti[1] : e.punti[0];
-                const double h = (e.altezza > 0 ? e.altezza : 2.5) * scala_;
+                const double h = (e.altezza > 0 ? e.altezza : 2.5) * scala;
                 if (h < 4)
                     break; // too small to read at this zoom
                 QFont f = g.font();
@@ -234,51 +182,51 @@ void TCanvasArmature::paintEvent(QPaintEvent*)
     // The bar tracks, thin and dashed.
     if (binari_)
         for (const auto& b : *binari_) {
-            g.setPen(penna(b.tipo == TBin_superiore ? QColor(0, 160, 200) : QColor(200, 120, 0), 1, Qt::DashLine));
+            const vantor::TColor col =
+                vantor::ColoreDaQt(b.tipo == TBin_superiore ? QColor(0, 160, 200) : QColor(200, 120, 0));
             for (std::size_t u = 0; u + 1 < b.coo.size(); ++u)
-                g.drawLine(Vid(b.coo[u].X, b.coo[u].Y), Vid(b.coo[u + 1].X, b.coo[u + 1].Y));
+                c.DisLinea(b.coo[u].X, b.coo[u].Y, b.coo[u + 1].X, b.coo[u + 1].Y, 1, col,
+                           vantor::TStileLinea::Tratteggiata);
         }
     // The overlay.
     for (const auto& p : schema_) {
         switch (p.tipo) {
         case TPrimitivaSchema::Tipo::Linea:
-            g.setPen(penna(QColoreSchema(p.Colore), p.Spessore, p.Stile == 2 ? Qt::DashLine : Qt::SolidLine));
             if (p.Punti.size() >= 2)
-                g.drawLine(Vid(p.Punti[0].X, p.Punti[0].Y), Vid(p.Punti[1].X, p.Punti[1].Y));
+                c.DisLinea(p.Punti[0].X, p.Punti[0].Y, p.Punti[1].X, p.Punti[1].Y, p.Spessore, ColoreSchema(p.Colore),
+                           p.Stile == 2 ? vantor::TStileLinea::Tratteggiata : vantor::TStileLinea::Continua);
             break;
         case TPrimitivaSchema::Tipo::Poligono: {
             if (p.Punti.empty())
                 break;
-            QPolygonF pg;
+            std::vector<vantor::TPointD> pg;
             for (const auto& q : p.Punti)
-                pg << Vid(q.X, q.Y);
-            g.setPen(penna(QColoreSchema(p.Colore)));
-            g.setBrush(QColoreSchema(p.Riempimento));
-            g.drawPolygon(pg);
-            g.setBrush(Qt::NoBrush);
+                pg.push_back({q.X, q.Y});
+            c.DisPolyLinea(pg, true, 0, ColoreSchema(p.Colore), vantor::TStileLinea::Continua,
+                           ColoreSchema(p.Riempimento), vantor::TStileRiempimento::Pieno);
             break;
         }
         case TPrimitivaSchema::Tipo::Cerchio:
-            g.setPen(penna(QColoreSchema(p.Colore)));
-            g.setBrush(QColoreSchema(p.Riempimento));
-            g.drawEllipse(Vid(p.Punti[0].X, p.Punti[0].Y), p.Raggio * scala_, p.Raggio * scala_);
-            g.setBrush(Qt::NoBrush);
+            c.DisCerchio(p.Punti[0].X, p.Punti[0].Y, p.Raggio, 0, ColoreSchema(p.Colore), ColoreSchema(p.Riempimento));
             break;
         case TPrimitivaSchema::Tipo::Testo:
-            g.setPen(penna(Qt::black));
-            g.drawText(Vid(p.Punti[0].X, p.Punti[0].Y), QString::fromStdString(p.Testo));
+            if (pg) {
+                QPen t(Qt::black, 0);
+                t.setCosmetic(true);
+                pg->setPen(t);
+                pg->drawText(Vid(p.Punti[0].X, p.Punti[0].Y), QString::fromStdString(p.Testo));
+            }
             break;
         }
     }
-    g.setPen(penna(Qt::red, 3));
     for (const auto& pl : evidenziati_)
         for (std::size_t u = 0; u + 1 < pl.size(); ++u)
-            g.drawLine(Vid(pl[u].X, pl[u].Y), Vid(pl[u + 1].X, pl[u + 1].Y));
+            c.DisLinea(pl[u].X, pl[u].Y, pl[u + 1].X, pl[u + 1].Y, 3, vantor::ColoreDaQt(QColor(Qt::red)));
     // The rubber band of a two-point input.
-    if (tipoInput_ == 2 && punti_.size() == 1) {
-        g.setPen(penna(Qt::darkGreen, 1, Qt::DashLine));
-        g.drawLine(Vid(punti_[0].X, punti_[0].Y), Vid(cursore_.X, cursore_.Y));
-    }
+    const auto& dati = c.PuntiDati();
+    if (tipoInput_ == 2 && dati.size() == 1)
+        c.DisLinea(dati[0].X, dati[0].Y, cursore_.X, cursore_.Y, 1, vantor::ColoreDaQt(QColor(Qt::darkGreen)),
+                   vantor::TStileLinea::Tratteggiata);
 }
 
 } // namespace drawings

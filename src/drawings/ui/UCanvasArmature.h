@@ -1,18 +1,19 @@
 #pragma once
-// The drawing canvas of the rebar editors: our drawing model (the beam
-// line's elevation in editor mode) painted in a Qt widget, y upward, with
-// the editor's bar tracks, its overlay of check results and the highlight
-// of the element under the cursor painted over it after every repaint.
-// Panned with the middle or right button, zoomed with the wheel, fitted to
-// the drawing by a double click. It reports the cursor in drawing units and
-// ends a point input after one click (pick) or two (insert, measure: a
-// rubber band follows the cursor from the first point).
-#include <QWidget>
+// The drawing canvas of the rebar editors, on the program's 2D drawing
+// control: our drawing model (the beam line's elevation in editor mode)
+// painted y upward, with the editor's bar tracks, its overlay of check
+// results and the highlight of the element under the cursor painted over it
+// after every repaint. Panned with the middle or right button, zoomed with
+// the wheel, fitted to the drawing by a double click (the control's view,
+// with 3 % of the drawing's size around it). It reports the cursor in
+// drawing units and ends a point input after one click (pick) or two
+// (insert, measure: a rubber band follows the cursor from the first point).
 #include <functional>
 #include <vector>
 
 #include "drawings/editor/UBinariTravata.h"
 #include "drawings/editor/USchemaManipolazione.h"
+#include "platform/ui/InputGrQt.h"
 #include "platform/vantor/Strutture.h"
 
 namespace vantor {
@@ -21,7 +22,7 @@ struct DxfDisegno;
 
 namespace drawings {
 
-class TCanvasArmature : public QWidget {
+class TCanvasArmature : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TCanvasArmature(QWidget* parent = nullptr);
@@ -36,12 +37,12 @@ public:
     void setTipoInput(int n);
     int TipoInput() const { return tipoInput_; }
 
-    // The view fitted to the drawing's extents, or to the rectangle given
-    // (the single-bar editor frames its bar and tracks).
-    void ZoomExtents();
+    // The view fitted to the drawing's extents (ZoomExtents), or to the
+    // rectangle given, kept as the extent (the single-bar editor frames its
+    // bar and tracks).
     void CalcolaScala(double x1, double y1, double x2, double y2);
     // Pixels per drawing unit and the conversions.
-    double R_Scala() const { return scala_; }
+    double R_Scala() const { return Controllo().R_Scala(); }
     int ConvDisToVidX(double x) const;
     int ConvDisToVidY(double y) const;
     vantor::TPointS VidToDis(QPointF p) const;
@@ -57,30 +58,17 @@ public:
     std::function<void(float, float)> DXF_MouseMove;
     std::function<void(const std::vector<vantor::TPointS>&)> DXF_FineInput;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     QPointF Vid(double x, double y) const;
     bool Estensione(double& x1, double& y1, double& x2, double& y2) const;
+    void Disegna(vantor::TInputGr& g);
 
     const vantor::DxfDisegno* disegno_ = nullptr;
     const TVettBinari* binari_ = nullptr;
     TSchemaManipolazione schema_;
     std::vector<vantor::TVetPointS> evidenziati_;
-    double scala_ = 1, x0_ = 0, y0_ = 0; // drawing point at the widget's left-bottom corner
     int tipoInput_ = 0;
-    std::vector<vantor::TPointS> punti_;
     vantor::TPointS cursore_{};
-    bool trascina_ = false;
-    QPointF trascinaDa_;
-    bool adattato_ = false;
     bool estensioneFissa_ = false;
     double fx1_ = 0, fy1_ = 0, fx2_ = 0, fy2_ = 0;
 };

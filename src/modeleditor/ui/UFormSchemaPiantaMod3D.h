@@ -1,11 +1,12 @@
 #pragma once
-// "Schema pianta": the building in plan beside the 3D editor. Fixed lines
-// as numbered squares, frames as lines joining them; the mouse reports the
-// fixed line and frame under it, a click tells the owner which were hit,
-// and the owner decides the colours.
+// "Schema pianta": the building in plan beside the 3D editor, on the 2D
+// drawing control. Fixed lines as numbered squares, frames as lines joining
+// them; the mouse reports the fixed line and frame under it, a click tells
+// the owner which were hit, and the owner decides the colours.
 #include <QColor>
-#include <QWidget>
 #include <functional>
+
+#include "platform/ui/InputGrQt.h"
 
 class QLabel;
 
@@ -20,7 +21,7 @@ using TSchemaPianta_ElemSelez = std::function<void(QObject* sender, int numFilo,
 using TSchemaPianta_DisegnaTelaio = std::function<void(QObject* sender, int numTelaio, QColor& colore)>;
 using TSchemaPianta_DisegnaFilo = std::function<void(QObject* sender, int numFilo, QColor& colore, float& dim)>;
 
-class TFrameSchemaPianta : public QWidget {
+class TFrameSchemaPianta : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TFrameSchemaPianta(QWidget* parent = nullptr);
@@ -37,13 +38,10 @@ public:
     QPointF Pixel(double x, double y) const;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent*) override { CalcolaScala(); }
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
-    double scala_ = 1, ox_ = 0, oy_ = 0;
+    void Disegna(vantor::TInputGr& g);
 };
 
 class TFormSchemaPiantaMod3D : public QWidget {

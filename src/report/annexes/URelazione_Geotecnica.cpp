@@ -22,75 +22,13 @@ namespace report {
 // ---------------------------------------------------------------------------
 // Panel
 
-TInputGr::TInputGr(int larghezza, int altezza)
-    : disegno_(std::make_unique<TDisegnoSoftware>()), larghezza_(larghezza), altezza_(altezza)
+std::unique_ptr<vantor::TInputGrImmagine> PannelloStratigrafia(int larghezza, int altezza)
 {
-    if (larghezza < 16 || altezza < 16 || larghezza > 4000 || altezza > 4000)
-        throw vantor::ERangeError("dimensioni del pannello");
-    disegno_->Inizia(larghezza, altezza, vantor::clWhite);
+    auto g = std::make_unique<vantor::TInputGrImmagine>(larghezza, altezza, std::make_unique<TDisegnoSoftware>(),
+                                                        &TDisegnoSoftware::LarghezzaTesto);
+    g->Margini(10, 0);
+    return g;
 }
-
-TInputGr::~TInputGr() = default;
-
-void TInputGr::ImpostaEstensione(double MinX, double MaxX, double MinY, double MaxY)
-{
-    const double margine = 10;
-    const double w = std::max(MaxX - MinX, 1e-6), h = std::max(MaxY - MinY, 1e-6);
-    scala_ = std::min((larghezza_ - 2 * margine) / w, (altezza_ - 2 * margine) / h);
-    x0_ = (larghezza_ - w * scala_) / 2 - MinX * scala_;
-    y0_ = (altezza_ - h * scala_) / 2 + MaxY * scala_;
-}
-
-vantor::TPointD TInputGr::Pixel(double x, double y) const { return {x0_ + x * scala_, y0_ - y * scala_}; }
-
-void TInputGr::Linea(double x1, double y1, double x2, double y2, vantor::TColor colore, double spessore)
-{
-    const auto a = Pixel(x1, y1), b = Pixel(x2, y2);
-    disegno_->Penna(colore, spessore);
-    disegno_->Linea(a.X, a.Y, b.X, b.Y);
-}
-
-void TInputGr::Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore)
-{
-    std::vector<vantor::TPointD> p;
-    p.reserve(punti.size());
-    for (const auto& q : punti)
-        p.push_back(Pixel(q.X, q.Y));
-    disegno_->Riempi(p, colore);
-}
-
-void TInputGr::DisTestoPixel(double x, double y, const std::string& testo, char allineamento, double altezzaPx,
-                             vantor::TColor colore)
-{
-    const auto p = Pixel(x, y);
-    const double w = TDisegnoSoftware::LarghezzaTesto(testo, altezzaPx);
-    const double sx = allineamento == 'C' ? p.X - w / 2 : allineamento == 'R' ? p.X - w : p.X;
-    disegno_->Testo(sx, p.Y - altezzaPx, testo, altezzaPx, 0, colore);
-}
-
-void TInputGr::DisTesto(double x, double y, const std::string& testo, char allineamento, double altezza, double angolo,
-                        vantor::TColor colore)
-{
-    // A name stays legible on a deep column, and never outgrows the panel.
-    const double h = std::clamp(altezza * scala_, 8.0, 24.0);
-    if (angolo == 0) {
-        DisTestoPixel(x, y, testo, allineamento, h, colore);
-        return;
-    }
-    const auto p = Pixel(x, y);
-    disegno_->Testo(p.X, p.Y - h, testo, h, angolo, colore);
-}
-
-vantor::TBitmap TInputGr::Bitmap()
-{
-    if (!chiuso_) {
-        bmp_ = disegno_->Termina();
-        chiuso_ = true;
-    }
-    return bmp_;
-}
-
-void TInputGr::salvaBMP2D(const fs::path& file) { Bitmap().SalvaBmp(file); }
 
 // ---------------------------------------------------------------------------
 // Soil columns
@@ -137,10 +75,10 @@ bool RitagliaSegmento(double& ax, double& ay, double& bx, double& by, double x1,
     return true;
 }
 
-void TratteggiaStrato(TInputGr& g, int tipo, double x1, double x2, double yBasso, double yAlto)
+void TratteggiaStrato(vantor::TInputGr& g, int tipo, double x1, double x2, double yBasso, double yAlto)
 {
     // Hatch pitch in pixels, whatever the scale.
-    const double passo = 10 / g.Scala();
+    const double passo = 10 / g.R_Scala();
     const vantor::TColor c = 0x404040;
     const int maxLinee = 2000;
     if (tipo == 1 || tipo == 3) {
@@ -149,18 +87,18 @@ void TratteggiaStrato(TInputGr& g, int tipo, double x1, double x2, double yBasso
         for (double s = x1 - h; s < x2 && n < maxLinee; s += passo, ++n) {
             double ax = s, ay = yBasso, bx = s + h, by = yAlto;
             if (RitagliaSegmento(ax, ay, bx, by, x1, x2, yBasso, yAlto))
-                g.Linea(ax, ay, bx, by, c);
+                g.DisLinea(ax, ay, bx, by, 1, c);
             if (tipo == 3) {
                 double cx = s, cy = yAlto, dx = s + h, dy = yBasso;
                 if (RitagliaSegmento(cx, cy, dx, dy, x1, x2, yBasso, yAlto))
-                    g.Linea(cx, cy, dx, dy, c);
+                    g.DisLinea(cx, cy, dx, dy, 1, c);
             }
         }
     } else if (tipo == 2) {
         int n = 0;
         for (double y = yAlto - passo / 2; y > yBasso && n < maxLinee; y -= passo, ++n)
             for (double x = x1 + passo / 2; x + passo <= x2 - passo / 4; x += passo * 2)   // the dashes stay inside the band
-                g.Linea(x, y, x + passo, y, c);
+                g.DisLinea(x, y, x + passo, y, 1, c);
     }
 }
 
@@ -190,22 +128,22 @@ double ProfonditaColonna(const vantor2::TColStrato& c)
 
 } // namespace
 
-void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita, TInputGr* pannello,
-                                  std::vector<vantor::TPointD>& Terr)
+void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita,
+                                  vantor::TInputGr* pannello, std::vector<vantor::TPointD>& Terr)
 {
     const double larghezza = std::max(150.0, ProfonditaColonna(colonna) / 3);
     Terr = {{0, 0}, {larghezza, 0}, {larghezza, -profondita}, {0, -profondita}};
     if (disegna && pannello) {
-        pannello->Linea(0, -profondita, larghezza, -profondita, NeroGeo, 1);
-        pannello->Linea(0, 0, 0, -profondita, NeroGeo, 1.5);
-        pannello->Linea(larghezza, 0, larghezza, -profondita, NeroGeo, 1.5);
+        pannello->DisLinea(0, -profondita, larghezza, -profondita, 1, NeroGeo);
+        pannello->DisLinea(0, 0, 0, -profondita, 1.5, NeroGeo);
+        pannello->DisLinea(larghezza, 0, larghezza, -profondita, 1.5, NeroGeo);
         // Ground line, a little wider than the column.
-        pannello->Linea(-20, 0, larghezza + 60, 0, NeroGeo, 2);
+        pannello->DisLinea(-20, 0, larghezza + 60, 0, 2, NeroGeo);
     }
 }
 
 std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
-                                                      const std::vector<vantor::TPointD>& Terr, TInputGr& g,
+                                                      const std::vector<vantor::TPointD>& Terr, vantor::TInputGr& g,
                                                       double profFalda)
 {
     if (Terr.size() < 4)
@@ -222,11 +160,12 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         const TRetino r = RetiniStrati[std::min<int>(s.Simbolo, 13)];
         TBandaStrato b{i, y0 - z, y0 - z - sp, r.colore};
         bande.push_back(b);
-        g.Riempi({{x1, b.yAlto}, {x2, b.yAlto}, {x2, b.yBasso}, {x1, b.yBasso}}, r.colore);
+        g.DisPolyLinea({{x1, b.yAlto}, {x2, b.yAlto}, {x2, b.yBasso}, {x1, b.yBasso}}, true, 0, r.colore,
+                        vantor::TStileLinea::Nessuna, r.colore, vantor::TStileRiempimento::Pieno);
         TratteggiaStrato(g, r.tratteggio, x1, x2, b.yBasso, b.yAlto);
         // Depth tick and value on the axis at the left.
-        g.Linea(-40, b.yBasso, x1, b.yBasso, NeroGeo, 1);
-        g.DisTestoPixel(-45, b.yBasso + 4 / g.Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
+        g.DisLinea(-40, b.yBasso, x1, b.yBasso, 1, NeroGeo);
+        g.DisTestoPixel(-45, b.yBasso + 4 / g.R_Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
         // Labels beside the band, from its top: the name, then each datum
         // with its colon and value in a column of their own (the stroke font
         // is proportional: padding with spaces does not line them up).
@@ -253,20 +192,20 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
                 w = std::max(w, colonna(h) + TDisegnoSoftware::LarghezzaTesto(valori[k], h));
             return w;
         };
-        const double spazio = g.LarghezzaPixel() - g.Pixel(x2, 0).X - 8 - 2;
+        const double spazio = g.LarghezzaPixel() - g.ConvDisToVid(x2, 0).X - 8 - 2;
         double h = hTesto;
         if (riga(h) > spazio && spazio > 0)
             h = std::max(6.0, hTesto * spazio / riga(hTesto));
         const double colonnaValori = colonna(h);
         // As many lines as the band holds, at least the name.
-        const double altezzaPx = sp * g.Scala();
+        const double altezzaPx = sp * g.R_Scala();
         const int nr = std::clamp(static_cast<int>(altezzaPx / interlinea), 1, 5);
         for (int k = 0; k < nr; ++k) {
-            const double xr = x2 + 8 / g.Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.Scala();
+            const double xr = x2 + 8 / g.R_Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.R_Scala();
             g.DisTestoPixel(xr, yr, voci[k], 'L', h, NeroGeo);
             if (valori[k].empty())
                 continue;
-            const double xv = xr + colonnaValori / g.Scala();
+            const double xv = xr + colonnaValori / g.R_Scala();
             // The stroke font has the square but not the cube: a raised 3.
             const auto cubo = valori[k].find("m³");
             if (cubo == std::string::npos) {
@@ -275,30 +214,31 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
             }
             const std::string testa = valori[k].substr(0, cubo + 1);
             g.DisTestoPixel(xv, yr, testa, 'L', h, NeroGeo);
-            g.DisTestoPixel(xv + (TDisegnoSoftware::LarghezzaTesto(testa, h) + 1) / g.Scala(),
-                            yr + h * 0.45 / g.Scala(), "3", 'L', h * 0.65, NeroGeo);
+            g.DisTestoPixel(xv + (TDisegnoSoftware::LarghezzaTesto(testa, h) + 1) / g.R_Scala(),
+                            yr + h * 0.45 / g.R_Scala(), "3", 'L', h * 0.65, NeroGeo);
         }
         z += sp;
     }
     // The boundaries over every band: the fill of the band below would
     // cover a line drawn with the band above it.
     for (const auto& b : bande)
-        g.Linea(x1, b.yBasso, x2, b.yBasso, NeroGeo, 1);
-    g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
-    g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
-    g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
+        g.DisLinea(x1, b.yBasso, x2, b.yBasso, 1, NeroGeo);
+    g.DisLinea(-40, y0, -40, y0 - z, 1, NeroGeo);
+    g.DisTestoPixel(-45, y0 + 22 / g.R_Scala(), "Z [cm]", 'R', 9, NeroGeo);
+    g.DisTestoPixel(-45, y0 - 6 / g.R_Scala(), "0", 'R', 8, NeroGeo);
     if (profFalda <= z)
         DisegnaFaldaStratigrafia(falda, g, Terr, profFalda);
     return bande;
 }
 
-void DisegnaFaldaStratigrafia(bool falda, TInputGr& g, const std::vector<vantor::TPointD>& Terr, double profFalda)
+void DisegnaFaldaStratigrafia(bool falda, vantor::TInputGr& g, const std::vector<vantor::TPointD>& Terr,
+                              double profFalda)
 {
     if (!falda || profFalda < 0 || Terr.size() < 2)
         return;
     const double x1 = Terr[0].X, x2 = Terr[1].X, yf = Terr[0].Y - profFalda;
-    g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
-    g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
+    g.DisLinea(x1 - 30, yf, x2 + 10, yf, 2, AzzurroGeo);
+    g.DisTestoPixel(x1 + 4 / g.R_Scala(), yf + 3 / g.R_Scala(), "Falda", 'L', 8, AzzurroGeo);
 }
 
 
@@ -324,7 +264,7 @@ void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::ve
     MaxY = ymax + 60;
 }
 
-std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k, TInputGr& g,
+std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k, vantor::TInputGr& g,
                                                       std::vector<vantor::TPointD>& Terr)
 {
     const auto& c = ColonnaStrati(m, k);
@@ -332,19 +272,21 @@ std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra&
     CalcolaGeometriaStratigrafia(false, c, d, &g, Terr);
     auto bande = DisegnaColonnaStratigrafica(c.PresFalda, c, Terr, g, c.ProfFalda);
     CalcolaGeometriaStratigrafia(true, c, d, &g, Terr);
-    g.DisTesto((Terr[0].X + Terr[1].X) / 2, Terr[0].Y + 20, c.Nome, 'C', 40, 0, NavyGeo);
+    // A name stays legible on a deep column, and never outgrows the panel.
+    g.DisTestoPixel((Terr[0].X + Terr[1].X) / 2, Terr[0].Y + 20, c.Nome, 'C', std::clamp(40 * g.R_Scala(), 8.0, 24.0),
+                    NavyGeo);
     return bande;
 }
 
 vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int larghezza, int altezza)
 {
-    TInputGr g(larghezza, altezza);
+    const auto g = PannelloStratigrafia(larghezza, altezza);
     std::vector<vantor::TPointD> Terr;
     double MinX, MaxX, MinY, MaxY;
     EstensioneColonnaStratigrafica(m, k, Terr, MinX, MaxX, MinY, MaxY);
-    g.ImpostaEstensione(MinX, MaxX, MinY, MaxY);
-    DisegnaPannelloStratigrafia(m, k, g, Terr);
-    return g.Bitmap();
+    g->CalcolaScala(MinX, MinY, MaxX, MaxY);
+    DisegnaPannelloStratigrafia(m, k, *g, Terr);
+    return g->Bitmap();
 }
 
 void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n)

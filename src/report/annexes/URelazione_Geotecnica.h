@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/vantor/Grafica.h"
+#include "platform/vantor/Inputgr.h"
 #include "platform/vantor/Strutture.h"
 
 namespace nubrel {
@@ -21,42 +22,10 @@ struct TColStrato;
 
 namespace report {
 
-class TDisegnoSoftware;
-
-// A drawing panel in world coordinates (cm, y upwards) over a bitmap of
-// pixels: one scale for both axes, the extent centred with a margin.
-class TInputGr {
-public:
-    TInputGr(int larghezza, int altezza);
-    ~TInputGr();
-    TInputGr(const TInputGr&) = delete;
-    TInputGr& operator=(const TInputGr&) = delete;
-    void ImpostaEstensione(double MinX, double MaxX, double MinY, double MaxY);
-    vantor::TPointD Pixel(double x, double y) const;
-    double Scala() const { return scala_; }
-    int LarghezzaPixel() const { return larghezza_; }
-    void Linea(double x1, double y1, double x2, double y2, vantor::TColor colore, double spessore = 1);
-    void Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore);
-    // Text at (x, y): alignment 'L', 'C' or 'R' about x, y the baseline;
-    // height in world units.
-    void DisTesto(double x, double y, const std::string& testo, char allineamento, double altezza, double angolo,
-                  vantor::TColor colore);
-    // The same with the height in pixels, for labels that must stay legible
-    // whatever the depth of the column.
-    void DisTestoPixel(double x, double y, const std::string& testo, char allineamento, double altezzaPx,
-                       vantor::TColor colore);
-    TDisegnoSoftware& Disegno() { return *disegno_; }
-    vantor::TBitmap Bitmap();
-    // The panel as a Windows bitmap file.
-    void salvaBMP2D(const std::filesystem::path& file);
-
-private:
-    std::unique_ptr<TDisegnoSoftware> disegno_;
-    int larghezza_, altezza_;
-    double scala_ = 1, x0_ = 0, y0_ = 0;
-    bool chiuso_ = false;
-    vantor::TBitmap bmp_;
-};
+// The drawing control of a soil column's picture: `larghezza` × `altezza`
+// pixels on white, drawn by the report's own rasteriser, fitted 10 pixels
+// within its edges.
+std::unique_ptr<vantor::TInputGrImmagine> PannelloStratigrafia(int larghezza, int altezza);
 
 // One stratum as drawn: its band from the top (yAlto) to the bottom (yBasso)
 // in world coordinates, ground at y = 0.
@@ -69,16 +38,16 @@ struct TBandaStrato {
 // Outline of a soil column of depth `profondita` (cm) into `Terr`: ground
 // left, ground right, bottom right, bottom left. The sketch is as wide as a
 // third of the depth, at least 150 cm. With `disegna` it is drawn.
-void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita, TInputGr* pannello,
-                                  std::vector<vantor::TPointD>& Terr);
+void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita,
+                                  vantor::TInputGr* pannello, std::vector<vantor::TPointD>& Terr);
 // The strata of a column as hatched bands with their labels, the depth axis
 // "Z [cm]" and, when `falda` is set, the water table at `profFalda` (cm).
 std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
-                                                      const std::vector<vantor::TPointD>& Terr, TInputGr& pannello,
-                                                      double profFalda);
+                                                      const std::vector<vantor::TPointD>& Terr,
+                                                      vantor::TInputGr& pannello, double profFalda);
 // The water-table line and its name at depth `profFalda` (cm) under the
 // ground of `Terr`, when `falda` is set.
-void DisegnaFaldaStratigrafia(bool falda, TInputGr& pannello, const std::vector<vantor::TPointD>& Terr,
+void DisegnaFaldaStratigrafia(bool falda, vantor::TInputGr& pannello, const std::vector<vantor::TPointD>& Terr,
                               double profFalda);
 // Inserts into the report the picture of column n: the one saved in the
 // working folder ("Stratigrafia n.bmp"), else the column drawn now.
@@ -87,8 +56,8 @@ void InserisciImmagineStratigrafia(const nubrel::TInputMovra& m, int n);
 void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
                                     double& MinX, double& MaxX, double& MinY, double& MaxY);
 // Paints column k on the panel (extent already set) and returns its bands.
-std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k, TInputGr& pannello,
-                                                      std::vector<vantor::TPointD>& Terr);
+std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k,
+                                                      vantor::TInputGr& pannello, std::vector<vantor::TPointD>& Terr);
 // The panel of column k drawn on a bitmap of the given size.
 vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int larghezza = 600, int altezza = 800);
 // Saves "Stratigrafia k.bmp" in `cartella` for every column of the model;

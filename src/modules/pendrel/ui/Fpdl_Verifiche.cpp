@@ -27,6 +27,7 @@
 #include "modules/pendrel/ui/Fpdl_SchizzoTipoSolaio.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/ui/RasterizzatoreQt.h"
+#include "platform/vantor/Inputgr.h"
 #include "platform/vantor/Sistemaoperativo.h"
 
 namespace pendrel {
@@ -200,13 +201,13 @@ public:
     }
     QPointF Schermo(double x, double y) const
     {
-        const auto [s, ox, oy] = Trasformazione();
-        return {ox + (x - ing_[0]) * s, oy - (y - ing_[1]) * s};
+        const auto q = Vista().ConvDisToVid(x, y);
+        return {q.X, q.Y};
     }
     QPointF Modello(QPointF p) const
     {
-        const auto [s, ox, oy] = Trasformazione();
-        return {(p.x() - ox) / s + ing_[0], (oy - p.y()) / s + ing_[1]};
+        const auto q = Vista().ConvVidToDis(p.x(), p.y());
+        return {q.X, q.Y};
     }
 
 protected:
@@ -238,14 +239,15 @@ protected:
     }
 
 private:
-    std::tuple<double, double, double> Trasformazione() const
+    // The view on the 2D drawing control: the extent fitted 10 pixels from
+    // the sides, 20 from the top and 40 from the bottom (room under the
+    // strip for the restraint symbols).
+    const vantor::TInputGr& Vista() const
     {
         const double w = std::max(1.0f, ing_[2] - ing_[0]), h = std::max(1.0f, ing_[3] - ing_[1]);
-        // Room under the strip for the restraint symbols.
-        const double s = std::min((width() - 20) / w, (height() - 60) / h);
-        const double ox = (width() - w * s) / 2;
-        const double oy = (height() + h * s) / 2 - 10;
-        return {s, ox, oy};
+        vista_.Dimensioni(width(), height());
+        vista_.CalcolaScala(ing_[0], ing_[1], ing_[0] + w, ing_[1] + h);
+        return vista_;
     }
     void DisegnaAsta(QPainter& g, int k)
     {
@@ -358,6 +360,11 @@ private:
     const Tpdl_class* m_ = nullptr;
     const quarnet::Tpdl_Dati_Output_ProgTCont* out_ = nullptr;
     std::array<float, 4> ing_{0, 0, 2000, 1000};
+    mutable vantor::TInputGr vista_ = [] {
+        vantor::TInputGr v;
+        v.Margini(10, 20, 10, 40, 0);
+        return v;
+    }();
 };
 
 TFpdl_Verifiche::TFpdl_Verifiche(QWidget* parent) : QDialog(parent)

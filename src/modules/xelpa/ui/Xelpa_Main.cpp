@@ -72,22 +72,6 @@ QRectF Estensione(const checkdata::TBordo& b)
     return {x0 - 0.05 * dx, y0 - 0.05 * dy, 1.1 * dx, 1.1 * dy};
 }
 
-QPolygonF Poligono(const checkdata::TBordo& b, const QTransform& t)
-{
-    QPolygonF p;
-    for (const auto& n : b.Nodi)
-        p << t.map(QPointF(n.x, n.y));
-    return p;
-}
-
-// Model to widget: equal scales, y upwards, the extent centred.
-QTransform Trasformazione(const QRectF& e, const QRectF& w)
-{
-    const double s = std::min(w.width() / e.width(), w.height() / e.height());
-    const double ox = w.left() + (w.width() - s * e.width()) / 2, oy = w.top() + (w.height() + s * e.height()) / 2;
-    return QTransform(s, 0, 0, -s, ox - s * e.left(), oy + s * e.top());
-}
-
 } // namespace
 
 checkdata::TXelpa_Verifiche_Input ProvaInput()
@@ -146,56 +130,64 @@ checkdata::TXelpa_Verifiche_Input ProvaInput()
 
 // ---------------------------------------------------------------- views
 
-TVistaPannello::TVistaPannello(QColor sfondo, QWidget* parent) : QWidget(parent), sfondo_(sfondo)
+TVistaPannello::TVistaPannello(QColor sfondo, QWidget* parent)
+    : vantor::TInputGrQt(parent, vantor::ColoreDaQt(sfondo)), sfondo_(vantor::ColoreDaQt(sfondo))
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, sfondo);
-    setPalette(p);
     setMinimumSize(200, 150);
+    auto& c = Controllo();
+    c.Margini(8, 0);
+    c.OnIngDis = [this](double& x1, double& y1, double& x2, double& y2) {
+        if (!g_ || g_->ContornoEsterno.Nodi.empty())
+            return false;
+        const QRectF e = Estensione(g_->ContornoEsterno);
+        x1 = e.left(), y1 = e.top(), x2 = e.right(), y2 = e.bottom();
+        return true;
+    };
+    c.OnPaint = [this](vantor::TInputGr& d) { Disegna(d); };
 }
 
 void TVistaPannello::Imposta(const checkdata::TGeometriaXlam* g, const checkdata::TMeshXlam* m)
 {
     g_ = g;
     m_ = m;
+    Controllo().RicalcolaIngombro();
     update();
 }
 
-void TVistaPannello::paintEvent(QPaintEvent*)
+void TVistaPannello::Disegna(vantor::TInputGr& d)
 {
     if (!g_ || g_->ContornoEsterno.Nodi.empty())
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF e = Estensione(g_->ContornoEsterno);
-    const QTransform t = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(mesh ? Qt::NoBrush : QBrush(QColor(222, 184, 135)));
-    p.drawPolygon(Poligono(g_->ContornoEsterno, t));
-    p.setBrush(sfondo_);
+    // The outline may have changed in place since the last fit.
+    d.AdattaEstensione();
+    auto punti = [](const checkdata::TBordo& b) {
+        std::vector<vantor::TPointD> p;
+        for (const auto& n : b.Nodi)
+            p.push_back({n.x, n.y});
+        return p;
+    };
+    const vantor::TColor legno = vantor::ColoreDaQt(QColor(222, 184, 135));
+    d.DisPolyLinea(punti(g_->ContornoEsterno), true, 1.5, vantor::clBlack, vantor::TStileLinea::Continua, legno,
+                   mesh ? vantor::TStileRiempimento::Vuoto : vantor::TStileRiempimento::Pieno);
     for (const auto& f : g_->Fori)
-        p.drawPolygon(Poligono(f, t));
+        d.DisPolyLinea(punti(f), true, 1.5, vantor::clBlack, vantor::TStileLinea::Continua, sfondo_,
+                       vantor::TStileRiempimento::Pieno);
+    const double scala = d.R_Scala();
     if (mesh && m_) {
-        std::vector<QPointF> nodi;
-        for (const auto& n : m_->Nodi)
-            nodi.push_back(t.map(QPointF(n.x, n.y)));
-        p.setPen(QPen(Qt::black, 0.7));
-        p.setBrush(Qt::NoBrush);
         // The elements' corners are positions in the node list.
         for (const auto& el : m_->Connettivita) {
-            QPolygonF q;
+            std::vector<vantor::TPointD> q;
             for (int i : el)
-                if (i >= 0 && i < static_cast<int>(nodi.size()))
-                    q << nodi[std::size_t(i)];
-            p.drawPolygon(q);
+                if (i >= 0 && i < static_cast<int>(m_->Nodi.size()))
+                    q.push_back({m_->Nodi[std::size_t(i)].x, m_->Nodi[std::size_t(i)].y});
+            d.DisPolyLinea(q, true, 0.7, vantor::clBlack);
         }
-        p.setBrush(Qt::black);
-        for (const auto& q : nodi)
-            p.drawEllipse(q, 2.5, 2.5);
+        for (const auto& n : m_->Nodi)
+            d.DisCerchio(n.x, n.y, 2.5 / scala, 0.7, vantor::clBlack, vantor::clBlack);
     }
     // Sizes in the model's units, as the symbols scale with the panel.
-    const double h = std::max(e.width() / 1.1, 1.0), scala = t.m11();
+    const QRectF e = Estensione(g_->ContornoEsterno);
+    const double h = std::max(e.width() / 1.1, 1.0);
     if (vincoli) {
         const double a = h / 30 * scala;
         const auto& b = g_->ContornoEsterno;
@@ -209,71 +201,28 @@ void TVistaPannello::paintEvent(QPaintEvent*)
             const checkdata::TPuntoPiano A{b.Nodi[std::size_t(i)].x, b.Nodi[std::size_t(i)].y},
                 B{b.Nodi[std::size_t(j)].x, b.Nodi[std::size_t(j)].y};
             const double ang = AngoloVincoliLato(A, B);
-            for (const auto& q : PuntiVincoliLato(A, B, 2 * h / 30)) {
-                p.save();
-                p.translate(t.map(QPointF(q.x, q.y)));
-                // Widget y runs downwards: the model's angle turns the other way.
-                p.rotate(-ang);
-                p.setPen(QPen(QColor(0, 0, 160), 1.2));
-                p.setBrush(Qt::NoBrush);
-                const double base = ux && uy ? 0.9 * a : 1.2 * a; // where the ground line stands
-                if (rz && ux && uy) {
-                    // Fixed: the ground line at the side itself, hatched.
-                    p.drawLine(QPointF(-a, 0), QPointF(a, 0));
-                    for (int k = 0; k < 5; ++k)
-                        p.drawLine(QPointF(-a + k * a / 2, 0), QPointF(-a + k * a / 2 - a / 3, a / 2));
-                } else {
-                    // Hinge (both displacements) or roller (one): a triangle
-                    // under the point, the roller with a gap to its ground.
-                    p.setBrush(QColor(180, 200, 255));
-                    p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(-a / 2, 0.9 * a), QPointF(a / 2, 0.9 * a)});
-                    p.drawLine(QPointF(-a, base), QPointF(a, base));
-                    for (int k = 0; k < 5; ++k)
-                        p.drawLine(QPointF(-a + k * a / 2, base), QPointF(-a + k * a / 2 - a / 3, base + a / 2));
-                    if (rz) // a turn held without both displacements: a bar across the apex
-                        p.drawLine(QPointF(-a / 2, 0), QPointF(a / 2, 0));
-                }
-                p.restore();
-            }
+            for (const auto& q : PuntiVincoliLato(A, B, 2 * h / 30))
+                vantor::IGR_VincoloEsterno2D(d, q.x, q.y, a, ux, uy, rz, ang, vantor::ColoreDaQt(QColor(0, 0, 160)),
+                                             vantor::ColoreDaQt(QColor(180, 200, 255)));
         }
     }
-    if (ucs) {
-        // The axes at the origin of the panel's coordinates.
-        const QPointF o = t.map(QPointF(0, 0));
-        const double L = std::max(30.0, h / 8 * scala);
-        auto freccia = [&](QPointF fine, QColor c, const QString& nome) {
-            p.setPen(QPen(c, 2.5));
-            p.drawLine(o, fine);
-            QLineF l(fine, o);
-            QLineF l1 = l, l2 = l;
-            l1.setLength(8);
-            l2.setLength(8);
-            l1.setAngle(l.angle() + 25);
-            l2.setAngle(l.angle() - 25);
-            p.drawLine(l1);
-            p.drawLine(l2);
-            p.setPen(Qt::black);
-            p.drawText(fine + QPointF(4, -4), nome);
-        };
-        freccia(o + QPointF(L, 0), QColor(255, 255, 0), QStringLiteral("X"));
-        freccia(o + QPointF(0, -L), QColor(0, 0, 128), QStringLiteral("Y"));
-    }
-    if (vertici) {
-        p.setPen(Qt::black);
+    // The axes at the origin of the panel's coordinates.
+    if (ucs)
+        vantor::IGr_UCS_LFissa(d, 0, 0, std::max(30.0, h / 8 * scala), "X", "Y",
+                               vantor::ColoreDaQt(QColor(255, 255, 0)), vantor::ColoreDaQt(QColor(0, 0, 128)));
+    if (vertici)
         for (std::size_t k = 0; k < g_->ContornoEsterno.Nodi.size(); ++k) {
             const auto& n = g_->ContornoEsterno.Nodi[k];
-            p.drawText(t.map(QPointF(n.x, n.y)) + QPointF(3, -3), QString::number(k + 1));
+            d.DisTestoPixel(n.x + 3 / scala, n.y + 3 / scala, std::to_string(k + 1), 'L', 0, vantor::clBlack);
         }
-    }
 }
 
-TVistaSezione::TVistaSezione(QWidget* parent) : QWidget(parent)
+TVistaSezione::TVistaSezione(QWidget* parent) : vantor::TInputGrQt(parent)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     setMinimumSize(200, 200);
+    auto& c = Controllo();
+    c.Margini(8, 0);
+    c.OnPaint = [this](vantor::TInputGr& g) { Disegna(g); };
 }
 
 void TVistaSezione::Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int piano)
@@ -283,10 +232,12 @@ void TVistaSezione::Imposta(const std::vector<checkdata::TXelpa_Lamina>* l, int 
     update();
 }
 
-void TVistaSezione::paintEvent(QPaintEvent*)
+void TVistaSezione::Disegna(vantor::TInputGr& g)
 {
-    if (!l_ || l_->empty())
+    QPainter* pp = Pittore();
+    if (!l_ || l_->empty() || !pp)
         return;
+    QPainter& p = *pp;
     TXelpa_Laminato lam;
     lam.bx = bx, lam.by = by;
     for (const auto& s : *l_) {
@@ -299,34 +250,34 @@ void TVistaSezione::paintEvent(QPaintEvent*)
     const double t = d.Spessore;
     if (!(t > 0))
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF e(-0.6 * t, -0.6 * t, 1.2 * t, 1.3 * t);
-    const QTransform tr = Trasformazione(e, QRectF(rect()).adjusted(8, 8, -8, -8));
-    const QColor legno(183, 91, 0);
+    // The layup changes with the table: fitted at every repaint.
+    g.CalcolaScala(-0.6 * t, -0.6 * t, 0.6 * t, 0.7 * t);
+    auto px = [&](double x, double y) {
+        const auto q = g.ConvDisToVid(x, y);
+        return QPointF(q.X, q.Y);
+    };
+    const vantor::TColor legno = vantor::ColoreDaQt(QColor(183, 91, 0));
     for (const auto& z : d.Pezzi) {
-        const Qt::BrushStyle stile = z.Tratteggio == TTratteggioStrato::Orizzontale        ? Qt::HorPattern
-                                     : z.Tratteggio == TTratteggioStrato::DiagonaleAvanti   ? Qt::FDiagPattern
-                                     : z.Tratteggio == TTratteggioStrato::DiagonaleIndietro ? Qt::BDiagPattern
-                                                                                            : Qt::DiagCrossPattern;
-        p.setPen(QPen(legno, 1));
-        p.setBrush(QBrush(legno, stile));
-        p.drawRect(tr.mapRect(QRectF(z.x0, z.z0, z.x1 - z.x0, z.z1 - z.z0)));
+        using R = vantor::TStileRiempimento;
+        const R stile = z.Tratteggio == TTratteggioStrato::Orizzontale         ? R::Orizzontale
+                        : z.Tratteggio == TTratteggioStrato::DiagonaleAvanti   ? R::DiagonaleInversa
+                        : z.Tratteggio == TTratteggioStrato::DiagonaleIndietro ? R::Diagonale
+                                                                               : R::Incrociato;
+        g.DisRettangolo(z.x0, z.z0, z.x1, z.z1, 1, legno, stile, legno);
     }
     for (const auto& l : d.Linee) {
-        QPen pen(Qt::black, 1);
-        if (l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata)
-            pen.setStyle(Qt::DashLine);
-        else if (l.Stile == TLineaSezione::Tipo::Taglio)
-            pen = QPen(Qt::red, 3);
-        p.setPen(pen);
-        p.drawLine(tr.map(QPointF(l.x0, l.z0)), tr.map(QPointF(l.x1, l.z1)));
+        if (l.Stile == TLineaSezione::Tipo::Taglio)
+            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 3, vantor::ColoreDaQt(QColor(Qt::red)));
+        else
+            g.DisLinea(l.x0, l.z0, l.x1, l.z1, 1, vantor::clBlack,
+                       l.Stile == TLineaSezione::Tipo::MezzeriaTratteggiata ? vantor::TStileLinea::Tratteggiata
+                                                                            : vantor::TStileLinea::Continua);
     }
     for (const auto& x : d.Testi) {
         QFont f = p.font();
-        f.setPixelSize(std::max(8, static_cast<int>(std::lround(x.altezza * std::fabs(tr.m11())))));
+        f.setPixelSize(std::max(8, static_cast<int>(std::lround(x.altezza * g.R_Scala()))));
         p.setFont(f);
-        const QPointF q = tr.map(QPointF(x.x, x.z));
+        const QPointF q = px(x.x, x.z);
         const QRectF rt = p.fontMetrics().boundingRect(QString::fromStdString(x.testo));
         if (x.centrato) {
             p.setPen(Qt::black);
@@ -341,12 +292,11 @@ void TVistaSezione::paintEvent(QPaintEvent*)
     }
     if (!d.AsseOrizzontale.empty()) {
         // The axes: the plane's horizontal axis yellow, z navy.
-        const QPointF o = tr.map(QPointF(-0.57 * t, -0.57 * t));
-        p.setPen(QPen(QColor(255, 200, 0), 2));
-        p.drawLine(o, o + QPointF(30, 0));
+        const QPointF o = px(-0.57 * t, -0.57 * t);
+        const double k = 1 / g.R_Scala();
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t + 30 * k, -0.57 * t, 2, vantor::ColoreDaQt(QColor(255, 200, 0)));
         p.drawText(o + QPointF(33, 4), QString::fromStdString(d.AsseOrizzontale));
-        p.setPen(QPen(QColor(0, 0, 128), 2));
-        p.drawLine(o, o + QPointF(0, -30));
+        g.DisLinea(-0.57 * t, -0.57 * t, -0.57 * t, -0.57 * t + 30 * k, 2, vantor::ColoreDaQt(QColor(0, 0, 128)));
         p.drawText(o + QPointF(-4, -33), QStringLiteral("Z"));
     }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/InputGrQt.h"
 #include "checkdata/walls/UPreparaXlamInput.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 
@@ -34,9 +35,11 @@ namespace xelpa {
 // G and Q, three active combinations.
 checkdata::TXelpa_Verifiche_Input ProvaInput();
 
-// The plane view of a panel: outline filled, holes in the background
-// colour, optionally the mesh and the vertex numbers.
-class TVistaPannello : public QWidget {
+// The plane view of a panel on the 2D drawing control: outline filled,
+// holes in the background colour, optionally the mesh, the vertex numbers,
+// the restraints of the sides and the axis icon; fitted to the outline
+// widened by 5 % of its size, 8 pixels within the edges.
+class TVistaPannello : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaPannello(QColor sfondo, QWidget* parent = nullptr);
@@ -44,18 +47,18 @@ public:
     bool mesh = false, vertici = false, vincoli = false, ucs = false;
     QSize sizeHint() const override { return {480, 360}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
-    QColor sfondo_;
+    void Disegna(vantor::TInputGr& d);
+    vantor::TColor sfondo_;
     const checkdata::TGeometriaXlam* g_ = nullptr;
     const checkdata::TMeshXlam* m_ = nullptr;
 };
 
-// The layup drawn through the thickness in the X-Z or Y-Z plane: layers
-// with grain in the plane hatched along it, the others cross-hatched.
-class TVistaSezione : public QWidget {
+// The layup drawn through the thickness in the X-Z or Y-Z plane on the 2D
+// drawing control: layers with grain in the plane hatched along it, the
+// others cross-hatched; fitted to 1.2 times the thickness across and 1.3
+// times it high, 8 pixels within the edges.
+class TVistaSezione : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaSezione(QWidget* parent = nullptr);
@@ -64,10 +67,8 @@ public:
     double bx = checkdata::LarghezzaLamellaXlam, by = checkdata::LarghezzaLamellaXlam;
     QSize sizeHint() const override { return {360, 300}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
+    void Disegna(vantor::TInputGr& g);
     const std::vector<checkdata::TXelpa_Lamina>* l_ = nullptr;
     int piano_ = 1;
 };

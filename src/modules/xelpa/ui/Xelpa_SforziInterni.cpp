@@ -15,69 +15,63 @@
 
 namespace xelpa {
 
-TVistaDiagrammaTensioni::TVistaDiagrammaTensioni(QWidget* parent) : QWidget(parent)
+TVistaDiagrammaTensioni::TVistaDiagrammaTensioni(QWidget* parent) : vantor::TInputGrQt(parent, vantor::clBlack)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
+    auto& c = Controllo();
+    c.Margini(10, 0);
+    c.OnIngDis = [this](double& x1, double& y1, double& x2, double& y2) {
+        x1 = d_.Min.X, y1 = d_.Min.Y, x2 = d_.Max.X, y2 = d_.Max.Y;
+        return x2 - x1 > 0 && y2 - y1 > 0;
+    };
+    c.OnPaint = [this](vantor::TInputGr& g) { Disegna(g); };
 }
 
 void TVistaDiagrammaTensioni::Imposta(const TDiagrammaTensioni& d)
 {
     d_ = d;
+    Controllo().RicalcolaIngombro();
     update();
 }
 
-void TVistaDiagrammaTensioni::paintEvent(QPaintEvent*)
+void TVistaDiagrammaTensioni::Disegna(vantor::TInputGr& c)
 {
-    QPainter g(this);
-    g.fillRect(rect(), Qt::black);
+    QPainter* pp = Pittore();
     const double w = d_.Max.X - d_.Min.X, h = d_.Max.Y - d_.Min.Y;
-    if (!(w > 0) || !(h > 0))
+    if (!(w > 0) || !(h > 0) || !pp || !c.Adattata())
         return;
-    g.setRenderHint(QPainter::Antialiasing);
-    const double sc = std::min((width() - 20) / w, (height() - 20) / h);
-    const double ox = (width() - sc * w) / 2, oy = (height() - sc * h) / 2;
-    auto P = [&](double x, double y) { return QPointF(ox + (x - d_.Min.X) * sc, oy + (d_.Max.Y - y) * sc); };
-    const QColor colore0 = Qt::white, blu(0, 0, 255);
+    QPainter& g = *pp;
+    const double sc = c.R_Scala();
+    auto P = [&](double x, double y) {
+        const auto q = c.ConvDisToVid(x, y);
+        return QPointF(q.X, q.Y);
+    };
+    const QColor colore0 = Qt::white;
+    const vantor::TColor bianco = vantor::clWhite, blu = vantor::ColoreDaQt(QColor(0, 0, 255));
     const double t = d_.t;
 
     // The section: the layers with their grain, in the plane drawn.
-    for (const auto& s : d_.Strati) {
-        const QRectF r(P(-t / 2, s.zSup), P(t / 2, s.zInf));
-        g.setPen(QPen(colore0, 1));
-        g.setBrush(QBrush(QColor(150, 110, 60), s.FibreNelPiano ? Qt::HorPattern : Qt::CrossPattern));
-        g.drawRect(r.normalized());
-    }
-    g.setBrush(Qt::NoBrush);
+    for (const auto& s : d_.Strati)
+        c.DisRettangolo(-t / 2, s.zSup, t / 2, s.zInf, 1, bianco,
+                        s.FibreNelPiano ? vantor::TStileRiempimento::Orizzontale : vantor::TStileRiempimento::Croce,
+                        vantor::ColoreDaQt(QColor(150, 110, 60)));
     const QString piano = d_.Piano == P_YZ ? QStringLiteral("Y-Z") : QStringLiteral("X-Z");
     g.setPen(colore0);
     g.drawText(P(-t / 2, t / 2 + 0.02 * t), piano);
 
     for (const auto& p : d_.Poligoni) {
-        QPolygonF poly;
+        std::vector<vantor::TPointD> poly;
         for (const auto& v : p)
-            poly << P(v.X, v.Y);
-        g.setPen(QPen(blu, 1));
-        g.setBrush(QBrush(blu, Qt::HorPattern));
-        g.drawPolygon(poly);
+            poly.push_back({v.X, v.Y});
+        c.DisPolyLinea(poly, true, 1, blu, vantor::TStileLinea::Continua, blu, vantor::TStileRiempimento::Orizzontale);
     }
-    g.setBrush(Qt::NoBrush);
-    for (const auto& l : d_.Linee) {
-        QPen pen(colore0, l.Spessore);
-        if (l.Tratteggiata)
-            pen.setStyle(Qt::DashLine);
-        g.setPen(pen);
-        g.drawLine(P(l.A.X, l.A.Y), P(l.B.X, l.B.Y));
-    }
-    // The stress axis.
-    g.setPen(QPen(colore0, 1));
-    const QPointF a = P(d_.Freccia.X, d_.Freccia.Y), b = P(d_.Freccia.X + d_.LunghezzaFreccia, d_.Freccia.Y);
-    g.drawLine(a, b);
-    const double punta = d_.PuntaFreccia * sc;
-    g.drawLine(b, b + QPointF(-2 * punta, -punta));
-    g.drawLine(b, b + QPointF(-2 * punta, punta));
+    for (const auto& l : d_.Linee)
+        c.DisLinea(l.A.X, l.A.Y, l.B.X, l.B.Y, l.Spessore, bianco,
+                   l.Tratteggiata ? vantor::TStileLinea::Tratteggiata : vantor::TStileLinea::Continua);
+    // The stress axis, its head twice as long as wide.
+    const double xb = d_.Freccia.X + d_.LunghezzaFreccia, yb = d_.Freccia.Y, pf = d_.PuntaFreccia;
+    c.DisLinea(d_.Freccia.X, yb, xb, yb, 1, bianco);
+    c.DisLinea(xb, yb, xb - 2 * pf, yb + pf, 1, bianco);
+    c.DisLinea(xb, yb, xb - 2 * pf, yb - pf, 1, bianco);
     for (const auto& tx : d_.Testi) {
         QFont f = g.font();
         f.setPixelSize(std::max(8, static_cast<int>(tx.Altezza * sc)));

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/ui/InputGrQt.h"
 #include "modules/xelpa/Xelpa_DiagrammaTensioni.h"
 
 class QComboBox;
@@ -14,9 +15,10 @@ class QPushButton;
 
 namespace xelpa {
 
-// The diagram painted on a black background, fitted to the widget; colour
-// 0 of the drawing shows white on the black, the layer outlines blue.
-class TVistaDiagrammaTensioni : public QWidget {
+// The diagram painted on a black background on the 2D drawing control,
+// fitted to the widget 10 pixels within its edges; colour 0 of the drawing
+// shows white on the black, the layer outlines blue.
+class TVistaDiagrammaTensioni : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaDiagrammaTensioni(QWidget* parent = nullptr);
@@ -24,10 +26,8 @@ public:
     const TDiagrammaTensioni& Diagramma() const { return d_; }
     QSize sizeHint() const override { return {700, 420}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
+    void Disegna(vantor::TInputGr& g);
     TDiagrammaTensioni d_;
 };
 

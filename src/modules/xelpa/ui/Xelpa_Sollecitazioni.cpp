@@ -27,14 +27,35 @@ QColor ColoreQ(const std::array<int, 3>& c) { return QColor(c[0], c[1], c[2]); }
 
 // ---------------------------------------------------------------- view
 
-TVistaMappa::TVistaMappa(QWidget* parent) : QWidget(parent)
+TVistaMappa::TVistaMappa(QWidget* parent) : vantor::TInputGrQt(parent, vantor::clBlack)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setMouseTracking(true);
     setMinimumSize(300, 200);
+    auto& c = Controllo();
+    c.Margini(8, 0);
+    c.OnIngDis = [this](double& x1, double& y1, double& x2, double& y2) {
+        x1 = est_[0], y1 = est_[1], x2 = est_[2], y2 = est_[3];
+        return true;
+    };
+    c.OnPaint = [this](vantor::TInputGr& g) { Disegna(g); };
+    c.OnMouseMove = [this](double x, double y, double, double) {
+        if (!mesh_ || !Mesh)
+            return;
+        const int n = NodoSullaSelezione(*mesh_, {static_cast<float>(x), static_cast<float>(y)},
+                                         static_cast<float>(toll_ * 2));
+        if (n != NodoEvidenziato) {
+            NodoEvidenziato = n;
+            update();
+        }
+    };
+    c.setFunzInput(vantor::TFunzioneInput::Selezione);
+    c.OnElemSelez = [this](double x, double y, vantor::TPulsanteInputGr b) {
+        if (!mesh_ || b != vantor::TPulsanteInputGr::Sinistro)
+            return;
+        const int n = NodoSullaSelezione(*mesh_, {static_cast<float>(x), static_cast<float>(y)},
+                                         static_cast<float>(toll_ * 2));
+        if (n >= 0 && NodoCliccato)
+            NodoCliccato(n);
+    };
 }
 
 void TVistaMappa::Imposta(const checkdata::TMeshXlam* mesh, const TMappaSollecitazioni* mappa,
@@ -45,71 +66,63 @@ void TVistaMappa::Imposta(const checkdata::TMeshXlam* mesh, const TMappaSollecit
     scala_ = scala;
     if (mesh_)
         est_ = EstensioneMappa(*mesh_, toll_);
+    Controllo().RicalcolaIngombro();
     update();
 }
 
 QPointF TVistaMappa::PuntoVista(double x, double y) const
 {
-    const double w = std::max(est_[2] - est_[0], 1e-9), h = std::max(est_[3] - est_[1], 1e-9);
-    const double s = std::min((width() - 16) / w, (height() - 16) / h);
-    const double ox = (width() - s * w) / 2, oy = (height() - s * h) / 2;
-    return {ox + (x - est_[0]) * s, height() - oy - (y - est_[1]) * s};
+    const auto q = Vista().ConvDisToVid(x, y);
+    return {q.X, q.Y};
 }
 
 vantor::TPointS TVistaMappa::PuntoDisegno(QPointF p) const
 {
-    const double w = std::max(est_[2] - est_[0], 1e-9), h = std::max(est_[3] - est_[1], 1e-9);
-    const double s = std::min((width() - 16) / w, (height() - 16) / h);
-    const double ox = (width() - s * w) / 2, oy = (height() - s * h) / 2;
-    return {static_cast<float>(est_[0] + (p.x() - ox) / s), static_cast<float>(est_[1] + (height() - oy - p.y()) / s)};
+    const auto q = Vista().ConvVidToDis(p.x(), p.y());
+    return {static_cast<float>(q.X), static_cast<float>(q.Y)};
 }
 
-void TVistaMappa::paintEvent(QPaintEvent*)
+void TVistaMappa::Disegna(vantor::TInputGr& g)
 {
-    if (!mesh_ || !mappa_ || !scala_)
+    QPainter* pp = Pittore();
+    if (!mesh_ || !mappa_ || !scala_ || !pp)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter& p = *pp;
+    auto punti = [](const std::vector<vantor::TPointS>& v) {
+        std::vector<vantor::TPointD> q;
+        for (const auto& x : v)
+            q.push_back({x.X, x.Y});
+        return q;
+    };
     for (const auto& el : mappa_->Celle)
         for (const auto& c : el) {
-            QPolygonF q;
-            for (const auto& v : c.Punti)
-                q << PuntoVista(v.X, v.Y);
-            const QColor col = ColoreQ(ColoreMappa(*scala_, c.Valore));
-            p.setPen(QPen(col, 2));
-            p.setBrush(col);
-            p.drawPolygon(q);
+            const vantor::TColor col = vantor::ColoreDaQt(ColoreQ(ColoreMappa(*scala_, c.Valore)));
+            g.DisPolyLinea(punti(c.Punti), true, 2, col, vantor::TStileLinea::Continua, col,
+                           vantor::TStileRiempimento::Pieno);
         }
-    if (Griglia) {
-        p.setPen(QPen(Qt::black, 0));
-        p.setBrush(Qt::NoBrush);
+    if (Griglia)
         for (const auto& el : mappa_->Celle)
-            for (const auto& c : el) {
-                QPolygonF q;
-                for (const auto& v : c.Punti)
-                    q << PuntoVista(v.X, v.Y);
-                p.drawPolygon(q);
-            }
-    }
-    const double raggio = std::max(2.0, std::fabs(PuntoVista(est_[0] + toll_, 0).x() - PuntoVista(est_[0], 0).x()));
+            for (const auto& c : el)
+                g.DisPolyLinea(punti(c.Punti), true, 0, vantor::clBlack);
+    const double s = g.R_Scala();
+    const double raggio = std::max(2.0, std::fabs(g.ConvDisToVid(est_[0] + toll_, 0).X - g.ConvDisToVid(est_[0], 0).X));
     if (Mesh) {
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(Qt::NoBrush);
         for (const auto& el : mesh_->Connettivita) {
-            QPolygonF q;
+            std::vector<vantor::TPointD> q;
             for (int i : el)
-                if (i >= 0 && static_cast<std::size_t>(i) < mesh_->Nodi.size())
-                    q << PuntoVista(mesh_->Nodi[static_cast<std::size_t>(i)].x, mesh_->Nodi[static_cast<std::size_t>(i)].y);
-            p.drawPolygon(q);
+                if (i >= 0 && static_cast<std::size_t>(i) < mesh_->Nodi.size()) {
+                    const auto& n = mesh_->Nodi[static_cast<std::size_t>(i)];
+                    q.push_back({n.x, n.y});
+                }
+            g.DisPolyLinea(q, true, 2, vantor::clWhite);
         }
-        p.setPen(QPen(Qt::white, 1));
         for (std::size_t n = 0; n < mesh_->Nodi.size(); ++n) {
-            const bool evidenziato = static_cast<int>(n) == NodoEvidenziato;
-            p.setBrush(evidenziato ? QColor(255, 128, 255) : QColor(Qt::white));
-            p.setPen(evidenziato ? QColor(255, 128, 255) : QColor(Qt::white));
-            p.drawEllipse(PuntoVista(mesh_->Nodi[n].x, mesh_->Nodi[n].y), raggio, raggio);
+            const vantor::TColor col =
+                static_cast<int>(n) == NodoEvidenziato ? vantor::ColoreDaQt(QColor(255, 128, 255)) : vantor::clWhite;
+            g.DisCerchio(mesh_->Nodi[n].x, mesh_->Nodi[n].y, raggio / s, 1, col, col);
         }
     }
+    // The axes in a corner of the view, whatever the zoom.
     if (Assi) {
         const QPointF o(30, height() - 30);
         p.setPen(QPen(QColor(255, 255, 0), 2));
@@ -119,26 +132,6 @@ void TVistaMappa::paintEvent(QPaintEvent*)
         p.drawLine(o, o + QPointF(0, -50));
         p.drawText(o + QPointF(-4, -54), QStringLiteral("Y"));
     }
-}
-
-void TVistaMappa::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!mesh_ || !Mesh)
-        return;
-    const int n = NodoSullaSelezione(*mesh_, PuntoDisegno(e->position()), static_cast<float>(toll_ * 2));
-    if (n != NodoEvidenziato) {
-        NodoEvidenziato = n;
-        update();
-    }
-}
-
-void TVistaMappa::mousePressEvent(QMouseEvent* e)
-{
-    if (!mesh_ || e->button() != Qt::LeftButton)
-        return;
-    const int n = NodoSullaSelezione(*mesh_, PuntoDisegno(e->position()), static_cast<float>(toll_ * 2));
-    if (n >= 0 && NodoCliccato)
-        NodoCliccato(n);
 }
 
 // ---------------------------------------------------------------- scale

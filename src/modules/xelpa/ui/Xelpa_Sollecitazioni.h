@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ui/InputGrQt.h"
 #include "modules/xelpa/Xelpa_MappaSollecitazioni.h"
 
 class QCheckBox;
@@ -17,9 +18,10 @@ class QPushButton;
 
 namespace xelpa {
 
-// The map on a black background fitted to the widget (y up), the mesh
-// white, the pick reach's node pink; a click on a node reports it.
-class TVistaMappa : public QWidget {
+// The map on a black background on the 2D drawing control, fitted to the
+// widget 8 pixels within its edges (y up), the mesh white, the pick reach's
+// node pink; a click on a node reports it.
+class TVistaMappa : public vantor::TInputGrQt {
     Q_OBJECT
 public:
     explicit TVistaMappa(QWidget* parent = nullptr);
@@ -34,12 +36,8 @@ public:
     double Tolleranza() const { return toll_; }
     QSize sizeHint() const override { return {800, 560}; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-
 private:
+    void Disegna(vantor::TInputGr& g);
     const checkdata::TMeshXlam* mesh_ = nullptr;
     const TMappaSollecitazioni* mappa_ = nullptr;
     const TScalaColoriMappa* scala_ = nullptr;
