@@ -338,7 +338,7 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(pausaRelazione));
     }
     {
-        report::ImpostaContestoRelazione(m, e->Calcolo.GetPSefInput(), e->Base, "bench");
+        report::ImpostaContestoRelazione(m, e->Calcolo.GetSefInputCondiviso(), e->Base, "bench");
         report::ImpostazioniDefault(report::ImpostazioniRelazione);
         report::RipristinaAlberoParagrafi(false);
         const fs::path rtf = e->Cartella / "Relazione.rtf";
