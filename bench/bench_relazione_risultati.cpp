@@ -38,7 +38,7 @@ void BM_RelazioneCompleta(benchmark::State& st)
         st.SkipWithError("calcolo non riuscito");
         return;
     }
-    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "bench");
+    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetSefInputCondiviso(), e->Base, "bench");
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
     const fs::path rtf = e->Cartella / "r.rtf";
     for (auto _ : st) {

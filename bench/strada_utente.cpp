@@ -187,7 +187,7 @@ int main(int argc, char** argv)
     } fineCampioni{campioni};
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    bool tieni = false, soloVerifiche = false;
+    bool tieni = false, soloVerifiche = false, lettoreCalcolo = false;
     int pausaRelazione = 0;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
@@ -198,6 +198,8 @@ int main(int argc, char** argv)
             tieni = true;
         else if (a == "--solo-verifiche")
             soloVerifiche = true;
+        else if (a == "--lettore-calcolo")
+            lettoreCalcolo = true;
         else if (a == "--pausa-relazione" && i + 1 < argc)
             pausaRelazione = std::atoi(argv[++i]);
         else if (posizionale == 0 && ++posizionale)
@@ -338,7 +340,13 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(pausaRelazione));
     }
     {
-        report::ImpostaContestoRelazione(m, e->Calcolo.GetPSefInput(), e->Base, "bench");
+        // As the report action: the program's reader of the results file
+        // opened when the report is asked for, whose reading the report
+        // shares (`--lettore-calcolo`; without it the reading of the run,
+        // made as the file was written and so never shared).
+        if (lettoreCalcolo)
+            e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+        report::ImpostaContestoRelazione(m, e->Calcolo.GetSefInputCondiviso(), e->Base, "bench");
         report::ImpostazioniDefault(report::ImpostazioniRelazione);
         report::RipristinaAlberoParagrafi(false);
         const fs::path rtf = e->Cartella / "Relazione.rtf";

@@ -456,6 +456,62 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
                  vantor::ERangeError);
 }
 
+// A floor the module reopens from its stored entry (the user's last state,
+// shown in the module's window) may say what the reopening rebuilt; the run
+// then checks it again and writes its own note: neither that warning nor the
+// stored run's reasons pass into the new entry (they piled up, run after
+// run).
+class ModelloRiaperto : public ModelloFinto {
+public:
+    std::string avviso;
+    std::string AvvisoCombinazioni() const override { return avviso; }
+};
+class ModuloRiaperto : public ModuloFinto {
+public:
+    std::string avviso;
+    std::unique_ptr<Tpdl_class> CreaModello() override
+    {
+        auto m = std::make_unique<ModelloRiaperto>();
+        m->copia = ultimo;
+        m->avviso = avviso;
+        return m;
+    }
+};
+
+TEST_F(CalcoloSolaioFile, NotaDellaVerificaRipetutaSullaStrisciaMemorizzata)
+{
+    ModuloRiaperto riaperto;
+    riaperto.lamiera = {{0, 0}, {100, 55}, {150, 55}};
+    riaperto.motiviVerifica = {"motivo."};
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
+                                       riaperto, dir_);
+    ASSERT_GE(stc.IndStream, 0);
+    auto nota = [&] {
+        ModelloFinto letto;
+        TSolaioMemorizzato dati;
+        stc.get_Risultati_Pendrel(letto, dati);
+        return dati.Messaggio;
+    };
+    EXPECT_EQ(nota(), "ok motivo.");
+    // Read by the building's reader, the reopened entry says what was rebuilt.
+    {
+        ModelloRiaperto letto;
+        letto.avviso = "Attenzione: combinazioni di carico ricostruite.";
+        TSolaioMemorizzato dati;
+        stc.get_Risultati_Pendrel(letto, dati);
+        EXPECT_EQ(dati.Messaggio, "ok motivo. Attenzione: combinazioni di carico ricostruite.");
+    }
+    // Checked again in the module's window on the stored state: the note is
+    // this run's alone, twice over.
+    riaperto.avviso = "Attenzione: combinazioni di carico ricostruite.";
+    for (int giro = 0; giro < 2; ++giro) {
+        CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
+                                           riaperto, dir_);
+        EXPECT_EQ(riaperto.titolo, "Verifica - Schema STC 7");
+        EXPECT_EQ(nota(), "ok motivo.") << giro;
+    }
+}
+
 TEST_F(CalcoloSolaioFile, SezioneDiLegno)
 {
     stc.NumMaterSolaio = 3;

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "EsempioRelazione.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
@@ -28,6 +31,7 @@
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/TempiFile.h"
 #include "platform/vantor2/Materiali.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -146,6 +150,15 @@ void Contesto(esempio_test::TEsempioCalcolato& e)
     ImpostazioniDefault(ImpostazioniRelazione);
     RipristinaAlberoParagrafi();
     StopRelazione = false;
+}
+
+// The context's input changed to the equivalent static branch: its own
+// copy, the results file's input as solved.
+void AnalisiStaticaNelContesto()
+{
+    auto s = std::make_shared<corlin::TSefInput>(*SefInputRel);
+    s->TipoAnalisiH = 1;
+    SefInputRel = std::move(s);
 }
 
 class Calcolo : public ::testing::Test {
@@ -334,6 +347,41 @@ TEST_F(Calcolo, OggettiApertiDaiFileDelCalcolo)
     EXPECT_EQ(NumImpalcatiReali(), 3);
 }
 
+// The report holds the solver input the program's reader of the results
+// file holds, with no copy, and its own reader of the same file shares that
+// reading: one reading for the program and its report. The input stays the
+// report's as long as the context keeps it, whatever the program's reader
+// does after. An input given only by pointer is copied, as before.
+TEST_F(Calcolo, InputDelCalcoloCondivisoColLettoreDelProgramma)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    // Read as the report action reads it, well after the calculation wrote
+    // the file (a file within its tick is never shared).
+    std::this_thread::sleep_for(vantor::DurataFileFresco + std::chrono::milliseconds(50));
+    auto programma = std::make_unique<corlin::TDatiCalcoloSEF>();
+    programma->setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
+    const auto sef = programma->GetSefInputCondiviso();
+    ASSERT_TRUE(sef);
+    ImpostaContestoRelazione(e.Modello, sef, e.Base, "esempio");
+    EXPECT_EQ(DatiSefRelazione(), sef.get());
+    EXPECT_EQ(DatiSefRelazione(), programma->GetPSefInput());
+    ApriCalcoliRelazione();
+    ASSERT_TRUE(DatiCalcoloRel);
+    EXPECT_EQ(DatiCalcoloRel->GetPSefInput(), sef.get());
+    const int aste = sef->NumAste;
+    programma.reset();
+    ASSERT_TRUE(DatiSefRelazione());
+    EXPECT_EQ(DatiSefRelazione()->NumAste, aste);
+    ChiudiCalcoliRelazione();
+    EXPECT_EQ(DatiSefRelazione()->NumAste, aste);
+
+    ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    ASSERT_TRUE(DatiSefRelazione());
+    EXPECT_NE(DatiSefRelazione(), e.Calcolo.GetPSefInput());
+    EXPECT_EQ(DatiSefRelazione()->NumAste, aste);
+}
+
 // A result file that is missing, cut short or foreign: the run writes the
 // report, names the file among the skipped paragraphs and never crashes.
 TEST_F(Calcolo, FileDelCalcoloMancanteODanneggiato)
@@ -384,7 +432,7 @@ TEST_F(Calcolo, EccentricitaEForzeStaticheAMano)
     Contesto(e);
     // The equivalent static branch of the same calculation (the storey
     // forces are prepared for every seismic model).
-    SefInputRel->TipoAnalisiH = 1;
+    AnalisiStaticaNelContesto();
     const fs::path out = fs::path(e.Base).parent_path() / "statica.rtf";
     const auto esito = CreaRelazioneSuFile(out);
     ASSERT_TRUE(esito.scritto);
@@ -445,7 +493,7 @@ TEST_F(Calcolo, StaticaEquivalenteTabelleDelPeriodoEurocodici)
     e.Modello.ModificaDatiGenerali(
         [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::Eurocodici; });
     Contesto(e);
-    SefInputRel->TipoAnalisiH = 1;
+    AnalisiStaticaNelContesto();
     const fs::path out = fs::path(e.Base).parent_path() / "statica_ec.rtf";
     const auto esito = CreaRelazioneSuFile(out);
     e.Modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = prima; });

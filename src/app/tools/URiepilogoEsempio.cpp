@@ -434,7 +434,7 @@ report::TEsitoRelazione ScriviRelazioneProgetto(TProgettoVerificato& p, const fs
     riepilogo.ScriviFile(p.Base + ".Ovrum");
     m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
 
-    report::ImpostaContestoRelazione(m, p.Calcolo.GetPSefInput(), p.Base, p.NomeArchivio);
+    report::ImpostaContestoRelazione(m, p.Calcolo.GetSefInputCondiviso(), p.Base, p.NomeArchivio);
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
     report::RipristinaAlberoParagrafi();

@@ -145,6 +145,11 @@ void LeggiSolaioMemorizzatoDa(bool secco, const std::filesystem::path& blob, ITp
     }
     modello.CompletaDati();
     d.Messaggio = LeggiTestoUtf16(*f);
+    // What opening the stored floor rebuilt goes into its note, so that the
+    // windows and the report that read it say it beside the stored checks.
+    if (const auto avviso = modello.AvvisoCombinazioni();
+        !avviso.empty() && d.Messaggio.find(avviso) == std::string::npos)
+        d.Messaggio = d.Messaggio.empty() ? avviso : d.Messaggio + " " + avviso;
     if (secco) {
         std::vector<quarnet::Tbrask_RisVerAstaMista> misto;
         quarnet::ApriFileVerifiche_Stream(*f, d.RisAcciaio, d.RisLegno, misto);

@@ -73,6 +73,9 @@ public:
     virtual void salvaCarichi_Agg_stream(vantor::TFlusso& s) const = 0;
     virtual void apriCarichi_Agg_stream(vantor::TFlusso& s) = 0;
     virtual void CompletaDati() = 0;
+    // What CompletaDati rebuilt of the stored floor that the engineer must
+    // know (his load combinations), in Italian; empty when nothing.
+    virtual std::string AvvisoCombinazioni() const { return {}; }
     // Floor-type code of the floor record (11 = strengthened floor).
     virtual int CodiceTipoSolaio() const = 0;
     virtual const TConsolidamentoSolaio& Consolidamento() const = 0;

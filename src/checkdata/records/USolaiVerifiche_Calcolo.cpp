@@ -589,10 +589,14 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
         }
         // The user's last state of the floor module, when one is stored.
         if (visualizza && (striscia ? stc->IndStream : bal->IndStream) >= 0) {
+            // The stored entry's note is of the run that stored it (and of
+            // what its reading rebuilt): this run writes its own.
+            const std::string nota = dati.Messaggio;
             if (striscia)
                 stc->get_Risultati_Pendrel(*m, dati);
             else
                 bal->get_Risultati_Pendrel(*m, dati);
+            dati.Messaggio = nota;
             // The module edits no cantilever load: the structure's, which
             // the envelopes above were calculated with, hold over the
             // stored ones (none in an entry written before they were kept).

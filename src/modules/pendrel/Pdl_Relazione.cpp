@@ -110,6 +110,17 @@ std::string TRelazioneSolaio::TitoloVerificaEsercizio(const std::string& verific
     return (numerato ? ". " : " ") + NomeVerificaEsercizio(verifica) + fine;
 }
 
+std::string TRelazioneSolaio::NomeVerificaGetto(const std::string& verifica) const
+{
+    return DueFasi() ? verifica + " - Fase 1" : verifica;
+}
+
+std::string TRelazioneSolaio::TitoloVerificaGetto(const std::string& verifica, bool numerato) const
+{
+    const std::string fine = DueFasi() ? "" : numerato ? "." : " ";
+    return (numerato ? ". " : " ") + NomeVerificaGetto(verifica) + fine;
+}
+
 double TRelazioneSolaio::LuceSolaio() const
 {
     if (!locClass || locClass->NumNodi() < 2)
@@ -187,7 +198,7 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     d_ou = out;
     verAs = acciaio;
     verAw = legno;
-    locClass = &m;
+    const TRipristinaSolaio ripristina(*this, m);
     AzzeraBold();
     Align.fill(1);
     for (auto& d : Dati)
@@ -207,11 +218,16 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     StampaAnalisiCarichi();
     const int T = Tipo();
     if (T >= 1 && T <= 4) {
+        // A floor of one phase has no phase-2 loads: its one model carries
+        // them all.
+        const bool due = DueFasi();
         StampaCarichiPermanentiFase1();
-        StampaCarichiPermanentiFase2();
+        if (due)
+            StampaCarichiPermanentiFase2();
         StampaCarichiEsercizio();
         StampaCarichiAsteFase1();
-        StampaCarichiAsteFase2();
+        if (due)
+            StampaCarichiAsteFase2();
     } else if ((T >= 5 && T <= 9) || T == 11) {
         StampaCarichiPermanentiFase1();
         StampaCarichiEsercizio();
@@ -266,7 +282,6 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         vantor::StampaCr3({});
         RelazioneSolaioComposto(true);
     }
-    locClass = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -512,6 +527,9 @@ void TRelazioneSolaio::SelezionaTuttiICapitoli()
 
 std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitoli()
 {
+    if (!locClass)
+        throw vantor::EMovra("Relazione del solaio: nessun solaio assegnato, l'indice dei capitoli non può essere "
+                             "costruito.");
     Id.fill(0);
     ImpostazioniRelazione.IdParagrafi.fill(0);
     std::vector<TVoceCapitolo> voci;
@@ -548,12 +566,16 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(true, "Caratteristiche sezione trasversale", 0, "Caratteristiche sezione trasversale",
          &TRelazioneSolaio::CaratteristicheSezioneTrasv);
     const int analisi = voce(true, "Analisi dei carichi", 0, "Analisi dei carichi", &TRelazioneSolaio::StampaAnalisiCarichi);
-    voce(T14, "Carichi permanenti - Fase 1", analisi, "Carichi permanenti in  fase 1",
-         &TRelazioneSolaio::StampaCarichiPermanentiFase1);
+    // A floor cast in one phase has no phases: its load items are named as
+    // the dry floors' are, and it has no phase-2 permanent loads (its one
+    // model carries them all; the slot stays, with no item).
+    const bool due = DueFasi();
+    voce(T14, due ? "Carichi permanenti - Fase 1" : "Carichi permanenti ", analisi,
+         due ? "Carichi permanenti in  fase 1" : "Carichi permanenti", &TRelazioneSolaio::StampaCarichiPermanentiFase1);
     voce(T14, "Carichi permanenti - Fase 2", analisi, "Carichi permanenti in  fase 2",
-         &TRelazioneSolaio::StampaCarichiPermanentiFase2);
-    voce(T14, "Carichi Esercizio  - Fase 2", analisi, "Carichi esercizio in  fase 2",
-         &TRelazioneSolaio::StampaCarichiEsercizio);
+         &TRelazioneSolaio::StampaCarichiPermanentiFase2, due);
+    voce(T14, due ? "Carichi Esercizio  - Fase 2" : "Carichi Esercizio  ", analisi,
+         due ? "Carichi esercizio in  fase 2" : "Carichi esercizio", &TRelazioneSolaio::StampaCarichiEsercizio);
     voce(T59, "Carichi permanenti ", analisi, "Carichi permanenti",
          T == 12 ? &TRelazioneSolaio::StampaCarichiPermanentiLegnoCls : &TRelazioneSolaio::StampaCarichiPermanentiFase1);
     voce(T59, "Carichi Esercizio  ", analisi, "Carichi esercizio", &TRelazioneSolaio::StampaCarichiEsercizio);
@@ -621,8 +643,8 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     const int ver = voce(verifiche, "Verifiche", 0, "Verifiche", &TRelazioneSolaio::CapitoloVerifiche);
     const bool cv = T14 && V;
     const std::string x = "Verifiche " + X + " - ";
-    voce(cv, A ? "Verifiche TA - Resistenza - Fase 1" : x + "Resistenza - Fase 1", ver, x + "Resistenza - Fase 1",
-         &TRelazioneSolaio::ParagrafoResistenzaFase1);
+    voce(cv, NomeVerificaGetto(A ? "Verifiche TA - Resistenza" : x + "Resistenza"), ver,
+         NomeVerificaGetto(x + "Resistenza"), &TRelazioneSolaio::ParagrafoResistenzaFase1);
     // A floor of one phase has no casting phase: the slot stays, with no
     // item (its writer would write nothing).
     voce(cv && D1, "Verifiche - Deformabilità - Fase 1", ver, "Verifiche - Deformabilità - Fase 1",
@@ -712,24 +734,20 @@ void TRelazioneSolaio::StampaSommario()
 bool TRelazioneSolaio::CreaRelazione(const std::string& NomeFileTmp, const Tpdl_class& modello)
 {
     Bool_ChiamanteEsterno = false;
-    locClass = &modello;
+    // The floor is borrowed for the run: afterwards the context holds the
+    // floor it held before (the window's), so that its tree can be built
+    // again.
+    const TRipristinaSolaio ripristina(*this, modello);
     NomeFileRtf = NomeFileTmp + ".Relazione.rtf";
     const auto& imp = ImpostazioniRelazione;
     if (!vantor::Rtf_OpenDoc(NomeFileRtf, imp.IntestazioneSuperiore ? imp.TestoIntestazione : std::string(),
                              imp.NumeriPagina ? imp.TestoNumeriPagina : std::string(), imp.MargineSinistro,
                              imp.MargineDestro, imp.MargineSuperiore, imp.MargineInferiore,
-                             imp.IntestazionePrimaPagina, false, 0.0, 0.0, 0, 1, std::string(13, ' '), false, false)) {
-        locClass = nullptr;
+                             imp.IntestazionePrimaPagina, false, 0.0, 0.0, 0, 1, std::string(13, ' '), false, false))
         return false;
-    }
     struct TChiudi {
-        TRelazioneSolaio* r;
-        ~TChiudi()
-        {
-            vantor::Rtf_CloseDoc(false, false, nullptr, true);
-            r->locClass = nullptr;
-        }
-    } chiudi{this};
+        ~TChiudi() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
+    } chiudi;
     ScriviRelazione();
     return true;
 }

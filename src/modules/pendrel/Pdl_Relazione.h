@@ -93,7 +93,8 @@ public:
         TScrittore Scrittore = nullptr;
     };
     // Rebuilds `Id` (and the settings' copy of it) for the floor and
-    // returns the items in order; the ticks are the settings'.
+    // returns the items in order; the ticks are the settings'. A context
+    // without its floor is refused with its reason (EMovra).
     std::vector<TVoceCapitolo> CreaAlberoCapitoli();
     // Ticks every item of the tree (the default settings).
     void SelezionaTuttiICapitoli();
@@ -236,8 +237,17 @@ public:
     void TitoloParagrafo(const std::string& testo, bool voceSommario);
     void AzzeraBold();
 
-    // The context. The model is borrowed for the duration of a call.
+    // The context. The model is borrowed for the duration of a call: a
+    // report run leaves the floor the context held before it.
     const Tpdl_class* locClass = nullptr;
+    struct TRipristinaSolaio {
+        TRelazioneSolaio& r;
+        const Tpdl_class* prima;
+        TRipristinaSolaio(TRelazioneSolaio& rel, const Tpdl_class& m) : r(rel), prima(rel.locClass) { r.locClass = &m; }
+        ~TRipristinaSolaio() { r.locClass = prima; }
+        TRipristinaSolaio(const TRipristinaSolaio&) = delete;
+        TRipristinaSolaio& operator=(const TRipristinaSolaio&) = delete;
+    };
     quarnet::Tpdl_Dati_Output_ProgTCont d_ou;
     std::vector<quarnet::Tbrask_RisVerAstaSteel> verAs;
     std::vector<quarnet::Tbrask_RisVerAstaWood> verAw;
@@ -262,6 +272,10 @@ private:
     std::string TitoloVerificaEsercizio(const std::string& verifica, bool numerato) const;
     // The same check's name in the chapter tree and the progress text.
     std::string NomeVerificaEsercizio(const std::string& verifica) const;
+    // The same for the strength check of the casting phase (" - Fase 1"):
+    // on a floor of one phase it is the strength check of its only phase.
+    std::string TitoloVerificaGetto(const std::string& verifica, bool numerato) const;
+    std::string NomeVerificaGetto(const std::string& verifica) const;
     // Distance of the first two nodes (mm).
     double LuceSolaio() const;
     void CalcolaSezioni();

@@ -108,8 +108,10 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
     const int T = Tipo();
     const std::string slx = Slv() ? " Verifiche SLV " : " Verifiche SLU ";
     const int n = locClass->NumAste();
+    // A floor of one phase: the strength check of its only phase.
+    const std::string nome = (Slv() ? "Verifiche SLV" : "Verifiche SLU") + std::string(" - Resistenza");
     if (T == 3 || T == 4) {
-        TitoloParagrafo(slx + "- Resistenza - Fase 1", Titolo);
+        TitoloParagrafo(TitoloVerificaGetto(nome, false), Titolo);
         StampaRiga("Resistenze di progetto richieste alla fornitura di predalle affinchè siano assicurate le verifiche "
                    "di sicurezza in fase 1.");
         StampaRiga("N.Elem. :   numero elemento");
@@ -146,7 +148,7 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
     if (T != 1 && T != 2)
         return;
     if (Titolo)
-        TitoloParagrafo(slx + "- Resistenza - Fase 1 ", true);
+        TitoloParagrafo(DueFasi() ? slx + "- Resistenza - Fase 1 " : TitoloVerificaGetto(nome, false), true);
     StampaRiga("N.Elem. : numero elemento");
     StampaRiga("Sez.    : sezione");
     Legenda("V", "Sd", "  : ", "Valore di progetto della forza di taglio sollecitante [daN]");
@@ -289,7 +291,7 @@ void TRelazioneSolaio::ParagrafoResistenzaFase1()
 {
     vantor::IncrementaParagrafo(2);
     TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
-                        (Slv() ? ". Verifiche SLV - Resistenza - Fase 1" : ". Verifiche SLU - Resistenza - Fase 1"),
+                        TitoloVerificaGetto(Slv() ? "Verifiche SLV - Resistenza" : "Verifiche SLU - Resistenza", true),
                     true);
     StampaResistenzaFase1(false);
     RigheVuote(1);

@@ -540,7 +540,7 @@ public:
     // What the last AggiornaCombinazioni rebuilt, why, and which of the
     // user's combinations it kept (Italian, for the engineer); empty when
     // it rebuilt nothing. Opening a file shows it.
-    const std::string& AvvisoCombinazioni() const { return FAvvisoCombinazioni; }
+    std::string AvvisoCombinazioni() const override { return FAvvisoCombinazioni; }
     // The combinations the user added, over both phases and every check type.
     int NumCombinazioniUtente() const;
     const TSupp_11_faseDatiCC& GetDatiCC(int fase) const;

@@ -689,6 +689,12 @@ const TSefInput* TDatiCalcoloSEF::GetPSefInput()
     return &p_->C().input;
 }
 
+std::shared_ptr<const TSefInput> TDatiCalcoloSEF::GetSefInputCondiviso()
+{
+    p_->Carica();
+    return {p_->contenuto, &p_->contenuto->input};
+}
+
 void TDatiCalcoloSEF::GetSefInput(TSefInput& out)
 {
     p_->Carica();

@@ -170,6 +170,10 @@ public:
     const TSefInfoUscita& GetInfoUscita() const;
 
     const TSefInput* GetPSefInput();
+    // The same input, held as long as the handle is kept, with no copy: it
+    // shares the file's content with every reader of the file in the same
+    // state (the report keeps it beside its own reader).
+    std::shared_ptr<const TSefInput> GetSefInputCondiviso();
     void GetSefInput(TSefInput& out);
     void GetDatiPlot(TPlot3DDatiGr& out);
     int GetNMaster();

@@ -300,7 +300,7 @@ void LeggiCombinazioneStampa(TImpostazioniRelazione& r, const fs::path& file)
 nubrel::TInputMovra* InputMovraRel = nullptr;
 int NumPianiUsatiRel = 0;
 const vantor2::TEditorMaterialiDialog* EditorMaterialiRel = nullptr;
-std::unique_ptr<corlin::TSefInput> SefInputRel;
+std::shared_ptr<const corlin::TSefInput> SefInputRel;
 int UltimoPianoSef = 0;
 std::string NomeFileRelazione;
 bool RisultatiPresenti = false;
@@ -321,16 +321,24 @@ std::string TitoloRelazione = "RELAZIONE DI CALCOLO";
 void ImpostaContestoRelazione(nubrel::TInputMovra& modello, const corlin::TSefInput* sef, const std::string& nomeFileTmp,
                               const std::string& nomeArch)
 {
+    const bool calcolato = modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo == 2;
+    ImpostaContestoRelazione(modello, calcolato && sef ? std::make_shared<const corlin::TSefInput>(*sef) : nullptr,
+                             nomeFileTmp, nomeArch);
+}
+
+void ImpostaContestoRelazione(nubrel::TInputMovra& modello, std::shared_ptr<const corlin::TSefInput> sef,
+                              const std::string& nomeFileTmp, const std::string& nomeArch)
+{
     InputMovraRel = &modello;
     NumPianiUsatiRel = modello.numPianiUsati();
     EditorMaterialiRel = &modello.EditorMateriali;
     const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
-    // A copy taken from an earlier model must not describe this one.
+    // An input taken for an earlier model must not describe this one.
     SefInputRel.reset();
     UltimoPianoSef = 0;
     if (d.Stati.StatoCalcolo == 2 && sef) {
-        SefInputRel = std::make_unique<corlin::TSefInput>(*sef);
         UltimoPianoSef = sef->NumPiani - 1;
+        SefInputRel = std::move(sef);
     }
     ImpostaNodiMasterRelazione(SefInputRel.get());
     NomeFileTmpRel = nomeFileTmp;

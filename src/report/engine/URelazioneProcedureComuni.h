@@ -118,9 +118,12 @@ extern TImpostazioniRelazione ImpostazioniRelazione;
 extern nubrel::TInputMovra* InputMovraRel;
 extern int NumPianiUsatiRel;
 extern const vantor2::TEditorMaterialiDialog* EditorMaterialiRel;
-// Copy of the solver input of the linear calculation (empty when the model
-// was not calculated when the window opened).
-extern std::unique_ptr<corlin::TSefInput> SefInputRel;
+// The solver input of the linear calculation (empty when the model was not
+// calculated when the window opened): shared with the caller's reader of
+// the results file, whose content the report's own reader of the same file
+// shares in turn (one reading of the file for the program and its report),
+// or a copy of the input the caller holds.
+extern std::shared_ptr<const corlin::TSefInput> SefInputRel;
 extern int UltimoPianoSef;
 extern std::string NomeFileRelazione;
 extern bool RisultatiPresenti;
@@ -142,7 +145,11 @@ extern std::string NomeArchRel;
 extern std::string TitoloRelazione;
 
 // Sets the context for a model: model, storeys in use, materials and, when
-// `sef` is given (the model is calculated), a copy of its solver input.
+// `sef` is given (the model is calculated), its solver input: shared with
+// the caller's reader of the results file (TDatiCalcoloSEF::
+// GetSefInputCondiviso), or a copy of the one the caller holds.
+void ImpostaContestoRelazione(nubrel::TInputMovra& modello, std::shared_ptr<const corlin::TSefInput> sef,
+                              const std::string& nomeFileTmp, const std::string& nomeArch);
 void ImpostaContestoRelazione(nubrel::TInputMovra& modello, const corlin::TSefInput* sef,
                               const std::string& nomeFileTmp, const std::string& nomeArch);
 // True when the model carries linear results (calculation state 2) and the

@@ -36,7 +36,9 @@ struct TSefInput;
 
 struct TParametriRelazione {
     nubrel::TInputMovra* modello = nullptr;
-    const corlin::TSefInput* sef = nullptr; // solver input of the last calculation, or none
+    // Solver input of the last calculation, shared with the caller's reader
+    // of the results file, or none.
+    std::shared_ptr<const corlin::TSefInput> sef;
     std::string nomeFileTmp;                 // working base name
     std::string nomeArch;                    // archive name without folder and extension
     std::filesystem::path pathExe;           // folder of the print combinations

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/pendrel/Pdl_Combinazioni.h"
 #include "modules/pendrel/pdl_class.h"
@@ -322,6 +323,79 @@ TEST(PdlModello, SbalzoSismicoRiapertoConservaLeCombinazioniDellUtente)
     l.CompletaDati();
     EXPECT_TRUE(l.AvvisoCombinazioni().empty());
     EXPECT_EQ(l.GetDatiCC(1).NumCombUtente(TV_Slv), 2);
+}
+
+// The building's reader of a stored floor (the check run's entry beside the
+// strip) reopens it as the module does: what the reopening rebuilt of the
+// engineer's combinations goes into the entry's note, once, after what the
+// run said, so the windows and the report that print the note say it.
+TEST(PdlModello, SolaioMemorizzatoRiapertoAvvisaNellaNota)
+{
+    Tpdl_class m = Striscia({4000, 1500});
+    m.SetVincE(2, Tpdl_VincE::VE_SoloOrizzontale, 0);
+    ASSERT_FALSE(m.SismaPresente());
+    const int fs = m.GetNumCombinazioniFisse(1, TV_Slv);
+    auto cc = m.GetDatiCC(1);
+    cc.NumCombUtente(TV_Slv, 1);
+    cc.Coeff(TV_Slv, 0, fs, 1.3f);
+    m.setDatiCombinazioni(1, cc);
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    // The seismic switch on (byte 292 of the general data): the stored
+    // tables no longer fit the floor's actions.
+    const std::size_t offBlocco = 8 + 3 * 453 + 4 + 2 * 730;
+    ASSERT_EQ(d.at(offBlocco + 1 + 292), 0);
+    d[offBlocco + 1 + 292] = 1;
+    vantor::TFlussoMemoria vecchio(d);
+    Tpdl_class stantio;
+    ASSERT_TRUE(stantio.apri_stream_esito(vecchio)); // as stored: not completed
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_modello_nota_riapertura";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio");
+    checkdata::TSolaiTraveContinua stc;
+    checkdata::TSolaioMemorizzato dati;
+    dati.Messaggio = "Calcolo eseguito.";
+    stc.Set_Risultati_Pendrel(stantio, dati);
+
+    Tpdl_class r(false);
+    checkdata::TSolaioMemorizzato letto;
+    stc.get_Risultati_Pendrel(r, letto);
+    const std::string avviso = r.AvvisoCombinazioni();
+    ASSERT_EQ(avviso.rfind("Attenzione: combinazioni di carico ricostruite: è stata aggiunta l'azione sismica", 0), 0u)
+        << avviso;
+    EXPECT_NE(avviso.find("conservate le combinazioni aggiunte n. " + std::to_string(fs + 1)), std::string::npos);
+    EXPECT_EQ(letto.Messaggio, "Calcolo eseguito. " + avviso);
+    // Through the interface the reader holds.
+    const checkdata::ITpdl_class& i = r;
+    EXPECT_EQ(i.AvvisoCombinazioni(), avviso);
+
+    // An entry whose note already says it, read again still stale: said once.
+    stc.Set_Risultati_Pendrel(stantio, letto);
+    Tpdl_class r2(false);
+    checkdata::TSolaioMemorizzato letto2;
+    stc.get_Risultati_Pendrel(r2, letto2);
+    EXPECT_EQ(letto2.Messaggio, "Calcolo eseguito. " + avviso);
+    // An entry with no note of its own: the warning alone.
+    dati.Messaggio.clear();
+    stc.Set_Risultati_Pendrel(stantio, dati);
+    Tpdl_class r3(false);
+    checkdata::TSolaioMemorizzato letto3;
+    stc.get_Risultati_Pendrel(r3, letto3);
+    EXPECT_EQ(letto3.Messaggio, avviso);
+    // Stored again as reopened, nothing more is rebuilt: the note is the
+    // stored one.
+    dati.Messaggio = "Calcolo eseguito.";
+    stc.Set_Risultati_Pendrel(r3, dati);
+    Tpdl_class r4(false);
+    checkdata::TSolaioMemorizzato letto4;
+    stc.get_Risultati_Pendrel(r4, letto4);
+    EXPECT_TRUE(r4.AvvisoCombinazioni().empty());
+    EXPECT_EQ(letto4.Messaggio, "Calcolo eseguito.");
+    checkdata::ImpostaNomeFileTmp({});
+    fs::remove_all(dir);
 }
 
 // The other way: a file that holds the seismic action its floor no longer

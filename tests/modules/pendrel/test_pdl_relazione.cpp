@@ -1132,11 +1132,14 @@ TEST(PdlRelazione, FrecceDiEsercizioStampateUnaVolta)
 
 // The check chapters of the finished floor of a steel deck (type 2) and of a
 // predalle floor (type 3): on a floor of two phases they are phase 2's; a
-// floor of one phase has no phase 2, and its bending, shear, punching,
-// deflection and cracking titles carry none, in the full report (numbered
-// headings and the writers' own titles), in the reduced one and in the
-// chapter tree, as its deflection chapter always did; nor has its tree a
-// casting-phase deflection item, which wrote nothing (its slot stays).
+// floor of one phase has no phases, and its strength, bending, shear,
+// punching, deflection and cracking titles carry none, in the full report
+// (numbered headings and the writers' own titles), in the reduced one and in
+// the chapter tree, as its deflection chapter always did; nor has its tree a
+// casting-phase deflection item, which wrote nothing (its slot stays). Its
+// load chapters are named as a dry floor's, with no phase-2 permanent or
+// member loads (its one model carries every load), and no heading of its
+// reports names a phase.
 // Both codes' words.
 // With MOVRA_TIENI_PROVE the reports stay in the test folder.
 TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
@@ -1163,13 +1166,13 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
           "Verifiche SLV - Flessione - Fase 2", "Verifiche SLV - Taglio - Fase 2", "Verifiche SLV - Punzonamento - Fase 2",
           "Verifiche SLE - Deformabilità - Fase 2"}},
         {3, 1, true,
-         {". Verifiche SLV - Resistenza - Fase 1", " Verifiche SLV - Resistenza - Fase 1",
+         {". Verifiche SLV - Resistenza.", " Verifiche SLV - Resistenza ",
           ". Verifiche SLV - Flessione.", " Verifiche SLV - Flessione ", ". Verifiche SLV - Taglio.",
           " Verifiche SLV - Taglio ", ". Verifiche SLV - Punzonamento.", " Verifiche SLV - Punzonamento ",
           ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità "},
-         {" Verifiche SLV - Resistenza - Fase 1", " Verifiche SLE - Deformabilità ", " Verifiche SLV - Flessione ",
+         {" Verifiche SLV - Resistenza ", " Verifiche SLE - Deformabilità ", " Verifiche SLV - Flessione ",
           " Verifiche SLV - Taglio ", " Verifiche SLV - Punzonamento "},
-         {"Verifiche SLV - Resistenza - Fase 1", "Verifiche SLV - Flessione", "Verifiche SLV - Taglio",
+         {"Verifiche SLV - Resistenza", "Verifiche SLV - Flessione", "Verifiche SLV - Taglio",
           "Verifiche SLV - Punzonamento", "Verifiche SLE - Deformabilità"}},
         {2, 0, false,
          {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione - Fase 2",
@@ -1184,13 +1187,13 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
           "Verifiche SLU - Punzonamento - Fase 2", "Verifiche SLE - Deformabilità - Fase 2",
           "Verifiche SLE - Fessurazione agli appoggi - Fase 2"}},
         {2, 1, false,
-         {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione.", " Verifiche SLU - Flessione ",
+         {". Verifiche SLU - Resistenza.", ". Verifiche SLU - Flessione.", " Verifiche SLU - Flessione ",
           ". Verifiche SLU - Taglio.", " Verifiche SLU - Taglio ", ". Verifiche SLU - Punzonamento.",
           " Verifiche SLU - Punzonamento ", ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità ",
           ". Verifiche SLE - Fessurazione agli appoggi."},
-         {" Verifiche SLU - Resistenza - Fase 1 ", " Verifiche SLE - Deformabilità ", " Verifiche SLU - Flessione ",
+         {" Verifiche SLU - Resistenza ", " Verifiche SLE - Deformabilità ", " Verifiche SLU - Flessione ",
           " Verifiche SLU - Taglio ", " Verifiche SLU - Punzonamento ", " Verifiche SLE - Fessurazione agli appoggi "},
-         {"Verifiche SLU - Resistenza - Fase 1", "Verifiche SLU - Flessione", "Verifiche SLU - Taglio",
+         {"Verifiche SLU - Resistenza", "Verifiche SLU - Flessione", "Verifiche SLU - Taglio",
           "Verifiche SLU - Punzonamento", "Verifiche SLE - Deformabilità", "Verifiche SLE - Fessurazione agli appoggi"}},
     };
     // The check titles, each without its paragraph number.
@@ -1242,10 +1245,22 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
         r.SelezionaTuttiICapitoli();
         ASSERT_TRUE(r.CreaRelazione((dir / nome).string(), f.m));
         EXPECT_EQ(verifiche(Paragrafi(Leggi(r.NomeFileRtf))), c.completa);
-        std::vector<std::string> albero;
-        int ver = 0;
-        r.locClass = &f.m; // the run leaves the window without its model
+        std::vector<std::string> albero, carichi;
+        int ver = 0, analisi = 0, car = 0;
+        // The run leaves the context its floor: the tree is built again.
+        ASSERT_EQ(r.locClass, &f.m);
         for (const auto& v : r.CreaAlberoCapitoli()) {
+            // A floor of one phase names no phase anywhere in its tree.
+            if (c.kind != 0) {
+                EXPECT_EQ(v.Voce.find("Fase"), std::string::npos) << v.Voce;
+                EXPECT_EQ(v.Avanzamento.find("ase "), std::string::npos) << v.Avanzamento;
+            }
+            if (v.Voce == "Analisi dei carichi")
+                analisi = v.Slot;
+            else if (v.Voce == "Carichi agenti sulla struttura")
+                car = v.Slot;
+            else if ((analisi != 0 && v.Padre == analisi) || (car != 0 && v.Padre == car))
+                carichi.push_back(v.Voce + "|" + v.Avanzamento);
             if (v.Voce == "Verifiche")
                 ver = v.Slot;
             else if (ver != 0 && v.Padre == ver) {
@@ -1256,13 +1271,130 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
             }
         }
         EXPECT_EQ(albero, c.albero);
+        // The load items: the two-phase floor's by phase; the one-phase
+        // floor's as a dry floor's (no phase-2 permanent loads, no phase-2
+        // member loads: its one model carries them all).
+        const std::vector<std::string> carichiDue = {
+            "Carichi permanenti - Fase 1|Carichi permanenti in  fase 1",
+            "Carichi permanenti - Fase 2|Carichi permanenti in  fase 2",
+            "Carichi Esercizio  - Fase 2|Carichi esercizio in  fase 2",
+            "Carichi concentrati sui nodi - Fase 1|Carichi concentrati sui nodi - Fase 1",
+            "Carichi ripartiti sulle aste - Fase 1|Carichi ripartiti sulle aste - Fase 1",
+            "Carichi concentrati sui nodi - Fase 2|Carichi concentrati sui nodi - Fase 2",
+            "Carichi ripartiti sulle aste - Fase 2|Carichi ripartiti sulle aste - Fase 2"};
+        const std::vector<std::string> carichiUna = {"Carichi permanenti |Carichi permanenti",
+                                                     "Carichi Esercizio  |Carichi esercizio",
+                                                     "Carichi concentrati sui nodi|Carichi concentrati sui nodi",
+                                                     "Carichi ripartiti sulle aste|Carichi ripartiti sulle aste"};
+        EXPECT_EQ(carichi, c.kind == 0 ? carichiDue : carichiUna);
+        // The load headings of both reports.
+        auto titoliCarichi = [](const std::vector<std::string>& p) {
+            std::vector<std::string> v;
+            for (const auto& q : p)
+                if (q.find("Carichi ") != std::string::npos && q.find('\t') == std::string::npos && q.size() < 60 &&
+                    q.find(':') == std::string::npos) {
+                    const auto k = q.find_first_not_of("0123456789.");
+                    v.push_back(k != std::string::npos && k > 0 && q[k] == ' ' ? q.substr(k - 1) : q);
+                }
+            return v;
+        };
+        const auto pc = Paragrafi(Leggi(r.NomeFileRtf));
+        const std::vector<std::string> completaDue = {
+            ". Carichi permanenti - Fase 1", ". Carichi permanenti - Fase 2", ". Carichi esercizio - Fase 2 ",
+            ". Carichi agenti sulla struttura.", ". Carichi concentrati sui nodi - Fase 1",
+            ". Carichi ripartiti sulle aste - Fase 1", ". Carichi concentrati sui nodi - Fase 2",
+            ". Carichi ripartiti sulle aste - Fase 2"};
+        const std::vector<std::string> completaUna = {". Carichi permanenti ", ". Carichi esercizio ",
+                                                      ". Carichi agenti sulla struttura.",
+                                                      ". Carichi concentrati sui nodi.", ". Carichi ripartiti sulle aste"};
+        EXPECT_EQ(titoliCarichi(pc), c.kind == 0 ? completaDue : completaUna);
+        if (c.kind != 0)
+            for (const auto& q : pc)
+                EXPECT_EQ(q.find("Fase"), std::string::npos) << q;
 
         TRelazioneSolaio rr;
         const auto dr = Documento(dir / (nome + "_ridotta.rtf"), [&] {
             rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
         });
         EXPECT_EQ(verifiche(Paragrafi(dr)), c.ridotta);
+        const std::vector<std::string> ridottaDue = {" Carichi permanenti - Fase 1", " Carichi permanenti - Fase 2",
+                                                     " Carichi esercizio - Fase 2 ",
+                                                     " Carichi ripartiti sulle aste - Fase 1",
+                                                     " Carichi ripartiti sulle aste - Fase 2"};
+        const std::vector<std::string> ridottaUna = {" Carichi permanenti ", " Carichi esercizio ",
+                                                     " Carichi ripartiti sulle aste"};
+        EXPECT_EQ(titoliCarichi(Paragrafi(dr)), c.kind == 0 ? ridottaDue : ridottaUna);
+        if (c.kind != 0)
+            for (const auto& q : Paragrafi(dr))
+                EXPECT_EQ(q.find("Fase"), std::string::npos) << q;
     }
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
+}
+
+// A report run borrows its floor: afterwards the context holds the floor it
+// held before, so the window builds its tree again on the same object; a
+// context left without a floor refuses to build the tree with its reason
+// instead of reading through nothing.
+TEST(PdlRelazione, RelazioneLasciaIlSuoSolaioAlContesto)
+{
+    const auto dir = Cartella() / "contesto";
+    fs::create_directories(dir);
+    TPredalle f, g, lamiera;
+    g.m.TySolaio(1);
+    {
+        // A steel deck whose check output is the predalle floor's: the run
+        // stops at its first check table.
+        TGRUFO_Solaio s = lamiera.m.solaio();
+        s.TipoSolaioGrufo(2);
+        lamiera.m.solaio(s);
+    }
+    TRelazioneSolaio r;
+    auto voci = [&r] {
+        std::vector<std::string> v;
+        for (const auto& c : r.CreaAlberoCapitoli())
+            v.push_back(c.Voce);
+        return v;
+    };
+    // No floor: refused, with the reason.
+    try {
+        r.CreaAlberoCapitoli();
+        ADD_FAILURE() << "albero senza solaio";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Relazione del solaio: nessun solaio assegnato, l'indice dei capitoli non può essere "
+                               "costruito.");
+    }
+    EXPECT_THROW(r.SelezionaTuttiICapitoli(), vantor::EMovra);
+    // Its floor set, written, and the tree again: the same items.
+    r.d_ou = f.o;
+    r.VerificheDisponibili = true;
+    r.locClass = &f.m;
+    r.SelezionaTuttiICapitoli();
+    const auto prima = voci();
+    ASSERT_FALSE(prima.empty());
+    ASSERT_TRUE(r.CreaRelazione((dir / "predalle").string(), f.m));
+    EXPECT_EQ(r.locClass, &f.m);
+    EXPECT_EQ(voci(), prima);
+    // Another floor written through the same context leaves it the first,
+    // also when its run stops on an error.
+    ASSERT_TRUE(r.CreaRelazione((dir / "una_fase").string(), g.m));
+    EXPECT_EQ(r.locClass, &f.m);
+    EXPECT_EQ(voci(), prima);
+    EXPECT_THROW(r.CreaRelazione((dir / "lamiera").string(), lamiera.m), vantor::EMovra);
+    EXPECT_EQ(r.locClass, &f.m);
+    EXPECT_EQ(voci(), prima);
+    // A run on a context that held none leaves none: the tree is refused,
+    // not built from a floor that may be gone.
+    r.locClass = nullptr;
+    ASSERT_TRUE(r.CreaRelazione((dir / "senza").string(), f.m));
+    EXPECT_EQ(r.locClass, nullptr);
+    EXPECT_THROW(r.CreaAlberoCapitoli(), vantor::EMovra);
+    // The reduced report the same way.
+    r.locClass = &g.m;
+    Documento(dir / "ridotta.rtf",
+              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_EQ(r.locClass, &g.m);
+    EXPECT_NO_THROW(r.CreaAlberoCapitoli());
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);
 }

@@ -570,7 +570,7 @@ TEST_F(FinestraRelazione, ImmaginiTensioniTerrenoDelPianoDiFondazione)
     esempio_test::CalcolaModello(e, "relazione_ui_immagini_tensioni", TraveSuSuoloUi);
     ASSERT_TRUE(e.Riuscito);
     par.modello = &e.Modello;
-    par.sef = e.Calcolo.GetPSefInput();
+    par.sef = e.Calcolo.GetSefInputCondiviso();
     par.nomeFileTmp = e.Base;
     TFImpRel f;
     f.Prepara(par);

@@ -35,7 +35,7 @@ void actRelazioneExecute(TProgrammaMovra& p, QAction*)
         if (corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh()) {
             lin->setNomeFileCalcolo(par.nomeFileTmp + calcrun::SuffissoCalcolo);
             try {
-                par.sef = lin->GetPSefInput();
+                par.sef = lin->GetSefInputCondiviso();
             } catch (const vantor::EMovra&) {
                 par.sef = nullptr;
             }
