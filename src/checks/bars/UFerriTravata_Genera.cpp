@@ -1939,6 +1939,13 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
     const float x0 = sez.front().X, x1 = sez.back().X;
     for (const auto& z : sez)
         linea.Stazioni.push_back((z.X - x0) / 10.0f);
+    // The line's bars reach the ends of the line no further than its
+    // supports' far faces less the cover: a section beyond (the end of a
+    // support without width) holds them as the counts take them there
+    // (FerriPosatiInCampataGen), their force still growing from where they
+    // end.
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
     auto& out = linea.Barre;
     auto superiore = [](uint8_t t) {
         return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
@@ -1986,10 +1993,13 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         b.Numero = f.Num;
         b.Diametro = f.fi;
         b.AncorataInizio = b.AncorataFine = false;
-        b.Inizio = (corse[i].X0 - x0) / 10.0f;
-        b.Fine = (corse[i].X1 - x0) / 10.0f;
-        b.OltreInizio = (corse[i].X0 - corse[i].E0) / 10.0f;
-        b.OltreFine = (corse[i].E1 - corse[i].X1) / 10.0f;
+        // Half a millimetre short of the line's reach is its reach.
+        const float da = corse[i].X0 <= xs + 0.5f ? std::min(corse[i].X0, x0) : corse[i].X0;
+        const float a = corse[i].X1 >= xe - 0.5f ? std::max(corse[i].X1, x1) : corse[i].X1;
+        b.Inizio = (da - x0) / 10.0f;
+        b.Fine = (a - x0) / 10.0f;
+        b.OltreInizio = (da - corse[i].E0) / 10.0f;
+        b.OltreFine = (corse[i].E1 - a) / 10.0f;
         out.push_back(b);
     }
     return linea;

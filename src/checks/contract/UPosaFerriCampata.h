@@ -51,7 +51,9 @@ struct TPosaFerriCampata {
 // and the force grows over the design anchorage length lbd from there
 // (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.3 and 9.2.1.3 (3), figure 9.2:
 // the resisting tension diagram rises linearly from a bar's end). The face
-// holds the bars only from `Inizio` to `Fine`. `Lbd` 0:
+// holds the bars only from `Inizio` to `Fine` (an `Oltre` below 0: the
+// face holds the bar that far past where its force ends, as a section in
+// the cover at the end of a support without width counts the bars). `Lbd` 0:
 // LunghezzaAncoraggioCampataCA.
 struct TBarraDataCampataCA {
     bool Superiore = false;
