@@ -960,8 +960,7 @@ TEST(CreaFerriTravata, RecordPrestatiComeCopie)
 // The laid bars of every line bar by bar, as each span's check takes them
 // (BarreDateCampateTravata): at each check section of a span the runs over
 // it give, face by face, the bars the section counts (RegistraFerriPosati-
-// Campate, the pieces of a lap once); a run reaching a span's end section is
-// anchored there.
+// Campate, the pieces of a lap once); no end is anchored by where it stops.
 TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
 {
     auto& t = EsempioCrea();
@@ -1021,9 +1020,11 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
                 EXPECT_EQ(inf, contate[k].NumInf) << "span " << v << " section " << k;
                 ++sezioni;
             }
+            // No end is anchored by where it stops: the check develops
+            // every bar from its ends.
             for (const auto& f : b.Barre) {
-                EXPECT_EQ(f.AncorataInizio, f.Inizio <= 1e-3f) << "span " << v;
-                EXPECT_EQ(f.AncorataFine, f.Fine >= b.Stazioni.back() - 1e-3f) << "span " << v;
+                EXPECT_FALSE(f.AncorataInizio) << "span " << v;
+                EXPECT_FALSE(f.AncorataFine) << "span " << v;
             }
         }
     }
@@ -1034,22 +1035,28 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
     EXPECT_GE(sezioni, 36);
 }
 
-// The ends of the bars moved from a line's sections to the span check's,
-// section by section; lists that do not match give none.
+// The ends of the bars moved from a line's sections to the span check's
+// where they lie; lists that do not match give none.
 TEST(CreaFerriTravata, BarreSulleSezioniDellaVerifica)
 {
     TBarreLineaCampata b;
     b.Stazioni = {0, 100, 200};
     b.Barre = {{true, 2, 16, 0, 200, true, true}, {true, 3, 16, 150, 200, false, true}, {false, 2, 14, 50, 250, false, false}};
-    const auto s = BarreSuSezioniCampata(b, {0, 90, 190});
+    // The line's sections run axis to axis (200), the check's face to face
+    // (190): a support 4 cm wide at the start, 16 at the end, so that the
+    // check starts 2 cm past the first axis and every end moves by as much.
+    const auto s = BarreSuSezioniCampata(b, {0, 90, 190}, 4, 16);
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_FLOAT_EQ(s[0].Fine, 190);
-    EXPECT_FLOAT_EQ(s[1].Inizio, 140);
-    EXPECT_FLOAT_EQ(s[2].Inizio, 45);
-    EXPECT_FLOAT_EQ(s[2].Fine, 240); // beyond the last section, as far
+    EXPECT_FLOAT_EQ(s[0].Inizio, -2);
+    EXPECT_FLOAT_EQ(s[0].Fine, 198);
+    EXPECT_FLOAT_EQ(s[1].Inizio, 148);
+    EXPECT_FLOAT_EQ(s[2].Inizio, 48);
+    EXPECT_FLOAT_EQ(s[2].Fine, 248); // beyond the last section, as far
     EXPECT_FALSE(s[1].AncorataInizio);
-    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90}).empty());
-    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90, 90}).empty());
+    // Supports without width: the half of what the line runs beyond.
+    EXPECT_FLOAT_EQ(BarreSuSezioniCampata(b, {0, 90, 190}, 0, 0)[1].Inizio, 145);
+    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90}, 4, 16).empty());
+    EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90, 90}, 4, 16).empty());
 }
 
 // A section whose designed steel the laid bars do not reach (here a design

@@ -1714,6 +1714,8 @@ namespace {
 struct TCorsaFerroFt {
     float X0 = 0, X1 = 0, Y = 0;
     bool Valida = false;
+    // The run's vertices (1-based), from and to, as the polyline runs.
+    int Da = 0, A = 0;
 };
 TCorsaFerroFt ftCorsa(const checkdata::TFerroTravata& f)
 {
@@ -1739,7 +1741,7 @@ TCorsaFerroFt ftCorsa(const checkdata::TFerroTravata& f)
         const auto& b = f.Vertici[static_cast<std::size_t>(j)];
         if (std::fabs(b.x - a.x) > migliore) {
             migliore = std::fabs(b.x - a.x);
-            c = {std::min(a.x, b.x), std::max(a.x, b.x), a.y, true};
+            c = {std::min(a.x, b.x), std::max(a.x, b.x), a.y, true, k, j};
         }
         k = j;
     }
@@ -1881,10 +1883,50 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
 
 namespace {
 
+// The length (mm) a bar runs beyond the end of its level run, along its
+// centre line: the legs and hooks of the polyline from the run's vertex
+// `da` to its end vertex `a`, each bend taken round its mandrel rather than
+// at the corner (EN 1992-1-1 8.3, table 8.1N: 4 diameters up to 16 mm, 7
+// beyond; the centre line of a bend of angle t shortens the two legs to
+// the corner by 2 r tan(t/2) - r t, r the mandrel's radius plus half the
+// bar). This length carries the bar's force on past the run
+// (EN 1992-1-1 8.4.3 (3): the anchorage of a bent bar measured along its
+// centre line); no bend is credited beyond it.
+float OltreCorsaFerroGen(const checkdata::TFerroTravata& f, int da, int a)
+{
+    if (da == a || f.Nv < 2)
+        return 0.0f;
+    const int passo = a > da ? 1 : -1;
+    const float fi = static_cast<float>(f.fi);
+    const float r = (fi <= 16 ? 2.0f : 3.5f) * fi + fi / 2;
+    double l = 0;
+    for (int k = da; k != a; k += passo) {
+        const auto& p = f.Vertici[static_cast<std::size_t>(k)];
+        const auto& q = f.Vertici[static_cast<std::size_t>(k + passo)];
+        l += std::hypot(double(q.x) - p.x, double(q.y) - p.y);
+        // The bend at p between the segment before it and this one.
+        const int prima = k - passo;
+        if (prima < 1 || prima > f.Nv)
+            continue;
+        const auto& o = f.Vertici[static_cast<std::size_t>(prima)];
+        const double ux = double(p.x) - o.x, uy = double(p.y) - o.y, vx = double(q.x) - p.x, vy = double(q.y) - p.y;
+        const double nu = std::hypot(ux, uy), nv = std::hypot(vx, vy);
+        if (!(nu > 0) || !(nv > 0))
+            continue;
+        const double t = std::acos(std::clamp((ux * vx + uy * vy) / (nu * nv), -1.0, 1.0));
+        l -= 2 * r * std::tan(t / 2) - r * t;
+    }
+    return static_cast<float>(std::max(l, 0.0));
+}
+
 // The laid bars of span v of a level line as the span check takes them
 // bar by bar: each bar's level run over the span, from the span's first
-// check section (cm), the end stopped inside the span curtailed, the one
-// running on past a support's axis anchored; the two pieces of a lap one
+// line section (cm), and past each of its ends what the bar runs on
+// beyond it, its legs and hooks unrolled (OltreCorsaFerroGen). An end is never taken as anchored by where it
+// stops: the check develops the bar's force from that end over its
+// anchorage length, so that a bar stopped in an end support, or carried a
+// little past an intermediate one, counts at the support's face only the
+// share its length beyond the face develops. The two pieces of a lap one
 // run (the force passes from one to the other there, as the sections count
 // them once).
 TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri)
@@ -1898,12 +1940,12 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
     for (const auto& z : sez)
         linea.Stazioni.push_back((z.X - x0) / 10.0f);
     // The line's bars reach the ends of the line no further than its
-    // supports' far faces less the cover: a section beyond is counted there
-    // (FerriPosatiInCampataGen), and a bar reaching it is anchored in the
-    // support.
+    // supports' far faces less the cover: a section beyond (the end of a
+    // support without width) holds them as the counts take them there
+    // (FerriPosatiInCampataGen), their force still growing from where they
+    // end.
     const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
     const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
-    const float a0 = std::clamp(x0, xs, xe), a1 = std::clamp(x1, xs, xe);
     auto& out = linea.Barre;
     auto superiore = [](uint8_t t) {
         return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
@@ -1911,9 +1953,11 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
     auto inferiore = [](uint8_t t) {
         return t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaInf;
     };
+    // Each run with its ends unrolled (E0, E1: the run's ends pushed out by
+    // what the bar runs beyond them).
     struct TCorsa {
         std::size_t Ferro = 0;
-        float X0 = 0, X1 = 0;
+        float X0 = 0, X1 = 0, E0 = 0, E1 = 0;
     };
     std::vector<TCorsa> corse;
     for (std::size_t k = 0; k < ferri.size(); ++k) {
@@ -1923,7 +1967,11 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         const auto c = ftCorsa(f);
         if (!c.Valida || c.X1 < x0 || c.X0 > x1)
             continue;
-        corse.push_back({k, c.X0, c.X1});
+        // The polyline's end beyond the run's left end and its right one.
+        const bool avanti = f.Vertici[static_cast<std::size_t>(c.Da)].x <= f.Vertici[static_cast<std::size_t>(c.A)].x;
+        const float oltreDa = OltreCorsaFerroGen(f, c.Da, 1), oltreA = OltreCorsaFerroGen(f, c.A, f.Nv);
+        const float e0 = c.X0 - (avanti ? oltreDa : oltreA), e1 = c.X1 + (avanti ? oltreA : oltreDa);
+        corse.push_back({k, c.X0, c.X1, e0, e1});
     }
     // Lapped pieces into one run.
     std::vector<bool> fuso(corse.size(), false);
@@ -1932,6 +1980,8 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
             if (!fuso[i] && !fuso[j] && ftPezziSovrapposti(ferri[corse[i].Ferro], ferri[corse[j].Ferro])) {
                 corse[i].X0 = std::min(corse[i].X0, corse[j].X0);
                 corse[i].X1 = std::max(corse[i].X1, corse[j].X1);
+                corse[i].E0 = std::min(corse[i].E0, corse[j].E0);
+                corse[i].E1 = std::max(corse[i].E1, corse[j].E1);
                 fuso[j] = true;
             }
     for (std::size_t i = 0; i < corse.size(); ++i) {
@@ -1942,12 +1992,14 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         b.Superiore = superiore(f.TipoFerro);
         b.Numero = f.Num;
         b.Diametro = f.fi;
-        // Half a millimetre short of an axis is the axis.
-        b.AncorataInizio = corse[i].X0 <= a0 + 0.5f;
-        b.AncorataFine = corse[i].X1 >= a1 - 0.5f;
-        // An anchored end holds the bar over the span's end section.
-        b.Inizio = b.AncorataInizio ? 0.0f : (corse[i].X0 - x0) / 10.0f;
-        b.Fine = b.AncorataFine ? (x1 - x0) / 10.0f : (corse[i].X1 - x0) / 10.0f;
+        b.AncorataInizio = b.AncorataFine = false;
+        // Half a millimetre short of the line's reach is its reach.
+        const float da = corse[i].X0 <= xs + 0.5f ? std::min(corse[i].X0, x0) : corse[i].X0;
+        const float a = corse[i].X1 >= xe - 0.5f ? std::max(corse[i].X1, x1) : corse[i].X1;
+        b.Inizio = (da - x0) / 10.0f;
+        b.Fine = (a - x0) / 10.0f;
+        b.OltreInizio = (da - corse[i].E0) / 10.0f;
+        b.OltreFine = (corse[i].E1 - a) / 10.0f;
         out.push_back(b);
     }
     return linea;

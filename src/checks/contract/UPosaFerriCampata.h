@@ -43,13 +43,18 @@ struct TPosaFerriCampata {
 
 // One set of given bars of a span as it lies along the span: `Numero` bars
 // of `Diametro` mm on the top (`Superiore`) or the bottom face, from
-// `Inizio` to `Fine` (cm from the span's start, as the check sections). An
-// end anchored beyond the span's check (in a support, or running on into
-// the next span) carries the bars' whole force there; an end stopped
-// inside the span (curtailed) carries none and the force grows over the
-// design anchorage length lbd from it (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1
-// 8.4.3 and 9.2.1.3 (3), figure 9.2: the resisting tension diagram rises
-// linearly from a bar's end). `Lbd` 0: LunghezzaAncoraggioCampataCA.
+// `Inizio` to `Fine` (cm from the span's start, as the check sections; an
+// end may lie beyond the span's ends). An end marked anchored carries the
+// bars' whole force there; any other end (curtailed, or stopped in a
+// support) carries none where the bar's force ends, `OltreInizio` or
+// `OltreFine` (cm) past it along the bar (its legs and hooks, unrolled),
+// and the force grows over the design anchorage length lbd from there
+// (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.3 and 9.2.1.3 (3), figure 9.2:
+// the resisting tension diagram rises linearly from a bar's end). The face
+// holds the bars only from `Inizio` to `Fine` (an `Oltre` below 0: the
+// face holds the bar that far past where its force ends, as a section in
+// the cover at the end of a support without width counts the bars). `Lbd` 0:
+// LunghezzaAncoraggioCampataCA.
 struct TBarraDataCampataCA {
     bool Superiore = false;
     int Numero = 0;
@@ -57,21 +62,29 @@ struct TBarraDataCampataCA {
     float Inizio = 0, Fine = 0;
     bool AncorataInizio = true, AncorataFine = true;
     float Lbd = 0;
+    float OltreInizio = 0, OltreFine = 0;
 };
 
 // The bars of one span of a beam line bar by bar (TBarraDataCampataCA,
-// their ends in cm along the line from the span's first check section) and
-// the line's check sections of the span (cm from the first), one for each
-// of the span check's: the span check takes the ends to its own abscissae
-// section by section (BarreSuSezioniCampata).
+// the ends of their level runs in cm along the line from the span's first
+// line section, with what the bar runs past each, unrolled, and never
+// anchored by where they stop) and the line's sections of the span (cm
+// from the first), one for each of the span check's. The line's sections
+// run from axis to axis of the span's supports, the check's from face to
+// face (BarreSuSezioniCampata).
 struct TBarreLineaCampata {
     std::vector<float> Stazioni;
     std::vector<TBarraDataCampataCA> Barre;
 };
-// The bars with their ends moved from the line's sections to `ascisse`
-// (linearly between two of them); none when the two lists differ in
-// length or do not rise.
-std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse);
+// The bars with their ends moved from the line's frame onto the span
+// check's abscissae `ascisse` where they physically lie: the check's first
+// section is the start support's face, so that the line's frame is shifted
+// by the start support's share of what the line's sections run beyond the
+// check's (the two supports' half widths, split as `appoggioInizio` and
+// `appoggioFine`, cm; halves where both are 0). None when the two lists
+// differ in length or do not rise.
+std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse,
+                                                       float appoggioInizio, float appoggioFine);
 
 // Lays the set of `p` and writes back its counts; false, with an Italian
 // reason and the counts untouched, when the span cannot be laid.

@@ -1,5 +1,6 @@
 #include "checks/contract/UVerificheFamiglie.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
@@ -284,7 +285,8 @@ TRisultatoElemento VerificaRecord(TFamigliaVerifica fam, std::vector<uint8_t>& r
 }
 
 // The bars of a beam line's span moved onto the span check's sections.
-std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse)
+std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse,
+                                                       float appoggioInizio, float appoggioFine)
 {
     const auto& s = b.Stazioni;
     const std::size_t n = s.size();
@@ -293,17 +295,13 @@ std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata&
     for (std::size_t k = 1; k < n; ++k)
         if (!(s[k] > s[k - 1]) || !(ascisse[k] > ascisse[k - 1]))
             return {};
-    // Section by section: the same share of the way between two sections.
-    auto sposta = [&](float x) {
-        if (x <= s.front())
-            return ascisse.front() + (x - s.front());
-        if (x >= s.back())
-            return ascisse.back() + (x - s.back());
-        std::size_t k = 0;
-        while (k + 2 < n && x > s[k + 1])
-            ++k;
-        const float t = (x - s[k]) / (s[k + 1] - s[k]);
-        return ascisse[k] + t * (ascisse[k + 1] - ascisse[k]);
+    // What the line's sections run beyond the check's: the supports' half
+    // widths, the start's share of it before the check's first section.
+    const double oltre = std::max(0.0, (double(s.back()) - s.front()) - (double(ascisse.back()) - ascisse.front()));
+    const double ai = std::max(appoggioInizio, 0.0f), af = std::max(appoggioFine, 0.0f);
+    const double inizio = ai + af > 0 ? oltre * ai / (ai + af) : oltre / 2;
+    const auto sposta = [&](float x) {
+        return static_cast<float>(double(ascisse.front()) + (double(x) - s.front()) - inizio);
     };
     std::vector<TBarraDataCampataCA> out = b.Barre;
     for (auto& f : out) {

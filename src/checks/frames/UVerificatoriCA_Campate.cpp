@@ -662,9 +662,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             // The bars as the beam line laid them, bar by bar: checked where
             // they change as well, each with the steel it develops there.
             if (r.BarreCampata && slv && !r.PassoPGA) {
-                in.Barre = BarreSuSezioniCampata(*r.BarreCampata, car.Ascisse);
                 in.AppoggioInizio = std::max(c.ConIn, 0.0f);
                 in.AppoggioFine = std::max(c.ConFi, 0.0f);
+                in.Barre = BarreSuSezioniCampata(*r.BarreCampata, car.Ascisse, in.AppoggioInizio, in.AppoggioFine);
             }
         }
         // Bars given on a lattice beam: its ends are checked, the lattice

@@ -1272,16 +1272,18 @@ checkdata::TCarichiSEZIONE InterpolaCaricoCA(const checkdata::TCarichiSEZIONE& a
 }
 
 // The share of its whole force a set of given bars develops at x: 0
-// outside it, rising over lbd from a curtailed end.
+// outside it, rising over lbd from the point where an end not anchored
+// carries none (what the bar runs on past that end, its legs unrolled;
+// less than nothing where the face holds the bar a little past its end).
 double QuotaSviluppataBarraCA(const TBarraDataCampataCA& b, double lbd, double x)
 {
     if (!(x >= b.Inizio - 1e-4) || !(x <= b.Fine + 1e-4))
         return 0.0;
     double q = 1.0;
     if (!b.AncorataInizio)
-        q = std::min(q, (x - b.Inizio) / lbd);
+        q = std::min(q, (x - b.Inizio + b.OltreInizio) / lbd);
     if (!b.AncorataFine)
-        q = std::min(q, (b.Fine - x) / lbd);
+        q = std::min(q, (b.Fine - x + b.OltreFine) / lbd);
     return std::clamp(q, 0.0, 1.0);
 }
 
@@ -1425,11 +1427,13 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
         const double lbd = LbdBarraCA(in, b);
         if (!b.AncorataInizio) {
             punti.push_back({b.Inizio, T::FineBarra});
-            punti.push_back({static_cast<float>(b.Inizio + lbd), T::FineAncoraggio});
+            if (lbd > b.OltreInizio)
+                punti.push_back({static_cast<float>(b.Inizio + lbd - b.OltreInizio), T::FineAncoraggio});
         }
         if (!b.AncorataFine) {
             punti.push_back({b.Fine, T::FineBarra});
-            punti.push_back({static_cast<float>(b.Fine - lbd), T::FineAncoraggio});
+            if (lbd > b.OltreFine)
+                punti.push_back({static_cast<float>(b.Fine - lbd + b.OltreFine), T::FineAncoraggio});
         }
     }
     punti.push_back({(xa + xb) / 2, T::Mezzeria});

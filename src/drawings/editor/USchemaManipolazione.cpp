@@ -535,6 +535,25 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
                 e.SezioneGovernante = v;
             }
         }
+        // The other limit states' given-bar sections beside the ultimate
+        // state's.
+        for (const auto& st : c.SezioniBarreStati) {
+            if (st.Nome.empty())
+                continue;
+            char s[64];
+            std::snprintf(s, sizeof s, ": S = %.3f", static_cast<double>(st.Coeff));
+            TVoceEsiti v{st.Stato + ": " + st.Nome + s, 1, {}, st.Messaggio};
+            if (st.Coeff < 1.0f) {
+                e.Esito = false;
+                e.SezioniNonVerificate.push_back(st.Stato + ": " + st.Nome);
+                gruppo(e.Voci, "Flessione", 1).Figli.push_back(v);
+            } else if (e.SezioneGovernante.Testo.empty()) {
+                v.Testo = "Sezione governante barre " + v.Testo;
+                e.SezioneGovernante = v;
+            } else {
+                e.SezioneGovernante.Figli.push_back(v);
+            }
+        }
         e.Didascalia = "Campata " + std::to_string(k) + (e.Esito ? " - Ok" : " - Ko");
         r.push_back(std::move(e));
     }

@@ -134,6 +134,14 @@ struct TVetCampVer {
     // name: the span was not checked so.
     std::string SezioneBarre, MessaggioSezioneBarre;
     float CoeffSezioneBarre = 0;
+    // The same for the other limit states whose bending the record keeps
+    // checked on the given bars (an assessment's collapse and damage
+    // states), each named by its state ("SLC", "SLD").
+    struct TSezioneBarreStato {
+        std::string Stato, Nome, Messaggio;
+        float Coeff = 0;
+    };
+    std::vector<TSezioneBarreStato> SezioniBarreStati;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
@@ -225,7 +233,11 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // (Tag: 0 none, 1 bending, 2 shear, 3 deflection, 4 stresses, 5 cracking)
 // and what a click on it shows (`Messaggio`, the section's moments; empty
 // none). A passed span checked on its given bars names their governing
-// section apart (`SezioneGovernante`, with its message), no failure.
+// section apart (`SezioneGovernante`, with its message), no failure; the
+// other limit states' sections of the given bars, named by their state
+// ("SLD: x = ...: S = ..."), fail under "Flessione" or stand beside it
+// (`SezioneGovernante`'s children, or in its place when the ultimate
+// state has none).
 struct TVoceEsiti {
     std::string Testo;
     int Tag = 0;

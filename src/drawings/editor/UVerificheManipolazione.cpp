@@ -636,15 +636,26 @@ void SezioneBarreDaRecord(const checkdata::TCampata& c, bool inversa, TVetCampVe
 {
     cv.SezioneBarre.clear(), cv.MessaggioSezioneBarre.clear();
     cv.CoeffSezioneBarre = 0;
-    const auto& sb = c.Mat_CA.SezioniBarre[0];
-    const auto* g = sb.Governante();
-    if (c.Mater != checkdata::MatCA || !g)
+    cv.SezioniBarreStati.clear();
+    if (c.Mater != checkdata::MatCA)
         return;
-    // The sections run from the record's start support to its end one.
-    const float x = inversa ? sb.Sezioni.front().x + sb.Sezioni.back().x - g->x : g->x;
-    cv.SezioneBarre = checks::NomeSezioneBarreCA(x, g->Tipo);
-    cv.MessaggioSezioneBarre = checks::DescrizioneSezioneBarreCA(*g, x);
-    cv.CoeffSezioneBarre = g->Coeff;
+    static constexpr const char* stati[3] = {"SLU", "SLC", "SLD"};
+    for (std::size_t ls = 0; ls < 3; ++ls) {
+        const auto& sb = c.Mat_CA.SezioniBarre[ls];
+        const auto* g = sb.Governante();
+        if (!g)
+            continue;
+        // The sections run from the record's start support to its end one.
+        const float x = inversa ? sb.Sezioni.front().x + sb.Sezioni.back().x - g->x : g->x;
+        if (ls == 0) {
+            cv.SezioneBarre = checks::NomeSezioneBarreCA(x, g->Tipo);
+            cv.MessaggioSezioneBarre = checks::DescrizioneSezioneBarreCA(*g, x);
+            cv.CoeffSezioneBarre = g->Coeff;
+        } else {
+            cv.SezioniBarreStati.push_back(
+                {stati[ls], checks::NomeSezioneBarreCA(x, g->Tipo), checks::DescrizioneSezioneBarreCA(*g, x), g->Coeff});
+        }
+    }
 }
 
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,

@@ -39,11 +39,12 @@ std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneMan
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,
                             const checks::TBarreLineaCampata* barre = nullptr);
 
-// The governing section of the given bars the checked span record `c`
-// keeps (its ultimate state's), into the check span `cv`: named with its
-// abscissa from the span's left support as drawn (`inversa`: the line runs
-// the span backwards, from its record's end), what it shows when picked
-// and its ratio; cleared when the record keeps none.
+// The governing sections of the given bars the checked span record `c`
+// keeps, into the check span `cv`: its ultimate state's, and each other
+// limit state's it keeps (SLC, SLD) beside it, named with its abscissa
+// from the span's left support as drawn (`inversa`: the line runs the span
+// backwards, from its record's end), what it shows when picked and its
+// ratio; cleared when the record keeps none.
 void SezioneBarreDaRecord(const checkdata::TCampata& c, bool inversa, TVetCampVer& cv);
 
 // The stirrup holders of span k (1..) of the drawn line `t` with the bars

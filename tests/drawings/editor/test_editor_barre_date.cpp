@@ -8,6 +8,7 @@
 // tests/checks/riferimenti/sezioni_barre_campata.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -112,4 +113,54 @@ TEST(EditorBarreDate, UnaCampataVerificataNominaLaSezioneGovernante)
     EXPECT_EQ(r[0].SezioneGovernante.Testo, "Sezione governante barre: x = 250.0 cm (mezzeria): S = 1.500");
     EXPECT_EQ(r[0].SezioneGovernante.Messaggio, v[1].MessaggioSezioneBarre);
     EXPECT_EQ(r[0].SezioneGovernante.Tag, 1);
+}
+
+// The record's other limit states checked on the given bars (an
+// assessment's SLD here, its sections as the ultimate state's with their
+// ratios halved: 0.392 at x = 400) stand beside the ultimate state's: a
+// failing one under "Flessione" named by its state, the span Ko; passing,
+// beside the ultimate state's governing section.
+TEST(EditorBarreDate, GliAltriStatiLimiteAccantoAllUltimo)
+{
+    auto c = CampataBarreInterrotte();
+    auto& sld = c->Mat_CA.SezioniBarre[2];
+    sld = c->Mat_CA.SezioniBarre[0];
+    for (auto& z : sld.Sezioni)
+        z.Coeff /= 2;
+    TVetTraVer v(2);
+    v[1].Sez.push_back({});
+    v[1].Sez[0].Slu_Fl_s = 1.2f, v[1].Sez[0].Slu_Tg_s = 1.5f;
+    SezioneBarreDaRecord(*c, false, v[1]);
+    ASSERT_EQ(v[1].SezioniBarreStati.size(), 1u);
+    EXPECT_EQ(v[1].SezioniBarreStati[0].Stato, "SLD");
+    EXPECT_EQ(v[1].SezioniBarreStati[0].Nome, "x = 400.0 cm (fine di una barra interrotta)");
+    EXPECT_NEAR(v[1].SezioniBarreStati[0].Coeff, 0.7843 / 2, 0.003 * 0.7843);
+    const auto r = AlberoEsiti(v);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Didascalia, "Campata 1 - Ko");
+    ASSERT_EQ(Testi(r[0].Voci), (std::vector<std::string>{"Flessione"}));
+    EXPECT_EQ(Testi(r[0].Voci[0].Figli),
+              (std::vector<std::string>{"x = 400.0 cm (fine di una barra interrotta): S = 0.784",
+                                        "SLD: x = 400.0 cm (fine di una barra interrotta): S = 0.392"}));
+    EXPECT_NE(r[0].Voci[0].Figli[1].Messaggio.find("M- = -8839.84 daNm"), std::string::npos);
+    EXPECT_NE(std::find(r[0].SezioniNonVerificate.begin(), r[0].SezioniNonVerificate.end(),
+                        "SLD: x = 400.0 cm (fine di una barra interrotta)"),
+              r[0].SezioniNonVerificate.end());
+
+    // Both states passing: the SLD's governing section beside the ultimate
+    // state's; with the ultimate state's none, in its place.
+    for (auto* b : {&c->Mat_CA.SezioniBarre[0], &sld})
+        for (auto& z : b->Sezioni)
+            z.Coeff *= 4;
+    SezioneBarreDaRecord(*c, false, v[1]);
+    const auto ok = AlberoEsiti(v);
+    EXPECT_EQ(ok[0].Didascalia, "Campata 1 - Ok");
+    EXPECT_EQ(ok[0].SezioneGovernante.Testo,
+              "Sezione governante barre: x = 400.0 cm (fine di una barra interrotta): S = 3.137");
+    EXPECT_EQ(Testi(ok[0].SezioneGovernante.Figli),
+              (std::vector<std::string>{"SLD: x = 400.0 cm (fine di una barra interrotta): S = 1.569"}));
+    c->Mat_CA.SezioniBarre[0] = {};
+    SezioneBarreDaRecord(*c, false, v[1]);
+    EXPECT_EQ(AlberoEsiti(v)[0].SezioneGovernante.Testo,
+              "Sezione governante barre SLD: x = 400.0 cm (fine di una barra interrotta): S = 1.569");
 }

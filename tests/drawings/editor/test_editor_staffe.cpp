@@ -17,6 +17,7 @@
 
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriTravata.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UFerriFacceCampata.h"
