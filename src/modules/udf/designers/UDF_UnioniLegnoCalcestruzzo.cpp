@@ -17,13 +17,6 @@ namespace {
 
 constexpr double kPiB = 3.14159265358979323846;
 
-std::string Mm(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
 std::string SulSupporto(const TDatiPiastraBaseLegno& d)
 {
     return PreposizionePiastraLegno(d, "su") + " " + SupportoPiastraLegno(d);
