@@ -1315,6 +1315,13 @@ std::string CifreIntere(double v)
     return b;
 }
 
+std::string MmFoglio(double v)
+{
+    auto s = Mm(v);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
 std::string Mm(double v)
 {
     if (!std::isfinite(v))

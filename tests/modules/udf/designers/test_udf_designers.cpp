@@ -297,6 +297,10 @@ TEST(UdfDesigners, MisureDelleRelazioni)
     };
     for (const auto& [v, atteso] : casi)
         EXPECT_EQ(Mm(v), atteso) << v;
+    // The sheets' figures, with the decimal point of their other figures.
+    EXPECT_EQ(MmFoglio(34.5), "34.5");
+    EXPECT_EQ(MmFoglio(300 - 2 * 10.7), "278.6");
+    EXPECT_EQ(MmFoglio(356), "356");
 }
 
 // A fin plate whose lengths are all whole prints them as before: the same
