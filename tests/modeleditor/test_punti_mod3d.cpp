@@ -375,6 +375,19 @@ TEST(PuntiMod3D, ColonnaInAcciaioAncheNelRecordDelFilo)
             EXPECT_EQ(m->Travi.Elem(1, t).Sezione, tipoCls);
 }
 
+// The steel and timber top storey of the example keeps its line records
+// with its members: HE 200 B on line 1, timber on line 3, concrete elsewhere.
+TEST(PuntiMod3D, UltimoPianoInAcciaioELegnoNeiRecordDeiFili)
+{
+    auto m = EsempioP();
+    const int tipoCls = m->Pilastri.getPilastro(2, 3).Sezione;
+    const auto t = AcciaioLegnoUltimoPianoEsempio(*m);
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 3).Sezione, t.HE);
+    EXPECT_EQ(m->Pilastri.getPilastro(3, 3).Sezione, t.ColonnaLegno);
+    EXPECT_EQ(m->Pilastri.getPilastro(2, 3).Sezione, tipoCls);
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 2).Sezione, tipoCls);
+}
+
 TEST(PuntiMod3D, ControventoDellaMagliaTraDueTravi)
 {
     auto m = EsempioP();
