@@ -39,7 +39,7 @@ TEST(CampataAlaCA, NelControlloDelModello)
         for (int p = 1; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 2) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tTee);
+                    m.GestioneAste.setTipSezione(p, n, tTee);
                     return;
                 }
     });

@@ -190,10 +190,10 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
             const auto& a = m.GestioneAste.getAsta1(1, n);
             if (a.Sezione == 2 && trave.Num < 0) {
                 trave = {1, n};
-                m.GestioneAste.MutElem(1, n).Asta.Sezione = static_cast<int16_t>(tTra);
+                m.GestioneAste.setTipSezione(1, n, tTra);
             } else if (a.Sezione == 1 && pilastro.Num < 0) {
                 pilastro = {1, n};
-                m.GestioneAste.MutElem(1, n).Asta.Sezione = static_cast<int16_t>(tPil);
+                m.GestioneAste.setTipSezione(1, n, tPil);
             }
         }
     });

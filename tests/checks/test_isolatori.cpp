@@ -225,6 +225,7 @@ TEST(Isolatori, DatiMancantiNonPassano)
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -286,6 +287,11 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
     ASSERT_NE(pendoli, nullptr);
     auto& m = pendoli->m;
     const std::string& base = pendoli->base;
+    // The pendulums set on the members reach the lines' column records, from
+    // which the checks find the isolated storey.
+    EXPECT_EQ(checkdata::PianiConIsolatori(m), std::vector<int>{1});
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        EXPECT_EQ(m.Pilastri.getPilastro(f, 1).Sezione, pendoli->pendolo) << "filo " << f;
     std::vector<std::unique_ptr<checkdata::TColonna>> iso;
     checkdata::TColonna::FileApri(false);
     for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {

@@ -47,7 +47,7 @@ TEST(PilastroTCA, NelControlloDelModello)
         for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tT);
+                    m.GestioneAste.setTipSezione(p, n, tT);
                     return;
                 }
     });

@@ -378,7 +378,7 @@ TEST(TraviPremAla, CampataTralicciataNellaCorsaDelleVerifiche)
         for (int p = 1; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 2) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tZ);
+                    m.GestioneAste.setTipSezione(p, n, tZ);
                     return;
                 }
     });

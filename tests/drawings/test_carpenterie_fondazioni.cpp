@@ -893,8 +893,8 @@ TEST(CarpenterieTabelle, SezioniUsateSagomate)
         const auto p = m.Pilastri.getPilastro(g, 1);
         if (p.Sezione <= 0 || p.NumAsta < 1)
             continue;
-        m.GestioneAste.MutElem(1, p.NumAsta).Asta.Sezione = static_cast<int16_t>(nuovi[cambiati]);
-        m.Pilastri.Mut(g, 1).Sezione = static_cast<int16_t>(nuovi[cambiati]);
+        m.GestioneAste.setTipSezione(1, p.NumAsta, nuovi[cambiati]);
+        EXPECT_EQ(m.Pilastri.getPilastro(g, 1).Sezione, nuovi[cambiati]);
         ++cambiati;
     }
     ASSERT_EQ(cambiati, 2);

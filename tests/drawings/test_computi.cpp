@@ -2070,7 +2070,7 @@ static void CalcolaColonnaComposta(esempio_test::TEsempioCalcolato& e, const std
         for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipo);
+                    m.GestioneAste.setTipSezione(p, n, tipo);
                     return;
                 }
     });

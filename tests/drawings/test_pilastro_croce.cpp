@@ -101,9 +101,9 @@ TEST(PilastroCroce, TavoleEComputiSullaCroce)
                     // The member and the storey's column table alike, as the
                     // model editor changes a column's section.
                     const auto a = m.GestioneAste.getAsta1(p, n);
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipo);
                     ASSERT_EQ(m.Pilastri.getPilastro(a.Filo2, a.Piano2).NumAsta, n);
-                    m.Pilastri.Mut(a.Filo2, a.Piano2).Sezione = static_cast<int16_t>(tipo);
+                    m.GestioneAste.setTipSezione(p, n, tipo);
+                    ASSERT_EQ(m.Pilastri.getPilastro(a.Filo2, a.Piano2).Sezione, tipo);
                     return;
                 }
     });

@@ -90,8 +90,8 @@ void LineaRastremata(esempio_test::TEsempioCalcolato& e, const std::string& nome
                     if (a.Sezione != 1 || a.Piano2 != piano || a.Filo2 != filo)
                         continue;
                     ASSERT_EQ(m.Pilastri.getPilastro(a.Filo2, a.Piano2).NumAsta, n);
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipo);
-                    m.Pilastri.Mut(a.Filo2, a.Piano2).Sezione = static_cast<int16_t>(tipo);
+                    m.GestioneAste.setTipSezione(p, n, tipo);
+                    ASSERT_EQ(m.Pilastri.getPilastro(a.Filo2, a.Piano2).Sezione, tipo);
                     fatto = true;
                 }
             ASSERT_TRUE(fatto) << piano;

@@ -77,7 +77,7 @@ void CreaFondazioniCam(nubrel::TInputMovra& m)
     const int idS = m.AggiungiFrp(s);
     for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
         if (m.GestioneAste.getAsta1(0, k).TipoAsta == nubrel::TTipoAsta::Trave) {
-            m.GestioneAste.MutElem(0, k).Asta.Sezione = tf;
+            m.GestioneAste.setTipSezione(0, k, tf);
             m.GestioneAste.MutElem(0, k).Asta.IdFrp = idS;
         }
 }

@@ -73,7 +73,7 @@ TEsempioRingrossi& EsempioRingrossi()
             nubrel::TAstaMovra a;
             m.GestioneAste.getAstaGlob(g, piano, num, a);
             if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && piano == pianoMin && a.Sezione == 1)
-                m.GestioneAste.MutElem(piano, num).Asta.Sezione = tipo;
+                m.GestioneAste.setTipSezione(piano, num, tipo);
         }
     });
     if (!r->e->Riuscito)

@@ -98,7 +98,7 @@ void CreaEsempioFondazioniTFR(nubrel::TInputMovra& m)
     const int tf = m.AggiungiTipologia(f);
     for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
         if (m.GestioneAste.getAsta1(0, k).TipoAsta == nubrel::TTipoAsta::Trave)
-            m.GestioneAste.MutElem(0, k).Asta.Sezione = tf;
+            m.GestioneAste.setTipSezione(0, k, tf);
 }
 
 // The same beams on Winkler soil (3 daN/cm³ under the footing): the

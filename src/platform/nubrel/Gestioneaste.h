@@ -82,12 +82,10 @@ public:
     }
     bool escludiVerifiche(int piano, int num) const { return Elem(piano, num).Asta.Escludi != 0; }
 
-    void setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo = true)
-    {
-        TElementoAsta e = Elem(piano, num);
-        e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
-        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
-    }
+    // Section type of the member. In a model the column and beam-line
+    // records that the member makes take it in the same undo step: the
+    // checks, drawings, report and solver input read the type from either.
+    void setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo = true);
     // Sub-kind of the member (ordinary, purlin, bracing, lattice girder...);
     // girder data already entered stays with the member.
     void setSottoTipo(int piano, int num, TTipoElementoAsta tipo, bool ultimaOpGruppo = true)
@@ -103,13 +101,9 @@ public:
         Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
     }
     // Turn of the section about the member's axis (degrees), on top of the
-    // section type's own angle.
-    void setRotazione(int piano, int num, float gradi, bool ultimaOpGruppo = true)
-    {
-        TElementoAsta e = Elem(piano, num);
-        e.Asta.Rotazione = gradi;
-        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
-    }
+    // section type's own angle; a column's record on its line takes it too,
+    // as setTipSezione.
+    void setRotazione(int piano, int num, float gradi, bool ultimaOpGruppo = true);
     // Distributed load at the two ends: action kind 1 permanent, 2 variable,
     // 14 non-structural permanent, 9 user action `azioneUtente`.
     void setCaricoRipAsta(int piano, int num, int tipoAzione, int azioneUtente, const TCarDist& ni, const TCarDist& nf,
@@ -263,7 +257,7 @@ public:
 
     // ---- geometry and weight (GeometriaAste.cpp); they read the owning
     // model's nodes, fixed lines, section types and materials.
-    void setModello(const TInputMovra* m) { modello_ = m; }
+    void setModello(TInputMovra* m) { modello_ = m; }
     // Self weight per unit length (daN/m, positive): section area times the
     // unit weight of its material; 0 for a member without section.
     float getPesoProprio(int piano, int num) const;
@@ -302,7 +296,9 @@ public:
 
 private:
     const TInputMovra& Modello() const;
-    const TInputMovra* modello_ = nullptr;
+    // Writes the member and then, in a model, its records.
+    void SostituisciAllineando(int piano, int num, const TElementoAsta& e, bool ultimaOpGruppo);
+    TInputMovra* modello_ = nullptr;
     static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno); }
 };
 

@@ -977,14 +977,35 @@ void TInputMovra::CancellaAsta(int piano, int num, bool ultimaOpGruppo)
         terminaGruppoOpInput(info);
 }
 
+void TGestioneAste::SostituisciAllineando(int piano, int num, const TElementoAsta& e, bool ultimaOpGruppo)
+{
+    if (!modello_) {
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+        return;
+    }
+    Sostituisci(piano, num, e, Info(), false);
+    modello_->AllineaSezioneRecordAsta(piano, num, ultimaOpGruppo);
+}
+
+void TGestioneAste::setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo)
+{
+    TElementoAsta e = Elem(piano, num);
+    e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
+    SostituisciAllineando(piano, num, e, ultimaOpGruppo);
+}
+
+void TGestioneAste::setRotazione(int piano, int num, float gradi, bool ultimaOpGruppo)
+{
+    TElementoAsta e = Elem(piano, num);
+    e.Asta.Rotazione = gradi;
+    SostituisciAllineando(piano, num, e, ultimaOpGruppo);
+}
+
 void TInputMovra::ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo)
 {
     GestioneAste.Elem(piano, num);
     EditorTipologie.Tipologia(sezione);
-    GestioneAste.setTipSezione(piano, num, sezione, false);
-    AllineaSezioneRecordAsta(piano, num, false);
-    if (ultimaOpGruppo)
-        terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno));
+    GestioneAste.setTipSezione(piano, num, sezione, ultimaOpGruppo);
 }
 
 void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo)
@@ -996,24 +1017,27 @@ void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGrup
     // member's line when the member is that line's column of the storey.
     const bool colonnaDelFilo = !AstaOrizzontale(a.TipoAsta) && a.Filo1 == a.Filo2 && a.Filo1 >= 1 &&
                                 GestioneAste.getPosAsta(a.Filo1, piano) == num;
+    // A record of type 0 is no column at all: a member left without a type
+    // keeps its record's, rather than emptying the line.
+    const auto sua = [&](const TPilastro& p, std::size_t i) {
+        return a.Sezione > 0 && p.Sezione > 0 &&
+               (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1));
+    };
     bool cambia = false;
     const auto& riga = vantor::At(Pilastri.Dati(), piano);
-    for (std::size_t i = 0; i < riga.size(); ++i) {
-        const auto& p = riga[i];
-        const bool sua = p.Sezione > 0 && (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1));
-        cambia = cambia || (sua && p.Sezione != a.Sezione);
-    }
+    for (std::size_t i = 0; i < riga.size(); ++i)
+        cambia = cambia || (sua(riga[i], i) && (riga[i].Sezione != a.Sezione || riga[i].Rotazione != a.Rotazione));
     if (cambia)
         ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
             auto& r = vantor::At(d, piano);
-            for (std::size_t i = 0; i < r.size(); ++i) {
-                auto& p = r[i];
-                if (p.Sezione > 0 && (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1)))
-                    p.Sezione = a.Sezione;
-            }
+            for (std::size_t i = 0; i < r.size(); ++i)
+                if (sua(r[i], i)) {
+                    r[i].Sezione = a.Sezione;
+                    r[i].Rotazione = a.Rotazione;
+                }
         }, info, false);
     for (int t = 1; t <= Travi.numElementi(piano); ++t)
-        if (Travi.Elem(piano, t).NumAsta == num && Travi.Elem(piano, t).Sezione != a.Sezione) {
+        if (a.Sezione > 0 && Travi.Elem(piano, t).NumAsta == num && Travi.Elem(piano, t).Sezione != a.Sezione) {
             TTrave x = Travi.Elem(piano, t);
             x.Sezione = a.Sezione;
             Travi.Sostituisci(piano, t, x, info, false);
@@ -1074,21 +1098,23 @@ void TInputMovra::CancellaTipologia(int tipo, bool ultimaOpGruppo)
             throw vantor::EMovra("La tipologia " + std::to_string(tipo) + " è usata da un'asta e non può essere eliminata");
     const int32_t info = GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::Eliminato);
     ModificaConSnapshot(this, EditorTipologie, [&](vantor2::TEditorTipologieDialog& e) { e.Elimina(tipo); }, info, false);
-    // Members, beam lines and columns of later types follow them down.
+    // Beam lines, columns and members of later types follow them down; the
+    // records first, as a member's new type then finds its records already
+    // renumbered (its setter would move them once more).
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
+        for (auto& v : d) for (auto& p : v) if (p.Sezione > tipo) --p.Sezione;
+    }, info, false);
     for (int s = 0; s <= MaxPiani; ++s) {
-        for (int n = 1; n <= GestioneAste.numElementi(s); ++n)
-            if (GestioneAste.Elem(s, n).Asta.Sezione > tipo)
-                GestioneAste.setTipSezione(s, n, GestioneAste.Elem(s, n).Asta.Sezione - 1, false);
         for (int n = 1; n <= Travi.numElementi(s); ++n)
             if (Travi.Elem(s, n).Sezione > tipo) {
                 TTrave t = Travi.Elem(s, n);
                 --t.Sezione;
                 Travi.Sostituisci(s, n, t, info, false);
             }
+        for (int n = 1; n <= GestioneAste.numElementi(s); ++n)
+            if (GestioneAste.Elem(s, n).Asta.Sezione > tipo)
+                GestioneAste.setTipSezione(s, n, GestioneAste.Elem(s, n).Asta.Sezione - 1, false);
     }
-    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
-        for (auto& v : d) for (auto& p : v) if (p.Sezione > tipo) --p.Sezione;
-    }, info, false);
     if (ultimaOpGruppo)
         terminaGruppoOpInput(info);
 }

@@ -230,12 +230,14 @@ public:
     void ImpostaNeve(const TNeve& n, bool ultimaOpGruppo = true);
     void ImpostaVento(const TVento& v, bool ultimaOpGruppo = true);
     void CancellaAsta(int piano, int num, bool ultimaOpGruppo = true);
-    // The section type of a member, and of the column or beam-line record
-    // that made it: the checks, drawings, report and solver input read the
-    // type from either, so both change in the same undo step.
+    // The section type of a member, refused when the type does not exist;
+    // the column or beam-line record that made the member follows it
+    // (TGestioneAste::setTipSezione).
     void ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo = true);
     // The column and beam-line records made by member `num` of storey
-    // `piano` take the member's section type (after an edit of the member).
+    // `piano` take the member's section type, and the column's record its
+    // turn (after an edit of the member). The member's setters call it; a
+    // writer of the whole member calls it after.
     void AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo = true);
     // Changes the general data as one journaled step; `campi` are the
     // qualifier bits of the notice.

@@ -1258,7 +1258,7 @@ TEST(DorarCAPlintiTelai, TraviDiFondazioneDeiTelai)
         const int tf = m.AggiungiTipologia(f);
         for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
             if (nubrel::AstaOrizzontale(m.GestioneAste.getAsta1(0, k).TipoAsta))
-                m.GestioneAste.MutElem(0, k).Asta.Sezione = static_cast<int16_t>(tf);
+                m.GestioneAste.setTipSezione(0, k, tf);
     });
     ASSERT_TRUE(e.Riuscito);
     checkdata::ImpostaNomeFileTmp(e.Base);

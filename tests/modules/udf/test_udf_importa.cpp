@@ -23,7 +23,7 @@ TEST(UdfImporta, NodiEAsteDelModello)
     const int t = m.Travi.getNumTraveFF(6, 5, 1);
     ASSERT_GT(t, 0);
     const int nt = m.Travi.getTrave(t, 1).NumAsta;
-    m.GestioneAste.MutElem(1, nt).Asta.Rotazione = 90;
+    m.GestioneAste.setRotazione(1, nt, 90);
     const int ultima = m.GestioneAste.numElementi(3);
     m.GestioneAste.MutElem(3, ultima).Asta.NonModellata = 1;
 

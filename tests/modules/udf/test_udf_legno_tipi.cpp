@@ -58,7 +58,7 @@ void EdificioInLegno(nubrel::TInputMovra& m)
     const int tipo = m.AggiungiTipologia(s);
     for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-            m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+            m.GestioneAste.setTipSezione(p, n, tipo);
 }
 
 struct TEdificio {

@@ -290,7 +290,7 @@ int main(int argc, char** argv)
         for (int p = 0; p <= m.GestioneAste.numPiani() && !fatto; ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p) && !fatto; ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipologiaNuova);
+                    m.GestioneAste.setTipSezione(p, n, tipologiaNuova);
                     fatto = true;
                 }
     }

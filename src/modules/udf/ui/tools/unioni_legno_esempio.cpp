@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     const int tipo = m.AggiungiTipologia(s);
     for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-            m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+            m.GestioneAste.setTipSezione(p, n, tipo);
     const std::string modo = argc > 1 ? argv[1] : "";
     const bool piastra = modo == "piastra", scarpa = modo == "scarpa", muro = modo == "muro";
     if (scarpa || muro)

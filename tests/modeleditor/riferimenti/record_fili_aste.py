@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Hand figures of a column turned through its member
+(test_record_fili_aste.cpp, ContornoDellaColonnaRuotataDallAsta).
+
+A 30 x 60 cm rectangular column (30 along the line's x, 60 along y) on a
+fixed line of angle 0, with a section type of angle 0, turned by 30 degrees.
+The column's outline gives the joint and wall checks the column's width in
+plan (NTC 2018 §7.4.4.3.1, the joint width bj from the column's and the
+beam's widths); its half extents along x and y are those of the rotated
+rectangle: hx = a cos t + b sin t, hy = a sin t + b cos t, with a = 15 and
+b = 30 cm the half sides.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modeleditor/test_record_fili_aste.cpp",)
+
+a, b = 30.0 / 2, 60.0 / 2
+
+
+def semiassi(gradi):
+    t = math.radians(gradi)
+    return (a * abs(math.cos(t)) + b * abs(math.sin(t)), a * abs(math.sin(t)) + b * abs(math.cos(t)))
+
+
+hx0, hy0 = semiassi(0)
+atteso("semiasse x senza rotazione [cm]", hx0, 15.0, 1e-9)
+atteso("semiasse y senza rotazione [cm]", hy0, 30.0, 1e-9)
+hx, hy = semiassi(30)
+atteso("semiasse x ruotato di 30 gradi [cm]", hx, 27.9904, 1e-4)
+atteso("semiasse y ruotato di 30 gradi [cm]", hy, 33.4808, 1e-4)
