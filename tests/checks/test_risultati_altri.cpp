@@ -373,6 +373,18 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
                 0.6);
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
+    // By hand (platea_finestra_taglio.py): the strip's resistance without
+    // links on the mean depth of the two layers the "Armatura" rows show,
+    // and the factor the ratio of the two rows.
+    {
+        const double vrd = std::stod(FogliaAltri(r, "Slv/Taglio", "Vrd [daN/m]").Valore);
+        const double vsd = std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore);
+        EXPECT_NEAR(vrd, 18971.4, 1.0);
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Cop Inf [cm]").Valore, "5.6");
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione Y/Cop Inf [cm]").Valore, "4.0");
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Estr.").Valore, "Ø16/12 cm");
+        EXPECT_NEAR(ValoreAltri(r, "Slv/Taglio/S"), vrd / vsd, 0.006);
+    }
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
     // The service stresses against the limits the check keeps for each
     // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):

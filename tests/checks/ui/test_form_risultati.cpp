@@ -1172,6 +1172,25 @@ TEST(FormRisultati, StrisciaConSbalziLaTraveEIFili)
         if (c.righe.size() == 2)
             EXPECT_LT(RigaFinestra(*w, std::string(c.membro) + "/Maglia"), 0);
     }
+    // Each cantilever, 150 cm under a uniform load, holds to statics
+    // (riferimenti/balcone_statica.py): at mid length M = V L / 4; its
+    // fixed section stands at the face of the 30 cm beam, 1.35 m from the
+    // tip, where the shear is 1.35 / 0.75 = 1.8 times that at mid length.
+    auto valore = [&](const std::string& percorso) {
+        auto* v = VoceFinestra(*w, percorso);
+        EXPECT_NE(v, nullptr) << percorso;
+        return v ? std::fabs(v->text(1).toDouble()) : 0.0;
+    };
+    ASSERT_EQ(e.Modello.EditorTipologie.Tipologia(e.Modello.GestioneAste.getAsta1(1, trave(1, 2)).Sezione).D[1], 30.0f);
+    for (const auto& [membro, incastro] :
+         {std::pair<std::string, std::string>{"Men. SX", "Estremo finale"}, {"Men. DX", "Estremo iniziale"}}) {
+        SCOPED_TRACE(membro);
+        const double vMez = valore(membro + "/Slv/Taglio/Mezzeria/Vsdxz [daN]");
+        const double mMez = valore(membro + "/Slv/Flessione Composta/Mezzeria/MsdXZ [daNm]");
+        ASSERT_GT(vMez, 0.0);
+        EXPECT_NEAR(mMez, 0.375 * vMez, 0.02);
+        EXPECT_NEAR(valore(membro + "/Slv/Taglio/" + incastro + "/Vsdxz [daN]"), 1.8 * vMez, 0.02);
+    }
     EXPECT_TRUE(d.mostrati.empty());
     w->TabSet1->setCurrentIndex(0);
     for (auto* it = w->Voce(RigaFinestra(*w, "Men. SX")); it; it = it->parent())
