@@ -510,6 +510,7 @@ int main(int argc, char** argv)
         auto c = checks::LeggiColonnaRisultati(base, 0);
         auto cc = std::make_unique<checkdata::TColonna>();
         cc->Filo = c->Filo, cc->Piano = c->Piano, cc->Luce = c->Luce;
+        cc->Nt = c->Nt, cc->PNt = c->PNt, cc->Np = c->Np, cc->PNp = c->PNp, cc->Tipologia = c->Tipologia;
         cc->Mater = checkdata::MatCA;
         cc->Mat_CA.SezComp = true;
         std::memcpy(cc->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(),
