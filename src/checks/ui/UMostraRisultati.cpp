@@ -602,8 +602,9 @@ checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& 
 
 // A strip's rows, its floor type read by its name beside its number (the
 // number alone told the user nothing), and each member with where it
-// stands in the model's storey, as its first rows: a span the fixed lines
-// of the floor panel it crosses; a cantilever the beam or wall it stands
+// stands in the model's storey, as its first rows: a span the floor panel
+// it crosses ("Maglia", its number) and that panel's fixed lines; a
+// cantilever the beam or wall it stands
 // out from ("Balcone Trave" or "Balcone muro" with its number) and that
 // element's two fixed lines. Nothing where the model has no such element.
 checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati& s, const nubrel::TInputMovra& modello)
@@ -627,6 +628,7 @@ checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati
             std::string t;
             for (int v = 1; v <= std::min<int>(mg.NumVertici, nubrel::TSol::MaxVertici); ++v)
                 t += (t.empty() ? "" : ", ") + std::to_string(mg.Vertici[v]);
+            out.emplace_back("Maglia", std::to_string(maglia));
             if (!t.empty())
                 out.emplace_back("Fili", t);
             return out;

@@ -770,7 +770,13 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
         const int g = RigaFinestra(*ws, campata);
         const int f = RigaFinestra(*ws, campata + "/Fili");
         ASSERT_GE(f, 0);
-        EXPECT_EQ(ws->Righe().Figli(g).front(), f); // the span's first row
+        // The span's first rows: its floor panel's number, then its lines.
+        const int mg = RigaFinestra(*ws, campata + "/Maglia");
+        ASSERT_GE(mg, 0);
+        EXPECT_EQ(ws->Righe().Figli(g)[0], mg);
+        EXPECT_EQ(ws->Righe().Figli(g)[1], f);
+        EXPECT_EQ(ws->Righe().Righe[static_cast<std::size_t>(mg)].Valore,
+                  std::to_string(st.Record->appoggi[k - imen].Filo));
         EXPECT_EQ(ws->Righe().SezioneRiga(f), k);
         QPolygonF contorno;
         for (const QString& x : QString::fromStdString(ws->Righe().Righe[static_cast<std::size_t>(f)].Valore).split(", ")) {
@@ -1145,8 +1151,8 @@ TEST(FormRisultati, StrisciaConSbalziLaTraveEIFili)
     };
     const TCaso casi[] = {
         {"Men. SX", {{"Balcone Trave", std::to_string(trave(1, 2))}, {"Fili", "1, 2"}}},
-        {"Campata 2", {{"Fili", "1, 2, 5, 4"}}},
-        {"Campata 3", {{"Fili", "4, 5, 8, 7"}}},
+        {"Campata 2", {{"Maglia", "1"}, {"Fili", "1, 2, 5, 4"}}},
+        {"Campata 3", {{"Maglia", "3"}, {"Fili", "4, 5, 8, 7"}}},
         {"Men. DX", {{"Balcone Trave", std::to_string(trave(7, 8))}, {"Fili", "7, 8"}}},
     };
     for (int k = 0; k < 4; ++k) {
@@ -1168,8 +1174,8 @@ TEST(FormRisultati, StrisciaConSbalziLaTraveEIFili)
             EXPECT_EQ(it->text(0).toStdString(), c.righe[i].first);
             EXPECT_EQ(it->text(1).toStdString(), c.righe[i].second);
         }
-        // The span under the cantilever's row is its own: no panel line.
-        if (c.righe.size() == 2)
+        // A cantilever crosses no floor panel.
+        if (c.righe.front().first != "Maglia")
             EXPECT_LT(RigaFinestra(*w, std::string(c.membro) + "/Maglia"), 0);
     }
     // Each cantilever, 150 cm under a uniform load, holds to statics
