@@ -1197,6 +1197,28 @@ TEST(FormRisultati, StrisciaConSbalziLaTraveEIFili)
         EXPECT_NEAR(mMez, 0.375 * vMez, 0.02);
         EXPECT_NEAR(valore(membro + "/Slv/Taglio/" + incastro + "/Vsdxz [daN]"), 1.8 * vMez, 0.02);
     }
+    // The least height asked of the floor: each member's clear span as the
+    // check takes it, less half the 30 cm beam it rests on at each support
+    // (never the 500 cm the record keeps for the beam's line): 150 - 15 =
+    // 135 cm for a cantilever, 450 - 15 - 15 = 420 cm for a span, over 25.
+    {
+        const auto pref = checkdata::PreferenzeVerifiche();
+        checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = true;
+        auto* wg = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, indice, e.Base, e.Modello, &ospite));
+        checkdata::PreferenzeVerifiche() = pref;
+        ASSERT_NE(wg, nullptr);
+        const std::tuple<const char*, const char*, const char*> geometria[] = {
+            {"Men. SX", "135.00", "5.40"}, {"Campata 2", "420.00", "16.80"},
+            {"Campata 3", "420.00", "16.80"}, {"Men. DX", "135.00", "5.40"}};
+        for (const auto& [membro, lc, hmin] : geometria) {
+            SCOPED_TRACE(membro);
+            const std::string g = std::string(membro) + "/Geometria/";
+            ASSERT_NE(VoceFinestra(*wg, g + "Lc [cm]"), nullptr);
+            EXPECT_EQ(VoceFinestra(*wg, g + "Lc [cm]")->text(1).toStdString(), lc);
+            EXPECT_EQ(VoceFinestra(*wg, g + "H min [cm]")->text(1).toStdString(), hmin);
+        }
+        w = wg;
+    }
     EXPECT_TRUE(d.mostrati.empty());
     w->TabSet1->setCurrentIndex(0);
     for (auto* it = w->Voce(RigaFinestra(*w, "Men. SX")); it; it = it->parent())
