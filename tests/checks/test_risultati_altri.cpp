@@ -373,6 +373,18 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
                 0.6);
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
+    // By hand (platea_finestra_taglio.py): the strip's resistance without
+    // links on the mean depth of the two layers the "Armatura" rows show,
+    // and the factor the ratio of the two rows.
+    {
+        const double vrd = std::stod(FogliaAltri(r, "Slv/Taglio", "Vrd [daN/m]").Valore);
+        const double vsd = std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore);
+        EXPECT_NEAR(vrd, 18971.4, 1.0);
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Cop Inf [cm]").Valore, "5.6");
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione Y/Cop Inf [cm]").Valore, "4.0");
+        EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Estr.").Valore, "Ø16/12 cm");
+        EXPECT_NEAR(ValoreAltri(r, "Slv/Taglio/S"), vrd / vsd, 0.006);
+    }
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
     // The service stresses against the limits the check keeps for each
     // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):
@@ -861,8 +873,12 @@ TEST(RisultatiAltri, StrisciaGeometriaAltezzaMinima)
     auto& s = *st.Record;
     s.NAste = 3;
     s.numAppoggi = 2;
-    s.appoggi[1].X = 0, s.appoggi[1].Y = 0, s.appoggi[1].Larghezza = 30;
-    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 40;
+    // The supports' own field holds the length of their lines, as the run
+    // writes it; the widths the check took (30 and 40 cm) come from the
+    // model's beams beside the record.
+    s.appoggi[1].X = 0, s.appoggi[1].Y = 0, s.appoggi[1].Larghezza = 500;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 500;
+    st.LarghezzeAppoggi = {0, 30, 40};
     s.sbalzi[1].Esiste = 1, s.sbalzi[1].Luce = 120;
     s.sbalzi[2].Esiste = 1, s.sbalzi[2].Luce = 90;
     s.Htravetto = 16;
@@ -897,6 +913,24 @@ TEST(RisultatiAltri, StrisciaGeometriaAltezzaMinima)
     EXPECT_EQ(RigaAltri(r, "Campata 2/Geometria/H [cm]").Esito, EsitoRigaFallita);
     EXPECT_EQ(RigaAltri(r, "Campata 2/Geometria/H [cm]").Messaggio, checkdata::TCalcSolaioTraveCont::IdentificaErrore(3));
     EXPECT_EQ(RigaAltri(r, "Campata 2").Esito, EsitoRigaFallita);
+    // Without the widths (read without the model) no clear span is made up
+    // from the lines' length: "-" with the reason, the check's mark kept.
+    {
+        auto senzaModello = st;
+        senzaModello.LarghezzeAppoggi.clear();
+        checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = true;
+        const auto rn = RisultatiStrisciaSolaio(senzaModello, TNormaRisultati{});
+        checkdata::PreferenzeVerifiche() = pref;
+        for (const char* m : {"Men. SX", "Campata 2", "Men. DX"}) {
+            SCOPED_TRACE(m);
+            const std::string g = std::string(m) + "/Geometria";
+            EXPECT_EQ(RigaAltri(rn, g + "/Lc [cm]").Valore, "-");
+            EXPECT_NE(RigaAltri(rn, g + "/Lc [cm]").Messaggio.find("larghezze degli appoggi"), std::string::npos);
+            EXPECT_EQ(RigaAltri(rn, g + "/H min [cm]").Valore, "-");
+        }
+        EXPECT_EQ(RigaAltri(rn, "Campata 2/Geometria").Esito, EsitoRigaFallita);
+        EXPECT_EQ(RigaAltri(rn, "Men. SX/Geometria").Esito, EsitoRigaSemplice);
+    }
 }
 
 // A strip whose punching check failed under the point load on its second

@@ -74,7 +74,25 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
                                              {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}});
     SalvaRisultatiColonnaComposta(ris, *c);
     const auto r = RisultatiColonnaComposta(*c, n);
-    EXPECT_EQ(r.Titolo, "Pilastro a sezione composta");
+    EXPECT_EQ(r.Titolo, "Pilastro composto");
+    // The data rows and the buckling rows, caption -> text: the ends and
+    // the section type from the record, the height rounded; the curve's
+    // factor and χ·NplRd per axis (colonne_composte.py).
+    {
+        auto d = std::make_unique<checkdata::TColonna>(*c);
+        d->PNt = 2, d->Nt = 7, d->PNp = 1, d->Np = 7, d->Tipologia = 3, d->Luce = 399.6f;
+        const auto rd = RisultatiColonnaComposta(*d, n);
+        const std::pair<const char*, const char*> righe[] = {
+            {"Dati/Testa", "P=2 F=7"},   {"Dati/Piede", "P=1 F=7"},
+            {"Dati/Tipo sezione", "3"},  {"Dati/Altezza [cm]", "400"},
+            {"Sezione/Fattore di imperfezione", "0.49"},
+        };
+        for (const auto& [percorso, testo] : righe)
+            EXPECT_EQ(RigaRisComposte(rd, percorso).Valore, testo) << percorso;
+        EXPECT_NEAR(ValoreRisComposte(rd, "Sezione/Nb,Rd,x [daN]"), 401694, 2);
+        EXPECT_NEAR(ValoreRisComposte(rd, "Sezione/Nb,Rd,y [daN]"), 394672, 2);
+        EXPECT_LT(rd.Percorso("Dati/Filo"), 0);
+    }
     // The hand values (colonne_composte.py), kN to daN.
     EXPECT_NEAR(ValoreRisComposte(r, "Sezione/NplRd [daN]"), 450432, 1);
     EXPECT_NEAR(ValoreRisComposte(r, "Sezione/NplRk [daN]"), 572610, 1);

@@ -446,6 +446,21 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
         EXPECT_EQ(ko, p->EsitoVerifica == checkdata::EV_KO);
     }
     EXPECT_GT(maschi, 0);
+    // By hand (muratura_finestra_pressoflessione.py): the first pier's
+    // ultimate moment at its bottom from its length, the wall's thickness,
+    // the design strength and the axial force the rows show.
+    {
+        const auto r = RisultatiPareteMuratura(*pareti[0]);
+        const std::string m = "Maschio 1/";
+        EXPECT_EQ(RigaRis(r, m + "Lunghezza [cm]").Valore, "250.0");
+        EXPECT_EQ(RigaRis(r, "Dati/Spessore [cm]").Valore, "30.0");
+        // (a caption with a slash: found under its section)
+        const int fd = r.Cerca(r.Percorso(m + "Slv/Compressione laterale/Inferiore"), "fd [daN/cm²]");
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(fd)].Valore, "30.00");
+        EXPECT_EQ(RigaRis(r, m + "Slv/Presso-Flessione/Inferiore/Nsd [daN]").Valore, "-8415.00");
+        EXPECT_NEAR(ValoreRis(r, m + "Slv/Presso-Flessione/Inferiore/Mu [daNm]"), 10055.92, 0.1);
+    }
 
     // The first wall checked again by the run's masonry checker to the
     // Eurocode, then as reinforced masonry: each kind's groups read the

@@ -43,36 +43,6 @@ bool TipoCalcolabileSolai(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2
 
 int DiametroSolai(uint8_t v, int fallback) { return v >= 5 && v <= 30 ? v : fallback; }
 
-// Width of a support: the base of the beam that carries the floor's load
-// line, the thickness of a wall on it; 0 (the axis) when neither is found,
-// which lengthens the span and is on the safe side for the span moments.
-float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
-{
-    if (carico < 1 || carico > m.Carichi.numElementi(piano))
-        return 0;
-    const auto c = m.Carichi.getCarico(carico, piano);
-    const auto stessiFili = [&c](int f1, int f2) {
-        return (f1 == c.Filo1 && f2 == c.Filo2) || (f1 == c.Filo2 && f2 == c.Filo1);
-    };
-    for (int j = 1; j <= m.Travi.numElementi(piano); ++j) {
-        const auto t = m.Travi.getTrave(j, piano);
-        if (t.Carico != carico && !stessiFili(t.Filo1, t.Filo2))
-            continue;
-        if (t.Sezione >= 1 && t.Sezione <= m.EditorTipologie.numTipologie()) {
-            const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
-            if (s.D[1] > 0)
-                return static_cast<float>(s.D[1]);
-        }
-        return 0;
-    }
-    for (int j = 1; j <= m.Muri.numElementi(piano); ++j) {
-        const auto w = m.Muri.getMuro(j, piano);
-        if (stessiFili(w.Filo1, w.Filo2))
-            return w.Spessore > 0 ? w.Spessore : 0.0f;
-    }
-    return 0;
-}
-
 const nubrel::TTipoSolaio& TipoSolaioModello(const nubrel::TInputMovra& m, int n)
 {
     const auto& t = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
@@ -207,6 +177,36 @@ checkdata::TTipoSolaioTralicciato TralicciDaTipoSolaio(const nubrel::TTipoSolaio
 }
 
 } // namespace
+
+// Width of a support: the base of the beam that carries the floor's load
+// line, the thickness of a wall on it; 0 (the axis) when neither is found,
+// which lengthens the span and is on the safe side for the span moments.
+float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
+{
+    if (carico < 1 || carico > m.Carichi.numElementi(piano))
+        return 0;
+    const auto c = m.Carichi.getCarico(carico, piano);
+    const auto stessiFili = [&c](int f1, int f2) {
+        return (f1 == c.Filo1 && f2 == c.Filo2) || (f1 == c.Filo2 && f2 == c.Filo1);
+    };
+    for (int j = 1; j <= m.Travi.numElementi(piano); ++j) {
+        const auto t = m.Travi.getTrave(j, piano);
+        if (t.Carico != carico && !stessiFili(t.Filo1, t.Filo2))
+            continue;
+        if (t.Sezione >= 1 && t.Sezione <= m.EditorTipologie.numTipologie()) {
+            const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+            if (s.D[1] > 0)
+                return static_cast<float>(s.D[1]);
+        }
+        return 0;
+    }
+    for (int j = 1; j <= m.Muri.numElementi(piano); ++j) {
+        const auto w = m.Muri.getMuro(j, piano);
+        if (stessiFili(w.Filo1, w.Filo2))
+            return w.Spessore > 0 ? w.Spessore : 0.0f;
+    }
+    return 0;
+}
 
 nubrel::TRinforzoSolaioDati RinforzoSolaioModello(const nubrel::TInputMovra& m, const nubrel::TTipoSolaio& ts,
                                                   bool* daEditor)

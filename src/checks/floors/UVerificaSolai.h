@@ -22,6 +22,13 @@ namespace checks {
 class TRisorseVerifica;
 class TRegistroVerificatori;
 
+// Width of a strip's support as its check takes it (cm), from support
+// entry `carico` (the load line the strip rests on, its NumElemento): the
+// base of the beam on that load line, the thickness of a wall on it; 0 (the
+// axis) when neither is found. The support entry's own Larghezza holds the
+// length of that line, not its width.
+float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico);
+
 // The data the slab calculator and its checks get for a strip of the model
 // (`balcone`: a balcony's single cantilever). Raises vantor::EMovra with an
 // Italian message for a floor type or material the model does not define.

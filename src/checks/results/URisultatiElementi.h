@@ -315,6 +315,11 @@ inline constexpr const char* TestoDettaglioSolaioModulo =
 struct TStrisciaRisultati {
     std::shared_ptr<checkdata::TSolaiTraveContinua> Record;
     std::shared_ptr<vantor::TImmagineByte<57840>> Blocco;
+    // The width of each support (cm, supports 1..numAppoggi at 1..; [0]
+    // unused) as the check took it from the model: the record's own field
+    // holds the length of the support's line. Empty when read without the
+    // model: the clear spans are then not known.
+    std::vector<float> LarghezzeAppoggi;
 };
 TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello = nullptr);

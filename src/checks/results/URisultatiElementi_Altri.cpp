@@ -528,6 +528,15 @@ TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int
     const auto& s = *out.Record;
     if (s.NAste < 0 || s.NAste > S::MaxAste || s.EsitoVerifica > checkdata::EV_KO)
         throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "campate: " + std::to_string(s.NAste)));
+    // The supports' widths as the check takes them: from the beam or wall
+    // on each support's load line in the model.
+    if (modello && s.Piano >= 0 && s.Piano <= nubrel::MaxPiani) {
+        const int n = std::clamp(s.numAppoggi, 0, 30);
+        out.LarghezzeAppoggi.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+        for (int i = 1; i <= n; ++i)
+            out.LarghezzeAppoggi[static_cast<std::size_t>(i)] =
+                LarghezzaAppoggioSolai(*modello, s.Piano, s.appoggi[i].NumElemento);
+    }
     // A strip of the floor module stores the module's whole floor at its
     // offset, not a block of span entries: read as one, it would show
     // figures that were never calculated.
@@ -586,13 +595,17 @@ double LuceMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
 
 // The clear span of member k as the least-height check takes it: its
 // length less half the width of each support it rests on (a cantilever's
-// free end rests on none); NaN where the record cannot place the member.
-double LuceNettaMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+// free end rests on none), the widths the check took (`larghezze`, by
+// support); NaN where the record cannot place the member or no width is
+// known.
+double LuceNettaMembroStriscia(const checkdata::TSolaiTraveContinua& s, const std::vector<float>& larghezze, int k)
 {
     const double l = LuceMembroStriscia(s, k);
     const bool sx = s.sbalzi[1].Esiste != 0, dx = s.sbalzi[2].Esiste != 0;
-    const int n = std::min(s.numAppoggi, 30);
-    auto mezza = [&](int i) { return i >= 1 && i <= n ? s.appoggi[i].Larghezza / 2.0 : std::nan(""); };
+    const int n = std::min({s.numAppoggi, 30, static_cast<int>(larghezze.size()) - 1});
+    auto mezza = [&](int i) {
+        return i >= 1 && i <= n ? larghezze[static_cast<std::size_t>(i)] / 2.0 : std::nan("");
+    };
     if (k == 1 && sx)
         return l - mezza(1);
     const int i = k - (sx ? 1 : 0);
@@ -803,12 +816,17 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         // span over 25 (30 for kind 12, as the check takes it) against the
         // floor's thickness.
         if (checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin && !s.Esistente) {
-            const double lc = LuceNettaMembroStriscia(s, k);
+            const double lc = LuceNettaMembroStriscia(s, st.LarghezzeAppoggi, k);
             const bool numero = std::isfinite(lc);
             const int gg = r.Aggiungi(gm, "Geometria", {},
                                       altezzaKo ? EsitoRigaFallita : numero ? EsitoRigaSuperata : EsitoRigaSemplice,
                                       altezzaKo ? msg(cslu) : std::string());
-            r.Aggiungi(gg, "Lc [cm]", numero ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
+            if (numero)
+                r.Aggiungi(gg, "Lc [cm]", FormatoNumeroRisultato("%11.2f", lc));
+            else
+                r.Aggiungi(gg, "Lc [cm]", "-", EsitoRigaSemplice,
+                           "Luce netta non nota: le larghezze degli appoggi si leggono dalle travi e dai muri del "
+                           "modello.");
             r.Aggiungi(gg, "H min [cm]",
                        numero ? FormatoNumeroRisultato("%7.2f", lc / (s.TipoSolaio == 12 ? 30.0 : 25.0))
                               : std::string("-"));

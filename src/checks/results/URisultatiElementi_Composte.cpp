@@ -64,12 +64,15 @@ void RighePiastreComposta(TRisultatiElemento& r, int padre, const quarnet::TGRUF
 TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const TNormaRisultati& n)
 {
     TRisultatiElemento r;
-    r.Titolo = "Pilastro a sezione composta";
+    r.Titolo = "Pilastro composto";
     const int dati = r.Aggiungi(-1, "Dati");
     r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
-    r.Aggiungi(dati, "Filo", std::to_string(c.Filo));
-    r.Aggiungi(dati, "Piano", std::to_string(c.Piano));
-    r.Aggiungi(dati, "Altezza [cm]", FormatoNumeroRisultato("%7.1f", c.Luce));
+    // Its ends by storey and fixed line, its section type and its height,
+    // as the concrete column's window gives them.
+    r.Aggiungi(dati, "Testa", "P=" + std::to_string(c.PNt) + " F=" + std::to_string(c.Nt));
+    r.Aggiungi(dati, "Piede", "P=" + std::to_string(c.PNp) + " F=" + std::to_string(c.Np));
+    r.Aggiungi(dati, "Tipo sezione", std::to_string(c.Tipologia));
+    r.Aggiungi(dati, "Altezza [cm]", std::to_string(std::lround(c.Luce)));
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Verifiche non effettuate");
         return r;
@@ -105,8 +108,15 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         r.Aggiungi(gs, k == 6 ? "λx" : "λy", FormatoNumeroRisultato("%7.4f", car(k)), ok ? 0 : 1,
                    ok ? std::string() : "Snellezza adimensionale oltre il limite 2.0 (EN 1994-1-1 §6.7.3.1(1)).");
     }
+    // The buckling curve's imperfection factor and, per axis, the
+    // reduction factor and the buckling resistance χ·NplRd it gives
+    // (EN 1994-1-1 6.7.3.5 (2)); the action's compression factor takes the
+    // weaker axis.
+    r.Aggiungi(gs, "Fattore di imperfezione", FormatoNumeroRisultato("%7.2f", car(16)));
     r.Aggiungi(gs, "χx", FormatoNumeroRisultato("%7.4f", car(8)));
     r.Aggiungi(gs, "χy", FormatoNumeroRisultato("%7.4f", car(9)));
+    r.Aggiungi(gs, "Nb,Rd,x [daN]", FormatoNumeroRisultato("%11.0f", car(8) * car(0)));
+    r.Aggiungi(gs, "Nb,Rd,y [daN]", FormatoNumeroRisultato("%11.0f", car(9) * car(0)));
     {
         const bool ok = o->CdErr != CC_Contributo && EsitoCoefSic("%7.4f", car(10), ">=", 0.2) &&
                         EsitoCoefSic("%7.4f", car(10), "<=", 0.9);

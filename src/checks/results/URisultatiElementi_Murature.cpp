@@ -458,6 +458,8 @@ void CompilaPressoFlessioneArmata(TRisultatiElemento& r, int slu, const uint8_t*
         // Axial forces compression positive, as the check took them.
         r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
         r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
+        // The resisting point of the section: its axial force and moment.
+        r.Aggiungi(gd, "Nrd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::NRd)));
         r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
         // A bending code, not the masonry shear text the same number has.
         AggiungiRigaFattore(r, gd, "S", sc, TestoFlessioneMuraturaArmata(cf ? cf : uint8_t{5}), f);

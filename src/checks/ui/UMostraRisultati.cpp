@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
@@ -598,29 +601,75 @@ checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& 
 }
 
 // A strip's rows, its floor type read by its name beside its number (the
-// number alone told the user nothing), and each span with the fixed lines
-// of the floor panel it crosses, as the model numbers them in its storey
-// (the first row of the span; none where the model has no such panel).
+// number alone told the user nothing), and each member with where it
+// stands in the model's storey, as its first rows: a span the floor panel
+// it crosses ("Maglia", its number) and that panel's fixed lines; a
+// cantilever the beam or wall it stands
+// out from ("Balcone Trave" or "Balcone muro" with its number) and that
+// element's two fixed lines. Nothing where the model has no such element.
 checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati& s, const nubrel::TInputMovra& modello)
 {
     auto righe = checks::RisultatiStrisciaSolaio(s, checks::NormaRisultatiModello(modello));
     if (s.Record) {
         const auto& rec = *s.Record;
         const int imen = rec.sbalzi[1].Esiste ? 1 : 0;
+        const int nApp = std::min(rec.numAppoggi, 30);
+        const bool pianoValido = rec.Piano >= 0 && rec.Piano <= nubrel::MaxPiani;
+        using TRighe = std::vector<std::pair<std::string, std::string>>;
         auto filiCampata = [&](int k) {
-            std::string t;
+            TRighe out;
             const int j = k - imen;
-            if (rec.Piano < 0 || rec.Piano > nubrel::MaxPiani || j < 1 || j > std::min(rec.numAppoggi, 30))
-                return t;
+            if (!pianoValido || j < 1 || j > nApp)
+                return out;
             const int maglia = rec.appoggi[j].Filo;
             if (maglia < 1 || maglia > modello.SolaiMaglie.numElementi(rec.Piano))
-                return t;
+                return out;
             const auto mg = modello.SolaiMaglie.getMaglia(maglia, rec.Piano);
+            std::string t;
             for (int v = 1; v <= std::min<int>(mg.NumVertici, nubrel::TSol::MaxVertici); ++v)
                 t += (t.empty() ? "" : ", ") + std::to_string(mg.Vertici[v]);
-            return t;
+            out.emplace_back("Maglia", std::to_string(maglia));
+            if (!t.empty())
+                out.emplace_back("Fili", t);
+            return out;
         };
-        // The rows again, each span's "Fili" right under its caption.
+        // A cantilever stands out from the line of its end support, which
+        // keeps the number of the load line the strip rests on there: the
+        // beam on that load's two fixed lines (numbered as the balconies'
+        // window numbers it, by its member), else the wall between them.
+        auto righeSbalzo = [&](bool sinistro) {
+            TRighe out;
+            const int j = sinistro ? 1 : nApp;
+            if (!pianoValido || j < 1)
+                return out;
+            const int carico = rec.appoggi[j].NumElemento;
+            if (carico < 1 || carico > modello.Carichi.numElementi(rec.Piano))
+                return out;
+            const auto c = modello.Carichi.getCarico(carico, rec.Piano);
+            const auto stessiFili = [&c](int f1, int f2) {
+                return (f1 == c.Filo1 && f2 == c.Filo2) || (f1 == c.Filo2 && f2 == c.Filo1);
+            };
+            int trave = 0, muro = 0;
+            for (int t = 1; t <= modello.GestioneAste.numElementi(rec.Piano) && !trave; ++t) {
+                const auto a = modello.GestioneAste.getAsta1(rec.Piano, t);
+                if (a.TipoAsta == nubrel::TTipoAsta::Trave && a.Piano1 == rec.Piano && a.Piano2 == rec.Piano &&
+                    stessiFili(a.Filo1, a.Filo2))
+                    trave = t;
+            }
+            for (int m = 1; m <= modello.Muri.numElementi(rec.Piano) && !trave && !muro; ++m) {
+                const auto mu = modello.Muri.getMuro(m, rec.Piano);
+                if (stessiFili(mu.Filo1, mu.Filo2))
+                    muro = m;
+            }
+            if (trave)
+                out.emplace_back("Balcone Trave", std::to_string(trave));
+            else if (muro)
+                out.emplace_back("Balcone muro", std::to_string(muro));
+            if (c.Filo1 > 0 && c.Filo2 > 0)
+                out.emplace_back("Fili", std::to_string(c.Filo1) + ", " + std::to_string(c.Filo2));
+            return out;
+        };
+        // The rows again, each member's own right under its caption.
         checks::TRisultatiElemento nuove;
         nuove.Titolo = righe.Titolo;
         nuove.Sezioni = righe.Sezioni;
@@ -632,13 +681,17 @@ checks::TRisultatiElemento RigheStrisciaModello(const checks::TStrisciaRisultati
             nuove.Righe.push_back(riga);
             indice[i] = static_cast<int>(nuove.Righe.size()) - 1;
             const int k = riga.Sezione;
-            if (riga.Padre < 0 && k >= 1 && k <= static_cast<int>(righe.Sezioni.size()) &&
-                riga.Didascalia == righe.Sezioni[static_cast<std::size_t>(k - 1)] &&
-                riga.Didascalia.rfind("Campata ", 0) == 0)
-                if (const std::string f = filiCampata(k); !f.empty()) {
-                    const int r = nuove.Aggiungi(indice[i], "Fili", f);
-                    nuove.Righe[static_cast<std::size_t>(r)].Sezione = k;
-                }
+            if (riga.Padre >= 0 || k < 1 || k > static_cast<int>(righe.Sezioni.size()) ||
+                riga.Didascalia != righe.Sezioni[static_cast<std::size_t>(k - 1)])
+                continue;
+            const TRighe extra = riga.Didascalia == "Men. SX"   ? righeSbalzo(true)
+                                 : riga.Didascalia == "Men. DX" ? righeSbalzo(false)
+                                 : riga.Didascalia.rfind("Campata ", 0) == 0 ? filiCampata(k)
+                                                                             : TRighe{};
+            for (const auto& [didascalia, valore] : extra) {
+                const int r = nuove.Aggiungi(indice[i], didascalia, valore);
+                nuove.Righe[static_cast<std::size_t>(r)].Sezione = k;
+            }
         }
         righe = std::move(nuove);
     }

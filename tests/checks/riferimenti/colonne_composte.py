@@ -162,6 +162,11 @@ atteso("lambda x", lam_y, 0.4104, 5.05e-05)
 atteso("lambda y", lam_z, 0.4395, 5.05e-05)
 atteso("chi x", chi_y, 0.8918, 5.05e-05)
 atteso("chi y", chi_z, 0.8762, 5.05e-05)
+# The buckling resistance of each axis, chi NplRd (6.7.3.5 (2)), as the
+# column window's rows give it in daN, with the curve's imperfection factor.
+print(f"alfa = {alfa:.2f}, Nb,Rd x = {chi_y * NplRd / 10:.0f} daN, Nb,Rd y = {chi_z * NplRd / 10:.0f} daN")
+atteso("Nb,Rd x", chi_y * NplRd / 10, 401694, 1)
+atteso("Nb,Rd y", chi_z * NplRd / 10, 394672, 1)
 
 # The second-order growth of the design moments (6.7.3.4 (3), (6.43), beta
 # 1.1 of table 6.4 at r = 1) on Ncr,eff of (EI)eff,II = 0.9 (Ea Ia + Es Is +

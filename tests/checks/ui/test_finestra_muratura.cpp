@@ -138,6 +138,9 @@ TEST(FinestraMuratura, MaschioArmatoFlessioneETaglioPassatiFallitiConIlLoroMotiv
         const bool secondoX = c.S[1] <= c.S[0], secondoY = c.S[3] <= c.S[2];
         EXPECT_EQ(LeggiRiga(w, m + "Presso-Flessione/Direzione X/Msd [daNm]").Valore, secondoX ? "9010.00" : "9000.00");
         EXPECT_EQ(LeggiRiga(w, m + "Presso-Flessione/Direzione Y/Mrd [daNm]").Valore, secondoY ? "24300.00" : "24200.00");
+        // and the resisting axial force of that case, between the moments.
+        EXPECT_EQ(LeggiRiga(w, m + "Presso-Flessione/Direzione X/Nrd [daN]").Valore, secondoX ? "51000.00" : "50000.00");
+        EXPECT_EQ(LeggiRiga(w, m + "Presso-Flessione/Direzione Y/Nrd [daN]").Valore, secondoY ? "53000.00" : "52000.00");
         EXPECT_EQ(LeggiRiga(w, m + "Presso-Flessione").Esito, c.CodFless ? 1 : 0);
         const auto sv = LeggiRiga(w, m + "Taglio/S");
         ASSERT_TRUE(sv.Presente);

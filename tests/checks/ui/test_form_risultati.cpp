@@ -770,7 +770,13 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
         const int g = RigaFinestra(*ws, campata);
         const int f = RigaFinestra(*ws, campata + "/Fili");
         ASSERT_GE(f, 0);
-        EXPECT_EQ(ws->Righe().Figli(g).front(), f); // the span's first row
+        // The span's first rows: its floor panel's number, then its lines.
+        const int mg = RigaFinestra(*ws, campata + "/Maglia");
+        ASSERT_GE(mg, 0);
+        EXPECT_EQ(ws->Righe().Figli(g)[0], mg);
+        EXPECT_EQ(ws->Righe().Figli(g)[1], f);
+        EXPECT_EQ(ws->Righe().Righe[static_cast<std::size_t>(mg)].Valore,
+                  std::to_string(st.Record->appoggi[k - imen].Filo));
         EXPECT_EQ(ws->Righe().SezioneRiga(f), k);
         QPolygonF contorno;
         for (const QString& x : QString::fromStdString(ws->Righe().Righe[static_cast<std::size_t>(f)].Valore).split(", ")) {
@@ -1070,6 +1076,156 @@ TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
     QApplication::processEvents();
     fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
     EXPECT_TRUE(w->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "balcone_corsa.png").string())));
+    w->hide();
+}
+
+// A floor strip with a cantilever at each end: the framed example's
+// storey 1 strip across the bays 1-2, 4-5, 7-8, its end loads given a
+// 150 cm overhang on their outer side before the calculation. Each
+// cantilever's tab shows the beam it stands out from (by the member number
+// the balconies' window gives it) and that beam's two fixed lines; the
+// spans keep the fixed lines of their floor panel.
+TEST(FormRisultati, StrisciaConSbalziLaTraveEIFili)
+{
+    DialoghiFinestre();
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_striscia_sbalzi", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        for (int n = 1; n <= m.Carichi.numElementi(1); ++n) {
+            auto c = m.Carichi.getCarico(n, 1);
+            const bool inizio = c.Filo1 == 1 && c.Filo2 == 2, fine = c.Filo1 == 7 && c.Filo2 == 8;
+            if (!inizio && !fine)
+                continue;
+            // The side without a floor panel: behind the strip's start
+            // (no span on the left), past its end (none on the right).
+            auto& l = inizio ? c.LatoSx : c.LatoDx;
+            l.Sporto1 = l.Sporto2 = 150;
+            l.TipoSolaio = 1;
+            l.G1 = 250, l.G2 = 150, l.Q = 400;
+            m.Carichi.Sostituisci(1, n, c, 0, true);
+        }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerSolai, false);
+    }
+    // The strip of storey 1 with both cantilevers.
+    int indice = -1;
+    std::shared_ptr<checkdata::TSolaiTraveContinua> rec;
+    for (int i = 0; i < 40 && indice < 0; ++i) {
+        try {
+            const auto st = checks::LeggiStrisciaRisultati(e.Base, i);
+            if (st.Record->Piano == 1 && st.Record->sbalzi[1].Esiste && st.Record->sbalzi[2].Esiste)
+                indice = i, rec = st.Record;
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    ASSERT_GE(indice, 0);
+    ASSERT_EQ(rec->NAste, 4);
+    // The members of storey 1 on the two outer beams.
+    auto trave = [&](int f1, int f2) {
+        for (int n = 1; n <= e.Modello.GestioneAste.numElementi(1); ++n) {
+            const auto a = e.Modello.GestioneAste.getAsta1(1, n);
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave && a.Filo1 == f1 && a.Filo2 == f2)
+                return n;
+        }
+        return 0;
+    };
+    ASSERT_GT(trave(1, 2), 0);
+    ASSERT_GT(trave(7, 8), 0);
+    auto& d = DialoghiFinestre();
+    QWidget ospite;
+    ospite.resize(900, 760);
+    ospite.show();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, indice, e.Base, e.Modello, &ospite));
+    ASSERT_NE(w, nullptr) << (d.mostrati.empty() ? "" : d.mostrati.back().testo);
+    ASSERT_EQ(w->TabSet1->count(), 4);
+    // Member -> its first rows, as the window shows them.
+    struct TCaso {
+        const char* membro;
+        std::vector<std::pair<std::string, std::string>> righe;
+    };
+    const TCaso casi[] = {
+        {"Men. SX", {{"Balcone Trave", std::to_string(trave(1, 2))}, {"Fili", "1, 2"}}},
+        {"Campata 2", {{"Maglia", "1"}, {"Fili", "1, 2, 5, 4"}}},
+        {"Campata 3", {{"Maglia", "3"}, {"Fili", "4, 5, 8, 7"}}},
+        {"Men. DX", {{"Balcone Trave", std::to_string(trave(7, 8))}, {"Fili", "7, 8"}}},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto& c = casi[k];
+        SCOPED_TRACE(c.membro);
+        EXPECT_EQ(w->TabSet1->tabText(k).toStdString(), c.membro);
+        const int g = RigaFinestra(*w, c.membro);
+        ASSERT_GE(g, 0);
+        const auto figli = w->Righe().Figli(g);
+        ASSERT_GT(figli.size(), c.righe.size());
+        for (std::size_t i = 0; i < c.righe.size(); ++i) {
+            const auto& riga = w->Righe().Righe[static_cast<std::size_t>(figli[i])];
+            EXPECT_EQ(riga.Didascalia, c.righe[i].first);
+            EXPECT_EQ(riga.Valore, c.righe[i].second);
+            EXPECT_EQ(w->Righe().SezioneRiga(figli[i]), k + 1);
+            // As drawn: caption and value in the tree.
+            auto* it = w->Voce(figli[i]);
+            ASSERT_NE(it, nullptr);
+            EXPECT_EQ(it->text(0).toStdString(), c.righe[i].first);
+            EXPECT_EQ(it->text(1).toStdString(), c.righe[i].second);
+        }
+        // A cantilever crosses no floor panel.
+        if (c.righe.front().first != "Maglia")
+            EXPECT_LT(RigaFinestra(*w, std::string(c.membro) + "/Maglia"), 0);
+    }
+    // Each cantilever, 150 cm under a uniform load, holds to statics
+    // (riferimenti/balcone_statica.py): at mid length M = V L / 4; its
+    // fixed section stands at the face of the 30 cm beam, 1.35 m from the
+    // tip, where the shear is 1.35 / 0.75 = 1.8 times that at mid length.
+    auto valore = [&](const std::string& percorso) {
+        auto* v = VoceFinestra(*w, percorso);
+        EXPECT_NE(v, nullptr) << percorso;
+        return v ? std::fabs(v->text(1).toDouble()) : 0.0;
+    };
+    ASSERT_EQ(e.Modello.EditorTipologie.Tipologia(e.Modello.GestioneAste.getAsta1(1, trave(1, 2)).Sezione).D[1], 30.0f);
+    for (const auto& [membro, incastro] :
+         {std::pair<std::string, std::string>{"Men. SX", "Estremo finale"}, {"Men. DX", "Estremo iniziale"}}) {
+        SCOPED_TRACE(membro);
+        const double vMez = valore(membro + "/Slv/Taglio/Mezzeria/Vsdxz [daN]");
+        const double mMez = valore(membro + "/Slv/Flessione Composta/Mezzeria/MsdXZ [daNm]");
+        ASSERT_GT(vMez, 0.0);
+        EXPECT_NEAR(mMez, 0.375 * vMez, 0.02);
+        EXPECT_NEAR(valore(membro + "/Slv/Taglio/" + incastro + "/Vsdxz [daN]"), 1.8 * vMez, 0.02);
+    }
+    // The least height asked of the floor: each member's clear span as the
+    // check takes it, less half the 30 cm beam it rests on at each support
+    // (never the 500 cm the record keeps for the beam's line): 150 - 15 =
+    // 135 cm for a cantilever, 450 - 15 - 15 = 420 cm for a span, over 25.
+    {
+        const auto pref = checkdata::PreferenzeVerifiche();
+        checkdata::PreferenzeVerifiche().Slu.Stc.ControllaHMin = true;
+        auto* wg = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, indice, e.Base, e.Modello, &ospite));
+        checkdata::PreferenzeVerifiche() = pref;
+        ASSERT_NE(wg, nullptr);
+        const std::tuple<const char*, const char*, const char*> geometria[] = {
+            {"Men. SX", "135.00", "5.40"}, {"Campata 2", "420.00", "16.80"},
+            {"Campata 3", "420.00", "16.80"}, {"Men. DX", "135.00", "5.40"}};
+        for (const auto& [membro, lc, hmin] : geometria) {
+            SCOPED_TRACE(membro);
+            const std::string g = std::string(membro) + "/Geometria/";
+            ASSERT_NE(VoceFinestra(*wg, g + "Lc [cm]"), nullptr);
+            EXPECT_EQ(VoceFinestra(*wg, g + "Lc [cm]")->text(1).toStdString(), lc);
+            EXPECT_EQ(VoceFinestra(*wg, g + "H min [cm]")->text(1).toStdString(), hmin);
+        }
+        w = wg;
+    }
+    EXPECT_TRUE(d.mostrati.empty());
+    w->TabSet1->setCurrentIndex(0);
+    for (auto* it = w->Voce(RigaFinestra(*w, "Men. SX")); it; it = it->parent())
+        it->setExpanded(true);
+    QApplication::processEvents();
+    fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
+    EXPECT_TRUE(w->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "striscia_sbalzi.png").string())));
     w->hide();
 }
 

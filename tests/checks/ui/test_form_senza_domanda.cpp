@@ -121,8 +121,11 @@ TEST(FormSenzaDomanda, StrisciaGeometriaAltezzaMinima)
     auto& s = *st.Record;
     s.NAste = 1;
     s.numAppoggi = 2;
-    s.appoggi[1].Larghezza = 30;
-    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 40;
+    // The supports' lines 500 cm long; the beams on them 30 and 40 cm wide
+    // (the widths the check takes from the model).
+    s.appoggi[1].Larghezza = 500;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400, s.appoggi[2].Larghezza = 500;
+    st.LarghezzeAppoggi = {0, 30, 40};
     s.Htravetto = 16;
     s.EsitoVerifica = checkdata::EV_KO;
     st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();

@@ -3,7 +3,7 @@
 // program: a look at the windows for developers.
 //
 //     movra_finestre_risultati_esempio [trave|trave-esercizio|pilastro-torsione|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|parete-ca-esercizio|
-//                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
+//                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|solaio-sbalzi|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
 //                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro|
@@ -40,7 +40,9 @@
 // framed and the walls example docked side by side in the results frame;
 // "muratura" a wall of
 // the masonry example; "platea" the raft of the example of walls on a
-// raft; "solaio" a floor strip and "nodo" a beam-column joint of the
+// raft; "solaio" a floor strip ("solaio-sbalzi" the storey 1 strip of
+// bays 1-2, 4-5, 7-8 given a 150 cm cantilever at each end before the
+// calculation) and "nodo" a beam-column joint of the
 // framed example; "plinto" a direct plinth under a single column (the
 // examples have none); "balcone" a balcony on a beam of the framed example;
 // "tamponamento" an infill record of two pieces, one failed (the run does
@@ -306,6 +308,21 @@ int main(int argc, char** argv)
         c.LatoDx.G1 = 150, c.LatoDx.G2 = 200, c.LatoDx.Q = 400;
         m.InserisciCarico(c, 1);
     }
+    if (tipo == "solaio-sbalzi") {
+        // The storey 1 strip across the bays 1-2, 4-5, 7-8 with a 150 cm
+        // cantilever at each end: the outer side of its end loads.
+        for (int n = 1; n <= m.Carichi.numElementi(1); ++n) {
+            auto c = m.Carichi.getCarico(n, 1);
+            const bool inizio = c.Filo1 == 1 && c.Filo2 == 2, fine = c.Filo1 == 7 && c.Filo2 == 8;
+            if (!inizio && !fine)
+                continue;
+            auto& l = inizio ? c.LatoSx : c.LatoDx;
+            l.Sporto1 = l.Sporto2 = 150;
+            l.TipoSolaio = 1;
+            l.G1 = 250, l.G2 = 150, l.Q = 400;
+            m.Carichi.Sostituisci(1, n, c, 0, true);
+        }
+    }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto" &&
         tipo != "dominio-slc" && tipo != "dominio-sld-res")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
@@ -407,6 +424,21 @@ int main(int argc, char** argv)
         // The balcony of the load put on beam 1-4 before the calculation,
         // made and checked by the run itself.
         elemento = 1;
+    } else if (tipo == "solaio-sbalzi") {
+        // The strip of storey 1 that took both cantilevers.
+        checkdata::ImpostaNomeFileTmp(base);
+        for (int k = 0; k < 60; ++k) {
+            try {
+                const auto st = checks::LeggiStrisciaRisultati(base, k);
+                if (st.Record->Piano == 1 && st.Record->sbalzi[1].Esiste && st.Record->sbalzi[2].Esiste) {
+                    elemento = k + 1;
+                    break;
+                }
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+        std::cout << "striscia " << elemento << " con due sbalzi\n";
     } else if (tipo == "pilastro-composto") {
         // The check input a run would write for the section type (its
         // picture and its "Verifica" read it), two actions at the head:
@@ -478,6 +510,7 @@ int main(int argc, char** argv)
         auto c = checks::LeggiColonnaRisultati(base, 0);
         auto cc = std::make_unique<checkdata::TColonna>();
         cc->Filo = c->Filo, cc->Piano = c->Piano, cc->Luce = c->Luce;
+        cc->Nt = c->Nt, cc->PNt = c->PNt, cc->Np = c->Np, cc->PNp = c->PNp, cc->Tipologia = c->Tipologia;
         cc->Mater = checkdata::MatCA;
         cc->Mat_CA.SezComp = true;
         std::memcpy(cc->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(),
@@ -913,7 +946,7 @@ int main(int argc, char** argv)
                         ? F::Colonne
                     : pareti || tipo == "muratura" || tipo == "muratura-armata"               ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
-                    : tipo == "solaio"                                                        ? F::Solai
+                    : tipo == "solaio" || tipo == "solaio-sbalzi"                             ? F::Solai
                     : tipo == "nodo" || tipo == "nodo-t" || nodoTubo                          ? F::NodiStru
                     : tipo == "plinto"                                                        ? F::Plinti
                     : tipo == "balcone"                                                       ? F::Balconi

@@ -41,6 +41,13 @@ print(f"mid length: V/V_end = {v_mez / v_inc:.6f}, M/M_end = {m_mez / m_inc:.6f}
 atteso("M/V", m_inc / v_inc, 0.75, 1e-6)
 atteso("V/V_end", v_mez / v_inc, 0.5, 1e-6)
 atteso("M/M_end", m_mez / m_inc, 0.25, 1e-6)
+# A floor strip's cantilever of the same 150 cm under a uniform load: at mid
+# length M = V L / 4; its fixed section at the face of a 30 cm beam, 1.35 m
+# from the tip, takes 1.35 / 0.75 times the mid-length shear.
+v_faccia, _ = taglio_momento(L - 0.30 / 2)
+print(f"strip cantilever: M/V at mid length = {m_mez / v_mez:.6f} m, V_face/V_mid = {v_faccia / v_mez:.6f}")
+atteso("M/V mid", m_mez / v_mez, 0.375, 1e-6)
+atteso("V_face/V_mid", v_faccia / v_mez, 1.8, 1e-6)
 # The window of the run's balcony (Slv group): V_end 988.48 daN gives
 # M_end 741.36 daNm, V_mid 494.24 daN, M_mid 185.34 daNm, as it shows.
 print(f"V_end 988.48 daN: M_end {0.75 * 988.48:.2f} daNm, V_mid {0.5 * 988.48:.2f} daN, "
