@@ -547,6 +547,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             for (std::size_t k = 0; k < 2; ++k) {
                 auto& q = f.ForzeColonna[k];
                 q.N = r.Leggi<float>(R::ColonnaNmin + 4 * k) * 10.0;
+                q.Nmax = r.Leggi<float>(R::ColonnaNmax + 4 * k) * 10.0;
                 q.M = r.Leggi<float>(R::ColonnaM1 + 4 * k) * 1e4;
                 q.Mdebole = r.Leggi<float>(R::ColonnaM2 + 4 * k) * 1e4;
                 q.V = r.Leggi<float>(R::ColonnaT1 + 4 * k) * 10.0;
@@ -1760,22 +1761,26 @@ void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
     auto& r = d.DatiTM;
     for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
         r.Scrivi<uint8_t>(o, 0);
+    for (std::size_t o = R::ColonnaNmax; o < R::FineColonnaNmax; ++o)
+        r.Scrivi<uint8_t>(o, 0);
     r.Scrivi<uint8_t>(R::ColonnaInterrotta, d.Selez.Pil.Num < 2 ? 1 : 0);
     for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
         const auto& col = d.Selez.Pil.Elem[k];
         // A third column at one node (none in a frame) adds to the second.
         const std::size_t i = k == 1 ? 0 : 4;
         float Nmin = r.Leggi<float>(R::ColonnaNmin + i), M1 = r.Leggi<float>(R::ColonnaM1 + i),
-              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i);
+              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i),
+              Nmax = r.Leggi<float>(R::ColonnaNmax + i);
         auto misto1 = col.Soll.n, misto2 = col.Soll.p;
         misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
         misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
         for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
             const auto g = d.ConverteSollecitazioniOLD(col, s);
-            Nmin = std::min(Nmin, g.SN);
+            Nmin = std::min(Nmin, g.SN), Nmax = std::max(Nmax, g.SN);
             M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2)), T1 = std::max(T1, std::abs(g.T1));
         }
         r.Scrivi<float>(R::ColonnaNmin + i, Nmin);
+        r.Scrivi<float>(R::ColonnaNmax + i, Nmax);
         r.Scrivi<float>(R::ColonnaM1 + i, M1);
         r.Scrivi<float>(R::ColonnaM2 + i, M2);
         r.Scrivi<float>(R::ColonnaT1 + i, T1);

@@ -603,21 +603,24 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
 }
 
 // The column's own forces at the node go with the joint and into the
-// design (flangia_ala_colonna_rinforzi.py): the column below at 0.9 fy
-// takes stiffeners; a beam on the other flange turning the other way and
-// the columns' shears take a web plate; at 60 kN·m each way nothing holds.
+// design (flangia_ala_colonna_rinforzi.py, trazione_colonna.py): the column
+// below bent to 0.9 fy at the web's root radius takes stiffeners; a beam
+// on the other flange turning the other way and the columns' shears take a
+// web plate; at 60 kN·m each way nothing holds; the column below pulled at
+// 0.8 fy cuts the panel to 0.6 of its plastic shear: stiffeners.
 TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
 {
     const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
     const struct {
-        float N, Tc, M, Maltra;
+        float N, Tc, Mc, M, Maltra;
         bool verificato;
         int32_t spessore;
         float costole, piatto, gola, lunghezza;
         double VwpEd;
-    } casi[] = {{static_cast<float>(-0.9 * 275 * A / 10), 0, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
-                {0, 2000, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
-                {0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0}};
+    } casi[] = {{0, 0, 1296400, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
+                {0, 2000, 0, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
+                {0, 0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0},
+                {static_cast<float>(0.8 * 275 * A / 10), 0, 0, 500000, 0, true, 12, 12, 0, 0, 0, 172.83e3}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -639,7 +642,7 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         }
         ASSERT_GT(i1, 0);
         // The lower column carries the axial force; both the shears.
-        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, 0);
+        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, k.Mc);
         t.Forze(d.Selez.Pil.Elem[2], 0, 0, k.Tc, 0);
         TDialoghi dl;
         TCasoUnione c;
@@ -661,6 +664,8 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmin), std::min(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmax), std::max(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaM1), std::abs(k.Mc) / 100);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaT1 + 4), k.Tc);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), k.costole);
@@ -672,8 +677,13 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         TEsitoUnione e;
         std::string motivo;
         EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
-        // A record of before, without the column's forces, is designed
-        // again only from the model.
+        // A record of before, without the column's forces or with them
+        // but its greatest axial force, is designed again only from the
+        // model.
+        r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0x31414C46);
+        EXPECT_FALSE(CalcolaParticolare(d, u, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo,
+                  "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
         r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
         EXPECT_FALSE(CalcolaParticolare(d, u, false));
         EXPECT_EQ(d.EsitoCaso.Motivo,

@@ -417,7 +417,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const bool anima = colonna && d.SullAnima;
     const auto forzeValide = [&] {
         for (const auto& f : d.ForzeColonna)
-            if (!std::isfinite(f.N) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) || !std::isfinite(f.M) ||
+            if (!std::isfinite(f.N) || !std::isfinite(f.Nmax) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) ||
+                !std::isfinite(f.M) ||
                 !std::isfinite(f.Mdebole) || !std::isfinite(f.V))
                 return false;
         return std::isfinite(d.MAltraMax) && std::isfinite(d.MAltraMin) && d.MAltraMax >= d.MAltraMin;
@@ -478,7 +479,17 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     if (colonna) {
         const double A = 2 * c.b * c.tf + (c.h - 2 * c.tf) * c.tw + (4 - kPiGreco) * c.r * c.r;
         Avc = std::max(A - 2 * c.b * c.tf + (c.tw + 2 * c.r) * c.tf, (c.h - 2 * c.tf) * c.tw);
-        VwpNudo = 0.9 * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
+        // The 0.9 of 6.2.6.1(2) allows for the column's longitudinal
+        // stress; a column pressed or pulled beyond it (mean stress over
+        // 0.436 fy) has its web's shear cut by the yield criterion
+        // (EN 1993-1-1 6.2.1(5)), sqrt(1 - (sigma / fy)^2), the larger of its
+        // least and greatest axial force.
+        for (const auto& f : d.ForzeColonna)
+            r.SigmaMediaColonna =
+                std::max({r.SigmaMediaColonna, -f.N / A, std::max(f.N, f.Nmax) / A});
+        r.FattorePannello =
+            std::min(0.9, std::sqrt(std::max(1 - std::pow(r.SigmaMediaColonna / d.fyColonna, 2), 0.0)));
+        VwpNudo = r.FattorePannello * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
         dwc = c.h - 2 * (c.tf + c.r);
         // The web's checks hold for a web not slenderer than 69 epsilon
         // (6.2.6.1(1)); rolled columns are far within it.
@@ -492,13 +503,20 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         // force at its worst; kwc 1 up to 0.7 fy, then 1.7 - sigma / fy.
         const double Iy = (c.b * std::pow(c.h, 3) - (c.b - c.tw) * std::pow(c.h - 2 * c.tf, 3)) / 12;
         const double Iz = (2 * c.tf * std::pow(c.b, 3) + (c.h - 2 * c.tf) * std::pow(c.tw, 3)) / 12;
-        for (const auto& f : d.ForzeColonna)
-            r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + f.M * (c.h / 2 - c.tf - c.r) / Iy +
-                                                          f.Mdebole * (c.tw / 2) / Iz);
+        // The same at its greatest tension (the greatest axial force, not
+        // below the least), which the web bent out of its plane feels as
+        // much as a compression.
+        for (const auto& f : d.ForzeColonna) {
+            const double flessione = f.M * (c.h / 2 - c.tf - c.r) / Iy + f.Mdebole * (c.tw / 2) / Iz;
+            r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + flessione);
+            r.SigmaTrazioneColonna =
+                std::max(r.SigmaTrazioneColonna, std::max({f.N, f.Nmax, 0.0}) / A + flessione);
+        }
         r.kwc = r.SigmaColonna <= 0.7 * d.fyColonna ? 1.0 : std::max(1.7 - r.SigmaColonna / d.fyColonna, 0.0);
         if (anima) {
             r.kwc = 1;
-            r.kSigmaAnima = std::max(1 - std::pow(r.SigmaColonna / d.fyColonna, 2), 0.0);
+            const double sigma = std::max(r.SigmaColonna, r.SigmaTrazioneColonna);
+            r.kSigmaAnima = std::max(1 - std::pow(sigma / d.fyColonna, 2), 0.0);
             r.LuceAnima = c.h - 2 * c.tf;
         }
     }
@@ -636,7 +654,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double ts = spessoreRinforzo(std::max(c.tw, bs / (40 * std::sqrt(235 / d.fyColonna))));
             if (ts <= 0)
                 continue;
-            VwpRd += 0.9 * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
+            VwpRd += r.FattorePannello * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
             r.tPiattoAnima = ts, r.bPiattoAnima = bs;
             // Its fillets round its edges take its share of the panel's
             // shear, by the share of the shear area it adds, bs twc / Avc,

@@ -363,13 +363,18 @@ struct TDatiFlangia {
     // The column's own forces at the node, below and above it (a column
     // that ends there: zeros): the least axial force (N, tension
     // positive), the moments' sizes about its strong and weak axis (N·mm),
-    // the shear's size in the web's plane (N). Each is the worst of the
-    // combinations, taken together: the web's compressive stress at its
-    // root radius from them bounds every combination's and reduces the web
-    // in compression (kwc, 6.2.6.2(2)); the shears' sizes added bound the
+    // the shear's size in the web's plane (N), the greatest axial force
+    // (N, tension positive; below the least taken as the least). Each is
+    // the worst of the combinations, taken together: the web's compressive
+    // stress at its root radius from them bounds every combination's and
+    // reduces the web in compression (kwc, 6.2.6.2(2)); the larger of that
+    // and the tensile stress there reduces the web bent out of its plane;
+    // the larger mean stress of the two axial forces reduces the panel in
+    // shear where the 0.9 of 6.2.6.1(2) no longer covers it (the yield
+    // criterion of EN 1993-1-1 6.2.1(5)); the shears' sizes added bound the
     // column's share of the panel's shear (5.3(3)).
     struct TForzeColonna {
-        double N = 0, M = 0, Mdebole = 0, V = 0;
+        double N = 0, M = 0, Mdebole = 0, V = 0, Nmax = 0;
     };
     std::array<TForzeColonna, 2> ForzeColonna{};
     // A beam on the column's other flange: its moment's largest and least
@@ -399,7 +404,8 @@ struct TDatiFlangia {
     // under the compressed flange the flange's width by its thickness,
     // fillets and the plate's spread (tf + 2 sqrt2 af + 2 tp). The web's
     // moment mpl = tw^2 fy / 4 gamma_M0 is reduced by the column's own
-    // stress, k = 1 - (sigma / fy)^2 (sigma as for kwc); the bolts punch
+    // stress, k = 1 - (sigma / fy)^2 (sigma the larger of the compressive
+    // stress of kwc and the tensile one); the bolts punch
     // through the web (Table 3.4). No stiffeners or web plate are tried.
     // A column that ends at the node (`ColonnaInterrotta`, its end's place
     // not known) is taken with its web's free edge right by each patch: the
@@ -415,6 +421,10 @@ struct TFlangia : TEsitoProgetto {
     // The web's compressive stress at its root radius (N/mm²) with its
     // kwc, beta of the panel, the panel's shear (N) with its lever arm.
     double SigmaColonna = 0, kwc = 1, Beta = 1, VwpEd = 0, zPannello = 0;
+    // The web's tensile stress at its root radius, the larger mean axial
+    // stress of the column (N/mm², its size) and the factor in place of the
+    // panel's 0.9 (at most 0.9: sqrt(1 - (sigma / fy)^2)).
+    double SigmaTrazioneColonna = 0, SigmaMediaColonna = 0, FattorePannello = 0.9;
     // The column's transverse stiffeners, a pair at each beam flange (0:
     // none): thickness, width, corner snip over the root radius, fillets'
     // throat (mm), their resistance in compression and in tension (N).

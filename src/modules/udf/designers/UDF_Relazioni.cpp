@@ -298,8 +298,11 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                                       : "") +
                  "; un bullone da solo col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") + " π mpl = " +
                  F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nell'anima");
-            Riga("Tensione di compressione nell'anima della colonna σ = " + F(p.SigmaColonna, 1) +
-                 " N/mm², mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
+            Riga(std::string(p.SigmaTrazioneColonna > p.SigmaColonna ? "Tensione di trazione"
+                                                                      : "Tensione di compressione") +
+                 " nell'anima della colonna σ = " + F(std::max(p.SigmaColonna, p.SigmaTrazioneColonna), 1) +
+                 " N/mm² (compressione " + F(p.SigmaColonna, 1) + ", trazione " + F(p.SigmaTrazioneColonna, 1) +
+                 " N/mm²), mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
                  F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
                  " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
                  F(p.FcColonna / 1e3) + " kN");
@@ -314,7 +317,12 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));
             Riga("Pannello d'anima della colonna a taglio (5.3, 6.2.6.1): beta = " + F(p.Beta) + ", z = " +
                  F(p.zPannello, 1) + " mm, Vwp,Ed = " + F(p.VwpEd / 1e3) + " kN, Vwp,Rd = " + F(p.VwpRd / 1e3) +
-                 " kN");
+                 " kN" +
+                 (p.FattorePannello < 0.9 - 1e-12
+                      ? "; tensione media della colonna " + F(p.SigmaMediaColonna, 1) +
+                            " N/mm², il fattore 0,9 ridotto a √(1 − (σ / fy)²) = " + F(p.FattorePannello, 3) +
+                            " (EN 1993-1-1 6.2.1(5))"
+                      : std::string()));
             if (costole)
                 Riga("Costole trasversali della colonna: due coppie di piatti " + Mm(p.bIrrigidimenti) + " x " +
                      Mm(p.tIrrigidimenti) + " mm alle ali della trave, smussate di " + Mm(p.SmussoIrrigidimenti) +

@@ -594,6 +594,8 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     }
     // 62 kN m at 0.8 fy: 15 mm held the web's compression unreduced
     // (62.552 kN m); kwc 0.9 cuts it to 207.99 kN and the rows to 61.949.
+    // The mean stress 0.8 fy cuts the panel's 0.9 to 0.6 (164.04 kN bare,
+    // under 62e6 / z): a web plate, 243.07 kN.
     auto d = giunto(62e6);
     ASSERT_TRUE(ProgettaFlangia(d).Verificato());
     EXPECT_DOUBLE_EQ(ProgettaFlangia(d).Spessore, 15);
@@ -603,19 +605,36 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     ASSERT_TRUE(p.Verificato()) << p.Messaggio;
     EXPECT_DOUBLE_EQ(p.Spessore, 20);
     EXPECT_NEAR(p.MRd / 1e6, 62.357, 5e-4);
+    EXPECT_NEAR(p.FattorePannello, 0.6, 1e-12);
+    EXPECT_NEAR(p.SigmaMediaColonna, 220.0, 1e-9);
+    EXPECT_NEAR(p.VwpRd / 1e3, 243.07, 0.005);
     EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
-    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 8);
     d.Spessori = {15};
     d.Rinforzi = false;
     p = ProgettaFlangia(d);
+    EXPECT_EQ(p.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(p.FcColonna / 1e3, 207.99, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 164.04, 0.005);
+    // The same stress at the root radius by the column's strong-axis
+    // moment (no axial force, the panel's 0.9 kept): kwc alone cuts the
+    // rows to 61.949 kN m.
+    const double Iy = (200 * std::pow(190.0, 3) - 193.5 * std::pow(170.0, 3)) / 12;
+    d.ForzeColonna[0] = {0, 220 * Iy / 67, 0, 0};
+    p = ProgettaFlangia(d);
     EXPECT_EQ(p.Errore, ERR_NessunoSpessoreFlangia);
+    EXPECT_NEAR(p.kwc, 0.9, 1e-9);
     EXPECT_NEAR(p.FcColonna / 1e3, 207.99, 0.005);
     EXPECT_NEAR(p.MRd / 1e6, 61.949, 5e-4);
-    // 60 kN m at 0.9 fy: no bare plate holds (30 mm: 57.325 kN m); two
-    // pairs of stiffeners 95 x 12, snipped 18, fillets 7, take the web's
-    // compression and tension (484.00 kN each way): 15 mm, 62.552 kN m.
+    // 60 kN m with the web at 0.9 fy at its root radius by the column's
+    // strong-axis moment (129.64 kN m, the panel's 0.9 kept): no bare
+    // plate holds (30 mm: 57.325 kN m); two pairs of stiffeners 95 x 12,
+    // snipped 18, fillets 7, take the web's compression and tension
+    // (484.00 kN each way): 15 mm, 62.552 kN m.
+    const double My09 = 247.5 * Iy / 67;
+    EXPECT_NEAR(My09 / 1e6, 129.64, 0.005);
     d = giunto(60e6);
-    d.ForzeColonna[0].N = -0.9 * 275 * A;
+    d.ForzeColonna[0].M = My09;
     d.Spessori = {30};
     d.Rinforzi = false;
     EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 57.325, 5e-4);
@@ -708,6 +727,97 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     EXPECT_EQ(p.Messaggio, TestoErrore(ERR_PannelloColonna) + " (taglio 414,79 kN, resistenza 382,71 kN)");
     EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
     EXPECT_NEAR(p.VwpRd / 1e3, 246.07, 0.005);
+}
+
+// A column in tension behind a beam's end plate (trazione_colonna.py,
+// flangia_ala_colonna_rinforzi.py): its greatest axial force bends the web
+// out of its plane as a compression does and cuts the panel's shear.
+TEST(UdfDesigners, FlangiaSuColonnaTesa)
+{
+    // On a HEB 300's web, the column pulled by 800 kN (its least axial
+    // force 0), 61 kN m: k = 0.962 as for 800 kN of compression, 15 mm
+    // (65.224 kN m); the tension left out, 12 mm held (62.155, with it
+    // 60.082).
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia w;
+    w.Trave = Ipe300();
+    w.Colonna = Heb300;
+    w.SullAnima = true;
+    w.M = 61e6, w.V = 100e3;
+    auto p = ProgettaFlangia(w);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.MRd / 1e6, 62.155, 5e-4);
+    w.ForzeColonna[0].Nmax = 800e3;
+    p = ProgettaFlangia(w);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.MRd / 1e6, 65.224, 5e-4);
+    EXPECT_DOUBLE_EQ(p.SigmaColonna, 0);
+    EXPECT_NEAR(p.SigmaTrazioneColonna, 53.6633, 5e-4);
+    EXPECT_NEAR(p.kSigmaAnima, 0.961921, 5e-6);
+    TDatiFlangia w12 = w;
+    w12.Spessori = {12};
+    EXPECT_NEAR(ProgettaFlangia(w12).MRd / 1e6, 60.082, 5e-4);
+    // The tension above the node, or given only as a least force that is
+    // already a tension, counts the same.
+    TDatiFlangia sopra = w;
+    sopra.ForzeColonna[0].Nmax = 0;
+    sopra.ForzeColonna[1].N = 800e3;
+    EXPECT_NEAR(ProgettaFlangia(sopra).kSigmaAnima, 0.961921, 5e-6);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima_tesa.rtf", w, p));
+    auto rel = Paragrafi(dir / "flangia_anima_tesa.rtf");
+    EXPECT_TRUE(Contiene(rel, "Tensione di trazione nell'anima della colonna σ = 53,7 N/mm² (compressione 0,0, "
+                              "trazione 53,7 N/mm²), mpl ridotto di k = 1 − (σ / fy)² = 0,962"));
+    // On a HEA 200's flange, the column pulled at 0.8 fy, 50 kN m: kwc 1,
+    // the panel's 0.9 cut to 0.6, 164.04 kN under 172.83: stiffeners
+    // (182.15 kN), 12 mm, 52.160 kN m; the tension left out, bare 12 mm.
+    const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Hea200;
+    f.M = 50e6, f.V = 100e3;
+    p = ProgettaFlangia(f);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    f.ForzeColonna[0].Nmax = 0.8 * 275 * A;
+    p = ProgettaFlangia(f);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.kwc, 1);
+    EXPECT_NEAR(p.FattorePannello, 0.6, 1e-12);
+    EXPECT_NEAR(p.VwpEd / 1e3, 172.83, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 182.15, 0.005);
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    EXPECT_NEAR(p.MRd / 1e6, 52.160, 5e-4);
+    TDatiFlangia nudo = f;
+    nudo.Rinforzi = false;
+    const auto q = ProgettaFlangia(nudo);
+    EXPECT_EQ(q.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(q.VwpRd / 1e3, 164.04, 0.005);
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala_tesa.rtf", f, p));
+    rel = Paragrafi(dir / "flangia_ala_tesa.rtf");
+    EXPECT_TRUE(Contiene(rel, "Vwp,Ed = 172,83 kN, Vwp,Rd = 182,15 kN; tensione media della colonna 220,0 N/mm², il "
+                              "fattore 0,9 ridotto a √(1 − (σ / fy)²) = 0,600 (EN 1993-1-1 6.2.1(5))"));
+    for (const auto& foglio : DisegnaFlangia(dir / "FlangiaAlaColonnaTesa", f, p)) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // 60 kN m with the column pressed at 0.9 fy: the panel's 0.9 cut to
+    // 0.436, 194.69 kN with stiffeners and web plate, under 207.40: refused.
+    TDatiFlangia c09 = f;
+    c09.M = 60e6;
+    c09.ForzeColonna[0] = {-0.9 * 275 * A, 0, 0, 0};
+    const auto r = ProgettaFlangia(c09);
+    EXPECT_EQ(r.Errore, ERR_PannelloColonna);
+    EXPECT_NE(r.Messaggio.find("(taglio 207,40 kN, resistenza 194,69 kN)"), std::string::npos) << r.Messaggio;
 }
 
 TEST(UdfDesigners, PiastraDiBase)
