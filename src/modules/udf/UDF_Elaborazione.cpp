@@ -71,6 +71,8 @@ constexpr const char* kFlangiaSoloDoppioT =
 constexpr const char* kFlangiaAnimaDueTravi =
     "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della colonna, che la flangia di una trave "
     "sola non porta (servono le flange sulle due facce)";
+constexpr const char* kFlangeAnimaDueTravi =
+    "Flange sull'anima: servono due travi sulle due facce dell'anima della colonna, una di fronte all'altra";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -113,8 +115,9 @@ bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange.
 bool FlangiaAla(uint8_t c) { return c == 10; }
 // The same on the column's web, between its flanges, with no beam on the
-// web's other face.
-bool FlangiaAnima(uint8_t c) { return c == 11; }
+// web's other face (11), or with a like beam there and its like plate,
+// the bolts through both plates and the web (13).
+bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13; }
 bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c); }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
@@ -562,6 +565,24 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
+        if (c == 13) {
+            // The two plates alike, each for the larger of the two beams'
+            // moments (the second beam's forces are the record's second
+            // block, in the same sense: a hogging moment of both is of one
+            // sign); the web for their difference at the worst pairing.
+            const auto m2 = r.Estremo(2, F_M1);
+            const double piu2 = std::max({m.Massimo, m2.Massimo, 0.0}),
+                         meno2 = std::max({-m.Minimo, -m2.Minimo, 0.0});
+            f.M = std::max(piu2, meno2) * 1e4;
+            f.Mopposto = std::min(piu2, meno2) * 1e4;
+            f.MSquilibrio = std::max(std::abs(m.Massimo - m2.Minimo), std::abs(m.Minimo - m2.Massimo)) * 1e4;
+            const double V1 = f.V, V2 = r.Estremo(2, F_T1).Grandezza() * 10;
+            f.V = std::max(V1, V2), f.VAltra = std::min(V1, V2);
+            const double N2 = Grande(r.Estremo(2, F_SN)) * 10;
+            if (std::abs(N2) > std::abs(f.N))
+                f.N = N2;
+            f.DueLati = true;
+        }
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -1927,7 +1948,18 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
-    // Two beams on the one design: each beam's forces, on one profile.
+    const uint8_t caso = d.DatiTM.Caso();
+    // The plates on the web's two faces: a second beam facing the first.
+    if (caso == 13) {
+        const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+        if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
+            d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
+            vantor::dialoghi().Messaggio(kFlangeAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+    }
+    // Two beams on the one design: each beam's forces, on one profile; on
+    // the web's two faces each its own (the web takes their difference).
     if (c.AstaPri2 > 0) {
         const auto& t2 = d.Selez.Trv.Elem[c.AstaPri2];
         if (t2.Tip != t1.Tip) {
@@ -1935,15 +1967,14 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
             vantor::dialoghi().Messaggio(kSezioniDiverse, vantor::TTipoMessaggio::Avviso);
             return false;
         }
-        d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
+        d.DatiOld_AssegnaSollecitazioniAsta(caso == 13 ? 2 : 1, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
     // A plate on one face of the column's web: a beam on the other face,
     // whatever joint it gets, loads the same web.
-    const uint8_t caso = d.DatiTM.Caso();
     // The end plate on the web is designed for the web bent by its beam
     // alone: a beam on the web's other face too is refused, not left out.
-    if (FlangiaAnima(caso)) {
+    if (caso == 11) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         bool altra = c.AstaPri2 > 0;
         for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)

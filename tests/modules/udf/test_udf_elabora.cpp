@@ -762,6 +762,79 @@ TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
     }
 }
 
+// Two IPE 300 on the two faces of a HEB 300's web, 80 and 40 kN·m of the
+// same sense, 100 kN each, the column pressed by 800 kN
+// (flange_anima_colonna.py): 15 mm plates, the web for the 40 kN·m of
+// unbalance; both beams stop at their plates; without the second beam the
+// kind is refused.
+TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
+{
+    for (const bool seconda : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b2 = t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, 800000);
+            else if (e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 10000, 400000);
+        }
+        ASSERT_GT(i1, 0);
+        ASSERT_GT(i2, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_13, c.Direzione = 3, c.AstaPri1 = i1, c.AstaPri2 = seconda ? i2 : 0;
+        ASSERT_EQ(d.CalcolaCaso(c), seconda) << d.EsitoCaso.Motivo;
+        if (!seconda) {
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flange sull'anima: servono due travi sulle due facce dell'anima della "
+                                          "colonna, una di fronte all'altra");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0].Sollecitazione / 1e6, 80, 1e-6);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 93.045, 5e-4);
+        EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, 0.528541, 5e-6);
+        EXPECT_EQ(v[4].Nome, "Squilibrio dei momenti sull'anima della colonna");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e6, 40, 1e-6);
+        EXPECT_NEAR(v[4].Resistenza / 1e6, 65.224, 5e-4);
+        const int32_t u = d.Nodo(n).VetUnioni[3].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_13);
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 1);
+        // Both beams end at their plates' backs, half the web from the node.
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0.55f + 1.5f);
+        EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 0.55f + 1.5f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flange_anima.rtf", dir / "flange_anima", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the

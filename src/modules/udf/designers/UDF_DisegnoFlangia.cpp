@@ -38,10 +38,11 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // the left (each beam shown 300 long), the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300;
     const auto& c = d.Colonna;
-    const bool colonna = c.h > 0, anima = colonna && d.SullAnima;
+    const bool colonna = c.h > 0, anima = colonna && d.SullAnima, dueLati = anima && d.DueLati;
     // On its web the column shows its web edge on and its near flange
-    // face on, half its width beyond the web.
-    const double lColonna = anima ? c.tw + c.b / 2 : colonna ? c.h : 0.0;
+    // face on, half its width beyond the web; with a beam on each face the
+    // other beam and its plate beyond the web.
+    const double lColonna = dueLati ? c.tw + tp + lTrave : anima ? c.tw + c.b / 2 : colonna ? c.h : 0.0;
     const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, lColonna) + 200;
     const double X = xFronte + bp, Y = hp + 140;
     // On a column: its stiffeners and web plate, if any, and below the
@@ -72,6 +73,14 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.tw, yb, "PROFILO");
         rettangolo(xc + c.tw / 2 - c.b / 2, ya, xc + c.tw / 2 + c.b / 2, yb, "PROFILO");
+        if (dueLati) {
+            // The other beam and its plate, mirrored beyond the web.
+            const double xa = xc + c.tw + tp, xb = xa + lTrave;
+            rettangolo(xa, 0, xb, t.h, "PROFILO");
+            linea(xa, t.tf, xb, t.tf, "PROFILO");
+            linea(xa, t.h - t.tf, xb, t.h - t.tf, "PROFILO");
+            rettangolo(xc + c.tw, 0, xa, hp, "PIASTRE");
+        }
     } else if (colonna) {
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.h, yb, "PROFILO");
@@ -95,7 +104,7 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         rettangolo(std::min(xc, xa), 0, std::max(xc, xa), hp, "PIASTRE");
     }
     for (const double y : righe)
-        linea(xc - tp - 25, y, xc + (anima ? c.tw : colonna ? c.tf : tp) + 25, y, "BULLONI");
+        linea(xc - tp - 25, y, xc + (dueLati ? c.tw + tp : anima ? c.tw : colonna ? c.tf : tp) + 25, y, "BULLONI");
     // Front view: the plate, the beam's outline on it, the holes.
     const double xm = xFronte + bp / 2;
     rettangolo(xFronte, 0, xFronte + bp, hp, "PIASTRE");
@@ -118,7 +127,11 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     T(MmFoglio(bp), xm, -30);
     T(MmFoglio(hp), xFronte + bp + 35, hp / 2, 90);
     T(MmFoglio(d.w), xm, righe[0] + 28);
-    if (colonna)
+    if (dueLati)
+        T("2 flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
+              " mm, estese sull'ala tesa, sulle due facce dell'anima della colonna " + c.Nome,
+          xc, hp + 95);
+    else if (colonna)
         T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estesa sull'ala tesa, " +
               (anima ? "sull'anima" : "sull'ala") + " della colonna " + c.Nome,
           xc, hp + 95);
@@ -126,8 +139,7 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         T("Flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estese sull'ala tesa",
           xc, hp + 95);
     T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " +
-      MmFoglio(d.w) +
-          " mm",
+      MmFoglio(d.w) + (dueLati ? " mm, passanti per le due flange e l'anima" : " mm"),
       xc, hp + 60);
     T("Vista laterale", xc, yVista);
     double yNota = yVista;

@@ -415,6 +415,12 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
     const bool anima = colonna && d.SullAnima;
+    const bool dueLati = anima && d.DueLati;
+    if ((d.DueLati && !anima) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
+        !std::isfinite(d.VAltra)) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
     const auto forzeValide = [&] {
         for (const auto& f : d.ForzeColonna)
             if (!std::isfinite(f.N) || !std::isfinite(f.Nmax) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) ||
@@ -675,7 +681,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             if (anima) {
                 // The compressed flange's push through the plate on the web.
                 r.FcColonna = toppa(std::min(t.b, bp), t.tf + 2 * std::sqrt(2.0) * d.af + 2 * tp);
-                Fc = std::min(FcTrave, r.FcColonna);
+                // With a beam on each face the two compressed flanges bear
+                // on each other through the web: the web takes only the
+                // unbalance, by its own rows below.
+                Fc = dueLati ? FcTrave : std::min(FcTrave, r.FcColonna);
             } else if (colonna) {
                 const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
                 const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
@@ -697,7 +706,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             };
             double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
             double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
-            if (colonna) {
+            if (colonna && !dueLati) {
                 fr1 = std::min(fr1, Fr1C);
                 fr2 = std::min(fr2, Fr2C);
                 // The group of the two rows on the column (6.2.7.2(9)), and
@@ -705,8 +714,9 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double gruppo = costole ? std::min(GruppoC, FtCostole) : GruppoC;
                 if (fr1 + fr2 > gruppo)
                     fr2 = std::max(gruppo - fr1, 0.0);
-                r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
             }
+            if (colonna)
+                r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
             // The compression flange (and on a column its web in compression
             // and in shear) bounds the sum of the rows.
             if (fr1 > Fc) {
@@ -717,6 +727,21 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             r.Spessore = tp;
             r.Fr1 = fr1, r.Fr2 = fr2;
             r.MRd = fr1 * r.h1 + fr2 * r.h2;
+            if (dueLati) {
+                // The unbalance through the web: at each row the two plates'
+                // difference, at most the larger plate's row, bounded by the
+                // web alone (each row, the two together, the compressed
+                // flange's patch).
+                double w1 = std::min(Fr1C, fr1), w2 = std::min(Fr2C, fr2);
+                if (w1 + w2 > GruppoC)
+                    w2 = std::max(GruppoC - w1, 0.0);
+                if (w1 > r.FcColonna) {
+                    w1 = r.FcColonna, w2 = 0;
+                } else if (w1 + w2 > r.FcColonna) {
+                    w2 = r.FcColonna - w1;
+                }
+                r.MRdAnima = w1 * r.h1 + w2 * r.h2;
+            }
             const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
             // The minor-axis shear across the row, towards the plate's side
             // edge: each bolt end-on at e with its neighbour w away.
@@ -730,14 +755,21 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
             if (anima) {
                 // The shear row's bolts on the column's web, which goes on
-                // past them every way.
+                // past them every way; with a beam on each face both
+                // beams' shears bear on it (the minor-axis shears, either
+                // way, taken as adding too).
                 const auto rc = Rifollamento(b, c.tw, d.fuColonna, 3 * b.d0, 0, 0, d.w);
                 const auto rcH = Rifollamento(b, c.tw, d.fuColonna, 0, d.w, 3 * b.d0, 0);
+                const double Vw = std::abs(d.V) + (dueLati ? d.VAltra : 0.0);
+                const double VFw = d.VFuori * (dueLati ? 2 : 1);
                 if (d.VFuori > 0)
                     r.Verifiche.push_back(Rapporto("Rifollamento dell'anima della colonna",
-                                                   std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+                                                   std::hypot(Vw / 2 / rc.FbRd, VFw / 2 / rcH.FbRd)));
                 else
-                    r.Verifiche.push_back({"Rifollamento dell'anima della colonna", std::abs(d.V) / 2, rc.FbRd, true});
+                    r.Verifiche.push_back({"Rifollamento dell'anima della colonna", Vw / 2, rc.FbRd, true});
+                if (dueLati)
+                    r.Verifiche.push_back({"Squilibrio dei momenti sull'anima della colonna", d.MSquilibrio,
+                                           r.MRdAnima, true, TUnitaVerifica::Momento});
             } else if (colonna) {
                 // The shear row's bolts on the column's flange, which goes on
                 // past them (alpha d by its cap fub/fu or 1), ec from its tips.
@@ -760,7 +792,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // bound; rows 1 and 2 left out, on the safe side, and their
                 // bolts, as many as the shear row's, take the shear.
                 r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
-                if (colonna)
+                if (colonna && !dueLati)
                     r.Fr3 = std::min(r.Fr3, costole ? std::min(Fr3C, FtCostole) : Fr3C);
                 r.MRdOpposto = r.Fr3 * r.h3;
                 r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true,

@@ -412,6 +412,16 @@ struct TDatiFlangia {
     // end region on that side lost, P = 4 mpl (2 eta + 2 sqrt(1 - beta)) /
     // (1 - beta), and a bolt's half fan, 2 pi mpl.
     bool SullAnima = false, ColonnaInterrotta = false;
+    // On the web, a like beam on its other face (`DueLati`) with the same
+    // plate, each bolt through both plates and the web: where the two
+    // beams' moments balance, the bolts hold the plates together and the
+    // web is not bent; the web takes their unbalance `MSquilibrio` (N·mm,
+    // the largest size of the difference of the two beams' moments at the
+    // worst pairing of their extremes) with its yield lines as above, the
+    // plates and bolts each beam's own M; the shear rows bear on the web
+    // with both beams' shears, V and `VAltra` (the other beam's size).
+    bool DueLati = false;
+    double MSquilibrio = 0, VAltra = 0;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -439,6 +449,9 @@ struct TFlangia : TEsitoProgetto {
     // On the column's web: its span between the flanges (mm), the
     // reduction of its moment by the column's stress, a bolt's fan (N).
     double LuceAnima = 0, kSigmaAnima = 1, VentaglioAnima = 0;
+    // With a beam on each face: the web's own resistance to the two beams'
+    // unbalance, its rows bounded by the web alone (N·mm).
+    double MRdAnima = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

@@ -263,7 +263,9 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 {
     const bool colonna = d.Colonna.h > 0;
     const bool anima = colonna && d.SullAnima;
-    if (!Apri(file, anima     ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
+    const bool dueLati = anima && d.DueLati;
+    if (!Apri(file, dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
+                    : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
                               : "Giunto trave-trave con flangia estesa"))
         return false;
@@ -306,6 +308,13 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
                  " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
                  F(p.FcColonna / 1e3) + " kN");
+            if (dueLati)
+                Riga("Due travi uguali sulle due facce dell'anima, flange uguali, bulloni passanti comuni alle due "
+                     "flange: dove i momenti delle travi si equilibrano l'anima non è inflessa; flange e bulloni per il "
+                     "momento maggiore delle due travi, l'anima per il loro squilibrio ΔM = " +
+                     F(d.MSquilibrio / 1e6) + " kNm, MRd,anima = " + F(p.MRdAnima / 1e6) +
+                     " kNm (le file limitate dalla sola anima); sul rifollamento dell'anima i tagli delle due travi, " +
+                     F(std::abs(d.V) / 1e3) + " + " + F(d.VAltra / 1e3) + " kN");
         } else if (colonna) {
             const bool costole = p.tIrrigidimenti > 0;
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "

@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
@@ -817,7 +819,65 @@ TEST(UdfDesigners, FlangiaSuColonnaTesa)
     c09.ForzeColonna[0] = {-0.9 * 275 * A, 0, 0, 0};
     const auto r = ProgettaFlangia(c09);
     EXPECT_EQ(r.Errore, ERR_PannelloColonna);
-    EXPECT_NE(r.Messaggio.find("(taglio 207,40 kN, resistenza 194,69 kN)"), std::string::npos) << r.Messaggio;
+    EXPECT_NEAR(r.FattorePannello, 0.435890, 5e-6);
+    EXPECT_NEAR(r.VwpEd / 1e3, 207.40, 0.005);
+    char atteso[96];
+    std::snprintf(atteso, sizeof atteso, "(taglio %.2f kN, resistenza %.2f kN)", 207.40, 194.69);
+    std::string testo = atteso;
+    std::replace(testo.begin(), testo.end(), '.', ',');
+    EXPECT_NE(r.Messaggio.find(testo), std::string::npos) << r.Messaggio;
+}
+
+// Two IPE 300 on the two faces of a HEB 300's web, like plates bolted
+// through both and the web (flange_anima_colonna.py): the plates take each
+// beam's moment, the web the two moments' unbalance.
+TEST(UdfDesigners, FlangeSulleDueFacceDellAnima)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.SullAnima = true, d.DueLati = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 80e6, d.V = 100e3, d.VAltra = 100e3, d.MSquilibrio = 40e6;
+    auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.MRd / 1e6, 93.045, 5e-4);
+    EXPECT_NEAR(p.MRdAnima / 1e6, 65.224, 5e-4);
+    ASSERT_EQ(p.Verifiche.size(), 5u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'anima della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.528541, 5e-6);
+    EXPECT_EQ(p.Verifiche[4].Nome, "Squilibrio dei momenti sull'anima della colonna");
+    // A plate on the web alone is refused at 80 kN m.
+    TDatiFlangia solo = d;
+    solo.DueLati = false;
+    EXPECT_EQ(ProgettaFlangia(solo).Errore, ERR_NessunoSpessoreFlangia);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flange_anima.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flange_anima.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"));
+    EXPECT_TRUE(Contiene(rel, "l'anima per il loro squilibrio ΔM = 40,00 kNm, MRd,anima = 65,22 kNm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangeAnimaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // An unbalance of 62 kN m still 15 mm; 75, over the web's 70.549 at
+    // 30 mm, refused.
+    d.MSquilibrio = 62e6;
+    EXPECT_DOUBLE_EQ(ProgettaFlangia(d).Spessore, 15);
+    d.MSquilibrio = 75e6;
+    EXPECT_EQ(ProgettaFlangia(d).Errore, ERR_NessunoSpessoreFlangia);
+    TDatiFlangia t30 = d;
+    t30.Spessori = {30};
+    EXPECT_NEAR(ProgettaFlangia(t30).MRdAnima / 1e6, 70.549, 5e-4);
+    // Two faces asked of a plate not on a web: refused as bad data.
+    TDatiFlangia ala = d;
+    ala.SullAnima = false;
+    EXPECT_EQ(ProgettaFlangia(ala).Errore, ERR_DatiNonValidi);
 }
 
 TEST(UdfDesigners, PiastraDiBase)
