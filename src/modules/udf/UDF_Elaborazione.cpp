@@ -118,7 +118,10 @@ bool FlangiaAla(uint8_t c) { return c == 10; }
 // web's other face (11), or with a like beam there and its like plate,
 // the bolts through both plates and the web (13).
 bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13; }
-bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c); }
+// On the web's side, the plate bolted to a counter-plate welded across
+// the column's flange tips.
+bool FlangiaContropiastra(uint8_t c) { return c == 36; }
+bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c) || FlangiaContropiastra(c); }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 // The flange splice of two columns.
@@ -543,6 +546,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             }
             f.Colonna = Profilo(r, true);
             f.SullAnima = FlangiaAnima(c);
+            f.Contropiastra = FlangiaContropiastra(c);
             f.ColonnaInterrotta = r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
             f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
             f.fuColonna = Fu(f.fyColonna);
@@ -593,7 +597,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The beam stops at the plate's back face; the column's stiffeners
         // and web plate kept with the joint.
         if (FlangiaColonnaFaccia(c)) {
-            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
+            // On a counter-plate the beam stops at the column's flange tips
+            // beyond both plates.
+            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore * (FlangiaContropiastra(c) ? 2 : 1)));
             r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
@@ -1205,8 +1211,10 @@ bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
     const auto& r = d.DatiTM;
     u.FlaHsupD = r.Leggi<int32_t>(R::Risultato24756) / 10.0f;
     const uint8_t c = r.Caso();
-    const float w =
-        (c == 28 || c == 30 || FlangiaAla(c) ? r.Leggi<float>(R::ProfiloH1) : r.Leggi<float>(R::ProfiloTw1)) / 20.0f;
+    const float w = (c == 28 || c == 30 || FlangiaAla(c) ? r.Leggi<float>(R::ProfiloH1)
+                     : FlangiaContropiastra(c)             ? r.Leggi<float>(R::ProfiloB1)
+                                                           : r.Leggi<float>(R::ProfiloTw1)) /
+                    20.0f;
     const float e = r.Leggi<int32_t>(R::Risultato24772) / 10.0f + w;
     for (int j : {1, 2})
         if (u.Travi[j].Num > 0)

@@ -835,6 +835,67 @@ TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
     }
 }
 
+// An IPE 300's end plate on a counter-plate across a HEB 300's flange
+// tips, 50 kN·m and 100 kN, the column pressed by 800 kN
+// (flangia_contropiastra.py): 20 mm; the beam stops at the flange tips
+// beyond both plates; a beam on the web's other face does not load this
+// joint's counter-plate.
+TEST(UdfElabora, FlangiaSuContropiastra)
+{
+    for (const bool opposta : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        if (opposta)
+            t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, 500000);
+        ASSERT_GT(i1, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_36, c.Direzione = 3, c.AstaPri1 = i1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 85.441, 5e-4);
+        EXPECT_EQ(v[4].Nome, "Saldature della contropiastra sulle ali della colonna");
+        const int32_t u = d.Nodo(n).VetUnioni[3].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_36);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24772), 40);
+        // Half the flanges' width from the node, then both plates.
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 15.0f + 4.0f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        if (opposta)
+            continue;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_contropiastra.rtf", dir / "flangia_contropiastra",
+                                    fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the

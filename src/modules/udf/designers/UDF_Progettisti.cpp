@@ -414,9 +414,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     }
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
-    const bool anima = colonna && d.SullAnima;
-    const bool dueLati = anima && d.DueLati;
-    if ((d.DueLati && !anima) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
+    const bool contro = colonna && d.Contropiastra && !d.SullAnima;
+    const bool anima = colonna && (d.SullAnima || contro);
+    const bool dueLati = anima && !contro && d.DueLati;
+    if ((d.DueLati && !dueLati) || !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
         !std::isfinite(d.VAltra)) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -443,8 +444,14 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double ec = colonna ? (c.b - d.w) / 2 : 0;
     const double mc = colonna ? (d.w - c.tw) / 2 - 0.8 * c.r : 0;
     // On its web the plate lies flat between the flanges' root radii.
-    if (anima && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
+    if (anima && !contro && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
         Rifiuta(r, ERR_FlangiaFraLeAli);
+        return r;
+    }
+    // On a counter-plate the plate bears within the column's depth and the
+    // nuts turn between the flanges.
+    if (contro && (bp > c.h + 1e-9 || d.w + b.e > c.h - 2 * c.tf + 1e-9)) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
     if (colonna && !anima) {
@@ -523,7 +530,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             r.kwc = 1;
             const double sigma = std::max(r.SigmaColonna, r.SigmaTrazioneColonna);
             r.kSigmaAnima = std::max(1 - std::pow(sigma / d.fyColonna, 2), 0.0);
-            r.LuceAnima = c.h - 2 * c.tf;
+            r.LuceAnima = contro ? c.h - c.tf : c.h - 2 * c.tf;
         }
     }
     if (colonna && !anima) {
@@ -585,18 +592,41 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // The column's web bent out of its plane (`SullAnima`): a patch b1 by
     // h1 pushed through the web clamped along the flanges, a bolt's fan,
     // each row and the two rows bounded by the bolts' punching too.
-    const double mplAnima = anima ? 0.25 * c.tw * c.tw * d.fyColonna / GammaM0 * r.kSigmaAnima : 0;
+    // On a counter-plate its thickness is the end plate's, tried in turn.
+    double tAnima = c.tw;
+    const auto mplAnima = [&] { return anima ? 0.25 * tAnima * tAnima * d.fyColonna / GammaM0 * r.kSigmaAnima : 0; };
     const double estremi = d.ColonnaInterrotta ? 2 : 4;
-    const auto toppa = [&](double b1, double h1) {
-        const double beta = std::min(b1 / r.LuceAnima, 0.85), eta = h1 / r.LuceAnima;
-        return 4 * mplAnima * (2 * eta + estremi * std::sqrt(1 - beta)) / (1 - beta);
+    // The counter-plate from `SbordoContropiastra` below the plate's lower
+    // edge to as much above its upper edge; heights from the lower edge.
+    const double hpFlangia = t.h + d.Sopra + d.ex;
+    const double lContro = hpFlangia + 2 * d.SbordoContropiastra;
+    // A patch b1 across by the heights y1 to y2 (y2 - y1 = h1).
+    const auto toppaH = [&](double b1, double y1, double y2) {
+        const double L = r.LuceAnima, mpl = mplAnima();
+        const double beta = std::min(b1 / L, 0.85), h1 = y2 - y1;
+        if (!contro)
+            return 4 * mpl * (2 * h1 / L + estremi * std::sqrt(1 - beta)) / (1 - beta);
+        const double a = L * (1 - beta) / 2, cOtt = std::sqrt(a * L);
+        const auto estremo = [&](double si) {
+            const double libero = 2 * mpl * std::max(si, 0.0) / a;
+            return cOtt < si ? std::min(4 * mpl * std::sqrt(L / a), libero) : libero;
+        };
+        return 2 * mpl * h1 / a + estremo(y1 + d.SbordoContropiastra) +
+               estremo(hpFlangia + d.SbordoContropiastra - y2);
     };
-    r.VentaglioAnima = estremi * kPiGreco * mplAnima;
-    const double BpAnima = anima ? ResistenzaPunzonamento(b, c.tw, d.fuColonna) : 0;
+    // The rows' heights on the plate: on the extension, under the pulled
+    // flange.
+    const double yr1 = t.h + d.Sopra, yr2 = t.h - t.tf - d.Sotto;
+    const auto toppa = [&](double b1, double h1) { return toppaH(b1, t.tf / 2 - h1 / 2, t.tf / 2 + h1 / 2); };
+    double BpAnima = 0;
     const auto righeAnima = [&](double& Fr1C, double& Fr2C, double& GruppoC) {
-        const double riga = std::min({toppa(d.w + b.e, b.e), 2 * r.VentaglioAnima, 2 * BpAnima});
-        Fr1C = Fr2C = riga;
-        GruppoC = std::min({toppa(d.w + b.e, pc + b.e), 4 * r.VentaglioAnima, 4 * BpAnima});
+        r.VentaglioAnima = (contro ? 4 : estremi) * kPiGreco * mplAnima();
+        BpAnima = ResistenzaPunzonamento(b, tAnima, d.fuColonna);
+        const auto riga = [&](double y) {
+            return std::min({toppaH(d.w + b.e, y - b.e / 2, y + b.e / 2), 2 * r.VentaglioAnima, 2 * BpAnima});
+        };
+        Fr1C = riga(yr1), Fr2C = riga(yr2);
+        GruppoC = std::min({toppaH(d.w + b.e, yr2 - b.e / 2, yr1 + b.e / 2), 4 * r.VentaglioAnima, 4 * BpAnima});
     };
     const double fvwColonna = colonna ? ResistenzaSaldaturaUnitaria(d.fuColonna, d.BetaWColonna) : 0;
     const auto spessoreRinforzo = [&](double tMin) {
@@ -671,6 +701,14 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.VwpRd = anima ? 0 : VwpRd;
         pannelloCorto = colonna && !anima && r.VwpEd > VwpRd;
         for (double tp : d.Spessori) {
+            if (contro) {
+                // The counter-plate as thick as the plate, and the shear
+                // row's patch on it for the moment of the other sign.
+                tAnima = tp;
+                righeAnima(Fr1C, Fr2C, GruppoC);
+                Fr3C = std::min({toppaH(d.w + b.e, d.e1Taglio - b.e / 2, d.e1Taglio + b.e / 2),
+                                 2 * r.VentaglioAnima, 2 * BpAnima});
+            }
             // The column's web in compression under the beam's compression
             // flange (6.2.6.2): the spread through the plate taken as its
             // thickness (the least Figure 6.6 allows), the plate's buckling
@@ -753,7 +791,31 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                                                std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
             else
                 r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
-            if (anima) {
+            if (contro) {
+                // The shear row's bolts on the counter-plate, its end
+                // `SbordoContropiastra` beyond the plate's, its long edges
+                // at the flanges' tips.
+                const double e1c = d.e1Taglio + d.SbordoContropiastra, e2c = (c.h - d.w) / 2;
+                const auto rc = Rifollamento(b, tp, d.fuColonna, e1c, 0, e2c, d.w);
+                const auto rcH = Rifollamento(b, tp, d.fuColonna, e2c, d.w, e1c, 0);
+                if (d.VFuori > 0)
+                    r.Verifiche.push_back(Rapporto("Rifollamento della contropiastra",
+                                                   std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+                else
+                    r.Verifiche.push_back({"Rifollamento della contropiastra", std::abs(d.V) / 2, rc.FbRd, true});
+                // Its fillets on the flange tips, per edge: half the rows'
+                // pull (M over the rows' mean lever, the beam's axial force
+                // of either sign added) over the plate's upper half, half the
+                // shears over the counter-plate's length; the throat the
+                // least that holds, at most 0.7 of the thinner part.
+                const double Ft = d.M / ((r.h1 + r.h2) / 2) + std::abs(d.N);
+                const double q = std::hypot(Ft / hpFlangia, std::hypot(d.V, d.VFuori) / 2 / lContro);
+                const double aMax = std::floor(0.7 * std::min(c.tf, tp));
+                r.aContropiastra = std::min(std::max(3.0, std::ceil(q / fvwColonna - 1e-9)), aMax);
+                r.lContropiastra = lContro, r.LuceContropiastra = r.LuceAnima;
+                r.Verifiche.push_back({"Saldature della contropiastra sulle ali della colonna", q,
+                                       r.aContropiastra * fvwColonna, true, TUnitaVerifica::ForzaPerMm});
+            } else if (anima) {
                 // The shear row's bolts on the column's web, which goes on
                 // past them every way; with a beam on each face both
                 // beams' shears bear on it (the minor-axis shears, either

@@ -422,6 +422,26 @@ struct TDatiFlangia {
     // with both beams' shears, V and `VAltra` (the other beam's size).
     bool DueLati = false;
     double MSquilibrio = 0, VAltra = 0;
+    // On the web's side, the beam's plate bolted to a counter-plate
+    // (`Contropiastra`) as thick, of the column's steel, welded across the
+    // column's flange tips and reaching `SbordoContropiastra` beyond the
+    // plate above and below, the nuts between the flanges: the web is not
+    // loaded (a beam on the web's other face has its own). The counter-
+    // plate bent out of its plane takes the rows' pull and the compressed
+    // flange's push, its yield lines as the web's but simply supported on
+    // the flanges' centrelines (span L = hc - tfc, no hogging line along
+    // them) and of its own length: a patch b1 by h1 with its side regions
+    // turning about the flanges and, at each end, an end region turning
+    // about a line across c = sqrt(a L) beyond it (a = (L - b1) / 2), or
+    // the side regions running to the plate's end where that is less:
+    // P = 2 mpl h1 / a + f1 + f2, fi = min(4 mpl sqrt(L / a), 2 mpl si / a)
+    // (the first only where c < si, si the plate beyond the patch); its
+    // moment reduced by the column's stress as the web's (it strains with
+    // the flanges it is welded to). Its fillets on the flange tips take,
+    // per edge, half the rows' pull over the plate's upper half with half
+    // the shear over its length.
+    bool Contropiastra = false;
+    double SbordoContropiastra = 50;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -452,6 +472,9 @@ struct TFlangia : TEsitoProgetto {
     // With a beam on each face: the web's own resistance to the two beams'
     // unbalance, its rows bounded by the web alone (N·mm).
     double MRdAnima = 0;
+    // The counter-plate: its length along the column, its span, its
+    // fillets' throat (mm).
+    double lContropiastra = 0, LuceContropiastra = 0, aContropiastra = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

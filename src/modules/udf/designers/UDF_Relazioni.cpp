@@ -263,8 +263,10 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 {
     const bool colonna = d.Colonna.h > 0;
     const bool anima = colonna && d.SullAnima;
+    const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool dueLati = anima && d.DueLati;
-    if (!Apri(file, dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
+    if (!Apri(file, contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
+                    : dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
                     : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
                               : "Giunto trave-trave con flangia estesa"))
@@ -276,7 +278,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
              " N/mm²; flangia sull'anima fra i raccordi delle ali, bulloni a " +
              F((d.Colonna.h - 2 * d.Colonna.tf - d.w) / 2, 1) + " mm dalle facce interne delle ali");
-    else if (colonna)
+    else if (colonna && !contro)
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
              " N/mm²; bulloni a " + F((d.Colonna.b - d.w) / 2, 1) + " mm dai bordi dell'ala");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
@@ -315,6 +317,23 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                      F(d.MSquilibrio / 1e6) + " kNm, MRd,anima = " + F(p.MRdAnima / 1e6) +
                      " kNm (le file limitate dalla sola anima); sul rifollamento dell'anima i tagli delle due travi, " +
                      F(std::abs(d.V) / 1e3) + " + " + F(d.VAltra / 1e3) + " kN");
+        } else if (contro) {
+            Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
+                 " N/mm²; contropiastra " + Mm(p.lContropiastra) + " x " + Mm(d.Colonna.h) + " x " + Mm(p.Spessore) +
+                 " mm saldata sulle punte delle ali dalla parte dell'anima, cordoni d'angolo a = " +
+                 Mm(p.aContropiastra) + " mm; dadi fra le ali, l'anima non è caricata");
+            Riga("Contropiastra inflessa fuori dal suo piano (linee di plasticizzazione, appoggiata sulle mezzerie "
+                 "delle ali, luce L = " + F(p.LuceContropiastra, 1) + " mm): un'impronta b1 x h1 la attraversa con P "
+                 "= 2 mpl h1 / a + f1 + f2, a = (L − b1) / 2, a ciascun estremo f = min(4 mpl √(L / a), 2 mpl s / a) "
+                 "(s la contropiastra oltre l'impronta); un bullone col suo ventaglio 4 π mpl = " +
+                 F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nella contropiastra");
+            Riga(std::string(p.SigmaTrazioneColonna > p.SigmaColonna ? "Tensione di trazione"
+                                                                      : "Tensione di compressione") +
+                 " della colonna σ = " + F(std::max(p.SigmaColonna, p.SigmaTrazioneColonna), 1) +
+                 " N/mm², mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
+                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
+                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
+                 F(p.FcColonna / 1e3) + " kN");
         } else if (colonna) {
             const bool costole = p.tIrrigidimenti > 0;
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "

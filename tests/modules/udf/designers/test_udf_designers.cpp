@@ -880,6 +880,60 @@ TEST(UdfDesigners, FlangeSulleDueFacceDellAnima)
     EXPECT_EQ(ProgettaFlangia(ala).Errore, ERR_DatiNonValidi);
 }
 
+// An IPE 300's extended end plate on the web's side of a HEB 300, bolted
+// to a counter-plate as thick welded across the flange tips, the column
+// pressed by 800 kN (flangia_contropiastra.py).
+TEST(UdfDesigners, FlangiaSuContropiastra)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.Contropiastra = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 50e6, d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 20);
+    EXPECT_DOUBLE_EQ(p.LuceContropiastra, 281);
+    EXPECT_DOUBLE_EQ(p.lContropiastra, 480);
+    EXPECT_NEAR(p.VentaglioAnima / 1e3, 316.587, 5e-3);
+    EXPECT_NEAR(p.Fr1Colonna / 1e3, 257.915, 5e-3);
+    EXPECT_NEAR(p.Fr2Colonna / 1e3, 306.048, 5e-3);
+    EXPECT_NEAR(p.GruppoColonna / 1e3, 306.048, 5e-3);
+    EXPECT_NEAR(p.FcColonna / 1e3, 277.332, 5e-3);
+    EXPECT_NEAR(p.Fr1 / 1e3, 196.099, 5e-3);
+    EXPECT_NEAR(p.Fr2 / 1e3, 81.233, 5e-3);
+    EXPECT_NEAR(p.MRd / 1e6, 85.441, 5e-4);
+    EXPECT_DOUBLE_EQ(p.aContropiastra, 3);
+    ASSERT_EQ(p.Verifiche.size(), 5u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento della contropiastra");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.145349, 5e-6);
+    EXPECT_EQ(p.Verifiche[4].Nome, "Saldature della contropiastra sulle ali della colonna");
+    EXPECT_NEAR(p.Verifiche[4].Sollecitazione, 466.59, 0.005);
+    // 15 mm falls short.
+    TDatiFlangia t15 = d;
+    t15.Spessori = {15};
+    EXPECT_NEAR(ProgettaFlangia(t15).MRd / 1e6, 49.598, 5e-4);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_contropiastra.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_contropiastra.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"));
+    EXPECT_TRUE(Contiene(rel, "contropiastra 480 x 300 x 20 mm saldata sulle punte delle ali dalla parte dell'anima, "
+                              "cordoni d'angolo a = 3 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangiaContropiastra", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // A column too shallow for the plate and the nuts: refused.
+    TDatiFlangia stretta = d;
+    stretta.Colonna = {"HEA 120", 114, 120, 5, 8, 12, 119.5e3};
+    EXPECT_EQ(ProgettaFlangia(stretta).Errore, ERR_SpazioInsufficiente);
+}
+
 TEST(UdfDesigners, PiastraDiBase)
 {
     TDatiPiastraBase d;
