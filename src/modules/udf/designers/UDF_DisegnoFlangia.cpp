@@ -87,6 +87,11 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.tw, yb, "PROFILO");
         rettangolo(xc + c.tw / 2 - c.b / 2, ya, xc + c.tw / 2 + c.b / 2, yb, "PROFILO");
+        // The stiffeners edge on behind the web at the beam's flanges.
+        if (costole)
+            for (const double y : {t.tf / 2, t.h - t.tf / 2})
+                rettangolo(xc + c.tw, y - p.tIrrigidimenti / 2, xc + c.tw + p.bIrrigidimenti, y + p.tIrrigidimenti / 2,
+                           "PIASTRE");
         if (dueLati) {
             // The other beam and its plate, mirrored beyond the web.
             const double xa = xc + c.tw + tp, xb = xa + lTrave;
@@ -171,7 +176,8 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     double yNota = yVista;
     if (costole) {
         yNota -= 35;
-        T("Costole della colonna: 2 + 2 piatti " + MmFoglio(p.bIrrigidimenti) + " x " + MmFoglio(p.tIrrigidimenti) +
+        T(std::string(anima ? "Costole sul retro dell'anima: 2 piatti " : "Costole della colonna: 2 + 2 piatti ") +
+              MmFoglio(p.bIrrigidimenti) + " x " + MmFoglio(p.tIrrigidimenti) +
               " mm alle ali della trave, smusso " + MmFoglio(p.SmussoIrrigidimenti) + " mm, cordoni a " +
               MmFoglio(p.aIrrigidimenti) + " mm",
           X / 2, yNota);

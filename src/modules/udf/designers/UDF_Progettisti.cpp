@@ -637,7 +637,9 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     };
     // The column as it is (0), with transverse stiffeners (1), with a
     // supplementary web plate (2), with both (3).
-    const int rinforzi = colonna && d.Rinforzi && !anima ? 4 : 1;
+    // On the web (one beam, the back face free): bare (0), with a
+    // stiffener behind the web at each beam flange (1).
+    const int rinforzi = colonna && d.Rinforzi ? (!anima ? 4 : !contro && !dueLati ? 2 : 1) : 1;
     bool pannelloCorto = false;
     TFlangia nudo;
     for (int k = 0; k < rinforzi; ++k) {
@@ -654,7 +656,36 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             righeColonna(!costole, Fr1C, Fr2C, GruppoC);
             Fr3C = Fr2C;
         }
-        if (costole) {
+        if (costole && anima) {
+            // One stiffener at each beam flange on the web's back face,
+            // between the flanges, of the column's steel, flush with their
+            // tips (whole 5 mm), snipped over the root radii, as thick as
+            // the flanges' stiffeners of a flange joint. The flange's force
+            // goes through the web into it and from it into the flanges in
+            // their plane: its shear along its two flange edges, the web's
+            // shear on both sides of its weld, its fillets on the web and
+            // on the flanges (the throat the least for the first two, at
+            // most 0.7 of the thinner part). The rows' group, and the
+            // compressed flange's push, no longer bend the web; each row
+            // keeps its own patch (the stiffener beside it only stiffens
+            // it, left out on the safe side).
+            const double bs = std::floor((c.b - c.tw) / 2 / 5) * 5, sm = c.r;
+            const double ts = spessoreRinforzo(std::max(t.tf, bs * std::sqrt(5.3 * d.fyColonna / 210000.0)));
+            const double lw = c.h - 2 * c.tf - 2 * sm;
+            if (bs - sm <= 0 || ts <= 0 || lw <= 0)
+                continue;
+            const double taglioPiatto = 2 * (bs - sm) * ts * d.fyColonna / (std::sqrt(3.0) * GammaM0);
+            const double taglioAnima = 2 * lw * c.tw * d.fyColonna / (std::sqrt(3.0) * GammaM0);
+            const double F = std::min(taglioPiatto, taglioAnima);
+            const double aMax = std::floor(0.7 * std::min({ts, c.tw, c.tf}));
+            const double aReq = std::max({3.0, std::ceil(F / (2 * lw * fvwColonna) - 1e-9),
+                                          std::ceil(F / 2 / (2 * (bs - sm) * fvwColonna) - 1e-9)});
+            const double a = std::min(aReq, aMax);
+            FtCostole = FcCostole =
+                std::min({F, 2 * lw * a * fvwColonna, 2 * 2 * (bs - sm) * a * fvwColonna});
+            r.tIrrigidimenti = ts, r.bIrrigidimenti = bs, r.SmussoIrrigidimenti = sm, r.aIrrigidimenti = a;
+            r.FcIrrigidimenti = FcCostole, r.FtIrrigidimenti = FtCostole;
+        } else if (costole) {
             // A pair of full-depth stiffeners at each beam flange, of the
             // column's steel, flush with the flange's tips (whole 5 mm),
             // snipped over the root radius; at least as thick as the beam's
@@ -722,7 +753,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // With a beam on each face the two compressed flanges bear
                 // on each other through the web: the web takes only the
                 // unbalance, by its own rows below.
-                Fc = dueLati ? FcTrave : std::min(FcTrave, r.FcColonna);
+                Fc = dueLati ? FcTrave : std::min(FcTrave, costole ? FcCostole : r.FcColonna);
             } else if (colonna) {
                 const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
                 const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
@@ -749,7 +780,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 fr2 = std::min(fr2, Fr2C);
                 // The group of the two rows on the column (6.2.7.2(9)), and
                 // with stiffeners the pair at the pulled flange.
-                const double gruppo = costole ? std::min(GruppoC, FtCostole) : GruppoC;
+                const double gruppo = costole ? (anima ? FtCostole : std::min(GruppoC, FtCostole)) : GruppoC;
                 if (fr1 + fr2 > gruppo)
                     fr2 = std::max(gruppo - fr1, 0.0);
             }

@@ -310,6 +310,14 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
                  " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
                  F(p.FcColonna / 1e3) + " kN");
+            if (p.tIrrigidimenti > 0)
+                Riga("Costole sul retro dell'anima: un piatto " + Mm(p.bIrrigidimenti) + " x " + Mm(p.tIrrigidimenti) +
+                     " mm a ciascuna ala della trave, fra le ali della colonna, smussato di " +
+                     Mm(p.SmussoIrrigidimenti) + " mm sui raccordi, saldato ad anima e ali con cordoni d'angolo a = " +
+                     Mm(p.aIrrigidimenti) + " mm; porta alle ali della colonna la forza di ciascuna ala della trave "
+                     "(taglio del piatto lungo le ali, taglio dell'anima lungo la saldatura, cordoni): " +
+                     F(p.FcIrrigidimenti / 1e3) + " kN; le due file insieme e l'ala compressa non inflettono più "
+                     "l'anima, ciascuna fila tiene la propria impronta");
             if (dueLati)
                 Riga("Due travi uguali sulle due facce dell'anima, flange uguali, bulloni passanti comuni alle due "
                      "flange: dove i momenti delle travi si equilibrano l'anima non è inflessa; flange e bulloni per il "

@@ -463,10 +463,42 @@ TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
     if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
     }
-    // 80 kN m: the web gives 70.55 kN m at the thickest plate.
+    // 80 kN m: the bare web gives 70.55 kN m at the thickest plate; a
+    // stiffener behind the web at each beam flange (costole_anima_colonna.py),
+    // 140 x 12, snipped 27, fillets 5, 410.08 kN each, takes the rows' group
+    // and the compressed flange's push: 15 mm, 88.889 kN m.
     d.M = 80e6;
+    TDatiFlangia nudo = d;
+    nudo.Rinforzi = false;
+    EXPECT_EQ(ProgettaFlangia(nudo).Errore, ERR_NessunoSpessoreFlangia);
     const auto q = ProgettaFlangia(d);
-    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_DOUBLE_EQ(q.Spessore, 15);
+    EXPECT_DOUBLE_EQ(q.bIrrigidimenti, 140);
+    EXPECT_DOUBLE_EQ(q.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(q.SmussoIrrigidimenti, 27);
+    EXPECT_DOUBLE_EQ(q.aIrrigidimenti, 5);
+    EXPECT_NEAR(q.FtIrrigidimenti / 1e3, 410.084, 5e-3);
+    EXPECT_NEAR(q.Fr1 / 1e3, 133.075, 5e-3);
+    EXPECT_NEAR(q.Fr2 / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(q.MRd / 1e6, 88.889, 5e-4);
+    // At 65 kN m the bare web's 12 mm gives 60.082, the stiffened 69.443.
+    TDatiFlangia q12 = d;
+    q12.Spessori = {12};
+    q12.M = 65e6;
+    const auto p12 = ProgettaFlangia(q12);
+    ASSERT_TRUE(p12.Verificato()) << p12.Messaggio;
+    EXPECT_NEAR(p12.MRd / 1e6, 69.443, 5e-4);
+    EXPECT_DOUBLE_EQ(p12.tIrrigidimenti, 12);
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima_costole.rtf", d, q));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia_anima_costole.rtf"),
+                         "Costole sul retro dell'anima: un piatto 140 x 12 mm a ciascuna ala della trave"));
+    for (const auto& f : DisegnaFlangia(dir / "FlangiaAnimaCostole", d, q)) {
+        const auto e = controllo_dxf::Controlla(f);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
     TDatiFlangia t30 = d;
     t30.Spessori = {30};
     t30.M = 0;
@@ -483,6 +515,7 @@ TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
     EXPECT_NEAR(pf.FcColonna / 1e3, 130.085, 5e-3);
     EXPECT_NEAR(pf.MRd / 1e6, 40.420, 5e-4);
     fine.M = 50e6;
+    fine.Rinforzi = false;
     EXPECT_EQ(ProgettaFlangia(fine).Errore, ERR_NessunoSpessoreFlangia);
     // On a HEB 200's web the 150 plate finds no room between the roots (134).
     d.M = 50e6;
@@ -760,6 +793,7 @@ TEST(UdfDesigners, FlangiaSuColonnaTesa)
     EXPECT_NEAR(p.kSigmaAnima, 0.961921, 5e-6);
     TDatiFlangia w12 = w;
     w12.Spessori = {12};
+    w12.Rinforzi = false;
     EXPECT_NEAR(ProgettaFlangia(w12).MRd / 1e6, 60.082, 5e-4);
     // The tension above the node, or given only as a least force that is
     // already a tension, counts the same.
@@ -849,9 +883,10 @@ TEST(UdfDesigners, FlangeSulleDueFacceDellAnima)
     EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'anima della colonna");
     EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.528541, 5e-6);
     EXPECT_EQ(p.Verifiche[4].Nome, "Squilibrio dei momenti sull'anima della colonna");
-    // A plate on the web alone is refused at 80 kN m.
+    // A plate on the web alone, the web bare, is refused at 80 kN m.
     TDatiFlangia solo = d;
     solo.DueLati = false;
+    solo.Rinforzi = false;
     EXPECT_EQ(ProgettaFlangia(solo).Errore, ERR_NessunoSpessoreFlangia);
     const fs::path dir = Cartella();
     ASSERT_TRUE(RelazioneFlangia(dir / "flange_anima.rtf", d, p));
