@@ -571,9 +571,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.N = Grande(Forza(r, F_SN)) * 10;
         if (c == 13) {
             // The two plates alike, each for the larger of the two beams'
-            // moments (the second beam's forces are the record's second
-            // block, in the same sense: a hogging moment of both is of one
-            // sign); the web for their difference at the worst pairing.
+            // moments (the first block holds both beams' extremes, the
+            // second the second beam's, in the same sense: a hogging moment
+            // of both is of one sign); the web for their difference at the
+            // worst pairing, the shears' sum on its bearing.
             const auto m2 = r.Estremo(2, F_M1);
             const double piu2 = std::max({m.Massimo, m2.Massimo, 0.0}),
                          meno2 = std::max({-m.Minimo, -m2.Minimo, 0.0});
@@ -1967,7 +1968,9 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         }
     }
     // Two beams on the one design: each beam's forces, on one profile; on
-    // the web's two faces each its own (the web takes their difference).
+    // the web's two faces the second's also on their own (the web takes
+    // their difference, from the first block's extremes, both beams', on
+    // the safe side; the second block keeps no minor-axis shear).
     if (c.AstaPri2 > 0) {
         const auto& t2 = d.Selez.Trv.Elem[c.AstaPri2];
         if (t2.Tip != t1.Tip) {
@@ -1975,7 +1978,9 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
             vantor::dialoghi().Messaggio(kSezioniDiverse, vantor::TTipoMessaggio::Avviso);
             return false;
         }
-        d.DatiOld_AssegnaSollecitazioniAsta(caso == 13 ? 2 : 1, t2);
+        d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
+        if (caso == 13)
+            d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
     // A plate on one face of the column's web: a beam on the other face,

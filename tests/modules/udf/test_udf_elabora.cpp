@@ -692,8 +692,45 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
 }
 
 // An IPE 300's end plate on a HEB 300's web, the lower column pressed by
-// 800 kN, 50 kN·m and 100 kN (flangia_anima_colonna.py): 12 mm; a beam on
-// the web's other face as well is refused.
+// 800 kN, 80 kN·m and 100 kN: the bare web falls short; stiffeners behind
+// it 140 x 12, fillets 5, kept with the joint, 15 mm
+// (costole_anima_colonna.py).
+TEST(UdfElabora, FlangiaSullAnimaConCostole)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+    const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    int32_t i1 = 0;
+    for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+        if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+            i1 = i, t.Forze(e, 0, 0, 10000, 800000);
+    ASSERT_GT(i1, 0);
+    t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_11, c.Direzione = 1, c.AstaPri1 = i1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_NEAR(d.EsitoCaso.Verifiche[0].Resistenza / 1e6, 88.889, 5e-4);
+    const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+    ASSERT_GE(u, 0);
+    const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), 12);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiLarghezza), 140);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiGola), 5);
+    TEsitoUnione e;
+    std::string motivo;
+    EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+    EXPECT_TRUE(e.Verificato);
+}
+
+// The same at 50 kN·m (flangia_anima_colonna.py): 12 mm; a beam on the
+// web's other face as well is refused.
 TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
 {
     for (const bool opposta : {false, true}) {
