@@ -71,6 +71,8 @@ constexpr const char* kFlangiaSoloDoppioT =
 constexpr const char* kFlangiaAnimaDueTravi =
     "Flangia sull'anima: una trave anche sull'altra faccia dell'anima della colonna, che la flangia di una trave "
     "sola non porta (servono le flange sulle due facce)";
+constexpr const char* kFlangeAnimaDueTravi =
+    "Flange sull'anima: servono due travi sulle due facce dell'anima della colonna, una di fronte all'altra";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -113,9 +115,13 @@ bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange.
 bool FlangiaAla(uint8_t c) { return c == 10; }
 // The same on the column's web, between its flanges, with no beam on the
-// web's other face.
-bool FlangiaAnima(uint8_t c) { return c == 11; }
-bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c); }
+// web's other face (11), or with a like beam there and its like plate,
+// the bolts through both plates and the web (13).
+bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13; }
+// On the web's side, the plate bolted to a counter-plate welded across
+// the column's flange tips.
+bool FlangiaContropiastra(uint8_t c) { return c == 36; }
+bool FlangiaColonnaFaccia(uint8_t c) { return FlangiaAla(c) || FlangiaAnima(c) || FlangiaContropiastra(c); }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 // The flange splice of two columns.
@@ -540,6 +546,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             }
             f.Colonna = Profilo(r, true);
             f.SullAnima = FlangiaAnima(c);
+            f.Contropiastra = FlangiaContropiastra(c);
             f.ColonnaInterrotta = r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
             f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
             f.fuColonna = Fu(f.fyColonna);
@@ -547,6 +554,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             for (std::size_t k = 0; k < 2; ++k) {
                 auto& q = f.ForzeColonna[k];
                 q.N = r.Leggi<float>(R::ColonnaNmin + 4 * k) * 10.0;
+                q.Nmax = r.Leggi<float>(R::ColonnaNmax + 4 * k) * 10.0;
                 q.M = r.Leggi<float>(R::ColonnaM1 + 4 * k) * 1e4;
                 q.Mdebole = r.Leggi<float>(R::ColonnaM2 + 4 * k) * 1e4;
                 q.V = r.Leggi<float>(R::ColonnaT1 + 4 * k) * 10.0;
@@ -561,6 +569,25 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
+        if (c == 13) {
+            // The two plates alike, each for the larger of the two beams'
+            // moments (the first block holds both beams' extremes, the
+            // second the second beam's, in the same sense: a hogging moment
+            // of both is of one sign); the web for their difference at the
+            // worst pairing, the shears' sum on its bearing.
+            const auto m2 = r.Estremo(2, F_M1);
+            const double piu2 = std::max({m.Massimo, m2.Massimo, 0.0}),
+                         meno2 = std::max({-m.Minimo, -m2.Minimo, 0.0});
+            f.M = std::max(piu2, meno2) * 1e4;
+            f.Mopposto = std::min(piu2, meno2) * 1e4;
+            f.MSquilibrio = std::max(std::abs(m.Massimo - m2.Minimo), std::abs(m.Minimo - m2.Massimo)) * 1e4;
+            const double V1 = f.V, V2 = r.Estremo(2, F_T1).Grandezza() * 10;
+            f.V = std::max(V1, V2), f.VAltra = std::min(V1, V2);
+            const double N2 = Grande(r.Estremo(2, F_SN)) * 10;
+            if (std::abs(N2) > std::abs(f.N))
+                f.N = N2;
+            f.DueLati = true;
+        }
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -571,7 +598,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // The beam stops at the plate's back face; the column's stiffeners
         // and web plate kept with the joint.
         if (FlangiaColonnaFaccia(c)) {
-            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
+            // On a counter-plate the beam stops at the column's flange tips
+            // beyond both plates.
+            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore * (FlangiaContropiastra(c) ? 2 : 1)));
             r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
             r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
@@ -1183,8 +1212,10 @@ bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
     const auto& r = d.DatiTM;
     u.FlaHsupD = r.Leggi<int32_t>(R::Risultato24756) / 10.0f;
     const uint8_t c = r.Caso();
-    const float w =
-        (c == 28 || c == 30 || FlangiaAla(c) ? r.Leggi<float>(R::ProfiloH1) : r.Leggi<float>(R::ProfiloTw1)) / 20.0f;
+    const float w = (c == 28 || c == 30 || FlangiaAla(c) ? r.Leggi<float>(R::ProfiloH1)
+                     : FlangiaContropiastra(c)             ? r.Leggi<float>(R::ProfiloB1)
+                                                           : r.Leggi<float>(R::ProfiloTw1)) /
+                    20.0f;
     const float e = r.Leggi<int32_t>(R::Risultato24772) / 10.0f + w;
     for (int j : {1, 2})
         if (u.Travi[j].Num > 0)
@@ -1760,22 +1791,26 @@ void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
     auto& r = d.DatiTM;
     for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
         r.Scrivi<uint8_t>(o, 0);
+    for (std::size_t o = R::ColonnaNmax; o < R::FineColonnaNmax; ++o)
+        r.Scrivi<uint8_t>(o, 0);
     r.Scrivi<uint8_t>(R::ColonnaInterrotta, d.Selez.Pil.Num < 2 ? 1 : 0);
     for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
         const auto& col = d.Selez.Pil.Elem[k];
         // A third column at one node (none in a frame) adds to the second.
         const std::size_t i = k == 1 ? 0 : 4;
         float Nmin = r.Leggi<float>(R::ColonnaNmin + i), M1 = r.Leggi<float>(R::ColonnaM1 + i),
-              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i);
+              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i),
+              Nmax = r.Leggi<float>(R::ColonnaNmax + i);
         auto misto1 = col.Soll.n, misto2 = col.Soll.p;
         misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
         misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
         for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
             const auto g = d.ConverteSollecitazioniOLD(col, s);
-            Nmin = std::min(Nmin, g.SN);
+            Nmin = std::min(Nmin, g.SN), Nmax = std::max(Nmax, g.SN);
             M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2)), T1 = std::max(T1, std::abs(g.T1));
         }
         r.Scrivi<float>(R::ColonnaNmin + i, Nmin);
+        r.Scrivi<float>(R::ColonnaNmax + i, Nmax);
         r.Scrivi<float>(R::ColonnaM1 + i, M1);
         r.Scrivi<float>(R::ColonnaM2 + i, M2);
         r.Scrivi<float>(R::ColonnaT1 + i, T1);
@@ -1922,7 +1957,20 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
-    // Two beams on the one design: each beam's forces, on one profile.
+    const uint8_t caso = d.DatiTM.Caso();
+    // The plates on the web's two faces: a second beam facing the first.
+    if (caso == 13) {
+        const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+        if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
+            d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
+            vantor::dialoghi().Messaggio(kFlangeAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+    }
+    // Two beams on the one design: each beam's forces, on one profile; on
+    // the web's two faces the second's also on their own (the web takes
+    // their difference, from the first block's extremes, both beams', on
+    // the safe side; the second block keeps no minor-axis shear).
     if (c.AstaPri2 > 0) {
         const auto& t2 = d.Selez.Trv.Elem[c.AstaPri2];
         if (t2.Tip != t1.Tip) {
@@ -1931,14 +1979,15 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
             return false;
         }
         d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
+        if (caso == 13)
+            d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
     // A plate on one face of the column's web: a beam on the other face,
     // whatever joint it gets, loads the same web.
-    const uint8_t caso = d.DatiTM.Caso();
     // The end plate on the web is designed for the web bent by its beam
     // alone: a beam on the web's other face too is refused, not left out.
-    if (FlangiaAnima(caso)) {
+    if (caso == 11) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         bool altra = c.AstaPri2 > 0;
         for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)

@@ -262,7 +262,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"TestaNmin", TestaNmin, 4}, {"TestaT1", TestaT1, 4}, {"TestaT2", TestaT2, 4},
         {"ProfonditaFaccia", ProfonditaFaccia, 4}, {"LarghezzaFaccia", LarghezzaFaccia, 4},
         {"FirmaFaccia", FirmaFaccia, 4}, {"FacciaSopra", FacciaSopra, 4}, {"FacciaSotto", FacciaSotto, 4},
-        {"FirmaColonnaFlangia", FirmaColonnaFlangia, 4}, {"ColonnaNmin", ColonnaNmin, 8}, {"ColonnaM1", ColonnaM1, 8},
+        {"FirmaColonnaFlangia", FirmaColonnaFlangia, 4}, {"ColonnaNmin", ColonnaNmin, 8}, {"ColonnaNmax", ColonnaNmax, 8}, {"ColonnaM1", ColonnaM1, 8},
         {"ColonnaM2", ColonnaM2, 8}, {"ColonnaT1", ColonnaT1, 8}, {"AltraTraveMmax", AltraTraveMmax, 4},
         {"AltraTraveMmin", AltraTraveMmin, 4}, {"IrrigidimentiSpessore", IrrigidimentiSpessore, 4},
         {"IrrigidimentiLarghezza", IrrigidimentiLarghezza, 4}, {"IrrigidimentiGola", IrrigidimentiGola, 4},

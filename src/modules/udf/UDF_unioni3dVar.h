@@ -469,8 +469,10 @@ struct TDatiUdfTM {
                                  CoprigiuntoSpessore = 2424, CoprigiuntoLunghezza = 2428,
                                  CoprigiuntoBulloni = 2432, CoprigiuntoDiametro = 2436, FineSquadrette = 2440,
                                  // An end plate on a column's web (11): the node's column ends
-                                 // there (1), written with the column's forces.
-                                 ColonnaInterrotta = 2440,
+                                 // there (1), written with the column's forces; with them
+                                 // too, beside the least axial force of the column below (1)
+                                 // and above (2), its greatest (daN, tension positive).
+                                 ColonnaInterrotta = 2440, ColonnaNmax = 2444, FineColonnaNmax = 2452,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -489,7 +491,9 @@ struct TDatiUdfTM {
     static constexpr int32_t VersioneFaccia = 0x31434146;
     // The tag of a record that keeps the forces of the column whose flange
     // takes a beam's end plate: one written without it does not know them.
-    static constexpr int32_t VersioneColonnaFlangia = 0x31414C46;
+    // Records tagged before the greatest axial force was kept with it
+    // (0x31414C46) do not know it.
+    static constexpr int32_t VersioneColonnaFlangia = 0x32414C46;
     // The tag of a cleats' record that knows whether its primary stops at
     // the node and keeps the cover plate's sizes.
     static constexpr int32_t VersioneSquadrette = 0x31515153;

@@ -603,21 +603,24 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
 }
 
 // The column's own forces at the node go with the joint and into the
-// design (flangia_ala_colonna_rinforzi.py): the column below at 0.9 fy
-// takes stiffeners; a beam on the other flange turning the other way and
-// the columns' shears take a web plate; at 60 kN·m each way nothing holds.
+// design (flangia_ala_colonna_rinforzi.py, trazione_colonna.py): the column
+// below bent to 0.9 fy at the web's root radius takes stiffeners; a beam
+// on the other flange turning the other way and the columns' shears take a
+// web plate; at 60 kN·m each way nothing holds; the column below pulled at
+// 0.8 fy cuts the panel to 0.6 of its plastic shear: stiffeners.
 TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
 {
     const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
     const struct {
-        float N, Tc, M, Maltra;
+        float N, Tc, Mc, M, Maltra;
         bool verificato;
         int32_t spessore;
         float costole, piatto, gola, lunghezza;
         double VwpEd;
-    } casi[] = {{static_cast<float>(-0.9 * 275 * A / 10), 0, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
-                {0, 2000, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
-                {0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0}};
+    } casi[] = {{0, 0, 1296400, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
+                {0, 2000, 0, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
+                {0, 0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0},
+                {static_cast<float>(0.8 * 275 * A / 10), 0, 0, 500000, 0, true, 12, 12, 0, 0, 0, 172.83e3}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -639,7 +642,7 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         }
         ASSERT_GT(i1, 0);
         // The lower column carries the axial force; both the shears.
-        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, 0);
+        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, k.Mc);
         t.Forze(d.Selez.Pil.Elem[2], 0, 0, k.Tc, 0);
         TDialoghi dl;
         TCasoUnione c;
@@ -661,6 +664,8 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmin), std::min(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmax), std::max(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaM1), std::abs(k.Mc) / 100);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaT1 + 4), k.Tc);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
         EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), k.costole);
@@ -672,8 +677,13 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
         TEsitoUnione e;
         std::string motivo;
         EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
-        // A record of before, without the column's forces, is designed
-        // again only from the model.
+        // A record of before, without the column's forces or with them
+        // but its greatest axial force, is designed again only from the
+        // model.
+        r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0x31414C46);
+        EXPECT_FALSE(CalcolaParticolare(d, u, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo,
+                  "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
         r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
         EXPECT_FALSE(CalcolaParticolare(d, u, false));
         EXPECT_EQ(d.EsitoCaso.Motivo,
@@ -682,8 +692,45 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
 }
 
 // An IPE 300's end plate on a HEB 300's web, the lower column pressed by
-// 800 kN, 50 kN·m and 100 kN (flangia_anima_colonna.py): 12 mm; a beam on
-// the web's other face as well is refused.
+// 800 kN, 80 kN·m and 100 kN: the bare web falls short; stiffeners behind
+// it 140 x 12, fillets 5, kept with the joint, 15 mm
+// (costole_anima_colonna.py).
+TEST(UdfElabora, FlangiaSullAnimaConCostole)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+    const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    int32_t i1 = 0;
+    for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+        if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+            i1 = i, t.Forze(e, 0, 0, 10000, 800000);
+    ASSERT_GT(i1, 0);
+    t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_11, c.Direzione = 1, c.AstaPri1 = i1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_NEAR(d.EsitoCaso.Verifiche[0].Resistenza / 1e6, 88.889, 5e-4);
+    const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+    ASSERT_GE(u, 0);
+    const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), 12);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiLarghezza), 140);
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiGola), 5);
+    TEsitoUnione e;
+    std::string motivo;
+    EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+    EXPECT_TRUE(e.Verificato);
+}
+
+// The same at 50 kN·m (flangia_anima_colonna.py): 12 mm; a beam on the
+// web's other face as well is refused.
 TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
 {
     for (const bool opposta : {false, true}) {
@@ -745,6 +792,140 @@ TEST(UdfElabora, FlangiaSullAnimaDellaColonna)
             const std::string rtf{std::istreambuf_iterator<char>(in), {}};
             EXPECT_NE(rtf.find("Giunto trave-colonna con flangia estesa sull'anima della colonna"), std::string::npos);
         }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
+// Two IPE 300 on the two faces of a HEB 300's web, 80 and 40 kN·m of the
+// same sense, 100 kN each, the column pressed by 800 kN
+// (flange_anima_colonna.py): 15 mm plates, the web for the 40 kN·m of
+// unbalance; both beams stop at their plates; without the second beam the
+// kind is refused.
+TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
+{
+    for (const bool seconda : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b2 = t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, 800000);
+            else if (e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 10000, 400000);
+        }
+        ASSERT_GT(i1, 0);
+        ASSERT_GT(i2, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_13, c.Direzione = 3, c.AstaPri1 = i1, c.AstaPri2 = seconda ? i2 : 0;
+        ASSERT_EQ(d.CalcolaCaso(c), seconda) << d.EsitoCaso.Motivo;
+        if (!seconda) {
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flange sull'anima: servono due travi sulle due facce dell'anima della "
+                                          "colonna, una di fronte all'altra");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0].Sollecitazione / 1e6, 80, 1e-6);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 93.045, 5e-4);
+        EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, 0.528541, 5e-6);
+        EXPECT_EQ(v[4].Nome, "Squilibrio dei momenti sull'anima della colonna");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e6, 40, 1e-6);
+        EXPECT_NEAR(v[4].Resistenza / 1e6, 65.224, 5e-4);
+        const int32_t u = d.Nodo(n).VetUnioni[3].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_13);
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 1);
+        // Both beams end at their plates' backs, half the web from the node.
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0.55f + 1.5f);
+        EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 0.55f + 1.5f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flange_anima.rtf", dir / "flange_anima", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
+// An IPE 300's end plate on a counter-plate across a HEB 300's flange
+// tips, 50 kN·m and 100 kN, the column pressed by 800 kN
+// (flangia_contropiastra.py): 20 mm; the beam stops at the flange tips
+// beyond both plates; a beam on the web's other face does not load this
+// joint's counter-plate.
+TEST(UdfElabora, FlangiaSuContropiastra)
+{
+    for (const bool opposta : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        if (opposta)
+            t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (auto& e = d.Selez.Trv.Elem[i]; e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, 500000);
+        ASSERT_GT(i1, 0);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_36, c.Direzione = 3, c.AstaPri1 = i1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 85.441, 5e-4);
+        EXPECT_EQ(v[4].Nome, "Saldature della contropiastra sulle ali della colonna");
+        const int32_t u = d.Nodo(n).VetUnioni[3].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_36);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24772), 40);
+        // Half the flanges' width from the node, then both plates.
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 15.0f + 4.0f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        if (opposta)
+            continue;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_contropiastra.rtf", dir / "flangia_contropiastra",
+                                    fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
         const auto esito = controllo_dxf::Controlla(fogli[0]);
         if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;

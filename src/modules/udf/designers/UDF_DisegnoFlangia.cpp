@@ -38,18 +38,27 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // the left (each beam shown 300 long), the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300;
     const auto& c = d.Colonna;
-    const bool colonna = c.h > 0, anima = colonna && d.SullAnima;
+    const bool colonna = c.h > 0, anima = colonna && d.SullAnima, dueLati = anima && d.DueLati;
+    const bool contro = colonna && d.Contropiastra && !d.SullAnima && p.lContropiastra > 0;
+    const double sb = contro ? d.SbordoContropiastra : 0;
     // On its web the column shows its web edge on and its near flange
-    // face on, half its width beyond the web.
-    const double lColonna = anima ? c.tw + c.b / 2 : colonna ? c.h : 0.0;
+    // face on, half its width beyond the web; with a beam on each face the
+    // other beam and its plate beyond the web.
+    // On a counter-plate: the counter-plate edge on, then the column's
+    // flange face on beyond it with its web's faces.
+    const double lColonna = contro    ? tp + c.b
+                            : dueLati ? c.tw + tp + lTrave
+                            : anima   ? c.tw + c.b / 2
+                            : colonna ? c.h
+                                      : 0.0;
     const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, lColonna) + 200;
-    const double X = xFronte + bp, Y = hp + 140;
+    const double X = xFronte + std::max(bp, contro ? (bp + c.h) / 2 : 0.0), Y = hp + 140 + sb;
     // On a column: its stiffeners and web plate, if any, and below the
     // views the notes of what the column came out with.
     const bool costole = colonna && p.tIrrigidimenti > 0, piatto = colonna && p.tPiattoAnima > 0;
     const double yPiatto = piatto ? hp - p.lPiattoAnima : 0;
-    const double yBasso = std::min(-20.0, yPiatto - 20);
-    const int note = (costole ? 1 : 0) + (piatto ? 1 : 0);
+    const double yBasso = std::min(-20.0 - sb, yPiatto - 20);
+    const int note = (costole ? 1 : 0) + (piatto ? 1 : 0) + (contro ? 1 : 0);
     const double yVista = yBasso - 25, yUltima = yVista - 35.0 * note;
     const double oy = std::max(m, -(yUltima - h - 40));
     imp.IngombroDisegno(X + 2 * m, Y + oy);
@@ -68,10 +77,29 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // Side view: the beams with their flanges' inner faces, the two plates
     // between them, the bolts' axes through both plates.
     // The column's flanges and web, the plate bolted to its near flange.
-    if (anima) {
+    if (contro) {
+        const double ya = yBasso, yb = hp + sb + 20;
+        rettangolo(xc, -sb, xc + tp, hp + sb, "PIASTRE");
+        rettangolo(xc + tp, ya, xc + tp + c.b, yb, "PROFILO");
+        for (const double s : {-1.0, 1.0})
+            linea(xc + tp + c.b / 2 + s * c.tw / 2, ya, xc + tp + c.b / 2 + s * c.tw / 2, yb, "PROFILO");
+    } else if (anima) {
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.tw, yb, "PROFILO");
         rettangolo(xc + c.tw / 2 - c.b / 2, ya, xc + c.tw / 2 + c.b / 2, yb, "PROFILO");
+        // The stiffeners edge on behind the web at the beam's flanges.
+        if (costole)
+            for (const double y : {t.tf / 2, t.h - t.tf / 2})
+                rettangolo(xc + c.tw, y - p.tIrrigidimenti / 2, xc + c.tw + p.bIrrigidimenti, y + p.tIrrigidimenti / 2,
+                           "PIASTRE");
+        if (dueLati) {
+            // The other beam and its plate, mirrored beyond the web.
+            const double xa = xc + c.tw + tp, xb = xa + lTrave;
+            rettangolo(xa, 0, xb, t.h, "PROFILO");
+            linea(xa, t.tf, xb, t.tf, "PROFILO");
+            linea(xa, t.h - t.tf, xb, t.h - t.tf, "PROFILO");
+            rettangolo(xc + c.tw, 0, xa, hp, "PIASTRE");
+        }
     } else if (colonna) {
         const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.h, yb, "PROFILO");
@@ -95,7 +123,8 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         rettangolo(std::min(xc, xa), 0, std::max(xc, xa), hp, "PIASTRE");
     }
     for (const double y : righe)
-        linea(xc - tp - 25, y, xc + (anima ? c.tw : colonna ? c.tf : tp) + 25, y, "BULLONI");
+        linea(xc - tp - 25, y, xc + (contro ? tp : dueLati ? c.tw + tp : anima ? c.tw : colonna ? c.tf : tp) + 25, y,
+              "BULLONI");
     // Front view: the plate, the beam's outline on it, the holes.
     const double xm = xFronte + bp / 2;
     rettangolo(xFronte, 0, xFronte + bp, hp, "PIASTRE");
@@ -109,16 +138,31 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     if (anima)
         for (const double s : {-1.0, 1.0})
             linea(xm + s * (c.h / 2 - c.tf), -20, xm + s * (c.h / 2 - c.tf), hp + 20, "PROFILO");
+    // The counter-plate behind the plate, across the column's depth, and
+    // the flanges' inner faces.
+    if (contro) {
+        rettangolo(xm - c.h / 2, -sb, xm + c.h / 2, hp + sb, "PIASTRE");
+        for (const double s : {-1.0, 1.0})
+            linea(xm + s * (c.h / 2 - c.tf), -sb, xm + s * (c.h / 2 - c.tf), hp + sb, "PROFILO");
+    }
     for (const double y : righe)
         for (const double x : {xm - d.w / 2, xm + d.w / 2}) {
             const auto q = P(x, y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
     // Sizes and notes.
-    T(MmFoglio(bp), xm, -30);
-    T(MmFoglio(hp), xFronte + bp + 35, hp / 2, 90);
+    T(MmFoglio(bp), xm, -30 - sb);
+    T(MmFoglio(hp), xm + std::max(bp, contro ? c.h : 0.0) / 2 + 35, hp / 2, 90);
     T(MmFoglio(d.w), xm, righe[0] + 28);
-    if (colonna)
+    if (contro)
+        T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
+              " mm, estesa sull'ala tesa, su contropiastra della colonna " + c.Nome,
+          xc, hp + sb + 95);
+    else if (dueLati)
+        T("2 flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
+              " mm, estese sull'ala tesa, sulle due facce dell'anima della colonna " + c.Nome,
+          xc, hp + 95);
+    else if (colonna)
         T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estesa sull'ala tesa, " +
               (anima ? "sull'anima" : "sull'ala") + " della colonna " + c.Nome,
           xc, hp + 95);
@@ -126,16 +170,22 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         T("Flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estese sull'ala tesa",
           xc, hp + 95);
     T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " +
-      MmFoglio(d.w) +
-          " mm",
-      xc, hp + 60);
+      MmFoglio(d.w) + (dueLati ? " mm, passanti per le due flange e l'anima" : contro ? " mm, dadi fra le ali" : " mm"),
+      xc, hp + sb + 60);
     T("Vista laterale", xc, yVista);
     double yNota = yVista;
     if (costole) {
         yNota -= 35;
-        T("Costole della colonna: 2 + 2 piatti " + MmFoglio(p.bIrrigidimenti) + " x " + MmFoglio(p.tIrrigidimenti) +
+        T(std::string(anima ? "Costole sul retro dell'anima: 2 piatti " : "Costole della colonna: 2 + 2 piatti ") +
+              MmFoglio(p.bIrrigidimenti) + " x " + MmFoglio(p.tIrrigidimenti) +
               " mm alle ali della trave, smusso " + MmFoglio(p.SmussoIrrigidimenti) + " mm, cordoni a " +
               MmFoglio(p.aIrrigidimenti) + " mm",
+          X / 2, yNota);
+    }
+    if (contro) {
+        yNota -= 35;
+        T("Contropiastra " + MmFoglio(p.lContropiastra) + " x " + MmFoglio(c.h) + " x " + MmFoglio(tp) +
+              " mm saldata alle punte delle ali, cordoni a " + MmFoglio(p.aContropiastra) + " mm",
           X / 2, yNota);
     }
     if (piatto) {

@@ -414,10 +414,18 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     }
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
-    const bool anima = colonna && d.SullAnima;
+    const bool contro = colonna && d.Contropiastra && !d.SullAnima;
+    const bool anima = colonna && (d.SullAnima || contro);
+    const bool dueLati = anima && !contro && d.DueLati;
+    if ((d.DueLati && !dueLati) || !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
+        !std::isfinite(d.VAltra)) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
     const auto forzeValide = [&] {
         for (const auto& f : d.ForzeColonna)
-            if (!std::isfinite(f.N) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) || !std::isfinite(f.M) ||
+            if (!std::isfinite(f.N) || !std::isfinite(f.Nmax) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) ||
+                !std::isfinite(f.M) ||
                 !std::isfinite(f.Mdebole) || !std::isfinite(f.V))
                 return false;
         return std::isfinite(d.MAltraMax) && std::isfinite(d.MAltraMin) && d.MAltraMax >= d.MAltraMin;
@@ -436,8 +444,14 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double ec = colonna ? (c.b - d.w) / 2 : 0;
     const double mc = colonna ? (d.w - c.tw) / 2 - 0.8 * c.r : 0;
     // On its web the plate lies flat between the flanges' root radii.
-    if (anima && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
+    if (anima && !contro && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
         Rifiuta(r, ERR_FlangiaFraLeAli);
+        return r;
+    }
+    // On a counter-plate the plate bears within the column's depth and the
+    // nuts turn between the flanges.
+    if (contro && (bp > c.h + 1e-9 || d.w + b.e > c.h - 2 * c.tf + 1e-9)) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
     if (colonna && !anima) {
@@ -478,7 +492,17 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     if (colonna) {
         const double A = 2 * c.b * c.tf + (c.h - 2 * c.tf) * c.tw + (4 - kPiGreco) * c.r * c.r;
         Avc = std::max(A - 2 * c.b * c.tf + (c.tw + 2 * c.r) * c.tf, (c.h - 2 * c.tf) * c.tw);
-        VwpNudo = 0.9 * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
+        // The 0.9 of 6.2.6.1(2) allows for the column's longitudinal
+        // stress; a column pressed or pulled beyond it (mean stress over
+        // 0.436 fy) has its web's shear cut by the yield criterion
+        // (EN 1993-1-1 6.2.1(5)), sqrt(1 - (sigma / fy)^2), the larger of its
+        // least and greatest axial force.
+        for (const auto& f : d.ForzeColonna)
+            r.SigmaMediaColonna =
+                std::max({r.SigmaMediaColonna, -f.N / A, std::max(f.N, f.Nmax) / A});
+        r.FattorePannello =
+            std::min(0.9, std::sqrt(std::max(1 - std::pow(r.SigmaMediaColonna / d.fyColonna, 2), 0.0)));
+        VwpNudo = r.FattorePannello * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
         dwc = c.h - 2 * (c.tf + c.r);
         // The web's checks hold for a web not slenderer than 69 epsilon
         // (6.2.6.1(1)); rolled columns are far within it.
@@ -492,14 +516,21 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         // force at its worst; kwc 1 up to 0.7 fy, then 1.7 - sigma / fy.
         const double Iy = (c.b * std::pow(c.h, 3) - (c.b - c.tw) * std::pow(c.h - 2 * c.tf, 3)) / 12;
         const double Iz = (2 * c.tf * std::pow(c.b, 3) + (c.h - 2 * c.tf) * std::pow(c.tw, 3)) / 12;
-        for (const auto& f : d.ForzeColonna)
-            r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + f.M * (c.h / 2 - c.tf - c.r) / Iy +
-                                                          f.Mdebole * (c.tw / 2) / Iz);
+        // The same at its greatest tension (the greatest axial force, not
+        // below the least), which the web bent out of its plane feels as
+        // much as a compression.
+        for (const auto& f : d.ForzeColonna) {
+            const double flessione = f.M * (c.h / 2 - c.tf - c.r) / Iy + f.Mdebole * (c.tw / 2) / Iz;
+            r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + flessione);
+            r.SigmaTrazioneColonna =
+                std::max(r.SigmaTrazioneColonna, std::max({f.N, f.Nmax, 0.0}) / A + flessione);
+        }
         r.kwc = r.SigmaColonna <= 0.7 * d.fyColonna ? 1.0 : std::max(1.7 - r.SigmaColonna / d.fyColonna, 0.0);
         if (anima) {
             r.kwc = 1;
-            r.kSigmaAnima = std::max(1 - std::pow(r.SigmaColonna / d.fyColonna, 2), 0.0);
-            r.LuceAnima = c.h - 2 * c.tf;
+            const double sigma = std::max(r.SigmaColonna, r.SigmaTrazioneColonna);
+            r.kSigmaAnima = std::max(1 - std::pow(sigma / d.fyColonna, 2), 0.0);
+            r.LuceAnima = contro ? c.h - c.tf : c.h - 2 * c.tf;
         }
     }
     if (colonna && !anima) {
@@ -561,18 +592,41 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // The column's web bent out of its plane (`SullAnima`): a patch b1 by
     // h1 pushed through the web clamped along the flanges, a bolt's fan,
     // each row and the two rows bounded by the bolts' punching too.
-    const double mplAnima = anima ? 0.25 * c.tw * c.tw * d.fyColonna / GammaM0 * r.kSigmaAnima : 0;
+    // On a counter-plate its thickness is the end plate's, tried in turn.
+    double tAnima = c.tw;
+    const auto mplAnima = [&] { return anima ? 0.25 * tAnima * tAnima * d.fyColonna / GammaM0 * r.kSigmaAnima : 0; };
     const double estremi = d.ColonnaInterrotta ? 2 : 4;
-    const auto toppa = [&](double b1, double h1) {
-        const double beta = std::min(b1 / r.LuceAnima, 0.85), eta = h1 / r.LuceAnima;
-        return 4 * mplAnima * (2 * eta + estremi * std::sqrt(1 - beta)) / (1 - beta);
+    // The counter-plate from `SbordoContropiastra` below the plate's lower
+    // edge to as much above its upper edge; heights from the lower edge.
+    const double hpFlangia = t.h + d.Sopra + d.ex;
+    const double lContro = hpFlangia + 2 * d.SbordoContropiastra;
+    // A patch b1 across by the heights y1 to y2 (y2 - y1 = h1).
+    const auto toppaH = [&](double b1, double y1, double y2) {
+        const double L = r.LuceAnima, mpl = mplAnima();
+        const double beta = std::min(b1 / L, 0.85), h1 = y2 - y1;
+        if (!contro)
+            return 4 * mpl * (2 * h1 / L + estremi * std::sqrt(1 - beta)) / (1 - beta);
+        const double a = L * (1 - beta) / 2, cOtt = std::sqrt(a * L);
+        const auto estremo = [&](double si) {
+            const double libero = 2 * mpl * std::max(si, 0.0) / a;
+            return cOtt < si ? std::min(4 * mpl * std::sqrt(L / a), libero) : libero;
+        };
+        return 2 * mpl * h1 / a + estremo(y1 + d.SbordoContropiastra) +
+               estremo(hpFlangia + d.SbordoContropiastra - y2);
     };
-    r.VentaglioAnima = estremi * kPiGreco * mplAnima;
-    const double BpAnima = anima ? ResistenzaPunzonamento(b, c.tw, d.fuColonna) : 0;
+    // The rows' heights on the plate: on the extension, under the pulled
+    // flange.
+    const double yr1 = t.h + d.Sopra, yr2 = t.h - t.tf - d.Sotto;
+    const auto toppa = [&](double b1, double h1) { return toppaH(b1, t.tf / 2 - h1 / 2, t.tf / 2 + h1 / 2); };
+    double BpAnima = 0;
     const auto righeAnima = [&](double& Fr1C, double& Fr2C, double& GruppoC) {
-        const double riga = std::min({toppa(d.w + b.e, b.e), 2 * r.VentaglioAnima, 2 * BpAnima});
-        Fr1C = Fr2C = riga;
-        GruppoC = std::min({toppa(d.w + b.e, pc + b.e), 4 * r.VentaglioAnima, 4 * BpAnima});
+        r.VentaglioAnima = (contro ? 4 : estremi) * kPiGreco * mplAnima();
+        BpAnima = ResistenzaPunzonamento(b, tAnima, d.fuColonna);
+        const auto riga = [&](double y) {
+            return std::min({toppaH(d.w + b.e, y - b.e / 2, y + b.e / 2), 2 * r.VentaglioAnima, 2 * BpAnima});
+        };
+        Fr1C = riga(yr1), Fr2C = riga(yr2);
+        GruppoC = std::min({toppaH(d.w + b.e, yr2 - b.e / 2, yr1 + b.e / 2), 4 * r.VentaglioAnima, 4 * BpAnima});
     };
     const double fvwColonna = colonna ? ResistenzaSaldaturaUnitaria(d.fuColonna, d.BetaWColonna) : 0;
     const auto spessoreRinforzo = [&](double tMin) {
@@ -583,7 +637,9 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     };
     // The column as it is (0), with transverse stiffeners (1), with a
     // supplementary web plate (2), with both (3).
-    const int rinforzi = colonna && d.Rinforzi && !anima ? 4 : 1;
+    // On the web (one beam, the back face free): bare (0), with a
+    // stiffener behind the web at each beam flange (1).
+    const int rinforzi = colonna && d.Rinforzi ? (!anima ? 4 : !contro && !dueLati ? 2 : 1) : 1;
     bool pannelloCorto = false;
     TFlangia nudo;
     for (int k = 0; k < rinforzi; ++k) {
@@ -600,7 +656,36 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             righeColonna(!costole, Fr1C, Fr2C, GruppoC);
             Fr3C = Fr2C;
         }
-        if (costole) {
+        if (costole && anima) {
+            // One stiffener at each beam flange on the web's back face,
+            // between the flanges, of the column's steel, flush with their
+            // tips (whole 5 mm), snipped over the root radii, as thick as
+            // the flanges' stiffeners of a flange joint. The flange's force
+            // goes through the web into it and from it into the flanges in
+            // their plane: its shear along its two flange edges, the web's
+            // shear on both sides of its weld, its fillets on the web and
+            // on the flanges (the throat the least for the first two, at
+            // most 0.7 of the thinner part). The rows' group, and the
+            // compressed flange's push, no longer bend the web; each row
+            // keeps its own patch (the stiffener beside it only stiffens
+            // it, left out on the safe side).
+            const double bs = std::floor((c.b - c.tw) / 2 / 5) * 5, sm = c.r;
+            const double ts = spessoreRinforzo(std::max(t.tf, bs * std::sqrt(5.3 * d.fyColonna / 210000.0)));
+            const double lw = c.h - 2 * c.tf - 2 * sm;
+            if (bs - sm <= 0 || ts <= 0 || lw <= 0)
+                continue;
+            const double taglioPiatto = 2 * (bs - sm) * ts * d.fyColonna / (std::sqrt(3.0) * GammaM0);
+            const double taglioAnima = 2 * lw * c.tw * d.fyColonna / (std::sqrt(3.0) * GammaM0);
+            const double F = std::min(taglioPiatto, taglioAnima);
+            const double aMax = std::floor(0.7 * std::min({ts, c.tw, c.tf}));
+            const double aReq = std::max({3.0, std::ceil(F / (2 * lw * fvwColonna) - 1e-9),
+                                          std::ceil(F / 2 / (2 * (bs - sm) * fvwColonna) - 1e-9)});
+            const double a = std::min(aReq, aMax);
+            FtCostole = FcCostole =
+                std::min({F, 2 * lw * a * fvwColonna, 2 * 2 * (bs - sm) * a * fvwColonna});
+            r.tIrrigidimenti = ts, r.bIrrigidimenti = bs, r.SmussoIrrigidimenti = sm, r.aIrrigidimenti = a;
+            r.FcIrrigidimenti = FcCostole, r.FtIrrigidimenti = FtCostole;
+        } else if (costole) {
             // A pair of full-depth stiffeners at each beam flange, of the
             // column's steel, flush with the flange's tips (whole 5 mm),
             // snipped over the root radius; at least as thick as the beam's
@@ -636,7 +721,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double ts = spessoreRinforzo(std::max(c.tw, bs / (40 * std::sqrt(235 / d.fyColonna))));
             if (ts <= 0)
                 continue;
-            VwpRd += 0.9 * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
+            VwpRd += r.FattorePannello * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
             r.tPiattoAnima = ts, r.bPiattoAnima = bs;
             // Its fillets round its edges take its share of the panel's
             // shear, by the share of the shear area it adds, bs twc / Avc,
@@ -647,6 +732,14 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.VwpRd = anima ? 0 : VwpRd;
         pannelloCorto = colonna && !anima && r.VwpEd > VwpRd;
         for (double tp : d.Spessori) {
+            if (contro) {
+                // The counter-plate as thick as the plate, and the shear
+                // row's patch on it for the moment of the other sign.
+                tAnima = tp;
+                righeAnima(Fr1C, Fr2C, GruppoC);
+                Fr3C = std::min({toppaH(d.w + b.e, d.e1Taglio - b.e / 2, d.e1Taglio + b.e / 2),
+                                 2 * r.VentaglioAnima, 2 * BpAnima});
+            }
             // The column's web in compression under the beam's compression
             // flange (6.2.6.2): the spread through the plate taken as its
             // thickness (the least Figure 6.6 allows), the plate's buckling
@@ -657,7 +750,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             if (anima) {
                 // The compressed flange's push through the plate on the web.
                 r.FcColonna = toppa(std::min(t.b, bp), t.tf + 2 * std::sqrt(2.0) * d.af + 2 * tp);
-                Fc = std::min(FcTrave, r.FcColonna);
+                // With a beam on each face the two compressed flanges bear
+                // on each other through the web: the web takes only the
+                // unbalance, by its own rows below.
+                Fc = dueLati ? FcTrave : std::min(FcTrave, costole ? FcCostole : r.FcColonna);
             } else if (colonna) {
                 const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
                 const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
@@ -679,16 +775,17 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             };
             double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
             double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
-            if (colonna) {
+            if (colonna && !dueLati) {
                 fr1 = std::min(fr1, Fr1C);
                 fr2 = std::min(fr2, Fr2C);
                 // The group of the two rows on the column (6.2.7.2(9)), and
                 // with stiffeners the pair at the pulled flange.
-                const double gruppo = costole ? std::min(GruppoC, FtCostole) : GruppoC;
+                const double gruppo = costole ? (anima ? FtCostole : std::min(GruppoC, FtCostole)) : GruppoC;
                 if (fr1 + fr2 > gruppo)
                     fr2 = std::max(gruppo - fr1, 0.0);
-                r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
             }
+            if (colonna)
+                r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
             // The compression flange (and on a column its web in compression
             // and in shear) bounds the sum of the rows.
             if (fr1 > Fc) {
@@ -699,6 +796,21 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             r.Spessore = tp;
             r.Fr1 = fr1, r.Fr2 = fr2;
             r.MRd = fr1 * r.h1 + fr2 * r.h2;
+            if (dueLati) {
+                // The unbalance through the web: at each row the two plates'
+                // difference, at most the larger plate's row, bounded by the
+                // web alone (each row, the two together, the compressed
+                // flange's patch).
+                double w1 = std::min(Fr1C, fr1), w2 = std::min(Fr2C, fr2);
+                if (w1 + w2 > GruppoC)
+                    w2 = std::max(GruppoC - w1, 0.0);
+                if (w1 > r.FcColonna) {
+                    w1 = r.FcColonna, w2 = 0;
+                } else if (w1 + w2 > r.FcColonna) {
+                    w2 = r.FcColonna - w1;
+                }
+                r.MRdAnima = w1 * r.h1 + w2 * r.h2;
+            }
             const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
             // The minor-axis shear across the row, towards the plate's side
             // edge: each bolt end-on at e with its neighbour w away.
@@ -710,16 +822,47 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                                                std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
             else
                 r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
-            if (anima) {
-                // The shear row's bolts on the column's web, which goes on
-                // past them every way.
-                const auto rc = Rifollamento(b, c.tw, d.fuColonna, 3 * b.d0, 0, 0, d.w);
-                const auto rcH = Rifollamento(b, c.tw, d.fuColonna, 0, d.w, 3 * b.d0, 0);
+            if (contro) {
+                // The shear row's bolts on the counter-plate, its end
+                // `SbordoContropiastra` beyond the plate's, its long edges
+                // at the flanges' tips.
+                const double e1c = d.e1Taglio + d.SbordoContropiastra, e2c = (c.h - d.w) / 2;
+                const auto rc = Rifollamento(b, tp, d.fuColonna, e1c, 0, e2c, d.w);
+                const auto rcH = Rifollamento(b, tp, d.fuColonna, e2c, d.w, e1c, 0);
                 if (d.VFuori > 0)
-                    r.Verifiche.push_back(Rapporto("Rifollamento dell'anima della colonna",
+                    r.Verifiche.push_back(Rapporto("Rifollamento della contropiastra",
                                                    std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
                 else
-                    r.Verifiche.push_back({"Rifollamento dell'anima della colonna", std::abs(d.V) / 2, rc.FbRd, true});
+                    r.Verifiche.push_back({"Rifollamento della contropiastra", std::abs(d.V) / 2, rc.FbRd, true});
+                // Its fillets on the flange tips, per edge: half the rows'
+                // pull (M over the rows' mean lever, the beam's axial force
+                // of either sign added) over the plate's upper half, half the
+                // shears over the counter-plate's length; the throat the
+                // least that holds, at most 0.7 of the thinner part.
+                const double Ft = d.M / ((r.h1 + r.h2) / 2) + std::abs(d.N);
+                const double q = std::hypot(Ft / hpFlangia, std::hypot(d.V, d.VFuori) / 2 / lContro);
+                const double aMax = std::floor(0.7 * std::min(c.tf, tp));
+                r.aContropiastra = std::min(std::max(3.0, std::ceil(q / fvwColonna - 1e-9)), aMax);
+                r.lContropiastra = lContro, r.LuceContropiastra = r.LuceAnima;
+                r.Verifiche.push_back({"Saldature della contropiastra sulle ali della colonna", q,
+                                       r.aContropiastra * fvwColonna, true, TUnitaVerifica::ForzaPerMm});
+            } else if (anima) {
+                // The shear row's bolts on the column's web, which goes on
+                // past them every way; with a beam on each face both
+                // beams' shears bear on it (the minor-axis shears, either
+                // way, taken as adding too).
+                const auto rc = Rifollamento(b, c.tw, d.fuColonna, 3 * b.d0, 0, 0, d.w);
+                const auto rcH = Rifollamento(b, c.tw, d.fuColonna, 0, d.w, 3 * b.d0, 0);
+                const double Vw = std::abs(d.V) + (dueLati ? d.VAltra : 0.0);
+                const double VFw = d.VFuori * (dueLati ? 2 : 1);
+                if (d.VFuori > 0)
+                    r.Verifiche.push_back(Rapporto("Rifollamento dell'anima della colonna",
+                                                   std::hypot(Vw / 2 / rc.FbRd, VFw / 2 / rcH.FbRd)));
+                else
+                    r.Verifiche.push_back({"Rifollamento dell'anima della colonna", Vw / 2, rc.FbRd, true});
+                if (dueLati)
+                    r.Verifiche.push_back({"Squilibrio dei momenti sull'anima della colonna", d.MSquilibrio,
+                                           r.MRdAnima, true, TUnitaVerifica::Momento});
             } else if (colonna) {
                 // The shear row's bolts on the column's flange, which goes on
                 // past them (alpha d by its cap fub/fu or 1), ec from its tips.
@@ -742,7 +885,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // bound; rows 1 and 2 left out, on the safe side, and their
                 // bolts, as many as the shear row's, take the shear.
                 r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
-                if (colonna)
+                if (colonna && !dueLati)
                     r.Fr3 = std::min(r.Fr3, costole ? std::min(Fr3C, FtCostole) : Fr3C);
                 r.MRdOpposto = r.Fr3 * r.h3;
                 r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true,

@@ -363,13 +363,18 @@ struct TDatiFlangia {
     // The column's own forces at the node, below and above it (a column
     // that ends there: zeros): the least axial force (N, tension
     // positive), the moments' sizes about its strong and weak axis (N·mm),
-    // the shear's size in the web's plane (N). Each is the worst of the
-    // combinations, taken together: the web's compressive stress at its
-    // root radius from them bounds every combination's and reduces the web
-    // in compression (kwc, 6.2.6.2(2)); the shears' sizes added bound the
+    // the shear's size in the web's plane (N), the greatest axial force
+    // (N, tension positive; below the least taken as the least). Each is
+    // the worst of the combinations, taken together: the web's compressive
+    // stress at its root radius from them bounds every combination's and
+    // reduces the web in compression (kwc, 6.2.6.2(2)); the larger of that
+    // and the tensile stress there reduces the web bent out of its plane;
+    // the larger mean stress of the two axial forces reduces the panel in
+    // shear where the 0.9 of 6.2.6.1(2) no longer covers it (the yield
+    // criterion of EN 1993-1-1 6.2.1(5)); the shears' sizes added bound the
     // column's share of the panel's shear (5.3(3)).
     struct TForzeColonna {
-        double N = 0, M = 0, Mdebole = 0, V = 0;
+        double N = 0, M = 0, Mdebole = 0, V = 0, Nmax = 0;
     };
     std::array<TForzeColonna, 2> ForzeColonna{};
     // A beam on the column's other flange: its moment's largest and least
@@ -399,13 +404,44 @@ struct TDatiFlangia {
     // under the compressed flange the flange's width by its thickness,
     // fillets and the plate's spread (tf + 2 sqrt2 af + 2 tp). The web's
     // moment mpl = tw^2 fy / 4 gamma_M0 is reduced by the column's own
-    // stress, k = 1 - (sigma / fy)^2 (sigma as for kwc); the bolts punch
+    // stress, k = 1 - (sigma / fy)^2 (sigma the larger of the compressive
+    // stress of kwc and the tensile one); the bolts punch
     // through the web (Table 3.4). No stiffeners or web plate are tried.
     // A column that ends at the node (`ColonnaInterrotta`, its end's place
     // not known) is taken with its web's free edge right by each patch: the
     // end region on that side lost, P = 4 mpl (2 eta + 2 sqrt(1 - beta)) /
     // (1 - beta), and a bolt's half fan, 2 pi mpl.
     bool SullAnima = false, ColonnaInterrotta = false;
+    // On the web, a like beam on its other face (`DueLati`) with the same
+    // plate, each bolt through both plates and the web: where the two
+    // beams' moments balance, the bolts hold the plates together and the
+    // web is not bent; the web takes their unbalance `MSquilibrio` (N·mm,
+    // the largest size of the difference of the two beams' moments at the
+    // worst pairing of their extremes) with its yield lines as above, the
+    // plates and bolts each beam's own M; the shear rows bear on the web
+    // with both beams' shears, V and `VAltra` (the other beam's size).
+    bool DueLati = false;
+    double MSquilibrio = 0, VAltra = 0;
+    // On the web's side, the beam's plate bolted to a counter-plate
+    // (`Contropiastra`) as thick, of the column's steel, welded across the
+    // column's flange tips and reaching `SbordoContropiastra` beyond the
+    // plate above and below, the nuts between the flanges: the web is not
+    // loaded (a beam on the web's other face has its own). The counter-
+    // plate bent out of its plane takes the rows' pull and the compressed
+    // flange's push, its yield lines as the web's but simply supported on
+    // the flanges' centrelines (span L = hc - tfc, no hogging line along
+    // them) and of its own length: a patch b1 by h1 with its side regions
+    // turning about the flanges and, at each end, an end region turning
+    // about a line across c = sqrt(a L) beyond it (a = (L - b1) / 2), or
+    // the side regions running to the plate's end where that is less:
+    // P = 2 mpl h1 / a + f1 + f2, fi = min(4 mpl sqrt(L / a), 2 mpl si / a)
+    // (the first only where c < si, si the plate beyond the patch); its
+    // moment reduced by the column's stress as the web's (it strains with
+    // the flanges it is welded to). Its fillets on the flange tips take,
+    // per edge, half the rows' pull over the plate's upper half with half
+    // the shear over its length.
+    bool Contropiastra = false;
+    double SbordoContropiastra = 50;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -415,6 +451,10 @@ struct TFlangia : TEsitoProgetto {
     // The web's compressive stress at its root radius (N/mm²) with its
     // kwc, beta of the panel, the panel's shear (N) with its lever arm.
     double SigmaColonna = 0, kwc = 1, Beta = 1, VwpEd = 0, zPannello = 0;
+    // The web's tensile stress at its root radius, the larger mean axial
+    // stress of the column (N/mm², its size) and the factor in place of the
+    // panel's 0.9 (at most 0.9: sqrt(1 - (sigma / fy)^2)).
+    double SigmaTrazioneColonna = 0, SigmaMediaColonna = 0, FattorePannello = 0.9;
     // The column's transverse stiffeners, a pair at each beam flange (0:
     // none): thickness, width, corner snip over the root radius, fillets'
     // throat (mm), their resistance in compression and in tension (N).
@@ -429,6 +469,12 @@ struct TFlangia : TEsitoProgetto {
     // On the column's web: its span between the flanges (mm), the
     // reduction of its moment by the column's stress, a bolt's fan (N).
     double LuceAnima = 0, kSigmaAnima = 1, VentaglioAnima = 0;
+    // With a beam on each face: the web's own resistance to the two beams'
+    // unbalance, its rows bounded by the web alone (N·mm).
+    double MRdAnima = 0;
+    // The counter-plate: its length along the column, its span, its
+    // fillets' throat (mm).
+    double lContropiastra = 0, LuceContropiastra = 0, aContropiastra = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

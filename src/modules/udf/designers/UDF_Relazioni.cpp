@@ -263,7 +263,11 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 {
     const bool colonna = d.Colonna.h > 0;
     const bool anima = colonna && d.SullAnima;
-    if (!Apri(file, anima     ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
+    const bool contro = colonna && d.Contropiastra && !d.SullAnima;
+    const bool dueLati = anima && d.DueLati;
+    if (!Apri(file, contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
+                    : dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
+                    : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
                               : "Giunto trave-trave con flangia estesa"))
         return false;
@@ -274,7 +278,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
              " N/mm²; flangia sull'anima fra i raccordi delle ali, bulloni a " +
              F((d.Colonna.h - 2 * d.Colonna.tf - d.w) / 2, 1) + " mm dalle facce interne delle ali");
-    else if (colonna)
+    else if (colonna && !contro)
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
              " N/mm²; bulloni a " + F((d.Colonna.b - d.w) / 2, 1) + " mm dai bordi dell'ala");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
@@ -298,7 +302,42 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                                       : "") +
                  "; un bullone da solo col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") + " π mpl = " +
                  F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nell'anima");
-            Riga("Tensione di compressione nell'anima della colonna σ = " + F(p.SigmaColonna, 1) +
+            Riga(std::string(p.SigmaTrazioneColonna > p.SigmaColonna ? "Tensione di trazione"
+                                                                      : "Tensione di compressione") +
+                 " nell'anima della colonna σ = " + F(std::max(p.SigmaColonna, p.SigmaTrazioneColonna), 1) +
+                 " N/mm² (compressione " + F(p.SigmaColonna, 1) + ", trazione " + F(p.SigmaTrazioneColonna, 1) +
+                 " N/mm²), mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
+                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
+                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
+                 F(p.FcColonna / 1e3) + " kN");
+            if (p.tIrrigidimenti > 0)
+                Riga("Costole sul retro dell'anima: un piatto " + Mm(p.bIrrigidimenti) + " x " + Mm(p.tIrrigidimenti) +
+                     " mm a ciascuna ala della trave, fra le ali della colonna, smussato di " +
+                     Mm(p.SmussoIrrigidimenti) + " mm sui raccordi, saldato ad anima e ali con cordoni d'angolo a = " +
+                     Mm(p.aIrrigidimenti) + " mm; porta alle ali della colonna la forza di ciascuna ala della trave "
+                     "(taglio del piatto lungo le ali, taglio dell'anima lungo la saldatura, cordoni): " +
+                     F(p.FcIrrigidimenti / 1e3) + " kN; le due file insieme e l'ala compressa non inflettono più "
+                     "l'anima, ciascuna fila tiene la propria impronta");
+            if (dueLati)
+                Riga("Due travi uguali sulle due facce dell'anima, flange uguali, bulloni passanti comuni alle due "
+                     "flange: dove i momenti delle travi si equilibrano l'anima non è inflessa; flange e bulloni per il "
+                     "momento maggiore delle due travi, l'anima per il loro squilibrio ΔM = " +
+                     F(d.MSquilibrio / 1e6) + " kNm, MRd,anima = " + F(p.MRdAnima / 1e6) +
+                     " kNm (le file limitate dalla sola anima); sul rifollamento dell'anima i tagli delle due travi, " +
+                     F(std::abs(d.V) / 1e3) + " + " + F(d.VAltra / 1e3) + " kN");
+        } else if (contro) {
+            Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
+                 " N/mm²; contropiastra " + Mm(p.lContropiastra) + " x " + Mm(d.Colonna.h) + " x " + Mm(p.Spessore) +
+                 " mm saldata sulle punte delle ali dalla parte dell'anima, cordoni d'angolo a = " +
+                 Mm(p.aContropiastra) + " mm; dadi fra le ali, l'anima non è caricata");
+            Riga("Contropiastra inflessa fuori dal suo piano (linee di plasticizzazione, appoggiata sulle mezzerie "
+                 "delle ali, luce L = " + F(p.LuceContropiastra, 1) + " mm): un'impronta b1 x h1 la attraversa con P "
+                 "= 2 mpl h1 / a + f1 + f2, a = (L − b1) / 2, a ciascun estremo f = min(4 mpl √(L / a), 2 mpl s / a) "
+                 "(s la contropiastra oltre l'impronta); un bullone col suo ventaglio 4 π mpl = " +
+                 F(p.VentaglioAnima / 1e3) + " kN; punzonamento dei bulloni nella contropiastra");
+            Riga(std::string(p.SigmaTrazioneColonna > p.SigmaColonna ? "Tensione di trazione"
+                                                                      : "Tensione di compressione") +
+                 " della colonna σ = " + F(std::max(p.SigmaColonna, p.SigmaTrazioneColonna), 1) +
                  " N/mm², mpl ridotto di k = 1 − (σ / fy)² = " + F(p.kSigmaAnima, 3) + "; fila esterna " +
                  F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
                  " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN, sotto l'ala compressa " +
@@ -314,7 +353,12 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));
             Riga("Pannello d'anima della colonna a taglio (5.3, 6.2.6.1): beta = " + F(p.Beta) + ", z = " +
                  F(p.zPannello, 1) + " mm, Vwp,Ed = " + F(p.VwpEd / 1e3) + " kN, Vwp,Rd = " + F(p.VwpRd / 1e3) +
-                 " kN");
+                 " kN" +
+                 (p.FattorePannello < 0.9 - 1e-12
+                      ? "; tensione media della colonna " + F(p.SigmaMediaColonna, 1) +
+                            " N/mm², il fattore 0,9 ridotto a √(1 − (σ / fy)²) = " + F(p.FattorePannello, 3) +
+                            " (EN 1993-1-1 6.2.1(5))"
+                      : std::string()));
             if (costole)
                 Riga("Costole trasversali della colonna: due coppie di piatti " + Mm(p.bIrrigidimenti) + " x " +
                      Mm(p.tIrrigidimenti) + " mm alle ali della trave, smussate di " + Mm(p.SmussoIrrigidimenti) +

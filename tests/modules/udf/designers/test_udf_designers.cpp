@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
@@ -461,10 +463,42 @@ TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
     if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
     }
-    // 80 kN m: the web gives 70.55 kN m at the thickest plate.
+    // 80 kN m: the bare web gives 70.55 kN m at the thickest plate; a
+    // stiffener behind the web at each beam flange (costole_anima_colonna.py),
+    // 140 x 12, snipped 27, fillets 5, 410.08 kN each, takes the rows' group
+    // and the compressed flange's push: 15 mm, 88.889 kN m.
     d.M = 80e6;
+    TDatiFlangia nudo = d;
+    nudo.Rinforzi = false;
+    EXPECT_EQ(ProgettaFlangia(nudo).Errore, ERR_NessunoSpessoreFlangia);
     const auto q = ProgettaFlangia(d);
-    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_DOUBLE_EQ(q.Spessore, 15);
+    EXPECT_DOUBLE_EQ(q.bIrrigidimenti, 140);
+    EXPECT_DOUBLE_EQ(q.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(q.SmussoIrrigidimenti, 27);
+    EXPECT_DOUBLE_EQ(q.aIrrigidimenti, 5);
+    EXPECT_NEAR(q.FtIrrigidimenti / 1e3, 410.084, 5e-3);
+    EXPECT_NEAR(q.Fr1 / 1e3, 133.075, 5e-3);
+    EXPECT_NEAR(q.Fr2 / 1e3, 181.823, 5e-3);
+    EXPECT_NEAR(q.MRd / 1e6, 88.889, 5e-4);
+    // At 65 kN m the bare web's 12 mm gives 60.082, the stiffened 69.443.
+    TDatiFlangia q12 = d;
+    q12.Spessori = {12};
+    q12.M = 65e6;
+    const auto p12 = ProgettaFlangia(q12);
+    ASSERT_TRUE(p12.Verificato()) << p12.Messaggio;
+    EXPECT_NEAR(p12.MRd / 1e6, 69.443, 5e-4);
+    EXPECT_DOUBLE_EQ(p12.tIrrigidimenti, 12);
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima_costole.rtf", d, q));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia_anima_costole.rtf"),
+                         "Costole sul retro dell'anima: un piatto 140 x 12 mm a ciascuna ala della trave"));
+    for (const auto& f : DisegnaFlangia(dir / "FlangiaAnimaCostole", d, q)) {
+        const auto e = controllo_dxf::Controlla(f);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
     TDatiFlangia t30 = d;
     t30.Spessori = {30};
     t30.M = 0;
@@ -481,6 +515,7 @@ TEST(UdfDesigners, FlangiaSullAnimaDellaColonna)
     EXPECT_NEAR(pf.FcColonna / 1e3, 130.085, 5e-3);
     EXPECT_NEAR(pf.MRd / 1e6, 40.420, 5e-4);
     fine.M = 50e6;
+    fine.Rinforzi = false;
     EXPECT_EQ(ProgettaFlangia(fine).Errore, ERR_NessunoSpessoreFlangia);
     // On a HEB 200's web the 150 plate finds no room between the roots (134).
     d.M = 50e6;
@@ -594,6 +629,8 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     }
     // 62 kN m at 0.8 fy: 15 mm held the web's compression unreduced
     // (62.552 kN m); kwc 0.9 cuts it to 207.99 kN and the rows to 61.949.
+    // The mean stress 0.8 fy cuts the panel's 0.9 to 0.6 (164.04 kN bare,
+    // under 62e6 / z): a web plate, 243.07 kN.
     auto d = giunto(62e6);
     ASSERT_TRUE(ProgettaFlangia(d).Verificato());
     EXPECT_DOUBLE_EQ(ProgettaFlangia(d).Spessore, 15);
@@ -603,19 +640,36 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     ASSERT_TRUE(p.Verificato()) << p.Messaggio;
     EXPECT_DOUBLE_EQ(p.Spessore, 20);
     EXPECT_NEAR(p.MRd / 1e6, 62.357, 5e-4);
+    EXPECT_NEAR(p.FattorePannello, 0.6, 1e-12);
+    EXPECT_NEAR(p.SigmaMediaColonna, 220.0, 1e-9);
+    EXPECT_NEAR(p.VwpRd / 1e3, 243.07, 0.005);
     EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
-    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 8);
     d.Spessori = {15};
     d.Rinforzi = false;
     p = ProgettaFlangia(d);
+    EXPECT_EQ(p.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(p.FcColonna / 1e3, 207.99, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 164.04, 0.005);
+    // The same stress at the root radius by the column's strong-axis
+    // moment (no axial force, the panel's 0.9 kept): kwc alone cuts the
+    // rows to 61.949 kN m.
+    const double Iy = (200 * std::pow(190.0, 3) - 193.5 * std::pow(170.0, 3)) / 12;
+    d.ForzeColonna[0] = {0, 220 * Iy / 67, 0, 0};
+    p = ProgettaFlangia(d);
     EXPECT_EQ(p.Errore, ERR_NessunoSpessoreFlangia);
+    EXPECT_NEAR(p.kwc, 0.9, 1e-9);
     EXPECT_NEAR(p.FcColonna / 1e3, 207.99, 0.005);
     EXPECT_NEAR(p.MRd / 1e6, 61.949, 5e-4);
-    // 60 kN m at 0.9 fy: no bare plate holds (30 mm: 57.325 kN m); two
-    // pairs of stiffeners 95 x 12, snipped 18, fillets 7, take the web's
-    // compression and tension (484.00 kN each way): 15 mm, 62.552 kN m.
+    // 60 kN m with the web at 0.9 fy at its root radius by the column's
+    // strong-axis moment (129.64 kN m, the panel's 0.9 kept): no bare
+    // plate holds (30 mm: 57.325 kN m); two pairs of stiffeners 95 x 12,
+    // snipped 18, fillets 7, take the web's compression and tension
+    // (484.00 kN each way): 15 mm, 62.552 kN m.
+    const double My09 = 247.5 * Iy / 67;
+    EXPECT_NEAR(My09 / 1e6, 129.64, 0.005);
     d = giunto(60e6);
-    d.ForzeColonna[0].N = -0.9 * 275 * A;
+    d.ForzeColonna[0].M = My09;
     d.Spessori = {30};
     d.Rinforzi = false;
     EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 57.325, 5e-4);
@@ -708,6 +762,211 @@ TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
     EXPECT_EQ(p.Messaggio, TestoErrore(ERR_PannelloColonna) + " (taglio 414,79 kN, resistenza 382,71 kN)");
     EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
     EXPECT_NEAR(p.VwpRd / 1e3, 246.07, 0.005);
+}
+
+// A column in tension behind a beam's end plate (trazione_colonna.py,
+// flangia_ala_colonna_rinforzi.py): its greatest axial force bends the web
+// out of its plane as a compression does and cuts the panel's shear.
+TEST(UdfDesigners, FlangiaSuColonnaTesa)
+{
+    // On a HEB 300's web, the column pulled by 800 kN (its least axial
+    // force 0), 61 kN m: k = 0.962 as for 800 kN of compression, 15 mm
+    // (65.224 kN m); the tension left out, 12 mm held (62.155, with it
+    // 60.082).
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia w;
+    w.Trave = Ipe300();
+    w.Colonna = Heb300;
+    w.SullAnima = true;
+    w.M = 61e6, w.V = 100e3;
+    auto p = ProgettaFlangia(w);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.MRd / 1e6, 62.155, 5e-4);
+    w.ForzeColonna[0].Nmax = 800e3;
+    p = ProgettaFlangia(w);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.MRd / 1e6, 65.224, 5e-4);
+    EXPECT_DOUBLE_EQ(p.SigmaColonna, 0);
+    EXPECT_NEAR(p.SigmaTrazioneColonna, 53.6633, 5e-4);
+    EXPECT_NEAR(p.kSigmaAnima, 0.961921, 5e-6);
+    TDatiFlangia w12 = w;
+    w12.Spessori = {12};
+    w12.Rinforzi = false;
+    EXPECT_NEAR(ProgettaFlangia(w12).MRd / 1e6, 60.082, 5e-4);
+    // The tension above the node, or given only as a least force that is
+    // already a tension, counts the same.
+    TDatiFlangia sopra = w;
+    sopra.ForzeColonna[0].Nmax = 0;
+    sopra.ForzeColonna[1].N = 800e3;
+    EXPECT_NEAR(ProgettaFlangia(sopra).kSigmaAnima, 0.961921, 5e-6);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_anima_tesa.rtf", w, p));
+    auto rel = Paragrafi(dir / "flangia_anima_tesa.rtf");
+    EXPECT_TRUE(Contiene(rel, "Tensione di trazione nell'anima della colonna σ = 53,7 N/mm² (compressione 0,0, "
+                              "trazione 53,7 N/mm²), mpl ridotto di k = 1 − (σ / fy)² = 0,962"));
+    // On a HEA 200's flange, the column pulled at 0.8 fy, 50 kN m: kwc 1,
+    // the panel's 0.9 cut to 0.6, 164.04 kN under 172.83: stiffeners
+    // (182.15 kN), 12 mm, 52.160 kN m; the tension left out, bare 12 mm.
+    const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Hea200;
+    f.M = 50e6, f.V = 100e3;
+    p = ProgettaFlangia(f);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    f.ForzeColonna[0].Nmax = 0.8 * 275 * A;
+    p = ProgettaFlangia(f);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.kwc, 1);
+    EXPECT_NEAR(p.FattorePannello, 0.6, 1e-12);
+    EXPECT_NEAR(p.VwpEd / 1e3, 172.83, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 182.15, 0.005);
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    EXPECT_NEAR(p.MRd / 1e6, 52.160, 5e-4);
+    TDatiFlangia nudo = f;
+    nudo.Rinforzi = false;
+    const auto q = ProgettaFlangia(nudo);
+    EXPECT_EQ(q.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(q.VwpRd / 1e3, 164.04, 0.005);
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala_tesa.rtf", f, p));
+    rel = Paragrafi(dir / "flangia_ala_tesa.rtf");
+    EXPECT_TRUE(Contiene(rel, "Vwp,Ed = 172,83 kN, Vwp,Rd = 182,15 kN; tensione media della colonna 220,0 N/mm², il "
+                              "fattore 0,9 ridotto a √(1 − (σ / fy)²) = 0,600 (EN 1993-1-1 6.2.1(5))"));
+    for (const auto& foglio : DisegnaFlangia(dir / "FlangiaAlaColonnaTesa", f, p)) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // 60 kN m with the column pressed at 0.9 fy: the panel's 0.9 cut to
+    // 0.436, 194.69 kN with stiffeners and web plate, under 207.40: refused.
+    TDatiFlangia c09 = f;
+    c09.M = 60e6;
+    c09.ForzeColonna[0] = {-0.9 * 275 * A, 0, 0, 0};
+    const auto r = ProgettaFlangia(c09);
+    EXPECT_EQ(r.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(r.FattorePannello, 0.435890, 5e-6);
+    EXPECT_NEAR(r.VwpEd / 1e3, 207.40, 0.005);
+    char atteso[96];
+    std::snprintf(atteso, sizeof atteso, "(taglio %.2f kN, resistenza %.2f kN)", 207.40, 194.69);
+    std::string testo = atteso;
+    std::replace(testo.begin(), testo.end(), '.', ',');
+    EXPECT_NE(r.Messaggio.find(testo), std::string::npos) << r.Messaggio;
+}
+
+// Two IPE 300 on the two faces of a HEB 300's web, like plates bolted
+// through both and the web (flange_anima_colonna.py): the plates take each
+// beam's moment, the web the two moments' unbalance.
+TEST(UdfDesigners, FlangeSulleDueFacceDellAnima)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.SullAnima = true, d.DueLati = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 80e6, d.V = 100e3, d.VAltra = 100e3, d.MSquilibrio = 40e6;
+    auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.MRd / 1e6, 93.045, 5e-4);
+    EXPECT_NEAR(p.MRdAnima / 1e6, 65.224, 5e-4);
+    ASSERT_EQ(p.Verifiche.size(), 5u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'anima della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.528541, 5e-6);
+    EXPECT_EQ(p.Verifiche[4].Nome, "Squilibrio dei momenti sull'anima della colonna");
+    // A plate on the web alone, the web bare, is refused at 80 kN m.
+    TDatiFlangia solo = d;
+    solo.DueLati = false;
+    solo.Rinforzi = false;
+    EXPECT_EQ(ProgettaFlangia(solo).Errore, ERR_NessunoSpessoreFlangia);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flange_anima.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flange_anima.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"));
+    EXPECT_TRUE(Contiene(rel, "l'anima per il loro squilibrio ΔM = 40,00 kNm, MRd,anima = 65,22 kNm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangeAnimaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // An unbalance of 62 kN m still 15 mm; 75, over the web's 70.549 at
+    // 30 mm, refused.
+    d.MSquilibrio = 62e6;
+    EXPECT_DOUBLE_EQ(ProgettaFlangia(d).Spessore, 15);
+    d.MSquilibrio = 75e6;
+    EXPECT_EQ(ProgettaFlangia(d).Errore, ERR_NessunoSpessoreFlangia);
+    TDatiFlangia t30 = d;
+    t30.Spessori = {30};
+    EXPECT_NEAR(ProgettaFlangia(t30).MRdAnima / 1e6, 70.549, 5e-4);
+    // Two faces asked of a plate not on a web: refused as bad data.
+    TDatiFlangia ala = d;
+    ala.SullAnima = false;
+    EXPECT_EQ(ProgettaFlangia(ala).Errore, ERR_DatiNonValidi);
+}
+
+// An IPE 300's extended end plate on the web's side of a HEB 300, bolted
+// to a counter-plate as thick welded across the flange tips, the column
+// pressed by 800 kN (flangia_contropiastra.py).
+TEST(UdfDesigners, FlangiaSuContropiastra)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.Contropiastra = true;
+    d.ForzeColonna[0].N = -800e3;
+    d.M = 50e6, d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 20);
+    EXPECT_DOUBLE_EQ(p.LuceContropiastra, 281);
+    EXPECT_DOUBLE_EQ(p.lContropiastra, 480);
+    EXPECT_NEAR(p.VentaglioAnima / 1e3, 316.587, 5e-3);
+    EXPECT_NEAR(p.Fr1Colonna / 1e3, 257.915, 5e-3);
+    EXPECT_NEAR(p.Fr2Colonna / 1e3, 306.048, 5e-3);
+    EXPECT_NEAR(p.GruppoColonna / 1e3, 306.048, 5e-3);
+    EXPECT_NEAR(p.FcColonna / 1e3, 277.332, 5e-3);
+    EXPECT_NEAR(p.Fr1 / 1e3, 196.099, 5e-3);
+    EXPECT_NEAR(p.Fr2 / 1e3, 81.233, 5e-3);
+    EXPECT_NEAR(p.MRd / 1e6, 85.441, 5e-4);
+    EXPECT_DOUBLE_EQ(p.aContropiastra, 3);
+    ASSERT_EQ(p.Verifiche.size(), 5u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento della contropiastra");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.145349, 5e-6);
+    EXPECT_EQ(p.Verifiche[4].Nome, "Saldature della contropiastra sulle ali della colonna");
+    EXPECT_NEAR(p.Verifiche[4].Sollecitazione, 466.59, 0.005);
+    // 15 mm falls short.
+    TDatiFlangia t15 = d;
+    t15.Spessori = {15};
+    EXPECT_NEAR(ProgettaFlangia(t15).MRd / 1e6, 49.598, 5e-4);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_contropiastra.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_contropiastra.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"));
+    EXPECT_TRUE(Contiene(rel, "contropiastra 480 x 300 x 20 mm saldata sulle punte delle ali dalla parte dell'anima, "
+                              "cordoni d'angolo a = 3 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangiaContropiastra", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // A column too shallow for the plate and the nuts: refused.
+    TDatiFlangia stretta = d;
+    stretta.Colonna = {"HEA 120", 114, 120, 5, 8, 12, 119.5e3};
+    EXPECT_EQ(ProgettaFlangia(stretta).Errore, ERR_SpazioInsufficiente);
 }
 
 TEST(UdfDesigners, PiastraDiBase)

@@ -103,7 +103,16 @@ def costole():
     return dict(bs=bs, ts=ts, Fts=Fts, Fcs=Fcs, add=add, a=a)
 
 
-def giunto(tp, kwc, beta, irr, piatto):
+def fattore_pannello(colonne):
+    """The 0.9 of 6.2.6.1(2), which allows for the column's longitudinal
+    stress, cut by the yield criterion (EN 1993-1-1 6.2.1(5)) where the
+    larger mean axial stress of the columns (pressed or pulled, N / A)
+    goes beyond it: sqrt(1 - (sigma / fy)^2)."""
+    sN = max(abs(c[0]) for c in colonne) / A
+    return min(0.9, math.sqrt(max(1 - (sN / fy) ** 2, 0.0))), sN
+
+
+def giunto(tp, kwc, beta, irr, piatto, fp=0.9):
     """Rows, bounds and MRd for a plate tp on the column as reinforced."""
     mx = su - 0.8 * af * math.sqrt(2)
     m = (w - twb) / 2 - 0.8 * aw * math.sqrt(2)
@@ -130,13 +139,13 @@ def giunto(tp, kwc, beta, irr, piatto):
     lp = 0.932 * math.sqrt(beff * dwc * fy / (E * twc ** 2))
     rho = 1.0 if lp <= 0.72 else (lp - 0.2) / lp ** 2
     Fcwc = omega(beff, beta) * kwc * rho * beff * twc * fy / GM1
-    Vwp = 0.9 * fy * Avc / (math.sqrt(3) * GM0)
+    Vwp = fp * fy * Avc / (math.sqrt(3) * GM0)
     comp, grp = Fcwc, gr
     if irr:
         s = costole()
         comp, grp, Vwp = s["Fcs"], min(gr, s["Fts"]), Vwp + s["add"]
     if piatto:
-        Vwp += 0.9 * fy * dwc * twc / (math.sqrt(3) * GM0)
+        Vwp += fp * fy * dwc * twc / (math.sqrt(3) * GM0)
     f1, f2 = min(f1, r1), min(f2, r2)
     if f1 + f2 > grp:
         f2 = max(grp - f1, 0.0)
@@ -152,16 +161,18 @@ def progetta(M, altra=(0.0, 0.0), colonne=((0, 0, 0, 0), (0, 0, 0, 0))):
     """altra: the other beam's (Mmax, Mmin); colonne: (N, My, Mz, V) each."""
     s = sigma([c[:3] for c in colonne])
     k = kwc_di(s)
+    fp, _ = fattore_pannello(colonne)
     beta = 1.0
     if altra != (0.0, 0.0):
         beta = max(beta, max(min(2.0, abs(1 - M2 / M)) for M2 in altra))
     VEd = max(abs(M - M2) for M2 in altra) / z + (colonne[0][3] + colonne[1][3]) / 2
     for irr, piatto in ((False, False), (True, False), (False, True), (True, True)):
         for tp in (10, 12, 15, 20, 25, 30):
-            g = giunto(tp, k, beta, irr, piatto)
+            g = giunto(tp, k, beta, irr, piatto, fp)
             if g["MRd"] >= M and VEd <= g["Vwp"]:
-                return dict(tp=tp, irr=irr, piatto=piatto, g=g, s=s, kwc=k, beta=beta, VEd=VEd)
-    return dict(tp=None, s=s, kwc=k, beta=beta, VEd=VEd, Vwp=giunto(30, k, beta, True, True)["Vwp"])
+                return dict(tp=tp, irr=irr, piatto=piatto, g=g, s=s, kwc=k, beta=beta, VEd=VEd, fp=fp)
+    return dict(tp=None, s=s, kwc=k, beta=beta, VEd=VEd, fp=fp, Vwp=giunto(30, k, beta, True, True, fp)["Vwp"],
+                g=giunto(30, k, beta, False, False, fp))
 
 
 # The web's stress and kwc, a table of the column's forces: at 0.8 and
@@ -177,7 +188,9 @@ for nome, f in (("0.8 fy", (N08, 0, 0)), ("0.9 fy", (N09, 0, 0)), ("600 kN + M",
 
 # 62 kN m with the column at 0.8 fy: the bare web's 15 mm plate held it
 # without the column's stress (62.552 kN m); kwc 0.9 cuts Fc,wc,Rd 231.10
-# -> 207.99 kN and the rows to 61.949 kN m: 20 mm (62.357).
+# -> 207.99 kN and the rows to 61.949 kN m: 20 mm (62.357). The mean
+# stress 0.8 fy cuts the panel's 0.9 to 0.6: 164.04 kN, under 62e6 / z =
+# 214.31 kN, the stiffeners' 182.15 too: a web plate (243.07 kN).
 col08 = ((N08, 0, 0, 0), (0, 0, 0, 0))
 g15 = giunto(15, 0.9, 1.0, False, False)
 print("0.8 fy, 15 mm: Fcwc %.2f MRd %.3f" % (g15["Fcwc"] / 1e3, g15["MRd"] / 1e6))
@@ -187,13 +200,19 @@ atteso("kwc 1 MRd 15 kNm", giunto(15, 1.0, 1.0, False, False)["MRd"] / 1e6, 62.5
 r = progetta(62e6, colonne=col08)
 print("0.8 fy, 62 kNm:", r["tp"], r["irr"], r["piatto"], "MRd %.3f" % (r["g"]["MRd"] / 1e6))
 atteso("0.8 fy 62 kNm spessore", r["tp"], 20)
-atteso("0.8 fy 62 kNm rinforzi", r["irr"] or r["piatto"], 0)
+atteso("0.8 fy 62 kNm piatto", r["piatto"] and not r["irr"], 1)
 atteso("0.8 fy 62 kNm MRd", r["g"]["MRd"] / 1e6, 62.357, 5e-4)
+atteso("0.8 fy fattore pannello", r["fp"], 0.6, 1e-12)
+atteso("0.8 fy Vwp,Rd nudo kN", giunto(20, 0.9, 1.0, False, False, 0.6)["Vwp"] / 1e3, 164.04, 0.005)
+atteso("0.8 fy Vwp,Rd piatto kN", r["g"]["Vwp"] / 1e3, 243.07, 0.005)
 
-# 60 kN m at 0.9 fy: no bare plate holds (30 mm: 57.33 kN m); the
-# stiffeners 95 x 12 take the web's compression and tension: 15 mm,
-# 62.552 kN m.
-col09 = ((N09, 0, 0, 0), (0, 0, 0, 0))
+# 60 kN m, the web at 0.9 fy at its root radius by the column's strong-axis
+# moment (129.64 kN m, no axial force: the panel keeps its 0.9): no bare
+# plate holds (30 mm: 57.33 kN m); the stiffeners 95 x 12 take the web's
+# compression and tension: 15 mm, 62.552 kN m.
+My09 = 247.5 * Iy / (hc / 2 - tfc - rc)
+atteso("0.9 fy momento della colonna kNm", My09 / 1e6, 129.64, 0.005)
+col09 = ((0, My09, 0, 0), (0, 0, 0, 0))
 atteso("0.9 fy nudo 30 mm MRd", giunto(30, 0.8, 1.0, False, False)["MRd"] / 1e6, 57.325, 5e-4)
 r = progetta(60e6, colonne=col09)
 s = costole()
@@ -253,3 +272,13 @@ r = progetta(60e6, altra=(0.0, -60e6))
 print("60/-60: VEd %.2f Vwp max %.2f" % (r["VEd"] / 1e3, r["Vwp"] / 1e3))
 atteso("60/-60 rifiutata", r["tp"] is None, 1)
 atteso("60/-60 Vwp,Ed", r["VEd"] / 1e3, 414.79, 0.005)
+
+# The same 60 kN m with the web at 0.9 fy by the axial force alone: the
+# panel's 0.9 cut to sqrt(1 - 0.81) = 0.436 (119.21 kN bare, 194.69 with
+# the stiffeners and the web plate), under 60e6 / z = 207.40 kN: refused.
+r = progetta(60e6, colonne=((N09, 0, 0, 0), (0, 0, 0, 0)))
+print("0.9 fy by N, 60 kNm: fp %.4f VEd %.2f Vwp max %.2f" % (r["fp"], r["VEd"] / 1e3, r["Vwp"] / 1e3))
+atteso("0.9 fy N rifiutata", r["tp"] is None, 1)
+atteso("0.9 fy N fattore", r["fp"], 0.435890, 5e-6)
+atteso("0.9 fy N Vwp,Rd rinforzato", r["Vwp"] / 1e3, 194.69, 0.005)
+atteso("0.9 fy N Vwp,Ed", r["VEd"] / 1e3, 207.40, 0.005)
