@@ -400,9 +400,13 @@ struct TEstremoAstaUnioneLegno {
 };
 std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                                                        TEnumUnioni k, const std::vector<int32_t>& controventi = {});
+// The member's end at the node as the model gives it (end piece, cuts,
+// notches: CancellaDeformazioneAste), its other end left as it is, trimmed
+// by its own joint there or not.
+void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo);
 // Writes them into the joint model (AssegnaConcio, AssegnaTaglioV), the
 // member at p and each one written first set back to the model's end
-// (CancellaDeformazioneAste).
+// (RipristinaEstremoUnioneLegno).
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
                                const std::vector<int32_t>& controventi = {});
 

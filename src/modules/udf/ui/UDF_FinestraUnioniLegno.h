@@ -103,6 +103,9 @@ public:
     QDoubleSpinBox* Forza() const { return forza_; }
     QDoubleSpinBox* Piastra() const { return piastra_; }
     QDoubleSpinBox* Kmod() const { return kmodCampo_; }
+    // The edge distances' fields (the other spacings' alike).
+    QDoubleSpinBox* A4t() const { return a4t_; }
+    QDoubleSpinBox* A4c() const { return a4c_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
     QLabel* Esito() const { return esito_; }
 
