@@ -1343,10 +1343,12 @@ bool TFinestraUnioniLegno::Salva()
         AssegnaEstremiUnioneLegno(*aggiorna_, r.Posizione, static_cast<TEnumUnioni>(r.Dati.TipoUnione), controventi);
     }
     try {
-        if (!SalvaUnioni(*aggiorna_, fileUnioni_)) {
+        // A file of a newer program is never overwritten (said by
+        // SalvaUnioni): the joints are kept in the designer's data all the
+        // same, and the window closes; refusing that save at every close
+        // would hold the engineer in it for good.
+        if (!SalvaUnioni(*aggiorna_, fileUnioni_))
             errore_ = "File delle unioni di forza non scritto: " + fileUnioni_.string();
-            return false;
-        }
     } catch (const std::exception& e) {
         errore_ = e.what();
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);

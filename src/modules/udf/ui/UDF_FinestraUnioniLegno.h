@@ -88,6 +88,8 @@ public:
     std::filesystem::path ScriviDisegno();
     std::filesystem::path ScriviRelazione();
     // Keeps the rows in the designer's folder; false with the message shown.
+    // The joints' file of AggiornaModello written from a newer program is
+    // left as it is (said, Errore() names it) and the save holds.
     bool Salva();
     // The joint model the joints' member ends go back to (the one listed,
     // with the project's joints' file loaded in it) and that file: on each

@@ -2598,4 +2598,37 @@ TEST_F(FinestraUnioniLegno, DistanzeConservateComeProgettate)
     EXPECT_EQ(f.Righe()[0].Dati.he1, u.he1);
 }
 
+
+// The project's joints' file written by a newer program: never
+// overwritten (said), the joints kept in the designer's data, and the
+// window closes (a save refused at every close held it open for good).
+TEST_F(FinestraUnioniLegno, FileDelleUnioniDiUnaVersionePiuRecente)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+    d->ImportaSezioni();
+    d->LeggeArchivio(true);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    {
+        std::ofstream o(file, std::ios::binary);
+        const int32_t versione = VersioneFileUnioni + 1;
+        o.write(reinterpret_cast<const char*>(&versione), sizeof versione);
+        o << std::string(60, '\0');
+    }
+    const std::string prima = Byte(file);
+    TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+    f.AggiornaModello(d.get(), file);
+    f.ProgettaTutte();
+    f.accept();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(script_->HaMostrato("versione più recente del programma"));
+    EXPECT_NE(f.Errore().find("File delle unioni di forza non scritto"), std::string::npos) << f.Errore();
+    EXPECT_TRUE(Byte(file) == prima);
+    std::vector<prg::TDatiUnioneLegno> conservate;
+    std::string errore;
+    ASSERT_TRUE(prg::LeggiUnioniLegno(lavoro, conservate, errore)) << errore;
+    EXPECT_FALSE(conservate.empty());
+}
+
 } // namespace udf_ui_estremi_conservati
