@@ -2553,6 +2553,35 @@ void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo)
         b.ConFi = fi;
 }
 
+bool AssegnaEstremiUnioniLegnoConservate(TUdf_Dati& d, const std::filesystem::path& cartellaLavoro)
+{
+    std::error_code ec;
+    if (cartellaLavoro.empty() || !std::filesystem::exists(prg::FileDatiProgettistaLegno(cartellaLavoro), ec))
+        return false;
+    std::vector<prg::TDatiUnioneLegno> v;
+    std::string errore;
+    if (!prg::LeggiUnioniLegno(cartellaLavoro, v, errore))
+        return false;
+    const auto pos = PosizioniUnioniLegno(d);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& u = v[i];
+        if (u.TipoUnione <= 0 || u.LatoSupporto || u.Controvento > 0)
+            continue;
+        // Its support's side and its braces' groups follow it.
+        std::vector<int32_t> controventi;
+        for (std::size_t j = i + 1; j < v.size() && (v[j].LatoSupporto || v[j].Controvento > 0); ++j)
+            if (v[j].Controvento > 0)
+                controventi.push_back(v[j].Controvento);
+        const auto k = static_cast<TEnumUnioni>(u.TipoUnione);
+        const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+            return x.Identificativo == u.Identificativo && std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
+        });
+        if (p != pos.end())
+            AssegnaEstremiUnioneLegno(d, *p, k, controventi);
+    }
+    return true;
+}
+
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
                                const std::vector<int32_t>& controventi)
 {

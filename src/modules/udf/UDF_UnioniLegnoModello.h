@@ -84,6 +84,7 @@
 // plate there.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -409,6 +410,15 @@ void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo);
 // (RipristinaEstremoUnioneLegno).
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
                                const std::vector<int32_t>& controventi = {});
+
+// The members' ends the timber joints kept in the designer's data (its
+// working folder `cartellaLavoro`) trim, written into the joint model: each
+// kept joint at the model's place of its name that still offers its kind,
+// with its braces' groups (AssegnaEstremiUnioneLegno); a joint whose place
+// is gone trims nothing. For a joint model whose members' ends do not come
+// from the project's joints' file (none, or its joints reset). False, the
+// model untouched, without data or when they cannot be read.
+bool AssegnaEstremiUnioniLegnoConservate(TUdf_Dati& d, const std::filesystem::path& cartellaLavoro);
 
 // The shoes and the purlins' bearings: UNI_UdfLE_04 and _09 "Trave
 // Colonna Scarpa" (on a timber, on a concrete column), _05 and _10 "Trave

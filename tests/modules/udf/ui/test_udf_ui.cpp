@@ -30,6 +30,7 @@
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -2629,6 +2630,67 @@ TEST_F(FinestraUnioniLegno, FileDelleUnioniDiUnaVersionePiuRecente)
     std::string errore;
     ASSERT_TRUE(prg::LeggiUnioniLegno(lavoro, conservate, errore)) << errore;
     EXPECT_FALSE(conservate.empty());
+}
+
+
+// The steel joints' window on a joint model whose members' ends are not
+// the file's: the timber joints kept by their designer trim their members
+// there too (the beam 7 cm at both ends, estremi_unioni_legno.py). Its
+// file deleted (a change of the model deletes it), and its steel joints
+// reset: before, both left the beam at the model's 0.
+TEST_F(FinestraUnioniLegno, EstremiDelLegnoNellaFinestraDellAcciaio)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto modello = [&] {
+        auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+        return d;
+    };
+    auto d = modello();
+    const auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta;
+    const float modelloIn = d->Asta(b).ConIn, modelloFi = d->Asta(b).ConFi;
+    ASSERT_NE(modelloIn, 7.0f);
+    ASSERT_NE(modelloFi, 7.0f);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    {
+        TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(d.get(), file);
+        f.ProgettaTutte();
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    // The steel joints reset: the timber trims stay.
+    {
+        auto e = modello();
+        TUDFMainForm g(*e);
+        ASSERT_TRUE(g.DaFileConservato());
+        EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+        g.Mn_AzzeraUnioniClick();
+        EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+        EXPECT_FLOAT_EQ(e->Asta(b).ConFi, 7.0f);
+    }
+    // The file gone: the kept timber joints trim the rebuilt model.
+    fs::remove(file);
+    auto e = modello();
+    EXPECT_FLOAT_EQ(e->Asta(b).ConIn, modelloIn);
+    TUDFMainForm g(*e);
+    EXPECT_FALSE(g.DaFileConservato());
+    EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+    EXPECT_FLOAT_EQ(e->Asta(b).ConFi, 7.0f);
+    EXPECT_FALSE(g.Modificato());
+    // Without the designer's data nothing is trimmed.
+    fs::remove_all(prg::CartellaProgettistaLegno(lavoro));
+    auto r = modello();
+    TUDFMainForm h(*r);
+    EXPECT_FLOAT_EQ(r->Asta(b).ConIn, modelloIn);
+    EXPECT_FLOAT_EQ(r->Asta(b).ConFi, modelloFi);
 }
 
 } // namespace udf_ui_estremi_conservati
