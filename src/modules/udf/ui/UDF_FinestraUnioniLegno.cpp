@@ -750,16 +750,16 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
          " N/mm²   Fc,90,Rd = " + Cifre(e.Fc90Rd / 1000, 2) + " kN\n";
     if (a.ConBulloni)
         t += "Bulloni delle ali: " + std::to_string(a.Bulloni.PerRiga * a.Bulloni.Righe) + " Ø" +
-             prg::MmFoglio(a.Bulloni.d) + ", forza " + Cifre(a.Bulloni.F / 1000, 2) + " kN a " + Cifre(a.Bulloni.Alfa1, 1) +
-             "° dalla fibratura\n";
+             prg::MmFoglio(a.Bulloni.d) + ", forza " + Cifre(a.Bulloni.F / 1000, 2) + " kN a " +
+             Cifre(a.Bulloni.Alfa1, 1) + "° dalla fibratura\n";
     if (e.PiastraCls.Progettato) {
         const auto& f = e.DatiPiastraCls;
         const auto& p = e.PiastraCls;
         std::string n = prg::NomePiastraLegno(f);
         n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
-        t += n + " " + prg::MmFoglio(p.B) + " x " + prg::MmFoglio(p.L) + " x " + prg::MmFoglio(p.Spessore) + " mm, 4 tirafondi " +
-             p.Descrizione + " " + prg::PreposizionePiastraLegno(f, "in") + " " + prg::SupportoPiastraLegno(f) +
-             ", hef " + prg::MmFoglio(p.hef) + " mm" +
+        t += n + " " + prg::MmFoglio(p.B) + " x " + prg::MmFoglio(p.L) + " x " + prg::MmFoglio(p.Spessore) +
+             " mm, 4 tirafondi " + p.Descrizione + " " + prg::PreposizionePiastraLegno(f, "in") + " " +
+             prg::SupportoPiastraLegno(f) + ", hef " + prg::MmFoglio(p.hef) + " mm" +
              (f.Scarpa ? "; momento sulla faccia " + Cifre(p.M / 1e6, 2) + " kNm, fila tesa " +
                              Cifre(p.FtFila / 1000, 2) + " kN, braccio " + prg::MmFoglio(p.z) + " mm"
                        : std::string()) +
@@ -934,8 +934,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  (s.Righe > 1 ? ", a2 = " + prg::MmFoglio(s.Distanze.a2) + " mm" : std::string()) +
                  (s.Distanze.a3c > 0 ? ", a3,c = " + prg::MmFoglio(s.Distanze.a3c) + " mm dalla testa della colonna"
                                      : std::string()) +
-                 ", a4,t = " + prg::MmFoglio(s.Distanze.a4t) + " mm, a4,c = " + prg::MmFoglio(s.Distanze.a4c) + " mm; legno " +
-                 prg::MmFoglio(s.t1) + (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
+                 ", a4,t = " + prg::MmFoglio(s.Distanze.a4t) + " mm, a4,c = " + prg::MmFoglio(s.Distanze.a4c) +
+                 " mm; legno " + prg::MmFoglio(s.t1) +
+                 (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
                  (ali && r.Posizione.SuColonna ? ", posto per l'ala " : ", profondità ") + prg::MmFoglio(s.h1) + " mm" +
                  (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
                  "\n";
@@ -955,8 +956,8 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  Cifre(f.Nt / 1000, 2) + " kN, taglio " + Cifre(f.V / 1000, 2) + " kN\n";
             // A plate refused keeps the largest layout it tried: said so.
             if (b.B > 0)
-                t += std::string(b.Progettato ? "" : "Ultima disposizione provata: ") + "Piastra " + prg::MmFoglio(b.B) +
-                     " x " + prg::MmFoglio(b.L) + " x " + prg::MmFoglio(b.Spessore) +
+                t += std::string(b.Progettato ? "" : "Ultima disposizione provata: ") + "Piastra " +
+                     prg::MmFoglio(b.B) + " x " + prg::MmFoglio(b.L) + " x " + prg::MmFoglio(b.Spessore) +
                      " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + prg::MmFoglio(b.e) +
                      " mm, hef = " + prg::MmFoglio(b.hef) + " mm\n";
             if (!b.Progettato)
@@ -978,8 +979,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     }
     for (const auto& c : r.Controventi) {
         const auto& g = c.Dati;
-        t += "\nCONTROVENTO " + std::to_string(g.Controvento) + " (gruppo proprio sulla piastra, estremità tagliata a " +
-             prg::MmFoglio(g.DistanzaForza) + " mm dal nodo, piastra libera " + prg::MmFoglio(g.LiberoPiastra) + " mm, spinta " +
+        t += "\nCONTROVENTO " + std::to_string(g.Controvento) +
+             " (gruppo proprio sulla piastra, estremità tagliata a " + prg::MmFoglio(g.DistanzaForza) +
+             " mm dal nodo, piastra libera " + prg::MmFoglio(g.LiberoPiastra) + " mm, spinta " +
              Cifre(g.CompressionePiastra / 1000, 2) + " kN)";
         if (!c.Calcolato) {
             t += ": da progettare (Progetta)\n";
@@ -989,9 +991,10 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             t += ": non progettato (" + c.Esito.Messaggio + ")\n";
             continue;
         }
-        t += ": " + std::to_string(g.PerRiga * g.Righe) + " " + NomeConnettore(g.Connettore) + " Ø" + prg::MmFoglio(g.d) +
-             ", " + std::to_string(g.Righe) + (g.Righe == 1 ? " fila di " : " file di ") + std::to_string(g.PerRiga) +
-             " lungo la fibratura" + (g.Righe > 1 ? ", a2 = " + prg::MmFoglio(g.Distanze.a2) + " mm" : std::string()) +
+        t += ": " + std::to_string(g.PerRiga * g.Righe) + " " + NomeConnettore(g.Connettore) + " Ø" +
+             prg::MmFoglio(g.d) + ", " + std::to_string(g.Righe) + (g.Righe == 1 ? " fila di " : " file di ") +
+             std::to_string(g.PerRiga) + " lungo la fibratura" +
+             (g.Righe > 1 ? ", a2 = " + prg::MmFoglio(g.Distanze.a2) + " mm" : std::string()) +
              ", a3,t = " + prg::MmFoglio(g.Distanze.a3t) + " mm\n";
         lato(g, c.Esito);
     }

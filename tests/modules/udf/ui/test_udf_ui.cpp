@@ -1956,9 +1956,9 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
         EXPECT_NE(conn.find("+ 2 nel " + nome), std::string::npos) << conn;
         const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
         for (const std::string t :
-             {"CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra, estremità tagliata a 299.71 mm dal "
-                                                   "nodo, piastra libera 130 mm, spinta 8.00 kN): 2 Spinotti Ø12, 2 "
-                                                   "file di 1 lungo la fibratura, a2 = 168 mm, a3,t = 84 mm",
+             {"CONTROVENTO " + std::to_string(c) +
+                  " (gruppo proprio sulla piastra, estremità tagliata a 299.71 mm dal nodo, piastra libera 130 mm, "
+                  "spinta 8.00 kN): 2 Spinotti Ø12, 2 file di 1 lungo la fibratura, a2 = 168 mm, a3,t = 84 mm",
               std::string("Instabilità della piastra compressa nel tratto libero: 8.00 kN / 170.00 kN")})
             EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
         // The kind of the angles carries no brace: refused, the row keeps
