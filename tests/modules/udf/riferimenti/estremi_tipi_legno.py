@@ -17,6 +17,8 @@ Every member of the example a GL24h 120 x 240 mm; the joint's gap G =
   base plate of its own (08, 15) the gap alone, 10 mm.
 - A level beam's end is cut square to the floor: its slope, 0 degrees.
 - The purlins' bearings (06, 07) and the seats trim nothing.
+- A brace on the beam's plate ends at its cut, 299.71 mm from the node
+  (controvento_su_piastra.py): 29.971 cm.
 """
 import os as _os
 import sys as _sys
@@ -24,7 +26,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp",)
+TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp", "tests/modules/udf/ui/test_udf_ui.cpp")
 
 G = 10.0
 b, h = 120.0, 240.0  # mm, every member
@@ -53,3 +55,4 @@ atteso("trave su trave principale", trave_principale, 7.0)
 atteso("piede su trave", piede_su_trave, 12.0)
 atteso("piede nel bicchiere su trave", piede_bicchiere, 13.0)
 atteso("piede sulla piastra di base", piede_piastra, 1.0)
+atteso("controvento alla sua sezione di taglio", cm(299.71), 29.971)

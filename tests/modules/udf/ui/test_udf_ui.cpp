@@ -1993,7 +1993,14 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
                                     std::string("Nb,Rd = chi A fy / gamma,M1 = 170,00 kN"),
                                     "CONTROVENTO " + std::to_string(c) + " VERIFICATO", std::string("UNIONE VERIFICATA")})
             EXPECT_NE(t.find(x), std::string::npos) << x;
+        // The brace's end trimmed at its cut, 299.71 mm from the node
+        // (estremi_tipi_legno.py), written with the joints.
+        const bool inizio = b.Noi == p->Nodo;
+        const float lontano = inizio ? b.ConFi : b.ConIn;
+        f.AggiornaModello(d_.get(), dir_ / "prova.UnioniDiForza");
         EXPECT_TRUE(f.Salva());
+        EXPECT_NEAR(inizio ? b.ConIn : b.ConFi, 29.971, 1e-3);
+        EXPECT_FLOAT_EQ(inizio ? b.ConFi : b.ConIn, lontano);
     }
     // Kept: the brace's group as laid out, with the model and without.
     for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(d_.get()), static_cast<const TUdf_Dati*>(nullptr)}) {
