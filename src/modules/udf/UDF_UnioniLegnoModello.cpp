@@ -2524,7 +2524,7 @@ std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, cons
                          std::nullopt});
         break;
     default:
-        // The shoes' and bearings' seats: the member's end as the model has it.
+        // The purlins' bearings: the member's end as the model has it.
         break;
     }
     // The braces on the plate, cut where their shape clears the members.

@@ -393,7 +393,7 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 // a column's foot stands GiocoUnioneLegno above its base plate, half the
 // beam's depth above the node on a beam (a socket's gap more); each brace
 // of `controventi` on the plate ends at its cut (SagomaControventoUnioneLegno).
-// The shoes' and bearings' seats trim nothing.
+// The purlins' bearings trim nothing.
 struct TEstremoAstaUnioneLegno {
     int32_t Asta = 0;
     float Concio = 0;

@@ -3638,8 +3638,8 @@ TEST(UdfLegnoTipi, ClasseDiServizioDellUnione)
 // on a main beam at its side face (1 + 12 / 2 = 7); a column's foot on a
 // beam half the beam's depth above the node (24 / 2 = 12), in a socket
 // the gap more (13), on its own base plate the gap alone (1); the level
-// beams are cut square (0 degrees), the columns not cut; the shoes'
-// and bearings' seats trim nothing. Written into the joint model at the
+// beams are cut square (0 degrees), the columns not cut; a shoe's beam
+// stops as the others, the purlins' bearings trim nothing. Written into the joint model at the
 // node's end of each member, the other end as the model has it.
 TEST(UdfLegnoTipi, EstremiDelleAsteDeiTipi)
 {
