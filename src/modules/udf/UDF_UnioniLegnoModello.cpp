@@ -1058,7 +1058,7 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             }
             if (!(v.t1 > v.d))
                 return impossibile(nome + " è troppo stretta per la piastra inserita (faccia " +
-                                   std::to_string(static_cast<int>(std::lround(faccia))) + " mm)");
+                                   prg::Mm(faccia) + " mm)");
         } else {
             // Each angle's leg on the face beside the beam, its bolts
             // through the column's depth: the upright share across them,
@@ -1073,7 +1073,7 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             v.QuotaF = verticale / 2, v.QuotaFassiale = orizzontale / 2;
             if (!(ala > 0))
                 return impossibile("la faccia della colonna " + std::to_string(p.Supporto) + " (" +
-                                   std::to_string(static_cast<int>(std::lround(faccia))) +
+                                   prg::Mm(faccia) +
                                    (bicchiere ? " mm) non lascia posto alle ali del bicchiere accanto alle sue pareti"
                                               : " mm) non lascia posto alle ali delle squadrette accanto alla trave"));
         }
@@ -1440,7 +1440,7 @@ prg::TUnioneLegno ProgettaSupportoUnioneLegno(prg::TDatiUnioneLegno& s)
                                                                    "alle sue pareti "
                                                                  : "posto per ciascuna ala delle squadrette accanto "
                                                                    "alla trave ") +
-                      std::to_string(static_cast<int>(std::lround(s.h1))) + " mm: " + r.Messaggio;
+                      prg::Mm(s.h1) + " mm: " + r.Messaggio;
     return r;
 }
 
@@ -1731,8 +1731,7 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
     // length has no end to take its group.
     const double lunghezza = LunghezzaAsta(d, d.Asta(asta));
     if (g.Taglio > lunghezza / 2) {
-        char t[64];
-        std::snprintf(t, sizeof t, "%.0f mm dal nodo su %.0f mm", g.Taglio, lunghezza);
+        const std::string t = prg::Mm(g.Taglio) + " mm dal nodo su " + prg::Mm(lunghezza) + " mm";
         const auto& o = d.Asta(g.Ostacolo);
         errore = nonApplicabile + "il controvento " + std::to_string(asta) + " corre troppo vicino " +
                  (!o.ElemTrave ? "alla colonna " : o.TipoElemMetallico == 2 ? "al controvento " : "alla trave ") +
@@ -2525,7 +2524,7 @@ std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, cons
                          std::nullopt});
         break;
     default:
-        // The shoes' and bearings' seats: the member's end as the model has it.
+        // The purlins' bearings: the member's end as the model has it.
         break;
     }
     // The braces on the plate, cut where their shape clears the members.
@@ -2536,6 +2535,51 @@ std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, cons
             r.push_back({c, static_cast<float>(g.Taglio / 10), std::nullopt});
     }
     return r;
+}
+
+void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo)
+{
+    if (asta < 1 || asta > d.NumAste)
+        return;
+    // The model's end piece comes back at both ends of a beam that is not
+    // of steel: the far end, trimmed by its own joint, keeps its piece.
+    const auto& a = d.Asta(asta);
+    const float in = a.ConIn, fi = a.ConFi;
+    d.CancellaDeformazioneAste(asta, nodo);
+    auto& b = d.Asta(asta);
+    if (b.Noi != nodo)
+        b.ConIn = in;
+    if (b.Nof != nodo)
+        b.ConFi = fi;
+}
+
+bool AssegnaEstremiUnioniLegnoConservate(TUdf_Dati& d, const std::filesystem::path& cartellaLavoro)
+{
+    std::error_code ec;
+    if (cartellaLavoro.empty() || !std::filesystem::exists(prg::FileDatiProgettistaLegno(cartellaLavoro), ec))
+        return false;
+    std::vector<prg::TDatiUnioneLegno> v;
+    std::string errore;
+    if (!prg::LeggiUnioniLegno(cartellaLavoro, v, errore))
+        return false;
+    const auto pos = PosizioniUnioniLegno(d);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& u = v[i];
+        if (u.TipoUnione <= 0 || u.LatoSupporto || u.Controvento > 0)
+            continue;
+        // Its support's side and its braces' groups follow it.
+        std::vector<int32_t> controventi;
+        for (std::size_t j = i + 1; j < v.size() && (v[j].LatoSupporto || v[j].Controvento > 0); ++j)
+            if (v[j].Controvento > 0)
+                controventi.push_back(v[j].Controvento);
+        const auto k = static_cast<TEnumUnioni>(u.TipoUnione);
+        const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+            return x.Identificativo == u.Identificativo && std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
+        });
+        if (p != pos.end())
+            AssegnaEstremiUnioneLegno(d, *p, k, controventi);
+    }
+    return true;
 }
 
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
@@ -2552,7 +2596,7 @@ void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEn
         if (std::find(aste.begin(), aste.end(), e.Asta) == aste.end())
             aste.push_back(e.Asta);
     for (int32_t a : aste)
-        d.CancellaDeformazioneAste(a, p.Nodo);
+        RipristinaEstremoUnioneLegno(d, a, p.Nodo);
     for (const auto& e : estremi) {
         d.AssegnaConcio(e.Asta, p.Nodo, e.Concio);
         if (e.Taglio)

@@ -84,6 +84,7 @@
 // plate there.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -392,7 +393,7 @@ progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLe
 // a column's foot stands GiocoUnioneLegno above its base plate, half the
 // beam's depth above the node on a beam (a socket's gap more); each brace
 // of `controventi` on the plate ends at its cut (SagomaControventoUnioneLegno).
-// The shoes' and bearings' seats trim nothing.
+// The purlins' bearings trim nothing.
 struct TEstremoAstaUnioneLegno {
     int32_t Asta = 0;
     float Concio = 0;
@@ -400,11 +401,24 @@ struct TEstremoAstaUnioneLegno {
 };
 std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                                                        TEnumUnioni k, const std::vector<int32_t>& controventi = {});
+// The member's end at the node as the model gives it (end piece, cuts,
+// notches: CancellaDeformazioneAste), its other end left as it is, trimmed
+// by its own joint there or not.
+void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo);
 // Writes them into the joint model (AssegnaConcio, AssegnaTaglioV), the
 // member at p and each one written first set back to the model's end
-// (CancellaDeformazioneAste).
+// (RipristinaEstremoUnioneLegno).
 void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
                                const std::vector<int32_t>& controventi = {});
+
+// The members' ends the timber joints kept in the designer's data (its
+// working folder `cartellaLavoro`) trim, written into the joint model: each
+// kept joint at the model's place of its name that still offers its kind,
+// with its braces' groups (AssegnaEstremiUnioneLegno); a joint whose place
+// is gone trims nothing. For a joint model whose members' ends do not come
+// from the project's joints' file (none, or its joints reset). False, the
+// model untouched, without data or when they cannot be read.
+bool AssegnaEstremiUnioniLegnoConservate(TUdf_Dati& d, const std::filesystem::path& cartellaLavoro);
 
 // The shoes and the purlins' bearings: UNI_UdfLE_04 and _09 "Trave
 // Colonna Scarpa" (on a timber, on a concrete column), _05 and _10 "Trave

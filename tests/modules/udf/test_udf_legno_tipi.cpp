@@ -12,11 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <tuple>
 
+#include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -727,6 +729,11 @@ TEST(UdfLegnoTipi, ControventoTraDueTravi)
                        std::to_string(sopra) + " (taglio a "),
               std::string::npos)
         << err;
+    // Its length as it is, 3001.67 mm, not a whole 3002
+    // (riferimenti/misure_unioni_legno.py).
+    const double lunghezza = 10 * std::hypot(n.x - o.x, n.Y - o.Y, n.z - o.z);
+    EXPECT_NEAR(lunghezza, 3001.67, 5e-3);
+    EXPECT_NE(err.find(" mm dal nodo su 3001,67 mm): "), std::string::npos) << err;
     // The angles then named no kind that carries it: none of the place does.
     EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
     EXPECT_EQ(err, TestoNodoAlControvento(UNI_UdfLE_02, c));
@@ -3621,6 +3628,85 @@ TEST(UdfLegnoTipi, ClasseDiServizioDellUnione)
     e.m.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno = 3;
     EXPECT_EQ(ClasseServizioUnioneLegno(d, altra), 3);
     EXPECT_DOUBLE_EQ(KmodUnioneLegno(d, altra, 0.6), 0.5);
+}
+
+
+// The members' ends each kind trims at the example's places, every member
+// a GL24h 12 x 24 (riferimenti/estremi_tipi_legno.py): G = 10 mm clear of
+// what carries the end. A beam on a column stops at the column's face
+// along it (the 120 side along: 1 + 6 = 7 cm; the 240 side: 1 + 12 = 13),
+// on a main beam at its side face (1 + 12 / 2 = 7); a column's foot on a
+// beam half the beam's depth above the node (24 / 2 = 12), in a socket
+// the gap more (13), on its own base plate the gap alone (1); the level
+// beams are cut square (0 degrees), the columns not cut; a shoe's beam
+// stops as the others, the purlins' bearings trim nothing. Written into the joint model at the
+// node's end of each member, the other end as the model has it.
+TEST(UdfLegnoTipi, EstremiDelleAsteDeiTipi)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    // The first beam on a column, the first across it on a column of the
+    // same turn, the first on a main beam, the first column's foot.
+    const auto dir = [&](int32_t a) {
+        const auto& m = d.Asta(a);
+        return std::array<double, 2>{d.Nodo(m.Nof).x - d.Nodo(m.Noi).x, d.Nodo(m.Nof).Y - d.Nodo(m.Noi).Y};
+    };
+    const auto p1 = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p1, pos.end());
+    const auto p2 = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+        const auto u = dir(p1->Asta), v = dir(x.Asta);
+        return x.SuColonna && std::abs(u[0] * v[0] + u[1] * v[1]) < 1e-6 &&
+               d.Asta(x.Supporto).RotAsse == d.Asta(p1->Supporto).RotAsse;
+    });
+    ASSERT_NE(p2, pos.end());
+    const auto p3 = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    ASSERT_NE(p3, pos.end());
+    const auto p4 = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; });
+    ASSERT_NE(p4, pos.end());
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        TEnumUnioni k;
+        float concio; // cm; < 0: nothing trimmed
+        bool taglio;
+    } casi[] = {
+        {&*p1, UNI_UdfLE_01, 7, true},  {&*p1, UNI_UdfLE_02, 7, true},  {&*p1, UNI_UdfLE_22, 7, true},
+        {&*p1, UNI_UdfLE_04, 7, true},  {&*p1, UNI_UdfLE_06, -1, false}, {&*p2, UNI_UdfLE_01, 13, true},
+        {&*p2, UNI_UdfLE_02, 13, true}, {&*p2, UNI_UdfLE_04, 13, true}, {&*p3, UNI_UdfLE_03, 7, true},
+        {&*p3, UNI_UdfLE_23, 7, true},  {&*p3, UNI_UdfLE_05, 7, true},  {&*p3, UNI_UdfLE_07, -1, false},
+        {&*p4, UNI_UdfLE_17, 12, false}, {&*p4, UNI_UdfLE_18, 12, false}, {&*p4, UNI_UdfLE_21, 13, false},
+        {&*p4, UNI_UdfLE_08, 1, false},  {&*p4, UNI_UdfLE_15, 1, false},
+    };
+    for (const auto& c : casi) {
+        const auto& p = *c.p;
+        const std::string caso = p.Identificativo + " LE " + std::to_string(DefUnione(c.k).Numero);
+        // The base plate's kinds stand on concrete: their rule is the
+        // foot's own, read here at a foot on a beam.
+        if (c.k != UNI_UdfLE_08 && c.k != UNI_UdfLE_15)
+            ASSERT_NE(std::find(p.Tipi.begin(), p.Tipi.end(), c.k), p.Tipi.end()) << caso << " non offerto";
+        const auto r = EstremiUnioneLegno(d, p, c.k);
+        if (c.concio < 0) {
+            EXPECT_TRUE(r.empty()) << caso;
+            continue;
+        }
+        ASSERT_EQ(r.size(), 1u) << caso;
+        EXPECT_EQ(r[0].Asta, p.Asta) << caso;
+        EXPECT_FLOAT_EQ(r[0].Concio, c.concio) << caso;
+        EXPECT_EQ(r[0].Taglio.has_value(), c.taglio) << caso;
+        if (c.taglio)
+            EXPECT_FLOAT_EQ(*r[0].Taglio, 0.0f) << caso;
+        // Into the joint model at the node's end, the far end untouched.
+        TEdificio f;
+        auto& g = *f.d;
+        const auto& a0 = g.Asta(p.Asta);
+        const bool inizio = a0.Noi == p.Nodo;
+        const float lontano = inizio ? a0.ConFi : a0.ConIn;
+        AssegnaEstremiUnioneLegno(g, p, c.k);
+        const auto& a = g.Asta(p.Asta);
+        EXPECT_FLOAT_EQ(inizio ? a.ConIn : a.ConFi, c.concio) << caso;
+        EXPECT_FLOAT_EQ(inizio ? a.ConFi : a.ConIn, lontano) << caso;
+        EXPECT_FLOAT_EQ(inizio ? a.TagliaInV : a.TagliaFiV, 0.0f) << caso;
+    }
 }
 
 } // namespace udf_legno_tipi

@@ -45,7 +45,7 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
     if (!(f.E1Piastra > 0) || f.PerRiga < 1 || f.Righe < 1 ||
         (trave ? quote.back() < f.E2Piastra - 1e-9 : (f.PerRiga - 1) * a1 + 2 * f.E1Piastra > H + 1e-9))
         return rifiuta("i bulloni non entrano nell'altezza della piastra d'attacco (" +
-                       std::to_string(static_cast<int>(std::lround(H))) + " mm)");
+                       Mm(H) + " mm)");
     // The plate bears on the support's face across its grain below: a
     // block of depth c at fc,90,d (kc,90 1) on the wing's half of the
     // plate's width, its centre c / 2 up the pivot; c from the bolts'

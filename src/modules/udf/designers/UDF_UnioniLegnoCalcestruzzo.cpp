@@ -389,9 +389,8 @@ TPiastraBaseLegno ProgettaPiastraBaseLegno(const TDatiPiastraBaseLegno& d)
         // What the engineer sees: the largest layout that fits, failing.
         ultima.Progettato = false;
         ultima.Errore = ERR_NessunoSpessoreBase;
-        char t[32];
-        std::snprintf(t, sizeof t, "%.0f", d.Spessori.empty() ? 0.0 : d.Spessori.back());
-        ultima.Messaggio = "nessuno spessore della " + NomePiastraLegno(d) + " (fino a " + std::string(t) +
+        ultima.Messaggio = "nessuno spessore della " + NomePiastraLegno(d) + " (fino a " +
+                           Mm(d.Spessori.empty() ? 0.0 : d.Spessori.back()) +
                            " mm) e nessun diametro dei tirafondi (fino a M" +
                            std::to_string(d.Diametri.empty() ? 0 : d.Diametri.back()) + ") verificano il fissaggio " +
                            AlSupporto(d);

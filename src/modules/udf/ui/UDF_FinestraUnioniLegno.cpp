@@ -64,6 +64,32 @@ QDoubleSpinBox* Numero(double minimo, double massimo, int decimali, const char* 
     return s;
 }
 
+// A spacing or a distance: kept to the hundredth of a mm, as a layout or a
+// kept joint has it, shown whole where it is whole and otherwise with the
+// decimals it needs, as the report prints it. Whole mm would show a kept
+// 57.5 as 58 and read it back so on the next check, longer than laid out.
+class TCampoMm : public QDoubleSpinBox {
+public:
+    TCampoMm()
+    {
+        setRange(0, 2000);
+        setDecimals(2);
+        setSuffix(QStringLiteral(" mm"));
+    }
+
+protected:
+    QString textFromValue(double v) const override
+    {
+        const std::string m = prg::Mm(v);
+        const auto virgola = m.find(',');
+        const int decimali = virgola == std::string::npos ? 0 : static_cast<int>(m.size() - virgola - 1);
+        QString t = locale().toString(v, 'f', decimali);
+        if (!isGroupSeparatorShown())
+            t.remove(locale().groupSeparator());
+        return t;
+    }
+};
+
 // A file name out of the joint's place: letters and digits, the rest "_".
 std::string NomeFile(const std::string& id)
 {
@@ -121,7 +147,7 @@ std::string RigaVerifica(const prg::TVerifica& v)
     const auto valore = [&](double x, int cifre) {
         return rapporto                                          ? Cifre(x, cifre)
                : v.Unita == prg::TUnitaVerifica::ForzaPerMm ? Cifre(x, 1) + " N/mm"
-               : v.Unita == prg::TUnitaVerifica::Lunghezza  ? Cifre(x, 0) + " mm"
+               : v.Unita == prg::TUnitaVerifica::Lunghezza  ? prg::MmFoglio(x) + " mm"
                                                              : Cifre(x / 1000, 2) + " kN";
     };
     return v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) + " = " +
@@ -320,15 +346,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     numRighe_ = new QSpinBox;
     numRighe_->setRange(1, 50);
     f->addRow(QStringLiteral("File"), numRighe_);
-    a1_ = Numero(0, 2000, 0, " mm");
+    a1_ = new TCampoMm;
     f->addRow(QStringLiteral("a1 (lungo la fibra)"), a1_);
-    a2_ = Numero(0, 2000, 0, " mm");
+    a2_ = new TCampoMm;
     f->addRow(QStringLiteral("a2 (tra le file)"), a2_);
-    a3t_ = Numero(0, 2000, 0, " mm");
+    a3t_ = new TCampoMm;
     f->addRow(QStringLiteral("a3,t (dall'estremità)"), a3t_);
-    a4t_ = Numero(0, 2000, 0, " mm");
+    a4t_ = new TCampoMm;
     f->addRow(QStringLiteral("a4,t (dal bordo superiore)"), a4t_);
-    a4c_ = Numero(0, 2000, 0, " mm");
+    a4c_ = new TCampoMm;
     f->addRow(QStringLiteral("a4,c (dal bordo inferiore)"), a4c_);
     forza_ = Numero(0, 1e5, 2, " kN");
     f->addRow(QStringLiteral("Forza di progetto"), forza_);
@@ -533,7 +559,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             frd = Cifre(e.Fc90Rd / 1000, 2);
         }
         conn = a.ConBulloni && r.Calcolata ? std::to_string(a.Bulloni.PerRiga * a.Bulloni.Righe) + " Bulloni Ø" +
-                                                 Cifre(a.Bulloni.d, 0) + " nelle ali"
+                                                 prg::MmFoglio(a.Bulloni.d) + " nelle ali"
                                            : std::string(a.Scarpa ? "scarpa" : "appoggio");
         // Its plate's anchors into the concrete, as a foot's.
         if (r.Calcolata && e.PiastraCls.Progettato)
@@ -620,7 +646,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
     } else if (!r.Esito.Messaggio.empty())
         esito = r.Esito.Messaggio;
     if (!r.Appoggio)
-        conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" + Cifre(u.d, 0);
+        conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" + prg::MmFoglio(u.d);
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
         conn += " + " + (r.Supporto.Gruppi == 2 ? std::string("2 x ") : std::string()) +
                 std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
@@ -715,27 +741,27 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
     esito_->setText(Q(!e.Verificato()          ? "UNIONE NON VERIFICATA" + (e.Messaggio.empty() ? "" : ": " + e.Messaggio)
                       : e.VerificatoInParte() ? "UNIONE VERIFICATA IN PARTE: " + e.Mancante
                                               : std::string("UNIONE VERIFICATA")));
-    std::string t = std::string(a.Scarpa ? "SCARPA" : "APPOGGIO") + ": sede di " + Cifre(a.l, 0) +
-                    " mm lungo l'elemento, contatto largo " + Cifre(a.bContatto, 0) + " mm" +
-                    (a.Scarpa ? ", piatti da " + Cifre(a.tPiastra, 0) + " mm" : std::string()) + "\n";
+    std::string t = std::string(a.Scarpa ? "SCARPA" : "APPOGGIO") + ": sede di " + prg::MmFoglio(a.l) +
+                    " mm lungo l'elemento, contatto largo " + prg::MmFoglio(a.bContatto) + " mm" +
+                    (a.Scarpa ? ", piatti da " + prg::MmFoglio(a.tPiastra) + " mm" : std::string()) + "\n";
     t += "V,Ed = " + Cifre(a.V / 1000, 2) + " kN   N,Ed = " + Cifre(a.N / 1000, 2) + " kN" +
          (a.Vsu > 0 ? "   sollevamento " + Cifre(a.Vsu / 1000, 2) + " kN" : std::string()) + "\n";
-    t += "kc,90 = " + Cifre(e.kc90, 2) + "   lef = " + Cifre(e.lef, 0) + " mm   fc,90,d = " + Cifre(e.fc90d, 3) +
+    t += "kc,90 = " + Cifre(e.kc90, 2) + "   lef = " + prg::MmFoglio(e.lef) + " mm   fc,90,d = " + Cifre(e.fc90d, 3) +
          " N/mm²   Fc,90,Rd = " + Cifre(e.Fc90Rd / 1000, 2) + " kN\n";
     if (a.ConBulloni)
         t += "Bulloni delle ali: " + std::to_string(a.Bulloni.PerRiga * a.Bulloni.Righe) + " Ø" +
-             Cifre(a.Bulloni.d, 0) + ", forza " + Cifre(a.Bulloni.F / 1000, 2) + " kN a " + Cifre(a.Bulloni.Alfa1, 1) +
-             "° dalla fibratura\n";
+             prg::MmFoglio(a.Bulloni.d) + ", forza " + Cifre(a.Bulloni.F / 1000, 2) + " kN a " +
+             Cifre(a.Bulloni.Alfa1, 1) + "° dalla fibratura\n";
     if (e.PiastraCls.Progettato) {
         const auto& f = e.DatiPiastraCls;
         const auto& p = e.PiastraCls;
         std::string n = prg::NomePiastraLegno(f);
         n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
-        t += n + " " + Cifre(p.B, 0) + " x " + Cifre(p.L, 0) + " x " + Cifre(p.Spessore, 0) + " mm, 4 tirafondi " +
-             p.Descrizione + " " + prg::PreposizionePiastraLegno(f, "in") + " " + prg::SupportoPiastraLegno(f) +
-             ", hef " + Cifre(p.hef, 0) + " mm" +
+        t += n + " " + prg::MmFoglio(p.B) + " x " + prg::MmFoglio(p.L) + " x " + prg::MmFoglio(p.Spessore) +
+             " mm, 4 tirafondi " + p.Descrizione + " " + prg::PreposizionePiastraLegno(f, "in") + " " +
+             prg::SupportoPiastraLegno(f) + ", hef " + prg::MmFoglio(p.hef) + " mm" +
              (f.Scarpa ? "; momento sulla faccia " + Cifre(p.M / 1e6, 2) + " kNm, fila tesa " +
-                             Cifre(p.FtFila / 1000, 2) + " kN, braccio " + Cifre(p.z, 0) + " mm"
+                             Cifre(p.FtFila / 1000, 2) + " kN, braccio " + prg::MmFoglio(p.z) + " mm"
                        : std::string()) +
              "\n";
     }
@@ -870,7 +896,7 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
              e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n";
         if (e.MomentoCalcolato)
-            t += "Eccentricità e = " + Cifre(e.Leva, 0) + " mm, M = " + Cifre(e.Momento / 1e6, 3) +
+            t += "Eccentricità e = " + prg::MmFoglio(e.Leva) + " mm, M = " + Cifre(e.Momento / 1e6, 3) +
                  " kNm; connettore più sollecitato a " + Cifre(e.BetaI, 1) + "° dalla fibratura\n";
         t += "\n";
         for (const auto& v : e.Verifiche) {
@@ -901,16 +927,17 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                      ? "LATO DEL SUPPORTO (connettori e piastra del lato della trave, forze delle due "
                                        "travi): "
                                      : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
-                 std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
+                 std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + prg::MmFoglio(s.d) +
                  ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
                  std::to_string(s.PerRiga) + " lungo la fibratura" +
-                 (s.PerRiga > 1 ? ", a1 = " + Cifre(s.Distanze.a1, 0) + " mm" : std::string()) +
-                 (s.Righe > 1 ? ", a2 = " + Cifre(s.Distanze.a2, 0) + " mm" : std::string()) +
-                 (s.Distanze.a3c > 0 ? ", a3,c = " + Cifre(s.Distanze.a3c, 0) + " mm dalla testa della colonna"
+                 (s.PerRiga > 1 ? ", a1 = " + prg::MmFoglio(s.Distanze.a1) + " mm" : std::string()) +
+                 (s.Righe > 1 ? ", a2 = " + prg::MmFoglio(s.Distanze.a2) + " mm" : std::string()) +
+                 (s.Distanze.a3c > 0 ? ", a3,c = " + prg::MmFoglio(s.Distanze.a3c) + " mm dalla testa della colonna"
                                      : std::string()) +
-                 ", a4,t = " + Cifre(s.Distanze.a4t, 0) + " mm, a4,c = " + Cifre(s.Distanze.a4c, 0) + " mm; legno " +
-                 Cifre(s.t1, 0) + (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
-                 (ali && r.Posizione.SuColonna ? ", posto per l'ala " : ", profondità ") + Cifre(s.h1, 0) + " mm" +
+                 ", a4,t = " + prg::MmFoglio(s.Distanze.a4t) + " mm, a4,c = " + prg::MmFoglio(s.Distanze.a4c) +
+                 " mm; legno " + prg::MmFoglio(s.t1) +
+                 (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
+                 (ali && r.Posizione.SuColonna ? ", posto per l'ala " : ", profondità ") + prg::MmFoglio(s.h1) + " mm" +
                  (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
                  "\n";
             lato(s, r.EsitoSupporto);
@@ -923,16 +950,16 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             const auto& f = r.PiastraBase;
             const auto& b = r.EsitoPiastraBase;
             t += "LATO DEL SUPPORTO: " + prg::NomePiastraLegno(f) + " " + prg::PreposizionePiastraLegno(f, "su") +
-                 " " + prg::SupportoPiastraLegno(f) + " (" + (f.Faccia ? "faccia " : "") + Cifre(f.Bs, 0) + " x " +
-                 Cifre(f.Ls, 0) + " mm, profondo " + Cifre(f.hSupporto, 0) +
+                 " " + prg::SupportoPiastraLegno(f) + " (" + (f.Faccia ? "faccia " : "") + prg::MmFoglio(f.Bs) + " x " +
+                 prg::MmFoglio(f.Ls) + " mm, profondo " + prg::MmFoglio(f.hSupporto) +
                  " mm, fck " + Cifre(f.fck, 1) + " N/mm²); compressione " + Cifre(f.Nc / 1000, 2) + " kN, trazione " +
                  Cifre(f.Nt / 1000, 2) + " kN, taglio " + Cifre(f.V / 1000, 2) + " kN\n";
             // A plate refused keeps the largest layout it tried: said so.
             if (b.B > 0)
-                t += std::string(b.Progettato ? "" : "Ultima disposizione provata: ") + "Piastra " + Cifre(b.B, 0) +
-                     " x " + Cifre(b.L, 0) + " x " + Cifre(b.Spessore, 0) +
-                     " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + Cifre(b.e, 0) +
-                     " mm, hef = " + Cifre(b.hef, 0) + " mm\n";
+                t += std::string(b.Progettato ? "" : "Ultima disposizione provata: ") + "Piastra " +
+                     prg::MmFoglio(b.B) + " x " + prg::MmFoglio(b.L) + " x " + prg::MmFoglio(b.Spessore) +
+                     " mm, 4 tirafondi " + b.Descrizione + " a testa agli angoli, e = " + prg::MmFoglio(b.e) +
+                     " mm, hef = " + prg::MmFoglio(b.hef) + " mm\n";
             if (!b.Progettato)
                 t += "Piastra non realizzabile: " + b.Messaggio + "\n";
             t += "\n";
@@ -952,8 +979,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     }
     for (const auto& c : r.Controventi) {
         const auto& g = c.Dati;
-        t += "\nCONTROVENTO " + std::to_string(g.Controvento) + " (gruppo proprio sulla piastra, estremità tagliata a " +
-             Cifre(g.DistanzaForza, 0) + " mm dal nodo, piastra libera " + Cifre(g.LiberoPiastra, 0) + " mm, spinta " +
+        t += "\nCONTROVENTO " + std::to_string(g.Controvento) +
+             " (gruppo proprio sulla piastra, estremità tagliata a " + prg::MmFoglio(g.DistanzaForza) +
+             " mm dal nodo, piastra libera " + prg::MmFoglio(g.LiberoPiastra) + " mm, spinta " +
              Cifre(g.CompressionePiastra / 1000, 2) + " kN)";
         if (!c.Calcolato) {
             t += ": da progettare (Progetta)\n";
@@ -963,10 +991,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             t += ": non progettato (" + c.Esito.Messaggio + ")\n";
             continue;
         }
-        t += ": " + std::to_string(g.PerRiga * g.Righe) + " " + NomeConnettore(g.Connettore) + " Ø" + Cifre(g.d, 0) +
-             ", " + std::to_string(g.Righe) + (g.Righe == 1 ? " fila di " : " file di ") + std::to_string(g.PerRiga) +
-             " lungo la fibratura" + (g.Righe > 1 ? ", a2 = " + Cifre(g.Distanze.a2, 0) + " mm" : std::string()) +
-             ", a3,t = " + Cifre(g.Distanze.a3t, 0) + " mm\n";
+        t += ": " + std::to_string(g.PerRiga * g.Righe) + " " + NomeConnettore(g.Connettore) + " Ø" +
+             prg::MmFoglio(g.d) + ", " + std::to_string(g.Righe) + (g.Righe == 1 ? " fila di " : " file di ") +
+             std::to_string(g.PerRiga) + " lungo la fibratura" +
+             (g.Righe > 1 ? ", a2 = " + prg::MmFoglio(g.Distanze.a2) + " mm" : std::string()) +
+             ", a3,t = " + prg::MmFoglio(g.Distanze.a3t) + " mm\n";
         lato(g, c.Esito);
     }
     dettaglio_->setPlainText(Q(t));
@@ -1296,6 +1325,16 @@ bool TFinestraUnioniLegno::Salva()
     }
     if (!aggiorna_)
         return true;
+    // Every listed member's end at its node as the model gives it first:
+    // a joint changed since the last save and not designed again (or one
+    // the file kept from an earlier listing) trims nothing any more.
+    for (const auto& r : righe_) {
+        if (r.Posizione.Nodo < 1 || r.Posizione.Nodo > aggiorna_->NumNodi)
+            continue;
+        RipristinaEstremoUnioneLegno(*aggiorna_, r.Posizione.Asta, r.Posizione.Nodo);
+        for (const auto& c : r.Controventi)
+            RipristinaEstremoUnioneLegno(*aggiorna_, c.Dati.Controvento, r.Posizione.Nodo);
+    }
     // The members trimmed by each joint designed, kept in the joints' file.
     for (const auto& r : righe_) {
         if (!r.Calcolata || r.Dati.TipoUnione <= 0 || r.Posizione.Nodo < 1 || r.Posizione.Asta < 1)
@@ -1307,10 +1346,12 @@ bool TFinestraUnioniLegno::Salva()
         AssegnaEstremiUnioneLegno(*aggiorna_, r.Posizione, static_cast<TEnumUnioni>(r.Dati.TipoUnione), controventi);
     }
     try {
-        if (!SalvaUnioni(*aggiorna_, fileUnioni_)) {
+        // A file of a newer program is never overwritten (said by
+        // SalvaUnioni): the joints are kept in the designer's data all the
+        // same, and the window closes; refusing that save at every close
+        // would hold the engineer in it for good.
+        if (!SalvaUnioni(*aggiorna_, fileUnioni_))
             errore_ = "File delle unioni di forza non scritto: " + fileUnioni_.string();
-            return false;
-        }
     } catch (const std::exception& e) {
         errore_ = e.what();
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);

@@ -88,6 +88,8 @@ public:
     std::filesystem::path ScriviDisegno();
     std::filesystem::path ScriviRelazione();
     // Keeps the rows in the designer's folder; false with the message shown.
+    // The joints' file of AggiornaModello written from a newer program is
+    // left as it is (said, Errore() names it) and the save holds.
     bool Salva();
     // The joint model the joints' member ends go back to (the one listed,
     // with the project's joints' file loaded in it) and that file: on each
@@ -103,6 +105,9 @@ public:
     QDoubleSpinBox* Forza() const { return forza_; }
     QDoubleSpinBox* Piastra() const { return piastra_; }
     QDoubleSpinBox* Kmod() const { return kmodCampo_; }
+    // The edge distances' fields (the other spacings' alike).
+    QDoubleSpinBox* A4t() const { return a4t_; }
+    QDoubleSpinBox* A4c() const { return a4c_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
     QLabel* Esito() const { return esito_; }
 

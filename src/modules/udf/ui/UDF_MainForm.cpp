@@ -28,6 +28,7 @@
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
+#include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
@@ -217,6 +218,10 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     } catch (const vantor::EMovra& e) {
         vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
     }
+    // Without that file (a change of the model deletes it) the timber
+    // joints kept by their designer trim their members all the same.
+    if (!conservato_)
+        AssegnaEstremiUnioniLegnoConservate(dati_, dati_.NomeFileTmp.parent_path());
     dati_.FlagModifiche = false;
     dati_.NumElemCorr = dati_.NumElemSorg = 0;
     Riempi();
@@ -517,6 +522,7 @@ void TUDFMainForm::Mn_RileggiOriginaleClick()
         return;
     Mn_AzzeraUnioniClick();
     RicaricaDati(false);
+    AssegnaEstremiUnioniLegnoConservate(dati_, dati_.NomeFileTmp.parent_path());
     dati_.FlagModifiche = true;
     esiti_.clear();
     Riempi();
@@ -546,6 +552,9 @@ void TUDFMainForm::Mn_AzzeraUnioniClick()
     for (int32_t a = 1; a <= dati_.NumAste; ++a)
         dati_.AzzeraUnioneAsta(a);
     dati_.AzzeraVettoriUnioni();
+    // The steel joints' reset: the timber joints, kept by their own
+    // designer, still trim their members.
+    AssegnaEstremiUnioniLegnoConservate(dati_, dati_.NomeFileTmp.parent_path());
     esiti_.clear();
     Riempi();
 }

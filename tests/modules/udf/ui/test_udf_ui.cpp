@@ -26,13 +26,16 @@
 #include <tuple>
 
 #include "checks/esempio_calcolato.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Zip.h"
 #include "support/ControlloDxf.h"
 
 namespace fs = std::filesystem;
@@ -1953,9 +1956,9 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
         EXPECT_NE(conn.find("+ 2 nel " + nome), std::string::npos) << conn;
         const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
         for (const std::string t :
-             {"CONTROVENTO " + std::to_string(c) + " (gruppo proprio sulla piastra, estremità tagliata a 300 mm dal "
-                                                   "nodo, piastra libera 130 mm, spinta 8.00 kN): 2 Spinotti Ø12, 2 "
-                                                   "file di 1 lungo la fibratura, a2 = 168 mm, a3,t = 84 mm",
+             {"CONTROVENTO " + std::to_string(c) +
+                  " (gruppo proprio sulla piastra, estremità tagliata a 299.71 mm dal nodo, piastra libera 130 mm, "
+                  "spinta 8.00 kN): 2 Spinotti Ø12, 2 file di 1 lungo la fibratura, a2 = 168 mm, a3,t = 84 mm",
               std::string("Instabilità della piastra compressa nel tratto libero: 8.00 kN / 170.00 kN")})
             EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
         // The kind of the angles carries no brace: refused, the row keeps
@@ -1990,7 +1993,14 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
                                     std::string("Nb,Rd = chi A fy / gamma,M1 = 170,00 kN"),
                                     "CONTROVENTO " + std::to_string(c) + " VERIFICATO", std::string("UNIONE VERIFICATA")})
             EXPECT_NE(t.find(x), std::string::npos) << x;
+        // The brace's end trimmed at its cut, 299.71 mm from the node
+        // (estremi_tipi_legno.py), written with the joints.
+        const bool inizio = b.Noi == p->Nodo;
+        const float lontano = inizio ? b.ConFi : b.ConIn;
+        f.AggiornaModello(d_.get(), dir_ / "prova.UnioniDiForza");
         EXPECT_TRUE(f.Salva());
+        EXPECT_NEAR(inizio ? b.ConIn : b.ConFi, 29.971, 1e-3);
+        EXPECT_FLOAT_EQ(inizio ? b.ConFi : b.ConIn, lontano);
     }
     // Kept: the brace's group as laid out, with the model and without.
     for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(d_.get()), static_cast<const TUdf_Dati*>(nullptr)}) {
@@ -2430,3 +2440,264 @@ TEST_F(FinestraUnioniLegno, EstremiDelleAsteNelFileDelleUnioni)
     EXPECT_EQ(tagli, 0u);
     EXPECT_FLOAT_EQ(estremo(LeggiFileUnioni(file).Aste[static_cast<std::size_t>(b)]), modello);
 }
+
+namespace udf_ui_estremi_conservati {
+
+std::string Byte(const fs::path& f)
+{
+    std::ifstream s(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(s), std::istreambuf_iterator<char>()};
+}
+
+// The members' ends the timber joints trim, kept as the engineer left them
+// (the beam on the plate of a GL24h 12 x 24 column 7 cm from the node,
+// estremi_unioni_legno.py): written on closing the window, left as they
+// are by a second opening on the designer's kept data alone (the timber
+// action then builds no joint model) and by a save with nothing changed,
+// the joints' file byte for byte; carried by the project's archive (its
+// working folder packed and unpacked) with the designer's data. A beam
+// designed at both ends keeps both pieces (the second end written set the
+// first back to the model's 0). A joint listed again and not designed (its
+// kept data lost) trims nothing, the model's end back in the file.
+TEST_F(FinestraUnioniLegno, EstremiConservatiTraLeAperture)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto modello = [&](const fs::path& cartella) {
+        auto d = std::make_unique<TUdf_Dati>(fs::path{}, cartella / "prova", &m_, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+        return d;
+    };
+    auto d = modello(lavoro);
+    const auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta;
+    const bool inizio = d->Asta(b).Noi == pos[k0].Nodo;
+    const auto estremo = [&](const TUdf_Dati_Asta& x) { return inizio ? x.ConIn : x.ConFi; };
+    const float delModello = estremo(d->Asta(b));
+    ASSERT_NE(delModello, 7.0f);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    // First opening: every joint designed, kept on closing.
+    {
+        TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(d.get(), file);
+        f.ProgettaTutte();
+        ASSERT_TRUE(f.Righe()[k0].Calcolata);
+        f.accept();
+        EXPECT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FLOAT_EQ(estremo(d->Asta(b)), 7.0f);
+    EXPECT_FLOAT_EQ(estremo(LeggiFileUnioni(file).Aste[static_cast<std::size_t>(b)]), 7.0f);
+    // Its far end on the next column, of the same turn, by its own joint:
+    // kept when that joint is written after this one.
+    const auto lontano = [&](const TUdf_Dati_Asta& x) { return inizio ? x.ConFi : x.ConIn; };
+    EXPECT_FLOAT_EQ(lontano(d->Asta(b)), 7.0f);
+    EXPECT_FLOAT_EQ(lontano(LeggiFileUnioni(file).Aste[static_cast<std::size_t>(b)]), 7.0f);
+    const std::string scritto = Byte(file);
+    // Read into a fresh joint model and written again: the same bytes.
+    {
+        auto e = modello(lavoro);
+        ASSERT_TRUE(CaricaUnioniProgetto(*e));
+        EXPECT_FLOAT_EQ(estremo(e->Asta(b)), 7.0f);
+        const fs::path copia = dir_ / "copia.UnioniDiForza";
+        ASSERT_TRUE(SalvaUnioni(*e, copia));
+        EXPECT_TRUE(Byte(copia) == scritto);
+        // The window on it and on the kept data, saved with nothing
+        // changed: the file as it was.
+        TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(f.DaDatiConservati());
+        f.AggiornaModello(e.get(), file);
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+        EXPECT_TRUE(Byte(file) == scritto);
+    }
+    // Second opening as the action makes it: the kept data alone, a joint
+    // checked again and the window closed; the trimmed ends stay.
+    {
+        TFinestraUnioniLegno f(lavoro, nullptr, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(f.DaDatiConservati());
+        ASSERT_EQ(f.Righe().size(), pos.size());
+        f.Seleziona(k0);
+        f.Verifica();
+        EXPECT_TRUE(f.Modificato());
+        f.accept();
+    }
+    EXPECT_TRUE(Byte(file) == scritto);
+    // The project saved and opened again: its working folder in the archive.
+    const fs::path archivio = dir_ / "progetto.mvq", riaperto = dir_ / "riaperto";
+    vantor::ZipCreaDaCartella(archivio, lavoro, {});
+    fs::create_directories(riaperto);
+    vantor::ZipEstrai(archivio, riaperto, {});
+    auto r = modello(riaperto);
+    const fs::path fileRiaperto = PercorsoFileUnioni(r->NomeFileTmp);
+    EXPECT_TRUE(Byte(fileRiaperto) == scritto);
+    ASSERT_TRUE(CaricaUnioniProgetto(*r));
+    EXPECT_FLOAT_EQ(estremo(r->Asta(b)), 7.0f);
+    {
+        TFinestraUnioniLegno f(riaperto, nullptr, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(f.DaDatiConservati());
+        EXPECT_TRUE(f.Righe()[k0].Calcolata);
+        EXPECT_EQ(f.Righe()[k0].Dati.TipoUnione, UNI_UdfLE_01);
+    }
+    // The designer's data lost: the joints listed afresh from the model,
+    // none designed; saved, no member stays trimmed by a joint it no
+    // longer has.
+    fs::remove_all(prg::CartellaProgettistaLegno(riaperto));
+    {
+        TFinestraUnioniLegno f(riaperto, r.get(), 0.8, prg::GammaMUnioniNtc);
+        ASSERT_FALSE(f.DaDatiConservati());
+        f.AggiornaModello(r.get(), fileRiaperto);
+        ASSERT_FALSE(f.Righe()[k0].Calcolata);
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    EXPECT_FLOAT_EQ(estremo(r->Asta(b)), delModello);
+    EXPECT_FLOAT_EQ(estremo(LeggiFileUnioni(fileRiaperto).Aste[static_cast<std::size_t>(b)]), delModello);
+    const auto pulito = modello(riaperto);
+    ASSERT_EQ(pulito->NumAste, r->NumAste);
+    for (int32_t i = 1; i <= r->NumAste; ++i) {
+        const auto &x = r->Asta(i), &y = pulito->Asta(i);
+        EXPECT_TRUE(x.ConIn == y.ConIn && x.ConFi == y.ConFi && x.TagliaInV == y.TagliaInV &&
+                    x.TagliaFiV == y.TagliaFiV)
+            << i;
+    }
+}
+
+// A spacing or distance kept with a fraction of a mm (a layout or an
+// engineer's figure) shows as it is, 0.5 mm more at the top edge and less
+// at the bottom one than laid out, and a check reads it back unchanged:
+// the whole-mm field showed 0.5 mm more at the bottom edge than there is
+// and checked with it.
+TEST_F(FinestraUnioniLegno, DistanzeConservateComeProgettate)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    prg::TDatiUnioneLegno u;
+    {
+        TFinestraUnioniLegno f(dir_ / "progetto", d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(k0);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[k0].Esito.Progettato);
+        u = f.Righe()[k0].Dati;
+    }
+    const double a4t = u.Distanze.a4t, a4c = u.Distanze.a4c;
+    ASSERT_EQ(a4t, std::round(a4t));
+    ASSERT_EQ(a4c, std::round(a4c));
+    u.Distanze.a4t += 0.5;
+    u.Distanze.a4c -= 0.5;
+    u.he1 += 0.5;
+    ASSERT_TRUE(prg::SalvaUnioniLegno(dir_ / "conservati", {u}).empty());
+    TFinestraUnioniLegno f(dir_ / "conservati", nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati());
+    ASSERT_EQ(f.Righe().size(), 1u);
+    f.Seleziona(0);
+    const auto testo = [](double v) { return std::to_string(static_cast<int>(v)) + ".5 mm"; };
+    EXPECT_EQ(f.A4t()->text().toStdString(), testo(a4t));
+    EXPECT_EQ(f.A4c()->text().toStdString(), testo(a4c - 1));
+    f.Verifica();
+    EXPECT_EQ(f.Righe()[0].Dati.Distanze.a4t, a4t + 0.5);
+    EXPECT_EQ(f.Righe()[0].Dati.Distanze.a4c, a4c - 0.5);
+    EXPECT_EQ(f.Righe()[0].Dati.he1, u.he1);
+}
+
+
+// The project's joints' file written by a newer program: never
+// overwritten (said), the joints kept in the designer's data, and the
+// window closes (a save refused at every close held it open for good).
+TEST_F(FinestraUnioniLegno, FileDelleUnioniDiUnaVersionePiuRecente)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+    d->ImportaSezioni();
+    d->LeggeArchivio(true);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    {
+        std::ofstream o(file, std::ios::binary);
+        const int32_t versione = VersioneFileUnioni + 1;
+        o.write(reinterpret_cast<const char*>(&versione), sizeof versione);
+        o << std::string(60, '\0');
+    }
+    const std::string prima = Byte(file);
+    TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+    f.AggiornaModello(d.get(), file);
+    f.ProgettaTutte();
+    f.accept();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(script_->HaMostrato("versione più recente del programma"));
+    EXPECT_NE(f.Errore().find("File delle unioni di forza non scritto"), std::string::npos) << f.Errore();
+    EXPECT_TRUE(Byte(file) == prima);
+    std::vector<prg::TDatiUnioneLegno> conservate;
+    std::string errore;
+    ASSERT_TRUE(prg::LeggiUnioniLegno(lavoro, conservate, errore)) << errore;
+    EXPECT_FALSE(conservate.empty());
+}
+
+
+// The steel joints' window on a joint model whose members' ends are not
+// the file's: the timber joints kept by their designer trim their members
+// there too (the beam 7 cm at both ends, estremi_unioni_legno.py). Its
+// file deleted (a change of the model deletes it), and its steel joints
+// reset: before, both left the beam at the model's 0.
+TEST_F(FinestraUnioniLegno, EstremiDelLegnoNellaFinestraDellAcciaio)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto modello = [&] {
+        auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+        return d;
+    };
+    auto d = modello();
+    const auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta;
+    const float modelloIn = d->Asta(b).ConIn, modelloFi = d->Asta(b).ConFi;
+    ASSERT_NE(modelloIn, 7.0f);
+    ASSERT_NE(modelloFi, 7.0f);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    {
+        TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(d.get(), file);
+        f.ProgettaTutte();
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    // The steel joints reset: the timber trims stay.
+    {
+        auto e = modello();
+        TUDFMainForm g(*e);
+        ASSERT_TRUE(g.DaFileConservato());
+        EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+        g.Mn_AzzeraUnioniClick();
+        EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+        EXPECT_FLOAT_EQ(e->Asta(b).ConFi, 7.0f);
+    }
+    // The file gone: the kept timber joints trim the rebuilt model.
+    fs::remove(file);
+    auto e = modello();
+    EXPECT_FLOAT_EQ(e->Asta(b).ConIn, modelloIn);
+    TUDFMainForm g(*e);
+    EXPECT_FALSE(g.DaFileConservato());
+    EXPECT_FLOAT_EQ(e->Asta(b).ConIn, 7.0f);
+    EXPECT_FLOAT_EQ(e->Asta(b).ConFi, 7.0f);
+    EXPECT_FALSE(g.Modificato());
+    // Without the designer's data nothing is trimmed.
+    fs::remove_all(prg::CartellaProgettistaLegno(lavoro));
+    auto r = modello();
+    TUDFMainForm h(*r);
+    EXPECT_FLOAT_EQ(r->Asta(b).ConIn, modelloIn);
+    EXPECT_FLOAT_EQ(r->Asta(b).ConFi, modelloFi);
+}
+
+} // namespace udf_ui_estremi_conservati
