@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
@@ -127,6 +128,16 @@ const TPGALamda* BloccoMembraturaStatPGA(const R& e, TStatoStatPGA s)
     return nullptr;
 }
 
+// The materials whose elements of a family the assessment checks step by
+// step: concrete for every family, steel and timber for beams and columns.
+template <class R>
+bool MaterialeStatPGA(uint8_t mater)
+{
+    if (mater == checkdata::MatCA)
+        return true;
+    return !std::is_same_v<R, checkdata::TParete> && (mater == checkdata::MatAcciaio || mater == checkdata::MatLegno);
+}
+
 // Beams, columns and walls: the indexed record files.
 template <class R>
 void MembratureStatPGA(const char* suffisso, TAccumulaStatPGA& acc, TStatoStatPGA s)
@@ -141,7 +152,7 @@ void MembratureStatPGA(const char* suffisso, TAccumulaStatPGA& acc, TStatoStatPG
     auto e = std::make_unique<R>();
     for (int64_t k = 0; k < n; ++k) {
         e->FileRead(k);
-        if (e->Mater != checkdata::MatCA || e->EsitoVerifica == checkdata::EV_None)
+        if (!MaterialeStatPGA<R>(e->Mater) || e->EsitoVerifica == checkdata::EV_None)
             continue;
         acc.Aggiungi({static_cast<int>(e->Piano), e->TipoElementoPGA == checkdata::TEPGA_Fragile,
                       BloccoMembraturaStatPGA(*e, s)});
