@@ -1,0 +1,257 @@
+// Steel members of an existing building at the steps of the linear seismic
+// assessment: the existing frame with a steel column (HE 100 A) on line 1
+// of its second storey and a steel beam (IPE 180) 1-2 at that storey. At every step the two are
+// checked on the seismic action times the step's multiplier (the step no
+// longer stops as "non eseguibili"); a member that fails keeps as capacity
+// the PGA where its governing ratio, linear between the step it held and
+// the one it failed, reaches 1, under the kind it failed by, and the
+// statistics of the assessment count it. The preferences of the assessment
+// may leave steel out. The chord and the PGA of a column and a beam by hand:
+// tests/checks/riferimenti/acciaio_capacita_pga.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
+#include "checks/global/UStatistichePGA.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace fs = std::filesystem;
+using namespace calcrun;
+using Fase = checks::TTipoFaseVerifica;
+
+namespace {
+
+// The existing frame with the column of line 1 at its second storey an
+// HE 100 A and the beam 1-2 of that storey an IPE 180, both of S275,
+// calculated, its check elements made, the assessment preferences as `pref`
+// sets them stored; the step's services returned.
+TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
+                                  const std::string& cartella,
+                                  const std::function<void(corlin::TPGA_PreferenzeCalcolo&)>& pref)
+{
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+    });
+    const auto sezione = [](const std::string& nome, float b, float h, float tw, float tf) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>('I');
+        s.Nome = nome;
+        s.TipoMateriale = 2;
+        s.NumMateriale = 1;
+        s.D[1] = b, s.D[2] = h, s.D[3] = tw, s.D[4] = tf;
+        return s;
+    };
+    const int he = m.AggiungiTipologia(sezione("HE 100 A", 10, 9.6f, 0.5f, 0.8f));
+    const int ipe = m.AggiungiTipologia(sezione("IPE 180", 9.1f, 18, 0.53f, 0.8f));
+    for (int n = 1; n <= m.GestioneAste.numElementi(2); ++n) {
+        const auto a = m.GestioneAste.getAsta1(2, n);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 1)
+            m.GestioneAste.setTipSezione(2, n, he, false);
+        else if (a.TipoAsta != nubrel::TTipoAsta::Pilastro && a.Filo1 == 1 && a.Filo2 == 2)
+            m.GestioneAste.setTipSezione(2, n, ipe, false);
+    }
+    m.SvuotaStoria();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / cartella;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        EXPECT_TRUE(motore.riuscito);
+    }
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    auto p = pga.getPreferenze();
+    pref(p);
+    pga.aggiornaValoriPreferenze(p);
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    return s;
+}
+
+template <class R>
+std::unique_ptr<R> PrimoInAcciaio()
+{
+    R::FileApri(false);
+    auto k = std::make_unique<R>();
+    std::unique_ptr<R> trovato;
+    for (int64_t i = 0; i < R::FileSize() && !trovato; ++i) {
+        k->FileRead(i);
+        if (k->Mater == checkdata::MatAcciaio)
+            trovato = std::make_unique<R>(*k);
+    }
+    R::FileChiudi();
+    return trovato;
+}
+
+double RapportoAcciaioPGA(const checkdata::TCampataColonnaMeSlu& b)
+{
+    return std::max(b.Output.RapportoResistenza(), b.Output.RapportoStabilita());
+}
+
+// A member's SLV steps: multiplier, governing ratio, outcome, capacity.
+struct TPassoMembroPGA {
+    double Lamda = 0, Rapporto = 0;
+    bool Superata = true;
+    checkdata::TPGALamda Capacita;
+};
+
+} // namespace
+
+TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga", [](corlin::TPGA_PreferenzeCalcolo&) {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(PrimoInAcciaio<checkdata::TColonna>());
+    ASSERT_TRUE(PrimoInAcciaio<checkdata::TCampata>());
+
+    std::vector<TPassoMembroPGA> colonna, trave;
+    std::vector<TFallimentiPGA> fallimentiColonne;
+    for (int k = 1; k <= corlin::TDatiCalcoloPGA::NumPassi; ++k) {
+        const double l = k * corlin::TDatiCalcoloPGA::PassoLambda;
+        SCOPED_TRACE(l);
+        TFallimentiPGA fc, ft;
+        // No steel member stops the step.
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerColonne, {l, l}, k == 1, false, fc));
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerCampateElev, {l, l}, k == 1, false, ft));
+        EXPECT_EQ(fc.NonVerificati, 0);
+        EXPECT_EQ(ft.NonVerificati, 0);
+        fallimentiColonne.push_back(fc);
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        const auto t = PrimoInAcciaio<checkdata::TCampata>();
+        ASSERT_TRUE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        ASSERT_TRUE(t->Mat_ME.Slu.Eseguita);
+        // The step's own outcome: a failed SLV block, a failed record.
+        EXPECT_EQ(c->EsitoVerifica == checkdata::EV_KO, !c->Mat_ME.Blocchi.Slu.Output.Superata());
+        colonna.push_back({l, RapportoAcciaioPGA(c->Mat_ME.Blocchi.Slu), c->Mat_ME.Blocchi.Slu.Output.Superata(),
+                           c->PGALamda_Slv});
+        trave.push_back({l, RapportoAcciaioPGA(t->Mat_ME.Slu), t->Mat_ME.Slu.Output.Superata(), t->PGALamda_Slv});
+    }
+    // The column: its ratio grows with the action once the seismic
+    // combinations govern (the first step checks them alone; then its
+    // gravity combination governs up to λ 0.5); it fails at λ 1.1.
+    for (std::size_t k = 2; k < colonna.size(); ++k)
+        EXPECT_GE(colonna[k].Rapporto, colonna[k - 1].Rapporto) << k;
+    const auto primo =
+        std::find_if(colonna.begin(), colonna.end(), [](const TPassoMembroPGA& p) { return !p.Superata; });
+    ASSERT_NE(primo, colonna.end());
+    const std::size_t k = static_cast<std::size_t>(primo - colonna.begin());
+    EXPECT_EQ(k, 10u);
+    // Before it no capacity; from it the chord's, unchanged by the steps
+    // after it (skipped as found, still failed).
+    for (std::size_t j = 0; j < k; ++j)
+        EXPECT_FALSE(colonna[j].Capacita.Trovata()) << j;
+    const double r0 = colonna[k - 1].Rapporto, r1 = colonna[k].Rapporto;
+    ASSERT_LT(r0, 1.0);
+    ASSERT_GT(r1, 1.0);
+    const double lamda = colonna[k - 1].Lamda + (colonna[k].Lamda - colonna[k - 1].Lamda) * (1 - r0) / (r1 - r0);
+    const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda);
+    ASSERT_TRUE(colonna[k].Capacita.Trovata());
+    EXPECT_NEAR(colonna[k].Capacita.Pga(), attesa, 1e-4 * attesa);
+    // Under bending with axial force (its stability), the only kind found.
+    EXPECT_TRUE(colonna[k].Capacita.Trovata(0));
+    EXPECT_FALSE(colonna[k].Capacita.Trovata(1));
+    for (std::size_t j = k + 1; j < colonna.size(); ++j) {
+        EXPECT_FALSE(colonna[j].Superata) << j;
+        EXPECT_DOUBLE_EQ(colonna[j].Capacita.Pga(), colonna[k].Capacita.Pga()) << j;
+    }
+    // The step counts the column once, as bending.
+    {
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        TFallimentiPGA f;
+        AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV,
+                                      f);
+        EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+    }
+
+    // The beam: it holds the first step (the seismic combinations alone)
+    // but not its gravity combination, from the second step on: with no
+    // seismic action at all it fails, so its capacity is 0.
+    EXPECT_TRUE(trave[0].Superata);
+    EXPECT_FALSE(trave[0].Capacita.Trovata());
+    for (std::size_t j = 1; j < trave.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_FALSE(trave[j].Superata);
+        EXPECT_GT(trave[j].Rapporto, 1.0);
+        ASSERT_TRUE(trave[j].Capacita.Trovata());
+        EXPECT_EQ(trave[j].Capacita.Pga(), 0.0);
+        EXPECT_EQ(trave[j].Capacita.AsString(), "0.000g (PreFle)");
+    }
+
+    // The statistics of the assessment count the steel column with the
+    // concrete ones, and its capacity as the one found at SLV among the
+    // columns (the concrete columns' limits at SLV are the joints' and the
+    // chord rotations', kept elsewhere).
+    checks::TOpzioniStatPGA o;
+    o.Famiglie = {false, true, false, false, false, false, false};
+    const auto st = checks::CalcolaStatistichePGA(o, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    int trovati = 0, elementi = 0;
+    double minimo = 1e9;
+    for (const auto& p : st.Piani) {
+        trovati += p.Trovati;
+        elementi += p.Elementi;
+        if (p.Trovati > 0)
+            minimo = std::min(minimo, p.PgaMin);
+    }
+    EXPECT_EQ(trovati, 1);
+    EXPECT_NEAR(minimo, colonna.back().Capacita.Pga(), 1e-12);
+    int colonne = 0;
+    checkdata::TColonna::FileApri(false);
+    colonne = static_cast<int>(checkdata::TColonna::FileSize());
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(elementi, colonne);
+}
+
+// The assessment's preferences leave steel out: its members are not checked
+// at the steps, neither counted as unchecked nor as failed.
+TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_escluso",
+                              [](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaAsteAcciaio = 0; });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    for (const double l : {0.1, 1.5}) {
+        TFallimentiPGA f;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerColonne, {l, l}, l < 0.15, false, f));
+        EXPECT_EQ(f.NonVerificati, 0);
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+        EXPECT_FALSE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+    }
+}
