@@ -1,6 +1,7 @@
-// Steel members of an existing building at the steps of the linear seismic
-// assessment: the existing frame with a steel column (HE 100 A) on line 1
-// of its second storey and a steel beam (IPE 180) 1-2 at that storey. At every step the two are
+// Steel and timber members of an existing building at the steps of the
+// linear seismic assessment: the existing frame with a steel column (HE 100
+// A) on line 1 of its second storey, a timber one (GL24h 20 x 20) on line 3
+// and a steel beam (IPE 180) 1-2 at that storey. At every step the two are
 // checked on the seismic action times the step's multiplier (the step no
 // longer stops as "non eseguibili"); a member that fails keeps as capacity
 // the PGA where its governing ratio, linear between the step it held and
@@ -30,6 +31,7 @@
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -40,7 +42,8 @@ using Fase = checks::TTipoFaseVerifica;
 namespace {
 
 // The existing frame with the column of line 1 at its second storey an
-// HE 100 A and the beam 1-2 of that storey an IPE 180, both of S275,
+// HE 100 A and the beam 1-2 of that storey an IPE 180, both of S275, and
+// the column of line 3 of GL24h 20 x 20,
 // calculated, its check elements made, the assessment preferences as `pref`
 // sets them stored; the step's services returned.
 TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
@@ -56,22 +59,28 @@ TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
         auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
         s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
         s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
     });
-    const auto sezione = [](const std::string& nome, float b, float h, float tw, float tf) {
+    const auto sezione = [](const std::string& nome, float b, float h, float tw, float tf, char forma = 'I',
+                            uint8_t materiale = 2) {
         vantor2::TSezione s;
-        s.Forma = static_cast<uint8_t>('I');
+        s.Forma = static_cast<uint8_t>(forma);
         s.Nome = nome;
-        s.TipoMateriale = 2;
+        s.TipoMateriale = materiale;
         s.NumMateriale = 1;
         s.D[1] = b, s.D[2] = h, s.D[3] = tw, s.D[4] = tf;
         return s;
     };
     const int he = m.AggiungiTipologia(sezione("HE 100 A", 10, 9.6f, 0.5f, 0.8f));
     const int ipe = m.AggiungiTipologia(sezione("IPE 180", 9.1f, 18, 0.53f, 0.8f));
+    const int legno = m.AggiungiTipologia(sezione("Colonna GL24h 20x20", 20, 20, 0, 0, 'R', 3));
     for (int n = 1; n <= m.GestioneAste.numElementi(2); ++n) {
         const auto a = m.GestioneAste.getAsta1(2, n);
         if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 1)
             m.GestioneAste.setTipSezione(2, n, he, false);
+        else if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 3)
+            m.GestioneAste.setTipSezione(2, n, legno, false);
         else if (a.TipoAsta != nubrel::TTipoAsta::Pilastro && a.Filo1 == 1 && a.Filo2 == 2)
             m.GestioneAste.setTipSezione(2, n, ipe, false);
     }
@@ -99,18 +108,24 @@ TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
 }
 
 template <class R>
-std::unique_ptr<R> PrimoInAcciaio()
+std::unique_ptr<R> PrimoDiMateriale(uint8_t materiale)
 {
     R::FileApri(false);
     auto k = std::make_unique<R>();
     std::unique_ptr<R> trovato;
     for (int64_t i = 0; i < R::FileSize() && !trovato; ++i) {
         k->FileRead(i);
-        if (k->Mater == checkdata::MatAcciaio)
+        if (k->Mater == materiale)
             trovato = std::make_unique<R>(*k);
     }
     R::FileChiudi();
     return trovato;
+}
+
+template <class R>
+std::unique_ptr<R> PrimoInAcciaio()
+{
+    return PrimoDiMateriale<R>(checkdata::MatAcciaio);
 }
 
 double RapportoAcciaioPGA(const checkdata::TCampataColonnaMeSlu& b)
@@ -127,7 +142,7 @@ struct TPassoMembroPGA {
 
 } // namespace
 
-TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
+TEST(AcciaioLegnoPGA, MembriInAcciaioELegnoAdOgniPassoConLaLoroCapacita)
 {
     nubrel::TInputMovra m;
     corlin::TDatiCalcoloSEF lin;
@@ -137,7 +152,7 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
     ASSERT_TRUE(PrimoInAcciaio<checkdata::TColonna>());
     ASSERT_TRUE(PrimoInAcciaio<checkdata::TCampata>());
 
-    std::vector<TPassoMembroPGA> colonna, trave;
+    std::vector<TPassoMembroPGA> colonna, trave, legno;
     std::vector<TFallimentiPGA> fallimentiColonne;
     for (int k = 1; k <= corlin::TDatiCalcoloPGA::NumPassi; ++k) {
         const double l = k * corlin::TDatiCalcoloPGA::PassoLambda;
@@ -158,34 +173,53 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
         colonna.push_back({l, RapportoAcciaioPGA(c->Mat_ME.Blocchi.Slu), c->Mat_ME.Blocchi.Slu.Output.Superata(),
                            c->PGALamda_Slv});
         trave.push_back({l, RapportoAcciaioPGA(t->Mat_ME.Slu), t->Mat_ME.Slu.Output.Superata(), t->PGALamda_Slv});
+        const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+        ASSERT_TRUE(cl);
+        const auto& bl = cl->Mat_LE.Slu;
+        ASSERT_TRUE(bl.Eseguita);
+        using O = quarnet::TQORVA_OffsetOutput;
+        legno.push_back({l,
+                         std::max({bl.Risultati.Get<float>(O::RapportoFlessione), bl.Risultati.Get<float>(O::RapportoTaglio),
+                                   bl.Risultati.Get<float>(O::RapportoStabilita)}),
+                         bl.Risultati.Superata(), cl->PGALamda_Slv});
     }
-    // The column: its ratio grows with the action once the seismic
+    // A member that fails at step k (from 0): no capacity before it; from
+    // it the chord's between the step it held and k, under bending with
+    // axial force alone, unchanged by the steps after it (skipped as found,
+    // still failed).
+    const auto capacitaDallaCorda = [&](const std::vector<TPassoMembroPGA>& v, std::size_t k) {
+        ASSERT_LT(k, v.size());
+        for (std::size_t j = 0; j < k; ++j) {
+            EXPECT_TRUE(v[j].Superata) << j;
+            EXPECT_FALSE(v[j].Capacita.Trovata()) << j;
+        }
+        const double r0 = v[k - 1].Rapporto, r1 = v[k].Rapporto;
+        ASSERT_LT(r0, 1.0);
+        ASSERT_GT(r1, 1.0);
+        const double lamda = v[k - 1].Lamda + (v[k].Lamda - v[k - 1].Lamda) * (1 - r0) / (r1 - r0);
+        const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda);
+        ASSERT_TRUE(v[k].Capacita.Trovata());
+        EXPECT_NEAR(v[k].Capacita.Pga(), attesa, 1e-4 * attesa);
+        EXPECT_TRUE(v[k].Capacita.Trovata(0));
+        EXPECT_FALSE(v[k].Capacita.Trovata(1));
+        for (std::size_t j = k + 1; j < v.size(); ++j) {
+            EXPECT_FALSE(v[j].Superata) << j;
+            EXPECT_DOUBLE_EQ(v[j].Capacita.Pga(), v[k].Capacita.Pga()) << j;
+        }
+    };
+    // The steel column: its ratio grows with the action once the seismic
     // combinations govern (the first step checks them alone; then its
-    // gravity combination governs up to λ 0.5); it fails at λ 1.1.
+    // gravity combination governs up to λ 0.5); it fails at λ 1.1 (its
+    // stability), the timber column at λ 0.8.
     for (std::size_t k = 2; k < colonna.size(); ++k)
         EXPECT_GE(colonna[k].Rapporto, colonna[k - 1].Rapporto) << k;
-    const auto primo =
-        std::find_if(colonna.begin(), colonna.end(), [](const TPassoMembroPGA& p) { return !p.Superata; });
-    ASSERT_NE(primo, colonna.end());
-    const std::size_t k = static_cast<std::size_t>(primo - colonna.begin());
-    EXPECT_EQ(k, 10u);
-    // Before it no capacity; from it the chord's, unchanged by the steps
-    // after it (skipped as found, still failed).
-    for (std::size_t j = 0; j < k; ++j)
-        EXPECT_FALSE(colonna[j].Capacita.Trovata()) << j;
-    const double r0 = colonna[k - 1].Rapporto, r1 = colonna[k].Rapporto;
-    ASSERT_LT(r0, 1.0);
-    ASSERT_GT(r1, 1.0);
-    const double lamda = colonna[k - 1].Lamda + (colonna[k].Lamda - colonna[k - 1].Lamda) * (1 - r0) / (r1 - r0);
-    const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda);
-    ASSERT_TRUE(colonna[k].Capacita.Trovata());
-    EXPECT_NEAR(colonna[k].Capacita.Pga(), attesa, 1e-4 * attesa);
-    // Under bending with axial force (its stability), the only kind found.
-    EXPECT_TRUE(colonna[k].Capacita.Trovata(0));
-    EXPECT_FALSE(colonna[k].Capacita.Trovata(1));
-    for (std::size_t j = k + 1; j < colonna.size(); ++j) {
-        EXPECT_FALSE(colonna[j].Superata) << j;
-        EXPECT_DOUBLE_EQ(colonna[j].Capacita.Pga(), colonna[k].Capacita.Pga()) << j;
+    {
+        SCOPED_TRACE("acciaio");
+        capacitaDallaCorda(colonna, 10);
+    }
+    {
+        SCOPED_TRACE("legno");
+        capacitaDallaCorda(legno, 7);
     }
     // The step counts the column once, as bending.
     {
@@ -210,9 +244,9 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
         EXPECT_EQ(trave[j].Capacita.AsString(), "0.000g (PreFle)");
     }
 
-    // The statistics of the assessment count the steel column with the
-    // concrete ones, and its capacity as the one found at SLV among the
-    // columns (the concrete columns' limits at SLV are the joints' and the
+    // The statistics of the assessment count the steel and timber columns
+    // with the concrete ones, and their capacities as the ones found at SLV
+    // among the columns (the concrete columns' limits at SLV are the joints' and the
     // chord rotations', kept elsewhere).
     checks::TOpzioniStatPGA o;
     o.Famiglie = {false, true, false, false, false, false, false};
@@ -225,8 +259,8 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
         if (p.Trovati > 0)
             minimo = std::min(minimo, p.PgaMin);
     }
-    EXPECT_EQ(trovati, 1);
-    EXPECT_NEAR(minimo, colonna.back().Capacita.Pga(), 1e-12);
+    EXPECT_EQ(trovati, 2);
+    EXPECT_NEAR(minimo, std::min(colonna.back().Capacita.Pga(), legno.back().Capacita.Pga()), 1e-12);
     int colonne = 0;
     checkdata::TColonna::FileApri(false);
     colonne = static_cast<int>(checkdata::TColonna::FileSize());
@@ -235,7 +269,8 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioAdOgniPassoConLaLoroCapacita)
 }
 
 // The assessment's preferences leave steel out: its members are not checked
-// at the steps, neither counted as unchecked nor as failed.
+// at the steps, neither counted as unchecked nor as failed; timber, still
+// asked for, is checked.
 TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
 {
     nubrel::TInputMovra m;
@@ -253,5 +288,9 @@ TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
         EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
         EXPECT_FALSE(c->Mat_ME.Blocchi.Slu.Eseguita);
         EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+        const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+        ASSERT_TRUE(cl);
+        EXPECT_TRUE(cl->Mat_LE.Slu.Eseguita);
+        EXPECT_NE(cl->EsitoVerifica, checkdata::EV_None);
     }
 }
