@@ -294,3 +294,52 @@ TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
         EXPECT_NE(cl->EsitoVerifica, checkdata::EV_None);
     }
 }
+
+// At the collapse limit state (SLC, from the second step on, as the run
+// checks it when asked): the steel column is checked in its SLC block, on
+// the SLC combinations times the step's multiplier; when it fails, its SLC
+// capacity is the chord's at the SLC hazard, and its SLV record is left as
+// it was.
+TEST(AcciaioLegnoPGA, ColonnaInAcciaioAlloStatoLimiteDiCollasso)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_slc",
+                              [](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaSLCPGA = 1; });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    std::vector<TPassoMembroPGA> v;
+    for (int k = 2; k <= corlin::TDatiCalcoloPGA::NumPassi; ++k) {
+        const double l = k * corlin::TDatiCalcoloPGA::PassoLambda;
+        SCOPED_TRACE(l);
+        TFallimentiPGA f;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLC, Fase::FaseVerColonne, {l, l}, false, false, f));
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        const auto& b = c->Mat_ME.Blocchi.Slc;
+        ASSERT_TRUE(b.Eseguita);
+        EXPECT_FALSE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+        v.push_back({l, RapportoAcciaioPGA(b), b.Output.Superata(), c->PGALamda_Slc});
+    }
+    const auto primo = std::find_if(v.begin(), v.end(), [](const TPassoMembroPGA& p) { return !p.Superata; });
+    ASSERT_NE(primo, v.end());
+    const std::size_t k = static_cast<std::size_t>(primo - v.begin());
+    ASSERT_GE(k, 1u);
+    for (std::size_t j = 0; j < k; ++j)
+        EXPECT_FALSE(v[j].Capacita.Trovata()) << j;
+    const double r0 = v[k - 1].Rapporto, r1 = v[k].Rapporto;
+    ASSERT_LT(r0, 1.0);
+    ASSERT_GT(r1, 1.0);
+    const double lamda = v[k - 1].Lamda + (v[k].Lamda - v[k - 1].Lamda) * (1 - r0) / (r1 - r0);
+    const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLC, lamda);
+    ASSERT_TRUE(v[k].Capacita.Trovata());
+    EXPECT_NEAR(v[k].Capacita.Pga(), attesa, 1e-4 * attesa);
+    // The collapse hazard is not the life-safety one: the same multiplier
+    // gives another PGA.
+    EXPECT_GT(std::abs(attesa - checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda)), 1e-3);
+    // The step counts the failure at SLC from the SLC block.
+    const auto c = PrimoInAcciaio<checkdata::TColonna>();
+    TFallimentiPGA f;
+    AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, f);
+    EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+}
