@@ -128,14 +128,20 @@ const TPGALamda* BloccoMembraturaStatPGA(const R& e, TStatoStatPGA s)
     return nullptr;
 }
 
-// The materials whose elements of a family the assessment checks step by
-// step: concrete for every family, steel and timber for beams and columns.
+// The elements of a family the assessment checks step by step: concrete
+// ones of every family, steel and timber beams and columns (a seismic
+// isolator, a steel column of its own kind, is not one of them).
 template <class R>
-bool MaterialeStatPGA(uint8_t mater)
+bool MaterialeStatPGA(const R& e)
 {
-    if (mater == checkdata::MatCA)
+    if (e.Mater == checkdata::MatCA)
         return true;
-    return !std::is_same_v<R, checkdata::TParete> && (mater == checkdata::MatAcciaio || mater == checkdata::MatLegno);
+    if constexpr (std::is_same_v<R, checkdata::TParete>)
+        return false;
+    else if constexpr (std::is_same_v<R, checkdata::TColonna>)
+        return (e.Mater == checkdata::MatAcciaio && !e.Mat_ME.Isolatore) || e.Mater == checkdata::MatLegno;
+    else
+        return e.Mater == checkdata::MatAcciaio || e.Mater == checkdata::MatLegno;
 }
 
 // Beams, columns and walls: the indexed record files.
@@ -152,7 +158,7 @@ void MembratureStatPGA(const char* suffisso, TAccumulaStatPGA& acc, TStatoStatPG
     auto e = std::make_unique<R>();
     for (int64_t k = 0; k < n; ++k) {
         e->FileRead(k);
-        if (!MaterialeStatPGA<R>(e->Mater) || e->EsitoVerifica == checkdata::EV_None)
+        if (!MaterialeStatPGA(*e) || e->EsitoVerifica == checkdata::EV_None)
             continue;
         acc.Aggiungi({static_cast<int>(e->Piano), e->TipoElementoPGA == checkdata::TEPGA_Fragile,
                       BloccoMembraturaStatPGA(*e, s)});
