@@ -48,7 +48,8 @@ namespace {
 // sets them stored; the step's services returned.
 TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
                                   const std::string& cartella,
-                                  const std::function<void(corlin::TPGA_PreferenzeCalcolo&)>& pref)
+                                  const std::function<void(corlin::TPGA_PreferenzeCalcolo&)>& pref,
+                                  std::string* cartellaBase = nullptr)
 {
     nubrel::CreaEdificioEsistente(m);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -89,6 +90,8 @@ TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string base = (dir / "Archivio").string();
+    if (cartellaBase)
+        *cartellaBase = base;
     lin.setNomeFileCalcolo(base + SuffissoCalcolo);
     {
         TContestoCalcolo c(m, lin);
@@ -342,4 +345,47 @@ TEST(AcciaioLegnoPGA, ColonnaInAcciaioAlloStatoLimiteDiCollasso)
     TFallimentiPGA f;
     AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, f);
     EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+}
+
+// The whole run of the assessment on the frame with steel and timber
+// members: every step runs (the first once stopped at the steel beam,
+// "non eseguibili"), the capacities are stored, and the log names the
+// first failure of each limit state.
+TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    std::string base;
+    EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_corsa", [](corlin::TPGA_PreferenzeCalcolo&) {}, &base);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    TVistaPGA vista;
+    TMotoreCalcoloPGA motore(m, lin, pga, vista, {});
+    auto contesto = ContestoPassoPGA(m, lin, pga, base, motore, {}, 2);
+    int passi = 0;
+    auto passo = CallbackPassoPGA(contesto);
+    motore.ImpostaPasso([&](bool p, bool u, double a, double b, double c, double d, double e, corlin::TPGA_Stato& st) {
+        ++passi;
+        return passo(p, u, a, b, c, d, e, st);
+    });
+    motore.Timer1Timer();
+    std::string log;
+    for (const auto& r : motore.Log)
+        log += r.Testo + "\n";
+    ASSERT_TRUE(motore.riuscito) << log;
+    EXPECT_EQ(passi, corlin::TDatiCalcoloPGA::NumPassi);
+    EXPECT_EQ(log.find("non eseguibili"), std::string::npos) << log;
+    EXPECT_EQ(log.find("nella valutazione sismica non disponibile"), std::string::npos) << log;
+    EXPECT_NE(log.find("Primo fallimento per stato limite"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(base + ".calcolazionePGA"));
+    const auto r = pga.Leggi();
+    EXPECT_TRUE(r.VerificheEseguite);
+    // The steel and timber columns were checked at SLV on the run's steps.
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto c = PrimoInAcciaio<checkdata::TColonna>();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->Mat_ME.Blocchi.Slu.Eseguita);
+    const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+    ASSERT_TRUE(cl);
+    EXPECT_TRUE(cl->Mat_LE.Slu.Eseguita);
 }
