@@ -4,7 +4,9 @@
 // and high shear, a GL24h column with kc, a C24 beam with kcrit, a masonry
 // column), and the steel and timber checkers in the check run on the framed
 // example with a steel and a timber column and a steel and a timber beam on
-// its top storey. Hand figures: riferimenti/acciaio_legno.py.
+// its top storey. Hand figures: riferimenti/acciaio_legno.py; the capacity
+// PGA of a steel column and beam at the steps of a seismic assessment:
+// riferimenti/acciaio_capacita_pga.py.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,12 +16,15 @@
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
@@ -950,4 +955,194 @@ TEST(AcciaioLegno, GiornaleDiUnElementoFallito)
     TGiornaleVerifiche h;
     VisualizzaErroriAcciaioLegno(checkdata::MatLegno, acc, leg, h);
     EXPECT_NE(h.Testo().find("Elemento non verificato per taglio"), std::string::npos) << h.Testo();
+}
+
+// ---------------------------------------------------------------------------
+// The steps of a seismic assessment.
+
+namespace {
+
+// A member at multiplier λ: the forces G + λ E at each section, checked by
+// the steel engine; its outcome and governing ratio as the step reads them.
+TEsitoMoltiplicatoreAsta EsitoAcciaioPGA(const std::vector<std::array<float, 6>>& g,
+                                         const std::vector<std::array<float, 6>>& e, double lamda, double lunghezza,
+                                         const std::string& profilo, int funzione)
+{
+    std::vector<std::array<float, 6>> f = g;
+    for (std::size_t j = 0; j < f.size(); ++j)
+        for (std::size_t k = 0; k < 6; ++k)
+            f[j][k] = static_cast<float>(g[j][k] + lamda * e[j][k]);
+    const auto o = AcciaioS275(MembroAL(lunghezza, f), profilo, funzione, false);
+    return {o.Superata(), std::max(o.RapportoResistenza(), o.RapportoStabilita())};
+}
+
+} // namespace
+
+// An HE 200 B column (l0 4 m, uniform NG 400 kN + λ 120 kN, MG 10 kNm + λ
+// 45 kNm) and an IPE 300 beam (6 m, end moment 40 + λ 120 kNm linear to 0,
+// shear 30 + λ 35 kN) of an existing frame: the ratio at the step that
+// held and at the one that failed, the capacity multiplier on the chord
+// between them and its PGA at ag 0.20 g, F0 2.45, soil B, T1
+// (riferimenti/acciaio_capacita_pga.py).
+TEST(AcciaioLegno, CapacitaPGAColonnaHEETraveIPE)
+{
+    struct Caso {
+        const char* profilo;
+        int funzione;
+        double lunghezza;
+        std::vector<std::array<float, 6>> g, e;
+        double l0, l1, r0, r1, lamda, pga;
+    };
+    const std::array<float, 6> nG{-40000, 0, 0, 1000, 0, 0}, nE{-12000, 0, 0, 4500, 0, 0};
+    const Caso casi[] = {
+        {"HE 200 B", 2, 4000, {nG, nG, nG}, {nE, nE, nE}, 1.4, 1.5, 0.9917, 1.0329, 1.4202, 0.3408},
+        {"IPE 300", 1, 6000,
+         {{0, 0, 3000, 4000, 0, 0}, {0, 0, 3000, 2000, 0, 0}, {0, 0, 3000, 0, 0, 0}},
+         {{0, 0, 3500, 12000, 0, 0}, {0, 0, 3500, 6000, 0, 0}, {0, 0, 3500, 0, 0, 0}},
+         1.0, 1.1, 0.9722, 1.0451, 1.0382, 0.2492},
+    };
+    nubrel::TInputMovra m;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.CategoriaSuolo = 2;
+        d.Sito.CategoriaTopografica = 1;
+        d.Sito.St = 0;
+        d.Sito.Pericolosita[3].ag = 0.20f;
+        d.Sito.Pericolosita[3].F0 = 2.45f;
+        d.Sito.Pericolosita[3].TcStar = 0.30f;
+    });
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.profilo);
+        const auto esito = [&](double l) { return EsitoAcciaioPGA(c.g, c.e, l, c.lunghezza, c.profilo, c.funzione); };
+        const auto e0 = esito(c.l0), e1 = esito(c.l1);
+        EXPECT_TRUE(e0.Superata);
+        EXPECT_FALSE(e1.Superata);
+        EXPECT_NEAR(e0.Rapporto, c.r0, 0.003 * c.r0);
+        EXPECT_NEAR(e1.Rapporto, c.r1, 0.003 * c.r1);
+        // The step that failed is the run's: the check goes down one step.
+        int chiamate = 0;
+        const double lamda = MoltiplicatoreCapacitaAsta(c.l1, 0.1, e1, [&](double l) {
+            ++chiamate;
+            EXPECT_NEAR(l, c.l0, 1e-12);
+            return esito(l);
+        });
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_NEAR(lamda, c.lamda, 0.003);
+        EXPECT_GT(lamda, c.l0);
+        EXPECT_LT(lamda, c.l1);
+        EXPECT_NEAR(PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda), c.pga, 0.003 * c.pga);
+    }
+}
+
+// The capacity multiplier of a failed member from its outcomes on the steps
+// below, by table: the chord between the held and the failed step; several
+// steps down when the one below failed too; 0 when it fails with no seismic
+// action; the held step when the failure has no ratio over 1 (a class 4
+// section, a slenderness limit); the multiplier itself when it held.
+TEST(AcciaioLegno, MoltiplicatoreDiCapacitaDaiPassiSotto)
+{
+    struct Caso {
+        const char* nome;
+        double lamda;
+        TEsitoMoltiplicatoreAsta aLamda;
+        std::function<TEsitoMoltiplicatoreAsta(double)> esito;
+        double atteso;
+        int chiamate;
+    };
+    const auto lineare = [](double r0, double pendenza) {
+        return [=](double l) {
+            const double r = r0 + pendenza * l;
+            return TEsitoMoltiplicatoreAsta{r <= 1, r};
+        };
+    };
+    const Caso casi[] = {
+        {"corda", 0.5, {false, 1.05}, lineare(0.55, 1.0), 0.45, 1},
+        {"tre passi sotto", 0.5, {false, 1.45}, lineare(0.95, 1.0), 0.05, 5},
+        {"fallisce senza sisma", 0.3, {false, 1.2}, lineare(1.1, 0.3), 0.0, 3},
+        {"senza rapporto", 0.7, {false, 0.8}, [](double l) { return TEsitoMoltiplicatoreAsta{l < 0.55, 0.5 + l / 2}; },
+         0.5, 2},
+        {"tenuta", 0.7, {true, 0.9}, lineare(0.2, 1.0), 0.7, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        int n = 0;
+        const double l = MoltiplicatoreCapacitaAsta(c.lamda, 0.1, c.aLamda, [&](double x) {
+            ++n;
+            return c.esito(x);
+        });
+        EXPECT_NEAR(l, c.atteso, 1e-9);
+        EXPECT_EQ(n, c.chiamate);
+    }
+    EXPECT_THROW(MoltiplicatoreCapacitaAsta(0.5, 0, {false, 2}, lineare(0, 1)), vantor::ERangeError);
+    EXPECT_THROW(MoltiplicatoreCapacitaAsta(-0.1, 0.1, {false, 2}, lineare(0, 1)), vantor::ERangeError);
+}
+
+// The kinds a failed member counts at a step: bending for resistance,
+// stability, class 4 and slenderness; shear for a shear ratio over 1; a
+// failure naming neither still counts as bending; nothing for a member that
+// held.
+TEST(AcciaioLegno, TipiDiFallimentoNellaValutazione)
+{
+    using O = quarnet::TPontar_OffsetOutput;
+    struct Caso {
+        float res, taglio, stab;
+        uint8_t codice;
+        int32_t fallite;
+        uint8_t tipi;
+    };
+    const Caso acciaio[] = {
+        {0.5f, 0.2f, 0.9f, 0, 0, 0},  {1.2f, 0.3f, 0.9f, 2, 1, 1},  {1.1f, 1.1f, 0.5f, 3, 1, 2},
+        {0.8f, 0.2f, 1.3f, 4, 1, 1},  {1.4f, 1.2f, 1.3f, 3, 2, 3},  {0.6f, 0.1f, 0.5f, 1, 1, 1},
+        {0.6f, 0.1f, 0.5f, 6, 1, 1},  {0.6f, 0.1f, 0.5f, 7, 1, 1},
+    };
+    for (const auto& c : acciaio) {
+        quarnet::TPontar_Output o;
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, c.res);
+        o.Set<float>(O::RapportoTaglio, c.taglio);
+        o.Set<float>(quarnet::TPontar_Output::OffRapportoStabilita, c.stab);
+        o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, c.codice);
+        o.SetNumVerificheFallite(c.fallite);
+        EXPECT_EQ(TipiFallimentoAcciaio(o), c.tipi) << int(c.codice) << " " << c.res;
+    }
+    using L = quarnet::TQORVA_OffsetOutput;
+    struct CasoL {
+        float fless, taglio, stab;
+        int32_t esito;
+        uint8_t tipi;
+    };
+    const CasoL legno[] = {{0.5f, 0.5f, 0.5f, 0, 0}, {1.1f, 0.5f, 0.5f, 26, 1}, {0.5f, 1.2f, 0.5f, 5, 2},
+                           {0.5f, 0.5f, 1.3f, 8, 1}, {1.1f, 1.2f, 0.5f, 26, 3}, {0.5f, 0.5f, 0.5f, 25, 1}};
+    for (const auto& c : legno) {
+        quarnet::TQORVA_Result_Verifiche o;
+        o.SetCompletata(true);
+        o.Set<float>(L::RapportoFlessione, c.fless);
+        o.Set<float>(L::RapportoTaglio, c.taglio);
+        o.Set<float>(L::RapportoStabilita, c.stab);
+        o.SetEsito(c.esito);
+        EXPECT_EQ(TipiFallimentoLegno(o), c.tipi) << c.esito;
+    }
+}
+
+// The step's multiplier scales the seismic terms alone, in every corner; the
+// first step keeps the combinations with a seismic term when there are any.
+TEST(AcciaioLegno, CombinazioniDelPassoDiValutazione)
+{
+    std::vector<checkdata::TAzioneBase> az(3);
+    az[1].Sismica = true;
+    checkdata::TCombinazioneAsta statica, sismica;
+    statica.Coeff[0] = 1.3f, statica.Coeff[2] = 1.5f;
+    sismica.Coeff[0] = 1.0f, sismica.Coeff[1] = -1.0f, sismica.Coeff[2] = 0.3f;
+    std::vector<checkdata::TCombinazioneAsta> c{statica, sismica};
+    ScalaCombinazioniSismicheAsta(az, c, 0.4);
+    EXPECT_FLOAT_EQ(c[0].Coeff[0], 1.3f);
+    EXPECT_FLOAT_EQ(c[0].Coeff[2], 1.5f);
+    EXPECT_FLOAT_EQ(c[1].Coeff[0], 1.0f);
+    EXPECT_FLOAT_EQ(c[1].Coeff[1], -0.4f);
+    EXPECT_FLOAT_EQ(c[1].Coeff[2], 0.3f);
+    EXPECT_THROW(ScalaCombinazioniSismicheAsta(az, c, -1), vantor::ERangeError);
+    SoloCombinazioniSismicheAsta(az, c);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_FLOAT_EQ(c[0].Coeff[1], -0.4f);
+    std::vector<checkdata::TCombinazioneAsta> soloStatiche{statica, statica};
+    SoloCombinazioniSismicheAsta(az, soloStatiche);
+    EXPECT_EQ(soloStatiche.size(), 2u);
 }

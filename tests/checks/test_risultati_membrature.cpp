@@ -205,6 +205,36 @@ TEST(RisultatiMembrature, GruppiDegliStatiLimite)
     EXPECT_EQ(r.Figli(-1).size(), 2u);
 }
 
+// A steel column of an assessment shows its capacity PGA as a steel span
+// does: the SLV row with the value the step stored and its kind, the SLC row
+// once its collapse block ran.
+TEST(RisultatiMembrature, ColonnaInAcciaioConLaSuaPGA)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatAcciaio;
+    c->EsitoVerifica = checkdata::EV_KO;
+    c->Luce = 300;
+    auto& slu = c->Mat_ME.Blocchi.Slu;
+    slu.Eseguita = true;
+    slu.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+    slu.Output.Set<float>(quarnet::TPontar_Output::OffRapportoStabilita, 1.05f);
+    slu.Output.SetNumVerificheFallite(1);
+    for (auto* l : {&c->PGALamda_Slv, &c->PGALamda_Slc, &c->PGALamda_SldRig, &c->PGALamda_Slo, &c->PGALamda_SldRes})
+        l->Azzera();
+    c->PGALamda_Slv.VetPga[0] = 0.2614;
+    TNormaRisultati n;
+    n.Esistente = true;
+    auto r = RisultatiColonnaAcciaio(*c, n);
+    EXPECT_EQ(RigaMb(r, "Dati/PGA slv").Valore, "0.261g (PreFle)");
+    EXPECT_LT(r.Percorso("Dati/PGA slc"), 0);
+    c->Mat_ME.Blocchi.Slc = slu;
+    r = RisultatiColonnaAcciaio(*c, n);
+    EXPECT_EQ(RigaMb(r, "Dati/PGA slc").Valore, "Non trovato");
+    // Outside an assessment no PGA rows.
+    r = RisultatiColonnaAcciaio(*c, TNormaRisultati{});
+    EXPECT_LT(r.Percorso("Dati/PGA slv"), 0);
+}
+
 // A 150 cm balcony of the example checked by the run's checker: per
 // section the bar areas from the counts (n·π·Ø²/400), the moments in daN·m,
 // the bending factor and the shear ratio of its entry, and the balcony

@@ -11,6 +11,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -96,6 +97,13 @@ void ControllaRisultatiPassoPGA(corlin::TDatiCalcoloSEF& lin, uint8_t tipo, cons
             return;
     throw EPassoPGA(verifica + ": il calcolo non ha prodotto i risultati dello stato limite, la verifica non " +
                     "può essere eseguita. Disattivarla nelle preferenze del calcolo PGA");
+}
+
+// The steel or timber block of a limit state (0 SLV, 1 SLC, 2 SLD).
+template <class B>
+const B& BloccoPassoPGA(const checkdata::TTreBlocchi<B>& t, int ls)
+{
+    return ls == 1 ? t.Slc : ls == 2 ? t.Sld : t.Slu;
 }
 
 // Block of a limit state in the concrete records: 0 SLV, 1 SLC, 2 SLD.
@@ -430,6 +438,12 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
         f.Aggiungi(tipo);
         ++contati;
     };
+    // A steel or timber member's kinds, as bits of the capacity record.
+    const auto aggiungiTipi = [&](uint8_t tipi) {
+        for (int k = 0; k < NumTipiFallimentoPGA; ++k)
+            if (tipi >> k & 1u)
+                aggiungi(k);
+    };
     if (const auto* pc = std::get_if<const checkdata::TCampata*>(&rec); pc && *pc) {
         const auto& c = **pc;
         if (c.Mater == checkdata::MatCA) {
@@ -441,6 +455,10 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
                 aggiungi(1);
             if (!c.Mat_CA.PortFond(ls).EsitoVerifiche())
                 aggiungi(3);
+        } else if (c.Mater == checkdata::MatAcciaio) {
+            aggiungiTipi(checks::TipiFallimentoAcciaio(BloccoPassoPGA(c.Mat_ME, ls).Output));
+        } else if (c.Mater == checkdata::MatLegno) {
+            aggiungiTipi(checks::TipiFallimentoLegno(BloccoPassoPGA(c.Mat_LE, ls).Risultati));
         }
     } else if (const auto* pk = std::get_if<const checkdata::TColonna*>(&rec); pk && *pk) {
         const auto& c = **pk;
@@ -451,6 +469,10 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
             const auto t = c.Mat_CA.Taglio(ls);
             if (t.B(T::Eseguita) != 0 && (t.B(T::EsitoVerificaTaglio) != 0 || t.B(T::EsitoVerificaTaglio_Sis) != 0))
                 aggiungi(1);
+        } else if (c.Mater == checkdata::MatAcciaio && !c.Mat_ME.Isolatore) {
+            aggiungiTipi(checks::TipiFallimentoAcciaio(BloccoPassoPGA(c.Mat_ME.Blocchi, ls).Output));
+        } else if (c.Mater == checkdata::MatLegno) {
+            aggiungiTipi(checks::TipiFallimentoLegno(BloccoPassoPGA(c.Mat_LE, ls).Risultati));
         }
     } else if (std::holds_alternative<const checkdata::TNodoStru*>(rec)) {
         aggiungi(4);

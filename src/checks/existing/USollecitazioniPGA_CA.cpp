@@ -15,6 +15,18 @@
 
 namespace checks {
 
+double PGAMoltiplicatoreStatoLimite(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo, double lamda)
+{
+    const auto& sito = modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    const int riga = tipo == corlin::TV_SLC ? 4 : tipo == corlin::TV_SLD ? 2 : 3;
+    const auto& p = sito.Pericolosita[static_cast<std::size_t>(riga)];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    return lamda * p.ag * Ss * St;
+}
+
 using quarnet::FormaSezione;
 using quarnet::TFormaSezione;
 

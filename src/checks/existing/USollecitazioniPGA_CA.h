@@ -33,6 +33,12 @@ struct TElemsAsteVerif;
 
 namespace checks {
 
+// The PGA (g) that a step multiplier of the assessment stands for at a
+// limit state (`tipo` SLV, SLD 1 or SLC 8): λ ag S ST of the site's hazard
+// at that state, S the soil factor of its ag, F0 and Tc*. Capacities are
+// kept in this unit, as their texts print them.
+double PGAMoltiplicatoreStatoLimite(const nubrel::TInputMovra& modello, corlin::TTipoVerifica tipo, double lamda);
+
 // Which of the `n` combinations of a step are used (entry k - 1 for
 // combination k); `sismiche` marks the seismic ones (entry k for
 // combination k, entry 0 unused; missing entries are not seismic). On the

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
@@ -127,6 +128,22 @@ const TPGALamda* BloccoMembraturaStatPGA(const R& e, TStatoStatPGA s)
     return nullptr;
 }
 
+// The elements of a family the assessment checks step by step: concrete
+// ones of every family, steel and timber beams and columns (a seismic
+// isolator, a steel column of its own kind, is not one of them).
+template <class R>
+bool MaterialeStatPGA(const R& e)
+{
+    if (e.Mater == checkdata::MatCA)
+        return true;
+    if constexpr (std::is_same_v<R, checkdata::TParete>)
+        return false;
+    else if constexpr (std::is_same_v<R, checkdata::TColonna>)
+        return (e.Mater == checkdata::MatAcciaio && !e.Mat_ME.Isolatore) || e.Mater == checkdata::MatLegno;
+    else
+        return e.Mater == checkdata::MatAcciaio || e.Mater == checkdata::MatLegno;
+}
+
 // Beams, columns and walls: the indexed record files.
 template <class R>
 void MembratureStatPGA(const char* suffisso, TAccumulaStatPGA& acc, TStatoStatPGA s)
@@ -141,7 +158,7 @@ void MembratureStatPGA(const char* suffisso, TAccumulaStatPGA& acc, TStatoStatPG
     auto e = std::make_unique<R>();
     for (int64_t k = 0; k < n; ++k) {
         e->FileRead(k);
-        if (e->Mater != checkdata::MatCA || e->EsitoVerifica == checkdata::EV_None)
+        if (!MaterialeStatPGA(*e) || e->EsitoVerifica == checkdata::EV_None)
             continue;
         acc.Aggiungi({static_cast<int>(e->Piano), e->TipoElementoPGA == checkdata::TEPGA_Fragile,
                       BloccoMembraturaStatPGA(*e, s)});

@@ -30,6 +30,7 @@
 #include "checkdata/strengthening/UConsolidamentiCAM.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/existing/UNodiEsistenti.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaComposta.h"
@@ -1023,15 +1024,8 @@ checkdata::TNodoConfinato& BloccoNodoEsistente(checkdata::TNodoStru& n, corlin::
 // PGA would credit the joint with an action it did not withstand.
 void AbbassaPGANodoEsistente(checkdata::TNodoStru& n, const TRisorseVerifica& r, corlin::TTipoVerifica tipo)
 {
-    const auto& sito = r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
-    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
-    const int riga = tipo == corlin::TV_SLC ? 4 : tipo == corlin::TV_SLD ? 2 : 3;
-    const auto& p = sito.Pericolosita[static_cast<std::size_t>(riga)];
-    double Ss = 1, Cc = 1;
-    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
-    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
     const double tenuto = std::max(0.0, r.MoltiplicatoreSismico - corlin::TDatiCalcoloPGA::PassoLambda);
-    const double pga = tenuto * p.ag * Ss * St;
+    const double pga = PGAMoltiplicatoreStatoLimite(r.Modello, tipo, tenuto);
     checkdata::TPGALamda& l = tipo == corlin::TV_SLC ? n.PGALamda_Slc
                               : tipo == corlin::TV_SLD ? n.PGALamda_SldRes
                                                        : n.PGALamda_slv;

@@ -238,6 +238,9 @@ TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const T
         return r;
     }
     const auto& m = c.Mat_ME.Blocchi;
+    if (n.Esistente)
+        RisMbPga(r, dati, c.TipoElementoPGA, c.PGALamda_Slv, c.PGALamda_Slc, c.PGALamda_SldRes, m.Slc.Eseguita,
+                 m.Sld.Eseguita, n);
     RisMbStatiLimite(r, m.Slu, m.Slc, m.Sld, n, "Sld res",
                      [&](int g, const checkdata::TCampataColonnaMeSlu& b) { RisMbAcciaio(r, g, b); });
     RisMbEsitoFinale(r, c.EsitoVerifica, "Il pilastro non ha superato la verifica.");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -13,6 +14,10 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checks/contract/UVerificheGiornale.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -104,6 +109,95 @@ void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azi
     comb = std::move(out);
 }
 
+namespace {
+
+bool CombinazioneConSisma(const std::vector<checkdata::TAzioneBase>& azioni, const checkdata::TCombinazioneAsta& c)
+{
+    for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a)
+        if (azioni[a].Sismica && c.Coeff[a] != 0.0f)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ScalaCombinazioniSismicheAsta(const std::vector<checkdata::TAzioneBase>& azioni,
+                                   std::vector<checkdata::TCombinazioneAsta>& comb, double fattore)
+{
+    if (!(fattore >= 0) || !std::isfinite(fattore))
+        throw vantor::ERangeError("moltiplicatore dell'azione sismica non valido");
+    for (auto& c : comb)
+        for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a)
+            if (azioni[a].Sismica)
+                c.Coeff[a] = static_cast<float>(c.Coeff[a] * fattore);
+}
+
+void SoloCombinazioniSismicheAsta(const std::vector<checkdata::TAzioneBase>& azioni,
+                                  std::vector<checkdata::TCombinazioneAsta>& comb)
+{
+    std::vector<checkdata::TCombinazioneAsta> sismiche;
+    for (const auto& c : comb)
+        if (CombinazioneConSisma(azioni, c))
+            sismiche.push_back(c);
+    if (!sismiche.empty())
+        comb = std::move(sismiche);
+}
+
+double MoltiplicatoreCapacitaAsta(double lamda, double passo, const TEsitoMoltiplicatoreAsta& aLamda,
+                                  const std::function<TEsitoMoltiplicatoreAsta(double)>& esito)
+{
+    if (!(lamda >= 0) || !(passo > 0) || !std::isfinite(lamda) || !std::isfinite(passo))
+        throw vantor::ERangeError("moltiplicatore o passo dell'azione sismica non validi");
+    if (aLamda.Superata)
+        return lamda;
+    double l1 = lamda;
+    TEsitoMoltiplicatoreAsta e1 = aLamda;
+    // The steps of the run are multiples of its step: the held multiplier
+    // below is found on that grid.
+    while (true) {
+        if (l1 <= 0)
+            return 0.0;
+        const double l0 = std::max(0.0, l1 - passo);
+        const TEsitoMoltiplicatoreAsta e0 = esito(l0);
+        if (!e0.Superata) {
+            l1 = l0;
+            e1 = e0;
+            continue;
+        }
+        if (e1.Rapporto > 1 && e0.Rapporto < 1 && e1.Rapporto > e0.Rapporto)
+            return std::clamp(l0 + (l1 - l0) * (1 - e0.Rapporto) / (e1.Rapporto - e0.Rapporto), l0, l1);
+        return l0;
+    }
+}
+
+uint8_t TipiFallimentoAcciaio(const quarnet::TPontar_Output& o)
+{
+    if (o.Superata())
+        return 0;
+    const float taglio = o.Get<float>(quarnet::TPontar_OffsetOutput::RapportoTaglio);
+    uint8_t m = 0;
+    const uint8_t codice = o.CodiceErrore();
+    if ((o.RapportoResistenza() > 1 && !(taglio > 1)) || o.RapportoStabilita() > 1 ||
+        codice == quarnet::PontarClasse4 || codice == quarnet::PontarSnellezza)
+        m |= 1u;
+    if (taglio > 1)
+        m |= 2u;
+    return m != 0 ? m : uint8_t{1};
+}
+
+uint8_t TipiFallimentoLegno(const quarnet::TQORVA_Result_Verifiche& o)
+{
+    if (o.Superata())
+        return 0;
+    using O = quarnet::TQORVA_OffsetOutput;
+    uint8_t m = 0;
+    if (o.Get<float>(O::RapportoFlessione) > 1 || o.Get<float>(O::RapportoStabilita) > 1)
+        m |= 1u;
+    if (o.Get<float>(O::RapportoTaglio) > 1)
+        m |= 2u;
+    return m != 0 ? m : uint8_t{1};
+}
+
 std::array<float, checkdata::MaxColonneForze> FrecceRelativeCampata(corlin::TDatiCalcoloSEF& calc,
                                                                     const checkdata::TElemsAsteVerif& el,
                                                                     const std::vector<checkdata::TAzioneBase>& azioni)
@@ -176,16 +270,53 @@ std::string TitoloCampataLegno(int ni, int nf, const std::string& piano)
 
 namespace {
 
-// These checkers work at the limit states, outside a seismic assessment.
+// These checkers work at the limit states (and at those of a seismic
+// assessment); an assessment whose preferences leave the material out does
+// not check its members.
 void RichiediStatiLimiteAcciaioLegno(const TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm,
-                                     const char* membrature)
+                                     const char* membrature, bool acciaio)
 {
-    if (r.InviluppoBase != 0)
+    const bool statoValutazione =
+        dm.ValutazionePGA && (r.InviluppoBase == corlin::TV_SLC || r.InviluppoBase == corlin::TV_SLD);
+    if (r.InviluppoBase != corlin::TV_SLV && !statoValutazione)
         throw vantor::EMovra(std::string("Verifica alle tensioni ammissibili delle membrature ") + membrature +
                              " non disponibile");
-    if (dm.ValutazionePGA)
-        throw vantor::EMovra(std::string("Verifica delle membrature ") + membrature +
-                             " nella valutazione sismica non disponibile");
+    if (dm.ValutazionePGA) {
+        const auto p = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+        if ((acciaio ? p.VerificaAsteAcciaio : p.VerificaAsteLegno) == 0)
+            throw ENonRichiesta(std::string("Membrature ") + membrature +
+                                " escluse dalle preferenze della valutazione sismica");
+    }
+}
+
+// The capacity record of the limit state in hand.
+template <class R>
+checkdata::TPGALamda& CapacitaStatoLimiteAL(R& rec, uint8_t stato)
+{
+    return stato == corlin::TV_SLC ? rec.PGALamda_Slc : stato == corlin::TV_SLD ? rec.PGALamda_SldRes
+                                                                                : rec.PGALamda_Slv;
+}
+
+// At a step of the assessment whose preferences skip the elements whose
+// capacity is found: a member whose capacity at the limit state is known
+// failed there at a lower action, and fails again.
+template <class R>
+bool CapacitaGiaTrovataAL(const TRisorseVerifica& r, R& rec, uint8_t stato)
+{
+    if (!r.PassoPGA || !CapacitaStatoLimiteAL(rec, stato).Trovata())
+        return false;
+    return corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).SaltaElementiTrovati != 0;
+}
+
+// A member that failed at a step: its capacity PGA of the limit state, kept
+// at its least over the steps, under the kinds it failed by.
+void AbbassaCapacitaAL(const TRisorseVerifica& r, uint8_t stato, uint8_t tipi, double lamdaCapacita,
+                       checkdata::TPGALamda& l)
+{
+    const double pga = PGAMoltiplicatoreStatoLimite(r.Modello, stato, lamdaCapacita);
+    checkdata::TPGALamda copia = l;
+    checkdata::AggiornaPGALamda({}, stato, tipi, pga, copia);
+    l = copia;
 }
 
 std::string NomePianoAcciaioLegno(const nubrel::TInputMovra& m, int piano)
@@ -207,7 +338,18 @@ B& BloccoStatoLimiteAL(checkdata::TTreBlocchi<B>& t, uint8_t stato)
 struct TCatenaAcciaioLegno {
     checkdata::TElemsAsteVerif El;
     checkdata::TDatiVerificaAsta D;
+    // The combinations at the site's action (multiplier 1): a step of the
+    // assessment checks D.Comb, these with the seismic terms scaled.
+    std::vector<checkdata::TCombinazioneAsta> CombSito;
 };
+
+// The chain's combinations at the seismic multiplier `lamda`.
+void MoltiplicatoreCatenaAL(TCatenaAcciaioLegno& k, double lamda)
+{
+    k.D.Comb = k.CombSito;
+    if (lamda != 1.0)
+        ScalaCombinazioniSismicheAsta(k.D.Azioni, k.D.Comb, lamda);
+}
 
 void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm, int piano, int gruppo,
                                const std::vector<int>& tipi, const std::string& titolo, bool campata,
@@ -232,6 +374,8 @@ void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModell
                                                dm.ValutazionePGA, d.Azioni, d.Comb);
     if (d.Comb.empty())
         throw vantor::EMovra(titolo + ": nessuna combinazione di carico da verificare");
+    if (r.PassoPGA && r.PrimoPassoPGA)
+        SoloCombinazioniSismicheAsta(d.Azioni, d.Comb);
     // A seismic condition solved by modes holds the magnitudes of its
     // response (the forces below are the ultimate kind's).
     std::vector<bool> modali(d.Azioni.size(), false);
@@ -242,6 +386,8 @@ void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModell
     } catch (const vantor::EMovra& e) {
         throw vantor::EMovra(titolo + ": " + e.what());
     }
+    k.CombSito = d.Comb;
+    MoltiplicatoreCatenaAL(k, r.MoltiplicatoreSismico);
     d.NumColonne = nAzioni;
     d.Forze = checkdata::ForzeAzioniCalcolo(calc, nAzioni, 0);
     // A span's deflection is measured from the chord of its ends; a column
@@ -307,29 +453,34 @@ checkdata::TDatiVerificaLegno DatiLegnoAL(const nubrel::TInputMovra& m, const ch
     return l;
 }
 
-// Runs the steel check of a prepared chain into the block of the limit
-// state: true when no check failed.
-bool EseguiAcciaioAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaAcciaio& a, uint8_t stato,
-                   checkdata::TCampata_MatAcciaioCarp& blocchi)
+// The governing ratios of the checks that a stronger action loads more:
+// section resistance (shear within it) and stability for steel; bending,
+// shear and stability for timber.
+double RapportoAcciaioAL(const quarnet::TPontar_Output& o)
 {
-    quarnet::TPontar_BClasse cl(1);
-    auto& b = BloccoStatoLimiteAL(blocchi, stato);
+    return std::max(o.RapportoResistenza(), o.RapportoStabilita());
+}
+double RapportoLegnoAL(const quarnet::TQORVA_Result_Verifiche& o)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    return std::max({o.Get<float>(O::RapportoFlessione), o.Get<float>(O::RapportoTaglio),
+                     o.Get<float>(O::RapportoStabilita)});
+}
+
+// Runs the steel check of the chain's present combinations into a block.
+void VerificaAcciaioBloccoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaAcciaio& a,
+                             checkdata::TCampataColonnaMeSlu& b, quarnet::TPontar_BClasse& cl)
+{
     checkdata::PreparaVerificaAstaAcciaio(k.D, a, cl, b.Geom, b.Az);
     b.Eseguita = true;
     b.Input = cl.Get_I();
     cl.DelmorALL(true);
     b.Output = cl.GetOutput();
-    // The collapse-prevention block keeps the report data of an earlier run.
-    if (stato != 8)
-        b.Range = cl.GetOVRUM();
-    return b.Output.NumVerificheFallite() == 0;
 }
 
-bool EseguiLegnoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& l, uint8_t stato, bool colonna,
-                 bool mensola, checkdata::TCampata_MatLegno& blocchi)
+void VerificaLegnoBloccoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& l, bool colonna, bool mensola,
+                           checkdata::TCampataColonnaLeSlu& b, quarnet::TQORVA_Cl& cl)
 {
-    quarnet::TQORVA_Cl cl(1);
-    auto& b = BloccoStatoLimiteAL(blocchi, stato);
     checkdata::PreparaVerificaAstaLegno(k.D, l, cl, b.Inp_Geom, b.Inp_Az);
     // A cantilever span buckles laterally over its own lengths (EN 1995-1-1
     // Table 6.1).
@@ -343,9 +494,77 @@ bool EseguiLegnoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& 
     // The outcome code names the failed check for the log.
     out.SetEsito(CodiceEsitoLegno(out, colonna));
     b.Risultati = out;
+}
+
+// A member that failed at a step of the assessment: the capacity
+// multiplier found by checking it again at the lower steps (`esito`), then
+// the chain's combinations put back at the step's.
+void CapacitaMembraturaAL(TRisorseVerifica& r, TCatenaAcciaioLegno& k, uint8_t stato, uint8_t tipi, double rapporto,
+                          const std::function<TEsitoMoltiplicatoreAsta(double)>& esito, checkdata::TPGALamda& capacita)
+{
+    const double lamda = MoltiplicatoreCapacitaAsta(r.MoltiplicatoreSismico, corlin::TDatiCalcoloPGA::PassoLambda,
+                                                    {false, rapporto}, esito);
+    MoltiplicatoreCatenaAL(k, r.MoltiplicatoreSismico);
+    AbbassaCapacitaAL(r, stato, tipi, lamda, capacita);
+}
+
+// Runs the steel check of a prepared chain into the block of the limit
+// state: true when no check failed. At a step of the assessment a failed
+// member lowers its capacity record of the limit state.
+bool EseguiAcciaioAL(TRisorseVerifica& r, TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaAcciaio& a,
+                     uint8_t stato, checkdata::TCampata_MatAcciaioCarp& blocchi, checkdata::TPGALamda& capacita)
+{
+    quarnet::TPontar_BClasse cl(1);
+    auto& b = BloccoStatoLimiteAL(blocchi, stato);
+    VerificaAcciaioBloccoAL(k, a, b, cl);
+    // The collapse-prevention block keeps the report data of an earlier run.
     if (stato != 8)
         b.Range = cl.GetOVRUM();
-    return out.Completata() && out.Esito() <= quarnet::EsitoQorvaUltimoSuperato;
+    const bool ok = b.Output.NumVerificheFallite() == 0;
+    if (!ok && r.PassoPGA) {
+        auto prova = std::make_unique<checkdata::TCampataColonnaMeSlu>();
+        CapacitaMembraturaAL(r, k, stato, TipiFallimentoAcciaio(b.Output), RapportoAcciaioAL(b.Output),
+                             [&](double lamda) {
+                                 MoltiplicatoreCatenaAL(k, lamda);
+                                 quarnet::TPontar_BClasse c(1);
+                                 VerificaAcciaioBloccoAL(k, a, *prova, c);
+                                 return TEsitoMoltiplicatoreAsta{prova->Output.Superata(),
+                                                                 RapportoAcciaioAL(prova->Output)};
+                             },
+                             capacita);
+    }
+    return ok;
+}
+
+bool EseguiLegnoAL(TRisorseVerifica& r, TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& l, uint8_t stato,
+                   bool colonna, bool mensola, checkdata::TCampata_MatLegno& blocchi, checkdata::TPGALamda& capacita)
+{
+    quarnet::TQORVA_Cl cl(1);
+    auto& b = BloccoStatoLimiteAL(blocchi, stato);
+    VerificaLegnoBloccoAL(k, l, colonna, mensola, b, cl);
+    if (stato != 8)
+        b.Range = cl.GetOVRUM();
+    const bool ok = b.Risultati.Superata();
+    if (!ok && r.PassoPGA) {
+        auto prova = std::make_unique<checkdata::TCampataColonnaLeSlu>();
+        CapacitaMembraturaAL(r, k, stato, TipiFallimentoLegno(b.Risultati), RapportoLegnoAL(b.Risultati),
+                             [&](double lamda) {
+                                 MoltiplicatoreCatenaAL(k, lamda);
+                                 quarnet::TQORVA_Cl c(1);
+                                 VerificaLegnoBloccoAL(k, l, colonna, mensola, *prova, c);
+                                 return TEsitoMoltiplicatoreAsta{prova->Risultati.Superata(),
+                                                                 RapportoLegnoAL(prova->Risultati)};
+                             },
+                             capacita);
+    }
+    return ok;
+}
+
+// The record's outcome: at a step of the assessment the limit state's own
+// (the blocks of the others are an earlier step's), else every block's.
+uint8_t EsitoPassoAL(const TRisorseVerifica& r, bool ok, bool blocchi)
+{
+    return (r.PassoPGA ? ok : blocchi) ? checkdata::EV_OK : checkdata::EV_KO;
 }
 
 TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& dm, uint8_t stato, bool colonna,
@@ -370,8 +589,10 @@ TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& d
 bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     const auto& dm = r.DatiModello();
-    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio", true);
     const uint8_t stato = r.InviluppoBase;
+    if (CapacitaGiaTrovataAL(r, c, stato))
+        return false;
     const std::string titolo = TitoloColonnaAcciaio(c.Filo, NomePianoAcciaioLegno(r.Modello, c.Piano));
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
@@ -380,16 +601,18 @@ bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, true), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, false, *k);
     const auto a = DatiAcciaioAL(r.Modello, dm, s, true, c.VerSle);
-    const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME.Blocchi);
-    c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    const bool ok = EseguiAcciaioAL(r, *k, a, stato, c.Mat_ME.Blocchi, CapacitaStatoLimiteAL(c, stato));
+    c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(false, false));
     return ok;
 }
 
 bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     const auto& dm = r.DatiModello();
-    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno", false);
     const uint8_t stato = r.InviluppoBase;
+    if (CapacitaGiaTrovataAL(r, c, stato))
+        return false;
     const std::string titolo = TitoloColonnaLegno(c.Nt, NomePianoAcciaioLegno(r.Modello, c.Piano));
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
@@ -398,16 +621,18 @@ bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, false), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, false, *k);
     const auto l = DatiLegnoAL(r.Modello, dm, s);
-    const bool ok = EseguiLegnoAL(*k, l, stato, true, false, c.Mat_LE);
-    c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    const bool ok = EseguiLegnoAL(r, *k, l, stato, true, false, c.Mat_LE, CapacitaStatoLimiteAL(c, stato));
+    c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(false, false));
     return ok;
 }
 
 bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     const auto& dm = r.DatiModello();
-    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio", true);
     const uint8_t stato = r.InviluppoBase;
+    if (CapacitaGiaTrovataAL(r, c, stato))
+        return false;
     const std::string titolo = TitoloCampataAcciaio(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
@@ -417,16 +642,18 @@ bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, true, *k);
     auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
     a.DeFo = checkdata::DatiDeformabilitaAcciaio(false, checkdata::PreferenzeVerifiche().Slu.TraveMe, k->D.Spostamenti);
-    const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME);
-    c.EsitoVerifica = c.EsitoVerifiche(r.Modello, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    const bool ok = EseguiAcciaioAL(r, *k, a, stato, c.Mat_ME, CapacitaStatoLimiteAL(c, stato));
+    c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(r.Modello, false));
     return ok;
 }
 
 bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     const auto& dm = r.DatiModello();
-    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
+    RichiediStatiLimiteAcciaioLegno(r, dm, "in legno", false);
     const uint8_t stato = r.InviluppoBase;
+    if (CapacitaGiaTrovataAL(r, c, stato))
+        return false;
     const std::string titolo = TitoloCampataLegno(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
@@ -436,8 +663,8 @@ bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, true, *k);
     auto l = DatiLegnoAL(r.Modello, dm, s);
     l.DeFo = checkdata::DatiDeformabilitaLegno(checkdata::PreferenzeVerifiche().Slu.TraveLe, k->D.Spostamenti);
-    const bool ok = EseguiLegnoAL(*k, l, stato, false, c.Mensola, c.Mat_LE);
-    c.EsitoVerifica = c.EsitoVerifiche(r.Modello, false) ? checkdata::EV_OK : checkdata::EV_KO;
+    const bool ok = EseguiLegnoAL(r, *k, l, stato, false, c.Mensola, c.Mat_LE, CapacitaStatoLimiteAL(c, stato));
+    c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(r.Modello, false));
     return ok;
 }
 

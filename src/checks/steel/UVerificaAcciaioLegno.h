@@ -13,6 +13,7 @@
 // show them without running the check again.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,45 @@ void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azi
 std::array<float, checkdata::MaxColonneForze> FrecceRelativeCampata(corlin::TDatiCalcoloSEF& calc,
                                                                     const checkdata::TElemsAsteVerif& el,
                                                                     const std::vector<checkdata::TAzioneBase>& azioni);
+
+// A seismic assessment's step raises the seismic action by its multiplier:
+// the seismic terms of every combination of a steel or timber chain are
+// multiplied by `fattore` (the sign corners and the modal box scale with
+// them, as the linear response does).
+void ScalaCombinazioniSismicheAsta(const std::vector<checkdata::TAzioneBase>& azioni,
+                                   std::vector<checkdata::TCombinazioneAsta>& comb, double fattore);
+// The first step of an assessment checks the members on the seismic
+// combinations alone when the limit state has any (as the concrete members
+// are): the others are dropped. Nothing changes without seismic ones.
+void SoloCombinazioniSismicheAsta(const std::vector<checkdata::TAzioneBase>& azioni,
+                                  std::vector<checkdata::TCombinazioneAsta>& comb);
+
+// A member checked at multiplier λ: held or not, and its governing ratio
+// (the largest of section resistance and stability, demand over capacity).
+struct TEsitoMoltiplicatoreAsta {
+    bool Superata = false;
+    double Rapporto = 0;
+};
+// The capacity multiplier of a member that fails at the step multiplier
+// `lamda` (`aLamda` its outcome there): steps of `passo` are taken down
+// (checked by `esito`) until one holds, never below 0; between the held
+// multiplier and the next, failed one, the ratio is taken linear in the
+// multiplier and the capacity is where it reaches 1. In a linear analysis
+// each combination's demand is linear in λ and the check's ratios are
+// convex in it (magnitudes of sums, the 1/(1 - N/Ncr) amplification), so
+// the chord meets 1 no later than the ratio does: the safe side. A failure
+// the ratio does not show (a class 4 section, the slenderness limit) gives
+// the held multiplier; 0 when the member fails at λ = 0 itself.
+double MoltiplicatoreCapacitaAsta(double lamda, double passo, const TEsitoMoltiplicatoreAsta& aLamda,
+                                  const std::function<TEsitoMoltiplicatoreAsta(double)>& esito);
+
+// The kinds of a failed steel or timber member at a step of the assessment,
+// as bits of the capacity record's six values: 1 bending with axial force
+// (section resistance in bending and axial force, stability, class 4,
+// slenderness), 2 shear. A failure that names neither counts as bending,
+// so that none is lost. 0 for a member that held.
+uint8_t TipiFallimentoAcciaio(const quarnet::TPontar_Output& o);
+uint8_t TipiFallimentoLegno(const quarnet::TQORVA_Result_Verifiche& o);
 
 // Titles of the member checks as the report shows them.
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano);

@@ -43,8 +43,9 @@ TPGALamda PgaStat(std::initializer_list<std::pair<int, double>> valori)
 
 // Indices: 0 bending, 1 shear, 2 deformation capacity, 3 bearing, 4 joint.
 // Floor 1: a brittle beam failing in shear at 0.12 and in bending at 0.20,
-// a ductile beam never reaching a limit, a steel beam (never counted), a
-// beam not checked; a column at 0.08 (bending) at SLV and 0.05 at SLC.
+// a ductile beam never reaching a limit, a brittle steel beam failing in
+// shear at 0.01 (steel members are checked at the steps too), a beam not
+// checked; a column at 0.08 (bending) at SLV and 0.05 at SLC.
 // Floor 2: a joint at 0.15. Foundation (floor 0): a raft at 0.30 at SLV, a
 // plinth at 0.25, an infill panel on floor 1 (its records keep no PGA).
 void ScriviRecordStat(const std::string& base)
@@ -159,22 +160,23 @@ TEST(StatistichePGA, FamiglieStatiETipiDiVerifica)
         double min[3], max[3], med[3];
     };
     const TCasoStat casi[] = {
-        // Global: each element's least capacity (beam 0.12, column 0.08, joint
-        // 0.15, raft 0.30, plinth 0.25); the infill counts, never found.
-        {"Slv globale", TStatoStatPGA::Slv, TVerificaStatPGA::Globale, {2, 4, 1}, {2, 2, 1}, {2, 2, 1},
-         {0.25, 0.08, 0.15}, {0.30, 0.12, 0.15}, {0.275, 0.10, 0.15}},
+        // Global: each element's least capacity (beam 0.12, steel beam 0.01,
+        // column 0.08, joint 0.15, raft 0.30, plinth 0.25); the infill
+        // counts, never found.
+        {"Slv globale", TStatoStatPGA::Slv, TVerificaStatPGA::Globale, {2, 5, 1}, {2, 3, 1}, {2, 3, 1},
+         {0.25, 0.01, 0.15}, {0.30, 0.12, 0.15}, {0.275, 0.07, 0.15}},
         // Shear: columns count (no shear capacity found), joints do not.
-        {"Slv taglio", TStatoStatPGA::Slv, TVerificaStatPGA::Taglio, {2, 4, 0}, {0, 1, 0}, {2, 2, 0},
-         {0, 0.12, 0}, {0, 0.12, 0}, {0, 0.12, 0}},
+        {"Slv taglio", TStatoStatPGA::Slv, TVerificaStatPGA::Taglio, {2, 5, 0}, {0, 2, 0}, {2, 3, 0},
+         {0, 0.01, 0}, {0, 0.12, 0}, {0, 0.065, 0}},
         // Joint: only structural nodes.
         {"Slv nodo", TStatoStatPGA::Slv, TVerificaStatPGA::Nodo, {0, 0, 1}, {0, 0, 1}, {0, 0, 1},
          {0, 0, 0.15}, {0, 0, 0.15}, {0, 0, 0.15}},
         // SLC: the column's 0.05; rafts and plinths keep SLC blocks, empty here.
-        {"Slc globale", TStatoStatPGA::Slc, TVerificaStatPGA::Globale, {2, 4, 1}, {0, 1, 0}, {2, 2, 1},
+        {"Slc globale", TStatoStatPGA::Slc, TVerificaStatPGA::Globale, {2, 5, 1}, {0, 1, 0}, {2, 3, 1},
          {0, 0.05, 0}, {0, 0.05, 0}, {0, 0.05, 0}},
         // SLD: rafts, plinths and joints keep nothing: counted, never found,
         // even where a value sits in a block they do not keep.
-        {"Sld globale", TStatoStatPGA::SldRig, TVerificaStatPGA::Globale, {2, 4, 1}, {0, 0, 0}, {2, 2, 1},
+        {"Sld globale", TStatoStatPGA::SldRig, TVerificaStatPGA::Globale, {2, 5, 1}, {0, 0, 0}, {2, 3, 1},
          {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& c : casi) {
@@ -204,10 +206,10 @@ TEST(StatistichePGA, PercentualiDellaStrutturaEFamiglieEscluse)
     TOpzioniStatPGA o;
     o.PerStruttura = true;
     auto s = CalcolaStatistichePGA(o, 2);
-    EXPECT_EQ(s.TotElementi, 7);
-    EXPECT_NEAR(s.Piani[1].PercNV, 100.0 * 2 / 7, 1e-9);
-    EXPECT_NEAR(s.TotPercNV, 100.0 * 5 / 7, 1e-9);
-    EXPECT_NEAR(s.TotPercFragili, 100.0 * 5 / 7, 1e-9);
+    EXPECT_EQ(s.TotElementi, 8);
+    EXPECT_NEAR(s.Piani[1].PercNV, 100.0 * 3 / 8, 1e-9);
+    EXPECT_NEAR(s.TotPercNV, 100.0 * 6 / 8, 1e-9);
+    EXPECT_NEAR(s.TotPercFragili, 100.0 * 6 / 8, 1e-9);
 
     o.Famiglie.fill(false);
     o.Famiglie[static_cast<std::size_t>(TFamigliaStatPGA::Pilastri)] = true;
@@ -228,15 +230,15 @@ TEST(StatistichePGA, FinestraTabellaEStatiLimite)
     ASSERT_EQ(t->rowCount(), 7);
     ASSERT_EQ(t->columnCount(), 4);
     EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("Piano"));
-    EXPECT_EQ(t->item(1, 2)->text(), QStringLiteral("4"));
-    EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("50.0"));
-    EXPECT_EQ(t->item(4, 2)->text(), QStringLiteral("0.080"));
+    EXPECT_EQ(t->item(1, 2)->text(), QStringLiteral("5"));
+    EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("60.0"));
+    EXPECT_EQ(t->item(4, 2)->text(), QStringLiteral("0.010"));
     EXPECT_EQ(t->item(6, 1)->text(), QStringLiteral("0.275"));
     // "Per struttura" adds the totals column.
     f.RG_CalcPerc->button(1)->click();
     ASSERT_EQ(t->columnCount(), 5);
     EXPECT_EQ(t->item(0, 4)->text(), QStringLiteral("TOTALE"));
-    EXPECT_EQ(t->item(2, 4)->text(), QStringLiteral("71.4"));
+    EXPECT_EQ(t->item(2, 4)->text(), QStringLiteral("75.0"));
     // A floor with nothing found shows dashes.
     f.RG_Verifica->button(4)->click();
     EXPECT_EQ(t->item(4, 1)->text(), QStringLiteral("-"));

@@ -1,0 +1,391 @@
+// Steel and timber members of an existing building at the steps of the
+// linear seismic assessment: the existing frame with a steel column (HE 100
+// A) on line 1 of its second storey, a timber one (GL24h 20 x 20) on line 3
+// and a steel beam (IPE 180) 1-2 at that storey. At every step the two are
+// checked on the seismic action times the step's multiplier (the step no
+// longer stops as "non eseguibili"); a member that fails keeps as capacity
+// the PGA where its governing ratio, linear between the step it held and
+// the one it failed, reaches 1, under the kind it failed by, and the
+// statistics of the assessment count it. The preferences of the assessment
+// may leave steel out. The chord and the PGA of a column and a beam by hand:
+// tests/checks/riferimenti/acciaio_capacita_pga.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
+#include "checks/global/UStatistichePGA.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace fs = std::filesystem;
+using namespace calcrun;
+using Fase = checks::TTipoFaseVerifica;
+
+namespace {
+
+// The existing frame with the column of line 1 at its second storey an
+// HE 100 A and the beam 1-2 of that storey an IPE 180, both of S275, and
+// the column of line 3 of GL24h 20 x 20,
+// calculated, its check elements made, the assessment preferences as `pref`
+// sets them stored; the step's services returned.
+TServiziPassoPGA EsistenteAcciaio(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
+                                  const std::string& cartella,
+                                  const std::function<void(corlin::TPGA_PreferenzeCalcolo&)>& pref,
+                                  std::string* cartellaBase = nullptr)
+{
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+    });
+    const auto sezione = [](const std::string& nome, float b, float h, float tw, float tf, char forma = 'I',
+                            uint8_t materiale = 2) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.Nome = nome;
+        s.TipoMateriale = materiale;
+        s.NumMateriale = 1;
+        s.D[1] = b, s.D[2] = h, s.D[3] = tw, s.D[4] = tf;
+        return s;
+    };
+    const int he = m.AggiungiTipologia(sezione("HE 100 A", 10, 9.6f, 0.5f, 0.8f));
+    const int ipe = m.AggiungiTipologia(sezione("IPE 180", 9.1f, 18, 0.53f, 0.8f));
+    const int legno = m.AggiungiTipologia(sezione("Colonna GL24h 20x20", 20, 20, 0, 0, 'R', 3));
+    for (int n = 1; n <= m.GestioneAste.numElementi(2); ++n) {
+        const auto a = m.GestioneAste.getAsta1(2, n);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 1)
+            m.GestioneAste.setTipSezione(2, n, he, false);
+        else if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 3)
+            m.GestioneAste.setTipSezione(2, n, legno, false);
+        else if (a.TipoAsta != nubrel::TTipoAsta::Pilastro && a.Filo1 == 1 && a.Filo2 == 2)
+            m.GestioneAste.setTipSezione(2, n, ipe, false);
+    }
+    m.SvuotaStoria();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / cartella;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    if (cartellaBase)
+        *cartellaBase = base;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        EXPECT_TRUE(motore.riuscito);
+    }
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    auto p = pga.getPreferenze();
+    pref(p);
+    pga.aggiornaValoriPreferenze(p);
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    return s;
+}
+
+template <class R>
+std::unique_ptr<R> PrimoDiMateriale(uint8_t materiale)
+{
+    R::FileApri(false);
+    auto k = std::make_unique<R>();
+    std::unique_ptr<R> trovato;
+    for (int64_t i = 0; i < R::FileSize() && !trovato; ++i) {
+        k->FileRead(i);
+        if (k->Mater == materiale)
+            trovato = std::make_unique<R>(*k);
+    }
+    R::FileChiudi();
+    return trovato;
+}
+
+template <class R>
+std::unique_ptr<R> PrimoInAcciaio()
+{
+    return PrimoDiMateriale<R>(checkdata::MatAcciaio);
+}
+
+double RapportoAcciaioPGA(const checkdata::TCampataColonnaMeSlu& b)
+{
+    return std::max(b.Output.RapportoResistenza(), b.Output.RapportoStabilita());
+}
+
+// A member's SLV steps: multiplier, governing ratio, outcome, capacity.
+struct TPassoMembroPGA {
+    double Lamda = 0, Rapporto = 0;
+    bool Superata = true;
+    checkdata::TPGALamda Capacita;
+};
+
+} // namespace
+
+TEST(AcciaioLegnoPGA, MembriInAcciaioELegnoAdOgniPassoConLaLoroCapacita)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga", [](corlin::TPGA_PreferenzeCalcolo&) {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(PrimoInAcciaio<checkdata::TColonna>());
+    ASSERT_TRUE(PrimoInAcciaio<checkdata::TCampata>());
+
+    std::vector<TPassoMembroPGA> colonna, trave, legno;
+    std::vector<TFallimentiPGA> fallimentiColonne;
+    for (int k = 1; k <= corlin::TDatiCalcoloPGA::NumPassi; ++k) {
+        const double l = k * corlin::TDatiCalcoloPGA::PassoLambda;
+        SCOPED_TRACE(l);
+        TFallimentiPGA fc, ft;
+        // No steel member stops the step.
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerColonne, {l, l}, k == 1, false, fc));
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerCampateElev, {l, l}, k == 1, false, ft));
+        EXPECT_EQ(fc.NonVerificati, 0);
+        EXPECT_EQ(ft.NonVerificati, 0);
+        fallimentiColonne.push_back(fc);
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        const auto t = PrimoInAcciaio<checkdata::TCampata>();
+        ASSERT_TRUE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        ASSERT_TRUE(t->Mat_ME.Slu.Eseguita);
+        // The step's own outcome: a failed SLV block, a failed record.
+        EXPECT_EQ(c->EsitoVerifica == checkdata::EV_KO, !c->Mat_ME.Blocchi.Slu.Output.Superata());
+        colonna.push_back({l, RapportoAcciaioPGA(c->Mat_ME.Blocchi.Slu), c->Mat_ME.Blocchi.Slu.Output.Superata(),
+                           c->PGALamda_Slv});
+        trave.push_back({l, RapportoAcciaioPGA(t->Mat_ME.Slu), t->Mat_ME.Slu.Output.Superata(), t->PGALamda_Slv});
+        const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+        ASSERT_TRUE(cl);
+        const auto& bl = cl->Mat_LE.Slu;
+        ASSERT_TRUE(bl.Eseguita);
+        using O = quarnet::TQORVA_OffsetOutput;
+        legno.push_back({l,
+                         std::max({bl.Risultati.Get<float>(O::RapportoFlessione), bl.Risultati.Get<float>(O::RapportoTaglio),
+                                   bl.Risultati.Get<float>(O::RapportoStabilita)}),
+                         bl.Risultati.Superata(), cl->PGALamda_Slv});
+    }
+    // A member that fails at step k (from 0): no capacity before it; from
+    // it the chord's between the step it held and k, under bending with
+    // axial force alone, unchanged by the steps after it (skipped as found,
+    // still failed).
+    const auto capacitaDallaCorda = [&](const std::vector<TPassoMembroPGA>& v, std::size_t k) {
+        ASSERT_LT(k, v.size());
+        for (std::size_t j = 0; j < k; ++j) {
+            EXPECT_TRUE(v[j].Superata) << j;
+            EXPECT_FALSE(v[j].Capacita.Trovata()) << j;
+        }
+        const double r0 = v[k - 1].Rapporto, r1 = v[k].Rapporto;
+        ASSERT_LT(r0, 1.0);
+        ASSERT_GT(r1, 1.0);
+        const double lamda = v[k - 1].Lamda + (v[k].Lamda - v[k - 1].Lamda) * (1 - r0) / (r1 - r0);
+        const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda);
+        ASSERT_TRUE(v[k].Capacita.Trovata());
+        EXPECT_NEAR(v[k].Capacita.Pga(), attesa, 1e-4 * attesa);
+        EXPECT_TRUE(v[k].Capacita.Trovata(0));
+        EXPECT_FALSE(v[k].Capacita.Trovata(1));
+        for (std::size_t j = k + 1; j < v.size(); ++j) {
+            EXPECT_FALSE(v[j].Superata) << j;
+            EXPECT_DOUBLE_EQ(v[j].Capacita.Pga(), v[k].Capacita.Pga()) << j;
+        }
+    };
+    // The steel column: its ratio grows with the action once the seismic
+    // combinations govern (the first step checks them alone; then its
+    // gravity combination governs up to λ 0.5); it fails at λ 1.1 (its
+    // stability), the timber column at λ 0.8.
+    for (std::size_t k = 2; k < colonna.size(); ++k)
+        EXPECT_GE(colonna[k].Rapporto, colonna[k - 1].Rapporto) << k;
+    {
+        SCOPED_TRACE("acciaio");
+        capacitaDallaCorda(colonna, 10);
+    }
+    {
+        SCOPED_TRACE("legno");
+        capacitaDallaCorda(legno, 7);
+    }
+    // The step counts the column once, as bending.
+    {
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        TFallimentiPGA f;
+        AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV,
+                                      f);
+        EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+    }
+
+    // The beam: it holds the first step (the seismic combinations alone)
+    // but not its gravity combination, from the second step on: with no
+    // seismic action at all it fails, so its capacity is 0.
+    EXPECT_TRUE(trave[0].Superata);
+    EXPECT_FALSE(trave[0].Capacita.Trovata());
+    for (std::size_t j = 1; j < trave.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_FALSE(trave[j].Superata);
+        EXPECT_GT(trave[j].Rapporto, 1.0);
+        ASSERT_TRUE(trave[j].Capacita.Trovata());
+        EXPECT_EQ(trave[j].Capacita.Pga(), 0.0);
+        EXPECT_EQ(trave[j].Capacita.AsString(), "0.000g (PreFle)");
+    }
+
+    // The statistics of the assessment count the steel and timber columns
+    // with the concrete ones, and their capacities as the ones found at SLV
+    // among the columns (the concrete columns' limits at SLV are the joints' and the
+    // chord rotations', kept elsewhere).
+    checks::TOpzioniStatPGA o;
+    o.Famiglie = {false, true, false, false, false, false, false};
+    const auto st = checks::CalcolaStatistichePGA(o, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    int trovati = 0, elementi = 0;
+    double minimo = 1e9;
+    for (const auto& p : st.Piani) {
+        trovati += p.Trovati;
+        elementi += p.Elementi;
+        if (p.Trovati > 0)
+            minimo = std::min(minimo, p.PgaMin);
+    }
+    EXPECT_EQ(trovati, 2);
+    EXPECT_NEAR(minimo, std::min(colonna.back().Capacita.Pga(), legno.back().Capacita.Pga()), 1e-12);
+    int colonne = 0;
+    checkdata::TColonna::FileApri(false);
+    colonne = static_cast<int>(checkdata::TColonna::FileSize());
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(elementi, colonne);
+}
+
+// The assessment's preferences leave steel out: its members are not checked
+// at the steps, neither counted as unchecked nor as failed; timber, still
+// asked for, is checked.
+TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_escluso",
+                              [](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaAsteAcciaio = 0; });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    for (const double l : {0.1, 1.5}) {
+        TFallimentiPGA f;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerColonne, {l, l}, l < 0.15, false, f));
+        EXPECT_EQ(f.NonVerificati, 0);
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+        EXPECT_FALSE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+        const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+        ASSERT_TRUE(cl);
+        EXPECT_TRUE(cl->Mat_LE.Slu.Eseguita);
+        EXPECT_NE(cl->EsitoVerifica, checkdata::EV_None);
+    }
+}
+
+// At the collapse limit state (SLC, from the second step on, as the run
+// checks it when asked): the steel column is checked in its SLC block, on
+// the SLC combinations times the step's multiplier; when it fails, its SLC
+// capacity is the chord's at the SLC hazard, and its SLV record is left as
+// it was.
+TEST(AcciaioLegnoPGA, ColonnaInAcciaioAlloStatoLimiteDiCollasso)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_slc",
+                              [](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaSLCPGA = 1; });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    std::vector<TPassoMembroPGA> v;
+    for (int k = 2; k <= corlin::TDatiCalcoloPGA::NumPassi; ++k) {
+        const double l = k * corlin::TDatiCalcoloPGA::PassoLambda;
+        SCOPED_TRACE(l);
+        TFallimentiPGA f;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLC, Fase::FaseVerColonne, {l, l}, false, false, f));
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        const auto& b = c->Mat_ME.Blocchi.Slc;
+        ASSERT_TRUE(b.Eseguita);
+        EXPECT_FALSE(c->Mat_ME.Blocchi.Slu.Eseguita);
+        EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+        v.push_back({l, RapportoAcciaioPGA(b), b.Output.Superata(), c->PGALamda_Slc});
+    }
+    const auto primo = std::find_if(v.begin(), v.end(), [](const TPassoMembroPGA& p) { return !p.Superata; });
+    ASSERT_NE(primo, v.end());
+    const std::size_t k = static_cast<std::size_t>(primo - v.begin());
+    ASSERT_GE(k, 1u);
+    for (std::size_t j = 0; j < k; ++j)
+        EXPECT_FALSE(v[j].Capacita.Trovata()) << j;
+    const double r0 = v[k - 1].Rapporto, r1 = v[k].Rapporto;
+    ASSERT_LT(r0, 1.0);
+    ASSERT_GT(r1, 1.0);
+    const double lamda = v[k - 1].Lamda + (v[k].Lamda - v[k - 1].Lamda) * (1 - r0) / (r1 - r0);
+    const double attesa = checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLC, lamda);
+    ASSERT_TRUE(v[k].Capacita.Trovata());
+    EXPECT_NEAR(v[k].Capacita.Pga(), attesa, 1e-4 * attesa);
+    // The collapse hazard is not the life-safety one: the same multiplier
+    // gives another PGA.
+    EXPECT_GT(std::abs(attesa - checks::PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, lamda)), 1e-3);
+    // The step counts the failure at SLC from the SLC block.
+    const auto c = PrimoInAcciaio<checkdata::TColonna>();
+    TFallimentiPGA f;
+    AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, f);
+    EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+}
+
+// The whole run of the assessment on the frame with steel and timber
+// members: every step runs (the first once stopped at the steel beam,
+// "non eseguibili"), the capacities are stored, and the log names the
+// first failure of each limit state.
+TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    std::string base;
+    EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_corsa", [](corlin::TPGA_PreferenzeCalcolo&) {}, &base);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    TVistaPGA vista;
+    TMotoreCalcoloPGA motore(m, lin, pga, vista, {});
+    auto contesto = ContestoPassoPGA(m, lin, pga, base, motore, {}, 2);
+    int passi = 0;
+    auto passo = CallbackPassoPGA(contesto);
+    motore.ImpostaPasso([&](bool p, bool u, double a, double b, double c, double d, double e, corlin::TPGA_Stato& st) {
+        ++passi;
+        return passo(p, u, a, b, c, d, e, st);
+    });
+    motore.Timer1Timer();
+    std::string log;
+    for (const auto& r : motore.Log)
+        log += r.Testo + "\n";
+    ASSERT_TRUE(motore.riuscito) << log;
+    EXPECT_EQ(passi, corlin::TDatiCalcoloPGA::NumPassi);
+    EXPECT_EQ(log.find("non eseguibili"), std::string::npos) << log;
+    EXPECT_EQ(log.find("nella valutazione sismica non disponibile"), std::string::npos) << log;
+    EXPECT_NE(log.find("Primo fallimento per stato limite"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(base + ".calcolazionePGA"));
+    const auto r = pga.Leggi();
+    EXPECT_TRUE(r.VerificheEseguite);
+    // The steel and timber columns were checked at SLV on the run's steps.
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto c = PrimoInAcciaio<checkdata::TColonna>();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->Mat_ME.Blocchi.Slu.Eseguita);
+    const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+    ASSERT_TRUE(cl);
+    EXPECT_TRUE(cl->Mat_LE.Slu.Eseguita);
+}
