@@ -170,6 +170,8 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     m.Giornale = &giornale_;
     m.Vista.Titolo = [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); };
     m.Vista.InizioFase = [this](TTipoFaseVerifica f, int n) {
+        // The first element of a phase is shown as it comes.
+        ultimoElementoMostrato_.invalidate();
         ColoreGauge(false);
         Gauge1->setRange(0, std::max(n, 1));
         Gauge1->setValue(0);
@@ -184,7 +186,15 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             TabellaFasi->item(r, 0)->setFont(fo);
         }
     };
+    // The element in hand shown some 25 times a second, not at each one: on
+    // a large building the label's new size (the window laid out again) and
+    // the gauge's repaint, at every one of thousands of elements, held the
+    // caller's thread longer than writing back the records the workers wait
+    // on. The phase's counts and the colours of the model are not touched.
     m.Vista.Elemento = [this](int n, const std::string& riga) {
+        if (ultimoElementoMostrato_.isValid() && ultimoElementoMostrato_.elapsed() < IntervalloElementoMs)
+            return;
+        ultimoElementoMostrato_.start();
         Gauge1->setValue(n);
         StaticText1->setText(QString::fromStdString(riga));
     };

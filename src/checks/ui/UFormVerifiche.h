@@ -9,6 +9,7 @@
 // ends. "Chiudi" during a run
 // interrupts it; the window's own close is refused while a run is going on.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ public:
     // ends (grey until then); its outcomes are reset when a run starts.
     TFrameVis3D* FrameVis3D1 = nullptr;
     bool PrimaEsecuzioneAutomaticaEseguita = false;
+    // At most one element in hand shown within this many milliseconds (the
+    // first of each phase always).
+    static constexpr int IntervalloElementoMs = 40;
 
     void Button2Click();
     void Button5Click();
@@ -79,4 +83,5 @@ private:
     TFormVerificheGiornaleDiBordo* giornaleForm_ = nullptr;
     std::string erroreAvvio_;
     bool inCorso_ = false;
+    QElapsedTimer ultimoElementoMostrato_;
 };
