@@ -270,7 +270,16 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         FrameVis3D1->Selez_Elementi(e.Piano, sel);
         FrameVis3D1->RidisegnaDifferito();
     };
-    m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
+    // The window's events handled after an element at most every 10 ms: a
+    // hundred times a second keeps "Sospendi" and the view as quick to
+    // answer, without a pass of the event loop at each of thousands of
+    // elements on the caller's thread.
+    m.Vista.ElaboraMessaggi = [this] {
+        if (ultimiMessaggi_.isValid() && ultimiMessaggi_.elapsed() < IntervalloMessaggiMs)
+            return;
+        ultimiMessaggi_.start();
+        QApplication::processEvents();
+    };
     m.Vista.EquilibrioGlobale = [this](const checks::TEsitoEquilibrioGlobale& e, bool scor, bool breve, bool rib) {
         TFormRisScor_Rib f(this);
         return f.ShowModal(false, scor, breve, rib, e.dati.scorrimentoLungo, e.dati.scorrimentoBreve,

@@ -63,6 +63,8 @@ public:
     // At most one element in hand shown within this many milliseconds (the
     // first of each phase always).
     static constexpr int IntervalloElementoMs = 40;
+    // The events of the window handled during a run at most this often.
+    static constexpr int IntervalloMessaggiMs = 10;
 
     void Button2Click();
     void Button5Click();
@@ -84,4 +86,5 @@ private:
     std::string erroreAvvio_;
     bool inCorso_ = false;
     QElapsedTimer ultimoElementoMostrato_;
+    QElapsedTimer ultimiMessaggi_;
 };
