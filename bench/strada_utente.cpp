@@ -27,14 +27,16 @@
 // beside the same files hashed each in one sequence. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni] [--solo-verifiche]
-//                                                       [--pausa-relazione S]
+//                                                       [--finestra] [--pausa-relazione S]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
 // cores), also asked as the program's thread count ("Thread di calcolo")
 // for the steps after it; --tieni: the folder is kept (its path printed) to compare the
 // files of two builds; --solo-verifiche: the road ends after "Verifiche" (to
 // profile that step alone: `perf record` over the whole program then holds
-// little else); --pausa-relazione S: a pause of S seconds before the report,
+// little else); --finestra: the check run inside the check window, as the
+// action shows it (its table, its 3D model lit element by element, its
+// log), closed once the run is over; --pausa-relazione S: a pause of S seconds before the report,
 // the process number printed (to attach a memory profiler to that step
 // alone: `heaptrack -p PID`).
 #include <malloc.h>
@@ -42,6 +44,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -62,6 +65,7 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/ui/UFormVerifiche.h"
 #include "platform/corlin/Fem_Fili.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
@@ -187,7 +191,7 @@ int main(int argc, char** argv)
     } fineCampioni{campioni};
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    bool tieni = false, soloVerifiche = false, lettoreCalcolo = false;
+    bool tieni = false, soloVerifiche = false, lettoreCalcolo = false, finestra = false;
     int pausaRelazione = 0;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
@@ -198,6 +202,8 @@ int main(int argc, char** argv)
             tieni = true;
         else if (a == "--solo-verifiche")
             soloVerifiche = true;
+        else if (a == "--finestra")
+            finestra = true;
         else if (a == "--lettore-calcolo")
             lettoreCalcolo = true;
         else if (a == "--pausa-relazione" && i + 1 < argc)
@@ -241,24 +247,60 @@ int main(int argc, char** argv)
         checkdata::ImpostaNomeFileTmp(e->Base);
         checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         const double tGenerazione = Secondi(t0);
-        checks::TMotoreVerifiche mv(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
-        mv.NumThread = thread;
+        // In the check window (`--finestra`) as the action shows it: the
+        // run started by its first timer tick, the model drawn beside it,
+        // closed with "Chiudi" once the run is over; else the engine alone.
+        std::unique_ptr<TFormVerifiche> finestraVer;
+        std::unique_ptr<checks::TMotoreVerifiche> motore;
         checks::TGiornaleVerifiche g;
-        mv.Giornale = &g;
+        if (finestra) {
+            finestraVer = std::make_unique<TFormVerifiche>(nullptr, m, e->Base, e->Base + calcrun::SuffissoCalcolo);
+            finestraVer->Motore().EsitoVerificheGlob = m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
+        } else {
+            motore = std::make_unique<checks::TMotoreVerifiche>(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
+            motore->Giornale = &g;
+        }
+        checks::TMotoreVerifiche& mv = finestra ? finestraVer->Motore() : *motore;
+        mv.NumThread = thread;
         // Each phase's wall time, from its start to its end, and what is
         // left of the run (the files' check before, the stamp after).
         std::string fasi;
         double inFasi = 0;
         Orologio::time_point inizioFase;
-        mv.Vista.InizioFase = [&](checks::TTipoFaseVerifica, int) { inizioFase = Orologio::now(); };
-        mv.Vista.FineFase = [&](checks::TTipoFaseVerifica f, const checks::TContatoriVerifiche&) {
+        const auto inizioDellaVista = mv.Vista.InizioFase;
+        const auto fineDellaVista = mv.Vista.FineFase;
+        mv.Vista.InizioFase = [&](checks::TTipoFaseVerifica f, int n) {
+            if (inizioDellaVista)
+                inizioDellaVista(f, n);
+            inizioFase = Orologio::now();
+        };
+        mv.Vista.FineFase = [&](checks::TTipoFaseVerifica f, const checks::TContatoriVerifiche& c) {
+            if (fineDellaVista)
+                fineDellaVista(f, c);
             const double d = Secondi(inizioFase);
             inFasi += d;
             if (d >= 0.05)
                 fasi += " fase " + std::to_string(static_cast<int>(f)) + " " + std::to_string(d).substr(0, 4) + " s;";
+            // A phase with no element has no start of its own: it is timed
+            // from the end of the one before.
+            inizioFase = Orologio::now();
         };
         const auto inizioCorsa = Orologio::now();
-        const bool finita = mv.Esegui(false);
+        inizioFase = inizioCorsa;
+        bool finita = false;
+        if (finestra) {
+            QTimer chiudi;
+            chiudi.setInterval(10);
+            QObject::connect(&chiudi, &QTimer::timeout, [&] {
+                if (finestraVer->PrimaEsecuzioneAutomaticaEseguita &&
+                    finestraVer->Button2->text() == QStringLiteral("Riavvia"))
+                    finestraVer->Button5->click();
+            });
+            chiudi.start();
+            finita = finestraVer->ShowModal() == 1 && !mv.Interrotta();
+        } else {
+            finita = mv.Esegui(false);
+        }
         const double tCorsa = Secondi(inizioCorsa);
         const uint64_t dopoCorsa = checkdata::ByteLettiPerImpronte();
         app::CompilaRiepilogoVerifiche(m, e->Base, riepilogo);

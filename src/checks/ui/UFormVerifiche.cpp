@@ -170,6 +170,8 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     m.Giornale = &giornale_;
     m.Vista.Titolo = [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); };
     m.Vista.InizioFase = [this](TTipoFaseVerifica f, int n) {
+        // The first element of a phase is shown as it comes.
+        ultimoElementoMostrato_.invalidate();
         ColoreGauge(false);
         Gauge1->setRange(0, std::max(n, 1));
         Gauge1->setValue(0);
@@ -184,7 +186,15 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             TabellaFasi->item(r, 0)->setFont(fo);
         }
     };
+    // The element in hand shown some 25 times a second, not at each one: on
+    // a large building the label's new size (the window laid out again) and
+    // the gauge's repaint, at every one of thousands of elements, held the
+    // caller's thread longer than writing back the records the workers wait
+    // on. The phase's counts and the colours of the model are not touched.
     m.Vista.Elemento = [this](int n, const std::string& riga) {
+        if (ultimoElementoMostrato_.isValid() && ultimoElementoMostrato_.elapsed() < IntervalloElementoMs)
+            return;
+        ultimoElementoMostrato_.start();
         Gauge1->setValue(n);
         StaticText1->setText(QString::fromStdString(riga));
     };
@@ -260,7 +270,16 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         FrameVis3D1->Selez_Elementi(e.Piano, sel);
         FrameVis3D1->RidisegnaDifferito();
     };
-    m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
+    // The window's events handled after an element at most every 10 ms: a
+    // hundred times a second keeps "Sospendi" and the view as quick to
+    // answer, without a pass of the event loop at each of thousands of
+    // elements on the caller's thread.
+    m.Vista.ElaboraMessaggi = [this] {
+        if (ultimiMessaggi_.isValid() && ultimiMessaggi_.elapsed() < IntervalloMessaggiMs)
+            return;
+        ultimiMessaggi_.start();
+        QApplication::processEvents();
+    };
     m.Vista.EquilibrioGlobale = [this](const checks::TEsitoEquilibrioGlobale& e, bool scor, bool breve, bool rib) {
         TFormRisScor_Rib f(this);
         return f.ShowModal(false, scor, breve, rib, e.dati.scorrimentoLungo, e.dati.scorrimentoBreve,

@@ -9,6 +9,7 @@
 // ends. "Chiudi" during a run
 // interrupts it; the window's own close is refused while a run is going on.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,11 @@ public:
     // ends (grey until then); its outcomes are reset when a run starts.
     TFrameVis3D* FrameVis3D1 = nullptr;
     bool PrimaEsecuzioneAutomaticaEseguita = false;
+    // At most one element in hand shown within this many milliseconds (the
+    // first of each phase always).
+    static constexpr int IntervalloElementoMs = 40;
+    // The events of the window handled during a run at most this often.
+    static constexpr int IntervalloMessaggiMs = 10;
 
     void Button2Click();
     void Button5Click();
@@ -79,4 +85,6 @@ private:
     TFormVerificheGiornaleDiBordo* giornaleForm_ = nullptr;
     std::string erroreAvvio_;
     bool inCorso_ = false;
+    QElapsedTimer ultimoElementoMostrato_;
+    QElapsedTimer ultimiMessaggi_;
 };

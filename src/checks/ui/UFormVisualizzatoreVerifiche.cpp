@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -190,6 +191,13 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
 
 void TPannelloVisVer::paintEvent(QPaintEvent*)
 {
+    QElapsedTimer orologio;
+    orologio.start();
+    struct TMisura {
+        QElapsedTimer& o;
+        double& ms;
+        ~TMisura() { ms = static_cast<double>(o.nsecsElapsed()) / 1e6; }
+    } misura{orologio, ultimoDisegnoMs_};
     QPainter p(this);
     if (DisegnoPlot)
         TPanel3D::Disegna(p, width(), height());

@@ -75,6 +75,9 @@ public:
     // A scene set by a host through ImpostaScena (the pushover's deformed
     // shape, with its texts) drawn as the result plot's panel draws it.
     bool DisegnoPlot = false;
+    // How long the last picture took to paint, milliseconds (a host that
+    // paints again while a run goes on spaces its pictures by it).
+    double UltimoDisegnoMs() const { return ultimoDisegnoMs_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -86,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    double ultimoDisegnoMs_ = 0;
     QPoint premuto_;
     bool trascina_ = false;
 };

@@ -169,9 +169,11 @@ void TFrameVis3D::VisualizzaComandi()
 void TFrameVis3D::RidisegnaDifferito(int ms)
 {
     // On a large building a picture takes a good part of a second: the run
-    // waits for it at most a fifth of the time.
+    // waits for it at most a fifth of the time. The picture is the scene
+    // built and then painted, and the painting (every member's lines and
+    // faces) takes several times the building: both are counted.
     if (!timer_->isActive())
-        timer_->start(std::max(ms, static_cast<int>(4 * ultimoMs_)));
+        timer_->start(std::max(ms, static_cast<int>(4 * (ultimoMs_ + Panel3D1->UltimoDisegnoMs()))));
 }
 
 void TFrameVis3D::Ridisegna()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -301,6 +302,75 @@ TEST(FormVerifiche, TitoloSoloDelleFasiConElementiEDelleVerificheAllaFine)
         << titoli.front().toStdString();
     const QString suffisso = QString::fromStdString(checks::SuffissoDidascaliaVerifiche(e.Modello));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Verifiche") + suffisso);
+    f.close();
+}
+
+// The element in hand: the first of each phase shown as it comes, then at
+// most one within the window's interval; an element not shown leaves the
+// gauge and the label as they were. Every element is still checked and
+// counted.
+TEST(FormVerifiche, ElementoInManoIlPrimoDiOgniFasePoiUnoPerIntervallo)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_elemento_in_mano");
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    struct TMostrato {
+        int Fase;
+        bool Primo, Mostrato;
+        double Ms;
+    };
+    std::vector<TMostrato> elementi;
+    int fase = -1;
+    bool primo = false;
+    QElapsedTimer orologio;
+    orologio.start();
+    auto inizio = f.Motore().Vista.InizioFase;
+    f.Motore().Vista.InizioFase = [&](TTipoFaseVerifica x, int n) {
+        inizio(x, n);
+        fase = static_cast<int>(x);
+        primo = true;
+    };
+    auto elemento = f.Motore().Vista.Elemento;
+    f.Motore().Vista.Elemento = [&](int n, const std::string& riga) {
+        const int prima = f.Gauge1->value();
+        const QString testoPrima = f.StaticText1->text();
+        // Taken before the window's own clock is read.
+        const double ms = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+        elemento(n, riga);
+        const bool mostrato = f.Gauge1->value() == n && f.StaticText1->text() == QString::fromStdString(riga);
+        if (!mostrato) {
+            // Not shown: the gauge and the label as they were.
+            EXPECT_EQ(f.Gauge1->value(), prima) << n;
+            EXPECT_EQ(f.StaticText1->text(), testoPrima) << n;
+        }
+        elementi.push_back({fase, primo, mostrato, ms});
+        primo = false;
+    };
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             60000);
+    ASSERT_FALSE(elementi.empty());
+    int nonMostrati = 0, fasi = 0;
+    double ultimo = -1e9;
+    for (const auto& x : elementi) {
+        if (x.Primo) {
+            ++fasi;
+            EXPECT_TRUE(x.Mostrato) << "fase " << x.Fase;
+        } else if (x.Mostrato) {
+            EXPECT_GE(x.Ms - ultimo, TFormVerifiche::IntervalloElementoMs - 1.0) << "fase " << x.Fase;
+        }
+        if (x.Mostrato)
+            ultimo = x.Ms;
+        nonMostrati += x.Mostrato ? 0 : 1;
+    }
+    EXPECT_GE(fasi, 2);
+    // The substitute checks take far less than the interval each.
+    EXPECT_GT(nonMostrati, 0);
+    EXPECT_EQ(f.Motore().PerFase.at(TTipoFaseVerifica::FaseVerCampateElev).Elementi,
+              f.Motore().PerFase.at(TTipoFaseVerifica::FaseVerCampateElev).Verificati);
+    EXPECT_EQ(UltimaRigaFormVer(f), QStringLiteral("VERIFICHE COMPLETATE CON ESITO NEGATIVO"));
     f.close();
 }
 
