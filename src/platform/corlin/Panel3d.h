@@ -64,6 +64,25 @@ void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TP
                    const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
                    int piano, int telaio);
 
+// The section axes a solid member from A to B is swept on (DisegnaAsta,
+// DisegnaAstaEx): local z in the vertical plane through the axis (global
+// y for a vertical member), local y = z × x, both then turned by
+// `rotazione` degrees about the axis. False, and nothing set, for a member
+// of no length.
+bool AssiSezioneAsta(const TPunto3& A, const TPunto3& B, double rotazione, TPunto3& y, TPunto3& z);
+
+// The faces of the box DisegnaCubo draws, in its order: the four sides,
+// the top, the bottom; each counter-clockwise seen from outside. None for
+// a box of no height or of no size in plan.
+std::vector<std::vector<TPunto3>> FacceCubo(const TPunto3& sotto, const TPunto3& sopra, double larghezza,
+                                            double profondita, double angolo);
+
+// The faces of a cylinder of radius `raggio` from A to B on `lati` facets
+// (at least 3), on the section axes of AssiSezioneAsta unturned, the
+// first corner on local y: the `lati` sides in order round it, then the
+// end at B and the end at A. None for no length or radius.
+std::vector<std::vector<TPunto3>> FacceCilindro(const TPunto3& A, const TPunto3& B, double raggio, int lati);
+
 // A cylinder of radius `raggio` from A to B (a pile, a round column): the
 // solid member of a 16-sided outline; nothing for no length or radius.
 void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,

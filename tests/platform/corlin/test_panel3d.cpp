@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "platform/corlin/Panel3d.h"
@@ -157,6 +159,93 @@ TEST(Panel3D, CilindroECubo)
         EXPECT_EQ(q.Oggetti.size(), 6u);
         EXPECT_EQ(Vertici(q), c.attesi);
     }
+}
+
+// The box's faces in the order the solids of the check viewer rely on:
+// four sides from the first corner (-b/2, -d/2 in the turned plan axes)
+// round counter-clockwise in plan, the top, the bottom; every face's
+// Newell normal outward. A footing 200 × 150 turned by 30° about its axis
+// at (10, 20), 60 high: corners by hand, x' = (cos 30°, sin 30°),
+// y' = (-sin 30°, cos 30°).
+TEST(Panel3D, FacceDelCuboInOrdine)
+{
+    const double c = std::cos(std::numbers::pi / 6), sn = std::sin(std::numbers::pi / 6);
+    auto angolo = [&](double u, double v, double z) {
+        return TPunto3{10 + u * c - v * sn, 20 + u * sn + v * c, z};
+    };
+    const auto f = FacceCubo({10, 20, -60}, {10, 20, 0}, 200, 150, 30);
+    ASSERT_EQ(f.size(), 6u);
+    const std::array<std::array<double, 2>, 4> base{{{-100, -75}, {100, -75}, {100, 75}, {-100, 75}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& a = base[i];
+        const auto& b = base[(i + 1) % 4];
+        const std::array<TPunto3, 4> attesi{angolo(a[0], a[1], -60), angolo(b[0], b[1], -60), angolo(b[0], b[1], 0),
+                                            angolo(a[0], a[1], 0)};
+        ASSERT_EQ(f[i].size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t j = 0; j < 3; ++j)
+                EXPECT_NEAR(f[i][k][j], attesi[k][j], 1e-9) << i << " " << k;
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto cima = angolo(base[k][0], base[k][1], 0), fondo = angolo(base[3 - k][0], base[3 - k][1], -60);
+        for (std::size_t j = 0; j < 3; ++j) {
+            EXPECT_NEAR(f[4][k][j], cima[j], 1e-9);
+            EXPECT_NEAR(f[5][k][j], fondo[j], 1e-9);
+        }
+    }
+    // Outward: each face's normal points away from the box's centre.
+    for (const auto& q : f) {
+        TPunto3 n{0, 0, 0}, m{0, 0, 0};
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const auto& a = q[i];
+            const auto& b = q[(i + 1) % q.size()];
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            for (std::size_t j = 0; j < 3; ++j)
+                m[j] += a[j] / static_cast<double>(q.size());
+        }
+        EXPECT_GT(n[0] * (m[0] - 10) + n[1] * (m[1] - 20) + n[2] * (m[2] + 30), 0);
+    }
+    // The faces DisegnaCubo draws are these, in this order.
+    TScenaPanel3D s;
+    DisegnaCubo(s, 5, {10, 20, -60}, {10, 20, 0}, 200, 150, 30, 0xFF808080, false, 0, 0);
+    ASSERT_EQ(s.Oggetti.size(), f.size());
+    for (std::size_t i = 0; i < f.size(); ++i)
+        EXPECT_EQ(s.Oggetti[i].P, f[i]);
+    EXPECT_TRUE(FacceCubo({0, 0, 0}, {0, 0, 0}, 60, 40, 0).empty());
+    EXPECT_TRUE(FacceCubo({0, 0, 0}, {0, 0, 60}, 0, 40, 0).empty());
+}
+
+// The member's section axes: a beam along x keeps y horizontal and z up,
+// turned by 90° y goes up and z to -y; a column (bottom to top) takes the
+// plan's x and y turned by its angle; an inclined member keeps y
+// horizontal across it; a member of no length has none.
+TEST(Panel3D, AssiSezioneAsta)
+{
+    struct Caso {
+        TPunto3 A, B;
+        double rotazione;
+        TPunto3 y, z;
+    };
+    const double r2 = std::sqrt(0.5);
+    const Caso casi[] = {
+        {{0, 0, 0}, {500, 0, 0}, 0, {0, 1, 0}, {0, 0, 1}},
+        {{0, 0, 0}, {500, 0, 0}, 90, {0, 0, 1}, {0, -1, 0}},
+        {{0, 0, 0}, {0, 0, 300}, 0, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {0, 0, 300}, 30, {std::cos(std::numbers::pi / 6), 0.5, 0}, {-0.5, std::cos(std::numbers::pi / 6), 0}},
+        {{0, 0, 0}, {300, 0, 300}, 0, {0, 1, 0}, {-r2, 0, r2}},
+    };
+    for (const auto& c : casi) {
+        TPunto3 y, z;
+        ASSERT_TRUE(AssiSezioneAsta(c.A, c.B, c.rotazione, y, z));
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(y[k], c.y[k], 1e-12) << c.rotazione;
+            EXPECT_NEAR(z[k], c.z[k], 1e-12) << c.rotazione;
+        }
+    }
+    TPunto3 y, z;
+    EXPECT_FALSE(AssiSezioneAsta({1, 2, 3}, {1, 2, 3}, 0, y, z));
 }
 
 namespace {
