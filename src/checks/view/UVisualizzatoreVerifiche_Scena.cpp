@@ -68,31 +68,22 @@ bool TagliaAstaVisVer(TPunto3& a, TPunto3& b, double t1, double t2)
     return true;
 }
 
-// The section's axes of a member from a to b: a column's (bottom to top)
-// are the plan's x and y turned by `angolo` (degrees, the member's plan
-// angle); a beam's are the horizontal normal to its axis and the vertical
-// in the section's plane, turned about the axis by `angolo`.
+// The section's axes of a member from a to b, as the 3D panel sweeps its
+// solid members: a beam's the horizontal normal to its axis and the
+// vertical in the section's plane, a vertical column's (bottom to top) the
+// plan's x and y, turned about the axis by `angolo` (degrees). A column
+// standing out of plumb keeps its section level, the plan's axes turned,
+// so that its ends lie flush with the storeys it joins.
 void AssiSezioneVisVer(const TPunto3& a, const TPunto3& b, bool colonna, double angolo, TPunto3& s, TPunto3& t)
 {
+    if (!colonna || (a[0] == b[0] && a[1] == b[1])) {
+        if (corlin::AssiSezioneAsta(a, b, angolo, s, t))
+            return;
+    }
     const double r = (std::isfinite(angolo) ? angolo : 0.0) * 3.14159265358979323846 / 180;
     const double ca = std::cos(r), sa = std::sin(r);
-    if (colonna) {
-        s = {ca, sa, 0};
-        t = {-sa, ca, 0};
-        return;
-    }
-    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
-    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
-    const TPunto3 e{dx / l, dy / l, dz / l};
-    // z x e, then e x s0.
-    TPunto3 s0{-e[1], e[0], 0};
-    const double ns = std::hypot(s0[0], s0[1]);
-    s0 = ns > 1e-9 ? TPunto3{s0[0] / ns, s0[1] / ns, 0} : TPunto3{1, 0, 0};
-    const TPunto3 t0{e[1] * s0[2] - e[2] * s0[1], e[2] * s0[0] - e[0] * s0[2], e[0] * s0[1] - e[1] * s0[0]};
-    for (std::size_t k = 0; k < 3; ++k) {
-        s[k] = ca * s0[k] + sa * t0[k];
-        t[k] = -sa * s0[k] + ca * t0[k];
-    }
+    s = {ca, sa, 0};
+    t = {-sa, ca, 0};
 }
 
 uint32_t ArgbVisVer(vantor::TColor c, uint8_t alfa = 0xFF)
@@ -372,8 +363,9 @@ public:
         return canale(x, 0) | canale(x, 8) | canale(x, 16);
     }
 
-    // A vertical box on a plan polygon (counter-clockwise in plan) up by
-    // `h`: in the solid view a closed solid, whose faces turned away are
+    // A vertical prism on a plan polygon (counter-clockwise in plan, each
+    // corner at its own level: a raft under raised nodes) up by `h`: in
+    // the solid view a closed solid, whose faces turned away are
     // not drawn (a building holds thousands of joints); in the wire view
     // the outlines of its faces.
     // `fondo`: with its bottom (a joint's is never seen over the column
@@ -394,6 +386,28 @@ public:
         facce.push_back(cima);
         if (fondo)
             facce.emplace_back(base.rbegin(), base.rend());
+        return Chiuso(std::move(facce), f, num, marca);
+    }
+
+    // A box standing on its plan, the 3D panel's (DisegnaCubo): the centre
+    // of its bottom `sotto`, `h` high, `larghezza` × `profondita` in plan
+    // turned by `angolo` degrees; drawn as Scatola draws.
+    std::optional<TPunto3> Cubo(const TPunto3& sotto, double h, double larghezza, double profondita, double angolo,
+                                TVisVerSelElem f, int32_t num, bool fondo = true, uint32_t marca = 0)
+    {
+        auto facce = corlin::FacceCubo(sotto, {sotto[0], sotto[1], sotto[2] + h}, larghezza, profondita, angolo);
+        if (facce.empty())
+            return std::nullopt;
+        if (!fondo)
+            facce.pop_back();   // the panel's box ends with its bottom
+        return Chiuso(std::move(facce), f, num, marca);
+    }
+
+    // The faces of a closed solid (outward counter-clockwise): a solid in
+    // the solid view, its faces' outlines in the wire view.
+    std::optional<TPunto3> Chiuso(std::vector<std::vector<TPunto3>> facce, TVisVerSelElem f, int32_t num,
+                                  uint32_t marca)
+    {
         if (d_.Solida)
             return Solido(facce, f, num, false, nullptr, marca);
         for (auto& fc : facce)
@@ -980,14 +994,12 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                                  ? nodo[2]
                                  : m.DatiGenModello.getQuotaPiano(static_cast<int>(s));
             const double ang = pl.Rotazione * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
-            std::vector<TPunto3> basePl;
-            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-                const double x = u * b / 2 + pl.EccX, y = w * l / 2 + pl.EccY;
-                basePl.push_back({fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h});
-            }
+            // Its centre off the line's node by the eccentricities along
+            // its own turned axes.
+            const TPunto3 centro{fl.X + pl.EccX * ca - pl.EccY * sa, fl.Y + pl.EccX * sa + pl.EccY * ca, z - h};
             ++c.Elementi();
             c.Inizia(F::SelElem_Plinti, numero, static_cast<int>(s), filo, 0, filo, filo);
-            c.Scatola(basePl, h, F::SelElem_Plinti, numero);
+            c.Cubo(centro, h, b, l, pl.Rotazione, F::SelElem_Plinti, numero);
             // The piles of a cap under it, coloured by the piles' value of
             // the plinth (one per cap: its most stressed pile).
             if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
@@ -1019,13 +1031,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             marca = t >= 0 ? c.Marca(t) : 0;
         }
         if (d.Solida && g.Bx > 0 && g.By > 0 && g.H > 0 && std::isfinite(g.Bx + g.By + g.H + g.Roll)) {
-            const double ang = g.Roll * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
-            std::vector<TPunto3> basePan;
-            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-                const double x = u * g.Bx / 2, y = w * g.By / 2;
-                basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
-            }
-            if (const auto cen = c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca))
+            if (const auto cen =
+                    c.Cubo({p[0], p[1], p[2] - g.H}, g.H, g.Bx, g.By, g.Roll, F::SelElem_NodiStru, num, false, marca))
                 c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
