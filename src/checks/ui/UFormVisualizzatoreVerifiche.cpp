@@ -169,23 +169,9 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
         p.setPen(pen);
         p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
     }
-    // Axes triad at the model's lower corner.
-    const corlin::TPunto3 o = s.Minimo;
-    const double l =
-        std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
-    const char* nomi[3] = {"X", "Y", "Z"};
-    QFont fnt = p.font();
-    fnt.setPointSizeF(7.5);
-    p.setFont(fnt);
-    for (int k = 0; k < 3; ++k) {
-        corlin::TPunto3 e = o;
-        e[static_cast<std::size_t>(k)] += l;
-        const auto a = pr(o);
-        const auto b = pr(e);
-        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
-        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
-        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
-    }
+    // The panel's axes at the model's lower corner, on this picture's
+    // projection.
+    DisegnaAssi(p, pr);
 }
 
 void TPannelloVisVer::paintEvent(QPaintEvent*)

@@ -1028,3 +1028,68 @@ TEST(FormVisualizzatore, RiverificaSalvataRidisegnaLaVista)
     vantor::InstallaDialoghi(std::move(prima));
     checkdata::ImpostaNomeFileTmp(e.Base);
 }
+
+namespace {
+
+// Pixels of a picture near one colour (each channel within 40).
+int PixelDelColoreVisVer(const QImage& img, QColor c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor q = img.pixelColor(x, y);
+            n += std::abs(q.red() - c.red()) <= 40 && std::abs(q.green() - c.green()) <= 40 &&
+                 std::abs(q.blue() - c.blue()) <= 40;
+        }
+    return n;
+}
+
+QImage ImmagineVisVer(const TPanel3D& p, int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    QPainter g(&img);
+    p.Disegna(g, w, h);
+    return img;
+}
+
+} // namespace
+
+// The viewer's panel draws the 3D panel's global axes (X red, Y green, Z
+// blue) on its own projection, pixel for pixel as the panel draws them on
+// the same scene, and leaves them out with SetShowAssi(false) as the panel
+// does; the model's lines stay where they were.
+TEST(FormVisualizzatore, AssiDelPannello3D)
+{
+    corlin::TScenaPlot sc;
+    sc.Segmenti.push_back({{300, 200, 150}, {600, 400, 300}, 0xFF000000u, 2.0f});
+    sc.Minimo = {0, 0, 0};
+    sc.Massimo = {600, 400, 300};
+    TPannelloVisVer v;
+    v.ScenaVisVer.Scena = sc;
+    v.ScenaVisVer.IdSegmenti = {1};
+    v.ImpostaScena(sc);
+    TPanel3D p;
+    p.ImpostaScena(sc);
+    const QImage conV = ImmagineVisVer(v, 400, 300), conP = ImmagineVisVer(p, 400, 300);
+    for (const QColor c : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        EXPECT_GT(PixelDelColoreVisVer(conV, c), 10) << c.name().toStdString();
+        EXPECT_EQ(PixelDelColoreVisVer(conV, c), PixelDelColoreVisVer(conP, c)) << c.name().toStdString();
+    }
+    // Pixel for pixel, within a step of smoothing.
+    int diversi = 0;
+    for (int y = 0; y < conV.height(); ++y)
+        for (int x = 0; x < conV.width(); ++x) {
+            const QColor a = conV.pixelColor(x, y), b = conP.pixelColor(x, y);
+            diversi += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                       std::abs(a.blue() - b.blue()) > 2;
+        }
+    EXPECT_EQ(diversi, 0);
+    v.SetShowAssi(false);
+    p.SetShowAssi(false);
+    const QImage senzaV = ImmagineVisVer(v, 400, 300), senzaP = ImmagineVisVer(p, 400, 300);
+    for (const QColor c : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        EXPECT_EQ(PixelDelColoreVisVer(senzaV, c), 0) << c.name().toStdString();
+        EXPECT_EQ(PixelDelColoreVisVer(senzaP, c), 0) << c.name().toStdString();
+    }
+    EXPECT_EQ(PixelDelColoreVisVer(senzaV, Qt::black), PixelDelColoreVisVer(conV, Qt::black));
+}

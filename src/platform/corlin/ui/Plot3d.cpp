@@ -149,19 +149,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     QFont f = p.font();
     f.setPointSizeF(7.5);
     p.setFont(f);
-    // Axes triad in the lower left corner.
-    const TPunto3 o = s.Minimo;
-    const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
-    const char* nomi[3] = {"X", "Y", "Z"};
-    for (int k = 0; showAssi_ && k < 3; ++k) {
-        TPunto3 e = o;
-        e[static_cast<std::size_t>(k)] += l;
-        const auto a = Camera.Proietta(o, s.Minimo, s.Massimo, w, h);
-        const auto b = Camera.Proietta(e, s.Minimo, s.Massimo, w, h);
-        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
-        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
-        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
-    }
+    DisegnaAssi(p, [&](const TPunto3& q) { return Camera.Proietta(q, s.Minimo, s.Massimo, w, h); });
     // Colour scale of the values; its two numbers hold their place against
     // the labels.
     std::vector<QRectF> occupate;
@@ -208,6 +196,28 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     }
     const_cast<TPanel3D*>(this)->ultimoMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void TPanel3D::DisegnaAssi(QPainter& p, const std::function<std::array<double, 2>(const TPunto3&)>& proietta) const
+{
+    if (!showAssi_)
+        return;
+    const auto& s = scena_;
+    QFont f = p.font();
+    f.setPointSizeF(7.5);
+    p.setFont(f);
+    const TPunto3 o = s.Minimo;
+    const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
+    const char* nomi[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+        TPunto3 e = o;
+        e[static_cast<std::size_t>(k)] += l;
+        const auto a = proietta(o);
+        const auto b = proietta(e);
+        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
+    }
 }
 
 void TPanel3D::paintEvent(QPaintEvent*)
