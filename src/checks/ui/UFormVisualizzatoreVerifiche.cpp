@@ -183,6 +183,7 @@ void TPannelloVisVer::paintEvent(QPaintEvent*)
         Disegna(p, width(), height());
     if (Sovrapposizione)
         Sovrapposizione(p, width(), height());
+    DisegnaHud(p);
 }
 
 void TPannelloVisVer::mousePressEvent(QMouseEvent* e)
@@ -890,18 +891,23 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
     }
     // The strengthening marked in the picture, by the colour of its outline.
     for (const auto& r : Panel3D1->ScenaVisVer.Rinforzi) { p.setPen(QPen(QColoreVisVer(r.Colore), 3)); p.drawRect(x0 + 2, y + 6, W - 4, H - 4); p.setPen(testo); p.drawText(x0 + W + 4, y + 18, QString::fromUtf8(r.Testo)); y += H; }
-    // The element under the mouse.
+    // The element under the mouse, named on the screen only: the panel's
+    // heads-up label, as the 3D editor's, which a saved picture never
+    // holds; the status text is the screen's too.
+    if (perImmagine_)
+        return;
+    Panel3D1->CancellaHud();
     const int32_t id = Panel3D1->IdSottoMouse;
     if (id > 0) {
         const auto righe = TestiElementoVisVer(id, v, dati_, &martellamento_);
         const std::vector<std::string> mostrate = risultato ? righe : std::vector<std::string>{righe.front()};
         StaticText1->setText(mostrate.size() >= 2 ? QString::fromUtf8(mostrate[1]) : QString());
         const QPoint m = Panel3D1->PosMouse + QPoint(12, 12);
-        QColor fondo(128, 128, 128, 200);
-        p.fillRect(m.x(), m.y(), 150, 16 * static_cast<int>(mostrate.size()), fondo);
-        p.setPen(Qt::white);
+        Panel3D1->DisegnaHudPoligono(QPolygonF(QRectF(m.x(), m.y(), 150, 16 * static_cast<int>(mostrate.size()))),
+                                     QColor(128, 128, 128, 200));
         for (std::size_t k = 0; k < mostrate.size(); ++k)
-            p.drawText(m.x() + 3, m.y() + 13 + 16 * static_cast<int>(k), QString::fromUtf8(mostrate[k]));
+            Panel3D1->DisegnaHudTesto2D(QPointF(m.x() + 3, m.y() + 13 + 16 * static_cast<int>(k)),
+                                        QString::fromUtf8(mostrate[k]), Qt::white, p.font());
     } else
         StaticText1->clear();
 }
@@ -1067,14 +1073,12 @@ bool TFormVisualizzaRisultatiVerifiche::SalvaImmagine(const std::string& file, i
 {
     if (w <= 0 || h <= 0)
         return false;
-    // The element under the mouse is not part of a saved view.
+    // The element under the mouse is the panel's heads-up label, never
+    // part of a saved view.
     return Panel3D1->SalvaVistaBMP(file, w, h, [this](QPainter& p, int w, int h) {
-        const int32_t sotto = Panel3D1->IdSottoMouse;
-        Panel3D1->IdSottoMouse = 0;
         perImmagine_ = true;
         DisegnaSovrapposizione(p, w, h);
         perImmagine_ = false;
-        Panel3D1->IdSottoMouse = sotto;
     });
 }
 

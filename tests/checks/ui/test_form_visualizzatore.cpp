@@ -1093,3 +1093,52 @@ TEST(FormVisualizzatore, AssiDelPannello3D)
     }
     EXPECT_EQ(PixelDelColoreVisVer(senzaV, Qt::black), PixelDelColoreVisVer(conV, Qt::black));
 }
+
+// The label of the element under the mouse: a grey box at the mouse,
+// 12 pixels right and down, with the element's lines in white, as the 3D
+// editor's; the panel's heads-up items, so that it is on the screen only
+// and a picture saved while the mouse rests on an element holds the model
+// and its legend alone.
+TEST(FormVisualizzatore, EtichettaSottoIlMouseDelPannello3D)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.CB_Sezioni->setChecked(false);
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_visver_etichetta";
+    fs::create_directories(dir);
+    ASSERT_TRUE(f.SalvaImmagine((dir / "senza_mouse.bmp").string(), 800, 600));
+    int32_t id = 0;
+    const QPoint p = PuntoCampataVisVer(f, id);
+    ASSERT_GT(id, 0);
+    QTest::mouseMove(f.Panel3D1, QPoint(1, 1));
+    QTest::mouseMove(f.Panel3D1, p);
+    ASSERT_EQ(f.Panel3D1->IdSottoMouse, id);
+    const QImage schermo = f.Panel3D1->grab().toImage();
+    schermo.save(QString::fromStdString((dir / "schermo.png").string()));
+    const auto& box = f.Panel3D1->HudPoligoni();
+    const auto& testi = f.Panel3D1->HudTesti();
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_GE(testi.size(), 1u);
+    EXPECT_EQ(box[0].Punti.boundingRect(),
+              QRectF(p.x() + 12, p.y() + 12, 150, 16 * static_cast<double>(testi.size())));
+    EXPECT_EQ(box[0].Riempimento, QColor(128, 128, 128, 200));
+    for (std::size_t k = 0; k < testi.size(); ++k) {
+        EXPECT_EQ(testi[k].Colore, QColor(Qt::white));
+        EXPECT_EQ(testi[k].Punto, QPointF(p.x() + 15, p.y() + 25 + 16 * static_cast<double>(k)));
+    }
+    EXPECT_EQ(testi[0].Testo.toStdString(), TestiElementoVisVer(id, f.VerificaScelta(), f.DatiVer()).front());
+    // The label's grey box is on the screen, under the mouse.
+    EXPECT_EQ(schermo.pixelColor(p.x() + 140, p.y() + 14).red(), schermo.pixelColor(p.x() + 140, p.y() + 14).blue());
+    EXPECT_LT(schermo.pixelColor(p.x() + 140, p.y() + 14).red(), 200);
+    const QString stato = f.StaticText1->text();
+    ASSERT_TRUE(f.SalvaImmagine((dir / "con_mouse.bmp").string(), 800, 600));
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "con_mouse.bmp").string())),
+              QImage(QString::fromStdString((dir / "senza_mouse.bmp").string())));
+    // Saving leaves the status text of the element under the mouse.
+    EXPECT_EQ(f.StaticText1->text(), stato);
+    EXPECT_FALSE(stato.isEmpty());
+}

@@ -224,6 +224,11 @@ void TPanel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Disegna(p, width(), height());
+    DisegnaHud(p);
+}
+
+void TPanel3D::DisegnaHud(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& h : hudPoligoni_) {
         p.setPen(h.Bordo);
