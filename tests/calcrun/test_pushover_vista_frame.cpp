@@ -368,7 +368,7 @@ TEST(PushoverVistaFrame, ClicSullaSfera)
     const TScenaFrameNL s = ScenaFrameNonLineare(m, d);
     corlin::TCameraPlot cam;
     const int w = 800, h = 600;
-    const checks::TProiettoreVisVer pr(cam, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(cam, s.Scena.Minimo, s.Scena.Massimo, w, h);
     const auto* j = Cerniera(s, 2, 1);
     ASSERT_NE(j, nullptr);
     const auto p = pr(j->Centro);

@@ -223,7 +223,7 @@ int32_t CernieraSottoPuntoFrameNL(const std::vector<TCernieraFrameNL>& cerniere,
 {
     if (cerniere.empty())
         return 0;
-    const checks::TProiettoreVisVer pr(cam, min, max, w, h);
+    const corlin::TProiettorePlot pr(cam, min, max, w, h);
     int32_t migliore = 0;
     double profMigliore = -std::numeric_limits<double>::max();
     for (const auto& c : cerniere) {

@@ -73,7 +73,7 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
 {
     p.fillRect(0, 0, w, h, Qt::white);
     const auto& s = Scena();
-    const TProiettoreVisVer pr(Camera, s.Minimo, s.Massimo, w, h);
+    const corlin::TProiettorePlot pr(Camera, s.Minimo, s.Massimo, w, h);
     const auto& chiuse = ScenaVisVer.Chiuse;
     const bool conChiuse = chiuse.size() == s.Poligoni.size();
     if (!s.Poligoni.empty()) {

@@ -151,7 +151,7 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     f.FrameVis3D1->resize(600, 400);
     // The sphere at end J of the middle ground column, under the mouse.
     const auto& sc = f.FrameVis3D1->Scena();
-    const checks::TProiettoreVisVer pr(f.FrameVis3D1->Camera, sc.Minimo, sc.Massimo, f.FrameVis3D1->width(),
+    const corlin::TProiettorePlot pr(f.FrameVis3D1->Camera, sc.Minimo, sc.Massimo, f.FrameVis3D1->width(),
                                        f.FrameVis3D1->height());
     const corlin::TPunto3 cJ{548, 0, 239.6};
     const auto p = pr(cJ);

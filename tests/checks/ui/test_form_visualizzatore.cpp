@@ -664,7 +664,7 @@ TEST(FormVisualizzatore, AsteInSezioneColorateESelezionabili)
     const auto& s = f.Panel3D1->ScenaVisVer;
     const auto& dt = f.DatiVer()[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
     const int w = f.Panel3D1->width(), h = f.Panel3D1->height();
-    const TProiettoreVisVer pr(f.Panel3D1->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(f.Panel3D1->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
     std::set<int32_t> travi;
     double lmax = -1, zCima = -1e30;
     QPoint punto;

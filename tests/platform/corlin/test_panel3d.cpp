@@ -314,3 +314,38 @@ TEST(Panel3D, PareteConForoEPlatea)
     DisegnaPlatea(nulla, 1, 50, {{0, 0, 0}, {1, 0, 0}}, {}, 0, false, 0);
     EXPECT_TRUE(nulla.Oggetti.empty());
 }
+
+// The projection set up once for a picture gives the camera's own points
+// to the last bit (the panel's pictures and the windows' picking agree),
+// for the named views, a zoomed and panned one, a perspective one; its
+// depth order agrees with the camera's.
+TEST(Panel3D, ProiettoreComeLaCamera)
+{
+    const TPunto3 mn{-120, 30, 0}, mx{1480, 990, 1250};
+    const std::vector<TPunto3> punti{{0, 0, 0}, {-120, 30, 0}, {1480, 990, 1250}, {733.3, 12.5, 640}, {-5000, 4000, -200}};
+    std::vector<TCameraPlot> camere;
+    for (const auto& nome : TCameraPlot::NomiViste()) {
+        TCameraPlot c;
+        c.ImpostaVista(nome);
+        camere.push_back(c);
+    }
+    TCameraPlot z;
+    z.Zoom = 2.75;
+    z.PanX = -37.5;
+    z.PanY = 12;
+    z.Azimut = 17;
+    z.Elevazione = -8;
+    camere.push_back(z);
+    z.Ortografica = false;
+    camere.push_back(z);
+    for (const auto& c : camere) {
+        const TProiettorePlot pr(c, mn, mx, 900, 640);
+        for (const auto& p : punti) {
+            const auto a = c.Proietta(p, mn, mx, 900, 640);
+            const auto b = pr(p);
+            EXPECT_EQ(a[0], b[0]);
+            EXPECT_EQ(a[1], b[1]);
+            EXPECT_NEAR(pr.Profondita(p), c.Profondita(p), 1e-9);
+        }
+    }
+}

@@ -105,6 +105,8 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     p.fillRect(0, 0, w, h, Qt::white);
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = scena_;
+    // Every point through the camera set up once for the picture.
+    const TProiettorePlot pr(Camera, s.Minimo, s.Massimo, w, h);
     if (!s.Poligoni.empty()) {
         // Faces from the farthest, so that nearer ones cover them; the faces
         // of one element share its centre and keep their order, its outline
@@ -120,7 +122,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
             const auto& f = s.Poligoni[i];
             poly.clear();
             for (const auto& q : f.p) {
-                const auto a = Camera.Proietta(q, s.Minimo, s.Massimo, w, h);
+                const auto a = pr(q);
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
@@ -138,8 +140,8 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
         p.setRenderHint(QPainter::Antialiasing, true);
     }
     for (const auto& g : s.Segmenti) {
-        const auto a = Camera.Proietta(g.a, s.Minimo, s.Massimo, w, h);
-        const auto b = Camera.Proietta(g.b, s.Minimo, s.Massimo, w, h);
+        const auto a = pr(g.a);
+        const auto b = pr(g.b);
         QPen pen(QColor::fromRgba(g.colore));
         pen.setWidthF(g.spessore);
         p.setPen(pen);
@@ -149,7 +151,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     QFont f = p.font();
     f.setPointSizeF(7.5);
     p.setFont(f);
-    DisegnaAssi(p, [&](const TPunto3& q) { return Camera.Proietta(q, s.Minimo, s.Massimo, w, h); });
+    DisegnaAssi(p, pr);
     // Colour scale of the values; its two numbers hold their place against
     // the labels.
     std::vector<QRectF> occupate;
@@ -183,7 +185,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
         testi.reserve(s.Testi.size());
         caselle.reserve(occupate.size() + s.Testi.size());
         for (const auto& t : s.Testi) {
-            const auto a = Camera.Proietta(t.p, s.Minimo, s.Massimo, w, h);
+            const auto a = pr(t.p);
             testi.push_back(QString::fromStdString(t.testo));
             caselle.emplace_back(a[0] + 3, a[1] - 3 - fm.ascent(), fm.horizontalAdvance(testi.back()), fm.height());
         }
