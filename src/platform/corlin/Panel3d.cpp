@@ -268,7 +268,8 @@ TScenaPlot ScenaPlot(const TScenaPanel3D& s)
 std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& c, int w, int h)
 {
     std::vector<int32_t> buf(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)), 0);
-    auto proietta = [&](const TPunto3& p) { return c.Proietta(p, s.Minimo, s.Massimo, w, h); };
+    // The camera's points for every corner, set up once for the buffer.
+    const TProiettorePlot proietta(c, s.Minimo, s.Massimo, w, h);
     auto metti = [&](int x, int y, int32_t codice) {
         if (x >= 0 && y >= 0 && x < w && y < h)
             buf[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = codice;
