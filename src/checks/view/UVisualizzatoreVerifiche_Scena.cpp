@@ -363,35 +363,30 @@ public:
         return canale(x, 0) | canale(x, 8) | canale(x, 16);
     }
 
-    // A vertical prism on a plan polygon (counter-clockwise in plan, each
-    // corner at its own level: a raft under raised nodes) up by `h`: in
-    // the solid view a closed solid, whose faces turned away are
-    // not drawn (a building holds thousands of joints); in the wire view
-    // the outlines of its faces.
-    // `fondo`: with its bottom (a joint's is never seen over the column
-    // below it).
-    // Returns the centre its faces sort by in the solid view (nothing in
-    // the wire view).
-    std::optional<TPunto3> Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num,
-                                   bool fondo = true, uint32_t marca = 0)
+    // A raft or a vault in the solid view, the 3D panel's (DisegnaPlatea):
+    // the outline its underside, each corner at its own level, `h` thick
+    // up; drawn as Cubo draws, its sides before its top and its underside,
+    // so that of an outline that turns back the top is drawn last.
+    std::optional<TPunto3> Lastra(const std::vector<TPunto3>& contorno, double h, TVisVerSelElem f, int32_t num)
     {
-        std::vector<TPunto3> cima;
-        for (const auto& p : base)
-            cima.push_back({p[0], p[1], p[2] + h});
-        std::vector<std::vector<TPunto3>> facce;
-        for (std::size_t i = 0; i < base.size(); ++i) {
-            const std::size_t j = (i + 1) % base.size();
-            facce.push_back({base[i], base[j], cima[j], cima[i]});
-        }
-        facce.push_back(cima);
-        if (fondo)
-            facce.emplace_back(base.rbegin(), base.rend());
-        return Chiuso(std::move(facce), f, num, marca);
+        auto facce = corlin::FaccePlatea(h, contorno);
+        if (facce.size() < 5)
+            return std::nullopt;
+        // The panel's order is underside, top, sides.
+        std::rotate(facce.begin(), facce.begin() + 2, facce.end());
+        std::swap(facce[facce.size() - 2], facce[facce.size() - 1]);
+        return Chiuso(std::move(facce), f, num, 0);
     }
 
     // A box standing on its plan, the 3D panel's (DisegnaCubo): the centre
     // of its bottom `sotto`, `h` high, `larghezza` × `profondita` in plan
-    // turned by `angolo` degrees; drawn as Scatola draws.
+    // turned by `angolo` degrees. In the solid view a closed solid, whose
+    // faces turned away are not drawn (a building holds thousands of
+    // joints); in the wire view the outlines of its faces.
+    // `fondo`: with its bottom (a joint's is never seen over the column
+    // below it).
+    // Returns the centre its faces sort by in the solid view (nothing in
+    // the wire view).
     std::optional<TPunto3> Cubo(const TPunto3& sotto, double h, double larghezza, double profondita, double angolo,
                                 TVisVerSelElem f, int32_t num, bool fondo = true, uint32_t marca = 0)
     {
@@ -645,7 +640,7 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
                     std::reverse(p.begin(), p.end());
                 for (auto& q : p)
                     q[2] -= sp;
-                c.Scatola(p, sp, f, num);
+                c.Lastra(p, sp, f, num);
                 continue;
             }
             c.Poligono(std::move(p), f, num, strisce ? 0x70 : 0xB0);

@@ -235,7 +235,50 @@ void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vect
     if (contorno.size() < 3)
         return;
     const double t = spessore > 0 && std::isfinite(spessore) ? spessore : 0;
+    const bool forata = std::any_of(buchi.begin(), buchi.end(), [](const TBuco& b) { return b.P.size() >= 3; });
+    if (t > 0 && !forata) {
+        for (auto& f : FaccePlatea(t, contorno)) {
+            DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, 0);
+            sc.Oggetti.back().Tipo = tipo;
+            sc.Oggetti.back().Materiale = materiale;
+        }
+        return;
+    }
     Lastra(sc, codice, contorno, buchi, {0, 0, 1}, 0, t, colore, ev, piano, 0, tipo, materiale);
+}
+
+std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector<TPunto3>& contorno)
+{
+    if (contorno.size() < 3 || !(spessore > 0) || !std::isfinite(spessore))
+        return {};
+    const TPunto3 su{0, 0, 1};
+    double area = 0;
+    for (std::size_t i = 0; i < contorno.size(); ++i) {
+        const auto& p = contorno[i];
+        const auto& q = contorno[(i + 1) % contorno.size()];
+        area += p[0] * q[1] - q[0] * p[1];
+    }
+    // Counter-clockwise in plan the top and the sides face out as they
+    // run and the underside the other way; clockwise the reverse.
+    const bool antiorario = area > 0;
+    auto verso = [](std::vector<TPunto3> f, bool inverti) {
+        if (inverti)
+            std::reverse(f.begin(), f.end());
+        return f;
+    };
+    std::vector<std::vector<TPunto3>> facce;
+    std::vector<TPunto3> sotto, sopra;
+    for (const auto& p : contorno) {
+        sotto.push_back(Sposta(p, su, 0));
+        sopra.push_back(Sposta(p, su, spessore));
+    }
+    facce.push_back(verso(sotto, antiorario));
+    facce.push_back(verso(sopra, !antiorario));
+    for (std::size_t i = 0; i < contorno.size(); ++i) {
+        const std::size_t j = (i + 1) % contorno.size();
+        facce.push_back(verso({sotto[i], sotto[j], sopra[j], sopra[i]}, !antiorario));
+    }
+    return facce;
 }
 
 TScenaPlot ScenaPlot(const TScenaPanel3D& s)

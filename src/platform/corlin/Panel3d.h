@@ -117,6 +117,14 @@ void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vect
                    const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano,
                    TElemTipo tipo = TElemTipo::Platea, TMaterial materiale = TMaterial::Nessuno);
 
+// The faces of a raft or a slab of no openings as a closed solid, in the
+// order DisegnaPlatea draws them: the underside (the outline, each corner
+// at its own level), the top `spessore` above it, then one side per edge
+// of the outline; every face counter-clockwise seen from outside whichever
+// way the outline runs in plan, so that a face turned from the viewer can
+// be left out. None for fewer than three corners or no thickness.
+std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector<TPunto3>& contorno);
+
 // The faces of an outline (corners in the section's plane, in order round
 // it) swept from a to b on the section axes s (first coordinate) and t
 // (second): one side face per edge, then the end at b and the end at a,

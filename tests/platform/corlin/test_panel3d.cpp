@@ -349,3 +349,68 @@ TEST(Panel3D, ProiettoreComeLaCamera)
         }
     }
 }
+
+// A raft's closed solid: an L-shaped outline, one corner raised by 30 cm,
+// 50 thick, run both ways round: the underside at the corners' own levels,
+// the top 50 above each, one side per edge, in the order DisegnaPlatea
+// draws them; every face's Newell normal outward (down, up, and away from
+// the outline in plan at the middle of its edge).
+TEST(Panel3D, FacceDellaPlateaChiusa)
+{
+    const std::vector<TPunto3> ccw{{0, 0, 0}, {600, 0, 0}, {600, 300, 30}, {300, 300, 0}, {300, 600, 0}, {0, 600, 0}};
+    const std::vector<TPunto3> cw(ccw.rbegin(), ccw.rend());
+    auto chiave = [](const TPunto3& p, double dz = 0) {
+        return std::array<long, 3>{std::lround(p[0]), std::lround(p[1]), std::lround(p[2] + dz)};
+    };
+    for (const auto* c : {&ccw, &cw}) {
+        const auto f = FaccePlatea(50, *c);
+        ASSERT_EQ(f.size(), 2 + c->size());
+        auto normale = [](const std::vector<TPunto3>& q) {
+            TPunto3 n{0, 0, 0};
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                const auto& a = q[i];
+                const auto& b = q[(i + 1) % q.size()];
+                n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+                n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+                n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            }
+            return n;
+        };
+        EXPECT_LT(normale(f[0])[2], 0);
+        EXPECT_GT(normale(f[1])[2], 0);
+        std::set<std::array<long, 3>> sotto, sopra, attesiSotto, attesiSopra;
+        for (const auto& p : *c) {
+            attesiSotto.insert(chiave(p));
+            attesiSopra.insert(chiave(p, 50));
+        }
+        for (const auto& p : f[0])
+            sotto.insert(chiave(p));
+        for (const auto& p : f[1])
+            sopra.insert(chiave(p));
+        EXPECT_EQ(sotto, attesiSotto);
+        EXPECT_EQ(sopra, attesiSopra);
+        // Sides: outward in plan, the ccw outline's right-hand normal of its edge.
+        for (std::size_t i = 0; i < ccw.size(); ++i) {
+            const std::size_t k = c == &ccw ? i : ccw.size() - 1 - ((i + 1) % ccw.size());
+            const auto& a = ccw[k];
+            const auto& b = ccw[(k + 1) % ccw.size()];
+            const auto n = normale(f[2 + i]);
+            EXPECT_GT(n[0] * (b[1] - a[1]) - n[1] * (b[0] - a[0]), 0) << i;
+        }
+        // The faces DisegnaPlatea draws are these, in this order.
+        TScenaPanel3D s;
+        DisegnaPlatea(s, 3, 50, *c, {}, 0xFF808080, false, 0);
+        ASSERT_EQ(s.Oggetti.size(), f.size());
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            std::set<std::array<long, 3>> a, b;
+            for (const auto& p : f[i])
+                a.insert(chiave(p));
+            for (const auto& p : s.Oggetti[i].P)
+                b.insert(chiave(p));
+            EXPECT_EQ(a, b) << i;
+            EXPECT_EQ(s.Oggetti[i].Tipo, TElemTipo::Platea);
+        }
+    }
+    EXPECT_TRUE(FaccePlatea(0, ccw).empty());
+    EXPECT_TRUE(FaccePlatea(50, {{0, 0, 0}, {1, 0, 0}}).empty());
+}
