@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "../../src/calcrun/ui/tools/PortalePushover.h"
 #include "calcrun/pushover/UPushoverVistaFrame.h"
@@ -292,6 +294,46 @@ TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
     EXPECT_DOUBLE_EQ(Cerniera(s2, 10, 0)->Raggio, 12);
 }
 
+// The picked member's cylinder face by face, in order: facet k from angle
+// 36° k to 36° (k + 1) round the deformed axis a-b, its corners at a, a,
+// b, b; the first corner on the horizontal normal y = (0, 1, 0) of the
+// axis, the next turning towards z = e × y (e along a-b), radius 12. Open
+// at both ends: ten faces, no end caps (the end hinge's sphere shares the
+// code, in its own colour).
+TEST(PushoverVistaFrame, CilindroFacciaPerFaccia)
+{
+    TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    TOpzioniFrameNL o;
+    o.AstaSelezionata = 2;
+    const TScenaFrameNL s = ScenaFrameNonLineare(m, d, o);
+    const corlin::TPunto3 a{500, 0, 0}, b{560, 0, 299.5};
+    const double l = std::hypot(b[0] - a[0], b[2] - a[2]);
+    const double ex = (b[0] - a[0]) / l, ez = (b[2] - a[2]) / l;
+    auto anello = [&](const corlin::TPunto3& c, int k) {
+        const double f = 2 * std::numbers::pi * k / 10;
+        return corlin::TPunto3{c[0] - 12 * std::sin(f) * ez, c[1] + 12 * std::cos(f), c[2] + 12 * std::sin(f) * ex};
+    };
+    std::vector<std::size_t> facce;
+    for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i)
+        if (s.IdPoligoni[i] == 500002 && s.Scena.Poligoni[i].colore == ColoreCilindroFrameNL &&
+            s.Scena.Poligoni[i].p.size() == 4u)
+            facce.push_back(i);
+    ASSERT_EQ(facce.size(), 10u);
+    for (int k = 0; k < 10; ++k) {
+        const auto& f = s.Scena.Poligoni[facce[std::size_t(k)]];
+        const std::array<corlin::TPunto3, 4> attesi{anello(a, k), anello(a, k + 1), anello(b, k + 1), anello(b, k)};
+        ASSERT_EQ(f.p.size(), 4u);
+        for (std::size_t v = 0; v < 4; ++v)
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(f.p[v][c], attesi[v][c], 1e-9) << k << " " << v;
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(f.Centro[c], (a[c] + b[c]) / 2, 1e-9);
+        EXPECT_TRUE(f.Riempito);
+    }
+}
+
 // A control point made of several nodes: each of them marked in yellow
 // where it moved. Figures: tests/calcrun/riferimenti/pushover_vista_frame.py.
 TEST(PushoverVistaFrame, NodiMonitorati)
@@ -326,7 +368,7 @@ TEST(PushoverVistaFrame, ClicSullaSfera)
     const TScenaFrameNL s = ScenaFrameNonLineare(m, d);
     corlin::TCameraPlot cam;
     const int w = 800, h = 600;
-    const checks::TProiettoreVisVer pr(cam, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(cam, s.Scena.Minimo, s.Scena.Massimo, w, h);
     const auto* j = Cerniera(s, 2, 1);
     ASSERT_NE(j, nullptr);
     const auto p = pr(j->Centro);

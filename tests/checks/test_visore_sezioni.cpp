@@ -85,7 +85,7 @@ TEST(VisoreSezioni, ProiezioneComeLaCamera)
         corlin::TCameraPlot cam;
         cam.Azimut = k.az, cam.Elevazione = k.el, cam.Zoom = k.zoom, cam.PanX = k.px, cam.PanY = k.py;
         cam.Ortografica = k.orto;
-        const TProiettoreVisVer pr(cam, mn, mx, 1400, 1000);
+        const corlin::TProiettorePlot pr(cam, mn, mx, 1400, 1000);
         for (const TPunto3& p : {TPunto3{0, 0, 0}, TPunto3{1500, 900, 3100}, TPunto3{-300, 450, 20}, TPunto3{777, -5, 1234}}) {
             const auto a = cam.Proietta(p, mn, mx, 1400, 1000);
             const auto b = pr(p);
@@ -118,7 +118,7 @@ TEST(VisoreSezioni, PrismaEFacceVisibili)
     auto visibili = [&](double az, double el, bool orto) {
         corlin::TCameraPlot cam;
         cam.Azimut = az, cam.Elevazione = el, cam.Ortografica = orto;
-        const TProiettoreVisVer pr(cam, mn, mx, 800, 600);
+        const corlin::TProiettorePlot pr(cam, mn, mx, 800, 600);
         std::vector<int> v;
         for (std::size_t i = 0; i < cubo.size(); ++i)
             if (pr.FacciaVisibile(cubo[i]))
@@ -357,7 +357,7 @@ TEST(VisoreSezioni, AsteComeSezioni)
         if (scatola(s, k, e) == 6 && e[5] > zAlta + 1e-6)
             zAlta = e[5], alta = k;
     ASSERT_EQ(scatola(s, alta, e), 6);
-    const TProiettoreVisVer pr(cam, s.Scena.Minimo, s.Scena.Massimo, 1000, 800);
+    const corlin::TProiettorePlot pr(cam, s.Scena.Minimo, s.Scena.Massimo, 1000, 800);
     const auto centro = pr({(e[0] + e[1]) / 2, (e[2] + e[3]) / 2, e[5]});
     EXPECT_EQ(ElementoSottoPuntoVisVer(s, cam, 1000, 800, centro[0], centro[1]), alta);
     fs::remove_all(dir);
@@ -419,7 +419,7 @@ TEST(VisoreSezioni, PareteConAperture)
     // Picked in the window's opening: nothing; on the wall beside: the wall.
     corlin::TCameraPlot cam;
     cam.Azimut = -90, cam.Elevazione = 0;
-    const TProiettoreVisVer pr(cam, s.Scena.Minimo, s.Scena.Massimo, 1000, 800);
+    const corlin::TProiettorePlot pr(cam, s.Scena.Minimo, s.Scena.Massimo, 1000, 800);
     const auto vano = pr({160, 0, 150}), pieno = pr({50, 0, 150});
     EXPECT_EQ(ElementoSottoPuntoVisVer(s, cam, 1000, 800, vano[0], vano[1]), 0);
     EXPECT_EQ(ElementoSottoPuntoVisVer(s, cam, 1000, 800, pieno[0], pieno[1]), id);

@@ -8,6 +8,7 @@
 #include "calcrun/pushover/UPushoverVista3D.h"
 #include "checks/view/UFrameVis3D.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "platform/corlin/Panel3d.h"
 
 namespace calcrun {
 
@@ -70,28 +71,17 @@ public:
             Linea(a, b, colore, 1.5f, id);
         }
     }
-    // The side of a cylinder of the frame's facets around the segment a-b.
+    // The side of a cylinder of the frame's facets around the segment a-b:
+    // the 3D panel's cylinder without its ends, so that the member inside
+    // reads through the open tube from any side.
     void Cilindro(const TPunto3& a, const TPunto3& b, double raggio, uint32_t colore, int32_t id)
     {
-        const TPunto3 d{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-        const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-        if (!(l > 0))
+        auto facce = corlin::FacceCilindro(a, b, raggio, FacetteCerniereFrameNL);
+        if (facce.size() < std::size_t(FacetteCerniereFrameNL))
             return;
-        const TPunto3 e{d[0] / l, d[1] / l, d[2] / l};
-        // A unit vector across the axis: the horizontal one for any member
-        // but a vertical one, which takes x.
-        TPunto3 s{-e[1], e[0], 0};
-        const double ns = std::hypot(s[0], s[1]);
-        s = ns > 1e-9 ? TPunto3{s[0] / ns, s[1] / ns, 0} : TPunto3{1, 0, 0};
-        const TPunto3 t{e[1] * s[2] - e[2] * s[1], e[2] * s[0] - e[0] * s[2], e[0] * s[1] - e[1] * s[0]};
-        auto anello = [&](const TPunto3& c, int k) {
-            const double f = 2 * std::numbers::pi * k / FacetteCerniereFrameNL;
-            const double cs = raggio * std::cos(f), sn = raggio * std::sin(f);
-            return TPunto3{c[0] + cs * s[0] + sn * t[0], c[1] + cs * s[1] + sn * t[1], c[2] + cs * s[2] + sn * t[2]};
-        };
         const TPunto3 centro{(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
         for (int k = 0; k < FacetteCerniereFrameNL; ++k)
-            Faccia({anello(a, k), anello(a, k + 1), anello(b, k + 1), anello(b, k)}, colore, centro, id);
+            Faccia(std::move(facce[std::size_t(k)]), colore, centro, id);
     }
 
 private:
@@ -233,7 +223,7 @@ int32_t CernieraSottoPuntoFrameNL(const std::vector<TCernieraFrameNL>& cerniere,
 {
     if (cerniere.empty())
         return 0;
-    const checks::TProiettoreVisVer pr(cam, min, max, w, h);
+    const corlin::TProiettorePlot pr(cam, min, max, w, h);
     int32_t migliore = 0;
     double profMigliore = -std::numeric_limits<double>::max();
     for (const auto& c : cerniere) {

@@ -74,7 +74,7 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
 {
     p.fillRect(0, 0, w, h, Qt::white);
     const auto& s = Scena();
-    const TProiettoreVisVer pr(Camera, s.Minimo, s.Massimo, w, h);
+    const corlin::TProiettorePlot pr(Camera, s.Minimo, s.Massimo, w, h);
     const auto& chiuse = ScenaVisVer.Chiuse;
     const bool conChiuse = chiuse.size() == s.Poligoni.size();
     if (!s.Poligoni.empty()) {
@@ -170,23 +170,9 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
         p.setPen(pen);
         p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
     }
-    // Axes triad at the model's lower corner.
-    const corlin::TPunto3 o = s.Minimo;
-    const double l =
-        std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
-    const char* nomi[3] = {"X", "Y", "Z"};
-    QFont fnt = p.font();
-    fnt.setPointSizeF(7.5);
-    p.setFont(fnt);
-    for (int k = 0; k < 3; ++k) {
-        corlin::TPunto3 e = o;
-        e[static_cast<std::size_t>(k)] += l;
-        const auto a = pr(o);
-        const auto b = pr(e);
-        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
-        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
-        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
-    }
+    // The panel's axes at the model's lower corner, on this picture's
+    // projection.
+    DisegnaAssi(p, pr);
 }
 
 void TPannelloVisVer::paintEvent(QPaintEvent*)
@@ -205,6 +191,7 @@ void TPannelloVisVer::paintEvent(QPaintEvent*)
         Disegna(p, width(), height());
     if (Sovrapposizione)
         Sovrapposizione(p, width(), height());
+    DisegnaHud(p);
 }
 
 void TPannelloVisVer::mousePressEvent(QMouseEvent* e)
@@ -912,18 +899,23 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
     }
     // The strengthening marked in the picture, by the colour of its outline.
     for (const auto& r : Panel3D1->ScenaVisVer.Rinforzi) { p.setPen(QPen(QColoreVisVer(r.Colore), 3)); p.drawRect(x0 + 2, y + 6, W - 4, H - 4); p.setPen(testo); p.drawText(x0 + W + 4, y + 18, QString::fromUtf8(r.Testo)); y += H; }
-    // The element under the mouse.
+    // The element under the mouse, named on the screen only: the panel's
+    // heads-up label, as the 3D editor's, which a saved picture never
+    // holds; the status text is the screen's too.
+    if (perImmagine_)
+        return;
+    Panel3D1->CancellaHud();
     const int32_t id = Panel3D1->IdSottoMouse;
     if (id > 0) {
         const auto righe = TestiElementoVisVer(id, v, dati_, &martellamento_);
         const std::vector<std::string> mostrate = risultato ? righe : std::vector<std::string>{righe.front()};
         StaticText1->setText(mostrate.size() >= 2 ? QString::fromUtf8(mostrate[1]) : QString());
         const QPoint m = Panel3D1->PosMouse + QPoint(12, 12);
-        QColor fondo(128, 128, 128, 200);
-        p.fillRect(m.x(), m.y(), 150, 16 * static_cast<int>(mostrate.size()), fondo);
-        p.setPen(Qt::white);
+        Panel3D1->DisegnaHudPoligono(QPolygonF(QRectF(m.x(), m.y(), 150, 16 * static_cast<int>(mostrate.size()))),
+                                     QColor(128, 128, 128, 200));
         for (std::size_t k = 0; k < mostrate.size(); ++k)
-            p.drawText(m.x() + 3, m.y() + 13 + 16 * static_cast<int>(k), QString::fromUtf8(mostrate[k]));
+            Panel3D1->DisegnaHudTesto2D(QPointF(m.x() + 3, m.y() + 13 + 16 * static_cast<int>(k)),
+                                        QString::fromUtf8(mostrate[k]), Qt::white, p.font());
     } else
         StaticText1->clear();
 }
@@ -1089,14 +1081,12 @@ bool TFormVisualizzaRisultatiVerifiche::SalvaImmagine(const std::string& file, i
 {
     if (w <= 0 || h <= 0)
         return false;
-    // The element under the mouse is not part of a saved view.
+    // The element under the mouse is the panel's heads-up label, never
+    // part of a saved view.
     return Panel3D1->SalvaVistaBMP(file, w, h, [this](QPainter& p, int w, int h) {
-        const int32_t sotto = Panel3D1->IdSottoMouse;
-        Panel3D1->IdSottoMouse = 0;
         perImmagine_ = true;
         DisegnaSovrapposizione(p, w, h);
         perImmagine_ = false;
-        Panel3D1->IdSottoMouse = sotto;
     });
 }
 

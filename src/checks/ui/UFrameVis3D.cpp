@@ -63,20 +63,15 @@ void TFrameVis3D::Disattiva3D()
 
 void TFrameVis3D::Panel3D1PaintHUD(QPainter& p) const
 {
-    const auto voci = LegendaStadiVis3D(Stato);
-    if (voci.empty())
-        return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // The stage legend as the panel's heads-up items, over the view on the
+    // screen, laid anew before each repaint.
+    Panel3D1->CancellaHud();
     QFont f = p.font();
     f.setPixelSize(10);
-    p.setFont(f);
-    for (const auto& v : voci) {
-        p.fillRect(QRect(v.X, v.Y, v.Larghezza, v.Altezza), QColor::fromRgba(v.Colore));
-        p.setPen(Qt::black);
-        p.drawText(QPoint(v.XTesto, v.YTesto), QString::fromStdString(v.Testo));
+    for (const auto& v : LegendaStadiVis3D(Stato)) {
+        Panel3D1->DisegnaHudPoligono(QPolygonF(QRectF(v.X, v.Y, v.Larghezza, v.Altezza)), QColor::fromRgba(v.Colore));
+        Panel3D1->DisegnaHudTesto2D(QPointF(v.XTesto, v.YTesto), QString::fromStdString(v.Testo), Qt::black, f);
     }
-    p.restore();
 }
 
 int32_t TFrameVis3D::ElementoIn(double x, double y) const { return Panel3D1->ElementoIn(x, y); }

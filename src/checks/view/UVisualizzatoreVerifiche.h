@@ -409,26 +409,6 @@ struct TScenaVisVer {
     bool SenzaValore = false;
 };
 
-// The camera's projection set up once for a picture: the same points as
-// corlin::TCameraPlot::Proietta and Profondita, without their sines and
-// cosines for every vertex.
-class TProiettoreVisVer {
-public:
-    TProiettoreVisVer(const corlin::TCameraPlot& cam, const corlin::TPunto3& min, const corlin::TPunto3& max, int w,
-                      int h);
-    std::array<double, 2> operator()(const corlin::TPunto3& p) const;
-    double Profondita(const corlin::TPunto3& p) const;
-    // Whether the face of a closed solid, counter-clockwise from outside,
-    // is turned towards the viewer (the eye at the perspective's distance;
-    // in an orthographic picture along the line of sight).
-    bool FacciaVisibile(const std::vector<corlin::TPunto3>& p) const;
-
-private:
-    double cx_, cy_, cz_, raggio_, f_, w2_, h2_;
-    double rx_, ry_, ux_, uy_, uz_, fx_, fy_, fz_;
-    bool orto_;
-};
-
 // The wall's face in its own plane (u along the wall from its start, v up
 // from its base; the top from `hIni` at u = 0 to `hFin` at u = l) less its
 // rectangular openings (u0, v0, u1, v1), as quadrilaterals: the wall cut

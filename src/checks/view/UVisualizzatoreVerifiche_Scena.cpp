@@ -68,31 +68,22 @@ bool TagliaAstaVisVer(TPunto3& a, TPunto3& b, double t1, double t2)
     return true;
 }
 
-// The section's axes of a member from a to b: a column's (bottom to top)
-// are the plan's x and y turned by `angolo` (degrees, the member's plan
-// angle); a beam's are the horizontal normal to its axis and the vertical
-// in the section's plane, turned about the axis by `angolo`.
+// The section's axes of a member from a to b, as the 3D panel sweeps its
+// solid members: a beam's the horizontal normal to its axis and the
+// vertical in the section's plane, a vertical column's (bottom to top) the
+// plan's x and y, turned about the axis by `angolo` (degrees). A column
+// standing out of plumb keeps its section level, the plan's axes turned,
+// so that its ends lie flush with the storeys it joins.
 void AssiSezioneVisVer(const TPunto3& a, const TPunto3& b, bool colonna, double angolo, TPunto3& s, TPunto3& t)
 {
+    if (!colonna || (a[0] == b[0] && a[1] == b[1])) {
+        if (corlin::AssiSezioneAsta(a, b, angolo, s, t))
+            return;
+    }
     const double r = (std::isfinite(angolo) ? angolo : 0.0) * 3.14159265358979323846 / 180;
     const double ca = std::cos(r), sa = std::sin(r);
-    if (colonna) {
-        s = {ca, sa, 0};
-        t = {-sa, ca, 0};
-        return;
-    }
-    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
-    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
-    const TPunto3 e{dx / l, dy / l, dz / l};
-    // z x e, then e x s0.
-    TPunto3 s0{-e[1], e[0], 0};
-    const double ns = std::hypot(s0[0], s0[1]);
-    s0 = ns > 1e-9 ? TPunto3{s0[0] / ns, s0[1] / ns, 0} : TPunto3{1, 0, 0};
-    const TPunto3 t0{e[1] * s0[2] - e[2] * s0[1], e[2] * s0[0] - e[0] * s0[2], e[0] * s0[1] - e[1] * s0[0]};
-    for (std::size_t k = 0; k < 3; ++k) {
-        s[k] = ca * s0[k] + sa * t0[k];
-        t[k] = -sa * s0[k] + ca * t0[k];
-    }
+    s = {ca, sa, 0};
+    t = {-sa, ca, 0};
 }
 
 uint32_t ArgbVisVer(vantor::TColor c, uint8_t alfa = 0xFF)
@@ -372,28 +363,46 @@ public:
         return canale(x, 0) | canale(x, 8) | canale(x, 16);
     }
 
-    // A vertical box on a plan polygon (counter-clockwise in plan) up by
-    // `h`: in the solid view a closed solid, whose faces turned away are
-    // not drawn (a building holds thousands of joints); in the wire view
-    // the outlines of its faces.
+    // A raft or a vault in the solid view, the 3D panel's (DisegnaPlatea):
+    // the outline its underside, each corner at its own level, `h` thick
+    // up; drawn as Cubo draws, its sides before its top and its underside,
+    // so that of an outline that turns back the top is drawn last.
+    std::optional<TPunto3> Lastra(const std::vector<TPunto3>& contorno, double h, TVisVerSelElem f, int32_t num)
+    {
+        auto facce = corlin::FaccePlatea(h, contorno);
+        if (facce.size() < 5)
+            return std::nullopt;
+        // The panel's order is underside, top, sides.
+        std::rotate(facce.begin(), facce.begin() + 2, facce.end());
+        std::swap(facce[facce.size() - 2], facce[facce.size() - 1]);
+        return Chiuso(std::move(facce), f, num, 0);
+    }
+
+    // A box standing on its plan, the 3D panel's (DisegnaCubo): the centre
+    // of its bottom `sotto`, `h` high, `larghezza` × `profondita` in plan
+    // turned by `angolo` degrees. In the solid view a closed solid, whose
+    // faces turned away are not drawn (a building holds thousands of
+    // joints); in the wire view the outlines of its faces.
     // `fondo`: with its bottom (a joint's is never seen over the column
     // below it).
     // Returns the centre its faces sort by in the solid view (nothing in
     // the wire view).
-    std::optional<TPunto3> Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num,
-                                   bool fondo = true, uint32_t marca = 0)
+    std::optional<TPunto3> Cubo(const TPunto3& sotto, double h, double larghezza, double profondita, double angolo,
+                                TVisVerSelElem f, int32_t num, bool fondo = true, uint32_t marca = 0)
     {
-        std::vector<TPunto3> cima;
-        for (const auto& p : base)
-            cima.push_back({p[0], p[1], p[2] + h});
-        std::vector<std::vector<TPunto3>> facce;
-        for (std::size_t i = 0; i < base.size(); ++i) {
-            const std::size_t j = (i + 1) % base.size();
-            facce.push_back({base[i], base[j], cima[j], cima[i]});
-        }
-        facce.push_back(cima);
-        if (fondo)
-            facce.emplace_back(base.rbegin(), base.rend());
+        auto facce = corlin::FacceCubo(sotto, {sotto[0], sotto[1], sotto[2] + h}, larghezza, profondita, angolo);
+        if (facce.empty())
+            return std::nullopt;
+        if (!fondo)
+            facce.pop_back();   // the panel's box ends with its bottom
+        return Chiuso(std::move(facce), f, num, marca);
+    }
+
+    // The faces of a closed solid (outward counter-clockwise): a solid in
+    // the solid view, its faces' outlines in the wire view.
+    std::optional<TPunto3> Chiuso(std::vector<std::vector<TPunto3>> facce, TVisVerSelElem f, int32_t num,
+                                  uint32_t marca)
+    {
         if (d_.Solida)
             return Solido(facce, f, num, false, nullptr, marca);
         for (auto& fc : facce)
@@ -631,7 +640,7 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
                     std::reverse(p.begin(), p.end());
                 for (auto& q : p)
                     q[2] -= sp;
-                c.Scatola(p, sp, f, num);
+                c.Lastra(p, sp, f, num);
                 continue;
             }
             c.Poligono(std::move(p), f, num, strisce ? 0x70 : 0xB0);
@@ -980,14 +989,12 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                                  ? nodo[2]
                                  : m.DatiGenModello.getQuotaPiano(static_cast<int>(s));
             const double ang = pl.Rotazione * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
-            std::vector<TPunto3> basePl;
-            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-                const double x = u * b / 2 + pl.EccX, y = w * l / 2 + pl.EccY;
-                basePl.push_back({fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h});
-            }
+            // Its centre off the line's node by the eccentricities along
+            // its own turned axes.
+            const TPunto3 centro{fl.X + pl.EccX * ca - pl.EccY * sa, fl.Y + pl.EccX * sa + pl.EccY * ca, z - h};
             ++c.Elementi();
             c.Inizia(F::SelElem_Plinti, numero, static_cast<int>(s), filo, 0, filo, filo);
-            c.Scatola(basePl, h, F::SelElem_Plinti, numero);
+            c.Cubo(centro, h, b, l, pl.Rotazione, F::SelElem_Plinti, numero);
             // The piles of a cap under it, coloured by the piles' value of
             // the plinth (one per cap: its most stressed pile).
             if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
@@ -1019,13 +1026,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             marca = t >= 0 ? c.Marca(t) : 0;
         }
         if (d.Solida && g.Bx > 0 && g.By > 0 && g.H > 0 && std::isfinite(g.Bx + g.By + g.H + g.Roll)) {
-            const double ang = g.Roll * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
-            std::vector<TPunto3> basePan;
-            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-                const double x = u * g.Bx / 2, y = w * g.By / 2;
-                basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
-            }
-            if (const auto cen = c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca))
+            if (const auto cen =
+                    c.Cubo({p[0], p[1], p[2] - g.H}, g.H, g.Bx, g.By, g.Roll, F::SelElem_NodiStru, num, false, marca))
                 c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
@@ -1147,58 +1149,6 @@ std::vector<std::array<double, 2>> ContornoSezioneRinforzataVisVer(const vantor2
     return out;
 }
 
-TProiettoreVisVer::TProiettoreVisVer(const corlin::TCameraPlot& cam, const corlin::TPunto3& min,
-                                     const corlin::TPunto3& max, int w, int h)
-{
-    // As TCameraPlot::Proietta: the box's centre in the middle of the
-    // picture, its half diagonal at 0.9 of the half of the smaller side.
-    cx_ = (min[0] + max[0]) / 2, cy_ = (min[1] + max[1]) / 2, cz_ = (min[2] + max[2]) / 2;
-    const double dx = max[0] - min[0], dy = max[1] - min[1], dz = max[2] - min[2];
-    raggio_ = std::max(std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1.0);
-    const double az = cam.Azimut * 3.14159265358979323846 / 180, el = cam.Elevazione * 3.14159265358979323846 / 180;
-    rx_ = -std::sin(az), ry_ = std::cos(az);
-    ux_ = -std::sin(el) * std::cos(az), uy_ = -std::sin(el) * std::sin(az), uz_ = std::cos(el);
-    fx_ = std::cos(el) * std::cos(az), fy_ = std::cos(el) * std::sin(az), fz_ = std::sin(el);
-    f_ = 0.9 * std::min(w, h) / 2.0 / raggio_ * cam.Zoom;
-    w2_ = w / 2.0 + cam.PanX;
-    h2_ = h / 2.0 + cam.PanY;
-    orto_ = cam.Ortografica;
-}
-
-std::array<double, 2> TProiettoreVisVer::operator()(const corlin::TPunto3& p) const
-{
-    const double x = p[0] - cx_, y = p[1] - cy_, z = p[2] - cz_;
-    const double sx = x * rx_ + y * ry_;
-    const double sy = x * ux_ + y * uy_ + z * uz_;
-    double f = f_;
-    if (!orto_) {
-        const double sd = x * fx_ + y * fy_ + z * fz_;
-        const double dist = 4 * raggio_;
-        f *= dist / std::max(dist - sd, 0.1 * raggio_);
-    }
-    return {w2_ + sx * f, h2_ - sy * f};
-}
-
-double TProiettoreVisVer::Profondita(const corlin::TPunto3& p) const
-{
-    return p[0] * fx_ + p[1] * fy_ + p[2] * fz_;
-}
-
-bool TProiettoreVisVer::FacciaVisibile(const std::vector<corlin::TPunto3>& p) const
-{
-    if (p.size() < 3)
-        return true;
-    const auto [nx, ny, nz] = NormaleNewellVisVer(p);
-    // A face seen edge-on covers no pixel: it counts as turned away.
-    const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (orto_)
-        return nx * fx_ + ny * fy_ + nz * fz_ > 1e-9 * nn;
-    // The eye on the line of sight at the perspective's distance.
-    const double d = 4 * raggio_;
-    const double ex = cx_ + fx_ * d - p[0][0], ey = cy_ + fy_ * d - p[0][1], ez = cz_ + fz_ * d - p[0][2];
-    return nx * ex + ny * ey + nz * ez > 1e-9 * nn * std::sqrt(ex * ex + ey * ey + ez * ez);
-}
-
 std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(
     double l, double hIni, double hFin, const std::vector<std::array<double, 4>>& fori)
 {
@@ -1266,7 +1216,7 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
                                  double y)
 {
     const auto& sc = s.Scena;
-    const TProiettoreVisVer pr(cam, sc.Minimo, sc.Massimo, w, h);
+    const corlin::TProiettorePlot pr(cam, sc.Minimo, sc.Massimo, w, h);
     int32_t migliore = 0;
     double profMigliore = -std::numeric_limits<double>::max();
     double distMigliore = std::numeric_limits<double>::max();

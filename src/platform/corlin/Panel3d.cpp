@@ -39,9 +39,18 @@ void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TP
                    const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
                    int piano, int telaio)
 {
-    const double l = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]);
-    if (!(l > 0) || anello.size() < 3)
+    TPunto3 yr, zr;
+    if (anello.size() < 3 || !AssiSezioneAsta(A, B, rotazione, yr, zr))
         return;
+    for (auto& f : FacceAstaEx(anello, A, B, yr, zr))
+        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
+}
+
+bool AssiSezioneAsta(const TPunto3& A, const TPunto3& B, double rotazione, TPunto3& yr, TPunto3& zr)
+{
+    const double l = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]);
+    if (!(l > 0) || !std::isfinite(l))
+        return false;
     const TPunto3 x{(B[0] - A[0]) / l, (B[1] - A[1]) / l, (B[2] - A[2]) / l};
     const TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
     const double d = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
@@ -49,11 +58,21 @@ void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TP
     const double lz = std::hypot(z[0], z[1], z[2]);
     z = {z[0] / lz, z[1] / lz, z[2] / lz};
     TPunto3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
-    const double t = rotazione * std::numbers::pi / 180.0, c = std::cos(t), sn = std::sin(t);
-    const TPunto3 yr{c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]};
-    const TPunto3 zr{-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]};
-    for (auto& f : FacceAstaEx(anello, A, B, yr, zr))
-        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
+    const double t = (std::isfinite(rotazione) ? rotazione : 0.0) * std::numbers::pi / 180.0, c = std::cos(t),
+                 sn = std::sin(t);
+    yr = {c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]};
+    zr = {-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]};
+    return true;
+}
+
+std::vector<std::vector<TPunto3>> FacceCubo(const TPunto3& sotto, const TPunto3& sopra, double larghezza,
+                                            double profondita, double angolo)
+{
+    TPunto3 y, z;
+    if (!(larghezza > 0 && profondita > 0) || !AssiSezioneAsta(sotto, sopra, angolo, y, z))
+        return {};
+    const double b = larghezza / 2, h = profondita / 2;
+    return FacceAstaEx({{-b, -h}, {b, -h}, {b, h}, {-b, h}}, sotto, sopra, y, z);
 }
 
 std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<double, 2>>& anello, const TPunto3& a,
@@ -95,15 +114,21 @@ std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<doubl
 void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
                      uint32_t colore, bool ev, int piano, int telaio)
 {
-    if (!(raggio > 0) || !std::isfinite(raggio))
-        return;
-    constexpr int lati = 16;
+    for (auto& f : FacceCilindro(A, B, raggio, 16))
+        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
+}
+
+std::vector<std::vector<TPunto3>> FacceCilindro(const TPunto3& A, const TPunto3& B, double raggio, int lati)
+{
+    TPunto3 y, z;
+    if (!(raggio > 0) || !std::isfinite(raggio) || lati < 3 || !AssiSezioneAsta(A, B, 0, y, z))
+        return {};
     std::vector<std::array<double, 2>> anello;
     for (int k = 0; k < lati; ++k) {
         const double a = 2 * std::numbers::pi * k / lati;
         anello.push_back({raggio * std::cos(a), raggio * std::sin(a)});
     }
-    DisegnaAstaEx(sc, codice, A, B, anello, 0, colore, ev, piano, telaio);
+    return FacceAstaEx(anello, A, B, y, z);
 }
 
 void DisegnaCubo(TScenaPanel3D& sc, int32_t codice, const TPunto3& sotto, const TPunto3& sopra, double larghezza,
@@ -111,7 +136,8 @@ void DisegnaCubo(TScenaPanel3D& sc, int32_t codice, const TPunto3& sotto, const 
 {
     // On a vertical axis the member's local y is global x and its local z
     // global y.
-    DisegnaAsta(sc, codice, sotto, sopra, larghezza, profondita, angolo, colore, ev, piano, telaio);
+    for (auto& f : FacceCubo(sotto, sopra, larghezza, profondita, angolo))
+        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
 }
 
 namespace {
@@ -209,7 +235,50 @@ void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vect
     if (contorno.size() < 3)
         return;
     const double t = spessore > 0 && std::isfinite(spessore) ? spessore : 0;
+    const bool forata = std::any_of(buchi.begin(), buchi.end(), [](const TBuco& b) { return b.P.size() >= 3; });
+    if (t > 0 && !forata) {
+        for (auto& f : FaccePlatea(t, contorno)) {
+            DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, 0);
+            sc.Oggetti.back().Tipo = tipo;
+            sc.Oggetti.back().Materiale = materiale;
+        }
+        return;
+    }
     Lastra(sc, codice, contorno, buchi, {0, 0, 1}, 0, t, colore, ev, piano, 0, tipo, materiale);
+}
+
+std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector<TPunto3>& contorno)
+{
+    if (contorno.size() < 3 || !(spessore > 0) || !std::isfinite(spessore))
+        return {};
+    const TPunto3 su{0, 0, 1};
+    double area = 0;
+    for (std::size_t i = 0; i < contorno.size(); ++i) {
+        const auto& p = contorno[i];
+        const auto& q = contorno[(i + 1) % contorno.size()];
+        area += p[0] * q[1] - q[0] * p[1];
+    }
+    // Counter-clockwise in plan the top and the sides face out as they
+    // run and the underside the other way; clockwise the reverse.
+    const bool antiorario = area > 0;
+    auto verso = [](std::vector<TPunto3> f, bool inverti) {
+        if (inverti)
+            std::reverse(f.begin(), f.end());
+        return f;
+    };
+    std::vector<std::vector<TPunto3>> facce;
+    std::vector<TPunto3> sotto, sopra;
+    for (const auto& p : contorno) {
+        sotto.push_back(Sposta(p, su, 0));
+        sopra.push_back(Sposta(p, su, spessore));
+    }
+    facce.push_back(verso(sotto, antiorario));
+    facce.push_back(verso(sopra, !antiorario));
+    for (std::size_t i = 0; i < contorno.size(); ++i) {
+        const std::size_t j = (i + 1) % contorno.size();
+        facce.push_back(verso({sotto[i], sotto[j], sopra[j], sopra[i]}, !antiorario));
+    }
+    return facce;
 }
 
 TScenaPlot ScenaPlot(const TScenaPanel3D& s)
@@ -242,7 +311,8 @@ TScenaPlot ScenaPlot(const TScenaPanel3D& s)
 std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& c, int w, int h)
 {
     std::vector<int32_t> buf(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)), 0);
-    auto proietta = [&](const TPunto3& p) { return c.Proietta(p, s.Minimo, s.Massimo, w, h); };
+    // The camera's points for every corner, set up once for the buffer.
+    const TProiettorePlot proietta(c, s.Minimo, s.Massimo, w, h);
     auto metti = [&](int x, int y, int32_t codice) {
         if (x >= 0 && y >= 0 && x < w && y < h)
             buf[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = codice;

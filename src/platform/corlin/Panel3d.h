@@ -64,6 +64,25 @@ void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TP
                    const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
                    int piano, int telaio);
 
+// The section axes a solid member from A to B is swept on (DisegnaAsta,
+// DisegnaAstaEx): local z in the vertical plane through the axis (global
+// y for a vertical member), local y = z × x, both then turned by
+// `rotazione` degrees about the axis. False, and nothing set, for a member
+// of no length.
+bool AssiSezioneAsta(const TPunto3& A, const TPunto3& B, double rotazione, TPunto3& y, TPunto3& z);
+
+// The faces of the box DisegnaCubo draws, in its order: the four sides,
+// the top, the bottom; each counter-clockwise seen from outside. None for
+// a box of no height or of no size in plan.
+std::vector<std::vector<TPunto3>> FacceCubo(const TPunto3& sotto, const TPunto3& sopra, double larghezza,
+                                            double profondita, double angolo);
+
+// The faces of a cylinder of radius `raggio` from A to B on `lati` facets
+// (at least 3), on the section axes of AssiSezioneAsta unturned, the
+// first corner on local y: the `lati` sides in order round it, then the
+// end at B and the end at A. None for no length or radius.
+std::vector<std::vector<TPunto3>> FacceCilindro(const TPunto3& A, const TPunto3& B, double raggio, int lati);
+
 // A cylinder of radius `raggio` from A to B (a pile, a round column): the
 // solid member of a 16-sided outline; nothing for no length or radius.
 void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
@@ -97,6 +116,14 @@ void DisegnaParete(TScenaPanel3D& sc, int32_t codice, double spessore, std::vect
 void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
                    const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano,
                    TElemTipo tipo = TElemTipo::Platea, TMaterial materiale = TMaterial::Nessuno);
+
+// The faces of a raft or a slab of no openings as a closed solid, in the
+// order DisegnaPlatea draws them: the underside (the outline, each corner
+// at its own level), the top `spessore` above it, then one side per edge
+// of the outline; every face counter-clockwise seen from outside whichever
+// way the outline runs in plan, so that a face turned from the viewer can
+// be left out. None for fewer than three corners or no thickness.
+std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector<TPunto3>& contorno);
 
 // The faces of an outline (corners in the section's plane, in order round
 // it) swept from a to b on the section axes s (first coordinate) and t

@@ -1244,4 +1244,62 @@ std::array<double, 2> TCameraPlot::Proietta(const TPunto3& p, const TPunto3& min
     return {w / 2.0 + PanX + sx * f, h / 2.0 + PanY - sy * f};
 }
 
+TProiettorePlot::TProiettorePlot(const TCameraPlot& cam, const TPunto3& min, const TPunto3& max, int w, int h)
+{
+    // As TCameraPlot::Proietta: the box's centre in the middle of the
+    // picture, its half diagonal at 0.9 of the half of the smaller side.
+    cx_ = (min[0] + max[0]) / 2, cy_ = (min[1] + max[1]) / 2, cz_ = (min[2] + max[2]) / 2;
+    const double dx = max[0] - min[0], dy = max[1] - min[1], dz = max[2] - min[2];
+    raggio_ = std::max(std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1.0);
+    const double az = cam.Azimut * 3.14159265358979323846 / 180, el = cam.Elevazione * 3.14159265358979323846 / 180;
+    rx_ = -std::sin(az), ry_ = std::cos(az);
+    ux_ = -std::sin(el) * std::cos(az), uy_ = -std::sin(el) * std::sin(az), uz_ = std::cos(el);
+    fx_ = std::cos(el) * std::cos(az), fy_ = std::cos(el) * std::sin(az), fz_ = std::sin(el);
+    f_ = 0.9 * std::min(w, h) / 2.0 / raggio_ * cam.Zoom;
+    w2_ = w / 2.0 + cam.PanX;
+    h2_ = h / 2.0 + cam.PanY;
+    orto_ = cam.Ortografica;
+}
+
+std::array<double, 2> TProiettorePlot::operator()(const TPunto3& p) const
+{
+    const double x = p[0] - cx_, y = p[1] - cy_, z = p[2] - cz_;
+    const double sx = x * rx_ + y * ry_;
+    const double sy = x * ux_ + y * uy_ + z * uz_;
+    double f = f_;
+    if (!orto_) {
+        const double sd = x * fx_ + y * fy_ + z * fz_;
+        const double dist = 4 * raggio_;
+        f *= dist / std::max(dist - sd, 0.1 * raggio_);
+    }
+    return {w2_ + sx * f, h2_ - sy * f};
+}
+
+double TProiettorePlot::Profondita(const TPunto3& p) const
+{
+    return p[0] * fx_ + p[1] * fy_ + p[2] * fz_;
+}
+
+bool TProiettorePlot::FacciaVisibile(const std::vector<TPunto3>& p) const
+{
+    if (p.size() < 3)
+        return true;
+    double nx = 0, ny = 0, nz = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        nx += (a[1] - b[1]) * (a[2] + b[2]);
+        ny += (a[2] - b[2]) * (a[0] + b[0]);
+        nz += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    // A face seen edge-on covers no pixel: it counts as turned away.
+    const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (orto_)
+        return nx * fx_ + ny * fy_ + nz * fz_ > 1e-9 * nn;
+    // The eye on the line of sight at the perspective's distance.
+    const double d = 4 * raggio_;
+    const double ex = cx_ + fx_ * d - p[0][0], ey = cy_ + fy_ * d - p[0][1], ez = cz_ + fz_ * d - p[0][2];
+    return nx * ex + ny * ey + nz * ez > 1e-9 * nn * std::sqrt(ex * ex + ey * ey + ez * ez);
+}
+
 } // namespace corlin

@@ -188,4 +188,24 @@ struct TCameraPlot {
     double Profondita(const TPunto3& p) const;
 };
 
+// The camera's projection set up once for a picture: the same points as
+// TCameraPlot::Proietta, without its sines and cosines for every vertex
+// (a building's picture projects hundreds of thousands of them).
+class TProiettorePlot {
+public:
+    TProiettorePlot(const TCameraPlot& cam, const TPunto3& min, const TPunto3& max, int w, int h);
+    std::array<double, 2> operator()(const TPunto3& p) const;
+    // As TCameraPlot::Profondita, to the last digit or so.
+    double Profondita(const TPunto3& p) const;
+    // Whether the face of a closed solid, counter-clockwise from outside,
+    // is turned towards the viewer (the eye at the perspective's distance;
+    // in an orthographic picture along the line of sight).
+    bool FacciaVisibile(const std::vector<TPunto3>& p) const;
+
+private:
+    double cx_, cy_, cz_, raggio_, f_, w2_, h2_;
+    double rx_, ry_, ux_, uy_, uz_, fx_, fy_, fz_;
+    bool orto_;
+};
+
 } // namespace corlin

@@ -138,6 +138,48 @@ std::size_t Conta(const std::vector<int32_t>& ids, int32_t id) { return std::siz
 // end (the member-end chart of that hinge), the member drawn yellow in its
 // cylinder and the sphere large; a right click drops the pick; the circled
 // plus on the strip draws the crosses through the spheres.
+// The stage legend of the view frame: one box and one name per stage the
+// step met, the 3D panel's heads-up items over the view (on the screen
+// only), where the frame's list of them puts them.
+TEST(FormCalcoloVista3D, LegendaStadiDelPannello3D)
+{
+    calcrun::TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    TFormCalcolo f;
+    calcrun::TVistaPushover vista;
+    f.CollegaVistaPushover(vista);
+    vista.Stato("Pushover +X : Analisi passo 42");
+    vista.Vista3D(m, d, {});
+    f.FrameVis3D1->resize(600, 400);
+    const QImage quadro = f.FrameVis3D1->grab().toImage();
+    const std::filesystem::path dir = std::filesystem::path(MOVRA_TEST_TMP) / "vista3d_legenda";
+    std::filesystem::create_directories(dir);
+    quadro.save(QString::fromStdString((dir / "quadro.png").string()));
+    const auto voci = checks::LegendaStadiVis3D(f.FrameNonLineare->Stato);
+    ASSERT_EQ(voci.size(), 3u);   // stages 3, 4 and 5
+    const auto& box = f.FrameVis3D1->HudPoligoni();
+    const auto& testi = f.FrameVis3D1->HudTesti();
+    ASSERT_EQ(box.size(), voci.size());
+    ASSERT_EQ(testi.size(), voci.size());
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const auto& v = voci[k];
+        EXPECT_EQ(box[k].Punti.boundingRect(), QRectF(v.X, v.Y, v.Larghezza, v.Altezza)) << k;
+        EXPECT_EQ(box[k].Riempimento, QColor::fromRgba(v.Colore)) << k;
+        EXPECT_EQ(testi[k].Testo.toStdString(), v.Testo);
+        EXPECT_EQ(testi[k].Punto, QPointF(v.XTesto, v.YTesto));
+        EXPECT_EQ(testi[k].Font.pixelSize(), 10);
+        EXPECT_EQ(testi[k].Colore, QColor(Qt::black));
+        // On the screen where the item says.
+        EXPECT_EQ(quadro.pixelColor(v.X + v.Larghezza / 2, v.Y + v.Altezza / 2), QColor::fromRgba(v.Colore)) << k;
+    }
+    // A saved picture of the view holds the model alone.
+    const std::filesystem::path png = dir / "vista.png";
+    ASSERT_TRUE(f.FrameVis3D1->SalvaVistaBMP(png, 600, 400));
+    const QImage salvata(QString::fromStdString(png.string()));
+    EXPECT_NE(salvata.pixelColor(voci[0].X + 5, voci[0].Y + 5), QColor::fromRgba(voci[0].Colore));
+}
+
 TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
 {
     calcrun::TModelloPushover m;
@@ -151,7 +193,7 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     f.FrameVis3D1->resize(600, 400);
     // The sphere at end J of the middle ground column, under the mouse.
     const auto& sc = f.FrameVis3D1->Scena();
-    const checks::TProiettoreVisVer pr(f.FrameVis3D1->Camera, sc.Minimo, sc.Massimo, f.FrameVis3D1->width(),
+    const corlin::TProiettorePlot pr(f.FrameVis3D1->Camera, sc.Minimo, sc.Massimo, f.FrameVis3D1->width(),
                                        f.FrameVis3D1->height());
     const corlin::TPunto3 cJ{548, 0, 239.6};
     const auto p = pr(cJ);

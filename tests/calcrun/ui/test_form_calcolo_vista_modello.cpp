@@ -97,7 +97,7 @@ TEST(FormCalcoloVistaModello, MuroNonMeshatoSegnatoSullaVista)
     // The wire view draws the walls' outlines: red on the marked wall's
     // line, never elsewhere.
     const int w = f.FrameModello->Panel3D1->width(), h = f.FrameModello->Panel3D1->height();
-    const TProiettoreVisVer pr(f.FrameModello->Panel3D1->Camera, scena.Scena.Minimo, scena.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(f.FrameModello->Panel3D1->Camera, scena.Scena.Minimo, scena.Scena.Massimo, w, h);
     double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
     int rosse = 0;
     auto segna = [&](const corlin::TPunto3& p) {

@@ -115,7 +115,7 @@ TEST(FormVerificheVista3D, PilastroFallitoRossoGliAltriVerdi)
     const QImage img = p->grab().toImage();
     const int w = p->width(), h = p->height();
     const auto& s = p->ScenaVisVer;
-    const TProiettoreVisVer pr(p->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(p->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
     int rossi = 0, verdi = 0;
     for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i) {
         TVisVerSelElem fam;

@@ -664,7 +664,7 @@ TEST(FormVisualizzatore, AsteInSezioneColorateESelezionabili)
     const auto& s = f.Panel3D1->ScenaVisVer;
     const auto& dt = f.DatiVer()[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
     const int w = f.Panel3D1->width(), h = f.Panel3D1->height();
-    const TProiettoreVisVer pr(f.Panel3D1->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const corlin::TProiettorePlot pr(f.Panel3D1->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
     std::set<int32_t> travi;
     double lmax = -1, zCima = -1e30;
     QPoint punto;
@@ -1027,4 +1027,118 @@ TEST(FormVisualizzatore, RiverificaSalvataRidisegnaLaVista)
     f.done(QDialog::Accepted);
     vantor::InstallaDialoghi(std::move(prima));
     checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+namespace {
+
+// Pixels of a picture near one colour (each channel within 40).
+int PixelDelColoreVisVer(const QImage& img, QColor c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor q = img.pixelColor(x, y);
+            n += std::abs(q.red() - c.red()) <= 40 && std::abs(q.green() - c.green()) <= 40 &&
+                 std::abs(q.blue() - c.blue()) <= 40;
+        }
+    return n;
+}
+
+QImage ImmagineVisVer(const TPanel3D& p, int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    QPainter g(&img);
+    p.Disegna(g, w, h);
+    return img;
+}
+
+} // namespace
+
+// The viewer's panel draws the 3D panel's global axes (X red, Y green, Z
+// blue) on its own projection, pixel for pixel as the panel draws them on
+// the same scene, and leaves them out with SetShowAssi(false) as the panel
+// does; the model's lines stay where they were.
+TEST(FormVisualizzatore, AssiDelPannello3D)
+{
+    corlin::TScenaPlot sc;
+    sc.Segmenti.push_back({{300, 200, 150}, {600, 400, 300}, 0xFF000000u, 2.0f});
+    sc.Minimo = {0, 0, 0};
+    sc.Massimo = {600, 400, 300};
+    TPannelloVisVer v;
+    v.ScenaVisVer.Scena = sc;
+    v.ScenaVisVer.IdSegmenti = {1};
+    v.ImpostaScena(sc);
+    TPanel3D p;
+    p.ImpostaScena(sc);
+    const QImage conV = ImmagineVisVer(v, 400, 300), conP = ImmagineVisVer(p, 400, 300);
+    for (const QColor c : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        EXPECT_GT(PixelDelColoreVisVer(conV, c), 10) << c.name().toStdString();
+        EXPECT_EQ(PixelDelColoreVisVer(conV, c), PixelDelColoreVisVer(conP, c)) << c.name().toStdString();
+    }
+    // Pixel for pixel, within a step of smoothing.
+    int diversi = 0;
+    for (int y = 0; y < conV.height(); ++y)
+        for (int x = 0; x < conV.width(); ++x) {
+            const QColor a = conV.pixelColor(x, y), b = conP.pixelColor(x, y);
+            diversi += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                       std::abs(a.blue() - b.blue()) > 2;
+        }
+    EXPECT_EQ(diversi, 0);
+    v.SetShowAssi(false);
+    p.SetShowAssi(false);
+    const QImage senzaV = ImmagineVisVer(v, 400, 300), senzaP = ImmagineVisVer(p, 400, 300);
+    for (const QColor c : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        EXPECT_EQ(PixelDelColoreVisVer(senzaV, c), 0) << c.name().toStdString();
+        EXPECT_EQ(PixelDelColoreVisVer(senzaP, c), 0) << c.name().toStdString();
+    }
+    EXPECT_EQ(PixelDelColoreVisVer(senzaV, Qt::black), PixelDelColoreVisVer(conV, Qt::black));
+}
+
+// The label of the element under the mouse: a grey box at the mouse,
+// 12 pixels right and down, with the element's lines in white, as the 3D
+// editor's; the panel's heads-up items, so that it is on the screen only
+// and a picture saved while the mouse rests on an element holds the model
+// and its legend alone.
+TEST(FormVisualizzatore, EtichettaSottoIlMouseDelPannello3D)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.CB_Sezioni->setChecked(false);
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_visver_etichetta";
+    fs::create_directories(dir);
+    ASSERT_TRUE(f.SalvaImmagine((dir / "senza_mouse.bmp").string(), 800, 600));
+    int32_t id = 0;
+    const QPoint p = PuntoCampataVisVer(f, id);
+    ASSERT_GT(id, 0);
+    QTest::mouseMove(f.Panel3D1, QPoint(1, 1));
+    QTest::mouseMove(f.Panel3D1, p);
+    ASSERT_EQ(f.Panel3D1->IdSottoMouse, id);
+    const QImage schermo = f.Panel3D1->grab().toImage();
+    schermo.save(QString::fromStdString((dir / "schermo.png").string()));
+    const auto& box = f.Panel3D1->HudPoligoni();
+    const auto& testi = f.Panel3D1->HudTesti();
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_GE(testi.size(), 1u);
+    EXPECT_EQ(box[0].Punti.boundingRect(),
+              QRectF(p.x() + 12, p.y() + 12, 150, 16 * static_cast<double>(testi.size())));
+    EXPECT_EQ(box[0].Riempimento, QColor(128, 128, 128, 200));
+    for (std::size_t k = 0; k < testi.size(); ++k) {
+        EXPECT_EQ(testi[k].Colore, QColor(Qt::white));
+        EXPECT_EQ(testi[k].Punto, QPointF(p.x() + 15, p.y() + 25 + 16 * static_cast<double>(k)));
+    }
+    EXPECT_EQ(testi[0].Testo.toStdString(), TestiElementoVisVer(id, f.VerificaScelta(), f.DatiVer()).front());
+    // The label's grey box is on the screen, under the mouse.
+    EXPECT_EQ(schermo.pixelColor(p.x() + 140, p.y() + 14).red(), schermo.pixelColor(p.x() + 140, p.y() + 14).blue());
+    EXPECT_LT(schermo.pixelColor(p.x() + 140, p.y() + 14).red(), 200);
+    const QString stato = f.StaticText1->text();
+    ASSERT_TRUE(f.SalvaImmagine((dir / "con_mouse.bmp").string(), 800, 600));
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "con_mouse.bmp").string())),
+              QImage(QString::fromStdString((dir / "senza_mouse.bmp").string())));
+    // Saving leaves the status text of the element under the mouse.
+    EXPECT_EQ(f.StaticText1->text(), stato);
+    EXPECT_FALSE(stato.isEmpty());
 }

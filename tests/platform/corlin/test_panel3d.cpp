@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "platform/corlin/Panel3d.h"
@@ -159,6 +161,93 @@ TEST(Panel3D, CilindroECubo)
     }
 }
 
+// The box's faces in the order the solids of the check viewer rely on:
+// four sides from the first corner (-b/2, -d/2 in the turned plan axes)
+// round counter-clockwise in plan, the top, the bottom; every face's
+// Newell normal outward. A footing 200 × 150 turned by 30° about its axis
+// at (10, 20), 60 high: corners by hand, x' = (cos 30°, sin 30°),
+// y' = (-sin 30°, cos 30°).
+TEST(Panel3D, FacceDelCuboInOrdine)
+{
+    const double c = std::cos(std::numbers::pi / 6), sn = std::sin(std::numbers::pi / 6);
+    auto angolo = [&](double u, double v, double z) {
+        return TPunto3{10 + u * c - v * sn, 20 + u * sn + v * c, z};
+    };
+    const auto f = FacceCubo({10, 20, -60}, {10, 20, 0}, 200, 150, 30);
+    ASSERT_EQ(f.size(), 6u);
+    const std::array<std::array<double, 2>, 4> base{{{-100, -75}, {100, -75}, {100, 75}, {-100, 75}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& a = base[i];
+        const auto& b = base[(i + 1) % 4];
+        const std::array<TPunto3, 4> attesi{angolo(a[0], a[1], -60), angolo(b[0], b[1], -60), angolo(b[0], b[1], 0),
+                                            angolo(a[0], a[1], 0)};
+        ASSERT_EQ(f[i].size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t j = 0; j < 3; ++j)
+                EXPECT_NEAR(f[i][k][j], attesi[k][j], 1e-9) << i << " " << k;
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto cima = angolo(base[k][0], base[k][1], 0), fondo = angolo(base[3 - k][0], base[3 - k][1], -60);
+        for (std::size_t j = 0; j < 3; ++j) {
+            EXPECT_NEAR(f[4][k][j], cima[j], 1e-9);
+            EXPECT_NEAR(f[5][k][j], fondo[j], 1e-9);
+        }
+    }
+    // Outward: each face's normal points away from the box's centre.
+    for (const auto& q : f) {
+        TPunto3 n{0, 0, 0}, m{0, 0, 0};
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const auto& a = q[i];
+            const auto& b = q[(i + 1) % q.size()];
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            for (std::size_t j = 0; j < 3; ++j)
+                m[j] += a[j] / static_cast<double>(q.size());
+        }
+        EXPECT_GT(n[0] * (m[0] - 10) + n[1] * (m[1] - 20) + n[2] * (m[2] + 30), 0);
+    }
+    // The faces DisegnaCubo draws are these, in this order.
+    TScenaPanel3D s;
+    DisegnaCubo(s, 5, {10, 20, -60}, {10, 20, 0}, 200, 150, 30, 0xFF808080, false, 0, 0);
+    ASSERT_EQ(s.Oggetti.size(), f.size());
+    for (std::size_t i = 0; i < f.size(); ++i)
+        EXPECT_EQ(s.Oggetti[i].P, f[i]);
+    EXPECT_TRUE(FacceCubo({0, 0, 0}, {0, 0, 0}, 60, 40, 0).empty());
+    EXPECT_TRUE(FacceCubo({0, 0, 0}, {0, 0, 60}, 0, 40, 0).empty());
+}
+
+// The member's section axes: a beam along x keeps y horizontal and z up,
+// turned by 90° y goes up and z to -y; a column (bottom to top) takes the
+// plan's x and y turned by its angle; an inclined member keeps y
+// horizontal across it; a member of no length has none.
+TEST(Panel3D, AssiSezioneAsta)
+{
+    struct Caso {
+        TPunto3 A, B;
+        double rotazione;
+        TPunto3 y, z;
+    };
+    const double r2 = std::sqrt(0.5);
+    const Caso casi[] = {
+        {{0, 0, 0}, {500, 0, 0}, 0, {0, 1, 0}, {0, 0, 1}},
+        {{0, 0, 0}, {500, 0, 0}, 90, {0, 0, 1}, {0, -1, 0}},
+        {{0, 0, 0}, {0, 0, 300}, 0, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {0, 0, 300}, 30, {std::cos(std::numbers::pi / 6), 0.5, 0}, {-0.5, std::cos(std::numbers::pi / 6), 0}},
+        {{0, 0, 0}, {300, 0, 300}, 0, {0, 1, 0}, {-r2, 0, r2}},
+    };
+    for (const auto& c : casi) {
+        TPunto3 y, z;
+        ASSERT_TRUE(AssiSezioneAsta(c.A, c.B, c.rotazione, y, z));
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(y[k], c.y[k], 1e-12) << c.rotazione;
+            EXPECT_NEAR(z[k], c.z[k], 1e-12) << c.rotazione;
+        }
+    }
+    TPunto3 y, z;
+    EXPECT_FALSE(AssiSezioneAsta({1, 2, 3}, {1, 2, 3}, 0, y, z));
+}
+
 namespace {
 
 // Shoelace area of a face lying in a plane y = const, in x and z.
@@ -224,4 +313,104 @@ TEST(Panel3D, PareteConForoEPlatea)
     TScenaPanel3D nulla;
     DisegnaPlatea(nulla, 1, 50, {{0, 0, 0}, {1, 0, 0}}, {}, 0, false, 0);
     EXPECT_TRUE(nulla.Oggetti.empty());
+}
+
+// The projection set up once for a picture gives the camera's own points
+// to the last bit (the panel's pictures and the windows' picking agree),
+// for the named views, a zoomed and panned one, a perspective one; its
+// depth order agrees with the camera's.
+TEST(Panel3D, ProiettoreComeLaCamera)
+{
+    const TPunto3 mn{-120, 30, 0}, mx{1480, 990, 1250};
+    const std::vector<TPunto3> punti{{0, 0, 0}, {-120, 30, 0}, {1480, 990, 1250}, {733.3, 12.5, 640}, {-5000, 4000, -200}};
+    std::vector<TCameraPlot> camere;
+    for (const auto& nome : TCameraPlot::NomiViste()) {
+        TCameraPlot c;
+        c.ImpostaVista(nome);
+        camere.push_back(c);
+    }
+    TCameraPlot z;
+    z.Zoom = 2.75;
+    z.PanX = -37.5;
+    z.PanY = 12;
+    z.Azimut = 17;
+    z.Elevazione = -8;
+    camere.push_back(z);
+    z.Ortografica = false;
+    camere.push_back(z);
+    for (const auto& c : camere) {
+        const TProiettorePlot pr(c, mn, mx, 900, 640);
+        for (const auto& p : punti) {
+            const auto a = c.Proietta(p, mn, mx, 900, 640);
+            const auto b = pr(p);
+            EXPECT_EQ(a[0], b[0]);
+            EXPECT_EQ(a[1], b[1]);
+            EXPECT_NEAR(pr.Profondita(p), c.Profondita(p), 1e-9);
+        }
+    }
+}
+
+// A raft's closed solid: an L-shaped outline, one corner raised by 30 cm,
+// 50 thick, run both ways round: the underside at the corners' own levels,
+// the top 50 above each, one side per edge, in the order DisegnaPlatea
+// draws them; every face's Newell normal outward (down, up, and away from
+// the outline in plan at the middle of its edge).
+TEST(Panel3D, FacceDellaPlateaChiusa)
+{
+    const std::vector<TPunto3> ccw{{0, 0, 0}, {600, 0, 0}, {600, 300, 30}, {300, 300, 0}, {300, 600, 0}, {0, 600, 0}};
+    const std::vector<TPunto3> cw(ccw.rbegin(), ccw.rend());
+    auto chiave = [](const TPunto3& p, double dz = 0) {
+        return std::array<long, 3>{std::lround(p[0]), std::lround(p[1]), std::lround(p[2] + dz)};
+    };
+    for (const auto* c : {&ccw, &cw}) {
+        const auto f = FaccePlatea(50, *c);
+        ASSERT_EQ(f.size(), 2 + c->size());
+        auto normale = [](const std::vector<TPunto3>& q) {
+            TPunto3 n{0, 0, 0};
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                const auto& a = q[i];
+                const auto& b = q[(i + 1) % q.size()];
+                n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+                n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+                n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            }
+            return n;
+        };
+        EXPECT_LT(normale(f[0])[2], 0);
+        EXPECT_GT(normale(f[1])[2], 0);
+        std::set<std::array<long, 3>> sotto, sopra, attesiSotto, attesiSopra;
+        for (const auto& p : *c) {
+            attesiSotto.insert(chiave(p));
+            attesiSopra.insert(chiave(p, 50));
+        }
+        for (const auto& p : f[0])
+            sotto.insert(chiave(p));
+        for (const auto& p : f[1])
+            sopra.insert(chiave(p));
+        EXPECT_EQ(sotto, attesiSotto);
+        EXPECT_EQ(sopra, attesiSopra);
+        // Sides: outward in plan, the ccw outline's right-hand normal of its edge.
+        for (std::size_t i = 0; i < ccw.size(); ++i) {
+            const std::size_t k = c == &ccw ? i : ccw.size() - 1 - ((i + 1) % ccw.size());
+            const auto& a = ccw[k];
+            const auto& b = ccw[(k + 1) % ccw.size()];
+            const auto n = normale(f[2 + i]);
+            EXPECT_GT(n[0] * (b[1] - a[1]) - n[1] * (b[0] - a[0]), 0) << i;
+        }
+        // The faces DisegnaPlatea draws are these, in this order.
+        TScenaPanel3D s;
+        DisegnaPlatea(s, 3, 50, *c, {}, 0xFF808080, false, 0);
+        ASSERT_EQ(s.Oggetti.size(), f.size());
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            std::set<std::array<long, 3>> a, b;
+            for (const auto& p : f[i])
+                a.insert(chiave(p));
+            for (const auto& p : s.Oggetti[i].P)
+                b.insert(chiave(p));
+            EXPECT_EQ(a, b) << i;
+            EXPECT_EQ(s.Oggetti[i].Tipo, TElemTipo::Platea);
+        }
+    }
+    EXPECT_TRUE(FaccePlatea(0, ccw).empty());
+    EXPECT_TRUE(FaccePlatea(50, {{0, 0, 0}, {1, 0, 0}}).empty());
 }

@@ -105,6 +105,8 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     p.fillRect(0, 0, w, h, Qt::white);
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = scena_;
+    // Every point through the camera set up once for the picture.
+    const TProiettorePlot pr(Camera, s.Minimo, s.Massimo, w, h);
     if (!s.Poligoni.empty()) {
         // Faces from the farthest, so that nearer ones cover them; the faces
         // of one element share its centre and keep their order, its outline
@@ -120,7 +122,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
             const auto& f = s.Poligoni[i];
             poly.clear();
             for (const auto& q : f.p) {
-                const auto a = Camera.Proietta(q, s.Minimo, s.Massimo, w, h);
+                const auto a = pr(q);
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
@@ -138,8 +140,8 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
         p.setRenderHint(QPainter::Antialiasing, true);
     }
     for (const auto& g : s.Segmenti) {
-        const auto a = Camera.Proietta(g.a, s.Minimo, s.Massimo, w, h);
-        const auto b = Camera.Proietta(g.b, s.Minimo, s.Massimo, w, h);
+        const auto a = pr(g.a);
+        const auto b = pr(g.b);
         QPen pen(QColor::fromRgba(g.colore));
         pen.setWidthF(g.spessore);
         p.setPen(pen);
@@ -149,19 +151,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     QFont f = p.font();
     f.setPointSizeF(7.5);
     p.setFont(f);
-    // Axes triad in the lower left corner.
-    const TPunto3 o = s.Minimo;
-    const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
-    const char* nomi[3] = {"X", "Y", "Z"};
-    for (int k = 0; showAssi_ && k < 3; ++k) {
-        TPunto3 e = o;
-        e[static_cast<std::size_t>(k)] += l;
-        const auto a = Camera.Proietta(o, s.Minimo, s.Massimo, w, h);
-        const auto b = Camera.Proietta(e, s.Minimo, s.Massimo, w, h);
-        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
-        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
-        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
-    }
+    DisegnaAssi(p, pr);
     // Colour scale of the values; its two numbers hold their place against
     // the labels.
     std::vector<QRectF> occupate;
@@ -195,7 +185,7 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
         testi.reserve(s.Testi.size());
         caselle.reserve(occupate.size() + s.Testi.size());
         for (const auto& t : s.Testi) {
-            const auto a = Camera.Proietta(t.p, s.Minimo, s.Massimo, w, h);
+            const auto a = pr(t.p);
             testi.push_back(QString::fromStdString(t.testo));
             caselle.emplace_back(a[0] + 3, a[1] - 3 - fm.ascent(), fm.horizontalAdvance(testi.back()), fm.height());
         }
@@ -210,10 +200,37 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+void TPanel3D::DisegnaAssi(QPainter& p, const std::function<std::array<double, 2>(const TPunto3&)>& proietta) const
+{
+    if (!showAssi_)
+        return;
+    const auto& s = scena_;
+    QFont f = p.font();
+    f.setPointSizeF(7.5);
+    p.setFont(f);
+    const TPunto3 o = s.Minimo;
+    const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
+    const char* nomi[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+        TPunto3 e = o;
+        e[static_cast<std::size_t>(k)] += l;
+        const auto a = proietta(o);
+        const auto b = proietta(e);
+        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
+    }
+}
+
 void TPanel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Disegna(p, width(), height());
+    DisegnaHud(p);
+}
+
+void TPanel3D::DisegnaHud(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& h : hudPoligoni_) {
         p.setPen(h.Bordo);

@@ -101,6 +101,15 @@ signals:
     void Cliccato(double x, double y);
 
 protected:
+    // The global axes at the lower corner of the scene's box, X red, Y
+    // green, Z blue, an eighth of its largest side long, named at their
+    // tips; `proietta` is the projection of the picture being drawn.
+    // Nothing when SetShowAssi(false). The panels that draw their scene
+    // their own way draw the same axes through it.
+    void DisegnaAssi(QPainter& p, const std::function<std::array<double, 2>(const corlin::TPunto3&)>& proietta) const;
+    // The heads-up items over what is drawn (the screen's picture only):
+    // for a panel that paints its screen its own way.
+    void DisegnaHud(QPainter& p) const;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
