@@ -225,7 +225,7 @@ TEST(PdlCalcolo, ControlliPreCalcolo)
         } catch (const std::exception& e) {
             const std::string w = e.what(), atteso = kind == 0 ? "calcolo del solaio senza i dati di calcolo della fase 1"
                                                                 : "calcolo del solaio senza i dati di calcolo";
-            EXPECT_EQ(w.substr(w.size() - std::min(w.size(), atteso.size())), atteso) << w;
+            EXPECT_NE(w.find("(" + atteso + ")"), std::string::npos) << w;
         }
     }
 }

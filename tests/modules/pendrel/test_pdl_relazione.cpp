@@ -1112,11 +1112,14 @@ TEST(PdlRelazione, SolaioInUnaFaseRisultatiEG2ComeIlCalcolo)
         TGRUFO_Solaio s;
         s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
         if (c.tipo <= 2) {
+            // Six 150 mm ribs: type 1 by its pitch, a 40 mm bottom and
+            // 60 mm sloping webs; type 2 by its 60 mm gap between ribs.
+            const bool t1 = c.tipo == 1;
             s.NumModuli(6);
             s.AltezzaNervatura(55);
-            s.LarghezzaAlleggerimento(15);
-            s.LarghezzaModulo2(60);
-            s.LarghezzaModulo(60);
+            s.LarghezzaAlleggerimento(t1 ? 60 : 15);
+            s.LarghezzaModulo2(t1 ? 40 : 60);
+            s.LarghezzaModulo(t1 ? 150 : 60);
             s.SpessoreSoletta(60);
             s.SpessoreLamiera(1);
             s.AreaLamiera(12);
