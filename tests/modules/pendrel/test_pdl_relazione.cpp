@@ -1172,6 +1172,15 @@ TEST(PdlRelazione, SolaioInUnaFaseRisultatiEG2ComeIlCalcolo)
         checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
         quarnet::Tpdl_Dati_Output_ProgTCont o;
         ASSERT_NO_THROW(o = EseguiVerificaSolaio(m, &inv, nullptr));
+        // Without the envelopes of its one phase the check names no phase.
+        try {
+            EseguiVerificaSolaio(m, nullptr, nullptr);
+            ADD_FAILURE() << "verifica senza inviluppi";
+        } catch (const vantor::EMovra& x) {
+            EXPECT_NE(std::string(x.what()).find("(inviluppi del calcolo assenti per i dati delle verifiche del solaio)"),
+                      std::string::npos)
+                << x.what();
+        }
         // The solver's non-structural permanent load (daN/cm, downward) of
         // both members, in daN/m.
         const auto* sefi = c1.GetPSefInput();
