@@ -112,7 +112,8 @@ bool ControlloPreCalcolo(Tpdl_class& m, std::string& messaggio)
         for (int i = 0; i < m.NumNodi(); ++i)
             if (m.Nodi()[static_cast<std::size_t>(i)].Vincolo == Tpdl_VincE::VE_Puntello) {
                 const int campata = std::min(i, m.NumAste() - 1) + 1;
-                messaggio = Pre + "Struttura labile: senza i puntelli della fase 1 la campata " +
+                messaggio = Pre + (kind != 0 ? "Struttura labile: senza i puntelli la campata "
+                                             : "Struttura labile: senza i puntelli della fase 1 la campata ") +
                             std::to_string(campata) + " resta senza appoggi";
                 return true;
             }

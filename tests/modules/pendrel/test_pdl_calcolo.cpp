@@ -211,6 +211,10 @@ TEST(PdlCalcolo, ControlliPreCalcolo)
     t.TySolaio(1);
     EXPECT_TRUE(ControlloPreCalcolo(t, msg));
     EXPECT_EQ(msg, "Controllo pre-calcolo : sezione di calcolo non definita per il solaio di tipo 10");
+    auto pu = Striscia({0, 2000, 4000}, {V::VE_Puntello, V::VE_Cerniera, V::VE_Puntello});
+    pu.TySolaio(1);
+    EXPECT_TRUE(ControlloPreCalcolo(pu, msg));
+    EXPECT_EQ(msg, "Controllo pre-calcolo : Struttura labile: senza i puntelli la campata 1 resta senza appoggi");
     auto u1 = Striscia({0, 4000}, {V::VE_Cerniera, V::VE_Cerniera});
     auto gu = u1.DatiGen();
     gu.DiamArmBaseLong(8);
