@@ -26,11 +26,14 @@ void Tieni(float& d, double v)
         d = static_cast<float>(v);
 }
 
-corlin::TPreparaDatiInviluppo& Richiesto(corlin::TPreparaDatiInviluppo* p, int fase)
+// The envelopes of phase `fase` (0 or 1); a floor of one phase has the
+// first only and its message names no phase.
+corlin::TPreparaDatiInviluppo& Richiesto(corlin::TPreparaDatiInviluppo* p, int fase, bool dueFasi)
 {
     if (p == nullptr)
-        throw vantor::ESituazioneNonPrevista("inviluppi della fase " + std::to_string(fase + 1) +
-                                             " assenti per i dati delle verifiche del solaio");
+        throw vantor::ESituazioneNonPrevista(
+            dueFasi ? "inviluppi della fase " + std::to_string(fase + 1) + " assenti per i dati delle verifiche del solaio"
+                    : std::string("inviluppi del calcolo assenti per i dati delle verifiche del solaio"));
     return *p;
 }
 
@@ -126,7 +129,7 @@ Tpdl_DatiInput_ProgTCont BuildDatiInputVerifiche(const Tpdl_class& m, corlin::TP
     for (int k = 0; k < m.NumAste(); ++k) {
         auto& a = r.Aste[static_cast<std::size_t>(k)];
         const int asta = k + 1;
-        auto& e1 = Richiesto(inv1, 0);
+        auto& e1 = Richiesto(inv1, 0, dueFasi);
         std::unique_ptr<checkdata::TSezioneCompostaSolaio> composta;
         const auto& t = r.Solaio.DatiLegnoCls;
         const double passo = t.PassoConnettori();
@@ -149,7 +152,7 @@ Tpdl_DatiInput_ProgTCont BuildDatiInputVerifiche(const Tpdl_class& m, corlin::TP
         };
         if (dueFasi) {
             Esercizio(m, 0, asta, e1, TV_SleGetto, nullptr, a.DefFase0, *lavoro);
-            auto& e2 = Richiesto(inv2, 1);
+            auto& e2 = Richiesto(inv2, 1, dueFasi);
             Ultimi(m, 1, asta, e2, a.SollSlu, *lavoro, nullptr, passo);
             servizio(1, e2);
         } else {

@@ -381,7 +381,11 @@ void TRelazioneSolaio::StampaCarichiPermanentiFase1()
     const double portati = CaricoLineare(s, locClass->DatiGen().PermPortatiFase1());
     ApriTabellaCarichi(2);
     double g2 = portati;
-    if (due) {
+    // The calculation adds the weight of the cast concrete to the
+    // non-structural permanent load of the first model whatever the floor's
+    // phases: a floor cast in one phase carries it in its one model, and
+    // its g2 is printed as the load the model takes.
+    if (due || SezioneFase1.Peso_Getto != 0) {
         RigaCarico("Peso proprio getto CLS", SezioneFase1.Peso_Getto * 100, false);
         g2 += SezioneFase1.Peso_Getto * 100;
     }

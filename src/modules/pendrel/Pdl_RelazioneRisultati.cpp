@@ -43,6 +43,15 @@ int NumCondizioni(corlin::TDatiCalcoloSEF& c)
     return in && !in->Azioni.empty() ? static_cast<int>(in->Azioni.size()) - 1 : 0;
 }
 
+// Why a results chapter cannot be written: the phase is named only for a
+// floor calculated in two phases (any kind byte but 0 is calculated in
+// one, whose results are those of the first and only model).
+std::string RisultatiNonDisponibili(const Tpdl_class* m, int fase)
+{
+    return !m || m->TySolaio() == 0 ? "Risultati del calcolo della fase " + std::to_string(fase) + " non disponibili."
+                             : std::string("Risultati del calcolo non disponibili.");
+}
+
 const std::string Theta = vantor::Rtf_Fs + "q" + vantor::Rtf_Ft + "y";
 
 } // namespace
@@ -129,7 +138,7 @@ void TRelazioneSolaio::StampaCinematismi(int fase)
     auto* calc = fase == 1 ? datiCalc1 : datiCalc2;
     auto* inv = fase == 1 ? datiInV1 : datiInV2;
     if (!calc || !inv)
-        throw vantor::EMovra("Risultati del calcolo della fase " + std::to_string(fase) + " non disponibili.");
+        throw vantor::EMovra(RisultatiNonDisponibili(locClass, fase));
     const auto dg = locClass->DatiGen();
     const bool ta = dg.MetodoVerifica() != 0;
     const bool uy = fase == 2 && dg.Inclinazione() != 0;
@@ -230,7 +239,7 @@ void TRelazioneSolaio::StampaSollecitazioni(int fase)
     auto* calc = fase == 1 ? datiCalc1 : datiCalc2;
     auto* inv = fase == 1 ? datiInV1 : datiInV2;
     if (!calc || !inv)
-        throw vantor::EMovra("Risultati del calcolo della fase " + std::to_string(fase) + " non disponibili.");
+        throw vantor::EMovra(RisultatiNonDisponibili(locClass, fase));
     const auto dg = locClass->DatiGen();
     const bool ta = dg.MetodoVerifica() != 0;
     const bool inclinato = dg.Inclinazione() != 0;
@@ -339,7 +348,7 @@ void TRelazioneSolaio::StampaReazioni(int fase)
     auto* calc = fase == 1 ? datiCalc1 : datiCalc2;
     auto* inv = fase == 1 ? datiInV1 : datiInV2;
     if (!calc || !inv)
-        throw vantor::EMovra("Risultati del calcolo della fase " + std::to_string(fase) + " non disponibili.");
+        throw vantor::EMovra(RisultatiNonDisponibili(locClass, fase));
     const auto dg = locClass->DatiGen();
     const bool ta = dg.MetodoVerifica() != 0;
     vantor::IncrementaParagrafo(2);

@@ -112,7 +112,8 @@ bool ControlloPreCalcolo(Tpdl_class& m, std::string& messaggio)
         for (int i = 0; i < m.NumNodi(); ++i)
             if (m.Nodi()[static_cast<std::size_t>(i)].Vincolo == Tpdl_VincE::VE_Puntello) {
                 const int campata = std::min(i, m.NumAste() - 1) + 1;
-                messaggio = Pre + "Struttura labile: senza i puntelli della fase 1 la campata " +
+                messaggio = Pre + (kind != 0 ? "Struttura labile: senza i puntelli la campata "
+                                             : "Struttura labile: senza i puntelli della fase 1 la campata ") +
                             std::to_string(campata) + " resta senza appoggi";
                 return true;
             }
@@ -166,7 +167,7 @@ bool ControlloPreCalcolo(Tpdl_class& m, std::string& messaggio)
                      (CalcolaSezioneSolaioFase2(s, m.MatCLS(), m.MatLegno(), sez2, L) && sez2.E_Mod > 0 && sez2.Inerzia > 0);
     if (!ok1 || !ok2) {
         messaggio = Pre + "sezione di calcolo non definita per il solaio di tipo " + std::to_string(tipo) +
-                    (ok1 ? " nella fase 2" : " nella fase 1");
+                    (ok1 ? " nella fase 2" : kind != 0 ? "" : " nella fase 1");
         return true;
     }
     if (kind != 0)
@@ -254,7 +255,8 @@ void PreparaFase(const Tpdl_class& m, int fase, corlin::TSefInput& sefi, corlin:
         CalcolaSezioneSolaioFase2(sol, m.MatCLS(), m.MatLegno(), sez, L);
     if (!(sez.E_Mod > 0) || !(sez.Inerzia > 0))
         throw vantor::EMovra("Sezione di calcolo del solaio di tipo " + std::to_string(sol.TipoSolaioGrufo()) +
-                             " non definita nella fase " + std::to_string(fase + 1) + ".");
+                             (kind != 0 ? std::string(" non definita.")
+                                        : " non definita nella fase " + std::to_string(fase + 1) + "."));
 
     corlin::initZeroSefInput(N, 1, 0, N - 1, 0, 0, nullptr, nullptr, sefi, false);
     corlin::initZeroDatiPlot(N - 1, 0, plot);
@@ -463,9 +465,12 @@ bool TCalcoloSolaio::EseguiCalcolo(Tpdl_class& m, corlin::TDatiCalcoloSEF* c1, c
         risString = "Calcolo interrotto: controllare le combinazioni aggiunte. " + m.AvvisoCombinazioni();
         return false;
     }
-    if (c1 == nullptr)
-        throw vantor::ESituazioneNonPrevista("calcolo del solaio senza i dati di calcolo della fase 1");
+    // A floor of one phase is calculated in one model: its data are the
+    // first, and no phase is named.
     const bool dueFasi = m.TySolaio() == 0;
+    if (c1 == nullptr)
+        throw vantor::ESituazioneNonPrevista(dueFasi ? "calcolo del solaio senza i dati di calcolo della fase 1"
+                                                     : "calcolo del solaio senza i dati di calcolo");
     if (dueFasi && c2 == nullptr)
         throw vantor::ESituazioneNonPrevista("calcolo del solaio senza i dati di calcolo della fase 2");
     titolo_ = "Calcolo della struttura in corso..FASE 1";

@@ -206,6 +206,32 @@ TEST(PdlCalcolo, ControlliPreCalcolo)
     t.solaio(s);
     EXPECT_TRUE(ControlloPreCalcolo(t, msg));
     EXPECT_EQ(msg, "Controllo pre-calcolo : sezione di calcolo non definita per il solaio di tipo 10 nella fase 1");
+    // A floor of one phase has one model: its section names no phase, nor
+    // does the calculation missing its data.
+    t.TySolaio(1);
+    EXPECT_TRUE(ControlloPreCalcolo(t, msg));
+    EXPECT_EQ(msg, "Controllo pre-calcolo : sezione di calcolo non definita per il solaio di tipo 10");
+    auto pu = Striscia({0, 2000, 4000}, {V::VE_Puntello, V::VE_Cerniera, V::VE_Puntello});
+    pu.TySolaio(1);
+    EXPECT_TRUE(ControlloPreCalcolo(pu, msg));
+    EXPECT_EQ(msg, "Controllo pre-calcolo : Struttura labile: senza i puntelli la campata 1 resta senza appoggi");
+    auto u1 = Striscia({0, 4000}, {V::VE_Cerniera, V::VE_Cerniera});
+    auto gu = u1.DatiGen();
+    gu.DiamArmBaseLong(8);
+    gu.PassoArmBaseLong(250);
+    u1.DatiGen(gu);
+    for (uint8_t kind : {uint8_t{0}, uint8_t{1}}) {
+        u1.TySolaio(kind);
+        TCalcoloSolaio calc;
+        try {
+            calc.EseguiCalcolo(u1, nullptr, nullptr, msg);
+            ADD_FAILURE() << "calcolo senza dati";
+        } catch (const std::exception& e) {
+            const std::string w = e.what(), atteso = kind == 0 ? "calcolo del solaio senza i dati di calcolo della fase 1"
+                                                                : "calcolo del solaio senza i dati di calcolo";
+            EXPECT_NE(w.find("(" + atteso + ")"), std::string::npos) << w;
+        }
+    }
 }
 
 // The steel deck's sections: phase 1 the sheet (12 cm²/m, 60 cm⁴/m) carrying

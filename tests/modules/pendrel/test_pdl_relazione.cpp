@@ -20,6 +20,7 @@
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "modules/pendrel/pdl_Calcolo.h"
@@ -1064,6 +1065,193 @@ TEST(PdlRelazione, RisultatiEFrecceComeIlCalcolo)
             EXPECT_EQ(t->righe, frecce1);
     }
     fs::remove_all(Cartella());
+}
+
+// A cast floor of one phase (kind byte 1) of each type calculated in its one
+// model: the full report with the solver's results and the check output,
+// and the reduced report, are written whole; neither names a phase
+// anywhere, tables included. The g2 they print is the load the solver puts
+// in its non-structural permanent condition: the carried loads and, on
+// cast floors, the concrete cast on the formwork (the old report left the
+// cast out for a floor of one phase: 360 daN/m for a load of 1316). A
+// results chapter without the solver's results says so without a phase.
+// Predalle g2 by hand in riferimenti/relazione_g2_una_fase.py.
+TEST(PdlRelazione, SolaioInUnaFaseRisultatiEG2ComeIlCalcolo)
+{
+    const auto dir = Cartella() / "una_fase_calcolata";
+    fs::create_directories(dir);
+    // The figure after "= " of the row `voce` in any table.
+    auto valore = [](const vantor::RtfLetto& d, const std::string& voce, int volta = 1) {
+        int visto = 0;
+        for (const auto& b : d.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& r : q->righe)
+                    if (r.size() >= 2 && r[0] == voce && r.back().rfind("= ", 0) == 0 && ++visto == volta)
+                        return std::stod(r.back().substr(2));
+        return std::numeric_limits<double>::quiet_NaN();
+    };
+    auto senzaFase = [](const vantor::RtfLetto& d) {
+        for (const auto& b : d.blocchi) {
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                EXPECT_EQ(Minuscolo(p->testo).find("fase"), std::string::npos) << p->testo;
+            else if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& r : t->righe)
+                    for (const auto& c : r)
+                        EXPECT_EQ(Minuscolo(c).find("fase"), std::string::npos) << c;
+        }
+    };
+    struct TCaso {
+        int tipo;
+        double g2; // by hand; NaN where only the solver's load is compared
+    };
+    const double nd = std::numeric_limits<double>::quiet_NaN();
+    for (const TCaso c : {TCaso{1, nd}, TCaso{2, nd}, TCaso{3, 1316.0}, TCaso{4, 1012.0}}) {
+        SCOPED_TRACE(c.tipo);
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        if (c.tipo <= 2) {
+            // Six 150 mm ribs: type 1 by its pitch, a 40 mm bottom and
+            // 60 mm sloping webs; type 2 by its 60 mm gap between ribs.
+            const bool t1 = c.tipo == 1;
+            s.NumModuli(6);
+            s.AltezzaNervatura(55);
+            s.LarghezzaAlleggerimento(t1 ? 60 : 15);
+            s.LarghezzaModulo2(t1 ? 40 : 60);
+            s.LarghezzaModulo(t1 ? 150 : 60);
+            s.SpessoreSoletta(60);
+            s.SpessoreLamiera(1);
+            s.AreaLamiera(12);
+            s.InerziaLamiera(60);
+            s.LarghezzaStriscia(900);
+        } else {
+            // 1200 mm panels 50 mm thick, 380 mm blocks 160 high (one per
+            // panel for type 3, two for type 4), topping 50, strip 2.4 m.
+            s.NumModuli(2);
+            s.SpessoreLamiera(50);
+            s.AltezzaNervatura(160);
+            s.SpessoreSoletta(50);
+            s.LarghezzaModulo(1200);
+            s.LarghezzaAlleggerimento(380);
+            s.LarghezzaStriscia(2400);
+            s.NumTralicci(1);
+            s.NumCorrSup(1);
+            s.DiamCorrSup(8);
+            s.DiamCorrInf(6);
+            s.DiamParete(6);
+            s.AltezzaTraliccio(120);
+            s.AffondamentoTraliccio(20);
+        }
+        m.solaio(s);
+        while (m.NumNodi() < 3)
+            m.AddNodo();
+        for (int i = 0; i < 3; ++i) {
+            m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
+        }
+        m.TySolaio(1);
+        // Reinforced concrete 25 kN/m³.
+        auto cls = m.MatCLS();
+        cls.PesoNominaleArmato(2500);
+        m.SetMateriali(cls, m.MatSteel(), m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        auto g = m.DatiGen();
+        g.PermPortatiFase1(150);
+        g.CaricoEsercizio(200);
+        g.VerDeformRara(1);
+        m.DatiGen(g);
+        TModuloPendrel modulo;
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo((dir / ("tipo" + std::to_string(c.tipo) + ".calc")).string());
+        std::string msg;
+        ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        ASSERT_NO_THROW(o = EseguiVerificaSolaio(m, &inv, nullptr));
+        // Without the envelopes of its one phase the check names no phase.
+        try {
+            EseguiVerificaSolaio(m, nullptr, nullptr);
+            ADD_FAILURE() << "verifica senza inviluppi";
+        } catch (const vantor::EMovra& x) {
+            EXPECT_NE(std::string(x.what()).find("(inviluppi del calcolo assenti per i dati delle verifiche del solaio)"),
+                      std::string::npos)
+                << x.what();
+        }
+        // The solver's non-structural permanent load (daN/cm, downward) of
+        // both members, in daN/m.
+        const auto* sefi = c1.GetPSefInput();
+        ASSERT_NE(sefi, nullptr);
+        ASSERT_GE(sefi->Aste.size(), 3u);
+        const double solutore = -sefi->Aste[1].CarichiGlobali[2].Zi * 100.0;
+        EXPECT_DOUBLE_EQ(-sefi->Aste[2].CarichiGlobali[2].Zi * 100.0, solutore);
+        if (!std::isnan(c.g2))
+            EXPECT_NEAR(solutore, c.g2, 1e-3);
+
+        TRelazioneSolaio r;
+        r.datiCalc1 = &c1;
+        r.datiInV1 = &inv;
+        r.d_ou = o;
+        r.VerificheDisponibili = true;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        bool scritta = false;
+        ASSERT_NO_THROW(scritta = r.CreaRelazione((dir / ("Tipo" + std::to_string(c.tipo))).string(), m));
+        ASSERT_TRUE(scritta);
+        const auto d = Leggi(r.NomeFileRtf);
+        const auto t = Titoli(d);
+        for (const std::string h : {". RISULTATI DI CALCOLO.", ". Risultati ", ". Cinematismi nodali.",
+                                    ". Sollecitazioni aste.", ". Reazioni vincolari.", ". Carichi permanenti "})
+            EXPECT_EQ(std::count_if(t.begin(), t.end(), [&](const std::string& q) { return q.find(h) != std::string::npos; }),
+                      1)
+                << h;
+        senzaFase(d);
+        // g2: the cast concrete, then the carried loads, 2.4 or 0.9 m x
+        // 150 daN/m².
+        const double portati = s.LarghezzaStriscia() * 150 / 1000.0;
+        EXPECT_DOUBLE_EQ(valore(d, "Carichi Permanenti Portati"), portati);
+        EXPECT_NEAR(valore(d, "Peso proprio getto CLS"), solutore - portati, 0.006);
+        EXPECT_NEAR(valore(d, "g2"), solutore, 0.006);
+        if (!std::isnan(c.g2))
+            EXPECT_DOUBLE_EQ(valore(d, "g2"), c.g2);
+
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / ("Tipo" + std::to_string(c.tipo) + "_ridotta.rtf"),
+                                  [&] { rr.RelazioneRidotta(m, o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+        senzaFase(dr);
+        EXPECT_NEAR(valore(dr, "g2"), solutore, 0.006);
+
+        // A results chapter without the solver's results.
+        TRelazioneSolaio e;
+        e.locClass = &m;
+        std::string errore;
+        Documento(dir / "senza_risultati.rtf", [&] {
+            try {
+                e.StampaSollecitazioniFase1();
+            } catch (const vantor::EMovra& x) {
+                errore = x.what();
+            }
+        });
+        EXPECT_EQ(errore, "Risultati del calcolo non disponibili.");
+    }
+    // A floor of two phases names the phase it lacks.
+    TPredalle f;
+    TRelazioneSolaio e;
+    e.locClass = &f.m;
+    std::string errore;
+    Documento(dir / "senza_risultati.rtf", [&] {
+        try {
+            e.StampaReazioniFase2();
+        } catch (const vantor::EMovra& x) {
+            errore = x.what();
+        }
+    });
+    EXPECT_EQ(errore, "Risultati del calcolo della fase 2 non disponibili.");
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
 }
 
 // The service deflections of a cast floor of one phase (kind byte 1, or 2
