@@ -80,6 +80,31 @@ TEST(SezioniBarreCampata, AncoraggioETraslazioneDelMomento)
     EXPECT_FLOAT_EQ(TraslazioneMomentiTraveCA(46, 1.0f, 2.0f), 0.0f);
 }
 
+TEST(SezioniBarreCampata, AncoraggioDelPostoDellaBarraComeLaTravata)
+{
+    // The bond of the bar's place in the pour, as the beam lines lay it (EN
+    // 1992-1-1 Fig. 8.2): a top bar 4 cm below the top of a beam up to 29 cm
+    // deep lies within 25 cm of the soffit; of a 70 cm beam the bottom bars
+    // lie deeper than 30 cm.
+    struct TCaso {
+        float H;
+        bool Superiore;
+        vantor::TNormativa Norma;
+        double Lbd;
+    };
+    const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
+    for (const TCaso& k : {TCaso{24, true, ntc, 58.117}, TCaso{28, true, ntc, 58.117}, TCaso{29, true, ntc, 58.117},
+                           TCaso{29.5f, true, ntc, 87.176}, TCaso{50, false, ntc, 58.117},
+                           TCaso{70, true, ec, 83.024}, TCaso{70, false, ec, 58.117},
+                           TCaso{70, true, ntc, 87.176}}) {
+        auto in = DueCampate();
+        in.fck = 250;
+        in.H = k.H;
+        in.Norma = k.Norma;
+        EXPECT_NEAR(LunghezzaAncoraggioCampataCA(in, 16, k.Superiore), k.Lbd, 5e-3) << k.H << " " << k.Superiore;
+    }
+}
+
 TEST(SezioniBarreCampata, MomentiInterpolatiETraslati)
 {
     const auto in = DueCampate();

@@ -152,8 +152,12 @@ TEST(TraveAccoppiamentoDisegno, Ancoraggio)
     const auto in = Caso("diag");
     EXPECT_NEAR(AncoraggioTraveAcc(in, 16), Rif("anc.16"), 2e-3);
     EXPECT_NEAR(AncoraggioTraveAcc(in, 20), Rif("anc.20"), 2e-3);
-    // No concrete strength, no bond: the 40 diameters.
-    EXPECT_FLOAT_EQ(LunghezzaAncoraggioBase(20, 0, 391.3f), 800);
+    // No concrete strength, no bond: 1.5 times the 40 diameters.
+    {
+        TInpDisegnoTraveAcc senza;
+        senza.AcciaioLong.fyk = 4500;
+        EXPECT_FLOAT_EQ(AncoraggioTraveAcc(senza, 20), 120);
+    }
     // A diagonal bar's end: 1.5 lbd of its bond, good and poor.
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, true), Rif("diag.anc_regola", 0), 2e-3);
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, false), Rif("diag.anc_regola", 1), 2e-3);

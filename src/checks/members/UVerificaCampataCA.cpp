@@ -13,6 +13,7 @@
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
+#include "checks/sections/UAncoraggioBarre.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -1223,15 +1224,17 @@ float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool su
 {
     const double fckM = std::clamp(in.fck / 10.0, 0.0, 50.0);
     const double fctk = 0.7 * 0.30 * std::pow(fckM, 2.0 / 3.0); // MPa
-    const bool eurocodice = in.Norma == vantor::TNormativa::Eurocodici;
-    const double eta1 = superiore && in.H > 25.0f ? (eurocodice ? 0.7 : 1.0 / 1.5) : 1.0;
-    const double eta2 = diam > 32.0f ? (132.0 - diam) / 100.0 : 1.0;
-    const double fbd = 2.25 * eta1 * eta2 * fctk / 1.5;        // MPa
-    const double fyd = in.Materiali.fyd / 10.0;                  // MPa
-    if (!(fbd > 0) || !(fyd > 0) || !(diam > 0))
+    // The beam lines' own bond rule, so that the lengths the check reads are
+    // those the site lays: the bar's place in the pour (a top bar at the
+    // layer's depth below the top face, a bottom bar as far above the
+    // soffit), the code's bond strength, no alpha credited.
+    const TMaterialiAncoraggio m{in.Materiali.fyd, 1.0f, static_cast<float>(10.0 * fctk), 1.5f, in.Norma};
+    const float h = 10.0f * in.H, c = 10.0f * in.Copriferro;
+    const double lb = LunghezzaAncoraggioBase(diam, m, BuonaAderenza(h, superiore ? c : h - c));
+    if (!(lb > 0))
         throw vantor::EMovra("Lunghezza di ancoraggio delle barre della trave non calcolabile: materiali o diametro "
                              "non validi");
-    return static_cast<float>(diam / 10.0 / 4.0 * fyd / fbd);
+    return static_cast<float>(lb / 10.0);
 }
 
 float TraslazioneMomentiTraveCA(float d, float cotTeta, float cotAlfa)

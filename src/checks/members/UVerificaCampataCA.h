@@ -246,12 +246,13 @@ struct TEsitoSezioniBarreCA {
 };
 
 // The design anchorage length lbd (cm) of a bar of `diam` mm at the span's
-// design yield strength (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3):
-// lbd = (φ/4) fyd / fbd, fbd = 2.25 η1 η2 fctk / γc with fctk = 0.7 · 0.30
-// fck^(2/3) (C50/60 at most, NTC 2018 (11.2.3)), γc = 1.5, η2 = 1 up to
-// 32 mm, else (132 − φ)/100; the top bars of a beam deeper than 25 cm lie
-// in poor bond (η1: NTC 2018 1/1.5, EN 1992-1-1 8.4.2 (2) 0.7), the bottom
-// bars in good bond (η1 = 1). The α factors of 8.4.4 are taken as 1.
+// design yield strength, as the beam lines lay it (LunghezzaAncoraggioBase:
+// NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3): lbd = (φ/4) fyd / fbd
+// with fctk = 0.7 · 0.30 fck^(2/3) (C50/60 at most, NTC 2018 (11.2.3)), γc
+// = 1.5; the bond of the bar's place (BuonaAderenza, EN 1992-1-1 Fig. 8.2:
+// a top bar `Copriferro` below the top face, a bottom bar as far above the
+// soffit), poor bond costing fbd/1.5 under the Italian codes and η1 = 0.7
+// under the Eurocodes. The α factors of 8.4.4 are taken as 1.
 float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool superiore);
 
 // The shift a1 of the moment diagram of a member with shear reinforcement

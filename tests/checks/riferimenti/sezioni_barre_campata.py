@@ -20,8 +20,10 @@ x = 400 cm, 100 cm from it.
 Rules:
 - design anchorage length (NTC 2018 §4.1.2.1.1.4): lbd = (phi/4) fyd/fbd,
   fbd = 2.25 eta fctk / gamma_c, fctk = 0.7 * 0.30 fck^(2/3), gamma_c 1.5;
-  top bars of a beam deeper than 25 cm in poor bond: fbd / 1.5 (EN 1992-1-1
-  8.4.2 (2): eta1 = 0.7);
+  the bond of the bar's place in the pour (EN 1992-1-1 8.4.2 (2), Fig. 8.2:
+  a member up to 250 mm deep all good; up to 600 mm the bars within 250 mm
+  of the bottom; deeper, the bars at least 300 mm below the top), the bar
+  axes 4 cm from the faces; poor bond fbd / 1.5 (NTC), eta1 = 0.7 (EN);
 - a bar develops its force linearly over lbd from a curtailed end (EN
   1992-1-1 9.2.1.3 (3), figure 9.2);
 - shift of the moment diagram (NTC 2018 §4.1.2.3.5.2, EN 1992-1-1 9.2.1.3
@@ -75,6 +77,27 @@ print(f"fctk = {fctk:.5f} MPa, lbd D16 top {lbd_sup:.3f}, bottom {lbd_inf:.3f}, 
 atteso("lbd D16 superiore NTC", lbd_sup, 87.176, 5e-3)
 atteso("lbd D16 inferiore", lbd_inf, 58.117, 5e-3)
 atteso("lbd D16 superiore EC", lbd_ec, 83.024, 5e-3)
+
+
+def buona(h_mm, prof_mm):
+    """EN 1992-1-1 Fig. 8.2 for a bar prof_mm below the top of a member h_mm deep."""
+    if h_mm <= 250:
+        return True
+    if h_mm <= 600:
+        return h_mm - prof_mm <= 250
+    return prof_mm >= 300
+
+
+# The same bars in beams of other depths: (H cm, top bar?, code) -> lbd cm.
+for Hb, sup, ec in ((24, True, False), (28, True, False), (29, True, False), (29.5, True, False),
+                    (50, False, False), (70, True, True), (70, False, True), (70, True, False)):
+    prof = c if sup else Hb - c
+    g = buona(10 * Hb, 10 * prof)
+    fbd = fbd_buona if g else (fbd_ec if ec else fbd_ntc)
+    l = 1.6 / 4 * (fyd / 10) / fbd
+    print(f"H {Hb} {'top' if sup else 'bottom'} {'EC' if ec else 'NTC'}: {'good' if g else 'poor'} bond, "
+          f"lbd {l:.3f} cm")
+    atteso("lbd by the bar's place", l, [58.117, 58.117, 58.117, 87.176, 58.117, 83.024, 58.117, 87.176], 5e-3)
 
 a1 = 0.9 * d * 2.5 / 2
 atteso("a1", a1, 51.75, 1e-9)
