@@ -33,7 +33,7 @@ TCampataLinea Campata(float xi, float l, float h, float gradi, bool parete = fal
     }
     c.Altezza = h;
     c.Larghezza = 300;
-    c.Mat = {4500, 1.15f, 17.955f, 1.5f};
+    c.Mat = {4500, 1.15f, 17.955f, 1.5f, vantor::TNormativa::Eurocodici};
     c.DiamSup = c.DiamInf = 16;
     if (gradi != 0) {
         c.LungAste = {l};
