@@ -127,14 +127,14 @@ TEST(AncoraggioBarre, AderenzaScarsaDelCodiceAttivo)
         EXPECT_NEAR(LunghezzaAncoraggio(c.fi, m, Barra(c.Buona, 22)), c.lbd, 0.01f) << c.Nome;
         EXPECT_NEAR(LunghezzaSovrapposizione(c.fi, m, BarraSovrapposta(Barra(c.Buona, 22))), c.l0, 0.01f) << c.Nome;
     }
-    // Every code but the Eurocodes reads the Italian rule; so does a caller
-    // that names none.
+    // Every code but the Eurocodes reads the Italian rule; a caller that
+    // names none keeps the Eurocodes' reading.
     for (const auto n : {vantor::TNormativa::Norm0, vantor::TNormativa::DM2008, vantor::TNormativa::DM2018}) {
         TMaterialiAncoraggio m = B450C_C25;
         m.Norma = n;
         EXPECT_NEAR(LunghezzaAncoraggioBase(16, m, false), 874.423f, 0.01f);
     }
-    EXPECT_NEAR(LunghezzaAncoraggioBase(16, TMaterialiAncoraggio{4500, 1.15f, 17.9f, 1.5f}, false), 874.423f, 0.01f);
+    EXPECT_NEAR(LunghezzaAncoraggioBase(16, TMaterialiAncoraggio{4500, 1.15f, 17.9f, 1.5f}, false), 832.784f, 0.01f);
     // The Italian rule from the materials, 1.25 fyk on the bond of fck 25
     // MPa, a top bar in poor bond: 1253.150 (the Eurocode's 1193.477).
     float r = 0;

@@ -55,12 +55,9 @@ using namespace checks;
 
 TEST(GeneraFerriPlatea, AncoraggioDaiMaterialiConQuarantaDiametriMinimi)
 {
-    // Forty diameters were 64 cm for a 16 mm bar; in poor bond C25/30 needs
-    // more: fbd / 1.5 under the Italian codes, eta1 0.7 under the Eurocodes.
-    EXPECT_NEAR(AncoraggioFerroPlatea(16, 250, 4500, 1.5f, 1.15f), 87.176, 5e-3);
-    EXPECT_NEAR(AncoraggioFerroPlatea(12, 250, 4500, 1.5f, 1.15f), 65.382, 5e-3);
-    EXPECT_NEAR(AncoraggioFerroPlatea(16, 250, 4500, 1.5f, 1.15f, vantor::TNormativa::Eurocodici), 83.02, 5e-3);
-    EXPECT_NEAR(AncoraggioFerroPlatea(12, 250, 4500, 1.5f, 1.15f, vantor::TNormativa::Eurocodici), 62.27, 5e-3);
+    // Forty diameters were 64 cm for a 16 mm bar; in poor bond C25/30 needs more.
+    EXPECT_NEAR(AncoraggioFerroPlatea(16, 250, 4500, 1.5f, 1.15f), 83.02, 5e-3);
+    EXPECT_NEAR(AncoraggioFerroPlatea(12, 250, 4500, 1.5f, 1.15f), 62.27, 5e-3);
     EXPECT_GT(64, 4 * 12);
     // Without materials the forty diameters remain.
     EXPECT_NEAR(AncoraggioFerroPlatea(16, 0, 0, 1.5f, 1.15f), 64, 1e-4);
@@ -99,8 +96,8 @@ TEST(GeneraFerriPlatea, BloccoConLeSueBarreTotaliSenzaRaddoppiareLePrincipali)
         int AggX, AggY;
         double LungX, LungY; // developed length of an added bar (0: none)
     };
-    const TCaso casi[] = {{16, 10, 10, 10, 374.35, 374.35}, {16, 15, 10, 10, 374.35, 374.35},
-                          {16, 6, 30, 30, 374.35, 374.35},  {20, 20, 10, 10, 417.94, 453.97},
+    const TCaso casi[] = {{16, 10, 10, 10, 366.05, 366.05}, {16, 15, 10, 10, 366.05, 366.05},
+                          {16, 6, 30, 30, 366.05, 366.05},  {20, 20, 10, 10, 407.56, 448.78},
                           {16, 20, 0, 0, 0, 0},             {12, 20, 0, 0, 0, 0}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.Fi) + "/" + std::to_string(c.Passo));
@@ -194,7 +191,7 @@ TEST(GeneraFerriPlatea, BloccoNelleDirezioniDeiFerri)
         float vMin = 1e9f;
         for (const auto& f : gen.FerriSecon) {
             const bool x = f.Tipo == TF3D_Oriz_Sup;
-            EXPECT_NEAR(LunghezzaFerro3D(f), 374.35, 5e-3);
+            EXPECT_NEAR(LunghezzaFerro3D(f), 366.05, 5e-3);
             // Every point of the bar in the bars' axes: on its line, across
             // the zone's box.
             const auto q0 = ruota({f.Vert.front().X, f.Vert.front().Y}, -a);

@@ -161,6 +161,13 @@ TEST(TraveAccoppiamentoDisegno, Ancoraggio)
     // A diagonal bar's end: 1.5 lbd of its bond, good and poor.
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, true), Rif("diag.anc_regola", 0), 2e-3);
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, false), Rif("diag.anc_regola", 1), 2e-3);
+    // Poor bond under the Eurocodes: eta1 0.7 (the Italian codes: fbd / 1.5).
+    {
+        auto ec = in;
+        ec.Aderenza.Norma = vantor::TNormativa::Eurocodici;
+        EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(ec, 20, false), Rif("diag.anc_regola_ec"), 2e-3);
+        EXPECT_LT(AncoraggioDiagonaleTraveAcc(ec, 20, false), AncoraggioDiagonaleTraveAcc(in, 20, false));
+    }
     // The bond at the faces of the 80 deep beam: 30 cm below its top.
     EXPECT_TRUE(BuonaAderenzaDiagonale(in, 16.25f));
     EXPECT_TRUE(BuonaAderenzaDiagonale(in, 50));

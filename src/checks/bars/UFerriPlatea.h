@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "checks/sections/UFerriPareteGeneratore.h"
-#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TDatiOutput_Pia;
@@ -73,9 +72,8 @@ struct TGeometriaFerriPlatea {
     float Angolo = 0;                       // direction of the x bars, degrees
     TArmBloccoPlatea Principale;
     std::vector<TArmBloccoPlatea> Secondari;
-    // Materials, daN/cm2, and the code whose bond rule holds.
+    // Materials, daN/cm2.
     float fck = 0, fyk = 0, GammaC = 1.5f, GammaS = 1.15f;
-    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
 };
 
 // The main block of a raft's check results: diameters, spacings and covers
@@ -97,10 +95,8 @@ std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutpu
 float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ);
 
 // Anchorage length (cm) of a raft bar of diameter `fi` (mm): the beam
-// lines' routine with poor bond (fbd / 1.5 under the Italian codes, eta1
-// 0.7 under the Eurocodes) and forty diameters as a floor.
-float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS,
-                            vantor::TNormativa Norma = vantor::TNormativa::DM2018);
+// lines' routine with poor bond and forty diameters as a floor.
+float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS);
 
 class TGeneraFerriPlatea : public TGeneraFerriLP {
 public:

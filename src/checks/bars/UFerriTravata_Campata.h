@@ -62,12 +62,13 @@ struct TFerroCampata {
 // hooked bar (`Uncino` 1, the anchorage counted from 6 fi inside the
 // column's face) bent over a support (`Piegatura` 1) is shortened from the
 // axis by `Riduzione` = Larghezza/2 - 6 fi, never below 100. Strengths in
-// daN/cm2; `Norma` the code whose bond rule holds (TMaterialiAncoraggio).
+// daN/cm2; `Norma` the code whose bond rule holds (TMaterialiAncoraggio;
+// not named, the Eurocodes').
 float CalcolaLunghezzaAncoraggio(uint8_t AncoraggioDaMateriali, uint8_t Uncino, uint8_t Piegatura,
                                  uint8_t ModoAncoraggio, uint8_t SenzaMinimoBase, int32_t MultiploDiametro, float fyk,
                                  float fck, float fctk, float GammaC, float GammaS, float Diametro, float Larghezza,
                                  float LunghezzaBase, float& Riduzione, const TAncoraggioBarra& Barra = {},
-                                 vantor::TNormativa Norma = vantor::TNormativa::DM2018);
+                                 vantor::TNormativa Norma = vantor::TNormativa::Eurocodici);
 // The anchorage of a bar of kind `Tipo` (checkdata::TTipoFerro) in a beam
 // `Altezza` deep (mm, 0 not known) with cover `Copriferro`: a bar of the
 // top face lies in poor bond unless the beam is shallow enough

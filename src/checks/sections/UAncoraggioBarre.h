@@ -14,10 +14,13 @@ namespace checks {
 
 // Materials of the anchorage (daN/cm2, as the material tables hold them)
 // and the code whose bond rule holds (every code but the Eurocodes reads
-// the Italian one).
+// the Italian one). The beam lines, their check and the coupling-beam sheet
+// name their model's code; a caller that names none (the walls' panels,
+// the rafts, the strengthening sheets, which do not carry it) keeps the
+// Eurocodes' reading it always had.
 struct TMaterialiAncoraggio {
     float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
-    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
+    vantor::TNormativa Norma = vantor::TNormativa::Eurocodici;
 };
 
 // How one bar end is anchored, as EN 1992-1-1 8.4.4 (Table 8.2) weighs it.

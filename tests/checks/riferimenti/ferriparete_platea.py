@@ -15,10 +15,8 @@ Rules worked here:
   and is bent down by h to the other layer;
 - anchorage: the design length lbd of EN 1992-1-1 8.4.4 (8.4) with
   alpha = 1 (straight bar, cd not known), lb,rqd = phi/4 fyd/fbd (8.3),
-  fbd = 2.25 eta1 eta2 fctd (8.2) in poor bond (the top layer of a member
-  deeper than 250 mm, 8.4.2(2) and Fig. 8.2), which NTC 2018 4.1.2.1.1.4
-  (the raft's code here) takes as fbd / 1.5 (eta1 0.7 under the
-  Eurocodes), eta2 = 1 up to 32
+  fbd = 2.25 eta1 eta2 fctd (8.2), eta1 = 0.7 (poor bond: the top layer of
+  a member deeper than 250 mm, 8.4.2(2) and Fig. 8.2), eta2 = 1 up to 32
   mm, fctd = fctk,0.05/gamma_c, fctk,0.05 = 0.7 x 0.30 fck^(2/3) (Table
   3.1; NTC 2018 11.2.10.2), fyd = fyk/1.15; never below lb,min =
   max(0.3 lb,rqd, 10 phi, 100 mm) (8.6) nor below forty diameters (the
@@ -49,26 +47,15 @@ FCK, FYK, GC, GS = 25.0, 450.0, 1.5, 1.15
 
 def ancoraggio(fi_mm):
     fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
-    fbd = 2.25 * 1.0 * fctk / GC / 1.5
+    fbd = 2.25 * 0.7 * 1.0 * fctk / GC
     lb = fi_mm / 4.0 * (FYK / GS) / fbd
     lbd = max(lb, 0.3 * lb, 10 * fi_mm, 100.0)
     return max(lbd, 40 * fi_mm) / 10.0  # cm
 
 
-a16 = atteso("ancoraggio fi 16", ancoraggio(FI), 87.176, 5e-3)
-a12 = atteso("ancoraggio fi 12", ancoraggio(FIB), 65.382, 5e-3)
+a16 = atteso("ancoraggio fi 16", ancoraggio(FI), 83.02, 5e-3)
+a12 = atteso("ancoraggio fi 12", ancoraggio(FIB), 62.27, 5e-3)
 atteso("quaranta diametri fi 16 (prima)", 4 * FI, 64)
-
-
-def ancoraggio_ec(fi_mm):
-    """The same under the Eurocodes: eta1 = 0.7 (EN 1992-1-1 8.4.2 (2))."""
-    fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
-    lb = fi_mm / 4.0 * (FYK / GS) / (2.25 * 0.7 * fctk / GC)
-    return max(lb, 0.3 * lb, 10 * fi_mm, 100.0, 40 * fi_mm) / 10.0
-
-
-atteso("ancoraggio fi 16 EC", ancoraggio_ec(FI), 83.02, 5e-3)
-atteso("ancoraggio fi 12 EC", ancoraggio_ec(FIB), 62.27, 5e-3)
 
 h = T - 5 - 5
 atteso("gamba piegata", h, 50.0, 1e-9)
@@ -145,8 +132,8 @@ for fi_b, s_b in casi:
     atteso("aggiunti lungo x", len(rx), [10, 10, 30, 10, 0, 0])
     atteso("aggiunti lungo y", len(ry), [10, 10, 30, 10, 0, 0])
     if m > 0:
-        atteso("sviluppo lungo x", sviluppo(200, 400, fi_b, C, LX - C), [374.35, 374.35, 374.35, 417.94], 5e-3)
-        atteso("sviluppo lungo y", sviluppo(100, 300, fi_b, C, LY - C), [374.35, 374.35, 374.35, 453.97], 5e-3)
+        atteso("sviluppo lungo x", sviluppo(200, 400, fi_b, C, LX - C), [366.05, 366.05, 366.05, 407.56], 5e-3)
+        atteso("sviluppo lungo y", sviluppo(100, 300, fi_b, C, LY - C), [366.05, 366.05, 366.05, 448.78], 5e-3)
         # the zone's steel per metre, main bars included, at least its own
         n_p = len([y for y in y_main if 100 <= y <= 300])
         assert (n_p * FI ** 2 + len(rx) * fi_b ** 2) / 2.0 >= 100 / s_b * fi_b ** 2 - 1e-9
@@ -155,7 +142,7 @@ atteso("prima colonna aggiunta del blocco 6", righe_aggiunte(x_main, 200, 400, 3
 
 # The raft and its zone turned by the bars' angle (30 and -65 degrees in the
 # test): a rotation keeps every distance, so in the bars' own axes (u along
-# the x bars) the lines are those above: 10 + 10 added 16/10 bars, 374.35 cm
+# the x bars) the lines are those above: 10 + 10 added 16/10 bars, 366.05 cm
 # each, the first at v = 115.8. Turning a point there and back gives it.
 for gradi in (30.0, -65.0):
     t = math.radians(gradi)
