@@ -26,9 +26,11 @@
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Delmor_bclass.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -251,6 +253,88 @@ void BM_VerificaCampataCA(benchmark::State& st)
     }
 }
 BENCHMARK(BM_VerificaCampataCA)->Unit(benchmark::kMillisecond);
+
+// The member check of one steel column: HE 200 B, 4 m, 11 check sections,
+// four static combinations and three seismic ones of G, Q, Ex and Ey by
+// modes and the accidental torsion Tx as an equivalent static condition.
+// Arg 0: every seismic term with both signs (the seismic ones 8 entries
+// each, 28 in all); arg 1: the box corners of the modal terms for each sign
+// of Tx (16 each, 52 in all).
+void BM_VerificaColonnaAcciaio(benchmark::State& st)
+{
+    const std::size_t nSez = 11, nAz = 5;
+    std::vector<checkdata::TAzioneBase> az(nAz);
+    for (std::size_t a = 0; a < nAz; ++a)
+        az[a].Numero = int16_t(a + 1), az[a].Durata = 2;
+    az[2].Sismica = az[3].Sismica = az[4].Sismica = true;
+    std::vector<checkdata::TCombinazioneAsta> comb;
+    for (int k = 0; k < 4; ++k) {
+        checkdata::TCombinazioneAsta c;
+        c.Tipo = 6;
+        c.Coeff[0] = 1.3f, c.Coeff[1] = 1.5f - 0.3f * k;
+        comb.push_back(c);
+    }
+    for (int k = 0; k < 3; ++k) {
+        checkdata::TCombinazioneAsta c;
+        c.Tipo = 6;
+        c.Coeff[0] = 1, c.Coeff[1] = 0.3f, c.Coeff[2] = k == 1 ? 0.3f : 1, c.Coeff[3] = k == 1 ? 1 : 0.3f,
+        c.Coeff[4] = 1;
+        comb.push_back(c);
+    }
+    checks::CombinazioniSismicheConSegni(az, comb,
+                                         st.range(0) ? std::vector<bool>{false, false, true, true, false}
+                                                     : std::vector<bool>{});
+    quarnet::TQORVA_Geometria g;
+    quarnet::TQORVA_Azioni a;
+    g.Parte1.Set<float>(0, 4000.0f);
+    for (std::size_t j = 0; j < nSez; ++j) {
+        quarnet::TSezioneAsta s;
+        s.Distanza = j == 0 ? 0.0f : 400.0f;
+        g.Sez.push_back(s.Immagine());
+        const float u = float(j) / float(nSez - 1);
+        const std::array<std::array<float, 6>, nAz> f{{{-30000, -200, 300, 1500 - 2500 * u, 300, 5},
+                                                      {-8000, -50, 80, 400 - 700 * u, 80, 1},
+                                                      {12000, 900, 1500, 4000 * (1 - u), 500, 10},
+                                                      {5000, 1200, 400, 1200 * (1 - u), 2500, 12},
+                                                      {800, 60, 90, 200 - 300 * u, 90, 30}}};
+        quarnet::TQORVA_StatiSez stati;
+        for (std::size_t b = 0; b < nAz; ++b)
+            for (std::size_t k = 0; k < 6; ++k)
+                stati.Set<float>(b * 44 + 4 * k, f[b][k]);
+        a.StatiSez.push_back(stati);
+    }
+    for (std::size_t b = 0; b < nAz; ++b) {
+        const auto img = az[b].Immagine();
+        std::copy(img.data(), img.data() + img.Dimensione, a.AzBase.data() + b * img.Dimensione);
+    }
+    for (std::size_t k = 0; k < comb.size(); ++k) {
+        const auto img = comb[k].Immagine();
+        std::copy(img.data(), img.data() + img.Dimensione, a.Comb.data() + k * img.Dimensione);
+    }
+    quarnet::TPontar_BClasse c(1);
+    c.SetMatSteel({"S275", 275, 430, 210000, 1.05});
+    quarnet::TSezOmbrik s;
+    s.Nome = "HE 200 B";
+    s.fy = 275;
+    s.P1 = quarnet::ConvertiProfInOmbrikIn("HE 200 B");
+    quarnet::CalcolaOmbrik(s);
+    c.SetSezOmbrik(s);
+    c.SetFunzElem(2);
+    quarnet::TPontar_DtGen dg;
+    dg.Ver_Stab_Pres_Fles = true;
+    c.SetDatiGen(dg);
+    c.SetGeom(g);
+    c.SetAzioniBase(a);
+    for (int j = 0; j < c.NumSezioni(); ++j)
+        c.SetAzioniSuSez(j, a.StatiSez[std::size_t(j)]);
+    c.SetCombCarico(a);
+    for (auto _ : st) {
+        c.DelmorALL(true);
+        benchmark::DoNotOptimize(c.GetOutput());
+    }
+    st.counters["combinazioni"] = double(comb.size());
+}
+BENCHMARK(BM_VerificaColonnaAcciaio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

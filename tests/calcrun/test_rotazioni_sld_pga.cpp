@@ -361,22 +361,55 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         inv.getDatiInviluppoCombSingola(corlin::TV_SLD, comb, *def);
         const double L = std::hypot(p.Pf.X - p.Pi.X, p.Pf.Y - p.Pi.Y);
         const double ex = (p.Pf.X - p.Pi.X) / L, ey = (p.Pf.Y - p.Pi.Y) / L;
-        double u[2] = {0, 0}, z[2] = {0, 0};
+        // Each condition's drift of the rows' means; a response-curve
+        // condition's each mode's drift combined over the modes (CQC), as
+        // the shear-type frame's hand case checks it
+        // (platform/corlin/riferimenti/rotazioni_corda_modali.py).
+        double z[2] = {0, 0};
         const std::vector<int32_t>* rr[2] = {&sotto, &sopra};
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2; ++k)
             for (int32_t n : *rr[k])
                 z[k] += nd[std::size_t(n)].Z / static_cast<double>(rr[k]->size());
-            for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
-                const int cond = def->PosAzioni[j];
-                const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
-                if (c == 0)
-                    continue;
-                for (int32_t n : *rr[k]) {
-                    const auto d = lin.GetCinNodo(n, cond, corlin::TV_SLD);
-                    u[k] += c * (d[0] * ex + d[1] * ey) / static_cast<double>(rr[k]->size());
-                }
+        const auto media = [&](const std::vector<corlin::TSefVal6>& v, std::size_t da, std::size_t quanti) {
+            double m = 0;
+            for (std::size_t i = 0; i < quanti; ++i)
+                m += (v[da + i][0] * ex + v[da + i][1] * ey) / static_cast<double>(quanti);
+            return m;
+        };
+        double somma = 0;
+        for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
+            const int cond = def->PosAzioni[j];
+            const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
+            if (c == 0)
+                continue;
+            std::vector<int32_t> tutti(sotto);
+            tutti.insert(tutti.end(), sopra.begin(), sopra.end());
+            if (lin.GetCinNodoModi(tutti.front(), cond, corlin::TV_SLD).empty()) {
+                std::vector<corlin::TSefVal6> v;
+                for (int32_t n : tutti)
+                    v.push_back(lin.GetCinNodo(n, cond, corlin::TV_SLD));
+                somma += c * (media(v, sotto.size(), sopra.size()) - media(v, 0, sotto.size()));
+                continue;
             }
+            std::vector<std::vector<corlin::TSefVal6>> modi;
+            for (int32_t n : tutti)
+                modi.push_back(lin.GetCinNodoModi(n, cond, corlin::TV_SLD));
+            const std::size_t nm = modi.front().size();
+            std::vector<double> dk(nm);
+            for (std::size_t q = 0; q < nm; ++q) {
+                std::vector<corlin::TSefVal6> v;
+                for (const auto& x : modi)
+                    v.push_back(x[q]);
+                dk[q] = media(v, sotto.size(), sopra.size()) - media(v, 0, sotto.size());
+            }
+            const auto& rho = lin.GetCorrelazioneModi(corlin::TV_SLD);
+            double q2 = 0;
+            for (std::size_t a = 0; a < nm; ++a)
+                for (std::size_t b = 0; b < nm; ++b)
+                    q2 += dk[a] * rho[a * nm + b] * dk[b];
+            somma += c * std::sqrt(std::max(0.0, q2));
         }
+        double u[2] = {0, somma};
         drift = u[1] - u[0];
         altezza = z[1] - z[0];
         return std::abs(drift / altezza);
@@ -1029,8 +1062,9 @@ fs::path CartellaPulitaRigenerazione(const std::string& nome)
 
 TEST(GeneraElementiPGA, SecondaGenerazioneComeUnaNuova)
 {
-    // A high step, where columns fail at the damage limit.
-    constexpr double Lamda = 4.0;
+    // A high step, where columns fail at the damage limit (their chord
+    // rotations made mode by mode, no column fails at step 4).
+    constexpr double Lamda = 6.0;
     const auto dati = nubrel::DatiValutazioneEsistente();
 
     // Run 1 at LC2, then the same folder at LC1 (FC 1.35).
@@ -1099,8 +1133,10 @@ TEST(GeneraElementiPGA, SecondaGenerazioneComeUnaNuova)
             // The script's column (records kept from the LC2 run, of the
             // other concrete, would differ here).
             if (c.Filo == 1 && c.Piano == 1 && e == 0) {
-                EXPECT_NEAR(ty, 5.134308003e-03, 1e-5 * 5.134308003e-03);
-                EXPECT_NEAR(s, 1.421006, 1e-5 * 1.421006);
+                std::printf("LC1 column 1/1 foot: phi_y %.9e, Lv %.6f, demand %.9e\n", leggi(c.Blocco, o + 36),
+                            leggi(c.Blocco, o + 28), dom);
+                EXPECT_NEAR(ty, 5.136282107e-03, 1e-5 * 5.136282107e-03);
+                EXPECT_NEAR(s, 0.725987, 1e-5 * 0.725987);
             }
             ++voci;
         }
@@ -1225,12 +1261,13 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
     // The first column's entries (foot, then head; plane 1 bends its 40 cm
     // depth) as the linear analysis gives them: each seismic combination
     // both ways and at every corner of its box, N with either sense of each
-    // plane's demand; the jacket's capacity moves the head's governing
-    // corner in plane 1.
+    // plane's demand; a response-curve condition's chord rotation made
+    // mode by mode (the jackets now leave every end's governing corner
+    // where the bare column has it).
     const std::array<double, 4> LvNudo = {159.566391, 142.456085, 95.4931259, 106.476036};
-    const std::array<double, 4> domNudo = {0.000903287728, 0.00138358271, 0.00195945147, 0.000525408948};
-    const std::array<double, 4> LvCamicia = {159.566391, 142.456085, 112.709183, 106.476036};
-    const std::array<double, 4> domCamicia = {0.000903287728, 0.00138358271, 0.00201149541, 0.000525408948};
+    const std::array<double, 4> domNudo = {0.00117914984, 0.00138358271, 0.000122986021, 0.000525421405};
+    const std::array<double, 4> LvCamicia = {159.566391, 142.456085, 95.4931259, 106.476036};
+    const std::array<double, 4> domCamicia = {0.00117914984, 0.00138358271, 0.000122986021, 0.000525421405};
     struct TCaso {
         const char* nome;
         int materiali; // the jacket's concrete and steel: -1 no jacket, 0 the column's
@@ -1240,13 +1277,13 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
     };
     const TCaso casi[] = {
         {"nudo", -1, {6.232046e-05, 8.647111e-05},
-         {6.122282e-03, 7.230244e-03, 5.1192445e-03, 6.331932e-03}, {6.777776, 5.225740, 2.612591, 12.05144}, LvNudo,
+         {6.122282e-03, 7.230244e-03, 5.1192445e-03, 6.331932e-03}, {5.192115, 5.225740, 41.62460, 12.05115}, LvNudo,
          domNudo},
         {"camicia dei materiali della colonna", 0, {4.202803e-05, 5.170988e-05},
-         {4.592586e-03, 4.919647e-03, 4.2761405e-03, 4.569640e-03}, {5.084300, 3.555731, 2.125851, 8.697301},
+         {4.592586e-03, 4.919647e-03, 4.2275077e-03, 4.569640e-03}, {3.894828, 3.555731, 34.37389, 8.697095},
          LvCamicia, domCamicia},
         {"camicia C25/30 B450C", 2, {4.136330e-05, 5.085916e-05},
-         {4.496168e-03, 4.803268e-03, 4.189067e-03, 4.462443e-03}, {4.977559, 3.471616, 2.082564, 8.493275},
+         {4.496168e-03, 4.803268e-03, 4.1438676e-03, 4.462443e-03}, {3.813059, 3.471616, 33.69381, 8.493074},
          LvCamicia, domCamicia},
     };
     const double N[4] = {2521.16675, 2888.51050, 2521.16675, 2888.51050};
@@ -1321,8 +1358,8 @@ TEST(RotazioniSLDPGA, ThetaYColonnaTraveECamicia)
         checkdata::TCampata::FileChiudi();
         ASSERT_TRUE(trovata);
         // The far end governs with its seismic part reversed.
-        const double LvT[2] = {99.6457443, 132.386078}, domT[2] = {0.00112322206, 0.000537609623};
-        const double thetaT[2] = {4.5435441e-03, 4.8003303e-03}, rapT[2] = {4.045099, 8.929026};
+        const double LvT[2] = {99.6457443, 132.386078}, domT[2] = {0.000786433462, 0.000459486182};
+        const double thetaT[2] = {4.5435441e-03, 4.8003303e-03}, rapT[2] = {5.777404, 10.44717};
         for (std::size_t e = 0; e < 2; ++e) {
             SCOPED_TRACE("trave " + std::to_string(e));
             const TVoceSLDMembro v = LeggiVoceSLDMembro(t->Mat_CA.PreFle(0), checkdata::TCampataPreFleSLU::VerCapDefDl, 2 * e);

@@ -656,3 +656,151 @@ TEST_F(RecordCampate, AzzeramentoCalcestruzzo)
     EXPECT_FALSE(c->PGALamda_Slv.Trovata());
     EXPECT_EQ(c->EsitoVerifica, EV_None);
 }
+
+namespace {
+// Check sections of given bars of one limit state, `n` of them.
+TSezioniBarreCampata SezioniBarre(int n, float a1)
+{
+    TSezioniBarreCampata b;
+    b.a1 = a1;
+    for (int i = 0; i < n; ++i) {
+        TSezioneBarreCampata z;
+        z.x = 12.5f * i;
+        z.Tipo = static_cast<uint8_t>(i % 7);
+        z.NInf = static_cast<int16_t>(4 + i), z.NSup = -2;
+        z.DiamInf = 16, z.DiamSup = 20;
+        z.AsInf = 8.04f, z.AsSup = 3.5f + i;
+        z.MEdPos = 1000.0f * i, z.MRdPos = 2e6f, z.MEdNeg = -3e5f, z.MRdNeg = -7e5f;
+        z.CombPos = i, z.CombNeg = -1;
+        z.VEd = 10625, z.VRd = 31000.5f;
+        z.Coeff = 2.0f - 0.1f * static_cast<float>(i), z.NEd = -12.5f, z.MEd = -3e5f, z.MRd = 7e5f;
+        z.Combinazione = 2 * i;
+        b.Sezioni.push_back(z);
+    }
+    return b;
+}
+// Where a concrete span's block starts on file (record `k` of `nAste` members).
+int64_t InizioBlocco(int64_t k, int nAste)
+{
+    return TCampata::File().PosizioneLettura(k) + 395 + (nAste == 0 ? 4 : 4 + 23 * nAste + 8 * (nAste + 1));
+}
+} // namespace
+
+// The check sections of a span's given bars follow its concrete block on
+// file, marked in the block's unused single, when a limit state has any:
+// read back as written, the reader's pass over the record ending where the
+// read ends; the span grows on a rewrite with more of them (it moves to
+// the file's end, the record after it untouched) and is written as the old
+// layout again, in place, once it has none.
+TEST_F(RecordCampate, SezioniDelleBarreDateDopoIlBlocco)
+{
+    TCampata::FileApri(true);
+    auto c = Campata(MatCA, 2);
+    c->Mat_CA.V().Set<float>(TCampata_Mat_CA::MomResEstrmiTrave + 8, 123.5f);
+    c->Mat_CA.SezioniBarre[0] = SezioniBarre(3, 51.75f);
+    c->Mat_CA.SezioniBarre[2] = SezioniBarre(1, 40.0f);
+    EXPECT_TRUE(c->Mat_CA.HaSezioniBarre());
+    c->FileWrite(0);
+    Campata(MatCA, 0)->FileWrite(1);
+    // Each state: count, places, a1, then 128 places of 77 bytes.
+    const int64_t dim0 = 80008 + 283476 + 3 * (2 + 2 + 4 + 128 * 77);
+    ASSERT_EQ(TSezioneBarreCampata::DimFile, 77u);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(1), dim0);
+
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(0);
+    EXPECT_EQ(l->Mat_CA.SezioniBarre, c->Mat_CA.SezioniBarre);
+    EXPECT_EQ(l->Mat_CA.Norm, c->Mat_CA.Norm);
+    EXPECT_EQ(l->Mat_CA.V().Get<uint32_t>(TCampata_Mat_CA::SfasaSez_NONUSATO), 0u);
+    ASSERT_NE(l->Mat_CA.SezioniBarre[0].Governante(), nullptr);
+    EXPECT_FLOAT_EQ(l->Mat_CA.SezioniBarre[0].Governante()->x, 25.0f);
+    EXPECT_EQ(l->Mat_CA.SezioniBarre[1].Governante(), nullptr);
+    {
+        Svuota();
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        const int64_t p = TCampata::File().PosizioneLettura(0);
+        s.Posiziona(p);
+        std::make_unique<TCampata>()->LeggiCorpo(s, false);
+        EXPECT_EQ(s.Posizione(), dim0);
+        s.Posiziona(p);
+        std::make_unique<TCampata>()->PassaCorpo(s, false, true);
+        EXPECT_EQ(s.Posizione(), dim0);
+        // The mark as the block holds it on file.
+        s.Posiziona(InizioBlocco(0, 2) + static_cast<int64_t>(TCampata_Mat_CA::SfasaSez_NONUSATO));
+        EXPECT_EQ(s.LeggiCardinal(), TCampata_Mat_CA::MarcaSezioniBarre);
+    }
+
+    // A few more sections: in their places, the span where it was.
+    c->Mat_CA.SezioniBarre[1] = SezioniBarre(29, 51.75f);
+    c->FileWrite(0);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(0), 80008);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(1), dim0);
+    l->FileRead(0);
+    EXPECT_EQ(l->Mat_CA.SezioniBarre, c->Mat_CA.SezioniBarre);
+    // More than their places hold: the span moves to the file's end.
+    c->Mat_CA.SezioniBarre[1] = SezioniBarre(129, 51.75f);
+    c->FileWrite(0);
+    EXPECT_GT(TCampata::File().PosizioneLettura(0), TCampata::File().PosizioneLettura(1));
+    l->FileRead(0);
+    EXPECT_EQ(l->Mat_CA.SezioniBarre, c->Mat_CA.SezioniBarre);
+    auto secondo = std::make_unique<TCampata>();
+    secondo->FileRead(1);
+    EXPECT_FALSE(secondo->Mat_CA.HaSezioniBarre());
+    EXPECT_EQ(secondo->Mat_CA.Norm, Campata(MatCA, 0)->Mat_CA.Norm);
+
+    // None left (a check without given bars): in place, the old layout.
+    const int64_t dove = TCampata::File().PosizioneLettura(0), dim = Dim(".Campate");
+    c->AzzeraRisultatiVerifiche();
+    EXPECT_FALSE(c->Mat_CA.HaSezioniBarre());
+    c->FileWrite(0);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(0), dove);
+    EXPECT_EQ(Dim(".Campate"), dim);
+    l->FileRead(0);
+    EXPECT_FALSE(l->Mat_CA.HaSezioniBarre());
+    {
+        Svuota();
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::Leggi);
+        s.Posiziona(InizioBlocco(0, 2) + static_cast<int64_t>(TCampata_Mat_CA::SfasaSez_NONUSATO));
+        EXPECT_EQ(s.LeggiCardinal(), 0u);
+        s.Posiziona(dove);
+        std::make_unique<TCampata>()->PassaCorpo(s, false, true);
+        EXPECT_EQ(s.Posizione(), dove + 283476);
+    }
+    TCampata::FileChiudi();
+}
+
+// A span of the layout before the sections were kept: its block's unused
+// single holding what an older writer left there (here 1.0), it reads with
+// no sections and the rest of its block as written. A damaged count of
+// sections is refused, and the record read into stays as it was.
+TEST_F(RecordCampate, VecchiaVersioneESezioniDanneggiate)
+{
+    TCampata::FileApri(true);
+    auto vecchia = Campata(MatCA, 2);
+    vecchia->Mat_CA.Norm.Set<uint8_t>(TCampata_Mat_CA::Dimensione - 1, 0xAB);
+    vecchia->FileWrite(0);
+    auto nuova = Campata(MatCA, 0);
+    nuova->Mat_CA.SezioniBarre[0] = SezioniBarre(2, 30.0f);
+    nuova->FileWrite(1);
+    const int64_t blocco0 = InizioBlocco(0, 2), blocco1 = InizioBlocco(1, 0);
+    EXPECT_EQ(TCampata::File().PosizioneLettura(1) - TCampata::File().PosizioneLettura(0), 283476);
+    TCampata::FileChiudi();
+    {
+        vantor::TFlussoFile s(File(".Campate"), vantor::TFlussoFile::Modo::LeggiScrivi);
+        s.Posiziona(blocco0 + static_cast<int64_t>(TCampata_Mat_CA::SfasaSez_NONUSATO));
+        s.ScriviSingle(1.0f);
+        // The first state's count of the second span, past the most kept.
+        s.Posiziona(blocco1 + static_cast<int64_t>(TCampata_Mat_CA::Dimensione));
+        s.ScriviWord(static_cast<uint16_t>(TCampata_Mat_CA::MaxSezioniBarre + 1));
+    }
+    auto r = std::make_unique<TCampata>();
+    r->FileRead(0);
+    EXPECT_EQ(r->Mater, MatCA);
+    EXPECT_FALSE(r->Mat_CA.HaSezioniBarre());
+    EXPECT_EQ(r->Mat_CA.Norm.Get<uint8_t>(TCampata_Mat_CA::Dimensione - 1), 0xAB);
+    EXPECT_EQ(r->Aste, vecchia->Aste);
+    EXPECT_THROW(r->FileRead(1), vantor::EFileDanneggiato);
+    EXPECT_EQ(r->Aste, vecchia->Aste);
+    EXPECT_EQ(r->Mat_CA.Norm.Get<uint8_t>(TCampata_Mat_CA::Dimensione - 1), 0xAB);
+    TCampata::FileChiudi();
+}

@@ -496,6 +496,75 @@ TEST(AcciaioLegnoEsempio, ColonneETraviDiAcciaioELegnoVerificate)
     EXPECT_EQ(cl, 1);
 }
 
+// The example's horizontal seismic conditions are solved by modes: in the
+// stored input of every steel and timber member each combination with one
+// of them among its terms is a corner of its box, marking exactly those
+// terms, at their coefficients' magnitude, in runs of eight corners (the two
+// senses, then the other six) of the same terms; every other combination is
+// as written.
+TEST(AcciaioLegnoEsempio, CombinazioniSismicheAgliAngoliNelRecord)
+{
+    auto& t = EsempioAL();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& calc = t.E->Calcolo;
+    auto controlla = [&](const quarnet::TQORVA_Azioni& az, const std::string& chi) {
+        SCOPED_TRACE(chi);
+        uint64_t modali = 0;
+        for (std::size_t a = 0; a < quarnet::MaxAzioniBase; ++a) {
+            quarnet::TQORVA_AzBaseSingola i;
+            std::copy(az.AzBase.data() + 43 * a, az.AzBase.data() + 43 * (a + 1), i.data());
+            const auto b = checkdata::TAzioneBase::DaImmagine(i);
+            if (b.Attiva && b.Sismica && calc.CondizioneSpettrale(int(a) + 1, corlin::TTipoVerifica(0)))
+                modali |= uint64_t{1} << a;
+        }
+        EXPECT_NE(modali, 0u);
+        std::vector<checkdata::TCombinazioneAsta> comb;
+        for (std::size_t k = 0; k < quarnet::MaxCombinazioni; ++k) {
+            quarnet::TQORVA_CombSingola i;
+            std::copy(az.Comb.data() + 243 * k, az.Comb.data() + 243 * (k + 1), i.data());
+            const auto c = checkdata::TCombinazioneAsta::DaImmagine(i);
+            if (c.Attiva)
+                comb.push_back(c);
+        }
+        const uint8_t ordine[] = {8, 1, 2, 3, 4, 5, 6, 7};
+        int angoli = 0;
+        for (std::size_t k = 0; k < comb.size(); ++k) {
+            const auto& c = comb[k];
+            uint64_t termini = 0;
+            for (std::size_t a = 0; a < quarnet::MaxAzioniBase; ++a)
+                if ((modali >> a & 1) && c.Coeff[a] != 0.0f) {
+                    termini |= uint64_t{1} << a;
+                    EXPECT_GT(c.Coeff[a], 0.0f) << k;
+                }
+            EXPECT_EQ(c.Moduli, termini) << k;
+            if (termini == 0) {
+                EXPECT_EQ(c.Angolo, 0) << k;
+                continue;
+            }
+            EXPECT_EQ(c.Angolo, ordine[angoli % 8]) << k;
+            if (angoli % 8 != 0)
+                EXPECT_TRUE(c.Coeff == comb[k - 1].Coeff) << k;
+            ++angoli;
+        }
+        EXPECT_GT(angoli, 0);
+        EXPECT_EQ(angoli % 8, 0);
+    };
+    int n = 0;
+    for (const auto& c : LeggiRecordAL<checkdata::TColonna>(t.Base1)) {
+        if (c.Mater == checkdata::MatAcciaio)
+            controlla(c.Mat_ME.Blocchi.Slu.Az, "colonna in acciaio " + std::to_string(c.Filo)), ++n;
+        else if (c.Mater == checkdata::MatLegno)
+            controlla(c.Mat_LE.Slu.Inp_Az, "colonna in legno " + std::to_string(c.Filo)), ++n;
+    }
+    for (const auto& c : LeggiRecordAL<checkdata::TCampata>(t.Base1)) {
+        if (c.Mater == checkdata::MatAcciaio)
+            controlla(c.Mat_ME.Slu.Az, "campata in acciaio " + std::to_string(c.Ni)), ++n;
+        else if (c.Mater == checkdata::MatLegno)
+            controlla(c.Mat_LE.Slu.Inp_Az, "campata in legno " + std::to_string(c.Ni)), ++n;
+    }
+    EXPECT_EQ(n, 4);
+}
+
 TEST(AcciaioLegnoEsempio, UnoEQuattroThreadStessiFile)
 {
     auto& t = EsempioAL();
@@ -578,6 +647,139 @@ TEST(AcciaioLegno, CombinazioniSismicheConIDueSegni)
     std::vector<checkdata::TCombinazioneAsta> giuste(75, e);
     CombinazioniSismicheConSegni(az, giuste);
     EXPECT_EQ(giuste.size(), 300u);
+}
+
+// Response-curve conditions (their forces the magnitudes of the modal
+// combination) take no sign: G + Ex + 0.3 Ey with Ex and Ey by modes and the
+// accidental torsion T as an equivalent static condition gives, for each
+// sign of T, the eight corners of the box of Ex and Ey: the two senses
+// first, then the other six; the modal terms at their coefficients'
+// magnitude. A combination without seismic terms stays as it was.
+TEST(AcciaioLegno, CombinazioniSismicheAgliAngoliDellaScatola)
+{
+    std::vector<checkdata::TAzioneBase> az(4);
+    az[1].Sismica = az[2].Sismica = az[3].Sismica = true;
+    const std::vector<bool> modali{false, true, true, false};
+    checkdata::TCombinazioneAsta g, e;
+    g.Coeff[0] = 1.3f;
+    e.Coeff[0] = 1.0f, e.Coeff[1] = 1.0f, e.Coeff[2] = -0.3f, e.Coeff[3] = 1.0f;
+    std::vector<checkdata::TCombinazioneAsta> c{g, e};
+    CombinazioniSismicheConSegni(az, c, modali);
+    ASSERT_EQ(c.size(), 17u);
+    EXPECT_EQ(c[0].Angolo, 0);
+    EXPECT_EQ(c[0].Moduli, 0u);
+    EXPECT_FLOAT_EQ(c[0].Coeff[0], 1.3f);
+    const uint8_t angoli[] = {8, 1, 2, 3, 4, 5, 6, 7};
+    for (std::size_t k = 1; k < c.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c[k].Numero, int(k) + 1);
+        EXPECT_EQ(c[k].Angolo, angoli[(k - 1) % 8]);
+        EXPECT_EQ(c[k].Moduli, 0b0110u);
+        EXPECT_FLOAT_EQ(c[k].Coeff[0], 1.0f);
+        EXPECT_FLOAT_EQ(c[k].Coeff[1], 1.0f);
+        EXPECT_FLOAT_EQ(c[k].Coeff[2], 0.3f);
+        EXPECT_FLOAT_EQ(c[k].Coeff[3], k <= 8 ? 1.0f : -1.0f);
+        // The record keeps the corner.
+        const auto r = checkdata::TCombinazioneAsta::DaImmagine(c[k].Immagine());
+        EXPECT_EQ(r.Angolo, c[k].Angolo);
+        EXPECT_EQ(r.Moduli, c[k].Moduli);
+    }
+    // 18 such combinations fit the check's 300 (288 entries), 19 do not.
+    std::vector<checkdata::TCombinazioneAsta> molte(19, e);
+    EXPECT_THROW(CombinazioniSismicheConSegni(az, molte, modali), vantor::EMovra);
+    std::vector<checkdata::TCombinazioneAsta> giuste(18, e);
+    CombinazioniSismicheConSegni(az, giuste, modali);
+    EXPECT_EQ(giuste.size(), 288u);
+}
+
+// HE 200 B, S275, l0 = 4 m, uniform forces, G + Ex + 0.3 Ey with Ex and Ey
+// by modes (riferimenti/acciaio_angoli_sismici.py, NTC 2018 §4.2.4.1.3.3
+// eq. 4.2.38 with §7.3.5): S N -450 kN, My 15, Mz 4 kNm; |E| = |Ex| +
+// 0.3 |Ey| = 200 kN, 25 and 8 kNm. With the seismic terms' signs alone the
+// check met the senses S + |E| (0.6604) and S - |E| (0.6896, the largest of
+// the four sign choices) and passed; the corner of the most compression with
+// both moments at S + |E| fails it at 1.0234, the eighth combination. The
+// shears and the torsion take their larger magnitude at every corner.
+TEST(AcciaioLegno, ColonnaSismicaAdOgniAngoloDellaScatola)
+{
+    // N, Vy, Vz (daN), My, Mz, Mt (daNm) of G, Ex and Ey.
+    const std::array<std::array<float, 6>, 3> forze{{{-45000, -300, 500, 1500, 400, 10},
+                                                     {17000, 200, 800, 1900, 200, 5},
+                                                     {10000, 1000, 100, 2000, 2000, 20}}};
+    std::vector<checkdata::TAzioneBase> az(3);
+    for (std::size_t a = 0; a < 3; ++a)
+        az[a].Numero = int16_t(a + 1), az[a].Durata = 2;
+    az[1].Sismica = az[2].Sismica = true;
+    checkdata::TCombinazioneAsta e;
+    e.Tipo = 6;
+    e.Coeff[0] = 1.0f, e.Coeff[1] = 1.0f, e.Coeff[2] = 0.3f;
+    // `primi`: the first entries alone, when not 0.
+    auto membro = [&](const std::vector<bool>& modali, std::size_t& n, std::size_t primi = 0) {
+        TMembroAL in = MembroAL(4000, {forze[0], forze[0], forze[0]});
+        for (auto& st : in.a.StatiSez)
+            for (std::size_t a = 0; a < 3; ++a)
+                for (std::size_t k = 0; k < 6; ++k)
+                    st.Set<float>(a * 44 + 4 * k, forze[a][k]);
+        for (std::size_t a = 0; a < 3; ++a) {
+            const auto img = az[a].Immagine();
+            std::copy(img.data(), img.data() + img.Dimensione, in.a.AzBase.data() + a * img.Dimensione);
+        }
+        std::vector<checkdata::TCombinazioneAsta> c{e};
+        CombinazioniSismicheConSegni(az, c, modali);
+        n = c.size();
+        if (primi > 0)
+            c.resize(primi);
+        in.a.Comb.Azzera();
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const auto img = c[k].Immagine();
+            std::copy(img.data(), img.data() + img.Dimensione, in.a.Comb.data() + k * img.Dimensione);
+        }
+        return in;
+    };
+    using O = quarnet::TPontar_OffsetOutput;
+    std::size_t n = 0;
+    // Before: every sign of Ex and Ey, no corner.
+    const auto prima = AcciaioS275(membro({}, n), "HE 200 B", 2, false);
+    EXPECT_EQ(n, 4u);
+    EXPECT_NEAR(prima.RapportoStabilita(), 0.6896, 0.005 * 0.6896);
+    EXPECT_TRUE(prima.Superata());
+    // The box's corners.
+    const auto in = membro({false, true, true}, n);
+    ASSERT_EQ(n, 8u);
+    const auto o = AcciaioS275(in, "HE 200 B", 2, false);
+    EXPECT_NEAR(o.RapportoStabilita(), 1.0234, 0.005 * 1.0234);
+    EXPECT_EQ(o.Get<int16_t>(O::CombStabilita), 8);
+    EXPECT_EQ(o.CodiceErrore(), quarnet::PontarStabilita);
+    EXPECT_FALSE(o.Superata());
+    // Its first entry alone, the sense S + |E|.
+    EXPECT_NEAR(AcciaioS275(membro({false, true, true}, n, 1), "HE 200 B", 2, false).RapportoStabilita(), 0.6604,
+                0.005 * 0.6604);
+    // The forces of every corner: N, My, Mz at S - |E| or S + |E| as the
+    // mask says (bit 0 N, 1 My, 2 Mz), Vy -800, Vz 1330 daN and Mt 21 daNm
+    // (S + sign(S) |E|) throughout.
+    quarnet::TPontar_BClasse cl(1);
+    CaricaMembroAL(cl, in);
+    // The member input reads the corner and its terms back from the record
+    // and writes them out again as they were.
+    EXPECT_EQ(cl.Combinazioni()[7].Angolo, 7);
+    EXPECT_EQ(cl.Combinazioni()[7].Moduli, 0b110u);
+    quarnet::TQORVA_Azioni uscita;
+    cl.GetCombCarico(uscita);
+    EXPECT_TRUE(std::equal(uscita.Comb.data(), uscita.Comb.data() + uscita.Comb.Dimensione, in.a.Comb.data()));
+    const float N[2] = {-65000, -25000}, My[2] = {-1000, 4000}, Mz[2] = {-400, 1200};
+    const int maschere[] = {7, 0, 1, 2, 3, 4, 5, 6};
+    for (int c = 0; c < 8; ++c)
+        for (int j = 0; j < cl.NumSezioni(); ++j) {
+            SCOPED_TRACE(testing::Message() << "combinazione " << c + 1 << " sezione " << j);
+            const auto s = cl.SollecitazioneComb(j, c);
+            const int m = maschere[c];
+            EXPECT_NEAR(s.N(), N[m & 1], 0.05);
+            EXPECT_NEAR(s.My(), My[(m >> 1) & 1], 0.01);
+            EXPECT_NEAR(s.Mz(), Mz[(m >> 2) & 1], 0.01);
+            EXPECT_NEAR(s.Vy(), -800, 0.01);
+            EXPECT_NEAR(s.Vz(), 1330, 0.01);
+            EXPECT_NEAR(s.Mt(), 21, 1e-3);
+        }
 }
 
 // A beam of 600 cm in two members, simply supported, with a point load P at

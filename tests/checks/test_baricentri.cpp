@@ -7,6 +7,7 @@
 #include <string>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,14 @@ int SezioneBaricentri(TSefInput& s, double b, double hx, double J)
     return s.NumSezioni = static_cast<int>(s.Sezioni.size()) - 1;
 }
 
-// The storey of the reference script.
-TSefInput PianoAsimmetrico()
+struct TColonnaPiano {
+    double x, y;
+    bool quadrata; // 60 x 60, else 30 x 50 with the strong inertia along X
+    double massa;
+};
+
+// A storey of the reference script: cantilever columns under a rigid floor.
+TSefInput PianoColonne(const std::vector<TColonnaPiano>& colonne)
 {
     TSefInput s;
     initZeroSefInput(s, 0);
@@ -72,12 +79,6 @@ TSefInput PianoAsimmetrico()
     SetLengthZero(m.Spostamenti, s);
     s.Master.push_back(m);
     s.NumMaster = 1;
-    struct Col {
-        double x, y;
-        int sez;
-        double massa;
-    };
-    const Col colonne[4] = {{0, 0, rett, 100}, {600, 0, rett, 200}, {600, 500, rett, 300}, {0, 500, quad, 400}};
     for (const auto& c : colonne) {
         const int i = NodoBaricentri(s, c.x, c.y, 0, true);
         s.Nodi[static_cast<std::size_t>(i)].PianoReale = 0;
@@ -89,7 +90,7 @@ TSefInput PianoAsimmetrico()
         TSefAsta a;
         a.NodoI = i;
         a.NodoJ = j;
-        a.Sezione = c.sez;
+        a.Sezione = c.quadrata ? quad : rett;
         SetLengthZero(a.CarichiGlobali, s);
         SetLengthZero(a.CarichiLocali, s);
         s.Aste.push_back(a);
@@ -102,6 +103,12 @@ TSefInput PianoAsimmetrico()
     s.PesoQ = {0, 12000};
     s.PesoW = {0, 92000};
     return s;
+}
+
+// The asymmetric storey of the reference script.
+TSefInput PianoAsimmetrico()
+{
+    return PianoColonne({{0, 0, false, 100}, {600, 0, false, 200}, {600, 500, false, 300}, {0, 500, true, 400}});
 }
 
 TEST(Baricentri, AsymmetricStoreyAgainstHandCalculation)
@@ -155,6 +162,86 @@ TEST(Baricentri, AsymmetricStoreyAgainstHandCalculation)
     EXPECT_EQ(t[1], "Rigidezze:  X=   95.2 Y=  345.1");
     EXPECT_EQ(t[2], "Delta X= -204.8 Delta Y=   -4.9");
     EXPECT_EQ(t[3], "Distanza=  204.8");
+}
+
+// The symmetric storey of the reference script: four equal columns 30 x 50
+// at the corners of 600 x 500, equal masses. Both centres at the middle,
+// no offset, the ellipse about that point with the radii by hand; in the
+// 3D view the ellipse, both markers and their labels 30 cm over the column
+// tops (ring d = max(30, 500 / 40) = 30, labels 1.5 d away).
+TEST(Baricentri, SymmetricStoreyAgainstHandCalculation)
+{
+    TSefInput s = PianoColonne({{0, 0, false, 250}, {600, 0, false, 250}, {600, 500, false, 250}, {0, 500, false, 250}});
+    TDatiCalcoloSEF calc;
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "baricentri_simmetrico";
+    std::filesystem::create_directories(dir);
+    calc.setNomeFileCalcolo((dir / "piano.calc").string());
+    TPlot3DDatiGr plot;
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, plot, nullptr, false, nullptr, nullptr));
+
+    const checks::TBaricentri b = checks::CalcolaBaricentri(s, calc);
+    ASSERT_EQ(b.NumPianiUsati(), 1);
+    const auto& p = b.Piani[1];
+    ASSERT_TRUE(p.Calcolato);
+    const double rel = 1e-7;
+    EXPECT_NEAR(p.KX, 41666.666667, rel * 41666.67);
+    EXPECT_NEAR(p.KY, 15000, rel * 15000);
+    EXPECT_NEAR(p.KT, 4395166666.666667, rel * 4395166666.67);
+    EXPECT_NEAR(p.CentroRigidezze.X, 300, 1e-6);
+    EXPECT_NEAR(p.CentroRigidezze.Y, 250, 1e-6);
+    EXPECT_NEAR(p.CentroMasse.X, 300, 1e-9);
+    EXPECT_NEAR(p.CentroMasse.Y, 250, 1e-9);
+    EXPECT_NEAR(p.Distanza, 0.0, 1e-6);
+    EXPECT_NEAR(p.RaggioX, 541.305007, 1e-5);
+    EXPECT_NEAR(p.RaggioY, 324.783004, 1e-5);
+    const auto t = checks::TestiBaricentriPiano(p);
+    EXPECT_EQ(t[0], "Masse:       X=  300.0 Y=  250.0");
+    EXPECT_EQ(t[1], "Rigidezze:  X=  300.0 Y=  250.0");
+    EXPECT_EQ(t[2], "Delta X=    0.0 Delta Y=    0.0");
+    // A solver's tiny negative offset is written 0.0, never -0.0.
+    checks::TBaricentroPiano quasi = p;
+    quasi.DeltaX = -1e-10;
+    quasi.DeltaY = -0.04;
+    EXPECT_EQ(checks::TestiBaricentriPiano(quasi)[2], "Delta X=    0.0 Delta Y=    0.0");
+    quasi.DeltaY = -0.06;
+    EXPECT_EQ(checks::TestiBaricentriPiano(quasi)[2], "Delta X=    0.0 Delta Y=   -0.1");
+    EXPECT_EQ(t[3], "Distanza=    0.0");
+    ASSERT_EQ(b.Ellisse.at(1).size(), 72u);
+    for (const auto& q : b.Ellisse[1]) {
+        const double u = (q.X - 300) / 541.305007, v = (q.Y - 250) / 324.783004;
+        EXPECT_NEAR(u * u + v * v, 1.0, 1e-6);
+    }
+
+    // The 3D view of floor 1.
+    const auto sc = checks::ScenaBaricentri(s, calc, b, 1, false);
+    ASSERT_EQ(sc.Poligoni.size(), 1u);
+    const auto& f = sc.Poligoni[0];
+    EXPECT_TRUE(f.Riempito);
+    ASSERT_EQ(f.p.size(), 72u);
+    for (const auto& q : f.p) {
+        EXPECT_NEAR(q[2], 330.0, 1e-9);
+        const double u = (q[0] - 300) / 541.305007, v = (q[1] - 250) / 324.783004;
+        EXPECT_NEAR(u * u + v * v, 1.0, 1e-6);
+    }
+    EXPECT_DOUBLE_EQ(checks::DimensioneSegnoBaricentri(600, 500), 30.0);
+    int trovati = 0;
+    for (const auto& x : sc.Testi) {
+        if (x.testo == "M(P1)") {
+            EXPECT_NEAR(x.p[0], 345.0, 1e-6);
+            EXPECT_NEAR(x.p[1], 205.0, 1e-6);
+            EXPECT_NEAR(x.p[2], 330.0, 1e-9);
+            ++trovati;
+        } else if (x.testo == "R(P1)") {
+            EXPECT_NEAR(x.p[0], 255.0, 1e-6);
+            EXPECT_NEAR(x.p[1], 205.0, 1e-6);
+            ++trovati;
+        }
+    }
+    EXPECT_EQ(trovati, 2);
+    // The view's box takes in the whole ellipse.
+    EXPECT_LE(sc.Minimo[0], 300 - 541.305007 + 1e-6);
+    EXPECT_GE(sc.Massimo[0], 300 + 541.305007 - 1e-6);
+    EXPECT_GE(sc.Massimo[2], 330.0);
 }
 
 TEST(Baricentri, IsolationPreDesign)

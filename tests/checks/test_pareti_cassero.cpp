@@ -813,6 +813,59 @@ TEST(PareteCassero, TraveConSforzoNormale)
     EXPECT_EQ(nan.Codice, CodPareteCASollecitazioni);
 }
 
+// A lintel end whose height is not a number (a broken outline) is refused
+// with its own code and Italian text, at either end and by the design
+// too, never taken for a missing end that passes; the other end keeps its
+// own check (VRd,c 1 168.62 daN, pareti_cassero.py, 4).
+TEST(PareteCassero, TraveAltezzaNonNumerica)
+{
+    TDatiTraveCassero d;
+    d.Blocco = GeoCaT();
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.FiOrizzontali = 8;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 22.5;
+    const TEstremoTraveCassero buono{60, 0, 4000, 2.0e5};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double H : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(std::to_string(H) + (k == 0 ? " left" : " right"));
+            std::array<TEstremoTraveCassero, 2> e{buono, buono};
+            e[k].H = H;
+            const auto r = VerificaTraveBlocchiCassero(d, e);
+            EXPECT_EQ(r.Codice, CodCasseroAltezzaTrave);
+            const auto& o = r.Estremi[k];
+            EXPECT_TRUE(o.Presente);
+            EXPECT_EQ(o.CodDati, CodCasseroAltezzaTrave);
+            EXPECT_EQ(CodiceEstremoTraveCassero(o), CodCasseroAltezzaTrave);
+            EXPECT_EQ(o.FS_Flex, 0.0);
+            EXPECT_EQ(o.FS_Tg, 0.0);
+            // The other end is checked as it would be alone.
+            const auto& a = r.Estremi[1 - k];
+            EXPECT_EQ(CodiceEstremoTraveCassero(a), 0);
+            EXPECT_NEAR(a.VRdc, 1168.62, 0.01);
+            // The design stops at the refusal, its bars not raised.
+            auto dp = d;
+            EXPECT_EQ(ProgettaTraveBlocchiCassero(dp, e).Codice, CodCasseroAltezzaTrave);
+            EXPECT_EQ(dp.FiOrizzontali, 8);
+        }
+    }
+    // A height of 0 or less is still a missing end that passes.
+    for (double H : {0.0, -5.0}) {
+        const auto r = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{H, 0, 4000, 2e5}, buono});
+        EXPECT_FALSE(r.Estremi[0].Presente);
+        EXPECT_EQ(r.Codice, 0);
+    }
+    // The wall code table carries its text, for both kinds of wall.
+    const std::string t = TestoCodicePareteAperture(CodCasseroAltezzaTrave);
+    EXPECT_NE(t.find("blocchi cassero"), std::string::npos) << t;
+    EXPECT_NE(t.find("altezza dell'architrave"), std::string::npos) << t;
+    EXPECT_NE(t.find("non eseguibile"), std::string::npos) << t;
+    EXPECT_EQ(TestoCodicePareteCA(CodCasseroAltezzaTrave), t);
+}
+
 // The arch term the caller adds to the lintel's shear resistance: on the
 // concrete alone (no links: NTC 2018 (4.1.23)) and on the links within
 // the strut, never on a factor of an end with no shear

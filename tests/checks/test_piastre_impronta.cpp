@@ -344,3 +344,32 @@ TEST(PiastreVerifica, CoppiaDelPilastroAllaFacciaDallaParteSicura)
 }
 
 } // namespace
+
+// The column's couple at its head reaches its foot whole (no load along
+// it): the run hands punching the column's force and that moment, levering
+// along x for a couple about y, none along y, in the one combination
+// (riferimenti/piastre_punzonamento_eccentricita.py).
+TEST(PiastreVerifica, MomentoDelPilastroAlPunzonamento)
+{
+    constexpr double M = 20000; // daN m
+    auto pl = std::make_unique<PlateaConPilastro>();
+    const CasoImpronta ci{30, 1, 40, 0, 0, 0, 0, 0, M};
+    ASSERT_NO_FATAL_FAILURE(CostruisciPlateaConPilastro(*pl, ci, "pilastro_platea_punzonamento"));
+    const auto pilastri = PilastriLettiPiastra(pl->m, pl->calc, pl->inv, 0, pl->n, corlin::TV_SLV);
+    ASSERT_EQ(pilastri.size(), 1u);
+    const auto& c = pilastri[0];
+    EXPECT_NEAR(c.VEd, pl->N, 1e-6 * pl->N);
+    ASSERT_EQ(c.Azioni.size(), 1u);
+    EXPECT_NEAR(c.Azioni[0].N, pl->N, 1e-6 * pl->N);
+    EXPECT_NEAR(c.Azioni[0].MEx, 2e6, 1e-6 * 2e6);
+    EXPECT_NEAR(c.Azioni[0].MEy, 0, 1e-6 * 2e6);
+    // Without the couple, no moment.
+    auto senza = std::make_unique<PlateaConPilastro>();
+    const CasoImpronta c0{30, 1, 40, 0, 0, 0, 0, 0, 0};
+    ASSERT_NO_FATAL_FAILURE(CostruisciPlateaConPilastro(*senza, c0, "pilastro_platea_punzonamento0"));
+    const auto p0 = PilastriLettiPiastra(senza->m, senza->calc, senza->inv, 0, senza->n, corlin::TV_SLV);
+    ASSERT_EQ(p0.size(), 1u);
+    ASSERT_EQ(p0[0].Azioni.size(), 1u);
+    EXPECT_NEAR(p0[0].Azioni[0].MEx, 0, 1e-6 * 2e6);
+    EXPECT_NEAR(p0[0].Azioni[0].MEy, 0, 1e-6 * 2e6);
+}

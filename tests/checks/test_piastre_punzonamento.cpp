@@ -20,6 +20,7 @@
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
@@ -742,4 +743,137 @@ TEST(PiastrePunzonamento, RapportoMinimoGambe)
     EXPECT_EQ(ArmaturaPunzonamentoPiastra(150000, 1.5, per, v, 60, 8, 12, 4500 / 1.15).GambePerimetro, 15);
     d.NormeStoriche = true;
     EXPECT_EQ(RapportoMinimoGambePunzonamento(d), 0);
+}
+
+// The eccentricity factor of punching from the columns' moments (EN 1992-1-1
+// 6.4.3(3)-(5)): inner, biaxial, round, edge (along and across it) and
+// corner columns, d = 25 cm (riferimenti/piastre_punzonamento_eccentricita.py,
+// its W1 in closed form).
+TEST(PiastrePunzonamento, BetaDaiMomentiDeiPilastri)
+{
+    struct Caso {
+        const char* nome;
+        double cx, cy;
+        bool tondo;
+        std::array<double, 4> bordi;
+        TPosizionePunzonamento pos;
+        double eX, eY, beta;
+    };
+    const auto I = TPosizionePunzonamento::Interna, B = TPosizionePunzonamento::Bordo,
+               A = TPosizionePunzonamento::Angolo;
+    const Caso casi[] = {
+        // (6.39) gives 2.003366; (6.43) with the one eccentricity 2.028571.
+        {"interno", 40, 40, false, {-1, -1, -1, -1}, I, 80, 0, 2.028571},
+        {"biassiale", 40, 60, false, {-1, -1, -1, -1}, I, 30, 40, 1.592685},
+        {"tondo", 50, 50, true, {-1, -1, -1, -1}, I, 30, 40, 1.628319},
+        {"bordo lungo", 40, 40, false, {-1, 0, -1, -1}, B, 0, 60, 1.697737},
+        {"bordo attraverso", 40, 40, false, {-1, 0, -1, -1}, B, 40, 0, 1.566355},
+        {"angolo", 40, 40, false, {-1, 0, -1, 0}, A, 0, 0, 1.337439},
+        {"angolo con momento", 40, 40, false, {-1, 0, -1, 0}, A, 40, 0, 1.523321},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TPilastroSuPiastra c;
+        c.cx = k.cx;
+        c.cy = k.cy;
+        c.Circolare = k.tondo;
+        c.Bordi = k.bordi;
+        const auto per = PerimetriPunzonamento(k.cx, k.cy, 25, k.bordi);
+        ASSERT_EQ(per.Posizione, k.pos);
+        EXPECT_NEAR(BetaPunzonamento(c, per, 25, k.eX, k.eY), k.beta, 5e-6);
+        // The sense of the eccentricities does not count.
+        EXPECT_NEAR(BetaPunzonamento(c, per, 25, -k.eX, -k.eY), k.beta, 5e-6);
+    }
+    // The inner column with 3.2e6 daN·cm on 40000 daN: the plate's fixed
+    // 1.5 passes it (5.061592 against vRd,c 5.275891), its moment fails it.
+    TMaterialiPiastra mat = PunzMateriali();
+    TPilastroSuPiastra c;
+    c.cx = c.cy = 40;
+    c.VEd = 40000;
+    const auto per = PerimetriPunzonamento(40, 40, 25, c.Bordi);
+    const auto fisso = VerificaPunzonamentoPiastra(c.VEd, 1.5, per, 25, 25, 0.005, 0.005, mat);
+    EXPECT_NEAR(fisso.vRdc, 5.275891, 5e-6);
+    EXPECT_NEAR(fisso.vEd, 5.061592, 5e-6);
+    EXPECT_TRUE(fisso.Verificata);
+    c.Azioni = {{40000, 3.2e6, 0}};
+    const double beta = BetaPilastroPiastra(c, per, 25, 1.5, false);
+    EXPECT_NEAR(beta, 2.028571, 5e-6);
+    const auto conMomento = VerificaPunzonamentoPiastra(c.VEd, beta, per, 25, 25, 0.005, 0.005, mat);
+    EXPECT_NEAR(conMomento.vEd, 6.845198, 5e-6);
+    EXPECT_FALSE(conMomento.Verificata);
+    // Under the older rules, and without moments, the fixed value.
+    EXPECT_DOUBLE_EQ(BetaPilastroPiastra(c, per, 25, 1.5, true), 1.5);
+    c.Azioni = {{40000, 0, 0}};
+    EXPECT_DOUBLE_EQ(BetaPilastroPiastra(c, per, 25, 1.5, false), 1.5);
+}
+
+// β combination by combination: 40000 daN without moment, then 30000 daN
+// with 3e6 daN·cm (β 2.285714): the larger β·VEd over the column's force
+// 40000 is 1.714286, never below the plate's 1.5; the plate's check runs
+// with it (riferimenti/piastre_punzonamento_eccentricita.py).
+TEST(PiastrePunzonamento, BetaPerCombinazione)
+{
+    TPilastroSuPiastra c;
+    c.cx = c.cy = 40;
+    c.VEd = 40000;
+    c.Azioni = {{40000, 0, 0}, {30000, 3e6, 0}};
+    const auto per = PerimetriPunzonamento(40, 40, 25, c.Bordi);
+    EXPECT_NEAR(BetaPilastroPiastra(c, per, 25, 1.5, false), 1.714286, 5e-6);
+    // The larger fixed value holds where the moments ask less.
+    EXPECT_DOUBLE_EQ(BetaPilastroPiastra(c, per, 25, 1.8, false), 1.8);
+
+    TDatiInput_Pia d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    c.X = c.Y = 500;
+    d.Pilastri = {c};
+    TPuntoPiastra q;
+    q.X = q.Y = 100;
+    q.mx = q.my = 1e5;
+    d.Slu = {q};
+    const auto con = VerificaPiastra(d);
+    d.Pilastri[0].Azioni.clear();
+    const auto senza = VerificaPiastra(d);
+    ASSERT_EQ(con.Punzonamento.size(), 1u);
+    ASSERT_EQ(senza.Punzonamento.size(), 1u);
+    const double dm = (con.X.d + con.Y.d) / 2;
+    EXPECT_NEAR(con.Punzonamento[0].Beta, BetaPilastroPiastra(c, con.Perimetri[0], dm, 1.5, false), 1e-12);
+    EXPECT_GT(con.Punzonamento[0].Beta, 1.5);
+    EXPECT_DOUBLE_EQ(senza.Punzonamento[0].Beta, 1.5);
+    EXPECT_NEAR(con.Punzonamento[0].vEd / senza.Punzonamento[0].vEd, con.Punzonamento[0].Beta / 1.5, 1e-12);
+    // The links follow the larger β: uout grows with it.
+    EXPECT_GE(con.ArmaturePunzonamento[0].uout, senza.ArmaturePunzonamento[0].uout);
+}
+
+// A column's two bendings at the node as plan moments: the x-z bending
+// levers along the member's local z, the x-y one along its local y, as the
+// solver lays them (its own axes of a vertical member, foot first and head
+// first, at several angles), by magnitude on both plan axes.
+TEST(PiastrePunzonamento, MomentiPiantaDegliAssiDelPilastro)
+{
+    corlin::TSefInput in;
+    in.Nodi.resize(3);
+    in.Nodi[2].Z = 300;
+    in.NumNodi = 2;
+    for (const double angolo : {0.0, 30.0, 90.0, 135.0, 250.0})
+        for (const bool suDalPiede : {true, false}) {
+            SCOPED_TRACE(angolo);
+            in.Aste.assign(2, {});
+            in.Aste[1].NodoI = suDalPiede ? 1 : 2;
+            in.Aste[1].NodoJ = suDalPiede ? 2 : 1;
+            in.Aste[1].Angolo = angolo;
+            in.NumAste = 1;
+            const auto R = corlin::GetMatRotAsta(in, 1);
+            const auto z = MomentiPiantaPilastro(angolo, 1, 0);
+            EXPECT_NEAR(z[0], std::fabs(R[2][0]), 1e-12);
+            EXPECT_NEAR(z[1], std::fabs(R[2][1]), 1e-12);
+            const auto y = MomentiPiantaPilastro(angolo, 0, -1);
+            EXPECT_NEAR(y[0], std::fabs(R[1][0]), 1e-12);
+            EXPECT_NEAR(y[1], std::fabs(R[1][1]), 1e-12);
+        }
+    // Both at once add by magnitude: 3 and 4 at 90 degrees.
+    const auto m = MomentiPiantaPilastro(90, 3, -4);
+    EXPECT_NEAR(m[0], 4, 1e-12);
+    EXPECT_NEAR(m[1], 3, 1e-12);
 }

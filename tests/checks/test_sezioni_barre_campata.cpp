@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/results/URisultatiElementi.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -216,4 +217,111 @@ TEST(SezioniBarreCampata, LaCampataConLeBarreDateBarraPerBarra)
     EXPECT_NE(out.Messaggio.find("x = 400.0 cm (fine di una barra interrotta)"), std::string::npos) << out.Messaggio;
     EXPECT_EQ(cam->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 1), 30);
     EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+}
+
+// What the span's record keeps of the check of its given bars: every
+// section with its abscissa and kind, the steel developed, each sense's
+// moment and resistance, the shear there with the stirrups' resistance,
+// the governing combination; the limit state's own list, emptied by a
+// check without bars bar by bar.
+TEST(SezioniBarreCampata, LeSezioniNelRecordDellaCampata)
+{
+    auto in = DueCampate();
+    for (int k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({4, k >= 7 ? 5 : 2});
+    in.Inferiori = {4, 16};
+    in.Superiori = {2, 16};
+    in.Barre = BarreDueCampate();
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    const auto& b = cam->Mat_CA.SezioniBarre[0];
+    EXPECT_NEAR(b.a1, 51.75, 1e-3);
+    ASSERT_EQ(b.Sezioni.size(), 29u);
+    EXPECT_TRUE(cam->Mat_CA.SezioniBarre[1].Sezioni.empty());
+    EXPECT_TRUE(cam->Mat_CA.SezioniBarre[2].Sezioni.empty());
+    const auto* g = b.Governante();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g, &b.Sezioni[out.SezioniBarre.Governante]);
+    EXPECT_NEAR(g->x, 400.0, 1e-6);
+    EXPECT_EQ(g->Tipo, static_cast<uint8_t>(TTipoSezioneBarreCA::FineBarra));
+    EXPECT_NEAR(g->Coeff, 0.7843, 0.003 * 0.7843);
+    EXPECT_EQ(g->NInf, 4);
+    EXPECT_EQ(g->NSup, 2);
+    EXPECT_NEAR(g->AsSup, 4.0212, 1e-4);
+    EXPECT_NEAR(g->AsInf, 8.0425, 1e-4);
+    // Hogging: both spans loaded, the curtailed bars not yet developed.
+    EXPECT_NEAR(g->MEdNeg, -883984.4, 0.5);
+    EXPECT_NEAR(g->MRdNeg, -693279.1, 700.0);
+    EXPECT_EQ(g->CombNeg, 0);
+    EXPECT_EQ(g->Combinazione, 0);
+    // Sagging: this span loaded alone, its moment a1 back towards midspan.
+    EXPECT_NEAR(g->MEdPos, 753125.0, 0.5);
+    EXPECT_NEAR(g->MRdPos, 1351979.4, 1400.0);
+    EXPECT_EQ(g->CombPos, 1);
+    EXPECT_NEAR(g->VEd, 10625.0, 0.05);
+    // The stirrups' resistance of the zone the section lies in.
+    float vrd = 0;
+    for (const auto& z : out.Zone)
+        if (z.Fine > z.Inizio && 400 >= z.Inizio && 400 <= z.Fine) {
+            vrd = z.VRd;
+            break;
+        }
+    EXPECT_GT(vrd, 0);
+    EXPECT_FLOAT_EQ(g->VRd, vrd);
+    EXPECT_EQ(NomeSezioneBarreCA(g->x, g->Tipo), "x = 400.0 cm (fine di una barra interrotta)");
+    // Checked again without the bars bar by bar: nothing of them is left.
+    in.Barre.clear();
+    EXPECT_TRUE(VerificaCampataCA(in, *cam, out));
+    EXPECT_FALSE(cam->Mat_CA.HaSezioniBarre());
+}
+
+// The span's result window names the section of the given bars that
+// fails, under its bending: where it stands and what at, its ratio, and
+// picked, the moments there each sense with their resistances.
+TEST(SezioniBarreCampata, LaFinestraNominaLaSezioneCheNonVerifica)
+{
+    auto in = DueCampate();
+    for (int k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({4, k >= 7 ? 5 : 2});
+    in.Inferiori = {4, 16};
+    in.Superiori = {2, 16};
+    in.Barre = BarreDueCampate();
+    auto cam = std::make_unique<TCampata>();
+    cam->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+    TEsitoCampataCA out;
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    const auto r = RisultatiCampataCA(*cam);
+    const int g = r.Percorso("Slv/Flessione Composta/Sezioni delle barre date/Sezione governante");
+    ASSERT_GE(g, 0);
+    const auto& riga = r.Righe[static_cast<std::size_t>(g)];
+    EXPECT_EQ(riga.Valore, "x = 400.0 cm (fine di una barra interrotta)");
+    EXPECT_EQ(riga.Esito, EsitoRigaFallita);
+    EXPECT_NE(riga.Messaggio.find("M- = -8839.84 daNm"), std::string::npos) << riga.Messaggio;
+    const auto valore = [&](const char* c) {
+        const int k = r.Cerca(g, c);
+        if (k < 0)
+            return std::string("?");
+        std::string v = r.Righe[static_cast<std::size_t>(k)].Valore;
+        v.erase(0, v.find_first_not_of(' '));
+        return v;
+    };
+    EXPECT_EQ(valore("X [cm]"), "400.0");
+    EXPECT_EQ(valore("Posizione"), "fine di una barra interrotta");
+    EXPECT_EQ(valore("Msd- [daNm]"), "-8839.84");
+    EXPECT_EQ(valore("Msd+ [daNm]"), "7531.25");
+    EXPECT_EQ(valore("Vsd [daN]"), "10625");
+    EXPECT_EQ(valore("Comb."), "1");
+    EXPECT_EQ(valore("S"), "0.78");
+    // The bending group fails; every section listed with its ratio.
+    const int fl = r.Percorso("Slv/Flessione Composta");
+    ASSERT_GE(fl, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(fl)].Esito, EsitoRigaFallita);
+    const int tutte = r.Percorso("Slv/Flessione Composta/Sezioni delle barre date/Sezioni");
+    ASSERT_GE(tutte, 0);
+    EXPECT_EQ(r.Figli(tutte).size(), 29u);
+    // A span checked without bars bar by bar shows no such group.
+    in.Barre.clear();
+    VerificaCampataCA(in, *cam, out);
+    EXPECT_LT(RisultatiCampataCA(*cam).Percorso("Slv/Flessione Composta/Sezioni delle barre date"), 0);
 }

@@ -135,13 +135,14 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
         EXPECT_NEAR((+x.H), 320.0, 0.01);
         EXPECT_NEAR((+x.VLim), 1.6, 1e-5);
     }
-    // Storey drifts from the nodes' mean displacements of the SLD
-    // conditions: Ex + 0.3 Ey with their accidental torsions bound the
-    // envelope from above; Ex alone from below.
+    // Storey drifts from the column's two nodes in the SLD conditions:
+    // Ex + 0.3 Ey with their accidental torsions bound the envelope from
+    // above; Ex alone from below. The example is solved by modes: Ex and Ey
+    // give their drifts mode by mode, a magnitude (the difference of the
+    // nodes' combined displacements would lose the modes' signs).
     const auto* in = calc.GetPSefInput();
     const auto& dg = m.DatiGenModello;
-    const auto cin = [&](int tipo) { return calc.GetCinNodi(dg.getPosAzione(tipo), 0, 1, 0); };
-    const auto sEx = cin(4), sEy = cin(5), sTx = cin(7), sTy = cin(8), sG = cin(1);
+    ASSERT_EQ(in->TipoAnalisiH, 2);
     double maxInf = 0;
     for (int piano = 1; piano <= 3; ++piano) {
         double sup = 0, inf = 0, maxSup = 0;
@@ -159,11 +160,11 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
             const double zb = std::min(I.Z, J.Z);
             if (std::fabs(zb - 320.0 * (piano - 1)) > 1)
                 continue;
-            const auto d = [&](const std::vector<corlin::TSefVal6>& s) {
-                return std::fabs(s[static_cast<std::size_t>(alto)][0] - s[static_cast<std::size_t>(basso)][0]);
+            const auto d = [&](int tipo) {
+                return std::fabs(calc.GetCinRelativoNodi(alto, basso, dg.getPosAzione(tipo), 1)[0]);
             };
-            inf = std::max(inf, d(sEx));
-            const double bound = d(sEx) + d(sTx) + 0.3 * (d(sEy) + d(sTy)) + d(sG) * 3;
+            inf = std::max(inf, d(4));
+            const double bound = d(4) + d(7) + 0.3 * (d(5) + d(8)) + d(1) * 3;
             maxSup = std::max(maxSup, bound);
         }
         EXPECT_GE(sup, inf * 0.999) << piano;
@@ -202,10 +203,10 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
 // (ductile), 0.002 h (ordinary masonry), 0.003 h (reinforced masonry) at
 // SLD, and a limit given by the user (0.0015 h). The drifts do not depend
 // on the limit; each outcome is the ratio of the limit over the larger
-// drift, above 1 (the largest column drift, 0.587 cm from the solver
-// with the accidental torsion at the damage state's own size, 0.583 at
-// the SLV size, holds against 1.6, 2.4, 0.64 and 0.96 cm and fails
-// against 0.48). The example
+// drift, above 1 (the largest column drift, 0.588 cm from the solver
+// with the accidental torsion at the damage state's own size, its modes'
+// drifts combined mode by mode, holds against 1.6, 2.4, 0.64 and 0.96 cm
+// and fails against 0.48). The example
 // (use class II) has no operational-state results: the 2/3 limit of SLO
 // is not reached from here.
 TEST(VerificaSLD, ExampleBuildingDriftLimitsByInfillKind)
@@ -255,6 +256,85 @@ TEST(VerificaSLD, ExampleBuildingDriftLimitsByInfillKind)
         }
         EXPECT_EQ(v.NumErrori, errori);
         EXPECT_EQ(errori == 0, k.verificata) << massimo;
-        EXPECT_NEAR(massimo, 0.5872, 0.0005);
+        EXPECT_NEAR(massimo, 0.5880, 0.0005);
     }
+}
+
+// The example solved by modes: a column's drift is its two nodes' drift of
+// each mode combined over the modes (the pair's reading, checked by hand
+// on the shear-type frame: platform/corlin/riferimenti/
+// rotazioni_corda_modali.py), never less than the difference of the nodes'
+// combined extremes, which loses the modes' signs; a storey in floor mode
+// reads at least its columns' drifts. An analysis without modes keeps the
+// extremes' reading (the example tests above).
+TEST(VerificaSLD, ModalAnalysisDriftModeByMode)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "verifica_sld_modale", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+        });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& calc = e->Calcolo;
+    const auto* in = calc.GetPSefInput();
+    ASSERT_EQ(in->TipoAnalisiH, 2);
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &calc);
+    checkdata::TPreferenzeVerifiche p{};
+    p.Sld.EseguiVerifica = true;
+    p.Sld.TipoVerifica = 1;
+    p.Sld.ValoreLimiteSL = 0;
+    TVerificaSLD v;
+    v.VerificheSLD(m, calc, inv, p, e->Base);
+    const auto el = TVerificaSLD::LeggiElementi(e->Base + ".VerificaSLD2");
+    ASSERT_EQ(el.size(), 27u);
+    const auto tipo = static_cast<corlin::TTipoVerifica>(1);
+    const auto cin = inv.getCinNodi(tipo, 4);
+    double guadagno = 0;
+    std::array<double, 4> colonnaMax{};
+    for (const auto& x : el) {
+        int basso = 0, alto = 0;
+        double zb = 1e30, za = -1e30;
+        for (int k = 1; k <= in->NumAste; ++k) {
+            const auto& a = in->Aste[static_cast<std::size_t>(k)];
+            if (a.AstaModello != x.Num1)
+                continue;
+            for (int n : {a.NodoI, a.NodoJ}) {
+                const double z = in->Nodi[static_cast<std::size_t>(n)].Z;
+                if (z < zb)
+                    zb = z, basso = n;
+                if (z > za)
+                    za = z, alto = n;
+            }
+        }
+        ASSERT_GT(basso, 0);
+        const auto& u = cin[static_cast<std::size_t>(alto)];
+        const auto& l = cin[static_cast<std::size_t>(basso)];
+        const double vecchio = std::max(std::fabs(u.Max[0] - l.Max[0]), std::fabs(u.Min[0] - l.Min[0]));
+        std::vector<double> mn, mx;
+        inv.InviluppoValori(tipo, 4, 1, [&](int c) {
+            return std::vector<double>{calc.GetCinRelativoNodi(alto, basso, c, tipo)[0]};
+        }, mn, mx);
+        const double modi = std::max(std::fabs(mn[0]), std::fabs(mx[0]));
+        EXPECT_NEAR((+x.VxRel), std::max(vecchio, modi), 1e-6 * (1 + modi)) << x.Num1;
+        guadagno = std::max(guadagno, modi / vecchio);
+        auto& c = colonnaMax[static_cast<std::size_t>(x.Piano)];
+        c = std::max(c, static_cast<double>(x.VxRel));
+    }
+    // Some columns read more than the extremes did.
+    EXPECT_GT(guadagno, 1.005);
+
+    p.Sld.TipoVerifica = 0;
+    TVerificaSLD f;
+    f.VerificheSLD(m, calc, inv, p, e->Base);
+    ASSERT_EQ(f.NPiani, 3);
+    for (int piano = 1; piano <= 3; ++piano)
+        EXPECT_GE((+f.Slot[0].Piani[static_cast<std::size_t>(piano)].VxRel),
+                  colonnaMax[static_cast<std::size_t>(piano)] * 0.9999) << piano;
 }

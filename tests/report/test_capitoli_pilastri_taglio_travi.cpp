@@ -627,3 +627,60 @@ TEST(CapitoliPilastriTaglioTravi, LegendaFlessioneTraviNonDissipative)
     EXPECT_NE(propria.find("resistente di calcolo"), std::string::npos);
     EXPECT_EQ(propria.find(riga), std::string::npos);
 }
+
+// A span whose bars were given bar by bar prints the governing section of
+// that check in one line under its three rows of the bending table: where
+// it stands and at what, its moment and resistance and its ratio (the
+// curtailed end of tests/checks/test_sezioni_barre_campata.cpp, 0.7843 at
+// x = 400 cm, M = -883984.4 daN·cm against 693279.1). A span without them
+// prints no such line.
+TEST(CapitoliPilastriTaglioTravi, TabellaFlessioneTraviSezioneGovernanteBarreDate)
+{
+    auto& e = EsempioVerificatoCPT();
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_barre_date";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::TCampata::FileChiudi();
+    // The report reads the records of its own working name.
+    struct TRipristina {
+        std::string base, rel;
+        ~TRipristina()
+        {
+            checkdata::TCampata::FileChiudi();
+            report::NomeFileTmpRel = rel;
+            checkdata::ImpostaNomeFileTmp(base);
+        }
+    } ripristina{e.Base, report::NomeFileTmpRel};
+    report::NomeFileTmpRel = (dir / "Archivio.mvq").string();
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Piano = 1;
+    c->Forma = u'R';
+    c->Ni = 1, c->Nf = 2;
+    using P = checkdata::TCampataPreFleSLU;
+    c->Mat_CA.PreFle(0).SetBool(P::Eseguita, true);
+    checkdata::TSezioneBarreCampata g;
+    g.x = 400, g.Tipo = 2, g.Coeff = 0.7843f, g.MEd = -883984.4f, g.MRd = 693279.1f;
+    g.CombNeg = 0, g.MEdNeg = g.MEd, g.MRdNeg = -g.MRd, g.Combinazione = 0;
+    checkdata::TSezioneBarreCampata mezzeria;
+    mezzeria.x = 250, mezzeria.Tipo = 4, mezzeria.Coeff = 1.8f;
+    c->Mat_CA.SezioniBarre[0].a1 = 51.75f;
+    c->Mat_CA.SezioniBarre[0].Sezioni = {mezzeria, g};
+    checkdata::TCampata::FileApri(true);
+    c->FileWrite(0);
+    c->Mat_CA.SezioniBarre[0] = {};
+    c->FileWrite(1);
+    checkdata::TCampata::FileChiudi();
+    const fs::path rtf = dir / "travi_barre_date.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    report::StampaTabellaFlessioneTraviCA(false, e.Modello);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const std::string riga = "Barre verificate dove cambiano (momenti traslati di a1 = 51.8 cm): sezione governante a "
+                             "x = 400.0 cm (fine di una barra interrotta), MEd = -8840 daNm, MRd = 6933 daNm";
+    const auto k = t.find(riga);
+    ASSERT_NE(k, std::string::npos) << t.substr(0, 3000);
+    EXPECT_NE(t.find("0.78", k + riga.size()), std::string::npos);
+    EXPECT_EQ(t.find("Barre verificate dove cambiano", k + riga.size()), std::string::npos);
+}

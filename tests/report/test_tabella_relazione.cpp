@@ -6,9 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "checkdata/records/UEsitoFlag.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -202,3 +206,84 @@ TEST(TabellaRelazione, CelleFuoriDallaRigaRifiutate)
 }
 
 } // namespace
+
+// A table wider than the page's text keeps a column's least width when
+// narrowed to it: the spans' bending table of the assessment (18 columns,
+// 11 580 twips, on 9 638 of text) at 6 points, whose storey column (700,
+// narrowed to 582) holds "Fondazione" (4 666 thousandths: 625 twips with the
+// cell's margins) only with it; the others give the room, the heading
+// joined over ten columns keeps the tenth's edge; a word the narrowed
+// column holds ("Piano") changes nothing (colonne_larghezza_minima.py).
+TEST(TabellaRelazione, ColonnaTenutaLargaQuantoLaSuaParolaPiuLunga)
+{
+    EXPECT_EQ(report::LarghezzaParolaPiuLungaRel({"Piano 1", "Fondazione", "Piano 10"}), 4666);
+    EXPECT_EQ(report::LarghezzaParolaPiuLungaRel({"Piano 1", "Piano 12"}), 2278);
+    EXPECT_EQ(report::LarghezzaMinimaColonnaRel(4666, 6), 625);
+    EXPECT_EQ(report::LarghezzaMinimaColonnaRel(2278, 6), 339);
+    EXPECT_EQ(report::LarghezzaMinimaColonnaRel(0, 6), 0);
+    EXPECT_EQ(report::LarghezzaParolaPiuLungaRel({"", " "}), 0);
+    // The accented vowels as their letters, bold wider.
+    EXPECT_EQ(report::LarghezzaParolaPiuLungaRel({"Città"}), report::LarghezzaParolaPiuLungaRel({"Citta"}));
+    EXPECT_GT(report::LarghezzaParolaPiuLungaRel({"Fondazione"}, true), 4666);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "tabella-relazione";
+    fs::create_directories(dir);
+    const std::vector<int> w = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
+    const auto scrivi = [&](const char* nome, int parola, std::vector<int>& larghezze, int& testata) {
+        const fs::path f = dir / nome;
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+        {
+            std::vector<report::TColonnaRel> c;
+            for (int x : w)
+                c.push_back({"", "", x});
+            c[2].Titolo = "Imp.";
+            c[2].Minima = parola;
+            report::TTabellaRel t(c, report::TStileTabellaRel{false, true, true, 6});
+            std::vector<std::string> g(18);
+            std::vector<bool> u(18, false);
+            for (int k = 0; k < 9; ++k)
+                u[static_cast<std::size_t>(k)] = true;
+            t.Gruppi(g, u);
+            t.RigaTesti(std::vector<std::string>(18, "x"));
+            t.Chiudi();
+        }
+        const auto* tab = UltimaTabella();
+        EXPECT_NE(tab, nullptr);
+        larghezze.clear();
+        testata = 0;
+        if (tab && tab->righe.size() == 3) {
+            for (const auto& cella : tab->righe.back().celle)
+                larghezze.push_back(cella.larghezza);
+            testata = tab->righe[0].celle.at(0).larghezza;
+        }
+        vantor::Rtf_CloseDoc(false, false, nullptr, false);
+        std::ifstream s(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(s), {});
+    };
+    std::vector<int> l;
+    int testata = 0;
+    // "Fondazione": kept.
+    std::string rtf = scrivi("minima.rtf", 4666, l, testata);
+    ASSERT_EQ(l.size(), 18u);
+    EXPECT_EQ(l[0], 538);
+    EXPECT_EQ(l[1], 414);
+    EXPECT_EQ(l[2], 625);
+    EXPECT_EQ(std::accumulate(l.begin(), l.end(), 0), 9638);
+    EXPECT_EQ(std::accumulate(l.begin(), l.begin() + 10, 0), 4808);
+    EXPECT_EQ(testata, 4808);
+    EXPECT_NE(rtf.find("\\cellx" + std::to_string(952) + "\\"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx" + std::to_string(1577) + "\\"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx" + std::to_string(9638) + "\n"), std::string::npos);
+    // "Piano": held by the narrowed column, the table as without it.
+    rtf = scrivi("senza.rtf", 2278, l, testata);
+    ASSERT_EQ(l.size(), 18u);
+    EXPECT_EQ(l, w);
+    // The storey column narrowed to 1539 - 957 = 582 twips.
+    EXPECT_NE(rtf.find("\\cellx" + std::to_string(957) + "\\"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx" + std::to_string(1539) + "\\"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\cellx" + std::to_string(1577) + "\\"), std::string::npos);
+    // No least width at all: the same.
+    const std::string nessuna = scrivi("nessuna.rtf", 0, l, testata);
+    EXPECT_EQ(l, w);
+    EXPECT_EQ(nessuna.substr(nessuna.find("\\trowd")), rtf.substr(rtf.find("\\trowd")));
+}

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <cstdio>
 #include <cstring>
@@ -776,6 +777,22 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriSLD)
 
     report::TEsitoRelazione esito;
     const std::string t = TestoValutazioneRel(e, {142, 267, 265}, "valutazione_corda_sld.rtf", &esito);
+    // No storey of a checked column chosen for the report: one line says
+    // so in both documents of a list, no legend, no table, no number taken.
+    std::set<int> piani;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (const auto& [i, v] : attese) {
+            c->FileRead(i);
+            piani.insert(c->Piano);
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    const auto [nessunaR, nessunaT] = ListaValutazioneRel(e, {142, 267, 265}, "valutazione_corda_sld_nessuno", [&] {
+        for (int p : piani)
+            report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(p)] = 0;
+    });
     checkdata::PreferenzeVerifiche() = prefPrima;
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
@@ -813,6 +830,17 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriSLD)
             }
         }
         k += 4;
+    }
+    const std::string riga = "Nessun pilastro verificato in capacità di deformazione nei piani scelti per la "
+                             "relazione.";
+    for (const std::string* doc : {&nessunaR, &nessunaT}) {
+        const std::string c = CapitoloPga(*doc, titolo, "");
+        ASSERT_FALSE(c.empty()) << *doc;
+        EXPECT_NE(c.find(riga), std::string::npos) << c;
+        EXPECT_EQ(c.find("Tabella "), std::string::npos) << c;
+        EXPECT_EQ(c.find("Vedi tabella"), std::string::npos) << c;
+        EXPECT_EQ(c.find('|'), std::string::npos) << c;
+        EXPECT_EQ(c.find("domanda di rotazione"), std::string::npos) << c;
     }
 }
 
@@ -869,6 +897,23 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviSLD)
     EXPECT_FALSE(report::Presenze.PresCapDefDlTraviFond);
     report::TEsitoRelazione esito;
     const std::string t = TestoValutazioneRel(e, {142, 267, 294}, "valutazione_corda_sld_travi.rtf", &esito);
+    // No storey of a checked span chosen: one line in both documents of a
+    // list, no legend, no table, no number taken.
+    std::set<int> piani;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (const auto& [i, v] : attese) {
+            c->FileRead(i);
+            piani.insert(c->Piano);
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    const auto [nessunaR, nessunaT] =
+        ListaValutazioneRel(e, {142, 267, 294}, "valutazione_corda_sld_travi_nessuna", [&] {
+            for (int p : piani)
+                report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(p)] = 0;
+        });
     checkdata::PreferenzeVerifiche() = prefPrima;
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
@@ -903,6 +948,17 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviSLD)
             }
         }
         k += 2;
+    }
+    const std::string riga = "Nessuna trave verificata in capacità di deformazione nei piani scelti per la "
+                             "relazione.";
+    for (const std::string* doc : {&nessunaR, &nessunaT}) {
+        const std::string c = CapitoloPga(*doc, titolo, "");
+        ASSERT_FALSE(c.empty()) << *doc;
+        EXPECT_NE(c.find(riga), std::string::npos) << c;
+        EXPECT_EQ(c.find("Tabella "), std::string::npos) << c;
+        EXPECT_EQ(c.find("Vedi tabella"), std::string::npos) << c;
+        EXPECT_EQ(c.find('|'), std::string::npos) << c;
+        EXPECT_EQ(c.find("domanda di rotazione"), std::string::npos) << c;
     }
 }
 

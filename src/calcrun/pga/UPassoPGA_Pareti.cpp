@@ -713,8 +713,13 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     mc.Opzioni.R1 = treQuarti;
     mc.Opzioni.GammaEl = true;
 
-    // Every node of the pieces' rows, once: its displacement per load
-    // condition, summed per combination with the condition's coefficient.
+    // Every node of the pieces' rows, once. Each piece's drift per load
+    // condition, summed per combination with the condition's coefficient:
+    // a modal condition's drift is each mode's drift combined over the
+    // modes (CQC), a magnitude, as its forces are. The drift of its
+    // combined node displacements would difference magnitudes whose modes'
+    // signs are lost (rows moving together in one mode and apart in
+    // another).
     std::map<int32_t, std::size_t> indice;
     std::vector<int32_t> nodi;
     for (const auto& pz : r.Pezzi)
@@ -722,7 +727,62 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             for (int32_t n : *v)
                 if (indice.emplace(n, nodi.size()).second)
                     nodi.push_back(n);
-    std::map<int, std::vector<corlin::TSefVal6>> perCondizione;
+    const auto driftPezzo = [&](const auto& pz, const std::vector<corlin::TSefVal6>& u) {
+        const auto riga = [&](const std::vector<int32_t>& v) {
+            std::vector<TNodoDriftParete> out;
+            for (int32_t n : v) {
+                const corlin::TSefVal6& x = u[indice.at(n)];
+                out.push_back({sef.Nodi[std::size_t(n)].Z, x[0], x[1]});
+            }
+            return out;
+        };
+        return DriftParete(riga(pz.Righe.Sotto), riga(pz.Righe.Sopra), ex, ey);
+    };
+    std::map<int, std::vector<double>> perCondizione;
+    const auto driftCondizione = [&](int cond) -> const std::vector<double>& {
+        auto it = perCondizione.find(cond);
+        if (it != perCondizione.end())
+            return it->second;
+        std::vector<double> d(r.Pezzi.size(), 0.0);
+        std::vector<std::vector<corlin::TSefVal6>> modi;
+        modi.reserve(nodi.size());
+        for (int32_t n : nodi)
+            modi.push_back(c.Lin.GetCinNodoModi(n, cond, c.Tipo));
+        std::vector<corlin::TSefVal6> u(nodi.size());
+        if (nodi.empty() || modi.front().empty()) {
+            for (std::size_t j = 0; j < nodi.size(); ++j)
+                u[j] = c.Lin.GetCinNodo(nodi[j], cond, c.Tipo);
+            for (std::size_t q = 0; q < r.Pezzi.size(); ++q)
+                d[q] = driftPezzo(r.Pezzi[q], u).Drift;
+        } else {
+            const std::size_t nm = modi.front().size();
+            const std::vector<double>& rho = c.Lin.GetCorrelazioneModi(c.Tipo);
+            if (rho.size() < nm * nm)
+                throw vantor::EFileDanneggiato("Risultati dell'analisi modale incompleti: eseguire di nuovo il calcolo");
+            std::vector<std::vector<double>> dm(r.Pezzi.size(), std::vector<double>(nm, 0.0));
+            for (std::size_t k = 0; k < nm; ++k) {
+                for (std::size_t j = 0; j < nodi.size(); ++j)
+                    u[j] = modi[j].at(k);
+                for (std::size_t q = 0; q < r.Pezzi.size(); ++q)
+                    dm[q][k] = driftPezzo(r.Pezzi[q], u).Drift;
+            }
+            for (std::size_t q = 0; q < r.Pezzi.size(); ++q) {
+                double v = 0;
+                for (std::size_t i = 0; i < nm; ++i)
+                    for (std::size_t j = 0; j < nm; ++j)
+                        v += dm[q][i] * rho[i * nm + j] * dm[q][j];
+                d[q] = std::sqrt(std::max(0.0, v));
+            }
+        }
+        return perCondizione.emplace(cond, std::move(d)).first->second;
+    };
+    // The rows' heights, the same in every combination.
+    std::vector<TDriftParete> altezze;
+    {
+        const std::vector<corlin::TSefVal6> zero(nodi.size(), corlin::TSefVal6{});
+        for (const auto& pz : r.Pezzi)
+            altezze.push_back(driftPezzo(pz, zero));
+    }
     auto def = std::make_unique<corlin::TDatiInviluppo>();
     for (auto& pz : r.Pezzi) {
         checks::TSegmentoCordaParete seg;
@@ -735,36 +795,25 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     const std::size_t righeComb = std::min(ms[0].size(), std::size_t(c.NumComb) + 1);
     for (std::size_t cb = 1; cb < righeComb; ++cb) {
         c.Inv().getDatiInviluppoCombSingola(c.Tipo, static_cast<int>(cb), *def);
-        std::vector<double> ux(nodi.size(), 0.0), uy(nodi.size(), 0.0);
+        std::vector<double> drift(r.Pezzi.size(), 0.0);
         for (std::size_t k = 1; k < def->PosAzioni.size() && k < std::size_t(corlin::MaxAzioniSef); ++k) {
             const int cond = def->PosAzioni[k];
             const double coeff = cond < 1 ? 0.0 : def->C(4, static_cast<int>(k), 0);
             if (coeff == 0)
                 continue;
-            auto it = perCondizione.find(cond);
-            if (it == perCondizione.end()) {
-                std::vector<corlin::TSefVal6> u;
-                u.reserve(nodi.size());
-                for (int32_t n : nodi)
-                    u.push_back(c.Lin.GetCinNodo(n, cond, c.Tipo));
-                it = perCondizione.emplace(cond, std::move(u)).first;
-            }
-            for (std::size_t j = 0; j < nodi.size(); ++j) {
-                ux[j] += coeff * it->second[j][0];
-                uy[j] += coeff * it->second[j][1];
-            }
+            const std::vector<double>& dc = driftCondizione(cond);
+            for (std::size_t q = 0; q < r.Pezzi.size(); ++q)
+                drift[q] += coeff * dc[q];
         }
         for (std::size_t q = 0; q < r.Pezzi.size(); ++q) {
             auto& pz = r.Pezzi[q];
-            const auto riga = [&](const std::vector<int32_t>& v) {
-                std::vector<TNodoDriftParete> out;
-                for (int32_t n : v) {
-                    const std::size_t j = indice.at(n);
-                    out.push_back({sef.Nodi[std::size_t(n)].Z, ux[j], uy[j]});
-                }
-                return out;
-            };
-            const TDriftParete dr = DriftParete(riga(pz.Righe.Sotto), riga(pz.Righe.Sopra), ex, ey);
+            TDriftParete dr;
+            dr.Altezza = altezze[q].Altezza;
+            dr.Drift = drift[q];
+            if (dr.Altezza > 1 && std::isfinite(dr.Drift)) {
+                dr.Theta = dr.Drift / dr.Altezza;
+                dr.Valido = true;
+            }
             pz.Drift.push_back(dr);
             const double H = dr.Altezza > 0 ? dr.Altezza : pz.H;
             for (std::size_t e = 0; e < 2; ++e) {

@@ -112,6 +112,9 @@ quarnet::TQORVA_CombSingola TCombinazioneAsta::Immagine() const
         img.Set<float>(4 + 4 * i, Coeff[i]);
     img.Set<uint8_t>(204, Durata);
     ScriviStringa(img, 205, Nome);
+    img.Set<uint8_t>(quarnet::OffAngoloComb, Angolo);
+    for (std::size_t k = 0; k < quarnet::ByteModuliComb; ++k)
+        img.Set<uint8_t>(quarnet::OffModuliComb + k, static_cast<uint8_t>(Moduli >> (8 * k)));
     return img;
 }
 TCombinazioneAsta TCombinazioneAsta::DaImmagine(const quarnet::TQORVA_CombSingola& img)
@@ -124,6 +127,9 @@ TCombinazioneAsta TCombinazioneAsta::DaImmagine(const quarnet::TQORVA_CombSingol
         c.Coeff[i] = img.Get<float>(4 + 4 * i);
     c.Durata = img.Get<uint8_t>(204);
     c.Nome = LeggiStringa(img, 205);
+    c.Angolo = img.Get<uint8_t>(quarnet::OffAngoloComb);
+    for (std::size_t k = 0; k < quarnet::ByteModuliComb; ++k)
+        c.Moduli |= static_cast<uint64_t>(img.Get<uint8_t>(quarnet::OffModuliComb + k)) << (8 * k);
     return c;
 }
 

@@ -58,7 +58,9 @@ struct TAzioneBase {
     static TAzioneBase DaImmagine(const quarnet::TQORVA_AzBaseSingola& img);
 };
 // Combination (243 bytes): active 0, type code 1, number int16 2, 50
-// coefficients from 4, duration class 204, name ShortString[20] 205.
+// coefficients from 4, duration class 204, name ShortString[20] 205, the
+// corner of its box 226 and its response-curve terms from 227
+// (quarnet::TCombinazioneCarico says how the check reads them).
 struct TCombinazioneAsta {
     bool Attiva = true;
     uint8_t Tipo = 0;
@@ -66,6 +68,8 @@ struct TCombinazioneAsta {
     std::array<float, 50> Coeff{};
     uint8_t Durata = 0;
     std::string Nome;
+    uint8_t Angolo = 0;    // 0 as written, else 1 + the corner's mask
+    uint64_t Moduli = 0;   // bit a: base action a a response-curve term
     quarnet::TQORVA_CombSingola Immagine() const;
     static TCombinazioneAsta DaImmagine(const quarnet::TQORVA_CombSingola& img);
 };

@@ -5,6 +5,7 @@
 
 #include "checkdata/preparation/UAmplificaPiedePilastro.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/quarnet/Angoli_scatola.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -209,36 +210,10 @@ TSollAsta AngoloScatolaSismica(const TSollAsta& a, const TSollAsta& b, int masch
 {
     if (maschera < 0 || maschera > 7)
         vantor::LanciaRangeError(maschera, 0, 7);
-    auto maggiore = [](double x, double y) { return std::abs(y) > std::abs(x) ? y : x; };
-    TSollAsta r = a;
-    r[PosVa] = maggiore(a[PosVa], b[PosVa]);
-    r[PosVb] = maggiore(a[PosVb], b[PosVb]);
-    r[PosT] = maggiore(a[PosT], b[PosT]);
-    r[PosN] = (maschera & 1 ? b : a)[PosN];
-    r[PosMa] = (maschera & 2 ? b : a)[PosMa];
-    r[PosMb] = (maschera & 4 ? b : a)[PosMb];
-    return r;
+    return quarnet::AngoloScatola(a, b, maschera, {PosN, PosMa, PosMb}, {PosVa, PosVb, PosT});
 }
 
-std::vector<int> AltriAngoliScatola(const std::array<bool, 3>& uguali)
-{
-    // Two corners are one where every part they take from different senses
-    // is the same in both.
-    auto stesso = [&](int x, int y) {
-        for (int j = 0; j < 3; ++j)
-            if (((x ^ y) >> j & 1) && !uguali[static_cast<std::size_t>(j)])
-                return false;
-        return true;
-    };
-    std::vector<int> maschere;
-    for (int k = 1; k < 7; ++k) {
-        if (stesso(k, 0) || stesso(k, 7) ||
-            std::any_of(maschere.begin(), maschere.end(), [&](int m) { return stesso(k, m); }))
-            continue;
-        maschere.push_back(k);
-    }
-    return maschere;
-}
+std::vector<int> AltriAngoliScatola(const std::array<bool, 3>& uguali) { return quarnet::AltriAngoliScatola(uguali); }
 
 std::vector<int> AltriAngoliScatolaSismica(const TSollAsta& a, const TSollAsta& b)
 {

@@ -9,7 +9,9 @@
 // by the records, each written field by field. A record is appended on its
 // first write and rewritten in place afterwards, so a rewrite must never make
 // it longer; that is refused with an error rather than let it spill over the
-// next record.
+// next record. The records that may grow (a column given its foot's data, a
+// span given the check sections of its bars) move to the file's end instead.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -774,6 +776,43 @@ bool PrefEseguiVerificaTorsionePilastroMe();
 
 // ---------------------------------------------------------------------------
 // Beam span.
+
+// One check section of a span whose bars were given bar by bar, as its
+// bending check found it: where it stands (cm from the span's start) and
+// what it stands at (`Tipo`, checks::TTipoSezioneBarreCA: 0 a support's
+// axis, 1 its face, 2 a curtailed end, 3 lbd in from it, 4 midspan, 5 an
+// envelope section, 6 a1 from one), the bars there and the steel they
+// develop (cm²); for each sense the moment of the combination that governs
+// it with its resistance (daN·cm, MEdPos sagging >= 0, MEdNeg hogging <= 0;
+// both 0 where no combination bends that way), the largest shear at the
+// section and the resistance of its stirrups (daN), the least MRd/MEd with
+// its combination (counted from 0), axial force, moment and resistance.
+struct TSezioneBarreCampata {
+    float x = 0;
+    uint8_t Tipo = 0;
+    int16_t NInf = 0, NSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+    float AsInf = 0, AsSup = 0;
+    float MEdPos = 0, MRdPos = 0, MEdNeg = 0, MRdNeg = 0;
+    int32_t CombPos = -1, CombNeg = -1;
+    float VEd = 0, VRd = 0;
+    float Coeff = 0, NEd = 0, MEd = 0, MRd = 0;
+    int32_t Combinazione = -1;
+    // Bytes of an entry on file.
+    static constexpr std::size_t DimFile = 77;
+    bool operator==(const TSezioneBarreCampata&) const = default;
+};
+// A limit state's check of the given bars: the shift a1 of the moments
+// (cm) and the sections by abscissa; none where the state did not check
+// bars bar by bar.
+struct TSezioniBarreCampata {
+    float a1 = 0;
+    std::vector<TSezioneBarreCampata> Sezioni;
+    // The section of the least ratio (the first of them), or null.
+    const TSezioneBarreCampata* Governante() const;
+    bool operator==(const TSezioniBarreCampata&) const = default;
+};
+
 struct TCampata_Mat_CA {
     static constexpr std::size_t Dimensione = 283007;
     // Field offsets inside the block.
@@ -786,6 +825,23 @@ struct TCampata_Mat_CA {
                                  PortFondSlu = 278513, PortFondSlc = 279965, PortFondSld = 281417,
                                  RisSchiacc = 282869;
     vantor::TImmagineByte<Dimensione> Norm;
+    // The check sections of given bars of each limit state's bending (SLU,
+    // SLC, SLD). The block has no room for them: they follow it in the
+    // file when any state has one, marked by `MarcaSezioniBarre` in the
+    // unused single `SfasaSez_NONUSATO` (a span without them is written as
+    // before, byte for byte, and files written before read none).
+    // Each state on file: its count and the places kept for it (words),
+    // a1, the places (the sections, then zeros). The places come in blocks
+    // of `BloccoSezioniBarre`, so that a check finding a few sections more
+    // or fewer rewrites the span in its place (the rebar editor's saves
+    // and restores leave the file as it was); only a list outgrowing its
+    // places grows the span, which then moves to the file's end.
+    std::array<TSezioniBarreCampata, 3> SezioniBarre;
+    static constexpr uint32_t MarcaSezioniBarre = 0x31425347; // "GSB1"
+    // Most sections a state keeps on file: a longer list is a damaged record.
+    static constexpr std::size_t MaxSezioniBarre = 4096, BloccoSezioniBarre = 128;
+    static std::size_t PostiSezioniBarre(std::size_t n);
+    bool HaSezioniBarre() const;
 
     TVista<Dimensione> V() const { return TVista<Dimensione>(Norm.data()); }
     TCampataPreFleSLU PreFle(int ls) const;   // 0 SLU, 1 SLC, 2 SLD
@@ -796,8 +852,12 @@ struct TCampata_Mat_CA {
     TCampataPortFondAx PortFond(int ls) const;
     TCampataRisSchiaccAx RisSchiaccB() const { return TCampataRisSchiaccAx(Norm.data() + RisSchiacc); }
 
-    void ScriveDati(vantor::TFlusso& s) const { Norm.Scrivi(s); }
-    void LeggeDati(vantor::TFlusso& s) { Norm.Leggi(s); }
+    void ScriveDati(vantor::TFlusso& s) const;
+    void LeggeDati(vantor::TFlusso& s);
+    // The block passed over as LeggeDati reads it, failing where it fails.
+    static void PassaDati(vantor::TFlusso& s);
+    // The block and its sections of given bars reset.
+    void Azzera();
     bool eSer() const { return false; }
     bool eTbs() const { return false; }
     bool eDiAccoppiamento() const { return !eSer() && !eTbs() && TraAccB().Bool(TCampata_Mat_CA_Nor_TraAcc::Valida); }
@@ -857,7 +917,9 @@ struct TCampata {
     // `suFile`: the bytes of the version on file, as its reader took them.
     void FileWrite(int64_t numrec, bool flagIgnoraOutput = false, const TImmagineRecord* suFile = nullptr);
 
-    // The record's bytes, at the stream's position.
+    // The record's bytes, at the stream's position; `w` told that they may
+    // grow on a rewrite when a concrete span holds sections of its given
+    // bars (a check that finds more of them than the version on file).
     void ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput);
     void LeggiCorpo(vantor::TFlusso& s, bool flagIgnoraOutput, bool conPayload = true);
     // LeggiCorpo into a record as built or just cleared: its blocks of

@@ -131,6 +131,150 @@ bool TCampataSLE::EsitoVerifiche() const
 // ---------------------------------------------------------------------------
 // Concrete block of a span.
 
+const TSezioneBarreCampata* TSezioniBarreCampata::Governante() const
+{
+    const TSezioneBarreCampata* g = nullptr;
+    for (const auto& z : Sezioni)
+        if (!g || z.Coeff < g->Coeff)
+            g = &z;
+    return g;
+}
+
+bool TCampata_Mat_CA::HaSezioniBarre() const
+{
+    return std::any_of(SezioniBarre.begin(), SezioniBarre.end(),
+                       [](const TSezioniBarreCampata& b) { return !b.Sezioni.empty(); });
+}
+
+namespace {
+
+void ScriviSezioneBarre(TFlusso& s, const TSezioneBarreCampata& z)
+{
+    s.ScriviSingle(z.x);
+    s.ScriviByte(z.Tipo);
+    s.ScriviSmallInt(z.NInf);
+    s.ScriviSmallInt(z.NSup);
+    for (float v : {z.DiamInf, z.DiamSup, z.AsInf, z.AsSup, z.MEdPos, z.MRdPos, z.MEdNeg, z.MRdNeg})
+        s.ScriviSingle(v);
+    s.ScriviInteger(z.CombPos);
+    s.ScriviInteger(z.CombNeg);
+    for (float v : {z.VEd, z.VRd, z.Coeff, z.NEd, z.MEd, z.MRd})
+        s.ScriviSingle(v);
+    s.ScriviInteger(z.Combinazione);
+}
+
+TSezioneBarreCampata LeggiSezioneBarre(TFlusso& s)
+{
+    TSezioneBarreCampata z;
+    z.x = s.LeggiSingle();
+    z.Tipo = s.LeggiByte();
+    z.NInf = s.LeggiSmallInt();
+    z.NSup = s.LeggiSmallInt();
+    for (float* v : {&z.DiamInf, &z.DiamSup, &z.AsInf, &z.AsSup, &z.MEdPos, &z.MRdPos, &z.MEdNeg, &z.MRdNeg})
+        *v = s.LeggiSingle();
+    z.CombPos = s.LeggiInteger();
+    z.CombNeg = s.LeggiInteger();
+    for (float* v : {&z.VEd, &z.VRd, &z.Coeff, &z.NEd, &z.MEd, &z.MRd})
+        *v = s.LeggiSingle();
+    z.Combinazione = s.LeggiInteger();
+    return z;
+}
+
+// The count of a state's sections on file and the places kept for them,
+// refused beyond the most a state keeps (a damaged record).
+std::pair<std::size_t, std::size_t> LeggiNumeroSezioniBarre(TFlusso& s)
+{
+    const uint16_t n = s.LeggiWord(), posti = s.LeggiWord();
+    if (n > TCampata_Mat_CA::MaxSezioniBarre || posti < n || posti > TCampata_Mat_CA::MaxSezioniBarre + 
+                                                                          TCampata_Mat_CA::BloccoSezioniBarre)
+        throw vantor::EFileDanneggiato("Record della campata danneggiato: " + std::to_string(n) +
+                                       " sezioni di verifica delle barre date in " + std::to_string(posti) + " posti");
+    return {n, posti};
+}
+
+} // namespace
+
+void TCampata_Mat_CA::ScriveDati(TFlusso& s) const
+{
+    // The block with its mark (none: the unused single left 0, as every
+    // version before wrote it), then each state's a1 and sections.
+    const bool sezioni = HaSezioniBarre();
+    s.ScriviBytes(Norm.data(), SfasaSez_NONUSATO);
+    s.ScriviCardinal(sezioni ? MarcaSezioniBarre : 0);
+    s.ScriviBytes(Norm.data() + SfasaSez_NONUSATO + 4, Dimensione - SfasaSez_NONUSATO - 4);
+    if (!sezioni)
+        return;
+    for (const auto& b : SezioniBarre) {
+        const std::size_t n = std::min(b.Sezioni.size(), MaxSezioniBarre);
+        const std::size_t posti = PostiSezioniBarre(n);
+        s.ScriviWord(static_cast<uint16_t>(n));
+        s.ScriviWord(static_cast<uint16_t>(posti));
+        s.ScriviSingle(b.a1);
+        for (std::size_t i = 0; i < n; ++i)
+            ScriviSezioneBarre(s, b.Sezioni[i]);
+        s.ScriviZeri((posti - n) * TSezioneBarreCampata::DimFile);
+    }
+}
+
+std::size_t TCampata_Mat_CA::PostiSezioniBarre(std::size_t n)
+{
+    return std::max<std::size_t>(1, (n + BloccoSezioniBarre - 1) / BloccoSezioniBarre) * BloccoSezioniBarre;
+}
+
+void TCampata_Mat_CA::LeggeDati(TFlusso& s)
+{
+    Norm.Leggi(s);
+    for (auto& b : SezioniBarre)
+        b = {};
+    const bool marcato = V().Get<uint32_t>(SfasaSez_NONUSATO) == MarcaSezioniBarre;
+    // The mark is the file's, not a value of the block: what is written
+    // next follows the sections held then.
+    V().Set<uint32_t>(SfasaSez_NONUSATO, 0);
+    if (!marcato)
+        return;
+    for (auto& b : SezioniBarre) {
+        const auto [n, posti] = LeggiNumeroSezioniBarre(s);
+        b.a1 = s.LeggiSingle();
+        b.Sezioni.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            b.Sezioni.push_back(LeggiSezioneBarre(s));
+        // The places left empty passed over, their last byte read: a
+        // record cut inside them fails here.
+        if (posti > n) {
+            s.Posiziona(s.Posizione() + static_cast<int64_t>((posti - n) * TSezioneBarreCampata::DimFile) - 1);
+            uint8_t ultimo = 0;
+            s.LeggiBytes(&ultimo, 1);
+        }
+    }
+}
+
+void TCampata_Mat_CA::PassaDati(TFlusso& s)
+{
+    const int64_t inizio = s.Posizione();
+    s.Posiziona(inizio + static_cast<int64_t>(SfasaSez_NONUSATO));
+    const uint32_t marca = s.LeggiCardinal();
+    // Its last byte read: a record cut inside the block fails here with
+    // the stream's own error, as reading the whole block would.
+    s.Posiziona(inizio + static_cast<int64_t>(Dimensione) - 1);
+    uint8_t ultimo = 0;
+    s.LeggiBytes(&ultimo, 1);
+    if (marca != MarcaSezioniBarre)
+        return;
+    for (int ls = 0; ls < 3; ++ls) {
+        const auto posti = LeggiNumeroSezioniBarre(s).second;
+        s.LeggiSingle();
+        s.Posiziona(s.Posizione() + static_cast<int64_t>(posti * TSezioneBarreCampata::DimFile) - 1);
+        s.LeggiBytes(&ultimo, 1);
+    }
+}
+
+void TCampata_Mat_CA::Azzera()
+{
+    Norm.Azzera();
+    for (auto& b : SezioniBarre)
+        b = {};
+}
+
 TCampataPreFleSLU TCampata_Mat_CA::PreFle(int ls) const
 {
     static constexpr std::size_t off[3] = {PreFleSLU, PreFleSLC, PreFleSLD};
@@ -199,6 +343,7 @@ void TCampata_Mat_CA::AzzeraRisultatiVerifiche()
     for (int ls = 0; ls < 3; ++ls) {
         PreFle(ls).Azzera();
         Taglio(ls).Azzera();
+        SezioniBarre[static_cast<std::size_t>(ls)] = {};
     }
     SleB().Azzera();
     TraAccB().Azzera();
@@ -264,6 +409,9 @@ void TCampata::ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput)
     switch (Mater) {
     case MatCA:
         Mat_CA.ScriveDati(s);
+        // It grows when a check gives it more sections of its given bars
+        // than the version on file holds.
+        w.PuoCrescere = w.PuoCrescere || Mat_CA.HaSezioniBarre();
         break;
     case MatAcciaio:
         Mat_ME.ScriveDati(w);
@@ -355,7 +503,7 @@ void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
     // carries another span's figures, nor the place of another steel or
     // timber span's results, which a rewrite of this one would follow.
     if (Mater != MatCA)
-        Mat_CA.Norm.Azzera();
+        Mat_CA.Azzera();
     if (Mater != MatAcciaio)
         Mat_ME.Clear();
     if (Mater != MatLegno)
@@ -461,11 +609,7 @@ void TCampata::PassaCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
     if (flagIgnoraOutput)
         return;
     if (Mater == MatCA) {
-        // Its last byte read: a record cut inside the block fails here
-        // with the stream's own error, as reading the whole block would.
-        s.Posiziona(s.Posizione() + static_cast<int64_t>(TCampata_Mat_CA::Dimensione) - 1);
-        uint8_t ultimo = 0;
-        s.LeggiBytes(&ultimo, 1);
+        TCampata_Mat_CA::PassaDati(s);
         return;
     }
     LeggiBloccoMateriale(s, conPayload);

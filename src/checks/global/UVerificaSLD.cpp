@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
+#include <tuple>
 
 #include "checkdata/records/UEsitoFlag.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
@@ -218,6 +220,60 @@ struct TContestoSLD {
                                               std::fabs(u.UyMin - l.UyMax), std::fabs(u.UyMin - l.UyMin)}));
         }
     }
+    // Whether the kind's results hold a condition by modes, whose node
+    // displacements are magnitudes: their differences are no drift.
+    std::map<int, bool> modale;
+    bool Modale(int tipo)
+    {
+        auto it = modale.find(tipo);
+        if (it == modale.end()) {
+            bool m = false;
+            for (int k = 1; k <= in->NumAzioni() && !m && in->NumNodi > 0; ++k) {
+                try {
+                    m = !calc.GetCinNodoModi(1, k, static_cast<corlin::TTipoVerifica>(tipo)).empty();
+                } catch (const vantor::ERangeError&) {
+                    // a condition the kind's results do not hold
+                }
+            }
+            it = modale.emplace(tipo, m).first;
+        }
+        return it->second;
+    }
+    // Drifts over the kind's combinations of what `relativo` gives per load
+    // condition (X and Y, seismic terms with both signs): a condition by
+    // modes gives its modes' drifts combined (CQC), magnitudes.
+    void RelativiCondizioni(int tipo, const std::function<std::array<double, 2>(int)>& relativo, float& vx,
+                            float& vy) const
+    {
+        std::vector<double> mn, mx;
+        inv.InviluppoValori(static_cast<corlin::TTipoVerifica>(tipo), 4, 2, [&](int cond) {
+            const auto d = relativo(cond);
+            return std::vector<double>{d[0], d[1]};
+        }, mn, mx);
+        vx = static_cast<float>(std::max(std::fabs(mn.at(0)), std::fabs(mx.at(0))));
+        vy = static_cast<float>(std::max(std::fabs(mn.at(1)), std::fabs(mx.at(1))));
+    }
+    // Drifts of node `alto` over node `basso`. A kind with a condition by
+    // modes takes the drift of the two nodes combined mode by mode, the
+    // reading of the extremes when larger (it never reads less than it
+    // did); any other kind the extremes alone, whose signs are meaningful.
+    template <class E>
+    void RelativiNodiIn(int alto, int basso, int tipo, E& e)
+    {
+        float vx = 0, vy = 0;
+        Relativi(Estremi(alto, tipo), Estremi(basso, tipo), vx, vy);
+        if (Modale(tipo)) {
+            float mx = 0, my = 0;
+            RelativiCondizioni(tipo, [&](int cond) {
+                const auto d = calc.GetCinRelativoNodi(alto, basso, cond, static_cast<corlin::TTipoVerifica>(tipo));
+                return std::array<double, 2>{d[0], d[1]};
+            }, mx, my);
+            vx = std::max(vx, mx);
+            vy = std::max(vy, my);
+        }
+        e.VxRel = vx;
+        e.VyRel = vy;
+    }
     // Limit: H times the ratio of the check; 2/3 of it at SLO or with
     // isolators (not for column lines).
     float Limite(double h, int codice, int materiale, bool totale, bool dueTerzi) const
@@ -309,10 +365,41 @@ void CsModoImpalcati(TContestoSLD& c, TVerificaSLD& v, int codice, TVerificaSLD_
             auto& e = R.Piani[f];
             e.VxMax = e.VyMax = e.VxMin = e.VyMin = 0;
         }
+    // With a condition by modes the floors' extremes are magnitudes, whose
+    // differences are no drift: each storey also reads the drift of every
+    // node over the node of the level below at the same place in plan (a
+    // column line, a wall's edge), combined mode by mode, and keeps the
+    // largest.
+    const bool modale = c.Modale(codice);
+    std::vector<std::vector<std::pair<int, int>>> coppie(52);
+    if (modale) {
+        // (level, X, Y to the millimetre) -> first solver node there.
+        std::map<std::tuple<int, long long, long long>, int> nodoIn;
+        for (int i = 1; i <= c.in->NumNodi; ++i) {
+            const auto& n = c.in->Nodi.at(static_cast<std::size_t>(i));
+            if (n.PianoReale >= 0 && n.PianoReale < 52)
+                nodoIn.emplace(std::make_tuple(int{n.PianoReale}, std::llround(n.X * 10), std::llround(n.Y * 10)), i);
+        }
+        for (const auto& [chiave, nodo] : nodoIn) {
+            const auto& [livello, x, y] = chiave;
+            if (livello < 1)
+                continue;
+            const auto sotto = nodoIn.find({livello - 1, x, y});
+            if (sotto != nodoIn.end())
+                coppie[static_cast<std::size_t>(livello)].emplace_back(nodo, sotto->second);
+        }
+    }
     for (int i = 1; i <= v.NPiani && i < 52; ++i) {
         auto& e = R.Piani[static_cast<std::size_t>(i)];
         const auto& g = R.Piani[static_cast<std::size_t>(i - 1)];
         c.RelativiIn({e.VxMin, e.VyMin, e.VxMax, e.VyMax}, {g.VxMin, g.VyMin, g.VxMax, g.VyMax}, e);
+        if (modale)
+            for (const auto& [alto, basso] : coppie[static_cast<std::size_t>(i)]) {
+                TVerificaSLD_Elemento d;
+                c.RelativiNodiIn(alto, basso, codice, d);
+                e.VxRel = std::max(float{e.VxRel}, float{d.VxRel});
+                e.VyRel = std::max(float{e.VyRel}, float{d.VyRel});
+            }
         const double h = c.quotaLivello.at(static_cast<std::size_t>(i)) - c.quotaLivello.at(static_cast<std::size_t>(i - 1));
         e.H = static_cast<float>(std::fabs(h));
         e.VLim = c.Limite(std::fabs(h), codice, 0, false, true);
@@ -382,7 +469,7 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
             e.Piano = r;
             e.Tipo = 0;
             e.Num1 = e.Num2 = g;
-            c.RelativiIn(c.Estremi(alto, codice), c.Estremi(basso, codice), e);
+            c.RelativiNodiIn(alto, basso, codice, e);
             e.H = static_cast<float>(za - zb);
             e.VLim = c.Limite(za - zb, codice, t.TipoMateriale, false, true);
             e.Verificato = CsVerificaPiano(c, v, R, r, livello, e.VLim, e.VxRel, e.VyRel, e.H, true, minimo) ? 1 : 0;
@@ -425,6 +512,18 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
                 e.Num1 = w.Filo1;
                 e.Num2 = w.Filo2;
                 c.RelativiIn(sopra, sotto, e);
+                if (c.Modale(codice)) {
+                    // The wall's own drift, its top row's mean displacement
+                    // over its foot row's, mode by mode.
+                    float mx = 0, my = 0;
+                    c.RelativiCondizioni(codice, [&](int cond) {
+                        const auto t = static_cast<corlin::TTipoVerifica>(codice);
+                        return std::array<double, 2>{c.calc.getDriftBordoPiastra(gp, cond, t, 1, 0),
+                                                     c.calc.getDriftBordoPiastra(gp, cond, t, 0, 1)};
+                    }, mx, my);
+                    e.VxRel = std::max(float{e.VxRel}, mx);
+                    e.VyRel = std::max(float{e.VyRel}, my);
+                }
                 e.H = static_cast<float>(std::fabs(zs - zi));
                 e.VLim = c.Limite(std::fabs(zs - zi), codice, 0, false, true);
                 e.Verificato = CsVerificaPiano(c, v, R, r, livello, e.VLim, e.VxRel, e.VyRel, e.H, true, minimo) ? 1 : 0;
@@ -485,7 +584,7 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
         e.Piano = g;
         e.Num1 = alto;
         e.Num2 = piede;
-        c.RelativiIn(c.Estremi(nt, codice), c.Estremi(nf, codice), e);
+        c.RelativiNodiIn(nt, nf, codice, e);
         const double h = std::fabs(c.in->Nodi.at(static_cast<std::size_t>(nt)).Z - c.in->Nodi.at(static_cast<std::size_t>(nf)).Z);
         e.H = static_cast<float>(h);
         e.VLim = c.Limite(h, codice, 2, true, false);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <numbers>
 
 #include "checks/contract/UMessaggiVerifica.h"
@@ -857,6 +858,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     std::array<uint8_t, P::DimVerCapDef> rotazioneSnervamento{};
     std::memcpy(rotazioneSnervamento.data(), pf.data() + P::VerCapDefDl, rotazioneSnervamento.size());
     pf.Azzera();
+    cam.Mat_CA.SezioniBarre[ls] = {};
     std::memcpy(pf.data() + P::VerCapDefDl, rotazioneSnervamento.data(), rotazioneSnervamento.size());
     pf.SetBool(P::Eseguita, true);
     pf.SetBool(P::VerCapDefDs, false);
@@ -1498,7 +1500,9 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
         auto& z = out.Sezioni[k];
         const auto sez = SezioneBarreSviluppateCA(in, z);
         const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, out.a1);
-        for (std::size_t ic = 0; ic < combinazioni.size(); ++ic)
+        double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
+        for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
+            z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
             for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
                 const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
                 const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
@@ -1507,7 +1511,15 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
                     z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
                     z.Combinazione = static_cast<int>(ic);
                 }
+                // Each sense's own governing combination, its resistance
+                // with the sign of the moment.
+                const float mrd = static_cast<float>(std::fabs(f.MRd));
+                if (cs.M1 > 0 && coeff < coeffPos)
+                    coeffPos = coeff, z.MEdPos = cs.M1, z.MRdPos = mrd, z.CombPos = static_cast<int>(ic);
+                else if (cs.M1 < 0 && coeff < coeffNeg)
+                    coeffNeg = coeff, z.MEdNeg = cs.M1, z.MRdNeg = -mrd, z.CombNeg = static_cast<int>(ic);
             }
+        }
         if (z.Coeff < out.Coeff)
             out.Coeff = z.Coeff, out.Governante = k;
         out.Verificata = out.Verificata && z.Coeff >= 1.0;
@@ -1515,7 +1527,30 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
     return out.Verificata;
 }
 
-namespace {
+checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e)
+{
+    checkdata::TSezioniBarreCampata r;
+    r.a1 = e.a1;
+    const auto i16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
+    for (const auto& z : e.Sezioni) {
+        checkdata::TSezioneBarreCampata k;
+        k.x = z.x;
+        k.Tipo = static_cast<uint8_t>(z.Tipo);
+        k.NInf = i16(z.NInf), k.NSup = i16(z.NSup);
+        k.DiamInf = z.DiamInf, k.DiamSup = z.DiamSup;
+        k.AsInf = static_cast<float>(z.AsInf), k.AsSup = static_cast<float>(z.AsSup);
+        k.MEdPos = z.MEdPos, k.MRdPos = z.MRdPos, k.MEdNeg = z.MEdNeg, k.MRdNeg = z.MRdNeg;
+        k.CombPos = z.CombPos, k.CombNeg = z.CombNeg;
+        k.VEd = z.VEd, k.VRd = z.VRd;
+        // The sentinel of a section no combination loads kept as it is: a
+        // float holds it.
+        k.Coeff = static_cast<float>(std::min(z.Coeff, static_cast<double>(std::numeric_limits<float>::max())));
+        k.NEd = z.NEd, k.MEd = z.MEd, k.MRd = z.MRd;
+        k.Combinazione = z.Combinazione;
+        r.Sezioni.push_back(k);
+    }
+    return r;
+}
 
 const char* TestoTipoSezioneBarreCA(TTipoSezioneBarreCA t)
 {
@@ -1538,6 +1573,38 @@ const char* TestoTipoSezioneBarreCA(TTipoSezioneBarreCA t)
     return "sezione di verifica";
 }
 
+std::string NomeSezioneBarreCA(float x, uint8_t tipo)
+{
+    char testo[160];
+    std::snprintf(testo, sizeof testo, "x = %.1f cm (%s)", static_cast<double>(x),
+                  TestoTipoSezioneBarreCA(static_cast<TTipoSezioneBarreCA>(tipo)));
+    return testo;
+}
+
+std::string DescrizioneSezioneBarreCA(const checkdata::TSezioneBarreCampata& z, float x)
+{
+    std::string m = "Sezione a " + NomeSezioneBarreCA(x, z.Tipo) + ":";
+    char t[160];
+    if (z.CombPos >= 0) {
+        std::snprintf(t, sizeof t, " M+ = %.2f daNm (MRd %.2f daNm);", z.MEdPos / 100.0, z.MRdPos / 100.0);
+        m += t;
+    }
+    if (z.CombNeg >= 0) {
+        std::snprintf(t, sizeof t, " M- = %.2f daNm (MRd %.2f daNm);", z.MEdNeg / 100.0, z.MRdNeg / 100.0);
+        m += t;
+    }
+    std::snprintf(t, sizeof t, " V = %.0f daN", static_cast<double>(z.VEd));
+    m += t;
+    if (z.VRd > 0) {
+        std::snprintf(t, sizeof t, " (VRd %.0f daN)", static_cast<double>(z.VRd));
+        m += t;
+    }
+    std::snprintf(t, sizeof t, "; coefficiente %.3f.", static_cast<double>(z.Coeff));
+    return m + t;
+}
+
+namespace {
+
 // The given bars bar by bar checked at their sections after the shear
 // check, whose strut inclination sets a1: the flattest strut of the zones
 // (the largest shift), or the flattest the preferences allow where no zone
@@ -1554,7 +1621,15 @@ void VerificaBarreDateCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c
         a1 = TraslazioneMomentiTraveCA(d, in.Staffe.CotTetaMax);
     auto& e = out.SezioniBarre;
     CostruisciSezioniVerificaTraveCA(in, in.Barre, a1, e);
+    // The stirrups' resistance where each section stands: the zone's.
+    for (auto& z : e.Sezioni)
+        for (const auto& zona : out.Zone)
+            if (zona.Fine > zona.Inizio && z.x >= zona.Inizio - 1e-3f && z.x <= zona.Fine + 1e-3f) {
+                z.VRd = zona.VRd;
+                break;
+            }
     out.SezioniBarreVerificate = true;
+    cam.Mat_CA.SezioniBarre[IndiceStatoLimiteCampataCA(in.StatoLimite)] = SezioniBarreRecordCA(e);
     out.CoeffFlessione = std::min(out.CoeffFlessione, e.Coeff);
     if (e.Verificata || e.Sezioni.empty())
         return;

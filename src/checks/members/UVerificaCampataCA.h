@@ -226,7 +226,10 @@ enum class TTipoSezioneBarreCA : uint8_t {
 // curtailed end counted, the thinnest diameter of each face) and the steel
 // they develop (cm²); then its check: the least MRd/MEd over the shifted
 // loads, with the governing moment, its resistance and axial force, and
-// the combination (counted from 0).
+// the combination (counted from 0); for each sense the moment and the
+// resistance of the combination that governs it (0 and -1 where none bends
+// that way); the largest shear at the section over the combinations and
+// the resistance of the stirrups there (daN; 0 before the shear check).
 struct TSezioneBarreCA {
     float x = 0;
     TTipoSezioneBarreCA Tipo = TTipoSezioneBarreCA::Stazione;
@@ -236,6 +239,9 @@ struct TSezioneBarreCA {
     double Coeff = quarnet::SentinellaCoeffSic;
     float MEd = 0, MRd = 0, NEd = 0;
     int Combinazione = -1;
+    float MEdPos = 0, MRdPos = 0, MEdNeg = 0, MRdNeg = 0;
+    int CombPos = -1, CombNeg = -1;
+    float VEd = 0, VRd = 0;
 };
 struct TEsitoSezioniBarreCA {
     std::vector<TSezioneBarreCA> Sezioni;   // by abscissa
@@ -289,6 +295,17 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
 // of its bars with the steel they develop. True when every section passes.
 bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre,
                                       float a1, TEsitoSezioniBarreCA& out);
+// The sections as the span's record keeps them (checkdata::TCampata_Mat_CA::SezioniBarre).
+checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e);
+// What a section stands at, in words ("fine di una barra interrotta").
+const char* TestoTipoSezioneBarreCA(TTipoSezioneBarreCA t);
+// A section as the windows and the report name it, its abscissa from the
+// span's start: "x = 400.0 cm (fine di una barra interrotta)".
+std::string NomeSezioneBarreCA(float x, uint8_t tipo);
+// What a section of the record shows when picked, named at abscissa x:
+// "Sezione a x = 400.0 cm (fine di una barra interrotta): M+ = 7531.25 daNm
+// (MRd 13519.79 daNm); M- = ...; V = 10625 daN (VRd ...); coefficiente 0.784."
+std::string DescrizioneSezioneBarreCA(const checkdata::TSezioneBarreCampata& z, float x);
 
 struct TZonaCampataCA {
     float Inizio = 0, Fine = 0;        // cm

@@ -542,6 +542,7 @@ TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerime
     const double vc = 0.18 / mat.GammaC * k * std::cbrt(100 * rho * fck);
     const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
     r.vRdc = normeStoriche ? TensionePunzonamentoStorica(mat.fck, d, rhox, rhoy) : std::max(vc, vmin) * 10;
+    r.Beta = beta;
     r.vEd = beta * VEd / (p.u1 * d);
     const double nu = 0.6 * (1 - fck / 250);
     r.vRdMax = 0.4 * nu * mat.FcdFragile();
@@ -551,6 +552,167 @@ TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerime
     r.CoeffSic = std::min({c1, c0, 1000.0});
     r.Verificata = r.vEd <= r.vRdc && r.vEd0 <= r.vRdMax;
     return r;
+}
+
+namespace {
+
+// k of EN 1992-1-1 Table 6.1 for the ratio c1/c2 of a rectangular column
+// (c1 along the eccentricity), linear between its values.
+double KTabella61(double r)
+{
+    const double x[4] = {0.5, 1.0, 2.0, 3.0}, k[4] = {0.45, 0.60, 0.70, 0.80};
+    if (!(r > x[0]))
+        return k[0];
+    for (int i = 1; i < 4; ++i)
+        if (r <= x[i])
+            return k[i - 1] + (k[i] - k[i - 1]) * (r - x[i - 1]) / (x[i] - x[i - 1]);
+    return k[3];
+}
+
+// A control perimeter as an open or closed polyline about the column's
+// centre: its length and W1 = ∫|e|dl about the axis along y (Wx, for an
+// eccentricity along x) and along x (Wy).
+struct TW1Perimetro {
+    double u = 0, Wx = 0, Wy = 0;
+};
+TW1Perimetro W1Polilinea(const std::vector<std::array<double, 2>>& pt)
+{
+    // ∫|t|dl over a segment along which t runs linearly from t0 to t1.
+    auto ass = [](double t0, double t1, double l) {
+        if (t0 * t1 >= 0)
+            return l * (std::fabs(t0) + std::fabs(t1)) / 2;
+        const double f = std::fabs(t0) / (std::fabs(t0) + std::fabs(t1));
+        return l * (f * std::fabs(t0) + (1 - f) * std::fabs(t1)) / 2;
+    };
+    TW1Perimetro r;
+    for (std::size_t i = 1; i < pt.size(); ++i) {
+        const auto& a = pt[i - 1];
+        const auto& b = pt[i];
+        const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+        r.u += l;
+        r.Wx += ass(a[0], b[0], l);
+        r.Wy += ass(a[1], b[1], l);
+    }
+    return r;
+}
+// The arc about (xc, yc) of radius a from angle t0 to t1 (radians), in
+// steps of at most a tenth of a degree, its first point left out.
+void ArcoPerimetro(std::vector<std::array<double, 2>>& pt, double xc, double yc, double a, double t0, double t1)
+{
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(t1 - t0) / (PiastrePi / 1800))));
+    for (int i = 1; i <= n; ++i) {
+        const double t = t0 + (t1 - t0) * i / n;
+        pt.push_back({xc + a * std::cos(t), yc + a * std::sin(t)});
+    }
+}
+
+} // namespace
+
+double BetaPunzonamento(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double eX,
+                        double eY)
+{
+    eX = std::fabs(eX);
+    eY = std::fabs(eY);
+    if (!(d > 0) || !(c.cx > 0) || !(c.cy > 0) || !std::isfinite(eX) || !std::isfinite(eY))
+        return 1;
+    const double a = 2 * d;
+    const double cx = c.cx, cy = c.cy;
+    auto e = [&](int k) { return std::max(0.0, c.Bordi[k]); };
+    // The edge shapes as PerimetriPunzonamento tries them: the one on the
+    // side (or the pair of sides) whose perimeter is the shortest.
+    int lato = -1, latoX = -1, latoY = -1;
+    if (per.Posizione == TPosizionePunzonamento::Bordo) {
+        double best = std::numeric_limits<double>::max();
+        for (int k = 0; k < 4; ++k) {
+            if (c.Bordi[k] < 0)
+                continue;
+            const double c1 = k < 2 ? cx : cy, c2 = k < 2 ? cy : cx;
+            const double u = c2 + 2 * (c1 + e(k));
+            if (u < best) {
+                best = u;
+                lato = k;
+            }
+        }
+    } else if (per.Posizione == TPosizionePunzonamento::Angolo) {
+        double best = std::numeric_limits<double>::max();
+        for (int kx = 0; kx < 2; ++kx)
+            for (int ky = 2; ky < 4; ++ky)
+                if (c.Bordi[kx] >= 0 && c.Bordi[ky] >= 0 && e(kx) + e(ky) < best) {
+                    best = e(kx) + e(ky);
+                    latoX = kx;
+                    latoY = ky;
+                }
+    }
+    if (lato >= 0) {
+        // Along the edge u, across it v (the edge on the +v side).
+        const bool bordoX = lato < 2;
+        const double c1 = bordoX ? cx : cy, c2 = bordoX ? cy : cx;
+        const double ePar = bordoX ? eY : eX, ePerp = bordoX ? eX : eY;
+        std::vector<std::array<double, 2>> pt{{c2 / 2 + a, c1 / 2 + e(lato)}, {c2 / 2 + a, -c1 / 2}};
+        ArcoPerimetro(pt, c2 / 2, -c1 / 2, a, 0, -PiastrePi / 2);
+        pt.push_back({-c2 / 2, -c1 / 2 - a});
+        ArcoPerimetro(pt, -c2 / 2, -c1 / 2, a, -PiastrePi / 2, -PiastrePi);
+        pt.push_back({-c2 / 2 - a, c1 / 2 + e(lato)});
+        const auto w = W1Polilinea(pt);
+        const double uRid = c2 + 2 * std::min(1.5 * d, 0.5 * c1) + PiastrePi * a;
+        const double verso = std::max(w.u / uRid, 1 + KTabella61(c1 / c2) * w.u / w.Wy * ePerp);
+        return verso + KTabella61(c1 / (2 * c2)) * w.u / w.Wx * ePar;
+    }
+    if (latoX >= 0) {
+        // The corner turned to +x, +y (the integrals do not see the sense).
+        std::vector<std::array<double, 2>> pt{{cx / 2 + e(latoX), -cy / 2 - a}, {-cx / 2, -cy / 2 - a}};
+        ArcoPerimetro(pt, -cx / 2, -cy / 2, a, -PiastrePi / 2, -PiastrePi);
+        pt.push_back({-cx / 2 - a, cy / 2 + e(latoY)});
+        const auto w = W1Polilinea(pt);
+        const double uRid = std::min(1.5 * d, 0.5 * cx) + std::min(1.5 * d, 0.5 * cy) + PiastrePi * a / 2;
+        return std::max(w.u / uRid,
+                        1 + KTabella61(cx / cy) * w.u / w.Wx * eX + KTabella61(cy / cx) * w.u / w.Wy * eY);
+    }
+    if (c.Circolare) {
+        const double D = std::max(cx, cy);
+        return 1 + 0.6 * PiastrePi * std::hypot(eX, eY) / (D + 2 * a);
+    }
+    // Inner rectangular column: its perimeter rounded at the four corners.
+    std::vector<std::array<double, 2>> pt{{cx / 2 + a, -cy / 2}};
+    const double xs[4] = {cx / 2, -cx / 2, -cx / 2, cx / 2}, ys[4] = {cy / 2, cy / 2, -cy / 2, -cy / 2};
+    for (int i = 0; i < 4; ++i) {
+        const double t0 = i * PiastrePi / 2;
+        pt.push_back({xs[i] + a * std::cos(t0), ys[i] + a * std::sin(t0)});
+        ArcoPerimetro(pt, xs[i], ys[i], a, t0, t0 + PiastrePi / 2);
+    }
+    pt.push_back(pt.front());
+    const auto w = W1Polilinea(pt);
+    const double bX = KTabella61(cx / cy) * w.u / w.Wx * eX, bY = KTabella61(cy / cx) * w.u / w.Wy * eY;
+    const double biassiale = 1.8 * std::hypot(eX / (cx + 2 * a), eY / (cy + 2 * a));
+    return 1 + std::max({bX, bY, biassiale});
+}
+
+std::array<double, 2> MomentiPiantaPilastro(double angolo, double mxz, double mxy)
+{
+    // The solver's vertical member: local y = cos t·Y ∓ sin t·X, local z
+    // = ∓(cos t·X + sin t·Y) (t its angle); the x-z bending levers along
+    // local z, the x-y bending along local y.
+    const double t = angolo * PiastrePi / 180;
+    const double c = std::fabs(std::cos(t)), s = std::fabs(std::sin(t));
+    mxz = std::fabs(mxz);
+    mxy = std::fabs(mxy);
+    return {mxz * c + mxy * s, mxz * s + mxy * c};
+}
+
+double BetaPilastroPiastra(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double minimo,
+                           bool normeStoriche)
+{
+    const double V = std::fabs(c.VEd);
+    if (normeStoriche || !(V > 0))
+        return minimo;
+    double prodotto = 0;
+    for (const auto& az : c.Azioni) {
+        const double n = std::fabs(az.N);
+        if (!(n > 0))
+            continue;
+        prodotto = std::max(prodotto, n * BetaPunzonamento(c, per, d, az.MEx / n, az.MEy / n));
+    }
+    return std::max(minimo, prodotto / V);
 }
 
 TPunzonamentoTensioni VerificaPunzonamentoTensioni(double tau, double u1, double h, double VEd)
@@ -1675,10 +1837,12 @@ TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& p)
         // Openings within 6·d of the column hide part of it.
         const bool tagliato = TagliaPerimetroPiastra(p, c, a, 6 * d, per);
         r.Perimetri.push_back(per);
+        // The columns' moments raise β above the plate's fixed one.
+        const double beta = BetaPilastroPiastra(c, per, d, p.Beta, p.NormeStoriche);
         r.Punzonamento.push_back(
-            VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat, p.NormeStoriche));
+            VerificaPunzonamentoPiastra(c.VEd, beta, per, sx.d, sy.d, rx, ry, p.Mat, p.NormeStoriche));
         // Links where the concrete alone falls short.
-        r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
+        r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, beta, per, r.Punzonamento.back(), d,
                                                                      p.FiStaffeMin, p.FiStaffeMax,
                                                                      p.fywd > 0 ? p.fywd : p.Mat.fyd,
                                                                      p.NormeStoriche, RapportoMinimoGambePunzonamento(p)));

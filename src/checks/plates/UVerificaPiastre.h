@@ -217,6 +217,7 @@ std::vector<std::array<double, 2>> ImprontaPilastroPiastra(const std::vector<std
 
 struct TPunzonamento {
     double vEd = 0, vRdc = 0;      // at the control perimeter (daN/cm²)
+    double Beta = 0;               // eccentricity factor applied
     double vEd0 = 0, vRdMax = 0;   // at the column faces (daN/cm²)
     double CoeffSic = 0;           // least of the two ratios resistance / stress
     bool Verificata = true;
@@ -236,6 +237,45 @@ struct TPunzonamento {
 TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
                                           double dy, double rhox, double rhoy, const TMaterialiPiastra& mat,
                                           bool normeStoriche = false);
+
+// The eccentricity factor β of punching of column `c` (EN 1992-1-1
+// 6.4.3(3)-(5)) with eccentricities eX, eY (cm, moment over force) along
+// plan x and y, `per` its perimeter (its position), d the mean depth:
+// - inner rectangular column: the largest of (6.39) along each axis,
+//   β = 1 + k·(M/V)·u1/W1, k of Table 6.1 with c1 the side along the
+//   eccentricity, W1 = ∫|e|dl over u1 (6.41), and the biaxial (6.43),
+//   β = 1 + 1.8·√((eX/bx)² + (eY/by)²), bx, by the perimeter's sides;
+// - inner round column (6.42): β = 1 + 0.6·π·e/(D + 4d), e = √(eX² + eY²);
+// - edge column (6.44): β = u1/u1* + k·(u1/W1)·epar, W1 (6.45) about the
+//   axis across the edge, k with c1/(2·c2) (c1 the side across the edge,
+//   c2 the one along it), u1* the reduced perimeter of figure 6.20(a);
+//   the eccentricity across the edge, whose sense the envelope does not
+//   give, taken also outwards, by (6.39) on the edge perimeter: u1/u1* is
+//   replaced by 1 + k(c1/c2)·(u1/W1)·e⊥ where that is larger;
+// - corner column (6.46): β = u1/u1*, u1* of figure 6.20(b), or, for
+//   eccentricities outwards, (6.39) on the corner perimeter with both
+//   axes' terms added where that is larger.
+// u1 and W1 are those of the perimeter at 2d that the column's position
+// gives, uncut by openings (the shape's own ratio u1/W1).
+struct TPilastroSuPiastra;
+double BetaPunzonamento(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double eX,
+                        double eY);
+// The moments a vertical column's bendings at a node pass to the plate, as
+// the eccentricities they give along plan x and along plan y (daN·cm): the
+// bending in its local x-z plane `mxz` levers along its local z, the one in
+// its x-y plane `mxy` along its local y, the axes turned by the member's
+// `angolo` (degrees); each projected on both plan axes by magnitude, exact
+// at a right angle, on the large side between.
+std::array<double, 2> MomentiPiantaPilastro(double angolo, double mxz, double mxy);
+// The β of column `c` for the check: per combination of its `Azioni` the
+// eccentricity factor (BetaPunzonamento) times that combination's force,
+// the largest such product over the column's force `c.VEd`; never below
+// `minimo`, the plate's fixed β (1.5, the value of EN 1992-1-1 6.4.3(6) for
+// a corner column, which bounds its inner and edge values), which alone
+// holds without moments, for a column not pressing the plate and under
+// the older rules (`normeStoriche`).
+double BetaPilastroPiastra(const TPilastroSuPiastra& c, const TPerimetroPunzonamento& per, double d, double minimo,
+                           bool normeStoriche);
 
 // Punching of a plate by the older Italian rule (D.M. 9/1/1996 §4.2.2.3.2,
 // the code's limit below which no links are needed): the plate carries
@@ -419,6 +459,19 @@ struct TPilastroSuPiastra {
     // plinth under the node carries its force to the ground, not the
     // plate); its zone still gets its bars.
     bool BVerPunz_Necess = true;
+    // Per combination of the check, the largest force the node passes
+    // through the plate and the largest moments it passes with it, as the
+    // eccentricities they give along plan x and y (daN·cm: the moments of
+    // the columns above and below the node added, each bending of a column
+    // projected on both plan axes, so that a column turned off the axes
+    // errs on the large side). Empty: the moments are not known, β is the
+    // plate's fixed one.
+    struct TAzioniCombinazione {
+        double N = 0, MEx = 0, MEy = 0;
+    };
+    std::vector<TAzioniCombinazione> Azioni;
+    // The footprint is round (diameter cx): β by the round column's rule.
+    bool Circolare = false;
 };
 
 // The moments of a plate at (x, y) from the centre of a column's cx × cy
@@ -489,6 +542,8 @@ struct TDatiInput_Pia {
     // width limits (mm; 0 = not checked) of the rare, frequent and
     // quasi-permanent combinations.
     std::array<double, 3> SigmaCLim{}, SigmaSLim{}, WLim{};
+    // The least eccentricity factor of punching (BetaPilastroPiastra):
+    // the columns' moments raise it, combination by combination.
     double Beta = 1.5;
     // Links of shear and punching: leg diameters, design and
     // characteristic strength of their steel (0: the bars' own).
@@ -833,6 +888,13 @@ bool TrascuraPrescrMinArmPiastra(const vantor2::TEditorMaterialiDialog& material
 std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
                                              corlin::TPreparaDatiInviluppo& inv, int piano, int num, int tipoVerifica,
                                              bool soloCentri);
+
+// The columns standing on raft or plate panel `num` of storey `piano` as the
+// run finds them, with their forces and, combination by combination of
+// check kind `tipoVerifica`, their moments at the plate.
+std::vector<TPilastroSuPiastra> PilastriLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                     corlin::TPreparaDatiInviluppo& inv, int piano, int num,
+                                                     int tipoVerifica);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);

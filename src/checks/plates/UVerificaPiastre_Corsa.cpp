@@ -305,6 +305,24 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
     return acc;
 }
 
+// Whether a footprint's convex outline (about its centre) is a round
+// section's: a dozen vertices or more, all within 2 % of their mean
+// distance from the centre.
+bool ImprontaCircolare(const std::vector<std::array<double, 2>>& impronta)
+{
+    if (impronta.size() < 12)
+        return false;
+    double r = 0;
+    for (const auto& v : impronta)
+        r += std::hypot(v[0], v[1]) / static_cast<double>(impronta.size());
+    if (!(r > 0))
+        return false;
+    for (const auto& v : impronta)
+        if (std::fabs(std::hypot(v[0], v[1]) - r) > 0.02 * r)
+            return false;
+    return true;
+}
+
 // The columns that meet the plate at one of its nodes, from above (their
 // foot is the node) or from below (their head is): per node the larger
 // section sides along x and y, and the force the node passes through the
@@ -392,6 +410,7 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         // A footprint partly out of the plate keeps its rectangle.
         if (su.DX == 0 && su.DY == 0)
             out.back().Impronta = ImprontaPilastroPiastra(n.Vertici, false);
+        out.back().Circolare = ImprontaCircolare(out.back().Impronta);
         out.back().AstaSopra = n.Sopra;
         out.back().AstaSotto = n.Sotto;
         out.back().StazioneSopra = n.StSopra;
@@ -419,6 +438,57 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
     inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, usati.size(), valori, mn, mx);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i].VEd = i < mn.size() && i < mx.size() ? std::max(std::fabs(mn[i]), std::fabs(mx[i])) : 0.0;
+    // Combination by combination, the force and the moments of the columns
+    // at the node (the punching eccentricity factor): per node its force
+    // and the two bendings of the column above and of the one below.
+    constexpr std::size_t perNodo = 5;
+    std::map<int, std::vector<double>> cache;
+    auto azioni = [&](int cond) -> std::vector<double> {
+        auto it = cache.find(cond);
+        if (it != cache.end())
+            return it->second;
+        std::vector<double> v(usati.size() * perNodo, 0.0);
+        auto stazione = [&](int asta, std::size_t st) -> corlin::TSollAsta {
+            if (asta == 0)
+                return {};
+            const auto d = calcolo.GetDiagAsta(asta, cond, tipo, 0, nullptr, 1.0);
+            return d[std::min(st, d.size() - 1)];
+        };
+        for (std::size_t i = 0; i < usati.size(); ++i) {
+            const auto a = stazione(usati[i].Sopra, usati[i].StSopra);
+            const auto b = stazione(usati[i].Sotto, usati[i].StSotto);
+            double* o = v.data() + i * perNodo;
+            o[0] = a[3] - b[3];
+            o[1] = a[5]; // bending in the local x-z plane
+            o[2] = a[7]; // bending in the local x-y plane
+            o[3] = b[5];
+            o[4] = b[7];
+        }
+        cache.emplace(cond, v);
+        return v;
+    };
+    auto angolo = [&](int asta) { return asta == 0 ? 0.0 : in.Aste[static_cast<std::size_t>(asta)].Angolo; };
+    const int nc = std::max(0, inv.getDatiInviluppi(tipo));
+    for (int k = 1; k <= nc; ++k) {
+        corlin::TDatiInviluppo def;
+        inv.getDatiInviluppoCombSingola(tipo, k, def);
+        std::vector<double> lo, hi;
+        inv.InviluppoValoriUtente(def, corlin::IE_StrutturaCA, usati.size() * perNodo, azioni, lo, hi);
+        if (lo.size() < usati.size() * perNodo || hi.size() < usati.size() * perNodo)
+            continue;
+        for (std::size_t i = 0; i < out.size() && i < usati.size(); ++i) {
+            auto m = [&](std::size_t j) {
+                return std::max(std::fabs(lo[i * perNodo + j]), std::fabs(hi[i * perNodo + j]));
+            };
+            const auto ms = MomentiPiantaPilastro(angolo(usati[i].Sopra), m(1), m(2));
+            const auto mt = MomentiPiantaPilastro(angolo(usati[i].Sotto), m(3), m(4));
+            TPilastroSuPiastra::TAzioniCombinazione az;
+            az.N = m(0);
+            az.MEx = ms[0] + mt[0];
+            az.MEy = ms[1] + mt[1];
+            out[i].Azioni.push_back(az);
+        }
+    }
     return out;
 }
 
@@ -735,6 +805,19 @@ std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corli
     std::vector<TPuntoPiastra> r;
     (void)InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, soloCentri, &r);
     return r;
+}
+
+std::vector<TPilastroSuPiastra> PilastriLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                     corlin::TPreparaDatiInviluppo& inv, int piano, int num,
+                                                     int tipoVerifica)
+{
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in || gruppo <= 0 || gruppo > in->NumPiastre)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo");
+    return PilastriSuPiastra(m, calcolo, inv, *in, gruppo, static_cast<corlin::TTipoVerifica>(tipoVerifica),
+                             m.SolaiPlatee.getPoligono3D(num, piano));
 }
 
 void RegolaPunzonamentoPiastra(TDatiInput_Pia& d, vantor::TNormativa normativa, double fctk, double fctm)

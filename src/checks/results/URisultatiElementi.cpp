@@ -1351,6 +1351,71 @@ int RisElemApriSluMembratura(TRisultatiElemento& r, int dati, const E& e, bool s
 
 namespace {
 
+// What a section of given bars shows: its moments each sense with their
+// resistances (daN·m), the shear there with the stirrups' resistance, the
+// governing combination (from 1) with its axial force and the ratio.
+void RisElemRigheSezioneBarre(TRisultatiElemento& r, int rs, const checkdata::TSezioneBarreCampata& z, bool dati)
+{
+    if (dati)
+        r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", z.x));
+    r.Aggiungi(rs, "Posizione", TestoTipoSezioneBarreCA(static_cast<TTipoSezioneBarreCA>(z.Tipo)));
+    if (dati) {
+        r.Aggiungi(rs, "Afinf [cm²]", RisElemFmt("%7.2f", z.AsInf));
+        r.Aggiungi(rs, "Afsup [cm²]", RisElemFmt("%7.2f", z.AsSup));
+    }
+    if (z.CombPos >= 0) {
+        r.Aggiungi(rs, "Msd+ [daNm]", RisElemFmt("%11.2f", z.MEdPos / 100.0));
+        r.Aggiungi(rs, "MRd+ [daNm]", RisElemFmt("%11.2f", z.MRdPos / 100.0));
+    }
+    if (z.CombNeg >= 0) {
+        r.Aggiungi(rs, "Msd- [daNm]", RisElemFmt("%11.2f", z.MEdNeg / 100.0));
+        r.Aggiungi(rs, "MRd- [daNm]", RisElemFmt("%11.2f", z.MRdNeg / 100.0));
+    }
+    r.Aggiungi(rs, "Vsd [daN]", RisElemFmt("%9.0f", z.VEd));
+    if (z.VRd > 0)
+        r.Aggiungi(rs, "VRd [daN]", RisElemFmt("%9.0f", z.VRd));
+    if (dati) {
+        r.Aggiungi(rs, "Comb.", z.Combinazione >= 0 ? RisElemIntero(z.Combinazione + 1) : std::string("-"));
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", z.NEd));
+    }
+}
+
+// The message of a section of given bars: where it stands and its moments.
+std::string RisElemMessaggioSezioneBarre(const checkdata::TSezioneBarreCampata& z)
+{
+    return DescrizioneSezioneBarreCA(z, z.x);
+}
+
+// The check sections of the span's given bars of limit state `ls` (the
+// sections where its bars change, the moments shifted by a1) under its
+// bending group `g`: the governing section first, with what it shows,
+// then every section with its ratio.
+void AggiungiSezioniBarreDate(TRisultatiElemento& r, int g, const checkdata::TCampata& c, int ls)
+{
+    const auto& b = c.Mat_CA.SezioniBarre[static_cast<std::size_t>(ls)];
+    const auto* gov = b.Governante();
+    if (!gov || g < 0)
+        return;
+    const int gb = r.Aggiungi(g, "Sezioni delle barre date");
+    r.Aggiungi(gb, "a1 [cm]", RisElemFmt("%7.1f", b.a1));
+    const int8_t eg = EsitoFattoreSicurezza("%7.2f", gov->Coeff);
+    const int rg = r.Aggiungi(gb, "Sezione governante", NomeSezioneBarreCA(gov->x, gov->Tipo), eg,
+                              RisElemMessaggioSezioneBarre(*gov));
+    RisElemRigheSezioneBarre(r, rg, *gov, true);
+    RisElemRigaS(r, rg, "S", gov->Coeff, RisElemMessaggioSezioneBarre(*gov));
+    const int tutte = r.Aggiungi(gb, "Sezioni", RisElemIntero(static_cast<long long>(b.Sezioni.size())));
+    // Each named by its abscissa alone (the caption column is narrow), what
+    // it stands at among its rows.
+    for (const auto& z : b.Sezioni) {
+        const int rs = r.Aggiungi(tutte, "x = " + FormatoNumeroRisultato("%.1f", z.x) + " cm", FormatoValore("%7.2f", z.Coeff),
+                                  EsitoFattoreSicurezza("%7.2f", z.Coeff), RisElemMessaggioSezioneBarre(z));
+        RisElemRigheSezioneBarre(r, rs, z, false);
+    }
+    EsitoGruppoDaiFigli(r, tutte);
+    EsitoGruppoDaiFigli(r, gb);
+    r.Righe[static_cast<std::size_t>(gb)].Espansa = gov->Coeff < 1.0f;
+}
+
 // The span's bending group of block `pf` (start, middle and end entries);
 // `dominio` (the block's number, -1 none): the sections' rows open their
 // domain of that block.
@@ -1362,9 +1427,12 @@ void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata
     if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) || !pf.Bool(P::Eseguita))
         return;
     const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+    const int g = static_cast<int>(r.Righe.size()); // the group's row, added first
     RisElemGruppoFlessione(r, padre, "Flessione Composta", codice, pf, P::ValResSezTrave, {0, 1, 2},
                            NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio, RisElemMessaggio(codice),
                            [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
+    if (dominio >= 0 && dominio < 3)
+        AggiungiSezioniBarreDate(r, g, c, dominio);
 }
 
 // The bending and shear an assessment checked at the collapse state (block

@@ -18,8 +18,11 @@ namespace {
 
 std::string FormatoBaricentri(const char* fmt, double a, double b = 0, double c = 0)
 {
+    // One decimal shown: a value that rounds to nothing is written 0.0,
+    // never -0.0 (a symmetric floor's offset of -1e-10 cm).
+    const auto zero = [](double v) { return std::fabs(v) < 0.05 ? 0.0 : v; };
     char buf[160];
-    std::snprintf(buf, sizeof buf, fmt, a, b, c);
+    std::snprintf(buf, sizeof buf, fmt, zero(a), zero(b), zero(c));
     return buf;
 }
 

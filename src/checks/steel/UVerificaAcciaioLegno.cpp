@@ -51,14 +51,33 @@ std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const check
 }
 
 void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
-                                  std::vector<checkdata::TCombinazioneAsta>& comb)
+                                  std::vector<checkdata::TCombinazioneAsta>& comb, const std::vector<bool>& modali)
 {
+    // The senses of a box first (S + |E| as the table writes the terms, then
+    // S - |E|), then its other corners.
+    std::vector<uint8_t> angoli{8, 1};
+    for (int m : checkdata::AltriAngoliScatola({false, false, false}))
+        angoli.push_back(static_cast<uint8_t>(m + 1));
     std::vector<checkdata::TCombinazioneAsta> out;
+    auto aggiungi = [&](checkdata::TCombinazioneAsta v) {
+        v.Numero = static_cast<int16_t>(std::min<std::size_t>(out.size() + 1, 32767));
+        out.push_back(std::move(v));
+        if (out.size() > static_cast<std::size_t>(quarnet::MaxCombinazioni))
+            throw vantor::EMovra("Troppe combinazioni di carico per la verifica dell'asta (oltre " +
+                                 std::to_string(quarnet::MaxCombinazioni) +
+                                 " con i segni e gli angoli delle azioni sismiche)");
+    };
     for (const auto& c : comb) {
         std::vector<std::size_t> sismiche;
-        for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a)
-            if (azioni[a].Sismica && c.Coeff[a] != 0.0f)
+        uint64_t moduli = 0;
+        for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a) {
+            if (!azioni[a].Sismica || c.Coeff[a] == 0.0f)
+                continue;
+            if (a < modali.size() && modali[a])
+                moduli |= uint64_t{1} << a;
+            else
                 sismiche.push_back(a);
+        }
         if (sismiche.size() > 8)
             throw vantor::EMovra("Combinazione \"" + c.Nome + "\" con troppe condizioni sismiche (" +
                                  std::to_string(sismiche.size()) + ")");
@@ -68,12 +87,18 @@ void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azi
             for (std::size_t k = 0; k < sismiche.size(); ++k)
                 if (mask & (std::size_t{1} << k))
                     v.Coeff[sismiche[k]] = -v.Coeff[sismiche[k]];
-            v.Numero = static_cast<int16_t>(std::min<std::size_t>(out.size() + 1, 32767));
-            out.push_back(v);
-            if (out.size() > static_cast<std::size_t>(quarnet::MaxCombinazioni))
-                throw vantor::EMovra("Troppe combinazioni di carico per la verifica dell'asta (oltre " +
-                                     std::to_string(quarnet::MaxCombinazioni) +
-                                     " con i due segni delle azioni sismiche)");
+            if (moduli == 0) {
+                aggiungi(v);
+                continue;
+            }
+            for (std::size_t a = 0; a < v.Coeff.size(); ++a)
+                if (moduli >> a & 1)
+                    v.Coeff[a] = std::abs(v.Coeff[a]);
+            v.Moduli = moduli;
+            for (uint8_t k : angoli) {
+                v.Angolo = k;
+                aggiungi(v);
+            }
         }
     }
     comb = std::move(out);
@@ -207,8 +232,13 @@ void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModell
                                                dm.ValutazionePGA, d.Azioni, d.Comb);
     if (d.Comb.empty())
         throw vantor::EMovra(titolo + ": nessuna combinazione di carico da verificare");
+    // A seismic condition solved by modes holds the magnitudes of its
+    // response (the forces below are the ultimate kind's).
+    std::vector<bool> modali(d.Azioni.size(), false);
+    for (std::size_t a = 0; a < d.Azioni.size(); ++a)
+        modali[a] = d.Azioni[a].Sismica && calc.CondizioneSpettrale(static_cast<int>(a) + 1, corlin::TTipoVerifica(0));
     try {
-        CombinazioniSismicheConSegni(d.Azioni, d.Comb);
+        CombinazioniSismicheConSegni(d.Azioni, d.Comb, modali);
     } catch (const vantor::EMovra& e) {
         throw vantor::EMovra(titolo + ": " + e.what());
     }

@@ -46,13 +46,20 @@ struct TOpzioniTipiVerificaAsta {
 };
 std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const checkdata::TCampataColonnaVerSle& sle);
 
-// The seismic load conditions of the solver carry no sign of their own: a
-// combination with seismic terms enters the check once for every choice of
-// their signs (G + E and G - E, and so on for each seismic condition), in the
-// order of the table. More than the check's 300 combinations is an Italian
-// error, never a silent cut.
+// The seismic load conditions of the solver act both ways: a combination
+// with seismic terms enters the check once for every choice of the signs of
+// its equivalent static ones (G + E and G - E, and so on for each), in the
+// order of the table. A response-curve condition (`modali`, entry a for
+// base action a: its forces are the magnitudes of the modal combination)
+// has no sign to choose: its terms are the combination's box S ± |E|, and
+// each sign choice of the others enters once per corner of that box (the
+// two senses S + |E| and S - |E|, then the other six of
+// checkdata::AltriAngoliScatola: N, My, Mz each at either end), so that
+// the least compression also meets both moments at their largest. More than
+// the check's 300 combinations is an Italian error, never a silent cut.
 void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
-                                  std::vector<checkdata::TCombinazioneAsta>& comb);
+                                  std::vector<checkdata::TCombinazioneAsta>& comb,
+                                  const std::vector<bool>& modali = {});
 
 // The deflection of a beam span in each load condition of the solver
 // (cm x 100, one per force column): the vertical displacement of the span's

@@ -250,6 +250,8 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
 
     auto* destra = new QVBoxLayout;
     auto* barra = new QToolBar(this);
+    barra->addAction(QStringLiteral("Ricentra"), this, &TFormVisualizzaBaricentri::ToolButton2Click)
+        ->setToolTip(QStringLiteral("Inquadra di nuovo tutta la struttura nella vista 3D"));
     barra->addAction(QStringLiteral("Salva immagine..."), this, &TFormVisualizzaBaricentri::ToolButton3Click);
     destra->addWidget(barra);
     PG_Viste = new QTabWidget(this);
@@ -368,6 +370,8 @@ void TFormVisualizzaBaricentri::AggiornaVista3D()
     // turns it.
     if (prima)
         Panel3D1->Camera.ImpostaVista("Pianta XY");
+    else
+        Panel3D1->DistanzaIniziale(); // the new floor framed whole, seen as before
     Panel3D1->update();
 }
 
@@ -429,6 +433,12 @@ bool TFormVisualizzaBaricentri::SalvaImmagine(const std::filesystem::path& nome)
     Pianta->Disegna(p, img.rect());
     p.end();
     return img.save(QString::fromStdString(nome.string()));
+}
+
+void TFormVisualizzaBaricentri::ToolButton2Click()
+{
+    Panel3D1->DistanzaIniziale();
+    Panel3D1->update();
 }
 
 void TFormVisualizzaBaricentri::ToolButton3Click()

@@ -87,6 +87,8 @@ public slots:
     void CBPianiChange();
     void StringGridEx1Change();
     void EditPeriodoChange();
+    // The 3D view framed again on the whole scene, its direction kept.
+    void ToolButton2Click();
     void ToolButton3Click();
 
 private:

@@ -1,6 +1,7 @@
 #include "checks/ui/UFormStampa.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -41,6 +42,9 @@
 namespace checks {
 
 namespace {
+
+// Resolution of the sheets in the preview.
+constexpr int DpiAnteprimaStampa = 60;
 
 // Dimensions of the sheet options in whole millimetres.
 QSpinBox* SpinMmStampa(QWidget* parent, int massimo)
@@ -274,6 +278,15 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     pagina->setObjectName(QStringLiteral("Pagina"));
     pagina->setText(stampante_->pageLayout().pageSize().name());
     connect(pagina, &QPushButton::clicked, this, &TFormStampaFogli::PaginaButtonClick);
+    FormatoPixel = new QComboBox(foglio);
+    FormatoPixel->addItems({QStringLiteral("Device driver"), QStringLiteral("Bianco e nero"),
+                            QStringLiteral("16 colori"), QStringLiteral("256 colori"),
+                            QStringLiteral("16,8 milioni di colri (15 bit)"),
+                            QStringLiteral("16,8 milioni di colri (16 bit)"),
+                            QStringLiteral("16,8 milioni di colri (24 bit)"),
+                            QStringLiteral("16,8 milioni di colri (32 bit)")});
+    FormatoPixel->setCurrentIndex(1);
+    ff->addRow(QStringLiteral("Formato pixel"), FormatoPixel);
     ff->addRow(QStringLiteral("Pagina"), pagina);
     SpazioFraDisegni = SpinMmStampa(foglio, 100);
     ff->addRow(QStringLiteral("Spazio fra i disegni"), SpazioFraDisegni);
@@ -304,11 +317,16 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* salva = new QPushButton(QStringLiteral("Salva bmp"), this);
     auto* predefiniti = new QPushButton(QStringLiteral("Predefiniti"), this);
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    CBAnteprima = new QCheckBox(QStringLiteral("Anteprima"), this);
+    BtInterrompi = new QPushButton(QStringLiteral("Interrompi"), this);
+    BtInterrompi->setEnabled(false);
     pulsanti->addWidget(BtGenera, 0, 0);
     pulsanti->addWidget(BtStampa, 0, 1);
     pulsanti->addWidget(salva, 1, 0);
     pulsanti->addWidget(predefiniti, 1, 1);
+    pulsanti->addWidget(CBAnteprima, 2, 0);
     pulsanti->addWidget(chiudi, 2, 1);
+    pulsanti->addWidget(BtInterrompi, 3, 0, 1, 2);
     sinistra->addLayout(pulsanti);
     radice->addLayout(sinistra, 0);
 
@@ -320,6 +338,10 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* ultimo = BtUltimo = new QPushButton(QStringLiteral(">>"), this);
     TestoFoglio = new QLabel(this);
     TestoFoglio->setAlignment(Qt::AlignCenter);
+    // A long note beside the sheet number wraps: it never widens the
+    // window past the screen.
+    TestoFoglio->setWordWrap(true);
+    TestoFoglio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     nav->addWidget(primo);
     nav->addWidget(prec);
     nav->addWidget(TestoFoglio, 1);
@@ -345,8 +367,9 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
         OpzioniCambiate();
     });
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtInterrompi, &QPushButton::clicked, this, &TFormStampaFogli::Button9Click);
     connect(Schede, &QTabBar::currentChanged, this, [this](int i) {
-        if (!generando_ && i >= 0)
+        if (!FlagFaseGenerazione && i >= 0)
             MostraFoglio(i + 1);
     });
     connect(primo, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(0); });
@@ -355,8 +378,66 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
             [this] { Schede->setCurrentIndex(std::min(Schede->count() - 1, Schede->currentIndex() + 1)); });
     connect(ultimo, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(Schede->count() - 1); });
     for (auto [nome, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
-             {"SpazioFraDisegni", SpazioFraDisegni}, {"MargL", MargL}, {"MargR", MargR}, {"MargT", MargT}, {"MargB", MargB}})
+             {"FormatoPixel", FormatoPixel}, {"SpazioFraDisegni", SpazioFraDisegni}, {"MargL", MargL}, {"MargR", MargR}, {"MargT", MargT}, {"MargB", MargB}})
         RegistraOpzione(nome, w);
+    // What the busy state disables: the left panel, the tabs, the sheet
+    // navigation and the sheet view.
+    comandi_ = {scorri, BtGenera, BtStampa, salva, predefiniti, chiudi, CBAnteprima, Schede,
+                primo, prec, succ, ultimo, vista};
+}
+
+void TFormStampaFogli::DisabilitaComandi()
+{
+    if (occupato_++ > 0)
+        return;
+    VetCompOldEnabled.clear();
+    for (QWidget* w : comandi_) {
+        VetCompOldEnabled.push_back(w->isEnabled());
+        w->setEnabled(false);
+    }
+    BtInterrompi->setEnabled(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TFormStampaFogli::RipristinaComandi()
+{
+    if (occupato_ == 0 || --occupato_ > 0)
+        return;
+    for (std::size_t i = 0; i < comandi_.size() && i < VetCompOldEnabled.size(); ++i)
+        comandi_[i]->setEnabled(VetCompOldEnabled[i]);
+    BtInterrompi->setEnabled(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormStampaFogli::Button9Click()
+{
+    Interrompi = true;
+}
+
+QString TFormStampaFogli::AvvisoImpaginazione() const
+{
+    if (interrottoAlFoglio_ > 0)
+        return QStringLiteral("generazione interrotta dopo il foglio %1: i disegni seguenti non sono impaginati")
+            .arg(interrottoAlFoglio_);
+    if (impaginazione_.Completo)
+        return {};
+    // The layout keeps the order: it stopped at the first drawing left out.
+    std::size_t posti = 0;
+    for (const auto& f : impaginazione_.Fogli)
+        posti += f.size();
+    if (posti >= disegni_.size())
+        return {};
+    const auto& d = disegni_[posti];
+    const QSizeF mm = stampante_->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    const double w = mm.width() - MargL->value() - MargR->value(), h = mm.height() - MargT->value() - MargB->value();
+    return QStringLiteral("il disegno %1 di %2 (%3 x %4 mm) non entra nel foglio (%5 x %6 mm utili): "
+                          "i disegni dal %1 in poi non sono impaginati")
+        .arg(posti + 1)
+        .arg(disegni_.size())
+        .arg(d.LarghezzaMm, 0, 'f', 0)
+        .arg(d.AltezzaMm, 0, 'f', 0)
+        .arg(std::max(0.0, w), 0, 'f', 0)
+        .arg(std::max(0.0, h), 0, 'f', 0);
 }
 
 TFormStampaFogli::~TFormStampaFogli() = default;
@@ -381,13 +462,15 @@ void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
 void TFormStampaFogli::OpzioniCambiate()
 {
     // The sheets no longer match the options: they must be generated again.
-    if (generando_)
+    if (FlagFaseGenerazione)
         return;
     impaginazione_ = {};
-    generando_ = true;
+    anteprime_.clear();
+    interrottoAlFoglio_ = 0;
+    FlagFaseGenerazione = true;
     while (Schede->count() > 0)
         Schede->removeTab(0);
-    generando_ = false;
+    FlagFaseGenerazione = false;
     TestoFoglio->clear();
     Anteprima->clear();
     Schede->setEnabled(false);
@@ -397,6 +480,7 @@ void TFormStampaFogli::OpzioniCambiate()
 
 void TFormStampaFogli::Predefiniti()
 {
+    FormatoPixel->setCurrentIndex(1);
     SpazioFraDisegni->setValue(4);
     MargL->setValue(0);
     MargR->setValue(0);
@@ -474,6 +558,8 @@ int TFormStampaFogli::exec()
     LeggiImpostazioni();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("Pagina")))
         b->setText(stampante_->pageLayout().pageSize().name());
+    // Opened over the whole screen: the sheet as large as it can be.
+    setWindowState(windowState() | Qt::WindowMaximized);
     const int r = QDialog::exec();
     ScriviImpostazioni();
     return r;
@@ -491,22 +577,62 @@ TImpaginaDisegni TFormStampaFogli::Foglio(double pxMm) const
 
 int TFormStampaFogli::Genera()
 {
-    generando_ = true;
+    DisabilitaComandi();
+    FlagFaseGenerazione = true;
+    Interrompi = false;
+    FaseDisegno = CBAnteprima->isChecked() ? FD_Anteprima : FD_None;
     AvvisoNessunDisegno.clear();
-    disegni_ = Disegni();
-    // The layout in tenths of a millimetre: the same on every device.
-    std::vector<std::pair<int, int>> dim;
-    for (const auto& d : disegni_)
-        dim.emplace_back(static_cast<int>(std::lround(d.LarghezzaMm * 10)), static_cast<int>(std::lround(d.AltezzaMm * 10)));
-    impaginazione_ = ImpaginaSequenza(Foglio(10.0), dim);
+    anteprime_.clear();
+    interrottoAlFoglio_ = 0;
+    impaginazione_ = {};
+    while (Schede->count() > 0)
+        Schede->removeTab(0);
+    try {
+        disegni_ = Disegni();
+        // The layout in tenths of a millimetre: the same on every device.
+        std::vector<std::pair<int, int>> dim;
+        for (const auto& d : disegni_)
+            dim.emplace_back(static_cast<int>(std::lround(d.LarghezzaMm * 10)),
+                             static_cast<int>(std::lround(d.AltezzaMm * 10)));
+        impaginazione_ = ImpaginaSequenza(Foglio(10.0), dim);
+        if (FaseDisegno == FD_Anteprima) {
+            // Each sheet drawn as it comes, under its tab; "Interrompi"
+            // keeps the sheets drawn so far.
+            for (int f = 1; f <= NumFogli(); ++f) {
+                QCoreApplication::processEvents();
+                if (Interrompi) {
+                    interrottoAlFoglio_ = f - 1;
+                    impaginazione_.Fogli.resize(static_cast<std::size_t>(f - 1));
+                    break;
+                }
+                Schede->addTab(QString::number(f));
+                Schede->setCurrentIndex(f - 1);
+                QByteArray png;
+                QBuffer b(&png);
+                b.open(QIODevice::WriteOnly);
+                ImmagineFoglio(f, DpiAnteprimaStampa).save(&b, "PNG");
+                anteprime_.push_back(std::move(png));
+                MostraFoglio(f);
+            }
+        }
+    } catch (...) {
+        impaginazione_ = {};
+        anteprime_.clear();
+        FlagFaseGenerazione = false;
+        Interrompi = false;
+        RipristinaComandi();
+        throw;
+    }
     while (Schede->count() > 0)
         Schede->removeTab(0);
     for (int i = 1; i <= NumFogli(); ++i)
         Schede->addTab(QString::number(i));
     if (NumFogli() == 0)
         Schede->addTab(QStringLiteral("1")); // nothing placed: one empty sheet
+    FlagFaseGenerazione = false;
+    Interrompi = false;
+    RipristinaComandi();
     Schede->setEnabled(true);
-    generando_ = false;
     Schede->setCurrentIndex(0);
     MostraFoglio(1);
     return NumFogli();
@@ -540,16 +666,57 @@ QImage TFormStampaFogli::ImmagineFoglio(int foglio, int dpi) const
     return img;
 }
 
+QImage ImmagineFormatoPixel(const QImage& img, int formato)
+{
+    switch (formato) {
+    case 1: return img.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
+    case 2: {
+        // The sixteen colours of the standard palette.
+        static const QList<QRgb> sedici = {
+            qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+        return img.convertToFormat(QImage::Format_Indexed8, sedici, Qt::DiffuseDither);
+    }
+    case 3: return img.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+    case 4: return img.convertToFormat(QImage::Format_RGB555);
+    case 5: return img.convertToFormat(QImage::Format_RGB16);
+    case 6: return img.convertToFormat(QImage::Format_RGB888);
+    default: return img.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+QImage TFormStampaFogli::ImmagineFoglioFormato(int foglio, int dpi) const
+{
+    return ImmagineFormatoPixel(ImmagineFoglio(foglio, dpi), FormatoPixel->currentIndex());
+}
+
 void TFormStampaFogli::MostraFoglio(int foglio)
 {
+    if (FaseDisegno == FD_None)
+        FaseDisegno = FD_Anteprima;
     TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
     if (NumFogli() == 0 && !AvvisoNessunDisegno.isEmpty())
         TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + AvvisoNessunDisegno);
-    BtPrimo->setEnabled(foglio > 1);
-    BtPrecedente->setEnabled(foglio > 1);
-    BtSuccessivo->setEnabled(foglio < Schede->count());
-    BtUltimo->setEnabled(foglio < Schede->count());
-    QImage img = ImmagineFoglio(foglio, 60);
+    if (const QString a = AvvisoImpaginazione(); !a.isEmpty() && !FlagFaseGenerazione)
+        TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + a);
+    if (occupato_ == 0) {
+        BtPrimo->setEnabled(foglio > 1);
+        BtPrecedente->setEnabled(foglio > 1);
+        BtSuccessivo->setEnabled(foglio < Schede->count());
+        BtUltimo->setEnabled(foglio < Schede->count());
+    }
+    // A sheet drawn while generating is not drawn again.
+    QImage img;
+    if (foglio >= 1 && foglio <= static_cast<int>(anteprime_.size()))
+        img.loadFromData(anteprime_[static_cast<std::size_t>(foglio - 1)], "PNG");
+    if (img.isNull())
+        img = ImmagineFoglio(foglio, DpiAnteprimaStampa);
+    // In black and white the sheets print in grey tones: so they are shown.
+    if (FormatoPixel->currentIndex() == 1)
+        img = img.convertToFormat(QImage::Format_Grayscale8);
+    img = img.convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setPen(Qt::gray);
     p.drawRect(img.rect().adjusted(0, 0, -1, -1));
@@ -569,29 +736,27 @@ bool TFormStampaFogli::StampaPdf(const std::filesystem::path& nome, int da, int 
     pdf.setPageLayout(stampante_->pageLayout());
     pdf.setResolution(300);
     pdf.setDocName(windowTitle());
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    const int ultimo = a <= 0 ? NumFogli() : std::min(a, NumFogli());
-    const double pxMm = pdf.resolution() / 25.4;
-    for (int f = std::max(1, da); f <= ultimo; ++f) {
-        if (f > std::max(1, da))
-            pdf.newPage();
-        DisegnaFoglio(p, f, pxMm);
-    }
-    return p.end();
+    return StampaFogli(pdf, da, a <= 0 ? NumFogli() : a);
 }
 
 bool TFormStampaFogli::SalvaImmagini(const std::filesystem::path& cartella)
 {
     if (NumFogli() == 0)
         Genera();
-    for (int f = 1; f <= NumFogli(); ++f) {
+    FaseDisegno = FD_Stampa;
+    DisabilitaComandi();
+    Interrompi = false;
+    bool ok = true;
+    for (int f = 1; f <= NumFogli() && ok; ++f) {
         const auto nome = cartella / ("Pagina " + std::to_string(f) + ".bmp");
-        if (!ImmagineFoglio(f, 150).save(QString::fromStdString(nome.string()), "BMP"))
-            return false;
+        ok = ImmagineFoglioFormato(f, 150).save(QString::fromStdString(nome.string()), "BMP");
+        QCoreApplication::processEvents();
+        if (Interrompi)
+            break;
     }
-    return true;
+    Interrompi = false;
+    RipristinaComandi();
+    return ok;
 }
 
 void TFormStampaFogli::Button1Click()
@@ -607,6 +772,11 @@ void TFormStampaFogli::Button1Click()
         return;
     }
     QApplication::restoreOverrideCursor();
+    // Drawings left off the sheets are said, never printed as if complete.
+    if (!impaginazione_.Completo && interrottoAlFoglio_ == 0)
+        vantor::dialoghi().Messaggio("Impaginazione incompleta: " + AvvisoImpaginazione().toStdString() +
+                                         ". Ridurre il disegno o i margini, oppure scegliere un foglio più grande.",
+                                     vantor::TTipoMessaggio::Avviso);
 }
 
 void TFormStampaFogli::Bt_StampaClick()
@@ -658,6 +828,13 @@ bool TFormStampaFogli::StampaFogli(QPrinter& dest, int da, int a)
     if (proprie)
         dest.setCopyCount(1);
     dest.setDocName(windowTitle());
+    FaseDisegno = FD_Stampa;
+    DisabilitaComandi();
+    Interrompi = false;
+    // "Bianco e nero" prints in grey tones; the device's own mode comes back after.
+    const QPrinter::ColorMode modo = dest.colorMode();
+    if (FormatoPixel->currentIndex() == 1)
+        dest.setColorMode(QPrinter::GrayScale);
     QPainter p;
     const bool aperto = p.begin(&dest);
     if (aperto) {
@@ -666,9 +843,16 @@ bool TFormStampaFogli::StampaFogli(QPrinter& dest, int da, int a)
             if (i > 0)
                 dest.newPage();
             DisegnaFoglio(p, fogli[i], pxMm);
+            // "Interrompi" ends the job after the sheet in hand.
+            QCoreApplication::processEvents();
+            if (Interrompi)
+                break;
         }
     }
     const bool ok = aperto && p.end();
+    dest.setColorMode(modo);
+    Interrompi = false;
+    RipristinaComandi();
     // The user's count stays for the next print.
     if (proprie)
         dest.setCopyCount(copie);

@@ -4,7 +4,9 @@
 // in order on the printer's sheets (margins, gap), one tab per sheet, the
 // sheets printed (range, copies), written as PDF or saved as one picture
 // per sheet. The options are kept in a settings file per window.
+#include <QByteArray>
 #include <QDialog>
+#include <QString>
 
 #include <array>
 #include <filesystem>
@@ -51,6 +53,11 @@ struct TDisegnoStampa {
     std::function<void(QPainter&, const QRectF&, double pxMm)> Disegna;
 };
 
+// A sheet's picture in pixel format `formato` of "Formato pixel" (0 to 7):
+// 0 and 7 as drawn (32 bits), 1 one bit (black and white), 2 sixteen
+// colours, 3 256 colours (8 bits), 4 15 bits, 5 16 bits, 6 24 bits.
+QImage ImmagineFormatoPixel(const QImage& img, int formato);
+
 // Options of the frame-scheme drawing.
 struct TOpzioniSchemaTelaio {
     double FontIntMm = 4, FontFFMm = 4, FontNodiMm = 3, FontCarMm = 3, FontAsteMm = 3, BordoMm = 10;
@@ -94,8 +101,22 @@ public:
     TFormStampaFogli(QWidget* parent, const QString& titolo, std::filesystem::path fileImpostazioni, bool utf16);
     ~TFormStampaFogli() override;
 
-    // Lays the drawings out again; returns the number of sheets.
+    // Drawing phase of the sheets: FD_None laid out only, each sheet drawn
+    // when it is shown; FD_Anteprima every sheet drawn for the preview while
+    // it is generated ("Anteprima" ticked), so that browsing draws nothing
+    // again; FD_Stampa drawn for printing or saving, until the next "Genera".
+    // (Not the drawing phases of the DXF sheets.)
+    enum TFaseDisegno { FD_None, FD_Anteprima, FD_Stampa };
+    TFaseDisegno FaseDisegno = FD_None;
+
+    // Lays the drawings out again; returns the number of sheets. With
+    // "Anteprima" ticked the sheets are drawn one by one as they come, and
+    // "Interrompi" keeps those drawn so far.
     int Genera();
+    // Why the layout holds fewer drawings than the sequence: a drawing
+    // larger than an empty sheet (the layout stops there, keeping the
+    // order), or a generation interrupted; "" when every drawing is on a sheet.
+    QString AvvisoImpaginazione() const;
     int NumFogli() const { return static_cast<int>(impaginazione_.Fogli.size()); }
     const TImpaginazione& Impaginazione() const { return impaginazione_; }
     // Writes sheets da..a (1-based; a = 0 the last) as a PDF file.
@@ -109,8 +130,11 @@ public:
     bool StampaFogli(QPrinter& dest, int da, int a);
     // One picture per sheet, "Pagina n.bmp", in the folder.
     bool SalvaImmagini(const std::filesystem::path& cartella);
-    // A sheet drawn at `dpi` (preview and saved pictures).
+    // A sheet drawn at `dpi`, in colour.
     QImage ImmagineFoglio(int foglio, int dpi) const;
+    // The same in the pixel format chosen ("Formato pixel"), as "Salva bmp"
+    // writes it.
+    QImage ImmagineFoglioFormato(int foglio, int dpi) const;
     void Predefiniti();
     void LeggiImpostazioni();
     void ScriviImpostazioni() const;
@@ -120,6 +144,11 @@ public:
     QTabBar* Schede = nullptr;
     QLabel* TestoFoglio = nullptr;
     QLabel* Anteprima = nullptr;
+    // "Formato pixel": the pixel format of the sheets, 0 "Device driver"
+    // (as the device gives), 1 "Bianco e nero" (printed in grey tones,
+    // pictures of 1 bit), 2 and 3 16 and 256 colours, 4 to 7 15, 16, 24
+    // and 32 bits a pixel.
+    QComboBox* FormatoPixel = nullptr;
     QSpinBox* SpazioFraDisegni = nullptr;
     QSpinBox* MargL = nullptr;
     QSpinBox* MargR = nullptr;
@@ -127,6 +156,11 @@ public:
     QSpinBox* MargB = nullptr;
     QPushButton* BtGenera = nullptr;
     QPushButton* BtStampa = nullptr;
+    QCheckBox* CBAnteprima = nullptr;     // "Anteprima"
+    // "Interrompi": enabled only while the window is busy; generation,
+    // printing and saving stop after the sheet in hand.
+    QPushButton* BtInterrompi = nullptr;
+    bool Interrompi = false;
     // "<<", "<", ">", ">>": enabled where there is a sheet to go to.
     QPushButton* BtPrimo = nullptr;
     QPushButton* BtPrecedente = nullptr;
@@ -139,6 +173,7 @@ public slots:
     void Bt_Salva_BmpClick();
     void PaginaButtonClick();
     void OpzioniCambiate();
+    void Button9Click(); // "Interrompi"
 
 protected:
     // The window's drawing sequence, in order.
@@ -162,6 +197,17 @@ protected:
     void PannelloPronto();
 
 private:
+    // Busy state: the controls of the left panel and the sheet view
+    // disabled (their state kept in VetCompOldEnabled), "Interrompi"
+    // enabled; RipristinaComandi gives every control its state back.
+    void DisabilitaComandi();
+    void RipristinaComandi();
+    std::vector<QWidget*> comandi_;
+    std::vector<bool> VetCompOldEnabled;
+    int occupato_ = 0;
+    // Sheets drawn for the preview while generating (FD_Anteprima), as PNG.
+    std::vector<QByteArray> anteprime_;
+    int interrottoAlFoglio_ = 0; // the generation stopped after this sheet (0: not)
     void MostraFoglio(int foglio);
     void DisegnaFoglio(QPainter& p, int foglio, double pxMm) const;
     TImpaginaDisegni Foglio(double pxMm) const;
@@ -173,7 +219,7 @@ private:
     std::vector<std::pair<std::string, QWidget*>> opzioni_;
     std::vector<TDisegnoStampa> disegni_;
     TImpaginazione impaginazione_;
-    bool generando_ = false;
+    bool FlagFaseGenerazione = false;
     class QScrollArea* scorri_ = nullptr;
     QWidget* pannello_ = nullptr;
 };

@@ -134,6 +134,9 @@ std::string TestoCodicePareteCassero(uint8_t codice)
     case CodCasseroSenzaNuclei:
         return "Parete a blocchi cassero: maschio senza nuclei di calcestruzzo armati nella sua lunghezza: verifica "
                "non eseguibile.";
+    case CodCasseroAltezzaTrave:
+        return "Parete a blocchi cassero: altezza dell'architrave o della fascia non valida (valore non numerico: "
+               "contorno della parete o delle aperture da correggere): verifica non eseguibile.";
     case CodCasseroSforzo40:
         return "La sollecitazione di compressione eccede il 40% della resistenza massima a compressione della "
                "sezione di solo calcestruzzo";
@@ -633,7 +636,16 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
     for (std::size_t k = 0; k < 2; ++k) {
         auto& o = r.Estremi[k];
         o.FS_Flex = o.FS_Tg = std::numeric_limits<float>::max();
-        if (!FinitoCass(e[k].H) || !(e[k].H > 0))
+        // A height that is not a number comes of a broken outline: the end
+        // is there but cannot be checked (taken as missing, it passed).
+        if (!FinitoCass(e[k].H)) {
+            o.Presente = true;
+            o.CodDati = CodCasseroAltezzaTrave;
+            o.FS_Flex = o.FS_Tg = 0;
+            r.Codice = o.CodDati;
+            continue;
+        }
+        if (!(e[k].H > 0))
             continue;
         o.Presente = true;
         // The end's axial forces: the one given, and the other where the

@@ -54,6 +54,9 @@ namespace checks {
 // Codes of the block-formwork checks (beside the wall codes).
 inline constexpr uint8_t CodCasseroBlocco = 56;       // block data not usable
 inline constexpr uint8_t CodCasseroSenzaNuclei = 57;  // a pier with no core in its length
+// A lintel end whose height is not a number (a broken outline of the wall
+// or of its openings): refused, never taken for a missing end that passes.
+inline constexpr uint8_t CodCasseroAltezzaTrave = 64;
 inline constexpr uint8_t CodCasseroSforzo40 = 166;    // N > 0.40 fcd Ac
 inline constexpr uint8_t CodCasseroSforzo25 = 178;    // N > 0.25 fcd Ac
 // Italian text of a code of these checks ("" for others).
@@ -233,7 +236,8 @@ struct TDatiTraveCassero {
     // the damage state keeps the ultimate check.
     bool LimiteElastico = false;
 };
-// One end: its height (0: no such end) and forces, the axial force
+// One end: its height (0 or less: no such end; not a number: refused by
+// CodCasseroAltezzaTrave) and forces, the axial force
 // compression positive; `N2` the end's other axial force where its
 // envelope gives two (the largest and the least compression): the end is
 // checked at each and keeps its lesser factors.
@@ -259,7 +263,8 @@ struct TOutElem_T_Dur {
 // of exactly 1 fails), its shear from 1. The lintel's design and its
 // record both take this rule.
 uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o);
-// Both ends; a missing end (H <= 0) keeps the largest factors.
+// Both ends; a missing end (H <= 0) keeps the largest factors, an end of
+// no finite height is refused (CodCasseroAltezzaTrave, factors 0).
 TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 
 // The lintel's course bars designed: from `d.FiOrizzontali` (at least the

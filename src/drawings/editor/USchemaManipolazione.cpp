@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "platform/vantor/Formato.h"
@@ -519,6 +520,21 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
                 if (std::none_of(t.Figli.begin(), t.Figli.end(), [&](const TVoceEsiti& v) { return v.Testo == nome; }))
                     t.Figli.push_back({nome, 2, {}});
             }
+        // The given bars checked where they change: their governing
+        // section, a failure of the bending when below 1.
+        if (!c.SezioneBarre.empty()) {
+            char s[64];
+            std::snprintf(s, sizeof s, ": S = %.3f", static_cast<double>(c.CoeffSezioneBarre));
+            TVoceEsiti v{c.SezioneBarre + s, 1, {}, c.MessaggioSezioneBarre};
+            if (c.CoeffSezioneBarre < 1.0f) {
+                e.Esito = false;
+                e.SezioniNonVerificate.push_back(c.SezioneBarre);
+                gruppo(e.Voci, "Flessione", 1).Figli.push_back(v);
+            } else {
+                v.Testo = "Sezione governante barre: " + v.Testo;
+                e.SezioneGovernante = v;
+            }
+        }
         e.Didascalia = "Campata " + std::to_string(k) + (e.Esito ? " - Ok" : " - Ko");
         r.push_back(std::move(e));
     }

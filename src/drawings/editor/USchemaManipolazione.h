@@ -127,6 +127,13 @@ struct TVetCampVer {
     bool VerificaTaglioNecessaria = true;
     // A span not of reinforced concrete: the editor does not check it.
     bool NonCemento = false;
+    // The span's given bars checked where they change (the sections its
+    // record keeps): the section that governs them, named with its
+    // abscissa from the span's left support as drawn and what it stands
+    // at, what it shows when picked (its moments) and its ratio. Empty
+    // name: the span was not checked so.
+    std::string SezioneBarre, MessaggioSezioneBarre;
+    float CoeffSezioneBarre = 0;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
@@ -199,24 +206,31 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // The outcome tree: one entry per beam-line span with check sections, its
 // caption "Campata k" with "Ok"/"Ko", and the captions "Sez. j" of its
 // failed sections and "Staffe A" (B, C) of its failed stirrup blocks
-// (SezioniNonVerificate, flat), and the same grouped by what fails (Voci):
+// (SezioniNonVerificate, flat; a failed section of the given bars checked
+// where they change by its name, "x = 400.0 cm (fine di una barra
+// interrotta)"), and the same grouped by what fails (Voci):
 // the span's own failures (stirrup holders) first, then, when "Controllo
 // minimi normativa" is ticked, "Interasse Norm. NV" with "Longitudinale"
 // for a span whose face bars lie closer than the code's least spacing and
 // "Arm. Min. Norm. NV" with "Longitudinale"
 // for a new span short of the code's least longitudinal steel and
 // "STAFFE" for one whose stirrups are spaced beyond the code's largest, then
-// "Flessione" with its failed sections, "Taglio" and "Torsione" with the
+// "Flessione" with its failed sections (that section of the given bars
+// with its ratio, "x = 400.0 cm (...): S = 0.784"), "Taglio" and "Torsione" with the
 // blocks ("Blocco n") that fail them, "Deformabilità" (when the span's
 // deflection is checked), the stresses' caption and "Fessurazione", each
 // with its failed sections and only for the combinations the preferences
 // check. A span not of reinforced concrete is listed as "Campata k" alone
 // (Verificata false), neither passed nor failed. Every item carries the check-mode button a click on it selects
-// (Tag: 0 none, 1 bending, 2 shear, 3 deflection, 4 stresses, 5 cracking).
+// (Tag: 0 none, 1 bending, 2 shear, 3 deflection, 4 stresses, 5 cracking)
+// and what a click on it shows (`Messaggio`, the section's moments; empty
+// none). A passed span checked on its given bars names their governing
+// section apart (`SezioneGovernante`, with its message), no failure.
 struct TVoceEsiti {
     std::string Testo;
     int Tag = 0;
     std::vector<TVoceEsiti> Figli;
+    std::string Messaggio;
 };
 struct TOpzioniAlberoEsiti {
     bool ControlloMinimi = false;
@@ -230,6 +244,7 @@ struct TRamoEsiti {
     std::string Didascalia;
     std::vector<std::string> SezioniNonVerificate;
     std::vector<TVoceEsiti> Voci;
+    TVoceEsiti SezioneGovernante;
 };
 std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniAlberoEsiti& o = {});
 

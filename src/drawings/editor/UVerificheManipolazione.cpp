@@ -11,6 +11,7 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -631,6 +632,21 @@ void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s)
     s.Scale.ScalaCoefSleFe = scala(s.MaxCoefSleFe);
 }
 
+void SezioneBarreDaRecord(const checkdata::TCampata& c, bool inversa, TVetCampVer& cv)
+{
+    cv.SezioneBarre.clear(), cv.MessaggioSezioneBarre.clear();
+    cv.CoeffSezioneBarre = 0;
+    const auto& sb = c.Mat_CA.SezioniBarre[0];
+    const auto* g = sb.Governante();
+    if (c.Mater != checkdata::MatCA || !g)
+        return;
+    // The sections run from the record's start support to its end one.
+    const float x = inversa ? sb.Sezioni.front().x + sb.Sezioni.back().x - g->x : g->x;
+    cv.SezioneBarre = checks::NomeSezioneBarreCA(x, g->Tipo);
+    cv.MessaggioSezioneBarre = checks::DescrizioneSezioneBarreCA(*g, x);
+    cv.CoeffSezioneBarre = g->Coeff;
+}
+
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,
                             const checks::TBarreLineaCampata* barre)
 {
@@ -689,6 +705,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
+    SezioneBarreDaRecord(*r.Record, inversa, cv);
     // Whether the span's stirrups need a shear check at all, as its shear
     // record says (not needed only under the allowable-stress method).
     {

@@ -39,6 +39,13 @@ std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneMan
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri,
                             const checks::TBarreLineaCampata* barre = nullptr);
 
+// The governing section of the given bars the checked span record `c`
+// keeps (its ultimate state's), into the check span `cv`: named with its
+// abscissa from the span's left support as drawn (`inversa`: the line runs
+// the span backwards, from its record's end), what it shows when picked
+// and its ratio; cleared when the record keeps none.
+void SezioneBarreDaRecord(const checkdata::TCampata& c, bool inversa, TVetCampVer& cv);
+
 // The stirrup holders of span k (1..) of the drawn line `t` with the bars
 // `ferri` as drawn, stirrups of `bracci` legs: a stirrup needs a bar at
 // each bend of its legs, so `bracci` bars on top and as many at the bottom;

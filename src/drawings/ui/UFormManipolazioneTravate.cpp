@@ -736,6 +736,10 @@ void TFUManipolazioneTravateCA::AggiornaAlberoEsiti()
                                                                                  const TVoceEsiti& v) {
         auto* it = new QTreeWidgetItem(padre, {QManip(v.Testo)});
         it->setData(0, Qt::UserRole, v.Tag);
+        if (!v.Messaggio.empty()) {
+            it->setData(0, Qt::UserRole + 1, QManip(v.Messaggio));
+            it->setToolTip(0, QManip(v.Messaggio));
+        }
         for (const auto& f : v.Figli)
             aggiungi(it, f);
         it->setExpanded(true);
@@ -747,6 +751,8 @@ void TFUManipolazioneTravateCA::AggiornaAlberoEsiti()
             it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
         for (const auto& v : r.Voci)
             aggiungi(it, v);
+        if (!r.SezioneGovernante.Testo.empty())
+            aggiungi(it, r.SezioneGovernante);
         it->setExpanded(!r.Esito);
     }
 }
@@ -760,6 +766,9 @@ void TFUManipolazioneTravateCA::AlberoEsitiClick(QTreeWidgetItem* it)
     const int tag = it->data(0, Qt::UserRole).toInt();
     if (tag >= 1 && tag <= 5 && azioni[tag] && azioni[tag]->isEnabled())
         azioni[tag]->setChecked(true);
+    // A section of the given bars: its moments in the status bar.
+    if (const QString m = it->data(0, Qt::UserRole + 1).toString(); !m.isEmpty())
+        StatusBar1->showMessage(m);
 }
 
 bool TFUManipolazioneTravateCA::FormCloseQuery()

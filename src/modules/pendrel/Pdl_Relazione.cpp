@@ -99,6 +99,17 @@ bool TRelazioneSolaio::DueFasi() const { return locClass && locClass->TySolaio()
 
 bool TRelazioneSolaio::Slv() const { return locClass && locClass->DatiGen().Normativa() == 5; }
 
+std::string TRelazioneSolaio::NomeVerificaEsercizio(const std::string& verifica) const
+{
+    return DueFasi() ? verifica + " - Fase 2" : verifica;
+}
+
+std::string TRelazioneSolaio::TitoloVerificaEsercizio(const std::string& verifica, bool numerato) const
+{
+    const std::string fine = DueFasi() ? "" : numerato ? "." : " ";
+    return (numerato ? ". " : " ") + NomeVerificaEsercizio(verifica) + fine;
+}
+
 double TRelazioneSolaio::LuceSolaio() const
 {
     if (!locClass || locClass->NumNodi() < 2)
@@ -612,18 +623,22 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     const std::string x = "Verifiche " + X + " - ";
     voce(cv, A ? "Verifiche TA - Resistenza - Fase 1" : x + "Resistenza - Fase 1", ver, x + "Resistenza - Fase 1",
          &TRelazioneSolaio::ParagrafoResistenzaFase1);
+    // A floor of one phase has no casting phase: the slot stays, with no
+    // item (its writer would write nothing).
     voce(cv && D1, "Verifiche - Deformabilità - Fase 1", ver, "Verifiche - Deformabilità - Fase 1",
-         &TRelazioneSolaio::ParagrafoDeformabilita);
-    voce(cv, A ? "Verifiche TA - Flessione - Fase 2" : x + "Flessione - Fase 2", ver, x + "Flessione - Fase 2",
+         &TRelazioneSolaio::ParagrafoDeformabilita, K == 0);
+    // The checks of the finished floor: phase 2 of a floor of two phases,
+    // the only phase of the others.
+    auto es = [&](const std::string& v) { return NomeVerificaEsercizio(v); };
+    voce(cv, es(A ? "Verifiche TA - Flessione" : x + "Flessione"), ver, es(x + "Flessione"),
          &TRelazioneSolaio::ParagrafoFlessione);
-    voce(cv, A ? "Verifiche TA - Taglio - Fase 2" : x + "Taglio - Fase 2", ver, x + "Taglio - Fase 2",
-         &TRelazioneSolaio::ParagrafoTaglio);
-    voce(cv && !A, x + "Punzonamento - Fase 2", ver, x + "Punzonamento - Fase 2",
-         &TRelazioneSolaio::ParagrafoPunzonamento);
-    voce(cv && D2, A ? "Verifiche - Deformabilità - Fase 2" : "Verifiche SLE - Deformabilità - Fase 2", ver,
-         "Verifiche SLE - Deformabilità - Fase 2", &TRelazioneSolaio::ParagrafoDeformabilitaFase2);
-    voce(cv && (T == 1 || T == 2) && !A, "Verifiche SLE - Fessurazione agli appoggi - Fase 2", ver,
-         "Verifiche SLE - Fessurazione agli appoggi- Fase 2", &TRelazioneSolaio::ParagrafoFessurazione);
+    voce(cv, es(A ? "Verifiche TA - Taglio" : x + "Taglio"), ver, es(x + "Taglio"), &TRelazioneSolaio::ParagrafoTaglio);
+    voce(cv && !A, es(x + "Punzonamento"), ver, es(x + "Punzonamento"), &TRelazioneSolaio::ParagrafoPunzonamento);
+    voce(cv && D2, es(A ? "Verifiche - Deformabilità" : "Verifiche SLE - Deformabilità"), ver,
+         es("Verifiche SLE - Deformabilità"), &TRelazioneSolaio::ParagrafoDeformabilitaFase2);
+    voce(cv && (T == 1 || T == 2) && !A, es("Verifiche SLE - Fessurazione agli appoggi"), ver,
+         DueFasi() ? "Verifiche SLE - Fessurazione agli appoggi- Fase 2" : "Verifiche SLE - Fessurazione agli appoggi",
+         &TRelazioneSolaio::ParagrafoFessurazione);
     return voci;
 }
 

@@ -138,6 +138,9 @@ public:
     void ParagrafoFlessione();
     void ParagrafoTaglio();
     void ParagrafoDeformabilita();
+    // The deflection chapter with the title of the floor's phases: the
+    // casting phase's of a floor of two, the service one's of a floor of one.
+    void ScriviParagrafoDeformabilita();
     void ParagrafoDeformabilitaFase2();
     void ParagrafoFessurazione();
     void ParagrafoPunzonamento();
@@ -252,6 +255,13 @@ private:
     int Tipo() const;
     bool DueFasi() const;
     bool Slv() const;
+    // The title of a check of the finished floor (`verifica`, as
+    // "Verifiche SLU - Flessione"): " - Fase 2" follows it on a floor of two
+    // phases; a floor of one phase has no phase 2, and its title ends with a
+    // blank, or the numbered heading's full stop (`numerato`: ". " before it).
+    std::string TitoloVerificaEsercizio(const std::string& verifica, bool numerato) const;
+    // The same check's name in the chapter tree and the progress text.
+    std::string NomeVerificaEsercizio(const std::string& verifica) const;
     // Distance of the first two nodes (mm).
     double LuceSolaio() const;
     void CalcolaSezioni();

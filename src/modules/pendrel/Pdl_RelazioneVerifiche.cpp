@@ -303,9 +303,9 @@ void TRelazioneSolaio::StampaFlessione(bool Titolo)
     const int T = Tipo();
     if (!((T >= 1 && T <= 4) || T == 11))
         return;
-    TitoloParagrafo(T == 11 ? " Verifiche Flessione "
-                    : Slv() ? " Verifiche SLV - Flessione - Fase 2"
-                            : " Verifiche SLU - Flessione - Fase 2",
+    TitoloParagrafo(T == 11 ? std::string(" Verifiche Flessione ")
+                            : TitoloVerificaEsercizio(Slv() ? "Verifiche SLV - Flessione" : "Verifiche SLU - Flessione",
+                                                      false),
                     Titolo);
     StampaRiga("N.Elem. :   numero elemento");
     StampaRiga("Sez.    :   sezione");
@@ -362,7 +362,7 @@ void TRelazioneSolaio::ParagrafoFlessione()
 {
     vantor::IncrementaParagrafo(2);
     TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
-                        (Slv() ? ". Verifiche SLV - Flessione - Fase 2" : ". Verifiche SLU - Flessione - Fase 2"),
+                        TitoloVerificaEsercizio(Slv() ? "Verifiche SLV - Flessione" : "Verifiche SLU - Flessione", true),
                     true);
     RigheVuote(1);
     StampaFlessione(false);
@@ -373,9 +373,8 @@ void TRelazioneSolaio::StampaTaglio(bool Titolo)
     const int T = Tipo();
     if (!((T >= 1 && T <= 4) || T == 11))
         return;
-    TitoloParagrafo(T == 11 ? " Verifiche Taglio "
-                    : Slv() ? " Verifiche SLV - Taglio - Fase 2"
-                            : " Verifiche SLU - Taglio - Fase 2",
+    TitoloParagrafo(T == 11 ? std::string(" Verifiche Taglio ")
+                            : TitoloVerificaEsercizio(Slv() ? "Verifiche SLV - Taglio" : "Verifiche SLU - Taglio", false),
                     Titolo);
     const bool predalle = T == 3 || T == 4;
     StampaRiga("N.Elem. :   numero elemento");
@@ -419,7 +418,7 @@ void TRelazioneSolaio::ParagrafoTaglio()
 {
     vantor::IncrementaParagrafo(2);
     TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
-                        (Slv() ? ". Verifiche SLV - Taglio - Fase 2" : ". Verifiche SLU - Taglio - Fase 2"),
+                        TitoloVerificaEsercizio(Slv() ? "Verifiche SLV - Taglio" : "Verifiche SLU - Taglio", true),
                     true);
     StampaTaglio(false);
 }
@@ -477,7 +476,8 @@ void TRelazioneSolaio::StampaDeformabilita(bool Titolo)
         return;
     }
     const bool ta = locClass->DatiGen().MetodoVerifica() != 0;
-    TitoloParagrafo(ta ? " Verifiche - Deformabilità " : " Verifiche SLE - Deformabilità ", Titolo);
+    TitoloParagrafo(TitoloVerificaEsercizio(ta ? "Verifiche - Deformabilità" : "Verifiche SLE - Deformabilità", false),
+                    Titolo);
     for (const char* l : {"N.Elem.  : numero elemento", "LC       : luce di calcolo [mm]",
                           "Comb.    : tipo di combinazione a cui la verifica è riferita",
                           "Sez.     : sezione in cui si riscontra la freccia massima ",
@@ -504,13 +504,24 @@ void TRelazioneSolaio::StampaDeformabilita(bool Titolo)
 
 void TRelazioneSolaio::ParagrafoDeformabilita()
 {
+    // The casting phase's chapter: a floor of one phase has none, its
+    // service deflections are the service chapter's (ParagrafoDeformabilitaFase2).
+    if (locClass->TySolaio() != 0)
+        return;
+    ScriviParagrafoDeformabilita();
+}
+
+void TRelazioneSolaio::ScriviParagrafoDeformabilita()
+{
     if (!DeformabilitaPresente(*locClass, d_ou))
         return;
     vantor::IncrementaParagrafo(2);
     const bool ta = locClass->DatiGen().MetodoVerifica() != 0;
-    TitoloParagrafo(vantor::GeneraIndiceParagrafo() + (locClass->TySolaio() == 0 ? ". Verifiche - Deformabilità - Fase 1"
-                                                       : ta                       ? ". Verifiche - Deformabilità."
-                                                                                  : ". Verifiche SLE - Deformabilità."),
+    TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
+                        (locClass->TySolaio() == 0
+                             ? std::string(". Verifiche - Deformabilità - Fase 1")
+                             : TitoloVerificaEsercizio(ta ? "Verifiche - Deformabilità" : "Verifiche SLE - Deformabilità",
+                                                       true)),
                     true);
     RigheVuote(1);
     StampaDeformabilita(false);
@@ -520,7 +531,9 @@ void TRelazioneSolaio::ParagrafoDeformabilita()
 void TRelazioneSolaio::StampaDeformabilitaFase2(bool Titolo)
 {
     const int T = Tipo();
-    if (T < 1 || T > 4 || !(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
+    // A floor of one phase has no second phase: StampaDeformabilita printed
+    // its service deflections.
+    if (T < 1 || T > 4 || locClass->TySolaio() != 0 || !(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
         return;
     TitoloParagrafo(" Verifiche SLE - Deformabilità - Fase 2", Titolo);
     for (const char* l : {"N.Elem.  : numero elemento", "LC       : luce di calcolo [mm]",
@@ -566,6 +579,12 @@ void TRelazioneSolaio::ParagrafoDeformabilitaFase2()
 {
     if (!(d_ou.Presenti[1] || d_ou.Presenti[2] || d_ou.Presenti[3]))
         return;
+    // The service deflections of a floor of one phase, once, under its own
+    // title (it has no phase 2).
+    if (locClass->TySolaio() != 0) {
+        ScriviParagrafoDeformabilita();
+        return;
+    }
     vantor::IncrementaParagrafo(2);
     TitoloParagrafo(vantor::GeneraIndiceParagrafo() + ". Verifiche SLE - Deformabilità - Fase 2", true);
     RigheVuote(1);
@@ -575,7 +594,7 @@ void TRelazioneSolaio::ParagrafoDeformabilitaFase2()
 void TRelazioneSolaio::StampaFessurazione(bool Titolo)
 {
     if (Titolo) {
-        TitoloParagrafo(" Verifiche SLE - Fessurazione agli appoggi - Fase 2", true);
+        TitoloParagrafo(TitoloVerificaEsercizio("Verifiche SLE - Fessurazione agli appoggi", false), true);
         RigheVuote(1);
     }
     const int T = Tipo();
@@ -627,7 +646,9 @@ void TRelazioneSolaio::StampaFessurazione(bool Titolo)
 void TRelazioneSolaio::ParagrafoFessurazione()
 {
     vantor::IncrementaParagrafo(2);
-    TitoloParagrafo(vantor::GeneraIndiceParagrafo() + ". Verifiche SLE - Fessurazione agli appoggi - Fase 2", true);
+    TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
+                        TitoloVerificaEsercizio("Verifiche SLE - Fessurazione agli appoggi", true),
+                    true);
     RigheVuote(1);
     StampaFessurazione(false);
 }
@@ -640,7 +661,8 @@ void TRelazioneSolaio::StampaPunzonamento(bool Titolo)
     const int T = Tipo();
     if (T < 1 || T > 4)
         return;
-    TitoloParagrafo(Slv() ? " Verifiche SLV - Punzonamento - Fase 2" : " Verifiche SLU - Punzonamento - Fase 2", Titolo);
+    TitoloParagrafo(TitoloVerificaEsercizio(Slv() ? "Verifiche SLV - Punzonamento" : "Verifiche SLU - Punzonamento", false),
+                    Titolo);
     Legenda("V", "p,Sd", "  : ", "Valore di progetto della forza sollecitante [kN]");
     Legenda("V", "p,Rd", "  : ", "Valore di progetto della resistenza a punzonamento [kN]");
     StampaRiga("Fs   : fattore di sicurezza");

@@ -457,13 +457,10 @@ bool TCalcoloSolaio::EseguiCalcolo(Tpdl_class& m, corlin::TDatiCalcoloSEF* c1, c
         return false;
     // Tables built on another set of actions are never combined: rebuilt,
     // and when they held combinations of the user's, which the rebuild
-    // empties, the run stops so that they are defined again.
+    // keeps where they still hold, the run stops so that he sees them.
     const int utente = m.NumCombinazioniUtente();
     if (m.AggiornaCombinazioni() && utente > 0) {
-        risString = "Combinazioni di carico ricreate: l'azione sismica o le condizioni di carico alternate del "
-                    "solaio sono cambiate con i nodi o i vincoli dopo la definizione delle combinazioni, e le "
-                    "combinazioni aggiunte (" +
-                    std::to_string(utente) + ") sono state azzerate: ridefinirle e ripetere il calcolo.";
+        risString = "Calcolo interrotto: controllare le combinazioni aggiunte. " + m.AvvisoCombinazioni();
         return false;
     }
     if (c1 == nullptr)

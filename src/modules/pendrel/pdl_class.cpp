@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 #include "modules/pendrel/Pdl_Combinazioni.h"
@@ -320,8 +321,14 @@ WdT_MatWood LegnoDefault(uint8_t classe)
     return w;
 }
 
-bool Supporto(Tpdl_VincE v)
+// Whether a node holds the floor vertically in service: a support, or
+// springs that are rigid or stiff vertically (a spring of no vertical
+// stiffness holds nothing: its tip ends a cantilever).
+bool Supporto(const TPDL_Nodo& n)
 {
+    if (n.Vincolo == Tpdl_VincE::VE_Molle)
+        return n.perfKy || n.Ky > 0;
+    const auto v = n.Vincolo;
     return v != Tpdl_VincE::VE_Libero && v != Tpdl_VincE::VE_Puntello && v != Tpdl_VincE::VE_SoloOrizzontale;
 }
 
@@ -370,33 +377,175 @@ bool Tpdl_class::AzioneSismaRichiesta() const
 {
     if (FDatiGen.Sisma() == 0 || NumNodi() == 0)
         return false;
-    auto estremoLibero = [&](int i) {
-        const auto v = FNodo[static_cast<std::size_t>(i)].Vincolo;
-        return v == Tpdl_VincE::VE_Libero || v == Tpdl_VincE::VE_Puntello;
-    };
+    // An end that the service phase does not hold vertically ends a
+    // cantilever, whatever holds it horizontally: its member is one of the
+    // overhangs and takes the vertical action (a free, propped or only
+    // horizontally held tip, or springs of no vertical stiffness; only a
+    // vertical support makes it a span).
+    auto estremoLibero = [&](int i) { return !Supporto(FNodo[static_cast<std::size_t>(i)]); };
     return estremoLibero(0) || estremoLibero(NumNodi() - 1);
 }
+
+namespace {
+
+std::string NomeTipoVerifica(int t)
+{
+    switch (t) {
+    case TV_Slv: return "Slv";
+    case TV_SleGetto: return "Sle";
+    case TV_Caratteristica: return "Sle caratteristica";
+    case TV_Frequente: return "Sle frequenti";
+    case TV_QuasiPermanente: return "Sle quasi permanenti";
+    case TV_TensioniAmmissibili: return "T.A.";
+    default: return std::to_string(t);
+    }
+}
+
+// "n. 3, 5, 6" of combinations numbered from 1.
+std::string NumeriCombinazioni(const std::vector<int>& c)
+{
+    std::string s = "n.";
+    for (std::size_t i = 0; i < c.size(); ++i)
+        s += (i == 0 ? " " : ", ") + std::to_string(c[i] + 1);
+    return s;
+}
+
+} // namespace
 
 bool Tpdl_class::AggiornaCombinazioni()
 {
     // The tables hold one row per action: the seismic action and the
     // patterns the model held when they were built. A count that moved
     // leaves every later row on another action, so the tables are rebuilt.
+    FAvvisoCombinazioni.clear();
     const bool sisma = AzioneSismaRichiesta();
     auto frames = CostruisciCarichiAlternati(*this);
-    const bool cambiate = sisma != SismaPresente() || frames.size() != FCarDin.size();
-    if (sisma != SismaPresente()) {
+    const bool cambiaSisma = sisma != SismaPresente();
+    const bool cambiaFrame = frames.size() != FCarDin.size();
+    if (!cambiaSisma && !cambiaFrame) {
+        FCarDin = std::move(frames);
+        if (FCarDin.empty())
+            CurrCarDin = -1;
+        return false;
+    }
+    // The tables as stored, and as the defaults of the old actions would
+    // have them: a coefficient that differs is the engineer's.
+    struct TPrima {
+        std::array<TSupp_11_faseDatiCC, 3> tabelle, predefinite;
+        std::array<std::array<int, 8>, 2> fisse{};
+        std::array<int, 2> azioni{};
+    };
+    auto prima = std::make_unique<TPrima>();
+    prima->tabelle = FDatiCC;
+    ClearCombinazioni();
+    prima->predefinite = FDatiCC;
+    for (int f = 0; f < 2; ++f) {
+        prima->azioni[static_cast<std::size_t>(f)] = GetNumAzioniFisse(f, 0);
+        for (int t = 0; t < 8; ++t)
+            prima->fisse[static_cast<std::size_t>(f)][static_cast<std::size_t>(t)] = GetNumCombinazioniFisse(f, t);
+    }
+    if (cambiaSisma) {
         if (sisma)
             FAzione_sisma.assign(1, Tgrufop_Carichi_f2{"Sisma", 4});
         else
             FAzione_sisma.clear();
     }
     FCarDin = std::move(frames);
-    if (cambiate || FCarDin.empty())
-        CurrCarDin = -1;
-    if (cambiate)
-        ClearCombinazioni();
-    return cambiate;
+    CurrCarDin = -1;
+    FDatiCC = prima->tabelle;
+    ClearCombinazioni();
+
+    std::string perche;
+    if (cambiaSisma)
+        perche = sisma ? "è stata aggiunta l'azione sismica \"Sisma\" (sisma attivo e un estremo del solaio non "
+                         "trattenuto verticalmente: sbalzo)"
+                 : FDatiGen.Sisma() == 0 ? "è stata tolta l'azione sismica (sisma non attivo)"
+                                         : "è stata tolta l'azione sismica (nessun estremo del solaio è uno sbalzo)";
+    if (cambiaFrame)
+        perche += std::string(perche.empty() ? "" : "; ") +
+                  "le condizioni di carico alternate sono cambiate con i nodi o i vincoli";
+    std::string dettagli;
+    const bool dueFasi = GetNumFasiCalcolo() == 2;
+    for (int f = 0; f < 2; ++f) {
+        const auto fi = static_cast<std::size_t>(f);
+        const auto& vecchia = prima->tabelle[fi];
+        const auto& predefinita = prima->predefinite[fi];
+        auto& nuova = FDatiCC[fi];
+        // Only the phase of the service actions has the seismic row (after
+        // G1, G2 and Q): the later rows move by one with it.
+        const int nAzPrima = std::min(prima->azioni[fi] + getNumAzioniUtente(f), TSupp_11_faseDatiCC::MaxAzioni);
+        const bool righeSisma = cambiaSisma && prima->azioni[fi] >= 3;
+        auto riga = [&](int a) { return righeSisma && a >= 3 ? a + (sisma ? 1 : -1) : a; };
+        for (int t : {TV_Slv, TV_SleGetto, TV_Caratteristica, TV_Frequente, TV_QuasiPermanente, TV_TensioniAmmissibili}) {
+            const int fissePrima = prima->fisse[fi][static_cast<std::size_t>(t)], fisse = GetNumCombinazioniFisse(f, t);
+            const int utente = vecchia.NumCombUtente(t);
+            std::vector<int> modificate, tenute, sismiche, oltre;
+            for (int c = 0; c < fissePrima && c < TSupp_11_faseDatiCC::MaxComb; ++c)
+                for (int a = 0; a < nAzPrima; ++a)
+                    if (vecchia.Coeff(t, a, c) != predefinita.Coeff(t, a, c)) {
+                        modificate.push_back(c);
+                        break;
+                    }
+            // The user's own combinations: with the patterns unchanged each
+            // keeps its coefficients on its actions' new rows, none on the
+            // new seismic action; one that combined the removed seismic
+            // action no longer holds.
+            int tenuteN = 0;
+            for (int k = 0; k < utente && !cambiaFrame; ++k) {
+                const int c = fissePrima + k;
+                if (c >= TSupp_11_faseDatiCC::MaxComb)
+                    break;
+                if (righeSisma && !sisma && vecchia.Coeff(t, 3, c) != 0) {
+                    sismiche.push_back(c);
+                    continue;
+                }
+                const int cn = fisse + tenuteN;
+                if (cn >= MaxCombinazioniPdl) {
+                    oltre.push_back(c);
+                    continue;
+                }
+                for (int a = 0; a < nAzPrima; ++a)
+                    if (const int an = riga(a); an >= 0 && an < TSupp_11_faseDatiCC::MaxAzioni &&
+                                                 !(righeSisma && !sisma && a == 3))
+                        nuova.Coeff(t, an, cn, vecchia.Coeff(t, a, c));
+                tenute.push_back(c);
+                ++tenuteN;
+            }
+            nuova.NumCombUtente(t, cambiaFrame ? utente : tenuteN);
+            // Said for the check types of the phase, and for any other
+            // table that held something of his.
+            const auto validi = GetTipiVerValidi(f);
+            const bool valido = std::find(validi.begin(), validi.end(), t) != validi.end();
+            if ((fisse == fissePrima || !valido) && utente == 0 && modificate.empty())
+                continue;
+            std::string d = NomeTipoVerifica(t) + (dueFasi ? " fase " + std::to_string(f + 1) : std::string());
+            d += ": predefinite " + std::to_string(fissePrima) +
+                 (fisse != fissePrima ? ", ora " + std::to_string(fisse) : std::string());
+            if (!modificate.empty())
+                d += "; riassegnati i coefficienti predefiniti delle combinazioni modificate " +
+                     NumeriCombinazioni(modificate);
+            if (cambiaFrame && utente > 0)
+                d += "; azzerate le " + std::to_string(utente) + " combinazioni aggiunte: ridefinirle";
+            if (!tenute.empty()) {
+                d += "; conservate le combinazioni aggiunte " + NumeriCombinazioni(tenute);
+                if (fisse != fissePrima)
+                    d += ", ora dalla n. " + std::to_string(fisse + 1);
+                if (cambiaSisma && sisma && righeSisma)
+                    d += ", senza l'azione sismica";
+            }
+            if (!sismiche.empty())
+                d += "; eliminate le combinazioni aggiunte " + NumeriCombinazioni(sismiche) +
+                     ", che comprendevano l'azione sismica tolta";
+            if (!oltre.empty())
+                d += "; eliminate le combinazioni aggiunte " + NumeriCombinazioni(oltre) + ", oltre le " +
+                     std::to_string(MaxCombinazioniPdl) + " ammesse";
+            dettagli += (dettagli.empty() ? "" : ". ") + d;
+        }
+    }
+    FAvvisoCombinazioni = "Attenzione: combinazioni di carico ricostruite: " + perche + "." +
+                          (dettagli.empty() ? std::string() : " " + dettagli + ".") +
+                          " Ripetere il calcolo e le verifiche.";
+    return true;
 }
 
 int Tpdl_class::NumCombinazioniUtente() const
@@ -595,9 +744,9 @@ std::vector<int> Tpdl_class::GetAsteSbalzi() const
         if (m >= 0 && m < NumAste() && std::find(v.begin(), v.end(), m) == v.end())
             v.push_back(m);
     };
-    for (int i = 0; i < NumNodi() && !Supporto(FNodo[static_cast<std::size_t>(i)].Vincolo); ++i)
+    for (int i = 0; i < NumNodi() && !Supporto(FNodo[static_cast<std::size_t>(i)]); ++i)
         aggiungi(i);
-    for (int i = NumNodi() - 1; i >= 0 && !Supporto(FNodo[static_cast<std::size_t>(i)].Vincolo); --i)
+    for (int i = NumNodi() - 1; i >= 0 && !Supporto(FNodo[static_cast<std::size_t>(i)]); --i)
         aggiungi(i - 1);
     std::sort(v.begin(), v.end());
     return v;
@@ -619,9 +768,9 @@ const checkdata::TCarichiSbalzoSolaio* Tpdl_class::CarichiSbalzoAsta(int asta) c
     // Only a member whose outer node stands free: the first from node 0,
     // the last to node n - 1.
     const checkdata::TCarichiSbalzoSolaio* c = nullptr;
-    if (asta == NumAste() - 1 && !Supporto(FNodo[static_cast<std::size_t>(n - 1)].Vincolo))
+    if (asta == NumAste() - 1 && !Supporto(FNodo[static_cast<std::size_t>(n - 1)]))
         c = &FCarichiSbalzi[1];
-    if (asta == 0 && !Supporto(FNodo[0].Vincolo))
+    if (asta == 0 && !Supporto(FNodo[0]))
         c = &FCarichiSbalzi[0];
     return c != nullptr && c->Presente ? c : nullptr;
 }

@@ -537,6 +537,10 @@ public:
     // follow the actions: true when it did. The loaders' completion and the
     // calculation run it, so no run combines on tables of another model.
     bool AggiornaCombinazioni();
+    // What the last AggiornaCombinazioni rebuilt, why, and which of the
+    // user's combinations it kept (Italian, for the engineer); empty when
+    // it rebuilt nothing. Opening a file shows it.
+    const std::string& AvvisoCombinazioni() const { return FAvvisoCombinazioni; }
     // The combinations the user added, over both phases and every check type.
     int NumCombinazioniUtente() const;
     const TSupp_11_faseDatiCC& GetDatiCC(int fase) const;
@@ -592,8 +596,9 @@ public:
 
 private:
     void AggiornaAzioneSisma();
-    // A seismic action is asked for by an end of the strip free or propped
-    // (an overhang) under a seismic floor.
+    // A seismic action is asked for by an end of the strip that ends an
+    // overhang (free, propped or held only horizontally: no vertical
+    // support in service) under a seismic floor.
     bool AzioneSismaRichiesta() const;
     void RigeneraCarichiDinamici();
     void ControllaNodo(int i) const;
@@ -615,6 +620,7 @@ private:
     uint8_t FCurrentOp = 0, FElemEv = 0;
     int FCurrentAzioneUt = 0;
     std::vector<Tgrufop_Carichi_f2> FAzione_sisma;
+    std::string FAvvisoCombinazioni;
     TPdl_array_Carichi_TraveCont FCarDin;
     bool FOnCalcDin = false;
     std::vector<uint8_t> FVetTipoCarichiUtenti;

@@ -329,6 +329,10 @@ bool Tpdl_class::apri(const std::filesystem::path& nomeFile)
             return false;
         *this = std::move(letto);
         CompletaDati();
+        // The stand-alone program tells what opening the file rebuilt, as
+        // it tells a change of the general data.
+        if (IsPendrelApp && !FAvvisoCombinazioni.empty())
+            vantor::dialoghi().Messaggio(FAvvisoCombinazioni, vantor::TTipoMessaggio::Avviso);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -560,6 +560,12 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
         p.C("Edit3").Testo = l.T(ultimo - 2);
         p.C("ComboBox48").Voce = l.I(ultimo - 1);
         p.C("Edit4").Testo = l.T(ultimo);
+        // The knowledge level and the confidence factor are the
+        // engineer's to confirm, as the other pages' required fields,
+        // until the form is saved.
+        Rosso(p, "Shape37", !m.Salvato);
+        Rosso(p, "Shape41", !m.Salvato);
+        Categoria(p, 9, !m.Salvato);
     }
 }
 

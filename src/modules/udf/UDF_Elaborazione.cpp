@@ -125,6 +125,19 @@ bool TestaCA(uint8_t c) { return c == 21; }
 // the beam's profile spliced to the beam (34).
 bool FlangiaCA(uint8_t c) { return c == 33 || c == 34 || c == 37; }
 bool Innesto(uint8_t c) { return c == 34; }
+// Double angle cleats of a secondary beam on a primary's web, alone (8) or
+// with a cover plate over the top flanges of the secondaries on both sides (9).
+bool Squadrette(uint8_t c) { return c == 8 || c == 9; }
+// A secondary beam's end clear of the primary's web (mm), which its notch
+// reaches 8 mm beyond the primary's flange.
+constexpr double kGiocoSquadrette = 8;
+constexpr const char* kTraviSquadrette =
+    "Squadrette: servono la trave principale e la secondaria al nodo, a doppio T (I o H)";
+constexpr const char* kSecondarieCoprigiunto =
+    "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
+constexpr const char* kCoprigiuntoNonProgettato =
+    "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi secondarie (le travi "
+    "non portano momento all'unione), da dimensionare a parte";
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -159,6 +172,8 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             fuori += std::abs(r.Controvento(1).V) * 10.0;
         s = pr::TestaTrasversaleDaVerificare(fuori);
     }
+    if (r.Caso() == 9 && r.Designed())
+        s = kCoprigiuntoNonProgettato;
     if (calcestruzzo)
         s += (s.empty() ? (TestaCA(r.Caso())     ? "verificata la piastra d'appoggio; "
                            : FlangiaCA(r.Caso()) ? "verificata la flangia; "
@@ -504,17 +519,38 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.Trave = Profilo(r, c == 7);
         f.fy = r.Leggi<float>(c == 7 ? R::Sigma1 : R::Sigma2) / 10;
         f.fu = Fu(f.fy);
-        if (FlangiaAla(c)) {
-            f.Colonna = Profilo(r, true);
-            f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
-            f.fuColonna = Fu(f.fyColonna);
-        }
         // The extension where the larger moment pulls; the other sign's
         // moment, if any, on the shear row.
         const auto m = Forza(r, F_M1);
         const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
+        if (FlangiaAla(c)) {
+            // A record without the column's forces was designed with the
+            // bare web unreduced by the column's own stress: designed again
+            // only from the model's forces.
+            if (r.Leggi<int32_t>(R::FirmaColonnaFlangia) != R::VersioneColonnaFlangia) {
+                msg = kTestaDaRicalcolare;
+                return false;
+            }
+            f.Colonna = Profilo(r, true);
+            f.fyColonna = r.Leggi<float>(R::Sigma1) / 10;
+            f.fuColonna = Fu(f.fyColonna);
+            f.BetaWColonna = BetaW(f.fyColonna);
+            for (std::size_t k = 0; k < 2; ++k) {
+                auto& q = f.ForzeColonna[k];
+                q.N = r.Leggi<float>(R::ColonnaNmin + 4 * k) * 10.0;
+                q.M = r.Leggi<float>(R::ColonnaM1 + 4 * k) * 1e4;
+                q.Mdebole = r.Leggi<float>(R::ColonnaM2 + 4 * k) * 1e4;
+                q.V = r.Leggi<float>(R::ColonnaT1 + 4 * k) * 10.0;
+            }
+            // The other beam's moment turned as the design's: positive where
+            // it pulls the same flange of its own as M does of this beam's.
+            const double verso = piu >= meno ? 1.0 : -1.0;
+            const double a = verso * r.Leggi<float>(R::AltraTraveMmax) * 1e4,
+                         b = verso * r.Leggi<float>(R::AltraTraveMmin) * 1e4;
+            f.MAltraMax = std::max(a, b), f.MAltraMin = std::min(a, b);
+        }
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
@@ -525,9 +561,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             return false;
         }
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
-        // The beam stops at the plate's back face.
-        if (FlangiaAla(c))
+        // The beam stops at the plate's back face; the column's stiffeners
+        // and web plate kept with the joint.
+        if (FlangiaAla(c)) {
             r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore));
+            r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
+            r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
+            r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
+            r.Scrivi<float>(R::PiattoAnimaSpessore, static_cast<float>(p.tPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaLarghezza, static_cast<float>(p.bPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaLunghezza, static_cast<float>(p.lPiattoAnima));
+            r.Scrivi<float>(R::PiattoAnimaGola, static_cast<float>(p.aPiattoAnima));
+        }
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
@@ -581,6 +626,70 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
             doc->Scrivi(a, p, pr::RelazionePiastraAnima, pr::DisegnaPiastraAnima);
+        return true;
+    }
+    if (Squadrette(c)) {
+        // The cleats pass the beam's shear and axial force only; a beam that
+        // brings the primary a moment (beyond the 10 daN·m the admission
+        // takes as none) is refused, not verified without it.
+        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", M / 100);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Squadrette: la trave porta all'unione un momento di " + v +
+                  " kNm, che le squadrette non trasmettono" +
+                  (c == 9 ? " (coprigiunto delle ali non progettato)" : "");
+            return false;
+        }
+        // The secondary is the record's second member, the primary its first.
+        pr::TDatiSquadrette q;
+        q.Trave = Profilo(r, false);
+        const auto p1 = Profilo(r, true);
+        q.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
+        q.fuTrave = Fu(q.fyTrave);
+        q.fy = q.fyTrave, q.fu = q.fuTrave;
+        q.V = Forza(r, F_T1).Grandezza() * 10;
+        q.N = Grande(Forza(r, F_SN)) * 10;
+        q.tSupporto = p1.tw;
+        q.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
+        q.fuSupporto = Fu(q.fySupporto);
+        q.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+        q.Gioco = kGiocoSquadrette;
+        if (c == 9)
+            q.NonProgettato = kCoprigiuntoNonProgettato;
+        // The notches that clear the primary's flanges and roots, from the
+        // secondary's top lying `sotto` below the primary's: a notch under
+        // the secondary's root radius is cut to it; its length from the
+        // beam's end 8 mm beyond the primary's flange.
+        const double sotto = r.Leggi<int32_t>(R::Larghezza);
+        const auto intaglio = [&](double v) { return v <= 0 ? 0.0 : std::max(v, q.Trave.r); };
+        const double lunghezza = (p1.b - p1.tw) / 2 + 8 - std::min(kGiocoSquadrette, q.Gioco);
+        q.IntaglioSopra = lunghezza > 0 ? intaglio(p1.tf + p1.r - sotto) : 0;
+        q.IntaglioSotto = lunghezza > 0 ? intaglio(sotto + q.Trave.h - (p1.h - p1.r - p1.tf)) : 0;
+        q.LunghezzaIntaglio = q.IntaglioSopra > 0 || q.IntaglioSotto > 0 ? lunghezza : 0;
+        // The support's legs on the primary's straight web.
+        q.SupportoDa = p1.tf + p1.r - sotto;
+        q.SupportoA = p1.h - p1.tf - p1.r - sotto;
+        const auto p = pr::ProgettaSquadrette(q);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<uint8_t>(R::NumBulloni, static_cast<uint8_t>(p.NumBulloni));
+        r.Scrivi<int32_t>(R::DiametroBullone, q.Diametro);
+        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Lunghezza));
+        r.Scrivi<int32_t>(R::Risultato24772, InteroMm(q.Gioco));
+        r.Scrivi<int32_t>(R::LatoSquadrette, InteroMm(p.Angolare.b));
+        r.Scrivi<int32_t>(R::SpessoreSquadrette, InteroMm(p.Angolare.t));
+        r.Scrivi<int32_t>(R::LunghezzaCoprigiunto, 0);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(q, p, pr::RelazioneSquadrette, pr::DisegnaSquadrette);
+        e.VerificaParziale = ParteNonProgettata(r);
+        if (!e.VerificaParziale.empty())
+            e.Verificato = false;
         return true;
     }
     if (Coprigiunto(c)) {
@@ -1603,6 +1712,165 @@ bool Unione_07(TUdf_Dati& d, const TCasoUnione& c)
     return Elabora_07(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, 1);
 }
 
+// A beam's end plate on a column's flange: the forces of the node's
+// columns (the joint's first, and the one beyond the node if any) behind
+// their tag, each column's least axial force and largest moment and shear
+// sizes with either sign of the others; and a beam on the column's other
+// flange, its moment's extremes, whose pairing with this beam's is not
+// kept: the design takes each at its worst.
+void ForzeColonnaFlangia(TUdf_Dati& d, const TCasoUnione& c)
+{
+    auto& r = d.DatiTM;
+    for (std::size_t o = R::FirmaColonnaFlangia; o < R::FineColonnaFlangia; ++o)
+        r.Scrivi<uint8_t>(o, 0);
+    for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
+        const auto& col = d.Selez.Pil.Elem[k];
+        // A third column at one node (none in a frame) adds to the second.
+        const std::size_t i = k == 1 ? 0 : 4;
+        float Nmin = r.Leggi<float>(R::ColonnaNmin + i), M1 = r.Leggi<float>(R::ColonnaM1 + i),
+              M2 = r.Leggi<float>(R::ColonnaM2 + i), T1 = r.Leggi<float>(R::ColonnaT1 + i);
+        auto misto1 = col.Soll.n, misto2 = col.Soll.p;
+        misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
+        misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
+        for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
+            const auto g = d.ConverteSollecitazioniOLD(col, s);
+            Nmin = std::min(Nmin, g.SN);
+            M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2)), T1 = std::max(T1, std::abs(g.T1));
+        }
+        r.Scrivi<float>(R::ColonnaNmin + i, Nmin);
+        r.Scrivi<float>(R::ColonnaM1 + i, M1);
+        r.Scrivi<float>(R::ColonnaM2 + i, M2);
+        r.Scrivi<float>(R::ColonnaT1 + i, T1);
+    }
+    const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
+    const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+    float Mmax = 0, Mmin = 0;
+    for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+        const auto& t = d.Selez.Trv.Elem[i];
+        if (i == c.AstaPri1 || TUdf_Dati::DiffAngoli(t.Roll, opposto) >= 45)
+            continue;
+        for (const auto& s : {t.Soll.n, t.Soll.p}) {
+            const float M = d.ConverteSollecitazioniOLD(t, s).M1;
+            Mmax = std::max(Mmax, M), Mmin = std::min(Mmin, M);
+        }
+    }
+    r.Scrivi<float>(R::AltraTraveMmax, Mmax);
+    r.Scrivi<float>(R::AltraTraveMmin, Mmin);
+    r.Scrivi<int32_t>(R::FirmaColonnaFlangia, R::VersioneColonnaFlangia);
+}
+
+// Activation in slot `slot` with the primary merged through the node, the
+// primary and the secondaries as its beams; a lone primary lengthened past
+// the cleats, each secondary's end at the gap from the primary's web and
+// notched over the primary's flanges.
+bool Elabora_08_09(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                   int32_t pri1, int32_t pri2, int32_t sec1, int32_t sec2, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, pri1, pri2, {}, {pri1, sec1, sec2}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    const auto& r = d.DatiTM;
+    const auto L = [&](std::size_t o) { return static_cast<double>(r.Leggi<float>(o)); };
+    const auto I = [&](std::size_t o) { return static_cast<double>(r.Leggi<int32_t>(o)); };
+    if (u.NumAstePri == 1 && slot == 1 && u.Travi[1].Num > 0) {
+        const double oltre = L(R::ProfiloTw2) / 20 + I(R::LatoSquadrette) / 10 + I(R::Risultato24772) / 10;
+        d.AssegnaConcio(u.Travi[1].Num, nodo,
+                        static_cast<float>(-(r.Caso() == 9 ? std::max(oltre, I(R::LunghezzaCoprigiunto) / 20) : oltre)));
+    }
+    const double g = std::min(8.0, I(R::Risultato24772));
+    const float e = static_cast<float>((L(R::ProfiloTw1) / 2 + g) / 10);
+    double Sb = (L(R::ProfiloB1) - L(R::ProfiloTw1)) / 2 + 8 - g;
+    double Sh = L(R::ProfiloR1) + L(R::ProfiloTf1) - I(R::Larghezza);
+    const double Ib0 = Sb;
+    double Ih = I(R::Larghezza) + L(R::ProfiloH2) - (L(R::ProfiloH1) - L(R::ProfiloR1) - L(R::ProfiloTf1));
+    const auto adatta = [&](double& v) {
+        if (v < 0)
+            v = 0;
+        else if (v > 0 && v < L(R::ProfiloR2))
+            v = L(R::ProfiloR2);
+    };
+    adatta(Sh);
+    adatta(Ih);
+    if (Sb * Sh == 0)
+        Sb = Sh = 0;
+    double Ib = Ib0;
+    if (Ib * Ih == 0)
+        Ib = Ih = 0;
+    for (int j : {2, 3})
+        if (u.Travi[j].Num > 0) {
+            d.AssegnaConcio(u.Travi[j].Num, nodo, e);
+            d.AssegnaSagomazione(u.Travi[j].Num, nodo, static_cast<float>(Sb), static_cast<float>(Sh),
+                                 static_cast<float>(Ib), static_cast<float>(Ih));
+        }
+    return true;
+}
+
+// The primary `AstaPri1` (continued by `AstaPri2`), the secondaries
+// `AstaSec1` and `AstaSec2` either side of its web, on one profile: both
+// secondaries' forces in the one force block, the levels' difference and
+// the secondary's top below the primary's.
+bool Unione_08_09(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t sec1 = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
+    const int32_t sec2 = sec1 == c.AstaSec1 ? c.AstaSec2 : 0;
+    const int32_t pri1 = c.AstaPri1, pri2 = c.AstaPri2;
+    for (const int32_t p : {sec1, sec2, pri1, pri2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    const auto& lista = d.Selez.Trv;
+    const auto avviso = [&](const char* m) {
+        d.EsitoCaso.Motivo = m;
+        vantor::dialoghi().Messaggio(m, vantor::TTipoMessaggio::Avviso);
+        return false;
+    };
+    const bool kind9 = DefUnione(c.TipoUnione).CasoProgettista == 9;
+    if (sec1 < 1 || pri1 < 1 || sec1 > lista.Num || pri1 > lista.Num || pri2 > lista.Num || sec2 > lista.Num ||
+        sec1 == pri1 || sec1 == pri2 || (sec2 > 0 && sec2 == sec1))
+        return avviso(kTraviSquadrette);
+    if (kind9 && (sec2 < 1 || sec2 == pri1 || sec2 == pri2))
+        return avviso(kSecondarieCoprigiunto);
+    const auto& pri = lista.Elem[pri1];
+    const auto& s1 = lista.Elem[sec1];
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(pri.Tip).Prof.Forma) != 1 ||
+        TUdf_Dati::Carica_Dati_ProfType(d.Tipo(s1.Tip).Prof.Forma) != 1)
+        return avviso(kTraviSquadrette);
+    if (sec2 > 0 && lista.Elem[sec2].Tip != s1.Tip)
+        return avviso(kSezioniDiverse);
+    Svuota(d, c.TipoUnione);
+    auto& r = d.DatiTM;
+    d.DatiOld_AssegnaDatiAsta(1, 0, pri.Num, pri);
+    d.DatiOld_AssegnaDatiAsta(2, 1, s1.Num, s1);
+    if (sec2 > 0)
+        d.DatiOld_AssegnaSollecitazioniAsta(1, lista.Elem[sec2]);
+    r.Scrivi<uint8_t>(R::EntrambiLati, sec2 > 0 ? 1 : 0);
+    r.Scrivi<uint8_t>(R::TipoSquadrette, 3);
+    const int32_t nodo = c.NumElem;
+    r.Scrivi<int32_t>(R::Sfalsamento,
+                      static_cast<int32_t>(std::lround(std::abs(d.Asta(pri.Num).NiPosZ - d.Asta(s1.Num).NiPosZ) * 10)));
+    // Each beam's own level at the node (cm, positive down), at the end
+    // that lies there: the secondary's top below the primary's (mm).
+    const auto livello = [&](int32_t asta) {
+        const auto& a = d.Asta(asta);
+        return static_cast<double>(a.Noi == nodo ? a.NiPosZ : a.NfPosZ) * 10;
+    };
+    const double sotto = (r.Leggi<float>(R::ProfiloH1) / 2 - livello(pri.Num)) -
+                         (r.Leggi<float>(R::ProfiloH2) / 2 - livello(s1.Num));
+    r.Scrivi<int32_t>(R::Larghezza, InteroMm(sotto));
+    const int32_t altra = pri2 > 0 ? lista.Elem[pri2].Num : 0;
+    if (kind9) {
+        r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, s1.Num})));
+        r.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, s1.Num})));
+    } else {
+        r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, altra})));
+    }
+    return Elabora_08_09(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, pri1, pri2, sec1, sec2,
+                         c.Direzione >= 1 ? c.Direzione : 1);
+}
+
 bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 {
     if (c.AstaPri1 < 1 || d.Selez.Pil.Num < 1)
@@ -1641,6 +1909,8 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         }
         d.DatiTM.Scrivi<float>(R::TaglioOpposto, V);
     }
+    if (FlangiaAla(caso))
+        ForzeColonnaFlangia(d, c);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     return Elabora_28_31(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
@@ -1655,7 +1925,7 @@ bool KindProgettato(TEnumUnioni k)
     if (KindSaldatoDiTesta(k) || KindSovrapposto(k))
         return true;
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || FlangiaAla(r.CasoProgettista) ||
-                               PiastraAnima(r.CasoProgettista) ||
+                               PiastraAnima(r.CasoProgettista) || Squadrette(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
                                TestaCA(r.CasoProgettista) || FlangiaCA(r.CasoProgettista));
@@ -1703,6 +1973,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_21(d, c);
     else if (FlangiaCA(caso))
         ok = Unione_33_34_37(d, c);
+    else if (Squadrette(caso))
+        ok = Unione_08_09(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -1817,6 +2089,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_14(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
     else if (FlangiaCA(caso))
         ok = Elabora_33(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, slot);
+    else if (Squadrette(caso))
+        ok = Elabora_08_09(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, 0, 0, slot);
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     if (ok && DefUnione(k).SuColonna)
@@ -2065,7 +2339,7 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         // A secondary beam on the primary's web, purlins over a beam: the
         // beam-to-beam chooser's pairs; a second secondary in slot 2.
         TSceltaSoloTravi travi;
-        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06 || k == UNI_UdfCE_08) {
+        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06 || k == UNI_UdfCE_08 || k == UNI_UdfTM_08 || k == UNI_UdfTM_09) {
             travi.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;

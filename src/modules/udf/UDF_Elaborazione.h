@@ -8,7 +8,10 @@
 // (a base with bracing only as to its plate, with the braces' forces: the
 // braces' bolts and gusset are not designed, and the outcome says so),
 // the beam-to-beam end plate 07 by the extended end-plate designer, a beam
-// on a column's flange or web (28 to 31) by the fin-plate designer, the
+// on a column's flange or web (28 to 31) by the fin-plate designer, a
+// secondary beam on a primary's web by double angle cleats (08, and 09,
+// whose cover plate over the secondaries' top flanges is not designed: the
+// outcome says so), the
 // cover-plate splices 03 and 06, the columns' flange splice 04, the
 // gusset 20 of bracing alone at a node, the beam on a steel column's
 // head 14 and 27 (designed for the column's forces at its top, the reaction at

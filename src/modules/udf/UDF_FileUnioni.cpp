@@ -108,4 +108,21 @@ void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file)
     d.UnioniUdf = std::move(f.UnioniUdf);
 }
 
+bool CaricaUnioniProgetto(TUdf_Dati& d)
+{
+    if (d.NomeFileTmp.empty())
+        return false;
+    const std::filesystem::path f = PercorsoFileUnioni(d.NomeFileTmp);
+    std::error_code ec;
+    if (!std::filesystem::exists(f, ec))
+        return false;
+    const auto estremi = d.EstremiModello;
+    const int32_t aste = d.NumAste;
+    CaricaFileUnioni(d, f);
+    if (d.NumAste == aste && estremi.size() == d.Aste.size())
+        d.EstremiModello = estremi;
+    return true;
+}
+
 } // namespace udf
+

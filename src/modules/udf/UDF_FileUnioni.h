@@ -55,4 +55,12 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file);
 // the model is left as it was.
 void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file);
 
+// The project's joints' file (PercorsoFileUnioni of d.NomeFileTmp) put into
+// the joint model rebuilt from the building, as the joints were left: the
+// rebuilt members' ends as the model gives them are kept (the file, written
+// from the same model, holds none: a change of the model deletes it), so
+// that a deleted joint's member gets its end back. False when there is no
+// such file; what CaricaFileUnioni refuses it throws, the model as it was.
+bool CaricaUnioniProgetto(TUdf_Dati& d);
+
 } // namespace udf

@@ -90,9 +90,11 @@ vantor::TMatPointS ContornoSezione(const TUdf_Dati_DimenTipo& s)
     return {{{0, 0}, {B, 0}, {B, H}, {0, H}}};
 }
 
-// A butt weld: the outline of the member's section at its end's cut, the
-// plane square to the axis tilted by the end's plan and vertical cuts.
-void Contorno(const TUdf_Dati& d, int32_t NumAsta, const TTerna& t, int piano, int telaio, corlin::TScenaPanel3D& sc)
+// The outline of the member's section at its end's cut (a butt weld; the
+// member's end as the joints trim it), the plane square to the axis tilted
+// by the end's plan and vertical cuts.
+void Contorno(const TUdf_Dati& d, int32_t NumAsta, const TTerna& t, int piano, int telaio, corlin::TScenaPanel3D& sc,
+              uint32_t colore = kColoreSaldature, float spessore = kSpessoreSaldatura)
 {
     const auto& a = d.Asta(NumAsta);
     if (a.Tip < 1 || a.Tip >= static_cast<int32_t>(d.Tipi.size()))
@@ -112,8 +114,7 @@ void Contorno(const TUdf_Dati& d, int32_t NumAsta, const TTerna& t, int piano, i
             return Locale(t, c, tO * v + tV * w, v, w);
         };
         for (std::size_t k = 0; k < n; ++k)
-            corlin::DisegnaLinea(sc, 0, punto(k), punto((k + 1) % n), kColoreSaldature, kSpessoreSaldatura, false,
-                                 piano, telaio);
+            corlin::DisegnaLinea(sc, 0, punto(k), punto((k + 1) % n), colore, spessore, false, piano, telaio);
     }
 }
 
@@ -191,15 +192,22 @@ corlin::TScenaPanel3D ScenaUnioniNodo(const TUdf_Dati& d, int32_t NumNodo)
         d.CoordinateAsta(k, xi, yi, zi, xf, yf, zf);
         const double l = std::hypot(xf - xi, yf - yi, zf - zi);
         const TPunto3 fine = Locale(t, t.O, std::min(l, kTrattoAsta), 0, 0);
-        // The member's solid, light, under its axis and the joints' lines.
-        if (a.Tip >= 1 && a.Tip < static_cast<int32_t>(d.Tipi.size())) {
+        // The member's solid from its end as the joints trim it (its end
+        // piece at this node; one running past the node from behind it).
+        const double concio = std::clamp<double>(t.Inizio ? a.ConIn : a.ConFi, -kTrattoAsta, l);
+        const TPunto3 inizio = Locale(t, t.O, concio, 0, 0);
+        // The member's solid, light, under its axis and the joints' lines,
+        // its end face outlined where it is cut.
+        if (a.Tip >= 1 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && concio < std::min(l, kTrattoAsta)) {
             const auto& s = d.Tipo(a.Tip);
             const auto contorno = ContornoSezione(s);
             if (!contorno.empty()) {
                 std::vector<std::array<double, 2>> anello;
                 for (const auto& p : contorno[0])
                     anello.push_back({p.X - s.B / 2.0, p.Y - s.H / 2.0});
-                corlin::DisegnaAstaEx(sc, k, t.O, fine, anello, a.RotAsse, 0xFFC8C8C8, false, a.Piano, a.Telaio);
+                corlin::DisegnaAstaEx(sc, k, inizio, fine, anello, a.RotAsse, 0xFFC8C8C8, false, a.Piano, a.Telaio);
+                if ((t.Inizio ? a.TagliaInV : a.TagliaFiV) != 0 || (t.Inizio ? a.TagliaInO : a.TagliaFiO) != 0)
+                    Contorno(d, k, t, a.Piano, a.Telaio, sc, kColoreTaglioAsta, kSpessoreTaglioAsta);
             }
         }
         corlin::DisegnaLinea(sc, k, t.O, fine, kColoreAste, 2, false, a.Piano, a.Telaio);

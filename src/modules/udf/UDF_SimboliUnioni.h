@@ -21,6 +21,9 @@ constexpr float kSpessoreBullone = 6;
 // The members' axes (grey) and how far from the node they are drawn (cm).
 constexpr uint32_t kColoreAste = 0xFF808080;
 constexpr double kTrattoAsta = 60;
+// A member's end face where the joints cut it (dark grey), its width.
+constexpr uint32_t kColoreTaglioAsta = 0xFF505050;
+constexpr float kSpessoreTaglioAsta = 2;
 
 // The member the symbol of a welded or bolted joint is drawn on: the lower
 // column of a column splice, the first beam otherwise (0 for none).
@@ -31,9 +34,11 @@ int32_t AstaSimboloCE(const TUdf_Dati_DatiUnioni& u);
 // whose member is not in the model, adds nothing.
 void DisegnaUnioneCE(const TUdf_Dati& d, int32_t IndUnione, corlin::TScenaPanel3D& sc);
 
-// The node seen close: each member's first 60 cm from the node (a light
-// solid of its section with its axis in grey over it), the symbols of the
-// joints in the node's 13 slots, and the box of what was drawn.
+// The node seen close: each member's first 60 cm from its end at the node
+// (its end piece there, as the joints trim it: a light solid of its
+// section, its cut end face outlined in dark grey, its axis in grey over it from
+// the node), the symbols of the joints in the node's 13 slots, and the box
+// of what was drawn.
 corlin::TScenaPanel3D ScenaUnioniNodo(const TUdf_Dati& d, int32_t NumNodo);
 
 } // namespace udf

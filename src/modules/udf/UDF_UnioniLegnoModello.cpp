@@ -2440,4 +2440,124 @@ prg::TAppoggioLegno ProgettaAppoggioLegno(prg::TDatiAppoggioLegno& u)
     return r;
 }
 
+namespace {
+
+bool TipoNoto(const TUdf_Dati& d, int32_t asta)
+{
+    if (asta < 1 || asta > d.NumAste)
+        return false;
+    const auto& a = d.Asta(asta);
+    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).B > 0 && d.Tipo(a.Tip).H > 0;
+}
+
+// The end cut of a member in its vertical plane: its slope from the node,
+// read as at its start node (negated at its end node).
+float TaglioVerticaleLegno(const TUdf_Dati& d, int32_t asta, int32_t nodo)
+{
+    const float alzo = d.CopiaDatiAsta(nodo, asta, true).Alzo;
+    return d.Asta(asta).Noi == nodo ? alzo : -alzo;
+}
+
+} // namespace
+
+std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                                                       TEnumUnioni k, const std::vector<int32_t>& controventi)
+{
+    std::vector<TEstremoAstaUnioneLegno> r;
+    if (p.Asta < 1 || p.Asta > d.NumAste || p.Nodo < 1 || p.Nodo > d.NumNodi)
+        return r;
+    const float G = static_cast<float>(GiocoUnioneLegno / 10); // cm
+    const auto trave = [&](float concio) { r.push_back({p.Asta, concio, TaglioVerticaleLegno(d, p.Asta, p.Nodo)}); };
+    switch (k) {
+    case UNI_UdfLE_01: case UNI_UdfLE_02: case UNI_UdfLE_04: case UNI_UdfLE_14: case UNI_UdfLE_22:
+    case UNI_UdfLE_16: case UNI_UdfLE_09: case UNI_UdfLE_19: case UNI_UdfLE_25: case UNI_UdfLE_26:
+        if (p.SuColonna && TipoNoto(d, p.Supporto)) {
+            // At the column's face along the beam, the joint's gap clear.
+            const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+            const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+            const auto& t = d.Tipo(d.Asta(p.Supporto).Tip);
+            const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+            trave(G + (dritta ? t.H : t.B) / 2);
+        } else if (p.Muro > 0 && d.InputMovra) {
+            // At the wall's face: half its thickness across the beam,
+            // none for a beam running along it.
+            prg::TDatiPiastraBaseLegno v;
+            std::string e;
+            bool lungo = false;
+            if (FacciaMuroLegno(d, p, "", v, e, &lungo))
+                trave(G + (lungo ? 0.0f : static_cast<float>(v.hSupporto / 20)));
+        }
+        break;
+    case UNI_UdfLE_03: case UNI_UdfLE_24: case UNI_UdfLE_05: case UNI_UdfLE_10: case UNI_UdfLE_20:
+    case UNI_UdfLE_23:
+        // At the main beam's side face.
+        if (TipoNoto(d, p.Supporto))
+            trave(G + d.Tipo(d.Asta(p.Supporto).Tip).B / 2);
+        break;
+    case UNI_UdfLE_13:
+        // The splice's gap shared by the two ends, their faces on the
+        // bisector of the two slopes (square where the beams are in line);
+        // written once, from the row of the lower-numbered beam.
+        if (p.Supporto > p.Asta && p.Supporto <= d.NumAste) {
+            const auto& a = d.Asta(p.Asta);
+            const auto& b = d.Asta(p.Supporto);
+            const float t = Allineate(d, a, b) ? 0.0f
+                                               : (d.CopiaDatiAsta(p.Nodo, p.Asta, true).Alzo +
+                                                  d.CopiaDatiAsta(p.Nodo, p.Supporto, true).Alzo) /
+                                                     2;
+            r.push_back({p.Asta, G / 2, t});
+            r.push_back({p.Supporto, G / 2, -t});
+        }
+        break;
+    case UNI_UdfLE_08: case UNI_UdfLE_15:
+        // The column's foot on the base plate, the gap clear of it.
+        r.push_back({p.Asta, G, std::nullopt});
+        break;
+    case UNI_UdfLE_17: case UNI_UdfLE_18:
+        // The column on the beam's top: half the beam's depth from the node.
+        if (TipoNoto(d, p.Supporto))
+            r.push_back({p.Asta, d.Tipo(d.Asta(p.Supporto).Tip).H / 2, std::nullopt});
+        break;
+    case UNI_UdfLE_21:
+        // In the socket on a beam's top, or on the column below.
+        if (TipoNoto(d, p.Supporto))
+            r.push_back({p.Asta, G + (d.Asta(p.Supporto).ElemTrave ? d.Tipo(d.Asta(p.Supporto).Tip).H / 2 : 0.0f),
+                         std::nullopt});
+        break;
+    default:
+        // The shoes' and bearings' seats: the member's end as the model has it.
+        break;
+    }
+    // The braces on the plate, cut where their shape clears the members.
+    for (int32_t c : controventi) {
+        TSagomaControventoLegno g;
+        std::string e;
+        if (SagomaControventoUnioneLegno(d, p, k, c, g, e))
+            r.push_back({c, static_cast<float>(g.Taglio / 10), std::nullopt});
+    }
+    return r;
+}
+
+void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
+                               const std::vector<int32_t>& controventi)
+{
+    // The splice's two ends are the lower-numbered beam's row's to write.
+    if (k == UNI_UdfLE_13 && p.Supporto >= 1 && p.Supporto < p.Asta)
+        return;
+    const auto estremi = EstremiUnioneLegno(d, p, k, controventi);
+    // The ends as the model gives them first: a kind that trims less (or
+    // nothing) leaves no end piece of an earlier kind behind.
+    std::vector<int32_t> aste{p.Asta};
+    for (const auto& e : estremi)
+        if (std::find(aste.begin(), aste.end(), e.Asta) == aste.end())
+            aste.push_back(e.Asta);
+    for (int32_t a : aste)
+        d.CancellaDeformazioneAste(a, p.Nodo);
+    for (const auto& e : estremi) {
+        d.AssegnaConcio(e.Asta, p.Nodo, e.Concio);
+        if (e.Taglio)
+            d.AssegnaTaglioV(e.Asta, p.Nodo, *e.Taglio, false);
+    }
+}
+
 } // namespace udf

@@ -84,6 +84,7 @@
 // plate there.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +379,32 @@ void AllineaControventoUnioneLegno(const progettisti::TDatiUnioneLegno& trave, p
 // Lays out the support's side at the fewest fasteners that hold, by the
 // support's rules.
 progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLegno& s);
+
+// The members' ends a joint of kind k at p trims, as the joint model keeps
+// them: each member's end piece at the node (cm, from the node along its
+// axis) and its end cut in its vertical plane (degrees: its slope, as at
+// its start node; none: left as the model has it). The beam on a column
+// (or its shoe or socket there) ends at the column's face along it, on a
+// wall at the wall's face (at the node for a beam along the wall), on a
+// main beam at the main beam's side, GiocoUnioneLegno clear, cut square to
+// the floor; the splice of two beams (written from the row of the lower-
+// numbered one) shares the gap, both ends on the bisector of their slopes;
+// a column's foot stands GiocoUnioneLegno above its base plate, half the
+// beam's depth above the node on a beam (a socket's gap more); each brace
+// of `controventi` on the plate ends at its cut (SagomaControventoUnioneLegno).
+// The shoes' and bearings' seats trim nothing.
+struct TEstremoAstaUnioneLegno {
+    int32_t Asta = 0;
+    float Concio = 0;
+    std::optional<float> Taglio;
+};
+std::vector<TEstremoAstaUnioneLegno> EstremiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                                                       TEnumUnioni k, const std::vector<int32_t>& controventi = {});
+// Writes them into the joint model (AssegnaConcio, AssegnaTaglioV), the
+// member at p and each one written first set back to the model's end
+// (CancellaDeformazioneAste).
+void AssegnaEstremiUnioneLegno(TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k,
+                               const std::vector<int32_t>& controventi = {});
 
 // The shoes and the purlins' bearings: UNI_UdfLE_04 and _09 "Trave
 // Colonna Scarpa" (on a timber, on a concrete column), _05 and _10 "Trave

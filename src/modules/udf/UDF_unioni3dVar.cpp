@@ -214,7 +214,9 @@ void TUdf_Dati_DatiUnioni::Leggi(vantor::TFlusso& s)
 const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
 {
     static const std::vector<TCampo> c = {
-        {"SottoTipo", SottoTipo, 1}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
+        {"SottoTipo", SottoTipo, 1}, {"TipoSquadrette", TipoSquadrette, 1}, {"Sfalsamento", Sfalsamento, 4},
+        {"LatoSquadrette", LatoSquadrette, 4}, {"SpessoreSquadrette", SpessoreSquadrette, 4},
+        {"LunghezzaCoprigiunto", LunghezzaCoprigiunto, 4}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
         {"CodiceAcciaio2", CodiceAcciaio2, 1}, {"CodiceAcciaio3", CodiceAcciaio3, 1}, {"CodiceArm", CodiceArm, 1},
         {"VarianteFlangia", VarianteFlangia, 1}, {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
         {"TipoProfTrave", TipoProfTrave, 1}, {"DiametroBullone", DiametroBullone, 4},
@@ -260,6 +262,12 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"TestaNmin", TestaNmin, 4}, {"TestaT1", TestaT1, 4}, {"TestaT2", TestaT2, 4},
         {"ProfonditaFaccia", ProfonditaFaccia, 4}, {"LarghezzaFaccia", LarghezzaFaccia, 4},
         {"FirmaFaccia", FirmaFaccia, 4}, {"FacciaSopra", FacciaSopra, 4}, {"FacciaSotto", FacciaSotto, 4},
+        {"FirmaColonnaFlangia", FirmaColonnaFlangia, 4}, {"ColonnaNmin", ColonnaNmin, 8}, {"ColonnaM1", ColonnaM1, 8},
+        {"ColonnaM2", ColonnaM2, 8}, {"ColonnaT1", ColonnaT1, 8}, {"AltraTraveMmax", AltraTraveMmax, 4},
+        {"AltraTraveMmin", AltraTraveMmin, 4}, {"IrrigidimentiSpessore", IrrigidimentiSpessore, 4},
+        {"IrrigidimentiLarghezza", IrrigidimentiLarghezza, 4}, {"IrrigidimentiGola", IrrigidimentiGola, 4},
+        {"PiattoAnimaSpessore", PiattoAnimaSpessore, 4}, {"PiattoAnimaLarghezza", PiattoAnimaLarghezza, 4},
+        {"PiattoAnimaLunghezza", PiattoAnimaLunghezza, 4}, {"PiattoAnimaGola", PiattoAnimaGola, 4},
         {"LunghezzaInnesto", LunghezzaInnesto, 4}, {"Risultato1004", Risultato1004, 4},
         {"TestaPassante", TestaPassante, 1}, {"TestaSuMuro", TestaSuMuro, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
     };

@@ -443,13 +443,41 @@ struct TDatiUdfTM {
                                  // the column).
                                  ProfonditaFaccia = 312, LarghezzaFaccia = 316, FirmaFaccia = 2332,
                                  FacciaSopra = 2336, FacciaSotto = 2340, FineFaccia = 2344,
+                                 // A beam's end plate on a steel column's flange: behind a tag of
+                                 // their own, the column's forces at the node, of the column below
+                                 // (1) and above (2, 0 where none): the least axial force (daN,
+                                 // tension positive), the largest moment sizes about the strong
+                                 // and weak axis (daN*m) and shear size in the web's plane (daN);
+                                 // the largest and least moment (daN*m, the beams' sign) of a beam
+                                 // on the column's other flange (0 where none). What the column
+                                 // came out with: its transverse stiffeners' thickness, width and
+                                 // fillets' throat, its supplementary web plate's thickness, width,
+                                 // length and fillets' throat (mm, 0: none).
+                                 FirmaColonnaFlangia = 2344, ColonnaNmin = 2348, ColonnaM1 = 2356,
+                                 ColonnaM2 = 2364, ColonnaT1 = 2372, AltraTraveMmax = 2380,
+                                 AltraTraveMmin = 2384, IrrigidimentiSpessore = 2388,
+                                 IrrigidimentiLarghezza = 2392, IrrigidimentiGola = 2396,
+                                 PiattoAnimaSpessore = 2400, PiattoAnimaLarghezza = 2404,
+                                 PiattoAnimaLunghezza = 2408, PiattoAnimaGola = 2412, FineColonnaFlangia = 2416,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
-                                 LunghezzaInnesto = 1000, Risultato1004 = 1004;
+                                 LunghezzaInnesto = 1000, Risultato1004 = 1004,
+                                 // Double angle cleats of a secondary beam on a primary's web (08,
+                                 // 09): the kind's mark (3), the levels' difference of the two
+                                 // beams at the node (mm); the secondary's top below the primary's
+                                 // at `Larghezza` (mm, signed), the cleats' length at `Lunghezza`,
+                                 // the beam's end clear of the primary's web at `Risultato24772`
+                                 // (mm); what they came out with: the angles' leg and thickness, the
+                                 // cover plate's length (0: none designed) (mm).
+                                 TipoSquadrette = 46, Sfalsamento = 336, LatoSquadrette = 24784,
+                                 SpessoreSquadrette = 24788, LunghezzaCoprigiunto = 24792;
     // The tag of a record that keeps the concrete beyond an end plate's
     // flanges: one written without it does not know it.
     static constexpr int32_t VersioneFaccia = 0x31434146;
+    // The tag of a record that keeps the forces of the column whose flange
+    // takes a beam's end plate: one written without it does not know them.
+    static constexpr int32_t VersioneColonnaFlangia = 0x31414C46;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;

@@ -32,28 +32,57 @@ TPGA_DatiVerElDuttili DatiDuttiliCondizione(TDatiCalcoloSEF& calc, int asta, int
         vantor::LanciaRangeError(asta, 1, in == nullptr ? 0 : static_cast<long long>(in->Aste.size()) - 1);
     const TSefAsta& a = in->Aste[static_cast<std::size_t>(asta)];
     const fem::Geometria g = fem::GeometriaAsta(*in, a);
-    const auto locale = [&](int nodo, int da) {
-        const TSefVal6 u = calc.GetCinNodo(nodo, condizione, tipo);
-        return (g.R * Eigen::Vector3d(u[static_cast<std::size_t>(da)], u[static_cast<std::size_t>(da) + 1],
-                                      u[static_cast<std::size_t>(da) + 2]))
-            .eval();
+    // The end rotations from the chord of one set of end values (global
+    // axes), turned into the member's axes. Slopes: dv/dx = rz in the x-y
+    // plane, dw/dx = -ry in the x-z plane.
+    const auto rotazioni = [&](const TSefVal6& vi, const TSefVal6& vj) {
+        const auto locale = [&](const TSefVal6& u, std::size_t da) {
+            return (g.R * Eigen::Vector3d(u[da], u[da + 1], u[da + 2])).eval();
+        };
+        const Eigen::Vector3d ui = locale(vi, 0), uj = locale(vj, 0);
+        const Eigen::Vector3d ri = locale(vi, 3), rj = locale(vj, 3);
+        double corda = 0, ti = 0, tj = 0;
+        if (piano == DuttiliPianoXY) {
+            corda = (uj.y() - ui.y()) / g.L;
+            ti = ri.z(), tj = rj.z();
+        } else {
+            corda = (uj.z() - ui.z()) / g.L;
+            ti = -ri.y(), tj = -rj.y();
+        }
+        return std::pair{ti - corda, tj - corda};
     };
-    const Eigen::Vector3d ui = locale(a.NodoI, 0), uj = locale(a.NodoJ, 0);
-    const Eigen::Vector3d ri = locale(a.NodoI, 3), rj = locale(a.NodoJ, 3);
     TPGA_DatiVerElDuttili d;
-    // Slopes: dv/dx = rz in the x-y plane, dw/dx = -ry in the x-z plane.
-    double corda = 0, ti = 0, tj = 0;
-    std::size_t posM = 7, posV = 8;
-    if (piano == DuttiliPianoXY) {
-        corda = (uj.y() - ui.y()) / g.L;
-        ti = ri.z(), tj = rj.z();
+    const std::vector<TSefVal6> mi = calc.GetCinNodoModi(a.NodoI, condizione, tipo);
+    if (mi.empty()) {
+        std::tie(d.ThetaIni, d.ThetaFin) =
+            rotazioni(calc.GetCinNodo(a.NodoI, condizione, tipo), calc.GetCinNodo(a.NodoJ, condizione, tipo));
     } else {
-        corda = (uj.z() - ui.z()) / g.L;
-        ti = -ri.y(), tj = -rj.y();
-        posM = 5, posV = 6;
+        // A response-curve condition: each mode's rotations, then combined
+        // over the modes (CQC) as the solution combines its results, a
+        // magnitude. The rotations of the combined displacements would
+        // difference magnitudes whose modes' signs are lost: two ends moving
+        // together in one mode would read as no rotation at all.
+        const std::vector<TSefVal6> mj = calc.GetCinNodoModi(a.NodoJ, condizione, tipo);
+        const std::vector<double>& rho = calc.GetCorrelazioneModi(tipo);
+        const std::size_t nm = std::min(mi.size(), mj.size());
+        if (rho.size() < nm * nm)
+            throw vantor::EFileDanneggiato("Risultati dell'analisi modale incompleti: eseguire di nuovo il calcolo");
+        std::vector<double> ti(nm), tj(nm);
+        for (std::size_t k = 0; k < nm; ++k)
+            std::tie(ti[k], tj[k]) = rotazioni(mi[k], mj[k]);
+        const auto cqc = [&](const std::vector<double>& t) {
+            double q = 0;
+            for (std::size_t i = 0; i < nm; ++i)
+                for (std::size_t j = 0; j < nm; ++j)
+                    q += t[i] * rho[i * nm + j] * t[j];
+            return std::sqrt(std::max(0.0, q));
+        };
+        d.ThetaIni = cqc(ti);
+        d.ThetaFin = cqc(tj);
     }
-    d.ThetaIni = ti - corda;
-    d.ThetaFin = tj - corda;
+    std::size_t posM = 7, posV = 8;
+    if (piano == DuttiliPianoXZ)
+        posM = 5, posV = 6;
     const std::vector<double> pos{0.0, g.L};
     const TSollConciAsta f = calc.GetDiagAsta(asta, condizione, tipo, 0, &pos, 1.0);
     d.MIni = f[0][posM], d.VIni = f[0][posV];
@@ -79,6 +108,8 @@ void SommaDatiDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int
         vantor::LanciaRangeError(asta, 1, in == nullptr ? 0 : static_cast<long long>(in->Aste.size()) - 1);
     const double L = fem::GeometriaAsta(*in, in->Aste[static_cast<std::size_t>(asta)]).L;
     auto d = std::make_unique<TDatiInviluppo>();
+    // Each condition read once, whatever the number of combinations naming it.
+    std::map<int, TPGA_DatiVerElDuttili> perCondizione;
     const auto somma = [](TPGA_DatiVerElDuttili& s, double k, const TPGA_DatiVerElDuttili& v) {
         s.ThetaIni += k * v.ThetaIni, s.ThetaFin += k * v.ThetaFin;
         s.MIni += k * v.MIni, s.VIni += k * v.VIni, s.MFin += k * v.MFin, s.VFin += k * v.VFin;
@@ -98,7 +129,10 @@ void SommaDatiDuttiliAsta(TPreparaDatiInviluppo& inv, TDatiCalcoloSEF& calc, int
                 continue;
             if (cond > in->NumAzioni())
                 vantor::LanciaRangeError(cond, 1, in->NumAzioni());
-            const auto v = DatiDuttiliCondizione(calc, asta, cond, tipo, piano);
+            auto it = perCondizione.find(cond);
+            if (it == perCondizione.end())
+                it = perCondizione.emplace(cond, DatiDuttiliCondizione(calc, asta, cond, tipo, piano)).first;
+            const TPGA_DatiVerElDuttili& v = it->second;
             somma(s, k, v);
             const uint8_t t = in->Azioni[static_cast<std::size_t>(cond)].Tipo;
             somma(o, t >= 4 && t <= 8 ? -k : k, v);

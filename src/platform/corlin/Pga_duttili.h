@@ -10,8 +10,9 @@
 // One combination, here, is each load condition's result times the
 // coefficient the combination gives the element group, seismic terms with
 // the sign the table gives them (a response-curve condition's result is
-// already its modes' combination, as stored): not the envelope of both
-// signs, which the envelope object gives. A combination, element or
+// already its modes' combination, as stored; its chord rotations are each
+// mode's rotations combined over the modes, a magnitude): not the envelope
+// of both signs, which the envelope object gives. A combination, element or
 // condition the results do not hold is a range error.
 #include <array>
 #include <vector>
@@ -38,7 +39,9 @@ inline constexpr int DuttiliPianoXY = 2, DuttiliPianoXZ = 4;
 // One load condition's values at the two ends of solver member `asta`.
 // Chord rotations come from the end nodes' displacements and rotations,
 // turned into the member's axes, so they are exact for any load along the
-// member; the shear span is |M/V|, the member's length when V is 0.
+// member; the shear span is |M/V|, the member's length when V is 0. A
+// response-curve condition's chord rotations are made mode by mode and
+// combined over the modes (CQC), magnitudes, as its forces are.
 TPGA_DatiVerElDuttili DatiDuttiliCondizione(TDatiCalcoloSEF& calc, int asta, int condizione, TTipoVerifica tipo,
                                             int piano);
 // Every combination of check kind `tipo` (the envelope object's list):

@@ -406,6 +406,11 @@ struct TDatiCalcoloSEF::Impl {
     std::map<std::pair<std::size_t, int>, fem::RisultatiCaso> cacheVerticaleElastica;
     TSpettro curvaElastica, curvaElasticaVerticale;
     std::unique_ptr<fem::Sistema> sistema;
+    // The modes' correlation per check kind and their scale factors per
+    // check kind and spectral condition, made on first use from the modal
+    // results held in the file's content.
+    std::map<std::size_t, std::vector<double>> correlazioni;
+    std::map<std::pair<std::size_t, int>, std::vector<double>> scaleModi;
 
     // Keeps the elastic readings only while they were made with these curves.
     void CurveElastiche(const TSpettro& elastica, const TSpettro& verticale)
@@ -427,6 +432,8 @@ struct TDatiCalcoloSEF::Impl {
         cache.clear();
         cacheElastica.clear();
         cacheVerticaleElastica.clear();
+        correlazioni.clear();
+        scaleModi.clear();
         curvaElastica = TSpettro{};
         curvaElasticaVerticale = TSpettro{};
         sistema.reset();
@@ -736,6 +743,11 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerif
     return Converti(fem::DiagrammaAsta(p_->C().input, caso, condizione, asta, posizioni), fattore);
 }
 
+bool TDatiCalcoloSEF::CondizioneSpettrale(int condizione, TTipoVerifica tipo)
+{
+    return p_->Caso(condizione, tipo).Spettrale;
+}
+
 TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo,
                                                     const TSpettro& elastica, const std::vector<double>* posizioni,
                                                     double fattore, const TSpettro* elasticaVerticale)
@@ -1019,6 +1031,74 @@ TSefVal6 TDatiCalcoloSEF::GetModoNodo(TTipoVerifica tipo, int modo, int nodo)
     if (nodo < 1 || nodo > p_->C().input.NumNodi + p_->C().input.NumMaster)
         throw vantor::ERangeError("nodo " + std::to_string(nodo));
     return Sei(m.Forme[static_cast<std::size_t>(modo - 1)], 6 * static_cast<std::size_t>(nodo - 1));
+}
+
+std::vector<TSefVal6> TDatiCalcoloSEF::GetCinNodoModi(int nodo, int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    const TSefInput& in = p_->C().input;
+    if (nodo < 1 || nodo > in.NumNodi + in.NumMaster)
+        throw vantor::ERangeError("nodo " + std::to_string(nodo));
+    if (!caso.Spettrale)
+        return {};
+    const std::size_t v = p_->IndiceVerifica(tipo);
+    const auto& m = p_->C().verifiche[v].Modale;
+    auto it = p_->scaleModi.find({v, condizione});
+    if (it == p_->scaleModi.end())
+        it = p_->scaleModi.emplace(std::make_pair(v, condizione), fem::CoefficientiSpettrali(in, m, tipo, condizione))
+                 .first;
+    const std::size_t nm = std::min({m.Modi.size(), m.Forme.size(), it->second.size()});
+    const std::size_t da = 6 * static_cast<std::size_t>(nodo - 1);
+    std::vector<TSefVal6> out(nm);
+    for (std::size_t i = 0; i < nm; ++i) {
+        if (da + 6 > m.Forme[i].size())
+            throw vantor::EFileDanneggiato(TestoDanneggiato);
+        for (std::size_t k = 0; k < 6; ++k)
+            out[i][k] = it->second[i] * m.Forme[i][da + k];
+    }
+    return out;
+}
+
+TSefVal6 TDatiCalcoloSEF::GetCinRelativoNodi(int nodo, int base, int condizione, TTipoVerifica tipo)
+{
+    const std::vector<TSefVal6> ma = GetCinNodoModi(nodo, condizione, tipo);
+    const std::vector<TSefVal6> mb = GetCinNodoModi(base, condizione, tipo);
+    const auto& caso = p_->Caso(condizione, tipo);
+    TSefVal6 r{};
+    if (!caso.Spettrale) {
+        const TSefVal6 a = Sei(caso.Spost, 6 * static_cast<std::size_t>(nodo - 1));
+        const TSefVal6 b = Sei(caso.Spost, 6 * static_cast<std::size_t>(base - 1));
+        for (std::size_t k = 0; k < 6; ++k)
+            r[k] = a[k] - b[k];
+        return r;
+    }
+    const std::vector<double>& rho = GetCorrelazioneModi(tipo);
+    const std::size_t nm = std::min(ma.size(), mb.size());
+    if (rho.size() < nm * nm)
+        throw vantor::EFileDanneggiato(TestoDanneggiato);
+    for (std::size_t k = 0; k < 6; ++k) {
+        double q = 0;
+        for (std::size_t i = 0; i < nm; ++i)
+            for (std::size_t j = 0; j < nm; ++j)
+                q += (ma[i][k] - mb[i][k]) * rho[i * nm + j] * (ma[j][k] - mb[j][k]);
+        r[k] = std::sqrt(std::max(0.0, q));
+    }
+    return r;
+}
+
+const std::vector<double>& TDatiCalcoloSEF::GetCorrelazioneModi(TTipoVerifica tipo)
+{
+    const std::size_t v = p_->IndiceVerifica(tipo);
+    auto it = p_->correlazioni.find(v);
+    if (it != p_->correlazioni.end())
+        return it->second;
+    const auto& m = p_->C().verifiche[v].Modale;
+    const std::size_t nm = std::min(m.Modi.size(), m.Forme.size());
+    std::vector<double> rho(nm * nm);
+    for (std::size_t i = 0; i < nm; ++i)
+        for (std::size_t j = 0; j < nm; ++j)
+            rho[i * nm + j] = fem::CorrelazioneModi(p_->C().input, m, i, j);
+    return p_->correlazioni.emplace(v, std::move(rho)).first->second;
 }
 
 std::vector<TSefDatoPiano> TDatiCalcoloSEF::GetRigidezzeEMassePiani(TTipoVerifica tipo)

@@ -199,6 +199,10 @@ public:
                                        const std::vector<double>* posizioni, double fattore,
                                        const TSpettro* elasticaVerticale = nullptr);
     TDefoConciAsta GetDefoAsta(int asta, int condizione, TTipoVerifica tipo);
+    // Whether the stored solution of a condition in a check kind is the
+    // modal combination (CQC) of a response curve: its forces are then
+    // magnitudes, with no sign of their own.
+    bool CondizioneSpettrale(int condizione, TTipoVerifica tipo);
 
     std::vector<TSefVal6> GetCinNodi(int condizione, int m, TTipoVerifica tipo, int tipoCoeff);
     TSefVal6 GetCinNodo(int nodo, int condizione, TTipoVerifica tipo);
@@ -217,6 +221,22 @@ public:
     void getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty);
     // Mode shape (mass-normalised) at a node; master nodes follow the nodes.
     TSefVal6 GetModoNodo(TTipoVerifica tipo, int modo, int nodo);
+    // A response-curve condition's modes at a node (master nodes follow the
+    // nodes): each mode's six values in global axes, scaled as the solution
+    // scales them, in the modes' order; empty for any other condition, whose
+    // result keeps its signs (GetCinNodo). A quantity that is linear in the
+    // displacements (a drift, a chord rotation) is made mode by mode from
+    // these and combined with GetCorrelazioneModi: the combination of the
+    // nodes' magnitudes has lost the modes' signs.
+    std::vector<TSefVal6> GetCinNodoModi(int nodo, int condizione, TTipoVerifica tipo);
+    // Node `nodo`'s six values less node `base`'s in one condition (global
+    // axes; master nodes follow the nodes): a response-curve condition's
+    // each mode's difference combined over the modes (CQC), magnitudes.
+    TSefVal6 GetCinRelativoNodi(int nodo, int base, int condizione, TTipoVerifica tipo);
+    // The correlation of the modes of check kind `tipo`, the one the solution
+    // combines them with (CQC at the run's damping), row by row, n×n for the
+    // n modes GetCinNodoModi gives.
+    const std::vector<double>& GetCorrelazioneModi(TTipoVerifica tipo);
     std::vector<TSefDatoPiano> GetRigidezzeEMassePiani(TTipoVerifica tipo);
 
     // Plate results of one element (group 1..NumPiastre, element 1..its

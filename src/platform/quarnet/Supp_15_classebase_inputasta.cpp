@@ -1,7 +1,9 @@
 #include "platform/quarnet/Supp_15_classebase_inputasta.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/quarnet/Angoli_scatola.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -137,8 +139,12 @@ void TAsta_Class::SetCombCarico(const TQORVA_Azioni& a)
             c.Coeff[k] = a.Comb.Get<float>(o + 4 + 4 * k);
         c.Durata = a.Comb.Get<uint8_t>(o + 204);
         c.Nome = LeggiShortString(a.Comb, o + 205, 20);
-        if (c.Tipo > 11 || c.Durata > 4)
-            throw vantor::ERangeError("tipo o durata della combinazione " + std::to_string(i + 1));
+        c.Angolo = a.Comb.Get<uint8_t>(o + OffAngoloComb);
+        c.Moduli = 0;
+        for (std::size_t k = 0; k < ByteModuliComb; ++k)
+            c.Moduli |= static_cast<uint64_t>(a.Comb.Get<uint8_t>(o + OffModuliComb + k)) << (8 * k);
+        if (c.Tipo > 11 || c.Durata > 4 || c.Angolo > 8 || (c.Moduli >> MaxAzioniBase) != 0)
+            throw vantor::ERangeError("tipo, durata o angolo della combinazione " + std::to_string(i + 1));
     }
 }
 
@@ -154,6 +160,9 @@ void TAsta_Class::GetCombCarico(TQORVA_Azioni& a) const
             a.Comb.Set<float>(o + 4 + 4 * k, c.Coeff[k]);
         a.Comb.Set<uint8_t>(o + 204, c.Durata);
         ScriviShortString(a.Comb, o + 205, 20, c.Nome);
+        a.Comb.Set<uint8_t>(o + OffAngoloComb, c.Angolo);
+        for (std::size_t k = 0; k < ByteModuliComb; ++k)
+            a.Comb.Set<uint8_t>(o + OffModuliComb + k, static_cast<uint8_t>(c.Moduli >> (8 * k)));
     }
 }
 
@@ -218,14 +227,31 @@ TStatoSollecitazione TAsta_Class::SollecitazioneComb(int j, int c, const std::fu
         vantor::LanciaRangeError(c, 0, MaxCombinazioni - 1);
     const auto& cc = comb_[static_cast<std::size_t>(c)];
     const auto& st = stati_[static_cast<std::size_t>(j)];
-    TStatoSollecitazione r;
+    TStatoSollecitazione r, e;
     for (std::size_t a = 0; a < MaxAzioniBase; ++a) {
         if (cc.Coeff[a] == 0.0f || !azioni_[a].Attiva)
             continue;
         const double f = peso ? peso(static_cast<int>(a)) : 1.0;
-        for (std::size_t k = 0; k < 11; ++k)
-            r.v[k] += static_cast<float>(cc.Coeff[a] * f * st[a].v[k]);
+        const bool modulo = cc.Angolo != 0 && (cc.Moduli >> a & 1);
+        for (std::size_t k = 0; k < 11; ++k) {
+            const double v = cc.Coeff[a] * f * st[a].v[k];
+            if (modulo)
+                e.v[k] += static_cast<float>(std::abs(v));
+            else
+                r.v[k] += static_cast<float>(v);
+        }
     }
+    if (cc.Angolo == 0)
+        return r;
+    // The two senses of the box, S - E and S + E, and its corner: N, My, Mz
+    // as the mask says, Vy, Vz and the torsion at their larger magnitude (the
+    // checks read them by magnitude; no sign ties them to a moment).
+    auto meno = r.v, piu = r.v;
+    for (std::size_t k = 0; k < 6; ++k) {
+        meno[k] -= e.v[k];
+        piu[k] += e.v[k];
+    }
+    r.v = AngoloScatola(meno, piu, cc.Angolo - 1, {0, 3, 4}, {1, 2, 5});
     return r;
 }
 

@@ -53,6 +53,14 @@ struct TAzioneBaseAsta {
     float FattoreCarico = 1, Psi0 = 0, Psi1 = 0, Psi2 = 0;
 };
 
+// A combination with terms of a response curve (the modal combination of a
+// seismic condition, which keeps no sign) is one corner of its box: bit a
+// of `Moduli` marks base action a as such a term, entering with the
+// magnitude of coefficient times force, and `Angolo` (1 to 8) is 1 + the
+// corner's mask (Angoli_scatola.h); the other terms, the static part S, as
+// written. `Angolo` 0: the combination as written, every term with its sign.
+// On disk byte 226 and the 7 bytes from 227 (bit a in byte a / 8); 0 in
+// the records of earlier runs.
 struct TCombinazioneCarico {
     bool Attiva = false;
     uint8_t Tipo = 0;     // combination-type code
@@ -60,7 +68,12 @@ struct TCombinazioneCarico {
     std::array<float, MaxAzioniBase> Coeff{};
     uint8_t Durata = 0;
     std::string Nome;
+    uint8_t Angolo = 0;
+    uint64_t Moduli = 0;
 };
+// The bytes of the corner and of the response-curve terms in a
+// combination's image.
+constexpr std::size_t OffAngoloComb = 226, OffModuliComb = 227, ByteModuliComb = 7;
 
 // Combination-type codes (TTyINV) of the member checks.
 enum TTyINV : uint8_t {
@@ -98,7 +111,10 @@ public:
     const std::vector<TAzioneBaseAsta>& AzioniBase() const { return azioni_; }
     const std::vector<TCombinazioneCarico>& Combinazioni() const { return comb_; }
     // The forces of section j in combination c (from 0): the coefficient sum
-    // of the base actions' states.
+    // of the base actions' states; for a corner of a box, the static part S
+    // so summed, E the sum of the response-curve terms' magnitudes, the
+    // corner's parts from S - E or S + E, shears and torsion at the larger
+    // magnitude (AngoloScatola).
     TStatoSollecitazione SollecitazioneComb(int j, int c) const;
     // The same with base action a's state times peso(a).
     TStatoSollecitazione SollecitazioneComb(int j, int c, const std::function<double(int)>& peso) const;

@@ -395,9 +395,7 @@ private:
         // proportion: word processors would otherwise cut its sides off.
         long totale = 0;
         for (const auto& c : riga.celle) totale += std::max(c.larghezza, 1);
-        const long testo = std::max(2000, (doc_.impostazioni.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) -
-                                              CmInTwip(doc_.impostazioni.margineSx) -
-                                              CmInTwip(doc_.impostazioni.margineDx));
+        const long testo = LarghezzaTestoTwip(doc_.impostazioni);
         long cumulata = 0;
         int x = 0;
         for (const auto& c : riga.celle) {

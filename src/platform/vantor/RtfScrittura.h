@@ -1,6 +1,7 @@
 #pragma once
 // RTF 1.x emission of a report document: Windows-1252 text with \'xx escapes
 // and \uN for the characters beyond it, so that any word processor opens it.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -50,5 +51,12 @@ inline constexpr const char* kParagrafoSeguitoTabella =
 constexpr int kLarghezzaA4Twip = 11906;
 constexpr int kAltezzaA4Twip = 16838;
 inline int CmInTwip(double cm) { return static_cast<int>(cm * 1440.0 / 2.54 + (cm >= 0 ? 0.5 : -0.5)); }
+// The text's width between the page's margins (twips), the room a table
+// is narrowed to.
+inline long LarghezzaTestoTwip(const RtfImpostazioni& i)
+{
+    return std::max(2000, (i.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) - CmInTwip(i.margineSx) -
+                              CmInTwip(i.margineDx));
+}
 
 } // namespace vantor

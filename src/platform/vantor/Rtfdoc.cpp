@@ -209,7 +209,7 @@ struct Stato {
     bool bordi = true;
     int tabAlign = 0;
     int numCol = 0;
-    std::span<const int32_t> larghezze, allineamenti;
+    std::span<const int32_t> larghezze, allineamenti, minime;
     std::span<const bool> grassetto;
     RtfFont fontTabella = RtfFont::TimesNewRoman;
 };
@@ -541,6 +541,56 @@ void TextBox(RtfFont font, float x1, float y1, float x2, float y2, const std::st
     Paragrafo(clNone, 0, false, false, false, false).elementi.emplace_back(std::move(f));
 }
 
+// The columns' widths of a row: those given, unless the table is wider
+// than the text and some column would fall under its least width when the
+// writer narrows every column in proportion. Then those columns keep their
+// least width (none more than its own), the others share the rest of the
+// text's width in proportion, and the writer narrows nothing more. Decided
+// on the columns, not the cells, so that joined cells keep their edges.
+std::vector<int> LarghezzeColonneRiga(const Stato& s)
+{
+    const auto n = static_cast<std::size_t>(s.numCol);
+    std::vector<int> w(n);
+    long totale = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        w[j] = std::max(0, s.larghezze[j]);
+        totale += w[j];
+    }
+    const long testo = LarghezzaTestoTwip(s.doc.impostazioni);
+    if (s.minime.size() < n || totale <= testo)
+        return w;
+    const auto minima = [&](std::size_t j) { return std::clamp<long>(s.minime[j], 0, w[j]); };
+    std::vector<bool> fissa(n, false);
+    long fisso = 0, libero = totale;
+    for (bool nuova = true; nuova;) {
+        nuova = false;
+        for (std::size_t j = 0; j < n; ++j)
+            if (!fissa[j] && minima(j) > 0 && libero > 0 && w[j] * (testo - fisso) < minima(j) * libero) {
+                fissa[j] = true;
+                fisso += minima(j);
+                libero -= w[j];
+                nuova = true;
+            }
+        // More least widths than the text holds: narrowed as before.
+        if (fisso >= testo || libero <= 0)
+            return w;
+    }
+    if (fisso == 0)
+        return w;
+    std::vector<int> r(n);
+    long cumFisso = 0, cumLibero = 0, prima = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (fissa[j])
+            cumFisso += minima(j);
+        else
+            cumLibero += w[j];
+        const long x = cumFisso + cumLibero * (testo - fisso) / libero;
+        r[j] = static_cast<int>(x - prima);
+        prima = x;
+    }
+    return r;
+}
+
 void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool intestazione, TColor colore,
           bool marcatori)
 {
@@ -566,11 +616,12 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
     auto& tab = std::get<RtfTabella>(s.doc.blocchi.back());
     RtfRiga riga;
     riga.intestazione = intestazione;
+    const std::vector<int> larghezze = LarghezzeColonneRiga(s);
     for (int k = 0; k < s.numCol;) {
         int fine = k;
         while (!unione.empty() && fine + 1 < s.numCol && unione[fine]) ++fine;
         RtfCella c;
-        for (int j = k; j <= fine; ++j) c.larghezza += std::max(0, s.larghezze[j]);
+        for (int j = k; j <= fine; ++j) c.larghezza += larghezze[static_cast<std::size_t>(j)];
         int a = s.allineamenti[k];
         c.allineamento = a == 0 ? 0 : a == 2 ? 1 : a == 3 ? 3 : 2;
         c.sfondo = colore;
@@ -879,11 +930,18 @@ void Rtf_ApriTabella(bool flagBordi, int tabAlign, int numCol, std::span<const i
     s.tabAlign = tabAlign;
     s.numCol = numCol;
     s.larghezze = larghezze;
+    s.minime = {};
     s.allineamenti = allineamenti;
     s.grassetto = colonneGrassetto;
     s.fontTabella = nomeFont == "Arial" ? RtfFont::Arial
                     : nomeFont == "Courier New" ? RtfFont::CourierNew
                                                 : RtfFont::TimesNewRoman;
+}
+
+void Rtf_LarghezzeMinimeTabella(std::span<const int32_t> minime)
+{
+    RichiediAperto();
+    S().minime = minime;
 }
 
 void Rtf_RigaTabella(std::span<const std::string> celle, bool intestazione, TColor colore, bool, bool)

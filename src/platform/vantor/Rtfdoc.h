@@ -146,6 +146,12 @@ void Rtf_ApriTabella(bool flagBordi, int tabAlign, int numCol, std::span<const i
                      std::span<const int32_t> allineamenti, std::span<const bool> colonneGrassetto,
                      const std::string& nomeFont = "Times New Roman", TColor sfondo = clNone,
                      bool opzione1 = false, bool opzione2 = false);
+// The least widths (twips, 0 none) of the columns of the table last opened,
+// read as its widths are: a table wider than the text is narrowed to it,
+// every column in proportion, except a column that would then fall under
+// its least width (the longest word it holds): it keeps that, and the
+// others give the room. Nothing given, nothing kept.
+void Rtf_LarghezzeMinimeTabella(std::span<const int32_t> minime);
 void Rtf_RigaTabella(std::span<const std::string> celle, bool intestazione, TColor colore = clNone,
                      bool opzione1 = false, bool opzione2 = false);
 // Join flag i joins cell i with cell i + 1; the joined run shows its first text.

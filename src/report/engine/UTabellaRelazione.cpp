@@ -1,5 +1,7 @@
 #include "report/engine/UTabellaRelazione.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/vantor/Errori.h"
@@ -81,6 +83,76 @@ std::string TCellaRel::Testo(const TColonnaRel& c) const
     return FormatoRel(formato_ ? formato_ : c.Formato, valore_);
 }
 
+namespace {
+
+// Advance widths of Times New Roman, characters 32 to 126, in thousandths
+// of the type size (the widths the Times faces share).
+constexpr std::array<int16_t, 95> TimesTondo = {
+    250, 333, 408, 500, 500, 833, 778, 333, 333, 333, 500, 564, 250, 333, 250, 278, 500, 500, 500, 500,
+    500, 500, 500, 500, 500, 500, 278, 278, 564, 564, 564, 444, 921, 722, 667, 667, 722, 611, 556, 722,
+    722, 333, 389, 722, 611, 889, 722, 722, 556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611, 333,
+    278, 333, 469, 500, 333, 444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778, 500, 500,
+    500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444, 480, 200, 480, 541};
+constexpr std::array<int16_t, 95> TimesGrassetto = {
+    250, 333, 555, 500, 500, 1000, 833, 333, 333, 333, 500, 570, 250, 333, 250, 278, 500, 500, 500, 500,
+    500, 500, 500, 500, 500, 500, 333, 333, 570, 570, 570, 500, 930, 722, 667, 722, 722, 667, 611, 778,
+    778, 389, 500, 778, 667, 944, 722, 778, 611, 778, 722, 556, 667, 722, 722, 1000, 722, 722, 667, 333,
+    278, 333, 581, 500, 333, 500, 556, 444, 556, 444, 333, 500, 556, 278, 333, 556, 278, 833, 556, 500,
+    556, 556, 444, 389, 333, 556, 500, 722, 500, 500, 444, 394, 220, 394, 520};
+
+// The width of one character (a code point): the accented Italian
+// vowels as their letters, any other beyond ASCII a whole em (never
+// narrower than it is).
+int LarghezzaCarattereTimes(char32_t c, bool grassetto)
+{
+    const auto& t = grassetto ? TimesGrassetto : TimesTondo;
+    static const std::pair<char32_t, char> accentate[] = {
+        {U'à', 'a'}, {U'á', 'a'}, {U'è', 'e'}, {U'é', 'e'}, {U'ì', 'i'}, {U'í', 'i'}, {U'ò', 'o'},
+        {U'ó', 'o'}, {U'ù', 'u'}, {U'ú', 'u'}, {U'À', 'A'}, {U'È', 'E'}, {U'É', 'E'}, {U'Ì', 'I'},
+        {U'Ò', 'O'}, {U'Ù', 'U'}};
+    for (const auto& [a, b] : accentate)
+        if (c == a)
+            c = static_cast<unsigned char>(b);
+    if (c >= 32 && c <= 126)
+        return t[c - 32];
+    return 1000;
+}
+
+} // namespace
+
+int LarghezzaParolaPiuLungaRel(const std::vector<std::string>& testi, bool grassetto)
+{
+    long piu = 0;
+    for (const auto& testo : testi) {
+        long parola = 0;
+        for (std::size_t i = 0; i < testo.size();) {
+            // One UTF-8 sequence.
+            const auto b = static_cast<unsigned char>(testo[i]);
+            const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+            char32_t c = n == 1 ? b : b & (0x7F >> n);
+            for (std::size_t k = 1; k < n && i + k < testo.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(testo[i + k]) & 0x3F);
+            i += n;
+            if (c == U' ' || c == U'\t' || c == U'\n') {
+                parola = 0;
+                continue;
+            }
+            parola += LarghezzaCarattereTimes(c, grassetto);
+            piu = std::max(piu, parola);
+        }
+    }
+    return static_cast<int>(piu);
+}
+
+int LarghezzaMinimaColonnaRel(int parola, int punti)
+{
+    if (parola <= 0)
+        return 0;
+    // Thousandths of the size in points to twips (20 a point), rounded up;
+    // the writer's gap of 30 twips each side, 5 for the borders.
+    return (parola * punti * 20 + 999) / 1000 + 2 * 30 + 5;
+}
+
 TTabellaRel::TTabellaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile)
     : colonne_(std::move(colonne)), stile_(stile)
 {
@@ -88,6 +160,7 @@ TTabellaRel::TTabellaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stil
         throw vantor::ERangeError("colonne della tabella: " + std::to_string(colonne_.size()));
     for (std::size_t c = 0; c < colonne_.size(); ++c) {
         larghezze_[c] = colonne_[c].Larghezza;
+        conMinime_ = conMinime_ || colonne_[c].Minima > 0;
         allineamenti_[c] = colonne_[c].Allineamento;
         grassetto_[c] = (c == 0 && stile_.PrimaGrassetto) || colonne_[c].Grassetto;
     }
@@ -153,6 +226,12 @@ void TTabellaRel::Apri()
         vantor::StampaCharSize = 6;
     vantor::Rtf_ApriTabella(true, 1, static_cast<int>(colonne_.size()), larghezze_, allineamenti_, grassetto_,
                             stile_.Font);
+    // The columns' least widths at the size the table is set in.
+    if (conMinime_) {
+        for (std::size_t c = 0; c < colonne_.size(); ++c)
+            minime_[c] = LarghezzaMinimaColonnaRel(colonne_[c].Minima, vantor::StampaCharSize);
+        vantor::Rtf_LarghezzeMinimeTabella(minime_);
+    }
     aperta_ = true;
     chiusa_ = false;
     if (!gruppi_.empty()) {

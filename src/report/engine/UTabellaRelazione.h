@@ -58,7 +58,19 @@ struct TColonnaRel {
     int Allineamento = 1;        // 0 left, 1 centre, 2 right, 3 justified
     const char* Formato = "%f";  // of the column's figures (FormatoRel; "%f" two decimals)
     bool Grassetto = false;      // the column's body cells bold (the first one as the style says)
+    // The longest word the column holds, in thousandths of the type size
+    // (LarghezzaParolaPiuLungaRel; 0 none): narrowed to the text, a table
+    // keeps the column that wide at its size, with the cell's margins (see
+    // Rtf_LarghezzeMinimeTabella).
+    int Minima = 0;
 };
+
+// The longest word of any of `testi` (UTF-8) set in Times New Roman (bold
+// or not), in thousandths of the type size; 0 with no word.
+int LarghezzaParolaPiuLungaRel(const std::vector<std::string>& testi, bool grassetto = false);
+// A column's least width at `punti` points from its longest word: the
+// word with the cell's gap each side and 5 twips for the borders.
+int LarghezzaMinimaColonnaRel(int parola, int punti);
 
 // Columns given by their widths only (a table whose writer gives its header
 // rows as rows of its own), centred, none bold but as the style says.
@@ -174,7 +186,8 @@ private:
     std::vector<bool> unioneGruppi_;
     bool titoli_ = true, aperta_ = false, chiusa_ = false;
     // The writer reads these at each row: they live as long as the table.
-    std::array<int32_t, MaxColonneTabella> larghezze_{}, allineamenti_{};
+    std::array<int32_t, MaxColonneTabella> larghezze_{}, allineamenti_{}, minime_{};
+    bool conMinime_ = false;
     std::array<bool, MaxColonneTabella> grassetto_{}, unione_{};
     std::array<std::string, MaxColonneTabella> celle_{};
 };

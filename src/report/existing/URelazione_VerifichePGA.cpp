@@ -100,6 +100,24 @@ void CelleIdentitaCampataPGA(std::span<std::string> celle, const checkdata::TCam
     celle[4] = FormatoRel("%d", c.Tipologia);
 }
 
+// The storey column ("Imp.") no narrower than the longest word of the
+// names of the storeys its members can stand on (from `primo`: 0 with the
+// foundation, whose beams the spans' tables hold; 1 for the columns and
+// their joints): a table wider than the page is narrowed to it, and
+// "Fondazione" fell under the cell's margins in the widest and was split.
+std::vector<TColonnaRel> ConImpalcatoPGA(std::vector<TColonnaRel> c, const nubrel::TInputMovra& m, int primo)
+{
+    std::vector<std::string> nomi;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    for (int p = primo; p <= std::min<int>(d.NumPiani, nubrel::MaxPiani); ++p)
+        nomi.push_back(NomePianoVer(m, p));
+    const int parola = LarghezzaParolaPiuLungaRel(nomi);
+    for (auto& x : c)
+        if (x.Titolo == "Imp.")
+            x.Minima = parola;
+    return c;
+}
+
 // Stirrup-block fields (mm, N) shared by the column and beam tables.
 namespace blocco {
 constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
@@ -238,7 +256,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
             const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
                                        "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
                                        "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
-            tc.tabella.emplace(ColonneGruppiVer(15, w, t), StileGruppiVer);
+            tc.tabella.emplace(ConImpalcatoPGA(ColonneGruppiVer(15, w, t), m, 1), StileGruppiVer);
             ImpostaTabellaGruppiVer(*tc.tabella, 15, u, g);
             tc.tabella->Apri();
         }
@@ -373,7 +391,7 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
                                         "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
                                         "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
                                         "Sxy",         "Sxz",         "Esito"};
-            tc.tabella.emplace(ColonneGruppiVer(19, w, tt), StileGruppiVer);
+            tc.tabella.emplace(ConImpalcatoPGA(ColonneGruppiVer(19, w, tt), m, 1), StileGruppiVer);
             ImpostaTabellaGruppiVer(*tc.tabella, 19, u, g);
             tc.tabella->Apri();
         }
@@ -524,7 +542,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
                                        "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
                                        "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
                                        "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-            tc.tabella.emplace(ColonneGruppiVer(18, w, t), StileGruppiVer);
+            tc.tabella.emplace(ConImpalcatoPGA(ColonneGruppiVer(18, w, t), m, 0), StileGruppiVer);
             ImpostaTabellaGruppiVer(*tc.tabella, 18, u, g);
             tc.tabella->Apri();
         }
@@ -634,7 +652,7 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
                                         "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
                                         "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
                                         "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-            tc.tabella.emplace(ColonneGruppiVer(20, w, tt), StileGruppiVer);
+            tc.tabella.emplace(ConImpalcatoPGA(ColonneGruppiVer(20, w, tt), m, 0), StileGruppiVer);
             ImpostaTabellaGruppiVer(*tc.tabella, 20, u, g);
             tc.tabella->Apri();
         }
@@ -823,14 +841,14 @@ std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
 // subscripts) and widths, the first column bold; the size of the report's
 // tables, or the 6 points of the wide ones.
 std::unique_ptr<TTabellaRel> TabellaPGA(const std::vector<std::string>& titoli, const std::vector<int>& larghezze,
-                                        bool carattereTabelle)
+                                        bool carattereTabelle, const nubrel::TInputMovra& m, int primo = 1)
 {
     std::vector<TColonnaRel> c;
     for (std::size_t k = 0; k < titoli.size(); ++k)
         c.push_back({titoli[k], "", larghezze[k]});
     TStileTabellaRel stile;
     stile.CarattereTabelle = carattereTabelle;
-    return std::make_unique<TTabellaRel>(std::move(c), stile);
+    return std::make_unique<TTabellaRel>(ConImpalcatoPGA(std::move(c), m, primo), stile);
 }
 
 // The outcome cell of a row that keeps only its safety factor.
@@ -848,14 +866,17 @@ namespace {
 // documents alike. When none is, one line names why (the outcome filter,
 // or the storeys chosen for the report) and the chapter takes no table
 // number, so no gap: members checked but all left out get no legend over
-// nothing. `nessuno` and `verificato` agree with the family's noun.
+// nothing. `nessuno` and `verificato` agree with the family's noun;
+// `filtrato` false for a chapter that lists its members whatever their
+// outcome, where only the storeys chosen can leave them all out.
 template <class TRecord, class FStampato>
-bool QualcunoStampatoCordaPGA(const std::string& nessuno, const std::string& verificato, FStampato&& stampato)
+bool QualcunoStampatoCordaPGA(const std::string& nessuno, const std::string& verificato, FStampato&& stampato,
+                              bool filtrato = true)
 {
     if (ScorriRecordCapitolo<TRecord>([&](TRecord& r, int64_t) { return static_cast<bool>(stampato(r)); }))
         return true;
     const auto& f = ImpostazioniRelazione;
-    RigaPVer(!f.FiltraElementi
+    RigaPVer(!filtrato || !f.FiltraElementi
                  ? nessuno + " " + verificato + " in capacità di deformazione nei piani scelti per la relazione."
              : f.SoloVerificati ? nessuno + " " + verificato +
                                       " da riportare: il filtro della relazione mostra solo gli elementi verificati."
@@ -937,7 +958,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             w[static_cast<std::size_t>(k)] -= 60;
         t.insert(t.begin() + 5, "Rinforzo");
     }
-    const auto tab = TabellaPGA(t, w, false);
+    const auto tab = TabellaPGA(t, w, false, m);
     tab->Apri();
     ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
         std::string rinforzo;
@@ -1023,6 +1044,14 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         });
     if (!utilizzabili)
         return;
+    // Every column the run checked, whatever its outcome, within the
+    // storeys chosen for the report.
+    const auto stampato = [&](const checkdata::TColonna& c) {
+        return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && PianoStampato(c.Piano) &&
+               c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+    };
+    if (!QualcunoStampatoCordaPGA<checkdata::TColonna>("Nessun pilastro", "verificato", stampato, false))
+        return;
     const int n = ++NumeroTabella;
     if (RimandoTabellaPGA(n))
         return;
@@ -1037,16 +1066,14 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     const auto tab = TabellaPGA({"Pilastro",  "Asta",      "Imp.",       "Filo",          "Tipo Sez.",
                                "Pos.",      "Dir.",      "Num. Sez.",  "Num. CC",       "Nsd [daN]",
                                "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"},
-                                {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500}, true);
+                                {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500}, true, m);
     tab->Apri();
     ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
-        if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp || !PianoStampato(c.Piano))
-            return;
-        const auto pf = c.Mat_CA.PreFle(ls);
         // A column the run did not check has no rotations to show: zeros
         // would read as a failed check.
-        if (!pf.Bool(P::VerCapDefDl))
+        if (!stampato(c))
             return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         std::vector<std::string> riga(15);
         CelleIdentitaPilastroPGA(riga, c, i, m);
         // Head first: the entries 2 and 3 hold the head's planes.
@@ -1171,7 +1198,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
                 w.insert(w.begin() + 5, 900);
                 t.insert(t.begin() + 5, "Rinforzo");
             }
-            tab = TabellaPGA(t, w, true);
+            tab = TabellaPGA(t, w, true, m, 0);
             tab->Apri();
         }
         std::vector<std::string> riga(static_cast<std::size_t>(nc));
@@ -1258,9 +1285,17 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         });
     if (!utilizzabili)
         return;
+    // Every span of the family the drift step reached, whatever its
+    // outcome, within the storeys chosen for the report: none, one line and
+    // no table (nor its number, nor the main report's reference to it).
+    const auto stampata = [&](const checkdata::TCampata& c) {
+        return famiglia(c) && PianoStampato(c.Piano) && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+    };
+    if (!QualcunoStampatoCordaPGA<checkdata::TCampata>("Nessuna trave", "verificata", stampata, false))
+        return;
     const int n = ++NumeroTabella;
-    // The listing labels its table at the family's first span, which the
-    // records hold: the main report of a document list refers to it.
+    // The listing labels its table at the family's first span it prints:
+    // the main report of a document list refers to it.
     if (RimandoTabellaPGA(n))
         return;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
@@ -1280,7 +1315,9 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     std::unique_ptr<TTabellaRel> tab;
     constexpr int nc = 13;
     ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
-        if (!famiglia(c))
+        // A span the drift step did not reach has no rotations: zeros would
+        // read as a failed check.
+        if (!stampata(c))
             return;
         if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -1289,16 +1326,10 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
                                        "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
                                        "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
                                        "Esito"},
-                             {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 500}, true);
+                             {700, 500, 900, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 600, 500}, true, m, 0);
             tab->Apri();
         }
-        if (!PianoStampato(c.Piano))
-            return;
         const auto pf = c.Mat_CA.PreFle(ls);
-        // A span the drift step did not reach has no rotations: zeros would
-        // read as a failed check.
-        if (!pf.Bool(P::VerCapDefDl))
-            return;
         std::vector<std::string> riga(nc);
         CelleIdentitaCampataPGA(riga, c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
@@ -1354,7 +1385,7 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
     const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
     const auto tab = TabellaPGA({"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", "R" + sg + "Nt", "R" + sg + "Nc", "S", "CC",
                                  "R" + sg + "Nt", "R" + sg + "Nc", "S", "Esito"},
-                                std::vector<int>(13, 800), true);
+                                std::vector<int>(13, 800), true, m);
     std::vector<std::string> gruppi(13);
     gruppi[4] = "Direzione X";
     gruppi[8] = "Direzione Y";
@@ -1570,7 +1601,7 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
         if (!NodoFrpPGA(b))
             return;
         if (!tab) {
-            tab = TabellaPGA(t, w, false);
+            tab = TabellaPGA(t, w, false, m);
             tab->Apri();
         }
         std::vector<std::string> riga(nc);
@@ -1699,7 +1730,7 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
                                    "S",
                                    "Esito"};
         bool nota = false;
-        const auto tb = TabellaPGA(t, std::vector<int>(nc, 700), false);
+        const auto tb = TabellaPGA(t, std::vector<int>(nc, 700), false, m);
         tb->Apri();
         ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
             if (!PianoStampato(n.Piano))

@@ -20,6 +20,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -851,6 +852,23 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                 }
                 tab.Riga(riga);
                 testa.assign(7, TCellaRel());
+            }
+            // Given bars checked where they change: their governing section
+            // in one line under the span's three.
+            if (const auto* g = prefabbricata ? nullptr : c->Mat_CA.SezioniBarre[0].Governante();
+                g && FiltroEsitoElemento(EsitoCoefficienteRel(g->Coeff) == TEsitoRel::Superata)) {
+                std::vector<TCellaRel> riga(23);
+                riga[5] = FormatoRel("Barre verificate dove cambiano (momenti traslati di a1 = %.1f cm): sezione "
+                                     "governante a %s, MEd = %.0f daNm, MRd = %.0f daNm",
+                                     static_cast<double>(c->Mat_CA.SezioniBarre[0].a1),
+                                     checks::NomeSezioneBarreCA(g->x, g->Tipo).c_str(),
+                                     static_cast<double>(g->MEd) / 100.0, static_cast<double>(g->MRd) / 100.0);
+                riga[21] = TCellaRel::Numero(g->Coeff, "%1.2f");
+                riga[22] = TCellaRel::Esito(EsitoCoefficienteRel(g->Coeff));
+                std::vector<bool> unione(23, false);
+                for (std::size_t k = 5; k < 20; ++k)
+                    unione[k] = true;
+                tab.Riga(riga, unione);
             }
         }
     }

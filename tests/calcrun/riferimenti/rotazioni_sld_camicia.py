@@ -121,9 +121,9 @@ def theta_y(phi_cm, Lv_cm, h_cm, db_mm, fc, fy):
 # a jacket, changing the capacity, may move the governing corner of an end.
 N_col = [2521.16675, 2888.51050, 2521.16675, 2888.51050]
 Lv_nudo = [159.566391, 142.456085, 95.4931259, 106.476036]
-dom_nudo = [0.000903287728, 0.00138358271, 0.00195945147, 0.000525408948]
-Lv_camicia = [159.566391, 142.456085, 112.709183, 106.476036]
-dom_camicia = [0.000903287728, 0.00138358271, 0.00201149541, 0.000525408948]
+dom_nudo = [0.00117914984, 0.00138358271, 0.000122986021, 0.000525421405]
+Lv_camicia = [159.566391, 142.456085, 95.4931259, 106.476036]
+dom_camicia = [0.00117914984, 0.00138358271, 0.000122986021, 0.000525421405]
 
 A14, A20 = area(14), area(20)
 # Bars about the centre: plane 1 levels along the 40 cm depth, plane 2 along 30.
@@ -169,11 +169,11 @@ for nome, camicia, Lv_col, dom_col in casi:
         t = k * theta_y(phis[p], Lv_col[e], h, db, fc, FY)
         print(f"{nome}: entry {e}: theta_y = {t:.7e}, ratio {t / dom_col[e]:.7g}")
         atteso("theta_y", t, [6.122282e-03, 7.230244e-03, 5.1192445e-03, 6.331932e-03,
-                              4.592586e-03, 4.919647e-03, 4.2761405e-03, 4.569640e-03,
-                              4.496168e-03, 4.803268e-03, 4.189067e-03, 4.462443e-03], 5e-10)
-        atteso("ratio", t / dom_col[e], [6.777776, 5.225740, 2.612591, 12.05144,
-                                         5.084300, 3.555731, 2.125851, 8.697301,
-                                         4.977559, 3.471616, 2.082564, 8.493275], 1e-4)
+                              4.592586e-03, 4.919647e-03, 4.2275077e-03, 4.569640e-03,
+                              4.496168e-03, 4.803268e-03, 4.1438676e-03, 4.462443e-03], 5e-10)
+        atteso("ratio", t / dom_col[e], [5.192115, 5.225740, 41.62460, 12.05115,
+                                         3.894828, 3.555731, 34.37389, 8.697095,
+                                         3.813059, 3.471616, 33.69381, 8.493074], 1e-4)
 
 # The beam at the first storey on line 1-2 (N = 0): its two ends.
 trave = [(22.0, 2 * A14), (0.0, 2 * A14), (-22.0, 2 * A14)]
@@ -181,9 +181,9 @@ phi_t = phi_y(30.0, 50.0, trave, FC, FY, 0.0, EC)
 print(f"beam: phi_y = {phi_t:.7e} 1/cm")
 atteso("phi_y trave", phi_t, 4.570236e-05, 2e-11)
 Lv_t = [99.6457443, 132.386078]
-dom_t = [0.00112322206, 0.000537609623]
+dom_t = [0.000786433462, 0.000459486182]
 for e, (Lv, dom) in enumerate(zip(Lv_t, dom_t)):
     t = theta_y(phi_t, Lv, 50.0, 14.0, FC, FY)
     print(f"beam end {e}: theta_y = {t:.7e}, ratio {t / dom:.7g}")
     atteso("theta_y trave", t, [4.5435441e-03, 4.8003303e-03], 5e-10)
-    atteso("ratio trave", t / dom, [4.045099, 8.929026], 1e-4)
+    atteso("ratio trave", t / dom, [5.777404, 10.44717], 1e-4)

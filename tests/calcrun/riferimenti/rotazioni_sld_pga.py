@@ -84,9 +84,10 @@ atteso("ratio", t / domanda, 1.811216, 5.05e-07)
 fc_lc1 = 200.0 / 1.35
 fy_es = 3666.667
 # The demand is the damage state's own: its accidental torsion at
-# Se,SLD(T1)/Sd,SLV(T1) of the SLV size (NTC 2018 §7.3.3.2).
-phi_lc1, Lv_lc1, dom_lc1 = 4.719004573e-05, 160.931641, 3.613150911e-03
+# Se,SLD(T1)/Sd,SLV(T1) of the SLV size (NTC 2018 §7.3.3.2), at step 6 of the
+# action, its chord rotation made mode by mode.
+phi_lc1, Lv_lc1, dom_lc1 = 4.719004573e-05, 161.086823, 7.074899040e-03
 t = theta_y(True, phi_lc1, Lv_lc1, 40.0, 14.0, fc_lc1, fy_es)
 print(f"LC1 column 1/1: theta_y = {t:.10e}, ratio {t / dom_lc1:.6f}")
-atteso("theta_y LC1", t, 5.134308003e-03, 5e-10)
-atteso("ratio LC1", t / dom_lc1, 1.421006, 5e-7)
+atteso("theta_y LC1", t, 5.136282107e-03, 5e-10)
+atteso("ratio LC1", t / dom_lc1, 0.725987, 5e-7)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Centres of mass and stiffness of a small asymmetric storey, by hand.
+"""Centres of mass and stiffness of small storeys, asymmetric and symmetric, by hand.
 
 One storey, h = 300 cm, four columns fixed at the base and tied at the top
 by a rigid floor (the floor holds the top's plan translations and twist, the
@@ -112,3 +112,31 @@ atteso("grid Ryi", round(KY / 100, 1), 87109.4, 1e-9)
 atteso("grid Jr", round(KT / 100), 4878045540, 0.5)
 atteso("grid rx", round(math.sqrt(KT / KY), 1), 236.6, 1e-9)
 atteso("grid ry", round(math.sqrt(KT / KX), 1), 277.4, 1e-9)
+
+# A symmetric storey: the four columns of the first storey, all 30 x 50 with
+# the strong inertia along X, at the corners of the 600 x 500 rectangle,
+# equal top masses of 250. By symmetry both centres stand at the rectangle's
+# middle (300, 250), offset and distance nil; the torsional stiffness about
+# that point and the radii as above (EN 1998-1 4.2.3.2(6), NTC 2018 §7.2.6:
+# r = sqrt(KT / K) by direction).
+simm = [(0.0, 0.0), (600.0, 0.0), (600.0, 500.0), (0.0, 500.0)]
+Is_x, Is_y, Js = 30 * 50**3 / 12, 50 * 30**3 / 12, 0.196 * 50 * 30**3
+kxs, kys = 3 * E * Is_x / h**3, 3 * E * Is_y / h**3
+KX, KY = 4 * kxs, 4 * kys
+xR = sum(kys * x for x, _ in simm) / KY
+yR = sum(kxs * y for _, y in simm) / KX
+xM = sum(250.0 * x for x, _ in simm) / 1000.0
+yM = sum(250.0 * y for _, y in simm) / 1000.0
+KT = sum(kxs * (y - yR) ** 2 + kys * (x - xR) ** 2 + G * Js / h for x, y in simm)
+print(f"symmetric: KX = {KX:.6f}, KY = {KY:.6f} daN/cm, KT = {KT:.6f} daN cm")
+atteso("symmetric KX", KX, 41666.666667, 1e-5)
+atteso("symmetric KY", KY, 15000, 1e-9)
+atteso("symmetric KT", KT, 4395166666.666667, 1e-3)
+print(f"symmetric: xR = {xR:.6f}, yR = {yR:.6f}; xM = {xM:.6f}, yM = {yM:.6f} cm")
+atteso("symmetric xR", xR, 300, 1e-9)
+atteso("symmetric yR", yR, 250, 1e-9)
+atteso("symmetric xM", xM, 300, 1e-9)
+atteso("symmetric yM", yM, 250, 1e-9)
+print(f"symmetric: rx = {math.sqrt(KT / KY):.6f}, ry = {math.sqrt(KT / KX):.6f} cm")
+atteso("symmetric rx", math.sqrt(KT / KY), 541.305007, 5e-7)
+atteso("symmetric ry", math.sqrt(KT / KX), 324.783004, 5e-7)

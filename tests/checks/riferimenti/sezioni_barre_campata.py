@@ -44,7 +44,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_sezioni_barre_campata.cpp",)
+TEST_CPP = ("tests/checks/test_sezioni_barre_campata.cpp", "tests/drawings/editor/test_editor_barre_date.cpp")
 
 import math
 
@@ -276,3 +276,23 @@ atteso("M traslato negativo a 375", t375[1], -566015.6, 0.05)
 r400 = MRd(area(2, 16), area(4, 16)) / abs(interpola(400.0, 2))
 print(f"x = 400 unshifted: ratio {r400:.4f}")
 atteso("coefficiente a 400 senza traslazione", r400, 1.1093, 5e-4)
+
+# What the span's record keeps of the curtailed end x = 400 (the check's
+# sections stored with the span): each sense's governing combination, its
+# shifted moment and the resistance the developed bars give that sense,
+# and the largest shear there over the combinations (V linear between the
+# sections, so exact: V1(x) = 3qL/8 - q x).
+pos = [(m, j) for j, m in traslati(400.0) if m > 0]
+neg = [(m, j) for j, m in traslati(400.0) if m < 0]
+ai400, as400 = sviluppata(400.0)
+m_pos, j_pos = max(pos)
+m_neg, j_neg = min(neg)
+mrd_pos, mrd_neg = MRd(ai400, as400), MRd(as400, ai400)
+v400 = max(abs(3 * q * L / 8 - q * 400.0), abs(7 * q * L / 16 - q * 400.0), abs(-q * L / 16))
+print(f"x = 400: M+ {m_pos:.1f} (comb {j_pos}) MRd+ {mrd_pos:.1f}; M- {m_neg:.1f} (comb {j_neg}) MRd- {mrd_neg:.1f};"
+      f" V {v400:.1f}")
+atteso("M+ a 400 (combinazione 2, questa campata)", m_pos, 753125.0, 0.5)
+atteso("combinazione di M+ a 400", j_pos, 1, 0)
+atteso("MRd+ a 400 (4D16 tesi, 2D16 compressi)", mrd_pos, 1351979.4, 1400.0)
+atteso("combinazione di M- a 400", j_neg, 0, 0)
+atteso("V a 400", v400, 10625.0, 1e-9)

@@ -19,6 +19,7 @@
 #include "checks/esempio_condiviso.h"
 #include "checks/piano_tre_pareti.h"
 #include "checks/ui/UFormBaricentri.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -177,4 +178,18 @@ TEST(FormBaricentri, UnSoloPianoSopraLaBase)
     EXPECT_EQ(f.StringGridEx1->item(1, 1)->text(), QStringLiteral("600000"));
     EXPECT_EQ(f.StringGridEx1->item(1, 2)->text(), QStringLiteral("100000"));
     EXPECT_EQ(f.StringGridEx1->item(2, 4)->text(), QStringLiteral("750000"));
+    // "Ricentra": the 3D view zoomed and moved is framed on the whole scene
+    // again, seen from the same direction.
+    f.Panel3D1->Camera.Zoom = 3.5;
+    f.Panel3D1->Camera.PanX = 120;
+    const double azimut = f.Panel3D1->Camera.Azimut;
+    f.ToolButton2Click();
+    EXPECT_EQ(f.Panel3D1->Camera.Zoom, 1.0);
+    EXPECT_EQ(f.Panel3D1->Camera.PanX, 0.0);
+    EXPECT_EQ(f.Panel3D1->Camera.Azimut, azimut);
+    // Another floor chosen: framed whole again, the direction kept.
+    f.Panel3D1->Camera.Zoom = 2.0;
+    f.CBPiani->setCurrentIndex(0);
+    EXPECT_EQ(f.Panel3D1->Camera.Zoom, 1.0);
+    EXPECT_EQ(f.Panel3D1->Camera.Azimut, azimut);
 }

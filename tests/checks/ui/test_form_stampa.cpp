@@ -328,3 +328,71 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
         f.ImmagineFoglio(2, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio2.png").string()));
     }
 }
+
+// The walls on a raft: the walls' and the raft's maps of a load condition, printed as PDF on A4 whose printer keeps margins
+// of 12, 8, 15 and 10 mm, the window's own margins 5 mm: as many pages as
+// sheets, every page with ink and nothing outside the printable rectangle
+// less the window's margins; the maps' headings in the text.
+TEST(FormStampa, PareteEPlateaNelRettangoloStampabile)
+{
+    if (!StrumentiPoppler()) {
+        GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    }
+    auto e = esempio_test::EsempioCondiviso("form_stampa_pareti", true);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_pareti_pdf";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(12, 15, 8, 10), QPageLayout::Millimeter));
+    for (QSpinBox* m : {f.MargL, f.MargR, f.MargT, f.MargB})
+        m->setValue(5);
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
+    ASSERT_GE(f.CheckCondizioni.size(), 1u);
+    for (std::size_t c = 0; c < f.CheckCondizioni.size(); ++c)
+        f.CheckCondizioni[c]->setChecked(c == 0);
+    f.CBAnteprima->setChecked(true);
+    const int fogli = f.Genera();
+    ASSERT_GE(fogli, 1);
+    EXPECT_TRUE(f.AvvisoImpaginazione().isEmpty());
+    const fs::path pdf = dir / "pareti.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf));
+    EXPECT_EQ(PaginePdf(pdf), fogli);
+    const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+    // The example has no frames: the walls' maps, then the raft's.
+    ASSERT_NE(testo.find("Parete "), std::string::npos);
+    ASSERT_NE(testo.find("Platea "), std::string::npos);
+    EXPECT_LT(testo.find("Parete "), testo.find("Platea "));
+    EXPECT_EQ(testo.find("Parete ", testo.find("Platea ")), std::string::npos);
+    const int dpi = 30;
+    const double k = dpi / 25.4;
+    // The printable rectangle less the window's margins, a pixel's tolerance kept.
+    const QRectF dentro(17 * k - 1, 20 * k - 1, 180 * k + 2, 262 * k + 2);
+    for (int pagina = 1; pagina <= fogli; ++pagina) {
+        const fs::path base = dir / ("pagina" + std::to_string(pagina));
+        EseguiStampa("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(pagina) + " -l " +
+                     std::to_string(pagina) + " \"" + pdf.string() + "\" \"" + base.string() + "\"");
+        QImage img(QString::fromStdString(base.string() + ".png"));
+        ASSERT_FALSE(img.isNull()) << pagina;
+        int fuori = 0, dentroInk = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 240)
+                    ++(dentro.contains(x + 0.5, y + 0.5) ? dentroInk : fuori);
+        EXPECT_EQ(fuori, 0) << "pagina " << pagina;
+        EXPECT_GT(dentroInk, 50) << "pagina " << pagina;
+    }
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.resize(1200, 800);
+        f.show();
+        f.Schede->setCurrentIndex(fogli - 1);
+        f.grab().save(QString::fromStdString((fs::path(d) / "stampa_pareti.png").string()));
+        f.ImmagineFoglio(fogli, 100).save(QString::fromStdString((fs::path(d) / "stampa_pareti_ultimo.png").string()));
+    }
+}

@@ -655,6 +655,83 @@ TEST(PdlCalcolo, SbalzoConParapettoSottoSisma)
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
 }
 
+// A tip held only horizontally has no vertical support: its member is a
+// cantilever like a free tip's, and a seismic floor gives it the vertical
+// action; only a vertical support at the tip makes it a span. The timber
+// strip of SbalzoSottoSisma with a 4.5 m cantilever before a 5 m span and a
+// parapet of 200 daN/m at the tip. The equivalent load as the building's
+// checks give it: the seismic weight G1 + G2 + ψ2 Q = 190 daN/m² by the SLV
+// vertical design plateau 0.28125 g (ag 0.25 g, F0 2.5, q 1.5), rounded up,
+// 54 daN/m²; on the strip 0.27 daN/cm, the parapet's seismic force 100 daN
+// x 0.27 / 0.95 = 28.42 daN, the root moment -40 126.97 daN·cm. Before, the
+// horizontally held tip took no seismic action at all. Figures:
+// riferimenti/sbalzo_punta_orizzontale.py.
+TEST(PdlCalcolo, SbalzoConPuntaTrattenutaOrizzontalmenteSottoSisma)
+{
+    nubrel::TSolaiATrCont st;
+    st.NumAppoggi = 2;
+    st.Appoggi[2].X = 500;
+    st.SbalzoSx.Esiste = 1;
+    st.SbalzoSx.Luce = 450;
+    st.SbalzoSx.G1 = 30;
+    st.SbalzoSx.G2 = 100;
+    st.SbalzoSx.Q = 200;
+    checkdata::TSismaSbalziSolaio ss;
+    ss.Sismico = true;
+    ss.Norma = vantor::TNormativa::DM2018;
+    ss.ag = 0.25;
+    ss.Sv = 0.28125;
+    ss.Psi2 = 0.3f;
+    const int32_t carico = checkdata::CaricoSismaSbalziDaAppoggi(st, ss);
+    EXPECT_EQ(carico, 54);
+
+    struct Caso {
+        const char* nome;
+        Tpdl_VincE punta;
+        bool sbalzo; // the first member is a cantilever and takes the action
+    };
+    for (const Caso& k : {Caso{"punta libera", Tpdl_VincE::VE_Libero, true},
+                          Caso{"punta trattenuta orizzontalmente", Tpdl_VincE::VE_SoloOrizzontale, true},
+                          Caso{"punta appoggiata in verticale", Tpdl_VincE::VE_SoloVerticale, false},
+                          Caso{"punta a cerniera", Tpdl_VincE::VE_Cerniera, false}}) {
+        SCOPED_TRACE(k.nome);
+        auto m = StrisciaLegno({0, 4500, 9500}, {k.punta, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+        auto g = m.DatiGen();
+        g.CaricoEsercizioSbalzi(200);
+        g.CaricoQSbalzo(200);
+        g.Sisma(1);
+        g.CaricoSismaSbalzi(carico);
+        m.DatiGen(g);
+        checkdata::TCarichiSbalzoSolaio sx;
+        sx.Presente = true;
+        sx.CaricoPunta = 200;
+        m.SetCarichiSbalzi(sx, {});
+        EXPECT_EQ(m.GetAsteSbalzi() == std::vector<int>{0}, k.sbalzo);
+        ASSERT_EQ(m.SismaPresente(), k.sbalzo);
+        if (!k.sbalzo)
+            continue;
+        const auto& cc = m.GetDatiCC(0);
+        const float atteso[3][4] = {{1.3f, 1.5f, 1.5f, 0}, {1, 1, 0.3f, 1}, {1, 1, 0.3f, -1}};
+        for (int c = 0; c < 3; ++c)
+            for (int a = 0; a < 4; ++a)
+                EXPECT_FLOAT_EQ(cc.Coeff(0, a, c), atteso[c][a]) << c << " " << a;
+        corlin::TSefInput sefi;
+        corlin::TPlot3DDatiGr plot;
+        auto mc = m;
+        PreparaSefInputFase1(mc, sefi, plot);
+        EXPECT_NEAR(sefi.Aste.at(1).CarichiGlobali.at(4).Zi, -0.27, 1e-9);
+        EXPECT_EQ(sefi.Aste.at(2).CarichiGlobali.at(4).Zi, 0.0);
+        EXPECT_NEAR(sefi.Nodi.at(1).Forze.at(4).Z, -28.4210526, 1e-4);
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo(File("punta_orizzontale.calc"));
+        TCalcoloSolaio calc;
+        std::string msg;
+        ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+        EXPECT_NEAR(c1.GetDiagAsta(1, 4, 0, 0, nullptr, 1.0)[8][5], -40126.9737, 1e-2);
+    }
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
+}
+
 // A dry timber strip with both ends free (1.5 m cantilever, 4 m span,
 // 1 m cantilever) under its cantilevers' own loads: the own G1 and the
 // parapet's tip force in the structural permanent condition, the own
@@ -755,7 +832,8 @@ TEST(PdlCalcolo, CampateAlterneDaiCarichiDelModulo)
 // solving and the envelope holds the overhang's reversal, +61.875 daN·m at
 // the root as on the strip built free. The completion after reading does
 // the same. Had the tables held combinations the user added, the rebuild
-// empties them and the run stops, saying so, until they are defined again.
+// keeps them on their actions' new rows (none on the new seismic action)
+// and the run stops, saying what it rebuilt and kept, until he looks.
 TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
 {
     auto m = StrisciaLegno({0, 1500, 5500},
@@ -809,12 +887,26 @@ TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
 
     auto u = leggi(false);
     auto cc = u.GetDatiCC(0);
+    const int fisse = u.GetNumCombinazioniFisse(0, 0);
     cc.NumCombUtente(0, 1);
+    cc.Coeff(0, 0, fisse, 1.1f);
+    cc.Coeff(0, 2, fisse, 1.2f);
+    cc.Coeff(0, 3, fisse, 1.3f); // the first pattern, before the seismic action came
     u.setDatiCombinazioni(0, cc);
     EXPECT_FALSE(calc.EseguiCalcolo(u, &c1, nullptr, msg));
-    EXPECT_EQ(msg, "Combinazioni di carico ricreate: l'azione sismica o le condizioni di carico alternate del solaio "
-                   "sono cambiate con i nodi o i vincoli dopo la definizione delle combinazioni, e le combinazioni "
-                   "aggiunte (1) sono state azzerate: ridefinirle e ripetere il calcolo.");
+    const std::string inizio = "Calcolo interrotto: controllare le combinazioni aggiunte. Attenzione: combinazioni di "
+                               "carico ricostruite: è stata aggiunta l'azione sismica \"Sisma\"";
+    EXPECT_EQ(msg.substr(0, inizio.size()), inizio) << msg;
+    EXPECT_NE(msg.find("Slv: predefinite " + std::to_string(fisse) + ", ora " + std::to_string(fisse + 2) +
+                       "; conservate le combinazioni aggiunte n. " + std::to_string(fisse + 1) + ", ora dalla n. " +
+                       std::to_string(fisse + 3) + ", senza l'azione sismica."),
+              std::string::npos)
+        << msg;
+    ASSERT_EQ(u.GetDatiCC(0).NumCombUtente(0), 1);
+    // G1, Q and the pattern (now row 4) as he typed them; the seismic row 0.
+    const float atteso[5] = {1.1f, 0, 1.2f, 0, 1.3f};
+    for (int a = 0; a < 5; ++a)
+        EXPECT_FLOAT_EQ(u.GetDatiCC(0).Coeff(0, a, fisse + 2), atteso[a]) << a;
     EXPECT_TRUE(u.SismaPresente());
     EXPECT_FALSE(u.AggiornaCombinazioni());
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");

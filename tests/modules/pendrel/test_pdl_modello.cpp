@@ -127,6 +127,251 @@ TEST(PdlModello, VincoliSbalziESisma)
     EXPECT_FALSE(f.SismaPresente());
 }
 
+// A seismic floor has the seismic action exactly when an end member is a
+// cantilever: a tip free, propped (free in service) or held only
+// horizontally, none of which holds it vertically; a tip with a vertical
+// support ends a span. Each kind at either end. Before, the horizontally
+// held tip listed its cantilever but took no seismic action. A stored
+// floor of that kind written without the action gets it when read.
+TEST(PdlModello, SismaDegliSbalziPerVincoloInPunta)
+{
+    struct Caso {
+        Tpdl_VincE punta;
+        bool sbalzo;
+    };
+    for (const Caso& k : {Caso{Tpdl_VincE::VE_Libero, true}, Caso{Tpdl_VincE::VE_Cerniera, false},
+                          Caso{Tpdl_VincE::VE_Incastro, false}, Caso{Tpdl_VincE::VE_Puntello, true},
+                          Caso{Tpdl_VincE::VE_SoloVerticale, false}, Caso{Tpdl_VincE::VE_SoloOrizzontale, true}})
+        for (const bool inizio : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(k.punta)) + (inizio ? " inizio" : " fine"));
+            Tpdl_class m = Striscia({1500, 4000});
+            auto g = m.DatiGen();
+            g.Sisma(1);
+            m.DatiGen(g);
+            ASSERT_FALSE(m.SismaPresente());
+            m.SetVincE(inizio ? 0 : 2, k.punta, 0);
+            EXPECT_EQ(m.GetAsteSbalzi(), k.sbalzo ? std::vector<int>{inizio ? 0 : 1} : std::vector<int>{});
+            EXPECT_EQ(m.SismaPresente(), k.sbalzo);
+            // Without the seismic switch, none.
+            auto n = m.DatiGen();
+            n.Sisma(0);
+            m.DatiGen(n);
+            EXPECT_FALSE(m.SismaPresente());
+        }
+
+    // Written without the action (count 0 in place of one 32-byte entry).
+    Tpdl_class m = Striscia({4000});
+    m.SetVincE(1, Tpdl_VincE::VE_SoloOrizzontale, 0);
+    auto g = m.DatiGen();
+    g.Sisma(1);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    const std::size_t offNodi = 8, offAste = offNodi + 2 * 453 + 4, offBlocco = offAste + 730,
+                      offSisma = offBlocco + 90143 + 600423;
+    int32_t conta = 0;
+    std::memcpy(&conta, d.data() + offSisma, 4);
+    ASSERT_EQ(conta, 1);
+    conta = 0;
+    std::memcpy(d.data() + offSisma, &conta, 4);
+    d.erase(d.begin() + static_cast<std::ptrdiff_t>(offSisma + 4), d.begin() + static_cast<std::ptrdiff_t>(offSisma + 36));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_modello_punta";
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "punta.gen", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    }
+    Tpdl_class r;
+    ASSERT_TRUE(r.apri(dir / "punta"));
+    fs::remove_all(dir);
+    EXPECT_TRUE(r.SismaPresente());
+    ASSERT_EQ(r.AzioneSisma().size(), 1u);
+    EXPECT_EQ(r.AzioneSisma().front().Nome, "Sisma");
+}
+
+// Springs at a tip hold it vertically only with a vertical stiffness (or
+// rigid): a spring of none holds nothing, and its member is an overhang
+// with the seismic action, as a free tip. Either end.
+TEST(PdlModello, MollaSenzaRigidezzaVerticaleInPunta)
+{
+    struct Caso {
+        float ky;
+        bool rigida, sbalzo;
+    };
+    for (const Caso& k : {Caso{0, false, true}, Caso{50, false, false}, Caso{0, true, false}})
+        for (const bool inizio : {true, false}) {
+            SCOPED_TRACE(std::to_string(k.ky) + (k.rigida ? " rigida" : "") + (inizio ? " inizio" : " fine"));
+            Tpdl_class m = Striscia({1500, 4000});
+            auto g = m.DatiGen();
+            g.Sisma(1);
+            m.DatiGen(g);
+            ASSERT_FALSE(m.SismaPresente());
+            // Rigid horizontally and in rotation: only the vertical holds or not.
+            m.SetMolle(inizio ? 0 : 2, k.ky, 0, 0, k.rigida, true, true);
+            EXPECT_EQ(m.GetAsteSbalzi(), k.sbalzo ? std::vector<int>{inizio ? 0 : 1} : std::vector<int>{});
+            EXPECT_EQ(m.SismaPresente(), k.sbalzo);
+        }
+}
+
+// A stored seismic cast floor whose tip is held only horizontally, written
+// before such a tip took the seismic action (its tables without one), with
+// the engineer's own: a user action, two ultimate combinations and one
+// characteristic of his, and his coefficient in default combination 1.
+// Opened, it gets the action and new default tables, keeps his
+// combinations on their actions' new rows (none on the seismic action) and
+// says so on opening: what was rebuilt, why, what was kept and what was
+// reassigned.
+TEST(PdlModello, SbalzoSismicoRiapertoConservaLeCombinazioniDellUtente)
+{
+    Tpdl_class m = Striscia({4000, 1500});
+    m.SetVincE(2, Tpdl_VincE::VE_SoloOrizzontale, 0);
+    ASSERT_FALSE(m.SismaPresente());
+    const int az = m.GetNumAzioniFisse(1), fs = m.GetNumCombinazioniFisse(1, TV_Slv),
+              fc = m.GetNumCombinazioniFisse(1, TV_Caratteristica), F = m.NumFrameCarDin();
+    // Two supported span ends past the first support: three patterns; six
+    // fixed actions, four fixed ultimate combinations (by hand in
+    // riferimenti/combinazioni_solaio.py), six with the seismic pair.
+    ASSERT_EQ(F, 3);
+    ASSERT_EQ(az, 6);
+    ASSERT_EQ(fs, 4);
+    ASSERT_EQ(fc, 1);
+    auto cc = m.GetDatiCC(1);
+    const float g2 = cc.Coeff(TV_Slv, 1, 0);
+    cc.NumAzioniUtente(1);
+    cc.NomeAzioneUtente(1, "Neve");
+    cc.NumCombUtente(TV_Slv, 2);
+    cc.Coeff(TV_Slv, 0, fs, 1.3f);
+    cc.Coeff(TV_Slv, 2, fs, 1.05f);
+    cc.Coeff(TV_Slv, az, fs, 1.5f); // his action
+    cc.Coeff(TV_Slv, 0, fs + 1, 1.0f);
+    cc.Coeff(TV_Slv, 3, fs + 1, 0.9f); // the first pattern
+    cc.NumCombUtente(TV_Caratteristica, 1);
+    cc.Coeff(TV_Caratteristica, 2, fc, 0.7f);
+    cc.Coeff(TV_Slv, 1, 0, 1.35f);
+    m.setDatiCombinazioni(1, cc);
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    // The seismic switch on: byte 292 of the general data, which follow the
+    // kind byte of the data block.
+    const std::size_t offBlocco = 8 + 3 * 453 + 4 + 2 * 730;
+    ASSERT_EQ(d.at(offBlocco + 1 + 292), 0);
+    d[offBlocco + 1 + 292] = 1;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_modello_sbalzo_sismico";
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "sbalzo.gen", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    }
+    auto dialoghi = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* mostrati = dialoghi.get();
+    auto prima = vantor::InstallaDialoghi(std::move(dialoghi));
+    Tpdl_class r(true);
+    const bool aperto = r.apri(dir / "sbalzo");
+    const auto visti = mostrati->mostrati;
+    vantor::InstallaDialoghi(std::move(prima));
+    fs::remove_all(dir);
+    ASSERT_TRUE(aperto);
+    ASSERT_TRUE(r.SismaPresente());
+    ASSERT_EQ(r.NumFrameCarDin(), F);
+    ASSERT_EQ(r.GetNumCombinazioniFisse(1, TV_Slv), fs + 2);
+    const auto& t = r.GetDatiCC(1);
+    EXPECT_EQ(t.NomeAzioneUtente(1), "Neve");
+    ASSERT_EQ(t.NumCombUtente(TV_Slv), 2);
+    ASSERT_EQ(t.NumCombUtente(TV_Caratteristica), 1);
+    // Rows: G1 G2 Q Sisma, the patterns, his action (az + 1).
+    std::vector<float> primo(static_cast<std::size_t>(az + 2), 0), secondo = primo;
+    primo[0] = 1.3f;
+    primo[2] = 1.05f;
+    primo[static_cast<std::size_t>(az + 1)] = 1.5f;
+    secondo[0] = 1.0f;
+    secondo[4] = 0.9f;
+    for (int a = 0; a < az + 2; ++a) {
+        EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, a, fs + 2), primo[static_cast<std::size_t>(a)]) << a;
+        EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, a, fs + 3), secondo[static_cast<std::size_t>(a)]) << a;
+    }
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Caratteristica, 2, fc), 0.7f);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Caratteristica, 3, fc), 0);
+    // The new seismic pair and his default combination back at its value.
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 3, 1), 1);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 3, 2), -1);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 1, 0), g2);
+    const std::string avviso =
+        "Attenzione: combinazioni di carico ricostruite: è stata aggiunta l'azione sismica \"Sisma\" (sisma attivo e "
+        "un estremo del solaio non trattenuto verticalmente: sbalzo). Slv fase 2: predefinite " +
+        std::to_string(fs) + ", ora " + std::to_string(fs + 2) +
+        "; riassegnati i coefficienti predefiniti delle combinazioni modificate n. 1; conservate le combinazioni "
+        "aggiunte n. " +
+        std::to_string(fs + 1) + ", " + std::to_string(fs + 2) + ", ora dalla n. " + std::to_string(fs + 3) +
+        ", senza l'azione sismica. Sle caratteristica fase 2: predefinite " + std::to_string(fc) +
+        "; conservate le combinazioni aggiunte n. " + std::to_string(fc + 1) +
+        ", senza l'azione sismica. Ripetere il calcolo e le verifiche.";
+    EXPECT_EQ(r.AvvisoCombinazioni(), avviso);
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].testo, avviso);
+    EXPECT_EQ(visti[0].tipo, vantor::TTipoMessaggio::Avviso);
+
+    // Opened again once saved, nothing more to rebuild and nothing said.
+    vantor::TFlussoMemoria c2;
+    r.salva_Stream(c2);
+    vantor::TFlussoMemoria letto(c2.Dati());
+    Tpdl_class l;
+    ASSERT_TRUE(l.apri_stream_esito(letto));
+    l.CompletaDati();
+    EXPECT_TRUE(l.AvvisoCombinazioni().empty());
+    EXPECT_EQ(l.GetDatiCC(1).NumCombUtente(TV_Slv), 2);
+}
+
+// The other way: a file that holds the seismic action its floor no longer
+// calls for (its seismic switch off). Reopened, the action goes; of the
+// engineer's two ultimate combinations the one that combined it no longer
+// holds and goes, the other keeps its coefficients one row up.
+TEST(PdlModello, AzioneSismicaToltaAllaRiapertura)
+{
+    Tpdl_class m = Striscia({4000, 1500});
+    m.SetVincE(2, Tpdl_VincE::VE_Libero, 0);
+    auto g = m.DatiGen();
+    g.Sisma(1);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    const int fs = m.GetNumCombinazioniFisse(1, TV_Slv);
+    auto cc = m.GetDatiCC(1);
+    cc.NumCombUtente(TV_Slv, 2);
+    cc.Coeff(TV_Slv, 0, fs, 1.0f);
+    cc.Coeff(TV_Slv, 3, fs, 1.0f); // the seismic action
+    cc.Coeff(TV_Slv, 0, fs + 1, 1.3f);
+    cc.Coeff(TV_Slv, 4, fs + 1, 1.0f); // the first pattern
+    m.setDatiCombinazioni(1, cc);
+    vantor::TFlussoMemoria c;
+    m.salva_Stream(c);
+    auto d = c.Dati();
+    const std::size_t offBlocco = 8 + 3 * 453 + 4 + 2 * 730;
+    ASSERT_EQ(d.at(offBlocco + 1 + 292), 1);
+    d[offBlocco + 1 + 292] = 0;
+    vantor::TFlussoMemoria letto(d);
+    Tpdl_class r;
+    ASSERT_TRUE(r.apri_stream_esito(letto));
+    r.CompletaDati();
+    EXPECT_FALSE(r.SismaPresente());
+    ASSERT_EQ(r.GetNumCombinazioniFisse(1, TV_Slv), fs - 2);
+    const auto& t = r.GetDatiCC(1);
+    ASSERT_EQ(t.NumCombUtente(TV_Slv), 1);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 0, fs - 2), 1.3f);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 3, fs - 2), 1.0f);
+    EXPECT_FLOAT_EQ(t.Coeff(TV_Slv, 4, fs - 2), 0);
+    EXPECT_NE(r.AvvisoCombinazioni().find("è stata tolta l'azione sismica (sisma non attivo)"),
+              std::string::npos)
+        << r.AvvisoCombinazioni();
+    EXPECT_NE(r.AvvisoCombinazioni().find("conservate le combinazioni aggiunte n. " + std::to_string(fs + 2) +
+                                          ", ora dalla n. " + std::to_string(fs - 1) +
+                                          "; eliminate le combinazioni aggiunte n. " + std::to_string(fs + 1) +
+                                          ", che comprendevano l'azione sismica tolta"),
+              std::string::npos)
+        << r.AvvisoCombinazioni();
+}
+
 TEST(PdlModello, FlussoLettoUguale)
 {
     Tpdl_class m = Striscia({4000, 5000});

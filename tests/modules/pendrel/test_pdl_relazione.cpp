@@ -1057,6 +1057,216 @@ TEST(PdlRelazione, RisultatiEFrecceComeIlCalcolo)
     fs::remove_all(Cartella());
 }
 
+// The service deflections of a cast floor of one phase (kind byte 1, or 2
+// as a stored file may hold) are printed once, in the reduced and in the
+// full report, under the one-phase title with no phase: the check's
+// characteristic, frequent and quasi-permanent rows of both members. The
+// old reports printed them twice, the second time as "- Fase 2" of a floor
+// that has no phase 2 (the full report also under the casting phase's
+// slot). A floor of two phases keeps its casting chapter and its phase 2
+// one.
+TEST(PdlRelazione, FrecceDiEsercizioStampateUnaVolta)
+{
+    const auto dir = Cartella();
+    for (uint8_t tipo : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        TPredalle f;
+        f.m.TySolaio(tipo);
+        f.o.Presenti = {1, 1, 1, 1};
+        f.o.DefFreq = f.o.DefCarat;
+        f.o.DefQPerm = f.o.DefCarat;
+        const bool una = tipo != 0;
+        auto deformabilita = [](const std::vector<std::string>& p) {
+            std::vector<std::string> v;
+            for (const auto& q : p)
+                if (q.find("Deformabilità") != std::string::npos && q.find('\t') == std::string::npos)
+                    v.push_back(q);
+            return v;
+        };
+        // The one-phase table: both members, three combinations each.
+        auto tabella = [&](const vantor::RtfLetto& d, const std::string& titolo) {
+            const auto* t = TabellaDopo(d, titolo);
+            ASSERT_NE(t, nullptr);
+            ASSERT_EQ(t->righe.size(), 7u);
+            const char* comb[] = {"Caratt.", "Freq.", "Q.Perm."};
+            for (std::size_t i = 0; i < 6; ++i) {
+                EXPECT_EQ(t->righe[1 + i][0], i < 3 ? "1" : "2");
+                EXPECT_EQ(t->righe[1 + i][2], comb[i % 3]);
+                EXPECT_EQ(t->righe[1 + i][4], i < 3 ? "12.00" : "4.00");
+            }
+        };
+
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / "frecce_ridotta.rtf", [&] {
+            rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        const auto pr = deformabilita(Paragrafi(dr));
+        if (una) {
+            EXPECT_EQ(pr, (std::vector<std::string>{" Verifiche SLE - Deformabilità "}));
+            tabella(dr, "Verifiche SLE - Deformabilità");
+        } else {
+            EXPECT_EQ(pr, (std::vector<std::string>{" Verifiche - Deformabilità - Fase 1",
+                                                    " Verifiche SLE - Deformabilità - Fase 2"}));
+        }
+
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = true;
+        r.locClass = &f.m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((dir / ("Frecce" + std::to_string(tipo))).string(), f.m));
+        const auto d = Leggi(r.NomeFileRtf);
+        const auto pc = deformabilita(Titoli(d));
+        if (una) {
+            ASSERT_EQ(pc.size(), 1u);
+            EXPECT_NE(pc[0].find(". Verifiche SLE - Deformabilità."), std::string::npos) << pc[0];
+            tabella(d, pc[0]);
+        } else {
+            ASSERT_EQ(pc.size(), 2u);
+            EXPECT_NE(pc[0].find(". Verifiche - Deformabilità - Fase 1"), std::string::npos) << pc[0];
+            EXPECT_NE(pc[1].find(". Verifiche SLE - Deformabilità - Fase 2"), std::string::npos) << pc[1];
+        }
+    }
+    fs::remove_all(Cartella());
+}
+
+// The check chapters of the finished floor of a steel deck (type 2) and of a
+// predalle floor (type 3): on a floor of two phases they are phase 2's; a
+// floor of one phase has no phase 2, and its bending, shear, punching,
+// deflection and cracking titles carry none, in the full report (numbered
+// headings and the writers' own titles), in the reduced one and in the
+// chapter tree, as its deflection chapter always did; nor has its tree a
+// casting-phase deflection item, which wrote nothing (its slot stays).
+// Both codes' words.
+// With MOVRA_TIENI_PROVE the reports stay in the test folder.
+TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
+{
+    const auto dir = Cartella() / "una_fase";
+    fs::create_directories(dir);
+    struct TCaso {
+        int tipo;
+        uint8_t kind;
+        bool slv;
+        std::vector<std::string> completa, ridotta, albero;
+    };
+    const std::vector<TCaso> casi = {
+        {3, 0, true,
+         {". Verifiche SLV - Resistenza - Fase 1", " Verifiche SLV - Resistenza - Fase 1",
+          ". Verifiche - Deformabilità - Fase 1", ". Verifiche SLV - Flessione - Fase 2",
+          " Verifiche SLV - Flessione - Fase 2", ". Verifiche SLV - Taglio - Fase 2", " Verifiche SLV - Taglio - Fase 2",
+          ". Verifiche SLV - Punzonamento.", " Verifiche SLV - Punzonamento - Fase 2",
+          ". Verifiche SLE - Deformabilità - Fase 2", " Verifiche SLE - Deformabilità - Fase 2"},
+         {" Verifiche SLV - Resistenza - Fase 1", " Verifiche - Deformabilità - Fase 1",
+          " Verifiche SLV - Flessione - Fase 2", " Verifiche SLV - Taglio - Fase 2",
+          " Verifiche SLV - Punzonamento - Fase 2", " Verifiche SLE - Deformabilità - Fase 2"},
+         {"Verifiche SLV - Resistenza - Fase 1", "Verifiche - Deformabilità - Fase 1",
+          "Verifiche SLV - Flessione - Fase 2", "Verifiche SLV - Taglio - Fase 2", "Verifiche SLV - Punzonamento - Fase 2",
+          "Verifiche SLE - Deformabilità - Fase 2"}},
+        {3, 1, true,
+         {". Verifiche SLV - Resistenza - Fase 1", " Verifiche SLV - Resistenza - Fase 1",
+          ". Verifiche SLV - Flessione.", " Verifiche SLV - Flessione ", ". Verifiche SLV - Taglio.",
+          " Verifiche SLV - Taglio ", ". Verifiche SLV - Punzonamento.", " Verifiche SLV - Punzonamento ",
+          ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità "},
+         {" Verifiche SLV - Resistenza - Fase 1", " Verifiche SLE - Deformabilità ", " Verifiche SLV - Flessione ",
+          " Verifiche SLV - Taglio ", " Verifiche SLV - Punzonamento "},
+         {"Verifiche SLV - Resistenza - Fase 1", "Verifiche SLV - Flessione", "Verifiche SLV - Taglio",
+          "Verifiche SLV - Punzonamento", "Verifiche SLE - Deformabilità"}},
+        {2, 0, false,
+         {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione - Fase 2",
+          " Verifiche SLU - Flessione - Fase 2", ". Verifiche SLU - Taglio - Fase 2", " Verifiche SLU - Taglio - Fase 2",
+          ". Verifiche SLU - Punzonamento.", " Verifiche SLU - Punzonamento - Fase 2",
+          ". Verifiche SLE - Deformabilità - Fase 2", " Verifiche SLE - Deformabilità - Fase 2",
+          ". Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {" Verifiche SLU - Resistenza - Fase 1 ", " Verifiche SLU - Flessione - Fase 2", " Verifiche SLU - Taglio - Fase 2",
+          " Verifiche SLU - Punzonamento - Fase 2", " Verifiche SLE - Deformabilità - Fase 2",
+          " Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {"Verifiche SLU - Resistenza - Fase 1", "Verifiche SLU - Flessione - Fase 2", "Verifiche SLU - Taglio - Fase 2",
+          "Verifiche SLU - Punzonamento - Fase 2", "Verifiche SLE - Deformabilità - Fase 2",
+          "Verifiche SLE - Fessurazione agli appoggi - Fase 2"}},
+        {2, 1, false,
+         {". Verifiche SLU - Resistenza - Fase 1", ". Verifiche SLU - Flessione.", " Verifiche SLU - Flessione ",
+          ". Verifiche SLU - Taglio.", " Verifiche SLU - Taglio ", ". Verifiche SLU - Punzonamento.",
+          " Verifiche SLU - Punzonamento ", ". Verifiche SLE - Deformabilità.", " Verifiche SLE - Deformabilità ",
+          ". Verifiche SLE - Fessurazione agli appoggi."},
+         {" Verifiche SLU - Resistenza - Fase 1 ", " Verifiche SLE - Deformabilità ", " Verifiche SLU - Flessione ",
+          " Verifiche SLU - Taglio ", " Verifiche SLU - Punzonamento ", " Verifiche SLE - Fessurazione agli appoggi "},
+         {"Verifiche SLU - Resistenza - Fase 1", "Verifiche SLU - Flessione", "Verifiche SLU - Taglio",
+          "Verifiche SLU - Punzonamento", "Verifiche SLE - Deformabilità", "Verifiche SLE - Fessurazione agli appoggi"}},
+    };
+    // The check titles, each without its paragraph number.
+    auto verifiche = [](const std::vector<std::string>& p) {
+        std::vector<std::string> v;
+        for (const auto& q : p) {
+            if (q.find("Verifiche") == std::string::npos || q.find('\t') != std::string::npos)
+                continue;
+            const auto k = q.find_first_not_of("0123456789.");
+            v.push_back(k != std::string::npos && k > 0 && q[k] == ' ' ? q.substr(k - 1) : q);
+        }
+        return v;
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " kind " + std::to_string(c.kind));
+        TPredalle f;
+        if (c.tipo == 2) {
+            TGRUFO_Solaio s = f.m.solaio();
+            s.TipoSolaioGrufo(2);
+            s.NumModuli(6);
+            s.AltezzaNervatura(55);
+            s.LarghezzaAlleggerimento(15);
+            s.LarghezzaModulo2(60);
+            s.LarghezzaModulo(60);
+            s.SpessoreSoletta(60);
+            s.SpessoreLamiera(1);
+            s.AreaLamiera(12);
+            s.InerziaLamiera(60);
+            s.LarghezzaStriscia(900);
+            f.m.solaio(s);
+            f.o.ResistFase1.assign(2, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+            quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+            fe.Presente = 1;
+            fe.CoefSic = 1.5f;
+            f.o.FessFreq.assign(2, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+            f.o.FessQPerm = f.o.FessFreq;
+            f.o.Presenti = {0, 1, 0, 0};
+        }
+        f.m.TySolaio(c.kind);
+        auto g = f.m.DatiGen();
+        g.Normativa(c.slv ? 5 : 6);
+        f.m.DatiGen(g);
+        const std::string nome = "Tipo" + std::to_string(c.tipo) + "_" + std::to_string(c.kind);
+
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = true;
+        r.locClass = &f.m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((dir / nome).string(), f.m));
+        EXPECT_EQ(verifiche(Paragrafi(Leggi(r.NomeFileRtf))), c.completa);
+        std::vector<std::string> albero;
+        int ver = 0;
+        r.locClass = &f.m; // the run leaves the window without its model
+        for (const auto& v : r.CreaAlberoCapitoli()) {
+            if (v.Voce == "Verifiche")
+                ver = v.Slot;
+            else if (ver != 0 && v.Padre == ver) {
+                albero.push_back(v.Voce);
+                // The progress text names the same check's phase.
+                EXPECT_EQ(v.Avanzamento.find("Fase 2") != std::string::npos, v.Voce.find("Fase 2") != std::string::npos)
+                    << v.Avanzamento;
+            }
+        }
+        EXPECT_EQ(albero, c.albero);
+
+        TRelazioneSolaio rr;
+        const auto dr = Documento(dir / (nome + "_ridotta.rtf"), [&] {
+            rr.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        EXPECT_EQ(verifiche(Paragrafi(dr)), c.ridotta);
+    }
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
+}
+
 // A full report of each cast floor type and of the timber floor with a cast
 // topping, each with a check output in every array: the check paragraphs
 // each type has (cracking on steel decks only, the required panel
@@ -1624,11 +1834,11 @@ TEST(PdlRelazione, CarichiPropriDegliSbalzi)
 // The member-load chapter prints the conditions the calculation builds:
 // the service ones in phase 1 of every floor of one phase (a kind byte
 // other than 0, not only 1), the cantilevers' seismic one only where the
-// floor has it (a seismic floor with a free or propped tip: a tip held
-// only horizontally is an overhang but calls for none). Each row equals
-// the solver's input of its condition; the old report left out the 2nd
-// floor's service and seismic rows and printed seismic rows of 150 daN/m
-// for the 3rd, which the calculation does not have.
+// floor has it (a seismic floor with a tip free, propped or held only
+// horizontally, none of which holds it vertically; a seismic floor whose
+// ends are all supported has none). Each row equals the solver's input of
+// its condition; the old report left out the 2nd floor's service and
+// seismic rows.
 TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
 {
     struct Caso {
@@ -1638,7 +1848,8 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         bool sisma;
     };
     for (const Caso& k : {Caso{"tipo 1", 1, Tpdl_VincE::VE_Libero, true}, Caso{"tipo 2", 2, Tpdl_VincE::VE_Libero, true},
-                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, false}}) {
+                          Caso{"punta trattenuta", 1, Tpdl_VincE::VE_SoloOrizzontale, true},
+                          Caso{"punte appoggiate", 1, Tpdl_VincE::VE_SoloVerticale, false}}) {
         SCOPED_TRACE(k.nome);
         auto m = SolaioConSbalziPropri();
         m.TySolaio(k.tipo);
@@ -1646,7 +1857,7 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         m.SetVincE(3, k.punta, 0);
         m.ClearCombinazioni();
         ASSERT_EQ(m.SismaPresente(), k.sisma);
-        ASSERT_EQ(m.GetAsteSbalzi().size(), 2u);
+        ASSERT_EQ(m.GetAsteSbalzi().size(), k.sisma ? 2u : 0u);
         TRelazioneSolaio r;
         const auto d = Documento(Cartella() / "carichi_calcolo.rtf", [&] {
             r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
@@ -1675,8 +1886,9 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
         EXPECT_EQ(nomi[2], "ESERCIZIO");
         EXPECT_EQ(nomi[3] == "Sisma", k.sisma);
         EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "Sisma"), k.sisma ? 1 : 0);
-        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its own 500).
-        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+        // The cantilevers' service load 400 daN/m² x 0.5 (the right one its
+        // own 500); the floor's 200 on a supported end span.
+        EXPECT_EQ(t->righe[7], (std::vector<std::string>{"ESERCIZIO", "1", "0", k.sisma ? "-200.00" : "-100.00"}));
         if (k.sisma)
             EXPECT_EQ(t->righe[10], (std::vector<std::string>{"Sisma", "1", "0", "-150.00"}));
     }

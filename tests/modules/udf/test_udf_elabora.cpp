@@ -31,6 +31,7 @@
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
+#include "modules/udf/designers/UDF_Resistenze.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -582,7 +583,7 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = 1;
         EXPECT_EQ(d.CalcolaCaso(c), k.verificato) << k.M;
         const auto& v = d.EsitoCaso.Verifiche;
-        ASSERT_EQ(v.size(), 4u) << k.M;
+        ASSERT_EQ(v.size(), 5u) << k.M;
         EXPECT_EQ(v[3].Nome, "Rifollamento dell'ala della colonna");
         if (!k.verificato) {
             EXPECT_EQ(d.EsitoCaso.Testo(), std::string("non verificato: Nessuno spessore della flangia verifica l'unione"));
@@ -598,6 +599,85 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         EXPECT_EQ(u.EnumUnione, UNI_UdfTM_10);
         EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, k.concio);
+    }
+}
+
+// The column's own forces at the node go with the joint and into the
+// design (flangia_ala_colonna_rinforzi.py): the column below at 0.9 fy
+// takes stiffeners; a beam on the other flange turning the other way and
+// the columns' shears take a web plate; at 60 kN·m each way nothing holds.
+TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
+{
+    const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
+    const struct {
+        float N, Tc, M, Maltra;
+        bool verificato;
+        int32_t spessore;
+        float costole, piatto, gola, lunghezza;
+        double VwpEd;
+    } casi[] = {{static_cast<float>(-0.9 * 275 * A / 10), 0, 600000, 0, true, 15, 12, 0, 0, 0, 60e6 / 289.3},
+                {0, 2000, 450000, -450000, true, 12, 0, 8, 4, 465, 331.10e3},
+                {0, 0, 600000, -600000, false, 0, 0, 0, 0, 0, 0}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t altra = k.Maltra != 0 ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b)
+                i1 = i, t.Forze(e, 0, 0, 10000, k.M);
+            else if (e.Num == altra)
+                t.Forze(e, 0, 0, 10000, k.Maltra);
+        }
+        ASSERT_GT(i1, 0);
+        // The lower column carries the axial force; both the shears.
+        t.Forze(d.Selez.Pil.Elem[1], k.N, 0, k.Tc, 0);
+        t.Forze(d.Selez.Pil.Elem[2], 0, 0, k.Tc, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            EXPECT_EQ(d.EsitoCaso.Testo(),
+                      "non verificato: " + progettisti::TestoErrore(progettisti::ERR_PannelloColonna) +
+                          " (taglio 414,79 kN, resistenza 382,71 kN)");
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+            continue;
+        }
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[4].Nome, "Pannello d'anima della colonna a taglio");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e3, k.VwpEd / 1e3, 0.005);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia), TDatiUdfTM::VersioneColonnaFlangia);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaNmin), std::min(k.N, 0.0f));
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ColonnaT1 + 4), k.Tc);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::IrrigidimentiSpessore), k.costole);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaSpessore), k.piatto);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaGola), k.gola);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::PiattoAnimaLunghezza), k.lunghezza);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 9.5f + k.spessore / 10.0f);
+        // Designed again from the record alone: the same joint.
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        // A record of before, without the column's forces, is designed
+        // again only from the model.
+        r.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
+        EXPECT_FALSE(CalcolaParticolare(d, u, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo,
+                  "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
     }
 }
 
@@ -2779,6 +2859,168 @@ namespace udf_elabora {
 // IPE 200 secondaries on an IPE 400 primary through the node, designed
 // by the batch in slots 1 and 2 (case J), no member left unsaid; a
 // secondary that does not lie within the primary's web refused.
+// Double angle cleats of two IPE 300 secondaries either side of an IPE 400
+// primary's web (08, and 09 whose cover plate is not designed), 150 kN and
+// 100 kN on the same bolts; raised to flush tops, notched over the
+// primary's flange (riferimenti designers/squadrette.py). A moment is
+// refused with its reason, as 09 with one secondary.
+TEST(UdfElabora, SquadretteDiTraviSecondarie)
+{
+    const auto forze = [](TTelaio& t, int32_t a, float T13, float M13) {
+        for (auto* e : {&t.d.Asta(a).NiSoll, &t.d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = T13, q->M13 = M13;
+    };
+    const auto rapporto = [](const TEsitoUnione& e, const std::string& nome) {
+        const auto& v = e.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    const struct {
+        TEnumUnioni k;
+        float livello, V1, M;
+        bool secondaDopo;
+    } casi[] = {{UNI_UdfTM_08, 0, 15000, 0, true},      {UNI_UdfTM_09, 0, 15000, 0, true},
+                {UNI_UdfTM_08, -5, 10000, 0, true},     {UNI_UdfTM_08, 0, 15000, 600000, true},
+                {UNI_UdfTM_09, 0, 15000, 0, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 400", 400, 180, 8.6f, 13.5f, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+        const int32_t p2 = t.Asta(n, t.Nodo(400, 0, 300), 3, true);
+        const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+        const int32_t s2 = t.Asta(n, t.Nodo(0, -400, 300), 2, true);
+        d.Asta(s1).NiPosZ = d.Asta(s2).NiPosZ = k.livello;
+        forze(t, s1, k.V1, k.M);
+        forze(t, s2, 10000, 0);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        const auto pos = [&](int32_t a) {
+            for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+                if (d.Selez.Trv.Elem[i].Num == a)
+                    return i;
+            return 0;
+        };
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.k, c.Direzione = 1, c.AstaPri1 = pos(p1), c.AstaPri2 = pos(p2);
+        c.AstaSec1 = pos(s1), c.AstaSec2 = k.secondaDopo ? pos(s2) : 0;
+        const bool ok = d.CalcolaCaso(c);
+        if (k.M > 0 || !k.secondaDopo) {
+            EXPECT_FALSE(ok);
+            const std::string testo =
+                k.M > 0 ? "Squadrette: la trave porta all'unione un momento di 60,00 kNm, che le squadrette non trasmettono"
+                        : "Squadrette + coprigiunto: servono le due travi secondarie ai lati della principale";
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 0);
+            continue;
+        }
+        ASSERT_TRUE(ok) << d.EsitoCaso.Motivo;
+        if (k.k == UNI_UdfTM_09) {
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_EQ(d.EsitoCaso.VerificaParziale,
+                      "verificate le squadrette; non progettato il coprigiunto delle ali superiori delle travi "
+                      "secondarie (le travi non portano momento all'unione), da dimensionare a parte");
+        } else {
+            EXPECT_TRUE(d.EsitoCaso.Verificato) << d.EsitoCaso.Motivo;
+        }
+        const auto& r = d.UnioniUdf[0].Dati;
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LatoSquadrette), 70);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessoreSquadrette), 7);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 220);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::TipoSquadrette), 3);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 1);
+        const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, k.k);
+        EXPECT_TRUE(u.Travi[1].Num == p1 || u.Travi[1].Num == p2);
+        EXPECT_EQ(u.Travi[2].Num, s1);
+        EXPECT_EQ(u.Travi[3].Num, s2);
+        // Each secondary 8 mm clear of the primary's web (8.6 / 2 + 8).
+        EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 1.23f);
+        EXPECT_FLOAT_EQ(d.Asta(s2).ConIn, 1.23f);
+        if (k.livello == 0) {
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 50);
+            EXPECT_NEAR(rapporto(d.EsitoCaso, "Rifollamento dell'anima della trave"), 0.898409, 5e-6);
+            EXPECT_NEAR(rapporto(d.EsitoCaso, "Taglio locale dell'anima di supporto, sezione netta"), 0.570262, 5e-6);
+            EXPECT_FLOAT_EQ(d.Asta(s1).NiSagSh, 0);
+            EXPECT_FLOAT_EQ(d.Asta(s1).NiSagIh, 0);
+        } else {
+            // Flush tops: notched 34.5 deep, 85.7 long.
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 0);
+            EXPECT_NEAR(rapporto(d.EsitoCaso, "Rottura a blocco dell'anima della trave intagliata"), 0.625607, 5e-6);
+            EXPECT_NEAR(rapporto(d.EsitoCaso, "Flessione della sezione intagliata (anima sola)"), 0.465683, 5e-6);
+            EXPECT_NEAR(d.Asta(s1).NiSagSh, 3.45, 1e-5);
+            EXPECT_NEAR(d.Asta(s1).NiSagSb, 8.57, 1e-5);
+            EXPECT_FLOAT_EQ(d.Asta(s1).NiSagIh, 0);
+        }
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_EQ(es.Verificato, k.k == UNI_UdfTM_08);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.UnioniUdf[0].Dati == r);
+        std::vector<fs::path> fogli;
+        const std::string nome = "squadrette_" + std::string(k.k == UNI_UdfTM_08 ? "8" : "9") + (k.livello != 0 ? "_intagliata" : "");
+        ASSERT_TRUE(DocumentiUnione(d, u, dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            // 09's report says its cover plate is left to design apart.
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(rtf.find("UNIONE VERIFICATA IN PARTE: verificate le squadrette; non progettato il coprigiunto") !=
+                          std::string::npos,
+                      k.k == UNI_UdfTM_09);
+            EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        // The batch designs the kind the node is recognised as, 08, on the
+        // beam-to-beam chooser's pair: the same joint.
+        if (k.k == UNI_UdfTM_08 && k.livello == 0) {
+            d.CancellaUnioneNodo(n, true);
+            ASSERT_FALSE(d.SeNodoConUnione(n));
+            TEsitoElaborazione eb;
+            ElaboraNodo(d, n, eb);
+            EXPECT_EQ(eb.Progettati, 1) << (eb.Messaggi.empty() ? "" : eb.Messaggi[0]);
+            EXPECT_EQ(eb.Rifiutati, 0);
+            const int32_t j = d.Nodo(n).VetUnioni[1].Ind;
+            ASSERT_GE(j, 0);
+            EXPECT_EQ(d.Unione(j).EnumUnione, UNI_UdfTM_08);
+            EXPECT_EQ(d.UnioniUdf.back().Dati.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 220);
+        }
+    }
+    // A primary ending at the node is lengthened past the cleats: half the
+    // secondary's web, the angle's leg and the gap, 0.355 + 7 + 0.8 cm.
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("IPE 400", 400, 180, 8.6f, 13.5f, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+    const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+    forze(t, s1, 6000, 0);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_08, c.Direzione = 1;
+    c.AstaPri1 = d.Selez.Trv.Elem[1].Num == p1 ? 1 : 2, c.AstaSec1 = 3 - c.AstaPri1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.UnioniUdf[0].Dati.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 0);
+    EXPECT_NEAR(d.Asta(p1).ConFi, -8.155, 1e-5);
+    EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 1.23f);
+}
+
 TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
 {
     const auto telaio = [](TTelaio& t) {

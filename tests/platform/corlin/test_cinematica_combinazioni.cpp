@@ -160,6 +160,72 @@ TEST(CinematicaCombinazioni, CondizioneSpettraleERiepilogoModi)
     EXPECT_TRUE(statica.GetRiepilogoDatiModi().empty());
 }
 
+// The columns' chord rotations under a modal condition: each mode's rotation
+// combined over the modes (riferimenti/rotazioni_corda_modali.py), on a curve
+// that reads the second mode ten times the first. The difference of the
+// floors' combined displacements, which loses the modes' signs, gives less
+// than half the upper storey's rotation.
+TEST(CinematicaCombinazioni, RotazioneDiCordaModoPerModo)
+{
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.Spettri[0].Periodi = {0.0, 0.10, 0.15, 4.0};
+    s.Spettri[0].Accelerazioni = {2000.0, 2000.0, 200.0, 200.0};
+    s.Master[2].Forze[1].X = 10000;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("rotazioni_corda_modali.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[TV_SLV];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 1;
+    // The assessment's demand reads the coefficients of group 4.
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    const double tol = 1e-11;
+    // The columns' rotations are held at both ends: the chord rotation is
+    // the storey's drift over h, in the local x-z plane (local z is -X).
+    // Members 1-4 the first storey, 5-8 the second.
+    struct Caso {
+        int asta;
+        double theta;
+    };
+    for (const Caso c : {Caso{1, 4.3537749e-4}, Caso{3, 4.3537749e-4}, Caso{6, 4.1247343e-4}, Caso{8, 4.1247343e-4}}) {
+        const auto e = DatiDuttiliCondizione(calc, c.asta, 2, TV_SLV, DuttiliPianoXZ);
+        EXPECT_NEAR(e.ThetaIni, c.theta, tol) << c.asta;
+        EXPECT_NEAR(e.ThetaFin, c.theta, tol) << c.asta;
+        const auto y = DatiDuttiliCondizione(calc, c.asta, 2, TV_SLV, DuttiliPianoXY);
+        EXPECT_NEAR(y.ThetaIni, 0.0, 1e-14) << c.asta;
+    }
+    // What the floors' combined displacements give for the second storey.
+    const double vecchio = (calc.GetCinNodo(9, 2, TV_SLV)[0] - calc.GetCinNodo(5, 2, TV_SLV)[0]) / 300.0;
+    EXPECT_NEAR(vecchio, 1.9027559e-4, tol);
+    // The storey's drift, node over node (floor 2 over floor 1), mode by
+    // mode; a master node follows the nodes; a static condition keeps its
+    // sign.
+    EXPECT_NEAR(calc.GetCinRelativoNodi(10, 6, 2, TV_SLV)[0], 0.12374203, 1e-8);
+    EXPECT_NEAR(calc.GetCinRelativoNodi(12 + 2, 12 + 1, 2, TV_SLV)[0], 0.12374203, 1e-8);
+    EXPECT_NEAR(calc.GetCinRelativoNodi(6, 10, 2, TV_SLV)[0], 0.12374203, 1e-8);
+    EXPECT_NEAR(calc.GetCinRelativoNodi(9, 5, 2, TV_SLV)[1], 0.0, 1e-12);
+    EXPECT_NEAR(calc.GetCinNodo(10, 2, TV_SLV)[0] - calc.GetCinNodo(6, 2, TV_SLV)[0], 0.057082678, 1e-8);
+    EXPECT_NEAR(calc.GetCinRelativoNodi(6, 10, 1, TV_SLV)[0], -0.06, 1e-12);
+    EXPECT_THROW(calc.GetCinRelativoNodi(15, 6, 2, TV_SLV), vantor::ERangeError);
+    // A static condition keeps its sign, mode by mode reading or not.
+    EXPECT_NEAR(DatiDuttiliCondizione(calc, 6, 1, TV_SLV, DuttiliPianoXZ).ThetaIni, 2.0e-4, tol);
+    EXPECT_TRUE(calc.GetCinNodoModi(9, 1, TV_SLV).empty());
+    ASSERT_EQ(calc.GetCinNodoModi(9, 2, TV_SLV).size(), static_cast<std::size_t>(calc.GetNumModi(TV_SLV)));
+
+    // The demand of the combination C1 + E as written and reversed.
+    TPGA_VetDatiVerElDuttili scritti, opposti;
+    GetDatiVerElDuttiliAstaSensi(inv, calc, 6, TV_SLV, DuttiliPianoXZ, scritti, opposti);
+    ASSERT_EQ(scritti.size(), 2u);
+    EXPECT_NEAR(scritti[1].ThetaIni, 6.1247343e-4, tol);
+    EXPECT_NEAR(scritti[1].ThetaFin, 6.1247343e-4, tol);
+    EXPECT_NEAR(opposti[1].ThetaIni, -2.1247343e-4, tol);
+    EXPECT_NEAR(GetDatiVerElDuttiliAsta(inv, calc, 6, TV_SLV, DuttiliPianoXZ)[1].ThetaFin, 6.1247343e-4, tol);
+}
+
 TEST(CinematicaCombinazioni, NodiDelPianoRigidoEIngombri)
 {
     TSefInput s = TelaioShearType(2, 50.0, 300);

@@ -14,6 +14,7 @@
 #include "modules/sitas/ui/UFSITAS.h"
 #include "app/results/URiepilogoVerifiche.h"
 #include "modules/ovrum/ui/UFOvrum.h"
+#include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
 #include "modules/udf/ui/UDF_MainForm.h"
 
@@ -593,7 +594,18 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                     return;
                 unioni = ModelloUnioniDaEdificio(*archivi_, modello, lin);
             }
+            // The members' ends the timber joints trim go, with the steel
+            // joints' and in the same file, into the joints as left.
+            if (unioni.Dati) {
+                try {
+                    udf::CaricaUnioniProgetto(*unioni.Dati);
+                } catch (const vantor::EMovra& e) {
+                    vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+                }
+            }
             udf::TFinestraUnioniLegno f(lavoro, unioni.Dati.get(), kmod, gammaM, corrente);
+            if (unioni.Dati)
+                f.AggiornaModello(unioni.Dati.get(), udf::PercorsoFileUnioni(unioni.Dati->NomeFileTmp));
             f.exec();
             if (f.Modificato())
                 archivi_->SetFlagModifiche(true);

@@ -3,14 +3,23 @@
 // member checks: the regularity window, then the drift window.
 //
 //     movra_controlli_globali_esempio [pareti] [impalcati] [martellamento] [sle]
+//                                     [baricentri | stampa-diagrammi | stampa-telai]
+//
+// "baricentri" opens the centres of mass and stiffness viewer instead,
+// "stampa-diagrammi" and "stampa-telai" the printing windows, their
+// sheets generated with the preview.
 //
 // "impalcati" checks drifts floor by floor (with the chart) instead of by
 // columns and walls; "martellamento" adds an adjacent building of 9.60 m on
 // side X+ with a 10 cm joint; "sle" the deformability checks of the
 // serviceability combinations.
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -20,6 +29,8 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/ui/UControlliGlobali.h"
+#include "checks/ui/UFormBaricentri.h"
+#include "checks/ui/UFormStampa.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -32,8 +43,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Movra");
     bool pareti = false, impalcati = false, martellamento = false, sle = false;
+    std::string finestra;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "baricentri" || a == "stampa-diagrammi" || a == "stampa-telai")
+            finestra = a;
         pareti = pareti || a == "pareti";
         impalcati = impalcati || a == "impalcati";
         martellamento = martellamento || a == "martellamento";
@@ -59,6 +73,31 @@ int main(int argc, char** argv)
         for (const auto& r : motore.ListaMsg.RigheLista())
             std::cerr << r << '\n';
         return 1;
+    }
+    if (!finestra.empty()) {
+        if (finestra == "baricentri") {
+            checks::TFormVisualizzaBaricentri f;
+            f.ShowModal(m, lin);
+        } else {
+            std::unique_ptr<checks::TFormStampaFogli> f;
+            if (finestra == "stampa-telai")
+                f = std::make_unique<checks::TFormStampaSchemiTelai>(nullptr, m, dir);
+            else
+                f = std::make_unique<checks::TFormStampaSchemiDiagrammi>(nullptr, m, lin, dir);
+            f->CBAnteprima->setChecked(true);
+            // Once the settings are read: no check records here, so the
+            // diagrams by load case and frame.
+            QTimer::singleShot(500, f.get(), [&f] {
+                if (auto* d = dynamic_cast<checks::TFormStampaSchemiDiagrammi*>(f.get())) {
+                    d->OrdinaPerCondizione->setChecked(true);
+                    d->OrdinaCondizionePerTelaio->setChecked(true);
+                }
+                f->Button1Click();
+            });
+            f->exec();
+        }
+        fs::remove_all(dir);
+        return 0;
     }
     checkdata::TPreferenzeVerifiche p{};
     checkdata::ImpostaPreferenzeVerificheDefault(m, false, p);

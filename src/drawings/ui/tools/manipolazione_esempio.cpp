@@ -5,7 +5,9 @@
 // stirrup panel of span 1 with that spacing (cm) in its last block, updated;
 // a fourth gives the length (cm) of its end blocks A and C. A third
 // argument "--ferro" adds instead a bottom bar 2Ø14 from 150 to 300 cm of
-// span 1, which adds check sections at its ends; "--tensioni" and
+// span 1, which adds check sections at its ends; "--albero" opens the
+// outcome tree and picks the first section of the given bars it names;
+// "--tensioni" and
 // "--flessione" show the diagram of the service stresses' or of the
 // bending ratios.
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <string>
@@ -54,6 +58,15 @@ int main(int argc, char** argv)
             f.EseguiFerroSingolo = [](drawings::TFUManipolaTravataCA&) { return true; };
             f.DXFInputGr1DXF_FineInput({{x0 + 150, y}, {x0 + 300, y}});
             f.EseguiFerroSingolo = nullptr;
+        } else if (argc > 3 && std::string(argv[3]) == "--albero") {
+            // The outcome tree open, the first section of the given bars it
+            // names picked (its moments in the status bar).
+            f.TreeViewEx1->expandAll();
+            const auto trovate = f.TreeViewEx1->findItems(QStringLiteral("x = "), Qt::MatchContains | Qt::MatchRecursive);
+            if (!trovate.isEmpty()) {
+                f.TreeViewEx1->setCurrentItem(trovate.front());
+                emit f.TreeViewEx1->itemClicked(trovate.front(), 0);
+            }
         } else if (argc > 3 && (std::string(argv[3]) == "--tensioni" || std::string(argv[3]) == "--flessione")) {
             (std::string(argv[3]) == "--tensioni" ? f.TB_S_StatoTens : f.TB_S_FLessione)->trigger();
         } else if (argc > 3) {

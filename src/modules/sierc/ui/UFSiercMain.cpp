@@ -65,6 +65,26 @@ bool Numerico(const std::string& v)
     return NumeroCampoSierc(v, x);
 }
 
+// The stored whole number a value holds, if it is one (a list item's index).
+std::optional<int> IndiceVoce(const std::string& t)
+{
+    int k = -1;
+    const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
+    if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+        return std::nullopt;
+    return k;
+}
+
+// The item of a control's list that a stored index names, as the print
+// names it; none when the value is no index or the list has no such item.
+std::optional<std::string> VoceDellaLista(const TDidascaliaSierc& d, const std::string& valore)
+{
+    const auto k = IndiceVoce(valore);
+    if (!k || static_cast<std::size_t>(*k) >= d.Voci.size() || d.Voci[static_cast<std::size_t>(*k)].empty())
+        return std::nullopt;
+    return d.Voci[static_cast<std::size_t>(*k)];
+}
+
 } // namespace
 
 TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
@@ -581,11 +601,9 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
         if (!d)
             return QString();
         QString t = Q(d->Testo);
-        int voce = -1;
-        const auto e = std::from_chars(valore.data(), valore.data() + valore.size(), voce);
-        if (c->second.starts_with("ComboBox") && e.ec == std::errc() && e.ptr == valore.data() + valore.size() &&
-            voce >= 0 && static_cast<std::size_t>(voce) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(voce)].empty())
-            t += QStringLiteral(" → ") + Q(d->Voci[static_cast<std::size_t>(voce)]);
+        if (c->second.starts_with("ComboBox"))
+            if (const auto voce = VoceDellaLista(*d, valore))
+                t += QStringLiteral(" → ") + Q(*voce);
         return t;
     };
     auto* t = new QTableWidget(static_cast<int>(indici.size()), 3, padre);
@@ -1253,38 +1271,19 @@ void TFSiercMain::CompilaTipologia()
         const auto d = DidascaliaControlloSierc(controllo);
         if (!d || !ControlloInPaginaSierc(compilate_, 4, controllo))
             continue;
-        // Read here, one line however long the item (whole in its tip).
-        auto* voce = new QLineEdit(w);
-        voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
-        voce->setReadOnly(true);
-        voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
         QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
-        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
-        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
-        auto* r = new QHBoxLayout;
-        r->addWidget(voce, 1);
-        r->addWidget(conferma);
-        r->addWidget(s);
-        form->addRow(Q(d->Testo), r);
-        scelte[valore] = {voce, s};
-        connect(conferma, &QPushButton::clicked, this, [this, s] {
-            if (modulo_.CaricamentoDati)
-                return;
-            modulo_.DatiModificati = true;
-            SegnoBianco(s, erroreTipologia, 4);
-        });
+        scelte[valore] = {VoceDaConfermare(w, form, controllo, Q(d->Testo), s, erroreTipologia, 4), s};
     }
     // The item a value names, as the print names it.
     const auto nomeVoce = [this](std::size_t valore, const char* controllo) {
         const std::string& t = modulo_.Valore(SezTipDestDuso, valore);
-        int k = -1;
-        const auto e = std::from_chars(t.data(), t.data() + t.size(), k);
-        if (e.ec != std::errc() || e.ptr != t.data() + t.size() || k < 0)
+        const auto k = IndiceVoce(t);
+        if (!k)
             return Q(t);
         const auto d = DidascaliaControlloSierc(controllo);
-        if (d && static_cast<std::size_t>(k) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(k)].empty())
-            return Q(d->Voci[static_cast<std::size_t>(k)]);
-        return QStringLiteral("voce n. %1").arg(k + 1);
+        if (const auto voce = d ? VoceDellaLista(*d, t) : std::nullopt)
+            return Q(*voce);
+        return QStringLiteral("voce n. %1").arg(*k + 1);
     };
     const auto controlloDi = [](std::size_t valore) {
         return valore == ValoreIsolatore ? "ComboBox44" : valore == ValoreClasseUso ? "ComboBox45" : "ComboBox46";
@@ -1510,6 +1509,32 @@ void TFSiercMain::CompilaGeometria()
         n += x->property(ProprietaRosso).toBool() ? 1 : 0;
     erroreGeom.Rossi = static_cast<uint8_t>(n);
     ColoraCategoria(7, erroreGeom.Completa());
+}
+
+QLineEdit* TFSiercMain::VoceDaConfermare(QWidget* padre, QFormLayout* form, const char* controllo,
+                                         const QString& didascalia, QLabel* segno, TSegniObbligatori& contatore,
+                                         int categoria)
+{
+    // Read here, one line however long the item (whole in its tip); its
+    // mark turns white when it is confirmed as it stands.
+    auto* voce = new QLineEdit(padre);
+    voce->setObjectName(QStringLiteral("Voce ") + QString::fromUtf8(controllo));
+    voce->setReadOnly(true);
+    voce->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
+    auto* conferma = new QPushButton(QStringLiteral("Conferma"), padre);
+    conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(controllo));
+    auto* r = new QHBoxLayout;
+    r->addWidget(voce, 1);
+    r->addWidget(conferma);
+    r->addWidget(segno);
+    form->addRow(didascalia, r);
+    connect(conferma, &QPushButton::clicked, this, [this, segno, &contatore, categoria] {
+        if (modulo_.CaricamentoDati)
+            return;
+        modulo_.DatiModificati = true;
+        SegnoBianco(segno, contatore, categoria);
+    });
+    return voce;
 }
 
 QWidget* TFSiercMain::DomandaSiNo(QWidget* padre, int sezione, std::size_t indice, const std::string& si,
@@ -1744,8 +1769,59 @@ void TFSiercMain::CompilaIdentificazione()
             ScriviTestoSierc(f, TestoPushoverSierc(nomeCalcolo_, std::max(0, gp->currentRow()) + 1));
         }, "Pushover.txt", true);
     }
-    corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
+    // An intervention's knowledge level and confidence factor: shown by
+    // name with their marks, confirmed as they stand or changed in the
+    // values below (a change confirms them too), as the typology page asks
+    // its items. Until then the print says they are to complete.
+    const bool rosso = !modulo_.Salvato;
+    const auto campi = ControlliDeiValoriSierc(modulo_, SezIdentificazione);
+    std::map<std::size_t, std::tuple<QLineEdit*, QLabel*, std::string>> scelte; // value → shown, mark, control
+    auto* form = new QFormLayout;
+    for (const auto& [controllo, nomeSegno] : {std::pair{"ComboBox48", "Shape37"}, std::pair{"Edit4", "Shape41"}}) {
+        const auto d = DidascaliaControlloSierc(controllo);
+        const auto c = std::find_if(campi.begin(), campi.end(), [nome = std::string(controllo)](const auto& x) { return x.second == nome; });
+        if (!d || c == campi.end() || !ControlloInPaginaSierc(compilate_, 9, controllo))
+            continue;
+        QLabel* s = Segno(w, rosso && compilate_.S(nomeSegno).Rosso, nomeSegno);
+        scelte[c->first] = {VoceDaConfermare(w, form, controllo, Q(d->Testo), s, erroreIdentificazione, 9), s, controllo};
+    }
+    // The value as the print names it: a level by its item.
+    const auto mostra = [this](QLineEdit* voce, std::size_t valore, const std::string& controllo) {
+        const std::string& t = modulo_.Valore(SezIdentificazione, valore);
+        QString testo = Q(t);
+        const auto d = DidascaliaControlloSierc(controllo);
+        if (controllo.starts_with("ComboBox") && d)
+            if (const auto voce = VoceDellaLista(*d, t))
+                testo = Q(*voce);
+        voce->setText(testo);
+        voce->setCursorPosition(0);
+        voce->setToolTip(testo);
+    };
+    for (const auto& [valore, terna] : scelte)
+        mostra(std::get<0>(terna), valore, std::get<2>(terna));
+    if (!scelte.empty())
+        corpo->addLayout(form);
+    else
+        delete form;
+    auto* valori = TabellaValori(w, SezIdentificazione, propri);
+    connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
+        // A refused entry (shown red) confirms nothing.
+        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
+            it->background().color() == QColor(255, 160, 160))
+            return;
+        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        if (c == scelte.end())
+            return;
+        mostra(std::get<0>(c->second), c->first, std::get<2>(c->second));
+        SegnoBianco(std::get<1>(c->second), erroreIdentificazione, 9);
+    });
+    corpo->addWidget(valori);
     corpo->addStretch();
+    int n = 0;
+    for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += s->property(ProprietaRosso).toBool() && s->isVisibleTo(w) ? 1 : 0;
+    erroreIdentificazione.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(9, erroreIdentificazione.Completa());
 }
 
 void TFSiercMain::CompilaDatiStrutturali()

@@ -97,7 +97,7 @@ public:
     std::vector<TFoglioStampaSierc> FogliPagina(int pagina, const std::string& titolo) const;
 
     // Page counters of the required marks still red.
-    TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
+    TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom, erroreIdentificazione;
 
 protected:
     // The wheel over a box of the pages that the engineer has not chosen
@@ -154,6 +154,10 @@ private:
     // A yes/no question (its "Si" and "No" buttons named as the compile
     // names them) and a box of the form's items, each writing its value.
     QWidget* DomandaSiNo(QWidget* padre, int sezione, std::size_t indice, const std::string& si, const std::string& no);
+    // A list item shown read-only on a row of its page with "Conferma" and
+    // its mark (the mark counted in contatore for the page's category).
+    QLineEdit* VoceDaConfermare(QWidget* padre, QFormLayout* form, const char* controllo, const QString& didascalia,
+                                QLabel* segno, TSegniObbligatori& contatore, int categoria);
     QComboBox* SceltaDaElenco(QWidget* padre, int sezione, std::size_t indice, const std::string& nome);
     void CompilaGeometria();
     void CompilaRegolarita();

@@ -41,8 +41,16 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     const bool colonna = c.h > 0;
     const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, colonna ? c.h : 0.0) + 200;
     const double X = xFronte + bp, Y = hp + 140;
-    imp.IngombroDisegno(X + 2 * m, Y + m);
-    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
+    // On a column: its stiffeners and web plate, if any, and below the
+    // views the notes of what the column came out with.
+    const bool costole = colonna && p.tIrrigidimenti > 0, piatto = colonna && p.tPiattoAnima > 0;
+    const double yPiatto = piatto ? hp - p.lPiattoAnima : 0;
+    const double yBasso = std::min(-20.0, yPiatto - 20);
+    const int note = (costole ? 1 : 0) + (piatto ? 1 : 0);
+    const double yVista = yBasso - 25, yUltima = yVista - 35.0 * note;
+    const double oy = std::max(m, -(yUltima - h - 40));
+    imp.IngombroDisegno(X + 2 * m, Y + oy);
+    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + oy)}; };
     const auto rettangolo = [&](double xa, double ya, double xb, double yb, const char* layer) {
         const std::vector<vantor::TPointS> r{P(xa, ya), P(xb, ya), P(xb, yb), P(xa, yb)};
         imp.PolyS(r, 4, 1, layer, 0);
@@ -52,16 +60,23 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         imp.LineaS(a.X, a.Y, c.X, c.Y, layer);
     };
     const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
-        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
+        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + oy), static_cast<float>(h), rot, "TESTI");
     };
     // Side view: the beams with their flanges' inner faces, the two plates
     // between them, the bolts' axes through both plates.
     // The column's flanges and web, the plate bolted to its near flange.
     if (colonna) {
-        const double ya = -20, yb = hp + 20;
+        const double ya = yBasso, yb = hp + 20;
         rettangolo(xc, ya, xc + c.h, yb, "PROFILO");
         linea(xc + c.tf, ya, xc + c.tf, yb, "PROFILO");
         linea(xc + c.h - c.tf, ya, xc + c.h - c.tf, yb, "PROFILO");
+        // The stiffeners edge on between the flanges at the beam's flanges;
+        // the web plate face on between the root radii.
+        if (costole)
+            for (const double y : {t.tf / 2, t.h - t.tf / 2})
+                rettangolo(xc + c.tf, y - p.tIrrigidimenti / 2, xc + c.h - c.tf, y + p.tIrrigidimenti / 2, "PIASTRE");
+        if (piatto)
+            rettangolo(xc + c.tf + c.r, yPiatto, xc + c.h - c.tf - c.r, hp, "PIASTRE");
     }
     for (const double segno : {-1.0, 1.0}) {
         if (colonna && segno > 0)
@@ -102,7 +117,21 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " + CifreIntere(d.w) +
           " mm",
       xc, hp + 60);
-    T("Vista laterale", xc, -30);
+    T("Vista laterale", xc, yVista);
+    double yNota = yVista;
+    if (costole) {
+        yNota -= 35;
+        T("Costole della colonna: 2 + 2 piatti " + CifreIntere(p.bIrrigidimenti) + " x " + CifreIntere(p.tIrrigidimenti) +
+              " mm alle ali della trave, smusso " + CifreIntere(p.SmussoIrrigidimenti) + " mm, cordoni a " +
+              CifreIntere(p.aIrrigidimenti) + " mm",
+          X / 2, yNota);
+    }
+    if (piatto) {
+        yNota -= 35;
+        T("Piatto d'anima " + CifreIntere(p.lPiattoAnima) + " x " + CifreIntere(p.bPiattoAnima) + " x " +
+              CifreIntere(p.tPiattoAnima) + " mm su una faccia, cordoni a " + CifreIntere(p.aPiattoAnima) + " mm",
+          X / 2, yNota);
+    }
     imp.Chiudi();
     return imp.FileScritti();
 }

@@ -414,7 +414,15 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     }
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
-    if (colonna && (!ProfiloValido(c) || !(d.fyColonna > 0) || !(d.fuColonna > 0))) {
+    const auto forzeValide = [&] {
+        for (const auto& f : d.ForzeColonna)
+            if (!std::isfinite(f.N) || !(f.M >= 0) || !(f.Mdebole >= 0) || !(f.V >= 0) || !std::isfinite(f.M) ||
+                !std::isfinite(f.Mdebole) || !std::isfinite(f.V))
+                return false;
+        return std::isfinite(d.MAltraMax) && std::isfinite(d.MAltraMin) && d.MAltraMax >= d.MAltraMin;
+    };
+    if (colonna && (!ProfiloValido(c) || !(d.fyColonna > 0) || !(d.fuColonna > 0) || !(d.BetaWColonna > 0) ||
+                    !forzeValide())) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
@@ -458,132 +466,266 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     r.h3 = t.h - t.tf / 2 - d.e1Taglio;
     const double FcTrave = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
     // The column's web (6.2.6): its shear area (rolled I, 6.2.6 of
-    // EN 1993-1-1, at least its web's depth by its thickness), the
-    // reduction for shear with beta 1 (Table 6.3, omega 1), the panel's
+    // EN 1993-1-1, at least its web's depth by its thickness), the panel's
     // shear resistance (6.2.6.1) and its depth between the root radii.
-    double Avc = 0, VwpRd = 0, dwc = 0;
+    double Avc = 0, VwpNudo = 0, dwc = 0;
     if (colonna) {
         const double A = 2 * c.b * c.tf + (c.h - 2 * c.tf) * c.tw + (4 - kPiGreco) * c.r * c.r;
         Avc = std::max(A - 2 * c.b * c.tf + (c.tw + 2 * c.r) * c.tf, (c.h - 2 * c.tf) * c.tw);
-        VwpRd = 0.9 * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
+        VwpNudo = 0.9 * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
         dwc = c.h - 2 * (c.tf + c.r);
+        // The web's checks hold for a web not slenderer than 69 epsilon
+        // (6.2.6.1(1)); rolled columns are far within it.
+        if (dwc / c.tw > 69 * std::sqrt(235 / d.fyColonna)) {
+            Rifiuta(r, ERR_AnimaColonnaSnella);
+            return r;
+        }
+        // The web's largest compressive stress at its root radius (rolled
+        // I, 6.2.6.2(2)) under the column's axial force and moments, the
+        // second moments without the root fillets, on the safe side, each
+        // force at its worst; kwc 1 up to 0.7 fy, then 1.7 - sigma / fy.
+        const double Iy = (c.b * std::pow(c.h, 3) - (c.b - c.tw) * std::pow(c.h - 2 * c.tf, 3)) / 12;
+        const double Iz = (2 * c.tf * std::pow(c.b, 3) + (c.h - 2 * c.tf) * std::pow(c.tw, 3)) / 12;
+        for (const auto& f : d.ForzeColonna)
+            r.SigmaColonna = std::max(r.SigmaColonna, std::max(-f.N, 0.0) / A + f.M * (c.h / 2 - c.tf - c.r) / Iy +
+                                                          f.Mdebole * (c.tw / 2) / Iz);
+        r.kwc = r.SigmaColonna <= 0.7 * d.fyColonna ? 1.0 : std::max(1.7 - r.SigmaColonna / d.fyColonna, 0.0);
+        // Beta (5.3(8)): 1 with one beam; with a beam on the other flange
+        // |1 - Mb2 / Mb1| at the worst pairing of the two beams' extremes, at
+        // most 2; below 1 taken as 1 (omega and the panel's bound then on
+        // the safe side).
+        for (const double M1 : {d.M, -d.Mopposto})
+            for (const double M2 : {d.MAltraMax, d.MAltraMin})
+                if (M1 != 0 && (d.MAltraMax != 0 || d.MAltraMin != 0))
+                    r.Beta = std::max(r.Beta, std::min(2.0, std::abs(1 - M2 / M1)));
+        // The panel's shear (5.3(3)), (Mb1 - Mb2) / z - (Vc1 - Vc2) / 2: z
+        // from the compression centre to midway between the two tension
+        // rows (Figure 6.15), or to the shear row under the other sign;
+        // the beams' extremes at their worst pairing, the columns' shears'
+        // sizes added.
+        const double z = (r.h1 + r.h2) / 2;
+        r.zPannello = z;
+        for (const double M1 : {d.M, -d.Mopposto})
+            for (const double M2 : {d.MAltraMax, d.MAltraMin})
+                r.VwpEd = std::max(r.VwpEd, std::abs(M1 - M2) / (M1 >= 0 ? z : r.h3));
+        r.VwpEd += (d.ForzeColonna[0].V + d.ForzeColonna[1].V) / 2;
     }
-    const auto omega = [&](double beff) { return 1 / std::sqrt(1 + 1.3 * std::pow(beff * c.tw / Avc, 2)); };
+    // Omega (Table 6.3) for beta from 1 (omega_1) to 2 (omega_2).
+    const auto omega = [&](double beff) {
+        const double x = beff * c.tw / Avc;
+        const double w1 = 1 / std::sqrt(1 + 1.3 * x * x), w2 = 1 / std::sqrt(1 + 5.2 * x * x);
+        return w1 + (r.Beta - 1) * (w2 - w1);
+    };
     // The column's flange row, or group, of effective lengths l1 (mode 1)
     // and l2 (mode 2), with nb bolts, bounded by the web in tension over l1
-    // (6.2.6.3, beff,t,wc the flange's effective length).
-    const auto latoColonna = [&](double l1, double l2, double nb) {
+    // (6.2.6.3, beff,t,wc the flange's effective length) where no
+    // stiffener takes the rows' pull.
+    const auto latoColonna = [&](double l1, double l2, double nb, bool anima) {
         const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0;
         const double Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0;
         const double n = std::min(ec, 1.25 * mc);
         const double FtRd = ResistenzaTrazione(b);
         const double ala = std::min({4 * Mpl1 / mc, (2 * Mpl2 + n * nb * FtRd) / (mc + n), nb * FtRd});
-        const double anima = omega(l1) * l1 * c.tw * d.fyColonna / GammaM0;
-        return std::min(ala, anima);
+        return anima ? std::min(ala, omega(l1) * l1 * c.tw * d.fyColonna / GammaM0) : ala;
     };
     // Table 6.4: the extension's row as an end row e1 = ex from the
     // column's end, the row under the flange as an inner row, and the two
-    // as a group p apart.
+    // as a group p apart. The stiffeners' gain on the flange in bending
+    // (Table 6.5) is left out, on the safe side.
     const double e1c = d.ex;
     const double pc = d.Sopra + t.tf + d.Sotto;
-    double Fr1C = 0, Fr2C = 0, GruppoC = 0, Fr3C = 0;
-    if (colonna) {
+    const auto righeColonna = [&](bool anima, double& Fr1C, double& Fr2C, double& GruppoC) {
         const double c1 = std::min(2 * kPiGreco * mc, kPiGreco * mc + 2 * e1c);
         const double n1 = std::min(4 * mc + 1.25 * ec, 2 * mc + 0.625 * ec + e1c);
-        Fr1C = latoColonna(std::min(c1, n1), n1, 2);
+        Fr1C = latoColonna(std::min(c1, n1), n1, 2, anima);
         const double c2 = 2 * kPiGreco * mc, n2 = 4 * mc + 1.25 * ec;
-        Fr2C = latoColonna(std::min(c2, n2), n2, 2);
-        Fr3C = Fr2C;
+        Fr2C = latoColonna(std::min(c2, n2), n2, 2, anima);
         const double g1c = std::min(kPiGreco * mc + pc, 2 * e1c + pc);
         const double g1n = std::min(2 * mc + 0.625 * ec + 0.5 * pc, e1c + 0.5 * pc);
         const double g2c = kPiGreco * mc + pc, g2n = 2 * mc + 0.625 * ec + 0.5 * pc;
-        GruppoC = latoColonna(std::min(g1c, g1n) + std::min(g2c, g2n), g1n + g2n, 4);
-    }
-    for (double tp : d.Spessori) {
-        // The column's web in compression under the beam's compression
-        // flange (6.2.6.2): the spread through the plate taken as its
-        // thickness (the least Figure 6.6 allows), the plate's buckling
-        // reduction rho, kwc 1.
-        double Fc = FcTrave;
+        GruppoC = latoColonna(std::min(g1c, g1n) + std::min(g2c, g2n), g1n + g2n, 4, anima);
+    };
+    const double fvwColonna = colonna ? ResistenzaSaldaturaUnitaria(d.fuColonna, d.BetaWColonna) : 0;
+    const auto spessoreRinforzo = [&](double tMin) {
+        for (const double s : d.SpessoriRinforzi)
+            if (s >= tMin - 1e-9)
+                return s;
+        return 0.0;
+    };
+    // The column as it is (0), with transverse stiffeners (1), with a
+    // supplementary web plate (2), with both (3).
+    const int rinforzi = colonna && d.Rinforzi ? 4 : 1;
+    bool pannelloCorto = false;
+    TFlangia nudo;
+    for (int k = 0; k < rinforzi; ++k) {
+        const bool costole = (k & 1) != 0, piatto = (k & 2) != 0;
+        double Fr1C = 0, Fr2C = 0, GruppoC = 0, Fr3C = 0, VwpRd = VwpNudo;
+        double FcCostole = 0, FtCostole = 0;
+        r.tIrrigidimenti = r.bIrrigidimenti = r.SmussoIrrigidimenti = r.aIrrigidimenti = 0;
+        r.FcIrrigidimenti = r.FtIrrigidimenti = 0;
+        r.tPiattoAnima = r.bPiattoAnima = r.lPiattoAnima = r.aPiattoAnima = 0;
         if (colonna) {
-            const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
-            const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
-            const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
-            r.FcColonna = omega(beff) * rho * beff * c.tw * d.fyColonna / GammaM1;
-            r.VwpRd = VwpRd;
-            Fc = std::min({FcTrave, r.FcColonna, VwpRd});
+            righeColonna(!costole, Fr1C, Fr2C, GruppoC);
+            Fr3C = Fr2C;
         }
-        const auto riga = [&](double mm, double circ, double nc, double ee) {
-            const double l1 = std::min(circ, nc), l2 = nc;
-            const double n = std::min(ee, 1.25 * mm);
-            const double f1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / mm;
-            const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0) + n * 2 * FtRd) / (mm + n);
-            return std::min({f1, f2, 2 * FtRd});
-        };
-        double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
-        double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
-        if (colonna) {
-            fr1 = std::min(fr1, Fr1C);
-            fr2 = std::min(fr2, Fr2C);
-            // The group of the two rows on the column (6.2.7.2(9)).
-            if (fr1 + fr2 > GruppoC)
-                fr2 = std::max(GruppoC - fr1, 0.0);
-            r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
+        if (costole) {
+            // A pair of full-depth stiffeners at each beam flange, of the
+            // column's steel, flush with the flange's tips (whole 5 mm),
+            // snipped over the root radius; at least as thick as the beam's
+            // flange and as EN 1993-1-5 9.2.1(8) asks of a flat outstand
+            // against torsional buckling (It / Ip >= 5.3 fy / E).
+            const double bs = std::floor((c.b - c.tw) / 2 / 5) * 5, sm = c.r;
+            const double ts = spessoreRinforzo(std::max(t.tf, bs * std::sqrt(5.3 * d.fyColonna / 210000.0)));
+            if (bs - sm <= 0 || ts <= 0)
+                continue;
+            // In compression the contact over the snipped width, and the
+            // pair alone (no web taken with it) as a strut 0.75 of the web's
+            // depth long, curve c (EN 1993-1-5 9.4); in tension the snipped
+            // width. Full-strength fillets on the flanges and the web.
+            const double A = 2 * bs * ts, I = ts * std::pow(2 * bs + c.tw, 3) / 12;
+            const double chi = ChiCurvaC(0.75 * (c.h - 2 * c.tf), std::sqrt(I / A), d.fyColonna);
+            FtCostole = 2 * (bs - sm) * ts * d.fyColonna / GammaM0;
+            FcCostole = std::min(FtCostole, chi * A * d.fyColonna / GammaM1);
+            r.tIrrigidimenti = ts, r.bIrrigidimenti = bs, r.SmussoIrrigidimenti = sm;
+            r.aIrrigidimenti = std::max(3.0, std::ceil(ts * d.fyColonna / GammaM0 / (2 * fvwColonna) - 1e-9));
+            r.FcIrrigidimenti = FcCostole, r.FtIrrigidimenti = FtCostole;
+            // The panel framed by the flanges and the stiffeners (6.2.6.1(4)),
+            // ds between the stiffeners' centrelines, at the beam's flanges.
+            const double ds = t.h - t.tf;
+            const double Mfc = 0.25 * c.b * c.tf * c.tf * d.fyColonna / GammaM0;
+            const double Mst = 0.25 * (2 * bs + c.tw) * ts * ts * d.fyColonna / GammaM0;
+            VwpRd += std::min(4 * Mfc / ds, (2 * Mfc + 2 * Mst) / ds);
         }
-        // The compression flange (and on a column its web in compression
-        // and in shear) bounds the sum of the rows.
-        if (fr1 > Fc) {
-            fr1 = Fc, fr2 = 0;
-        } else if (fr1 + fr2 > Fc) {
-            fr2 = Fc - fr1;
+        if (piatto) {
+            // One plate on the web between the root radii (6.2.6.1(6)-(13)):
+            // the column's steel, at least the web's thickness and bs / (40
+            // epsilon); the shear area grows by bs twc.
+            const double bs = dwc;
+            const double ts = spessoreRinforzo(std::max(c.tw, bs / (40 * std::sqrt(235 / d.fyColonna))));
+            if (ts <= 0)
+                continue;
+            VwpRd += 0.9 * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
+            r.tPiattoAnima = ts, r.bPiattoAnima = bs;
+            // Its fillets round its edges take its share of the panel's
+            // shear, by the share of the shear area it adds, bs twc / Avc,
+            // as a flow of V / bs along each edge.
+            const double q = r.VwpEd * (bs * c.tw) / (Avc + bs * c.tw) / bs;
+            r.aPiattoAnima = std::max(3.0, std::ceil(q / fvwColonna - 1e-9));
         }
-        r.Spessore = tp;
-        r.Fr1 = fr1, r.Fr2 = fr2;
-        r.MRd = fr1 * r.h1 + fr2 * r.h2;
-        const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
-        // The minor-axis shear across the row, towards the plate's side
-        // edge: each bolt end-on at e with its neighbour w away.
-        const auto rifH = Rifollamento(b, tp, d.fu, e, d.w, d.e1Taglio, 0);
-        r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true, TUnitaVerifica::Momento},
-                       {"Taglio dei bulloni della fila compressa", std::hypot(d.V, d.VFuori), 2 * FvRd, true}};
-        if (d.VFuori > 0)
-            r.Verifiche.push_back(Rapporto("Rifollamento della flangia",
-                                           std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
-        else
-            r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
-        if (colonna) {
-            // The shear row's bolts on the column's flange, which goes on
-            // past them (alpha d by its cap fub/fu or 1), ec from its tips.
-            const auto rc = Rifollamento(b, c.tf, d.fuColonna, 3 * b.d0, 0, ec, d.w);
-            const auto rcH = Rifollamento(b, c.tf, d.fuColonna, ec, d.w, 3 * b.d0, 0);
+        r.VwpRd = VwpRd;
+        pannelloCorto = colonna && r.VwpEd > VwpRd;
+        for (double tp : d.Spessori) {
+            // The column's web in compression under the beam's compression
+            // flange (6.2.6.2): the spread through the plate taken as its
+            // thickness (the least Figure 6.6 allows), the plate's buckling
+            // reduction rho, kwc for the column's own stress; with
+            // stiffeners the pair takes it. The panel bounds the rows' sum
+            // by Vwp,Rd / beta (6.2.7.2(7)).
+            double Fc = FcTrave;
+            if (colonna) {
+                const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
+                const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
+                const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
+                r.FcColonna = omega(beff) * r.kwc * rho * beff * c.tw * d.fyColonna / GammaM1;
+                Fc = std::min({FcTrave, costole ? FcCostole : r.FcColonna, VwpRd / r.Beta});
+                // The plate reaches over the web in tension and in
+                // compression (6.2.6.1(10)): from the end plate's top down
+                // past the compression zone's spread under the flange.
+                if (piatto)
+                    r.lPiattoAnima = std::ceil(t.h + d.Sopra + d.ex - t.tf / 2 + beff / 2);
+            }
+            const auto riga = [&](double mm, double circ, double nc, double ee) {
+                const double l1 = std::min(circ, nc), l2 = nc;
+                const double n = std::min(ee, 1.25 * mm);
+                const double f1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / mm;
+                const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0) + n * 2 * FtRd) / (mm + n);
+                return std::min({f1, f2, 2 * FtRd});
+            };
+            double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
+            double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
+            if (colonna) {
+                fr1 = std::min(fr1, Fr1C);
+                fr2 = std::min(fr2, Fr2C);
+                // The group of the two rows on the column (6.2.7.2(9)), and
+                // with stiffeners the pair at the pulled flange.
+                const double gruppo = costole ? std::min(GruppoC, FtCostole) : GruppoC;
+                if (fr1 + fr2 > gruppo)
+                    fr2 = std::max(gruppo - fr1, 0.0);
+                r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;
+            }
+            // The compression flange (and on a column its web in compression
+            // and in shear) bounds the sum of the rows.
+            if (fr1 > Fc) {
+                fr1 = Fc, fr2 = 0;
+            } else if (fr1 + fr2 > Fc) {
+                fr2 = Fc - fr1;
+            }
+            r.Spessore = tp;
+            r.Fr1 = fr1, r.Fr2 = fr2;
+            r.MRd = fr1 * r.h1 + fr2 * r.h2;
+            const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
+            // The minor-axis shear across the row, towards the plate's side
+            // edge: each bolt end-on at e with its neighbour w away.
+            const auto rifH = Rifollamento(b, tp, d.fu, e, d.w, d.e1Taglio, 0);
+            r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true, TUnitaVerifica::Momento},
+                           {"Taglio dei bulloni della fila compressa", std::hypot(d.V, d.VFuori), 2 * FvRd, true}};
             if (d.VFuori > 0)
-                r.Verifiche.push_back(Rapporto("Rifollamento dell'ala della colonna",
-                                               std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+                r.Verifiche.push_back(Rapporto("Rifollamento della flangia",
+                                               std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
             else
-                r.Verifiche.push_back({"Rifollamento dell'ala della colonna", std::abs(d.V) / 2, rc.FbRd, true});
-        }
-        const double NRd = fr1 + fr2;
-        if (d.N != 0)
-            r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
-        if (d.Mopposto > 0) {
-            // The shear row beside the other flange: a row by a flange as
-            // row 2, with the web in tension, the compression flange's bound;
-            // rows 1 and 2 left out, on the safe side, and their bolts, as
-            // many as the shear row's, take the shear.
-            r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
-            if (colonna)
-                r.Fr3 = std::min(r.Fr3, Fr3C);
-            r.MRdOpposto = r.Fr3 * r.h3;
-            r.Verifiche.push_back(
-                {"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true, TUnitaVerifica::Momento});
+                r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
+            if (colonna) {
+                // The shear row's bolts on the column's flange, which goes on
+                // past them (alpha d by its cap fub/fu or 1), ec from its tips.
+                const auto rc = Rifollamento(b, c.tf, d.fuColonna, 3 * b.d0, 0, ec, d.w);
+                const auto rcH = Rifollamento(b, c.tf, d.fuColonna, ec, d.w, 3 * b.d0, 0);
+                if (d.VFuori > 0)
+                    r.Verifiche.push_back(Rapporto("Rifollamento dell'ala della colonna",
+                                                   std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
+                else
+                    r.Verifiche.push_back({"Rifollamento dell'ala della colonna", std::abs(d.V) / 2, rc.FbRd, true});
+                r.Verifiche.push_back({"Pannello d'anima della colonna a taglio", r.VwpEd, VwpRd, true});
+            }
+            const double NRd = fr1 + fr2;
             if (d.N != 0)
-                r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
-                                               d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));
+                r.Verifiche.push_back(
+                    Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+            if (d.Mopposto > 0) {
+                // The shear row beside the other flange: a row by a flange as
+                // row 2, with the web in tension, the compression flange's
+                // bound; rows 1 and 2 left out, on the safe side, and their
+                // bolts, as many as the shear row's, take the shear.
+                r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
+                if (colonna)
+                    r.Fr3 = std::min(r.Fr3, costole ? std::min(Fr3C, FtCostole) : Fr3C);
+                r.MRdOpposto = r.Fr3 * r.h3;
+                r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true,
+                                       TUnitaVerifica::Momento});
+                if (d.N != 0)
+                    r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
+                                                   d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));
+            }
+            if (Tutte(r.Verifiche)) {
+                r.Progettato = true;
+                return r;
+            }
         }
-        if (Tutte(r.Verifiche)) {
-            r.Progettato = true;
-            return r;
-        }
+        if (k == 0)
+            nudo = r;
+    }
+    // Refused: the bare column's figures at the thickest plate, and where
+    // the panel falls short even reinforced, its shear and its resistance
+    // with the stiffeners and the plate.
+    const double VwpRinforzato = r.VwpRd;
+    r = nudo;
+    if (pannelloCorto) {
+        Rifiuta(r, ERR_PannelloColonna);
+        char v[96];
+        std::snprintf(v, sizeof v, " (taglio %.2f kN, resistenza %.2f kN)", r.VwpEd / 1e3, VwpRinforzato / 1e3);
+        std::string s = v;
+        std::replace(s.begin(), s.end(), '.', ',');
+        r.Messaggio += s;
+        return r;
     }
     Rifiuta(r, ERR_NessunoSpessoreFlangia);
     return r;

@@ -346,18 +346,53 @@ struct TDatiFlangia {
     // beam's plate): each tension row is bounded by the column's flange in
     // bending and its web in tension, alone and as the group of the two
     // rows, and their sum by the web in compression and the web panel in
-    // shear, one beam on the column (beta 1). The extension's row is taken
-    // as the column's end row, as at the top of a column, on the safe side
-    // where the column goes on; the column's axial stress is not known here
-    // (kwc 1).
+    // shear. The extension's row is taken as the column's end row, as at
+    // the top of a column, on the safe side where the column goes on.
     TProfiloI Colonna;
-    double fyColonna = 275, fuColonna = 430;
+    double fyColonna = 275, fuColonna = 430, BetaWColonna = 0.85;
+    // The column's own forces at the node, below and above it (a column
+    // that ends there: zeros): the least axial force (N, tension
+    // positive), the moments' sizes about its strong and weak axis (N·mm),
+    // the shear's size in the web's plane (N). Each is the worst of the
+    // combinations, taken together: the web's compressive stress at its
+    // root radius from them bounds every combination's and reduces the web
+    // in compression (kwc, 6.2.6.2(2)); the shears' sizes added bound the
+    // column's share of the panel's shear (5.3(3)).
+    struct TForzeColonna {
+        double N = 0, M = 0, Mdebole = 0, V = 0;
+    };
+    std::array<TForzeColonna, 2> ForzeColonna{};
+    // A beam on the column's other flange: its moment's largest and least
+    // value (N·mm), positive where it turns as M does (a hogging moment of
+    // both beams is of one sign); 0 and 0: none. With M it gives the
+    // panel's shear (5.3(3)) and beta (5.3(8)) at the worst pairing.
+    double MAltraMax = 0, MAltraMin = 0;
+    // Where the bare column falls short, the column's web reinforced:
+    // transverse stiffeners at both beam flanges (the web in compression
+    // and in tension left to them, the panel's resistance raised by
+    // 6.2.6.1(4)), a supplementary web plate (6.2.6.1(6)), or both, in this
+    // order, each with the thinnest end plate that holds; the plates'
+    // thicknesses from `SpessoriRinforzi`.
+    bool Rinforzi = true;
+    std::vector<double> SpessoriRinforzi{8, 10, 12, 15, 20, 25, 30};
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
     // The column's side: each row (flange in bending, web in tension), the
     // two rows as a group, the web in compression and the panel in shear.
     double Fr1Colonna = 0, Fr2Colonna = 0, GruppoColonna = 0, FcColonna = 0, VwpRd = 0;
+    // The web's compressive stress at its root radius (N/mm²) with its
+    // kwc, beta of the panel, the panel's shear (N) with its lever arm.
+    double SigmaColonna = 0, kwc = 1, Beta = 1, VwpEd = 0, zPannello = 0;
+    // The column's transverse stiffeners, a pair at each beam flange (0:
+    // none): thickness, width, corner snip over the root radius, fillets'
+    // throat (mm), their resistance in compression and in tension (N).
+    double tIrrigidimenti = 0, bIrrigidimenti = 0, SmussoIrrigidimenti = 0, aIrrigidimenti = 0;
+    double FcIrrigidimenti = 0, FtIrrigidimenti = 0;
+    // The supplementary web plate on one face of the column's web (0:
+    // none): thickness, width between the root radii, length, fillets'
+    // throat (mm).
+    double tPiattoAnima = 0, bPiattoAnima = 0, lPiattoAnima = 0, aPiattoAnima = 0;
     // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
     double Fr3 = 0, h3 = 0, MRdOpposto = 0;
 };
@@ -936,9 +971,69 @@ struct TSovrapposizioneBullonata : TEsitoProgetto {
 };
 TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposizioneBullonata& d);
 
+// Double angle cleats of a beam on a support's face (a primary beam's web,
+// a column's flange or web): two equal angles, one each side of the beam's
+// web, one vertical row of bolts through their legs and the web in double
+// shear, and one row through each angle's other leg into the support in
+// single shear (with a beam on the support's other side, `DueLati`, the same
+// bolts through its cleats too: the support takes both beams' shears, the
+// larger of the two each). Each leg's bolt line `e2` from its free edge, the
+// beam's end `Gioco` clear of the face. V is the beam's shear: the web's
+// bolts take it with its turn about the face, where the support's bolts
+// hold the cleats (the eccentricity of the web's group, the line's distance
+// from the heel); N, the beam's axial force of either sign, goes across
+// the web's bolts too, and pulling it bends each support leg off the face
+// as a T-stub (6.2.4) whose bolts take its pull with their shear. Checks:
+// the bolts in shear, in bearing on the web and the legs, in tension and
+// punching (Table 3.4); block tearing of the legs and, where the beam's top
+// is notched, of its web (3.10.2, eccentric); the cleats in shear, gross
+// and net, and bent at the heel (EN 1993-1-1 6.2.5, 6.2.8); the beam's web
+// net at the bolts and, notched, bent at the notch's end; the support's web
+// in bearing and in local shear; the distances of Table 3.3. The cleats
+// stand from the top of the room on the web: below the beam's upper flange
+// and root, or its notch (`IntaglioSopra`, from the beam's top, 0 none),
+// and the support's flange and root (`SupportoDa`, 0 none), down to the
+// lower ones (`IntaglioSotto` from the beam's bottom, `SupportoA` from the
+// beam's top). The lightest angle of the list, with the fewest bolts, whose
+// every check holds.
+struct TAngolare {
+    std::string Nome;
+    double b = 0, t = 0, r = 0;
+};
+struct TDatiSquadrette {
+    TProfiloI Trave;
+    double fyTrave = 275, fuTrave = 430;
+    double V = 0, N = 0;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    double fy = 275, fu = 430;
+    double e1 = 40, p1 = 70, e2 = 30, Gioco = 10;
+    double tSupporto = 0, fySupporto = 275, fuSupporto = 430;
+    bool DueLati = false;
+    double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
+    double SupportoDa = 0, SupportoA = 0;
+    // What the joint leaves undesigned (a cover plate over the top
+    // flanges, say), said in the report's outcome and on the sheet.
+    std::string NonProgettato;
+    std::vector<TAngolare> Angolari{{"L 70x7", 70, 7, 9},     {"L 80x8", 80, 8, 10},    {"L 90x9", 90, 9, 11},
+                                    {"L 100x10", 100, 10, 12}, {"L 120x12", 120, 12, 13}};
+};
+struct TSquadrette : TEsitoProgetto {
+    TAngolare Angolare;
+    int NumBulloni = 0;
+    // The cleats' length, their top from the beam's top, each line's
+    // distance from the heel (the web group's eccentricity), the beam's
+    // end distance of the web's bolts, the support's bolts' gauge across.
+    double Lunghezza = 0, Quota = 0, g = 0, eTrave = 0, Passo = 0;
+    // A support leg pulled off the face: its T-stub.
+    TTStubAngolare TStub;
+};
+TSquadrette ProgettaSquadrette(const TDatiSquadrette& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
+bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p);
 bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p);
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
@@ -983,6 +1078,12 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
 // plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::path& nome, const TDatiPiastraAnima& d,
                                                        const TPiastraAnima& p);
+// The outline of designed angle cleats on an A4 sheet at 1:5: the side view
+// of the beam's end on the support's face with the cleat and its bolts, the
+// plan of the section through the bolts with the two angles either side of
+// the web, their sizes (none written for cleats not designed).
+std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path& nome, const TDatiSquadrette& d,
+                                                     const TSquadrette& p);
 // The outline of a designed extended end-plate joint of two beams in line
 // on an A4 sheet at 1:5: the side view of the beams' ends with the two
 // plates and the bolts' rows, the front view of a plate with the beam's

@@ -133,6 +133,15 @@ std::string Profilo(const TProfiloI& p)
     return p.Nome + " (h " + F(p.h, 1) + ", b " + F(p.b, 1) + ", tw " + F(p.tw, 1) + ", tf " + F(p.tf, 1) + " mm)";
 }
 
+// The beam a web joint carries and what it brings to it (N, V in N).
+void RigheTraveAppoggiata(const TProfiloI& trave, double fy, double fu, double V, double N)
+{
+    Riga("Trave: " + Profilo(trave) + ", fy " + F(fy, 0) + ", fu " + F(fu, 0) + " N/mm²");
+    Riga("Taglio di progetto V = " + F(V / 1e3) + " kN");
+    if (N != 0)
+        Riga("Sforzo normale della trave N = " + F(N / 1e3) + " kN (" + (N > 0 ? "trazione" : "compressione") + ")");
+}
+
 } // namespace
 
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p)
@@ -140,10 +149,7 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     if (!Apri(file, "Unione trave-colonna con piastra d'anima bullonata"))
         return false;
     TChiudi chiudi;
-    Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
-    Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
-    if (d.N != 0)
-        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
     Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
          " N/mm², saldature a = " + F(d.a, 0) + " mm");
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
@@ -152,6 +158,38 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
         Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; piastra " + F(p.Larghezza, 0) + " x " +
              F(p.Altezza, 0) + " mm");
     Verifiche(p);
+    return true;
+}
+
+bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p)
+{
+    if (!Apri(file, "Unione con doppia squadretta d'anima bullonata"))
+        return false;
+    TChiudi chiudi;
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
+    if (d.tSupporto > 0)
+        Riga("Faccia d'appoggio: spessore " + F(d.tSupporto, 1) + " mm, fy " + F(d.fySupporto, 0) + ", fu " +
+             F(d.fuSupporto, 0) + " N/mm²" +
+             (d.DueLati ? "; una trave anche dall'altra parte, sugli stessi bulloni" : std::string()));
+    if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0)
+        Riga("Intagli della trave: superiore " + F(d.IntaglioSopra, 0) + " mm, inferiore " + F(d.IntaglioSotto, 0) +
+             " mm, lunghi " + F(d.LunghezzaIntaglio, 0) + " mm dall'estremità");
+    Riga("Squadrette: fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni M" + std::to_string(d.Diametro) +
+         " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " + F(d.p1, 0) + ", e2 = " + F(d.e2, 0) +
+         " mm, distanza della trave dall'appoggio " + F(d.Gioco, 0) + " mm");
+    if (p.Progettato || p.NumBulloni > 0) {
+        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + F(p.Lunghezza, 0) + " mm, a " + F(p.Quota, 1) +
+             " mm dall'estradosso della trave; " + std::to_string(p.NumBulloni) +
+             " bulloni sull'anima della trave e " + std::to_string(p.NumBulloni) + " per ala sulla faccia d'appoggio");
+        Riga("Fila dei bulloni a " + F(p.g, 1) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
+             "sull'anima), a " + F(p.eTrave, 1) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
+             F(p.Passo, 1) + " mm");
+        if (p.TStub.Calcolato)
+            Riga("Ala tirata sulla faccia (T-stub): m = " + F(p.TStub.m, 1) + " mm, n = " + F(p.TStub.n, 1) +
+                 " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
+                 " effetto leva, FT,Rd = " + F(p.TStub.FTRd / 1e3) + " kN");
+    }
+    Verifiche(p, VerificataInParte(d.NonProgettato));
     return true;
 }
 
@@ -231,11 +269,28 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
         if (colonna) {
-            Riga("Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): fila esterna " +
-                 F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) + " kN, le due file insieme " +
-                 F(p.GruppoColonna / 1e3) + " kN");
-            Riga("Colonna, anima compressa (6.2.6.2, kwc = 1) " + F(p.FcColonna / 1e3) +
-                 " kN; pannello d'anima a taglio (6.2.6.1, beta = 1) " + F(p.VwpRd / 1e3) + " kN");
+            const bool costole = p.tIrrigidimenti > 0;
+            Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
+                                     : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
+                 "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
+                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
+            Riga("Colonna, tensione di compressione nell'anima alla radice del raccordo σcom,Ed = " +
+                 F(p.SigmaColonna, 1) + " N/mm², kwc = " + F(p.kwc, 3) + "; anima compressa (6.2.6.2) " +
+                 F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));
+            Riga("Pannello d'anima della colonna a taglio (5.3, 6.2.6.1): beta = " + F(p.Beta) + ", z = " +
+                 F(p.zPannello, 1) + " mm, Vwp,Ed = " + F(p.VwpEd / 1e3) + " kN, Vwp,Rd = " + F(p.VwpRd / 1e3) +
+                 " kN");
+            if (costole)
+                Riga("Costole trasversali della colonna: due coppie di piatti " + F(p.bIrrigidimenti, 0) + " x " +
+                     F(p.tIrrigidimenti, 0) + " mm alle ali della trave, smussate di " + F(p.SmussoIrrigidimenti, 0) +
+                     " mm sui raccordi, saldate ad ali e anima con cordoni d'angolo a = " + F(p.aIrrigidimenti, 0) +
+                     " mm; resistenza a compressione " + F(p.FcIrrigidimenti / 1e3) + " kN, a trazione " +
+                     F(p.FtIrrigidimenti / 1e3) + " kN");
+            if (p.tPiattoAnima > 0)
+                Riga("Piatto d'anima supplementare su una faccia dell'anima: " + F(p.lPiattoAnima, 0) + " x " +
+                     F(p.bPiattoAnima, 0) + " x " + F(p.tPiattoAnima, 0) +
+                     " mm, dello stesso acciaio della colonna, saldato sui bordi con cordoni d'angolo a = " +
+                     F(p.aPiattoAnima, 0) + " mm");
         }
     }
     Verifiche(p);

@@ -215,6 +215,17 @@ std::string TestoErrore(int codice)
     case ERR_A3cDueVersi:
         return "Distanza dall'estremità scarica (a3,c) minore del minimo dell'estremità sollecitata (a3,t) di "
                "EN 1995-1-1: la forza lungo la fibratura cambia verso e sollecita anche quell'estremità";
+    case ERR_AnimaColonnaSnella:
+        return "Anima della colonna troppo snella (d/tw oltre 69 ε): la flangia sull'ala della colonna non è "
+               "progettata";
+    case ERR_PannelloColonna:
+        return "Pannello d'anima della colonna non verificato a taglio, anche con le costole trasversali e il piatto "
+               "d'anima supplementare: la flangia sull'ala della colonna non è progettata";
+    case ERR_NessunaSquadretta:
+        return "Nessuna squadretta dell'elenco e nessun numero di bulloni verificano l'unione";
+    case ERR_SpazioSquadrette:
+        return "Le squadrette non trovano posto sull'anima della trave fra le ali (o gli intagli) e sulla faccia "
+               "d'appoggio";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

@@ -145,6 +145,15 @@ enum TCodiceErrore : int {
     // end below the loaded one's least value, which it becomes in turn.
     ERR_A4cDueVersi = 41,
     ERR_A3cDueVersi = 42,
+    // A beam's end plate on a column's flange: the column's web too slender
+    // for the web's checks (d/tw above 69 epsilon), or its panel short in
+    // shear even with the stiffeners and the supplementary web plate.
+    ERR_AnimaColonnaSnella = 43,
+    ERR_PannelloColonna = 44,
+    // Double angle cleats: no angle of the list and no number of bolts
+    // hold, or none finds room on the beam's web and the support's face.
+    ERR_NessunaSquadretta = 45,
+    ERR_SpazioSquadrette = 46,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace udf {
@@ -1293,7 +1294,35 @@ bool TFinestraUnioniLegno::Salva()
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
         return false;
     }
+    if (!aggiorna_)
+        return true;
+    // The members trimmed by each joint designed, kept in the joints' file.
+    for (const auto& r : righe_) {
+        if (!r.Calcolata || r.Dati.TipoUnione <= 0 || r.Posizione.Nodo < 1 || r.Posizione.Asta < 1)
+            continue;
+        std::vector<int32_t> controventi;
+        for (const auto& c : r.Controventi)
+            if (c.Dati.Controvento > 0)
+                controventi.push_back(c.Dati.Controvento);
+        AssegnaEstremiUnioneLegno(*aggiorna_, r.Posizione, static_cast<TEnumUnioni>(r.Dati.TipoUnione), controventi);
+    }
+    try {
+        if (!SalvaUnioni(*aggiorna_, fileUnioni_)) {
+            errore_ = "File delle unioni di forza non scritto: " + fileUnioni_.string();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        errore_ = e.what();
+        vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
+        return false;
+    }
     return true;
+}
+
+void TFinestraUnioniLegno::AggiornaModello(TUdf_Dati* d, std::filesystem::path fileUnioni)
+{
+    aggiorna_ = d;
+    fileUnioni_ = std::move(fileUnioni);
 }
 
 void TFinestraUnioniLegno::done(int r)

@@ -89,6 +89,12 @@ public:
     std::filesystem::path ScriviRelazione();
     // Keeps the rows in the designer's folder; false with the message shown.
     bool Salva();
+    // The joint model the joints' member ends go back to (the one listed,
+    // with the project's joints' file loaded in it) and that file: on each
+    // save, every designed joint trims its members there (end pieces and
+    // cuts, AssegnaEstremiUnioneLegno) and the file is written with them,
+    // as the steel joints keep theirs. Without it the ends stay as they are.
+    void AggiornaModello(TUdf_Dati* d, std::filesystem::path fileUnioni);
 
     QTableWidget* Tabella() const { return tabella_; }
     QComboBox* Tipo() const { return tipo_; }
@@ -125,6 +131,8 @@ private:
 
     std::filesystem::path lavoro_;
     const TUdf_Dati* dati_ = nullptr;
+    TUdf_Dati* aggiorna_ = nullptr;
+    std::filesystem::path fileUnioni_;
     double kmod_ = 0.8, gammaM_ = 1.5;
     std::vector<TRiga> righe_;
     int corrente_ = -1;

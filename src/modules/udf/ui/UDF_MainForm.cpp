@@ -212,23 +212,10 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     // The joints as they were left: the project's file in place of the
     // rebuilt joint model; one that cannot be read is said and the
     // rebuilt model shown (the file stays as it is until a save).
-    const fs::path f = PercorsoFileUnioni(dati_.NomeFileTmp);
-    std::error_code ec;
-    if (!dati_.NomeFileTmp.empty() && fs::exists(f, ec)) {
-        try {
-            // The file keeps no member ends as the model gives them: those
-            // of the rebuilt model, which the file was written from (a
-            // change of the model deletes the file), restore an end when
-            // its joint is deleted.
-            const auto estremi = dati_.EstremiModello;
-            const int32_t aste = dati_.NumAste;
-            CaricaFileUnioni(dati_, f);
-            if (dati_.NumAste == aste && estremi.size() == dati_.Aste.size())
-                dati_.EstremiModello = estremi;
-            conservato_ = true;
-        } catch (const vantor::EMovra& e) {
-            vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
-        }
+    try {
+        conservato_ = CaricaUnioniProgetto(dati_);
+    } catch (const vantor::EMovra& e) {
+        vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
     }
     dati_.FlagModifiche = false;
     dati_.NumElemCorr = dati_.NumElemSorg = 0;

@@ -55,3 +55,20 @@ for n in (1, 2, 1):
     atteso("schemi alternati", F, [1, 3, 1])
     atteso("azioni fisse", 3 + F, [4, 6, 4])
     atteso("combinazioni SLU fisse", 1 + F, [2, 4, 2])
+
+# A 4 m span and a 1.5 m overhang whose tip is held only horizontally, read
+# from a file written before that tip took the seismic action: n = 2 (the
+# pin and the strip's end), three patterns, 3 + 3 fixed actions and 1 + 3
+# fixed ultimate combinations; the seismic action adds its row after Q
+# (index 3) and the pair G1 + G2 + psi2 Q +/- E (NTC 2018 2.5.3 (2.5.5)):
+# 6 fixed ultimate combinations, the engineer's two (5 and 6) move to 7 and
+# 8, each coefficient of an action after Q one row down (pattern 1 from row
+# 3 to 4, his own action from 6 to 7), none on the seismic row; the
+# characteristic list (1) has no seismic combination: his stays number 2.
+F = schemi(2)
+atteso("schemi sbalzo", F, 3)
+atteso("azioni fisse sbalzo", 3 + F, 6)
+atteso("SLU fisse sbalzo", 1 + F, 4)
+atteso("SLU fisse con sisma", 1 + 2 + F, 6)
+atteso("prima combinazione utente con sisma", 1 + 2 + F + 1, 7)
+atteso("riga dell'azione utente con sisma", 3 + 1 + F, 7)

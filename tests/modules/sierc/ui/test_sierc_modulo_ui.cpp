@@ -1555,6 +1555,87 @@ TEST_F(ModuloSierc, IsolatoreImportanzaEUsoDaConfermare)
     EXPECT_EQ(f.erroreTipologia.Rossi, f.PagineCompilate().erroreTipologia);
 }
 
+// An intervention's knowledge level and confidence factor (page 9): each
+// shown by name with its mark and "Conferma", the print asking them until
+// confirmed as they stand or changed in the values; a saved file asks
+// neither; a new building has neither.
+TEST_F(ModuloSierc, LivelloDiConoscenzaEFattoreDiConfidenzaDaConfermare)
+{
+    const std::string titolo = "SIERC - Identificazione strutturale";
+    const std::string livello = "Qual'è il livello di conoscenza raggiunto:",
+                      fattore = "Qual'è il fattore di confidenza utilizzato:";
+    for (const char* intervento : {"1", "2"}) {
+        auto sez = SezioniFixture();
+        sez[SezDatiGenerali][4] = intervento;
+        fs::create_directories(dir_ / intervento);
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_ / intervento, sez));
+        f.Compila();
+        QWidget* p = f.Pagina(9);
+        const std::size_t n = f.Modulo().Sezione(SezIdentificazione).size();
+        EXPECT_EQ(f.erroreIdentificazione.Rossi, 2) << intervento;
+        EXPECT_FALSE(f.CategoriaCompleta(9)) << intervento;
+        EXPECT_TRUE(f.PagineCompilate().Categorie[9].Rossa) << intervento;
+        const auto daCompletare = [&](const std::string& testo) {
+            // The sheets held while their item is read.
+            const auto fogli = f.FogliInStampa();
+            const auto* v = VoceFoglio(fogli, titolo, testo);
+            return v && v->DaCompletare;
+        };
+        EXPECT_TRUE(daCompletare(livello));
+        EXPECT_TRUE(daCompletare(fattore));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox48"))->text(), QStringLiteral("LC1"));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce Edit4"))->text(), QStringLiteral("0"));
+        // Confirmed as it stands: its mark white, the print no longer asks
+        // it, the other still; the file unchanged.
+        Figlio<QPushButton>(p, QStringLiteral("Conferma ComboBox48"))->click();
+        EXPECT_EQ(f.erroreIdentificazione.Rossi, 1);
+        EXPECT_FALSE(daCompletare(livello));
+        EXPECT_TRUE(daCompletare(fattore));
+        EXPECT_EQ(f.Modulo().Valore(SezIdentificazione, n - 2), "0");
+        EXPECT_FALSE(f.CategoriaCompleta(9));
+        // Changed in the values: shown, confirmed, the page complete.
+        auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
+        t->item(RigaValore(t, n - 1), 2)->setText(QStringLiteral("1.20"));
+        EXPECT_EQ(f.Modulo().Valore(SezIdentificazione, n - 1), "1.20");
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce Edit4"))->text(), QStringLiteral("1.20"));
+        EXPECT_EQ(f.erroreIdentificazione.Rossi, 0);
+        EXPECT_TRUE(f.CategoriaCompleta(9));
+        EXPECT_FALSE(daCompletare(fattore));
+        // The level changed in the values is named by its item.
+        t->item(RigaValore(t, n - 2), 2)->setText(QStringLiteral("2"));
+        EXPECT_EQ(Figlio<QLineEdit>(p, QStringLiteral("Voce ComboBox48"))->text(), QStringLiteral("LC3"));
+    }
+    // Saved: nothing left to confirm, in the window nor in the print.
+    {
+        auto sez = SezioniFixture();
+        sez[SezDatiGenerali][4] = "1";
+        fs::create_directories(dir_ / "salvato");
+        const fs::path file = ScriviFixture(dir_ / "salvato", sez);
+        auto r = LeggiRigheFile(file);
+        r.push_back(RigaFineSezioniSierc);
+        r.push_back(RigaSalvatoSierc);
+        ScriviRigheFile(file, r);
+        TFSiercMain f;
+        f.Apri(file);
+        f.Compila();
+        EXPECT_EQ(f.erroreIdentificazione.Rossi, 0);
+        EXPECT_TRUE(f.CategoriaCompleta(9));
+        const auto fogli = f.FogliInStampa();
+        for (const std::string& testo : {livello, fattore}) {
+            const auto* v = VoceFoglio(fogli, titolo, testo);
+            EXPECT_TRUE(v && !v->DaCompletare) << testo;
+        }
+    }
+    // A new building: neither asked.
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, SezioniFixture()));
+    f.Compila();
+    EXPECT_EQ(f.Pagina(9)->findChild<QPushButton*>(QStringLiteral("Conferma ComboBox48")), nullptr);
+    EXPECT_EQ(f.erroreIdentificazione.Rossi, 0);
+    EXPECT_TRUE(f.CategoriaCompleta(9));
+}
+
 // A column of a section the regional form has no page for opens none: the
 // page before stays, and the status line says why.
 TEST_F(ModuloSierc, PilastroSenzaPaginaDellaSuaSezione)

@@ -17,6 +17,7 @@
 // a beam butt-welded on a column's flange or web, or on a primary beam's
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
 // (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
+// double angle cleats of an IPE 300, plain, notched and pulled (squadrette.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numbers>
 #include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
@@ -108,6 +110,92 @@ TEST(UdfDesigners, DistanzeMinime)
                   ERR_NessunoSpessoreFlangia})
         EXPECT_FALSE(TestoErrore(k).empty()) << k;
     EXPECT_EQ(TestoErrore(ERR_NessunoSpessoreBase), "Nessuno spessore della piastra di base verifica l'unione");
+}
+
+// Double angle cleats of an IPE 300 on a web 8.6 mm thick (squadrette.py).
+TEST(UdfDesigners, SquadretteDAnima)
+{
+    const auto rapporto = [](const TSquadrette& p, const std::string& nome) {
+        const auto k = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(k, p.Verifiche.end()) << nome;
+        return k != p.Verifiche.end() ? k->Rapporto() : -1.0;
+    };
+    TDatiSquadrette d;
+    d.Trave = Ipe300();
+    d.tSupporto = 8.6;
+    d.V = 150e3;
+    const auto p = ProgettaSquadrette(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 70x7");
+    EXPECT_EQ(p.NumBulloni, 3);
+    EXPECT_DOUBLE_EQ(p.Lunghezza, 220.0);
+    EXPECT_DOUBLE_EQ(p.Quota, 25.7);
+    EXPECT_DOUBLE_EQ(p.g, 40);
+    EXPECT_DOUBLE_EQ(p.Passo, 87.1);
+    EXPECT_NEAR(rapporto(p, "Taglio dei bulloni sull'anima della trave (due piani di taglio)"), 0.349989, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'anima della trave"), 0.975441, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Flessione delle squadrette all'attacco"), 0.202855, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rottura a blocco delle squadrette"), 0.483293, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Taglio locale dell'anima di supporto, sezione netta"), 0.285131, 5e-6);
+    EXPECT_EQ(p.Governante()->Nome, "Rifollamento dell'anima della trave");
+    // Heavier: the web's bolts farther from the beam's end, on an L 90x9.
+    d.V = 170e3;
+    const auto q = ProgettaSquadrette(d);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_EQ(q.Angolare.Nome, "L 90x9");
+    EXPECT_EQ(q.NumBulloni, 3);
+    EXPECT_NEAR(q.Governante()->Rapporto(), 0.973586, 5e-6);
+    // Beyond every angle of the list: refused with its text.
+    d.V = 200e3;
+    const auto nessuna = ProgettaSquadrette(d);
+    EXPECT_FALSE(nessuna.Verificato());
+    EXPECT_EQ(nessuna.Errore, ERR_NessunaSquadretta);
+    EXPECT_EQ(nessuna.Messaggio, "Nessuna squadretta dell'elenco e nessun numero di bulloni verificano l'unione");
+    // Notched at both flanges: the web's block through the notch, the web
+    // alone bent at the notch's end.
+    TDatiSquadrette n = d;
+    n.V = 120e3, n.IntaglioSopra = 25.7, n.IntaglioSotto = 20, n.LunghezzaIntaglio = 88.7;
+    const auto pn = ProgettaSquadrette(n);
+    ASSERT_TRUE(pn.Verificato()) << pn.Messaggio;
+    EXPECT_EQ(pn.NumBulloni, 3);
+    EXPECT_NEAR(rapporto(pn, "Rottura a blocco dell'anima della trave intagliata"), 0.762377, 5e-6);
+    EXPECT_NEAR(rapporto(pn, "Flessione della sezione intagliata (anima sola)"), 0.590956, 5e-6);
+    // Pulled off the support: each leg a T-stub with prying.
+    TDatiSquadrette t = d;
+    t.V = 100e3, t.N = 60e3;
+    const auto pt = ProgettaSquadrette(t);
+    ASSERT_TRUE(pt.Verificato()) << pt.Messaggio;
+    EXPECT_TRUE(pt.TStub.Leva);
+    EXPECT_NEAR(pt.TStub.FTRd / 1e3, 38.6758, 5e-4);
+    EXPECT_NEAR(rapporto(pt, "Ala della squadretta sulla faccia d'appoggio tirata (T-stub)"), 0.775679, 5e-6);
+    EXPECT_NEAR(rapporto(pt, "Bulloni sulla faccia d'appoggio a taglio e trazione"), 0.289352, 5e-6);
+    // An end distance below 1.2 d0, a web with no room for two bolts.
+    TDatiSquadrette e = d;
+    e.V = 100e3, e.e1 = 26;
+    EXPECT_EQ(ProgettaSquadrette(e).Errore, ERR_E1);
+    TDatiSquadrette c = d;
+    c.Trave = {"IPE 140", 140, 73, 4.7, 6.9, 7, 88.3e3};
+    c.V = 20e3;
+    const auto pc = ProgettaSquadrette(c);
+    EXPECT_EQ(pc.Errore, ERR_SpazioSquadrette);
+    EXPECT_FALSE(pc.Messaggio.empty());
+    // The report and the sheet; none for cleats refused.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette.rtf", n, pn));
+    const auto rel = Paragrafi(dir / "squadrette.rtf");
+    EXPECT_TRUE(Contiene(rel, "Unione con doppia squadretta d'anima bullonata"));
+    EXPECT_TRUE(Contiene(rel, "Due squadrette L 70x7 lunghe 220 mm, a 25,7 mm dall'estradosso della trave"));
+    EXPECT_TRUE(Contiene(rel, "Intagli della trave: superiore 26 mm, inferiore 20 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaSquadrette(dir / "Squadrette", n, pn);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    ASSERT_TRUE(RelazioneSquadrette(dir / "squadrette_trazione.rtf", t, pt));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "squadrette_trazione.rtf"), "con effetto leva, FT,Rd = 38,68 kN"));
+    EXPECT_TRUE(DisegnaSquadrette(dir / "SquadretteRifiutate", d, nessuna).empty());
 }
 
 TEST(UdfDesigners, PiastraDAnima)
@@ -212,17 +300,23 @@ TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
     EXPECT_NEAR(p.GruppoColonna / 1e3, 210.46, 0.005);
     EXPECT_NEAR(p.FcColonna / 1e3, 231.10, 0.005);
     EXPECT_NEAR(p.VwpRd / 1e3, 246.07, 0.005);
-    ASSERT_EQ(p.Verifiche.size(), 4u);
+    ASSERT_EQ(p.Verifiche.size(), 5u);
     EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.9592, 5e-4);
     EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'ala della colonna");
     EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.2907, 5e-4);
+    // The panel under the one beam: 60e6 / z, z = 289.3 mm.
+    EXPECT_EQ(p.Verifiche[4].Nome, "Pannello d'anima della colonna a taglio");
+    EXPECT_NEAR(p.Verifiche[4].Sollecitazione / 1e3, 60e6 / 289.3 / 1e3, 0.005);
+    EXPECT_DOUBLE_EQ(p.kwc, 1);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
     // Its report names the column's parts; its sheet passes the check.
     const fs::path dir = Cartella();
     ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala.rtf", d, p));
     const auto rel = Paragrafi(dir / "flangia_ala.rtf");
     EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flangia estesa sull'ala della colonna"));
     EXPECT_TRUE(Contiene(rel, "fila esterna 123,60 kN, fila interna 164,56 kN, le due file insieme 210,46 kN"));
-    EXPECT_TRUE(Contiene(rel, "anima compressa (6.2.6.2, kwc = 1) 231,10 kN"));
+    EXPECT_TRUE(Contiene(rel, "σcom,Ed = 0,0 N/mm², kwc = 1,000; anima compressa (6.2.6.2) 231,10 kN"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
     const auto fogli = DisegnaFlangia(dir / "FlangiaAlaColonna", d, p);
     ASSERT_EQ(fogli.size(), 1u);
@@ -258,6 +352,154 @@ TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
     EXPECT_EQ(u.Errore, ERR_E2);
     EXPECT_FALSE(u.Verificato());
     EXPECT_EQ(u.Messaggio, TestoErrore(ERR_E2));
+}
+
+// The same joint on a HEA 200 that carries its own forces
+// (flangia_ala_colonna_rinforzi.py): the web's compressive stress and its
+// kwc, a thicker plate where kwc cuts the web in compression, stiffeners
+// where no bare plate holds, a web plate where a beam on the other flange
+// turns the other way, and the panel that nothing makes hold.
+TEST(UdfDesigners, FlangiaSullAlaColonnaCaricataERinforzata)
+{
+    const TProfiloI Hea200{"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    const double A = 2 * 200 * 10 + 170 * 6.5 + (4 - std::numbers::pi) * 18 * 18;
+    const auto giunto = [&](double M) {
+        TDatiFlangia d;
+        d.Trave = Ipe300();
+        d.Colonna = Hea200;
+        d.M = M, d.V = 100e3;
+        return d;
+    };
+    const struct {
+        double N, M, Mdebole, sigma, kwc;
+    } tensioni[] = {{-0.8 * 275 * A, 0, 0, 220.0, 0.9},
+                    {-0.9 * 275 * A, 0, 0, 247.5, 0.8},
+                    {-600e3, 20e6, 2e6, 150.13, 1.0},
+                    {300e3, 0, 0, 0.0, 1.0}};
+    for (const auto& k : tensioni) {
+        auto d = giunto(30e6);
+        // The column above the node: the larger stress of the two counts.
+        d.ForzeColonna[1] = {k.N, k.M, k.Mdebole, 0};
+        const auto p = ProgettaFlangia(d);
+        EXPECT_NEAR(p.SigmaColonna, k.sigma, 0.005) << k.N;
+        EXPECT_NEAR(p.kwc, k.kwc, 5e-4) << k.N;
+    }
+    // 62 kN m at 0.8 fy: 15 mm held the web's compression unreduced
+    // (62.552 kN m); kwc 0.9 cuts it to 207.99 kN and the rows to 61.949.
+    auto d = giunto(62e6);
+    ASSERT_TRUE(ProgettaFlangia(d).Verificato());
+    EXPECT_DOUBLE_EQ(ProgettaFlangia(d).Spessore, 15);
+    EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 62.552, 5e-4);
+    d.ForzeColonna[0].N = -0.8 * 275 * A;
+    auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 20);
+    EXPECT_NEAR(p.MRd / 1e6, 62.357, 5e-4);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    d.Spessori = {15};
+    d.Rinforzi = false;
+    p = ProgettaFlangia(d);
+    EXPECT_EQ(p.Errore, ERR_NessunoSpessoreFlangia);
+    EXPECT_NEAR(p.FcColonna / 1e3, 207.99, 0.005);
+    EXPECT_NEAR(p.MRd / 1e6, 61.949, 5e-4);
+    // 60 kN m at 0.9 fy: no bare plate holds (30 mm: 57.325 kN m); two
+    // pairs of stiffeners 95 x 12, snipped 18, fillets 7, take the web's
+    // compression and tension (484.00 kN each way): 15 mm, 62.552 kN m.
+    d = giunto(60e6);
+    d.ForzeColonna[0].N = -0.9 * 275 * A;
+    d.Spessori = {30};
+    d.Rinforzi = false;
+    EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 57.325, 5e-4);
+    d.Spessori = TDatiFlangia{}.Spessori;
+    d.Rinforzi = true;
+    p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.MRd / 1e6, 62.552, 5e-4);
+    EXPECT_DOUBLE_EQ(p.bIrrigidimenti, 95);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(p.SmussoIrrigidimenti, 18);
+    EXPECT_DOUBLE_EQ(p.aIrrigidimenti, 7);
+    EXPECT_NEAR(p.FcIrrigidimenti / 1e3, 484.00, 0.005);
+    EXPECT_NEAR(p.FtIrrigidimenti / 1e3, 484.00, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 264.17, 0.005);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 0);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala_costole.rtf", d, p));
+    auto rel = Paragrafi(dir / "flangia_ala_costole.rtf");
+    EXPECT_TRUE(Contiene(rel, "σcom,Ed = 247,5 N/mm², kwc = 0,800"));
+    EXPECT_TRUE(Contiene(rel, "Costole trasversali della colonna: due coppie di piatti 95 x 12 mm alle ali della trave, "
+                              "smussate di 18 mm sui raccordi, saldate ad ali e anima con cordoni d'angolo a = 7 mm"));
+    EXPECT_TRUE(Contiene(rel, "l'anima tesa affidata alle costole"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    for (const auto& f : DisegnaFlangia(dir / "FlangiaAlaCostole", d, p)) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // A beam on the other flange turning the other way, 45 kN m each, the
+    // column's shears 20 kN below and above: beta 2, Vwp,Ed = 331.10 kN
+    // over the bare panel (246.07) and the stiffened one: a web plate 465 x
+    // 134 x 8 on one face, fillets 4 (Vwp,Rd 364.60), the end plate 12 mm.
+    d = giunto(45e6);
+    d.MAltraMin = -45e6;
+    d.ForzeColonna[0].V = d.ForzeColonna[1].V = 20e3;
+    p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Beta, 2);
+    EXPECT_NEAR(p.VwpEd / 1e3, 331.10, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 364.60, 0.005);
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.MRd / 1e6, 46.852, 5e-4);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 8);
+    EXPECT_DOUBLE_EQ(p.bPiattoAnima, 134);
+    EXPECT_DOUBLE_EQ(p.lPiattoAnima, 465);
+    EXPECT_DOUBLE_EQ(p.aPiattoAnima, 4);
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia_ala_piatto.rtf", d, p));
+    rel = Paragrafi(dir / "flangia_ala_piatto.rtf");
+    EXPECT_TRUE(Contiene(rel, "beta = 2,00, z = 289,3 mm, Vwp,Ed = 331,10 kN, Vwp,Rd = 364,60 kN"));
+    EXPECT_TRUE(Contiene(rel, "Piatto d'anima supplementare su una faccia dell'anima: 465 x 134 x 8 mm"));
+    for (const auto& f : DisegnaFlangia(dir / "FlangiaAlaPiatto", d, p)) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // 54 and -54 kN m: 373.31 kN, over the plate alone: the plate and the
+    // stiffeners together (382.71 kN), 12 mm, 54.405 kN m.
+    d = giunto(54e6);
+    d.MAltraMin = -54e6;
+    p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.VwpEd / 1e3, 373.31, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 382.71, 0.005);
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.MRd / 1e6, 54.405, 5e-4);
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 12);
+    EXPECT_DOUBLE_EQ(p.tPiattoAnima, 8);
+    EXPECT_DOUBLE_EQ(p.lPiattoAnima, 465);
+    EXPECT_DOUBLE_EQ(p.aPiattoAnima, 4);
+    for (const auto& f : DisegnaFlangia(dir / "FlangiaAlaCostolePiatto", d, p)) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // 60 and -60 kN m: 414.79 kN, more than the plate and the stiffeners
+    // together give (382.71): refused by the panel, the bare column's
+    // figures kept.
+    d = giunto(60e6);
+    d.MAltraMin = -60e6;
+    p = ProgettaFlangia(d);
+    EXPECT_FALSE(p.Verificato());
+    EXPECT_EQ(p.Errore, ERR_PannelloColonna);
+    EXPECT_NEAR(p.VwpEd / 1e3, 414.79, 0.005);
+    EXPECT_EQ(p.Messaggio, TestoErrore(ERR_PannelloColonna) + " (taglio 414,79 kN, resistenza 382,71 kN)");
+    EXPECT_DOUBLE_EQ(p.tIrrigidimenti, 0);
+    EXPECT_NEAR(p.VwpRd / 1e3, 246.07, 0.005);
 }
 
 TEST(UdfDesigners, PiastraDiBase)

@@ -19,12 +19,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <tuple>
 
 #include "checks/esempio_calcolato.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -1764,8 +1767,9 @@ TEST_F(FinestraUnioniLegno, NodoDellaPiastraPassanteConControvento)
 // slotted into both: both beams' rows open on it; the plate typed and
 // designed on one row is the other's too (its side members 54 mm about a
 // 10 mm plate in the 120 mm beam, (120 - 10 - 2) / 2), its layout checked
-// again with it, and both kept so; a moment at one beam's end refuses the
-// two rows alike, naming that beam.
+// again with it, and both kept so, each beam's end trimmed by half the
+// joint's 10 mm gap; a moment at one beam's end refuses the two rows alike,
+// naming that beam.
 TEST_F(FinestraUnioniLegno, GiuntoTraDueTraviUnaPiastra)
 {
     auto& d = *d_;
@@ -1829,8 +1833,17 @@ TEST_F(FinestraUnioniLegno, GiuntoTraDueTraviUnaPiastra)
         // Shown again, the other row holds the plate typed.
         f.Seleziona(j);
         EXPECT_DOUBLE_EQ(f.Piastra()->value(), 10);
+        // The splice's gap shared by the two ends (5 mm each), square to
+        // the axes of the two level beams, written from either row.
+        f.AggiornaModello(d_.get(), dir_ / "giunto.UnioniDiForza");
         f.accept();
     }
+    for (int32_t b : {b1, b2}) {
+        const auto& x = d.Asta(b);
+        EXPECT_FLOAT_EQ(x.Noi == nodo ? x.ConIn : x.ConFi, 0.5f) << b;
+        EXPECT_FLOAT_EQ(x.Noi == nodo ? x.TagliaInV : x.TagliaFiV, 0.0f) << b;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "giunto.UnioniDiForza"));
     std::vector<prg::TDatiUnioneLegno> kept;
     std::string err;
     ASSERT_TRUE(prg::LeggiUnioniLegno(dir_, kept, err)) << err;
@@ -2317,3 +2330,103 @@ TEST_F(FinestraUnioniLegno, ControventoAlPiedeDellaColonnaSuTrave)
 }
 
 } // namespace udf_ui_controvento
+
+// The members' ends a timber joint trims go back to the joint model and
+// into the project's joints' file with the steel joints' (end pieces in cm,
+// cuts in degrees): the beam on the plate of a GL24h 12 x 24 column ends at
+// the column's face, 120 / 2 mm from the node, 10 mm clear: 7 cm; a beam
+// rising 50 cm over its 500 cm span is cut square to the floor at its
+// slope, 5.71 degrees, 6 in the joint model's whole degrees
+// (estremi_unioni_legno.py); a fresh joint model loaded from the file
+// finds every member as written; a bearing trims nothing, the model's end
+// back where the plate had cut it.
+TEST_F(FinestraUnioniLegno, EstremiDelleAsteNelFileDelleUnioni)
+{
+    auto d = std::make_unique<TUdf_Dati>(fs::path{}, dir_ / "prova", &m_, nullptr, nullptr);
+    d->ImportaSezioni();
+    d->LeggeArchivio(true);
+    auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta, n = pos[k0].Nodo;
+    const auto& a = d->Asta(b);
+    const bool inizio = a.Noi == n;
+    const auto estremo = [&](const TUdf_Dati_Asta& x) { return inizio ? x.ConIn : x.ConFi; };
+    const auto taglio = [&](const TUdf_Dati_Asta& x) { return inizio ? x.TagliaInV : x.TagliaFiV; };
+    const float modello = estremo(a);
+    // The beam's far end raised 50 cm: a sloping beam.
+    const int32_t lontano = inizio ? a.Nof : a.Noi;
+    const double L = std::hypot(d->Nodo(lontano).x - d->Nodo(n).x, d->Nodo(lontano).Y - d->Nodo(n).Y);
+    std::cout << "[ estremi ] beam " << b << " at node " << n << (inizio ? " (start)" : " (end)") << ", span " << L
+              << " cm, model end " << modello << "\n";
+    d->Nodo(lontano).z += 50;
+    pos = PosizioniUnioniLegno(*d);
+    ASSERT_EQ(pos[k0].Asta, b);
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    {
+        TFinestraUnioniLegno f(dir_, d.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(d.get(), file);
+        f.Seleziona(k0);
+        ASSERT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[k0].Calcolata);
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    EXPECT_FLOAT_EQ(estremo(d->Asta(b)), 7.0f);
+    // The slope 5.71 degrees, the joint model's angles in whole degrees.
+    ASSERT_DOUBLE_EQ(L, 500.0);
+    EXPECT_NEAR(std::atan2(50.0, L) * 180 / 3.14159265358979323846, 5.7106, 5e-5);
+    EXPECT_FLOAT_EQ(taglio(d->Asta(b)), inizio ? 6.0f : -6.0f);
+    // The node seen close: the beam's solid from its end piece, its cut
+    // end face outlined (a rectangle).
+    const auto vista = [&](const TUdf_Dati& x, std::size_t& tagli) {
+        const auto sc = ScenaUnioniNodo(x, n);
+        float xi, yi, zi, xf, yf, zf;
+        x.CoordinateNodo(n, xi, yi, zi);
+        x.CoordinateNodo(lontano, xf, yf, zf);
+        const double ux = xf - xi, uy = yf - yi, uz = zf - zi, lu = std::hypot(ux, uy, uz);
+        double minimo = 1e9;
+        tagli = 0;
+        for (const auto& o : sc.Oggetti) {
+            if (o.Forma == corlin::TFormaOggettoPanel3D::Linea && o.Colore == kColoreTaglioAsta)
+                ++tagli;
+            if (o.Codice == b && o.Forma != corlin::TFormaOggettoPanel3D::Linea)
+                for (const auto& q : o.P)
+                    minimo = std::min(minimo, ((q[0] - xi) * ux + (q[1] - yi) * uy + (q[2] - zi) * uz) / lu);
+        }
+        return minimo;
+    };
+    std::size_t tagli = 0;
+    EXPECT_NEAR(vista(*d, tagli), 7.0, 1e-3);
+    EXPECT_EQ(tagli, 4u);
+    // Kept in the joints' file, read back whole into a fresh joint model.
+    ASSERT_TRUE(fs::exists(file));
+    const auto letto = LeggiFileUnioni(file);
+    ASSERT_GT(static_cast<int32_t>(letto.Aste.size()), b);
+    EXPECT_FLOAT_EQ(estremo(letto.Aste[static_cast<std::size_t>(b)]), 7.0f);
+    auto e = std::make_unique<TUdf_Dati>(fs::path{}, dir_ / "prova", &m_, nullptr, nullptr);
+    e->ImportaSezioni();
+    e->LeggeArchivio(true);
+    ASSERT_TRUE(CaricaUnioniProgetto(*e));
+    ASSERT_EQ(e->NumAste, d->NumAste);
+    for (int32_t i = 1; i <= d->NumAste; ++i)
+        EXPECT_TRUE(e->Asta(i) == d->Asta(i)) << i;
+    // A bearing on the column: the model's end again, uncut.
+    {
+        TFinestraUnioniLegno f(dir_ / "appoggio", e.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(e.get(), file);
+        f.Seleziona(k0);
+        const int i = f.Tipo()->findData(static_cast<int>(UNI_UdfLE_06));
+        ASSERT_GE(i, 0);
+        f.Tipo()->setCurrentIndex(i);
+        f.Progetta();
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    EXPECT_FLOAT_EQ(estremo(e->Asta(b)), modello);
+    EXPECT_FLOAT_EQ(taglio(e->Asta(b)), 0.0f);
+    EXPECT_NEAR(vista(*e, tagli), modello, 1e-3);
+    EXPECT_EQ(tagli, 0u);
+    EXPECT_FLOAT_EQ(estremo(LeggiFileUnioni(file).Aste[static_cast<std::size_t>(b)]), modello);
+}

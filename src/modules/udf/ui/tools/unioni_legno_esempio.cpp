@@ -19,8 +19,12 @@
 // plate anchored to the wall's face, that row picked ("muro 9": in a shoe,
 // "muro 19": in a socket, each back plate anchored there; "muro 11": the
 // wall on storey 1 only, its top at the node, the beam bearing on it with
-// 3 kN of pull, its seat plate anchored to the top). The designer's folder
-// is a temporary one, removed on leaving.
+// 3 kN of pull, its seat plate anchored to the top). "estremi": the first
+// beam end on a column rising 50 cm to its far end, every joint designed
+// and saved with the members' ends written back into the joint model and
+// its joints' file; the steel joints' window opened on that model at the
+// node, its view showing the beams cut at the column's faces. The
+// designer's folder is a temporary one, removed on leaving.
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
@@ -29,7 +33,9 @@
 #include <filesystem>
 #include <string>
 
+#include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -200,6 +206,29 @@ int main(int argc, char** argv)
     const auto dir = std::filesystem::temp_directory_path(ec) / "movra_unioni_legno_esempio";
     std::filesystem::remove_all(dir, ec);
     int r = 0;
+    if (modo == "estremi") {
+        std::filesystem::create_directories(dir, ec);
+        d.NomeFileTmp = dir / "esempio";
+        const auto pos = udf::PosizioniUnioniLegno(d);
+        const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+        if (p != pos.end()) {
+            const auto& a = d.Asta(p->Asta);
+            d.Nodo(a.Noi == p->Nodo ? a.Nof : a.Noi).z += 50;
+        }
+        {
+            udf::TFinestraUnioniLegno f(dir / "legno", &d, 0.8, 1.5);
+            f.AggiornaModello(&d, udf::PercorsoFileUnioni(d.NomeFileTmp));
+            f.ProgettaTutte();
+            f.Salva();
+        }
+        udf::TUDFMainForm g(d);
+        if (p != pos.end())
+            g.SelezionaNodo(p->Nodo);
+        g.show();
+        r = app.exec();
+        std::filesystem::remove_all(dir, ec);
+        return r;
+    }
     {
         udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
         f.ProgettaTutte();
