@@ -1405,6 +1405,62 @@ checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>&
     return out;
 }
 
+namespace {
+
+// The bars a section at z.x cuts (a bar within lbd of a curtailed end
+// counted, the thinnest diameter of each face) and the steel they develop.
+void BarreSezioneCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, TSezioneBarreCA& z)
+{
+    float dInf = 0, dSup = 0;
+    for (const auto& b : barre) {
+        if (b.Numero == 0)
+            continue;
+        const double q = QuotaSviluppataBarraCA(b, LbdBarraCA(in, b), z.x);
+        if (!(q > 1e-9))
+            continue;
+        const double as = q * b.Numero * AreaBarraCampataCA(b.Diametro);
+        if (b.Superiore) {
+            z.NSup += b.Numero, z.AsSup += as;
+            dSup = dSup > 0 ? std::min(dSup, b.Diametro) : b.Diametro;
+        } else {
+            z.NInf += b.Numero, z.AsInf += as;
+            dInf = dInf > 0 ? std::min(dInf, b.Diametro) : b.Diametro;
+        }
+    }
+    z.DiamInf = dInf, z.DiamSup = dSup;
+}
+
+// The bending check of one section of given bars against the shifted
+// moments of every combination (its bars and developed steel already set).
+void VerificaSezioneBarreCA(const TDatiCampataCA& in, const std::vector<float>& ascisse, float a1,
+                            TSezioneBarreCA& z)
+{
+    const auto sez = SezioneBarreSviluppateCA(in, z);
+    const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, a1);
+    double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
+    for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
+        z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
+        for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
+            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
+            if (coeff < z.Coeff) {
+                z.Coeff = coeff;
+                z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
+                z.Combinazione = static_cast<int>(ic);
+            }
+            // Each sense's own governing combination, its resistance
+            // with the sign of the moment.
+            const float mrd = static_cast<float>(std::fabs(f.MRd));
+            if (cs.M1 > 0 && coeff < coeffPos)
+                coeffPos = coeff, z.MEdPos = cs.M1, z.MRdPos = mrd, z.CombPos = static_cast<int>(ic);
+            else if (cs.M1 < 0 && coeff < coeffNeg)
+                coeffNeg = coeff, z.MEdNeg = cs.M1, z.MRdNeg = -mrd, z.CombNeg = static_cast<int>(ic);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
                                                         const std::vector<TBarraDataCampataCA>& barre, float a1)
 {
@@ -1465,25 +1521,8 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
         out.push_back(z);
         i = j;
     }
-    for (auto& z : out) {
-        float dInf = 0, dSup = 0;
-        for (const auto& b : barre) {
-            if (b.Numero == 0)
-                continue;
-            const double q = QuotaSviluppataBarraCA(b, LbdBarraCA(in, b), z.x);
-            if (!(q > 1e-9))
-                continue;
-            const double as = q * b.Numero * AreaBarraCampataCA(b.Diametro);
-            if (b.Superiore) {
-                z.NSup += b.Numero, z.AsSup += as;
-                dSup = dSup > 0 ? std::min(dSup, b.Diametro) : b.Diametro;
-            } else {
-                z.NInf += b.Numero, z.AsInf += as;
-                dInf = dInf > 0 ? std::min(dInf, b.Diametro) : b.Diametro;
-            }
-        }
-        z.DiamInf = dInf, z.DiamSup = dSup;
-    }
+    for (auto& z : out)
+        BarreSezioneCA(in, barre, z);
     return out;
 }
 
@@ -1498,33 +1537,25 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
     out.Verificata = true;
     for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {
         auto& z = out.Sezioni[k];
-        const auto sez = SezioneBarreSviluppateCA(in, z);
-        const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, out.a1);
-        double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
-        for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
-            z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
-            for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
-                const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
-                const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
-                if (coeff < z.Coeff) {
-                    z.Coeff = coeff;
-                    z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
-                    z.Combinazione = static_cast<int>(ic);
-                }
-                // Each sense's own governing combination, its resistance
-                // with the sign of the moment.
-                const float mrd = static_cast<float>(std::fabs(f.MRd));
-                if (cs.M1 > 0 && coeff < coeffPos)
-                    coeffPos = coeff, z.MEdPos = cs.M1, z.MRdPos = mrd, z.CombPos = static_cast<int>(ic);
-                else if (cs.M1 < 0 && coeff < coeffNeg)
-                    coeffNeg = coeff, z.MEdNeg = cs.M1, z.MRdNeg = -mrd, z.CombNeg = static_cast<int>(ic);
-            }
-        }
+        VerificaSezioneBarreCA(in, ascisse, out.a1, z);
         if (z.Coeff < out.Coeff)
             out.Coeff = z.Coeff, out.Governante = k;
         out.Verificata = out.Verificata && z.Coeff >= 1.0;
     }
     return out.Verificata;
+}
+
+TSezioneBarreCA SezioneBarreTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, float a1,
+                                    float x)
+{
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, in.Carichi.size(), in.Luce);
+    if (ascisse.empty())
+        throw vantor::ERangeError("trave senza sezioni di verifica");
+    TSezioneBarreCA z;
+    z.x = std::clamp(x, ascisse.front(), ascisse.back());
+    BarreSezioneCA(in, barre, z);
+    VerificaSezioneBarreCA(in, ascisse, std::max(a1, 0.0f), z);
+    return z;
 }
 
 checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e)

@@ -287,6 +287,13 @@ checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>&
 // midspan, the envelope's sections and the points a1 each side of them;
 // two within 0.5 cm are one (the first kind of the list above kept). Each
 // with the bars and the steel they develop there.
+// Along a curtailed bar's anchorage these sections hold the least ratio of
+// the stretch: between two neighbouring ones every bar's developed steel
+// and the axial force vary linearly, so MRd is concave along it (the
+// resisting domain is convex), while each combination's shifted moment is
+// the largest (least) of lines, the envelope at x ± a1 and at the sections
+// inside the window, so its magnitude is convex; MRd/|MEd| is then
+// quasi-concave there and least at one of the two ends.
 std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
                                                         const std::vector<TBarraDataCampataCA>& barre, float a1);
 
@@ -295,6 +302,11 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
 // of its bars with the steel they develop. True when every section passes.
 bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre,
                                       float a1, TEsitoSezioniBarreCA& out);
+// One section of the given bars at abscissa x (clamped into the span)
+// checked as the sections above are: its bars, developed steel and least
+// ratio over the shifted moments.
+TSezioneBarreCA SezioneBarreTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, float a1,
+                                    float x);
 // The sections as the span's record keeps them (checkdata::TCampata_Mat_CA::SezioniBarre).
 checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e);
 // What a section stands at, in words ("fine di una barra interrotta").
