@@ -14,10 +14,9 @@ namespace checks {
 
 // Materials of the anchorage (daN/cm2, as the material tables hold them)
 // and the code whose bond rule holds (every code but the Eurocodes reads
-// the Italian one). The beam lines, their check and the coupling-beam sheet
-// name their model's code; a caller that names none (the walls' panels,
-// the rafts, the strengthening sheets, which do not carry it) keeps the
-// Eurocodes' reading it always had.
+// the Italian one). The beam lines, their check, the coupling-beam sheet,
+// the walls' panels, the rafts and the strengthening sheets name their
+// model's code; a caller that names none keeps the Eurocodes' reading.
 struct TMaterialiAncoraggio {
     float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
     vantor::TNormativa Norma = vantor::TNormativa::Eurocodici;
