@@ -98,7 +98,8 @@ std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutpu
 float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ);
 
 // Anchorage length (cm) of a raft bar of diameter `fi` (mm): the beam
-// lines' routine with poor bond and forty diameters as a floor.
+// lines' routine with poor bond on the bond rule of `Norma` (the model's
+// code) and forty diameters as a floor.
 float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS,
                             vantor::TNormativa Norma = vantor::TNormativa::Eurocodici);
 
