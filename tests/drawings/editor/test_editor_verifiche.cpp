@@ -788,7 +788,11 @@ namespace editor_verifiche_prova {
 // the laid bars (the force passes from one piece to the other): the
 // frame example's Piano 1 Telaio 1 laps its two top pieces of 7Ø14 in
 // span 2, each in its anchorage between the ends of their developed
-// stretches (852.35 and 888.68); the bottom stub's developed start, 854.24,
+// stretches: the first piece ends at 925, the second starts l0 = 1.5 lbd
+// before it, lbd 76.28 cm of the top bars in poor bond (fbd / 1.5 of the
+// example's NTC 2018, travate/riferimenti/ancoraggi_cd_esempio.py: 762.78
+// mm), so 925 - 76.28 = 848.72 and 925 - 114.42 + 76.28 = 886.86 (852.35
+// and 888.68 with the Eurocodes' eta1 0.7); the bottom stub's developed start, 854.24,
 // between them, adds a section, which cuts the lap's 7Ø14 on top and
 // 4 + 1 Ø14 at the bottom and passes (it found no top bar and failed).
 TEST(EditorVerificheLive, SezioneNelGiuntoConUnaSerieDiBarre)
@@ -821,8 +825,8 @@ TEST(EditorVerificheLive, SezioneNelGiuntoConUnaSerieDiBarre)
         else if (f.TipoFerro == checkdata::TF_MonconeInfDx)
             moncone = g.Vertici[1].x;
     }
-    EXPECT_NEAR(fineA, 852.35, 0.01);
-    EXPECT_NEAR(inizioB, 888.68, 0.01);
+    EXPECT_NEAR(fineA, 848.72, 0.01);
+    EXPECT_NEAR(inizioB, 886.86, 0.01);
     EXPECT_NEAR(moncone, 854.24, 0.01);
     ASSERT_GE(s.CampateVerifica.size(), 3u);
     int trovate = 0;
