@@ -300,5 +300,35 @@ TEST(Modale, SpettroDiRispostaCQC)
     }
 }
 
+TEST(Modale, SpettraleTraLeStazioniSullaRetta)
+{
+    // One storey, rigid beam: every column bends as V (x - h/2) in the one
+    // mode, so the response's moment is V |x - h/2| with V = m Sa / 4, a
+    // straight line on each half of the column. Read between the stored
+    // stations it must follow that line, not step to the larger neighbour.
+    const double m = 50.0, h = 300, Sa = 250.0, xi = 0.05;
+    TSefInput s = TelaioShearTypeSpettrale(1, m, h, Sa, xi);
+    TDatiCalcoloSEF d;
+    d.setNomeFileCalcolo(FileProva("spettro_stazioni.calc"));
+    ASSERT_TRUE(d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << d.GetInfoUscita().Dettaglio;
+    const double V = m * Sa / 4;
+    const int n = std::clamp<int>(s.Aste[1].Suddivisioni, 1, 19);
+    ASSERT_GE(n, 2);
+    const double passo = h / n;
+    const std::vector<double> x = {0.0, 0.3 * passo, 0.7 * passo, passo, h - 0.4 * passo, h};
+    const auto diag = d.GetDiagAsta(1, 2, 0, 0, &x, 1.0);
+    // The bending component is the one carrying V h / 2 at the foot.
+    std::size_t cm = 0;
+    for (std::size_t c : {5u, 7u})
+        if (std::abs(std::abs(diag[0][c]) - V * h / 2) < 1e-6 * V * h)
+            cm = c;
+    ASSERT_NE(cm, 0u);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double atteso = V * std::abs(x[i] - h / 2);
+        EXPECT_NEAR(std::abs(diag[i][cm]), atteso, 1e-6 * V * h) << "x = " << x[i];
+    }
+}
+
 } // namespace
 } // namespace corlin
