@@ -178,7 +178,7 @@ void ApplicaFrameAste(TInputMovra& m, const TValoriFrameAste& v, const std::vect
             throw EMovra("Nodi coincidenti");
         Atomico(m, [&] {
             SpostaNodo(m, sel[3].piano, sel[3].num, e, false);
-            m.GestioneAste.setTipSezione(sel[4].piano, sel[4].num, v.Sezione, false);
+            m.ImpostaSezioneAsta(sel[4].piano, sel[4].num, v.Sezione, false);
             m.terminaGruppoOpInput(InfoAsteP(CodiceOperazione::ModificatoUno));
             return 0;
         });
@@ -191,8 +191,8 @@ void ApplicaFrameAste(TInputMovra& m, const TValoriFrameAste& v, const std::vect
         throw EMovra("Nessuna asta selezionata");
     for (int i = 1; i <= n; ++i)
         if (sel[static_cast<std::size_t>(i)].tipo == EM_Asta)
-            m.GestioneAste.setTipSezione(sel[static_cast<std::size_t>(i)].piano, sel[static_cast<std::size_t>(i)].num,
-                                         v.Sezione, false);
+            m.ImpostaSezioneAsta(sel[static_cast<std::size_t>(i)].piano, sel[static_cast<std::size_t>(i)].num, v.Sezione,
+                                 false);
     m.terminaGruppoOpInput(InfoAsteP(fatte <= 1 ? CodiceOperazione::ModificatoUno : CodiceOperazione::ModificatiPiu));
 }
 
@@ -399,8 +399,12 @@ void CopiaProprietaAsta(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
     }
     if (campi.Pretensione)
         d.Pretensione = s.Pretensione;
-    m.GestioneAste.Sostituisci(destinazione.Piano, destinazione.Num, e, InfoAsteP(CodiceOperazione::ModificatoUno),
-                               ultimaOpGruppo);
+    m.GestioneAste.Sostituisci(destinazione.Piano, destinazione.Num, e, InfoAsteP(CodiceOperazione::ModificatoUno), false);
+    // The column or beam-line record of the target keeps its type with it.
+    if (campi.Sezione)
+        m.AllineaSezioneRecordAsta(destinazione.Piano, destinazione.Num, false);
+    if (ultimaOpGruppo)
+        m.terminaGruppoOpInput(InfoAsteP(CodiceOperazione::ModificatoUno));
 }
 
 void CopiaProprietaNodo(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazione, const TCampiCopiaNodo& campi,

@@ -804,3 +804,86 @@ TEST_F(RecordCampate, VecchiaVersioneESezioniDanneggiate)
     EXPECT_EQ(r->Mat_CA.Norm.Get<uint8_t>(TCampata_Mat_CA::Dimensione - 1), 0xAB);
     TCampata::FileChiudi();
 }
+
+// A run writes every span first without the sections of its given bars and
+// then, span by span, with them: each grows by three states' places
+// (3 × (8 + 128 × 77) = 29 592 bytes) past its 283 476. A span grown goes
+// where the ones grown before it left their places, so four spans checked
+// one after another, either way, leave less than one old place unused
+// instead of four; every span reads back as last written, also after the
+// file is opened again.
+TEST_F(RecordCampate, CampateCresciuteRiusanoIPostiLasciati)
+{
+    constexpr int64_t I = 80008, A = 283476, S = 3 * (8 + 128 * 77);
+    struct TCaso {
+        const char* nome;
+        std::vector<int> ordine;
+        std::vector<int64_t> posti; // where each span starts, by hand
+        int64_t dimensione;
+    };
+    // In order: 0 to the end (I + 4A); 1 into [I, I + 2A), 0's place and
+    // its own, from the start; 2 into [I + A + S, I + 3A), 3 into
+    // [I + 2A + 2S, I + 4A): A − 3S = 194 700 bytes left.
+    // Backwards: 3, the file's last, grows in place; 2 goes to the end
+    // (I + 4A + S); 1 into [I + A, I + 3A) up to its end, 0 into
+    // [I, I + 2A − S) likewise: A − 2S = 224 292 left.
+    // Out of order: 0 and then 2 to the end, 1 into [I, I + 3A), 3 into
+    // [I + A + S, I + 4A): 2A − 2S = 507 768 left.
+    // Sizes: I + 5A + S, I + 5A + 2S, I + 6A + 2S (compact: I + 4A + 4S =
+    // 1 332 280); each at the end of the file would have made I + 8A + 4S.
+    const std::vector<TCaso> casi{
+        {"in ordine", {0, 1, 2, 3}, {I + 4 * A, I, I + A + S, I + 2 * A + 2 * S}, 1526980},
+        {"a ritroso", {3, 2, 1, 0}, {I + A - 2 * S, I + 2 * A - S, I + 4 * A + S, I + 3 * A}, 1556572},
+        {"alternato", {0, 2, 1, 3}, {I + 4 * A, I, I + 5 * A + S, I + A + S}, 1840048},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TCampata::FileApri(true);
+        for (int k = 0; k < 4; ++k) {
+            auto c = Campata(MatCA, 2);
+            c->Luce = 100.0f + static_cast<float>(k);
+            c->FileWrite(k);
+        }
+        ASSERT_EQ(Dim(".Campate"), I + 4 * A);
+        for (int k : caso.ordine) {
+            auto c = std::make_unique<TCampata>();
+            c->FileRead(k);
+            c->Mat_CA.SezioniBarre[0] = SezioniBarre(3 + k, 50.0f + static_cast<float>(k));
+            c->Mat_CA.SezioniBarre[2] = SezioniBarre(1, 40.0f);
+            c->FileWrite(k);
+        }
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(TCampata::File().PosizioneLettura(k), caso.posti[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(Dim(".Campate"), caso.dimensione);
+        EXPECT_LT(Dim(".Campate"), 2466184);
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "aperto" : "riaperto");
+            for (int k = 0; k < 4; ++k) {
+                auto l = std::make_unique<TCampata>();
+                l->FileRead(k);
+                EXPECT_FLOAT_EQ(l->Luce, 100.0f + static_cast<float>(k));
+                ASSERT_EQ(l->Mat_CA.SezioniBarre[0].Sezioni.size(), static_cast<std::size_t>(3 + k));
+                EXPECT_EQ(l->Mat_CA.SezioniBarre[0], SezioniBarre(3 + k, 50.0f + static_cast<float>(k)));
+                EXPECT_EQ(l->Mat_CA.SezioniBarre[2], SezioniBarre(1, 40.0f));
+                EXPECT_TRUE(l->Mat_CA.SezioniBarre[1].Sezioni.empty());
+            }
+            TCampata::FileChiudi();
+            TCampata::FileApri(false);
+        }
+        // Opened again, nothing is known free: a span growing once more
+        // goes to the end, the others stay where they were.
+        auto c = std::make_unique<TCampata>();
+        c->FileRead(1);
+        c->Mat_CA.SezioniBarre[1] = SezioniBarre(200, 30.0f);
+        c->FileWrite(1);
+        EXPECT_EQ(TCampata::File().PosizioneLettura(1), caso.dimensione);
+        for (int k : {0, 2, 3})
+            EXPECT_EQ(TCampata::File().PosizioneLettura(k), caso.posti[static_cast<std::size_t>(k)]) << k;
+        auto l = std::make_unique<TCampata>();
+        l->FileRead(1);
+        EXPECT_EQ(l->Mat_CA.SezioniBarre[1].Sezioni.size(), 200u);
+        l->FileRead(2);
+        EXPECT_EQ(l->Mat_CA.SezioniBarre[0], SezioniBarre(5, 52.0f));
+        TCampata::FileChiudi();
+    }
+}

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "checkdata/preparation/UGeometriaFili.h"
+#include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -311,6 +313,79 @@ TEST(PuntiMod3D, FrameAsteTipologiaDiTreAsteESpezzaConPasso)
               EXPECT_NEAR(LunghezzaP(x, 1, TraveP12), 100, 0.01);
               for (int n = 22; n <= 25; ++n) EXPECT_NEAR(LunghezzaP(x, 1, n), 100, 0.01);
           });
+}
+
+// A column turned from reinforced concrete to steel by the member frame (or
+// by a property copy) is steel for every reader of its line's column record:
+// the section type of the line that the joint and beam-end checks take, and
+// the self weight the solver input gives the column's rigid zone.
+TEST(PuntiMod3D, ColonnaInAcciaioAncheNelRecordDelFilo)
+{
+    auto m = EsempioP();
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+    });
+    vantor2::TSezione he;
+    he.Forma = 'I', he.Nome = "HE 200 B", he.TipoMateriale = 2, he.NumMateriale = 1;
+    he.D[1] = 20, he.D[2] = 20, he.D[3] = 0.9f, he.D[4] = 1.5f;
+    const int tipoHE = m->AggiungiTipologia(he);
+    EXPECT_NEAR(m->EditorTipologie.getParametri(tipoHE)[0], 75.3, 1e-4);
+    m->SvuotaStoria();
+    const int tipoCls = m->GestioneAste.getAsta1(1, 1).Sezione;
+    ASSERT_EQ(m->GestioneAste.getAsta1(1, 1).Filo1, 1);
+    ASSERT_EQ(m->GestioneAste.getAsta1(1, 2).Filo1, 2);
+    // Rigid zone of 40 cm: 50x50 concrete at 2500 daN/m3, 250 daN; the
+    // HE 200 B (2 x 20 x 1.5 + 17 x 0.9 = 75.3 cm2) at 7850 daN/m3, 23.644 daN.
+    auto colonna = [&](const TInputMovra& x, int filo, int tipo, double peso) {
+        SCOPED_TRACE("filo " + std::to_string(filo));
+        EXPECT_EQ(x.Pilastri.getPilastro(filo, 1).Sezione, tipo);
+        int numero = filo;
+        EXPECT_EQ(checkdata::TipologiaPilastroSuFilo(x, numero, 1), tipo);
+        EXPECT_NEAR(femprep::PesoZonaRigida(x, filo, 1, 40), peso, 1e-3);
+    };
+    const std::vector<TInfoElemMod3d> una{{}, AstaP(*m, 1, 1)};
+    TValoriFrameAste v = ValoriFrameAste(*m, TTipoInputFrameAste::TIFA_Aste, una);
+    EXPECT_EQ(v.Sezione, tipoCls);
+    v.Sezione = tipoHE;
+    PassiP(*m, "acciaio", [&](TInputMovra& x) { ApplicaFrameAste(x, v, una); },
+          [&](const TInputMovra& x) { colonna(x, 1, tipoCls, 250); },
+          [&](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getAsta1(1, 1).Sezione, tipoHE);
+              colonna(x, 1, tipoHE, 23.6442);
+              colonna(x, 2, tipoCls, 250);
+          });
+    // The member's type copied onto the column of line 2.
+    TCampiCopiaAsta campi;
+    campi.Sezione = true, campi.Carichi = false;
+    PassiP(*m, "copia", [&](TInputMovra& x) { CopiaProprietaAsta(x, {1, 1}, {1, 2}, campi, true); },
+          [&](const TInputMovra& x) { colonna(x, 2, tipoCls, 250); },
+          [&](const TInputMovra& x) {
+              EXPECT_EQ(x.GestioneAste.getAsta1(1, 2).Sezione, tipoHE);
+              colonna(x, 2, tipoHE, 23.6442);
+              colonna(x, 3, tipoCls, 250);
+          });
+    // A beam's type moves its beam-line record with it.
+    const std::vector<TInfoElemMod3d> trave{{}, AstaP(*m, 1, TraveP12)};
+    v.Sezione = tipoCls;
+    ApplicaFrameAste(*m, v, trave);
+    for (int t = 1; t <= m->Travi.numElementi(1); ++t)
+        if (m->Travi.Elem(1, t).NumAsta == TraveP12)
+            EXPECT_EQ(m->Travi.Elem(1, t).Sezione, tipoCls);
+}
+
+// The steel and timber top storey of the example keeps its line records
+// with its members: HE 200 B on line 1, timber on line 3, concrete elsewhere.
+TEST(PuntiMod3D, UltimoPianoInAcciaioELegnoNeiRecordDeiFili)
+{
+    auto m = EsempioP();
+    const int tipoCls = m->Pilastri.getPilastro(2, 3).Sezione;
+    const auto t = AcciaioLegnoUltimoPianoEsempio(*m);
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 3).Sezione, t.HE);
+    EXPECT_EQ(m->Pilastri.getPilastro(3, 3).Sezione, t.ColonnaLegno);
+    EXPECT_EQ(m->Pilastri.getPilastro(2, 3).Sezione, tipoCls);
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 2).Sezione, tipoCls);
 }
 
 TEST(PuntiMod3D, ControventoDellaMagliaTraDueTravi)

@@ -288,6 +288,7 @@ void TFileRisultati::Apri(bool azzera)
     compagno_ = std::move(c);
     daCopia_ = false;
     DimenticaSlot();
+    liberi_.clear();
 }
 
 void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
@@ -314,6 +315,7 @@ void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
     flusso_ = std::move(f);
     daCopia_ = true;
     DimenticaSlot();
+    liberi_.clear();
 }
 
 void TFileRisultati::DimenticaSlot()
@@ -347,6 +349,7 @@ std::optional<std::string> ErroreChiusuraRecord(const fs::path& file)
 void TFileRisultati::Chiudi()
 {
     DimenticaSlot();
+    liberi_.clear();
     // The streams' own destructors would drop a failed last write unseen.
     std::string errore;
     std::vector<fs::path> file;
@@ -519,10 +522,49 @@ int64_t TFileRisultati::AssegnaPosizione(int64_t numrec)
     return p;
 }
 
-int64_t TFileRisultati::SpostaInCoda(int64_t numrec)
+int64_t TFileRisultati::RicollocaCresciuto(int64_t numrec, int64_t vecchia, int64_t lunghezzaVecchia,
+                                           int64_t lunghezza)
 {
     ControllaIndice(numrec);
-    const int64_t p = Flusso().Dimensione();
+    const int64_t dim = Flusso().Dimensione();
+    // The old place joins the free ones it touches.
+    int64_t a = vecchia, b = std::min(dim, vecchia + lunghezzaVecchia);
+    auto it = std::lower_bound(liberi_.begin(), liberi_.end(), std::pair{a, a});
+    if (it != liberi_.begin() && std::prev(it)->second >= a)
+        --it;
+    auto fine = it;
+    while (fine != liberi_.end() && fine->first <= b) {
+        a = std::min(a, fine->first);
+        b = std::max(b, fine->second);
+        ++fine;
+    }
+    it = liberi_.insert(liberi_.erase(it, fine), {a, b});
+    const auto tiene = [&](const std::pair<int64_t, int64_t>& l) {
+        return l.second - l.first >= lunghezza || l.second >= dim;
+    };
+    // Its own place joined to its neighbours' first. What it leaves there
+    // stays on the side of its old place: a run checks a line's spans one
+    // after another, either way, and the next to grow is that neighbour.
+    int64_t p = dim;
+    if (tiene(*it)) {
+        p = it->second < dim && vecchia == it->first ? it->second - lunghezza : it->first;
+    } else {
+        // Else the first that holds it; one reaching the end holds any.
+        const auto l = std::find_if(liberi_.begin(), liberi_.end(), tiene);
+        if (l != liberi_.end()) {
+            it = l;
+            p = l->first;
+        }
+    }
+    if (p < dim) {
+        // Taken from its start, or up to (or past) its end.
+        if (p + lunghezza >= it->second)
+            it->second = p;
+        else
+            it->first = p + lunghezza;
+        if (it->second <= it->first)
+            liberi_.erase(it);
+    }
     ScriviSlot(numrec + 1, p);
     return p;
 }
@@ -627,10 +669,11 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
     const int64_t len = w.Corpo.Dimensione();
     int64_t p = f.SlotRecord(numrec);
     // A rewrite must fit in the place of the first version, unless the
-    // record may grow: then it moves to the end of the file.
+    // record may grow: then it moves to a place left free or to the end.
     bool inCoda = false;
+    int64_t vecchia = 0;
     if (p > 0 && p < s.Dimensione() && !(f.DaCopiaSlot() && RegioneVuota(s, p, len))) {
-        const int64_t vecchia = misura(s, p, ctx);
+        vecchia = misura(s, p, ctx);
         inCoda = len > vecchia && w.PuoCrescere && !f.DaCopiaSlot();
         if (len > vecchia && !inCoda)
             throw vantor::EMovra("Impossibile riscrivere il record " + std::to_string(numrec) + " di \"" +
@@ -659,7 +702,7 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
     }
     p = f.AssegnaPosizione(numrec);
     if (inCoda)
-        p = f.SpostaInCoda(numrec);
+        p = f.RicollocaCresciuto(numrec, p, vecchia, len);
     // New payloads go after every byte of the record and of the file.
     int64_t base = std::max(s.Dimensione(), p + len);
     for (auto& pl : w.Payload) {

@@ -10,7 +10,8 @@
 // first write and rewritten in place afterwards, so a rewrite must never make
 // it longer; that is refused with an error rather than let it spill over the
 // next record. The records that may grow (a column given its foot's data, a
-// span given the check sections of its bars) move to the file's end instead.
+// span given the check sections of its bars) move instead: into a place
+// other grown records left since the file was opened, or to the file's end.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/quarnet/Delmor_variabili.h"
@@ -504,8 +506,9 @@ public:
     };
     std::vector<TPayload> Payload;
     // The record may grow on a rewrite (a column that gains its foot's
-    // deformation-capacity data in the assessment): the longer version
-    // moves to the end of the file, its old place left unused. Any other
+    // deformation-capacity data in the assessment, a span the sections of
+    // its given bars): the longer version moves to a place left free by
+    // another grown record, or to the end of the file. Any other
     // longer rewrite is refused, and so is one in a file made from another
     // family's slot table.
     bool PuoCrescere = false;
@@ -562,9 +565,12 @@ public:
     // Marks record `numrec` as written: count updated, offset assigned at the
     // end of the file when new. Returns the offset.
     int64_t AssegnaPosizione(int64_t numrec);
-    // Record `numrec` moved to the end of the file (a record grown on a
-    // rewrite); returns the offset.
-    int64_t SpostaInCoda(int64_t numrec);
+    // Record `numrec`, at `vecchia` with `lunghezzaVecchia` bytes, grown on a
+    // rewrite to `lunghezza`: its old place is left free, and it goes to the
+    // first place left free in this opening that holds it (its own one
+    // joined to a free neighbour, or one reaching the end of the file), else
+    // to the end. Returns the offset, written in the slot table.
+    int64_t RicollocaCresciuto(int64_t numrec, int64_t vecchia, int64_t lunghezzaVecchia, int64_t lunghezza);
     vantor::TFlussoFile& Flusso();
     vantor::TFlussoFile& Compagno();
     const std::string& Suffisso() const { return suffisso_; }
@@ -592,6 +598,15 @@ private:
     // after it take no lock.
     std::vector<int64_t> slot_;
     std::atomic<bool> slotPronti_{false};
+    // Places of grown records left behind since the file was opened, as
+    // [start, end) in order and never touching: the first pass of a run
+    // writes every span before its check gives it the sections of its
+    // given bars, and each span then grows once. Reusing them keeps the
+    // file near its compact size; their bytes are the old versions', read
+    // by nothing once the slot table points elsewhere. Not kept on the
+    // file: a later opening starts with none (and the old files read as
+    // before), since only the writer that left them knows them.
+    std::vector<std::pair<int64_t, int64_t>> liberi_;
     std::mutex riempimentoSlot_;
 };
 
@@ -835,7 +850,7 @@ struct TCampata_Mat_CA {
     // of `BloccoSezioniBarre`, so that a check finding a few sections more
     // or fewer rewrites the span in its place (the rebar editor's saves
     // and restores leave the file as it was); only a list outgrowing its
-    // places grows the span, which then moves to the file's end.
+    // places grows the span, which then moves (`RicollocaCresciuto`).
     std::array<TSezioniBarreCampata, 3> SezioniBarre;
     static constexpr uint32_t MarcaSezioniBarre = 0x31425347; // "GSB1"
     // Most sections a state keeps on file: a longer list is a damaged record.

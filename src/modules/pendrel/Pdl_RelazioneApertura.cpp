@@ -190,7 +190,22 @@ void TRelazioneSolaio::StampaModelliCalcoloSolaio()
         StampaRiga(t, true);
         RigheVuote(1);
     };
-    if (T == 1 || T == 2) {
+    if (T >= 1 && T <= 4 && !DueFasi()) {
+        // A floor of one phase: one model carries the formwork, the concrete
+        // and every load, so the chapter has one structural model and names no
+        // casting or service phase.
+        const bool lamiera = T == 1 || T == 2;
+        titolo(lamiera ? "MODELLO STRUTTURALE" : "Modello strutturale");
+        StampaRiga(std::string("Il solaio è calcolato con un unico modello, che porta il peso proprio ") +
+                   (lamiera ? "della lamiera grecata" : "del pannello predalle") +
+                   ", il peso del calcestruzzo e dell'armatura aggiuntiva nonché i carichi di progetto riportati "
+                   "nelle apposite tabelle. ");
+        if (lamiera && locClass->Solaio().LamieraNonCollaborante() != 0)
+            StampaRiga("La lamiera grecata non viene considerata collaborante con la sezione in cls. ");
+        StampaRiga("Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche il modello di "
+                   "calcolo cui si fa riferimento è quello di trave continua su più appoggi. Vengono considerati come "
+                   "appoggi i puntelli eventualmente presenti. ");
+    } else if (T == 1 || T == 2) {
         titolo("MODELLO STRUTTURALE IN FASE DI GETTO");
         StampaRiga("In fase di getto ( 1^a fase ) e fino  a quando il calcestruzzo non avrà raggiunto un adeguato "
                    "livello di maturazione la lamiera grecata svolge la funzione di cassero; in tale fase essa ha il "

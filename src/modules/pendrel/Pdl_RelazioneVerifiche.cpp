@@ -54,12 +54,12 @@ void TRelazioneSolaio::ControllaRisultati() const
         sezioni(d_ou.Taglio, "taglio");
     }
     if (T == 1 || T == 2) {
-        sezioni(d_ou.ResistFase1, "resistenza in fase 1");
+        sezioni(d_ou.ResistFase1, DueFasi() ? "resistenza in fase 1" : "resistenza");
         sezioni(d_ou.FessFreq, "fessurazione");
         sezioni(d_ou.FessQPerm, "fessurazione");
     }
     if (T == 3 || T == 4)
-        sezioni(d_ou.FlexPredF1, "resistenze richieste in fase 1");
+        sezioni(d_ou.FlexPredF1, DueFasi() ? "resistenze richieste in fase 1" : "resistenze richieste");
     if (T == 11)
         sezioni(d_ou.Pioli, "connettori");
     if (T >= 1 && T <= 4) {
@@ -112,8 +112,11 @@ void TRelazioneSolaio::StampaResistenzaFase1(bool Titolo)
     const std::string nome = (Slv() ? "Verifiche SLV" : "Verifiche SLU") + std::string(" - Resistenza");
     if (T == 3 || T == 4) {
         TitoloParagrafo(TitoloVerificaGetto(nome, false), Titolo);
-        StampaRiga("Resistenze di progetto richieste alla fornitura di predalle affinchè siano assicurate le verifiche "
-                   "di sicurezza in fase 1.");
+        // On a floor of one phase the panel carries its checks in that phase.
+        StampaRiga(DueFasi() ? "Resistenze di progetto richieste alla fornitura di predalle affinchè siano assicurate "
+                               "le verifiche di sicurezza in fase 1."
+                             : "Resistenze di progetto richieste alla fornitura di predalle affinchè siano assicurate "
+                               "le verifiche di sicurezza.");
         StampaRiga("N.Elem. :   numero elemento");
         StampaRiga("Sez.    :   sezione");
         Legenda("M", "Sd+", " :   ", "Valore di progetto del momento sollecitante positivo [daNm]");

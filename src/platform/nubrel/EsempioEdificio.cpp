@@ -291,7 +291,7 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m)
         else if (a.Filo1 == 1 && a.Filo2 == 4)
             tipo = t.TraveLegno;
         if (tipo != 0)
-            m.GestioneAste.setTipSezione(3, n, tipo, false);
+            m.ImpostaSezioneAsta(3, n, tipo, false);
     }
     m.SvuotaStoria();
     return t;

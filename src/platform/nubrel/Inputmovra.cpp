@@ -977,6 +977,51 @@ void TInputMovra::CancellaAsta(int piano, int num, bool ultimaOpGruppo)
         terminaGruppoOpInput(info);
 }
 
+void TInputMovra::ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo)
+{
+    GestioneAste.Elem(piano, num);
+    EditorTipologie.Tipologia(sezione);
+    GestioneAste.setTipSezione(piano, num, sezione, false);
+    AllineaSezioneRecordAsta(piano, num, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno));
+}
+
+void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo)
+{
+    const auto a = GestioneAste.getAsta1(piano, num);
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno);
+    // The column of a line and storey is the record naming the member; a
+    // record without its member number (older archives) is the one on the
+    // member's line when the member is that line's column of the storey.
+    const bool colonnaDelFilo = !AstaOrizzontale(a.TipoAsta) && a.Filo1 == a.Filo2 && a.Filo1 >= 1 &&
+                                GestioneAste.getPosAsta(a.Filo1, piano) == num;
+    bool cambia = false;
+    const auto& riga = vantor::At(Pilastri.Dati(), piano);
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        const auto& p = riga[i];
+        const bool sua = p.Sezione > 0 && (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1));
+        cambia = cambia || (sua && p.Sezione != a.Sezione);
+    }
+    if (cambia)
+        ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
+            auto& r = vantor::At(d, piano);
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                auto& p = r[i];
+                if (p.Sezione > 0 && (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1)))
+                    p.Sezione = a.Sezione;
+            }
+        }, info, false);
+    for (int t = 1; t <= Travi.numElementi(piano); ++t)
+        if (Travi.Elem(piano, t).NumAsta == num && Travi.Elem(piano, t).Sezione != a.Sezione) {
+            TTrave x = Travi.Elem(piano, t);
+            x.Sezione = a.Sezione;
+            Travi.Sostituisci(piano, t, x, info, false);
+        }
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
 void TInputMovra::ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi,
                                        bool ultimaOpGruppo)
 {

@@ -230,6 +230,13 @@ public:
     void ImpostaNeve(const TNeve& n, bool ultimaOpGruppo = true);
     void ImpostaVento(const TVento& v, bool ultimaOpGruppo = true);
     void CancellaAsta(int piano, int num, bool ultimaOpGruppo = true);
+    // The section type of a member, and of the column or beam-line record
+    // that made it: the checks, drawings, report and solver input read the
+    // type from either, so both change in the same undo step.
+    void ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo = true);
+    // The column and beam-line records made by member `num` of storey
+    // `piano` take the member's section type (after an edit of the member).
+    void AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo = true);
     // Changes the general data as one journaled step; `campi` are the
     // qualifier bits of the notice.
     void ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi = {}, bool ultimaOpGruppo = true);

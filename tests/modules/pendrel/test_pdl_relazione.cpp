@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,14 @@ std::vector<std::string> Titoli(const vantor::RtfLetto& d)
     for (const auto& p : Paragrafi(d))
         if (!p.empty() && p[0] >= '1' && p[0] <= '9' && p.find(". ") != std::string::npos)
             t.push_back(p);
+    return t;
+}
+
+// ASCII letters in lower case (the accented letters' bytes as they are).
+std::string Minuscolo(std::string t)
+{
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char k) { return k < 128 ? static_cast<char>(std::tolower(k)) : static_cast<char>(k); });
     return t;
 }
 
@@ -1308,9 +1317,10 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
                                                       ". Carichi agenti sulla struttura.",
                                                       ". Carichi concentrati sui nodi.", ". Carichi ripartiti sulle aste"};
         EXPECT_EQ(titoliCarichi(pc), c.kind == 0 ? completaDue : completaUna);
+        // Nor does its body text: no casting or service phase, any case.
         if (c.kind != 0)
             for (const auto& q : pc)
-                EXPECT_EQ(q.find("Fase"), std::string::npos) << q;
+                EXPECT_EQ(Minuscolo(q).find("fase"), std::string::npos) << q;
 
         TRelazioneSolaio rr;
         const auto dr = Documento(dir / (nome + "_ridotta.rtf"), [&] {
@@ -1326,7 +1336,80 @@ TEST(PdlRelazione, VerificheDelSolaioInUnaFaseSenzaFase2)
         EXPECT_EQ(titoliCarichi(Paragrafi(dr)), c.kind == 0 ? ridottaDue : ridottaUna);
         if (c.kind != 0)
             for (const auto& q : Paragrafi(dr))
-                EXPECT_EQ(q.find("Fase"), std::string::npos) << q;
+                EXPECT_EQ(Minuscolo(q).find("fase"), std::string::npos) << q;
+    }
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
+}
+
+// The structural model chapter of a steel-deck or predalle floor: a floor of
+// two phases describes the casting model and the service model; a floor of
+// one phase has one model carrying the formwork, the concrete and every
+// load, and names no phase (the props are supports of that one model).
+TEST(PdlRelazione, ModelloStrutturaleDelSolaioInUnaFase)
+{
+    const auto dir = Cartella() / "modello_una_fase";
+    fs::create_directories(dir);
+    const std::string trave = "Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche il "
+                              "modello di calcolo cui si fa riferimento è quello di trave continua su più appoggi. "
+                              "Vengono considerati come appoggi i puntelli eventualmente presenti. ";
+    auto unico = [](const std::string& chi) {
+        return "Il solaio è calcolato con un unico modello, che porta il peso proprio " + chi +
+               ", il peso del calcestruzzo e dell'armatura aggiuntiva nonché i carichi di progetto riportati nelle "
+               "apposite tabelle. ";
+    };
+    const std::string nonCollab = "La lamiera grecata non viene considerata collaborante con la sezione in cls. ";
+    struct TCaso {
+        int tipo;
+        uint8_t kind, nonCollaborante;
+        std::vector<std::string> modello; // the paragraphs after the analysis statement
+    };
+    const std::vector<TCaso> casi = {
+        {1, 1, 0, {"MODELLO STRUTTURALE", unico("della lamiera grecata"), trave}},
+        {2, 1, 0, {"MODELLO STRUTTURALE", unico("della lamiera grecata"), trave}},
+        {2, 1, 1, {"MODELLO STRUTTURALE", unico("della lamiera grecata"), nonCollab, trave}},
+        {3, 1, 0, {"Modello strutturale", unico("del pannello predalle"), trave}},
+        {4, 1, 0, {"Modello strutturale", unico("del pannello predalle"), trave}},
+        // Two phases: the two models, as before.
+        {2, 0, 0, {}},
+        {2, 0, 1, {}},
+        {3, 0, 0, {}},
+        {4, 0, 0, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " kind " + std::to_string(c.kind) + " non collaborante " +
+                     std::to_string(c.nonCollaborante));
+        TPredalle f;
+        TGRUFO_Solaio s = f.m.solaio();
+        s.TipoSolaioGrufo(c.tipo);
+        s.LamieraNonCollaborante(c.nonCollaborante);
+        f.m.solaio(s);
+        f.m.TySolaio(c.kind);
+        TRelazioneSolaio r;
+        r.locClass = &f.m;
+        const auto d = Documento(dir / ("modello_" + std::to_string(c.tipo) + "_" + std::to_string(c.kind) + "_" +
+                                        std::to_string(c.nonCollaborante) + ".rtf"),
+                                 [&] { r.StampaModelliCalcoloSolaio(); });
+        std::vector<std::string> p;
+        for (const auto& q : Paragrafi(d))
+            if (!q.empty())
+                p.push_back(q);
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_EQ(p[0].substr(p[0].find('.')), ". MODELLI DI CALCOLO.");
+        const std::vector<std::string> modello(p.begin() + 2, p.end());
+        if (c.kind != 0) {
+            EXPECT_EQ(modello, c.modello);
+            for (const auto& q : p)
+                EXPECT_EQ(Minuscolo(q).find("fase"), std::string::npos) << q;
+        } else {
+            ASSERT_EQ(modello.size(), 6u + c.nonCollaborante);
+            EXPECT_EQ(modello[0], c.tipo <= 2 ? "MODELLO STRUTTURALE IN FASE DI GETTO"
+                                              : "Modello strutturale in fase di getto ");
+            EXPECT_EQ(modello[3], "MODELLO STRUTTURALE IN FASE DI ESERCIZIO");
+            if (c.nonCollaborante)
+                EXPECT_EQ(modello[5], "In tale fase la lamiera grecata non viene considerata collaborante con la "
+                                      "sezione in clsa. ");
+        }
     }
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);

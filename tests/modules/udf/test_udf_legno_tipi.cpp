@@ -2816,7 +2816,7 @@ TEST(UdfLegnoTipi, ScarpaSullaFacciaInCalcestruzzo)
     bassa.h = bassa.LAnima = 60;
     EXPECT_EQ(prg::ProgettaPiastraBaseLegno(bassa).Messaggio,
               "la piastra d'attacco alta 68 mm pone le file dei tirafondi M12 classe 8.8 a 28 mm l'una dall'altra, "
-              "meno di 2,2 d0 = 29 mm");
+              "meno di 2,2 d0 = 28,6 mm");
 
     // The plan upright on the face: the beam on its seat, the flaps, the
     // four anchors; the DXF check passed.

@@ -85,6 +85,18 @@ std::optional<std::string> VoceDellaLista(const TDidascaliaSierc& d, const std::
     return d.Voci[static_cast<std::size_t>(*k)];
 }
 
+// The number of the list item a change in the values table's third column
+// confirms; none while the data load, for another column, or for an entry
+// the check refused (shown red), which confirms nothing.
+std::optional<unsigned long long> VoceConfermataDallaModifica(bool caricamento, const QTableWidget* valori,
+                                                               const QTableWidgetItem* it)
+{
+    if (caricamento || it->column() != 2 || !valori->item(it->row(), 0) ||
+        it->background().color() == QColor(255, 160, 160))
+        return std::nullopt;
+    return valori->item(it->row(), 0)->text().toULongLong();
+}
+
 } // namespace
 
 TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
@@ -1299,11 +1311,10 @@ void TFSiercMain::CompilaTipologia()
         return VoceTipologiaRifiutata(static_cast<int>(i), testo);
     });
     connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
-        // A refused entry (shown red) confirms nothing.
-        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
-            it->background().color() == QColor(255, 160, 160))
+        const auto voce = VoceConfermataDallaModifica(modulo_.CaricamentoDati, valori, it);
+        if (!voce)
             return;
-        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        const auto c = scelte.find(*voce);
         if (c == scelte.end())
             return;
         mostra(c->second.first, c->first);
@@ -1805,11 +1816,10 @@ void TFSiercMain::CompilaIdentificazione()
         delete form;
     auto* valori = TabellaValori(w, SezIdentificazione, propri);
     connect(valori, &QTableWidget::itemChanged, this, [this, valori, scelte, mostra](QTableWidgetItem* it) {
-        // A refused entry (shown red) confirms nothing.
-        if (modulo_.CaricamentoDati || it->column() != 2 || !valori->item(it->row(), 0) ||
-            it->background().color() == QColor(255, 160, 160))
+        const auto voce = VoceConfermataDallaModifica(modulo_.CaricamentoDati, valori, it);
+        if (!voce)
             return;
-        const auto c = scelte.find(valori->item(it->row(), 0)->text().toULongLong());
+        const auto c = scelte.find(*voce);
         if (c == scelte.end())
             return;
         mostra(std::get<0>(c->second), c->first, std::get<2>(c->second));

@@ -67,8 +67,8 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
             imp.LineaS(v.X, v.Y, w.X, w.Y, "QUOTE");
             if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                 const auto c = Q((st[k] + st[k + 1]) / 2, pos + (orizzontale ? 14 : -14));
-                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht), orizzontale ? 0.f : 90.f,
-                            "TESTI");
+                imp.Testo2S(MmFoglio(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht),
+                            orizzontale ? 0.f : 90.f, "TESTI");
             }
         }
     };
@@ -127,12 +127,13 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     Catena({xs, xs + t, xs + t + b, xs + sezione}, true, -t - 50);
     Catena({-t, 0, h}, false, xs + sezione + 40);
     // Legend above.
-    T(std::string(d.Scarpa ? "Scarpa" : "Appoggio") + ": piastre sp. " + CifreIntere(t) + " mm, fy " + CifreIntere(d.fyPiastra) +
-          " N/mm², sede " + CifreIntere(l) + " x " + CifreIntere(d.bContatto) + " mm",
+    T(std::string(d.Scarpa ? "Scarpa" : "Appoggio") + ": piastre sp. " + MmFoglio(t) + " mm, fy " +
+      CifreIntere(d.fyPiastra) +
+          " N/mm², sede " + MmFoglio(l) + " x " + MmFoglio(d.bContatto) + " mm",
       larghezza / 2 - mx, h + 125);
-    T(bulloni ? std::to_string(u.PerRiga * u.Righe) + " bulloni d " + CifreIntere(u.d) + " mm nelle ali (" +
+    T(bulloni ? std::to_string(u.PerRiga * u.Righe) + " bulloni d " + MmFoglio(u.d) + " mm nelle ali (" +
                     std::to_string(u.Righe) + " x " + std::to_string(u.PerRiga) + "), fori d0 " +
-                    CifreIntere(p.Bulloni.d0) + " mm"
+                    MmFoglio(p.Bulloni.d0) + " mm"
               : std::string("Ali senza bulloni (nessuna forza per essi)"),
       larghezza / 2 - mx, h + 95);
     T("Sezione", xs + sezione / 2, h + 40);
@@ -172,7 +173,7 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
                 imp.LineaS(v.X, v.Y, w.X, w.Y, "QUOTE");
                 if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                     const auto c = S((st[k] + st[k + 1]) / 2, pos + (orizzontale ? -14 : -14));
-                    imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht),
+                    imp.Testo2S(MmFoglio(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht),
                                 orizzontale ? 0.f : 90.f, "TESTI");
                 }
             }
@@ -197,9 +198,10 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
                 }
         C2(across, true, -50);
         C2(down, false, W / 2 + 50);
-        T2("Piastra d'attacco " + CifreIntere(W) + " x " + CifreIntere(H) + " mm, ali " + CifreIntere(ala) + " mm", 0, H + 90);
-        T2(std::to_string(f.PerRiga * f.Righe) + " bulloni d " + CifreIntere(f.d) + " mm per ala attraverso il supporto (" +
-               CifreIntere(f.t1) + " mm)",
+        T2("Piastra d'attacco " + MmFoglio(W) + " x " + MmFoglio(H) + " mm, ali " + MmFoglio(ala) + " mm", 0, H + 90);
+        T2(std::to_string(f.PerRiga * f.Righe) + " bulloni d " + MmFoglio(f.d) +
+           " mm per ala attraverso il supporto (" +
+               MmFoglio(f.t1) + " mm)",
            0, H + 60);
     }
     imp.Chiudi();

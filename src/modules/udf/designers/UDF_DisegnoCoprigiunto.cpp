@@ -72,12 +72,13 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
                 foro(xc + segno * (g + p.e1 + i * p.p1), yPianta + y);
     }
     penna.Rettangolo(xc - p.LAla / 2, yPianta, xc + p.LAla / 2, yPianta + s.b, "PIASTRE");
-    penna.Testo(CifreIntere(p.LAla), xc, yPianta - 30);
-    penna.Testo(CifreIntere(s.b), -30, yPianta + s.b / 2, 90);
-    penna.Testo(CifreIntere(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
-    penna.Testo("Coprigiunti d'ala " + CifreIntere(s.b) + " x " + CifreIntere(p.LAla) + " x " + CifreIntere(p.tAla) + " mm", xc,
+    penna.Testo(MmFoglio(p.LAla), xc, yPianta - 30);
+    penna.Testo(MmFoglio(s.b), -30, yPianta + s.b / 2, 90);
+    penna.Testo(MmFoglio(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
+    penna.Testo("Coprigiunti d'ala " + MmFoglio(s.b) + " x " + MmFoglio(p.LAla) + " x " + MmFoglio(p.tAla) + " mm", xc,
       y0 + s.h + p.tAla + 80);
-    penna.Testo("Coprigiunti d'anima 2 x " + CifreIntere(p.LAnima) + " x " + CifreIntere(p.hAnima) + " x " + CifreIntere(p.tAnima) + " mm", xc,
+    penna.Testo("Coprigiunti d'anima 2 x " + MmFoglio(p.LAnima) + " x " + MmFoglio(p.hAnima) + " x " +
+                MmFoglio(p.tAnima) + " mm", xc,
       y0 + s.h + p.tAla + 45);
     penna.Testo("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
           std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",

@@ -115,32 +115,33 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
     // Sizes and notes.
-    T(CifreIntere(bp), xm, -30);
-    T(CifreIntere(hp), xFronte + bp + 35, hp / 2, 90);
-    T(CifreIntere(d.w), xm, righe[0] + 28);
+    T(MmFoglio(bp), xm, -30);
+    T(MmFoglio(hp), xFronte + bp + 35, hp / 2, 90);
+    T(MmFoglio(d.w), xm, righe[0] + 28);
     if (colonna)
-        T("Flangia " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estesa sull'ala tesa, " +
+        T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estesa sull'ala tesa, " +
               (anima ? "sull'anima" : "sull'ala") + " della colonna " + c.Nome,
           xc, hp + 95);
     else
-        T("Flange " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estese sull'ala tesa",
+        T("Flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estese sull'ala tesa",
           xc, hp + 95);
-    T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " + CifreIntere(d.w) +
+    T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " +
+      MmFoglio(d.w) +
           " mm",
       xc, hp + 60);
     T("Vista laterale", xc, yVista);
     double yNota = yVista;
     if (costole) {
         yNota -= 35;
-        T("Costole della colonna: 2 + 2 piatti " + CifreIntere(p.bIrrigidimenti) + " x " + CifreIntere(p.tIrrigidimenti) +
-              " mm alle ali della trave, smusso " + CifreIntere(p.SmussoIrrigidimenti) + " mm, cordoni a " +
-              CifreIntere(p.aIrrigidimenti) + " mm",
+        T("Costole della colonna: 2 + 2 piatti " + MmFoglio(p.bIrrigidimenti) + " x " + MmFoglio(p.tIrrigidimenti) +
+              " mm alle ali della trave, smusso " + MmFoglio(p.SmussoIrrigidimenti) + " mm, cordoni a " +
+              MmFoglio(p.aIrrigidimenti) + " mm",
           X / 2, yNota);
     }
     if (piatto) {
         yNota -= 35;
-        T("Piatto d'anima " + CifreIntere(p.lPiattoAnima) + " x " + CifreIntere(p.bPiattoAnima) + " x " +
-              CifreIntere(p.tPiattoAnima) + " mm su una faccia, cordoni a " + CifreIntere(p.aPiattoAnima) + " mm",
+        T("Piatto d'anima " + MmFoglio(p.lPiattoAnima) + " x " + MmFoglio(p.bPiattoAnima) + " x " +
+              MmFoglio(p.tPiattoAnima) + " mm su una faccia, cordoni a " + MmFoglio(p.aPiattoAnima) + " mm",
           X / 2, yNota);
     }
     imp.Chiudi();

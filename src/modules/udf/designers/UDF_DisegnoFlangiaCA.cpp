@@ -69,15 +69,15 @@ std::vector<std::filesystem::path> DisegnaFlangiaCA(const std::filesystem::path&
     const double riga1 = y0 + tr.tf + p.s, riga2 = yTop - tr.tf - p.s;
     for (const double y : {riga1, riga2})
         penna.Linea(xf - ancora, y, xb0 + 20, y, "BULLONI");
-    penna.Testo(CifreIntere(p.p), xf - ancora - 40, (riga1 + riga2) / 2, 90);
-    penna.Testo((d.Contropiastra ? "Flangia e contropiastra " : "Flangia ") + CifreIntere(p.bp) + " x " +
-                    CifreIntere(p.hp) + " x " + CifreIntere(t) + " mm",
+    penna.Testo(MmFoglio(p.p), xf - ancora - 40, (riga1 + riga2) / 2, 90);
+    penna.Testo((d.Contropiastra ? "Flangia e contropiastra " : "Flangia ") + MmFoglio(p.bp) + " x " +
+                    MmFoglio(p.hp) + " x " + MmFoglio(t) + " mm",
                 xb0 + tronco / 2, yTop + sopra + 40);
-    penna.Testo("saldature: ali a " + CifreIntere(p.af) + ", anima a " + CifreIntere(p.aw) + " mm", xb0 + tronco / 2,
+    penna.Testo("saldature: ali a " + MmFoglio(p.af) + ", anima a " + MmFoglio(p.aw) + " mm", xb0 + tronco / 2,
                 yTop + sopra + 80);
     // A stub: its length, the splice to the beam on a sheet of its own.
     if (d.Innesto > 0)
-        penna.Testo("innesto lungo " + CifreIntere(d.Innesto) + " mm, coprigiunti nel foglio dell'innesto",
+        penna.Testo("innesto lungo " + MmFoglio(d.Innesto) + " mm, coprigiunti nel foglio dell'innesto",
                     xb0 + tronco / 2, y0 - p.u - 40);
     // Front view: the face's edges, the plate, the beam's outline, the anchors.
     const double xc = xFronte + larghezza / 2;
@@ -95,9 +95,9 @@ std::vector<std::filesystem::path> DisegnaFlangiaCA(const std::filesystem::path&
             const auto q = penna.P(xc + lato * p.w / 2, y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    penna.Testo(CifreIntere(p.bp), xc, y0 - p.u - 30);
-    penna.Testo(CifreIntere(p.w), xc, yTop + p.u + 20);
-    penna.Testo(CifreIntere(p.hp), xc - larghezza / 2 - 30, (y0 + yTop) / 2, 90);
+    penna.Testo(MmFoglio(p.bp), xc, y0 - p.u - 30);
+    penna.Testo(MmFoglio(p.w), xc, yTop + p.u + 20);
+    penna.Testo(MmFoglio(p.hp), xc - larghezza / 2 - 30, (y0 + yTop) / 2, 90);
     penna.Testo("Tirafondi 4 " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione, xc,
                 yTop + sopra + 40);
     imp.Chiudi();

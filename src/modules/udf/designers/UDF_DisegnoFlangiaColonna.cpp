@@ -75,13 +75,15 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
             const auto q = penna.P(x, y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    penna.Testo(CifreIntere(p.hp), xPianta + p.hp / 2, y0 - 30);
-    penna.Testo(CifreIntere(p.bp), xPianta - 30, yp, 90);
-    penna.Testo(CifreIntere(p.w), xPianta + p.hp + 30, yp, 90);
-    penna.Testo(CifreIntere(p.hp), xc, -30);
-    penna.Testo("Flange " + CifreIntere(p.bp) + " x " + CifreIntere(p.hp) + " x " + CifreIntere(t) + " mm", xc, 2 * tronco + 2 * t + 40);
-    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
-          ", anima a " + CifreIntere(p.aw) + " mm",
+    penna.Testo(MmFoglio(p.hp), xPianta + p.hp / 2, y0 - 30);
+    penna.Testo(MmFoglio(p.bp), xPianta - 30, yp, 90);
+    penna.Testo(MmFoglio(p.w), xPianta + p.hp + 30, yp, 90);
+    penna.Testo(MmFoglio(p.hp), xc, -30);
+    penna.Testo("Flange " + MmFoglio(p.bp) + " x " + MmFoglio(p.hp) + " x " + MmFoglio(t) + " mm", xc,
+                2 * tronco + 2 * t + 40);
+    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " +
+                MmFoglio(p.af) +
+          ", anima a " + MmFoglio(p.aw) + " mm",
       xPianta + p.hp / 2, 2 * tronco + 2 * t + 40);
     imp.Chiudi();
     return imp.FileScritti();

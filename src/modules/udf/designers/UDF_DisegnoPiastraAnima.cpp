@@ -75,15 +75,15 @@ std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::pa
     rettangolo(x0, yc + d.tp, x0 + d.a, yc + d.tp + d.a, "SALDATURE");
     rettangolo(x0, yc - d.a, x0 + d.a, yc, "SALDATURE");
     // Sizes and notes.
-    T(CifreIntere(hp), x0 - 35 - sSupporto, ym, 90);
-    T(CifreIntere(p.Larghezza), x0 + p.Larghezza / 2, ym - hp / 2 - 25);
+    T(MmFoglio(hp), x0 - 35 - sSupporto, ym, 90);
+    T(MmFoglio(p.Larghezza), x0 + p.Larghezza / 2, ym - hp / 2 - 25);
     const std::string note[] = {
-        "Piastra " + CifreIntere(p.Larghezza) + " x " + CifreIntere(hp) + " x " + CifreIntere(d.tp) +
+        "Piastra " + MmFoglio(p.Larghezza) + " x " + MmFoglio(hp) + " x " + MmFoglio(d.tp) +
             " mm saldata al supporto",
-        "cordoni d'angolo a = " + CifreIntere(d.a) + " mm sui due lati",
+        "cordoni d'angolo a = " + MmFoglio(d.a) + " mm sui due lati",
         std::to_string(p.NumBulloni) + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 " +
-            CifreIntere(d.e1) + ", p1 " + CifreIntere(d.p1) + ", e2 " + CifreIntere(d.e2) + " mm",
-        "trave a " + CifreIntere(d.Gioco) + " mm dal supporto"};
+            MmFoglio(d.e1) + ", p1 " + MmFoglio(d.p1) + ", e2 " + MmFoglio(d.e2) + " mm",
+        "trave a " + MmFoglio(d.Gioco) + " mm dal supporto"};
     for (int i = 0; i < 4; ++i)
         T(note[i], X / 2, y0 + t.h + 135 - 28 * i);
     T("Sezione sui bulloni", X / 2, ySezione - 30);

@@ -75,9 +75,9 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
     const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
         imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
     };
-    T(CifreIntere(d.B), d.B / 2, -30);
-    T(CifreIntere(d.L), -30, d.L / 2, 90);
-    T("Piastra " + CifreIntere(d.B) + " x " + CifreIntere(d.L) + " x " + CifreIntere(p.Spessore) + " mm", d.B / 2, d.L + 90);
+    T(MmFoglio(d.B), d.B / 2, -30);
+    T(MmFoglio(d.L), -30, d.L / 2, 90);
+    T("Piastra " + MmFoglio(d.B) + " x " + MmFoglio(d.L) + " x " + MmFoglio(p.Spessore) + " mm", d.B / 2, d.L + 90);
     T(std::to_string(d.NumTirafondi) + " tirafondi " + AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe).Descrizione,
       d.B / 2,
       d.L + 55);

@@ -85,7 +85,7 @@ std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesyste
         const double dentro = v == 0 ? s.tf : -s.tf;
         penna.Linea(xf + a, yt + v, xf, yt + v + dentro, "SALDATURE");
     }
-    penna.Testo(CifreIntere(s.h), xf + tronco + 30, yc, 90);
+    penna.Testo(MmFoglio(s.h), xf + tronco + 30, yc, 90);
     penna.Testo(ala ? "Colonna (ala)" : trave ? "Trave principale (anima)" : "Colonna (anima)", largoAppoggio / 2,
                 ya - 30);
     penna.Testo("Trave", xf + tronco / 2, yt - 30);
@@ -101,10 +101,10 @@ std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesyste
     for (const double y : {ys + s.tf / 2, ys + s.h - s.tf / 2})
         penna.Linea(xp - bb, y, xp + bb, y, "SALDATURE");
     penna.Linea(xp, ys + s.tf, xp, ys + s.h - s.tf, "SALDATURE");
-    penna.Testo(CifreIntere(s.b), xp, ys - 30);
+    penna.Testo(MmFoglio(s.b), xp, ys - 30);
     char t[200];
     std::snprintf(t, sizeof t, "Saldature a piena penetrazione: ali t = %.1f mm (L %s), anima t = %.1f mm (L %s)",
-                  s.tf, CifreIntere(p.Sezione.LAla).c_str(), s.tw, CifreIntere(p.Sezione.LAnima).c_str());
+                  s.tf, MmFoglio(p.Sezione.LAla).c_str(), s.tw, MmFoglio(p.Sezione.LAnima).c_str());
     penna.Testo(t, X / 2, y0 + std::max(alto, s.b) + 60);
     imp.Chiudi();
     return imp.FileScritti();

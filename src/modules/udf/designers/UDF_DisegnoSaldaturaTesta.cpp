@@ -64,11 +64,11 @@ std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::
         linea(tronco + a, v, tronco, v + dentro, "SALDATURE");
     }
     if (d.Colonne) {
-        penna.Testo(CifreIntere(s.h), s.h / 2, yc - alto / 2 - 30);
+        penna.Testo(MmFoglio(s.h), s.h / 2, yc - alto / 2 - 30);
         penna.Testo("Colonna inferiore", s.h + 90, yc - tronco / 2, 90);
         penna.Testo("Colonna superiore", s.h + 90, yc + tronco / 2, 90);
     } else {
-        penna.Testo(CifreIntere(s.h), -30, yc, 90);
+        penna.Testo(MmFoglio(s.h), -30, yc, 90);
         penna.Testo("Trave 1", tronco / 2, yc - s.h / 2 - 30);
         penna.Testo("Trave 2", 1.5 * tronco, yc - s.h / 2 - 30);
     }
@@ -85,11 +85,11 @@ std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::
     for (const double y : {ys + s.tf / 2, ys + s.h - s.tf / 2})
         penna.Linea(xp - bb, y, xp + bb, y, "SALDATURE");
     penna.Linea(xp, ys + s.tf, xp, ys + s.h - s.tf, "SALDATURE");
-    penna.Testo(CifreIntere(s.b), xp, ys - 30);
-    penna.Testo(CifreIntere(s.h), xSezione - 30, yc, 90);
+    penna.Testo(MmFoglio(s.b), xp, ys - 30);
+    penna.Testo(MmFoglio(s.h), xSezione - 30, yc, 90);
     char t[200];
     std::snprintf(t, sizeof t, "Saldature a piena penetrazione: ali t = %.1f mm (L %s), anima t = %.1f mm (L %s)",
-                  s.tf, CifreIntere(p.LAla).c_str(), s.tw, CifreIntere(p.LAnima).c_str());
+                  s.tf, MmFoglio(p.LAla).c_str(), s.tw, MmFoglio(p.LAnima).c_str());
     penna.Testo(t, X / 2, y0 + std::max(alto, s.b) + 60);
     imp.Chiudi();
     return imp.FileScritti();

@@ -67,15 +67,15 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneBullonata(const std::fi
         const double r = p.Diametro / 2.0;
         penna.Rettangolo(xs + v - r, ys - d.tAppoggio - 8, xs + v + r, ys + d.tArcareccio + 8, "BULLONI");
     }
-    penna.Testo(unLato ? CifreIntere(p.xLinea) : CifreIntere(p.g), xs, ys + hp + 30);
+    penna.Testo(unLato ? MmFoglio(p.xLinea) : MmFoglio(p.g), xs, ys + hp + 30);
     char r[200];
     if (unLato)
         std::snprintf(r, sizeof r, "%d bulloni M%d classe %s, fori %s mm, su una linea a %s mm dal dorso dell'anima",
-                      p.NumBulloni, p.Diametro, d.Classe.c_str(), CifreIntere(p.d0).c_str(),
-                      CifreIntere(p.xLinea).c_str());
+                      p.NumBulloni, p.Diametro, d.Classe.c_str(), MmFoglio(p.d0).c_str(),
+                      MmFoglio(p.xLinea).c_str());
     else
         std::snprintf(r, sizeof r, "%d bulloni M%d classe %s, fori %s mm, interasse %s mm", p.NumBulloni, p.Diametro,
-                      d.Classe.c_str(), CifreIntere(p.d0).c_str(), CifreIntere(p.g).c_str());
+                      d.Classe.c_str(), MmFoglio(p.d0).c_str(), MmFoglio(p.g).c_str());
     penna.Testo(r, f.X / 2, f.y0 + std::max(alto, hp + 200) + 60);
     imp.Chiudi();
     return imp.FileScritti();

@@ -51,10 +51,10 @@ std::vector<std::filesystem::path> DisegnaSovrapposizioneSaldata(const std::file
         const double xe = xs + sgn * bp / 2, g = p.a * std::sqrt(2.0);
         penna.Linea(xe, ys + g, xe + sgn * g, ys, "SALDATURE");
     }
-    penna.Testo(CifreIntere(bp), xs, ys + hp + 30);
+    penna.Testo(MmFoglio(bp), xs, ys + hp + 30);
     char r[200];
     std::snprintf(r, sizeof r, "2 saldature d'angolo a = %d mm, lunghe %s mm (efficaci %s mm)",
-                  static_cast<int>(p.a), CifreIntere(d.L).c_str(), CifreIntere(p.Lw).c_str());
+                  static_cast<int>(p.a), MmFoglio(d.L).c_str(), MmFoglio(p.Lw).c_str());
     penna.Testo(r, f.X / 2, f.y0 + std::max(alto, hp + 200) + 60);
     imp.Chiudi();
     return imp.FileScritti();

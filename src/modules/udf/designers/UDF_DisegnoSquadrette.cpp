@@ -106,17 +106,17 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
     }
     linea(p.g, yc - w - a.t - 25, p.g, yc + w + a.t + 25, "BULLONI");
     // Sizes and notes.
-    T(CifreIntere(hp), -sSupporto - 35, yTop - hp / 2, 90);
-    T(CifreIntere(a.b), a.b / 2, yTop - hp - 25);
-    T(CifreIntere(p.Passo), -sSupporto - 45, yc, 90);
+    T(MmFoglio(hp), -sSupporto - 35, yTop - hp / 2, 90);
+    T(MmFoglio(a.b), a.b / 2, yTop - hp - 25);
+    T(MmFoglio(p.Passo), -sSupporto - 45, yc, 90);
     const std::string note[] = {
-        "2 squadrette " + a.Nome + " lunghe " + CifreIntere(hp) + " mm",
+        "2 squadrette " + a.Nome + " lunghe " + MmFoglio(hp) + " mm",
         std::to_string(p.NumBulloni) + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe +
             " sull'anima, " + std::to_string(2 * p.NumBulloni) + " sulla faccia d'appoggio",
-        "e1 " + CifreIntere(d.e1) + ", p1 " + CifreIntere(d.p1) + ", e2 " + CifreIntere(d.e2) + " mm",
-        "trave a " + CifreIntere(d.Gioco) + " mm dall'appoggio",
-        d.Coprigiunto && c.File > 0 ? "coprigiunto " + CifreIntere(c.Spessore) + " x " + CifreIntere(c.Larghezza) +
-                                          " x " + CifreIntere(c.Lunghezza) + " mm, " + std::to_string(2 * c.File) +
+        "e1 " + MmFoglio(d.e1) + ", p1 " + MmFoglio(d.p1) + ", e2 " + MmFoglio(d.e2) + " mm",
+        "trave a " + MmFoglio(d.Gioco) + " mm dall'appoggio",
+        d.Coprigiunto && c.File > 0 ? "coprigiunto " + MmFoglio(c.Spessore) + " x " + MmFoglio(c.Larghezza) +
+                                          " x " + MmFoglio(c.Lunghezza) + " mm, " + std::to_string(2 * c.File) +
                                           " bulloni M" + std::to_string(c.Diametro) + " per ala"
                                     : std::string()};
     for (int i = 0; i < 5; ++i)

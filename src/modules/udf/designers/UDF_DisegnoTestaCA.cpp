@@ -70,7 +70,7 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
     if (d.Muro) {
         for (const double lato : {-1.0, 1.0})
             penna.Linea(xp + lato * Ls / 2, y0 - Bs / 2, xp + lato * Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
-        penna.Testo("Muro in c.a. sp. " + CifreIntere(Ls), xp, y0 - Bs / 2 - 65);
+        penna.Testo("Muro in c.a. sp. " + MmFoglio(Ls), xp, y0 - Bs / 2 - 65);
     } else {
         penna.Rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
     }
@@ -82,12 +82,12 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
             const auto q = penna.P(xp + lx * p.p / 2, y0 + ly * (tr.b / 2 + p.s));
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    penna.Testo(CifreIntere(p.Lp), xp, y0 - std::max(Bs, p.Bp) / 2 - 30);
-    penna.Testo(CifreIntere(p.Bp), xp - std::max(Ls, p.Lp) / 2 - 30, y0, 90);
-    penna.Testo(CifreIntere(tr.b + 2 * p.s), xp + std::max(Ls, p.Lp) / 2 + 30, y0, 90);
-    penna.Testo(CifreIntere(p.p), xc, tronco - ancora - 30);
-    penna.Testo("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
-    penna.Testo("saldature dell'ala a " + CifreIntere(p.a) + " mm", xc, yt + tr.h + 70);
+    penna.Testo(MmFoglio(p.Lp), xp, y0 - std::max(Bs, p.Bp) / 2 - 30);
+    penna.Testo(MmFoglio(p.Bp), xp - std::max(Ls, p.Lp) / 2 - 30, y0, 90);
+    penna.Testo(MmFoglio(tr.b + 2 * p.s), xp + std::max(Ls, p.Lp) / 2 + 30, y0, 90);
+    penna.Testo(MmFoglio(p.p), xc, tronco - ancora - 30);
+    penna.Testo("Piastra " + MmFoglio(p.Bp) + " x " + MmFoglio(p.Lp) + " x " + MmFoglio(t) + " mm", xc, yt + tr.h + 40);
+    penna.Testo("saldature dell'ala a " + MmFoglio(p.a) + " mm", xc, yt + tr.h + 70);
     penna.Testo("Tirafondi 4 " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione, xp, yt + tr.h + 40);
     imp.Chiudi();
     return imp.FileScritti();

@@ -115,11 +115,11 @@ std::vector<std::filesystem::path> Disegna(const std::filesystem::path& nome, co
             const auto pq = penna.P(q[0], q[1]);
             imp.CerchioS(pq.X, pq.Y, static_cast<float>(bc.d0 / 2), "BULLONI");
         }
-        penna.Testo("Fazzoletto " + CifreIntere(g->Lw) + " x " + CifreIntere(g->Lv) + " x " +
-                        CifreIntere(ctv->Controvento.Spessore) + " mm",
+        penna.Testo("Fazzoletto " + MmFoglio(g->Lw) + " x " + MmFoglio(g->Lv) + " x " +
+                        MmFoglio(ctv->Controvento.Spessore) + " mm",
                     xf + g->Lw / 2 + 150, tronco - g->Lv - 30);
         penna.Testo(std::to_string(g->NumBulloni) + " M" + std::to_string(g->Diametro) + ", saldature a " +
-                        CifreIntere(g->a) + " / " + CifreIntere(g->aColonna) + " mm",
+                        MmFoglio(g->a) + " / " + MmFoglio(g->aColonna) + " mm",
                     xf + g->Lw / 2 + 150, tronco - g->Lv - 60);
     }
     // Plan: the plate, the column's outline, the beam's flange edges, the holes.
@@ -140,20 +140,21 @@ std::vector<std::filesystem::path> Disegna(const std::filesystem::path& nome, co
             const auto q = penna.P(xp + lato * (hh + p.s), y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    penna.Testo(CifreIntere(p.Lp), xp, y0 - 30);
-    penna.Testo(CifreIntere(p.Bp), xPianta - 30, yp, 90);
-    penna.Testo(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
-    penna.Testo(CifreIntere(c.h + 2 * p.s), xc, -30);
-    penna.Testo("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    penna.Testo(MmFoglio(p.Lp), xp, y0 - 30);
+    penna.Testo(MmFoglio(p.Bp), xPianta - 30, yp, 90);
+    penna.Testo(MmFoglio(p.w), xPianta + p.Lp + 30, yp, 90);
+    penna.Testo(MmFoglio(c.h + 2 * p.s), xc, -30);
+    penna.Testo("Piastra " + MmFoglio(p.Bp) + " x " + MmFoglio(p.Lp) + " x " + MmFoglio(t) + " mm", xc, yt + tr.h + 40);
     if (d.Sedia) {
-        penna.Testo("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " +
-              CifreIntere(tr.h - 2 * tr.tf) + " mm, smussi " + CifreIntere(p.cs),
+        penna.Testo("Sedia: 2 + 2 irrigidimenti " + MmFoglio(p.bs) + " x " + MmFoglio(p.ts) + " x " +
+              MmFoglio(tr.h - 2 * tr.tf) + " mm, smussi " + MmFoglio(p.cs),
           xc, yt + tr.h + 100);
-        penna.Testo("saldature a " + CifreIntere(p.as) + " sull'anima, " + CifreIntere(p.asAla) + " sulla piattabanda",
+        penna.Testo("saldature a " + MmFoglio(p.as) + " sull'anima, " + MmFoglio(p.asAla) + " sulla piattabanda",
           xc, yt + tr.h + 70);
     }
-    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
-          ", anima a " + CifreIntere(p.aw) + " mm",
+    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " +
+                MmFoglio(p.af) +
+          ", anima a " + MmFoglio(p.aw) + " mm",
       xp, yt + tr.h + 40);
     imp.Chiudi();
     return imp.FileScritti();

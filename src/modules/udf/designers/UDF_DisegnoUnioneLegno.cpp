@@ -119,7 +119,7 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
             imp.LineaS(u.X, u.Y, v.X, v.Y, "QUOTE");
             if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                 const double c = (st[k] + st[k + 1]) / 2;
-                const auto testo = CifreIntere(st[k + 1] - st[k]);
+                const auto testo = MmFoglio(st[k + 1] - st[k]);
                 const bool corto = st[k + 1] - st[k] < (0.8 * static_cast<double>(testo.size()) + 0.6) * h;
                 const bool girato = corto && cortoPrima;
                 const double lato = (orizzontale ? 14 : -14) * (girato ? -1 : 1);
@@ -162,17 +162,18 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         T("Elemento 1 continuo: nessuna estremità vicina", L1 / 2, yMin - 80);
         T("bordo sollecitato (a4,t) in basso", L1 / 2, yMin - 100);
     }
-    T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + CifreIntere(d.d) + " mm: " +
+    T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + MmFoglio(d.d) +
+      " mm: " +
           std::to_string(d.Righe) + " x " + std::to_string(d.PerRiga) +
           (d.Gruppi > 1 ? " per ala, " + std::to_string(d.Gruppi) + " ali" : std::string()),
       L1 / 2, yMax + 95);
-    T(d.AcciaioLegno ? "Piastra sp. " + CifreIntere(d.SpessorePiastra) + " mm, fori d0 " + CifreIntere(p.d0) + " mm"
-                     : "Elemento 2 sp. " + CifreIntere(d.t2) + " mm",
+    T(d.AcciaioLegno ? "Piastra sp. " + MmFoglio(d.SpessorePiastra) + " mm, fori d0 " + MmFoglio(p.d0) + " mm"
+                     : "Elemento 2 sp. " + MmFoglio(d.t2) + " mm",
       L1 / 2, yMax + 65);
-    T("Elemento 1 sp. " + CifreIntere(d.t1) + " mm, FRd " + CifreIntere(p.FRd / 1e3) + " kN", L1 / 2, yMax + 35);
+    T("Elemento 1 sp. " + MmFoglio(d.t1) + " mm, FRd " + CifreIntere(p.FRd / 1e3) + " kN", L1 / 2, yMax + 35);
     if (controvento)
-        T("Controvento " + std::to_string(d.Controvento) + ": taglio in squadro a " + CifreIntere(d.DistanzaForza) +
-              " mm dal nodo, piastra libera " + CifreIntere(d.LiberoPiastra) + " mm",
+        T("Controvento " + std::to_string(d.Controvento) + ": taglio in squadro a " + MmFoglio(d.DistanzaForza) +
+              " mm dal nodo, piastra libera " + MmFoglio(d.LiberoPiastra) + " mm",
           L1 / 2, yMax + 125);
     if (d.GolaSaldatura > 0 && p.SaldaturaCalcolata && d.AcciaioLegno) {
         // The plate welded to the steel face DistanzaForza beyond member
@@ -184,8 +185,8 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         // of the rows, a throat wide on the plate's side of the face.
         const double ym = a4c + largo / 2, l = p.LSaldatura / 2, g = d.GolaSaldatura;
         Rett(xf, ym - l, xf + g, ym + l, "SALDATURE");
-        T("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = " + CifreIntere(d.GolaSaldatura) + " mm, L = " +
-              CifreIntere(p.LSaldatura) + " mm",
+        T("Saldatura alla faccia in acciaio: 2 cordoni d'angolo a = " + MmFoglio(d.GolaSaldatura) + " mm, L = " +
+              MmFoglio(p.LSaldatura) + " mm",
           L1 / 2, yMax + (controvento ? 155 : 125));
     }
     imp.Chiudi();
@@ -308,7 +309,7 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
     // The legend's lines, as wide as their characters need (0.9 h each,
     // on the safe side of the font's), centred over the drawing.
     std::vector<std::string> righe{v.Titolo,
-                                   "Piastra sp. " + CifreIntere(v.Gruppi.front().Dati.SpessorePiastra) +
+                                   "Piastra sp. " + MmFoglio(v.Gruppi.front().Dati.SpessorePiastra) +
                                        " mm nel piano del nodo"};
     // Where the plate is fixed to the column's face: welded to a steel
     // one, anchored to a concrete one.
@@ -316,14 +317,14 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
         const auto& t = v.Gruppi.front();
         righe.push_back(t.Dati.GolaSaldatura > 0
                             ? "Piastra saldata alla faccia della colonna: 2 cordoni d'angolo a = " +
-                                  CifreIntere(t.Dati.GolaSaldatura) + " mm, L = " + CifreIntere(t.Esito.LSaldatura) +
+                                  MmFoglio(t.Dati.GolaSaldatura) + " mm, L = " + MmFoglio(t.Esito.LSaldatura) +
                                   " mm"
                             : std::string("Piastra fissata alla faccia della colonna: ancoranti da progettare a parte"));
     }
     for (const auto& g : v.Gruppi) {
         const auto& d = g.Dati;
         righe.push_back(g.Nome + ": " + std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) +
-                        " d " + CifreIntere(d.d) + " mm (" + std::to_string(d.Righe) + " x " +
+                        " d " + MmFoglio(d.d) + " mm (" + std::to_string(d.Righe) + " x " +
                         std::to_string(d.PerRiga) + ")");
     }
     double testi = 0;

@@ -1315,4 +1315,33 @@ std::string CifreIntere(double v)
     return b;
 }
 
+std::string MmFoglio(double v)
+{
+    auto s = Mm(v);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
+std::string Mm(double v)
+{
+    if (!std::isfinite(v))
+        return CifreIntere(v);
+    double r = std::round(v * 100.0) / 100.0;
+    if (r == 0)
+        r = 0; // no "-0"
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f", r);
+    std::string s = b;
+    const auto punto = s.find('.');
+    if (punto != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+        else
+            s[punto] = ',';
+    }
+    return s;
+}
+
 } // namespace udf::progettisti

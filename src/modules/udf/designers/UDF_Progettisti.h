@@ -193,8 +193,18 @@ struct TDatiCalcestruzzoTirafondi {
 // The kind's Italian name ("a testa (dado)", "uncinati", "chimici").
 std::string NomeTirafondi(TTipoTirafondi t);
 
-// A length or a count on a joint's sheet, in whole units ("%.0f").
+// A strength or a force on a joint's sheet, in whole units ("%.0f").
 std::string CifreIntere(double v);
+
+// A length on a joint's report or sheet, in mm with a decimal comma: whole
+// where it is whole ("35"), otherwise with the decimals it needs up to two
+// ("34,5", "34,04"), to the nearest hundredth, halves away from zero. Whole units
+// would print a 34.5 mm notch as "34" (half to even), a notch that then
+// reads as not clearing the flange, and a 26.4 mm end distance as "26",
+// below the 1.2 d0 it meets. A negative zero prints "0".
+std::string Mm(double v);
+// The same on a joint's sheet, with the decimal point of its other figures.
+std::string MmFoglio(double v);
 
 // The steel of one anchor of a base plate. Headed and bonded anchors are
 // threaded rods of the bolt class `classe`: tension 0.9 fub As / γM2 (EN

@@ -82,7 +82,7 @@ std::string ValoreVerifica(double v, TUnitaVerifica u)
     switch (u) {
     case TUnitaVerifica::Momento: return F(v / 1e6) + " kNm";
     case TUnitaVerifica::ForzaPerMm: return F(v, 1) + " N/mm";
-    case TUnitaVerifica::Lunghezza: return F(v, 0) + " mm";
+    case TUnitaVerifica::Lunghezza: return Mm(v) + " mm";
     case TUnitaVerifica::Forza: break;
     }
     return F(v / 1e3) + " kN";
@@ -150,13 +150,13 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
         return false;
     TChiudi chiudi;
     RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
-    Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
-         " N/mm², saldature a = " + F(d.a, 0) + " mm");
-    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
-         F(d.p1, 0) + ", e2 = " + F(d.e2, 0) + " mm, distanza della trave dall'appoggio " + F(d.Gioco, 0) + " mm");
+    Riga("Piastra: spessore " + Mm(d.tp) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
+         " N/mm², saldature a = " + Mm(d.a) + " mm");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + Mm(d.e1) + ", p1 = " +
+         Mm(d.p1) + ", e2 = " + Mm(d.e2) + " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
     if (p.Progettato || p.NumBulloni > 0)
-        Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; piastra " + F(p.Larghezza, 0) + " x " +
-             F(p.Altezza, 0) + " mm");
+        Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; piastra " + Mm(p.Larghezza) + " x " +
+             Mm(p.Altezza) + " mm");
     Verifiche(p);
     return true;
 }
@@ -172,13 +172,13 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
              F(d.fuSupporto, 0) + " N/mm²" +
              (d.DueLati ? "; una trave anche dall'altra parte, sugli stessi bulloni" : std::string()));
     if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0)
-        Riga("Intagli della trave: superiore " + F(d.IntaglioSopra, 0) + " mm, inferiore " + F(d.IntaglioSotto, 0) +
-             " mm, lunghi " + F(d.LunghezzaIntaglio, 0) + " mm dall'estremità");
+        Riga("Intagli della trave: superiore " + Mm(d.IntaglioSopra) + " mm, inferiore " + Mm(d.IntaglioSotto) +
+             " mm, lunghi " + Mm(d.LunghezzaIntaglio) + " mm dall'estremità");
     Riga("Squadrette: fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni M" + std::to_string(d.Diametro) +
-         " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " + F(d.p1, 0) + ", e2 = " + F(d.e2, 0) +
-         " mm, distanza della trave dall'appoggio " + F(d.Gioco, 0) + " mm");
+         " classe " + d.Classe + ": e1 = " + Mm(d.e1) + ", p1 = " + Mm(d.p1) + ", e2 = " + Mm(d.e2) +
+         " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
     if (p.Progettato || p.NumBulloni > 0) {
-        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + F(p.Lunghezza, 0) + " mm, a " + F(p.Quota, 1) +
+        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + Mm(p.Lunghezza) + " mm, a " + F(p.Quota, 1) +
              " mm dall'estradosso della trave; " + std::to_string(p.NumBulloni) +
              " bulloni sull'anima della trave e " + std::to_string(p.NumBulloni) + " per ala sulla faccia d'appoggio");
         Riga("Fila dei bulloni a " + F(p.g, 1) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
@@ -198,10 +198,10 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
             Riga("Coppia del coprigiunto e dei bulloni d'anima delle squadrette: braccio z = " + F(c.z, 1) +
                  " mm, T = M / z = " + F(c.T / 1e3) + " kN, di trazione o di compressione nel coprigiunto, portata "
                  "dalle squadrette con N (spinte sull'anima della principale o tirate dalle ali d'appoggio)");
-            Riga("Coprigiunto " + F(c.Spessore, 0) + " x " + F(c.Larghezza, 0) + " x " + F(c.Lunghezza, 0) +
+            Riga("Coprigiunto " + Mm(c.Spessore) + " x " + Mm(c.Larghezza) + " x " + Mm(c.Lunghezza) +
                  " mm; su ciascuna ala " + std::to_string(2 * c.File) + " bulloni M" + std::to_string(c.Diametro) +
                  " classe " + d.Classe + " in " + std::to_string(c.File) + (c.File == 1 ? " fila" : " file") +
-                 ": e1 = " + F(c.e1, 0) + ", p1 = " + F(c.p1, 0) + ", interasse delle linee " + F(c.w, 0) +
+                 ": e1 = " + Mm(c.e1) + ", p1 = " + Mm(c.p1) + ", interasse delle linee " + Mm(c.w) +
                  ", e2 = " + F(c.e2, 1) + " mm");
         }
     }
@@ -221,23 +221,23 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
     if (!std::isnan(d.Nmin))
         Riga(d.Nmin < 0 ? "Sollevamento: N = " + F(-d.Nmin / 1e3) + " kN (trazione)"
                         : "Compressione minima: N = " + F(d.Nmin / 1e3) + " kN");
-    Riga("Piastra " + F(d.B, 0) + " x " + F(d.L, 0) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
-         F(d.fck, 0) + " N/mm², appoggio " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm");
+    Riga("Piastra " + Mm(d.B) + " x " + Mm(d.L) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
+         F(d.fck, 0) + " N/mm², appoggio " + Mm(d.Bs) + " x " + Mm(d.Ls) + " mm");
     const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe);
     Riga(std::to_string(d.NumTirafondi) + " tirafondi " + acc.Descrizione + " a " +
-         F(d.DistBordo, 0) + " mm dai bordi" +
+         Mm(d.DistBordo) + " mm dai bordi" +
          (d.hef > 0 ? ", " + NomeTirafondi(d.Tirafondi) +
                           (d.Tirafondi == TTipoTirafondi::Chimico
                                ? " (τRk " + F(d.TauRk, 1) + " N/mm² in calcestruzzo fessurato, γinst 1.4, nessun tiro di lunga durata)"
                                : std::string()) +
                           (d.Tirafondi == TTipoTirafondi::Uncinato ? " (barra nervata, aderenza con l'uncino)" : std::string()) +
-                          ", profondità di ancoraggio " + F(d.hef, 0) + " mm nel plinto alto " + F(d.hSupporto, 0) +
+                          ", profondità di ancoraggio " + Mm(d.hef) + " mm nel plinto alto " + Mm(d.hSupporto) +
                           " mm; calcestruzzo fessurato, fessurazione affidata all'armatura del plinto"
                     : std::string()));
     Riga("Acciaio di un tirafondo: As = " + F(acc.As, 0) + " mm², Ft,Rd = " + F(acc.FtRd / 1e3) + " kN, Fv,Rd = " +
          F(acc.FvRd / 1e3) + " kN");
     if (p.Progettato || p.Spessore > 0) {
-        Riga("Spessore della piastra " + F(p.Spessore, 0) + " mm");
+        Riga("Spessore della piastra " + Mm(p.Spessore) + " mm");
         Riga("alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c) + " mm, area efficace " +
              F(p.Aeff, 0) + " mm²");
         if (p.FTRd > 0)
@@ -248,8 +248,8 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
                  " mm dall'asse della colonna, FC,Rd = " + F(p.FCRd / 1e3) + " kN");
         if (p.SaldaturaAla > 0 || p.SaldaturaAnima > 0)
             Riga("Saldature a cordone d'angolo della colonna alla piastra: gola " +
-                 (p.SaldaturaAla > 0 ? F(p.SaldaturaAla, 0) + " mm sulle ali" : std::string("minima sulle ali")) + ", " +
-                 (p.SaldaturaAnima > 0 ? F(p.SaldaturaAnima, 0) + " mm sull'anima" : std::string("minima sull'anima")) +
+                 (p.SaldaturaAla > 0 ? Mm(p.SaldaturaAla) + " mm sulle ali" : std::string("minima sulle ali")) + ", " +
+                 (p.SaldaturaAnima > 0 ? Mm(p.SaldaturaAnima) + " mm sull'anima" : std::string("minima sull'anima")) +
                  "; la compressione passa per contatto");
     }
     Verifiche(p,
@@ -281,10 +281,10 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
          (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     if (d.Mopposto > 0)
         Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala senza estensione)");
-    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + F(d.w, 0) +
-         " mm; fila esterna a " + F(d.Sopra, 0) + " mm e fila interna a " + F(d.Sotto, 0) + " mm dall'ala tesa");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + Mm(d.w) +
+         " mm; fila esterna a " + Mm(d.Sopra) + " mm e fila interna a " + Mm(d.Sotto) + " mm dall'ala tesa");
     if (p.Progettato || p.Spessore > 0) {
-        Riga("Spessore della flangia " + F(p.Spessore, 0) + " mm");
+        Riga("Spessore della flangia " + Mm(p.Spessore) + " mm");
         Riga("File tese: Fr1 = " + F(p.Fr1 / 1e3) + " kN a h1 = " + F(p.h1, 1) + " mm, Fr2 = " + F(p.Fr2 / 1e3) +
              " kN a h2 = " + F(p.h2, 1) + " mm; MRd = " + F(p.MRd / 1e6) + " kNm");
         if (p.Fr3 > 0)
@@ -316,16 +316,16 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.zPannello, 1) + " mm, Vwp,Ed = " + F(p.VwpEd / 1e3) + " kN, Vwp,Rd = " + F(p.VwpRd / 1e3) +
                  " kN");
             if (costole)
-                Riga("Costole trasversali della colonna: due coppie di piatti " + F(p.bIrrigidimenti, 0) + " x " +
-                     F(p.tIrrigidimenti, 0) + " mm alle ali della trave, smussate di " + F(p.SmussoIrrigidimenti, 0) +
-                     " mm sui raccordi, saldate ad ali e anima con cordoni d'angolo a = " + F(p.aIrrigidimenti, 0) +
+                Riga("Costole trasversali della colonna: due coppie di piatti " + Mm(p.bIrrigidimenti) + " x " +
+                     Mm(p.tIrrigidimenti) + " mm alle ali della trave, smussate di " + Mm(p.SmussoIrrigidimenti) +
+                     " mm sui raccordi, saldate ad ali e anima con cordoni d'angolo a = " + Mm(p.aIrrigidimenti) +
                      " mm; resistenza a compressione " + F(p.FcIrrigidimenti / 1e3) + " kN, a trazione " +
                      F(p.FtIrrigidimenti / 1e3) + " kN");
             if (p.tPiattoAnima > 0)
-                Riga("Piatto d'anima supplementare su una faccia dell'anima: " + F(p.lPiattoAnima, 0) + " x " +
-                     F(p.bPiattoAnima, 0) + " x " + F(p.tPiattoAnima, 0) +
+                Riga("Piatto d'anima supplementare su una faccia dell'anima: " + Mm(p.lPiattoAnima) + " x " +
+                     Mm(p.bPiattoAnima) + " x " + Mm(p.tPiattoAnima) +
                      " mm, dello stesso acciaio della colonna, saldato sui bordi con cordoni d'angolo a = " +
-                     F(p.aPiattoAnima, 0) + " mm");
+                     Mm(p.aPiattoAnima) + " mm");
         }
     }
     Verifiche(p);
@@ -347,25 +347,25 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
          " in una fila sull'ala dell'angolare");
     for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
         const auto& c = d.Controventi[k];
-        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + Mm(c.b) + "x" + Mm(c.h) + "x" + F(c.t, 1) +
              " mm, fy " + F(c.fy, 0) + " N/mm², inclinazione " + F(c.Alzo, 1) + "°, trazione " +
              F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) +
              " kN, taglio d'estremità " + F(c.V / 1e3) + " kN");
         if (k < p.Controventi.size() && p.Controventi[k].NumBulloni > 0) {
             const auto& g = p.Controventi[k];
-            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
-                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
+                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
                  " mm dalla piastra; larghezza di Whitmore " + F(g.bw, 1) + " mm, lunghezza media (Thornton) " +
                  F(g.Lm, 1) + " mm, lunghezza libera 2 volte essa; saldature " +
-                 (colonna ? "sulla piastra " + F(g.Lw, 0) + " mm per lato, gola " + F(g.a, 0) +
-                                " mm (la componente orizzontale), sulla colonna " + F(g.Lv, 0) + " mm per lato, gola " +
-                                F(g.aColonna, 0) +
+                 (colonna ? "sulla piastra " + Mm(g.Lw) + " mm per lato, gola " + Mm(g.a) +
+                                " mm (la componente orizzontale), sulla colonna " + Mm(g.Lv) + " mm per lato, gola " +
+                                Mm(g.aColonna) +
                                 " mm (la componente verticale e il suo momento rispetto all'asse della colonna)"
-                          : F(g.Lw, 1) + " mm per lato, gola " + F(g.a, 0) + " mm"));
+                          : F(g.Lw, 1) + " mm per lato, gola " + Mm(g.a) + " mm"));
         }
     }
     if (p.Spessore > 0)
-        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+        Riga("Spessore del fazzoletto " + Mm(p.Spessore) + " mm");
     if (colonna) {
         Riga("Punto di lavoro sull'asse della colonna al piano della piastra: la piastra riceve la componente "
              "orizzontale, la colonna la componente verticale lungo il proprio asse; il collegamento è verificato "
@@ -388,21 +388,21 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
         return false;
     TChiudi chiudi;
     Riga("Profilo: " + Profilo(d.Profilo) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le "
-         "estremità " + F(d.Gioco, 0) + " mm");
+         "estremità " + Mm(d.Gioco) + " mm");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, N = " + F(std::abs(d.N) / 1e3) +
          " kN (dei due segni), M asse debole = " + F(d.Mdebole / 1e6) + " kNm, V asse debole = " + F(d.VFuori / 1e3) +
          " kN");
-    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(p.e1, 0) + ", p1 = " +
-         F(p.p1, 0) + ", e2 = " + F(p.e2, 0) + " mm, interasse delle file d'ala " + F(p.w, 0) +
-         " mm, fila d'anima a " + F(p.ew, 0) + " mm dal centro del giunto");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + Mm(p.e1) + ", p1 = " +
+         Mm(p.p1) + ", e2 = " + Mm(p.e2) + " mm, interasse delle file d'ala " + Mm(p.w) +
+         " mm, fila d'anima a " + Mm(p.ew) + " mm dal centro del giunto");
     Riga("Ali: forza di ciascuna ala M / (h - tf) + N / 2 = " + F(p.FAla / 1e3) + " kN, metà coprigiunto più "
          "sollecitata (con il momento attorno all'asse debole) " + F(p.FMezzaAla / 1e3) + " kN");
     if (p.Progettato) {
-        Riga("Coprigiunti d'ala: spessore " + F(p.tAla, 0) + " mm, " + F(d.Profilo.b, 0) + " x " + F(p.LAla, 0) +
+        Riga("Coprigiunti d'ala: spessore " + Mm(p.tAla) + " mm, " + Mm(d.Profilo.b) + " x " + Mm(p.LAla) +
              " mm, " + std::to_string(p.RigheAla) + " file di 2 bulloni per parte" +
              (p.BetaLf < 1 ? ", giunto lungo βLf = " + F(p.BetaLf, 3) : std::string()));
-        Riga("Coprigiunti d'anima: due piastre di spessore " + F(p.tAnima, 0) + " mm, " + F(p.LAnima, 0) + " x " +
-             F(p.hAnima, 0) + " mm, " + std::to_string(p.BulloniAnima) + " bulloni per parte");
+        Riga("Coprigiunti d'anima: due piastre di spessore " + Mm(p.tAnima) + " mm, " + Mm(p.LAnima) + " x " +
+             Mm(p.hAnima) + " mm, " + std::to_string(p.BulloniAnima) + " bulloni per parte");
     }
     Verifiche(p);
     return true;
@@ -416,23 +416,23 @@ bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDa
     TChiudi chiudi;
     Riga("Fazzoletto nel piano dei controventi, a due a due in linea attraverso il nodo, fy " + F(d.fy, 0) + ", fu " +
          F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe + " in una fila sull'ala di ciascun angolare; estremità " +
-         "dei controventi distanti " + F(d.Gioco, 0) + " mm fra loro");
+         "dei controventi distanti " + Mm(d.Gioco) + " mm fra loro");
     for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
         const auto& c = d.Controventi[k];
-        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + Mm(c.b) + "x" + Mm(c.h) + "x" + F(c.t, 1) +
              " mm, fy " + F(c.fy, 0) + " N/mm², direzione " + F(c.Alzo, 1) + "°, trazione " +
              F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) +
              " kN, taglio d'estremità " + F(c.V / 1e3) + " kN");
         if (p.Progettato && k < p.Controventi.size()) {
             const auto& g = p.Controventi[k];
-            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
-                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
+                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
                  " mm dal nodo, estremità del controvento a " + F(p.Estremi[k], 1) + " mm; larghezza di Whitmore " +
                  F(g.bw, 1) + " mm; lunghezza libera fra i bulloni della linea " + F(g.Lm, 1) + " mm");
         }
     }
     if (p.Progettato)
-        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+        Riga("Spessore del fazzoletto " + Mm(p.Spessore) + " mm");
     Verifiche(p);
     return true;
 }
@@ -451,15 +451,15 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
     Riga("Compressione trasmessa per contatto fra le flange; trazione alla fila di bulloni oltre l'ala tesa, "
          "equilibrio attorno al baricentro dell'ala compressa");
     if (p.Progettato) {
-        Riga("Flange: due piastre " + F(p.bp, 0) + " x " + F(p.hp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 bulloni M" +
-             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + F(p.s, 0) +
-             " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanze dai bordi " + F(p.e, 0) + " mm");
+        Riga("Flange: due piastre " + Mm(p.bp) + " x " + Mm(p.hp) + " x " + Mm(p.Spessore) + " mm; 4 bulloni M" +
+             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + Mm(p.s) +
+             " mm dalla faccia dell'ala, interasse " + Mm(p.w) + " mm, distanze dai bordi " + Mm(p.e) + " mm");
         Riga("Fila tesa: Ft = " + F(p.Ft / 1e3) + " kN, braccio " + F(p.zT + p.zC, 1) + " mm; T-stub mx = " +
              F(p.mInf, 1) + " / " + F(p.mSup, 1) + " mm, FT,Rd = " + F(p.FTRdInf / 1e3) + " / " +
              F(p.FTRdSup / 1e3) + " kN (colonna inferiore / superiore), " +
              (p.Leva ? "con effetto leva" : "senza effetto leva") + "; trazione del bullone " +
              F(p.TrazioneBullone / 1e3) + " kN");
-        Riga("Saldature a cordone d'angolo: ali a = " + F(p.af, 0) + " mm, anima a = " + F(p.aw, 0) + " mm");
+        Riga("Saldature a cordone d'angolo: ali a = " + Mm(p.af) + " mm, anima a = " + Mm(p.aw) + " mm");
     }
     Verifiche(p);
     return true;
@@ -490,8 +490,8 @@ bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSalda
              F(p.SnellezzaAla, 1) + (p.LimiteAla > 0 ? " (limite di classe 3: " + F(p.LimiteAla, 1) + ")" : " (tesa)"));
     if (p.Progettato) {
         Riga("Ali: 2 saldature di testa a piena penetrazione, spessore " + F(d.Profilo.tf, 1) + " mm, lunghe " +
-             F(p.LAla, 0) + " mm; anima: 1 saldatura di testa a piena penetrazione, spessore " + F(d.Profilo.tw, 1) +
-             " mm, lunga " + F(p.LAnima, 0) + " mm");
+             Mm(p.LAla) + " mm; anima: 1 saldatura di testa a piena penetrazione, spessore " + F(d.Profilo.tw, 1) +
+             " mm, lunga " + Mm(p.LAnima) + " mm");
         Riga("Resistenze: NRd = " + F(p.NRd / 1e3) + " kN, My,Rd = " + F(p.MyRd / 1e6) + " kNm, Mz,Rd = " +
              F(p.MzRd / 1e6) + " kNm, Vpl,Rd = " + F(p.VplRd / 1e3) + " kN (con la torsione " + F(p.VplTRd / 1e3) +
              "), rho = " + F(p.Rho, 3));
@@ -549,7 +549,7 @@ bool RelazioneSaldaturaAppoggio(const std::filesystem::path& file, const TDatiSa
                  "; i tagli propri della colonna non sono compresi");
         } else {
             Riga(std::string("Anima della ") + (trave ? "trave principale" : "colonna") +
-                 ": saldatura dell'anima della trave lunga " + F(p.Lw, 0) + " mm, resistenza a taglio lungo di essa " +
+                 ": saldatura dell'anima della trave lunga " + Mm(p.Lw) + " mm, resistenza a taglio lungo di essa " +
                  F(p.VwRd / 1e3) + " kN");
         }
     }
@@ -572,7 +572,7 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
          F(d.V / 1e3) + " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " +
          F(d.Mt / 1e6) + " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
          F(d.Mz / 1e6) + " kNm");
-    Riga("Due saldature d'angolo lungo i bordi dell'arcareccio, lunghe " + F(d.L, 0) +
+    Riga("Due saldature d'angolo lungo i bordi dell'arcareccio, lunghe " + Mm(d.L) +
          " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
     if (d.Forma != TFormaArcareccio::DoppioT)
         Riga(std::string(d.Forma == TFormaArcareccio::C ? "Profilo a C (a U)" : "Profilo a Z") +
@@ -581,7 +581,7 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
              F(p.e.eTaglio, 1) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
              "V·eS");
     if (p.Progettato)
-        Riga("Gola a = " + F(p.a, 0) + " mm, lunghezza efficace " + F(p.Lw, 0) + " mm, beta Lw = " + F(p.BetaLw, 3) +
+        Riga("Gola a = " + Mm(p.a) + " mm, lunghezza efficace " + Mm(p.Lw) + " mm, beta Lw = " + F(p.BetaLw, 3) +
              "; per mm: lungo " + F(p.qLungo, 1) + ", trasversale " + F(p.qTrasversale, 1) + ", normale " +
              F(p.qNormale, 1) + ", risultante " + F(p.q, 1) + " N/mm; fvw,d = " + F(p.fvwd, 1) + " N/mm², Fw,Rd = " +
              F(p.FwRd, 1) + " N/mm");
@@ -615,12 +615,12 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (p.Progettato) {
         const std::string linee =
             d.Forma == TFormaArcareccio::DoppioT
-                ? " su due linee a interasse " + F(p.g, 0) + " mm, a " + F(p.e2, 1) +
+                ? " su due linee a interasse " + Mm(p.g) + " mm, a " + F(p.e2, 1) +
                       " mm dai bordi dell'ala dell'arcareccio; "
                 : std::string(" su una linea (profilo a ") + (d.Forma == TFormaArcareccio::C ? "C" : "Z") + ") a " +
-                      F(p.xLinea, 0) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
+                      Mm(p.xLinea) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
                       " mm dal bordo dell'ala dell'arcareccio; ";
-        Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + F(p.d0, 0) + " mm)" + linee + std::to_string(p.File) +
+        Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + Mm(p.d0) + " mm)" + linee + std::to_string(p.File) +
              (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + F(p.e1, 1) +
              " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + F(p.p1, 1) + " mm" : ""));
         if (d.Forma != TFormaArcareccio::DoppioT)
@@ -648,27 +648,27 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
     Riga("Reazione trasmessa per contatto attraverso la piastra; sollevamento alle due file di bulloni oltre le ali della "
          "colonna; forze orizzontali ai quattro bulloni");
     if (p.Progettato) {
-        Riga("Piastra di testa " + F(p.Bp, 0) + " x " + F(p.Lp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 bulloni M" +
-             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + F(p.s, 0) +
-             " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanza dal bordo dell'ala della trave " +
-             F(p.e, 0) + " mm, dall'estremità della piastra " + F(p.ex, 0) + " mm");
+        Riga("Piastra di testa " + Mm(p.Bp) + " x " + Mm(p.Lp) + " x " + Mm(p.Spessore) + " mm; 4 bulloni M" +
+             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + Mm(p.s) +
+             " mm dalla faccia dell'ala, interasse " + Mm(p.w) + " mm, distanza dal bordo dell'ala della trave " +
+             Mm(p.e) + " mm, dall'estremità della piastra " + Mm(p.ex) + " mm");
         if (d.Sedia)
-            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " +
-                 F(d.Trave.h - 2 * d.Trave.tf, 0) +
+            Riga("Sedia: una coppia di irrigidimenti " + Mm(p.bs) + " x " + Mm(p.ts) + " mm, alti " +
+                 Mm(d.Trave.h - 2 * d.Trave.tf) +
                  " mm fra le ali, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " +
                  F(p.As, 0) + " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " +
-                 F(p.NbRdS / 1e3) + " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm lunghe " +
-                 F(p.hs, 0) + " mm; estremità smussate di " +
-                 F(p.cs, 0) + " mm, appoggio sulla piattabanda inferiore di area " + F(p.AAppoggio, 0) +
+                 F(p.NbRdS / 1e3) + " kN per coppia; saldature sull'anima a = " + Mm(p.as) + " mm lunghe " +
+                 Mm(p.hs) + " mm; estremità smussate di " +
+                 Mm(p.cs) + " mm, appoggio sulla piattabanda inferiore di area " + F(p.AAppoggio, 0) +
                  " mm², Fc,Rd = " + F(p.FRdAppoggio / 1e3) + " kN per coppia; saldature sulla piattabanda a = " +
-                 F(p.asAla, 0) + " mm");
+                 Mm(p.asAla) + " mm");
         else
-            Riga("Anima della trave: appoggio rigido ss = " + F(p.ss, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
+            Riga("Anima della trave: appoggio rigido ss = " + Mm(p.ss) + " mm, lunghezza efficace " + F(p.ly, 1) +
                  " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN");
         Riga("File tese: FT,Rd = " + F(p.FTRdPiastra / 1e3) + " kN (piastra), " + F(p.FTRdTrave / 1e3) +
              " kN (ala della trave); trazione del bullone " + F(p.TrazioneBullone / 1e3) + " kN");
-        Riga("Saldature a cordone d'angolo della colonna sulla piastra: ali a = " + F(p.af, 0) + " mm, anima a = " +
-             F(p.aw, 0) + " mm");
+        Riga("Saldature a cordone d'angolo della colonna sulla piastra: ali a = " + Mm(p.af) + " mm, anima a = " +
+             Mm(p.aw) + " mm");
         Riga("Forza lungo la trave: dai bulloni (taglio e rifollamento) all'ala inferiore, nel suo piano");
         if (!p.Parziale.empty())
             Riga("Forza trasversale " + F(d.HFuori / 1e3) +
@@ -724,7 +724,7 @@ bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTes
     TChiudi chiudi;
     Riga("");
     if (p.Progettato && p.Testa.Lp > p.LpTesta)
-        Riga("Piastra di testa allungata a " + F(p.Testa.Lp, 0) + " mm (progettata " + F(p.LpTesta, 0) +
+        Riga("Piastra di testa allungata a " + Mm(p.Testa.Lp) + " mm (progettata " + Mm(p.LpTesta) +
              " mm) per accogliere il fazzoletto: le verifiche della testa valgono a favore di sicurezza con le "
              "distanze dalle estremità maggiori");
     if (p.Controvento.Progettato)
@@ -743,26 +743,26 @@ bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, 
     TChiudi chiudi;
     Riga("Trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +
          "; piastra fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; calcestruzzo fck " + F(d.fck, 1) +
-         " N/mm², spazio in testa " + F(d.BMax, 0) + " x " + F(d.LMax, 0) + " mm");
+         " N/mm², spazio in testa " + Mm(d.BMax) + " x " + Mm(d.LMax) + " mm");
     Riga("Azioni di progetto: reazione verso il basso R = " + F(d.R / 1e3) + " kN, sollevamento = " + F(d.Rsu / 1e3) +
          " kN, forza orizzontale lungo la trave H = " + F(d.H / 1e3) + " kN, trasversale = " + F(d.HFuori / 1e3) + " kN");
     Riga("Reazione trasmessa per contatto attraverso l'ala e la piastra al calcestruzzo; sollevamento ai due tirafondi "
          "oltre ciascun bordo dell'ala; forze orizzontali ai quattro tirafondi, senza attrito");
     if (p.Progettato) {
-        Riga("Piastra d'appoggio " + F(p.Bp, 0) + " x " + F(p.Lp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 tirafondi " +
+        Riga("Piastra d'appoggio " + Mm(p.Bp) + " x " + Mm(p.Lp) + " x " + Mm(p.Spessore) + " mm; 4 tirafondi " +
              AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione + " " + NomeTirafondi(d.Tirafondi) +
-             ", due oltre ciascun bordo dell'ala a " + F(p.s, 0) + " mm da esso, passo " + F(p.p, 0) +
-             " mm lungo la trave, distanza dai bordi della piastra " + F(p.e, 0) + " mm");
+             ", due oltre ciascun bordo dell'ala a " + Mm(p.s) + " mm da esso, passo " + Mm(p.p) +
+             " mm lungo la trave, distanza dai bordi della piastra " + Mm(p.e) + " mm");
         Riga("Calcestruzzo: alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c, 1) +
              " mm (ala e piastra), " + F(p.cPiastra, 1) + " mm (piastra), striscia sotto l'anima larga " +
              F(p.beff, 1) + " mm, area " + F(p.Aeff, 0) + " mm², NRd = " + F(p.NRd / 1e3) + " kN");
-        Riga("Anima della trave: appoggio rigido ss = " + F(p.Lp, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
+        Riga("Anima della trave: appoggio rigido ss = " + Mm(p.Lp) + " mm, lunghezza efficace " + F(p.ly, 1) +
              " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN");
         if (d.Rsu > 0)
             Riga("Tirafondi oltre un bordo dell'ala: m = " + F(p.m, 1) + " mm, leff = " + F(p.LeffTirafondi, 1) +
                  " mm, FT,Rd = " + F(p.FTRd / 1e3) + " kN; trazione del tirafondo " + F(p.TrazioneTirafondo / 1e3) +
                  " kN");
-        Riga("Saldature a cordone d'angolo dell'ala della trave sulla piastra: a = " + F(p.a, 0) + " mm");
+        Riga("Saldature a cordone d'angolo dell'ala della trave sulla piastra: a = " + Mm(p.a) + " mm");
         Riga("Forza lungo la trave: dai tirafondi alla piastra e per le saldature all'ala inferiore, nel suo piano");
         if (!p.Parziale.empty())
             Riga("Forza trasversale " + F(d.HFuori / 1e3) +
@@ -786,16 +786,16 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
         return false;
     TChiudi chiudi;
     if (d.Contropiastra && p.Progettato)
-        Riga("Contropiastra ancorata " + F(p.bp, 0) + " x " + F(p.hp, 0) + " x " + F(p.Spessore, 0) +
+        Riga("Contropiastra ancorata " + Mm(p.bp) + " x " + Mm(p.hp) + " x " + Mm(p.Spessore) +
              " mm fra la flangia e il calcestruzzo, serrata dagli stessi tirafondi: le due piastre si flettono "
              "ciascuna per conto proprio (momenti plastici sommati)");
     if (d.Innesto > 0)
-        Riga("Innesto: un tronco del profilo della trave lungo " + F(d.Innesto, 0) +
+        Riga("Innesto: un tronco del profilo della trave lungo " + Mm(d.Innesto) +
              " mm saldato alla flangia, collegato alla trave da un giunto con coprigiunti bullonati (sotto)");
-    const auto oltre = [](double v) { return v >= 1e6 ? std::string("oltre 1000") : F(v, 0); };
+    const auto oltre = [](double v) { return v >= 1e6 ? std::string("oltre 1000") : Mm(v); };
     Riga("Trave: " + Profilo(d.Trave) + "; flangia fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) +
-         " N/mm²; calcestruzzo fck " + F(d.fck, 1) + " N/mm², faccia della colonna larga " + F(d.Bs, 0) +
-         " mm, colonna profonda " + F(d.hSupporto, 0) + " mm, calcestruzzo oltre l'ala superiore " + oltre(d.Sopra) +
+         " N/mm²; calcestruzzo fck " + F(d.fck, 1) + " N/mm², faccia della colonna larga " + Mm(d.Bs) +
+         " mm, colonna profonda " + Mm(d.hSupporto) + " mm, calcestruzzo oltre l'ala superiore " + oltre(d.Sopra) +
          " mm e oltre l'ala inferiore " + oltre(d.Sotto) + " mm");
     Riga("Azioni di progetto: momento M = " + F(d.M / 1e6) + " kNm (entrambi i segni), sforzo normale da " +
          F(d.Nmin / 1e3) + " a " + F(d.Nmax / 1e3) + " kN (trazione positiva), taglio V = " + F(d.V / 1e3) +
@@ -803,11 +803,11 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
     Riga("Fila di tirafondi accanto all'ala tesa, ala compressa sul calcestruzzo attraverso la flangia; tagli ai "
          "quattro tirafondi, senza attrito");
     if (p.Progettato) {
-        Riga("Flangia " + F(p.bp, 0) + " x " + F(p.hp, 0) + " x " + F(p.Spessore, 0) + " mm, " + F(p.u, 0) +
+        Riga("Flangia " + Mm(p.bp) + " x " + Mm(p.hp) + " x " + Mm(p.Spessore) + " mm, " + Mm(p.u) +
              " mm oltre ciascuna ala; 4 tirafondi " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione +
-             " " + NomeTirafondi(d.Tirafondi) + ", una fila di due accanto a ciascuna ala a " + F(p.s, 0) +
-             " mm dalla sua faccia interna, interasse " + F(p.w, 0) + " mm, passo fra le file " + F(p.p, 0) +
-             " mm, distanza dai lati della flangia " + F(p.e, 0) + " mm");
+             " " + NomeTirafondi(d.Tirafondi) + ", una fila di due accanto a ciascuna ala a " + Mm(p.s) +
+             " mm dalla sua faccia interna, interasse " + Mm(p.w) + " mm, passo fra le file " + Mm(p.p) +
+             " mm, distanza dai lati della flangia " + Mm(p.e) + " mm");
         Riga("Calcestruzzo: alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c, 1) +
              " mm, area sotto l'ala compressa " + F(p.beff, 1) + " x " + F(p.leff, 1) + " mm, FC,Rd = " +
              F(p.FCRd / 1e3) + " kN");
@@ -818,7 +818,7 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
         if (p.Ft > 0)
             Riga("Trazione della fila " + F(p.Ft / 1e3) + " kN, forza di leva " + F(p.Q / 1e3) +
                  " kN, trazione del tirafondo " + F(p.TrazioneTirafondo / 1e3) + " kN");
-        Riga("Saldature a cordone d'angolo: ali a = " + F(p.af, 0) + " mm, anima a = " + F(p.aw, 0) + " mm");
+        Riga("Saldature a cordone d'angolo: ali a = " + Mm(p.af) + " mm, anima a = " + Mm(p.aw) + " mm");
     }
     Verifiche(p,
               VerificataInParte(p.CalcestruzzoDaVerificare
@@ -874,17 +874,17 @@ namespace {
 void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std::string& si, const std::string& no)
 {
     using namespace vantor;
-    Riga(std::string(NomeConnettore(d.Connettore)) + " d = " + F(d.d, 0) + " mm, fu,k " + F(d.fuk, 0) +
+    Riga(std::string(NomeConnettore(d.Connettore)) + " d = " + Mm(d.d) + " mm, fu,k " + F(d.fuk, 0) +
          " N/mm²; " + std::to_string(d.Righe) + (d.Righe == 1 ? " fila di " : " file di ") +
          std::to_string(d.PerRiga) + ", a1 = " +
-         F(d.Distanze.a1, 0) + " mm; Fax,Rk = " + F(d.Fax / 1e3) + " kN");
-    Riga("Elemento 1: legno rho,k " + F(d.rhok1, 0) + " kg/m³, spessore " + F(d.t1, 0) + " mm, forza a " +
+         Mm(d.Distanze.a1) + " mm; Fax,Rk = " + F(d.Fax / 1e3) + " kN");
+    Riga("Elemento 1: legno rho,k " + F(d.rhok1, 0) + " kg/m³, spessore " + Mm(d.t1) + " mm, forza a " +
          F(d.Alfa1, 0) + "° dalla fibratura");
     if (d.AcciaioLegno)
         Riga(std::string("Elemento 2: ") + NomePiastra(d.Piastra) + " in acciaio, spessore " +
-             F(d.SpessorePiastra, 0) + " mm");
+             Mm(d.SpessorePiastra) + " mm");
     else
-        Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
+        Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + Mm(d.t2) + " mm, forza a " +
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
     Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) +
@@ -915,8 +915,8 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
              (p.Connettore.PianiTaglio == 1 ? " sezione resistente" : " sezioni resistenti") + ": FRd = " +
              F(p.FRd / 1e3) + " kN");
         if (d.AcciaioLegno) {
-            Riga("Piastra: fori d0 = " + F(p.d0, 0) + " mm, e1 = " + F(d.E1Piastra, 0) + " mm, e2 = " +
-                 F(d.E2Piastra, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
+            Riga("Piastra: fori d0 = " + Mm(p.d0) + " mm, e1 = " + Mm(d.E1Piastra) + " mm, e2 = " +
+                 Mm(d.E2Piastra) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
                  " N/mm²; per piastra Fb,Rd = " + F(p.FbRd / 1e3) + " kN per connettore, Veff,Rd = " +
                  F(p.VeffRd / 1e3) + " kN, Nt,Rd = " + F(p.NtRd / 1e3) + " kN");
             if (p.BloccoLegnoCalcolato)
@@ -935,14 +935,14 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
             Riga("Legno a blocco: non calcolata (la regola dell'appendice A della EN 1995-1-1 è data per le "
                  "sole unioni acciaio-legno)");
         if (p.MomentoCalcolato)
-            Riga("Eccentricità: forza ripresa a " + F(d.DistanzaForza, 0) + " mm oltre l'estremità, braccio dal "
-                 "baricentro del gruppo e = " + F(p.Leva, 0) + " mm, M = " + F(p.Momento / 1e6, 3) +
+            Riga("Eccentricità: forza ripresa a " + Mm(d.DistanzaForza) + " mm oltre l'estremità, braccio dal "
+                 "baricentro del gruppo e = " + Mm(p.Leva) + " mm, M = " + F(p.Momento / 1e6, 3) +
                  " kNm, Ip = Σ r² = " + F(p.Ip, 0) + " mm²; connettore più sollecitato (forza ripartita in parti "
                  "uguali, momento in proporzione alla distanza dal baricentro) " + F(p.FiEd / 1e3) + " kN a " +
                  F(p.BetaI, 1) + "° dalla fibratura contro " + F(p.FiRd / 1e3) + " kN (nef e piani di taglio "
                  "compresi)");
         if (p.MomentoCalcolato && d.AcciaioLegno)
-            Riga("Piastra tra i gruppi: altezza " + F(p.AltezzaPiastra, 0) + " mm, sezione netta per una fila di fori "
+            Riga("Piastra tra i gruppi: altezza " + Mm(p.AltezzaPiastra) + " mm, sezione netta per una fila di fori "
                  "con l'intero momento, Wpl,net = " + F(p.WplPiastra, 0) + " mm³, Vpl,Rd = " + F(p.VplPiastra / 1e3) +
                  " kN, MRd con taglio e sforzo normale = " + F(p.MPiastraRd / 1e6, 3) + " kNm" +
                  (p.Piastre > 1 ? " per piastra" : "") +
@@ -953,9 +953,9 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
         if (p.FuoriPianoCalcolato)
             Riga("Piastra fuori dal suo piano alla faccia del supporto: forza trasversale " +
                  F(d.FTrasversalePiastra / 1e3) + " kN, contatto del legno sulla piastra (fc,90,d, kc,90 = 1,00) " +
-                 F(p.lContattoPiastra, 1) + " mm su un'altezza di " + F(p.AltezzaPiastraFaccia, 0) +
+                 F(p.lContattoPiastra, 1) + " mm su un'altezza di " + Mm(p.AltezzaPiastraFaccia) +
                  " mm (entro a3: Fc,90,Rd = " + F(p.Fc90RdPiastra / 1e3) + " kN), braccio " + F(p.LevaFuoriPiano, 1) +
-                 " mm (tratto libero " + F(d.LiberoPiastra, 0) + " mm e metà del contatto), Mz = " +
+                 " mm (tratto libero " + Mm(d.LiberoPiastra) + " mm e metà del contatto), Mz = " +
                  F(p.MFuoriPiano / 1e6, 3) + " kNm; sezione intera Wpl,z = " + F(p.WplzPiastra, 0) +
                  " mm³, Vpl,Rd = " + F(p.VplzPiastra / 1e3) + " kN, Mz,Rd con il taglio = " +
                  F(p.MzPiastraRd / 1e6, 3) + " kNm, My alla faccia = " + F(p.MyFacciaPiastra / 1e6, 3) +
@@ -965,26 +965,26 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
             Riga("Piastra fuori dal suo piano: non verificata (forza trasversale alla piastra non data)");
         if (p.InstabilitaCalcolata)
             Riga("Piastra compressa nel tratto libero (fuori dal suo piano, curva c): N,Ed = " +
-                 F(d.CompressionePiastra / 1e3) + " kN, striscia larga " + F(p.LarghezzaInstabilita, 0) +
-                 " mm, A = " + F(p.AInstabilita, 0) + " mm², Lcr = 2 x " + F(d.LiberoPiastra, 0) + " = " +
-                 F(p.LcrPiastra, 0) + " mm (incastrata nella sede, libera all'estremità), lambda = " +
+                 F(d.CompressionePiastra / 1e3) + " kN, striscia larga " + Mm(p.LarghezzaInstabilita) +
+                 " mm, A = " + F(p.AInstabilita, 0) + " mm², Lcr = 2 x " + Mm(d.LiberoPiastra) + " = " +
+                 Mm(p.LcrPiastra) + " mm (incastrata nella sede, libera all'estremità), lambda = " +
                  F(p.LambdaPiastra, 3) + ", chi = " + F(p.ChiPiastra, 3) + ": Nb,Rd = chi A fy / gamma,M1 = " +
                  F(p.NbRdPiastra / 1e3) + " kN");
         if (p.SaldaturaCalcolata)
             Riga("Saldatura della piastra al supporto in acciaio: due cordoni d'angolo di gola a = " +
-                 F(d.GolaSaldatura, 1) + " mm lunghi " + F(p.LSaldatura, 0) + " mm (l'altezza della piastra meno 2a), "
+                 F(d.GolaSaldatura, 1) + " mm lunghi " + Mm(p.LSaldatura) + " mm (l'altezza della piastra meno 2a), "
                  "con il taglio, lo sforzo normale e l'intero momento: fw,Ed = " + F(p.fwEd, 1) + " N/mm, fw,Rd = fu / "
                  "(√3 βw γM2) a = " + F(p.fwRd, 1) + " N/mm (βw = 0,85)" +
                  (d.NSaldaturaControventi > 0 || d.VSaldaturaControventi > 0
                       ? "; con le forze dei controventi sulla piastra, applicate nel nodo: " +
                             F(d.NSaldaturaControventi / 1e3) + " kN ortogonali alla faccia, " +
-                            F(d.VSaldaturaControventi / 1e3) + " kN lungo la faccia, a " + F(d.FacciaSaldatura, 0) +
-                            " mm dalla faccia e " + F(std::abs(p.QuotaSaldatura), 0) +
+                            F(d.VSaldaturaControventi / 1e3) + " kN lungo la faccia, a " + Mm(d.FacciaSaldatura) +
+                            " mm dalla faccia e " + Mm(std::abs(p.QuotaSaldatura)) +
                             " mm dal centro dei cordoni: momento aggiunto " + F(p.MSaldaturaControventi / 1e6, 3) +
                             " kNm"
                       : std::string()));
         if (p.FendimentoCalcolato)
-            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(p.heFendimento, 0) +
+            Riga("Fendimento: h = " + Mm(d.h1) + " mm, he = " + Mm(p.heFendimento) +
                  (d.BordiCaricati ? " mm (dal bordo più vicino: forza nei due versi)" : " mm") +
                  ", forza ortogonale alla fibratura " +
                  F((p.MomentoCalcolato ? p.F90Ed / d.Gruppi
@@ -995,14 +995,14 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
         if (p.FaxRd > 0)
             Riga("Forza lungo i bulloni Fax = " + F(d.Fassiale / 1e3) + " kN sul gruppo: per bullone rondella d " +
-                 F(3 * d.d, 0) + " mm sul legno (3 fc,90,k, fc,90,k " + F(d.fc90k1) + " N/mm²) " +
+                 Mm(3 * d.d) + " mm sul legno (3 fc,90,k, fc,90,k " + F(d.fc90k1) + " N/mm²) " +
                  F(p.FaxRdRondella / 1e3) + " kN, trazione del bullone " + F(p.FtRd / 1e3) +
                  " kN, punzonamento della piastra " + F(p.BpRd / 1e3) + " kN: Fax,Rd = " + F(p.FaxRd / 1e3) +
                  " kN; con il taglio, somma dei due rapporti");
         if (p.SquadrettaCalcolata)
             Riga("Ala della squadretta sul supporto (T-stub equivalente, leff = 0,5 ba): ba = " +
-                 F(p.baSquadretta, 0) + " mm, m = " + F(p.mSquadretta, 1) + " mm, n = " + F(p.nSquadretta, 1) +
-                 " mm, Lb = " + F(p.LbSquadretta, 0) + " mm, Lb* = " + F(p.LbStella, 0) + " mm" +
+                 Mm(p.baSquadretta) + " mm, m = " + F(p.mSquadretta, 1) + " mm, n = " + F(p.nSquadretta, 1) +
+                 " mm, Lb = " + Mm(p.LbSquadretta) + " mm, Lb* = " + Mm(p.LbStella) + " mm" +
                  (p.EffettoLeva ? " (effetto leva): modo 1 " + F(p.FT1Rd / 1e3) + " kN, modo 2 " +
                                       F(p.FT2Rd / 1e3) + " kN, modo 3 "
                                 : " (senza effetto leva): modi 1-2 " + F(p.FT1Rd / 1e3) + " kN, modo 3 ") +
@@ -1024,13 +1024,13 @@ void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBas
     using vantor::Rtf_B1;
     Riga(Rtf_B1 + "Lato del supporto: " + NomePiastraLegno(d) + " e tirafondi " + PreposizionePiastraLegno(d, "in") +
          " " + SupportoPiastraLegno(d) + Rtf_B0);
-    Riga(std::string(d.Faccia ? "Faccia del supporto: " : "Supporto: ") + F(d.Bs, 0) + " x " + F(d.Ls, 0) +
+    Riga(std::string(d.Faccia ? "Faccia del supporto: " : "Supporto: ") + Mm(d.Bs) + " x " + Mm(d.Ls) +
          " mm" + (d.FiloSuperiore ? " (testa della colonna alla sommità della piastra)" : "") + ", profondo " +
-         F(d.hSupporto, 0) + " mm, fck " +
+         Mm(d.hSupporto) + " mm, fck " +
          F(d.fck, 1) + " N/mm²; " +
-         (d.Bicchiere ? "bicchiere con pareti di " + F(d.tAnima, 0) + " mm saldate sulla piastra"
-                      : "piastra inserita di " + F(d.tAnima, 0) + " mm saldata sulla piastra") +
-         " (cordoni di gola " + F(d.Gola, 0) + " mm lunghi " + F(d.LAnima, 0) + " mm)");
+         (d.Bicchiere ? "bicchiere con pareti di " + Mm(d.tAnima) + " mm saldate sulla piastra"
+                      : "piastra inserita di " + Mm(d.tAnima) + " mm saldata sulla piastra") +
+         " (cordoni di gola " + Mm(d.Gola) + " mm lunghi " + Mm(d.LAnima) + " mm)");
     Riga(std::string(d.Faccia ? "Forze all'estremità della trave: compressione " : "Forze al piede: compressione ") +
          F(d.Nc / 1e3) + " kN, trazione " + F(d.Nt / 1e3) + " kN, taglio " +
          F(d.V / 1e3) +
@@ -1039,14 +1039,14 @@ void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBas
     if (p.Diametro > 0 && p.B > 0) {
         // A plate refused keeps the largest layout it tried: said as such.
         Riga(std::string(p.Progettato ? "" : "Fissaggio non realizzabile; ultima disposizione provata: ") + "Piastra " +
-             F(p.B, 0) + " x " + F(p.L, 0) + " x " + F(p.Spessore, 0) + " mm, fy " + F(d.fy, 0) +
-             " N/mm²; 4 tirafondi " + p.Descrizione + " a testa (dado) agli angoli, e = " + F(p.e, 0) +
-             " mm dai bordi, hef = " + F(p.hef, 0) + " mm");
+             Mm(p.B) + " x " + Mm(p.L) + " x " + Mm(p.Spessore) + " mm, fy " + F(d.fy, 0) +
+             " N/mm²; 4 tirafondi " + p.Descrizione + " a testa (dado) agli angoli, e = " + Mm(p.e) +
+             " mm dai bordi, hef = " + Mm(p.hef) + " mm");
         Riga("Compressione: alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd, 3) + " N/mm², c = " + F(p.c, 1) +
              " mm, Aeff = " + F(p.Aeff, 0) + " mm², NRd = " + F(p.NRd / 1e3) + " kN");
         if (d.Nt > 0)
             Riga("Trazione: per metà piastra T-stub di due tirafondi, m = " + F(p.m, 1) + " mm, n = " + F(p.n, 1) +
-                 " mm, leff = " + F(p.leff, 1) + " mm, Lb = " + F(p.Lb, 0) + " mm, Lb* = " + F(p.LbStella, 0) +
+                 " mm, leff = " + F(p.leff, 1) + " mm, Lb = " + Mm(p.Lb) + " mm, Lb* = " + Mm(p.LbStella) +
                  " mm" +
                  (p.Leva ? " (effetto leva): modo 1 " + F(p.FT1Rd / 1e3) + " kN, modo 2 " + F(p.FT2Rd / 1e3) +
                                " kN, modo 3 "
@@ -1056,7 +1056,7 @@ void RelazionePiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBas
         Riga("Tirafondo più sollecitato: trazione " + F(p.Ft / 1e3) + " kN (Ft,Rd " + F(p.FtRdTirafondo / 1e3) +
              " kN), taglio " + F(p.Fv / 1e3) + " kN (Fv,Rd " + F(p.FvRdTirafondo / 1e3) +
              " kN, nessun attrito contato), rifollamento Fb,Rd " + F(p.FbRd / 1e3) + " kN");
-        Riga("Saldature: lunghezza efficace " + F(p.Lw, 0) + " mm per cordone, fw,Ed = " + F(p.fwEd, 1) +
+        Riga("Saldature: lunghezza efficace " + Mm(p.Lw) + " mm per cordone, fw,Ed = " + F(p.fwEd, 1) +
              " N/mm, fw,Rd = " + F(p.fwRd, 1) + " N/mm");
     }
     Verifiche(p, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
@@ -1121,8 +1121,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         vantor::StampaGenCr3("");
         Riga(Rtf_B1 + "Controvento " + std::to_string(c.Controvento) + " (gruppo proprio sulla piastra della " +
              membro + ")" + Rtf_B0);
-        Riga("Estremità del controvento tagliata in squadro a " + F(c.DistanzaForza, 0) +
-             " mm dal nodo lungo il suo asse; piastra libera per " + F(c.LiberoPiastra, 0) +
+        Riga("Estremità del controvento tagliata in squadro a " + Mm(c.DistanzaForza) +
+             " mm dal nodo lungo il suo asse; piastra libera per " + Mm(c.LiberoPiastra) +
              " mm sull'asse tra la faccia delle aste nel nodo e il taglio; spinta sulla piastra " +
              F(c.CompressionePiastra / 1e3) + " kN");
         LatoUnioneLegno(c, pc, "CONTROVENTO " + std::to_string(c.Controvento) + " VERIFICATO",
@@ -1150,21 +1150,21 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     TChiudi chiudi;
     if (!d.Identificativo.empty())
         Riga(d.Identificativo);
-    Riga("Elemento appoggiato: b = " + F(d.b, 0) + " mm, h = " + F(d.h, 0) + " mm, fc,90,k = " + F(d.fc90k) +
+    Riga("Elemento appoggiato: b = " + Mm(d.b) + " mm, h = " + Mm(d.h) + " mm, fc,90,k = " + F(d.fc90k) +
          " N/mm²" + (d.Lamellare ? " (lamellare)" : "") + ", kmod = " + F(d.kmod) +
          (d.ClasseServizio > 0 ? " (classe di servizio " + std::to_string(d.ClasseServizio) + ")" : std::string()) +
          ", γM = " + F(d.GammaMLegno));
-    Riga("Appoggio: lunghezza l = " + F(d.l, 0) + " mm, larghezza di contatto " + F(d.bContatto, 0) +
+    Riga("Appoggio: lunghezza l = " + Mm(d.l) + " mm, larghezza di contatto " + Mm(d.bContatto) +
          " mm; forza d'appoggio V = " + F(d.V / 1e3) + " kN, sforzo normale N = " + F(d.N / 1e3) +
          " kN, sollevamento " + F(d.Vsu / 1e3) + " kN");
     if (p.Progettato || p.Fc90Rd > 0)
-        Riga("Compressione ortogonale alla fibratura: kc,90 = " + F(p.kc90) + ", lef = " + F(p.lef, 0) +
+        Riga("Compressione ortogonale alla fibratura: kc,90 = " + F(p.kc90) + ", lef = " + Mm(p.lef) +
              " mm, Aef = " + F(p.Aef, 0) + " mm², fc,90,d = " + F(p.fc90d, 3) + " N/mm², Fc,90,Rd = " +
              F(p.Fc90Rd / 1e3) + " kN");
     if (d.Scarpa)
-        Riga("Scarpa: spessore " + F(d.tPiastra, 0) + " mm, fy " + F(d.fyPiastra, 0) +
+        Riga("Scarpa: spessore " + Mm(d.tPiastra) + " mm, fy " + F(d.fyPiastra, 0) +
              " N/mm², ali alte quanto l'elemento, distanza del centro del contatto dalla piastra d'attacco " +
-             F(d.Leva, 0) + " mm");
+             Mm(d.Leva) + " mm");
     else if (p.FSupportoRd > 0)
         Riga("Supporto: area di contatto " + F(p.ASupporto, 0) + " mm², resistenza di progetto " +
              F(p.fdSupporto, 3) + " N/mm²");
@@ -1177,11 +1177,11 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
     if (d.Scarpa && d.ConFissaggio) {
         const auto& f = d.Fissaggio;
         Riga("Fissaggio al supporto: piastra d'attacco con due ali accanto alle ali della scarpa, larghe " +
-             F(AlaFissaggio(d), 0) + " mm" +
-             (FissaggioSuTrave(f) ? ", a filo della testa della trave portante (file a " + F(f.Distanze.a4c, 0) +
-                                        " mm dal bordo superiore, a4,t = " + F(f.Distanze.a4t, 0) + " mm)"
+             Mm(AlaFissaggio(d)) + " mm" +
+             (FissaggioSuTrave(f) ? ", a filo della testa della trave portante (file a " + Mm(f.Distanze.a4c) +
+                                        " mm dal bordo superiore, a4,t = " + Mm(f.Distanze.a4t) + " mm)"
                                   : std::string()) +
-             ", bulloni M" + F(f.d, 0) + " attraverso il supporto (" + F(f.t1, 0) + " mm) per ala " +
+             ", bulloni M" + F(f.d, 0) + " attraverso il supporto (" + Mm(f.t1) + " mm) per ala " +
              std::to_string(f.Righe) + " x " + std::to_string(f.PerRiga) + "; per ala taglio " + F(f.F / 1e3) +
              " kN, momento " + F(p.MFissaggio / 1e6) + " kNm attorno al centro della zona compressa sotto la piastra "
              "(profonda " + F(p.BloccoFissaggio, 1) + " mm a fc,90,d; bullone più teso " + F(p.TiroMassimo / 1e3) +
@@ -1192,13 +1192,13 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
         const auto& f = p.DatiPiastraCls;
         const auto& b = p.PiastraCls;
         Riga("Fissaggio " + PreposizionePiastraLegno(f, "a") + " " + SupportoPiastraLegno(f) +
-             ": piastra d'appoggio sotto la sede con le ali saldate (cordoni di gola " + F(f.Gola, 0) + " mm)" +
+             ": piastra d'appoggio sotto la sede con le ali saldate (cordoni di gola " + Mm(f.Gola) + " mm)" +
              (b.Diametro > 0 && b.B > 0
-                  ? ", " + F(b.B, 0) + " x " + F(b.L, 0) + " x " + F(b.Spessore, 0) + " mm, 4 tirafondi " +
-                        b.Descrizione + " a testa (dado) accanto alle ali, e = " + F(b.e, 0) + " mm, hef = " +
-                        F(b.hef, 0) + " mm; " + (f.Muro ? "testa del muro " : "calcestruzzo ") + F(f.Bs, 0) +
-                        " x " + F(f.Ls, 0) + " mm, profondo " +
-                        F(f.hSupporto, 0) + " mm, fck " + F(f.fck, 1) + " N/mm²; la sede, il sollevamento e lo "
+                  ? ", " + Mm(b.B) + " x " + Mm(b.L) + " x " + Mm(b.Spessore) + " mm, 4 tirafondi " +
+                        b.Descrizione + " a testa (dado) accanto alle ali, e = " + Mm(b.e) + " mm, hef = " +
+                        Mm(b.hef) + " mm; " + (f.Muro ? "testa del muro " : "calcestruzzo ") + Mm(f.Bs) +
+                        " x " + Mm(f.Ls) + " mm, profondo " +
+                        Mm(f.hSupporto) + " mm, fck " + F(f.fck, 1) + " N/mm²; la sede, il sollevamento e lo "
                         "sforzo normale (taglio dei tirafondi, nessun attrito contato) sulla piastra"
                   : std::string()));
     }
@@ -1206,16 +1206,16 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
         const auto& f = p.DatiPiastraCls;
         const auto& b = p.PiastraCls;
         Riga("Fissaggio " + PreposizionePiastraLegno(f, "a") + " " + SupportoPiastraLegno(f) +
-             ": piastra d'attacco alta quanto la scarpa, le ali e la sede saldate (cordoni di gola " + F(f.Gola, 0) +
+             ": piastra d'attacco alta quanto la scarpa, le ali e la sede saldate (cordoni di gola " + Mm(f.Gola) +
              " mm)" +
              (b.Diametro > 0 && b.B > 0
-                  ? ", " + F(b.B, 0) + " x " + F(b.L, 0) + " x " + F(b.Spessore, 0) + " mm, 4 tirafondi " +
-                        b.Descrizione + " a testa (dado) accanto alle ali in due file, e = " + F(b.e, 0) +
-                        " mm, hef = " + F(b.hef, 0) + " mm; faccia " + F(f.Bs, 0) + " x " + F(f.Ls, 0) +
-                        " mm, profonda " + F(f.hSupporto, 0) + " mm, fck " + F(f.fck, 1) + " N/mm²"
+                  ? ", " + Mm(b.B) + " x " + Mm(b.L) + " x " + Mm(b.Spessore) + " mm, 4 tirafondi " +
+                        b.Descrizione + " a testa (dado) accanto alle ali in due file, e = " + Mm(b.e) +
+                        " mm, hef = " + Mm(b.hef) + " mm; faccia " + Mm(f.Bs) + " x " + Mm(f.Ls) +
+                        " mm, profonda " + Mm(f.hSupporto) + " mm, fck " + F(f.fck, 1) + " N/mm²"
                   : std::string()));
         if (b.Diametro > 0 && b.B > 0)
-            Riga("Momento della sede sulla faccia M = " + F(b.M / 1e6, 3) + " kNm (forza per " + F(f.Leva, 0) +
+            Riga("Momento della sede sulla faccia M = " + F(b.M / 1e6, 3) + " kNm (forza per " + Mm(f.Leva) +
                  " mm), sforzo normale " + F(f.Nt / 1e3) + " kN come trazione e come spinta; zona compressa all'"
                  "estremità premuta: alfa = " + F(b.Alfa, 3) + ", fjd = " + F(b.fjd, 3) + " N/mm², c = " +
                  F(b.c, 1) + " mm, Aeff = " + F(b.Aeff, 0) + " mm², centro a " + F(b.zC, 1) +

@@ -17,13 +17,6 @@ namespace {
 
 constexpr double kPiB = 3.14159265358979323846;
 
-std::string Mm(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
 std::string SulSupporto(const TDatiPiastraBaseLegno& d)
 {
     return PreposizionePiastraLegno(d, "su") + " " + SupportoPiastraLegno(d);
@@ -434,23 +427,23 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
     const double L = p.L, B = p.B, h = 12.5, mx = 120, my = 120;
     const std::vector<std::string> legenda{
         std::string(d.Faccia ? "Piastra d'attacco " : d.Appoggio ? "Piastra d'appoggio " : "Piastra di base ") +
-            CifreIntere(B) + " x " + CifreIntere(L) +
-            " x " + CifreIntere(p.Spessore) + " mm, fy " +
+            MmFoglio(B) + " x " + MmFoglio(L) +
+            " x " + MmFoglio(p.Spessore) + " mm, fy " +
             CifreIntere(d.fy) + " N/mm2",
-        "4 tirafondi " + p.Descrizione + " a testa (dado), hef " + CifreIntere(p.hef) + " mm, fori " +
-            CifreIntere(Bullone(p.Diametro, d.Classe).d0) + " mm",
+        "4 tirafondi " + p.Descrizione + " a testa (dado), hef " + MmFoglio(p.hef) + " mm, fori " +
+            MmFoglio(Bullone(p.Diametro, d.Classe).d0) + " mm",
         std::string(d.Scarpa      ? "Ali e sede della scarpa sp. "
                     : d.Appoggio  ? "Ali dell'appoggio sp. "
                     : d.Bicchiere ? "Pareti del bicchiere sp. "
                                   : "Piastra inserita sp. ") +
-            CifreIntere(d.tAnima) +
-            " mm, 2 cordoni a = " + CifreIntere(d.Gola) + " mm",
+            MmFoglio(d.tAnima) +
+            " mm, 2 cordoni a = " + MmFoglio(d.Gola) + " mm",
         [&] {
             auto n = SupportoPiastraLegno(d);
             n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
             return n;
         }() + (d.Faccia ? ", faccia " : d.Muro ? ", testa " : " ") +
-            CifreIntere(d.Bs) + " x " + CifreIntere(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
+            MmFoglio(d.Bs) + " x " + MmFoglio(d.Ls) + " mm, fck " + CifreIntere(d.fck) + " N/mm2"};
     std::size_t lunga = 0;
     for (const auto& t : legenda)
         lunga = std::max(lunga, t.size());
@@ -519,7 +512,7 @@ std::vector<std::filesystem::path> DisegnaPiastraBaseLegno(const std::filesystem
             imp.LineaS(u.X, u.Y, v.X, v.Y, "QUOTE");
             if (k + 1 < st.size()) {
                 const auto t = Q((st[k] + st[k + 1]) / 2, pos + (orizzontale ? -22 : 22));
-                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h),
+                imp.Testo2S(MmFoglio(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h),
                             orizzontale ? 0.f : 90.f, "TESTI");
             }
         }

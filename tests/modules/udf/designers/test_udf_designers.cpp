@@ -197,7 +197,7 @@ TEST(UdfDesigners, SquadretteDAnima)
     const auto rel = Paragrafi(dir / "squadrette.rtf");
     EXPECT_TRUE(Contiene(rel, "Unione con doppia squadretta d'anima bullonata"));
     EXPECT_TRUE(Contiene(rel, "Due squadrette L 70x7 lunghe 220 mm, a 25,7 mm dall'estradosso della trave"));
-    EXPECT_TRUE(Contiene(rel, "Intagli della trave: superiore 26 mm, inferiore 20 mm"));
+    EXPECT_TRUE(Contiene(rel, "Intagli della trave: superiore 25,7 mm, inferiore 20 mm, lunghi 88,7 mm dall'estremità"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
     const auto fogli = DisegnaSquadrette(dir / "Squadrette", n, pn);
     ASSERT_EQ(fogli.size(), 1u);
@@ -272,6 +272,9 @@ TEST(UdfDesigners, CoprigiuntoSulleSquadrette)
     const auto rel = Paragrafi(dir / "squadrette_coprigiunto.rtf");
     EXPECT_TRUE(Contiene(rel, "Coprigiunto 8 x 150 x 356 mm; su ciascuna ala 2 bulloni M20 classe 8.8 in 1 fila"));
     EXPECT_TRUE(Contiene(rel, "braccio z = 144,5 mm, T = M / z = 69,20 kN"));
+    // The notch over the primary's flange and root as cut, not "34 mm": a
+    // notch shorter than 34.5 would not clear the primary's root.
+    EXPECT_TRUE(Contiene(rel, "Intagli della trave: superiore 34,5 mm, inferiore 0 mm, lunghi 85,7 mm dall'estremità"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
     const auto fogli = DisegnaSquadrette(dir / "SquadretteCoprigiunto", d, p);
     ASSERT_EQ(fogli.size(), 1u);
@@ -279,6 +282,51 @@ TEST(UdfDesigners, CoprigiuntoSulleSquadrette)
     if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
     }
+}
+
+// The lengths of the reports as the site reads them: whole where whole, else
+// to the hundredth, halves away from zero, never a shorter whole number
+// (misure_relazioni.py).
+TEST(UdfDesigners, MisureDelleRelazioni)
+{
+    const std::vector<std::pair<double, std::string>> casi{
+        {34.5, "34,5"},   {35, "35"},         {34.04, "34,04"},         {0.5, "0,5"},      {25.7, "25,7"},
+        {85.7, "85,7"},   {1.2 * 22, "26,4"}, {2.2 * 22, "48,4"},       {0.125, "0,13"},   {34.996, "35"},
+        {34.004, "34"},   {200.0 / 3, "66,67"}, {123456.5, "123456,5"}, {2e6, "2000000"}, {0, "0"},
+        {-0.001, "0"},    {-12.5, "-12,5"},   {356.0000000001, "356"},
+    };
+    for (const auto& [v, atteso] : casi)
+        EXPECT_EQ(Mm(v), atteso) << v;
+    // The sheets' figures, with the decimal point of their other figures.
+    EXPECT_EQ(MmFoglio(34.5), "34.5");
+    EXPECT_EQ(MmFoglio(300 - 2 * 10.7), "278.6");
+    EXPECT_EQ(MmFoglio(356), "356");
+}
+
+// A fin plate whose lengths are all whole prints them as before: the same
+// figures in whole millimetres, no decimals added.
+TEST(UdfDesigners, MisureIntereDellaRelazione)
+{
+    TDatiPiastraAnima d;
+    d.Trave = Ipe300();
+    d.V = 150e3;
+    const auto p = ProgettaPiastraAnima(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazionePiastraAnima(dir / "piastra_anima_intera.rtf", d, p));
+    const auto rel = Paragrafi(dir / "piastra_anima_intera.rtf");
+    EXPECT_TRUE(Contiene(rel, "piastra 90 x 220 mm"));
+    EXPECT_TRUE(Contiene(rel, "e1 = 40, p1 = 70, e2 = 40 mm, distanza della trave dall'appoggio 10 mm"));
+    // At the least end and edge distances, 1.2 d0: "26", as whole units
+    // printed them, would read as below the minimum.
+    TDatiPiastraAnima m = d;
+    m.e1 = m.e2 = 1.2 * 22;
+    m.V = 100e3;
+    const auto pm = ProgettaPiastraAnima(m);
+    ASSERT_TRUE(pm.Verificato()) << pm.Messaggio;
+    ASSERT_TRUE(RelazionePiastraAnima(dir / "piastra_anima_minima.rtf", m, pm));
+    const auto min = Paragrafi(dir / "piastra_anima_minima.rtf");
+    EXPECT_TRUE(Contiene(min, "e1 = 26,4, p1 = 70, e2 = 26,4 mm")) << min[3];
 }
 
 TEST(UdfDesigners, PiastraDAnima)
@@ -2042,8 +2090,8 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_sedia.rtf", fine, q));
     const auto rel = Paragrafi(dir / "testa_sedia.rtf");
     EXPECT_TRUE(Contiene(rel, "Trave in testa alla colonna con sedia"));
-    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 279 mm fra le ali"));
-    EXPECT_TRUE(Contiene(rel, "saldature sull'anima a = 3 mm lunghe 249 mm; estremità smussate di 15 mm"));
+    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 278,6 mm fra le ali"));
+    EXPECT_TRUE(Contiene(rel, "saldature sull'anima a = 3 mm lunghe 248,6 mm; estremità smussate di 15 mm"));
     EXPECT_TRUE(Contiene(rel, "appoggio sulla piattabanda inferiore di area 800 mm², Fc,Rd = 209,52 kN per coppia; "
                               "saldature sulla piattabanda a = 5 mm"));
     EXPECT_TRUE(Contiene(rel, appoggio + "|"));
@@ -2314,7 +2362,7 @@ TEST(UdfDesigners, FlangiaSuColonnaInCalcestruzzo)
     EXPECT_TRUE(Contiene(rel, "Trave con flangia sulla faccia di una colonna in calcestruzzo"));
     EXPECT_TRUE(Contiene(rel, "Flangia 150 x 320 x 20 mm, 10 mm oltre ciascuna ala; 4 tirafondi M20 classe 8.8 a testa "
                               "(dado), una fila di due accanto a ciascuna ala a 25 mm dalla sua faccia interna, "
-                              "interasse 80 mm, passo fra le file 229 mm"));
+                              "interasse 80 mm, passo fra le file 228,6 mm"));
     EXPECT_TRUE(Contiene(rel, "0,924"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi non verificato"));
     ASSERT_TRUE(RelazioneFlangiaCA(dir / "flangia_ca_no.rtf", forte, f));

@@ -1986,7 +1986,7 @@ TEST_F(FinestraUnioniLegno, ControventoSullaPiastraDellaTrave)
         std::ifstream in(rtf, std::ios::binary);
         const std::string t{std::istreambuf_iterator<char>(in), {}};
         for (const std::string x : {"Controvento " + std::to_string(c) + " (gruppo proprio sulla piastra della trave)",
-                                    std::string("tagliata in squadro a 300 mm dal nodo"),
+                                    std::string("tagliata in squadro a 299,71 mm dal nodo"),
                                     std::string("Nb,Rd = chi A fy / gamma,M1 = 170,00 kN"),
                                     "CONTROVENTO " + std::to_string(c) + " VERIFICATO", std::string("UNIONE VERIFICATA")})
             EXPECT_NE(t.find(x), std::string::npos) << x;
