@@ -68,20 +68,14 @@ assert abs(X1 + q * h * h / 6) < 1e-6
 
 atteso("S foot", S(0.0), 300000.0, 1e-6)
 atteso("E foot", E(0.0), 468750.0, 1e-9)
-tabella = [
-    (18.75, 245507.8125, 410156.25),
-    (131.25, -7617.1875, 58593.75),
-    (168.75, -63867.1875, 58593.75),
-    (187.5, -86718.75, 117187.5),
-    (281.25, -148242.1875, 410156.25),
-]
-for x, s_cpp, e_cpp in tabella:
-    atteso("S(%g)" % x, S(x), s_cpp, 1e-6)
-    atteso("E(%g)" % x, E(x), e_cpp, 1e-9)
+tabella = [18.75, 131.25, 168.75, 187.5, 281.25]
+for x in tabella:
+    atteso("S", S(x), [245507.8125, -7617.1875, -63867.1875, -86718.75, -148242.1875], 1e-6)
+    atteso("E", E(x), [410156.25, 58593.75, 58593.75, 117187.5, 410156.25], 1e-9)
 
 # The chord between the stations around a mid-station point misses the
 # parabola by q s^2 / 8, well above the test's tolerance.
-for x, _, _ in tabella:
+for x in tabella:
     k0 = int(x // s)
     if abs(x - k0 * s) < 1e-9:
         continue
@@ -89,7 +83,7 @@ for x, _, _ in tabella:
     assert abs(corda - S(x) - q * s * s / 8) < 1e-6, x
     assert q * s * s / 8 > 1e6 * 1e-3
 # The modal part read on the chord: exact on each half of the column.
-for x, _, _ in tabella:
+for x in tabella:
     k0 = min(n - 1, int(x // s))
     t = (x - k0 * s) / s
     corda = (1 - t) * E(k0 * s) + t * E((k0 + 1) * s)
