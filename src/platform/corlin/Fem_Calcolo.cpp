@@ -666,6 +666,14 @@ std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g
     return d;
 }
 
+void PosizioneTraStazioni(double x, double L, int n, int& k0, double& w)
+{
+    n = std::max(n, 1);
+    const double t = L > 0 ? std::clamp(x / L * n, 0.0, static_cast<double>(n)) : 0.0;
+    k0 = std::min(n - 1, static_cast<int>(std::floor(t + 1e-9)));
+    w = std::clamp(t - k0, 0.0, 1.0);
+}
+
 std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione, int asta,
                                        const std::vector<double>* ascisse)
 {
@@ -695,9 +703,9 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
             // the two neighbours would too, but steps by the whole difference
             // and reads up to a station's worth of seismic moment that is not
             // there, failing sections the stations themselves pass.
-            const double t = std::clamp(xs[s] / g.L * n, 0.0, static_cast<double>(n));
-            const int k0 = std::min(n - 1, static_cast<int>(std::floor(t + 1e-9)));
-            const double w = std::clamp(t - k0, 0.0, 1.0);
+            int k0 = 0;
+            double w = 0;
+            PosizioneTraStazioni(xs[s], g.L, n, k0, w);
             const int k1 = k0 + 1;
             for (int c = 0; c < 9; ++c)
                 d[s][static_cast<std::size_t>(c)] =

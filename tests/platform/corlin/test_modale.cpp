@@ -386,6 +386,15 @@ TEST(Modale, InviluppoTraLeStazioniConIlCaricoDistribuito)
         EXPECT_NEAR(sTrovato, segno * punti[i].S, 1e-3) << "x = " << punti[i].x;
         EXPECT_NEAR(eTrovato, punti[i].E, 1e-3) << "x = " << punti[i].x;
     }
+    // The elastic reading of the response curve (a flat curve of 2 Sa in
+    // place of the design one) between the stations: on the same line,
+    // twice the design moment.
+    TSpettro elastica;
+    elastica.Periodi = {0.0, 4.0};
+    elastica.Accelerazioni = {2 * Sa, 2 * Sa};
+    const auto el = d.GetDiagAstaElastica(1, 2, 0, elastica, &x, 1.0);
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        EXPECT_NEAR(std::abs(el[i][cm]), 2 * punti[i].E, 1e-3) << "x = " << punti[i].x;
 }
 
 } // namespace
