@@ -68,12 +68,13 @@ def lbd(n, buona, profondita=asse):
 atteso("cd 4 barre [mm]", cd(4, asse), 28.0, 1e-9)
 atteso("lbd 4 superiori (aderenza scarsa) [mm]", lbd(4, False), 648.37, 0.01)
 atteso("lbd 4 inferiori [mm]", lbd(4, True), 432.25, 0.01)
-# Piano 1 Telaio 1: 7 bars on top (a/2 = 10.5 < phi: a2 = 1), 5 at the
-# bottom (4 through and a stub at each end).
+# Piano 1 Telaio 1: 7 bars on top (a/2 = 10.5 < phi: a2 = 1), 4 through at
+# the bottom, as the foundation's (the span's sagging moments near the
+# supports, their response-curve part read on the line between stations,
+# no longer ask a stub at each end: with them 5 bars, cd 19.25, 479.92).
 atteso("cd 7 barre [mm]", cd(7, asse), 10.5, 1e-9)
 atteso("lbd 7 superiori (aderenza scarsa) [mm]", lbd(7, False), 762.78, 0.01)
-atteso("cd 5 barre [mm]", cd(5, asse), 19.25, 1e-9)
-atteso("lbd 5 inferiori [mm]", lbd(5, True), 479.92, 0.01)
+print(f"before, 5 bars at the bottom: cd {cd(5, asse):.2f}, lbd {lbd(5, True):.2f} mm")
 # With the cover taken for the axis: 656.4 and 459.5 for 4 bars, 459.5 for
 # 5 (cd 23 both), the 7 top bars 726.5 as now.
 for n, buona in ((4, False), (4, True), (5, True), (7, False)):
