@@ -1569,8 +1569,10 @@ TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
         std::printf("%s  (%d schede)\n", t.c_str(), c);
     std::printf("%zu schede, %d con sovrapposizioni, %d con pilastri che si sovrappongono altrove\n", voci.size(), conLap,
                 diversi);
-    // Storey 1 lines 2-8, 4-6 and storey 2 lines 2-8, 4-6 (lines 1 and 7
-    // now 24Ø14 in storey 1, line 2 4Ø16 in storey 2 too).
-    EXPECT_EQ(conLap, 4);
+    // Storey 1 lines 2-4-6-8, one card (riferimenti/pilastrate_ancoraggi.py:
+    // their 16 mm bars lap on the plinths' starters, one hoop a row; before
+    // the column ends read their response-curve moments on the line between
+    // stations: storey 1 lines 2-8, 4-6 and storey 2 lines 2-8, 4-6).
+    EXPECT_EQ(conLap, 1);
     EXPECT_EQ(diversi, 0);
 }
