@@ -202,9 +202,10 @@ TEST(VerificheFamiglieCA, UnoEOttoThreadStessiFile)
 
 // The joints pass through three phases (joint, hierarchy of strengths,
 // folded outcome) over one record: a failed node is listed once in the log,
-// with its reasons, not once a phase. The ties of storey 1 held to 8 mm
-// (the storey's preferences) fail the interior joints whose demand they
-// cannot meet (riferimenti/nodi_verifica.py: 20.11 of 21.01 cm²).
+// with its reasons, not once a phase. The ties of storey 1 held to 8 mm at
+// 60 mm at least (the storey's preferences) fail the interior joints whose
+// demand they cannot meet (riferimenti/nodi_verifica.py: 18.10 of 19.44
+// cm²; with 8 mm alone 8/50 now meet it, 24.13 cm²).
 TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
 {
     auto& t = EsempioFam();
@@ -213,6 +214,7 @@ TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
     const auto prima = pref;
     pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Min] = 8;
     pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Max] = 8;
+    pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Dist_Min] = 6;
     const std::string base = CopiaCartellaFam(t.Cartella, "fam_nodi_falliti");
     TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
     TGiornaleVerifiche g;
@@ -232,7 +234,7 @@ TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
 }
 
 // The first span of storey 1 with bars given in its record: two 8 mm bars a
-// face cannot carry its end moment of 198 kNm (fails, with the bending
+// face cannot carry its end moment of 183 kNm (fails, with the bending
 // message in the log); six 20 mm bars a face can.
 TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
 {
@@ -269,12 +271,13 @@ TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
     float mrd = 0, coeff = 0;
     EXPECT_EQ(prova(2, 8, logPochi, mrd, coeff), TEsitoElemento::Fallito);
     EXPECT_NE(logPochi.find(MessaggioVerificaCA(30)), std::string::npos) << logPochi;
-    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.0958 of the end's hogging moment.
+    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.1037 of the end's hogging moment
+    // (0.0958 while the face read its response-curve part as the larger station).
     EXPECT_NEAR(mrd, 189207.0, 0.005 * 189207.0);
-    EXPECT_NEAR(coeff, 0.0958, 0.002);
+    EXPECT_NEAR(coeff, 0.1037, 0.002);
     EXPECT_EQ(prova(6, 20, logMolti, mrd, coeff), TEsitoElemento::Superato) << logMolti;
     EXPECT_NEAR(mrd, 3023818.0, 0.005 * 3023818.0);
-    EXPECT_NEAR(coeff, 1.5308, 0.006);
+    EXPECT_NEAR(coeff, 1.6567, 0.006);
 }
 
 // The interior column of line 5 on storey 1 (50 x 50 cm) finds its bars

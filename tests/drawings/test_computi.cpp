@@ -2348,7 +2348,7 @@ TEST(Computi, ColonnaCompostaTondaEsempio)
             EXPECT_EQ(sc.Quote[0].Valore, 45.0f);
             EXPECT_EQ(drawings::TipiStaffeTabPil(sc), std::vector<std::string>{"1 \xC3\xB8 8  L= 136"});
             char zona[64];
-            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/11 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
+            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/10 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
                           sc.ZTesta - sc.ZPiede);
             EXPECT_EQ(drawings::ZoneStaffeTabPil(sc).back(), zona);
             vantor::TDXFReaderD dxf;

@@ -88,7 +88,8 @@ Lr_esatta = math.pi * (D - 2 * cop - fi / 10) + 2 * 10 * fi / 10
 assert abs(Lr_esatta - (2 * math.pi * r + 2 * 10 * fi / 10)) < 1e-9
 Lr = round(Lr_esatta)
 atteso("ring's cut length (cm)", Lr, 136, 0)
-atteso("ring's rows through the node", righe, 5, 0)
+# its node's ties at 10 cm: floor(4.7) + 1
+atteso("ring's rows through the node", math.floor((nodo - cop) / 10.0 + 1e-4) + 1, 5, 0)
 atteso("ring's weight (kg)", righe * Lr / 100 * kg_m, 2.68317, 5e-6)
 atteso("card: circle (drawing units)", D / 2 / 10, 2.25, 1e-9)
 atteso("card: ring (drawing units)", r / 10, 1.91, 1e-9)
