@@ -733,16 +733,20 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
         bool Gerarchia;
         float Lcr;      // mm, the head and foot blocks
         float Critico;  // mm, their spacing
+        float Piede;    // mm, the foot block's (closer where the foot's confinement asks)
         float Limite;   // mm, the code's widest there
         bool Confinato; // the foot's confinement checked
         int CodiceDate; // given ties at 160 mm: detailing code, -1 not tried
     };
     const TCaso casi[] = {
-        {N::DM2018, 1, false, 500, 80, 84, true, 152},      {N::DM2018, 1, true, 500, 80, 84, true, -1},
-        {N::DM2018, 2, false, 500, 110, 112, true, 152},    {N::DM2018, 2, true, 500, 110, 112, true, -1},
-        {N::DM2018, 4, false, 500, 160, 168, false, 0},     {N::DM2018, 4, true, 500, 160, 168, false, 0},
-        {N::Eurocodici, 1, false, 750, 80, 84, true, 152},  {N::Eurocodici, 1, true, 750, 80, 84, true, -1},
-        {N::Eurocodici, 4, false, 500, 160, 168, false, 0},
+        // Under the Eurocodes' DCH the foot's confinement asks 50 mm since the
+        // column's ends read their response-curve moments on the line between
+        // stations (80 before, as the head).
+        {N::DM2018, 1, false, 500, 80, 80, 84, true, 152},      {N::DM2018, 1, true, 500, 80, 80, 84, true, -1},
+        {N::DM2018, 2, false, 500, 110, 110, 112, true, 152},   {N::DM2018, 2, true, 500, 110, 110, 112, true, -1},
+        {N::DM2018, 4, false, 500, 160, 160, 168, false, 0},    {N::DM2018, 4, true, 500, 160, 160, 168, false, 0},
+        {N::Eurocodici, 1, false, 750, 80, 50, 84, true, 152},  {N::Eurocodici, 1, true, 750, 80, 50, 84, true, -1},
+        {N::Eurocodici, 4, false, 500, 160, 160, 168, false, 0},
     };
     for (const auto& k : casi) {
         const std::string caso = std::to_string(static_cast<int>(k.Norma)) + " classe " + std::to_string(k.Classe) +
@@ -766,8 +770,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
         EXPECT_FLOAT_EQ(st.LunghezzaTratto(2), k.Lcr == 750 ? 1200 : 1700);
         EXPECT_FLOAT_EQ(st.LunghezzaTratto(3), k.Lcr);
         EXPECT_FLOAT_EQ(st.Passo(1), k.Critico);
-        EXPECT_FLOAT_EQ(st.Passo(3), k.Critico);
+        EXPECT_FLOAT_EQ(st.Passo(3), k.Piede);
         EXPECT_LE(st.Passo(1), k.Limite);
+        EXPECT_LE(st.Passo(3), k.Limite);
         EXPECT_FLOAT_EQ(st.Passo(2), 160);
         EXPECT_EQ(tg.Bool(T::VerDuttilita), k.Confinato);
         if (k.CodiceDate < 0)
@@ -788,8 +793,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
 }
 
 // The same for a beam: the first span of storey 1 (30 x 50 cm, clear span
-// 450 cm, Ø8 stirrups at 3 cm of clear cover, designed bars of 18 mm under
-// NTC 2018 and 16 mm under the Eurocodes). With capacity design off its
+// 450 cm, Ø8 stirrups at 3 cm of clear cover, designed bars of 16 mm under
+// NTC 2018 and 14 mm under the Eurocodes, 18 and 16 while its response-curve
+// forces between stations were read as the larger station). With capacity design off its
 // critical zones were not laid (no critical length, the ends at the middle
 // zone's spacing). Hand figures: riferimenti/classe_zone_critiche.py.
 TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
@@ -816,10 +822,10 @@ TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
         float Limite;  // mm, the code's widest there
     };
     const TCaso casi[] = {
-        {N::DM2018, 1, false, 18, 75, 100, 108},     {N::DM2018, 1, true, 18, 75, 100, 108},
-        {N::DM2018, 2, false, 18, 50, 110, 113.25f}, {N::DM2018, 2, true, 18, 50, 110, 113.25f},
-        {N::DM2018, 4, false, 18, 0, 0, 0},          {N::Eurocodici, 1, false, 16, 75, 90, 96},
-        {N::Eurocodici, 2, false, 16, 50, 110, 113.5f}, {N::Eurocodici, 4, false, 16, 0, 0, 0},
+        {N::DM2018, 1, false, 16, 75, 90, 96},       {N::DM2018, 1, true, 16, 75, 90, 96},
+        {N::DM2018, 2, false, 16, 50, 110, 113.5f},  {N::DM2018, 2, true, 16, 50, 110, 113.5f},
+        {N::DM2018, 4, false, 16, 0, 0, 0},          {N::Eurocodici, 1, false, 14, 75, 80, 84},
+        {N::Eurocodici, 2, false, 14, 50, 110, 112}, {N::Eurocodici, 4, false, 14, 0, 0, 0},
     };
     float medio = 0;
     for (const auto& k : casi) {
@@ -867,9 +873,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
             EXPECT_TRUE(du.Esito);
             EXPECT_LE(du.Rho, du.RhoMax);
             if (k.Norma == N::DM2018) {
-                // 6 Ø18 over 4 Ø18 at the end section, d = 45.3 cm.
-                EXPECT_NEAR(du.Rho, 0.0112348, 1e-6);
-                EXPECT_NEAR(du.RhoMax, 0.0152677, 1e-6);
+                // 6 Ø16 over 4 Ø16 at the end section, d = 45.4 cm.
+                EXPECT_NEAR(du.Rho, 0.0088574, 1e-6);
+                EXPECT_NEAR(du.RhoMax, 0.0136827, 1e-6);
                 const float compressa = du.RhoMax - 3.5f / 450.0f;
                 EXPECT_GE(compressa, 0.5f * du.Rho - 1e-6f);
             }
