@@ -135,8 +135,9 @@ TEST(AncoraggiAppoggiTravata, NumeroDiametri)
     TFerriOtt f = Barra(TF_DirittoSup, {{0, -30}, {5000, -30}});
     f.Aggiungi(3, 16, {{0, -470}, {5000, -470}}, TF_DirittoInf);
     AncoraFerriAgliAppoggi(d, o, f);
-    EXPECT_NEAR(f.AncoraggioIniziale[0], 830.24f, 0.05f);
-    EXPECT_NEAR(f.AncoraggioFinale[0], 830.24f, 0.05f);
+    // The top bar in poor bond, fbd / 1.5 of the Italian rule's code.
+    EXPECT_NEAR(f.AncoraggioIniziale[0], 871.76f, 0.05f);
+    EXPECT_NEAR(f.AncoraggioFinale[0], 871.76f, 0.05f);
     EXPECT_NEAR(f.AncoraggioIniziale[1], 800, 0.05f);
     EXPECT_NEAR(f.AncoraggioFinale[1], 800, 0.05f);
     // Every end bent at the faces (x -120 and 5120): the second pass finds

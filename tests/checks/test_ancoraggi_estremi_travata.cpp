@@ -28,6 +28,7 @@ TDatiAncoraggiTravata Linea(const std::vector<float>& luci, const std::vector<fl
     d.nCampate = static_cast<int32_t>(n);
     d.Copriferro = 30;
     d.Regola = 1;
+    d.Norma = vantor::TNormativa::Eurocodici; // the Eurocodes' bond: eta1 = 0.7 in poor bond
     d.Larghezze = larghezze;
     float x = 0, e = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -102,11 +103,11 @@ TEST(AncoraggiEstremiTravata, LunghezzeDallUnicaRoutine)
         const auto sup = AncoraggioTipoFerro(checkdata::TF_DirittoSup, 500, 30, float(c.fi));
         const auto inf = AncoraggioTipoFerro(checkdata::TF_DirittoInf, 500, 30, float(c.fi));
         EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 1, 1, 1, 40, 4500, float(c.fck), 0, 1.5f, 1.15f, float(c.fi), 300,
-                                               500, r, sup),
+                                               500, r, sup, vantor::TNormativa::Eurocodici),
                     c.sup, 0.3f)
             << c.fi << " " << c.fck;
         EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 1, 1, 1, 40, 4500, float(c.fck), 0, 1.5f, 1.15f, float(c.fi), 300,
-                                               500, r, inf),
+                                               500, r, inf, vantor::TNormativa::Eurocodici),
                     c.inf, 0.3f)
             << c.fi << " " << c.fck;
     }

@@ -25,6 +25,7 @@ TDatiAncoraggiTravata Linea(float h0, float h1, float b0 = 0, float b1 = 0)
     d.nCampate = 2;
     d.Copriferro = 30;
     d.Regola = 1;
+    d.Norma = vantor::TNormativa::Eurocodici; // the Eurocodes' bond: eta1 = 0.7 in poor bond
     d.Larghezze = {400, 400, 400};
     d.Dati.CoordAssePil = {0, 5000, 9000};
     d.Dati.EstradossoTrave = {0, 0, 0};

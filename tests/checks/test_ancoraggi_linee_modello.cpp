@@ -33,7 +33,7 @@ TCampataLinea Campata(float xi, float l, float h, float gradi, bool parete = fal
     }
     c.Altezza = h;
     c.Larghezza = 300;
-    c.Mat = {4500, 1.15f, 17.955f, 1.5f};
+    c.Mat = {4500, 1.15f, 17.955f, 1.5f, vantor::TNormativa::Eurocodici};
     c.DiamSup = c.DiamInf = 16;
     if (gradi != 0) {
         c.LungAste = {l};
@@ -145,10 +145,13 @@ struct TPosata {
     TEsitoAncoraggiTravata Esito;
 };
 
-TPosata Posa(TLinea k)
+TPosata Posa(TLinea k, vantor::TNormativa norma = vantor::TNormativa::Eurocodici)
 {
     TPosata p;
-    p.Famiglie = Famiglie(Linea(k));
+    TLineaFerri l = Linea(k);
+    for (auto& c : l.Campate)
+        c.Mat.Norma = norma;
+    p.Famiglie = Famiglie(l);
     PosaFerriLinea(p.Famiglie, p.Ferri);
     p.Dati = DatiAncoraggiLinea(p.Famiglie.Angolo);
     p.Esito = ElaboraAncoraggiFerriTravata(p.Dati, p.Ferri);
@@ -290,6 +293,32 @@ TEST(AncoraggiLineeModello, SovrapposizioniInCampata)
     }
     ASSERT_EQ(i.size(), 1u);
     EXPECT_NEAR(i[0], 871.74f, 0.02f);
+}
+
+// The same lines under the Italian codes: the top bars' poor bond divides
+// fbd by 1.5 (lb,rqd 871.74 where the Eurocodes' eta1 0.7 gives 830.23),
+// the bottom bars' good bond is the same. Into the wall the top bar runs
+// its straight lbd 0.85 x 871.74 = 740.98; a mid-span joint of the top bars
+// overlaps by 880 + 871.74 = 1751.74 >= l0 1307.62; the bottom lap stays
+// 871.74.
+TEST(AncoraggiLineeModello, AderenzaDelleNormeItaliane)
+{
+    const auto ntc = vantor::TNormativa::DM2018;
+    const TPosata parete = Posa(Parete, ntc);
+    EXPECT_EQ(parete.Esito.FerriNonAncorati, 0);
+    EXPECT_EQ(parete.Dati.Norma, ntc);
+    ASSERT_GE(parete.Ferri.Conta(), 3u);
+    EXPECT_EQ(parete.Ferri.TipoFerro[0], checkdata::TF_DirittoSup);
+    EXPECT_NEAR(parete.Ferri.Coordinate[0].back().x, 5740.98f, 0.02f);
+    EXPECT_NEAR(parete.Ferri.Coordinate[2].back().x, 5493.99f, 0.02f);
+    const TPosata giunti = Posa(Giunti, ntc);
+    EXPECT_EQ(giunti.Esito.FerriNonAncorati, 0);
+    // The first top piece ends at the middle of span 0 plus 871.74, the
+    // next starts 880 before it.
+    ASSERT_GE(giunti.Ferri.Conta(), 2u);
+    EXPECT_NEAR(giunti.Ferri.Coordinate[0].back().x, 3871.74f, 0.02f);
+    EXPECT_NEAR(giunti.Ferri.Coordinate[1].front().x, 2120, 0.02f);
+    EXPECT_GE(giunti.Ferri.Coordinate[0].back().x - giunti.Ferri.Coordinate[1].front().x, 1307.62f);
 }
 
 // No bar of any line leaves the concrete: every point of every bar, 10 mm

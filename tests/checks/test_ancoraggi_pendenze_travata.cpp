@@ -32,6 +32,7 @@ TDatiAncoraggiTravata Linea(const std::vector<double>& gradi, float w1 = 400)
     d.nCampate = static_cast<int32_t>(n);
     d.Copriferro = 30;
     d.Regola = 1;
+    d.Norma = vantor::TNormativa::Eurocodici; // the Eurocodes' bond: eta1 = 0.7 in poor bond
     d.Larghezze.assign(n + 1, 400);
     d.Larghezze[1] = w1;
     double e = -5000 * std::tan(gradi[0] * Pi / 180);

@@ -22,7 +22,7 @@ namespace {
 
 // B450C and C25/30 (daN/cm2): lb of a 16 mm bar 582.949 mm in good bond,
 // 832.784 mm in poor bond (the top of a beam deeper than 250 mm).
-const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f};
+const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
 constexpr float AncBuona = 582.949f, AncScarsa = 832.784f;
 
 // Spans of 5000 and 4000 mm on supports 300, 400 and 300 mm wide, 600 mm

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checks/bars/UFerriTravata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 
 using namespace checks;
 using checkdata::TFerroTravata;
@@ -20,8 +21,9 @@ namespace ancoraggio_barre {
 
 namespace {
 
-// B450C and C25/30 as the material tables hold them (daN/cm2).
-const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f};
+// B450C and C25/30 as the material tables hold them (daN/cm2), under the
+// Eurocodes (eta1 = 0.7 in poor bond).
+const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
 
 TAncoraggioBarra Barra(bool buona, float cd = 0, bool piegata = false)
 {
@@ -94,6 +96,53 @@ TEST(AncoraggioBarre, RegoleDelCodice)
         EXPECT_NEAR(DistanzaCdBarra(c.fi, 300, 30, c.n, c.piegata), c.cd, 1e-3f) << c.fi << " " << c.n;
     EXPECT_EQ(DistanzaCdBarra(16, 0, 30, 4, false), 0.0f);
     EXPECT_EQ(DistanzaCdBarra(16, 300, 30, 0, false), 0.0f);
+}
+
+// Poor bond costs what the active code says: fbd / 1.5 under the Italian
+// codes (NTC 2018 §4.1.2.1.1.4), eta1 = 0.7 under the Eurocodes (EN
+// 1992-1-1 8.4.2 (2)); good bond the same under both. The lengths the
+// layout lays, its laps (contact, alpha6 1.5) and the Italian rule from the
+// materials (1.25 fyk) all read it.
+TEST(AncoraggioBarre, AderenzaScarsaDelCodiceAttivo)
+{
+    struct TCaso {
+        const char* Nome;
+        float fi;
+        bool Buona;
+        vantor::TNormativa Norma;
+        float lbrqd, lbd, l0;
+    };
+    const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
+    const TCaso casi[] = {
+        {"16 scarsa NTC", 16, false, ntc, 874.423f, 825.237f, 1311.635f},
+        {"16 scarsa EC", 16, false, ec, 832.784f, 785.940f, 1249.176f},
+        {"16 buona NTC", 16, true, ntc, 582.949f, 550.158f, 874.423f},
+        {"40 scarsa NTC", 40, false, ntc, 2376.150f, 2376.150f, 3564.225f},
+        {"40 scarsa EC", 40, false, ec, 2263.000f, 2263.000f, 3394.500f},
+    };
+    for (const auto& c : casi) {
+        TMaterialiAncoraggio m = B450C_C25;
+        m.Norma = c.Norma;
+        EXPECT_NEAR(LunghezzaAncoraggioBase(c.fi, m, c.Buona), c.lbrqd, 0.01f) << c.Nome;
+        EXPECT_NEAR(LunghezzaAncoraggio(c.fi, m, Barra(c.Buona, 22)), c.lbd, 0.01f) << c.Nome;
+        EXPECT_NEAR(LunghezzaSovrapposizione(c.fi, m, BarraSovrapposta(Barra(c.Buona, 22))), c.l0, 0.01f) << c.Nome;
+    }
+    // Every code but the Eurocodes reads the Italian rule; a caller that
+    // names none keeps the Eurocodes' reading.
+    for (const auto n : {vantor::TNormativa::Norm0, vantor::TNormativa::DM2008, vantor::TNormativa::DM2018}) {
+        TMaterialiAncoraggio m = B450C_C25;
+        m.Norma = n;
+        EXPECT_NEAR(LunghezzaAncoraggioBase(16, m, false), 874.423f, 0.01f);
+    }
+    EXPECT_NEAR(LunghezzaAncoraggioBase(16, TMaterialiAncoraggio{4500, 1.15f, 17.9f, 1.5f}, false), 832.784f, 0.01f);
+    // The Italian rule from the materials, 1.25 fyk on the bond of fck 25
+    // MPa, a top bar in poor bond: 1253.150 (the Eurocode's 1193.477).
+    float r = 0;
+    TAncoraggioBarra scarsa;
+    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(1, 0, 0, 0, 0, 40, 4500, 250, 0, 1.5f, 1.15f, 16, 300, 0, r, scarsa, ntc),
+                1253.150f, 0.01f);
+    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(1, 0, 0, 0, 0, 40, 4500, 250, 0, 1.5f, 1.15f, 16, 300, 0, r, scarsa, ec),
+                1193.477f, 0.01f);
 }
 
 namespace {

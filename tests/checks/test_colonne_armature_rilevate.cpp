@@ -205,9 +205,13 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
     };
     // Each section's governing corner of its seismic combinations: the least
     // compression with the largest moments of either sense.
-    const TSezione attese[] = {{-6041, 2.19925e6f, 852811, 676254, 262233},
+    // Foot and head lie between the column's end stations: their
+    // response-curve moments on the straight line between them (before, the
+    // larger station: 2.19925e6 / 852811 at the foot, -395284 / -1.05145e6
+    // at the head).
+    const TSezione attese[] = {{-6041, 1.9793e6f, 786907, 676254, 268716},
                                {-6496, -253404, -753270, -231368, -687765},
-                               {-5652, -395284, -1.05145e6f, -251319, -668505}};
+                               {-5652, -331216, -843665, -262216, -668505}};
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
         const auto& z = attese[k];
@@ -253,7 +257,7 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
         EXPECT_NEAR(pd.Get<float>(o), attese[0].N, 2);
         EXPECT_NEAR(std::fabs(pd.Get<float>(o + 16)), 598164, 700);
-        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 20)), 231952, 700);
+        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 20)), 237703, 700);
         int domini = 0;
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
@@ -447,9 +451,9 @@ TEST(ColonneArmatureRilevate, CamiciaSulleArmatureRilevate)
     };
     // The foot governs with the greater compression and the larger moments
     // of its combination (the jacket's section is far stronger in bending).
-    const TSezione attese[] = {{-7340, 796067, 2.27291e6f, 1.06676e6f, 3.04578e6f},
+    const TSezione attese[] = {{-7340, 730081, 2.05324e6f, 1.0821e6f, 3.04315e6f},
                                {-6496, -253404, -753270, -1.02002e6f, -3.03212e6f},
-                               {-5652, -395284, -1.05145e6f, -1.12548e6f, -2.99375e6f}};
+                               {-5652, -331216, -843665, -1.17222e6f, -2.98584e6f}};
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
         const auto& z = attese[k];

@@ -516,10 +516,13 @@ TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
     };
     // Lines 4 and 8 govern with the corner of their seismic combinations
     // that pairs the least compression with the largest moments.
-    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.34879},
-                          {4, 34792, 2111963, 611940, 1.32062},
-                          {6, 34792, 2111963, 611940, 1.32062},
-                          {8, 36459, 510833, 2120657, 1.34879}};
+    // The foot section lies between the column's first two stations: its
+    // response-curve moments on the straight line between them (before, the
+    // larger station: 510833 / 2120657 and 2111963 / 611940).
+    const TCaso casi[] = {{2, 36459, 455723, 1867642, 1.52974},
+                          {4, 34792, 1857271, 556898, 1.49601},
+                          {6, 34792, 1857271, 556898, 1.49601},
+                          {8, 36459, 455723, 1867642, 1.52974}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.filo);
         ASSERT_TRUE(c.Terra[static_cast<std::size_t>(k.filo)]);

@@ -28,7 +28,7 @@ using checkdata::TFerroTravata;
 namespace {
 
 // B450C and C25/30 as the material tables hold them (daN/cm2).
-const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f};
+const TMaterialiAncoraggio B450C_C25{4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
 
 } // namespace
 

@@ -64,6 +64,9 @@ TEsitoCampata Genera(const TDatiFerriCampata& d)
 TEST(FerriTravataAncoraggio, LunghezzeDelleRegole)
 {
     float rid = -1;
+    // The figures of the Eurocodes' bond (eta1 0.7 in poor bond); the
+    // Italian codes' fbd / 1.5: AncoraggioBarre.AderenzaScarsaDelCodiceAttivo.
+    const auto ue = vantor::TNormativa::Eurocodici;
     struct Caso {
         const char* nome;
         uint8_t daMat, uncino, piega, modo, senzaMin;
@@ -99,20 +102,20 @@ TEST(FerriTravataAncoraggio, LunghezzeDelleRegole)
         barra.BuonaAderenza = c.buona;
         barra.cd = c.cd;
         const float l = CalcolaLunghezzaAncoraggio(c.daMat, c.uncino, c.piega, c.modo, c.senzaMin, c.multiplo, 4500,
-                                                   250, fctkC25, 1.5f, 1.15f, c.fi, c.larghezza, c.base, rid, barra);
+                                                   250, fctkC25, 1.5f, 1.15f, c.fi, c.larghezza, c.base, rid, barra, ue);
         EXPECT_NEAR(l, c.atteso, 0.01f) << c.nome;
         EXPECT_NEAR(rid, c.riduzione, 1e-4f) << c.nome; // the Eurocode rule leaves it alone
     }
     // Told nothing of the bar: the poor bond of a top bar, the safe side.
-    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 0, 1, 1, 40, 4500, 250, fctkC25, 1.5f, 1.15f, 16, 0, 0, rid),
+    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 0, 1, 1, 40, 4500, 250, fctkC25, 1.5f, 1.15f, 16, 0, 0, rid, {}, ue),
                 830.245f, 0.01f);
     // The bond from fck where fctk is not given.
     EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 0, 0, 0, 20, 4500, 250, 0, 1.5f, 1.15f, 16, 0, 0, rid,
-                                           AncoraggioTipoFerro(checkdata::TF_DirittoInf, 500, 30, 16)),
+                                           AncoraggioTipoFerro(checkdata::TF_DirittoInf, 500, 30, 16), ue),
                 581.171f, 0.01f);
     // No bond strength given: the diameter multiple, never an infinite bar.
-    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 0, 1, 1, 40, 4500, 0, 0, 1.5f, 1.15f, 16, 0, 0, rid), 640.0f, 0.01f);
-    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(1, 0, 0, 0, 0, 40, 4500, 0, 0, 1.5f, 1.15f, 16, 0, 0, rid), 640.0f, 0.01f);
+    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(0, 0, 0, 1, 1, 40, 4500, 0, 0, 1.5f, 1.15f, 16, 0, 0, rid, {}, ue), 640.0f, 0.01f);
+    EXPECT_NEAR(CalcolaLunghezzaAncoraggio(1, 0, 0, 0, 0, 40, 4500, 0, 0, 1.5f, 1.15f, 16, 0, 0, rid, {}, ue), 640.0f, 0.01f);
     // The bond of a bar by its kind: top bars of a beam deeper than 250 mm
     // plus their cover in poor bond, bottom bars in good bond.
     EXPECT_FALSE(AncoraggioTipoFerro(checkdata::TF_DirittoSup, 500, 30, 16).BuonaAderenza);

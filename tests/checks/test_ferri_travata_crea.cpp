@@ -711,7 +711,7 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
             TCampataLinea c;
             c.Xi = x, c.Xf = x + L, x += L;
             c.Altezza = 600;
-            c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+            c.Mat = {4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
             c.DiamSup = c.DiamInf = 12;
             c.ZonaCritica = 600;
             c.Sezioni = {{c.Xi, n / 2, n - n / 2}, {c.Xf, 0, 0}};

@@ -186,7 +186,7 @@ TEST(GeneraFerriDiPareteTravata, FileNellAnimaTraLeAli)
         c.Xi = xi, c.Xf = xf;
         c.Altezza = h;
         c.AlaSup = alaSup, c.AlaInf = alaInf;
-        c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+        c.Mat = {4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
         c.DiamSup = c.DiamInf = 12;
         c.ZonaCritica = h;
         c.Sezioni = {{xi, n / 2, n - n / 2}, {xf, 0, 0}};
@@ -261,7 +261,7 @@ TEST(GeneraFamigliaFerriTravata, GiunzioniInMezzeria)
             TCampataLinea c;
             c.Xi = 5000.0f * v, c.Xf = c.Xi + 5000;
             c.Altezza = 500;
-            c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+            c.Mat = {4500, 1.15f, 17.9f, 1.5f, vantor::TNormativa::Eurocodici};
             c.DiamSup = c.DiamInf = 16;
             c.ZonaCritica = 500;
             for (int j = 0; j <= 8; ++j)

@@ -46,7 +46,7 @@ TLineaFerri LineaColmo(int32_t sup, int32_t inf, uint8_t fi)
         c.Xf = c.Xi + 5000;
         c.Altezza = 500;
         c.Larghezza = 300;
-        c.Mat = {4500, 1.15f, 18, 1.5f};
+        c.Mat = {4500, 1.15f, 18, 1.5f, vantor::TNormativa::Eurocodici};
         c.DiamSup = c.DiamInf = fi;
         c.LungAste = {5000};
         c.InclAste = {static_cast<float>((v == 0 ? 20 : -20) * Gradi)};
@@ -489,6 +489,7 @@ TDatiFondiAppoggi DatiTreCampate(float luce = 6000)
     g.fctk.assign(3, 18);
     g.fck.assign(3, 250);
     g.GammaC.assign(3, 1.5f);
+    g.Normativa = vantor::TNormativa::Eurocodici; // eta1 = 0.7 in poor bond
     return g;
 }
 
@@ -615,7 +616,7 @@ TEST(PosaFerriLinea, GiuntiInMezzeriaFuoriDalleZoneCritiche)
         c.Altezza = 500;
         c.Larghezza = 300;
         c.ZonaCritica = 500;
-        c.Mat = {4500, 1.15f, 18, 1.5f};
+        c.Mat = {4500, 1.15f, 18, 1.5f, vantor::TNormativa::Eurocodici};
         c.DiamSup = c.DiamInf = 16;
         for (int k = 0; k <= 8; ++k)
             c.Sezioni.push_back({c.Xi + 750.0f * k, 3, 2});

@@ -61,6 +61,11 @@ TEST(GeneraFerriPlatea, AncoraggioDaiMaterialiConQuarantaDiametriMinimi)
     EXPECT_GT(64, 4 * 12);
     // Without materials the forty diameters remain.
     EXPECT_NEAR(AncoraggioFerroPlatea(16, 0, 0, 1.5f, 1.15f), 64, 1e-4);
+    // The model's Italian code: poor bond fbd / 1.5.
+    const auto ntc = vantor::TNormativa::DM2018;
+    EXPECT_NEAR(AncoraggioFerroPlatea(16, 250, 4500, 1.5f, 1.15f, ntc), 87.18, 5e-3);
+    EXPECT_NEAR(AncoraggioFerroPlatea(12, 250, 4500, 1.5f, 1.15f, ntc), 65.38, 5e-3);
+    EXPECT_NEAR(AncoraggioFerroPlatea(16, 0, 0, 1.5f, 1.15f, ntc), 64, 1e-4);
 }
 
 TEST(GeneraFerriPlatea, FerriPrincipaliPiegatiAiBordi)

@@ -255,14 +255,17 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     // The beams as the run left them.
     EXPECT_FLOAT_EQ(+g.SomMrtMinYloc, +nodo.GerRes.SomMrtMinYloc);
     EXPECT_FLOAT_EQ(+g.SomMrtMinZloc, +nodo.GerRes.SomMrtMinZloc);
-    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
-    EXPECT_NEAR(+g.SomMrtMinZloc, 1.7692600e6 + 1.5235801e6, 5.0);
-    // γRd 1.3 in class B (NTC 2018 §7.4.4.2.1; 1.38 and 1.56 with the 1.1
-    // taken before).
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.26f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.26f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.42f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.42f);
+    // (riferimenti/gerarchia_colonne_composte.py: 3 phi16 / 6 phi16 along
+    // X, 6 phi14 / 6 phi14 along Y, their response-curve forces between
+    // stations read on the line between them; before, 1.9651291e6 +
+    // 1.3277234e6 and 1.7692600e6 + 1.5235801e6, ratios 1.26 and 1.42.)
+    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9600895e6 + 1.0062976e6, 5.0);
+    EXPECT_NEAR(+g.SomMrtMinZloc, 1.523378e6 + 1.523378e6, 5.0);
+    // γRd 1.3 in class B (NTC 2018 §7.4.4.2.1).
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.40f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.40f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.53f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.53f);
     EXPECT_TRUE(g.esito);
 
     // The column above composite too: it meets the node with its foot, at
@@ -282,8 +285,8 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     p = prima;
     EXPECT_NEAR(+n1->GerRes.SomSollPMinYloc, 4710597.5, 1.0);
     EXPECT_NEAR(+n1->GerRes.SomSollPMinZloc, 6061771.6, 1.0);
-    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.10f);
-    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.42f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.22f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.53f);
     EXPECT_TRUE(n1->GerRes.esito);
 
     // A composite column whose input holds no force at the node's end: the
@@ -382,11 +385,12 @@ TEST(NodiColonneComposte, NodoTraPilastriCaSulMinimoDelloSforzoNormale)
     EXPECT_NEAR(+g.SomSollPMinYloc, 2 * 1349041.3, tol);
     EXPECT_NEAR(+g.SomSollPMinZloc, 2 * 1349041.3, tol);
     // The beams as the run left them (riferimenti/gerarchia_colonne_composte.py).
-    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
-    // 2 · 1349041.3 / (1.3 · 3292852.5) = 0.63 (γRd 1.3, NTC 2018
-    // §7.4.4.2.1; 0.745 with the 1.1 taken before).
-    EXPECT_NEAR(+g.ResMiny, 0.63, 0.01);
-    EXPECT_NEAR(+g.ResMinz, 0.63, 0.01);
+    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9600895e6 + 1.0062976e6, 5.0);
+    // 2 · 1349041.3 / (1.3 · 2966387.1) = 0.70 along X, / (1.3 · 3046756)
+    // = 0.68 along Y (γRd 1.3, NTC 2018 §7.4.4.2.1; 0.63 both with the
+    // beams' bars laid before, 3292852.5).
+    EXPECT_NEAR(+g.ResMiny, 0.70, 0.01);
+    EXPECT_NEAR(+g.ResMinz, 0.68, 0.01);
     EXPECT_FALSE(g.esito);
 
     // The least moments gone (a run of an earlier version), then those of a

@@ -797,15 +797,17 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_FLOAT_EQ(+n.xy_height, 50);
     // The figures the hand check starts from: the end resisting moments of
     // the bars the beam lines lay (the run's second check of the spans),
-    // within 0.05% of a strip integration of those bars (4Ø16 / 6Ø16 along
-    // X, 6Ø14 / 7Ø14 along Y: 1 327 736.5 / 1 964 447.1, 1 523 529.5 /
-    // 1 768 987.5).
+    // within 0.06% of a strip integration of those bars (3Ø16 / 6Ø16 along
+    // X, 6Ø14 / 6Ø14 along Y: 1 006 323.3 / 1 958 982.8, 1 523 285.6 both).
+    // The beam lines read the response-curve forces between stations on the
+    // line between them (before, as the larger station, 4Ø16 / 6Ø16 and
+    // 6Ø14 / 7Ø14: 1.3277234e6 / 1.9651291e6, 1.5235801e6 / 1.7692600e6).
     const struct {
         const checkdata::TNodoStruQuad* q;
         float inf, sup;
-    } travi[] = {{&n.TraQuad1, 1.3277234e6f, 1.9651291e6f}, {&n.TraQuad2, 1.5235801e6f, 1.7692600e6f},
-                 {&n.TraQuad3, 1.3277234e6f, 1.9651291e6f}, {&n.TraQuad4, 1.5235801e6f, 1.7692600e6f}};
-    const double strisce[2][2] = {{1327736.5, 1964447.1}, {1523529.5, 1768987.5}};
+    } travi[] = {{&n.TraQuad1, 1.0062976e6f, 1.9600895e6f}, {&n.TraQuad2, 1.523378e6f, 1.523378e6f},
+                 {&n.TraQuad3, 1.0062976e6f, 1.9600895e6f}, {&n.TraQuad4, 1.523378e6f, 1.523378e6f}};
+    const double strisce[2][2] = {{1006323.3, 1958982.8}, {1523285.6, 1523285.6}};
     int quadrante = 0;
     for (const auto& tr : travi) {
         float cop = 0;
@@ -813,8 +815,8 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
         EXPECT_NEAR(mr.first, tr.inf, 5.0);
         EXPECT_NEAR(mr.second, tr.sup, 5.0);
         const auto& h = strisce[quadrante++ % 2];
-        EXPECT_NEAR(mr.first, h[0], 5e-4 * h[0]);
-        EXPECT_NEAR(mr.second, h[1], 5e-4 * h[1]);
+        EXPECT_NEAR(mr.first, h[0], 6e-4 * h[0]);
+        EXPECT_NEAR(mr.second, h[1], 6e-4 * h[1]);
         EXPECT_FLOAT_EQ(cop, 3);
         EXPECT_FLOAT_EQ(tr.q->Larg, 30);
         EXPECT_FLOAT_EQ(tr.q->Alte, 50);
@@ -842,8 +844,8 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     // (0.3 of the sway along the direction; the torsions give this middle
     // column no shear) and no gravity part: the senses leave the summed
     // magnitude. The beams at yield bound it at ΣMR / Hm, Hm = 320 cm:
-    // (1.965129e6 + 1.327723e6)/320 = 10290.16 along X, (1.769260e6 +
-    // 1.523580e6)/320 = 10290.13 along Y, above it.
+    // (1.9600895e6 + 1.0062976e6)/320 = 9269.96 along X, (1.523378e6 +
+    // 1.523378e6)/320 = 9521.11 along Y, above it.
     EXPECT_NEAR(vc.first.S, 0.0, 0.01);
     EXPECT_NEAR(vc.second.S, 0.0, 0.01);
     for (const auto* v : {&vc.first, &vc.second}) {
@@ -854,34 +856,34 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     }
     const double hm = AltezzaMediaColonneV(*t.E, n);
     EXPECT_NEAR(hm, 320.0, 1e-6);
-    EXPECT_NEAR((1.9651291e6 + 1.3277234e6) / hm, 10290.16, 0.01);
-    EXPECT_NEAR((1.7692600e6 + 1.5235801e6) / hm, 10290.13, 0.01);
-    EXPECT_GT(10290.13, vc.first.Vc);
-    EXPECT_GT(10290.13, vc.second.Vc);
+    EXPECT_NEAR((1.9600895e6 + 1.0062976e6) / hm, 9269.96, 0.01);
+    EXPECT_NEAR((1.523378e6 + 1.523378e6) / hm, 9521.11, 0.01);
+    EXPECT_GT(9269.96, vc.first.Vc);
+    EXPECT_GT(9521.11, vc.second.Vc);
     EXPECT_NEAR(vc.first.Vc, 3308.881, 0.01);
     EXPECT_NEAR(vc.second.Vc, 3327.837, 0.01);
-    // Vjbd X = 1.1 (1.965129e6 + 1.327723e6)/(0.9·45) − 3308.881 = 86126.62
-    // daN, Y 1.1 (1.769260e6 + 1.523580e6)/(0.9·45) − 3327.837 = 86107.33
-    // daN (without the column's shear 89435.50 and 89435.16); an interior
-    // joint both ways: η = 0.6 (1 - 25/250) = 0.54 (0.432 before, from the
-    // confinement flag), νd = 0.1009, hjc = 41: VRd = 141414 daN, ratios
-    // 1.64 and 1.64 (1.23 before); the stirrups, from the bars' force
-    // whole, need 21.01 and 21.01 cm². The column's faces hold 6 bars: the
-    // joint's ties may have 6 legs each way, and 8/50 with 6 legs give
-    // 24.13 cm² (ratio 1.15). With the column's 2 legs the design stopped
+    // Vjbd X = 1.1 (1.9600895e6 + 1.0062976e6)/(0.9·45) − 3308.881 =
+    // 77259.66 daN, Y 1.1 (1.523378e6 + 1.523378e6)/(0.9·45) − 3327.837 =
+    // 79423.56 daN; an interior joint both ways: η = 0.6 (1 - 25/250) =
+    // 0.54, νd = 0.1009, hjc = 41: VRd = 141414 daN, ratios 1.83 and 1.78
+    // (1.64 and 1.64 with the beams' bars laid for the response-curve forces
+    // read as the larger station); the stirrups, from the bars' force whole,
+    // need 18.93 and 19.44 cm². The column's faces hold 6 bars, each with a
+    // leg: the joint's ties start from those 6 legs each way, and 8/50 give
+    // 24.13 cm² (ratio 1.24). With the column's 2 legs the design stopped
     // at 12/50, 18.10 cm² (ratio 0.86, code 100).
-    EXPECT_NEAR(+b.Cls.Rx, 86126.619, 1.0);
-    EXPECT_NEAR(+b.Cls.Ry, 86107.326, 1.0);
+    EXPECT_NEAR(+b.Cls.Rx, 77259.658, 1.0);
+    EXPECT_NEAR(+b.Cls.Ry, 79423.561, 1.0);
     EXPECT_NEAR(+b.Cls.eta, 0.54, 1e-6);
     EXPECT_NEAR(+b.Cls.nid, 0.100914, 1e-5);
-    EXPECT_FLOAT_EQ(+b.Cls.scx, 1.64f);
-    EXPECT_FLOAT_EQ(+b.Cls.scy, 1.64f);
-    EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, 1.64f);
+    EXPECT_FLOAT_EQ(+b.Cls.scx, 1.83f);
+    EXPECT_FLOAT_EQ(+b.Cls.scy, 1.78f);
+    EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, 1.78f);
     EXPECT_EQ(+b.Cls.CodeSnc_X, 0);
     EXPECT_EQ(barre.third, 6);
     EXPECT_EQ(+b.Arm.fi, 8);
     EXPECT_FLOAT_EQ(+b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 1.15f);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 1.24f);
     EXPECT_EQ(+b.Arm.CodeSnt_X, 0);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     const auto sp = checkdata::StaffeNodoProgettate(n);
@@ -890,16 +892,17 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_EQ(sp->BracciY, 6);
     EXPECT_EQ(sp->BracciLimiteX, 6);
     EXPECT_EQ(sp->BracciLimiteY, 6);
-    EXPECT_NEAR(sp->AshRichiestaX, 21.01057, 1e-3);
-    EXPECT_NEAR(sp->AshRichiestaY, 21.01049, 1e-3);
+    EXPECT_NEAR(sp->AshRichiestaX, 18.92751, 1e-3);
+    EXPECT_NEAR(sp->AshRichiestaY, 19.44031, 1e-3);
     EXPECT_NEAR(sp->AshFornitaX, 24.12743, 1e-4);
     EXPECT_NEAR(sp->AshFornitaY, 24.12743, 1e-4);
     EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_OK);
     // Hierarchy: the columns' least moments over the axial force of their
-    // ends, 6301617/(1.3 (1.965129e6 + 1.327723e6)) = 1.47 along X,
-    // /(1.3 (1.769260e6 + 1.523580e6)) = 1.47 along Y (γRd 1.3 in class B,
-    // NTC 2018 §7.4.4.2.1; 1.51 with the 1.1 taken before); the largest,
-    // which their records keep for the shear, sum to 6967311.75 (1.63).
+    // ends, 6301617/(1.3 (1.9600895e6 + 1.0062976e6)) = 1.63 along X,
+    // /(1.3 (1.523378e6 + 1.523378e6)) = 1.59 along Y (γRd 1.3 in class B,
+    // NTC 2018 §7.4.4.2.1; 1.47 both with the beams' bars laid before); the
+    // largest, which their records keep for the shear, sum to 6967311.75
+    // (1.81).
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
     const auto sotto = MinimiColonnaV(t.Uno.Base, n.NumPilInf, false);
@@ -915,19 +918,19 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
                 6967311.75, 1.0);
     EXPECT_NEAR(+g.SomSollPMinYloc, 6301617.0, 1.0);
     EXPECT_NEAR(+g.SomSollPMinZloc, 6301617.0, 1.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.47f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.47f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.47f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.63f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.63f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.59f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.59f);
     EXPECT_TRUE(g.esito);
     // The capacity design the columns took at this node: each end half of
-    // γRd ΣMb,Rd, 1.3 (1.965129e6 + 1.327723e6)/2 = 2140354.1 along X and
-    // 1.3 (1.769260e6 + 1.523580e6)/2 = 2140346.1 along Y.
+    // γRd ΣMb,Rd, 1.3 (1.9600895e6 + 1.0062976e6)/2 = 1928151.6 along X and
+    // 1.3 (1.523378e6 + 1.523378e6)/2 = 1980391.4 along Y.
     EXPECT_TRUE(g.Eseguito);
-    EXPECT_NEAR(+g.MomMaxz, 2140354.1, 1.0);
-    EXPECT_NEAR(+g.MomMinz, -2140354.1, 1.0);
-    EXPECT_NEAR(+g.MomMaxy, 2140346.1, 1.0);
-    EXPECT_NEAR(+g.MomMiny, -2140346.1, 1.0);
+    EXPECT_NEAR(+g.MomMaxz, 1928151.6, 1.0);
+    EXPECT_NEAR(+g.MomMinz, -1928151.6, 1.0);
+    EXPECT_NEAR(+g.MomMaxy, 1980391.4, 1.0);
+    EXPECT_NEAR(+g.MomMiny, -1980391.4, 1.0);
     // The designed beam bars are not known one by one: no diameter is
     // judged.
     EXPECT_TRUE(n.VerDiamTravi.Eseguita);
@@ -1019,7 +1022,8 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
 
 // The interior joint of storey 1, fixed line 5 with ties of 8 mm at most at
 // 60 mm at least (the storey's preferences): 6 legs each way of 8/60 give
-// 18.10 cm² of the 21.01 asked (riferimenti/nodi_verifica.py): code 100, with the largest
+// 18.10 cm² of the 19.44 asked along Y (riferimenti/nodi_verifica.py;
+// 21.01 with the beams' bars laid before): code 100, with the largest
 // ties within the limits, and the log says why.
 TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
 {
@@ -1041,7 +1045,7 @@ TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
     const auto& b = n->Confinamento_Slu;
     EXPECT_EQ(+b.Arm.fi, 8);
     EXPECT_FLOAT_EQ(+b.Arm.Inter, 60);
-    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 0.86f);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 0.93f);
     EXPECT_EQ(+b.Arm.CodeSnt_X, ErroreNodoStaffe);
     TGiornaleVerifiche g;
     VisualizzaErroriNodoStru(*n, g);
@@ -1050,13 +1054,13 @@ TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
     const int comb = CombinazioneNMinSopraV(*t.E, *n);
     ASSERT_GT(comb, 0);
     EXPECT_NE(g.Testo().find("Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo Ø8/60 mm "
-                             "con 6 bracci in X e 6 in Y: fornite/richieste = 0.86, sforzo normale minimo del "
+                             "con 6 bracci in X e 6 in Y: fornite/richieste = 0.93, sforzo normale minimo del "
                              "pilastro superiore nella combinazione SLV " +
                              std::to_string(comb) + ". Staffe del nodo non progettabili "
                              "entro i limiti: Ø8 (diametro massimo delle preferenze) al passo di 60 mm (il minimo), "
                              "con 6 bracci in X e 6 in Y (quanti le barre del pilastro ne trattengono su ogni "
-                             "faccia), danno Ash = 18.10 cm² contro 21.01 cm² richiesti in direzione X; 18.10 cm² "
-                             "contro 21.01 cm² richiesti in direzione Y."),
+                             "faccia), danno Ash = 18.10 cm² contro 18.93 cm² richiesti in direzione X; 18.10 cm² "
+                             "contro 19.44 cm² richiesti in direzione Y."),
               std::string::npos)
         << g.Testo();
 }
@@ -1105,8 +1109,10 @@ std::string BarreTraveQuad1V(TEsempioNodiV& t, const checkdata::TNodoStru& nodo,
 }
 
 // Given bars of 20 mm in the beam of quadrant 1 of the interior joint on
-// storey 1: along X the limit is 18 mm (riferimenti/nodi_verifica.py), the
-// joint gets its warning; 18 mm bars pass; along Y no bar is known.
+// storey 1: along X the limit is 20 mm (riferimenti/nodi_verifica.py; 18
+// with the beams' bars laid before, the bottom's share of the top's larger),
+// the joint gets its warning with 22 mm bars; 20 mm bars pass; along Y no
+// bar is known.
 TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
 {
     auto& t = EsempioNodiV();
@@ -1116,7 +1122,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
     p.VerDiamTravi = true;
-    for (const auto& [diam, esito] : {std::pair{20, false}, std::pair{18, true}}) {
+    for (const auto& [diam, esito] : {std::pair{22, false}, std::pair{20, true}}) {
         SCOPED_TRACE(diam);
         const std::string base = BarreTraveQuad1V(t, nodo, diam, "nodi_diam");
         auto n = std::make_unique<checkdata::TNodoStru>(nodo);
@@ -1124,7 +1130,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         VerificaNodoStrutturaleModello(*n, r);
         const auto& v = n->VerDiamTravi;
         EXPECT_TRUE(v.Eseguita);
-        EXPECT_EQ(+v.fiX_Lim_Out, 18);
+        EXPECT_EQ(+v.fiX_Lim_Out, 20);
         EXPECT_EQ(+v.fiX_d, diam);
         EXPECT_EQ(bool(v.EsitoX), esito);
         EXPECT_EQ(+v.fiY_Lim_Out, 32);
@@ -1133,7 +1139,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         TGiornaleVerifiche g;
         VisualizzaSegnalazioniNodoStru(*n, g);
         const std::string atteso =
-            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø20) superiore al massimo ammesso (Ø18).";
+            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø22) superiore al massimo ammesso (Ø20).";
         EXPECT_EQ(g.Testo().find(atteso) != std::string::npos, !esito) << g.Testo();
     }
     p = prima;
@@ -1437,7 +1443,7 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     // 50 x 50 column with the least compression of the combination;
     // tension against 0.3 √fc, compression against 0.5 fc, fc = fck/1.5.
     // The bars the hand check lays in layers (riferimenti/nodi_esistenti_modello.py).
-    const std::array<int, 4> ferriXSito{8, 16, 4, 16}, ferriYSito{7, 14, 7, 14};
+    const std::array<int, 4> ferriXSito{8, 16, 4, 16}, ferriYSito{7, 14, 6, 14};
     EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
     EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
     EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYSito);

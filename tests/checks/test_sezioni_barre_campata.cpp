@@ -81,6 +81,31 @@ TEST(SezioniBarreCampata, AncoraggioETraslazioneDelMomento)
     EXPECT_FLOAT_EQ(TraslazioneMomentiTraveCA(46, 1.0f, 2.0f), 0.0f);
 }
 
+TEST(SezioniBarreCampata, AncoraggioDelPostoDellaBarraComeLaTravata)
+{
+    // The bond of the bar's place in the pour, as the beam lines lay it (EN
+    // 1992-1-1 Fig. 8.2): a top bar 4 cm below the top of a beam up to 29 cm
+    // deep lies within 25 cm of the soffit; of a 70 cm beam the bottom bars
+    // lie deeper than 30 cm.
+    struct TCaso {
+        float H;
+        bool Superiore;
+        vantor::TNormativa Norma;
+        double Lbd;
+    };
+    const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
+    for (const TCaso& k : {TCaso{24, true, ntc, 58.117}, TCaso{28, true, ntc, 58.117}, TCaso{29, true, ntc, 58.117},
+                           TCaso{29.5f, true, ntc, 87.176}, TCaso{50, false, ntc, 58.117},
+                           TCaso{70, true, ec, 83.024}, TCaso{70, false, ec, 58.117},
+                           TCaso{70, true, ntc, 87.176}}) {
+        auto in = DueCampate();
+        in.fck = 250;
+        in.H = k.H;
+        in.Norma = k.Norma;
+        EXPECT_NEAR(LunghezzaAncoraggioCampataCA(in, 16, k.Superiore), k.Lbd, 5e-3) << k.H << " " << k.Superiore;
+    }
+}
+
 TEST(SezioniBarreCampata, MomentiInterpolatiETraslati)
 {
     const auto in = DueCampate();
@@ -161,6 +186,63 @@ TEST(SezioniBarreCampata, FineDellaBarraInterrottaGoverna)
     lunghe[2].AncorataInizio = true;
     TEsitoSezioniBarreCA e2;
     EXPECT_TRUE(CostruisciSezioniVerificaTraveCA(in, lunghe, 51.75f, e2)) << e2.Coeff;
+}
+
+// Along a curtailed bar's anchorage, from its end to its full development,
+// the check sections hold the least ratio of the stretch: sampled every
+// quarter of a centimetre nothing is lower than at the sections inside it
+// (the developed steel linear between them, each combination's shifted
+// moment convex in magnitude). The bars above with the shift, without it,
+// and with bottom bars curtailed inside the span (sagging governs there).
+TEST(SezioniBarreCampata, IlMinimoLungoLAncoraggioStaNelleSezioni)
+{
+    const auto in = DueCampate();
+    auto inferiori = BarreDueCampate();
+    inferiori[0] = {false, 2, 16, 0, 500, true, true};
+    inferiori.push_back({false, 3, 16, 80, 420, false, false});
+    const struct {
+        std::vector<TBarraDataCampataCA> Barre;
+        float a1;
+        double Minimo, XMinimo;
+    } casi[] = {{BarreDueCampate(), 51.75f, 0.7843, 400}, {BarreDueCampate(), 0, 1.1093, 400},
+                {inferiori, 51.75f, 0.6951, 80}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.a1);
+        TEsitoSezioniBarreCA e;
+        CostruisciSezioniVerificaTraveCA(in, k.Barre, k.a1, e);
+        double minimo = 1e30, xMinimo = -1;
+        for (const auto& b : k.Barre) {
+            const double lbd = LunghezzaAncoraggioCampataCA(in, b.Diametro, b.Superiore);
+            std::vector<std::pair<double, double>> tratti;
+            if (!b.AncorataInizio)
+                tratti.push_back({b.Inizio, b.Inizio + lbd});
+            if (!b.AncorataFine)
+                tratti.push_back({b.Fine - lbd, b.Fine});
+            for (const auto& [u, v] : tratti) {
+                double sezioni = 1e30;
+                for (const auto& z : e.Sezioni)
+                    if (z.x >= u - 1e-3 && z.x <= v + 1e-3)
+                        sezioni = std::min(sezioni, z.Coeff);
+                ASSERT_LT(sezioni, 1e29) << u;
+                if (sezioni < minimo)
+                    minimo = sezioni, xMinimo = u;
+                for (double x = u; x <= v + 1e-9; x += 0.25) {
+                    const auto z = SezioneBarreTraveCA(in, k.Barre, k.a1, static_cast<float>(x));
+                    EXPECT_GE(z.Coeff, sezioni * (1 - 1e-4)) << "x " << x << " tratto " << u << "-" << v;
+                }
+            }
+        }
+        EXPECT_NEAR(minimo, k.Minimo, 0.003 * k.Minimo);
+        EXPECT_NEAR(xMinimo, k.XMinimo, 1e-3);
+    }
+    // A single section reads as the list's own at its abscissa.
+    TEsitoSezioniBarreCA e;
+    CostruisciSezioniVerificaTraveCA(in, BarreDueCampate(), 51.75f, e);
+    const auto& g = e.Sezioni[e.Governante];
+    const auto z = SezioneBarreTraveCA(in, BarreDueCampate(), 51.75f, g.x);
+    EXPECT_DOUBLE_EQ(z.Coeff, g.Coeff);
+    EXPECT_DOUBLE_EQ(z.AsSup, g.AsSup);
+    EXPECT_EQ(z.NSup, g.NSup);
 }
 
 TEST(SezioniBarreCampata, LaCampataConLeBarreDateBarraPerBarra)

@@ -202,9 +202,10 @@ TEST(VerificheFamiglieCA, UnoEOttoThreadStessiFile)
 
 // The joints pass through three phases (joint, hierarchy of strengths,
 // folded outcome) over one record: a failed node is listed once in the log,
-// with its reasons, not once a phase. The ties of storey 1 held to 8 mm
-// (the storey's preferences) fail the interior joints whose demand they
-// cannot meet (riferimenti/nodi_verifica.py: 20.11 of 21.01 cm²).
+// with its reasons, not once a phase. The ties of storey 1 held to 8 mm at
+// 60 mm at least (the storey's preferences) fail the interior joints whose
+// demand they cannot meet (riferimenti/nodi_verifica.py: 18.10 of 19.44
+// cm²; with 8 mm alone 8/50 now meet it, 24.13 cm²).
 TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
 {
     auto& t = EsempioFam();
@@ -213,6 +214,7 @@ TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
     const auto prima = pref;
     pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Min] = 8;
     pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Max] = 8;
+    pref.Piano[1].b[prefs::piano::Pil_CA_Sta_Dist_Min] = 6;
     const std::string base = CopiaCartellaFam(t.Cartella, "fam_nodi_falliti");
     TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
     TGiornaleVerifiche g;
@@ -232,7 +234,7 @@ TEST(VerificheFamiglieCA, NodoFallitoUnaVoltaNelGiornale)
 }
 
 // The first span of storey 1 with bars given in its record: two 8 mm bars a
-// face cannot carry its end moment of 198 kNm (fails, with the bending
+// face cannot carry its end moment of 183 kNm (fails, with the bending
 // message in the log); six 20 mm bars a face can.
 TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
 {
@@ -269,12 +271,13 @@ TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
     float mrd = 0, coeff = 0;
     EXPECT_EQ(prova(2, 8, logPochi, mrd, coeff), TEsitoElemento::Fallito);
     EXPECT_NE(logPochi.find(MessaggioVerificaCA(30)), std::string::npos) << logPochi;
-    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.0958 of the end's hogging moment.
+    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.1037 of the end's hogging moment
+    // (0.0958 while the face read its response-curve part as the larger station).
     EXPECT_NEAR(mrd, 189207.0, 0.005 * 189207.0);
-    EXPECT_NEAR(coeff, 0.0958, 0.002);
+    EXPECT_NEAR(coeff, 0.1037, 0.002);
     EXPECT_EQ(prova(6, 20, logMolti, mrd, coeff), TEsitoElemento::Superato) << logMolti;
     EXPECT_NEAR(mrd, 3023818.0, 0.005 * 3023818.0);
-    EXPECT_NEAR(coeff, 1.5308, 0.006);
+    EXPECT_NEAR(coeff, 1.6567, 0.006);
 }
 
 // The interior column of line 5 on storey 1 (50 x 50 cm) finds its bars
@@ -730,16 +733,20 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
         bool Gerarchia;
         float Lcr;      // mm, the head and foot blocks
         float Critico;  // mm, their spacing
+        float Piede;    // mm, the foot block's (closer where the foot's confinement asks)
         float Limite;   // mm, the code's widest there
         bool Confinato; // the foot's confinement checked
         int CodiceDate; // given ties at 160 mm: detailing code, -1 not tried
     };
     const TCaso casi[] = {
-        {N::DM2018, 1, false, 500, 80, 84, true, 152},      {N::DM2018, 1, true, 500, 80, 84, true, -1},
-        {N::DM2018, 2, false, 500, 110, 112, true, 152},    {N::DM2018, 2, true, 500, 110, 112, true, -1},
-        {N::DM2018, 4, false, 500, 160, 168, false, 0},     {N::DM2018, 4, true, 500, 160, 168, false, 0},
-        {N::Eurocodici, 1, false, 750, 80, 84, true, 152},  {N::Eurocodici, 1, true, 750, 80, 84, true, -1},
-        {N::Eurocodici, 4, false, 500, 160, 168, false, 0},
+        // Under the Eurocodes' DCH the foot's confinement asks 50 mm since the
+        // column's ends read their response-curve moments on the line between
+        // stations (80 before, as the head).
+        {N::DM2018, 1, false, 500, 80, 80, 84, true, 152},      {N::DM2018, 1, true, 500, 80, 80, 84, true, -1},
+        {N::DM2018, 2, false, 500, 110, 110, 112, true, 152},   {N::DM2018, 2, true, 500, 110, 110, 112, true, -1},
+        {N::DM2018, 4, false, 500, 160, 160, 168, false, 0},    {N::DM2018, 4, true, 500, 160, 160, 168, false, 0},
+        {N::Eurocodici, 1, false, 750, 80, 50, 84, true, 152},  {N::Eurocodici, 1, true, 750, 80, 50, 84, true, -1},
+        {N::Eurocodici, 4, false, 500, 160, 160, 168, false, 0},
     };
     for (const auto& k : casi) {
         const std::string caso = std::to_string(static_cast<int>(k.Norma)) + " classe " + std::to_string(k.Classe) +
@@ -763,8 +770,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
         EXPECT_FLOAT_EQ(st.LunghezzaTratto(2), k.Lcr == 750 ? 1200 : 1700);
         EXPECT_FLOAT_EQ(st.LunghezzaTratto(3), k.Lcr);
         EXPECT_FLOAT_EQ(st.Passo(1), k.Critico);
-        EXPECT_FLOAT_EQ(st.Passo(3), k.Critico);
+        EXPECT_FLOAT_EQ(st.Passo(3), k.Piede);
         EXPECT_LE(st.Passo(1), k.Limite);
+        EXPECT_LE(st.Passo(3), k.Limite);
         EXPECT_FLOAT_EQ(st.Passo(2), 160);
         EXPECT_EQ(tg.Bool(T::VerDuttilita), k.Confinato);
         if (k.CodiceDate < 0)
@@ -785,8 +793,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDellaClasseConESenzaGerarchia)
 }
 
 // The same for a beam: the first span of storey 1 (30 x 50 cm, clear span
-// 450 cm, Ø8 stirrups at 3 cm of clear cover, designed bars of 18 mm under
-// NTC 2018 and 16 mm under the Eurocodes). With capacity design off its
+// 450 cm, Ø8 stirrups at 3 cm of clear cover, designed bars of 16 mm under
+// NTC 2018 and 14 mm under the Eurocodes, 18 and 16 while its response-curve
+// forces between stations were read as the larger station). With capacity design off its
 // critical zones were not laid (no critical length, the ends at the middle
 // zone's spacing). Hand figures: riferimenti/classe_zone_critiche.py.
 TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
@@ -813,10 +822,10 @@ TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
         float Limite;  // mm, the code's widest there
     };
     const TCaso casi[] = {
-        {N::DM2018, 1, false, 18, 75, 100, 108},     {N::DM2018, 1, true, 18, 75, 100, 108},
-        {N::DM2018, 2, false, 18, 50, 110, 113.25f}, {N::DM2018, 2, true, 18, 50, 110, 113.25f},
-        {N::DM2018, 4, false, 18, 0, 0, 0},          {N::Eurocodici, 1, false, 16, 75, 90, 96},
-        {N::Eurocodici, 2, false, 16, 50, 110, 113.5f}, {N::Eurocodici, 4, false, 16, 0, 0, 0},
+        {N::DM2018, 1, false, 16, 75, 90, 96},       {N::DM2018, 1, true, 16, 75, 90, 96},
+        {N::DM2018, 2, false, 16, 50, 110, 113.5f},  {N::DM2018, 2, true, 16, 50, 110, 113.5f},
+        {N::DM2018, 4, false, 16, 0, 0, 0},          {N::Eurocodici, 1, false, 14, 75, 80, 84},
+        {N::Eurocodici, 2, false, 14, 50, 110, 112}, {N::Eurocodici, 4, false, 14, 0, 0, 0},
     };
     float medio = 0;
     for (const auto& k : casi) {
@@ -864,9 +873,9 @@ TEST(VerificheFamiglieCA, ZoneCriticheDelleTraviConESenzaGerarchia)
             EXPECT_TRUE(du.Esito);
             EXPECT_LE(du.Rho, du.RhoMax);
             if (k.Norma == N::DM2018) {
-                // 6 Ø18 over 4 Ø18 at the end section, d = 45.3 cm.
-                EXPECT_NEAR(du.Rho, 0.0112348, 1e-6);
-                EXPECT_NEAR(du.RhoMax, 0.0152677, 1e-6);
+                // 6 Ø16 over 4 Ø16 at the end section, d = 45.4 cm.
+                EXPECT_NEAR(du.Rho, 0.0088574, 1e-6);
+                EXPECT_NEAR(du.RhoMax, 0.0136827, 1e-6);
                 const float compressa = du.RhoMax - 3.5f / 450.0f;
                 EXPECT_GE(compressa, 0.5f * du.Rho - 1e-6f);
             }

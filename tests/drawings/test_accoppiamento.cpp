@@ -152,11 +152,22 @@ TEST(TraveAccoppiamentoDisegno, Ancoraggio)
     const auto in = Caso("diag");
     EXPECT_NEAR(AncoraggioTraveAcc(in, 16), Rif("anc.16"), 2e-3);
     EXPECT_NEAR(AncoraggioTraveAcc(in, 20), Rif("anc.20"), 2e-3);
-    // No concrete strength, no bond: the 40 diameters.
-    EXPECT_FLOAT_EQ(LunghezzaAncoraggioBase(20, 0, 391.3f), 800);
+    // No concrete strength, no bond: 1.5 times the 40 diameters.
+    {
+        TInpDisegnoTraveAcc senza;
+        senza.AcciaioLong.fyk = 4500;
+        EXPECT_FLOAT_EQ(AncoraggioTraveAcc(senza, 20), 120);
+    }
     // A diagonal bar's end: 1.5 lbd of its bond, good and poor.
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, true), Rif("diag.anc_regola", 0), 2e-3);
     EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(in, 20, false), Rif("diag.anc_regola", 1), 2e-3);
+    // Poor bond under the Eurocodes: eta1 0.7 (the Italian codes: fbd / 1.5).
+    {
+        auto ec = in;
+        ec.Aderenza.Norma = vantor::TNormativa::Eurocodici;
+        EXPECT_NEAR(AncoraggioDiagonaleTraveAcc(ec, 20, false), Rif("diag.anc_regola_ec"), 2e-3);
+        EXPECT_LT(AncoraggioDiagonaleTraveAcc(ec, 20, false), AncoraggioDiagonaleTraveAcc(in, 20, false));
+    }
     // The bond at the faces of the 80 deep beam: 30 cm below its top.
     EXPECT_TRUE(BuonaAderenzaDiagonale(in, 16.25f));
     EXPECT_TRUE(BuonaAderenzaDiagonale(in, 50));

@@ -2207,7 +2207,7 @@ TEST(Computi, ColonnaCompostaEsempio)
     EXPECT_NEAR(std::stod(ra[6]), luce / 100.0 * 61.29, 0.05) << ra[6];
     EXPECT_GE(piano, 0);
 
-    // The hoop of the column's head node (its joint checked, Ø8/10, 50 cm
+    // The hoop of the column's head node (its joint checked, Ø8/11, 50 cm
     // deep): its card's type, its schedule entry and the bill's weight on
     // one length, the hoop's centre line 33.2 x 33.2 with two hooks, 149;
     // 5 rows through the node less the cover (before the card read the
@@ -2226,7 +2226,7 @@ TEST(Computi, ColonnaCompostaEsempio)
             EXPECT_EQ(sc.Quote.size(), 2u);
             tipiScheda = drawings::TipiStaffeTabPil(sc);
             char zona[64];
-            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/10 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
+            std::snprintf(zona, sizeof zona, "\xC3\xB8 8/11 cm  Da Q= %5.0f a Q= %5.0f", sc.ZTesta - sc.ZPiede - 50,
                           sc.ZTesta - sc.ZPiede);
             EXPECT_EQ(drawings::ZoneStaffeTabPil(sc).back(), zona);
             // The card itself, through the DXF check.

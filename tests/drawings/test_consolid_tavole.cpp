@@ -164,6 +164,14 @@ TEST(TavoleConsolidamento, SovrapposizioneMaiSottoLAncoraggio)
     EXPECT_GT(Rif("lap.scarsa", 1), 80);
     EXPECT_NEAR(LunghezzaSovrapposizioneConsolidamento(16, Materiali(true)), Rif("lap.buona", 0), 0.01);
     EXPECT_EQ(LunghezzaSovrapposizioneConsolidamento(0, Materiali(true)), 0.0f);
+    // Under the Italian codes poor bond divides fbd by 1.5: 5 % longer than
+    // the Eurocodes' eta1 0.7; good bond the same.
+    auto ntc = Materiali(false);
+    ntc.Norma = vantor::TNormativa::DM2018;
+    EXPECT_NEAR(LunghezzaSovrapposizioneConsolidamento(16, ntc), Rif("lap.scarsa.ntc", 0), 0.01);
+    EXPECT_GT(Rif("lap.scarsa.ntc", 0), Rif("lap.scarsa", 0));
+    ntc.BuonaAderenza = true;
+    EXPECT_NEAR(LunghezzaSovrapposizioneConsolidamento(16, ntc), Rif("lap.buona", 0), 0.01);
 }
 
 // The bar (0,0)-(0,300) lengthened 10 at both ends, 320 in all, each style.

@@ -673,6 +673,9 @@ TEST(PareteApertureDisegno, EsempioPareti)
         checkdata::TInputPSCA in;
         checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
                                            false, 40, OpzioniDisegnoPareteTavole());
+        // The bond the sheets read: the model's materials and code.
+        for (auto& d : in.DIP)
+            AderenzaPannelloDaModello(e.Modello, d.Mat);
         if (in.DIP.size() != 1 || in.DIP[0].Geo.GeomForo.empty())
             continue;
         const auto a = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
@@ -703,18 +706,19 @@ TEST(PareteApertureDisegno, EsempioPareti)
         // The fifth wall's diagonals (riferimenti/pareti_aperture_diagonali.py):
         // each end 1.5 lbd into its pier with the bond where it lies, to the
         // centimetre above: the high ends of the lintels over the windows in
-        // poor bond (94, was 48 = 40 phi), the others in good (66); the pier
-        // at the wall's end too short for the straight run: the bar turns
-        // down by the 17 missing. The schedule lists the bars laid.
+        // poor bond (99 under the example's NTC 2018, fbd / 1.5; 94 with the
+        // Eurocodes' eta1 0.7, 48 = 40 phi before), the others in good (66);
+        // the pier at the wall's end too short for the straight run: the bar
+        // turns down by the 22 missing. The schedule lists the bars laid.
         if (k == 4) {
             const double luce[4] = {120, 120, 120, 120};
-            const double sx[4] = {66, 66, 66, 66}, dx[4] = {94, 66, 94, 66};
-            const double lung[4] = {288.7718, 268.6145, 288.7718, 268.6145}, gamba[4] = {0, 0, 17, 0};
-            const double distinta[4] = {289, 269, 289, 269};
+            const double sx[4] = {66, 66, 66, 66}, dx[4] = {99, 66, 99, 66};
+            const double lung[4] = {293.7718, 268.6145, 293.7718, 268.6145}, gamba[4] = {0, 0, 22, 0};
+            const double distinta[4] = {294, 269, 294, 269};
             // The rule itself, before the rounding: 1.5 lbd of phi 12 in the
             // panel's C25/30 and B450C, good and poor bond.
             EXPECT_NEAR(LunghezzaAncoraggioDiagonaliPannello(in, 0, 12, true), 65.3818, 1e-3);
-            EXPECT_NEAR(LunghezzaAncoraggioDiagonaliPannello(in, 0, 12, false), 93.4025, 1e-3);
+            EXPECT_NEAR(LunghezzaAncoraggioDiagonaliPannello(in, 0, 12, false), 98.0726, 1e-3);
             std::size_t i = 0;
             for (const auto& gr : a.Gruppi) {
                 if (gr.Tipo != TTipoFerroAperture::Diagonale)
@@ -751,16 +755,17 @@ TEST(PareteApertureDisegno, EsempioPareti)
             // The lintels' top and bottom bars (riferimenti/pareti_aperture_longitudinali.py):
             // each end the code's lbd with the bond where it lies, never
             // below 40 phi, to the centimetre above: the top bars over the
-            // windows in poor bond (63, was 48), the others 48 (lbd 43.59
-            // in good bond under the wall's floor).
+            // windows in poor bond (66 under NTC 2018; 63 with eta1 0.7, 48
+            // before), the others 48 (lbd 43.59 in good bond under the
+            // wall's floor).
             EXPECT_NEAR(LunghezzaAncoraggioLongitudinaliPannello(in, 0, 12, true), 48.0, 1e-4);
-            EXPECT_NEAR(LunghezzaAncoraggioLongitudinaliPannello(in, 0, 12, false), 62.2683, 1e-3);
+            EXPECT_NEAR(LunghezzaAncoraggioLongitudinaliPannello(in, 0, 12, false), 65.3817, 1e-3);
             const struct {
                 int n;
                 double L, anc, da, a, y1, y2; // y2 < 0: one bar of the group
-            } lon[] = {{3, 216, 48, 100, 220, 234.6, -1}, {3, 246, 63, 100, 220, 295.4, -1},
+            } lon[] = {{3, 216, 48, 100, 220, 234.6, -1}, {3, 252, 66, 100, 220, 295.4, -1},
                        {6, 216, 48, 100, 220, 4.6, 85.4},   {3, 216, 48, 300, 420, 234.6, -1},
-                       {3, 246, 63, 300, 420, 295.4, -1},   {6, 216, 48, 300, 420, 4.6, 85.4}};
+                       {3, 252, 66, 300, 420, 295.4, -1},   {6, 216, 48, 300, 420, 4.6, 85.4}};
             std::size_t q = 0;
             for (const auto& gr : a.Gruppi) {
                 // (The face mesh's rows are the next test's.)
@@ -839,7 +844,7 @@ TEST(PareteApertureDisegno, EsempioPareti)
         EXPECT_EQ(f.Distinta_AV.VetPol.size() + f.Distinta_AOr.VetPol.size() + f.Distinta_InfBordi.VetPol.size(),
                   a.Gruppi.size());
         if (k == 4) {
-            // The schedule's diagonals: 12 phi 12 a lintel, 133.77 m.
+            // The schedule's diagonals: 12 phi 12 a lintel, 134.97 m.
             double metri = 0;
             int voci = 0;
             for (std::size_t q = 0; q < f.Distinta_AV.VetPol.size(); ++q)
@@ -849,8 +854,8 @@ TEST(PareteApertureDisegno, EsempioPareti)
                     metri += f.Distinta_AV.Vett_Num[q] * LunghezzaPoligonale(f.Distinta_AV.VetPol[q]) / 100;
                 }
             EXPECT_EQ(voci, 4);
-            EXPECT_NEAR(metri, 133.7727, 5e-3);
-            // Its lintels' bars: 53.64 m (51.84 at 40 phi).
+            EXPECT_NEAR(metri, 134.9727, 5e-3);
+            // Its lintels' bars: 54.00 m (53.64 with eta1 0.7, 51.84 at 40 phi).
             metri = 0;
             voci = 0;
             for (std::size_t q = 0; q < f.Distinta_AOr.VetPol.size(); ++q)
@@ -859,7 +864,7 @@ TEST(PareteApertureDisegno, EsempioPareti)
                     metri += f.Distinta_AOr.Vett_Num[q] * LunghezzaPoligonale(f.Distinta_AOr.VetPol[q]) / 100;
                 }
             EXPECT_EQ(voci, 6);
-            EXPECT_NEAR(metri, 53.64, 1e-3);
+            EXPECT_NEAR(metri, 54.0, 1e-3);
         }
         ++disegnate;
     }

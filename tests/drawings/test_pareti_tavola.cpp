@@ -555,6 +555,9 @@ TEST(DistintaFerriPareti, OgniPareteDellEsempioComeLeTavole)
         checkdata::TInputPSCA in;
         checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
                                            false, 40, pareti::OpzioniDisegnoPareteTavole());
+        // The bond the sheets read: the model's materials and code.
+        for (auto& d : in.DIP)
+            pareti::AderenzaPannelloDaModello(e.Modello, d.Mat);
         pareti::TGraficizzPSCA g;
         pareti::CalcolaGraficizzPSCA(in, pareti::TTavolaPSCA{}.Pref, p.New_Slu.DatiVer, g);
         if (!g.BDatiGraf_Ok) {
@@ -845,14 +848,15 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
             distinta[x.Ferro.fi] += static_cast<double>(n) * x.Luce;
         }
     ASSERT_EQ(distinta.size(), 1u);
-    // 289 840 cm of the main bars and 2 x 10 zone bars of 408 cm.
-    EXPECT_NEAR(distinta[20], 298000.0, 1e-3);
+    // 289 840 cm of the main bars and 2 x 10 zone bars of 418 cm.
+    EXPECT_NEAR(distinta[20], 298200.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                7349.1277, 1e-3);
+                7354.0600, 1e-3);
 
-    // The bars the zone adds along y, each 200 + 2 x 103.78 (the anchorage)
-    // = 407.56 cm (408 in the schedule), inside the raft.
+    // The bars the zone adds along y, each 200 + 2 x 108.97 (the anchorage
+    // in poor bond under the example's NTC 2018, fbd / 1.5; 103.78 with the
+    // Eurocodes' eta1 0.7) = 417.94 cm (418 in the schedule), inside the raft.
     {
         std::ifstream in(base.string() + ".Platee", std::ios::binary);
         auto p = std::make_unique<P>();
@@ -862,15 +866,17 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
                 if (f.Id == 1) {
                     ++aggiunti;
                     EXPECT_EQ(f.Tipo, checks::TF3D_Vert_Sup);
-                    EXPECT_NEAR(checks::LunghezzaFerro3D(f), 407.56, 0.01);
-                    EXPECT_NEAR(std::lround(checks::LunghezzaFerro3D(f)), 408.0, 1e-9);
+                    EXPECT_NEAR(checks::LunghezzaFerro3D(f), 417.94, 0.01);
+                    EXPECT_NEAR(std::lround(checks::LunghezzaFerro3D(f)), 418.0, 1e-9);
                 }
         EXPECT_EQ(aggiunti, 10);
         EXPECT_NEAR(checks::AncoraggioFerroPlatea(20, fck, 4500, 1.5f, 1.15f), 103.78, 5e-3);
+        EXPECT_NEAR(checks::AncoraggioFerroPlatea(20, fck, 4500, 1.5f, 1.15f, vantor::TNormativa::DM2018), 108.97,
+                    5e-3);
     }
 
     // The plan: the zone's bars drawn, its row in the raft table (longest
-    // bar along y 407.56 -> 407, none along x) and the sheet through the DXF
+    // bar along y 417.94 -> 417, none along x) and the sheet through the DXF
     // check.
     auto& stati = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
     const auto prima = stati;
@@ -885,7 +891,7 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
     ASSERT_EQ(esito, drawings::carpenterie::TCarpenteria::TEsito::Generata);
     int righeZona = 0, trattini = 0;
     for (const auto& q : c.DXFReader1.Disegno().entita) {
-        righeZona += q.testo == "407";
+        righeZona += q.testo == "417";
         trattini += q.testo == "-";
     }
     EXPECT_EQ(righeZona, 1);

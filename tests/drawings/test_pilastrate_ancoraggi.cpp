@@ -290,8 +290,8 @@ TEST_P(RipresePlinti, UnaSolaVoltaNelComputo)
 INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
                          ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 367.20}}, {{12, 222.48}}},
                                            TRipreseEsempio{"esempio_plinti.mvq",
-                                                           {{12, 176.80}, {14, 182.40}, {16, 33.60}},
-                                                           {{12, 107.12}, {14, 101.76}, {16, 18.24}}}));
+                                                           {{12, 340.0}, {16, 33.60}},
+                                                           {{12, 206.0}, {16, 18.24}}}));
 
 } // namespace pilastrate_ancoraggi
 
@@ -305,7 +305,8 @@ namespace pilastrate_ancoraggi {
 // in its 182 joint rows; plinths 3 163, then 4 223), and the joints' own
 // where their check designed more legs than the rows gave (the sheet
 // writes them on each joint's zone: frame 4 245 with 218 of them, plinths
-// 4 523 with 300); a row where two zones meet is one tie. In the plinths example the laps of its
+// 4 523 with 300; frame 4 123 with 166, plinths 4 467, once the column ends
+// read their response-curve moments on the line between stations); a row where two zones meet is one tie. In the plinths example the laps of its
 // 16 mm bars add some. Frame line 1 by hand: riferimenti/pilastrate_staffe.py.
 TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
 {
@@ -392,20 +393,24 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 static_cast<long long>(distinta), static_cast<long long>(attese), static_cast<long long>(aggiunte));
     EXPECT_EQ(distinta, attese);
     // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
-    // 12 or 14 mm bars; 80 in the plinths example, its 16 mm bars lapping in
-    // four first-storey and four second-storey columns (92 before the
+    // 12 or 14 mm bars; 20 in the plinths example, its 16 mm bars lapping in
+    // four first-storey columns with one hoop a row (80 while the column
+    // ends read their response-curve moments as the larger station: three a
+    // row there and four second-storey columns lapping too; 92 before the
     // seismic corners gave the corner lines 1 and 7 24Ø14 in storey 1;
     // 52 with the laps on the plinths' starters inside the foot critical
     // zone and a tie twice where two zones met).
-    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 80 : 0);
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 20 : 0);
     // riferimenti/pilastrate_staffe.py: frame line 1, three storeys.
     if (std::string(GetParam()) == "esempio.mvq")
         EXPECT_EQ(righePrima, 96);
-    // The joints whose check designed more legs than their rows gave: 18 of
-    // the frame example's 27 (riferimenti/pilastrate_bracci_nodo.py), each
-    // written on its sheet with the ties it adds (before, none).
+    // The joints whose check designed more legs than their rows gave: 14 of
+    // the frame example's 27 (riferimenti/pilastrate_bracci_nodo.py; 18
+    // while the column ends read their response-curve moments as the larger
+    // station), each written on its sheet with the ties it adds (before
+    // those were drawn, none).
     if (std::string(GetParam()) == "esempio.mvq")
-        EXPECT_EQ(giuntiConLegature, 18);
+        EXPECT_EQ(giuntiConLegature, 14);
     std::printf("%s: joints adding cross-ties %d\n", GetParam(), giuntiConLegature);
 }
 

@@ -173,13 +173,13 @@ TEST(PilastroCroce, TavoleEComputiSullaCroce)
                 EXPECT_NEAR(p.Contorno[k].Y, ContornoCroce[k].Y, 1e-4) << k;
             }
             ASSERT_EQ(p.Staffe.Dia, 8);
-            // The design's record: a bar of 16 at each of the 12 corners of
+            // The design's record: a bar of 14 at each of the 12 corners of
             // the polygon of the bar axes and one more on each of its 12
             // sides, 24; each bar where the check lays it on its own outline
             // of the cross (about the box's middle), in an arm at the cover.
             const auto& a = p.Sezioni[1];
             EXPECT_EQ(a.NumFerriA1, 12);
-            EXPECT_EQ(a.DiamA1, 16);
+            EXPECT_EQ(a.DiamA1, 14);
             quarnet::TSezioneNew verifica;
             const auto forma = checks::FormaColonnaDaTipologia(e.Modello.EditorTipologie.Tipologia(tipo));
             ASSERT_TRUE(quarnet::DisponiVerticiSezioneGen(forma.Forma, forma.B, forma.H, forma.Raggio, forma.SbSupSx, forma.SbSupDx, forma.SbInfSx,

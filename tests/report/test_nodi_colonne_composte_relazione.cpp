@@ -3,8 +3,8 @@
 // of storey 1 on fixed line 5 made composite (an HEB 200 in 40 x 40 C25/30
 // with 4 Ø16, its head at 1500 and 600 kN) and checked, and that joint's
 // hierarchy of strengths run again. The hierarchy table prints, node by
-// node, the record's sums, ratios and outcome (the joint's ratios 1.26 and
-// 1.42 with γRd 1.3 in class B, NTC 2018 §7.4.4.2.1, by hand in
+// node, the record's sums, ratios and outcome (the joint's ratios 1.40 and
+// 1.53 with γRd 1.3 in class B, NTC 2018 §7.4.4.2.1, by hand in
 // tests/checks/riferimenti/gerarchia_colonne_composte.py);
 // the joint stirrup table the record's stirrups. Records older than the
 // calculation, or composite columns without their check, give one line.
@@ -271,15 +271,15 @@ TEST(NodiColonneComposteRelazione, GerarchiaStampaIRecordDeiNodi)
     for (int gruppo : {3, 6}) {
         EXPECT_EQ(v1[gruppo], FmtCompRel("%1.0f", g.SomSollPMinYloc));
         EXPECT_EQ(v1[gruppo + 1], FmtCompRel("%1.0f", g.SomMrtMinYloc));
-        EXPECT_EQ(v1[gruppo + 2], "1.26");
+        EXPECT_EQ(v1[gruppo + 2], "1.40");
         EXPECT_EQ(v2[gruppo], FmtCompRel("%1.0f", g.SomSollPMaxYloc));
-        EXPECT_EQ(v2[gruppo + 2], "1.26");
+        EXPECT_EQ(v2[gruppo + 2], "1.40");
     }
     for (int gruppo : {9, 12}) {
         EXPECT_EQ(v1[gruppo], FmtCompRel("%1.0f", g.SomSollPMinZloc));
         EXPECT_EQ(v1[gruppo + 1], FmtCompRel("%1.0f", g.SomMrtMinZloc));
-        EXPECT_EQ(v1[gruppo + 2], "1.42");
-        EXPECT_EQ(v2[gruppo + 2], "1.42");
+        EXPECT_EQ(v1[gruppo + 2], "1.53");
+        EXPECT_EQ(v2[gruppo + 2], "1.53");
     }
     // ΣMc,Rd along X: the composite column's 2354180.6 with the least of the
     // concrete column above over its foot's axial force, 3050547.5.

@@ -224,15 +224,15 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
     EXPECT_EQ(c[7], FmtRel("%1.2f", b.Cls.Rx));
     // riferimenti/nodi_verifica.py (tests/checks): the beams' laid bars
     // less the shear of the column above; an interior joint both ways.
-    EXPECT_NEAR(std::stod(c[7]), 86126.62, 0.05);
-    EXPECT_NEAR(std::stod(c[9]), 86107.33, 0.05);
+    EXPECT_NEAR(std::stod(c[7]), 77259.66, 0.05);
+    EXPECT_NEAR(std::stod(c[9]), 79423.56, 0.05);
     // Outcome and governing ratios as the record holds them.
     EXPECT_EQ(c[8], FmtRel("%.2f", b.Cls.scx));
-    EXPECT_EQ(c[8], "1.64");
-    EXPECT_EQ(c[10], "1.64");
+    EXPECT_EQ(c[8], "1.83");
+    EXPECT_EQ(c[10], "1.78");
     EXPECT_EQ(c[11], "V");
     EXPECT_EQ(c[12], FmtRel("%.2f", b.Arm.SigNt_X));
-    EXPECT_EQ(c[12], "1.15");
+    EXPECT_EQ(c[12], "1.24");
     EXPECT_EQ(c[13], "V");
 
     // A roof joint that passes prints V twice with its record's ratios.
@@ -289,17 +289,18 @@ TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
     EXPECT_EQ(v2[0], "");
     EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
     // The columns' least moments over their ends' axial force (the
-    // largest, 6967311.75, gave 1.63); γRd 1.3 in class B (NTC 2018
+    // largest, 6967311.75, gave 1.81); γRd 1.3 in class B (NTC 2018
     // §7.4.4.2.1, tests/checks/riferimenti/nodi_verifica.py:
-    // 6301617/(1.3 · 3292852) = 1.47).
+    // 6301617/(1.3 · 2966387) = 1.63; 1.47 with the beams' bars laid
+    // before, 3292852).
     EXPECT_EQ(v1[4], "6301617");
     EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
-    EXPECT_NEAR(std::stod(v1[5]), 1.9651291e6 + 1.3277234e6, 10.0);
+    EXPECT_NEAR(std::stod(v1[5]), 1.9600895e6 + 1.0062976e6, 10.0);
     // The coefficient is the record's, and the printed sums give it back.
     EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
-    EXPECT_EQ(v1[6], "1.47");
+    EXPECT_EQ(v1[6], "1.63");
     EXPECT_NEAR(std::stod(v1[4]) / (1.3 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
-    EXPECT_EQ(v1[9], "1.47");
+    EXPECT_EQ(v1[9], "1.59");
     EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
     EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
     EXPECT_EQ(v1[10], "V");
@@ -807,8 +808,8 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
         if (righe[k][0] != std::to_string(r.nodi[13].IndSef))
             continue;
         ++trovati;
-        EXPECT_EQ(righe[k][8], "1.64");
-        EXPECT_EQ(righe[k][12], "1.15");
+        EXPECT_EQ(righe[k][8], "1.83");
+        EXPECT_EQ(righe[k][12], "1.24");
         EXPECT_EQ(righe[k][13], "0.44");
         EXPECT_EQ(righe[k][15], "NV");
     }

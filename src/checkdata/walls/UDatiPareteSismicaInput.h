@@ -62,9 +62,11 @@ struct TMatPareteSismica {
     // the concrete's fck and fctk,0.05 over γc, the vertical bars' fyk over
     // γs, as the checks read the two materials (an existing one of an
     // assessment at fm/FC, the bond over the brittle γc); filled by the
-    // sheets, fck 0: the records above as entered.
+    // sheets, fck 0: the records above as entered. With them the model's
+    // code, whose bond rule the anchorages read.
     struct TAderenza {
         float fck = 0, fctk = 0, GammaC = 1.5f, fyk = 0, GammaS = 1.15f;
+        vantor::TNormativa Norma = vantor::TNormativa::Eurocodici;
     } Aderenza;
 };
 

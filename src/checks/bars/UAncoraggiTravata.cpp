@@ -73,7 +73,7 @@ float atLunghezza(const TDatiAncoraggiTravata& d, const TFerriOtt& F, std::size_
     return CalcolaLunghezzaAncoraggio(d.DaMateriali, d.FacciaPilastro, piegato ? 1 : 0, d.Regola, senzaMinimo ? 1 : 0,
                                       d.NumDiametri, Valore(d.fyk, k), Valore(d.fck, k), Valore(d.fctk, k),
                                       Valore(d.GammaC, k, 1.5f), Valore(d.GammaS, k, 1.15f), fi, larghezza,
-                                      Valore(d.LunghezzeAppoggio, k), riduzione, b);
+                                      Valore(d.LunghezzeAppoggio, k), riduzione, b, d.Norma);
 }
 
 // The lengths of bar `i` at support `j` anchored into span `s`: straight, and
@@ -909,6 +909,13 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
     if (n == 0)
         return d;
     d.Copriferro = linea.Copriferro;
+    // One code for the whole line: that of its spans of concrete (a wall
+    // span has no materials of its own).
+    for (const auto& c : linea.Campate)
+        if (c.Mat.fyk > 0) {
+            d.Norma = c.Mat.Norma;
+            break;
+        }
     d.LunghezzaCommerciale = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
     // The line's own anchorages are the code's lbd unless it asks a number
     // of diameters, which the Italian rule then takes as a floor of lbd.

@@ -33,6 +33,7 @@ struct TDatiAncoraggiTravata {
     int32_t ClasseDuttilita = 2;
     std::vector<int32_t> Pareti; // per span: 1 for a wall element
     TVettS fyk, fck, fctk, GammaC, GammaS; // per span, daN/cm2
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018; // whose bond rule holds (TMaterialiAncoraggio)
     TVettS Larghezze;            // per support: width along the line
     TVettS LunghezzeAppoggio;    // per span: added to half the support width in the width minimum
     TDatiFusioneFerri Dati;      // CoordAssePil, EstradossoTrave, slopes, heights, widths, flanges

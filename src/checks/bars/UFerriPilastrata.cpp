@@ -1125,7 +1125,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && sez.NumMateriale >= 1 &&
                 sez.NumMateriale <= vantor2::NumMaterialiPerTipo) {
                 const auto ad = MaterialiAderenzaCA(modello, sez.NumMateriale, acciaio);
-                p.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
+                p.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC, ad.Norma};
                 checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, p.Cls);
                 checkdata::DescrizioneAcciaioArmatura(modello, acciaio, p.Acciaio);
                 if (acciaioStaffe >= 1 && acciaioStaffe <= vantor2::NumMaterialiPerTipo)

@@ -141,7 +141,7 @@ float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ)
     return aggiunti == 0 ? 0.0f : passoP / static_cast<float>(aggiunti + 1);
 }
 
-float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS)
+float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS, vantor::TNormativa Norma)
 {
     // Straight bar, poor bond (the top layer of a raft is cast more than
     // 250 mm from the bottom of a deep member: EN 1992-1-1 8.4.2(2)), cd
@@ -150,7 +150,7 @@ float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, floa
     barra.BuonaAderenza = false;
     float riduzione = 0;
     const float l = CalcolaLunghezzaAncoraggio(0, 0, 0, 0, 1, 40, fyk, fck, 0, GammaC, GammaS, fi, 0, 0, riduzione,
-                                               barra);
+                                               barra, Norma);
     return std::max(l / 10.0f, 4.0f * fi);
 }
 
@@ -281,7 +281,7 @@ void TGeneraFerriPlatea::PlateaGeneraFerriOrizontali(int NumBlocco)
         return;
     DiamO = b.FiX;
     const float h = Spess - b.CoprSupX - b.CoprInfX;
-    const float anc = AncoraggioFerroPlatea(b.FiX, G.fck, G.fyk, G.GammaC, G.GammaS);
+    const float anc = AncoraggioFerroPlatea(b.FiX, G.fck, G.fyk, G.GammaC, G.GammaS, G.Norma);
     if (NumBlocco == 0) {
         PassoFerriOriz = b.PassoX;
         ImpostaLineaOrizzontale(b.FiX / 20.0f, b.PassoX, 0, 0);
@@ -308,7 +308,7 @@ void TGeneraFerriPlatea::PlateaGeneraFerriVerticali(int NumBlocco)
         return;
     DiamV = b.FiY;
     const float h = Spess - b.CoprSupY - b.CoprInfY;
-    const float anc = AncoraggioFerroPlatea(b.FiY, G.fck, G.fyk, G.GammaC, G.GammaS);
+    const float anc = AncoraggioFerroPlatea(b.FiY, G.fck, G.fyk, G.GammaC, G.GammaS, G.Norma);
     if (NumBlocco == 0) {
         PassoFerriVert = b.PassoY;
         ImpostaLineaVerticale(b.FiY / 20.0f, b.PassoY, 0, 0);
@@ -554,6 +554,7 @@ TFerriPlateaDistinta FerriPlateaDistinta(const nubrel::TInputMovra& m, const che
         accSta = acc;
     g.fck = cls.fck;
     g.fyk = a.fyk;
+    g.Norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     if (cls.GammaMc > 0)
         g.GammaC = cls.GammaMc;
     if (a.GammaS > 0)

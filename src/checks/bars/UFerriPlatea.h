@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checks/sections/UFerriPareteGeneratore.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TDatiOutput_Pia;
@@ -72,8 +73,10 @@ struct TGeometriaFerriPlatea {
     float Angolo = 0;                       // direction of the x bars, degrees
     TArmBloccoPlatea Principale;
     std::vector<TArmBloccoPlatea> Secondari;
-    // Materials, daN/cm2.
+    // Materials, daN/cm2, and the model's code, whose bond rule the
+    // anchorages read (not named: the Eurocodes').
     float fck = 0, fyk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    vantor::TNormativa Norma = vantor::TNormativa::Eurocodici;
 };
 
 // The main block of a raft's check results: diameters, spacings and covers
@@ -95,8 +98,10 @@ std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutpu
 float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ);
 
 // Anchorage length (cm) of a raft bar of diameter `fi` (mm): the beam
-// lines' routine with poor bond and forty diameters as a floor.
-float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS);
+// lines' routine with poor bond on the bond rule of `Norma` (the model's
+// code) and forty diameters as a floor.
+float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS,
+                            vantor::TNormativa Norma = vantor::TNormativa::Eurocodici);
 
 class TGeneraFerriPlatea : public TGeneraFerriLP {
 public:

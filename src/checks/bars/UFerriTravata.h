@@ -12,6 +12,7 @@
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checks/contract/UPosaFerriCampata.h"
+#include "checks/sections/UAncoraggioBarre.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -63,68 +64,8 @@ void OrdinaFerriTravataPerAscissa(uint16_t tipi, TArrayFerroTravata& ferri);
 void OrdinaFerriTravata(TArrayFerroTravata& ferri);
 
 // ---------------------------------------------------------------------------
-// Bar list of a beam line from the bars its checks asked for.
-
-// Materials of the anchorage (daN/cm2, as the material tables hold them).
-struct TMaterialiAncoraggio {
-    float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
-};
-
-// How one bar end is anchored, as EN 1992-1-1 8.4.4 (Table 8.2) weighs it.
-// The defaults are the safe reading: poor bond, straight, cover not known.
-struct TAncoraggioBarra {
-    // Good bond conditions (EN 1992-1-1 8.4.2(2), Fig. 8.2: eta1 = 1; poor
-    // bond eta1 = 0.7). See BuonaAderenza.
-    bool BuonaAderenza = false;
-    // A bent or hooked end (Fig. 8.1 b, c), not a straight one.
-    bool Piegata = false;
-    // cd of Fig. 8.3 (mm): min(a/2, c1, c) for a straight bar, min(a/2, c1)
-    // for a bent or hooked one (a clear spacing, c1 side cover, c cover);
-    // 0 when not known (alpha1 = alpha2 = 1).
-    float cd = 0;
-};
-
-// Whether a bar cast `profondita` mm below the top of a horizontal member
-// `h` mm deep lies in good bond (EN 1992-1-1 8.4.2(2), Fig. 8.2; NTC 2018
-// §4.1.2.1.1.4 takes eta1 from the same conditions): every bar of a member
-// up to 250 mm deep; in a member up to 600 mm deep the bars within 250 mm of
-// its bottom; in a deeper one the bars at least 300 mm below its top. A
-// member of unknown depth (h <= 0) gives poor bond.
-bool BuonaAderenza(float h, float profondita);
-
-// Basic required anchorage length lb,rqd (mm) of a bar of diameter `fi`
-// (mm) stressed to its design yield, the stress where it is not known (EN
-// 1992-1-1 8.4.3 (8.3); NTC 2018 §4.1.2.1.1.4): lb,rqd = fi/4 fyd/fbd,
-// fyd = fyk/gammaS, fbd = 2.25 eta1 eta2 fctk/gammaC, eta1 = 1 in good bond
-// and 0.7 otherwise, eta2 = 1 up to 32 mm and (132 - fi)/100 above. Without
-// the material values (a wall, another material) 0.
-float LunghezzaAncoraggioBase(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza);
-
-// Design anchorage length lbd (mm) in tension (EN 1992-1-1 8.4.4 (8.4),
-// Table 8.2): lbd = alpha1 alpha2 lb,rqd with alpha1 = 0.7 for a bent or
-// hooked end where cd > 3 fi, else 1; alpha2 = 1 - 0.15 (cd - fi)/fi for a
-// straight bar and 1 - 0.15 (cd - 3 fi)/fi for a bent one, within 0.7 and
-// 1; alpha3 = alpha4 = alpha5 = 1 (transverse bars and pressure not
-// counted), so alpha2 alpha3 alpha5 >= 0.7 holds; never below lb,min =
-// max(0.3 lb,rqd, 10 fi, 100 mm) (8.6). 0 without the material values.
-float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, const TAncoraggioBarra& a);
-// The same for a straight bar whose cover is not known (alpha = 1).
-float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza);
-
-// Anchorage (mm) of a coupling beam's diagonal bar into the wall beyond the
-// wall's face: half as long again as the design anchorage the bar's bond
-// and materials give (EN 1998-1 5.5.3.5(3)b on EN 1992-1-1 8.4.4), a
-// straight bar with its cover not counted (alpha = 1), so never shorter
-// than the plain anchorage. 0 without the material values.
-float AncoraggioDiagonaleAccoppiamento(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza);
-
-// Design lap length l0 (mm) of bars in tension (EN 1992-1-1 8.7.3 (8.10),
-// (8.11), Table 8.3): l0 = alpha1 alpha2 alpha6 lb,rqd (alpha3 = alpha5 = 1)
-// with alpha6 = (rho1/25)^0.5 within 1 and 1.5 (1.5: every bar of the run
-// lapped at one place), never below l0,min = max(0.3 alpha6 lb,rqd, 15 fi,
-// 200 mm). 0 without the material values.
-float LunghezzaSovrapposizione(float fi, const TMaterialiAncoraggio& m, const TAncoraggioBarra& a,
-                               float alfa6 = 1.5f);
+// Bar list of a beam line from the bars its checks asked for. Its
+// anchorages and laps: UAncoraggioBarre.h.
 
 // cd of EN 1992-1-1 Fig. 8.3 (mm) for a bar of diameter `fi` in one layer of
 // `n` bars laid as the beam line lays them across a web `larghezza` wide,

@@ -69,11 +69,12 @@ std::vector<TFerriDiritti*> TFerroCampata::Gruppi()
 float CalcolaLunghezzaAncoraggio(uint8_t AncoraggioDaMateriali, uint8_t Uncino, uint8_t Piegatura,
                                  uint8_t ModoAncoraggio, uint8_t SenzaMinimoBase, int32_t MultiploDiametro, float fyk,
                                  float fck, float fctk, float GammaC, float GammaS, float Diametro, float Larghezza,
-                                 float LunghezzaBase, float& Riduzione, const TAncoraggioBarra& Barra)
+                                 float LunghezzaBase, float& Riduzione, const TAncoraggioBarra& Barra,
+                                 vantor::TNormativa Norma)
 {
     // fctk,0.05 = 0.7 x 0.30 fck^(2/3) (NTC 2018 §11.2.10.2) where only fck is given.
     const double fctkDaFck = fck > 0 ? 10.0 * 0.21 * std::pow(fck / 10.0, 2.0 / 3.0) : 0.0;
-    const TMaterialiAncoraggio m{fyk, GammaS, fctk > 0 ? fctk : static_cast<float>(fctkDaFck), GammaC};
+    const TMaterialiAncoraggio m{fyk, GammaS, fctk > 0 ? fctk : static_cast<float>(fctkDaFck), GammaC, Norma};
     // The code's design anchorage length of this bar end: no rule below
     // gives less.
     const double lbd = LunghezzaAncoraggio(Diametro, m, Barra);
@@ -92,14 +93,13 @@ float CalcolaLunghezzaAncoraggio(uint8_t AncoraggioDaMateriali, uint8_t Uncino, 
         return static_cast<float>(l);
     }
     Riduzione = 0;
-    // The bond of NTC 2018 §4.1.2.1.1.4 (eta1 of the bar's bond, eta2 of
-    // its diameter) on 1.25 fyk, the stress the anchorages of a node's beam
-    // bars develop (§7.4.6.2.1).
-    const double eta1 = Barra.BuonaAderenza ? 1.0 : 0.7, eta2 = Diametro <= 32 ? 1.0 : (132.0 - Diametro) / 100.0;
-    const double fbd = GammaC > 0 && fck > 0 ? 2.25 * eta1 * eta2 * 0.21 * std::pow(fck / 10.0, 2.0 / 3.0) / GammaC
-                                             : 0.0;
-    if (AncoraggioDaMateriali == 1 && fbd > 0)
-        l = Diametro * 1.25 * (fyk / 10.0) / (4.0 * fbd);
+    // The code's bond (of the bar's place, of its diameter) on 1.25 fyk,
+    // the stress the anchorages of a node's beam bars develop (NTC 2018
+    // §7.4.6.2.1), with fctk from fck.
+    const TMaterialiAncoraggio mFck{fyk, GammaS, static_cast<float>(fctkDaFck), GammaC, Norma};
+    const double lFck = LunghezzaAncoraggioBase(Diametro, mFck, Barra.BuonaAderenza, 1.25f * fyk);
+    if (AncoraggioDaMateriali == 1 && lFck > 0)
+        l = lFck;
     else
         l = double(MultiploDiametro) * Diametro;
     // A number of diameters is a floor, never in place of the code's length.
@@ -492,7 +492,7 @@ void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinateFerri& FerriCa
         return CalcolaLunghezzaAncoraggio(d.AncoraggioDaMateriali ? 1 : 0, 0, 0, d.RegoleEurocodice ? 1 : 0, 0,
                                           d.NumDiamAncoraggio, d.fyk, d.fck, d.fctk, d.GammaC, d.GammaS, d.DiamFerri,
                                           0, lcr, riduzione,
-                                          AncoraggioTipoFerro(tipo, h, c - d.DiamFerri / 2.0f, d.DiamFerri));
+                                          AncoraggioTipoFerro(tipo, h, c - d.DiamFerri / 2.0f, d.DiamFerri), d.Norma);
     };
     const float LaSup = ancoraggio(checkdata::TF_DirittoSup), LaInf = ancoraggio(checkdata::TF_DirittoInf);
     auto La = [&](const TStratoCampata& s) { return &s == &sup ? LaSup : LaInf; };
@@ -798,7 +798,7 @@ void DisponiFerriDirittiMonconi(const TDatiDisponiFerri& d, TFerriDiritti& Super
         return CalcolaLunghezzaAncoraggio(
             d.AncoraggioDaMateriali, d.Uncino, 0, d.ModoAncoraggio, 0, d.MultiploDiametro, d.fyk, d.fck, d.fctk,
             d.GammaC, d.GammaS, d.Diametro, 0, d.LunghezzaBase, riduzione,
-            AncoraggioTipoFerro(tipo, d.Altezza, d.Copriferro - d.Diametro / 2.0f, d.Diametro));
+            AncoraggioTipoFerro(tipo, d.Altezza, d.Copriferro - d.Diametro / 2.0f, d.Diametro), d.Norma);
     };
     // Top bars in the bond of their depth, bottom bars in good bond.
     const float laSup = ancoraggio(checkdata::TF_DirittoSup), laInf = ancoraggio(checkdata::TF_DirittoInf);

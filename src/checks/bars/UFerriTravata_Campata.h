@@ -56,16 +56,19 @@ struct TFerroCampata {
 // least 100 and, unless `SenzaMinimoBase`, 1.2 u when below u =
 // Larghezza/2 + LunghezzaBase; `Riduzione` is not written; without the
 // strengths `MultiploDiametro` diameters. Otherwise `Riduzione` = 0 and l
-// = fi 1.25 (fyk/10)/(4 fbd), fbd = 2.25 eta1 eta2 0.21 (fck/10)^(2/3)/
-// GammaC with `AncoraggioDaMateriali` 1, else MultiploDiametro fi, never
-// below lbd; a hooked bar (`Uncino` 1, the anchorage counted from 6 fi
-// inside the column's face) bent over a support (`Piegatura` 1) is
-// shortened from the axis by `Riduzione` = Larghezza/2 - 6 fi, never below
-// 100. Strengths in daN/cm2.
+// = fi 1.25 fyk/(4 fbd), fbd the bond strength of the bar's bond under
+// `Norma` (ResistenzaAderenza) from fctk = 0.21 (fck/10)^(2/3) MPa, with
+// `AncoraggioDaMateriali` 1, else MultiploDiametro fi, never below lbd; a
+// hooked bar (`Uncino` 1, the anchorage counted from 6 fi inside the
+// column's face) bent over a support (`Piegatura` 1) is shortened from the
+// axis by `Riduzione` = Larghezza/2 - 6 fi, never below 100. Strengths in
+// daN/cm2; `Norma` the code whose bond rule holds (TMaterialiAncoraggio;
+// not named, the Eurocodes').
 float CalcolaLunghezzaAncoraggio(uint8_t AncoraggioDaMateriali, uint8_t Uncino, uint8_t Piegatura,
                                  uint8_t ModoAncoraggio, uint8_t SenzaMinimoBase, int32_t MultiploDiametro, float fyk,
                                  float fck, float fctk, float GammaC, float GammaS, float Diametro, float Larghezza,
-                                 float LunghezzaBase, float& Riduzione, const TAncoraggioBarra& Barra = {});
+                                 float LunghezzaBase, float& Riduzione, const TAncoraggioBarra& Barra = {},
+                                 vantor::TNormativa Norma = vantor::TNormativa::Eurocodici);
 // The anchorage of a bar of kind `Tipo` (checkdata::TTipoFerro) in a beam
 // `Altezza` deep (mm, 0 not known) with cover `Copriferro`: a bar of the
 // top face lies in poor bond unless the beam is shallow enough
@@ -115,6 +118,7 @@ struct TDatiFerriCampata {
     float PassoNetto = 0; // (L - LargAppoggioIniz/2 - LargAppoggioFin/2) / 8
     float DiamFerri = 0;
     float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018; // whose bond rule holds
     bool FerriReggistaffe = false;
     bool AncoraggioDaMateriali = false;
     TVettS LungAste, InclAste;
@@ -163,6 +167,7 @@ struct TDatiDisponiFerri {
     int32_t nDiv = 8;
     float LunghezzaCampata = 0, Diametro = 0;
     float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018; // whose bond rule holds
     float x1s = 0, y1s = 0, x2s = 0, y2s = 0, x1i = 0, y1i = 0, x2i = 0, y2i = 0;
     float Inclinazione = 0;
     float LunghezzaBase = 0;
@@ -219,6 +224,7 @@ struct TDatiFerriTravata {
     std::vector<int32_t> AngoliSezione; // a foundation span's rotation changes here
     TVettS LargAppoggi;                 // one more than the spans; 0 free end
     TVettS FykCampate, FckCampate, FctkCampate, GammaCCampate, GammaSCampate;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018; // whose bond rule holds
     TVettS DiamFerriCampate;
     std::vector<bool> CampatePrefabbricate;
     TSezioniTravata Sezioni; // foundation sections are converted here

@@ -293,78 +293,6 @@ void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p)
     o.Tbs1FondiMonconiInferiori = p.Tbs1FondiMonconiInferiori;
 }
 
-bool BuonaAderenza(float h, float profondita)
-{
-    // EN 1992-1-1 Fig. 8.2 b), c), d).
-    if (!(h > 0))
-        return false;
-    if (h <= 250.0f)
-        return true;
-    if (h <= 600.0f)
-        return h - profondita <= 250.0f;
-    return profondita >= 300.0f;
-}
-
-float LunghezzaAncoraggioBase(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza)
-{
-    if (!(fi > 0) || !(m.fyk > 0) || !(m.fctk > 0) || !(m.GammaS > 0) || !(m.GammaC > 0))
-        return 0.0f;
-    const double fyd = m.fyk / m.GammaS;
-    const double eta1 = buonaAderenza ? 1.0 : 0.7;
-    const double eta2 = fi <= 32 ? 1.0 : (132.0 - fi) / 100.0;
-    const double fbd = 2.25 * eta1 * eta2 * m.fctk / m.GammaC;
-    return static_cast<float>(fi / 4.0 * fyd / fbd);
-}
-
-namespace {
-
-// alpha1 alpha2 of EN 1992-1-1 Table 8.2 for a bar in tension (alpha3 =
-// alpha5 = 1: their product with alpha2 stays at least 0.7).
-double ftAlfa12(float fi, const TAncoraggioBarra& a)
-{
-    if (!(a.cd > 0))
-        return 1.0;
-    const double cd = a.cd;
-    const double alfa1 = a.Piegata && cd > 3.0 * fi ? 0.7 : 1.0;
-    const double alfa2 = std::clamp(1.0 - 0.15 * (cd - (a.Piegata ? 3.0 * fi : fi)) / fi, 0.7, 1.0);
-    return alfa1 * alfa2;
-}
-
-} // namespace
-
-float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, const TAncoraggioBarra& a)
-{
-    const double lbrqd = LunghezzaAncoraggioBase(fi, m, a.BuonaAderenza);
-    if (!(lbrqd > 0))
-        return 0.0f;
-    // EN 1992-1-1 (8.4) and the floor of (8.6).
-    const double lbd = ftAlfa12(fi, a) * lbrqd;
-    return static_cast<float>(std::max({lbd, 0.3 * lbrqd, 10.0 * fi, 100.0}));
-}
-
-float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza)
-{
-    TAncoraggioBarra a;
-    a.BuonaAderenza = buonaAderenza;
-    return LunghezzaAncoraggio(fi, m, a);
-}
-
-float AncoraggioDiagonaleAccoppiamento(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza)
-{
-    return 1.5f * LunghezzaAncoraggio(fi, m, buonaAderenza);
-}
-
-float LunghezzaSovrapposizione(float fi, const TMaterialiAncoraggio& m, const TAncoraggioBarra& a, float alfa6)
-{
-    const double lbrqd = LunghezzaAncoraggioBase(fi, m, a.BuonaAderenza);
-    if (!(lbrqd > 0))
-        return 0.0f;
-    // EN 1992-1-1 (8.10), Table 8.2 and (8.11).
-    const double a6 = std::clamp(double(alfa6), 1.0, 1.5);
-    const double l0 = ftAlfa12(fi, a) * a6 * lbrqd;
-    return static_cast<float>(std::max({l0, 0.3 * a6 * lbrqd, 15.0 * fi, 200.0}));
-}
-
 float DistanzaCdBarra(float fi, float larghezza, float copriferro, int32_t n, bool piegata)
 {
     if (!(fi > 0) || !(larghezza > 0) || !(copriferro > 0) || n <= 0)
@@ -1111,7 +1039,7 @@ TFamiglieLinea LeggiFamiglieTravataDa(const nubrel::TInputMovra& modello, const 
             if (sez.NumMateriale < 1 || sez.NumMateriale > vantor2::NumMaterialiPerTipo)
                 vantor::LanciaRangeError(sez.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
             const auto ad = MaterialiAderenzaCA(modello, sez.NumMateriale, acciaio);
-            cl.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
+            cl.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC, ad.Norma};
             const TFormaSezione formaSez = FormaSezione(sez.Forma);
             cl.Altezza = 10 * (formaSez == TFormaSezione::Circolare ? sez.D[1] : sez.D[2]);
             if (cl.Altezza <= 0)
@@ -1349,6 +1277,8 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
             g.GammaS.push_back(c.Mat.GammaS);
             g.fctk.push_back(c.Mat.fctk);
             g.GammaC.push_back(c.Mat.GammaC);
+            if (c.Mat.fyk > 0)
+                g.Normativa = c.Mat.Norma;
             // fck back from fctk,0.05 = 0.7 x 0.30 fck^(2/3) (MPa; NTC 2018
             // §11.2.10.2), the form the bond rule of the anchorage takes.
             g.fck.push_back(10.0f * std::pow(std::max(0.0f, c.Mat.fctk) / 10.0f / 0.21f, 1.5f));

@@ -107,10 +107,12 @@ float fgAncoraggio(const TDatiFondiAppoggi& g, std::size_t campata, float fi, fl
     float riduzione = 0;
     const float l = CalcolaLunghezzaAncoraggio(g.AncoraggioDaMateriali, 0, 0, g.ModoAncoraggio, 0, g.NumDiametri,
                                                fykRid, fgAt(g.fck, campata, 0.0f), fgAt(g.fctk, campata, 0.0f),
-                                               fgAt(g.GammaC, campata, 1.5f), gs, fi, 0, base, riduzione, barra);
+                                               fgAt(g.GammaC, campata, 1.5f), gs, fi, 0, base, riduzione, barra,
+                                               g.Normativa);
     // That stress is not worked out at the joint: the lap is never shorter
-    // than the code's l0 of bars at their design yield, all lapped there.
-    const TMaterialiAncoraggio m{fyk, gs, fgAt(g.fctk, campata, 0.0f), fgAt(g.GammaC, campata, 1.5f)};
+    // than the code's l0 of bars at their design yield, all lapped there
+    // (alpha6 = 1.5, EN 1992-1-1 Table 8.3).
+    const TMaterialiAncoraggio m{fyk, gs, fgAt(g.fctk, campata, 0.0f), fgAt(g.GammaC, campata, 1.5f), g.Normativa};
     return std::max(l, 0.5f * LunghezzaSovrapposizione(fi, m, BarraSovrapposta(barra)));
 }
 

@@ -480,6 +480,8 @@ bool FerriTravataPerStazioni(const TLineaFerri& linea, TFerriOtt& Ferri, std::st
         d.NumAsteCampate.push_back(1);
         d.AngoliSezione.push_back(0);
         d.FykCampate.push_back(c.Mat.fyk);
+        if (c.Mat.fyk > 0)
+            d.Norma = c.Mat.Norma;
         d.FckCampate.push_back(0);
         d.FctkCampate.push_back(c.Mat.fctk);
         d.GammaCCampate.push_back(c.Mat.GammaC);

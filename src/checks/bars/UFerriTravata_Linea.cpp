@@ -390,7 +390,7 @@ void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t
         dd.nDiv = q;
         dd.LunghezzaCampata = lung[m];
         dd.Diametro = fi;
-        dd.fyk = fyk, dd.fck = fck, dd.fctk = fctk, dd.GammaC = gc, dd.GammaS = gs;
+        dd.fyk = fyk, dd.fck = fck, dd.fctk = fctk, dd.GammaC = gc, dd.GammaS = gs, dd.Norma = d.Norma;
         const auto& t1 = linee.TrattiFerri1;
         const auto& t2 = linee.TrattiFerri2;
         dd.x1s = t1[2 * m].x, dd.y1s = t1[2 * m].y, dd.x2s = t1[2 * m + 1].x, dd.y2s = t1[2 * m + 1].y;
@@ -493,7 +493,7 @@ void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t
     const float la =
         CalcolaLunghezzaAncoraggio(d.AncoraggioDaMateriali, d.Uncino, 0, d.RegoleEurocodice ? 1 : 0, 0,
                                    d.NumDiamAncoraggio, fyk, fck, fctk, gc, gs, fi, 0, lcr, rid,
-                                   AncoraggioTipoFerro(checkdata::TF_DirittoSup, hSez, cSez - fi / 2, fi));
+                                   AncoraggioTipoFerro(checkdata::TF_DirittoSup, hSez, cSez - fi / 2, fi), d.Norma);
     // 10. Stubs meeting at a kink joined where the face lets them follow it.
     UnisciMonconiGinocchiaInclinata(M, d.LunghezzaMassima, la, linee.Asse, lavoro);
     // 11. Anchorages of the bars that stop at a kink: carried across it by
@@ -699,6 +699,7 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         c.DiamFerri = d.DiamFerriCampate[i];
         c.fyk = d.FykCampate[i], c.fck = d.FckCampate[i], c.fctk = d.FctkCampate[i];
         c.GammaC = d.GammaCCampate[i], c.GammaS = d.GammaSCampate[i];
+        c.Norma = d.Norma;
         c.FerriReggistaffe = d.FerriReggistaffe;
         c.AncoraggioDaMateriali = d.AncoraggioDaMateriali;
         c.LungAste.assign(d.LungAste[i].begin(), d.LungAste[i].begin() + M);

@@ -70,6 +70,7 @@ bool RicavaFerriSezioniDaTravata(TPosaFerriCampata& p, std::string& Errore)
     d.FctkCampate = {p.fctk};
     d.GammaCCampate = {p.GammaC};
     d.GammaSCampate = {p.GammaS};
+    d.Norma = p.Norma;
     d.DiamFerriCampate = {static_cast<float>(p.Diametro)};
     d.CampatePrefabbricate = {p.Prefabbricata};
     d.Sezioni.Dimensioni = {{std::round(10.0f * p.B), std::round(10.0f * p.H), std::round(10.0f * p.Copriferro)}};

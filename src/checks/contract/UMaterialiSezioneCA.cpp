@@ -127,6 +127,7 @@ vantor2::TMaterAcciaioArmature AcciaioValutazione(const nubrel::TInputMovra& m, 
 TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls, int nAcc)
 {
     TMaterialiAderenzaCA r;
+    r.Norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     if (nAcc >= 1 && nAcc <= vantor2::NumMaterialiPerTipo) {
         const auto a = AcciaioValutazione(m, nAcc);
         r.fyk = a.fyk;

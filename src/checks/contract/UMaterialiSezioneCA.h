@@ -4,6 +4,7 @@
 // stirrup steels.
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
 #include "platform/vantor2/Materiali.h"
 
 namespace nubrel {
@@ -85,6 +86,8 @@ double GammaCMeccanismoFragile(const vantor2::TMaterCls& c);
 struct TMaterialiAderenzaCA {
     float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
     float fck = 0; // the concrete's strength as read (the rules that take fctk from it)
+    // The model's code: whose bond rule the anchorages read.
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
 };
 TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls, int nAcc);
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vantor/Strutture.h"
+
 namespace checks {
 
 struct TPosaFerriCampata {
@@ -25,8 +27,11 @@ struct TPosaFerriCampata {
     float B = 0, H = 0, Copriferro = 0;
     float AppoggioInizio = 0, AppoggioFine = 0;
     bool Prefabbricata = false;
-    // Materials of the anchorages (daN/cm²).
+    // Materials of the anchorages (daN/cm²) and the code whose bond rule
+    // holds (poor bond: fbd / 1.5 under the Italian codes, eta1 0.7 under
+    // the Eurocodes).
     float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     // The anchorage: > 0 that many diameters (the project's own rule), 0
     // the code's design length from the bond of the materials.
     int NumDiametri = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "checkdata/records/USolaiVerifiche.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"

@@ -476,6 +476,7 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
     const auto ad = MaterialiAderenzaCA(m, sez.NumMateriale, acciaio);
     p.fctk = ad.fctk > 0 ? ad.fctk : static_cast<float>(std::max(0.0f, mat.Cls.fctk005));
     p.GammaC = ad.GammaC;
+    p.Norma = ad.Norma;
     if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo)
         p.GammaS = ad.GammaS;
     const auto& pref = checkdata::PreferenzeVerifiche();

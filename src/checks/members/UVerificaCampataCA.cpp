@@ -14,6 +14,7 @@
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
+#include "checks/sections/UAncoraggioBarre.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -1225,15 +1226,17 @@ float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool su
 {
     const double fckM = std::clamp(in.fck / 10.0, 0.0, 50.0);
     const double fctk = 0.7 * 0.30 * std::pow(fckM, 2.0 / 3.0); // MPa
-    const bool eurocodice = in.Norma == vantor::TNormativa::Eurocodici;
-    const double eta1 = superiore && in.H > 25.0f ? (eurocodice ? 0.7 : 1.0 / 1.5) : 1.0;
-    const double eta2 = diam > 32.0f ? (132.0 - diam) / 100.0 : 1.0;
-    const double fbd = 2.25 * eta1 * eta2 * fctk / 1.5;        // MPa
-    const double fyd = in.Materiali.fyd / 10.0;                  // MPa
-    if (!(fbd > 0) || !(fyd > 0) || !(diam > 0))
+    // The beam lines' own bond rule, so that the lengths the check reads are
+    // those the site lays: the bar's place in the pour (a top bar at the
+    // layer's depth below the top face, a bottom bar as far above the
+    // soffit), the code's bond strength, no alpha credited.
+    const TMaterialiAncoraggio m{in.Materiali.fyd, 1.0f, static_cast<float>(10.0 * fctk), 1.5f, in.Norma};
+    const float h = 10.0f * in.H, c = 10.0f * in.Copriferro;
+    const double lb = LunghezzaAncoraggioBase(diam, m, BuonaAderenza(h, superiore ? c : h - c));
+    if (!(lb > 0))
         throw vantor::EMovra("Lunghezza di ancoraggio delle barre della trave non calcolabile: materiali o diametro "
                              "non validi");
-    return static_cast<float>(diam / 10.0 / 4.0 * fyd / fbd);
+    return static_cast<float>(lb / 10.0);
 }
 
 float TraslazioneMomentiTraveCA(float d, float cotTeta, float cotAlfa)
@@ -1404,6 +1407,62 @@ checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>&
     return out;
 }
 
+namespace {
+
+// The bars a section at z.x cuts (a bar within lbd of a curtailed end
+// counted, the thinnest diameter of each face) and the steel they develop.
+void BarreSezioneCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, TSezioneBarreCA& z)
+{
+    float dInf = 0, dSup = 0;
+    for (const auto& b : barre) {
+        if (b.Numero == 0)
+            continue;
+        const double q = QuotaSviluppataBarraCA(b, LbdBarraCA(in, b), z.x);
+        if (!(q > 1e-9))
+            continue;
+        const double as = q * b.Numero * AreaBarraCampataCA(b.Diametro);
+        if (b.Superiore) {
+            z.NSup += b.Numero, z.AsSup += as;
+            dSup = dSup > 0 ? std::min(dSup, b.Diametro) : b.Diametro;
+        } else {
+            z.NInf += b.Numero, z.AsInf += as;
+            dInf = dInf > 0 ? std::min(dInf, b.Diametro) : b.Diametro;
+        }
+    }
+    z.DiamInf = dInf, z.DiamSup = dSup;
+}
+
+// The bending check of one section of given bars against the shifted
+// moments of every combination (its bars and developed steel already set).
+void VerificaSezioneBarreCA(const TDatiCampataCA& in, const std::vector<float>& ascisse, float a1,
+                            TSezioneBarreCA& z)
+{
+    const auto sez = SezioneBarreSviluppateCA(in, z);
+    const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, a1);
+    double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
+    for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
+        z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
+        for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
+            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
+            if (coeff < z.Coeff) {
+                z.Coeff = coeff;
+                z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
+                z.Combinazione = static_cast<int>(ic);
+            }
+            // Each sense's own governing combination, its resistance
+            // with the sign of the moment.
+            const float mrd = static_cast<float>(std::fabs(f.MRd));
+            if (cs.M1 > 0 && coeff < coeffPos)
+                coeffPos = coeff, z.MEdPos = cs.M1, z.MRdPos = mrd, z.CombPos = static_cast<int>(ic);
+            else if (cs.M1 < 0 && coeff < coeffNeg)
+                coeffNeg = coeff, z.MEdNeg = cs.M1, z.MRdNeg = -mrd, z.CombNeg = static_cast<int>(ic);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
                                                         const std::vector<TBarraDataCampataCA>& barre, float a1)
 {
@@ -1466,25 +1525,8 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
         out.push_back(z);
         i = j;
     }
-    for (auto& z : out) {
-        float dInf = 0, dSup = 0;
-        for (const auto& b : barre) {
-            if (b.Numero == 0)
-                continue;
-            const double q = QuotaSviluppataBarraCA(b, LbdBarraCA(in, b), z.x);
-            if (!(q > 1e-9))
-                continue;
-            const double as = q * b.Numero * AreaBarraCampataCA(b.Diametro);
-            if (b.Superiore) {
-                z.NSup += b.Numero, z.AsSup += as;
-                dSup = dSup > 0 ? std::min(dSup, b.Diametro) : b.Diametro;
-            } else {
-                z.NInf += b.Numero, z.AsInf += as;
-                dInf = dInf > 0 ? std::min(dInf, b.Diametro) : b.Diametro;
-            }
-        }
-        z.DiamInf = dInf, z.DiamSup = dSup;
-    }
+    for (auto& z : out)
+        BarreSezioneCA(in, barre, z);
     return out;
 }
 
@@ -1499,33 +1541,25 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
     out.Verificata = true;
     for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {
         auto& z = out.Sezioni[k];
-        const auto sez = SezioneBarreSviluppateCA(in, z);
-        const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, out.a1);
-        double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
-        for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
-            z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
-            for (const auto& cs : VociTraslateCA(combinazioni[ic])) {
-                const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
-                const double coeff = f.Esito == quarnet::EsitoSezioneOk ? f.Coeff : 0.0;
-                if (coeff < z.Coeff) {
-                    z.Coeff = coeff;
-                    z.MEd = cs.M1, z.MRd = static_cast<float>(f.MRd), z.NEd = cs.N;
-                    z.Combinazione = static_cast<int>(ic);
-                }
-                // Each sense's own governing combination, its resistance
-                // with the sign of the moment.
-                const float mrd = static_cast<float>(std::fabs(f.MRd));
-                if (cs.M1 > 0 && coeff < coeffPos)
-                    coeffPos = coeff, z.MEdPos = cs.M1, z.MRdPos = mrd, z.CombPos = static_cast<int>(ic);
-                else if (cs.M1 < 0 && coeff < coeffNeg)
-                    coeffNeg = coeff, z.MEdNeg = cs.M1, z.MRdNeg = -mrd, z.CombNeg = static_cast<int>(ic);
-            }
-        }
+        VerificaSezioneBarreCA(in, ascisse, out.a1, z);
         if (z.Coeff < out.Coeff)
             out.Coeff = z.Coeff, out.Governante = k;
         out.Verificata = out.Verificata && z.Coeff >= 1.0;
     }
     return out.Verificata;
+}
+
+TSezioneBarreCA SezioneBarreTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, float a1,
+                                    float x)
+{
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, in.Carichi.size(), in.Luce);
+    if (ascisse.empty())
+        throw vantor::ERangeError("trave senza sezioni di verifica");
+    TSezioneBarreCA z;
+    z.x = std::clamp(x, ascisse.front(), ascisse.back());
+    BarreSezioneCA(in, barre, z);
+    VerificaSezioneBarreCA(in, ascisse, std::max(a1, 0.0f), z);
+    return z;
 }
 
 checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e)

@@ -252,12 +252,13 @@ struct TEsitoSezioniBarreCA {
 };
 
 // The design anchorage length lbd (cm) of a bar of `diam` mm at the span's
-// design yield strength (NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3):
-// lbd = (φ/4) fyd / fbd, fbd = 2.25 η1 η2 fctk / γc with fctk = 0.7 · 0.30
-// fck^(2/3) (C50/60 at most, NTC 2018 (11.2.3)), γc = 1.5, η2 = 1 up to
-// 32 mm, else (132 − φ)/100; the top bars of a beam deeper than 25 cm lie
-// in poor bond (η1: NTC 2018 1/1.5, EN 1992-1-1 8.4.2 (2) 0.7), the bottom
-// bars in good bond (η1 = 1). The α factors of 8.4.4 are taken as 1.
+// design yield strength, as the beam lines lay it (LunghezzaAncoraggioBase:
+// NTC 2018 §4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3): lbd = (φ/4) fyd / fbd
+// with fctk = 0.7 · 0.30 fck^(2/3) (C50/60 at most, NTC 2018 (11.2.3)), γc
+// = 1.5; the bond of the bar's place (BuonaAderenza, EN 1992-1-1 Fig. 8.2:
+// a top bar `Copriferro` below the top face, a bottom bar as far above the
+// soffit), poor bond costing fbd/1.5 under the Italian codes and η1 = 0.7
+// under the Eurocodes. The α factors of 8.4.4 are taken as 1.
 float LunghezzaAncoraggioCampataCA(const TDatiCampataCA& in, float diam, bool superiore);
 
 // The shift a1 of the moment diagram of a member with shear reinforcement
@@ -286,6 +287,13 @@ checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>&
 // midspan, the envelope's sections and the points a1 each side of them;
 // two within 0.5 cm are one (the first kind of the list above kept). Each
 // with the bars and the steel they develop there.
+// Along a curtailed bar's anchorage these sections hold the least ratio of
+// the stretch: between two neighbouring ones every bar's developed steel
+// and the axial force vary linearly, so MRd is concave along it (the
+// resisting domain is convex), while each combination's shifted moment is
+// the largest (least) of lines, the envelope at x ± a1 and at the sections
+// inside the window, so its magnitude is convex; MRd/|MEd| is then
+// quasi-concave there and least at one of the two ends.
 std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& in,
                                                         const std::vector<TBarraDataCampataCA>& barre, float a1);
 
@@ -294,6 +302,11 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
 // of its bars with the steel they develop. True when every section passes.
 bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre,
                                       float a1, TEsitoSezioniBarreCA& out);
+// One section of the given bars at abscissa x (clamped into the span)
+// checked as the sections above are: its bars, developed steel and least
+// ratio over the shifted moments.
+TSezioneBarreCA SezioneBarreTraveCA(const TDatiCampataCA& in, const std::vector<TBarraDataCampataCA>& barre, float a1,
+                                    float x);
 // The sections as the span's record keeps them (checkdata::TCampata_Mat_CA::SezioniBarre).
 checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA& e);
 // What a section stands at, in words ("fine di una barra interrotta").

@@ -478,40 +478,32 @@ void OrdinaVettS(TVettS& v) { std::sort(v.begin(), v.end()); }
 
 // ---- Anchorage -----------------------------------------------------------------
 
-float ResistenzaAderenza(float phi, float fck)
-{
-    const float fctm = fck <= 50 ? 0.3f * std::pow(fck, 2.0f / 3.0f) : 2.12f * std::log(1 + (fck + 8) / 10);
-    const float fctk = 0.7f * fctm;
-    const float eta2 = phi <= 32 ? 1.0f : (132 - phi) / 100;
-    return 2.25f * eta2 * fctk / 1.5f;
-}
-
-float LunghezzaAncoraggioBase(float phi, float fck, float fyd)
-{
-    const float fbd = fck > 0 ? ResistenzaAderenza(phi, fck) : 0.0f;
-    // No bond strength (no concrete strength) leaves no length to form: the
-    // 40 diameters that also stand for a length below 100 mm.
-    const float lb = fbd > 0 ? phi / 4 * fyd / fbd : 0.0f;
-    return lb < 100 ? 40 * phi : lb;
-}
-
-float LunghezzaAncoraggio(float phi, float fck, float fyd) { return 1.5f * LunghezzaAncoraggioBase(phi, fck, fyd); }
-
 float AncoraggioTraveAcc(const TInpDisegnoTraveAcc& in, float phi)
 {
-    if (const auto& a = in.Aderenza; a.fck > 0 && a.fyk > 0 && a.GammaS > 0)
-        return LunghezzaAncoraggio(phi, a.fck / 10, a.fyk / a.GammaS / 10) / 10;
-    return LunghezzaAncoraggio(phi, in.Cls.fck / 10, in.AcciaioLong.fyk / 1.15f / 10) / 10;
+    const auto& a = in.Aderenza;
+    const bool aderenza = a.fck > 0 && a.fyk > 0 && a.GammaS > 0;
+    const float fck = aderenza ? a.fck / 10 : in.Cls.fck / 10;                       // MPa
+    const float fyd = aderenza ? a.fyk / a.GammaS / 10 : in.AcciaioLong.fyk / 1.15f / 10; // MPa
+    // fctk,0.05 = 0.7 fctm of the concrete's fck (NTC 2018 (11.2.3a, b)).
+    const float fctm = fck <= 50 ? 0.3f * std::pow(fck, 2.0f / 3.0f) : 2.12f * std::log(1 + (fck + 8) / 10);
+    const checks::TMaterialiAncoraggio m{10 * fyd, 1.0f, fck > 0 ? 10 * 0.7f * fctm : 0.0f, 1.5f, a.Norma};
+    // The beam lines' basic length of a bar in good bond; no bond strength
+    // (no concrete strength) leaves no length to form: the 40 diameters
+    // that also stand for a length below 100 mm.
+    float lb = checks::LunghezzaAncoraggioBase(phi, m, true);
+    if (lb < 100)
+        lb = 40 * phi;
+    return 1.5f * lb / 10;
 }
 
 float AncoraggioDiagonaleTraveAcc(const TInpDisegnoTraveAcc& in, float phi, bool buonaAderenza)
 {
     const auto& a = in.Aderenza;
     const checks::TMaterialiAncoraggio m =
-        a.fck > 0 && a.fyk > 0 ? checks::TMaterialiAncoraggio{a.fyk, a.GammaS, a.fctk, a.GammaC}
+        a.fck > 0 && a.fyk > 0 ? checks::TMaterialiAncoraggio{a.fyk, a.GammaS, a.fctk, a.GammaC, a.Norma}
                   : checks::TMaterialiAncoraggio{in.AcciaioLong.fyk,
                                                  in.AcciaioLong.GammaS > 0 ? in.AcciaioLong.GammaS : 1.15f,
-                                                 in.Cls.fctk005, in.Cls.GammaMc > 0 ? in.Cls.GammaMc : 1.5f};
+                                                 in.Cls.fctk005, in.Cls.GammaMc > 0 ? in.Cls.GammaMc : 1.5f, a.Norma};
     return std::max(AncoraggioTraveAcc(in, phi), checks::AncoraggioDiagonaleAccoppiamento(phi, m, buonaAderenza) / 10);
 }
 

@@ -178,15 +178,12 @@ TArrayPoints PuntiArco(int count, const TPointS& centro, float raggio, float a0,
 TPointS PuntoPolare(const TPointS& p, float angolo, float distanza);
 void OrdinaVettS(TVettS& v);
 
-// Anchorage (EN 1992-1-1 8.4.2, 8.4.3; NTC 2018 4.1.2.1.1.4): fck and fyd
-// in MPa, φ in mm.
-float ResistenzaAderenza(float phi, float fck);
-float LunghezzaAncoraggioBase(float phi, float fck, float fyd);
-// The sheet's plain anchorage of its top and bottom bars: 1.5 times the
-// basic length, mm.
-float LunghezzaAncoraggio(float phi, float fck, float fyd);
-// The anchorage of a bar of the drawing in cm, from the bond of `Aderenza`
-// (else the records' materials).
+// The sheet's plain anchorage of its top and bottom bars in cm: 1.5 times
+// the basic length lb,rqd of a bar of φ mm in good bond at fyd
+// (checks::LunghezzaAncoraggioBase, EN 1992-1-1 8.4.2, 8.4.3; NTC 2018
+// §4.1.2.1.1.4) with fctk = 0.7 fctm of fck, from the bond of `Aderenza`
+// (else the records' materials); 40 φ where that is below 100 mm or there
+// is no concrete strength.
 float AncoraggioTraveAcc(const TInpDisegnoTraveAcc& in, float phi);
 // The anchorage of a diagonal bar's end in cm beyond the wall's face: half
 // as long again as the bar's design anchorage with the bond where that end

@@ -180,6 +180,7 @@ std::unique_ptr<checks::TGeneraFerriPlatea> Generatore(const nubrel::TInputMovra
     g.fyk = a.fyk;
     if (a.GammaS > 0)
         g.GammaS = a.GammaS;
+    g.Norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     auto gen = std::make_unique<checks::TGeneraFerriPlatea>(g);
     gen->PlateaGeneraFerri();
     return gen;

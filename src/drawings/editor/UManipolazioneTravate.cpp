@@ -771,7 +771,7 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
             sez.NumMateriale > vantor2::NumMaterialiPerTipo)
             return 0;
         const auto ad = checks::MaterialiAderenzaCA(modello_, sez.NumMateriale, acciaio);
-        const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
+        const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC, ad.Norma};
         const float h = 10 * (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2]);
         // The bond of the bar's depth: its axis at the line's bar depth.
         const checks::TAncoraggioBarra a =

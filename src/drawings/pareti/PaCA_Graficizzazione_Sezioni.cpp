@@ -169,7 +169,7 @@ bool MaterialiAncoraggioPannello(const checkdata::TInputPSCA& in, std::size_t j,
     if (!m.M_Cls || !m.M_Arm_V)
         return false;
     if (const auto& a = m.Aderenza; a.fck > 0) {
-        mat = {a.fyk, a.GammaS, a.fctk, a.GammaC};
+        mat = {a.fyk, a.GammaS, a.fctk, a.GammaC, a.Norma};
         return true;
     }
     mat = {m.M_Arm_V->fyk, m.M_Arm_V->GammaS > 0 ? m.M_Arm_V->GammaS : 1.15f, m.M_Cls->fctk005,
@@ -257,7 +257,7 @@ void AderenzaPannelloDaModello(const nubrel::TInputMovra& m, checkdata::TMatPare
     const auto a = checks::MaterialiAderenzaCA(m, mat.NumCls, mat.NumArmV);
     if (!(a.fck > 0) || !(a.fyk > 0))
         return;
-    mat.Aderenza = {a.fck, a.fctk, a.GammaC, a.fyk, a.GammaS};
+    mat.Aderenza = {a.fck, a.fctk, a.GammaC, a.fyk, a.GammaS, a.Norma};
 }
 
 void GeneraDatiPareteTavole(const nubrel::TInputMovra& m, const checkdata::TParete& p, checkdata::TInputPSCA& in)

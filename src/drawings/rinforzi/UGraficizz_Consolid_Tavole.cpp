@@ -93,6 +93,7 @@ TMaterialiSovrapposizione MaterialiSovrapposizione(const nubrel::TInputMovra& m,
 {
     TMaterialiSovrapposizione r;
     r.BuonaAderenza = buonaAderenza;
+    r.Norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     const auto& mat = m.EditorMateriali;
     if (cls >= 1 && cls <= 10) {
         const auto& k = mat.Cls(cls);
@@ -118,7 +119,7 @@ float LunghezzaSovrapposizioneConsolidamento(int D, const TMaterialiSovrapposizi
     a.BuonaAderenza = m.BuonaAderenza;
     float riduzione = 0;
     const float mm = checks::CalcolaLunghezzaAncoraggio(0, 0, 0, 0, 1, 50, m.fyk, m.fck, m.fctk, m.GammaC, m.GammaS,
-                                                        static_cast<float>(D), 0, 0, riduzione, a);
+                                                        static_cast<float>(D), 0, 0, riduzione, a, m.Norma);
     return std::max(mm, 50.0f * static_cast<float>(D)) / 10;
 }
 

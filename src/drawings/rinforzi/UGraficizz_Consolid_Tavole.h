@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TCampata;
@@ -39,6 +40,8 @@ namespace drawings::rinforzi {
 struct TMaterialiSovrapposizione {
     float fyk = 0, GammaS = 1.15f, fck = 0, fctk = 0, GammaC = 1.5f;
     bool BuonaAderenza = false;
+    // The model's code, whose bond rule the lap reads.
+    vantor::TNormativa Norma = vantor::TNormativa::Eurocodici;
 };
 // From the model's concrete `cls` and bar steel `acciaio` (1 to 10; another
 // number leaves the values 0, which gives fifty diameters alone).

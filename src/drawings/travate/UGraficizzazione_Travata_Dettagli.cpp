@@ -172,7 +172,7 @@ std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::T
     r.push_back(prima);
     if (!cls || !acc) return r;
     const auto ad = checks::MaterialiAderenzaCA(Modello, tipo.NumMateriale, acciai.Barre);
-    const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
+    const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC, ad.Norma};
     std::set<int> diametri;
     for (const auto& f : Ferri)
         if (f.Nv > 1 && f.fi > 0) diametri.insert(static_cast<int>(std::lround(f.fi)));

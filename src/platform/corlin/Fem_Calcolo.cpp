@@ -666,6 +666,14 @@ std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g
     return d;
 }
 
+void PosizioneTraStazioni(double x, double L, int n, int& k0, double& w)
+{
+    n = std::max(n, 1);
+    const double t = L > 0 ? std::clamp(x / L * n, 0.0, static_cast<double>(n)) : 0.0;
+    k0 = std::min(n - 1, static_cast<int>(std::floor(t + 1e-9)));
+    w = std::clamp(t - k0, 0.0, 1.0);
+}
+
 std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione, int asta,
                                        const std::vector<double>* ascisse)
 {
@@ -687,13 +695,21 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
             return d;
         const double* base = caso.Diagrammi.data() + 180 * ia;
         for (std::size_t s = 0; s < xs.size(); ++s) {
-            // Stored at the member's own stations; other abscissae take the
-            // larger of the two neighbouring values (an envelope quantity).
-            const double t = xs[s] / g.L * n;
-            const int k0 = std::clamp(static_cast<int>(std::floor(t + 1e-9)), 0, n);
-            const int k1 = std::min(n, k0 + (t - k0 > 1e-9 ? 1 : 0));
+            // Stored at the member's own stations as combined magnitudes. The
+            // masses are lumped at the nodes, so each mode's forces are linear
+            // along the member and their combination (norms of linear
+            // functions, and sums of them) is convex: the straight
+            // line between two stations bounds it from above. The larger of
+            // the two neighbours would too, but steps by the whole difference
+            // and reads up to a station's worth of seismic moment that is not
+            // there, failing sections the stations themselves pass.
+            int k0 = 0;
+            double w = 0;
+            PosizioneTraStazioni(xs[s], g.L, n, k0, w);
+            const int k1 = k0 + 1;
             for (int c = 0; c < 9; ++c)
-                d[s][static_cast<std::size_t>(c)] = std::max(base[9 * k0 + c], base[9 * k1 + c]);
+                d[s][static_cast<std::size_t>(c)] =
+                    (1.0 - w) * base[9 * k0 + c] + w * base[9 * k1 + c];
             const Eigen::Vector3d p = g.Xi + xs[s] * g.R.row(0).transpose();
             d[s][0] = p.x();
             d[s][1] = p.y();

@@ -126,6 +126,12 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
 // member's subdivisions) or the given abscissae (cm from the start node).
 std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione, int asta,
                                        const std::vector<double>* ascisse);
+// Where an abscissa x (cm) of a member of length L falls among its n + 1
+// stored stations of a response-curve case: the station k0 before it and the
+// weight w of the next one, the case read there as (1 - w) at k0 + w at
+// k0 + 1. Each mode's forces are linear along the member (masses at the
+// nodes), so their combination is convex and lies under that line.
+void PosizioneTraStazioni(double x, double L, int n, int& k0, double& w);
 // Deformation of a member: per station ux uy uz (global), v w (local y, z),
 // deflection in the local x-z plane relative to the chord of the ends.
 std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,

@@ -888,18 +888,19 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
     const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
     if (!posizioni)
         return Converti(diag, fattore);
-    // Other abscissae take the larger of the two neighbouring stations, as
-    // the design spectral diagrams do.
+    // Other abscissae on the straight line between their two stations, as
+    // the design response-curve diagrams are read: the elastic modes'
+    // combination is convex along the member as theirs is.
     const std::array<fem::Stazione, 20> pos = fem::DiagrammaAsta(in, caso, condizione, asta, posizioni);
     const double L = fem::LunghezzaAsta(in, asta);
     std::array<fem::Stazione, 20> d{};
     for (std::size_t s = 0; s < std::min<std::size_t>(20, posizioni->size()); ++s) {
-        const double x = std::clamp((*posizioni)[s], 0.0, L);
-        const double tt = L > 0 ? x / L * n : 0.0;
-        const int k0 = std::clamp(static_cast<int>(std::floor(tt + 1e-9)), 0, n);
-        const int k1 = std::min(n, k0 + (tt - k0 > 1e-9 ? 1 : 0));
+        int k0 = 0;
+        double w = 0;
+        fem::PosizioneTraStazioni((*posizioni)[s], L, n, k0, w);
+        const auto i0 = static_cast<std::size_t>(k0), i1 = i0 + 1;
         for (std::size_t c = 3; c < 9; ++c)
-            d[s][c] = std::max(diag[static_cast<std::size_t>(k0)][c], diag[static_cast<std::size_t>(k1)][c]);
+            d[s][c] = (1.0 - w) * diag[i0][c] + w * diag[i1][c];
         for (std::size_t c = 0; c < 3; ++c)
             d[s][c] = pos[s][c];
     }

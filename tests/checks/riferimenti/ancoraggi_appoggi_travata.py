@@ -6,8 +6,9 @@ Lengths. Italian rule with a number of diameters n: the anchorage is
 n fi, never below the code's design length lbd (EN 1992-1-1 8.4.3 (8.3),
 8.4.4 (8.4); NTC 2018 4.1.2.3.10):
   lb,rqd = fi/4 * fyd/fbd, fbd = 2.25 eta1 eta2 fctd, fctd = fctk,0.05/gamma_c,
-  fctk,0.05 = 0.7 * 0.30 fck^(2/3) (NTC 2018 11.2.10.2); eta1 = 0.7 for a
-  top bar of a beam deeper than 250 mm (poor bond), 1 for a bottom bar; the
+  fctk,0.05 = 0.7 * 0.30 fck^(2/3) (NTC 2018 11.2.10.2); a top bar of a
+  beam deeper than 250 mm in poor bond, where the Italian rule's code (NTC
+  2018 4.1.2.1.1.4) divides fbd by 1.5; a bottom bar in good bond; the
   end counted as bent with cover 30 and fi 16 (cd = 22 < 3 fi): a1 = a2 = 1.
 Geometry: level spans, top face y = 0, depth 500, cover 30 to the bar
 axes (top layer y = -30, bottom layer y = -470), supports 300 wide: faces
@@ -32,7 +33,9 @@ def fctk(fck):  # MPa
 
 
 def lbd(fi, fck, buona, fyk=450.0, gs=1.15, gc=1.5):
-    fbd = 2.25 * (1.0 if buona else 0.7) * fctk(fck) / gc
+    fbd = 2.25 * fctk(fck) / gc
+    if not buona:
+        fbd /= 1.5
     lb = fi / 4 * (fyk / gs) / fbd
     return max(lb, 0.3 * lb, 10 * fi, 100.0)
 
@@ -71,7 +74,7 @@ atteso("intermediate, double bend return end x", 5000 - a + ritorno, 4960, 1e-9)
 # Fifty diameters, C25/30, fi 16: 50 fi = 800 where the bond rule asks less
 # (bottom bar, good bond), the bond rule where it asks more (top bar).
 atteso("50 fi", 50 * fi, 800, 1e-9)
-atteso("top bar, bond rule over 50 fi", italiana(50, fi, 25.0, False), 830.24, 0.006)
+atteso("top bar, bond rule over 50 fi", italiana(50, fi, 25.0, False), 871.76, 0.006)
 atteso("bottom bar, 50 fi over the bond rule", italiana(50, fi, 25.0, True), 800, 1e-9)
 
 # A bottom bar of span 1 (400 deep) leaving support 1 where span 0 is 900

@@ -4,7 +4,9 @@ test_ancoraggio_barre.cpp and the anchorage tables of
 test_ferri_travata_campata.cpp, test_crea_ferri_travata.cpp,
 test_ancoraggi_travata.cpp and test_ferri_travata_crea.cpp.
 
-Clauses (EN 1992-1-1:2004; NTC 2018 takes the same bond stress):
+Clauses (EN 1992-1-1:2004; NTC 2018 takes the same bond conditions, but
+divides fbd by 1.5 in poor bond where the Eurocode takes eta1 = 0.7; the
+figures below are the Eurocode's unless marked NTC):
   8.4.2(2), Fig. 8.2   good bond: every bar of a member h <= 250 mm deep;
                        for 250 < h <= 600 the bars within 250 mm of the
                        bottom; for h > 600 the bars at least 300 mm below the
@@ -165,6 +167,43 @@ atteso("20 phi 16 good hooked over 100 (r", 50 - 96, -46, 4.6e-05)
 atteso("max(320, lbd(16, F, True)) + 46", max(320, lbd(16, F, True)) + 46, 627.171, 0.000505)
 print(f"5 phi 16 good hooked over 300: {max(80, lbd(16, F, True)) - 54:.3f}")
 atteso("5 phi 16 good hooked over 300", max(80, lbd(16, F, True)) - 54, 527.171, 0.000505)
+
+print("== poor bond by the active code (NTC 2018 4.1.2.1.1.4: fbd / 1.5) ==")
+
+
+def lbrqd_ntc(phi, fctk, good, fyk=FYK, sigma=None):
+    eta2 = 1.0 if phi <= 32 else (132 - phi) / 100
+    fbd = 2.25 * eta2 * fctk / GC
+    if not good:
+        fbd /= 1.5
+    return phi / 4 * ((fyk / GS) if sigma is None else sigma) / fbd
+
+
+def lbd_ntc(phi, fctk, good, cd=0, bent=False):
+    lb = lbrqd_ntc(phi, fctk, good)
+    return max(alfa12(phi, cd, bent) * lb, 0.3 * lb, 10 * phi, 100)
+
+
+def l0_ntc(phi, fctk, good, cd=0, bent=False, a6=1.5):
+    lb = lbrqd_ntc(phi, fctk, good)
+    return max(alfa12(phi, cd, bent) * a6 * lb, 0.3 * a6 * lb, 15 * phi, 200)
+
+
+for nome, phi, g, ntc in (("16 poor NTC", 16, False, True), ("16 poor EC", 16, False, False),
+                          ("16 good NTC", 16, True, True), ("40 poor NTC", 40, False, True),
+                          ("40 poor EC", 40, False, False)):
+    if ntc:
+        a, b, c0 = lbrqd_ntc(phi, F25, g), lbd_ntc(phi, F25, g, 22), l0_ntc(phi, F25, g)
+    else:
+        a, b, c0 = lbrqd(phi, F25, g), lbd(phi, F25, g, 22), l0(phi, F25, g)
+    print(f"{nome}: lb,rqd {a:.3f} lbd (cd 22) {b:.3f} l0 (contact, a6 1.5) {c0:.3f}")
+    atteso("code lb,rqd", a, [874.423, 832.784, 582.949, 2376.150, 2263.000], 0.000505)
+    atteso("code lbd", b, [825.237, 785.94, 550.158, 2376.150, 2263.000], 0.000505)
+    atteso("code l0", c0, [1311.635, 1249.176, 874.423, 3564.225, 3394.500], 0.000505)
+# The Italian rule from the materials (1.25 fyk, NTC 2018 7.4.6.2.1), poor bond.
+l_ntc = max(lbrqd_ntc(16, F, False, sigma=1.25 * FYK), lbd_ntc(16, F, False))
+print(f"materials phi 16 poor NTC: l = {l_ntc:.3f}")
+atteso("materials phi 16 poor NTC", l_ntc, 1253.150, 0.000505)
 
 print("== the two-span line of test_ancoraggio_barre.cpp ==")
 # spans 6000 + 6000 on supports 300, 400, 300; 300 x 500, cover 30, bars of

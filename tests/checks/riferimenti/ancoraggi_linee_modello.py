@@ -14,7 +14,8 @@ Four lines:
              supports (lapped at mid-span), 12 m stock bars.
 
 Lengths: EN 1992-1-1 8.4.3 (8.3), 8.4.4 (8.4), Table 8.2 (NTC 2018
-4.1.2.1.1.4 takes the same bond rule):
+4.1.2.1.1.4 takes the same bond conditions, but divides fbd by 1.5 in poor
+bond: worked at the end for the wall and the laps):
   lb,rqd = fi/4 fyd/fbd, fbd = 2.25 eta1 eta2 fctk,0.05/gamma_c; eta1 = 0.7
   for the top bars of a 500 deep beam (poor bond, 8.4.2(2), Fig. 8.2), 1 for
   the bottom ones; lbd = a1 a2 lb,rqd >= lb,min = max(0.3 lb,rqd, 10 fi, 100)
@@ -200,3 +201,22 @@ atteso("falling: span 0 bottom bar end x", kI[0] + LdI, 5412.88, 0.006)
 e1 = avanti(kI, a1 + math.pi, LdI)
 atteso("falling: span 1 bottom bar start x", e1[0], 4454.69, 0.006)
 atteso("falling: span 1 bottom bar start y", e1[1], -291.05, 0.006)
+
+
+# The Italian codes (NTC 2018 4.1.2.1.1.4): poor bond fbd / 1.5.
+lbS_ntc = fi / 4 * fyd / (2.25 * fctk / 1.5 / 1.5)
+print(f"NTC lb,rqd top (poor bond) {lbS_ntc:.2f}")
+atteso("NTC lb,rqd top", lbS_ntc, 871.74, 0.006)
+# Into the wall, straight: a2 = 0.85.
+atteso("NTC top bar into the wall", 5000 + a2 * lbS_ntc, 5740.98, 0.006)
+atteso("NTC bottom bar into the wall (good bond, unchanged)", 5000 + a2 * lbI, 5493.99, 0.006)
+# A mid-span joint of span 0 (middle 3000): the piece ending there runs on by
+# the bent lbd (a1 = a2 = 1: lb,rqd), the next starts that much rounded up
+# to 10 mm before the middle.
+LB = lbS_ntc
+LA = math.ceil(LB / 10) * 10
+atteso("NTC end of the first top piece", 3000 + LB, 3871.74, 0.006)
+atteso("NTC start of the next", 3000 - LA, 2120, 1e-9)
+l0_ntc = max(1.5 * lbS_ntc, 0.3 * 1.5 * lbS_ntc, 15 * fi, 200)
+atteso("NTC top lap l0", l0_ntc, 1307.62, 0.006)
+assert LA + LB >= l0_ntc

@@ -73,13 +73,18 @@ for lb, oltre in ((l_ntc, gamba), (l_ntc, 0.0), (l_ec, gamba)):
 
 # --- the frame example, first beam line, first span: 30 x 50, columns 50
 # cm wide, top 4 D14 from 20.5 cm past the first column's axis (its far
-# face less the cover, 4.5 cm), bent down 39.6 cm and in again 12.5464 cm
-# (the layout's polyline, cm): by hand the length past the run's end and
-# past the column's inner face, 25 cm from the axis.
+# face less the cover, 4.5 cm), bent down 39.6 cm and in again (the
+# layout's polyline, cm): by hand the length past the run's end and past
+# the column's inner face, 25 cm from the axis. The layout anchors the bar
+# at the Italian code's poor bond, fbd / 1.5: its return is 12.5464 cm at
+# the Eurocodes' eta1 = 0.7 lengthened by the difference of the two lbd.
 l14 = lbd(14, 1.0 / 1.5)
-# lbd 76.28 cm
-oltre14 = 39.6 + 12.5464 - 2 * perdita_piega(14)
-atteso("oltre la corsa, D14", oltre14, 49.142, 1e-3)
+# lbd 76.28 cm (72.65 at eta1 0.7)
+ritorno = 12.5464 + l14 - lbd(14, 0.7)  # 16.1787
+# its end 20.5 - 16.1787 cm before the column's axis
+atteso("fine del ritorno prima dell'asse", 20.5 - ritorno, 4.3213, 1e-3)
+oltre14 = 39.6 + ritorno - 2 * perdita_piega(14)
+atteso("oltre la corsa, D14", oltre14, 52.7743, 1e-3)
 dal_filo = 25.0 + 20.5 + oltre14
 # 94.642 cm past the face
 # developed whole at the face: the run's and the editor's MRd (7595.36

@@ -95,26 +95,30 @@ def critica_trave(alta, phi):
     return min(d / 4, 175.0 if alta else 225.0, (6 if alta else 8) * phi, 24 * phiWb)
 
 
-atteso("limite trave NTC CD A", critica_trave(True, 18), 108.0)
-atteso("passo trave NTC CD A", sul_passo(critica_trave(True, 18)), 100.0)
-atteso("limite trave NTC CD B", critica_trave(False, 18), 113.25)
-atteso("passo trave NTC CD B", sul_passo(critica_trave(False, 18)), 110.0)
-atteso("limite trave EN DCH", critica_trave(True, 16), 96.0)
-atteso("passo trave EN DCH", sul_passo(critica_trave(True, 16)), 90.0)
-atteso("limite trave EN DCM", critica_trave(False, 16), 113.5)
-atteso("passo trave EN DCM", sul_passo(critica_trave(False, 16)), 110.0)
+# The designed bars are 16 mm (NTC 2018) and 14 mm (Eurocodes) since the
+# span's response-curve forces between stations are read on the line
+# between them (18 and 16 before: limits 108, 113.25, 96, 113.5).
+atteso("limite trave NTC CD A", critica_trave(True, 16), 96.0)
+atteso("passo trave NTC CD A", sul_passo(critica_trave(True, 16)), 90.0)
+atteso("limite trave NTC CD B", critica_trave(False, 16), 113.5)
+atteso("passo trave NTC CD B", sul_passo(critica_trave(False, 16)), 110.0)
+atteso("limite trave EN DCH", critica_trave(True, 14), 84.0)
+atteso("passo trave EN DCH", sul_passo(critica_trave(True, 14)), 80.0)
+atteso("limite trave EN DCM", critica_trave(False, 14), 112.0)
+atteso("passo trave EN DCM", sul_passo(critica_trave(False, 14)), 110.0)
 
 # The beam's ductility record (the same test): written whenever the class's
 # detailing binds the span, capacity design on or off. Its spacing limit is
 # the one above; the tension steel of the end section NTC 2018 §7.4.6.2.1
 # (7.4.26): rho < rho' + 3.5/fyk (fyk in MPa), rho' >= rho/2 in the critical
-# zones (7.4.25). The designed end section under NTC 2018 holds 6 Ø18 at the
-# top, 4 Ø18 at the bottom, in one row each: d = 50 - 3 - 0.8 - 1.8/2.
-a18 = math.pi * 1.8 ** 2 / 4
-d18 = 50 - 3 - 0.8 - 0.9
-rho = 6 * a18 / (30 * d18)
-rho_c = 4 * a18 / (30 * d18)
-atteso("rho trave NTC", rho, 0.0112348, 1e-6)
-atteso("rho max trave NTC", rho_c + 3.5 / 450, 0.0152677, 1e-6)
+# zones (7.4.25). The designed end section under NTC 2018 holds 6 Ø16 at the
+# top, 4 Ø16 at the bottom, in one row each: d = 50 - 3 - 0.8 - 1.6/2
+# (before 6 Ø18 over 4 Ø18: 0.0112348, 0.0152677).
+a16 = math.pi * 1.6 ** 2 / 4
+d16 = 50 - 3 - 0.8 - 0.8
+rho = 6 * a16 / (30 * d16)
+rho_c = 4 * a16 / (30 * d16)
+atteso("rho trave NTC", rho, 0.0088574, 1e-6)
+atteso("rho max trave NTC", rho_c + 3.5 / 450, 0.0136827, 1e-6)
 assert rho_c >= 0.5 * rho
 

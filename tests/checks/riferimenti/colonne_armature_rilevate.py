@@ -141,25 +141,29 @@ if __name__ == "__main__":
     # its seismic combinations (N, Mx, My each at S - |E| or S + |E|, the
     # modal response keeping no sign): the least compression with the
     # largest moments of either sense (before, the two senses alone gave
-    # My -687 809 at the foot, Mx 202 610 and 231 222 higher up).
+    # My -687 809 at the foot, Mx 202 610 and 231 222 higher up). The foot
+    # and head sections lie between the column's end stations: their
+    # response-curve moments are read on the straight line between them
+    # (before, the larger station: 2.19925e6 / 852 811 at the foot,
+    # 395 284 / 1.05145e6 at the head).
     casi = [
         # NEd (compression), MEx, MEy
-        (6041.0, 2.19925e6, 852811.0),
+        (6041.0, 1.9793e6, 786907.0),
         (6496.0, 253404.0, 753270.0),
-        (5652.0, 395284.0, 1.05145e6),
+        (5652.0, 331216.0, 843665.0),
     ]
     for NEd, MEx, MEy in casi:
         mx, my = resistenza(NEd, MEx, MEy)
-        atteso("MRx", abs(mx), [676254, 231368, 251319], tol=700)
-        atteso("MRy", abs(my), [262233, 687765, 668505], tol=700)
+        atteso("MRx", abs(mx), [676254, 231368, 262216], tol=700)
+        atteso("MRy", abs(my), [268716, 687765, 668505], tol=700)
     # The same bars found in a steel of their own, fyk 3800 daN/cm2 with
     # gamma_s 1.15 (4.1.2.1.1.3): the column is checked in it, and the
     # domain of each section is drawn in it. The foot's resisting moments
     # on the ray of its design moments.
     fyd = 3800.0 / 1.15
-    mx, my = resistenza(6041.0, 2.19925e6, 852811.0)
+    mx, my = resistenza(6041.0, 1.9793e6, 786907.0)
     atteso("MRx acciaio rilevato", abs(mx), 598164, tol=700)
-    atteso("MRy acciaio rilevato", abs(my), 231952, tol=700)
+    atteso("MRy acciaio rilevato", abs(my), 237703, tol=700)
     fyd = fyk / 1.15
     d = H - a
     Asw = 2 * math.pi * 0.6 ** 2 / 4
@@ -206,14 +210,16 @@ if __name__ == "__main__":
     incamiciata(3.0)
     # The jacketed section's governing corners: at the foot the greater
     # compression with the larger moments of its combination.
-    for NEd, MEx, MEy in ((7340.0, 796067.0, 2272908.0), (6496.0, 253404.0, 753270.0),
-                          (5652.0, 395284.0, 1.05145e6)):
+    # (before, the larger station: 796 067 / 2 272 908 at the foot, 395 284 /
+    # 1.05145e6 at the head).
+    for NEd, MEx, MEy in ((7340.0, 730081.0, 2053237.0), (6496.0, 253404.0, 753270.0),
+                          (5652.0, 331216.0, 843665.0)):
         mx, my = resistenza(NEd, MEx, MEy)
-        atteso("camicia MRx*", 0.9 * abs(mx), [1.06676e6, 1.02002e6, 1.12548e6], tol=600)
-        atteso("camicia MRy*", 0.9 * abs(my), [3.04578e6, 3.03212e6, 2.99375e6], tol=600)
+        atteso("camicia MRx*", 0.9 * abs(mx), [1.0821e6, 1.02002e6, 1.17222e6], tol=600)
+        atteso("camicia MRy*", 0.9 * abs(my), [3.04315e6, 3.03212e6, 2.98584e6], tol=600)
     # Before: the jacket's ties at the existing bars' 2.5 cm axis distance.
     incamiciata(2.5)
-    mx, my = resistenza(7340.0, 796067.0, 2272908.0)
+    mx, my = resistenza(7340.0, 730081.0, 2053237.0)
     print("camicia con copriferro 2.5 (prima): piede MRx* %.0f MRy* %.0f" % (0.9 * abs(mx), 0.9 * abs(my)))
     # The shear of the existing section with the ties found (the check does
     # not count the jacket in shear, on the safe side of C8.7.4.2.1's

@@ -45,9 +45,10 @@ FIB, SB = 12, 20.0
 FCK, FYK, GC, GS = 25.0, 450.0, 1.5, 1.15
 
 
-def ancoraggio(fi_mm):
+def ancoraggio(fi_mm, ntc=False):
     fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
-    fbd = 2.25 * 0.7 * 1.0 * fctk / GC
+    # Poor bond: eta1 0.7 (EN); the Italian codes divide the good-bond fbd by 1.5.
+    fbd = 2.25 * 1.0 * fctk / GC / 1.5 if ntc else 2.25 * 0.7 * 1.0 * fctk / GC
     lb = fi_mm / 4.0 * (FYK / GS) / fbd
     lbd = max(lb, 0.3 * lb, 10 * fi_mm, 100.0)
     return max(lbd, 40 * fi_mm) / 10.0  # cm
@@ -55,6 +56,8 @@ def ancoraggio(fi_mm):
 
 a16 = atteso("ancoraggio fi 16", ancoraggio(FI), 83.02, 5e-3)
 a12 = atteso("ancoraggio fi 12", ancoraggio(FIB), 62.27, 5e-3)
+atteso("ancoraggio fi 16 NTC", ancoraggio(FI, True), 87.18, 5e-3)
+atteso("ancoraggio fi 12 NTC", ancoraggio(FIB, True), 65.38, 5e-3)
 atteso("quaranta diametri fi 16 (prima)", 4 * FI, 64)
 
 h = T - 5 - 5

@@ -118,8 +118,11 @@ mx, my = m_rd([600e3, 1500e3])
 # of the other, and the concrete column above, least of its two senses and
 # least over the axial force of its foot (its record keeps the largest,
 # 3353034.0, for its shear).
-sum_mb_x = 1.9651291e6 + 1.3277234e6
-sum_mb_y = 1.7692600e6 + 1.5235801e6
+# (the beam lines read the response-curve forces between stations on the
+# line between them; before, 1.9651291e6 + 1.3277234e6 and 1.7692600e6 +
+# 1.5235801e6, ratios 1.26, 1.42, 1.10)
+sum_mb_x = 1.9600895e6 + 1.0062976e6
+sum_mb_y = 1.523378e6 + 1.523378e6
 sup_y = sup_x = 3050547.5
 g = 1.3
 # beams along X bend the columns about their y axis
@@ -131,8 +134,8 @@ atteso("MRd y", my, 2354180.6, 0.0505)
 print(f"node: sum Mc X = {smc_x:.1f}, ratio X = {smc_x / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {smc_y:.1f}, ratio Y = {smc_y / (g * sum_mb_y):.4f}")
 atteso("node: sum Mc X", smc_x, 5404728.1, 0.0505)
-atteso("ratio X", smc_x / (g * sum_mb_x), 1.26, 0.00505)
-atteso("ratio Y", smc_y / (g * sum_mb_y), 1.42, 0.00505)
+atteso("ratio X", smc_x / (g * sum_mb_x), 1.40, 0.00505)
+atteso("ratio Y", smc_y / (g * sum_mb_y), 1.53, 0.00505)
 print(f"before (composite counted 0): ratio X = {sup_y / (g * sum_mb_x):.4f}, Y = {sup_x / (g * sum_mb_y):.4f}")
 
 # Both columns composite: the one above meets the node with its foot, at
@@ -142,6 +145,6 @@ print(f"node, column above composite too: its MRd x = {mx2:.1f}, MRd y = {my2:.1
       f"sum Mc X = {my + my2:.1f}, ratio X = {(my + my2) / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {mx + mx2:.1f}, ratio Y = {(mx + mx2) / (g * sum_mb_y):.4f}")
 atteso("sum Mc X", my + my2, 4710597.5, 0.0505)
-atteso("ratio X", (my + my2) / (g * sum_mb_x), 1.1, 0.00505)
+atteso("ratio X", (my + my2) / (g * sum_mb_x), 1.22, 0.00505)
 atteso("sum Mc Y", mx + mx2, 6061771.6, 0.0505)
-atteso("ratio Y", (mx + mx2) / (g * sum_mb_y), 1.42, 0.00505)
+atteso("ratio Y", (mx + mx2) / (g * sum_mb_y), 1.53, 0.00505)

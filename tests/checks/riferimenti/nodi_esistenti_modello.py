@@ -31,7 +31,10 @@ import math
 # own bars, the second the bars the beam lines lay (later span check), both
 # from the older one-diameter-per-face design; the last the bars of the
 # whole-beam design the run uses now (4 phi16 / 8 phi16 along X, 7 phi14 /
-# 7 phi14 along Y, as laid by the beam lines), the one the test checks.
+# 7 phi14 along Y, as laid by the beam lines), the one the test checks. (The
+# bars the beam lines lay along Y are now 7 phi14 on top and 6 at the
+# bottom, their response-curve forces between stations read on the line
+# between them; the joint's figures below are those of X, which governs.)
 CASI = {
     "span bars": ((1256236.375, 2036730.5), (1624887.375, 1624887.375)),
     "beam-line bars": ((1268367.0, 2060052.0), (1648263.0, 1648263.0)),

@@ -148,15 +148,18 @@ for nome, travi, s, t, hm, n in CASI:
 # column above no gravity shear and one seismic term that is not zero (the
 # torsions give this middle column none): the senses leave 3308.881 along X
 # and 3327.837 along Y. Mean storey height 320 cm; the beams' resisting
-# moments of the sway sense (bottom, top in tension) along X 1.3277234e6,
-# 1.9651291e6, along Y 1.5235801e6, 1.7692600e6: the bound is above it.
+# moments of the sway sense (bottom, top in tension) along X 1.0062976e6,
+# 1.9600895e6, along Y 1.523378e6 both (the beam lines' bars laid for the
+# response-curve forces between stations read on the line between them;
+# before 1.3277234e6, 1.9651291e6 and 1.5235801e6, 1.7692600e6): the bound
+# is above it.
 print("framed example, storey 1, fixed line 5")
-for nome, termini, mr in (("X", (0.0, 0.0, 3308.8807, 0.0), (1.3277234e6, 1.9651291e6)),
-                          ("Y", (0.0, 0.0, 0.0, 3327.8369), (1.5235801e6, 1.7692600e6))):
+for nome, termini, mr in (("X", (0.0, 0.0, 3308.8807, 0.0), (1.0062976e6, 1.9600895e6)),
+                          ("Y", (0.0, 0.0, 0.0, 3327.8369), (1.523378e6, 1.523378e6))):
     vc = sollievo(0.0, termini)
     cap = (mr[0] + mr[1]) / 320.0
     v = 1.1 * (mr[0] + mr[1]) / (0.9 * 45) - min(vc, cap)
     print(f"  {nome}: Vc {vc:.3f}, bound {cap:.2f}, Vjbd {v:.2f}")
     atteso("Vc esempio", vc, [3308.881, 3327.837], 1e-3)
-    atteso("limite esempio", cap, [10290.16, 10290.13], 5e-3)
-    atteso("Vjbd esempio", v, [86126.619, 86107.326], 5e-3)
+    atteso("limite esempio", cap, [9269.96, 9521.11], 5e-3)
+    atteso("Vjbd esempio", v, [77259.658, 79423.561], 5e-3)

@@ -223,18 +223,18 @@ def stampa(nome, c):
         print(f"   {k}: eta {d['eta']:.6f} Vjbd {d['V']:.3f} bj {d['bj']:.3f} VRd {d['VRd']:.3f} rC {d['rc']} "
               f"Ash req {d['ash']:.5f} prov {d['af']:.5f} rT {d['rt']}")
         atteso("eta", d['eta'], [0.54, 0.54, 0.432, 0.54, 0.54, 0.432, 0.54, None, 0.54, 0.54, 0.432, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.432, 0.432, 0.432, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54, 0.54], 1e-06)
-        atteso("Vjbd", d['V'], [42512.077, 42512.077, 26570.048, 42512.077, 42512.077, 26570.048, 42512.077, None, 46376.812, 46376.812, 26570.048, 42512.077, 106280.193, 106280.193, 60092.593, 60092.593, None, None, 34512.077, 37512.077, 26570.048, 26570.048, 26570.048, 42512.077, None, None, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 106280.193, 42512.077, 86126.619, 86107.326, 86126.619, 86107.326], 0.0861)
-        atteso("rC", d['rc'], [1.64, 1.64, 1.83, 1.64, 2.3, 2.95, 1.64, 10000, 1.51, 1.51, None, 0.63, 0.66, 0.66, 1.16, 1.16, 10000, 10000, 2.03, 1.86, 1.83, 1.83, 1.83, 1.64, 10000, 10000, 1.16, 1.16, 1.16, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64, 1.64, 1.64, 1.64], 0.01)
-        atteso("Ash req", d['ash'], [9.33043, 9.33043, 3.49891, 9.33043, 10.8642, 4.07407, 9.33043, None, 10.17865, 10.17865, 3.49891, 9.33043, 23.32607, 23.32607, 15.357, 15.357, None, None, 9.33043, 9.33043, 3.49891, 3.49891, 3.49891, 9.33043, None, None, 15.357, 15.357, 15.357, 15.357, 15.357, 15.357, 23.32607, 9.33043, 21.01057, 21.01049, 21.01057, 21.01049], 5.05e-06)
-        atteso("rT", d['rt'], [1.01, 1.01, None, 1.01, 1.01, None, 1.01, 10000, 1.08, 1.08, None, 1.01, 0.78, 0.78, 0.88, 0.88, 10000, 10000, 1.01, 1.01, 1.15, 1.15, None, 1.01, 10000, 10000, 1.02, 1.02, 0.92, 0.92, 1.02, 1.02, 1.01, 1.01, 1.15, 1.15, 0.86, 0.86], 0.01)
+        atteso("Vjbd", d['V'], [42512.077, 42512.077, 26570.048, 42512.077, 42512.077, 26570.048, 42512.077, None, 46376.812, 46376.812, 26570.048, 42512.077, 106280.193, 106280.193, 60092.593, 60092.593, None, None, 34512.077, 37512.077, 26570.048, 26570.048, 26570.048, 42512.077, None, None, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 106280.193, 42512.077, 77259.658, 79423.561, 77259.658, 79423.561], 0.0861)
+        atteso("rC", d['rc'], [1.64, 1.64, 1.83, 1.64, 2.3, 2.95, 1.64, 10000, 1.51, 1.51, None, 0.63, 0.66, 0.66, 1.16, 1.16, 10000, 10000, 2.03, 1.86, 1.83, 1.83, 1.83, 1.64, 10000, 10000, 1.16, 1.16, 1.16, 1.16, 1.16, 1.16, 0.66, 1.64, 1.83, 1.78, 1.83, 1.78], 0.01)
+        atteso("Ash req", d['ash'], [9.33043, 9.33043, 3.49891, 9.33043, 10.8642, 4.07407, 9.33043, None, 10.17865, 10.17865, 3.49891, 9.33043, 23.32607, 23.32607, 15.357, 15.357, None, None, 9.33043, 9.33043, 3.49891, 3.49891, 3.49891, 9.33043, None, None, 15.357, 15.357, 15.357, 15.357, 15.357, 15.357, 23.32607, 9.33043, 18.92751, 19.44031, 18.92751, 19.44031], 5.05e-06)
+        atteso("rT", d['rt'], [1.01, 1.01, None, 1.01, 1.01, None, 1.01, 10000, 1.08, 1.08, None, 1.01, 0.78, 0.78, 0.88, 0.88, 10000, 10000, 1.01, 1.01, 1.15, 1.15, None, 1.01, 10000, 10000, 1.02, 1.02, 0.92, 0.92, 1.02, 1.02, 1.01, 1.01, None, 1.24, 0.96, 0.93], 0.01)
     extra = f" R1 {o['r1']:.6f} R2 {o['r2']:.6f}" if 'r1' in o else ''
     (atteso("R1", o['r1'], 0.002793, 5.05e-07) if 'r1' in o else None)
     (atteso("R2", o['r2'], 0.002778, 5.05e-07) if 'r1' in o else None)
     print(f"   staffe fi {o['fi']} s {o['s']} bracci {o.get('bracci')} strati {o.get('strati')} SigNt {o.get('sigt')} "
           f"SigNc {o.get('sigc')} codes {o['cT']} {o['cC']}{extra}")
     atteso("s", o['s'], [70, 70, 60, 70, 60, 70, 50, 50, 90, 70, 100, 70, 100, 60, 50, 30, 70, 50, 60], 0.0001)
-    atteso("SigNt", o.get('sigt'), [1.01, 1.01, 1.01, 1.01, 1.08, 1.01, 0.78, 0.88, None, 1.01, 1.15, 1.01, None, 1.02, 0.92, 1.02, 1.01, 1.15, 0.86], 1.15e-06)
-    atteso("SigNc", o.get('sigc'), [1.64, 1.64, 2.3, 1.64, 1.51, None, 0.66, 1.16, None, 1.86, 1.83, 1.64, None, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64], 2.3e-06)
+    atteso("SigNt", o.get('sigt'), [1.01, 1.01, 1.01, 1.01, 1.08, 1.01, 0.78, 0.88, None, 1.01, 1.15, 1.01, None, 1.02, 0.92, 1.02, 1.01, 1.24, 0.93], 1.15e-06)
+    atteso("SigNc", o.get('sigc'), [1.64, 1.64, 2.3, 1.64, 1.51, None, 0.66, 1.16, None, 1.86, 1.83, 1.64, None, 1.16, 1.16, 1.16, 0.66, 1.78, 1.78], 2.3e-06)
 
 
 # Table of joints: 40 x 40 column, cover 4; beams 30 x 50, cover to bars 4,
@@ -315,16 +315,22 @@ if __name__ == '__main__':
     # yielded beams put into the columns (nodi_nuovi_taglio_colonna.py):
     # 3308.881 daN along X, 3327.837 along Y (the combinations with 0.3 of
     # the action along the direction govern, with one term that is not zero).
-    mr_x = (1.3277234e6, 1.9651291e6)   # bottom, top in tension
-    mr_y = (1.5235801e6, 1.7692600e6)
+    # The beam lines' designs read the response-curve forces between
+    # stations on the line between them: 3 phi16 bottom, 6 phi16 top along
+    # X, 6 phi14 both faces along Y (before 4 phi16 / 6 phi16 and 6 phi14 /
+    # 7 phi14: 1.3277234e6 / 1.9651291e6, 1.5235801e6 / 1.7692600e6).
+    mr_x = (1.0062976e6, 1.9600895e6)   # bottom, top in tension
+    mr_y = (1.5233780e6, 1.5233780e6)
     a = (30, 50, 5, mr_x[0], mr_x[1])
     b = (30, 50, 5, mr_y[0], mr_y[1])
     es = dict(BASE)
     # The column's faces hold 6 bars each (its record): a joint tie may have
-    # up to 6 legs each way. Stirrups of the storey: 8 mm at least, 12 at
+    # up to 6 legs each way, and starts from the column's own 6 legs (with
+    # the demand above 5 would do, the column's bars then unheld in the
+    # joint). Stirrups of the storey: 8 mm at least, 12 at
     # most, 50 mm the least spacing, steps of 10 mm.
     es.update(Lx=50, Ly=50, copPil=4.5, conf=False, Nmax=35740.27, Nmin=35740.27, fi0=8, s0=110, X=[a, a], Y=[b, b],
-              VcX=3308.881, VcY=3327.837, brXmax=6, brYmax=6)
+              VcX=3308.881, VcY=3327.837, brX=6, brY=6, brXmax=6, brYmax=6)
     stampa('esempio piano 1 filo 5', es)
     # The same joint with ties of 8 mm at most at 60 mm at least: nothing
     # fits.
@@ -340,12 +346,12 @@ if __name__ == '__main__':
     print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
           'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))),
           'massimi', arrotonda(6967311.75 / (g * (mr_x[1] + mr_x[0]))))
-    atteso("arrotonda(mc / (g * (mr_x[1] + mr_x[0]))", arrotonda(mc / (g * (mr_x[1] + mr_x[0]))), 1.47, 1.47e-06)
-    atteso("Y", arrotonda(mc / (g * (mr_y[0] + mr_y[1]))), 1.47, 1.47e-06)
+    atteso("arrotonda(mc / (g * (mr_x[1] + mr_x[0]))", arrotonda(mc / (g * (mr_x[1] + mr_x[0]))), 1.63, 1.63e-06)
+    atteso("Y", arrotonda(mc / (g * (mr_y[0] + mr_y[1]))), 1.59, 1.59e-06)
     print('esempio progetto di ciascun estremo X', g * (mr_x[1] + mr_x[0]) / 2,
           'Y', g * (mr_y[0] + mr_y[1]) / 2)
-    atteso("esempio progetto di ciascun estremo X", g * (mr_x[1] + mr_x[0]) / 2, 2140354.1, 0.0505)
-    atteso("Y", g * (mr_y[0] + mr_y[1]) / 2, 2140346.1, 0.0505)
+    atteso("esempio progetto di ciascun estremo X", g * (mr_x[1] + mr_x[0]) / 2, 1928151.6, 0.0505)
+    atteso("Y", g * (mr_y[0] + mr_y[1]) / 2, 1980391.4, 0.0505)
     # Its largest beam bar along X with 22 mm bars given to the beam of
     # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35740.27 daN,
     # rho'/rho = MRbottom/MRtop of the beams along X.
@@ -356,7 +362,7 @@ if __name__ == '__main__':
     li = math.floor(lim)
     li -= li % 2
     print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')
-    atteso("mm -> limite", min(max(li, 14), 32), 18, 1.8e-05)
+    atteso("mm -> limite", min(max(li, 14), 32), 20, 2e-05)
     # The same with the column above a circle of 50: nud over its concrete,
     # pi 25^2 = 1963.495 cm2, not the node's 50 x 50.
     nud_c = 35740.27 / (PI * 25 ** 2 * 0.85 * 250 / 1.5)
@@ -367,9 +373,9 @@ if __name__ == '__main__':
     atteso("pilastro circolare: limite", min(max(li_c, 14), 32), 20)
 
     # The laid bars at the joint's end sections (the beams designed as whole
-    # beams, each face's bars counted in its largest diameter): along X 4
+    # beams, each face's bars counted in its largest diameter): along X 3
     # phi16 bottom and 6 phi16 top with their axes 4.6 cm from the faces
-    # (3 + 0.8 + 1.6/2), along Y 6 phi14 bottom and 7 phi14 top 4.5 cm in; their resisting moments at N = 0 by a
+    # (3 + 0.8 + 1.6/2), along Y 6 phi14 bottom and 6 phi14 top 4.5 cm in; their resisting moments at N = 0 by a
     # strip integration (parabola-rectangle concrete, fcd = 0.85 fck / 1.5,
     # eps_cu 3.5 per mille; bars elastic-perfectly plastic to 67.5 per mille).
     fcd_, fyd_, Es_, eud, ec2, ecu = 0.85 * 250 / 1.5, 4500 / 1.15, 2e6, 0.0675, 0.002, 0.0035
@@ -408,9 +414,9 @@ if __name__ == '__main__':
         return abs(ris(k, e)[1])
 
     ar = lambda n, d: n * math.pi * (d / 20) ** 2
-    for nome, (ni, di, ns, ds, c) in (('X', (4, 16, 6, 16, 4.6)), ('Y', (6, 14, 7, 14, 4.5))):
+    for nome, (ni, di, ns, ds, c) in (('X', (3, 16, 6, 16, 4.6)), ('Y', (6, 14, 6, 14, 4.5))):
         inf = [(-(25 - c), ar(ni, di)), (25 - c, ar(ns, ds))]
         print(f'esempio barre posate {nome}: MR intradosso teso {mr_strisce(inf):.1f}, '
               f'estradosso teso {mr_strisce([(-y, a_) for y, a_ in inf]):.1f}')
-        atteso("MR intradosso teso", mr_strisce(inf), [1327736.5, 1523529.5], 0.0505)
-        atteso("estradosso teso", mr_strisce([(-y, a_) for y, a_ in inf]), [1964447.1, 1768987.5], 0.0505)
+        atteso("MR intradosso teso", mr_strisce(inf), [1006323.3, 1523285.6], 0.0505)
+        atteso("estradosso teso", mr_strisce([(-y, a_) for y, a_ in inf]), [1958982.8, 1523285.6], 0.0505)

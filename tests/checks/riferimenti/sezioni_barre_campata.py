@@ -20,8 +20,10 @@ x = 400 cm, 100 cm from it.
 Rules:
 - design anchorage length (NTC 2018 §4.1.2.1.1.4): lbd = (phi/4) fyd/fbd,
   fbd = 2.25 eta fctk / gamma_c, fctk = 0.7 * 0.30 fck^(2/3), gamma_c 1.5;
-  top bars of a beam deeper than 25 cm in poor bond: fbd / 1.5 (EN 1992-1-1
-  8.4.2 (2): eta1 = 0.7);
+  the bond of the bar's place in the pour (EN 1992-1-1 8.4.2 (2), Fig. 8.2:
+  a member up to 250 mm deep all good; up to 600 mm the bars within 250 mm
+  of the bottom; deeper, the bars at least 300 mm below the top), the bar
+  axes 4 cm from the faces; poor bond fbd / 1.5 (NTC), eta1 = 0.7 (EN);
 - a bar develops its force linearly over lbd from a curtailed end (EN
   1992-1-1 9.2.1.3 (3), figure 9.2);
 - shift of the moment diagram (NTC 2018 §4.1.2.3.5.2, EN 1992-1-1 9.2.1.3
@@ -75,6 +77,27 @@ print(f"fctk = {fctk:.5f} MPa, lbd D16 top {lbd_sup:.3f}, bottom {lbd_inf:.3f}, 
 atteso("lbd D16 superiore NTC", lbd_sup, 87.176, 5e-3)
 atteso("lbd D16 inferiore", lbd_inf, 58.117, 5e-3)
 atteso("lbd D16 superiore EC", lbd_ec, 83.024, 5e-3)
+
+
+def buona(h_mm, prof_mm):
+    """EN 1992-1-1 Fig. 8.2 for a bar prof_mm below the top of a member h_mm deep."""
+    if h_mm <= 250:
+        return True
+    if h_mm <= 600:
+        return h_mm - prof_mm <= 250
+    return prof_mm >= 300
+
+
+# The same bars in beams of other depths: (H cm, top bar?, code) -> lbd cm.
+for Hb, sup, ec in ((24, True, False), (28, True, False), (29, True, False), (29.5, True, False),
+                    (50, False, False), (70, True, True), (70, False, True), (70, True, False)):
+    prof = c if sup else Hb - c
+    g = buona(10 * Hb, 10 * prof)
+    fbd = fbd_buona if g else (fbd_ec if ec else fbd_ntc)
+    l = 1.6 / 4 * (fyd / 10) / fbd
+    print(f"H {Hb} {'top' if sup else 'bottom'} {'EC' if ec else 'NTC'}: {'good' if g else 'poor'} bond, "
+          f"lbd {l:.3f} cm")
+    atteso("lbd by the bar's place", l, [58.117, 58.117, 58.117, 87.176, 58.117, 83.024, 58.117, 87.176], 5e-3)
 
 a1 = 0.9 * d * 2.5 / 2
 atteso("a1", a1, 51.75, 1e-9)
@@ -273,3 +296,70 @@ atteso("combinazione di M+ a 400", j_pos, 1, 0)
 atteso("MRd+ a 400 (4D16 tesi, 2D16 compressi)", mrd_pos, 1351979.4, 1400.0)
 atteso("combinazione di M- a 400", j_neg, 0, 0)
 atteso("V a 400", v400, 10625.0, 1e-9)
+
+# Along a curtailed bar's anchorage the check sections hold the least ratio
+# of the stretch (the developed steel linear, MRd concave in it; each
+# combination's shifted moment the largest of lines, convex in magnitude):
+# sampled every centimetre from each curtailed end to its full development,
+# nothing lower than at the sections of the stretch. Two layouts: the bars
+# above (hogging governs at the curtailed end) and the same with the bottom
+# bars 2 D16 over the span and 3 D16 curtailed at 80 and 420 cm (sagging).
+def sezioni_di(barre_, a1_):
+    p = [(0.0, 0), (L, 0), (15.0, 1), (L - 15.0, 1), (L / 2, 4)]
+    for sup, n, phi, x0, x1, a0, a1e in barre_:
+        lbd = lbd_sup if sup else lbd_inf
+        if not a0:
+            p += [(x0, 2), (x0 + lbd, 3)]
+        if not a1e:
+            p += [(x1, 2), (x1 - lbd, 3)]
+    for s in stazioni:
+        p += [(s, 5)]
+        if a1_ > 0:
+            p += [(s - a1_, 6), (s + a1_, 6)]
+    p = sorted([(min(max(x, 0.0), L), t) for x, t in p if -1e-3 <= x <= L + 1e-3], key=lambda q: q[0])
+    out, i = [], 0
+    while i < len(p):
+        j, tipo = i, p[i][1]
+        while j < len(p) and p[j][0] - p[i][0] < 0.5:
+            tipo = min(tipo, p[j][1])
+            j += 1
+        out.append([q[0] for q in p[i:j] if q[1] == tipo][-1])
+        i = j
+    return out
+
+
+def rapporto_di(barre_, a1_, x):
+    global barre, a1
+    salva = barre, a1
+    barre, a1 = barre_, a1_
+    try:
+        return rapporto(x)[0][0]
+    finally:
+        barre, a1 = salva
+
+
+barre_inf = [(False, 2, 16, 0.0, L, True, True), (False, 3, 16, 80.0, 420.0, False, False),
+             (True, 2, 16, 0.0, L, True, True), (True, 3, 16, 400.0, L, False, True)]
+for nome, bb, aa in (("barre superiori interrotte, a1 51.75", barre, a1), ("senza traslazione", barre, 0.0),
+                     ("barre inferiori interrotte, a1 51.75", barre_inf, a1)):
+    sez = sezioni_di(bb, aa)
+    tratti = []
+    for sup, n, phi, x0, x1, a0, a1e in bb:
+        lbd = lbd_sup if sup else lbd_inf
+        if not a0:
+            tratti.append((x0, x0 + lbd))
+        if not a1e:
+            tratti.append((x1 - lbd, x1))
+    minimi = []
+    for u, v in tratti:
+        n_p = int(math.ceil(v - u))
+        fitto = min(rapporto_di(bb, aa, u + (v - u) * k / n_p) for k in range(n_p + 1))
+        alle = min(rapporto_di(bb, aa, x) for x in sez if u - 1e-6 <= x <= v + 1e-6)
+        print(f"{nome}: stretch {u:.2f}-{v:.2f}: least ratio sampled {fitto:.4f}, at the sections {alle:.4f}")
+        assert fitto >= alle - 1e-9, (nome, u, v, fitto, alle)
+        minimi.append((alle, u))
+    if nome.startswith("barre inferiori"):
+        r_inf, x_inf = min(minimi)
+        print(f"bottom bars curtailed: least ratio along the anchorages {r_inf:.4f}, stretch from {x_inf:.2f}")
+        atteso("minimo lungo gli ancoraggi, barre inferiori interrotte", r_inf, 0.6951, 5e-4)
+        atteso("tratto del minimo, barre inferiori interrotte", x_inf, 80.0, 1e-9)

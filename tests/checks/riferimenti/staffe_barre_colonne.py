@@ -172,8 +172,12 @@ def mrd(staffa, NEd, MxEd, MyEd):
 # S + |E|): lines 4 and 8 now govern with the least compression and the
 # largest moments of their combinations, the cases lines 6 and 2 had
 # (before, 42080 with the moments of line 6, and Mx 485826 with line 2's).
-casi = {2: (36459.0, 510833.0, 2120657.0), 4: (34792.0, 2111963.0, 611940.0),
-        6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 510833.0, 2120657.0)}
+# The foot section lies above the foot's node, between the column's first
+# two stations: its response-curve moments are read on the straight line
+# between them (before, the larger station: Mx 510833, My 2120657 on lines
+# 2 and 8, Mx 2111963, My 611940 on lines 4 and 6).
+casi = {2: (36459.0, 455723.0, 1867642.0), 4: (34792.0, 1857271.0, 556898.0),
+        6: (34792.0, 1857271.0, 556898.0), 8: (36459.0, 455723.0, 1867642.0)}
 S10, S8 = {}, {}
 for filo, (N, Mx, My) in casi.items():
     med = math.hypot(Mx, My)
@@ -187,7 +191,7 @@ atteso("asse delle barre d'angolo, staffe Ø10", barre(10.0)[0][0] / -10.0, 20.3
 print(f"inside Ø8 ties: {barre(8.0)[0][0] / -10.0:.1f} cm")
 
 # MRd / MEd inside the Ø10 ties, the figures of the C++ test.
-atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.34879, 5e-5)
-atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.32062, 5e-5)
-atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.32062, 5e-5)
-atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.34879, 5e-5)
+atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.52974, 5e-5)
+atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.49601, 5e-5)
+atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.49601, 5e-5)
+atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.52974, 5e-5)

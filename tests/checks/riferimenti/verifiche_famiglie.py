@@ -77,9 +77,12 @@ def mrd(n_face, phi_mm):
     return forze(0.5 * (lo + hi))[1]
 
 
-MEd = 1.97534e6  # daN cm: the largest hogging moment of the span's envelope, read by the test
+# daN cm: the largest hogging moment of the span's envelope, read by the
+# test at the start's face, its response-curve part on the line between
+# the member's stations (1.97534e6 read as the larger station).
+MEd = 1.82526e6
 for n, phi in ((2, 8), (6, 20)):
     m = mrd(n, phi)
     print(f"{n} D{phi} per face: MRd = {m:.0f} daN cm, MRd/MEd = {m / MEd:.4f}")
     atteso("per face: MRd", m, [189207, 3023818], 1.51e+04)
-    atteso("MRd/MEd", m / MEd, [0.0958, 1.5308], 5.05e-05)
+    atteso("MRd/MEd", m / MEd, [0.1037, 1.6567], 5.05e-05)

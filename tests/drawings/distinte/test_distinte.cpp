@@ -1129,15 +1129,16 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
         conLegature += lt > 0;
     }
     EXPECT_GT(conLegature, 0);
-    // 1 848 in the critical zones and 980 in the 182 rows of the joints'
-    // ties, each row the head's ties as the critical zones hold them
-    // (riferimenti/pilastrate_nodi_confinati.py on a small line; before,
-    // 1 848: the joints billed with the hoops alone); and 218 that 18
+    // 2 768 in the critical zones and the rows of the joints' ties, each
+    // row the head's ties as the critical zones hold them
+    // (riferimenti/pilastrate_nodi_confinati.py on a small line; before the
+    // joints billed with the hoops alone, the zones alone); and 166 that 14
     // joints add at their rows to give the legs their check designed
-    // (riferimenti/pilastrate_bracci_nodo.py; before, 2 828: those joints
-    // drawn and billed with fewer legs than the check counted on).
-    EXPECT_EQ(daNodo, 218);
-    EXPECT_EQ(daCodice, 3046);
+    // (riferimenti/pilastrate_bracci_nodo.py; 2 828 and 218 of 18 joints
+    // while the column ends read their response-curve moments as the larger
+    // station, not on the line between them).
+    EXPECT_EQ(daNodo, 166);
+    EXPECT_EQ(daCodice, 2934);
     EXPECT_EQ(conta, daRecord + daCodice);
     // The column cards.
     checkdata::TTabPil::FileApri(false);
@@ -1568,8 +1569,10 @@ TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
         std::printf("%s  (%d schede)\n", t.c_str(), c);
     std::printf("%zu schede, %d con sovrapposizioni, %d con pilastri che si sovrappongono altrove\n", voci.size(), conLap,
                 diversi);
-    // Storey 1 lines 2-8, 4-6 and storey 2 lines 2-8, 4-6 (lines 1 and 7
-    // now 24Ø14 in storey 1, line 2 4Ø16 in storey 2 too).
-    EXPECT_EQ(conLap, 4);
+    // Storey 1 lines 2-4-6-8, one card (riferimenti/pilastrate_ancoraggi.py:
+    // their 16 mm bars lap on the plinths' starters, one hoop a row; before
+    // the column ends read their response-curve moments on the line between
+    // stations: storey 1 lines 2-8, 4-6 and storey 2 lines 2-8, 4-6).
+    EXPECT_EQ(conLap, 1);
     EXPECT_EQ(diversi, 0);
 }

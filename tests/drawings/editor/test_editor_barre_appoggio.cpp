@@ -50,7 +50,8 @@ TEST(EditorBarreAppoggio, LeBarreAlPrimoPilastroComeLeLeggeLaVerifica)
     ASSERT_EQ(s.CampateVerificate.size(), 2u);
 
     // The bars bar by bar: the first span's top bar runs from 20.5 cm past
-    // the first axis with 49.142 cm of leg and return past it.
+    // the first axis with 52.7743 cm of leg and return past it (the return
+    // laid to the Italian code's poor-bond lbd, 16.1787 cm).
     std::vector<checks::TBarreLineaCampata> barre;
     CampateConFerriManipolazione(s, barre);
     ASSERT_EQ(barre.size(), 2u);
@@ -62,7 +63,7 @@ TEST(EditorBarreAppoggio, LeBarreAlPrimoPilastroComeLeLeggeLaVerifica)
     EXPECT_EQ(sup->Numero, 4);
     EXPECT_FLOAT_EQ(sup->Diametro, 14);
     EXPECT_FALSE(sup->AncorataInizio);
-    EXPECT_NEAR(sup->OltreInizio, 49.142, 0.01);
+    EXPECT_NEAR(sup->OltreInizio, 52.7743, 0.01);
 
     // Every given-bar section of both spans as the run stored it.
     for (std::size_t v = 0; v < 2; ++v) {
@@ -90,7 +91,7 @@ TEST(EditorBarreAppoggio, LeBarreAlPrimoPilastroComeLeLeggeLaVerifica)
     // run does): 45.5 cm past the face, 0.5965 of the force.
     for (auto& f : s.Ferri)
         if (f.TipoFerro == checkdata::TF_DirittoSup && f.Nv >= 4 && std::fabs(f.Vertici[3].x + 20.5f) < 0.05f &&
-            std::fabs(f.Vertici[1].x + 8.0f) < 0.05f) {
+            std::fabs(f.Vertici[1].x + 4.3213f) < 0.05f) {
             for (int j = 3; j <= f.Nv; ++j)
                 f.Vertici[static_cast<std::size_t>(j - 2)] = f.Vertici[static_cast<std::size_t>(j)];
             f.Nv -= 2;

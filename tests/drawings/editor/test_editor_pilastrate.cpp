@@ -173,12 +173,13 @@ TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
     }
     // The foot section's resisting moment by hand at the governing case's N
     // and moment direction (a corner of its seismic combination: the larger
-    // My with the other sense's Mx).
+    // My with the other sense's Mx; its response-curve moments on the
+    // straight line between the column's first two stations).
     EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -10639.0, 1.0);
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 669281.0, 1.0);
-    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 1910138.0, 1.0);
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 971370.8, 0.01 * 971370.8);
-    EXPECT_NEAR(s.Esiti()[0].S[2], 1.4514, 0.01 * 1.4514);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 614169.0, 1.0);
+    EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 1726664.0, 1.0);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 984369.8, 0.01 * 984369.8);
+    EXPECT_NEAR(s.Esiti()[0].S[2], 1.6028, 0.01 * 1.6028);
     EXPECT_TRUE(s.Esiti()[0].Ok);
 }
 

@@ -541,10 +541,10 @@ TEST(EditorStaffeLive, TorsioneDelBloccoConIlTaglio)
     const auto& a = s.CampateVerifica[1].Blocchi.at(0);
     EXPECT_NEAR(a.Passo, 11, 1e-4);
     EXPECT_NEAR(a.TEd, 9202.0, 0.5);
-    EXPECT_NEAR(a.VEd, 10727.95, 0.1);
-    EXPECT_NEAR(a.CoeffTorsione, 2.87101, 0.001 * 2.87101);
-    EXPECT_NEAR(a.TRd, 26419.06, 0.01 * 26419.06);
-    EXPECT_NEAR(a.CoeffTaglioTorsione, 2.87101, 0.001 * 2.87101);
+    EXPECT_NEAR(a.VEd, 10049.09, 0.1);
+    EXPECT_NEAR(a.CoeffTorsione, 3.05384, 0.001 * 3.05384);
+    EXPECT_NEAR(a.TRd, 28101.45, 0.01 * 28101.45);
+    EXPECT_NEAR(a.CoeffTaglioTorsione, 3.05384, 0.001 * 3.05384);
     EXPECT_TRUE(a.Esito);
     EXPECT_NEAR(s.CampateVerifica[1].Sez.at(0).Slu_Tr_s, a.CoeffTorsione, 1e-5);
 }

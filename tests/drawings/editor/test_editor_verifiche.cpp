@@ -788,9 +788,16 @@ namespace editor_verifiche_prova {
 // the laid bars (the force passes from one piece to the other): the
 // frame example's Piano 1 Telaio 1 laps its two top pieces of 7Ø14 in
 // span 2, each in its anchorage between the ends of their developed
-// stretches (852.35 and 888.68); the bottom stub's developed start, 854.24,
-// between them, adds a section, which cuts the lap's 7Ø14 on top and
-// 4 + 1 Ø14 at the bottom and passes (it found no top bar and failed).
+// stretches: the first piece ends at 925, the second starts l0 = 1.5 lbd
+// before it, lbd 76.28 cm of the top bars in poor bond (fbd / 1.5 of the
+// example's NTC 2018, travate/riferimenti/ancoraggi_cd_esempio.py: 762.78
+// mm), so 925 - 76.28 = 848.72 and 925 - 114.42 + 76.28 = 886.86 (852.35
+// and 888.68 with the Eurocodes' eta1 0.7). Each end of the lap adds a
+// section, which cuts the lap's 7Ø14 on top and the 4Ø14 at the bottom and
+// passes. The bottom needs no stub there: span 2's response-curve moments
+// between its stations are read on the straight line between them (read
+// as the larger station they asked a fifth Ø14 from 854.24, whose section
+// found no top bar and failed before the lap's bars were cut).
 TEST(EditorVerificheLive, SezioneNelGiuntoConUnaSerieDiBarre)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -821,24 +828,27 @@ TEST(EditorVerificheLive, SezioneNelGiuntoConUnaSerieDiBarre)
         else if (f.TipoFerro == checkdata::TF_MonconeInfDx)
             moncone = g.Vertici[1].x;
     }
-    EXPECT_NEAR(fineA, 852.35, 0.01);
-    EXPECT_NEAR(inizioB, 888.68, 0.01);
-    EXPECT_NEAR(moncone, 854.24, 0.01);
+    EXPECT_NEAR(fineA, 848.72, 0.01);
+    EXPECT_NEAR(inizioB, 886.86, 0.01);
+    EXPECT_EQ(moncone, -1.0f); // no bottom stub: 4Ø14 run end to end
     ASSERT_GE(s.CampateVerifica.size(), 3u);
-    int trovate = 0;
-    for (const auto& z : s.CampateVerifica[2].Sez) {
-        if (std::fabs(z.Pt.X - moncone) > 0.01f)
-            continue;
-        ++trovate;
-        EXPECT_FALSE(z.SezOrig);
-        EXPECT_EQ(z.VetFerSup[14], 7);
-        EXPECT_EQ(z.VetFerInf[14], 5);
-        EXPECT_EQ(z.NSup, 7);
-        EXPECT_EQ(z.NInf, 5);
-        EXPECT_TRUE(z.Esito);
-        EXPECT_GT(z.Slu_Fl_s, 1);
+    for (const float x : {fineA, inizioB}) {
+        SCOPED_TRACE(x);
+        int trovate = 0;
+        for (const auto& z : s.CampateVerifica[2].Sez) {
+            if (std::fabs(z.Pt.X - x) > 0.01f)
+                continue;
+            ++trovate;
+            EXPECT_FALSE(z.SezOrig);
+            EXPECT_EQ(z.VetFerSup[14], 7);
+            EXPECT_EQ(z.VetFerInf[14], 4);
+            EXPECT_EQ(z.NSup, 7);
+            EXPECT_EQ(z.NInf, 4);
+            EXPECT_TRUE(z.Esito);
+            EXPECT_GT(z.Slu_Fl_s, 1);
+        }
+        EXPECT_EQ(trovate, 1);
     }
-    EXPECT_EQ(trovate, 1);
 }
 
 // Every check section of every beam line of the designed examples, opened

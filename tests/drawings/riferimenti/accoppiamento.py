@@ -94,18 +94,20 @@ def ancoraggio_mm(phi, fck=FCK, fyk=FYK):
     return 1.5 * lb
 
 
-def ancoraggio_diag_mm(phi, buona, fck=FCK, fyk=FYK):
+def ancoraggio_diag_mm(phi, buona, fck=FCK, fyk=FYK, ec=False):
     """The anchorage of a diagonal bar's end beyond the wall face (mm):
     EN 1998-1 5.5.3.5(3)b, 50 % longer than the anchorage of EN 1992-1-1:
     8.4.2 (8.2) fbd = 2.25 eta1 eta2 fctd, fctd = fctk,0.05 / gamma_c
-    (alpha_ct = 1, gamma_c = 1.5), eta1 = 1 in good bond and 0.7 in poor;
+    (alpha_ct = 1, gamma_c = 1.5), eta1 = 1 in good bond and 0.7 in poor
+    under the Eurocodes, where the sheets' Italian code (NTC 2018
+    4.1.2.1.1.4) divides fbd by 1.5 in poor bond (`ec` chooses);
     8.4.3 (8.3) lb,rqd = (phi / 4) sigma_sd / fbd with sigma_sd = fyd;
     8.4.4 (8.4) lbd = alpha1 ... alpha5 lb,rqd with every alpha 1 (a
     straight bar, its cover not counted), never below lb,min = max(0.3
     lb,rqd, 10 phi, 100 mm) (8.6). Never less than the sheet's plain
     anchorage ancoraggio_mm."""
     fctk = 0.7 * 0.30 * fck ** (2.0 / 3.0)
-    eta1 = 1.0 if buona else 0.7
+    eta1 = 1.0 if buona else (0.7 if ec else 1 / 1.5)
     eta2 = 1.0 if phi <= 32 else (132 - phi) / 100.0
     fbd = 2.25 * eta1 * eta2 * fctk / 1.5
     lbrqd = phi / 4.0 * (fyk / 1.15) / fbd
@@ -252,6 +254,7 @@ def valori():
     Ab, Aa = ancoraggi_diag(c["L"], c["H"], c["w"], math.sin(a), c["phi_d"])
     v("diag.anc", Ab, Aa)
     v("diag.anc_regola", ancoraggio_diag_mm(20, True) / 10, ancoraggio_diag_mm(20, False) / 10)
+    v("diag.anc_regola_ec", ancoraggio_diag_mm(20, False, ec=True) / 10)
     # Top storey: the bars end at the corners moved A outwards along x.
     cu = caso("ultimo")
     bu = barre(cu)

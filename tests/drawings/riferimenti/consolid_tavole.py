@@ -4,7 +4,8 @@ a jacketed column, of a beam strengthened by kinds 16 to 19 and of a widened
 foundation beam, and the lap of the added bars in the three styles.
 
 Lap of an added bar: fifty diameters, never below the design anchorage
-length (NTC 2018 §4.1.2.1.1.4 with EN 1992-1-1 8.4.2-8.4.4):
+length (NTC 2018 §4.1.2.1.1.4 with EN 1992-1-1 8.4.2-8.4.4; under the
+Italian codes poor bond divides the good-bond fbd by 1.5):
   fctk = 0.7 x 0.30 fck^(2/3) (NTC 2018 §11.2.10.2), fbd = 2.25 eta1 eta2
   fctk / gamma_c (eta1 0.7 in poor bond, 1 in good bond; eta2 = 1 up to
   32 mm), lb,rqd = phi/4 fyd/fbd, lbd = max(lb,rqd, 0.3 lb,rqd, 10 phi,
@@ -43,11 +44,14 @@ import sys
 SOLO_CON_ARGOMENTI = "tests/drawings/test_consolid_tavole.cpp"
 
 
-def lap_cm(phi, fck=25.0, fyk=450.0, gs=1.15, gc=1.5, buona=False):
+def lap_cm(phi, fck=25.0, fyk=450.0, gs=1.15, gc=1.5, buona=False, ntc=False):
     fctk = 0.7 * 0.30 * fck ** (2.0 / 3.0)
     eta1 = 1.0 if buona else 0.7
     eta2 = 1.0 if phi <= 32 else (132.0 - phi) / 100.0
     fbd = 2.25 * eta1 * eta2 * fctk / gc
+    if ntc and not buona:
+        # The Italian codes' poor bond: the good-bond fbd divided by 1.5.
+        fbd = 2.25 * eta2 * fctk / gc / 1.5
     lbrqd = phi / 4.0 * (fyk / gs) / fbd
     lbd = max(lbrqd, 0.3 * lbrqd, 10 * phi, 100.0)
     return max(lbd, 50.0 * phi) / 10.0, lbd / 10.0
@@ -59,6 +63,8 @@ def valori():
     out["lap.scarsa"] = [lap, lbd]
     lapb, lbdb = lap_cm(16, buona=True)
     out["lap.buona"] = [lapb, lbdb]
+    lapn, lbdn = lap_cm(16, ntc=True)
+    out["lap.scarsa.ntc"] = [lapn, lbdn]
     # The three styles, vertical bar (0,0)-(0,300), ext 10, shift 30.
     e, L, s = 10.0, 300.0, 30.0
     out["stile1"] = [0, -e, 0, L + e]

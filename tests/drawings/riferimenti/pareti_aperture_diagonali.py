@@ -9,7 +9,9 @@ Each end of a diagonal bar runs into its pier 50 % longer than the
 anchorage length of EN 1992-1-1 (EN 1998-1 5.5.3.5(3)b):
 - EN 1992-1-1 8.4.2 (8.2): fbd = 2.25 eta1 eta2 fctd, fctd = fctk,0.05 /
   gamma_c (alpha_ct = 1); fctk,0.05 = 0.7 x 0.30 fck^(2/3) (3.1.2, Table
-  3.1); eta2 = 1 (phi <= 32); eta1 = 1 in good bond, 0.7 in poor;
+  3.1); eta2 = 1 (phi <= 32); eta1 = 1 in good bond; in poor bond, under
+  the example's code (NTC 2018 §4.1.2.1.1.4), the good-bond fbd divided
+  by 1.5 (the Eurocodes' eta1 0.7 gave 93.4025 and 94 an end, 133.7727 m);
 - 8.4.2(2), Fig. 8.2 c): the pier is cast 3000 mm deep to the panel's
   top, so a horizontal bar lies in good bond only at least 300 mm below
   that top (the cage's upper bars, half the cage depth over its axis);
@@ -43,7 +45,7 @@ fyd = fyk / gs
 
 
 def lbd_mm(buona):
-    fbd = 2.25 * (1.0 if buona else 0.7) * 1.0 * fctk / gc
+    fbd = 2.25 * 1.0 * fctk / gc / (1.0 if buona else 1.5)
     lbrqd = phi / 4 * fyd / fbd
     return max(lbrqd, 0.3 * lbrqd, 10 * phi, 100.0)
 
@@ -61,7 +63,7 @@ def ancoraggio(y_asse):
 
 a_buona, a_scarsa = 1.5 * lbd_mm(True) / 10, 1.5 * lbd_mm(False) / 10
 atteso("1.5 lbd buona aderenza", a_buona, 65.3818, 1e-3)
-atteso("1.5 lbd aderenza scarsa", a_scarsa, 93.4025, 1e-3)
+atteso("1.5 lbd aderenza scarsa", a_scarsa, 98.0726, 1e-3)
 
 # (from, to, base, top, sin alpha) of the four lintels, in the sheet's order.
 travi = [(100.0, 220.0, 230.0, 300.0, 0.3627639), (100.0, 220.0, 0.0, 90.0, 0.4779549),
@@ -82,15 +84,15 @@ for da, a, zb, zt, sn in travi:
           f"{ar:.4f} ({'buona' if br else 'scarsa'}), L {al + (a - da) / cs + ar:.4f}, gamba {gambe[-1]:.4f}")
 for k in range(4):
     atteso("ancoraggio sinistro", sx[k], [66, 66, 66, 66])
-    atteso("ancoraggio destro", dx[k], [94, 66, 94, 66])
-    atteso("lunghezza diagonale", lunghezze[k], [288.7718, 268.6145, 288.7718, 268.6145], 1e-3)
-    atteso("lunghezza in distinta", round(lunghezze[k]), [289, 269, 289, 269])
+    atteso("ancoraggio destro", dx[k], [99, 66, 99, 66])
+    atteso("lunghezza diagonale", lunghezze[k], [293.7718, 268.6145, 293.7718, 268.6145], 1e-3)
+    atteso("lunghezza in distinta", round(lunghezze[k]), [294, 269, 294, 269])
     # The right lintel over the window: its rising bar's high end meets the
-    # wall's end at 497 after 77 and turns down by the 17 still missing.
-    atteso("gamba", gambe[k], [0, 0, 17, 0], 1e-9)
+    # wall's end at 497 after 77 and turns down by the 22 still missing.
+    atteso("gamba", gambe[k], [0, 0, 22, 0], 1e-9)
 # Before: 40 phi = 48 at every end, 224.77 and 232.61 a bar.
 for k in range(2):
     da, a, _, _, s_ = travi[k]
     print(f"prima: {96 + (a - da) / math.sqrt(1 - s_ * s_):.4f}")
 # The bill's phi 12 diagonals of the wall: 12 bars a lintel.
-atteso("metri diagonali", sum(12 * x / 100 for x in lunghezze), 133.7727, 1e-3)
+atteso("metri diagonali", sum(12 * x / 100 for x in lunghezze), 134.9727, 1e-3)

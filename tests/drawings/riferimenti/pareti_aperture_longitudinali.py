@@ -9,7 +9,9 @@ them from 0 to 90; 3 phi 12 top and bottom, phi 10 stirrups).
 
 - EN 1992-1-1 8.4.2 (8.2): fbd = 2.25 eta1 eta2 fctd, fctd = fctk,0.05 /
   gamma_c; fctk,0.05 = 0.7 x 0.30 fck^(2/3) (Table 3.1); eta2 = 1 (phi <=
-  32); eta1 = 1 in good bond, 0.7 in poor;
+  32); eta1 = 1 in good bond; in poor bond, under the example's code (NTC
+  2018 §4.1.2.1.1.4), the good-bond fbd divided by 1.5 (the Eurocodes'
+  eta1 0.7 gave 62.2683, 63 an end and 53.64 m);
 - 8.4.2(2), Fig. 8.2 c): the pier is cast 3000 mm deep to the panel's top,
   so a horizontal bar lies in good bond only at least 300 mm below that top;
 - 8.4.3 (8.3): lb,rqd = (phi / 4) fyd / fbd, fyd = fyk / 1.15;
@@ -48,16 +50,16 @@ fyd = fyk / gs
 
 
 def lbd_mm(buona):
-    fbd = 2.25 * (1.0 if buona else 0.7) * 1.0 * fctk / gc
+    fbd = 2.25 * 1.0 * fctk / gc / (1.0 if buona else 1.5)
     lbrqd = phi / 4 * fyd / fbd
     return max(lbrqd, 0.3 * lbrqd, 10 * phi, 100.0)
 
 
 semplice = max(40 * phi / 10, lbd_mm(True) / 10)
 print(f"lbd buona aderenza {lbd_mm(True) / 10:.4f} (under the floor 48)")
-atteso("lbd aderenza scarsa", lbd_mm(False) / 10, 62.2683, 1e-3)
+atteso("lbd aderenza scarsa", lbd_mm(False) / 10, 65.3817, 1e-3)
 atteso("ancoraggio buona aderenza", max(semplice, lbd_mm(True) / 10), 48.0, 1e-9)
-atteso("ancoraggio aderenza scarsa", max(semplice, lbd_mm(False) / 10), 62.2683, 1e-3)
+atteso("ancoraggio aderenza scarsa", max(semplice, lbd_mm(False) / 10), 65.3817, 1e-3)
 
 
 def ancoraggio(y):
@@ -79,12 +81,12 @@ for _, _, zb, zt in travi:
     atteso("y inferiore", zb + r, [234.6, 4.6, 234.6, 4.6], 1e-9)
     atteso("y superiore", zt - r, [295.4, 85.4, 295.4, 85.4], 1e-9)
     atteso("ancoraggio inferiore", ancoraggio(zb + r), [48, 48, 48, 48])
-    atteso("ancoraggio superiore", ancoraggio(zt - r), [63, 48, 63, 48])
+    atteso("ancoraggio superiore", ancoraggio(zt - r), [66, 48, 66, 48])
     atteso("lunghezza inferiore", 120 + 2 * ancoraggio(zb + r), [216, 216, 216, 216])
-    atteso("lunghezza superiore", 120 + 2 * ancoraggio(zt - r), [246, 216, 246, 216])
+    atteso("lunghezza superiore", 120 + 2 * ancoraggio(zt - r), [252, 216, 252, 216])
 # The bill's phi 12 lintel bars of the wall: 3 + 3 a lintel; before 4 x 6 x 2.16.
 metri = sum(3 * (120 + 2 * ancoraggio(zb + r)) + 3 * (120 + 2 * ancoraggio(zt - r)) for _, _, zb, zt in travi) / 100
-atteso("metri longitudinali", metri, 53.64, 1e-9)
+atteso("metri longitudinali", metri, 54.0, 1e-9)
 print(f"metri prima {4 * 6 * 2.16:.2f}")
 
 # Second case.

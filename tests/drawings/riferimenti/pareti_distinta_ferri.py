@@ -117,14 +117,18 @@ atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 7147.
 # (every 20 cm from 4 + 1 = 5 cm) give 10 in the zone (405 .. 585), the
 # zone asks one more in each main spacing: halfway, at 15 + 20 k, 415 ..
 # 595 inside it (395 falls outside), 10 added bars. Each added bar runs
-# across the zone and on by the anchorage of EN 1992-1-1 8.4.4 (poor
-# bond, C25/30, B450C: 103.78 cm for 20 mm, at least 40 phi), inside the
-# raft at both ends (no leg); the schedule rounds it to the centimetre.
+# across the zone and on by the anchorage of EN 1992-1-1 8.4.4 (poor bond,
+# C25/30, B450C, at least 40 phi) on the bond of the example's code, NTC
+# 2018 §4.1.2.1.1.4: poor bond divides the good-bond fbd by 1.5 (108.97 cm
+# for 20 mm; the Eurocodes' eta1 0.7 gave 103.78), inside the raft at both
+# ends (no leg); the schedule rounds it to the centimetre.
 FCK, FYK = 25.0, 450.0
 fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
-fbd = 2.25 * 0.7 * 1.0 * fctk / 1.5
+atteso("ancoraggio fi 20 con eta1 0.7", max(FIRY / 4.0 * (FYK / 1.15) / (2.25 * 0.7 * fctk / 1.5), 40 * FIRY) / 10.0,
+       103.78, 5e-3)
+fbd = 2.25 * 1.0 * fctk / 1.5 / 1.5
 anc = max(FIRY / 4.0 * (FYK / 1.15) / fbd, 40 * FIRY) / 10.0
-atteso("ancoraggio fi 20 della zona", anc, 103.78, 5e-3)
+atteso("ancoraggio fi 20 della zona", anc, 108.97, 5e-3)
 file_p = [CR + FIRY / 20.0 + SRY * k for k in range(ny)]
 nella_zona = [x for x in file_p if 400.5 <= x <= 600.5]
 atteso("file principali lungo y nella zona", len(nella_zona), 10)
@@ -133,10 +137,10 @@ aggiunte = [x + SRY / 2 for x in file_p if 400.5 <= x + SRY / 2 <= 600.5]
 atteso("file aggiunte lungo y", len(aggiunte), 10)
 assert aggiunte[0] == 415.0  # prima fila aggiunta
 lz = round(200.0 + 2 * anc)
-atteso("ferro della zona in distinta", lz, 408.0, 1e-9)
+atteso("ferro della zona in distinta", lz, 418.0, 1e-9)
 tot = 2 * nx * lx + 2 * ny * ly + 2 * len(aggiunte) * lz
-atteso("somma n L fi 20 con la zona", tot, 298000.0, 1e-6)
-atteso("peso della platea con la zona", peso(FIRX, tot / 100), 7349.1277, 1e-4)
+atteso("somma n L fi 20 con la zona", tot, 298200.0, 1e-6)
+atteso("peso della platea con la zona", peso(FIRX, tot / 100), 7354.0600, 1e-4)
 # The plan's raft table: the zone's longest bar along y, truncated to the
 # centimetre; along x none ("-" in the direction's six cells).
-atteso("ferro piu lungo della zona in tabella", math.trunc(200.0 + 2 * anc), 407, 1e-9)
+atteso("ferro piu lungo della zona in tabella", math.trunc(200.0 + 2 * anc), 417, 1e-9)

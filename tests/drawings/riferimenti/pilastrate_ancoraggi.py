@@ -123,17 +123,20 @@ print("before: starters phi 12, frame", 9 * 24 * (ripresa(12, prof) - LCR) / 100
 # 36 phi 16: starters 210.80, 91.20, 75.60 m, feet 127.72, 50.88, 41.04 m);
 # before the larger damage-state torsion line 1 was 4 phi 16 + 20 phi 12
 # too: 144 phi 12, 48 phi 14, 24 phi 16.
-PRIMI = {1: {14: 24}, 2: {16: 4, 12: 20}, 3: {14: 24}, 4: {16: 4, 12: 20}, 5: {12: 24},
-         6: {16: 4, 12: 20}, 7: {14: 24}, 8: {16: 4, 12: 20}, 9: {14: 24}}
+# The corner and mid-side lines 1, 3, 7, 9 are back to 24 phi 12 since
+# their foot sections, between the column's first two stations, read the
+# response-curve moments on the line between them (read as the larger
+# station they asked 24 phi 14: 104 phi 12, 96 phi 14, 16 phi 16; starters
+# 176.80, 182.40, 33.60 m, feet 107.12, 101.76, 18.24 m).
+PRIMI = {1: {12: 24}, 2: {16: 4, 12: 20}, 3: {12: 24}, 4: {16: 4, 12: 20}, 5: {12: 24},
+         6: {16: 4, 12: 20}, 7: {12: 24}, 8: {16: 4, 12: 20}, 9: {12: 24}}
 barre = {fi: sum(b.get(fi, 0) for b in PRIMI.values()) for fi in (12, 14, 16)}
 print("first pieces' bars, plinths:", barre)
-assert barre == {12: 104, 14: 96, 16: 16}, barre
+assert barre == {12: 200, 14: 0, 16: 16}, barre
 prof = 90 - 4 - 2 * 1.8
-atteso("starters phi 12, plinths (m)", barre[12] * ripresa(12, prof) / 100, 176.80, 1e-9)
-atteso("starters phi 14, plinths (m)", barre[14] * ripresa(14, prof) / 100, 182.40, 1e-9)
+atteso("starters phi 12, plinths (m)", barre[12] * ripresa(12, prof) / 100, 340.0, 1e-9)
 atteso("starters phi 16, plinths (m)", barre[16] * ripresa(16, prof) / 100, 33.60, 1e-9)
-atteso("feet no longer in the column lines phi 12, plinths (m)", barre[12] * tolto(12) / 100, 107.12, 1e-9)
-atteso("feet no longer in the column lines phi 14, plinths (m)", barre[14] * tolto(14) / 100, 101.76, 1e-9)
+atteso("feet no longer in the column lines phi 12, plinths (m)", barre[12] * tolto(12) / 100, 206.0, 1e-9)
 atteso("feet no longer in the column lines phi 16, plinths (m)", barre[16] * tolto(16) / 100, 18.24, 1e-9)
 print("before: starters", 144 * ripresa(12, prof) / 100, 48 * ripresa(14, prof) / 100, 24 * ripresa(16, prof) / 100,
       "m; feet", 144 * tolto(12) / 100, 48 * tolto(14) / 100, 24 * tolto(16) / 100, "m")
@@ -179,17 +182,19 @@ def aggiunte(fi_min, passo_mezzo):
 # a row: "1 o 8 (43.2x43.2)" alone 1, with "2 o 8 (leg. 41)" 3).
 # (Before the seismic corners: also storey 1 line 1 (16, 19, 3) and line 7
 # (12, 14, 1), not storey 2 line 2: 92.)
+# With the response-curve moments of the column ends read on the line
+# between their stations the storey-1 pieces of lines 2, 4, 6, 8 lay one
+# hoop a row in their middle block (no "2 o 8 (leg. 41)") and storey 2 no
+# phi16 (before: storey 1 three a row, storey 2 lines 2, 4, 6, 8 one: 80).
 LAP = {
-    "storey 1 line 2": (12, 14, 3), "storey 1 line 8": (12, 14, 3),
-    "storey 1 line 4": (12, 14, 3), "storey 1 line 6": (12, 14, 3),
-    "storey 2 line 2": (12, 14, 1),
-    "storey 2 line 4": (12, 14, 1), "storey 2 line 6": (12, 14, 1), "storey 2 line 8": (12, 14, 1),
+    "storey 1 line 2": (12, 14, 1), "storey 1 line 8": (12, 14, 1),
+    "storey 1 line 4": (12, 14, 1), "storey 1 line 6": (12, 14, 1),
 }
 for k, (fi, sm, n) in LAP.items():
     print(f"{k}: {aggiunte(fi, sm)} rows x {n}")
 assert (aggiunte(12, 14), aggiunte(16, 19)) == (5, 4)
 totale = sum(aggiunte(fi, sm) * n for fi, sm, n in LAP.values())
-atteso("plinths example: ties along the laps", totale, 80, 0)
+atteso("plinths example: ties along the laps", totale, 20, 0)
 # Before the larger damage-state torsion: line 1 as line 7 (4 phi16 +
 # 20 phi12, one hoop a row) and no phi16 in storey 2 of line 8: 80.
 prima = 2 * aggiunte(12, 14) * 1 + 4 * aggiunte(12, 14) * 3 + 2 * aggiunte(12, 14) * 1

@@ -75,21 +75,32 @@ atteso("foot joint zone (cm)", giu, 72, 0)
 atteso("foot joint rows", math.ceil(giu / 8 - 1e-9), 9, 0)
 
 # The frame example (DistintaFerri.LegatureDeiPilastriComeLeLineeELeSchede
-# of test_distinte.cpp): 27 joints over the 9 column lines of 50 x 50, the
-# legs their check designed (parallel to x, to y), the cross-ties each row
-# adds beyond the hoops, the shear record's ties and the code's cross-ties
-# (as the program lays them), and the rows of the joint's ties.
-nodi = [  # (legs x, legs y, ties added a row, rows)
-    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
-    (7, 3, 2, 8), (7, 3, 2, 8), (6, 3, 1, 6),
-    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
-    (3, 7, 2, 8), (3, 7, 2, 8), (3, 6, 1, 6),
-    (6, 6, 0, 8), (7, 6, 3, 8), (7, 6, 3, 6),
-    (3, 7, 2, 8), (3, 7, 2, 8), (3, 6, 1, 6),
-    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
-    (7, 3, 2, 8), (7, 3, 2, 8), (6, 3, 1, 6),
-    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
+# of test_distinte.cpp): 27 joints over the 9 column lines of 50 x 50, line
+# by line from the foot, the cross-ties each row adds beyond the hoops to
+# give the legs their check designed (as the program lays them), and the
+# rows of the joint's ties. The joints' checks read the column ends'
+# response-curve moments on the line between stations: lines 1, 3, 7, 9
+# need no tie beyond the hoops, nor line 5's first joint (before, 18
+# joints, 218 ties: lines 1, 3, 7, 9 one a row at their first joint, the
+# second joints of lines 2, 4, 6, 8 eight rows).
+nodi = [  # (ties added a row, rows)
+    (0, 6), (0, 6), (0, 6),
+    (2, 8), (2, 6), (1, 6),
+    (0, 6), (0, 6), (0, 6),
+    (2, 8), (2, 6), (1, 6),
+    (0, 8), (3, 6), (2, 6),
+    (2, 8), (2, 6), (1, 6),
+    (0, 6), (0, 6), (0, 6),
+    (2, 8), (2, 6), (1, 6),
+    (0, 6), (0, 6), (0, 6),
 ]
-atteso("joints adding ties", sum(1 for n in nodi if n[2] > 0), 18, 0)
-atteso("ties the joints add to the frame example's schedule", sum(n[2] * n[3] for n in nodi), 218, 0)
-atteso("column cross-ties of the schedule", 1848 + 980 + 218, 3046, 0)
+atteso("joints adding ties", sum(1 for n in nodi if n[0] > 0), 14, 0)
+atteso("ties the joints add to the frame example's schedule", sum(n[0] * n[1] for n in nodi), 166, 0)
+# The schedule's column cross-ties, piece by piece from the foot as the
+# column cards give them (the critical zones', the joints' rows' and the
+# joints' own above): lines 1, 3, 7, 9 126 + 108 + 108, lines 2, 4, 6, 8
+# 96 + 120 + 114, line 5 0 + 126 + 120; less the joints' own, 2768 (1848 +
+# 980 = 2828 before).
+totale = 4 * (126 + 108 + 108) + 4 * (96 + 120 + 114) + (0 + 126 + 120)
+atteso("column cross-ties of the schedule", totale, 2934, 0)
+print("zones and joints' rows:", totale - 166)

@@ -9,8 +9,8 @@ the whole 70 cm width (y 20..50). Section type: D1 = 30 (upright width),
 D2 = D3 = 20 (the cross arm's reach left and right of the upright), H1 = H3 =
 20 (the upright's reach above and below the cross arm), H2 = 30.
 
-Cover 3 cm to the ties, ties 8 mm, bars 16 mm: the bar axes at
-z = 3 + 0.8 + 0.8 = 4.6 cm from every face.
+Cover 3 cm to the ties, ties 8 mm, bars 14 mm: the bar axes at
+z = 3 + 0.8 + 0.7 = 4.5 cm from every face.
 
 The ties: each arm carries the shear of one direction over the whole depth of
 the section and has a closed tie of its own, its corners on the bars at the
@@ -29,7 +29,7 @@ from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/drawings/test_pilastro_croce.cpp",)
 
-COP, FIW, FIL = 3.0, 0.8, 1.6  # cm
+COP, FIW, FIL = 3.0, 0.8, 1.4  # cm
 Z = COP + FIW + FIL / 2
 
 croce = [(20, 0), (50, 0), (50, 20), (70, 20), (70, 50), (50, 50),
@@ -80,18 +80,20 @@ for nome, (b, h) in {"montante": (30, 70), "traverso": (70, 30)}.items():
 _, _, lbox = staffa(70, 70)
 print("staffa sul riquadro: Lt =", lbox, "cm")
 
-# The ties' corners (mm about the box's middle) on the bar axes, for 16 mm
+# The ties' corners (mm about the box's middle) on the bar axes, for 14 mm
 # corner bars: the upright x +-(15 - z), y +-(35 - z).
 print("vertici staffa del montante:", (15 - Z) * 10, (35 - Z) * 10)
 
 # The bars: one at every corner of the polygon of the bar axes (the cross
-# inset by z), 12; its sides are 30 - 2 z = 20.8 cm across the arms' ends and
+# inset by z), 12; its sides are 30 - 2 z = 21 cm across the arms' ends and
 # 20 cm along the arms, all within the 25 cm the code lets stand between held
 # bars (NTC 2018 7.4.6.2.2), so no bar between them is asked by the spacing.
 atteso("barre agli spigoli", len(croce), 12, 0)
 print("lati del poligono degli assi:", 30 - 2 * Z, "e", 20.0, "cm")
-# The design of the example's cross asks for strength one more bar of 16 on
-# each side of that polygon (its record: 12 corner bars, one bar per side of
+# The design of the example's cross asks for strength one more bar of 14 on
+# each side of that polygon (16 when its end sections read their
+# response-curve moments as the larger of the two nearest stations; on the
+# line between them the 14 suffice) (its record: 12 corner bars, one bar per side of
 # either direction): 12 + 12 = 24 bars, on the sheet, the card and the check.
 atteso("barre della sezione", len(croce) + len(croce) * 1, 24, 0)
 

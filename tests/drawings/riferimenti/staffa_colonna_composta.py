@@ -5,7 +5,9 @@ Computi.ColonnaCompostaEsempio in test_computi.cpp.
 
 The framed example with one column of the first storey an HE 200 B cased in
 40 x 40 cm of concrete, cover 3 cm; its head node's joint check asks for
-ties Ø8 at 10 cm through the 50 cm deep node.
+ties Ø8 at 11 cm through the 50 cm deep node (10 cm while the column ends
+read their response-curve moments as the larger of the two nearest
+stations, not on the line between them).
 
 The hoop's outer face at the cover from the faces: 40 - 2 x 3 = 34 cm a
 side; its centre line one diameter less, 33.2 cm, the sides the card
@@ -13,7 +15,8 @@ prints. Its cut length on that line with the two 135° hooks of 10 d each
 (NTC 2018 §7.4.6.2.2), to the whole cm, as every other hoop of the
 schedule: 2 (33.2 + 33.2) + 2 x 10 x 0.8 = 148.8 -> 149 cm.
 Rows through the node as a concrete column's head joint: from the soffit
-up to the cover below the top, 50 - 3 = 47 cm at 10: floor(4.7) + 1 = 5.
+up to the cover below the top, 50 - 3 = 47 cm at 11: floor(4.27) + 1 = 5
+(at 10 the same 5).
 Weight: a bar of d mm weighs pi (d/2000)^2 x 7850 kg per m.
 The card's zone: the node's ties under the column's top, from the top
 less the node's depth to the top.
@@ -60,7 +63,7 @@ TEST_CPP = ("tests/drawings/test_computi.cpp",)
 B = H = 40.0  # cm
 cop = 3.0  # cm
 fi = 8  # mm
-passo = 10.0  # cm
+passo = 11.0  # cm
 nodo = 50.0  # cm
 
 esterno = B - 2 * cop
@@ -85,7 +88,8 @@ Lr_esatta = math.pi * (D - 2 * cop - fi / 10) + 2 * 10 * fi / 10
 assert abs(Lr_esatta - (2 * math.pi * r + 2 * 10 * fi / 10)) < 1e-9
 Lr = round(Lr_esatta)
 atteso("ring's cut length (cm)", Lr, 136, 0)
-atteso("ring's rows through the node", righe, 5, 0)
+# its node's ties at 10 cm: floor(4.7) + 1
+atteso("ring's rows through the node", math.floor((nodo - cop) / 10.0 + 1e-4) + 1, 5, 0)
 atteso("ring's weight (kg)", righe * Lr / 100 * kg_m, 2.68317, 5e-6)
 atteso("card: circle (drawing units)", D / 2 / 10, 2.25, 1e-9)
 atteso("card: ring (drawing units)", r / 10, 1.91, 1e-9)

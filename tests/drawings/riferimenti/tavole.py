@@ -80,7 +80,8 @@ print("telaio4_interasse", 450)
 print("telaio4_luce_netta", 450 - 25 - 25)
 # Anchorage of a 14 mm bar (EN 1992-1-1 8.4.3 (8.3), 8.4.2 (8.2), Table 3.1):
 # fctk,0.05 = 0.7 * 0.30 fck^(2/3); fbd = 2.25 eta1 fctk/1.5 (eta1 1 good
-# bond, 0.7 poor); lb,rqd = fi/4 * fyd/fbd with fyd = 450/1.15; lbd = lb,rqd
+# bond; poor bond, under the example's NTC 2018 (4.1.2.1.1.4), fbd / 1.5,
+# where the Eurocodes take eta1 0.7); lb,rqd = fi/4 * fyd/fbd with fyd = 450/1.15; lbd = lb,rqd
 # for a straight bar (alpha = 1; above lb,min = max(0.3 lb, 10 fi, 100)).
 # Lap l0 = alpha6 lb,rqd (8.7.3 (8.10)), alpha6 = 1.5, poor bond, the bars
 # touching (alpha1 = alpha2 = 1).
@@ -90,8 +91,8 @@ lb = lambda eta1: 14 / 4 * fyd / (2.25 * eta1 * fctk / 1.5)
 def cm(x):  # mm to cm, halves to even as the drawing rounds
     return round(x / 10)
 print("telaio4_lbd_buona", cm(lb(1.0)))
-print("telaio4_lbd_scarsa", cm(lb(0.7)))
-print("telaio4_l0", cm(1.5 * lb(0.7)))
+print("telaio4_lbd_scarsa", cm(lb(1 / 1.5)))
+print("telaio4_l0", cm(1.5 * lb(1 / 1.5)))
 
 # Bar marks on the beam and column lines ("4ø14 L=1047", "ø8/11") print at
 # least 2.5 mm, as titles (ISO 3098 sizes). A drawing unit is a cm of the

@@ -502,10 +502,11 @@ INSTANTIATE_TEST_SUITE_P(Esempi, SovrapposizioniEsempi, ::testing::Values("esemp
 // bars lie, axis 45 mm inside the faces (the cover 30 to the Ø8 stirrup,
 // the stirrup and half the Ø14 bar): every laid through bar's anchorage at
 // either end, and every stub's in its span, as worked by hand (riferimenti/ancoraggi_cd_esempio.py): the
-// foundation's Telaio 1, 4 bars a face, cd = a/2 = 28: 617.49 on top
-// (poor bond), 432.25 at the bottom (with the cover taken for the axis,
-// cd 23: 656.4 and 459.5); Piano 1 Telaio 1, 7 bars on top (a/2 = 10.5,
-// alpha2 = 1): 726.46, 5 at the bottom, cd = 19.25: 479.92 (459.5 before).
+// foundation's Telaio 1, 4 bars a face, cd = a/2 = 28: 648.37 on top
+// (poor bond, fbd / 1.5 of the example's NTC 2018), 432.25 at the bottom;
+// Piano 1 Telaio 1, 7 bars on top (a/2 = 10.5, alpha2 = 1): 762.78, 4
+// through at the bottom as the foundation's, cd = 28: 432.25 (no stubs:
+// the response-curve moments between stations read on their straight line).
 TEST(FerriPosati, AncoraggiDalCdDoveStannoLeBarre)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -518,7 +519,7 @@ TEST(FerriPosati, AncoraggiDalCdDoveStannoLeBarre)
         int32_t sup, inf;
         float cdSup, cdInf, ancSup, ancInf;
     };
-    const Caso casi[] = {{0, 1, 4, 4, 28.0f, 28.0f, 617.49f, 432.25f}, {1, 1, 7, 5, 10.5f, 19.25f, 726.46f, 479.92f}};
+    const Caso casi[] = {{0, 1, 4, 4, 28.0f, 28.0f, 648.37f, 432.25f}, {1, 1, 7, 4, 10.5f, 28.0f, 762.78f, 432.25f}};
     checkdata::TCampata::FileApri(false);
     for (const auto& c : casi) {
         std::size_t i = 0;

@@ -97,7 +97,7 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
         ASSERT_EQ(st.NumBlocchi, 3);
         EXPECT_EQ(st.Dia, 8);
         EXPECT_FLOAT_EQ(c.ConIn3D, 50);
-        const float passi[] = {110, 210, 110}, lunghezze[] = {1125, 2250, 1125};
+        const float passi[] = {110, 200, 110}, lunghezze[] = {1125, 2250, 1125};
         for (int b = 1; b <= 3; ++b) {
             EXPECT_FLOAT_EQ(st.Passo(b), passi[b - 1]);
             EXPECT_FLOAT_EQ(st.LunghezzaTratto(b), lunghezze[b - 1]);
@@ -139,7 +139,7 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     for (const auto& s : sopra)
         ++conta[s];
     EXPECT_EQ(conta["\xC3\xB8" "8/11"], 4);
-    EXPECT_EQ(conta["\xC3\xB8" "8/21"], 2);
+    EXPECT_EQ(conta["\xC3\xB8" "8/20"], 2);
     EXPECT_EQ(conta["113"], 4);
     EXPECT_EQ(conta["225"], 2);
     EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_TITOLI), std::vector<std::string>{"Telaio 1 Piano 1"});

@@ -1136,25 +1136,25 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         };
         if (std::string(GetParam().nome) == "telaio") {
             ASSERT_EQ(lt.size(), 4u);
-            EXPECT_EQ(lt[0], "@4.70@4.70@11.57@4.70@18.43@4.70@25.30@4.70@4.70@45.30@8.82@45.30@12.94@45.30@17.06@45.30"
-                             "@21.18@45.30@25.30@45.30");
-            EXPECT_EQ(lt[1], ripeti("@18", 10));
-            EXPECT_EQ(lt[2], "@4.60@4.60@9.80@4.60@15.00@4.60@20.20@4.60@25.40@4.60@4.60@45.40@8.76@45.40@12.92@45.40"
-                             "@17.08@45.40@21.24@45.40@25.40@45.40");
-            EXPECT_EQ(lt[3], ripeti("@16", 11));
+            EXPECT_EQ(lt[0], "@4.60@4.60@11.53@4.60@18.47@4.60@25.40@4.60@4.60@45.40@8.76@45.40@12.92@45.40@17.08@45.40"
+                             "@21.24@45.40@25.40@45.40");
+            EXPECT_EQ(lt[1], ripeti("@16", 10));
+            EXPECT_EQ(lt[2], "@4.50@4.50@8.70@4.50@12.90@4.50@17.10@4.50@21.30@4.50@25.50@4.50@4.50@45.50@8.00@45.50"
+                             "@11.50@45.50@15.00@45.50@18.50@45.50@22.00@45.50@25.50@45.50");
+            EXPECT_EQ(lt[3], ripeti("@14", 13));
             const auto t = sierc::PaginaTrave(m, 0);
             EXPECT_EQ(t.Titolo, "Ultimo solaio - Interna X");
             campi(t, {{"Altezza totale (1° Sezione) [cm]:", "50.00"},
                       {"Altezza ala (1° Sezione) [cm]:", "0.00"},
-                      {"Area del 1° strato della 1° sezione [cm²]:", "15.27"},
+                      {"Area del 1° strato della 1° sezione [cm²]:", "12.06"},
                       {"Area del 2° strato della 1° sezione [cm²]:", "0.00"},
                       {"Area del 3° strato della 1° sezione [cm²]:", "0.00"},
-                      {"Area del 4° strato della 1° sezione [cm²]:", "10.18"},
-                      {"Area del 1° strato della 2° sezione [cm²]:", "12.06"},
-                      {"Area del 4° strato della 2° sezione [cm²]:", "10.05"},
+                      {"Area del 4° strato della 1° sezione [cm²]:", "8.04"},
+                      {"Area del 1° strato della 2° sezione [cm²]:", "10.78"},
+                      {"Area del 4° strato della 2° sezione [cm²]:", "9.24"},
                       {"Numero barre d'armatura (1° Sezione)", "10"},
-                      {"Numero barre d'armatura (2° Sezione)", "11"},
-                      {"Diametro minimo Barre [mm]", "16"}});
+                      {"Numero barre d'armatura (2° Sezione)", "13"},
+                      {"Diametro minimo Barre [mm]", "14"}});
             EXPECT_EQ(lp[0], "@4.50@4.50@45.50@4.50@4.50@45.50@45.50@45.50@12.70@4.50@12.70@45.50@20.90@4.50@20.90@45.50"
                              "@29.10@4.50@29.10@45.50@37.30@4.50@37.30@45.50@4.50@12.70@45.50@12.70@4.50@20.90@45.50@20.90"
                              "@4.50@29.10@45.50@29.10@4.50@37.30@45.50@37.30");
@@ -1740,7 +1740,7 @@ TEST(SiercEsempiPilastri, PassoStaffeNelNodoDalleVerifiche)
     const TCaso casi[] = {
         {"telaio, filo 1 piano 1: piede in fondazione, blocco 50 mm", TEdificioEsempio::Telaio, 0, std::nullopt, "5.00"},
         {"telaio, filo 1 piano 2: nodo Ø8/100 mm", TEdificioEsempio::Telaio, 1, 10.0, "10.00"},
-        {"telaio, filo 2 piano 2: nodo Ø10/60 mm", TEdificioEsempio::Telaio, 4, 6.0, "6.00"},
+        {"telaio, filo 2 piano 2: nodo Ø10/80 mm", TEdificioEsempio::Telaio, 4, 8.0, "8.00"},
         {"pareti, filo 1 piano 1: piede sulla platea, blocco 90 mm", TEdificioEsempio::Pareti, 0, std::nullopt, "9.00"},
         {"pareti, filo 1 piano 2: nodo Ø8/80 mm", TEdificioEsempio::Pareti, 1, 8.0, "8.00"},
         {"pareti, filo 2 piano 2: nodo Ø8/50 mm", TEdificioEsempio::Pareti, 3, 5.0, "5.00"},

@@ -9,6 +9,7 @@
 #include "platform/corlin/Fem_Calcolo.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 
 namespace corlin {
 namespace {
@@ -298,6 +299,102 @@ TEST(Modale, SpettroDiRispostaCQC)
             EXPECT_NEAR(std::abs(diag[0][6]), m * Sa / 4, 1e-9 * m * Sa);
         }
     }
+}
+
+TEST(Modale, SpettraleTraLeStazioniSullaRetta)
+{
+    // One storey, rigid beam: every column bends as V (x - h/2) in the one
+    // mode, so the response's moment is V |x - h/2| with V = m Sa / 4, a
+    // straight line on each half of the column. Read between the stored
+    // stations it must follow that line, not step to the larger neighbour.
+    const double m = 50.0, h = 300, Sa = 250.0, xi = 0.05;
+    TSefInput s = TelaioShearTypeSpettrale(1, m, h, Sa, xi);
+    TDatiCalcoloSEF d;
+    d.setNomeFileCalcolo(FileProva("spettro_stazioni.calc"));
+    ASSERT_TRUE(d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << d.GetInfoUscita().Dettaglio;
+    const double V = m * Sa / 4;
+    const int n = std::clamp<int>(s.Aste[1].Suddivisioni, 1, 19);
+    ASSERT_GE(n, 2);
+    const double passo = h / n;
+    const std::vector<double> x = {0.0, 0.3 * passo, 0.7 * passo, passo, h - 0.4 * passo, h};
+    const auto diag = d.GetDiagAsta(1, 2, 0, 0, &x, 1.0);
+    // The bending component is the one carrying V h / 2 at the foot.
+    std::size_t cm = 0;
+    for (std::size_t c : {5u, 7u})
+        if (std::abs(std::abs(diag[0][c]) - V * h / 2) < 1e-6 * V * h)
+            cm = c;
+    ASSERT_NE(cm, 0u);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double atteso = V * std::abs(x[i] - h / 2);
+        EXPECT_NEAR(std::abs(diag[i][cm]), atteso, 1e-6 * V * h) << "x = " << x[i];
+    }
+}
+
+TEST(Modale, InviluppoTraLeStazioniConIlCaricoDistribuito)
+{
+    // The storey of the test above with a uniform load q along X on each of
+    // its four columns (condition 1) and the response curve (condition 2),
+    // combined as G + E with E at both signs. Equal columns share no shear
+    // at the floor: each is fixed at the foot and guided at the head, so its
+    // static moment is the parabola q ((h - x)^2 / 2 - h^2 / 6), while the
+    // modal one stays V |x - h/2|. Between stations the envelope reads the
+    // static part where it is asked, not on the chord of the stations (which
+    // falls short of the parabola by q s^2 / 8 at mid-station, s the
+    // station spacing).
+    const double m = 50.0, h = 300, Sa = 250.0, xi = 0.05, q = 10.0;
+    TSefInput s = TelaioShearTypeSpettrale(1, m, h, Sa, xi);
+    for (int a = 1; a <= 4; ++a) {
+        auto& c = s.Aste[static_cast<std::size_t>(a)].CarichiGlobali[1];
+        c.Xi = c.Xf = q;
+    }
+    TDatiCalcoloSEF d;
+    d.setNomeFileCalcolo(FileProva("spettro_stazioni_carico.calc"));
+    ASSERT_TRUE(d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << d.GetInfoUscita().Dettaglio;
+    ASSERT_EQ(std::clamp<int>(s.Aste[1].Suddivisioni, 1, 19), 8); // stations every 37.5 cm
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& di = (*def)[0];
+    di.PosAzioni = {-1, 1, 2};
+    di.NumComb = 1;
+    const int g = 4; // members
+    di.C(g, 1, 0) = 1.0f, di.C(g, 2, 0) = 1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &d);
+    // x, static moment, modal moment (daN cm): the foot, mid-station points
+    // on both halves and a station.
+    struct TPunto {
+        double x, S, E;
+    };
+    const std::vector<TPunto> punti = {{0.0, 300000.0, 468750.0},       {18.75, 245507.8125, 410156.25},
+                                       {131.25, -7617.1875, 58593.75},  {168.75, -63867.1875, 58593.75},
+                                       {187.5, -86718.75, 117187.5},    {281.25, -148242.1875, 410156.25}};
+    std::vector<double> x;
+    for (const auto& p : punti)
+        x.push_back(p.x);
+    const auto e = inv.GetDiagAstaUtente(1, 0, di, g, &x, 1.0);
+    std::size_t cm = 0;
+    for (std::size_t c : {5u, 7u})
+        if (std::abs(e.Max.Valori[0][c] - e.Min.Valori[0][c] - 2 * 468750.0) < 1e-3)
+            cm = c;
+    ASSERT_NE(cm, 0u);
+    const double segno = e.Max.Valori[0][cm] + e.Min.Valori[0][cm] > 0 ? 1.0 : -1.0;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const double sTrovato = (e.Max.Valori[i][cm] + e.Min.Valori[i][cm]) / 2;
+        const double eTrovato = (e.Max.Valori[i][cm] - e.Min.Valori[i][cm]) / 2;
+        // 1e-3 daN cm: far below the chord's 1757.8125 at mid-station.
+        EXPECT_NEAR(sTrovato, segno * punti[i].S, 1e-3) << "x = " << punti[i].x;
+        EXPECT_NEAR(eTrovato, punti[i].E, 1e-3) << "x = " << punti[i].x;
+    }
+    // The elastic reading of the response curve (a flat curve of 2 Sa in
+    // place of the design one) between the stations: on the same line,
+    // twice the design moment.
+    TSpettro elastica;
+    elastica.Periodi = {0.0, 4.0};
+    elastica.Accelerazioni = {2 * Sa, 2 * Sa};
+    const auto el = d.GetDiagAstaElastica(1, 2, 0, elastica, &x, 1.0);
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        EXPECT_NEAR(std::abs(el[i][cm]), 2 * punti[i].E, 1e-3) << "x = " << punti[i].x;
 }
 
 } // namespace

@@ -33,13 +33,16 @@ print('Vjbd X [daN]', f'{vjbd_x:.2f}', '(record 103263.654, printed from the rec
 # above, foot) and the beams' end resisting moments along X and Y.
 g_ger = 1.3
 mc = 6301617.0
-mb_x = 1.965129e6 + 1.327723e6
-mb_y = 1.769260e6 + 1.523580e6
+# (the beam lines' bars laid for the response-curve forces between
+# stations read on the line between them; before 1.965129e6 + 1.327723e6
+# and 1.769260e6 + 1.523580e6, ratios 1.47 both)
+mb_x = 1.9600895e6 + 1.0062976e6
+mb_y = 1.523378e6 + 1.523378e6
 print('sum Mc,Rd', f'{mc:.0f}')
 print('sum Mb,Rd X', f'{mb_x:.0f}', 'ratio X', f'{mc / (g_ger * mb_x):.2f}')
-atteso("mc / (g_ger * mb_x)", mc / (g_ger * mb_x), 1.47, 0.00505)
+atteso("mc / (g_ger * mb_x)", mc / (g_ger * mb_x), 1.63, 0.00505)
 print('sum Mb,Rd Y', f'{mb_y:.0f}', 'ratio Y', f'{mc / (g_ger * mb_y):.2f}')
-atteso("mc / (g_ger * mb_y)", mc / (g_ger * mb_y), 1.47, 0.00505)
+atteso("mc / (g_ger * mb_y)", mc / (g_ger * mb_y), 1.59, 0.00505)
 
 fcd = 0.85 * 250 / 1.5
 print('NRd 30x30 C25/30 [daN]', f'{30 * 30 * fcd:.0f}')

@@ -8,8 +8,11 @@ designed, then Ø20 as edited. Bar axes at 3 + 0.8 + Ø/2 from the faces, the fa
 the corners' line (the check's layout). Concrete C25/30, steel B450C.
 
 The governing case of the check there (kept in the record): N = 10639 daN
-of compression (the record stores it as -10639), Mx = 669281 daN·cm,
-My = 1910138 daN·cm in magnitude (biaxial bending): a corner of its seismic
+of compression (the record stores it as -10639), Mx = 614169 daN·cm,
+My = 1726664 daN·cm in magnitude (the foot section above the foot's node,
+its response-curve moments on the straight line between the column's
+first two stations; before, the larger station: Mx 669281, My 1910138,
+MRx 971370.8, ratio 1.4514) (biaxial bending): a corner of its seismic
 combination's box (N, Mx, My each at S - |E| or S + |E|, the modal
 response keeping no sign), the larger My with the other sense's Mx (before,
 the two senses alone: N 9556, Mx 1840198, My -560113, MRx 2799438.2, ratio
@@ -48,7 +51,7 @@ X, Y = X.ravel(), Y.ravel()
 dA = (b / nf) ** 2
 
 NEd = 10639.0 * 10.0                     # daN -> N, compression positive
-MxEd, MyEd = 669281.0, 1910138.0         # daN·cm (My's sign does not matter: the section is symmetric)
+MxEd, MyEd = 614169.0, 1726664.0         # daN·cm (My's sign does not matter: the section is symmetric)
 
 
 def sigma_c(e):
@@ -167,5 +170,5 @@ def mrd(d_angolo):
 
 
 mx20, my20 = mrd(20.0)
-atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 971370.8, 1.0)
-atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.4514, 5e-4)
+atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 984369.8, 1.0)
+atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.6028, 5e-4)

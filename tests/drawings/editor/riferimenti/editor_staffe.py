@@ -71,7 +71,9 @@ assert 110.0 <= s_max < 150.0
 # §7.4.4.1.1, ductility class B: gamma_Rd = 1.1): VEd = gamma_Rd (MRb,1 +
 # MRb,2)/lcl + q lcl/2, the larger of the two senses of the sway, with the
 # resisting moments of the end sections from the bars the span was checked
-# with (start 7Ø14 top + 6Ø14 bottom, end 6Ø14 top + 5Ø14 bottom, Ø14 axes at
+# with (6Ø14 top + 5Ø14 bottom at both ends; before, 7Ø14 + 6Ø14 at the
+# start, laid for the face moment the response-curve case was read at as
+# the larger of its two stations, now on the line between them; Ø14 axes at
 # 4.5 cm from the faces) and, from the check run's envelope, the clear length
 # lcl = 450 - 50 = 400 cm between the column faces and the gravity load of
 # the seismic combination q = 11.75 daN/cm. Resisting moments in pure
@@ -119,11 +121,9 @@ def ved_gerarchia(inizio, fine, lcl=400.0, q=11.75, gamma_rd=1.1):
     return gamma_rd * max(i_inf + f_sup, i_sup + f_inf) / lcl + q * lcl / 2
 
 
-VEd_A = atteso("VEd di gerarchia, blocco A (daN)", ved_gerarchia((7, 6), (6, 5)), 10727.95, 2.0)
-# The bars the beam line drew before it laid the checked ones (7Ø14 top +
-# 6Ø14 bottom at the end too) would ask more: the shear the checked block
-# did not carry.
-print(f"VEd with the end's bars as drawn before: {ved_gerarchia((7, 6), (7, 6)):.1f} daN")
+VEd_A = atteso("VEd di gerarchia, blocco A (daN)", ved_gerarchia((6, 5), (6, 5)), 10049.09, 2.0)
+# Before: 7Ø14 + 6Ø14 at the start, 10727.95 daN.
+print(f"VEd with the start's bars as checked before: {ved_gerarchia((7, 6), (6, 5)):.2f} daN")
 
 # Torsion with shear in a block (NTC 2018 §4.1.2.3.6 and §4.1.2.3.7, EN
 # 1992-1-1 6.3.2): beam line 10, span 1, block A (30 x 50, c = 4.5 cm, Ø8 with
@@ -158,13 +158,13 @@ for _ in range(100):
     else:
         hi = m
 R = 1 / max(usi((lo + hi) / 2))
-atteso("R taglio e torsione, blocco A", R, 2.87101, 0.001)
-atteso("TRd = R TEd (daN·cm)", R * 9202.0, 26419.06, 2.0)
+atteso("R taglio e torsione, blocco A", R, 3.05384, 0.001)
+atteso("TRd = R TEd (daN·cm)", R * 9202.0, 28101.45, 2.0)
 # The strut's interaction at the same angle, NTC 2018 (4.1.40):
 # TEd/TRcd + VEd/VRcd <= 1; the block's factor is its inverse.
 ct = (lo + hi) / 2
 f = ct / (1 + ct * ct)
-atteso("1 / (TEd/TRcd + VEd/VRcd)", 1 / (T / (T0 * f) + V / (V0 * f)), 2.87101, 0.01)
+atteso("1 / (TEd/TRcd + VEd/VRcd)", 1 / (T / (T0 * f) + V / (V0 * f)), 3.05384, 0.01)
 
 # Where block C lies in the drawing: span 1 from axis 0 to axis 500, the
 # check runs between the faces, half the 50 cm rigid end of each node past

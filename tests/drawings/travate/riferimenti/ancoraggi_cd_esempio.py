@@ -4,12 +4,13 @@ the cd of where their bars lie. Reference for test_ferri_posati.cpp
 (FerriPosati.AncoraggiDalCdDoveStannoLeBarre).
 
 Clauses (EN 1992-1-1:2004; NTC 2018 4.1.2.1.1.4 with the Circolare 2019
-C4.1.2.1.1.4 take the same bond stress and anchorage rule):
+C4.1.2.1.1.4 take the same anchorage rule, but in poor bond divide fbd by
+1.5 where the Eurocode takes eta1 = 0.7: the example is worked to NTC 2018):
   4.4.1.1(1)           the cover is the clear distance from the concrete
                        face to the nearest bar, the stirrup: a main bar's
                        axis lies c + phi_st + phi_max/2 inside the faces.
   8.4.2 (8.2)          fbd = 2.25 eta1 eta2 fctk,0.05/gamma_c, eta1 = 1.0
-                       in good bond, 0.7 in poor (Fig. 8.2: a top bar of a
+                       in good bond, 1/1.5 in poor (Fig. 8.2: a top bar of a
                        member 250 < h <= 600 mm deep more than 250 mm above
                        its bottom), eta2 = 1 (phi <= 32).
   8.4.3 (8.3)          lb,rqd = (phi/4) fyd/fbd, fyd = fyk/1.15.
@@ -43,7 +44,7 @@ atteso("asse delle barre [mm]", asse, 45.0, 1e-9)
 
 
 def lb_rqd(buona):
-    fbd = 2.25 * (1.0 if buona else 0.7) * fctk / gc
+    fbd = 2.25 * (1.0 if buona else 1 / 1.5) * fctk / gc
     return phi / 4 * (fyk / gs) / fbd
 
 
@@ -65,14 +66,15 @@ def lbd(n, buona, profondita=asse):
 
 # The foundation's Telaio 1: 4 bars on each face.
 atteso("cd 4 barre [mm]", cd(4, asse), 28.0, 1e-9)
-atteso("lbd 4 superiori (aderenza scarsa) [mm]", lbd(4, False), 617.49, 0.01)
+atteso("lbd 4 superiori (aderenza scarsa) [mm]", lbd(4, False), 648.37, 0.01)
 atteso("lbd 4 inferiori [mm]", lbd(4, True), 432.25, 0.01)
-# Piano 1 Telaio 1: 7 bars on top (a/2 = 10.5 < phi: a2 = 1), 5 at the
-# bottom (4 through and a stub at each end).
+# Piano 1 Telaio 1: 7 bars on top (a/2 = 10.5 < phi: a2 = 1), 4 through at
+# the bottom, as the foundation's (the span's sagging moments near the
+# supports, their response-curve part read on the line between stations,
+# no longer ask a stub at each end: with them 5 bars, cd 19.25, 479.92).
 atteso("cd 7 barre [mm]", cd(7, asse), 10.5, 1e-9)
-atteso("lbd 7 superiori (aderenza scarsa) [mm]", lbd(7, False), 726.46, 0.01)
-atteso("cd 5 barre [mm]", cd(5, asse), 19.25, 1e-9)
-atteso("lbd 5 inferiori [mm]", lbd(5, True), 479.92, 0.01)
+atteso("lbd 7 superiori (aderenza scarsa) [mm]", lbd(7, False), 762.78, 0.01)
+print(f"before, 5 bars at the bottom: cd {cd(5, asse):.2f}, lbd {lbd(5, True):.2f} mm")
 # With the cover taken for the axis: 656.4 and 459.5 for 4 bars, 459.5 for
 # 5 (cd 23 both), the 7 top bars 726.5 as now.
 for n, buona in ((4, False), (4, True), (5, True), (7, False)):

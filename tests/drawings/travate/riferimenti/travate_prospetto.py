@@ -62,7 +62,11 @@ interruzioni = 2 * len(x)
 
 # The span records' stirrups (mm): diameter, zones (spacing, length).
 diametro = 8
-zone_record = [(110.0, 1125.0), (210.0, 2250.0), (110.0, 1125.0)]
+# (The middle block's 200 mm was 210 before the span's response-curve
+# forces between stations were read on the line between them: the span was
+# designed again, 4 bottom bars through and no stubs; the drawn spacing,
+# 11 spaces over 2250 mm, is the same.)
+zone_record = [(110.0, 1125.0), (200.0, 2250.0), (110.0, 1125.0)]
 luce = (bx - pilastro) * 10  # clear stirred length, mm
 fine = [zone_record[0][1], luce - zone_record[2][1], luce]
 posizioni = [0.0]
@@ -82,7 +86,7 @@ atteso("passo zona d'estremità", passi[0], 11.25, 1e-4)
 atteso("passo zona centrale", passi[1], 20.454545, 1e-4)
 atteso("prima staffa", facce[0][1] + posizioni[0] / 10, 25)
 atteso("ultima staffa", facce[0][1] + posizioni[-1] / 10, 475)
-assert testi_sopra == ["ø8/11", "ø8/21", "ø8/11"], testi_sopra
+assert testi_sopra == ["ø8/11", "ø8/20", "ø8/11"], testi_sopra
 assert testi_sotto == ["113", "225", "113"], testi_sotto
 atteso("lunghezza zona d'estremità", int(testi_sotto[0]), 113)
 atteso("lunghezza zona centrale", int(testi_sotto[1]), 225)

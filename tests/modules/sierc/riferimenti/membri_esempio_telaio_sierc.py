@@ -25,19 +25,22 @@ def numeri(lista):
 
 
 # The beam "Ultimo solaio - Interna X": two sections 30 x 50, no flange
-# (hf 0), 18 mm bars in the 1st, 16 mm in the 2nd.
-SEZ1 = ("@4.70@4.70@11.57@4.70@18.43@4.70@25.30@4.70@4.70@45.30@8.82@45.30@12.94@45.30@17.06@45.30"
-        "@21.18@45.30@25.30@45.30", "@18" * 10)
-SEZ2 = ("@4.60@4.60@9.80@4.60@15.00@4.60@20.20@4.60@25.40@4.60@4.60@45.40@8.76@45.40@12.92@45.40"
-        "@17.08@45.40@21.24@45.40@25.40@45.40", "@16" * 11)
+# (hf 0), 16 mm bars in the 1st (4 + 6), 14 mm in the 2nd (6 + 7): its end
+# sections' response-curve forces read on the line between stations ask
+# less steel (before, 18 mm 4 + 6 and 16 mm 5 + 6: 15.27 / 10.18 and
+# 12.06 / 10.05 cm2).
+SEZ1 = ("@4.60@4.60@11.53@4.60@18.47@4.60@25.40@4.60@4.60@45.40@8.76@45.40@12.92@45.40@17.08@45.40"
+        "@21.24@45.40@25.40@45.40", "@16" * 10)
+SEZ2 = ("@4.50@4.50@8.70@4.50@12.90@4.50@17.10@4.50@21.30@4.50@25.50@4.50@4.50@45.50@8.00@45.50"
+        "@11.50@45.50@15.00@45.50@18.50@45.50@22.00@45.50@25.50@45.50", "@14" * 13)
 for pt, di in (SEZ1, SEZ2):
     p, d = numeri(pt), numeri(di)
     g = trave(p[1::2], d, 50, 0)
-    # Bottom bars at y 4.70 (4.60): layer 4; top bars at 45.30 (45.40): layer 1.
+    # Bottom bars at y 4.60 (4.50): layer 4; top bars at 45.40 (45.50): layer 1.
     for x in g:
-        atteso("trave dell'esempio, strati", round(x, 2), [15.27, 0.0, 0.0, 10.18, 12.06, 0.0, 0.0, 10.05])
-    atteso("trave dell'esempio, barre", len(d), [10, 11])
-print("barre da 18 e 16 mm", area(18), area(16))  # 2.5447, 2.0106 cm2
+        atteso("trave dell'esempio, strati", round(x, 2), [12.06, 0.0, 0.0, 8.04, 10.78, 0.0, 0.0, 9.24])
+    atteso("trave dell'esempio, barre", len(d), [10, 13])
+print("barre da 16 e 14 mm", area(16), area(14))  # 2.0106, 1.5394 cm2
 
 # The interior column 50 x 50: twenty 14 mm bars, six on each side's row
 # (corners and four between), so along either axis six distinct levels

@@ -124,15 +124,17 @@ for nome, passi in (("né nodo né staffe", []), ("blocco di passo nullo", [0]))
 
 # The examples' check runs, as their records keep them (mm): the frame's
 # ground columns' blocks 110 / 160 / 50 (line 1; head, middle, foot), its
-# joints on floor 1 Ø8/100 at line 1 and Ø10/60 at line 2; the walls
+# joints on floor 1 Ø8/100 at line 1 and Ø10/80 at line 2 (Ø10/60 while
+# the columns' ends read their response-curve moments as the larger of
+# the two nearest stations, not on the line between them); the walls
 # example's ground column of line 1 110 / 160 / 90, its floor-1 joints
 # Ø8/80 at line 1 and Ø8/50 at line 2. A ground column's foot stands on the
 # foundation: no joint check there.
 for nome, nodo, passi in (
         ("telaio filo 1 piano 1", None, [110, 160, 50]),
         ("telaio filo 1 piano 2", 100 / 10, [110, 160, 110]),
-        ("telaio filo 2 piano 2", 60 / 10, [110, 160, 110]),
+        ("telaio filo 2 piano 2", 80 / 10, [110, 160, 110]),
         ("pareti filo 1 piano 1", None, [110, 160, 90]),
         ("pareti filo 1 piano 2", 80 / 10, [110, 160, 110]),
         ("pareti filo 2 piano 2", 50 / 10, [110, 160, 110])):
-    atteso(nome + " [cm]", passo_nodo(nodo, passi), [5.00, 10.00, 6.00, 9.00, 8.00, 5.00])
+    atteso(nome + " [cm]", passo_nodo(nodo, passi), [5.00, 10.00, 8.00, 9.00, 8.00, 5.00])
