@@ -226,8 +226,7 @@ Lp, qp = 600.0, 1000.0 / 100
 Ib = b * h ** 3 / 12    # vertical bending (local y axis of the beam)
 Iw = h * b ** 3 / 12    # horizontal bending
 Ap = b * h
-atteso("I flessione verticale", Ib, 312500)
-atteso("I flessione orizzontale", Iw, 112500)
+assert Ib == 312500 and Iw == 112500
 k_ry = 3 * E * Ib / Lp / 100
 k_rz = 3 * E * Iw / Lp / 100
 k_uz = 3 * E * Ib / Lp ** 3 * 100
@@ -249,7 +248,7 @@ atteso("grado 0.5 in valore, Spo Z", 0.5 / 0.5 * k_uz, 136614.583, 1e-3)
 # decimals, a perfect connection.
 atteso("grado di 1e9", round(1e9 / (1e9 + k_ry), 2), 1.0)
 Phi = 12 * E * Ib / (G * Ap * Lp ** 2)
-atteso("Phi", Phi, 1.0 / 60, 1e-12)
+assert abs(Phi - 1.0 / 60) < 1e-12  # E/G = 2.4
 M_p = c_p * qp * Lp ** 2 / 8 / (1 + c_p * Phi / 4)
 atteso("momento d'estremo del grado 0.4 (daN*cm)", M_p, 179700.5, 0.1)
 # The same from the stiffness (daN*cm/rad in the solver), force method.
@@ -258,4 +257,5 @@ theta = qp * Lp ** 3 / (24 * E * Ib)
 fAA = Lp / (3 * E * Ib) * (1 + Phi / 4)
 atteso("momento d'estremo del valore (daN*cm)", theta / (fAA + 1 / Ks), 179700.5, 0.1)
 atteso("reazione sull'appoggio (daN)", qp * Lp / 2 - M_p / Lp, 2700.499, 1e-3)
-atteso("incastro perfetto, controllo", qp * Lp ** 2 / 8 / (1 + Phi / 4), 448132.78, 0.01)
+# c = 1 gives the fixed end: q L^2/8 / (1 + Phi/4).
+assert abs(qp * Lp ** 2 / 8 / (1 + Phi / 4) - 448132.78) < 0.01
