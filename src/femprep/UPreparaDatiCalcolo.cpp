@@ -26,6 +26,7 @@
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -402,6 +403,54 @@ void RigidezzeSezioneComposta(const nubrel::TInputMovra& m, const vantor2::TSezi
         z.Peso *= A0 / z.Geo[0];
 }
 
+// The solver section of section type t: moduli, geometry (area, shear
+// area, inertia for bending in the local x-y plane, about the section's
+// vertical axis, and in the x-z plane, about its horizontal axis, torsion
+// constant, the outline's extents), an isolator's stiffnesses, a composite
+// column's equivalent stiffness.
+corlin::TSefSezione SezioneSefDiTipo(const nubrel::TInputMovra& m, int t, uint8_t& mat)
+{
+    const vantor2::TSezione& s = m.EditorTipologie.Tipologia(t);
+    corlin::TSefSezione z;
+    mat = 0;
+    CalcolaProprietaMaterialeSezione(t, m, 0, z.E, z.G, z.Peso, mat);
+    const auto p = vantor2::ParametriSezione(s);
+    // Area, shear area, inertia for bending in the local x-y plane (about
+    // the section's vertical axis), in the x-z plane (about its
+    // horizontal axis), torsion constant.
+    z.Geo[0] = p[0];
+    z.Geo[1] = p[0];
+    z.Geo[2] = p[4];
+    z.Geo[3] = p[3];
+    z.Geo[4] = p[6];
+    const auto v = vantor2::VerticiSezione(s);
+    if (!v.empty() && !v[0].empty()) {
+        float x0 = v[0][0].X, x1 = x0;
+        for (const auto& q : v[0]) {
+            x0 = std::min(x0, q.X);
+            x1 = std::max(x1, q.X);
+        }
+        z.Geo[5] = x0 - p[1];
+        z.Geo[6] = x1 - p[1];
+    }
+    if (FormaIsolatore(s.Forma)) {
+        z.Isolatore = RigidezzeIsolatoreSezione(s);
+        // The device's plan gives its area (for its axial stiffness
+        // E A / L when no vertical stiffness is given): a circle of
+        // diameter D[1] for circular devices and pendulums, else D[1] x
+        // D[2].
+        if (!(z.Geo[0] > 0)) {
+            const bool cerchio =
+                FormaTipologia(s.Forma) == TFormaTipologia::Pendolo || vantor2::DatiIsolatore(s).Tipo == 1;
+            z.Geo[0] = cerchio ? M_PI * s.D[1] * s.D[1] / 4.0 : static_cast<double>(s.D[1]) * s.D[2];
+            z.Geo[1] = z.Geo[0];
+        }
+    }
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta)
+        RigidezzeSezioneComposta(m, s, z);
+    return z;
+}
+
 void CreaSezioni(TContesto& c)
 {
     auto& m = c.m;
@@ -415,43 +464,8 @@ void CreaSezioni(TContesto& c)
         const vantor2::TSezione& s = m.EditorTipologie.Tipologia(t);
         if (s.Forma == 0 || FormaTipologia(s.Forma) == TFormaTipologia::Vuota)
             continue;
-        corlin::TSefSezione z;
         uint8_t mat = 0;
-        CalcolaProprietaMaterialeSezione(t, m, 0, z.E, z.G, z.Peso, mat);
-        const auto p = vantor2::ParametriSezione(s);
-        // Area, shear area, inertia for bending in the local x-y plane (about
-        // the section's vertical axis), in the x-z plane (about its
-        // horizontal axis), torsion constant.
-        z.Geo[0] = p[0];
-        z.Geo[1] = p[0];
-        z.Geo[2] = p[4];
-        z.Geo[3] = p[3];
-        z.Geo[4] = p[6];
-        const auto v = vantor2::VerticiSezione(s);
-        if (!v.empty() && !v[0].empty()) {
-            float x0 = v[0][0].X, x1 = x0;
-            for (const auto& q : v[0]) {
-                x0 = std::min(x0, q.X);
-                x1 = std::max(x1, q.X);
-            }
-            z.Geo[5] = x0 - p[1];
-            z.Geo[6] = x1 - p[1];
-        }
-        if (FormaIsolatore(s.Forma)) {
-            z.Isolatore = RigidezzeIsolatoreSezione(s);
-            // The device's plan gives its area (for its axial stiffness
-            // E A / L when no vertical stiffness is given): a circle of
-            // diameter D[1] for circular devices and pendulums, else D[1] x
-            // D[2].
-            if (!(z.Geo[0] > 0)) {
-                const bool cerchio =
-                    FormaTipologia(s.Forma) == TFormaTipologia::Pendolo || vantor2::DatiIsolatore(s).Tipo == 1;
-                z.Geo[0] = cerchio ? M_PI * s.D[1] * s.D[1] / 4.0 : static_cast<double>(s.D[1]) * s.D[2];
-                z.Geo[1] = z.Geo[0];
-            }
-        }
-        if (FormaTipologia(s.Forma) == TFormaTipologia::Composta)
-            RigidezzeSezioneComposta(m, s, z);
+        corlin::TSefSezione z = SezioneSefDiTipo(m, t, mat);
         z.CodiceFondazione = CodiceElementoFondazione(m, s.Fondazione);
         z.NumeroTipo = t;
         sef.Sezioni.push_back(z);
@@ -1111,6 +1125,54 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The reference stiffness of a member's end connections.
+
+std::array<double, 6> RigidezzeRiferimentoVincoliInterni(const nubrel::TInputMovra& m, int piano, int num)
+{
+    const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, num);
+    const int t = a.Sezione;
+    if (t < 1 || t > m.EditorTipologie.numTipologie() || m.EditorTipologie.Tipologia(t).Forma == 0 ||
+        FormaTipologia(m.EditorTipologie.Tipologia(t).Forma) == TFormaTipologia::Vuota)
+        throw vantor::EMovra("L'asta non ha una sezione valida: la sua rigidezza non è calcolabile");
+    uint8_t mat = 0;
+    const corlin::TSefSezione z = SezioneSefDiTipo(m, t, mat);
+    if (!(z.E > 0) || !(z.Geo[0] > 0))
+        throw vantor::EMovra("La sezione dell'asta non ha modulo elastico o area: la sua rigidezza non è calcolabile");
+    // The flexible length as the solver member gets it: the distance of
+    // the two nodes less the rigid joint zones.
+    const TEstremi e = EstremiAsta(m, a);
+    const auto nI = m.GestioneNodi.getNodo(e.I.Piano, e.I.Num), nJ = m.GestioneNodi.getNodo(e.J.Piano, e.J.Num);
+    const double dx = nJ.X - nI.X, dy = nJ.Y - nI.Y, dz = nJ.Z - nI.Z;
+    double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0 &&
+        CodiceElementoIsolatore(m.EditorTipologie.Tipologia(t)) == 0) {
+        double zi = 0, zj = 0;
+        if (EPilastro(a.TipoAsta)) {
+            double offset = 0;
+            if (ZonaRigidaPilastro(m, e.I.Num, e.I.Piano, nJ.Z, nI.Z, 3.0, offset) && offset > 0)
+                zi = offset;
+        } else {
+            zi = a.LRigidaIni;
+            zj = a.LRigidaFin;
+        }
+        if (confrS(L - zi - zj, 3.0, 1) > 0)
+            L -= std::max(0.0, zi) + std::max(0.0, zj);
+    }
+    if (!(L > 0))
+        throw vantor::EMovra("L'asta ha lunghezza nulla: la sua rigidezza non è calcolabile");
+    const corlin::TSefTipParamRigFes f = corlin::getParamRigFesDefault();
+    const double EA = z.E * z.Geo[0] * f.F[0], EIxz = z.E * z.Geo[3] * f.F[1], EIxy = z.E * z.Geo[2] * f.F[2],
+                 GJ = z.G * z.Geo[4] * f.F[3];
+    std::array<double, 6> k{};
+    for (int g = 0; g < 6; ++g) {
+        // daN/cm to daN/m, daN*cm/rad to daN*m/rad, as the model keeps them.
+        const double ks = corlin::getCoeffRig(EA, GJ, EIxy, EIxz, L, g);
+        k[static_cast<std::size_t>(g)] = g < 3 ? ks * 100.0 : ks / 100.0;
+    }
+    return k;
+}
 
 // ---------------------------------------------------------------------------
 // Run selectors and section properties.

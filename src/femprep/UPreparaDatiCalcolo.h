@@ -775,6 +775,14 @@ corlin::TVetTipoVerifica TipiVerificaCalcolo(const nubrel::TInputMovra& modello,
 bool ModelloConIsolatori(const nubrel::TInputMovra& modello);
 uint8_t CodiceElementoFondazione(const nubrel::TInputMovra& modello, bool Fondazione);
 
+// The reference stiffness of the end connections of member (piano, num), in
+// the order and units of its partial releases (translations X, Y, Z daN/m,
+// rotations X, Y, Z daN*m/rad of the member's local axes): the solver's
+// end stiffness of the member held at its other end (corlin::getCoeffRig)
+// over its flexible length (the nodes' distance less the rigid joint
+// zones), uncracked. A degree of fixity c is the spring c/(1 - c) times it.
+// A member without a section, material or length is an EMovra.
+std::array<double, 6> RigidezzeRiferimentoVincoliInterni(const nubrel::TInputMovra& m, int piano, int num);
 // E, G (daN/cm²), specific weight (daN/cm³) and material kind of a section type.
 void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& modello, uint8_t SpessoreTubo,
                                       double& E, double& G, double& PesoSpecifico, uint8_t& TipoMateriale);

@@ -6,6 +6,8 @@
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -141,6 +143,41 @@ void AssegnaVincoliPiastra(TInputMovra& m, TTipoElemMod3d tipo, int idGlob, uint
     } else {
         throw EMovra("Selezione non valida: si vincolano nodi, pareti e platee");
     }
+}
+
+void ConvertiVincoliInterniParziali(const TInputMovra& m, int piano, int num, bool inValore, uint8_t& iniziale,
+                                    uint8_t& finale, TVincoliInterniParziali& parziali)
+{
+    VerificaAstaVC(m, piano, num);
+    const std::array<double, 6> k = femprep::RigidezzeRiferimentoVincoliInterni(m, piano, num);
+    uint8_t* maschere[2] = {&iniziale, &finale};
+    std::array<float, 6>* valori[2] = {&parziali.Ini, &parziali.Fin};
+    for (int e = 0; e < 2; ++e)
+        for (std::size_t g = 0; g < 6; ++g) {
+            float& v = (*valori[e])[g];
+            const auto bit = static_cast<uint8_t>(1u << g);
+            if ((*maschere[e] & bit) == 0) {
+                v = 0;
+                continue;
+            }
+            if (!(v > 0))
+                continue;
+            double r = 0;
+            if (inValore) {
+                r = v >= 1 ? -1 : corlin::RigidezzaDaGradoVincolo(v, k[g]);
+            } else {
+                r = corlin::GradoDaRigidezzaVincolo(v, k[g]);
+                if (std::round(r * 100) >= 100)
+                    r = -1;
+            }
+            if (r < 0) {
+                *maschere[e] = static_cast<uint8_t>(*maschere[e] & ~bit);
+                v = 0;
+            } else {
+                v = static_cast<float>(r);
+            }
+        }
+    parziali.PerValore = inValore ? 1 : 0;
 }
 
 void AssegnaVincoliInterniAsta(TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,

@@ -74,6 +74,17 @@ void AssegnaVincoliPiastra(nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGl
 // ends is a pinned member. Negative values and degrees above 1 are refused.
 void AssegnaVincoliInterniAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,
                                const nubrel::TVincoliInterniParziali& parziali, bool ultimaOpGruppo = true);
+// The partial connections of member (piano, num) turned between degrees of
+// fixity and stiffnesses (to stiffnesses when `inValore`), as the solver
+// joins the member end: a degree c is the spring c/(1 - c) k, a spring K the
+// degree K/(K + k), k the member's reference stiffness of that degree
+// (femprep::RigidezzeRiferimentoVincoliInterni). Only released degrees
+// (bits of the masks) with a partial value are turned; 0 stays a full
+// release. A degree that shows as 1 at two decimals is a perfect
+// connection: its bit cleared, its value 0. The member is not changed; a
+// member whose stiffness cannot be known is an EMovra.
+void ConvertiVincoliInterniParziali(const nubrel::TInputMovra& m, int piano, int num, bool inValore,
+                                    uint8_t& iniziale, uint8_t& finale, nubrel::TVincoliInterniParziali& parziali);
 // The masks alone, the member's partial values kept for the degrees still
 // released.
 void AssegnaSvincoliAsta(nubrel::TInputMovra& m, int piano, int num, uint8_t iniziale, uint8_t finale,

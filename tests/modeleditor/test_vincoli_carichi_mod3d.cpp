@@ -877,6 +877,86 @@ TEST(VincoliCarichiMod3D, TraveConVincoloInternoParzialeRisolta)
     }
 }
 
+TEST(VincoliCarichiMod3D, GradoEValoreDelloSvincoloComeNelCalcolo)
+{
+    // Beam 30 x 50 of 600 cm on storey 0, fixed on line 1 with its two
+    // bending rotations released there, pinned on line 2, 1000 daN/m down.
+    // The member's reference stiffnesses (3EI/L, 3EI/L^3, EA/L in the
+    // model's units), a degree of 0.4 turned into springs and back, a
+    // spring that shows as degree 1 cleared; then the end moment solved
+    // from the degree and from the springs it was turned into: both
+    // c q L^2/8 / (1 + c Phi/4).
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}});
+    auto& m = t.m;
+    t.Incastra(1);
+    m.GestioneNodi.setVincoliEsterni(0, 2, 7);
+    const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+    Condizioni(m);
+    TCarDist q{};
+    q.QzGlob = -1000;
+    AssegnaCaricoRipAsta(m, 0, trave, 9, 1, q, q);
+    m.SvuotaStoria();
+    const auto k = femprep::RigidezzeRiferimentoVincoliInterni(m, 0, trave);
+    EXPECT_NEAR(k[0], 78690000, 1e-3);
+    EXPECT_NEAR(k[1], 49181.25, 1e-3);
+    EXPECT_NEAR(k[2], 136614.583, 1e-3);
+    EXPECT_NEAR(k[4], 4918125, 1e-3);
+    EXPECT_NEAR(k[5], 1770525, 1e-3);
+
+    TVincoliInterniParziali grado;
+    grado.Ini[4] = grado.Ini[5] = 0.4f;
+    TVincoliInterniParziali valore = grado;
+    uint8_t ini = 48, fin = 0;
+    ConvertiVincoliInterniParziali(m, 0, trave, true, ini, fin, valore);
+    EXPECT_EQ(ini, 48);
+    EXPECT_EQ(valore.PerValore, 1);
+    EXPECT_NEAR(valore.Ini[4], 3278750, 1);
+    EXPECT_NEAR(valore.Ini[5], 1180350, 1);
+    auto indietro = valore;
+    ConvertiVincoliInterniParziali(m, 0, trave, false, ini, fin, indietro);
+    EXPECT_EQ(indietro.PerValore, 0);
+    EXPECT_NEAR(indietro.Ini[4], 0.4, 1e-6);
+    EXPECT_NEAR(indietro.Ini[5], 0.4, 1e-6);
+    {
+        // A transverse translation of degree 0.5 is its own 3EI/L^3; a
+        // spring of 1e9 on Rot Y the degree 0.995, shown as 1: perfect.
+        TVincoliInterniParziali p;
+        p.Fin[2] = 0.5f;
+        uint8_t a = 0, b = 4;
+        ConvertiVincoliInterniParziali(m, 0, trave, true, a, b, p);
+        EXPECT_EQ(b, 4);
+        EXPECT_NEAR(p.Fin[2], 136614.583, 0.01);
+        TVincoliInterniParziali r;
+        r.PerValore = 1;
+        r.Ini[4] = 1e9f;
+        r.Ini[5] = 0;
+        a = 48;
+        b = 0;
+        ConvertiVincoliInterniParziali(m, 0, trave, false, a, b, r);
+        EXPECT_EQ(a, 32);
+        EXPECT_EQ(r.Ini[4], 0);
+        EXPECT_EQ(r.Ini[5], 0);
+    }
+    EXPECT_FALSE(m.PuoAnnullare());
+
+    for (const auto& [nome, p] : {std::pair{"grado", grado}, std::pair{"valore", valore}}) {
+        SCOPED_TRACE(nome);
+        AssegnaVincoliInterniAsta(m, 0, trave, 48, 0, p);
+        auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+        const int posF = r->sef.NumAzioni() - 3 + 1;
+        auto calc = femprep_prova::Calcola(r->sef, r->bordi, r->plot, "grado_valore.calc");
+        ASSERT_TRUE(calc);
+        const auto reaz = calc->GetReazNodi(posF, r->sef.TipiVerifica.front());
+        const auto& a = reaz[static_cast<std::size_t>(NodoSef(m, 0, 1))];
+        const auto& b = reaz[static_cast<std::size_t>(NodoSef(m, 0, 2))];
+        EXPECT_NEAR(std::fabs(a[4]), 179700.5, 1);
+        EXPECT_NEAR(b[2], 2700.499, 1e-2);
+        calc.reset();
+        fs::remove(fs::path(MOVRA_TEST_TMP) / "grado_valore.calc");
+        m.Annulla();
+    }
+}
+
 TEST(VincoliCarichiMod3D, VincoliInterniParzialiRifiutatiOAccolti)
 {
     // Degrees outside 0..1, negative stiffnesses: refused, nothing written.

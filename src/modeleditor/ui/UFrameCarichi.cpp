@@ -203,8 +203,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     fC->addRow(LabelPesoProprio);
     // Globali: Qx, Qy, Qz; Locali: Qx, Qy, Qz and the torque Qt; a column
     // per end. The fields' slots in TCarDist order.
-    auto gruppo = [&](const char* titolo, std::initializer_list<std::pair<const char*, int>> righe) {
+    auto gruppo = [&](const char* titolo, const char* nome, std::initializer_list<std::pair<const char*, int>> righe) {
         auto* gb = new QGroupBox(titolo);
+        gb->setObjectName(nome);
         auto* gl = new QGridLayout(gb);
         gl->addWidget(new QLabel("N. iniz."), 0, 1);
         gl->addWidget(new QLabel("N. fin."), 0, 2);
@@ -219,9 +220,10 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
             ++r;
         }
         fC->addRow(gb);
+        return gb;
     };
-    gruppo("Globali", {{"Qx", 1}, {"Qy", 3}, {"Qz", 5}});
-    gruppo("Locali", {{"Qx", 0}, {"Qy", 2}, {"Qz", 4}, {"Qt", 6}});
+    GBGlobali = gruppo("Globali", "GBGlobali", {{"Qx", 1}, {"Qy", 3}, {"Qz", 5}});
+    GBLocali = gruppo("Locali", "GBLocali", {{"Qx", 0}, {"Qy", 2}, {"Qz", 4}, {"Qt", 6}});
     EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
     EditCaricoArea->setObjectName("EditCaricoArea");
     fC->addRow("Carico da area", EditCaricoArea);
@@ -465,8 +467,15 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         if (auto* l = f->labelForField(EditCaricoArea))
             l->setVisible(!piastre && daArea);
     StringGridEx1->setVisible(!piastre && daArea);
-    for (auto* gb : pagCarVert_->findChildren<QGroupBox*>())
-        gb->setVisible(!daArea);
+    // A plain masonry model (not of block-formwork walls) takes its member
+    // loads in global axes: the local ones are not offered. Hidden, they
+    // keep what the member has, so that "Applica" does not clear them.
+    const auto& codici = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const bool muratura = (codici.TipoStruttura == nubrel::TTipoInputMovra::Muratura ||
+                           m.TipoInput == nubrel::TTipoInputMovra::Muratura) &&
+                          codici.ArchivioDurisol == 0;
+    GBGlobali->setVisible(!daArea);
+    GBLocali->setVisible(!daArea && !muratura);
     if (!piastre) {
         RiempiGrigliaArea(voci);
         const int r = RigaAreaCorrente();
@@ -814,18 +823,54 @@ void TFrameCarichi::RGTipoClick(bool valore)
 {
     if (caricando_ || valore == oldVincIntPerValore)
         return;
-    // Full releases (0) are the same in both kinds; a partial value would
-    // need the member's own stiffness in the calculation (section,
-    // material, cracked-section factors and the end segment's length) to
-    // be turned into the other kind: it is not turned into a wrong one.
+    // Full releases (0) are the same in both kinds; a partial value is
+    // turned through the stiffness of the member shown, as the solver joins
+    // its end. Without one member at hand there is no stiffness to turn it
+    // by: it is not turned into a wrong one.
+    bool parziali = false;
     for (std::size_t k = 0; k < 6; ++k)
         for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]})
-            if (e->isEnabled() && e->value() != 0) {
-                MostraTipoSvincoli(oldVincIntPerValore);
-                Messaggio->setText("Per passare tra grado e valore riportare a 0 i vincoli interni parziali e "
-                                   "riscriverli nel nuovo tipo");
-                return;
-            }
+            parziali = parziali || (e->isEnabled() && e->value() != 0);
+    if (parziali) {
+        const bool unaAsta = s_ && s_->inpF && s_->NumSel() == 1 && s_->selElem[1].tipo == TTipoElemMod3d::EM_Asta;
+        if (!unaAsta) {
+            MostraTipoSvincoli(oldVincIntPerValore);
+            Messaggio->setText("Per passare tra grado e valore selezionare una sola asta, oppure riportare a 0 i "
+                               "vincoli interni parziali e riscriverli nel nuovo tipo");
+            return;
+        }
+        uint8_t ini = 0, fin = 0;
+        nubrel::TVincoliInterniParziali p;
+        p.PerValore = oldVincIntPerValore ? 1 : 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (CBSvincoliIni[k]->isChecked()) ini = static_cast<uint8_t>(ini | (1u << k));
+            if (CBSvincoliFin[k]->isChecked()) fin = static_cast<uint8_t>(fin | (1u << k));
+            p.Ini[k] = static_cast<float>(EditSvincoliIni[k]->value());
+            p.Fin[k] = static_cast<float>(EditSvincoliFin[k]->value());
+        }
+        try {
+            int piano = 0, num = 0;
+            nubrel::TAstaMovra a;
+            s_->inpF->GestioneAste.getAstaGlob(s_->selElem[1].idGlob, piano, num, a);
+            ConvertiVincoliInterniParziali(*s_->inpF, piano, num, valore, ini, fin, p);
+        } catch (const vantor::EMovra& e) {
+            MostraTipoSvincoli(oldVincIntPerValore);
+            Messaggio->setText(QString::fromStdString(e.what()));
+            return;
+        }
+        caricando_ = true;
+        MostraTipoSvincoli(valore);
+        for (std::size_t k = 0; k < 6; ++k) {
+            CBSvincoliIni[k]->setChecked((ini & (1u << k)) != 0);
+            CBSvincoliFin[k]->setChecked((fin & (1u << k)) != 0);
+            EditSvincoliIni[k]->setValue(p.Ini[k]);
+            EditSvincoliFin[k]->setValue(p.Fin[k]);
+        }
+        caricando_ = false;
+        Messaggio->clear();
+        LeggiValori();
+        return;
+    }
     Messaggio->clear();
     MostraTipoSvincoli(valore);
     LeggiValori();

@@ -73,6 +73,8 @@ public:
     // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
     // Qy glob, Qz loc, Qz glob, Qt; 0 and read-only in a deletion.
     std::array<QDoubleSpinBox*, 7> EditCaricoIni{}, EditCaricoFin{};
+    // Their two groups; "Locali" is not offered in a plain masonry model.
+    QGroupBox *GBGlobali = nullptr, *GBLocali = nullptr;
     // The element shown: "Nodo 12", "Asta 3 - 7", "Selezione Multipla";
     // a member's own weight under the permanent action.
     QLabel *Label1 = nullptr, *LabelPesoProprio = nullptr;

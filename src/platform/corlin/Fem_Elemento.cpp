@@ -1,4 +1,5 @@
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,9 +319,8 @@ MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidez
     // of the twelve beam freedoms: start ux..rz, end ux..rz.
     std::array<double, 12> molla{};
     std::array<bool, 12> rigido{};
-    const double kref[6] = {r.EA / L, 3 * r.EIxy / (L * L * L), 3 * r.EIxz / (L * L * L), r.GJ / L, 3 * r.EIxz / L,
-                            3 * r.EIxy / L};
     for (int k = 0; k < 6; ++k) {
+        const double kref = getCoeffRig(r.EA, r.GJ, r.EIxy, r.EIxz, L, k);
         for (int e = 0; e < 2; ++e) {
             const int b = 6 * e + k;
             double v = e == 0 ? a.VincInt.Ini(k) : a.VincInt.Fin(k);
@@ -331,7 +331,7 @@ MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidez
             } else if (v <= 0) {
                 molla[b] = 0;
             } else if (a.VincIntFattori) {
-                molla[b] = v / (1.0 - v) * kref[k];
+                molla[b] = RigidezzaDaGradoVincolo(v, kref);
             } else {
                 molla[b] = v;
             }

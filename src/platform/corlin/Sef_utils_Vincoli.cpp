@@ -1,6 +1,7 @@
 #include "platform/corlin/Sef_utils_Vincoli.h"
 
 #include "platform/corlin/Sef_vincoliinterni.h"
+#include "platform/vantor/Controlli.h"
 
 namespace corlin {
 
@@ -15,6 +16,30 @@ TGradoVincIntSef getGradoVincoliInterni(const TSefTipParamRigFes& parametri, con
         g.Fin(k) = fine[static_cast<std::size_t>(k)];
     }
     return g;
+}
+
+double getCoeffRig(double EA, double GJ, double EIxy, double EIxz, double L, int gdl)
+{
+    if (gdl < 0 || gdl > 5)
+        vantor::LanciaRangeError(gdl, 0, 5);
+    switch (gdl) {
+    case 0: return EA / L;
+    case 1: return 3 * EIxy / (L * L * L);
+    case 2: return 3 * EIxz / (L * L * L);
+    case 3: return GJ / L;
+    case 4: return 3 * EIxz / L;
+    default: return 3 * EIxy / L;
+    }
+}
+
+double RigidezzaDaGradoVincolo(double c, double kref)
+{
+    return c / (1.0 - c) * kref;
+}
+
+double GradoDaRigidezzaVincolo(double K, double kref)
+{
+    return kref > 0 ? K / (K + kref) : 1.0;
 }
 
 } // namespace corlin

@@ -1,6 +1,7 @@
 #include "platform/corlin/Sef_vincoliinterni.h"
 
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/vantor/Controlli.h"
 
 namespace corlin {
@@ -50,8 +51,6 @@ TSefVet6 getGradoVincoliInterni(const TSefInput& in, int asta, bool inizio, cons
     const fem::Geometria g = fem::GeometriaAsta(in, a);
     const fem::Rigidezze r = fem::RigidezzeAsta(in, a, g, f);
     const double L = g.Lf;
-    const double kref[6] = {r.EA / L, 3 * r.EIxy / (L * L * L), 3 * r.EIxz / (L * L * L), r.GJ / L, 3 * r.EIxz / L,
-                            3 * r.EIxy / L};
     TSefVet6 o{};
     for (int k = 0; k < 6; ++k) {
         double v = inizio ? a.VincInt.Ini(k) : a.VincInt.Fin(k);
@@ -65,7 +64,7 @@ TSefVet6 getGradoVincoliInterni(const TSefInput& in, int asta, bool inizio, cons
         else if (a.VincIntFattori)
             grado = v;
         else
-            grado = kref[k] > 0 ? v / (v + kref[k]) : 1.0;
+            grado = GradoDaRigidezzaVincolo(v, getCoeffRig(r.EA, r.GJ, r.EIxy, r.EIxz, L, k));
         o[static_cast<std::size_t>(k)] = grado;
     }
     return o;

@@ -136,3 +136,17 @@ atteso("luce della campata", by, 450)
 # Control node picked from the frame's list: storey 1's node 5 follows the
 # 9 nodes of the foundation storey (list index from 0).
 atteso("voce della lista dei nodi", 9 + 5 - 1, 13)
+
+# Internal releases of beam 1-2 of storey 1 (30 x 50, C25/30, 500 cm, no
+# rigid end lengths) in the member frame: a degree of fixity c is the
+# spring c/(1 - c) kref in series with the member, kref its end stiffness
+# held at the far end (slope-deflection: a beam pinned at the far end turns
+# by M L/(3 EI)), 3 EI/L; the model keeps daN*m/rad (the solver's daN*cm/rad
+# / 100). Ecm = 22000 (fcm/10)^0.3 MPa (NTC 2018 §11.2.10.3), to the MPa.
+# c = 0.5 is the spring kref itself; back, K/(K + kref) = 0.5. A spring of
+# 200 kref is the degree 200/201 = 0.995: 1.00 at two decimals, perfect.
+E_cls = round(22000.0 * (33.0 / 10.0) ** 0.3) * 10.0
+L_t = 500.0
+atteso("kref Rot Y della trave 1-2", 3 * E_cls * (30.0 * 50.0 ** 3 / 12) / L_t / 100, 5901750, 1e-6)
+atteso("kref Rot Z della trave 1-2", 3 * E_cls * (50.0 * 30.0 ** 3 / 12) / L_t / 100, 2124630, 1e-6)
+atteso("200 kref in grado", round(200.0 / 201.0, 2), 1.0)

@@ -201,3 +201,61 @@ atteso("z locale: reazione Z", -F_z[2], 5000, 1e-2)
 atteso("x locale: reazione X", -F_x[0], -5000, 1e-2)
 atteso("x locale: reazione Z", -F_x[2], -3000, 1e-2)
 atteso("z locale: momento in mezzeria (daN*cm)", q * Ld ** 2 / 8.0, 425000, 1.0)
+
+# A release's degree of fixity ("Grado") and its stiffness ("Valore").
+# The solver joins a released member end to its node by a spring in series
+# with the member; a degree c is the spring c/(1 - c) kref, kref the end
+# stiffness of the member held at its far end: 3 EI/L for a bending
+# rotation, 3 EI/L^3 for a transverse translation, EA/L along the axis
+# (slope-deflection method: a beam pinned at the far end turns by
+# M L/(3 EI) under an end moment M). A spring K is the degree K/(K + kref).
+# With it a propped beam's end moment is c times the fixed end's
+# (Euler-Bernoulli): M = theta_q / (L/(3EI) + 1/K), theta_q = q L^3/(24 EI),
+# the end turn of the simply supported beam under q;
+# K = c/(1-c) 3EI/L gives M = c q L^2/8.
+# Shear deformation (Timoshenko, shear area A, G = E/2.4): the end moment
+# on the beam pinned at the far end adds the uniform shear strain
+# M/(L G As) to the end's turn, so L/(3EI) becomes L/(3EI) (1 + Phi/4),
+# Phi = 12 EI/(G As L^2); the uniform load's end turn keeps no shear part
+# (its shear is antisymmetric). So M = c q L^2/8 / (1 + c Phi/4).
+# Beam 30 x 50, C25/30, 600 cm on storey 0, fixed on line 1 with its two
+# bending rotations released at that end, pinned on line 2; 1000 daN/m
+# down. The model keeps daN/m (translations) and daN*m/rad (rotations):
+# the solver's daN/cm x 100 and daN*cm/rad / 100.
+Lp, qp = 600.0, 1000.0 / 100
+Ib = b * h ** 3 / 12    # vertical bending (local y axis of the beam)
+Iw = h * b ** 3 / 12    # horizontal bending
+Ap = b * h
+assert Ib == 312500 and Iw == 112500
+k_ry = 3 * E * Ib / Lp / 100
+k_rz = 3 * E * Iw / Lp / 100
+k_uz = 3 * E * Ib / Lp ** 3 * 100
+k_uy = 3 * E * Iw / Lp ** 3 * 100
+k_ux = E * Ap / Lp * 100
+atteso("kref Rot Y (daN*m/rad)", k_ry, 4918125, 1e-3)
+atteso("kref Rot Z (daN*m/rad)", k_rz, 1770525, 1e-3)
+atteso("kref Spo Z (daN/m)", k_uz, 136614.583, 1e-3)
+atteso("kref Spo Y (daN/m)", k_uy, 49181.25, 1e-3)
+atteso("kref Spo X (daN/m)", k_ux, 78690000, 1e-3)
+c_p = 0.4
+K_ry = c_p / (1 - c_p) * k_ry
+K_rz = c_p / (1 - c_p) * k_rz
+atteso("grado 0.4 in valore, Rot Y", K_ry, 3278750, 1e-3)
+atteso("grado 0.4 in valore, Rot Z", K_rz, 1180350, 1e-3)
+atteso("e di nuovo grado", K_ry / (K_ry + k_ry), 0.4, 1e-12)
+atteso("grado 0.5 in valore, Spo Z", 0.5 / 0.5 * k_uz, 136614.583, 1e-3)
+# A spring of 1e9 daN*m/rad on Rot Y is the degree 0.995: 1.00 at two
+# decimals, a perfect connection.
+atteso("grado di 1e9", round(1e9 / (1e9 + k_ry), 2), 1.0)
+Phi = 12 * E * Ib / (G * Ap * Lp ** 2)
+assert abs(Phi - 1.0 / 60) < 1e-12  # E/G = 2.4
+M_p = c_p * qp * Lp ** 2 / 8 / (1 + c_p * Phi / 4)
+atteso("momento d'estremo del grado 0.4 (daN*cm)", M_p, 179700.5, 0.1)
+# The same from the stiffness (daN*cm/rad in the solver), force method.
+Ks = K_ry * 100
+theta = qp * Lp ** 3 / (24 * E * Ib)
+fAA = Lp / (3 * E * Ib) * (1 + Phi / 4)
+atteso("momento d'estremo del valore (daN*cm)", theta / (fAA + 1 / Ks), 179700.5, 0.1)
+atteso("reazione sull'appoggio (daN)", qp * Lp / 2 - M_p / Lp, 2700.499, 1e-3)
+# c = 1 gives the fixed end: q L^2/8 / (1 + Phi/4).
+assert abs(qp * Lp ** 2 / 8 / (1 + Phi / 4) - 448132.78) < 0.01

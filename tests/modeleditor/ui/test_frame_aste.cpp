@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/ui/Mod3DTelai.h"
@@ -274,16 +275,49 @@ TEST(FrameCarichi, VincoliInterniParzialiGradoEValore)
     EXPECT_EQ(f.EditSvincoliFin[4]->maximum(), 1);
     f.EditSvincoliFin[4]->setValue(0.5);
     f.EditSvincoliFin[5]->setValue(0.5);
+    // No member at hand: no stiffness to turn the degrees by, the switch
+    // refused.
+    f.RGTipoValore->setChecked(true);
+    EXPECT_TRUE(f.RGTipoGrado->isChecked());
+    EXPECT_TRUE(f.Messaggio->text().startsWith("Per passare tra grado e valore selezionare una sola asta"));
     e.Clic(250, 0, 320);
     auto p = m.GestioneAste.Elem(1, 10).VincoliParziali;
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 10).SvincoliFin, 48);
     EXPECT_EQ(p.PerValore, 0);
     EXPECT_FLOAT_EQ(p.Fin[4], 0.5f);
     EXPECT_EQ(p.Ini[4], 0);
-    // A partial degree is not turned into a stiffness: the switch refused.
-    f.RGTipoValore->setChecked(true);
-    EXPECT_TRUE(f.RGTipoGrado->isChecked());
-    EXPECT_TRUE(f.Messaggio->text().startsWith("Per passare tra grado e valore"));
+    {
+        // The member shown: a degree of 0.5 is the spring equal to the
+        // member's own reference stiffness, whole daN*m/rad, and back. The
+        // member is not written until "Applica".
+        e.f.Bottone(TB_Modifica)->trigger();
+        e.Clic(250, 0, 320);
+        ASSERT_DOUBLE_EQ(f.EditSvincoliFin[4]->value(), 0.5);
+        const auto k = femprep::RigidezzeRiferimentoVincoliInterni(m, 1, 10);
+        EXPECT_NEAR(k[4], 5901750, 1);
+        EXPECT_NEAR(k[5], 2124630, 1);
+        f.RGTipoValore->setChecked(true);
+        ASSERT_TRUE(f.RGTipoValore->isChecked());
+        EXPECT_TRUE(f.Messaggio->text().isEmpty());
+        EXPECT_EQ(f.EditSvincoliFin[4]->value(), std::round(k[4]));
+        EXPECT_EQ(f.EditSvincoliFin[5]->value(), std::round(k[5]));
+        EXPECT_EQ(f.EditSvincoliFin[4]->toolTip(), "[daN*m/rad]");
+        EXPECT_TRUE(f.CBSvincoliFin[4]->isChecked());
+        EXPECT_EQ(m.GestioneAste.Elem(1, 10).VincoliParziali, p);
+        f.RGTipoGrado->setChecked(true);
+        EXPECT_DOUBLE_EQ(f.EditSvincoliFin[4]->value(), 0.5);
+        EXPECT_DOUBLE_EQ(f.EditSvincoliFin[5]->value(), 0.5);
+        // A spring 200 times the reference is the degree 0.995: 1 at two
+        // decimals, a perfect connection.
+        f.RGTipoValore->setChecked(true);
+        f.EditSvincoliFin[4]->setValue(200 * std::round(k[4]));
+        f.RGTipoGrado->setChecked(true);
+        EXPECT_FALSE(f.CBSvincoliFin[4]->isChecked());
+        EXPECT_TRUE(f.CBSvincoliFin[5]->isChecked());
+        EXPECT_DOUBLE_EQ(f.EditSvincoliFin[5]->value(), 0.5);
+        e.f.Bottone(TB_Introduci)->trigger();
+        f.CBSvincoliFin[4]->setChecked(true);
+    }
     // Full releases are the same in both kinds.
     f.EditSvincoliFin[4]->setValue(0);
     f.EditSvincoliFin[5]->setValue(0);

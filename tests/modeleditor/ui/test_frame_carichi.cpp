@@ -176,6 +176,46 @@ TEST(FrameCarichiAste, CambioAzioneMostraICarichiDellAzione)
     e.f.close();
 }
 
+TEST(FrameCarichiAste, LocaliNonOffertiNeiModelliInMuratura)
+{
+    // Member loads in local axes are offered for frame structures and for
+    // block-formwork wall structures, not for plain masonry ones; hidden,
+    // the local fields keep what they hold.
+    using enum TBottoneMod3D;
+    struct Caso {
+        const char* nome;
+        nubrel::TTipoInputMovra struttura, input;
+        uint8_t cassero;
+        bool locali;
+    };
+    using enum nubrel::TTipoInputMovra;
+    const Caso casi[] = {
+        {"telaio", Generico, Generico, 0, true},
+        {"muratura nei dati generali", Muratura, Generico, 0, false},
+        {"muratura nel modello", Generico, Muratura, 0, false},
+        {"pareti a cassero", Muratura, Generico, 1, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EditorC e;
+        e.m->ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoStruttura = c.struttura;
+            d.Codici.ArchivioDurisol = c.cassero;
+        });
+        e.m->setTipoInput(c.input);
+        e.f.Bottone(TB_CarichiRipAste)->trigger();
+        ASSERT_TRUE(e.F().isVisible());
+        EXPECT_TRUE(e.F().GBGlobali->isVisible());
+        EXPECT_EQ(e.F().GBLocali->isVisible(), c.locali);
+        EXPECT_TRUE(e.F().EditCaricoIni[0]->isEnabled());
+        // The load from an area shows neither group.
+        e.f.Bottone(TB_CaricoDaArea)->trigger();
+        EXPECT_FALSE(e.F().GBGlobali->isVisible());
+        EXPECT_FALSE(e.F().GBLocali->isVisible());
+        e.f.close();
+    }
+}
+
 TEST(FrameCarichiVincoli, GliOttoVincoliTipici)
 {
     using enum TBottoneMod3D;

@@ -23,12 +23,15 @@
 // "Modifica" in a model with two settlement conditions, the foot settling
 // 0.5 cm in the second; "svincoli" the internal releases frame on beam 1-2 of
 // storey 1 picked with "Modifica", its bending at line 2 fixed by a degree of
-// 0.5.
+// 0.5 ("svincolivalore" the same turned into springs by "Valore");
+// "carichimuratura" the member load frame of a plain masonry model (no
+// "Locali").
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -38,6 +41,7 @@
 #include "modeleditor/ui/UFrameArcarecci.h"
 #include "modeleditor/UAllineaQuoteMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
+#include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameFiltro.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -105,6 +109,12 @@ int main(int argc, char** argv)
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+    else if (modo == QLatin1String("carichimuratura")) {
+        m.ModificaDatiGenerali(
+            [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoStruttura = nubrel::TTipoInputMovra::Muratura; });
+        m.SvuotaStoria();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+    }
     else if (modo == QLatin1String("area")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
         f.Bottone(modeleditor::TBottoneMod3D::TB_CaricoDaArea)->trigger();
@@ -166,7 +176,8 @@ int main(int argc, char** argv)
         f.Bottone(modeleditor::TBottoneMod3D::TB_CopiaProprieta)->trigger();
     } else if (modo == QLatin1String("vincoli")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
-    } else if (modo == QLatin1String("cedimenti") || modo == QLatin1String("svincoli")) {
+    } else if (modo == QLatin1String("cedimenti") || modo == QLatin1String("svincoli") ||
+               modo == QLatin1String("svincolivalore")) {
         const bool cedimenti = modo == QLatin1String("cedimenti");
         if (cedimenti) {
             m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -188,12 +199,15 @@ int main(int argc, char** argv)
         m.SvuotaStoria();
         f.Bottone(cedimenti ? modeleditor::TBottoneMod3D::TB_VincEst : modeleditor::TBottoneMod3D::TB_VincInt)->trigger();
         f.Bottone(modeleditor::TBottoneMod3D::TB_Modifica)->trigger();
-        QTimer::singleShot(400, &f, [&f, cedimenti] {
+        const bool valore = modo == QLatin1String("svincolivalore");
+        QTimer::singleShot(400, &f, [&f, cedimenti, valore] {
             auto* p = f.Panel3D1;
             const auto s = f.ScenaSelezione();
             const corlin::TPunto3 q = cedimenti ? corlin::TPunto3{0, 0, 0} : corlin::TPunto3{250, 0, 320};
             const auto c = p->Camera.Proietta(q, s.Minimo, s.Massimo, p->width(), p->height());
             f.CliccatoPannello(c[0], c[1]);
+            if (valore)
+                f.FrameCarichi->RGTipoValore->setChecked(true);
         });
     } else if (modo == QLatin1String("piastre")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
