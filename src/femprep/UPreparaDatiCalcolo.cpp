@@ -1912,9 +1912,6 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     // Soil moduli from the geotechnical data when the general data ask for them.
     if (d.Opzioni.ModuliTerreno != 0)
         CalcolaMolleTerrenoFondazione(sef, modello, 2);
-    // Columns on rafts: their ends' actions over their footprints (the
-    // nodes are numbered for good here).
-    DistribuzioniPilastriSuPlatee(modello, sef);
 
     if (fermo(8, kTestoBaricentri))
         return;

@@ -145,14 +145,6 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
                                                                               const std::vector<vantor::TVetPointS>& linee,
                                                                               double d);
 
-// A column standing on a foundation raft spreads its end forces and
-// moments over the raft's nodes inside its footprint (one distribution per
-// node, weights the nodes' shares of the area of the raft's elements whose
-// centre lies in the footprint): as a point couple at one node the plate's
-// moments at the column's faces fall short of the column's own. Run on the
-// final numbering of the nodes; returns the number of distributions made.
-int DistribuzioniPilastriSuPlatee(const nubrel::TInputMovra& m, corlin::TSefInput& sef);
-
 // Members that run through nodes of the plate meshes (a beam on a wall's
 // top, a column along a wall's edge, a foundation beam across a raft) are
 // split at those nodes, so that they and the plates share them. Loads per

@@ -5,7 +5,6 @@
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 
@@ -243,108 +242,6 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
             zone.push_back({p.X, p.Y, p.cx, p.cy, std::min(d, std::min(p.cx, p.cy) / 3)});
     }
     return zone;
-}
-
-int DistribuzioniPilastriSuPlatee(const nubrel::TInputMovra& m, corlin::TSefInput& sef)
-{
-    sef.Distribuzioni.clear();
-    const auto nn = static_cast<std::size_t>(std::max(sef.NumNodi, 0));
-    // The foundation rafts' nodes.
-    std::vector<char> diPlatea(nn + 1, 0);
-    for (int g = 1; g <= sef.NumPiastre && static_cast<std::size_t>(g) < sef.Piastre.size(); ++g) {
-        const auto& p = sef.Piastre[static_cast<std::size_t>(g)];
-        if (p.CodiceElemento != 4)
-            continue;
-        for (int e = 1; e <= p.NumElementi && static_cast<std::size_t>(e) < p.Elementi.size(); ++e)
-            for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k) {
-                const int32_t nd = p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)];
-                if (nd >= 1 && static_cast<std::size_t>(nd) <= nn)
-                    diPlatea[static_cast<std::size_t>(nd)] = 1;
-            }
-    }
-    // Each raft node's footprint, the larger sides of a column above and
-    // one below, along the global axes as the mesh and the raft check
-    // take it.
-    std::vector<std::array<double, 2>> lati(nn + 1, {0.0, 0.0});
-    for (int a = 1; a <= sef.NumAste && static_cast<std::size_t>(a) < sef.Aste.size(); ++a) {
-        const auto& as = sef.Aste[static_cast<std::size_t>(a)];
-        if (!as.Pilastro || as.Sezione < 1 || static_cast<std::size_t>(as.Sezione) >= sef.Sezioni.size())
-            continue;
-        const int t = sef.Sezioni[static_cast<std::size_t>(as.Sezione)].NumeroTipo;
-        if (t < 1 || t > m.EditorTipologie.numTipologie())
-            continue;
-        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-        for (const auto& anello : vantor2::VerticiSezione(m.EditorTipologie.Tipologia(t)))
-            for (const auto& q : anello) {
-                x0 = std::min<double>(x0, q.X);
-                x1 = std::max<double>(x1, q.X);
-                y0 = std::min<double>(y0, q.Y);
-                y1 = std::max<double>(y1, q.Y);
-            }
-        if (!(x1 > x0) || !(y1 > y0))
-            continue;
-        std::array<double, 2> l{x1 - x0, y1 - y0};
-        // The member's angle carries the column's quarter turn.
-        if (std::fabs(std::sin((as.Angolo - 90.0) * 3.14159265358979323846 / 180)) > 0.7071)
-            std::swap(l[0], l[1]);
-        for (const int32_t nd : {as.NodoI, as.NodoJ})
-            if (nd >= 1 && static_cast<std::size_t>(nd) <= nn && diPlatea[static_cast<std::size_t>(nd)]) {
-                auto& q = lati[static_cast<std::size_t>(nd)];
-                q = {std::max(q[0], l[0]), std::max(q[1], l[1])};
-            }
-    }
-    constexpr double Tol = 0.5; // cm
-    for (std::size_t c = 1; c <= nn; ++c) {
-        if (!(lati[c][0] > 0))
-            continue;
-        const auto& n0 = sef.Nodi[c];
-        const double hx = lati[c][0] / 2 + Tol, hy = lati[c][1] / 2 + Tol;
-        auto dentro = [&](double x, double y, double z) {
-            return std::fabs(x - n0.X) <= hx && std::fabs(y - n0.Y) <= hy && std::fabs(z - n0.Z) <= 1.0;
-        };
-        std::vector<double> peso(nn + 1, 0.0);
-        for (int g = 1; g <= sef.NumPiastre && static_cast<std::size_t>(g) < sef.Piastre.size(); ++g) {
-            const auto& p = sef.Piastre[static_cast<std::size_t>(g)];
-            if (p.CodiceElemento != 4)
-                continue;
-            for (int e = 1; e <= p.NumElementi && static_cast<std::size_t>(e) < p.Elementi.size(); ++e) {
-                const auto& el = p.Elementi[static_cast<std::size_t>(e)];
-                const int nv = el.NumVertici();
-                double xc = 0, yc = 0, zc = 0, area = 0;
-                bool valido = true;
-                for (int k = 0; k < nv; ++k) {
-                    const int32_t a = el.Nodi[static_cast<std::size_t>(k)], b = el.Nodi[static_cast<std::size_t>((k + 1) % nv)];
-                    valido = valido && a >= 1 && b >= 1 && static_cast<std::size_t>(a) <= nn && static_cast<std::size_t>(b) <= nn;
-                    if (!valido)
-                        break;
-                    const auto& na = sef.Nodi[static_cast<std::size_t>(a)];
-                    const auto& nb = sef.Nodi[static_cast<std::size_t>(b)];
-                    xc += na.X / nv;
-                    yc += na.Y / nv;
-                    zc += na.Z / nv;
-                    area += (na.X * nb.Y - nb.X * na.Y) / 2;
-                }
-                if (!valido || !dentro(xc, yc, zc))
-                    continue;
-                for (int k = 0; k < nv; ++k) {
-                    const int32_t a = el.Nodi[static_cast<std::size_t>(k)];
-                    const auto& na = sef.Nodi[static_cast<std::size_t>(a)];
-                    if (dentro(na.X, na.Y, na.Z))
-                        peso[static_cast<std::size_t>(a)] += std::fabs(area) / nv;
-                }
-            }
-        }
-        corlin::TSefDistribuzione d;
-        d.Nodo = static_cast<int32_t>(c);
-        for (std::size_t j = 1; j <= nn; ++j)
-            if (j != c && peso[j] > 0) {
-                d.Nodi.push_back(static_cast<int32_t>(j));
-                d.Pesi.push_back(peso[j]);
-            }
-        if (d.Nodi.size() >= 3)
-            sef.Distribuzioni.push_back(std::move(d));
-    }
-    return static_cast<int>(sef.Distribuzioni.size());
 }
 
 namespace meshint {

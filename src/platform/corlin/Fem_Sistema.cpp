@@ -7,7 +7,6 @@
 #include "platform/corlin/Fem_Sistema.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -25,78 +24,6 @@ namespace corlin::fem {
 namespace {
 
 enum Stato : uint8_t { Libero, Fisso, Schiavo, Inattivo };
-
-// A node spread over others: its six freedoms on the three translations
-// of each of them (6 x 3n).
-struct Distribuzione {
-    int Nodo = 0;
-    std::vector<int> Nodi;
-    Eigen::Matrix<double, 6, Eigen::Dynamic> C;
-};
-
-// The distributions of the input that the solver can build. Forces F and
-// moments M at the node reach node i, at d_i from it, as
-// f_i = w_i (a + b x d_i), a linear pressure: a and b from
-// sum f_i = F, sum d_i x f_i = M, that is A [a; b] = [F; M] with
-// A = sum w_i P_i^T P_i, P_i = [I, -[d_i]x]; by virtual work the node
-// moves as u = sum w_i A^-1 P_i^T u_i. Lengths are scaled by the
-// farthest node, so that A is well conditioned and its rank can be told.
-std::vector<Distribuzione> DistribuzioniValide(const TSefInput& in)
-{
-    std::vector<Distribuzione> r;
-    const int nn = in.NumNodi;
-    std::vector<char> centro(static_cast<std::size_t>(nn) + 1, 0);
-    for (const auto& t : in.Distribuzioni)
-        if (t.Nodo >= 1 && t.Nodo <= nn)
-            ++centro[static_cast<std::size_t>(t.Nodo)];
-    for (const auto& t : in.Distribuzioni) {
-        if (t.Nodo < 1 || t.Nodo > nn || centro[static_cast<std::size_t>(t.Nodo)] != 1 || t.Nodi.size() < 3 ||
-            t.Pesi.size() != t.Nodi.size())
-            continue;
-        const auto& n0 = in.Nodi[static_cast<std::size_t>(t.Nodo)];
-        bool ok = n0.Master == 0 && std::none_of(n0.Vincoli.begin(), n0.Vincoli.end(), [](int32_t v) { return v != 0; });
-        std::vector<int> visti;
-        double L = 0;
-        for (std::size_t i = 0; ok && i < t.Nodi.size(); ++i) {
-            const int j = t.Nodi[i];
-            ok = j >= 1 && j <= nn && j != t.Nodo && centro[static_cast<std::size_t>(j)] == 0 &&
-                 in.Nodi[static_cast<std::size_t>(j)].Master == 0 && std::isfinite(t.Pesi[i]) && t.Pesi[i] > 0 &&
-                 std::find(visti.begin(), visti.end(), j) == visti.end();
-            if (!ok)
-                break;
-            visti.push_back(j);
-            const auto& nj = in.Nodi[static_cast<std::size_t>(j)];
-            L = std::max(L, std::sqrt((nj.X - n0.X) * (nj.X - n0.X) + (nj.Y - n0.Y) * (nj.Y - n0.Y) +
-                                      (nj.Z - n0.Z) * (nj.Z - n0.Z)));
-        }
-        if (!ok || !(L > 0))
-            continue;
-        const auto n = static_cast<Eigen::Index>(t.Nodi.size());
-        Eigen::Matrix<double, 6, Eigen::Dynamic> B(6, 3 * n);
-        Eigen::Matrix<double, 6, 6> A = Eigen::Matrix<double, 6, 6>::Zero();
-        for (Eigen::Index i = 0; i < n; ++i) {
-            const auto& nj = in.Nodi[static_cast<std::size_t>(t.Nodi[static_cast<std::size_t>(i)])];
-            const Eigen::Vector3d d((nj.X - n0.X) / L, (nj.Y - n0.Y) / L, (nj.Z - n0.Z) / L);
-            Eigen::Matrix3d D;
-            D << 0, -d.z(), d.y(), d.z(), 0, -d.x(), -d.y(), d.x(), 0;
-            Eigen::Matrix<double, 3, 6> P;
-            P << Eigen::Matrix3d::Identity(), -D;
-            const double w = t.Pesi[static_cast<std::size_t>(i)];
-            A += w * P.transpose() * P;
-            B.middleCols(3 * i, 3) = w * P.transpose();
-        }
-        const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, 6, 6>> autov(A);
-        if (autov.info() != Eigen::Success || !(autov.eigenvalues()(0) > 1e-9 * autov.eigenvalues()(5)))
-            continue; // nodes on one line: no moment about it
-        Distribuzione x;
-        x.Nodo = t.Nodo;
-        x.Nodi = visti;
-        x.C = A.ldlt().solve(B);
-        x.C.bottomRows(3) /= L;
-        r.push_back(std::move(x));
-    }
-    return r;
-}
 
 } // namespace
 
@@ -207,14 +134,6 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             masse_[static_cast<std::size_t>(d)] += n.Masse[static_cast<std::size_t>(k < 3 ? 0 : k - 2)];
         }
     }
-    const std::vector<Distribuzione> distribuzioni = DistribuzioniValide(in);
-    std::vector<int> distribuito(static_cast<std::size_t>(nNodi_) + 1, -1);
-    for (std::size_t t = 0; t < distribuzioni.size(); ++t) {
-        const int nodo = distribuzioni[t].Nodo;
-        distribuito[static_cast<std::size_t>(nodo)] = static_cast<int>(t);
-        for (int k = 0; k < 6; ++k)
-            stato[static_cast<std::size_t>(DofNodo(nodo, k))] = Schiavo;
-    }
     for (int a = 1; a <= in.NumAste; ++a) {
         const auto& as = in.Aste[static_cast<std::size_t>(a)];
         if (as.NodoI < 1 || as.NodoI > nNodi_ || as.NodoJ < 1 || as.NodoJ > nNodi_ || as.NodoI == as.NodoJ)
@@ -270,16 +189,6 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             voci_.push_back({indice[static_cast<std::size_t>(d)], 1.0});
         } else if (s == Schiavo) {
             const int k = d % 6;
-            if (d < 6 * nNodi_ && distribuito[static_cast<std::size_t>(d / 6 + 1)] >= 0) {
-                const Distribuzione& t = distribuzioni[static_cast<std::size_t>(distribuito[static_cast<std::size_t>(d / 6 + 1)])];
-                for (std::size_t i = 0; i < t.Nodi.size(); ++i)
-                    for (int kk = 0; kk < 3; ++kk) {
-                        const double c = t.C(k, static_cast<Eigen::Index>(3 * i) + kk);
-                        if (c != 0)
-                            voci_.push_back({indice[static_cast<std::size_t>(DofNodo(t.Nodi[i], kk))], c});
-                    }
-                continue;
-            }
             int r;
             double x, y, z;
             if (d < 6 * nNodi_) {

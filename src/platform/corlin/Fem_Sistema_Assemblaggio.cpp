@@ -667,10 +667,6 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         std::array<int, 4> blocco{};
         Eigen::MatrixXd proprio;
         std::vector<char> toccato;
-        // Each full freedom's independent ones: from inizio[p] to
-        // inizio[p + 1] of pos (local place) and coef.
-        std::vector<int> inizio, pos;
-        std::vector<double> coef;
     };
     // Each member's data in its own place, written by the one thread that
     // makes its matrix.
@@ -719,18 +715,19 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             for (int p = 0; p < nd; ++p)
                 K(p, q) = (*Ke)(6 * blocco[static_cast<std::size_t>(p / 6)] + p % 6, 6 * blocco[static_cast<std::size_t>(q / 6)] + q % 6);
         // The element on its independent freedoms.
-        // A freedom of a node bound to a master has a few independent
-        // ones, of a node spread over a footprint three per node of it.
-        c.inizio.assign(static_cast<std::size_t>(nd) + 1, 0);
-        c.pos.clear();
-        c.coef.clear();
+        std::array<std::array<int, 8>, 24> posLoc{};
+        std::array<std::array<double, 8>, 24> coefLoc{};
+        std::array<int, 24> quante{};
         for (int p = 0; p < nd; ++p) {
             const int v0 = inizio_[static_cast<std::size_t>(full[p])], v1 = inizio_[static_cast<std::size_t>(full[p]) + 1];
+            if (v1 - v0 > 8)
+                throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento con gradi di libertà non coerenti");
+            quante[static_cast<std::size_t>(p)] = v1 - v0;
             for (int v = v0; v < v1; ++v) {
-                c.pos.push_back(static_cast<int>(std::lower_bound(ind, ind + m, voci_[static_cast<std::size_t>(v)].j) - ind));
-                c.coef.push_back(voci_[static_cast<std::size_t>(v)].c);
+                posLoc[static_cast<std::size_t>(p)][static_cast<std::size_t>(v - v0)] =
+                    static_cast<int>(std::lower_bound(ind, ind + m, voci_[static_cast<std::size_t>(v)].j) - ind);
+                coefLoc[static_cast<std::size_t>(p)][static_cast<std::size_t>(v - v0)] = voci_[static_cast<std::size_t>(v)].c;
             }
-            c.inizio[static_cast<std::size_t>(p) + 1] = static_cast<int>(c.pos.size());
         }
         c.proprio.setZero(m, m);
         c.toccato.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0);
@@ -740,10 +737,10 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 if (k == 0)
                     continue;
                 const auto up = static_cast<std::size_t>(p), uq = static_cast<std::size_t>(q);
-                for (int x = c.inizio[up]; x < c.inizio[up + 1]; ++x)
-                    for (int y = c.inizio[uq]; y < c.inizio[uq + 1]; ++y) {
-                        const int a = c.pos[static_cast<std::size_t>(x)], b = c.pos[static_cast<std::size_t>(y)];
-                        c.proprio(a, b) += c.coef[static_cast<std::size_t>(x)] * c.coef[static_cast<std::size_t>(y)] * k;
+                for (int x = 0; x < quante[up]; ++x)
+                    for (int y = 0; y < quante[uq]; ++y) {
+                        const int a = posLoc[up][static_cast<std::size_t>(x)], b = posLoc[uq][static_cast<std::size_t>(y)];
+                        c.proprio(a, b) += coefLoc[up][static_cast<std::size_t>(x)] * coefLoc[uq][static_cast<std::size_t>(y)] * k;
                         c.toccato[static_cast<std::size_t>(b) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a)] = 1;
                     }
             }

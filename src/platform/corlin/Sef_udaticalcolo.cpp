@@ -30,8 +30,7 @@ constexpr char Magia[8] = {'M', 'O', 'V', 'R', 'A', 'S', 'E', 'F'};
 // 2: plate groups in the input and spectral plate forces in the cases.
 // 3: the vertical curves of the states and each member's own vertical
 // period in the input, the member load factors of a case.
-// 4: the nodes whose actions spread over others (columns on plates).
-constexpr int32_t Versione = 4;
+constexpr int32_t Versione = 3;
 
 const std::string TestoDanneggiato =
     "Il file dei risultati del calcolo è danneggiato o incompleto: eseguire di nuovo il calcolo";
@@ -153,7 +152,6 @@ void ScriviInput(W& w, const TSefInput& s)
         w.v(p.Condizioni, [&](const TSefVettoreI& r) { w.vi(r); });
         w.v(p.RigFes, [&](const TSefVettoreI& r) { w.vi(r); });
     });
-    w.v(s.Distribuzioni, [&](const TSefDistribuzione& x) { w.i(x.Nodo); w.vi(x.Nodi); w.vd(x.Pesi); });
 }
 
 void LeggiInput(R& r, TSefInput& s)
@@ -222,7 +220,6 @@ void LeggiInput(R& r, TSefInput& s)
         r.v(p.Condizioni, 8, [&](TSefVettoreI& x) { r.vi(x); });
         r.v(p.RigFes, 8, [&](TSefVettoreI& x) { r.vi(x); });
     });
-    r.v(s.Distribuzioni, 20, [&](TSefDistribuzione& x) { x.Nodo = r.i(); r.vi(x.Nodi); r.vd(x.Pesi); });
 }
 
 void ScriviPlot(W& w, const TPlot3DDatiGr& p)

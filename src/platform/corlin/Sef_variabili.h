@@ -273,23 +273,6 @@ struct TSefPiastra {
 };
 using TSefVetPiastre = std::vector<TSefPiastra>; // entry 0 empty
 
-// A node whose actions the solver spreads over other nodes (a column
-// standing on a plate, over the plate's nodes inside its footprint): the
-// forces and moments at `Nodo` reach `Nodi` as a linear pressure, the
-// weights (each node's share of the footprint's area) giving its shape,
-// so that the resultant and its moment are those at `Nodo`; the node
-// moves with their weighted mean (its rotations with their best-fit
-// plane). A distribution whose nodes are not free or restrained nodes
-// of their own (bound to a master, or spreading themselves), or too few
-// to carry a moment, is left out and the node keeps its point joint.
-struct TSefDistribuzione {
-    int32_t Nodo = 0;
-    std::vector<int32_t> Nodi;
-    std::vector<double> Pesi;
-    bool operator==(const TSefDistribuzione&) const = default;
-};
-using TSefVetDistribuzioni = std::vector<TSefDistribuzione>; // from entry 0
-
 // Design response spectrum: ordinates in cm/s^2 at increasing periods (s).
 struct TSpettro {
     std::vector<double> Periodi;
@@ -343,7 +326,6 @@ struct TSefInput {
     TSefVetTipParamRigFes ParamRigFes;
     TSefVetSezLamOrto SezLamOrto = TSefVetSezLamOrto(1);
     TSefVetMatOrto MatOrto = TSefVetMatOrto(1);
-    TSefVetDistribuzioni Distribuzioni;
 
     // Per real floor (daN): PesoG the permanent weight G1 + G2, Peso3 its
     // G2 share (zeros in files of older runs), PesoQ ψ2 Qk, PesoW = PesoG +

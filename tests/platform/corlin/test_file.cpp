@@ -38,13 +38,7 @@ void Tronca(const std::string& f, double quota)
 
 TEST(FileRisultati, RiletturaDaUnAltroOggetto)
 {
-    const TSefInput s = [] {
-        TSefInput m = Mensola();
-        // Kept in the file as given (two nodes carry no moment: the solver
-        // leaves the node its own joint).
-        m.Distribuzioni.push_back({3, {1, 2}, {0.25, 0.75}});
-        return m;
-    }();
+    const TSefInput s = Mensola();
     const std::string nome = FileProva("rilettura.calc");
     TPlot3DDatiGr plot;
     initZeroDatiPlot(2, 0, plot);
@@ -71,7 +65,6 @@ TEST(FileRisultati, RiletturaDaUnAltroOggetto)
     EXPECT_EQ(p->Nodi[3].Forze[1].Z, -1000);
     EXPECT_EQ(p->Nodi[2].BloccoCoeff, s.Nodi[2].BloccoCoeff);
     EXPECT_EQ(p->Aste[2].CarichiGlobali[2].Zf, -3);
-    EXPECT_EQ(p->Distribuzioni, s.Distribuzioni);
     TPlot3DDatiGr pl;
     b.GetDatiPlot(pl);
     ASSERT_EQ(pl.Azioni.size(), 3u);
@@ -212,8 +205,7 @@ TEST(FileRisultati, ValiditaDelFile)
         {"senza la chiusura dell'indice", originale.substr(0, originale.size() - 8)},
         {"estraneo", std::string(originale.size(), 'x')},
         {"marca diversa", "MOVRASEX" + originale.substr(8)},
-        {"versione più recente", conVersione(5)},
-        {"versione precedente, senza le distribuzioni dei nodi", conVersione(3)},
+        {"versione più recente", conVersione(4)},
         {"versione precedente, senza le curve verticali", conVersione(2)},
         {"versione precedente, senza piastre", conVersione(1)},
         {"versione zero", conVersione(0)},

@@ -1738,84 +1738,38 @@ INSTANTIATE_TEST_SUITE_P(Piastre, PilastroSuPlateaTest,
 
 // A column's end moment on a raft on springs, read at the middle of the
 // face of its 40 x 40 footprint, against CalculiX
-// (riferimenti/ccx_pilastro_coppia.py: the same 5 cm mesh, the moment as a
-// linear pressure over the footprint's nodes). Spread over the footprint
-// the raft's face moment comes near the reference's, on the safe side; as
-// a point couple at the column's node it was twice as large.
-TEST(Piastre, CoppiaDelPilastroSparsaSullImprontaComeCalculiX)
+// (riferimenti/ccx_pilastro_coppia.py: the same 5 cm mesh). The moment
+// reaches the raft at the column's node, a point couple: the face moment
+// reads 2.02 times that of the moment spread over the footprint as a
+// linear pressure (CalculiX's own point couple 1.91 times), on the safe
+// side of the spread value the column's section gives.
+TEST(Piastre, CoppiaDelPilastroAllaFacciaComeCalculiX)
 {
     const double L = 400, t = 40, k = 5, lato = 40, M = 1.0e6;
     const int n = 80, c = n / 2, m = 4;
     const double h = L / n;
-    auto modello = [&](bool sparsa) {
-        TSefInput s = Vuoto(1, false);
-        const int g = Gruppo(s, t);
-        const auto nodi = Griglia(s, g, n, n, [&](double u, double v) { return std::array<double, 3>{L * u, L * v, 0}; }, false);
-        const int centro = nodi[c][c];
-        for (int i = 0; i <= n; ++i)
-            for (int j = 0; j <= n; ++j) {
-                auto& nd = s.Nodi[static_cast<std::size_t>(nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
-                nd.Molle[2] = k * h * h * (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
-                // The node the column stands on follows its footprint.
-                if (nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] != centro)
-                    nd.Vincoli = {1, 1, 0, 0, 0, 1};
-            }
-        const int testa = Nodo(s, L / 2, L / 2, 300);
-        Asta(s, centro, testa);
-        s.Nodi[static_cast<std::size_t>(testa)].Momenti[1].Y = M;
-        if (sparsa) {
-            TSefDistribuzione d;
-            d.Nodo = centro;
-            for (int i = c - m; i <= c + m; ++i)
-                for (int j = c - m; j <= c + m; ++j)
-                    if (i != c || j != c) {
-                        d.Nodi.push_back(nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
-                        d.Pesi.push_back(h * h * (std::abs(i - c) == m ? 0.5 : 1.0) * (std::abs(j - c) == m ? 0.5 : 1.0));
-                    }
-            s.Distribuzioni.push_back(d);
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    const auto nodi = Griglia(s, g, n, n, [&](double u, double v) { return std::array<double, 3>{L * u, L * v, 0}; }, false);
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.Molle[2] = k * h * h * (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
         }
-        return std::pair{s, nodi};
-    };
-    double mx[2] = {0, 0};
-    for (const bool sparsa : {false, true}) {
-        SCOPED_TRACE(sparsa ? "sparsa" : "puntuale");
-        const auto [s, nodi] = modello(sparsa);
-        Salvato sv(s, sparsa ? "coppia_sparsa.calc" : "coppia_puntuale.calc");
-        const auto f = sv.calc.getDiagPiastre(1, 1, 0);
-        const int faccia = nodi[c + m][c];
-        ASSERT_DOUBLE_EQ(s.Nodi[static_cast<std::size_t>(faccia)].X, L / 2 + lato / 2);
-        mx[sparsa] = MxGlobaleAlNodo(f, s, faccia).media;
-        RecordProperty(sparsa ? "mx_faccia_sparsa" : "mx_faccia_puntuale", std::to_string(mx[sparsa]));
-        const auto u = sv.calc.GetCinNodi(1, 0, 0, 0);
-        if (sparsa) {
-            ASSERT_EQ(s.Distribuzioni.size(), 1u);
-            // The column's node moves with the footprint's weighted mean
-            // (a footprint symmetric about it) and turns with its
-            // best-fit plane.
-            const auto& d = s.Distribuzioni[0];
-            double w = 0, wz = 0, wx2 = 0, wxz = 0;
-            for (std::size_t i = 0; i < d.Nodi.size(); ++i) {
-                const double x = s.Nodi[static_cast<std::size_t>(d.Nodi[i])].X - L / 2;
-                const double uz = u[static_cast<std::size_t>(d.Nodi[i])][2];
-                w += d.Pesi[i];
-                wz += d.Pesi[i] * uz;
-                wx2 += d.Pesi[i] * x * x;
-                wxz += d.Pesi[i] * x * uz;
-            }
-            const auto& u0 = u[static_cast<std::size_t>(d.Nodo)];
-            EXPECT_NEAR(u0[2], wz / w, 1e-9 + 1e-6 * std::abs(wz / w));
-            EXPECT_NEAR(u0[4], -wxz / wx2, 1e-6 * std::abs(wxz / wx2));
-        }
-    }
-    // Spread, the face moment is 1.19 times the reference's (the face's
-    // node carries the pressure's largest nodal forces, and the column's
-    // node, one of the raft's, follows the footprint's best-fit plane: the
-    // same nodal forces put on the raft alone read 1.07 times); as a point
-    // couple it read 2.02 times (the reference's point couple 1.91).
-    EXPECT_GE(-mx[1], 4969.73333);
-    EXPECT_LE(-mx[1], 1.22 * 4969.73333);
-    EXPECT_GT(-mx[0], 1.9 * 4969.73333);
-    EXPECT_GT(-mx[0], 1.6 * -mx[1]);
+    const int testa = Nodo(s, L / 2, L / 2, 300);
+    Asta(s, nodi[c][c], testa);
+    s.Nodi[static_cast<std::size_t>(testa)].Momenti[1].Y = M;
+    Salvato sv(s, "coppia_pilastro.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    const int faccia = nodi[c + m][c];
+    ASSERT_DOUBLE_EQ(s.Nodi[static_cast<std::size_t>(faccia)].X, L / 2 + lato / 2);
+    const double mx = MxGlobaleAlNodo(f, s, faccia).media;
+    RecordProperty("mx_faccia", std::to_string(mx));
+    // Sagging on the side the moment presses down.
+    EXPECT_LT(mx, 0);
+    EXPECT_GE(-mx, 1.9 * 4969.73333);
+    EXPECT_NEAR(mx, -9478.08, 0.08 * 9478.08);
 }
 
 } // namespace

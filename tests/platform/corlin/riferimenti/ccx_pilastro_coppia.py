@@ -21,7 +21,11 @@ The moment per unit width Mx = int sigma_xx z dz at the face's middle
 (x = 20 cm from the centre, on the side the moment presses down) from the
 expanded bricks' nodal stresses on the top and bottom faces,
 Mx = (s_top - s_bottom) / 2 * t^2 / 6 (linear stress through the
-thickness). Writes ccx_pilastro_coppia.txt beside this script
+thickness). The C++ test (CoppiaDelPilastroAllaFacciaComeCalculiX) puts
+the moment at the column's node, as the program's raft joins a column, and
+keeps the point couple's value and the spread one's as a bound below: the
+point joint reads on the safe side of the column's section. Writes
+ccx_pilastro_coppia.txt beside this script
 (name value seconds) with --aggiorna. Run: python3 ccx_pilastro_coppia.py
 [--aggiorna]
 """
@@ -159,6 +163,7 @@ def main():
         atteso("Mx alla faccia, coppia distribuita", mx, -4969.73333, 0.01)
         righe.append(f"mx_faccia_distribuito {mx:.9g} {dt:.3f}")
         mx, dt = esegui(d, "puntuale", [(nodo(c, c), 5, M)])
+        atteso("Mx alla faccia, coppia puntuale", mx, -9478.08, 0.01)
         righe.append(f"mx_faccia_puntuale {mx:.9g} {dt:.3f}")
     # The stored figures are rewritten only on request, so that the suite's
     # runs leave the source tree as it was.
