@@ -1736,4 +1736,40 @@ INSTANTIATE_TEST_SUITE_P(Piastre, PilastroSuPlateaTest,
                          ::testing::Values(CasoPlatea{50, 0.03, 0.26}, CasoPlatea{25, 0.01, 0.025}, CasoPlatea{12.5, 0.005, 0.025}),
                          [](const auto& i) { return "passo" + std::to_string(static_cast<int>(10 * i.param.passo)) + "mm"; });
 
+// A column's end moment on a raft on springs, read at the middle of the
+// face of its 40 x 40 footprint, against CalculiX
+// (riferimenti/ccx_pilastro_coppia.py: the same 5 cm mesh). The moment
+// reaches the raft at the column's node, a point couple: the face moment
+// reads 2.02 times that of the moment spread over the footprint as a
+// linear pressure (CalculiX's own point couple 1.91 times), on the safe
+// side of the spread value the column's section gives.
+TEST(Piastre, CoppiaDelPilastroAllaFacciaComeCalculiX)
+{
+    const double L = 400, t = 40, k = 5, lato = 40, M = 1.0e6;
+    const int n = 80, c = n / 2, m = 4;
+    const double h = L / n;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    const auto nodi = Griglia(s, g, n, n, [&](double u, double v) { return std::array<double, 3>{L * u, L * v, 0}; }, false);
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.Molle[2] = k * h * h * (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+        }
+    const int testa = Nodo(s, L / 2, L / 2, 300);
+    Asta(s, nodi[c][c], testa);
+    s.Nodi[static_cast<std::size_t>(testa)].Momenti[1].Y = M;
+    Salvato sv(s, "coppia_pilastro.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    const int faccia = nodi[c + m][c];
+    ASSERT_DOUBLE_EQ(s.Nodi[static_cast<std::size_t>(faccia)].X, L / 2 + lato / 2);
+    const double mx = MxGlobaleAlNodo(f, s, faccia).media;
+    RecordProperty("mx_faccia", std::to_string(mx));
+    // Sagging on the side the moment presses down.
+    EXPECT_LT(mx, 0);
+    EXPECT_GE(-mx, 1.9 * 4969.73333);
+    EXPECT_NEAR(mx, -9478.08, 0.08 * 9478.08);
+}
+
 } // namespace
