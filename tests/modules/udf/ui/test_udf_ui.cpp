@@ -2701,3 +2701,82 @@ TEST_F(FinestraUnioniLegno, EstremiDelLegnoNellaFinestraDellAcciaio)
 }
 
 } // namespace udf_ui_estremi_conservati
+
+// Rows kept by the window come back with the outcome they were left with:
+// one designed and passing, one designed and then checked under a force
+// it does not carry, one listed and never designed. The last comes back
+// to be designed ("da progettare"), never checked on the model's first
+// guess at its layout (one bolt), after the window is closed and opened
+// again on its kept data alone and after the project is saved and opened
+// again; a save of the reopened window keeps each as it was.
+TEST_F(FinestraUnioniLegno, RigheNonProgettateConservate)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto pos = PosizioniUnioniLegno(*d_);
+    std::vector<int> su;
+    for (int k = 0; k < static_cast<int>(pos.size()); ++k)
+        if (pos[k].SuColonna)
+            su.push_back(k);
+    ASSERT_GE(su.size(), 3u);
+    const int buona = su[0], cattiva = su[1], mai = su[2];
+    for (int k : su) {
+        auto& a = d_->Asta(pos[k].Asta);
+        (a.Noi == pos[k].Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
+    }
+    struct TCaso {
+        int Riga;
+        bool Calcolata, Verificata;
+        std::string Esito;
+    };
+    std::vector<TCaso> casi;
+    {
+        TFinestraUnioniLegno f(lavoro, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        ASSERT_FALSE(f.DaDatiConservati());
+        f.Seleziona(buona);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[buona].Verificata()) << f.Righe()[buona].Esito.Messaggio;
+        // Designed for 20 kN, then checked as laid out under 200 kN.
+        f.Seleziona(cattiva);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[cattiva].Verificata());
+        f.Forza()->setValue(200);
+        f.Verifica();
+        ASSERT_TRUE(f.Righe()[cattiva].Calcolata);
+        ASSERT_FALSE(f.Righe()[cattiva].Verificata());
+        ASSERT_FALSE(f.Righe()[mai].Calcolata);
+        for (int k : {buona, cattiva, mai})
+            casi.push_back({k, f.Righe()[k].Calcolata, f.Righe()[k].Verificata(),
+                            f.Tabella()->item(k, 5)->text().toStdString()});
+        EXPECT_EQ(casi[2].Esito, "da progettare");
+        EXPECT_EQ(casi[1].Esito.rfind("non verificata", 0), 0u) << casi[1].Esito;
+        f.accept();
+        EXPECT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    const auto controlla = [&](const fs::path& cartella, const char* quando) {
+        TFinestraUnioniLegno f(cartella, nullptr, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(f.DaDatiConservati()) << quando;
+        EXPECT_TRUE(f.Errore().empty()) << f.Errore();
+        EXPECT_EQ(f.Righe().size(), pos.size()) << quando;
+        if (f.Righe().size() != pos.size())
+            return;
+        for (const auto& c : casi) {
+            const auto& r = f.Righe()[c.Riga];
+            EXPECT_EQ(r.Calcolata, c.Calcolata) << quando << " " << c.Riga;
+            EXPECT_EQ(r.Verificata(), c.Verificata) << quando << " " << c.Riga;
+            EXPECT_EQ(f.Tabella()->item(c.Riga, 5)->text().toStdString(), c.Esito) << quando << " " << c.Riga;
+        }
+        // The window's own outcome of the row never designed.
+        f.Seleziona(casi[2].Riga);
+        EXPECT_EQ(f.Esito()->text().toStdString(), "Unione da progettare") << quando;
+        // Saved again with nothing designed: the same outcomes next time.
+        EXPECT_TRUE(f.Salva()) << f.Errore();
+    };
+    controlla(lavoro, "riaperta");
+    controlla(lavoro, "salvata di nuovo");
+    const fs::path archivio = dir_ / "progetto.mvq", riaperto = dir_ / "riaperto";
+    vantor::ZipCreaDaCartella(archivio, lavoro, {});
+    fs::create_directories(riaperto);
+    vantor::ZipEstrai(archivio, riaperto, {});
+    controlla(riaperto, "progetto riaperto");
+}
