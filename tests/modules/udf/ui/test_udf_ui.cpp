@@ -546,7 +546,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 18; ++k)
+    for (int k = 0; k < 19; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -1261,10 +1261,11 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
             std::istringstream righe(buono.substr(0, conta));
             for (std::string r; std::getline(righe, r);) {
                 if (std::count(r.begin(), r.end(), ' ') > 40)
-                    for (int k = 0; k < 3; ++k)
+                    for (int k = 0; k < 4; ++k)
                         r.erase(r.rfind(' '));
                 else if (std::count(r.begin(), r.end(), ' ') > 20)
-                    r.erase(r.rfind(' '));
+                    for (int k = 0; k < 2; ++k)
+                        r.erase(r.rfind(' '));
                 v11 += r + "\n";
             }
             v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
