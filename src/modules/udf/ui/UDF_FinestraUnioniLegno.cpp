@@ -22,6 +22,7 @@
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_Elaborazione.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace udf {
@@ -387,6 +388,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         CambiaTipo(i);
     });
 
+    // Designs dropped by a change of the model since (the members' trims
+    // with the joints' file): said, the joints listed from the model
+    // again, to be designed.
+    {
+        std::error_code ec;
+        annullate_ = std::filesystem::exists(nubrel::FileUnioniLegnoAnnullate(lavoro_), ec);
+        if (annullate_)
+            vantor::dialoghi().Messaggio(TestoUnioniAnnullate, vantor::TTipoMessaggio::Avviso);
+    }
     // The designer's kept data come first: the joints as they were left.
     std::vector<prg::TDatiUnioneLegno> conservate;
     std::vector<prg::TDatiAppoggioLegno> appoggi;
@@ -1332,6 +1342,12 @@ bool TFinestraUnioniLegno::Salva()
     if (!errore_.empty()) {
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
         return false;
+    }
+    // The joints now kept are of the model as it is.
+    if (annullate_) {
+        std::error_code ec;
+        std::filesystem::remove(nubrel::FileUnioniLegnoAnnullate(lavoro_), ec);
+        annullate_ = false;
     }
     if (!aggiorna_)
         return true;

@@ -34,6 +34,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Zip.h"
 #include "support/ControlloDxf.h"
@@ -2780,4 +2781,93 @@ TEST_F(FinestraUnioniLegno, RigheNonProgettateConservate)
     fs::create_directories(riaperto);
     vantor::ZipEstrai(archivio, riaperto, {});
     controlla(riaperto, "progetto riaperto");
+}
+
+// A change of the model that deletes the joints' file drops the timber
+// designs made on the old geometry with it: the members' ends trimmed by
+// them (7 cm, estremi_unioni_legno.py) are not applied again to a joint
+// model rebuilt without the file; the window says so on opening, lists
+// every joint from the model, none designed; once it has saved the
+// joints designed again it says nothing more.
+TEST_F(FinestraUnioniLegno, ModificaDelModelloAnnullaLeUnioni)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto modello = [&] {
+        auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+        return d;
+    };
+    auto d = modello();
+    const auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta;
+    const bool inizio = d->Asta(b).Noi == pos[k0].Nodo;
+    const auto estremo = [&](const TUdf_Dati_Asta& x) { return inizio ? x.ConIn : x.ConFi; };
+    const float delModello = estremo(d->Asta(b));
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    EXPECT_EQ(nubrel::FileDatiUnioniLegno(lavoro), prg::FileDatiProgettistaLegno(lavoro));
+    {
+        TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_FALSE(f.DaUnioniAnnullate());
+        f.AggiornaModello(d.get(), file);
+        f.ProgettaTutte();
+        f.accept();
+        ASSERT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_FLOAT_EQ(estremo(d->Asta(b)), 7.0f);
+    // Before the change the kept trims are applied to a rebuilt model.
+    {
+        auto e = modello();
+        EXPECT_TRUE(AssegnaEstremiUnioniLegnoConservate(*e, lavoro));
+        EXPECT_FLOAT_EQ(estremo(e->Asta(b)), 7.0f);
+    }
+    // The model's change clears the joints: their files deleted.
+    nubrel::EliminaFileUnioniDiForza(lavoro / "prova");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(prg::FileDatiProgettistaLegno(lavoro)));
+    ASSERT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    auto e = modello();
+    EXPECT_FALSE(AssegnaEstremiUnioniLegnoConservate(*e, lavoro));
+    EXPECT_FLOAT_EQ(estremo(e->Asta(b)), delModello);
+    const auto avvisi = [&] {
+        return std::count_if(script_->mostrati.begin(), script_->mostrati.end(), [](const auto& m) {
+            return m.testo == TestoUnioniAnnullate && m.tipo == vantor::TTipoMessaggio::Avviso;
+        });
+    };
+    // Opened and closed with nothing designed: said again the next time.
+    for (int volta = 1; volta <= 2; ++volta) {
+        TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(f.DaUnioniAnnullate());
+        EXPECT_FALSE(f.DaDatiConservati());
+        EXPECT_EQ(avvisi(), volta);
+        ASSERT_EQ(f.Righe().size(), pos.size());
+        for (std::size_t i = 0; i < pos.size(); ++i)
+            EXPECT_FALSE(f.Righe()[i].Calcolata) << i;
+        EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "da progettare");
+        f.accept();
+    }
+    // Designed again on the model as it is and saved: no more word of it.
+    {
+        TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        f.AggiornaModello(e.get(), file);
+        f.Seleziona(k0);
+        f.Progetta();
+        f.accept();
+        ASSERT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    EXPECT_FALSE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    EXPECT_FLOAT_EQ(estremo(e->Asta(b)), 7.0f);
+    {
+        TFinestraUnioniLegno f(lavoro, nullptr, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_FALSE(f.DaUnioniAnnullate());
+        EXPECT_TRUE(f.DaDatiConservati());
+        EXPECT_EQ(avvisi(), 2);
+        EXPECT_TRUE(f.Righe()[k0].Calcolata);
+    }
 }
