@@ -387,8 +387,9 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
         t.assign(std::istreambuf_iterator<char>(in), {});
     }
     const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
-    ASSERT_EQ(t.substr(fine - 6, 6), " 1 0 3");
-    t.replace(fine - 5, 1, "2");
+    // The two flags and the class, then the flag of a joint designed.
+    ASSERT_EQ(t.substr(fine - 8, 8), " 1 0 3 1");
+    t.replace(fine - 7, 1, "2");
     std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << t;
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;

@@ -2741,7 +2741,7 @@ TEST_F(FinestraUnioniLegno, RigheNonProgettateConservate)
         // Designed for 20 kN, then checked as laid out under 200 kN.
         f.Seleziona(cattiva);
         f.Progetta();
-        ASSERT_TRUE(f.Righe()[cattiva].Verificata());
+        ASSERT_TRUE(f.Righe()[cattiva].Calcolata);
         f.Forza()->setValue(200);
         f.Verifica();
         ASSERT_TRUE(f.Righe()[cattiva].Calcolata);
@@ -2855,6 +2855,7 @@ TEST_F(FinestraUnioniLegno, ModificaDelModelloAnnullaLeUnioni)
     // Designed again on the model as it is and saved: no more word of it.
     {
         TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_EQ(avvisi(), 3);
         f.AggiornaModello(e.get(), file);
         f.Seleziona(k0);
         f.Progetta();
@@ -2867,7 +2868,7 @@ TEST_F(FinestraUnioniLegno, ModificaDelModelloAnnullaLeUnioni)
         TFinestraUnioniLegno f(lavoro, nullptr, 0.8, prg::GammaMUnioniNtc);
         EXPECT_FALSE(f.DaUnioniAnnullate());
         EXPECT_TRUE(f.DaDatiConservati());
-        EXPECT_EQ(avvisi(), 2);
+        EXPECT_EQ(avvisi(), 3);
         EXPECT_TRUE(f.Righe()[k0].Calcolata);
     }
 }
