@@ -12,6 +12,7 @@
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
@@ -420,6 +421,22 @@ TEST_F(FixtureReazioni, DeletionRoutines)
     fs::create_directories(fs::path(g->PathArchTmp()) / "Kalder");
     Scrivi(fs::path(g->PathArchTmp()) / "Kalder" / "altro.dat", "a");
     EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
+
+    // The timber designer's kept data go, a mark left for its window
+    // (kept by a second change before the window reads it), with other
+    // files in the folder or without.
+    const fs::path lavoro = fs::path(g->PathArchTmp());
+    Scrivi(nubrel::FileDatiUnioniLegno(lavoro), "MOVRA UNIONI LEGNO 14\n0\n0\n0\n");
+    EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
+    EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(lavoro)));
+    EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    fs::remove(lavoro / "Kalder" / "altro.dat");
+    Scrivi(nubrel::FileDatiUnioniLegno(lavoro), "MOVRA UNIONI LEGNO 14\n0\n0\n0\n");
+    for (int volta = 0; volta < 2; ++volta) {
+        r->EliminaFileUDF();
+        EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(lavoro))) << volta;
+        EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro))) << volta;
+    }
 }
 
 // The result files of each kind of analysis, as the calculation names them,

@@ -18,6 +18,7 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 
@@ -476,6 +477,9 @@ TEST(GestoreModifiche, Codice14TieneIlCalcoloECancellaVerificheEFile)
                                                ".DistintaFerri", ".UnioniDiForza", ".Modello"};
     for (const auto& s : suffissi)
         std::ofstream(base.string() + s) << "x";
+    // The timber joints designed on the geometry before the change.
+    fs::create_directories(cartella / "Kalder");
+    std::ofstream(nubrel::FileDatiUnioniLegno(cartella)) << "MOVRA UNIONI LEGNO 14\n0\n0\n0\n";
 
     TInputMovra m;
     TuttiCompletati(m.DatiGenModello.StrutturaDatiGenerali);
@@ -502,6 +506,9 @@ TEST(GestoreModifiche, Codice14TieneIlCalcoloECancellaVerificheEFile)
         EXPECT_TRUE(fs::exists(base.string() + kept)) << kept;
     for (const char* gone : {".Campate", ".Colonne", ".calcCatCin", ".DistintaFerri", ".UnioniDiForza"})
         EXPECT_FALSE(fs::exists(base.string() + gone)) << gone;
+    // Gone with the joints' file, a mark left for the timber window.
+    EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(cartella)));
+    EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(cartella)));
     fs::remove_all(cartella);
 }
 

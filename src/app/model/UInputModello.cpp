@@ -1080,7 +1080,13 @@ void AganciEliminazioneDaCartella(TAganciModifiche& a, std::function<std::filesy
     a.EliminaFileCalcoloCatCin = elimina([](uint8_t) { return nubrel::SuffissiFileCalcoloCatCin(); });
     a.EliminaFileVerifiche = elimina([](uint8_t t) { return nubrel::SuffissiFileVerifiche(t); });
     a.EliminaFileGraficizzazione = elimina([](uint8_t) { return nubrel::SuffissiFileGraficizzazione(); });
-    a.EliminaFileUDF = elimina([](uint8_t) { return nubrel::SuffissiFileUDF(); });
+    // The joints' files with the timber designer's data made on the old
+    // geometry, marked so that its window says so.
+    a.EliminaFileUDF = [nomeFileTmp] {
+        const auto base = nomeFileTmp();
+        if (!base.empty())
+            nubrel::EliminaFileUnioniDiForza(base);
+    };
 }
 
 bool GestisciModificaModello(nubrel::TInputMovra& m, int32_t info, bool ultimaOpGruppo, const TAganciModifiche& a,

@@ -3,6 +3,7 @@
 #include "app/archive/UGestioneArchivi.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -408,12 +409,22 @@ void TReazioniProgetto::EliminaFileUDF() const
         Cancella(tmp + s);
     const std::string kalder = g_.PathArchTmp() + "Kalder";
     std::error_code ec;
+    // The timber joints designed on the old geometry go with the joints'
+    // file; a mark left in their place (or not yet read) tells the
+    // designer's window that they are to be designed again.
+    const bool legno = fs::exists(nubrel::FileDatiUnioniLegno(g_.PathArchTmp()), ec) ||
+                       fs::exists(nubrel::FileUnioniLegnoAnnullate(g_.PathArchTmp()), ec);
     if (fs::is_directory(kalder, ec)) {
         vantor::KillFile(kalder + "/kdq_udf.*", false);
         fs::remove(kalder, ec);
-        if (ec)
+        if (ec) {
+            if (legno)
+                nubrel::SegnaUnioniLegnoAnnullate(g_.PathArchTmp());
             throw vantor::EErroreIO("Impossibile eliminare la cartella \"" + kalder + "\"");
+        }
     }
+    if (legno)
+        nubrel::SegnaUnioniLegnoAnnullate(g_.PathArchTmp());
     vantor::KillFile(tmp + ".Unione*.rtf", false);
     vantor::KillFile(tmp + ".Unione*.dxf", false);
 }

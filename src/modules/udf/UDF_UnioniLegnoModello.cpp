@@ -9,6 +9,7 @@
 
 #include "checkdata/records/UMaterialiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 
 namespace udf {
 
@@ -2556,7 +2557,9 @@ void RipristinaEstremoUnioneLegno(TUdf_Dati& d, int32_t asta, int32_t nodo)
 bool AssegnaEstremiUnioniLegnoConservate(TUdf_Dati& d, const std::filesystem::path& cartellaLavoro)
 {
     std::error_code ec;
-    if (cartellaLavoro.empty() || !std::filesystem::exists(prg::FileDatiProgettistaLegno(cartellaLavoro), ec))
+    // Designs dropped by a change of the model trim nothing any more.
+    if (cartellaLavoro.empty() || !std::filesystem::exists(prg::FileDatiProgettistaLegno(cartellaLavoro), ec) ||
+        std::filesystem::exists(nubrel::FileUnioniLegnoAnnullate(cartellaLavoro), ec))
         return false;
     std::vector<prg::TDatiUnioneLegno> v;
     std::string errore;

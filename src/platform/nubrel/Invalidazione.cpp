@@ -1,7 +1,10 @@
 #include "platform/nubrel/Invalidazione.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
+
+#include "platform/vantor/Errori.h"
 
 namespace nubrel {
 
@@ -152,6 +155,51 @@ int EliminaFileSuffissi(const std::filesystem::path& base, const std::vector<std
                 break;
             }
     }
+    return n;
+}
+
+std::filesystem::path FileDatiUnioniLegno(const std::filesystem::path& cartellaLavoro)
+{
+    return cartellaLavoro / "Kalder" / "kdq_udf.gen";
+}
+
+std::filesystem::path FileUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro)
+{
+    // Named as the designer's files, so that the deletion of its data
+    // files takes it with them (and a later change leaves it again).
+    return cartellaLavoro / "Kalder" / "kdq_udf.annullate";
+}
+
+bool AnnullaUnioniLegnoConservate(const std::filesystem::path& cartellaLavoro)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto dati = FileDatiUnioniLegno(cartellaLavoro), segno = FileUnioniLegnoAnnullate(cartellaLavoro);
+    if (!fs::exists(dati, ec) && !fs::exists(segno, ec))
+        return false;
+    fs::remove(dati, ec);
+    if (ec || fs::exists(dati, ec))
+        throw vantor::EErroreIO("Impossibile eliminare i dati delle unioni in legno \"" + dati.string() + "\"");
+    SegnaUnioniLegnoAnnullate(cartellaLavoro);
+    return true;
+}
+
+void SegnaUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto segno = FileUnioniLegnoAnnullate(cartellaLavoro);
+    fs::create_directories(segno.parent_path(), ec);
+    std::ofstream(segno, std::ios::binary)
+        << "Modello modificato dopo il progetto delle unioni in legno: unioni da progettare di nuovo\n";
+    if (!fs::exists(segno, ec))
+        throw vantor::EErroreIO("Impossibile scrivere \"" + segno.string() + "\"");
+}
+
+int EliminaFileUnioniDiForza(const std::filesystem::path& base)
+{
+    const int n = EliminaFileSuffissi(base, SuffissiFileUDF());
+    AnnullaUnioniLegnoConservate(base.parent_path().empty() ? std::filesystem::path(".") : base.parent_path());
     return n;
 }
 

@@ -43,4 +43,23 @@ std::vector<std::string> SuffissiDaEliminare(const TStrutturaDatiGenerali& d);
 // `base`; missing files are not errors. Returns the number deleted.
 int EliminaFileSuffissi(const std::filesystem::path& base, const std::vector<std::string>& suffissi);
 
+// The timber joint designer's data kept in the working folder (its folder
+// "Kalder") and the mark a change of the model leaves beside them when it
+// drops them with the joints' file: the members' trims and the designs
+// were made on the geometry before the change, and the designer's window
+// says, on opening, that its joints are to be designed again.
+std::filesystem::path FileDatiUnioniLegno(const std::filesystem::path& cartellaLavoro);
+std::filesystem::path FileUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro);
+// Drops the designer's kept data and leaves the mark, when there are data
+// or a mark not yet read (a second change before the window is opened
+// keeps it): true when the mark is there. A mark that cannot be written
+// is an EMovra error.
+bool AnnullaUnioniLegnoConservate(const std::filesystem::path& cartellaLavoro);
+// The mark alone (its folder created when missing).
+void SegnaUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro);
+// The joints' files of `base` (SuffissiFileUDF) deleted and the timber
+// designer's data in its folder dropped as above: the deletion a change
+// of the model makes when it clears the joints' state.
+int EliminaFileUnioniDiForza(const std::filesystem::path& base);
+
 } // namespace nubrel

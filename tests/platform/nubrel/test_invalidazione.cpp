@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/nubrel/Invalidazione.h"
+#include "platform/vantor/Errori.h"
 
 using namespace nubrel;
 
@@ -112,4 +113,44 @@ TEST(Invalidazione, EliminaFileDellaCartella)
     EXPECT_TRUE(fs::exists(dir / "Altro.Campate"));
     EXPECT_FALSE(fs::exists(base.string() + ".Carpenteria_P1"));
     EXPECT_EQ(EliminaFileSuffissi(dir / "manca" / "x", {".Campate"}), 0);
+}
+
+// The timber joint designer's kept data go with the joints' files, a mark
+// left in their place for its window; a second change before the window
+// is opened keeps the mark; nothing kept, nothing marked. Cases: (data
+// kept, mark already there) -> (mark after, data after).
+TEST(Invalidazione, UnioniInLegnoAnnullate)
+{
+    namespace fs = std::filesystem;
+    struct Caso {
+        bool dati, segno, segnoDopo;
+    };
+    for (const Caso& c : {Caso{true, false, true}, Caso{false, true, true}, Caso{true, true, true},
+                          Caso{false, false, false}}) {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "nubrel_unioni_legno";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Kalder");
+        const fs::path base = dir / "Archivio.mvq";
+        std::ofstream(base.string() + ".UnioniDiForza") << "x";
+        std::ofstream(dir / "Kalder" / "Unione_N3.dxf") << "x";
+        EXPECT_EQ(FileDatiUnioniLegno(dir), dir / "Kalder" / "kdq_udf.gen");
+        if (c.dati)
+            std::ofstream(FileDatiUnioniLegno(dir)) << "MOVRA UNIONI LEGNO 14\n0\n0\n0\n";
+        if (c.segno)
+            SegnaUnioniLegnoAnnullate(dir);
+        EliminaFileUnioniDiForza(base);
+        EXPECT_FALSE(fs::exists(base.string() + ".UnioniDiForza"));
+        EXPECT_FALSE(fs::exists(FileDatiUnioniLegno(dir))) << c.dati << c.segno;
+        EXPECT_EQ(fs::exists(FileUnioniLegnoAnnullate(dir)), c.segnoDopo) << c.dati << c.segno;
+        EXPECT_TRUE(fs::exists(dir / "Kalder" / "Unione_N3.dxf"));
+        // A second change: the mark stays.
+        EliminaFileUnioniDiForza(base);
+        EXPECT_EQ(fs::exists(FileUnioniLegnoAnnullate(dir)), c.segnoDopo);
+    }
+    // The mark where no folder can be made: said.
+    const fs::path occupato = fs::path(MOVRA_TEST_TMP) / "nubrel_unioni_legno_occupato";
+    fs::remove_all(occupato);
+    fs::create_directories(occupato);
+    std::ofstream(occupato / "Kalder") << "x";
+    EXPECT_THROW(SegnaUnioniLegnoAnnullate(occupato), vantor::EMovra);
 }

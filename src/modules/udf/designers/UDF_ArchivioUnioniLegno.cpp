@@ -40,7 +40,10 @@
 // files read neither (the window then takes them from the model where it
 // finds the joint's place), and the service class its kmod was taken for,
 // after them and at the end of a shoe's or bearing's first line (older
-// files: not given).
+// files: not given). Version 14 adds, at the end of the same lines,
+// whether the joint, shoe or bearing was designed or checked in the
+// window or only listed; older files read every one as designed, as they
+// were shown.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,7 +59,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 13;
+constexpr int kVersione = 14;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -165,7 +168,7 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
          std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
          Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + " " +
          std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + " " +
-         std::to_string(u.ClasseServizio) + "\n";
+         std::to_string(u.ClasseServizio) + " " + std::to_string(u.Calcolata ? 1 : 0) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -191,7 +194,8 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(a.Lamellare ? 1 : 0) + " " + std::to_string(static_cast<int>(a.Specie)) + " " +
              std::to_string(static_cast<int>(a.Supporto)) + " " + std::to_string(a.ConBulloni ? 1 : 0);
         CampiAppoggio(a, [&](double v) { t += " " + Numero(v); });
-        t += " " + std::to_string(a.ClasseServizio) + "\n" + UnaRiga(a.Identificativo);
+        t += " " + std::to_string(a.ClasseServizio) + " " + std::to_string(a.Calcolato ? 1 : 0) + "\n" +
+             UnaRiga(a.Identificativo);
         if (a.ConBulloni)
             ScriviUnione(t, a.Bulloni);
         // A shoe's fixing to its support (from the sixth layout).
@@ -331,6 +335,11 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             }
         if (versione >= 13)
             ok = ok && static_cast<bool>(s >> u.ClasseServizio) && u.ClasseServizio >= 0 && u.ClasseServizio <= 3;
+        if (versione >= 14) {
+            int x = -1;
+            ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
+            u.Calcolata = x == 1;
+        }
         std::string resto;
         if (!ok || (s >> resto))
             return false;
@@ -360,6 +369,11 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             CampiAppoggio(a, [&](double& v) { ok = ok && static_cast<bool>(s >> v) && std::isfinite(v); });
             if (versione >= 13)
                 ok = ok && static_cast<bool>(s >> a.ClasseServizio) && a.ClasseServizio >= 0 && a.ClasseServizio <= 3;
+            if (versione >= 14) {
+                int x = -1;
+                ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
+                a.Calcolato = x == 1;
+            }
             std::string resto;
             if (!ok || (s >> resto) || !std::getline(in, a.Identificativo))
                 return danneggiato();

@@ -123,6 +123,9 @@ struct TDatiUnioneLegno {
     // The joint's timber service class kmod was taken for (1 to 3; 0 not
     // given), said with it.
     int ClasseServizio = 0;
+    // Kept as designed or checked in the designer's window (false: listed
+    // and left to be designed, its layout the model's first guess).
+    bool Calcolata = true;
     double F = 0;
     // The steel plates: strengths, hole (0 takes d + 1), the end distance
     // from the last fastener along the force and the edge distance from
@@ -607,6 +610,9 @@ struct TDatiAppoggioLegno {
     double kmod = 0.8, GammaMLegno = 1.45;
     // The service class kmod was taken for (1 to 3; 0 not given).
     int ClasseServizio = 0;
+    // Kept as designed or checked in the designer's window (false: listed
+    // and left to be designed).
+    bool Calcolato = true;
     // The contact's length along the member and its width across (the
     // member's width or the narrower support's).
     double l = 0, bContatto = 0;

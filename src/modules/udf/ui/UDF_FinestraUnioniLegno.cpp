@@ -22,6 +22,7 @@
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_Elaborazione.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace udf {
@@ -387,6 +388,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         CambiaTipo(i);
     });
 
+    // Designs dropped by a change of the model since (the members' trims
+    // with the joints' file): said, the joints listed from the model
+    // again, to be designed.
+    {
+        std::error_code ec;
+        annullate_ = std::filesystem::exists(nubrel::FileUnioniLegnoAnnullate(lavoro_), ec);
+        if (annullate_)
+            vantor::dialoghi().Messaggio(TestoUnioniAnnullate, vantor::TTipoMessaggio::Avviso);
+    }
     // The designer's kept data come first: the joints as they were left.
     std::vector<prg::TDatiUnioneLegno> conservate;
     std::vector<prg::TDatiAppoggioLegno> appoggi;
@@ -423,8 +433,11 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                 r.Posizione.Identificativo = u.Identificativo;
                 if (u.TipoUnione > 0)
                     r.Posizione.Tipi = {static_cast<TEnumUnioni>(u.TipoUnione)};
-                r.Esito = prg::VerificaUnioneLegno(u);
-                r.Calcolata = true;
+                // A joint left to be designed comes back so, never checked
+                // on the model's first guess at its layout.
+                r.Calcolata = u.Calcolata;
+                if (r.Calcolata)
+                    r.Esito = prg::VerificaUnioneLegno(u);
                 // A joint kept without its support's side (an older file):
                 // that side from the model when it is at hand, to be
                 // designed; otherwise left to the engineer.
@@ -443,7 +456,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             // (a file older than that rule holds none).
                             if (modello && m.BordiCaricati && !r.Dati.BordiCaricati) {
                                 r.Dati.BordiCaricati = true;
-                                r.Esito = prg::VerificaUnioneLegno(r.Dati);
+                                if (r.Calcolata)
+                                    r.Esito = prg::VerificaUnioneLegno(r.Dati);
                             }
                             if ((r.Dati.DistanzaForza < 0 || r.Dati.FTrasversalePiastra < 0) && modello) {
                                 if (r.Dati.DistanzaForza < 0)
@@ -452,7 +466,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                                     r.Dati.FTrasversalePiastra = m.FTrasversalePiastra;
                                     r.Dati.LiberoPiastra = m.LiberoPiastra;
                                 }
-                                r.Esito = prg::VerificaUnioneLegno(r.Dati);
+                                if (r.Calcolata)
+                                    r.Esito = prg::VerificaUnioneLegno(r.Dati);
                             }
                             break;
                         }
@@ -493,8 +508,9 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             // (the kept one stands without it).
                             PiastraAppoggioCalcestruzzo(*dati_, p, r.DatiAppoggio);
                         }
-                r.EsitoAppoggio = prg::VerificaAppoggioLegno(r.DatiAppoggio);
-                r.Calcolata = true;
+                r.Calcolata = a.Calcolato;
+                if (r.Calcolata)
+                    r.EsitoAppoggio = prg::VerificaAppoggioLegno(r.DatiAppoggio);
                 righe_.push_back(r);
             }
         } else {
@@ -1301,14 +1317,18 @@ bool TFinestraUnioniLegno::Salva()
     std::vector<prg::TDatiUnioneLegno> v;
     std::vector<prg::TDatiAppoggioLegno> appoggi;
     std::vector<prg::TPiastraUnioneLegno> piastre;
+    // Each with whether it was designed or checked: one only listed comes
+    // back to be designed, never as checked.
     for (const auto& r : righe_)
-        if (r.Appoggio)
+        if (r.Appoggio) {
             appoggi.push_back(r.DatiAppoggio);
-        else if (r.Dati.TipoUnione > 0) {
+            appoggi.back().Calcolato = r.Calcolata;
+        } else if (r.Dati.TipoUnione > 0) {
             // Its own plate on concrete with it, as the engineer left it.
             if (r.ConPiastraBase)
                 piastre.push_back({v.size(), r.PiastraBase});
             v.push_back(r.Dati);
+            v.back().Calcolata = r.Calcolata;
             // The support's side once laid out; an older file's joint
             // finds it again from the model, to be designed.
             if (r.ConSupporto && r.SupportoCalcolato && !r.SupportoImpossibile)
@@ -1322,6 +1342,12 @@ bool TFinestraUnioniLegno::Salva()
     if (!errore_.empty()) {
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
         return false;
+    }
+    // The joints now kept are of the model as it is.
+    if (annullate_) {
+        std::error_code ec;
+        std::filesystem::remove(nubrel::FileUnioniLegnoAnnullate(lavoro_), ec);
+        annullate_ = false;
     }
     if (!aggiorna_)
         return true;

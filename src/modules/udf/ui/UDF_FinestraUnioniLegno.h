@@ -23,6 +23,11 @@ class QTableWidget;
 
 namespace udf {
 
+// Said on opening when a change of the model dropped the timber designs.
+inline constexpr const char* TestoUnioniAnnullate =
+    "Il modello è stato modificato dopo il progetto delle unioni in legno: i progetti conservati e i tagli delle "
+    "aste sono stati annullati, le unioni sono elencate di nuovo dal modello e sono da progettare";
+
 class TFinestraUnioniLegno : public QDialog {
     Q_OBJECT
 public:
@@ -73,6 +78,8 @@ public:
     // Whether the joints changed since the window opened (the project's
     // modified flag then goes up).
     bool Modificato() const { return modificato_; }
+    // A change of the model dropped the designs kept before this opening.
+    bool DaUnioniAnnullate() const { return annullate_; }
     // Whether the rows came from the designer's kept data.
     bool DaDatiConservati() const { return conservati_; }
     // The message of the last load or save failure, empty when none.
@@ -141,7 +148,7 @@ private:
     double kmod_ = 0.8, gammaM_ = 1.5;
     std::vector<TRiga> righe_;
     int corrente_ = -1;
-    bool modificato_ = false, conservati_ = false, mostrando_ = false, riempiendo_ = false;
+    bool modificato_ = false, conservati_ = false, mostrando_ = false, riempiendo_ = false, annullate_ = false;
     std::string errore_;
 
     QTableWidget* tabella_ = nullptr;

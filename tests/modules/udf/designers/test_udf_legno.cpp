@@ -387,8 +387,9 @@ TEST(UdfLegno, ForzaCheCambiaVerso)
         t.assign(std::istreambuf_iterator<char>(in), {});
     }
     const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
-    ASSERT_EQ(t.substr(fine - 6, 6), " 1 0 3");
-    t.replace(fine - 5, 1, "2");
+    // The two flags and the class, then the flag of a joint designed.
+    ASSERT_EQ(t.substr(fine - 8, 8), " 1 0 3 1");
+    t.replace(fine - 7, 1, "2");
     std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << t;
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
@@ -1017,7 +1018,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 14\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 15\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -1095,7 +1096,7 @@ TEST(UdfLegno, DatiConservatiConControvento)
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
         buono.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 13\n", 0), 0u);
+    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 14\n", 0), 0u);
     // The file's lines: header, count, then two lines a joint, the count
     // of shoes and that of the joints' plates.
     std::vector<std::string> r;
@@ -1122,8 +1123,8 @@ TEST(UdfLegno, DatiConservatiConControvento)
     }
     // The eighth layout: the joint and its support side without the
     // ninth's two numbers, the tenth's three and the thirteenth's two flags
-    // and service class.
-    const auto senza = [](std::string l, int n = 8) {
+    // and service class, and the fourteenth's flag.
+    const auto senza = [](std::string l, int n = 9) {
         for (int k = 0; k < n; ++k)
             l.erase(l.rfind(' '));
         return l + "\n";
@@ -1160,13 +1161,13 @@ TEST(UdfLegno, DatiConservatiConControvento)
     const auto riga = dieci.substr(dieci.find('\n', dieci.find('\n') + 1) + 1,
                                    a_capo - dieci.find('\n', dieci.find('\n') + 1) - 1);
     const auto coda = dieci.substr(a_capo);
-    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 6).substr(0, senza(riga, 6).size() - 1) + coda);
+    scrivi("MOVRA UNIONI LEGNO 9\n1\n" + senza(riga, 7).substr(0, senza(riga, 7).size() - 1) + coda);
     ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
     ASSERT_EQ(letti.size(), 1u);
     EXPECT_EQ(letti[0].NSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].VSaldaturaControventi, 0);
     EXPECT_EQ(letti[0].FacciaSaldatura, 0);
-    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 4).substr(0, senza(riga, 4).size() - 1) + " -1" + coda);
+    scrivi("MOVRA UNIONI LEGNO 10\n1\n" + senza(riga, 5).substr(0, senza(riga, 5).size() - 1) + " -1" + coda);
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
 }
@@ -1302,10 +1303,11 @@ TEST(UdfLegno, PiastreDelleUnioniConservate)
         std::istringstream righe(capo);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 3; ++k)
+                for (int k = 0; k < 4; ++k)
                     r.erase(r.rfind(' '));
             else if (std::count(r.begin(), r.end(), ' ') > 20)
-                r.erase(r.rfind(' '));
+                for (int k = 0; k < 2; ++k)
+                    r.erase(r.rfind(' '));
             v11 += r + "\n";
         }
         v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
@@ -1453,10 +1455,11 @@ TEST(UdfLegno, AppoggiConservati)
         std::istringstream righe(v5);
         for (std::string r; std::getline(righe, r);) {
             if (std::count(r.begin(), r.end(), ' ') > 40)
-                for (int k = 0; k < 11; ++k)
+                for (int k = 0; k < 12; ++k)
                     r.erase(r.rfind(' '));
             else if (std::count(r.begin(), r.end(), ' ') > 20)
-                r.erase(r.rfind(' '));
+                for (int k = 0; k < 2; ++k)
+                    r.erase(r.rfind(' '));
             senzaGola += r + "\n";
         }
         v5 = senzaGola;
@@ -1500,3 +1503,68 @@ TEST(UdfLegno, AppoggiConservati)
 }
 
 } // namespace udf_legno
+
+// Whether a joint, shoe or bearing was designed (or checked) or only
+// listed is kept with it: each of the table's rows read back as written;
+// a flag neither 0 nor 1 is damage; a thirteenth-layout file, which held
+// no such flag, reads every one as designed, as its window showed them.
+TEST(UdfLegno, CalcolateOppureSoloElencate)
+{
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_calcolate";
+    fs::remove_all(lavoro);
+    std::string errore;
+    for (const bool unione : {true, false})
+        for (const bool appoggio : {true, false}) {
+            TDatiUnioneLegno u;
+            u.TipoUnione = 1;
+            u.Identificativo = "Nodo 3, trave 7";
+            u.Calcolata = unione;
+            TDatiAppoggioLegno a;
+            a.TipoUnione = 6;
+            a.Identificativo = "Nodo 4, trave 8";
+            a.Calcolato = appoggio;
+            ASSERT_EQ(SalvaUnioniLegno(lavoro, {u}, {a}), "");
+            std::vector<TDatiUnioneLegno> v;
+            std::vector<TDatiAppoggioLegno> w;
+            ASSERT_TRUE(LeggiUnioniLegno(lavoro, v, w, errore)) << errore;
+            ASSERT_EQ(v.size(), 1u);
+            ASSERT_EQ(w.size(), 1u);
+            EXPECT_EQ(v[0].Calcolata, unione);
+            EXPECT_EQ(w[0].Calcolato, appoggio);
+        }
+    // The last save: both only listed. Its joint's first line ends with the
+    // flag; a 2 there is damage, the lists left as they were.
+    std::string t;
+    {
+        std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
+        t.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
+    ASSERT_EQ(t.substr(fine - 2, 2), " 0");
+    auto guasto = t;
+    guasto[fine - 1] = '2';
+    std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << guasto;
+    std::vector<TDatiUnioneLegno> v{TDatiUnioneLegno{}};
+    std::vector<TDatiAppoggioLegno> w;
+    EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, w, errore));
+    EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
+    EXPECT_EQ(v.size(), 1u);
+    // The thirteenth layout: the flags taken off both first lines.
+    std::string v13;
+    {
+        std::istringstream righe(t);
+        for (std::string r; std::getline(righe, r);) {
+            if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
+            v13 += r + "\n";
+        }
+    }
+    v13.replace(0, v13.find('\n'), "MOVRA UNIONI LEGNO 13");
+    std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << v13;
+    v.clear();
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, v, w, errore)) << errore;
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_TRUE(v[0].Calcolata);
+    EXPECT_TRUE(w[0].Calcolato);
+}

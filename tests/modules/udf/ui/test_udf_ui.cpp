@@ -34,6 +34,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Zip.h"
 #include "support/ControlloDxf.h"
@@ -546,7 +547,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 18; ++k)
+    for (int k = 0; k < 19; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -1261,10 +1262,11 @@ TEST_F(FinestraUnioniLegno, PiastraDellUnioneConservata)
             std::istringstream righe(buono.substr(0, conta));
             for (std::string r; std::getline(righe, r);) {
                 if (std::count(r.begin(), r.end(), ' ') > 40)
-                    for (int k = 0; k < 3; ++k)
+                    for (int k = 0; k < 4; ++k)
                         r.erase(r.rfind(' '));
                 else if (std::count(r.begin(), r.end(), ' ') > 20)
-                    r.erase(r.rfind(' '));
+                    for (int k = 0; k < 2; ++k)
+                        r.erase(r.rfind(' '));
                 v11 += r + "\n";
             }
             v11.replace(0, v11.find('\n'), "MOVRA UNIONI LEGNO 11");
@@ -2701,3 +2703,172 @@ TEST_F(FinestraUnioniLegno, EstremiDelLegnoNellaFinestraDellAcciaio)
 }
 
 } // namespace udf_ui_estremi_conservati
+
+// Rows kept by the window come back with the outcome they were left with:
+// one designed and passing, one designed and then checked under a force
+// it does not carry, one listed and never designed. The last comes back
+// to be designed ("da progettare"), never checked on the model's first
+// guess at its layout (one bolt), after the window is closed and opened
+// again on its kept data alone and after the project is saved and opened
+// again; a save of the reopened window keeps each as it was.
+TEST_F(FinestraUnioniLegno, RigheNonProgettateConservate)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto pos = PosizioniUnioniLegno(*d_);
+    std::vector<int> su;
+    for (int k = 0; k < static_cast<int>(pos.size()); ++k)
+        if (pos[k].SuColonna)
+            su.push_back(k);
+    ASSERT_GE(su.size(), 3u);
+    const int buona = su[0], cattiva = su[1], mai = su[2];
+    for (int k : su) {
+        auto& a = d_->Asta(pos[k].Asta);
+        (a.Noi == pos[k].Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
+    }
+    struct TCaso {
+        int Riga;
+        bool Calcolata, Verificata;
+        std::string Esito;
+    };
+    std::vector<TCaso> casi;
+    {
+        TFinestraUnioniLegno f(lavoro, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        ASSERT_FALSE(f.DaDatiConservati());
+        f.Seleziona(buona);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[buona].Verificata()) << f.Righe()[buona].Esito.Messaggio;
+        // Designed for 20 kN, then checked as laid out under 200 kN.
+        f.Seleziona(cattiva);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[cattiva].Calcolata);
+        f.Forza()->setValue(200);
+        f.Verifica();
+        ASSERT_TRUE(f.Righe()[cattiva].Calcolata);
+        ASSERT_FALSE(f.Righe()[cattiva].Verificata());
+        ASSERT_FALSE(f.Righe()[mai].Calcolata);
+        for (int k : {buona, cattiva, mai})
+            casi.push_back({k, f.Righe()[k].Calcolata, f.Righe()[k].Verificata(),
+                            f.Tabella()->item(k, 5)->text().toStdString()});
+        EXPECT_EQ(casi[2].Esito, "da progettare");
+        EXPECT_EQ(casi[1].Esito.rfind("non verificata", 0), 0u) << casi[1].Esito;
+        f.accept();
+        EXPECT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    const auto controlla = [&](const fs::path& cartella, const char* quando) {
+        TFinestraUnioniLegno f(cartella, nullptr, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(f.DaDatiConservati()) << quando;
+        EXPECT_TRUE(f.Errore().empty()) << f.Errore();
+        EXPECT_EQ(f.Righe().size(), pos.size()) << quando;
+        if (f.Righe().size() != pos.size())
+            return;
+        for (const auto& c : casi) {
+            const auto& r = f.Righe()[c.Riga];
+            EXPECT_EQ(r.Calcolata, c.Calcolata) << quando << " " << c.Riga;
+            EXPECT_EQ(r.Verificata(), c.Verificata) << quando << " " << c.Riga;
+            EXPECT_EQ(f.Tabella()->item(c.Riga, 5)->text().toStdString(), c.Esito) << quando << " " << c.Riga;
+        }
+        // The window's own outcome of the row never designed.
+        f.Seleziona(casi[2].Riga);
+        EXPECT_EQ(f.Esito()->text().toStdString(), "Unione da progettare") << quando;
+        // Saved again with nothing designed: the same outcomes next time.
+        EXPECT_TRUE(f.Salva()) << f.Errore();
+    };
+    controlla(lavoro, "riaperta");
+    controlla(lavoro, "salvata di nuovo");
+    const fs::path archivio = dir_ / "progetto.mvq", riaperto = dir_ / "riaperto";
+    vantor::ZipCreaDaCartella(archivio, lavoro, {});
+    fs::create_directories(riaperto);
+    vantor::ZipEstrai(archivio, riaperto, {});
+    controlla(riaperto, "progetto riaperto");
+}
+
+// A change of the model that deletes the joints' file drops the timber
+// designs made on the old geometry with it: the members' ends trimmed by
+// them (7 cm, estremi_unioni_legno.py) are not applied again to a joint
+// model rebuilt without the file; the window says so on opening, lists
+// every joint from the model, none designed; once it has saved the
+// joints designed again it says nothing more.
+TEST_F(FinestraUnioniLegno, ModificaDelModelloAnnullaLeUnioni)
+{
+    const fs::path lavoro = dir_ / "lavoro";
+    fs::create_directories(lavoro);
+    const auto modello = [&] {
+        auto d = std::make_unique<TUdf_Dati>(fs::path{}, lavoro / "prova", &m_, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+        return d;
+    };
+    auto d = modello();
+    const auto pos = PosizioniUnioniLegno(*d);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0, static_cast<int>(pos.size()));
+    const int32_t b = pos[k0].Asta;
+    const bool inizio = d->Asta(b).Noi == pos[k0].Nodo;
+    const auto estremo = [&](const TUdf_Dati_Asta& x) { return inizio ? x.ConIn : x.ConFi; };
+    const float delModello = estremo(d->Asta(b));
+    const fs::path file = PercorsoFileUnioni(d->NomeFileTmp);
+    EXPECT_EQ(nubrel::FileDatiUnioniLegno(lavoro), prg::FileDatiProgettistaLegno(lavoro));
+    {
+        TFinestraUnioniLegno f(lavoro, d.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_FALSE(f.DaUnioniAnnullate());
+        f.AggiornaModello(d.get(), file);
+        f.ProgettaTutte();
+        f.accept();
+        ASSERT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_FLOAT_EQ(estremo(d->Asta(b)), 7.0f);
+    // Before the change the kept trims are applied to a rebuilt model.
+    {
+        auto e = modello();
+        EXPECT_TRUE(AssegnaEstremiUnioniLegnoConservate(*e, lavoro));
+        EXPECT_FLOAT_EQ(estremo(e->Asta(b)), 7.0f);
+    }
+    // The model's change clears the joints: their files deleted.
+    nubrel::EliminaFileUnioniDiForza(lavoro / "prova");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(prg::FileDatiProgettistaLegno(lavoro)));
+    ASSERT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    auto e = modello();
+    EXPECT_FALSE(AssegnaEstremiUnioniLegnoConservate(*e, lavoro));
+    EXPECT_FLOAT_EQ(estremo(e->Asta(b)), delModello);
+    const auto avvisi = [&] {
+        return std::count_if(script_->mostrati.begin(), script_->mostrati.end(), [](const auto& m) {
+            return m.testo == TestoUnioniAnnullate && m.tipo == vantor::TTipoMessaggio::Avviso;
+        });
+    };
+    // Opened and closed with nothing designed: said again the next time.
+    for (int volta = 1; volta <= 2; ++volta) {
+        TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(f.DaUnioniAnnullate());
+        EXPECT_FALSE(f.DaDatiConservati());
+        EXPECT_EQ(avvisi(), volta);
+        ASSERT_EQ(f.Righe().size(), pos.size());
+        for (std::size_t i = 0; i < pos.size(); ++i)
+            EXPECT_FALSE(f.Righe()[i].Calcolata) << i;
+        EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "da progettare");
+        f.accept();
+    }
+    // Designed again on the model as it is and saved: no more word of it.
+    {
+        TFinestraUnioniLegno f(lavoro, e.get(), 0.8, prg::GammaMUnioniNtc);
+        EXPECT_EQ(avvisi(), 3);
+        f.AggiornaModello(e.get(), file);
+        f.Seleziona(k0);
+        f.Progetta();
+        f.accept();
+        ASSERT_TRUE(f.Errore().empty()) << f.Errore();
+    }
+    EXPECT_FALSE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    EXPECT_FLOAT_EQ(estremo(e->Asta(b)), 7.0f);
+    {
+        TFinestraUnioniLegno f(lavoro, nullptr, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_FALSE(f.DaUnioniAnnullate());
+        EXPECT_TRUE(f.DaDatiConservati());
+        EXPECT_EQ(avvisi(), 3);
+        EXPECT_TRUE(f.Righe()[k0].Calcolata);
+    }
+}

@@ -38,6 +38,7 @@
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 
 int main(int argc, char** argv)
 {
@@ -225,6 +226,17 @@ int main(int argc, char** argv)
         if (p != pos.end())
             g.SelezionaNodo(p->Nodo);
         g.show();
+        r = app.exec();
+        std::filesystem::remove_all(dir, ec);
+        return r;
+    }
+    // "annullate": the window after a change of the model dropped the
+    // joints designed before it (its word on opening, every joint to be
+    // designed).
+    if (modo == "annullate") {
+        nubrel::SegnaUnioniLegnoAnnullate(dir);
+        udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
+        f.show();
         r = app.exec();
         std::filesystem::remove_all(dir, ec);
         return r;
