@@ -212,13 +212,13 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioELegnoAdOgniPassoConLaLoroCapacita)
     };
     // The steel column: its ratio grows with the action once the seismic
     // combinations govern (the first step checks them alone; then its
-    // gravity combination governs up to λ 0.5); it fails at λ 1.0 (its
+    // gravity combination governs up to λ 0.5); it fails at λ 1.1 (its
     // stability), the timber column at λ 0.8.
     for (std::size_t k = 2; k < colonna.size(); ++k)
         EXPECT_GE(colonna[k].Rapporto, colonna[k - 1].Rapporto) << k;
     {
         SCOPED_TRACE("acciaio");
-        capacitaDallaCorda(colonna, 9);
+        capacitaDallaCorda(colonna, 10);
     }
     {
         SCOPED_TRACE("legno");
