@@ -7,7 +7,7 @@
 // the PGA where its governing ratio, linear between the step it held and
 // the one it failed, reaches 1, under the kind it failed by, and the
 // statistics of the assessment count it. The preferences of the assessment
-// may leave steel out. The chord and the PGA of a column and a beam by hand:
+// may leave any material out. The chord and the PGA of a column and a beam by hand:
 // tests/checks/riferimenti/acciaio_capacita_pga.py.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calcrun/linear/UCalcolo.h"
@@ -345,6 +346,65 @@ TEST(AcciaioLegnoPGA, ColonnaInAcciaioAlloStatoLimiteDiCollasso)
     TFallimentiPGA f;
     AggiungiFallimentiElementoPGA(Fase::FaseVerColonne, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, f);
     EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+}
+
+// The assessment's preferences by material, one table: a member whose
+// material is left out is "not asked" at the step (no outcome, no block
+// run, not counted unchecked nor failed); the others are checked.
+TEST(AcciaioLegnoPGA, InterruttoriDellePreferenzePerMateriale)
+{
+    struct TCaso {
+        const char* Nome;
+        uint8_t CA, Acciaio, Legno;
+    };
+    const TCaso casi[] = {{"tutte", 1, 1, 1},
+                          {"senza_ca", 0, 1, 1},
+                          {"solo_ca", 1, 0, 0},
+                          {"nessuna", 0, 0, 0}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.Nome);
+        nubrel::TInputMovra m;
+        corlin::TDatiCalcoloSEF lin;
+        corlin::TDatiCalcoloPGA pga;
+        auto s = EsistenteAcciaio(m, lin, pga, std::string("calcrun_acciaio_pga_interruttori_") + k.Nome,
+                                  [&](corlin::TPGA_PreferenzeCalcolo& p) {
+                                      p.VerificaAsteCA = k.CA;
+                                      p.VerificaAsteAcciaio = k.Acciaio;
+                                      p.VerificaAsteLegno = k.Legno;
+                                  });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        for (const auto fase : {Fase::FaseVerColonne, Fase::FaseVerCampateElev}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {0.1, 0.1}, true, false, f));
+            EXPECT_EQ(f.NonVerificati, 0);
+        }
+        // Every record of each material holds an outcome when its material
+        // is asked for, none when it is not.
+        const auto conta = [](auto tipo, uint8_t materiale) {
+            using R = typename decltype(tipo)::type;
+            R::FileApri(false);
+            auto r = std::make_unique<R>();
+            int elementi = 0, eseguiti = 0;
+            for (int64_t i = 0; i < R::FileSize(); ++i) {
+                r->FileRead(i);
+                if (r->Mater != materiale)
+                    continue;
+                ++elementi;
+                eseguiti += r->EsitoVerifica != checkdata::EV_None ? 1 : 0;
+            }
+            R::FileChiudi();
+            return std::make_pair(elementi, eseguiti);
+        };
+        const auto atteso = [](std::pair<int, int> c, uint8_t acceso) {
+            EXPECT_GT(c.first, 0);
+            EXPECT_EQ(c.second, acceso ? c.first : 0);
+        };
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatCA), k.CA);
+        atteso(conta(std::type_identity<checkdata::TCampata>{}, checkdata::MatCA), k.CA);
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatAcciaio), k.Acciaio);
+        atteso(conta(std::type_identity<checkdata::TCampata>{}, checkdata::MatAcciaio), k.Acciaio);
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatLegno), k.Legno);
+    }
 }
 
 // The whole run of the assessment on the frame with steel and timber
