@@ -437,6 +437,14 @@ TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
     EXPECT_EQ(log.find("non eseguibili"), std::string::npos) << log;
     EXPECT_EQ(log.find("nella valutazione sismica non disponibile"), std::string::npos) << log;
     EXPECT_NE(log.find("Primo fallimento per stato limite"), std::string::npos) << log;
+    // The joints the steel and timber members frame into are no concrete
+    // joints: unchecked, left out of the capacity, and the log names them.
+    EXPECT_NE(log.find("Verifiche SLV: 3 elementi non verificati (nessuna verifica disponibile), esclusi dalla "
+                       "capacità PGA: Nodi, elemento 13) Imp.2 Filo 1 (verifica non ancora disponibile per i nodi non "
+                       "in cemento armato); Nodi, elemento 14) Imp.2 Filo 2 (verifica non ancora disponibile per i "
+                       "nodi con travi non in cemento armato); Nodi, elemento 15) Imp.2 Filo 3 ("),
+              std::string::npos)
+        << log;
     EXPECT_TRUE(fs::exists(base + ".calcolazionePGA"));
     const auto r = pga.Leggi();
     EXPECT_TRUE(r.VerificheEseguite);
