@@ -373,10 +373,33 @@ TEST(AcciaioLegnoPGA, InterruttoriDellePreferenzePerMateriale)
                                       p.VerificaAsteLegno = k.Legno;
                                   });
         ASSERT_FALSE(testing::Test::HasFatalFailure());
-        for (const auto fase : {Fase::FaseVerColonne, Fase::FaseVerCampateElev}) {
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne}) {
             TFallimentiPGA f;
             ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {0.1, 0.1}, true, false, f));
             EXPECT_EQ(f.NonVerificati, 0);
+        }
+        // The joints: the concrete ones follow their members (they read
+        // their resisting moments) and never stop the step. The two on the
+        // steel and the timber column stay unchecked whatever the switches;
+        // the concrete one the steel beam frames into is unchecked while
+        // the concrete members are asked for, not asked with them.
+        TFallimentiPGA fn;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, fn));
+        EXPECT_EQ(fn.NonVerificati, k.CA ? 3 : 2);
+        {
+            checkdata::TNodoStru::FileApri(false);
+            auto n = std::make_unique<checkdata::TNodoStru>();
+            int nodi = 0, eseguiti = 0;
+            for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+                n->FileRead(i);
+                if (n->Mater() != checkdata::MatCA || n->NumPilInf <= 0)
+                    continue;
+                ++nodi;
+                eseguiti += n->EsitoVerifica != checkdata::EV_None ? 1 : 0;
+            }
+            checkdata::TNodoStru::FileChiudi();
+            EXPECT_GT(nodi, 0);
+            EXPECT_EQ(eseguiti, k.CA ? nodi - 1 : 0);
         }
         // Every record of each material holds an outcome when its material
         // is asked for, none when it is not.
