@@ -7,7 +7,7 @@
 // the PGA where its governing ratio, linear between the step it held and
 // the one it failed, reaches 1, under the kind it failed by, and the
 // statistics of the assessment count it. The preferences of the assessment
-// may leave steel out. The chord and the PGA of a column and a beam by hand:
+// may leave any material out. The chord and the PGA of a column and a beam by hand:
 // tests/checks/riferimenti/acciaio_capacita_pga.py.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calcrun/linear/UCalcolo.h"
@@ -347,6 +348,88 @@ TEST(AcciaioLegnoPGA, ColonnaInAcciaioAlloStatoLimiteDiCollasso)
     EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
+// The assessment's preferences by material, one table: a member whose
+// material is left out is "not asked" at the step (no outcome, no block
+// run, not counted unchecked nor failed); the others are checked.
+TEST(AcciaioLegnoPGA, InterruttoriDellePreferenzePerMateriale)
+{
+    struct TCaso {
+        const char* Nome;
+        uint8_t CA, Acciaio, Legno;
+    };
+    const TCaso casi[] = {{"tutte", 1, 1, 1},
+                          {"senza_ca", 0, 1, 1},
+                          {"solo_ca", 1, 0, 0},
+                          {"nessuna", 0, 0, 0}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.Nome);
+        nubrel::TInputMovra m;
+        corlin::TDatiCalcoloSEF lin;
+        corlin::TDatiCalcoloPGA pga;
+        auto s = EsistenteAcciaio(m, lin, pga, std::string("calcrun_acciaio_pga_interruttori_") + k.Nome,
+                                  [&](corlin::TPGA_PreferenzeCalcolo& p) {
+                                      p.VerificaAsteCA = k.CA;
+                                      p.VerificaAsteAcciaio = k.Acciaio;
+                                      p.VerificaAsteLegno = k.Legno;
+                                  });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {0.1, 0.1}, true, false, f));
+            EXPECT_EQ(f.NonVerificati, 0);
+        }
+        // The joints: the concrete ones follow their members (they read
+        // their resisting moments) and never stop the step. The two on the
+        // steel and the timber column stay unchecked whatever the switches;
+        // the concrete one the steel beam frames into is unchecked while
+        // the concrete members are asked for, not asked with them.
+        TFallimentiPGA fn;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, fn));
+        EXPECT_EQ(fn.NonVerificati, k.CA ? 3 : 2);
+        {
+            checkdata::TNodoStru::FileApri(false);
+            auto n = std::make_unique<checkdata::TNodoStru>();
+            int nodi = 0, eseguiti = 0;
+            for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+                n->FileRead(i);
+                if (n->Mater() != checkdata::MatCA || n->NumPilInf <= 0)
+                    continue;
+                ++nodi;
+                eseguiti += n->EsitoVerifica != checkdata::EV_None ? 1 : 0;
+            }
+            checkdata::TNodoStru::FileChiudi();
+            EXPECT_GT(nodi, 0);
+            EXPECT_EQ(eseguiti, k.CA ? nodi - 1 : 0);
+        }
+        // Every record of each material holds an outcome when its material
+        // is asked for, none when it is not.
+        const auto conta = [](auto tipo, uint8_t materiale) {
+            using R = typename decltype(tipo)::type;
+            R::FileApri(false);
+            auto r = std::make_unique<R>();
+            int elementi = 0, eseguiti = 0;
+            for (int64_t i = 0; i < R::FileSize(); ++i) {
+                r->FileRead(i);
+                if (r->Mater != materiale)
+                    continue;
+                ++elementi;
+                eseguiti += r->EsitoVerifica != checkdata::EV_None ? 1 : 0;
+            }
+            R::FileChiudi();
+            return std::make_pair(elementi, eseguiti);
+        };
+        const auto atteso = [](std::pair<int, int> c, uint8_t acceso) {
+            EXPECT_GT(c.first, 0);
+            EXPECT_EQ(c.second, acceso ? c.first : 0);
+        };
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatCA), k.CA);
+        atteso(conta(std::type_identity<checkdata::TCampata>{}, checkdata::MatCA), k.CA);
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatAcciaio), k.Acciaio);
+        atteso(conta(std::type_identity<checkdata::TCampata>{}, checkdata::MatAcciaio), k.Acciaio);
+        atteso(conta(std::type_identity<checkdata::TColonna>{}, checkdata::MatLegno), k.Legno);
+    }
+}
+
 // The whole run of the assessment on the frame with steel and timber
 // members: every step runs (the first once stopped at the steel beam,
 // "non eseguibili"), the capacities are stored, and the log names the
@@ -377,6 +460,14 @@ TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
     EXPECT_EQ(log.find("non eseguibili"), std::string::npos) << log;
     EXPECT_EQ(log.find("nella valutazione sismica non disponibile"), std::string::npos) << log;
     EXPECT_NE(log.find("Primo fallimento per stato limite"), std::string::npos) << log;
+    // The joints the steel and timber members frame into are no concrete
+    // joints: unchecked, left out of the capacity, and the log names them.
+    EXPECT_NE(log.find("Verifiche SLV: 3 elementi non verificati (nessuna verifica disponibile), esclusi dalla "
+                       "capacità PGA: Nodi, elemento 13) Imp.2 Filo 1 (verifica non ancora disponibile per i nodi non "
+                       "in cemento armato); Nodi, elemento 14) Imp.2 Filo 2 (verifica non ancora disponibile per i "
+                       "nodi con travi non in cemento armato); Nodi, elemento 15) Imp.2 Filo 3 ("),
+              std::string::npos)
+        << log;
     EXPECT_TRUE(fs::exists(base + ".calcolazionePGA"));
     const auto r = pga.Leggi();
     EXPECT_TRUE(r.VerificheEseguite);

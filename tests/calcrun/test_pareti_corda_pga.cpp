@@ -284,3 +284,79 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         EXPECT_GT(r.Capacita[0], 0);
     }
 }
+
+// The assessment's preferences leave the concrete walls out, or keep them:
+// left out, the step's strength check does not take them (no outcome, not
+// counted unchecked nor failed) and the deformation phase, whose walls are
+// those the strength check took, checks none.
+TEST(PareteCordaPGA, PareteEsclusaDallePreferenze)
+{
+    for (const uint8_t acceso : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(int(acceso));
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioEsistente(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoAnalisi = 1;
+            d.Stati.StatoCalcolo = 0;
+        });
+        for (int s = 0; s <= 2; ++s)
+            for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                if (a.TipoAsta == nubrel::TTipoAsta::Trave &&
+                    ((a.Filo1 == 3 && a.Filo2 == 6) || (a.Filo1 == 6 && a.Filo2 == 3)))
+                    m.CancellaAsta(s, n);
+            }
+        for (int s = 1; s <= 2; ++s)
+            m.InserisciMuro(3, 6, s, 25, 0, 1, s == 2);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("calcrun_pareti_pga_interruttore_" + std::to_string(acceso));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string base = (dir / "Archivio").string();
+        corlin::TDatiCalcoloSEF lin;
+        lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+        {
+            TContestoCalcolo c(m, lin);
+            TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+            motore.EseguiSenzaAttese();
+            ASSERT_TRUE(motore.riuscito);
+        }
+        corlin::TDatiCalcoloPGA pga;
+        pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+        pga.setNomeFilePreferenze(base + ".prefCalPGA");
+        auto pref = pga.getPreferenze();
+        pref.ClassificazioneImpostaPareti = 1;
+        pref.ClasseImpostaPareti = 1;
+        pref.VerificaPareteCA = acceso;
+        pga.aggiornaValoriPreferenze(pref);
+        TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        s.GeneraElementi();
+        TFallimentiPGA f;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0},
+                                       true, false, f));
+        EXPECT_EQ(f.NonVerificati, 0);
+        checkdata::ImpostaNomeFileTmp(base);
+        TFallimentiPGA fd;
+        const int n = VerificaRotazioniParetiPGA(m, lin, StatoLimitePGA_SLV, 1.0, fd);
+        checkdata::ImpostaNomeFileTmp(base);
+        EXPECT_EQ(n, acceso ? 2 : 0);
+        EXPECT_EQ(fd.NonVerificati, 0);
+        checkdata::TParete::FileApri(false);
+        auto p = std::make_unique<checkdata::TParete>();
+        int pareti = 0, eseguite = 0;
+        for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+            p->FileRead(i);
+            if (p->Mater != checkdata::MatCA)
+                continue;
+            ++pareti;
+            eseguite += p->EsitoVerifica != checkdata::EV_None ? 1 : 0;
+        }
+        checkdata::TParete::FileChiudi();
+        EXPECT_EQ(pareti, 2);
+        EXPECT_EQ(eseguite, acceso ? 2 : 0);
+        if (!acceso)
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(f.VettTipoVerErr[static_cast<std::size_t>(k)] + fd.VettTipoVerErr[static_cast<std::size_t>(k)],
+                          0)
+                    << k;
+    }
+}

@@ -499,6 +499,33 @@ TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
     EXPECT_EQ(s, StatoIniziale());
 }
 
+// The unchecked elements a checker took are named after the count, the
+// first five of them, with how many more; those counted without a name (a
+// deformation phase's) only count.
+TEST(PassoPGA, ElementiSenzaVerificaNominati)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    c.Preferenze.EspulsioneTamponamentiPGA = 0;
+    auto fase = c.Servizi.VerificaFase;
+    c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p, bool u,
+                                 TFallimentiPGA& x) {
+        fase(sl, f, l, p, u, x);
+        if (f != Fase::FaseVerPareti || sl != StatoLimitePGA_SLV)
+            return;
+        x.NonVerificati += 8;
+        for (int k = 1; k <= 7; ++k)
+            x.NomiNonVerificati.push_back("Pareti, elemento " + std::to_string(k));
+    };
+    auto s = StatoIniziale();
+    EseguiPassoPGA(c, false, false, 0.2, 0.2, 0.2, 0.2, 0.2, s);
+    ASSERT_GE(v.Log.size(), 2u);
+    EXPECT_EQ(v.Log[0].Testo, "Verifiche SLV: 8 elementi non verificati (nessuna verifica disponibile), esclusi "
+                              "dalla capacità PGA: Pareti, elemento 1; Pareti, elemento 2; Pareti, elemento 3; "
+                              "Pareti, elemento 4; Pareti, elemento 5; e altri 2");
+    EXPECT_EQ(v.Log[0].Colore, ColorePGA_Rosso);
+}
+
 // The members the damage-limit chord-rotation check leaves out (no yield
 // rotation for them): one line per drift limit state and run, before the
 // progress line, whatever the steps; a new run names them again; the noun

@@ -54,6 +54,21 @@ std::string FamigliaPassoPGA(TTipoFaseVerifica fase)
     }
 }
 
+// The unchecked elements the log names after its count: the first few, so
+// that the line stays readable, and how many more there are.
+std::string ElencoNonVerificatiPGA(const std::vector<std::string>& nomi)
+{
+    constexpr std::size_t Massimo = 5;
+    if (nomi.empty())
+        return {};
+    std::string out = ": ";
+    for (std::size_t k = 0; k < nomi.size() && k < Massimo; ++k)
+        out += (k > 0 ? "; " : "") + nomi[k];
+    if (nomi.size() > Massimo)
+        out += "; e altri " + std::to_string(nomi.size() - Massimo);
+    return out;
+}
+
 // Slots of the failed kinds 0..5 at SLV, SLC and SLD.
 constexpr int SlotKindSLVPasso[NumTipiFallimentoPGA] = {7, 5, 9, 8, 6, 10};
 constexpr int SlotKindSLCPasso[NumTipiFallimentoPGA] = {13, 11, 15, 14, 12, 10};
@@ -262,7 +277,8 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
             const std::string testo =
                 descr(codice) + ": " + std::to_string(f.NonVerificati) +
                 (uno ? " elemento non verificato" : " elementi non verificati") +
-                " (nessuna verifica disponibile), " + (uno ? "escluso" : "esclusi") + " dalla capacità PGA";
+                " (nessuna verifica disponibile), " + (uno ? "escluso" : "esclusi") + " dalla capacità PGA" +
+                ElencoNonVerificatiPGA(f.NomiNonVerificati);
             log->insert(log->end() - 1, TRigaLogPGA{testo, false, ColorePGA_Rosso});
         }
         for (int k = 0; k < NumTipiFallimentoPGA; ++k) {
@@ -569,8 +585,15 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         std::string nonVerificabile;
         mv.DopoElementoRecord = [&](TTipoFaseVerifica fa, int indice, const checks::TRisultatoElemento& r,
                                     const checks::TRecordElementoVer& rec) {
-            if (r.Esito == checks::TEsitoElemento::NonVerificato)
+            if (r.Esito == checks::TEsitoElemento::NonVerificato) {
                 ++f.NonVerificati;
+                const auto i = static_cast<std::size_t>(indice);
+                f.NomiNonVerificati.push_back(FamigliaPassoPGA(fa) + ", elemento " +
+                                              (i < mv.ElencoElementiDaVerificare.size()
+                                                   ? mv.ElencoElementiDaVerificare[i]
+                                                   : std::to_string(indice + 1)) +
+                                              (r.Motivo.empty() ? std::string() : " (" + r.Motivo + ")"));
+            }
             if (r.Esito != checks::TEsitoElemento::Fallito)
                 return;
             if (!r.Messaggio.empty() && nonVerificabile.empty()) {

@@ -52,11 +52,15 @@ struct TFallimentiPGA {
     std::array<bool, NumTipiFallimentoPGA> VettTipoVerEff{}; // the kind failed somewhere
     std::array<int, NumTipiFallimentoPGA> VettTipoVerErr{};  // how many failures of the kind
     int NonVerificati = 0; // elements without a checker: they bound nothing
+    // Those of them a checker took and could not check, each with its
+    // family, name and reason, for the log to name.
+    std::vector<std::string> NomiNonVerificati;
     void AzzeraVettTipoVerErr()
     {
         VettTipoVerEff = {};
         VettTipoVerErr = {};
         NonVerificati = 0;
+        NomiNonVerificati.clear();
     }
     void Aggiungi(int tipo);
 };

@@ -56,6 +56,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/frames/UVerificatoriCA_Comune.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -79,7 +80,13 @@ void RichiediStatiLimiteCA(const TRisorseVerifica& r)
                              std::string(r.InviluppoBase == 9 ? "SLO" : std::to_string(r.InviluppoBase)));
 }
 
-
+void RichiediAsteCAValutazione(const TRisorseVerifica& r)
+{
+    if (!checkdata::ValutazionePGAModello(r.Modello))
+        return;
+    if (corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaAsteCA == 0)
+        throw ENonRichiesta("Membrature in cemento armato escluse dalle preferenze della valutazione sismica");
+}
 
 namespace {
 
@@ -1157,6 +1164,7 @@ int ClasseDuttilitaVerificaCA(const TDettagliSismiciColonnaCA& d, const checkdat
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
+    RichiediAsteCAValutazione(r);
     // At SLC or SLD of an assessment the column is checked on that limit
     // state's envelope with the bars and ties of its ultimate blocks (given,
     // or those the SLV check found), into that limit state's blocks alone.

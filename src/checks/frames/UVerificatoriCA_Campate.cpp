@@ -313,6 +313,7 @@ void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& i
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
+    RichiediAsteCAValutazione(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (FormaTipologia(sez.Forma) == TFormaTipologia::aT || FormaTipologia(sez.Forma) == TFormaTipologia::aL) {
         const auto g = AnimaAlaTipologiaCA(sez.D[1], sez.D[2], sez.D[3], sez.D[4], FormaTipologia(sez.Forma) == TFormaTipologia::aT);

@@ -53,6 +53,10 @@ bool ResistenzaSldCA(TRisorseVerifica& r, bool esistente);
 // envelope and into its own blocks. Under allowable stresses (the base
 // envelope 5), or at another limit state, they must not pass anything.
 void RichiediStatiLimiteCA(const TRisorseVerifica& r);
+// An assessment whose preferences leave the concrete members out asks no
+// check of its beams and columns: they are "not asked", neither held nor
+// failed, and the run does not count them.
+void RichiediAsteCAValutazione(const TRisorseVerifica& r);
 
 // Check sections of a span with their ultimate loads, from the start.
 struct TCarichiElementoCA {

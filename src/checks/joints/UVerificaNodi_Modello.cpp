@@ -36,6 +36,7 @@
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -1174,6 +1175,12 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
         if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
             throw vantor::EMovra("Verifica dei nodi alle tensioni ammissibili non disponibile");
+        // The joint reads the resisting moments of its concrete beams and
+        // columns: an assessment that leaves those members out leaves their
+        // joints out too.
+        if (corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaAsteCA == 0)
+            throw ENonRichiesta("Nodi in cemento armato esclusi dalle preferenze della valutazione sismica "
+                                "(membrature in cemento armato non verificate)");
         const auto a = ArchivioNodi();
         const auto d = DatiNodoModello(n, r, *a, false);
         return VerificaNodoEsistenteModello(n, r, d, tipo);

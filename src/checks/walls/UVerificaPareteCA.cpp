@@ -2294,8 +2294,13 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     TContestoPareti c;
     c.Modello = &m;
     c.Preferenze = &checkdata::PreferenzeVerifiche();
-    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
         c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+        // An assessment whose preferences leave these walls out asks no
+        // check of them: not asked, not counted.
+        if (c.PreferenzePGA.VerificaPareteCA == 0)
+            throw ENonRichiesta("Pareti in cemento armato escluse dalle preferenze della valutazione sismica");
+    }
     c.Sollecitazioni = &soll;
     TStatiPiastrePareteSolver piastre(r.Calcolo(), r.Inviluppo());
     c.Piastre = &piastre;

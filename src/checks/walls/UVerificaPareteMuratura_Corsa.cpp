@@ -17,8 +17,13 @@ bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r)
     TContestoPareti c;
     c.Modello = &m;
     c.Preferenze = &checkdata::PreferenzeVerifiche();
-    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
         c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+        // An assessment whose preferences leave these walls out asks no
+        // check of them: not asked, not counted.
+        if (c.PreferenzePGA.VerificaPareteMuratura == 0)
+            throw ENonRichiesta("Pareti in muratura escluse dalle preferenze della valutazione sismica");
+    }
     c.Sollecitazioni = &soll;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
     // A step of the assessment raises the seismic action of its limit state

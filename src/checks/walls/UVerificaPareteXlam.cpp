@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/walls/UPreparaXlam.h"
 #include "checkdata/walls/UPreparaXlamInput.h"
@@ -12,6 +13,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -129,6 +131,11 @@ bool VerificaPlateaXlam(checkdata::TPLatea& p, const nubrel::TInputMovra& m, con
 
 bool VerificatoreParetiXlam(checkdata::TParete& p, TRisorseVerifica& r)
 {
+    // An assessment whose preferences leave these walls out asks no check
+    // of them: not asked, not counted.
+    if (checkdata::ValutazionePGAModello(r.Modello) &&
+        corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaPareteLegno == 0)
+        throw ENonRichiesta("Pareti in legno escluse dalle preferenze della valutazione sismica");
     checkdata::TRisultatiPiastreSef ris(InputCalcolo(r), r.Calcolo());
     return VerificaPareteXlam(p, r.Modello, checkdata::PreferenzeVerifiche(), ris);
 }
