@@ -607,9 +607,9 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
     if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e saldato"))
         return false;
     TChiudi chiudi;
-    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", t " +
-         F(d.tArcareccio, 1) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
-         "; trave d'appoggio: " + d.Appoggio + " (ala b " + F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) +
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + Mm(d.bArcareccio) + ", h " + Mm(d.hArcareccio) + ", t " +
+         Mm(d.tArcareccio) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
+         "; trave d'appoggio: " + d.Appoggio + " (ala b " + Mm(d.bAppoggio) + ", t " + Mm(d.tAppoggio) +
          " mm); arcareccio appoggiato sull'ala superiore della trave, inclinato di " + F(std::abs(d.Angolo), 1) +
          "° sulla sua normale");
     Riga("Azioni nelle saldature (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " +
@@ -620,9 +620,9 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
          " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
     if (d.Forma != TFormaArcareccio::DoppioT)
         Riga(std::string(d.Forma == TFormaArcareccio::C ? "Profilo a C (a U)" : "Profilo a Z") +
-             ": ala inferiore da un lato dell'anima (tw " + F(d.twArcareccio, 1) +
-             " mm); dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
-             F(p.e.eTaglio, 1) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
+             ": ala inferiore da un lato dell'anima (tw " + Mm(d.twArcareccio) +
+             " mm); dalla mezzeria dell'ala, baricentro a " + Mm(p.e.eBaricentro) + " mm e centro di taglio a " +
+             Mm(p.e.eTaglio) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
              "V·eS");
     if (p.Progettato)
         Riga("Gola a = " + Mm(p.a) + " mm, lunghezza efficace " + Mm(p.Lw) + " mm, beta Lw = " + F(p.BetaLw, 3) +
@@ -639,16 +639,16 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e bullonato"))
         return false;
     TChiudi chiudi;
-    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", tw " +
-         F(d.twArcareccio, 1) + ", tf " + F(d.tArcareccio, 1) + ", r " + F(d.rArcareccio, 1) + " mm, fy " +
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + Mm(d.bArcareccio) + ", h " + Mm(d.hArcareccio) + ", tw " +
+         Mm(d.twArcareccio) + ", tf " + Mm(d.tArcareccio) + ", r " + Mm(d.rArcareccio) + " mm, fy " +
          F(d.fyArcareccio, 0) + ", fu " + F(d.fuArcareccio, 0) + " N/mm²)" +
          (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") + "; appoggio: " + d.Appoggio + " (ala b " +
-         F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) + " mm, fu " + F(d.fuAppoggio, 0) +
+         Mm(d.bAppoggio) + ", t " + Mm(d.tAppoggio) + " mm, fu " + F(d.fuAppoggio, 0) +
          " N/mm²); arcareccio appoggiato sull'ala superiore, inclinato di " + F(std::abs(d.Angolo), 1) +
          "° sulla sua normale");
     if (d.ZonaMezza > 0)
-        Riga("Zona non forabile dell'ala d'appoggio: da " + F(d.ZonaCentro - d.ZonaMezza, 1) + " a " +
-             F(d.ZonaCentro + d.ZonaMezza, 1) + " mm dal bordo");
+        Riga("Zona non forabile dell'ala d'appoggio: da " + Mm(d.ZonaCentro - d.ZonaMezza) + " a " +
+             Mm(d.ZonaCentro + d.ZonaMezza) + " mm dal bordo");
     Riga("Azioni nei bulloni (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " + F(d.V / 1e3) +
          " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " + F(d.Mt / 1e6) +
          " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
@@ -659,18 +659,18 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (p.Progettato) {
         const std::string linee =
             d.Forma == TFormaArcareccio::DoppioT
-                ? " su due linee a interasse " + Mm(p.g) + " mm, a " + F(p.e2, 1) +
+                ? " su due linee a interasse " + Mm(p.g) + " mm, a " + Mm(p.e2) +
                       " mm dai bordi dell'ala dell'arcareccio; "
                 : std::string(" su una linea (profilo a ") + (d.Forma == TFormaArcareccio::C ? "C" : "Z") + ") a " +
-                      Mm(p.xLinea) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
+                      Mm(p.xLinea) + " mm dal dorso dell'anima e " + Mm(p.e2) +
                       " mm dal bordo dell'ala dell'arcareccio; ";
         Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + Mm(p.d0) + " mm)" + linee + std::to_string(p.File) +
-             (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + F(p.e1, 1) +
-             " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + F(p.p1, 1) + " mm" : ""));
+             (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + Mm(p.e1) +
+             " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + Mm(p.p1) + " mm" : ""));
         if (d.Forma != TFormaArcareccio::DoppioT)
-            Riga("Dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
-                 F(p.e.eTaglio, 1) + " mm: la linea sola non regge la torsione, l'ala ruota sul bordo più vicino "
-                 "(leva " + F(p.Leva, 1) + " mm) e tira i bulloni; lo sforzo assiale ruota il gruppo nel piano");
+            Riga("Dalla mezzeria dell'ala, baricentro a " + Mm(p.e.eBaricentro) + " mm e centro di taglio a " +
+                 Mm(p.e.eTaglio) + " mm: la linea sola non regge la torsione, l'ala ruota sul bordo più vicino "
+                 "(leva " + Mm(p.Leva) + " mm) e tira i bulloni; lo sforzo assiale ruota il gruppo nel piano");
         Riga("Per bullone: taglio " + F(p.FvEd / 1e3) + " kN (Fv,Rd " + F(p.FvRd / 1e3) + " kN), trazione " +
              F(p.FtEd / 1e3) + " kN (Ft,Rd " + F(p.FtRd / 1e3) + " kN, Bp,Rd " + F(p.BpRd / 1e3) +
              " kN); arcareccio: area " + F(p.A, 0) + " mm², netta " + F(p.Anet, 0) + " mm², Nt,Rd " +
