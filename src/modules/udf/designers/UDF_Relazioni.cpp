@@ -178,12 +178,12 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
          " classe " + d.Classe + ": e1 = " + Mm(d.e1) + ", p1 = " + Mm(d.p1) + ", e2 = " + Mm(d.e2) +
          " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
     if (p.Progettato || p.NumBulloni > 0) {
-        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + Mm(p.Lunghezza) + " mm, a " + F(p.Quota, 1) +
+        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + Mm(p.Lunghezza) + " mm, a " + Mm(p.Quota) +
              " mm dall'estradosso della trave; " + std::to_string(p.NumBulloni) +
              " bulloni sull'anima della trave e " + std::to_string(p.NumBulloni) + " per ala sulla faccia d'appoggio");
-        Riga("Fila dei bulloni a " + F(p.g, 1) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
-             "sull'anima), a " + F(p.eTrave, 1) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
-             F(p.Passo, 1) + " mm");
+        Riga("Fila dei bulloni a " + Mm(p.g) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
+             "sull'anima), a " + Mm(p.eTrave) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
+             Mm(p.Passo) + " mm");
         if (p.TStub.Calcolato)
             Riga("Ala tirata sulla faccia (T-stub): m = " + F(p.TStub.m, 1) + " mm, n = " + F(p.TStub.n, 1) +
                  " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
@@ -202,7 +202,7 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
                  " mm; su ciascuna ala " + std::to_string(2 * c.File) + " bulloni M" + std::to_string(c.Diametro) +
                  " classe " + d.Classe + " in " + std::to_string(c.File) + (c.File == 1 ? " fila" : " file") +
                  ": e1 = " + Mm(c.e1) + ", p1 = " + Mm(c.p1) + ", interasse delle linee " + Mm(c.w) +
-                 ", e2 = " + F(c.e2, 1) + " mm");
+                 ", e2 = " + Mm(c.e2) + " mm");
         }
     }
     Verifiche(p, VerificataInParte(d.NonProgettato));
@@ -384,7 +384,7 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
     TChiudi chiudi;
     const bool colonna = d.Faccia > 0;
     Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla " + d.NomePiastra +
-                                   " e alla faccia dell'ala della colonna (a " + F(d.Faccia, 1) +
+                                   " e alla faccia dell'ala della colonna (a " + Mm(d.Faccia) +
                                    " mm dall'asse della colonna)"
                              : "Fazzoletto saldato sulla " + d.NomePiastra + " nel piano del controvento") +
          ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe +
@@ -398,7 +398,7 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
         if (k < p.Controventi.size() && p.Controventi[k].NumBulloni > 0) {
             const auto& g = p.Controventi[k];
             Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
-                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 ", p1 " + Mm(g.p1) + ", e2 " + Mm(g.e2) + " mm; primo bullone a " + Mm(g.s) +
                  " mm dalla piastra; larghezza di Whitmore " + F(g.bw, 1) + " mm, lunghezza media (Thornton) " +
                  F(g.Lm, 1) + " mm, lunghezza libera 2 volte essa; saldature " +
                  (colonna ? "sulla piastra " + Mm(g.Lw) + " mm per lato, gola " + Mm(g.a) +
@@ -470,8 +470,8 @@ bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDa
         if (p.Progettato && k < p.Controventi.size()) {
             const auto& g = p.Controventi[k];
             Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
-                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
-                 " mm dal nodo, estremità del controvento a " + F(p.Estremi[k], 1) + " mm; larghezza di Whitmore " +
+                 ", p1 " + Mm(g.p1) + ", e2 " + Mm(g.e2) + " mm; primo bullone a " + Mm(g.s) +
+                 " mm dal nodo, estremità del controvento a " + Mm(p.Estremi[k]) + " mm; larghezza di Whitmore " +
                  F(g.bw, 1) + " mm; lunghezza libera fra i bulloni della linea " + F(g.Lm, 1) + " mm");
         }
     }
@@ -772,7 +772,7 @@ bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTes
              " mm) per accogliere il fazzoletto: le verifiche della testa valgono a favore di sicurezza con le "
              "distanze dalle estremità maggiori");
     if (p.Controvento.Progettato)
-        Riga("Fazzoletto e cordoni sulla piastra a " + F(p.Luce, 1) + " mm dall'asse dei bulloni della testa, il "
+        Riga("Fazzoletto e cordoni sulla piastra a " + Mm(p.Luce) + " mm dall'asse dei bulloni della testa, il "
              "dado ne occupa " + F(p.MezzoDado, 1) + " mm");
     const bool verificata = p.Verificato();
     Riga(vantor::Rtf_B1 + (verificata ? VerificataInParte(p.Testa.Parziale) : std::string("UNIONE NON VERIFICATA")) +
