@@ -3024,6 +3024,7 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
     EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M16 (foro 18 mm) a "
                            "21,6 mm dall'asse dell'arcareccio resta a 10,4 mm dal bordo della sua ala, meno di 1,2 d0 = "
                            "21,6 mm");
+    EXPECT_NEAR(r.e2, 10.4, 1e-9);
     auto nan = dati(false, 5e3, 8e3, 0);
     nan.Mz = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(ProgettaSovrapposizioneBullonata(nan).Errore, ERR_DatiNonValidi);
@@ -3164,6 +3165,9 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
     EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M20 (foro 22 mm) "
                            "sull'ala di 45 mm dell'arcareccio a una sola fila resta fra 25 mm dal dorso dell'anima "
                            "(raccordo) e 18,6 mm dal bordo (1,2 d0): non c'è posto");
+    // The toe's limit the refusal names, 45 - 1.2 x 22.
+    EXPECT_NEAR(r.d0, 22, 1e-9);
+    EXPECT_NEAR(45 - 1.2 * r.d0, 18.6, 1e-9);
 
     // A cold-formed Z of 2.5 mm: thin sheet, refused.
     auto sottile = bullonata({"Z 200x2.5", TFormaArcareccio::Z, 200, 70, 2.5, 2.5, 3, 0}, 5e3, 8e3);
