@@ -1663,7 +1663,7 @@ bool Unione_33_34_37(TUdf_Dati& d, const TCasoUnione& c)
     if (oltreSopra < 0 || oltreSotto < 0) {
         const bool testa = oltreSopra < 0;
         d.EsitoCaso.Motivo = "Flangia su colonna in calcestruzzo: l'ala " + std::string(testa ? "superiore" : "inferiore") +
-                             " della trave esce di " + std::to_string(std::lround(-(testa ? oltreSopra : oltreSotto))) +
+                             " della trave esce di " + pr::Mm(-(testa ? oltreSopra : oltreSotto)) +
                              " mm oltre " + (testa ? "la testa" : "il piede") +
                              " della colonna, dove la flangia e i tirafondi non hanno calcestruzzo: spostare la trave "
                              "nel nodo (scostamento verticale) o " +

@@ -67,9 +67,7 @@ std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::files
                     static_cast<float>(h), 0, "TESTI");
     }
     const auto t = P((x0 + x1) / 2, y1 - 30);
-    char s[64];
-    std::snprintf(s, sizeof s, "%.0f", p.Spessore);
-    imp.Testo2S(std::string("Fazzoletto sp. ") + s + " mm, bulloni classe " + d.Classe, "CC", t.X, t.Y,
+    imp.Testo2S("Fazzoletto sp. " + MmFoglio(p.Spessore) + " mm, bulloni classe " + d.Classe, "CC", t.X, t.Y,
                 static_cast<float>(h), 0, "TESTI");
     imp.Chiudi();
     return imp.FileScritti();

@@ -102,9 +102,8 @@ std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesyste
         penna.Linea(xp - bb, y, xp + bb, y, "SALDATURE");
     penna.Linea(xp, ys + s.tf, xp, ys + s.h - s.tf, "SALDATURE");
     penna.Testo(MmFoglio(s.b), xp, ys - 30);
-    char t[200];
-    std::snprintf(t, sizeof t, "Saldature a piena penetrazione: ali t = %.1f mm (L %s), anima t = %.1f mm (L %s)",
-                  s.tf, MmFoglio(p.Sezione.LAla).c_str(), s.tw, MmFoglio(p.Sezione.LAnima).c_str());
+    const std::string t = "Saldature a piena penetrazione: ali t = " + MmFoglio(s.tf) + " mm (L " + MmFoglio(p.Sezione.LAla) +
+                          "), anima t = " + MmFoglio(s.tw) + " mm (L " + MmFoglio(p.Sezione.LAnima) + ")";
     penna.Testo(t, X / 2, y0 + std::max(alto, s.b) + 60);
     imp.Chiudi();
     return imp.FileScritti();

@@ -178,12 +178,12 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
          " classe " + d.Classe + ": e1 = " + Mm(d.e1) + ", p1 = " + Mm(d.p1) + ", e2 = " + Mm(d.e2) +
          " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
     if (p.Progettato || p.NumBulloni > 0) {
-        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + Mm(p.Lunghezza) + " mm, a " + F(p.Quota, 1) +
+        Riga("Due squadrette " + p.Angolare.Nome + " lunghe " + Mm(p.Lunghezza) + " mm, a " + Mm(p.Quota) +
              " mm dall'estradosso della trave; " + std::to_string(p.NumBulloni) +
              " bulloni sull'anima della trave e " + std::to_string(p.NumBulloni) + " per ala sulla faccia d'appoggio");
-        Riga("Fila dei bulloni a " + F(p.g, 1) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
-             "sull'anima), a " + F(p.eTrave, 1) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
-             F(p.Passo, 1) + " mm");
+        Riga("Fila dei bulloni a " + Mm(p.g) + " mm dallo spigolo della squadretta (eccentricità del gruppo "
+             "sull'anima), a " + Mm(p.eTrave) + " mm dall'estremità della trave; passo trasversale sulla faccia " +
+             Mm(p.Passo) + " mm");
         if (p.TStub.Calcolato)
             Riga("Ala tirata sulla faccia (T-stub): m = " + F(p.TStub.m, 1) + " mm, n = " + F(p.TStub.n, 1) +
                  " mm, leff = " + F(p.TStub.leff, 1) + " mm, " + (p.TStub.Leva ? "con" : "senza") +
@@ -202,7 +202,7 @@ bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrett
                  " mm; su ciascuna ala " + std::to_string(2 * c.File) + " bulloni M" + std::to_string(c.Diametro) +
                  " classe " + d.Classe + " in " + std::to_string(c.File) + (c.File == 1 ? " fila" : " file") +
                  ": e1 = " + Mm(c.e1) + ", p1 = " + Mm(c.p1) + ", interasse delle linee " + Mm(c.w) +
-                 ", e2 = " + F(c.e2, 1) + " mm");
+                 ", e2 = " + Mm(c.e2) + " mm");
         }
     }
     Verifiche(p, VerificataInParte(d.NonProgettato));
@@ -384,7 +384,7 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
     TChiudi chiudi;
     const bool colonna = d.Faccia > 0;
     Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla " + d.NomePiastra +
-                                   " e alla faccia dell'ala della colonna (a " + F(d.Faccia, 1) +
+                                   " e alla faccia dell'ala della colonna (a " + Mm(d.Faccia) +
                                    " mm dall'asse della colonna)"
                              : "Fazzoletto saldato sulla " + d.NomePiastra + " nel piano del controvento") +
          ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe +
@@ -398,7 +398,7 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
         if (k < p.Controventi.size() && p.Controventi[k].NumBulloni > 0) {
             const auto& g = p.Controventi[k];
             Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
-                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 ", p1 " + Mm(g.p1) + ", e2 " + Mm(g.e2) + " mm; primo bullone a " + Mm(g.s) +
                  " mm dalla piastra; larghezza di Whitmore " + F(g.bw, 1) + " mm, lunghezza media (Thornton) " +
                  F(g.Lm, 1) + " mm, lunghezza libera 2 volte essa; saldature " +
                  (colonna ? "sulla piastra " + Mm(g.Lw) + " mm per lato, gola " + Mm(g.a) +
@@ -470,8 +470,8 @@ bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDa
         if (p.Progettato && k < p.Controventi.size()) {
             const auto& g = p.Controventi[k];
             Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + Mm(g.e1) +
-                 ", p1 " + Mm(g.p1) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
-                 " mm dal nodo, estremità del controvento a " + F(p.Estremi[k], 1) + " mm; larghezza di Whitmore " +
+                 ", p1 " + Mm(g.p1) + ", e2 " + Mm(g.e2) + " mm; primo bullone a " + Mm(g.s) +
+                 " mm dal nodo, estremità del controvento a " + Mm(p.Estremi[k]) + " mm; larghezza di Whitmore " +
                  F(g.bw, 1) + " mm; lunghezza libera fra i bulloni della linea " + F(g.Lm, 1) + " mm");
         }
     }
@@ -607,9 +607,9 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
     if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e saldato"))
         return false;
     TChiudi chiudi;
-    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", t " +
-         F(d.tArcareccio, 1) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
-         "; trave d'appoggio: " + d.Appoggio + " (ala b " + F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) +
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + Mm(d.bArcareccio) + ", h " + Mm(d.hArcareccio) + ", t " +
+         Mm(d.tArcareccio) + " mm)" + (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") +
+         "; trave d'appoggio: " + d.Appoggio + " (ala b " + Mm(d.bAppoggio) + ", t " + Mm(d.tAppoggio) +
          " mm); arcareccio appoggiato sull'ala superiore della trave, inclinato di " + F(std::abs(d.Angolo), 1) +
          "° sulla sua normale");
     Riga("Azioni nelle saldature (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " +
@@ -620,9 +620,9 @@ bool RelazioneSovrapposizioneSaldata(const std::filesystem::path& file, const TD
          " mm ciascuna; metodo semplificato (forza risultante per unità di lunghezza sulla gola)");
     if (d.Forma != TFormaArcareccio::DoppioT)
         Riga(std::string(d.Forma == TFormaArcareccio::C ? "Profilo a C (a U)" : "Profilo a Z") +
-             ": ala inferiore da un lato dell'anima (tw " + F(d.twArcareccio, 1) +
-             " mm); dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
-             F(p.e.eTaglio, 1) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
+             ": ala inferiore da un lato dell'anima (tw " + Mm(d.twArcareccio) +
+             " mm); dalla mezzeria dell'ala, baricentro a " + Mm(p.e.eBaricentro) + " mm e centro di taglio a " +
+             Mm(p.e.eTaglio) + " mm: lo sforzo assiale ruota le saldature di N·eG, il taglio verticale le torce di "
              "V·eS");
     if (p.Progettato)
         Riga("Gola a = " + Mm(p.a) + " mm, lunghezza efficace " + Mm(p.Lw) + " mm, beta Lw = " + F(p.BetaLw, 3) +
@@ -639,16 +639,16 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (!Apri(file, "Arcareccio sovrapposto alla trave d'appoggio e bullonato"))
         return false;
     TChiudi chiudi;
-    Riga("Arcareccio: " + d.Arcareccio + " (b " + F(d.bArcareccio, 1) + ", h " + F(d.hArcareccio, 1) + ", tw " +
-         F(d.twArcareccio, 1) + ", tf " + F(d.tArcareccio, 1) + ", r " + F(d.rArcareccio, 1) + " mm, fy " +
+    Riga("Arcareccio: " + d.Arcareccio + " (b " + Mm(d.bArcareccio) + ", h " + Mm(d.hArcareccio) + ", tw " +
+         Mm(d.twArcareccio) + ", tf " + Mm(d.tArcareccio) + ", r " + Mm(d.rArcareccio) + " mm, fy " +
          F(d.fyArcareccio, 0) + ", fu " + F(d.fuArcareccio, 0) + " N/mm²)" +
          (d.Continuo ? ", due arcarecci in linea sull'appoggio" : "") + "; appoggio: " + d.Appoggio + " (ala b " +
-         F(d.bAppoggio, 1) + ", t " + F(d.tAppoggio, 1) + " mm, fu " + F(d.fuAppoggio, 0) +
+         Mm(d.bAppoggio) + ", t " + Mm(d.tAppoggio) + " mm, fu " + F(d.fuAppoggio, 0) +
          " N/mm²); arcareccio appoggiato sull'ala superiore, inclinato di " + F(std::abs(d.Angolo), 1) +
          "° sulla sua normale");
     if (d.ZonaMezza > 0)
-        Riga("Zona non forabile dell'ala d'appoggio: da " + F(d.ZonaCentro - d.ZonaMezza, 1) + " a " +
-             F(d.ZonaCentro + d.ZonaMezza, 1) + " mm dal bordo");
+        Riga("Zona non forabile dell'ala d'appoggio: da " + Mm(d.ZonaCentro - d.ZonaMezza) + " a " +
+             Mm(d.ZonaCentro + d.ZonaMezza) + " mm dal bordo");
     Riga("Azioni nei bulloni (dei due segni): lungo l'arcareccio " + F(d.N / 1e3) + " kN, verticale " + F(d.V / 1e3) +
          " kN (presa come sollevamento), trasversale " + F(d.VFuori / 1e3) + " kN, torsione " + F(d.Mt / 1e6) +
          " kNm, momento nel piano dell'arcareccio " + F(d.M / 1e6) + " kNm, attorno alla verticale " +
@@ -659,18 +659,18 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
     if (p.Progettato) {
         const std::string linee =
             d.Forma == TFormaArcareccio::DoppioT
-                ? " su due linee a interasse " + Mm(p.g) + " mm, a " + F(p.e2, 1) +
+                ? " su due linee a interasse " + Mm(p.g) + " mm, a " + Mm(p.e2) +
                       " mm dai bordi dell'ala dell'arcareccio; "
                 : std::string(" su una linea (profilo a ") + (d.Forma == TFormaArcareccio::C ? "C" : "Z") + ") a " +
-                      Mm(p.xLinea) + " mm dal dorso dell'anima e " + F(p.e2, 1) +
+                      Mm(p.xLinea) + " mm dal dorso dell'anima e " + Mm(p.e2) +
                       " mm dal bordo dell'ala dell'arcareccio; ";
         Riga(std::to_string(p.NumBulloni) + " bulloni (foro " + Mm(p.d0) + " mm)" + linee + std::to_string(p.File) +
-             (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + F(p.e1, 1) +
-             " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + F(p.p1, 1) + " mm" : ""));
+             (p.File == 1 ? " fila" : " file") + " per lato dell'anima d'appoggio, a " + Mm(p.e1) +
+             " mm almeno dai bordi dell'ala" + (p.p1 > 0 ? ", passo " + Mm(p.p1) + " mm" : ""));
         if (d.Forma != TFormaArcareccio::DoppioT)
-            Riga("Dalla mezzeria dell'ala, baricentro a " + F(p.e.eBaricentro, 1) + " mm e centro di taglio a " +
-                 F(p.e.eTaglio, 1) + " mm: la linea sola non regge la torsione, l'ala ruota sul bordo più vicino "
-                 "(leva " + F(p.Leva, 1) + " mm) e tira i bulloni; lo sforzo assiale ruota il gruppo nel piano");
+            Riga("Dalla mezzeria dell'ala, baricentro a " + Mm(p.e.eBaricentro) + " mm e centro di taglio a " +
+                 Mm(p.e.eTaglio) + " mm: la linea sola non regge la torsione, l'ala ruota sul bordo più vicino "
+                 "(leva " + Mm(p.Leva) + " mm) e tira i bulloni; lo sforzo assiale ruota il gruppo nel piano");
         Riga("Per bullone: taglio " + F(p.FvEd / 1e3) + " kN (Fv,Rd " + F(p.FvRd / 1e3) + " kN), trazione " +
              F(p.FtEd / 1e3) + " kN (Ft,Rd " + F(p.FtRd / 1e3) + " kN, Bp,Rd " + F(p.BpRd / 1e3) +
              " kN); arcareccio: area " + F(p.A, 0) + " mm², netta " + F(p.Anet, 0) + " mm², Nt,Rd " +
@@ -772,7 +772,7 @@ bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTes
              " mm) per accogliere il fazzoletto: le verifiche della testa valgono a favore di sicurezza con le "
              "distanze dalle estremità maggiori");
     if (p.Controvento.Progettato)
-        Riga("Fazzoletto e cordoni sulla piastra a " + F(p.Luce, 1) + " mm dall'asse dei bulloni della testa, il "
+        Riga("Fazzoletto e cordoni sulla piastra a " + Mm(p.Luce) + " mm dall'asse dei bulloni della testa, il "
              "dado ne occupa " + F(p.MezzoDado, 1) + " mm");
     const bool verificata = p.Verificato();
     Riga(vantor::Rtf_B1 + (verificata ? VerificataInParte(p.Testa.Parziale) : std::string("UNIONE NON VERIFICATA")) +

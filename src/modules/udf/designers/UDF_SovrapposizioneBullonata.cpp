@@ -85,13 +85,10 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     // Thin flanges (cold-formed sections) take their bolts by other rules
     // (bearing, pull-through and net section of thin sheet): not these.
     if (std::min(d.tArcareccio, d.tAppoggio) < 3 - 1e-9) {
-        char t[220];
-        std::snprintf(t, sizeof t,
-                      ": ala di %.1f mm, sotto 3 mm: profilo sottile (formato a freddo), i suoi bulloni vanno "
-                      "verificati con le regole delle lamiere sottili, unione da progettare a parte",
-                      std::min(d.tArcareccio, d.tAppoggio));
         p.Errore = ERR_DatiNonValidi;
-        p.Messaggio = TestoErrore(p.Errore) + t;
+        p.Messaggio = TestoErrore(p.Errore) + ": ala di " + Mm(std::min(d.tArcareccio, d.tAppoggio)) +
+                      " mm, sotto 3 mm: profilo sottile (formato a freddo), i suoi bulloni vanno verificati con le "
+                      "regole delle lamiere sottili, unione da progettare a parte";
         return p;
     }
     TBullone b;
@@ -119,13 +116,11 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
         const double lo = std::ceil(d.twArcareccio + d.rArcareccio + b.d0 / 2 - 1e-9);
         const double hi = std::floor(bp - 1.2 * b.d0 + 1e-9);
         if (lo > hi) {
-            char t[260];
-            std::snprintf(t, sizeof t,
-                          ": M%d (foro %.0f mm) sull'ala di %.0f mm dell'arcareccio a una sola fila resta fra %.0f mm "
-                          "dal dorso dell'anima (raccordo) e %.1f mm dal bordo (1,2 d0): non c'è posto",
-                          b.d, b.d0, bp, lo, bp - 1.2 * b.d0);
             p.Errore = ERR_BulloniSovrapposizione;
-            p.Messaggio = TestoErrore(p.Errore) + t;
+            p.Messaggio = TestoErrore(p.Errore) + ": M" + std::to_string(b.d) + " (foro " + Mm(b.d0) +
+                          " mm) sull'ala di " + Mm(bp) + " mm dell'arcareccio a una sola fila resta fra " + Mm(lo) +
+                          " mm dal dorso dell'anima (raccordo) e " + Mm(bp - 1.2 * b.d0) +
+                          " mm dal bordo (1,2 d0): non c'è posto";
             return p;
         }
         p.xLinea = std::clamp(std::round(bp / 2), lo, hi);
@@ -133,21 +128,16 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
         p.g = 0, p.e2 = bp - p.xLinea;
         linee = {bp / 2 - p.xLinea};
     } else if (p.e2 < 1.2 * b.d0 - 1e-9) {
-        char t[240];
-        std::snprintf(t, sizeof t,
-                      ": M%d (foro %.0f mm) a %.1f mm dall'asse dell'arcareccio resta a %.1f mm dal bordo della sua "
-                      "ala, meno di 1,2 d0 = %.1f mm",
-                      b.d, b.d0, mezzo, p.e2, 1.2 * b.d0);
         p.Errore = ERR_BulloniSovrapposizione;
-        p.Messaggio = TestoErrore(p.Errore) + t;
+        p.Messaggio = TestoErrore(p.Errore) + ": M" + std::to_string(b.d) + " (foro " + Mm(b.d0) + " mm) a " +
+                      Mm(mezzo) + " mm dall'asse dell'arcareccio resta a " + Mm(p.e2) +
+                      " mm dal bordo della sua ala, meno di 1,2 d0 = " + Mm(1.2 * b.d0) + " mm";
         return p;
     }
     if (FileBullonate(d, b.d0, 1).x.empty()) {
-        char t[240];
-        std::snprintf(t, sizeof t, ": M%d (foro %.0f mm) non entra sull'ala di %.0f mm fuori dalla zona non forabile",
-                      b.d, b.d0, d.bAppoggio);
         p.Errore = ERR_BulloniSovrapposizione;
-        p.Messaggio = TestoErrore(p.Errore) + t;
+        p.Messaggio = TestoErrore(p.Errore) + ": M" + std::to_string(b.d) + " (foro " + Mm(b.d0) +
+                      " mm) non entra sull'ala di " + Mm(d.bAppoggio) + " mm fuori dalla zona non forabile";
         return p;
     }
     const double N = std::abs(d.N), V = std::abs(d.V), Vy = std::abs(d.VFuori), Mz = std::abs(d.Mz);

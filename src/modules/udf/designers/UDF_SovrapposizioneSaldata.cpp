@@ -149,9 +149,8 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
     }
     if (!trovata) {
         p.Errore = ERR_SaldaturaSovrapposizione;
-        char t[200];
-        std::snprintf(t, sizeof t, " (gola da 3 a %d mm, saldature lunghe %.0f mm)", massima, d.L);
-        p.Messaggio = TestoErrore(p.Errore) + t;
+        p.Messaggio = TestoErrore(p.Errore) + " (gola da 3 a " + std::to_string(massima) + " mm, saldature lunghe " +
+                      Mm(d.L) + " mm)";
         return p;
     }
     p = prova;

@@ -3022,8 +3022,9 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
     const auto r = ProgettaSovrapposizioneBullonata(m16);
     EXPECT_EQ(r.Errore, ERR_BulloniSovrapposizione);
     EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M16 (foro 18 mm) a "
-                           "21.6 mm dall'asse dell'arcareccio resta a 10.4 mm dal bordo della sua ala, meno di 1,2 d0 = "
-                           "21.6 mm");
+                           "21,6 mm dall'asse dell'arcareccio resta a 10,4 mm dal bordo della sua ala, meno di 1,2 d0 = "
+                           "21,6 mm");
+    EXPECT_NEAR(r.e2, 10.4, 1e-9);
     auto nan = dati(false, 5e3, 8e3, 0);
     nan.Mz = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(ProgettaSovrapposizioneBullonata(nan).Errore, ERR_DatiNonValidi);
@@ -3163,13 +3164,16 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
     EXPECT_EQ(r.Errore, ERR_BulloniSovrapposizione);
     EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M20 (foro 22 mm) "
                            "sull'ala di 45 mm dell'arcareccio a una sola fila resta fra 25 mm dal dorso dell'anima "
-                           "(raccordo) e 18.6 mm dal bordo (1,2 d0): non c'è posto");
+                           "(raccordo) e 18,6 mm dal bordo (1,2 d0): non c'è posto");
+    // The toe's limit the refusal names, 45 - 1.2 x 22.
+    EXPECT_NEAR(r.d0, 22, 1e-9);
+    EXPECT_NEAR(45 - 1.2 * r.d0, 18.6, 1e-9);
 
     // A cold-formed Z of 2.5 mm: thin sheet, refused.
     auto sottile = bullonata({"Z 200x2.5", TFormaArcareccio::Z, 200, 70, 2.5, 2.5, 3, 0}, 5e3, 8e3);
     const auto zs = ProgettaSovrapposizioneBullonata(sottile);
     EXPECT_EQ(zs.Errore, ERR_DatiNonValidi);
-    EXPECT_EQ(zs.Messaggio, "Dati dell'unione non validi: ala di 2.5 mm, sotto 3 mm: profilo sottile (formato a "
+    EXPECT_EQ(zs.Messaggio, "Dati dell'unione non validi: ala di 2,5 mm, sotto 3 mm: profilo sottile (formato a "
                             "freddo), i suoi bulloni vanno verificati con le regole delle lamiere sottili, unione da "
                             "progettare a parte");
 
@@ -3178,12 +3182,12 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
     const auto ps = ProgettaSovrapposizioneSaldata(ds);
     ASSERT_TRUE(RelazioneSovrapposizioneSaldata(dir / "arcareccio_upn_saldato.rtf", ds, ps));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "arcareccio_upn_saldato.rtf"),
-                         "Profilo a C (a U): ala inferiore da un lato dell'anima (tw 7,0 mm); dalla mezzeria "
-                         "dell'ala, baricentro a 11,5 mm e centro di taglio a 44,1 mm"));
+                         "Profilo a C (a U): ala inferiore da un lato dell'anima (tw 7 mm); dalla mezzeria "
+                         "dell'ala, baricentro a 11,48 mm e centro di taglio a 44,13 mm"));
     const auto db = bullonata(upn120, 5e3, 8e3);
     ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_upn_bullonato.rtf", db, c));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "arcareccio_upn_bullonato.rtf"),
-                         "2 bulloni (foro 13 mm) su una linea (profilo a C) a 28 mm dal dorso dell'anima e 27,0 mm "
+                         "2 bulloni (foro 13 mm) su una linea (profilo a C) a 28 mm dal dorso dell'anima e 27 mm "
                          "dal bordo dell'ala dell'arcareccio"));
     std::vector<fs::path> fogli = DisegnaSovrapposizioneSaldata(dir / "ArcareccioUPNSaldato", ds, ps);
     const auto dz = saldata(z160, 5e3, 8e3);
@@ -3201,6 +3205,91 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
             EXPECT_TRUE(esito.ok) << f << esito.log;
         }
     }
+}
+
+// A lapped purlin refused on a fractional length prints it as laid out, to
+// the hundredth with a decimal comma (rifiuti_arcarecci.py): whole units would
+// show a 45.5 mm flange as "46" and a 100.5 mm support flange as "100", one
+// decimal a 10.15 mm edge distance as "10.2", above what the flange has.
+TEST(UdfDesigners, RifiutiDegliArcarecciConMisureFrazionarie)
+{
+    const auto ipe = [] {
+        TDatiSovrapposizioneBullonata d;
+        d.Arcareccio = "IPE 120", d.Appoggio = "IPE 300";
+        d.bArcareccio = 64, d.hArcareccio = 120, d.twArcareccio = 4.4, d.tArcareccio = 6.3, d.rArcareccio = 7;
+        d.bAppoggio = 150, d.tAppoggio = 10.7, d.ZonaCentro = 75, d.ZonaMezza = 7.1 / 2 + 15;
+        d.N = 5e3, d.V = 8e3, d.VFuori = 1e3;
+        return d;
+    };
+    const std::string posto = "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: ";
+    struct TCaso {
+        const char* nome;
+        TDatiSovrapposizioneBullonata d;
+        int errore;
+        std::string testo;
+    };
+    std::vector<TCaso> casi;
+    {
+        auto d = ipe();
+        d.tArcareccio = 2.75;
+        casi.push_back({"ala sottile", d, ERR_DatiNonValidi,
+                        "Dati dell'unione non validi: ala di 2,75 mm, sotto 3 mm: profilo sottile (formato a freddo), "
+                        "i suoi bulloni vanno verificati con le regole delle lamiere sottili, unione da progettare a "
+                        "parte"});
+    }
+    {
+        auto d = ipe();
+        d.bArcareccio = 63.5, d.Diametro = 16;
+        casi.push_back({"due linee", d, ERR_BulloniSovrapposizione,
+                        posto + "M16 (foro 18 mm) a 21,6 mm dall'asse dell'arcareccio resta a 10,15 mm dal bordo "
+                                "della sua ala, meno di 1,2 d0 = 21,6 mm"});
+    }
+    EXPECT_NEAR(ProgettaSovrapposizioneBullonata(casi.back().d).e2, 10.15, 1e-9);
+    {
+        auto d = ipe();
+        d.Arcareccio = "UPN 80", d.Forma = TFormaArcareccio::C;
+        d.hArcareccio = 80, d.bArcareccio = 45.5, d.twArcareccio = 6, d.tArcareccio = 8, d.rArcareccio = 8;
+        d.ysArcareccio = 14.52, d.Diametro = 20;
+        casi.push_back({"una linea", d, ERR_BulloniSovrapposizione,
+                        posto + "M20 (foro 22 mm) sull'ala di 45,5 mm dell'arcareccio a una sola fila resta fra 25 mm "
+                                "dal dorso dell'anima (raccordo) e 19,1 mm dal bordo (1,2 d0): non c'è posto"});
+    }
+    {
+        auto d = ipe();
+        d.bAppoggio = 100.5, d.ZonaCentro = 50.25, d.ZonaMezza = 30;
+        casi.push_back({"ala d'appoggio", d, ERR_BulloniSovrapposizione,
+                        posto + "M12 (foro 13 mm) non entra sull'ala di 100,5 mm fuori dalla zona non forabile"});
+    }
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto p = ProgettaSovrapposizioneBullonata(c.d);
+        EXPECT_FALSE(p.Progettato);
+        EXPECT_EQ(p.Errore, c.errore);
+        EXPECT_EQ(p.Messaggio, c.testo);
+    }
+
+    // Welded: the welds' length the designer tried, as long as they are.
+    TDatiSovrapposizioneSaldata w;
+    w.Arcareccio = "UPN 120", w.Appoggio = "IPE 300", w.Forma = TFormaArcareccio::C;
+    w.bArcareccio = 55, w.hArcareccio = 120, w.twArcareccio = 7, w.tArcareccio = 9, w.ysArcareccio = 16.02;
+    w.bAppoggio = 150, w.tAppoggio = 10.7, w.L = 120.25;
+    w.N = 20e3, w.V = 150e3, w.VFuori = 1e3;
+    const auto n = ProgettaSovrapposizioneSaldata(w);
+    EXPECT_EQ(n.Errore, ERR_SaldaturaSovrapposizione);
+    EXPECT_NE(n.Messaggio.find("mm, saldature lunghe 120,25 mm)"), std::string::npos) << n.Messaggio;
+
+    // The report of a purlin whose lengths are fractional: as laid out.
+    auto r = ipe();
+    r.bArcareccio = 64.5, r.tArcareccio = 6.35;
+    const auto pr = ProgettaSovrapposizioneBullonata(r);
+    ASSERT_TRUE(pr.Progettato) << pr.Messaggio;
+    EXPECT_NEAR(pr.e2, 16.25, 1e-9);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_misure_frazionarie.rtf", r, pr));
+    const auto rel = Paragrafi(dir / "arcareccio_misure_frazionarie.rtf");
+    EXPECT_TRUE(Contiene(rel, "Arcareccio: IPE 120 (b 64,5, h 120, tw 4,4, tf 6,35, r 7 mm"));
+    EXPECT_TRUE(Contiene(rel, "su due linee a interasse 32 mm, a 16,25 mm dai bordi dell'ala dell'arcareccio"));
+    EXPECT_TRUE(Contiene(rel, "Zona non forabile dell'ala d'appoggio: da 56,45 a 93,55 mm dal bordo"));
 }
 
 } // namespace udf_designers
