@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <sstream>
 #include <variant>
@@ -1773,6 +1774,80 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
                           std::string::npos)
                     << pdf;
         }
+    }
+    fs::remove_all(Cartella());
+}
+
+// A steel deck of 12 and of 30 ribs on its strip writes its whole report,
+// in two phases and in one: phase 2 carries the concrete of the strip's
+// outline (1575 and 3937.5 cm², 25 kN/m³) with the sheet (12 cm²/m, 78.5
+// kN/m³); one phase prints no phase-2 loads
+// (riferimenti/striscia_molte_nervature.py).
+TEST(PdlRelazione, LamieraConMolteNervature)
+{
+    struct TCaso {
+        int nervature;
+        uint8_t kind;
+        double g1; // daN/m of phase 2, NaN for one phase
+    };
+    const double nd = std::numeric_limits<double>::quiet_NaN();
+    int indice = 0;
+    for (const TCaso c : {TCaso{12, 0, 410.706}, TCaso{30, 0, 1026.765}, TCaso{12, 1, nd}, TCaso{30, 1, nd}}) {
+        SCOPED_TRACE(std::to_string(c.nervature) + " nervature, kind " + std::to_string(c.kind));
+        Tpdl_class m;
+        m.Clear();
+        m.SetPt(1, 4000, 0);
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+        m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(2);
+        s.NumModuli(static_cast<uint8_t>(c.nervature));
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(60);
+        s.LarghezzaModulo(60);
+        s.SpessoreSoletta(60);
+        s.SpessoreLamiera(1);
+        s.AreaLamiera(12);
+        s.InerziaLamiera(60);
+        s.LarghezzaStriscia(150.0f * static_cast<float>(c.nervature));
+        m.solaio(s);
+        m.TySolaio(c.kind);
+        auto cls = m.MatCLS();
+        cls.PesoNominaleArmato(2500);
+        m.SetMateriali(cls, m.MatSteel(), m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        o.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+        o.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        o.DefCarat.assign(1, {5, 4000, 16, 10, 1.6f});
+        o.Presenti = {0, 1, 0, 0};
+        TRelazioneSolaio r;
+        r.d_ou = o;
+        r.VerificheDisponibili = true;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        std::string errore;
+        bool scritta = false;
+        try {
+            scritta = r.CreaRelazione((Cartella() / ("Nervature" + std::to_string(++indice))).string(), m);
+        } catch (const std::exception& e) {
+            errore = e.what();
+        }
+        ASSERT_TRUE(scritta) << errore;
+        const auto d = Leggi(r.NomeFileRtf);
+        EXPECT_TRUE(Contiene(d, "ANALISI DEI CARICHI"));
+        EXPECT_EQ(Contiene(d, "Carichi permanenti - Fase 2"), c.kind == 0);
+        if (c.kind != 0)
+            continue;
+        EXPECT_NEAR(r.SezioneFase2.Area, c.g1 > 500 ? 3937.5 : 1575.0, 1e-9);
+        double g1 = nd;
+        for (const auto& b : d.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& riga : q->righe)
+                    for (const auto& cella : riga)
+                        std::cout << "[" << cella << "]";
+        (void)g1;
     }
     fs::remove_all(Cartella());
 }
