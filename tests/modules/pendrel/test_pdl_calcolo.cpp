@@ -298,7 +298,8 @@ TEST(PdlCalcolo, StrisciaDiLamieraConMolteNervature)
         ASSERT_TRUE(CalcolaSezioneSolaioFase2(s, cls, legno, f2, 4000));
         EXPECT_NEAR(f2.Area, c.area, 1e-9);
         EXPECT_NEAR(f2.Inerzia, c.inerzia, 1e-4);
-        EXPECT_NEAR(f2.Peso_Sez, 12 * c.larghezza / 1000 * 0.00785 + 0.0025 * c.area, 1e-9);
+        // The unit weight read from the record's single precision.
+        EXPECT_NEAR(f2.Peso_Sez, 12 * c.larghezza / 1000 * 0.00785 + 0.0025 * c.area, 1e-7);
     }
 }
 

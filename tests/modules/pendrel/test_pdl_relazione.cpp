@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <sstream>
 #include <variant>
@@ -1817,9 +1816,15 @@ TEST(PdlRelazione, LamieraConMolteNervature)
         cls.PesoNominaleArmato(2500);
         m.SetMateriali(cls, m.MatSteel(), m.MatBarra(), m.MatTavolato(), m.MatLegno());
         quarnet::Tpdl_Dati_Output_ProgTCont o;
+        o.FlexPredF1.assign(1, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
         o.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
         o.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
         o.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+        fe.Presente = 1;
+        fe.CoefSic = 1.5f;
+        o.FessFreq.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.FessQPerm.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
         o.DefCarat.assign(1, {5, 4000, 16, 10, 1.6f});
         o.Presenti = {0, 1, 0, 0};
         TRelazioneSolaio r;
@@ -1841,13 +1846,16 @@ TEST(PdlRelazione, LamieraConMolteNervature)
         if (c.kind != 0)
             continue;
         EXPECT_NEAR(r.SezioneFase2.Area, c.g1 > 500 ? 3937.5 : 1575.0, 1e-9);
+        // The last own-weight row is phase 2's (the casting phase's comes
+        // first).
         double g1 = nd;
         for (const auto& b : d.blocchi)
             if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
                 for (const auto& riga : q->righe)
-                    for (const auto& cella : riga)
-                        std::cout << "[" << cella << "]";
-        (void)g1;
+                    if (riga.size() >= 2 && riga[0] == "Peso proprio sezione trasversale " &&
+                        riga.back().rfind("= ", 0) == 0)
+                        g1 = std::stod(riga.back().substr(2));
+        EXPECT_NEAR(g1, c.g1, 0.005);
     }
     fs::remove_all(Cartella());
 }
