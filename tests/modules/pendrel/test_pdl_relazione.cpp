@@ -1843,8 +1843,12 @@ TEST(PdlRelazione, LamieraConMolteNervature)
         const auto d = Leggi(r.NomeFileRtf);
         EXPECT_TRUE(Contiene(d, "ANALISI DEI CARICHI"));
         EXPECT_EQ(Contiene(d, "Carichi permanenti - Fase 2"), c.kind == 0);
-        if (c.kind != 0)
+        if (c.kind != 0) {
+            // Its one model carries the phase-1 section: no second one is built.
+            EXPECT_EQ(r.SezioneFase2, TSezioneFEM_Solaio{});
+            EXPECT_GT(r.SezioneFase1.Area, 0);
             continue;
+        }
         EXPECT_NEAR(r.SezioneFase2.Area, c.g1 > 500 ? 3937.5 : 1575.0, 1e-9);
         // The last own-weight row is phase 2's (the casting phase's comes
         // first).
