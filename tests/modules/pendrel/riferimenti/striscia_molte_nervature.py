@@ -69,17 +69,17 @@ def modulo():
 
 
 Am, ym, Im = modulo()
-for n, cpp in ((12, (1575.0, 14989.3121)), (30, (3937.5, 37473.2804))):
+for n in (12, 30):
     v = contorno(n)
     assert len(v) == 4 + 4 * n
     A, yg, I = shoelace(v)
     assert abs(A - n * Am) < 1e-9 and abs(yg - ym) < 1e-12 and abs(I - n * Im) < 1e-8
-    atteso("area striscia %d nervature" % n, A, cpp[0], 1e-9)
-    atteso("inerzia striscia %d nervature" % n, I, cpp[1], 1e-4)
+    atteso("area striscia di n nervature", A, [1575.0, 3937.5], 1e-9)
+    atteso("inerzia striscia di n nervature", I, [14989.3121, 37473.2804], 1e-4)
 atteso("baricentro dal fondo nervature", ym, 6.75047619, 1e-8)
 
 gamma_cls, gamma_acc = 0.0025, 0.00785  # daN/cm3
-for n, cpp in ((12, 410.706), (30, 1026.765)):
+for n in (12, 30):
     A = shoelace(contorno(n))[0]
     lamiera = 12.0 * n * P / 100  # cm2 over the strip
-    atteso("g1 fase 2 striscia %d nervature" % n, (gamma_cls * A + gamma_acc * lamiera) * 100, cpp, 1e-9)
+    atteso("g1 fase 2 striscia di n nervature", (gamma_cls * A + gamma_acc * lamiera) * 100, [410.706, 1026.765], 1e-9)
