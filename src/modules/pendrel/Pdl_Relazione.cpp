@@ -135,7 +135,11 @@ void TRelazioneSolaio::CalcolaSezioni()
     SezioneFase1 = {};
     SezioneFase2 = {};
     CalcolaSezioneSolaioFase1(locClass->Solaio(), locClass->MatCLS(), locClass->MatLegno(), SezioneFase1, L);
-    if (locClass->Solaio().LamieraNonCollaborante() == 0)
+    // A cast floor of one phase prints no phase-2 figure: its one model
+    // carries the phase-1 section, so the second one is not built at all.
+    const int T = Tipo();
+    const bool unaFase = locClass->TySolaio() != 0 && T >= 1 && T <= 4;
+    if (locClass->Solaio().LamieraNonCollaborante() == 0 && !unaFase)
         CalcolaSezioneSolaioFase2(locClass->Solaio(), locClass->MatCLS(), locClass->MatLegno(), SezioneFase2, L);
 }
 

@@ -17,7 +17,6 @@ namespace {
 // Steel of the sheets and profiles (daN, cm).
 constexpr double EAcciaio = 2100000, GAcciaio = 807690, PesoAcciaio = 0.00785;
 constexpr double RigidoLaterale = 1e10;
-constexpr std::size_t MaxVerticiPoligono = 50;
 
 int ContaModuli(double larghezza, double passo)
 {
@@ -318,11 +317,12 @@ std::vector<vantor::TPointD> PoligonoModuloLamiera(const TGeometriaNervatura& g)
 
 std::vector<vantor::TPointD> PoligonoStrisciaLamiera(const TGeometriaNervatura& g, int n)
 {
-    if (4 + 4 * static_cast<std::size_t>(std::max(n, 0)) > MaxVerticiPoligono)
-        vantor::LanciaRangeError(4 + 4 * static_cast<long long>(n), 0, MaxVerticiPoligono);
+    // The outline holds every rib of the strip (ContaModuli admits up to
+    // 255): it only measures the concrete, so it has no fixed size.
     const double h = g.AltezzaLamiera / 10.0, t = g.SpessoreSoletta / 10.0, P = g.Passo / 10.0;
     const double ltn = g.LargTraNervature / 20.0, anima = (g.LargSup - g.LargInf) / 20.0, inf = g.LargInf / 10.0;
     std::vector<vantor::TPointD> p{{0, h}, {0, h + t}, {n * P, h + t}, {n * P, h}};
+    p.reserve(4 + 4 * static_cast<std::size_t>(std::max(n, 0)));
     double x = n * P;
     for (int k = 0; k < n; ++k) {
         x -= ltn;

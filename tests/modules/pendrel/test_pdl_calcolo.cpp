@@ -20,6 +20,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Libreriag.h"
 
 using namespace pendrel;
 namespace fs = std::filesystem;
@@ -264,6 +265,42 @@ TEST(PdlCalcolo, SezioniDellaLamiera)
     EXPECT_EQ(x, TSezioneFEM_Solaio{});
     EXPECT_DOUBLE_EQ(InerziaLateraleElementi(1, 7, 3, 500), 7);
     EXPECT_DOUBLE_EQ(InerziaLateraleElementi(2, 7, 3, 500), 14 + 2 * 3 * 25.0 * 25.0);
+}
+
+// A strip of many ribs: the service outline holds four corners of the
+// topping and four per rib, with no fixed limit; its area, centroid and
+// second moment are those of the module times the ribs
+// (riferimenti/striscia_molte_nervature.py).
+TEST(PdlCalcolo, StrisciaDiLamieraConMolteNervature)
+{
+    struct TCaso {
+        int nervature;
+        float larghezza;
+        double area, inerzia;
+    };
+    TMat_Concrete cls;
+    cls.Ecm(31476);
+    cls.PesoNominaleArmato(2500);
+    WdT_MatWood legno;
+    for (const TCaso c : {TCaso{12, 1800, 1575.0, 14989.3121}, TCaso{30, 4500, 3937.5, 37473.2804}}) {
+        SCOPED_TRACE(c.nervature);
+        auto s = Lamiera();
+        s.LarghezzaStriscia(c.larghezza);
+        TGeometriaNervatura g;
+        GeometriaNervaturaLamiera(s, g);
+        const auto p = PoligonoStrisciaLamiera(g, c.nervature);
+        EXPECT_EQ(p.size(), 4 + 4 * static_cast<std::size_t>(c.nervature));
+        const auto a = vantor::Libreriag::GeomAreeD(p);
+        EXPECT_NEAR(a.Area, c.area, 1e-9);
+        EXPECT_NEAR(a.Yg, 6.75047619, 1e-8);
+        EXPECT_NEAR(a.Ix, c.inerzia, 1e-4);
+        TSezioneFEM_Solaio f2;
+        ASSERT_TRUE(CalcolaSezioneSolaioFase2(s, cls, legno, f2, 4000));
+        EXPECT_NEAR(f2.Area, c.area, 1e-9);
+        EXPECT_NEAR(f2.Inerzia, c.inerzia, 1e-4);
+        // The unit weight read from the record's single precision.
+        EXPECT_NEAR(f2.Peso_Sez, 12 * c.larghezza / 1000 * 0.00785 + 0.0025 * c.area, 1e-7);
+    }
 }
 
 // The check input of the two-span strip: the copies and the geometry alone,

@@ -1777,6 +1777,93 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
     fs::remove_all(Cartella());
 }
 
+// A steel deck of 12 and of 30 ribs on its strip writes its whole report,
+// in two phases and in one: phase 2 carries the concrete of the strip's
+// outline (1575 and 3937.5 cm², 25 kN/m³) with the sheet (12 cm²/m, 78.5
+// kN/m³); one phase prints no phase-2 loads
+// (riferimenti/striscia_molte_nervature.py).
+TEST(PdlRelazione, LamieraConMolteNervature)
+{
+    struct TCaso {
+        int nervature;
+        uint8_t kind;
+        double g1; // daN/m of phase 2, NaN for one phase
+    };
+    const double nd = std::numeric_limits<double>::quiet_NaN();
+    int indice = 0;
+    for (const TCaso c : {TCaso{12, 0, 410.706}, TCaso{30, 0, 1026.765}, TCaso{12, 1, nd}, TCaso{30, 1, nd}}) {
+        SCOPED_TRACE(std::to_string(c.nervature) + " nervature, kind " + std::to_string(c.kind));
+        Tpdl_class m;
+        m.Clear();
+        m.SetPt(1, 4000, 0);
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+        m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(2);
+        s.NumModuli(static_cast<uint8_t>(c.nervature));
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(60);
+        s.LarghezzaModulo(60);
+        s.SpessoreSoletta(60);
+        s.SpessoreLamiera(1);
+        s.AreaLamiera(12);
+        s.InerziaLamiera(60);
+        s.LarghezzaStriscia(150.0f * static_cast<float>(c.nervature));
+        m.solaio(s);
+        m.TySolaio(c.kind);
+        auto cls = m.MatCLS();
+        cls.PesoNominaleArmato(2500);
+        m.SetMateriali(cls, m.MatSteel(), m.MatBarra(), m.MatTavolato(), m.MatLegno());
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        o.FlexPredF1.assign(1, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
+        o.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+        o.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+        fe.Presente = 1;
+        fe.CoefSic = 1.5f;
+        o.FessFreq.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.FessQPerm.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.DefCarat.assign(1, {5, 4000, 16, 10, 1.6f});
+        o.Presenti = {0, 1, 0, 0};
+        TRelazioneSolaio r;
+        r.d_ou = o;
+        r.VerificheDisponibili = true;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        std::string errore;
+        bool scritta = false;
+        try {
+            scritta = r.CreaRelazione((Cartella() / ("Nervature" + std::to_string(++indice))).string(), m);
+        } catch (const std::exception& e) {
+            errore = e.what();
+        }
+        ASSERT_TRUE(scritta) << errore;
+        const auto d = Leggi(r.NomeFileRtf);
+        EXPECT_TRUE(Contiene(d, "ANALISI DEI CARICHI"));
+        EXPECT_EQ(Contiene(d, "Carichi permanenti - Fase 2"), c.kind == 0);
+        if (c.kind != 0) {
+            // Its one model carries the phase-1 section: no second one is built.
+            EXPECT_EQ(r.SezioneFase2, TSezioneFEM_Solaio{});
+            EXPECT_GT(r.SezioneFase1.Area, 0);
+            continue;
+        }
+        EXPECT_NEAR(r.SezioneFase2.Area, c.g1 > 500 ? 3937.5 : 1575.0, 1e-9);
+        // The last own-weight row is phase 2's (the casting phase's comes
+        // first).
+        double g1 = nd;
+        for (const auto& b : d.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& riga : q->righe)
+                    if (riga.size() >= 2 && riga[0] == "Peso proprio sezione trasversale " &&
+                        riga.back().rfind("= ", 0) == 0)
+                        g1 = std::stod(riga.back().substr(2));
+        EXPECT_NEAR(g1, c.g1, 0.005);
+    }
+    fs::remove_all(Cartella());
+}
+
 // A steel deck's casting-phase chapter with the sheet's own checks: after
 // the stress table, the bending-with-shear table (every section made) and
 // the supports' table (the two end sections), each figure as the record
