@@ -33,21 +33,6 @@ namespace checks {
 
 namespace {
 
-// Newell's normal of a planar polygon (not unit: its length is twice the
-// polygon's area), towards which the vertices turn anticlockwise.
-std::array<double, 3> NormaleNewellVisVer(const std::vector<corlin::TPunto3>& p)
-{
-    double nx = 0, ny = 0, nz = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto& a = p[i];
-        const auto& b = p[(i + 1) % p.size()];
-        nx += (a[1] - b[1]) * (a[2] + b[2]);
-        ny += (a[2] - b[2]) * (a[0] + b[0]);
-        nz += (a[0] - b[0]) * (a[1] + b[1]);
-    }
-    return {nx, ny, nz};
-}
-
 using corlin::TPunto3;
 
 // The member's ends moved in by the cuts; false when nothing (1 cm) is
@@ -326,7 +311,7 @@ public:
         for (const auto& fc : facce) {
             if (fc.size() < 3)
                 continue;
-            const auto [nx, ny, nz] = NormaleNewellVisVer(fc);
+            const auto [nx, ny, nz] = corlin::NormaleNewell(fc);
             const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
             // A top face in the element's very colour, the one the legend
             // shows; the others shaded.
@@ -521,7 +506,7 @@ public:
                 c = it->second;
             // Shaded by the same light as the solids, so that a strip's
             // faces read apart as the member's do.
-            const auto [nx, ny, nz] = NormaleNewellVisVer(p);
+            const auto [nx, ny, nz] = corlin::NormaleNewell(p);
             const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
             const double luce = !(nn > 0) ? 0.75
                                 : nz / nn > 0.999 ? 1.0

@@ -1280,10 +1280,8 @@ double TProiettorePlot::Profondita(const TPunto3& p) const
     return p[0] * fx_ + p[1] * fy_ + p[2] * fz_;
 }
 
-bool TProiettorePlot::FacciaVisibile(const std::vector<TPunto3>& p) const
+std::array<double, 3> NormaleNewell(const std::vector<TPunto3>& p)
 {
-    if (p.size() < 3)
-        return true;
     double nx = 0, ny = 0, nz = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto& a = p[i];
@@ -1292,6 +1290,14 @@ bool TProiettorePlot::FacciaVisibile(const std::vector<TPunto3>& p) const
         ny += (a[2] - b[2]) * (a[0] + b[0]);
         nz += (a[0] - b[0]) * (a[1] + b[1]);
     }
+    return {nx, ny, nz};
+}
+
+bool TProiettorePlot::FacciaVisibile(const std::vector<TPunto3>& p) const
+{
+    if (p.size() < 3)
+        return true;
+    const auto [nx, ny, nz] = NormaleNewell(p);
     // A face seen edge-on covers no pixel: it counts as turned away.
     const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (orto_)

@@ -171,6 +171,10 @@ TScenaPlot CreaScenaBuckling(const TSefInput& in, const TSefRisultatiBuckling& r
 // Colour of a value between min and max (blue, cyan, green, yellow, red).
 uint32_t ColoreValore(double v, double min, double max);
 
+// Newell's normal of a planar polygon (not unit: its length is twice the
+// polygon's area), towards which the vertices turn anticlockwise.
+std::array<double, 3> NormaleNewell(const std::vector<TPunto3>& p);
+
 // Orbiting camera on the model's bounding box.
 struct TCameraPlot {
     double Azimut = -60, Elevazione = 25; // degrees
