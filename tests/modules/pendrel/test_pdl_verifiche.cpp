@@ -1910,4 +1910,45 @@ TEST(PdlVerifiche, StrisciaLarga)
             EXPECT_NEAR(flex.CoefSic, 1.5, 3e-3) << a.M;
         }
     }
+
+    // Panels with bars (the blocks as voids, one polygon each: 22 in all at
+    // most) and double-rib panels (two notches a module): 24 modules resist
+    // 12 times what 2 do, the same per metre, with two Ø10 per module under
+    // and over, four Ø6 in each panel.
+    for (const int tipo : {3, 4}) {
+        SCOPED_TRACE(tipo);
+        std::array<double, 2> perModulo{};
+        for (const int n : {2, 24}) {
+            auto s = Predalle();
+            s.TipoSolaioGrufo(static_cast<uint8_t>(tipo));
+            if (tipo == 3) {
+                s.NumBarreLastra(4);
+                s.DiamBarreLastra(6);
+                s.CopriferroBarreLastra(20);
+            } else {
+                s.LarghezzaModulo(1000);
+                s.LarghezzaModulo2(100);
+            }
+            s.NumModuli(static_cast<uint8_t>(n));
+            s.LarghezzaStriscia(s.LarghezzaModulo() * static_cast<float>(n));
+            const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+            const auto m = MaterialiVerifica(in);
+            for (const auto& [M, arm] : {std::pair{1e5 * n, ImpaccaArmProg(0, 10, 2 * n, 10)},
+                                         std::pair{-1e5 * n, ImpaccaArmProg(2 * n, 10, 0, 10)}}) {
+                const Tpdl_ArrayCarSollSez azioni{{0, 0, static_cast<float>(M), 0}};
+                TDatiSezione d;
+                d.Slu = &azioni;
+                d.LontanaEstremi = true;
+                quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+                TVoceRiepilogo riep;
+                EXPECT_EQ(VerificaSezionePredalle(in, m, d, arm, flex, riep), 0);
+                EXPECT_GT(flex.CoefSic, 0) << n;
+                auto& p = perModulo[M > 0 ? 0 : 1];
+                if (n == 2)
+                    p = std::abs(flex.Mrd) / n;
+                else
+                    EXPECT_NEAR(std::abs(flex.Mrd) / n, p, p * 1e-4) << M;
+            }
+        }
+    }
 }

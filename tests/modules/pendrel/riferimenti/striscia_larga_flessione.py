@@ -33,7 +33,12 @@ at the designed bars' top offset.
 
 The resistance per metre of strip is the same whatever its width, save the
 deck's sheet under sagging, whose webs the floor's rule does not multiply
-by the ribs.
+by the ribs: a strip of m identical modules, each with the same bars at the
+same heights, has m times one module's concrete width and bar area at every
+height, so the plane of strains that balances one module balances the strip
+and the moments add up. The test holds panels with bars (blocks as voids)
+and double-rib panels to that rule, 24 modules against 2, as asserted below
+for the panels integrated here.
 """
 import math
 import os
