@@ -27,6 +27,17 @@ double AreaMm2(double phi) { return Pi * (phi / 2) * (phi / 2); }
 // Bar counts grow by one bar per rib (or module) of the strip.
 int Passo(const TGRUFO_Solaio& s) { return std::max(1, static_cast<int>(s.NumModuli())); }
 
+// The record keeps a section's bar counts in one byte each: a design stops
+// at the largest multiple of the step the byte holds, and a section that
+// needs more fails its check (a count the record cut would stand for bars
+// the strip does not get).
+void LimitaAlRecord(int passo, int& nMaxSup, int& nMaxInf)
+{
+    const int massimo = 255 / passo * passo;
+    nMaxSup = std::min(nMaxSup, massimo);
+    nMaxInf = std::min(nMaxInf, massimo);
+}
+
 double VmaxAzioni(const Tpdl_ArrayCarSollSez& a)
 {
     double v = 0;
@@ -927,6 +938,7 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
     const auto& dg = in.DatiGen;
     const auto& azioni = *d.Slu;
     const int st = Passo(s);
+    LimitaAlRecord(st, nMaxSup, nMaxInf);
     const double fac = FattoreSolettaSottile(s), fyd10 = m.fyd * 10, fcd10 = fac * m.fcd * 10;
     const double AInf = AreaCm2(phi), ASup = AreaCm2(phi);
     uint8_t errore = 0;
@@ -1051,6 +1063,7 @@ uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
     const auto& dg = in.DatiGen;
     const auto& azioni = *d.Slu;
     const int st = Passo(s);
+    LimitaAlRecord(st, nMaxSup, nMaxInf);
     const double fac = FattoreSolettaSottile(s), fyd10 = m.fyd * 10, fcd10 = fac * m.fcd * 10;
     const double bw = LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento());
     double dSag = 0, dHog = 0;

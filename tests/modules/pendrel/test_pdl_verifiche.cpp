@@ -1818,6 +1818,39 @@ TEST(PdlVerifiche, VoceDelRiepilogo)
     }
 }
 
+// A deck strip of 120 ribs under 1.1 times what two Ø10 per rib resist
+// with the distributed bars, 4 079 369 daN·cm (riferimenti/
+// striscia_larga_flessione.py): the record keeps a section's bar count in
+// one byte, so the design stops at 240 bars (two per rib) and the section
+// fails with 1 / 1.1, its stored count the one checked. Before, the design
+// went on to 360 bars and passed while the record kept 255.
+TEST(PdlVerifiche, ProgettoNeiLimitiDelRecord)
+{
+    auto s = LamieraSeiNervature();
+    s.NumModuli(120);
+    s.LarghezzaStriscia(18000);
+    const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+    const auto m = MaterialiVerifica(in);
+    const auto g = GeometriaNervaturaPerTipo(s);
+    int nSupM = 0, nInfR = 0;
+    MaxFerriLamiera(g, 10, in.DatiGen.CopriferroSup(), in.DatiGen.CopriferroInf(), in.DatiGen.CopriferroInf(), nSupM,
+                    nInfR);
+    ASSERT_GE(nSupM, 3);
+    const Tpdl_ArrayCarSollSez azioni{{0, 0, -4487305.0f, 0}};
+    TDatiSezione d;
+    d.Slu = &azioni;
+    d.LontanaEstremi = true;
+    quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+    int32_t arm = 0;
+    TFessureSezione fess;
+    ProgettaSezioneLamiera(in, m, g, d, 10, nSupM * 120, nInfR * 120, 100, 90, 72, flex, arm, fess);
+    int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+    SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
+    EXPECT_EQ(nSup, 240);
+    EXPECT_NEAR(flex.Mrd, -4079368.6, 4079368.6 * 2e-3);
+    EXPECT_NEAR(flex.CoefSic, 1 / 1.1, 2e-3);
+}
+
 // Strips wider than the section engine takes (riferimenti/
 // striscia_larga_flessione.py, each strip integrated whole): a steel deck
 // of 6, 12 and 24 ribs, precast panels of 2, 12 and 24 modules, checked

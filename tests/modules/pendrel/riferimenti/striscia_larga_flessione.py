@@ -166,6 +166,15 @@ atteso("deck 24 ribs, hogging action", 4 * 100000.0, 400000.0)
 assert mrd(larghezza_lamiera(24), Hl, superiori(24 * passo, y_d, y_p, 0), False) < 400000 < hog_l[24]
 atteso("deck 24 ribs, hogging factor", hog_l[24] / 400000, 1.708212, 1e-5)
 
+# A strip of 120 ribs (18 m) under 1.1 times what two Ø10 per rib resist:
+# the record keeps at most 255 bars of a kind in a section, so the design
+# stops at 240 (two per rib) and the section fails with 1 / 1.1.
+hog_120 = atteso("deck 120 ribs, hogging MRd with 2 Ø10 per rib",
+                 mrd(larghezza_lamiera(120), Hl, superiori(120 * passo, y_d, y_p, 240), False), 4079368.6, 20.0)
+hog_6_12 = mrd(larghezza_lamiera(6), Hl, superiori(6 * passo, y_d, y_p, 12), False)
+assert abs(hog_120 - 20 * hog_6_12) < 1e-3 * hog_120
+atteso("deck 120 ribs, design action", round(1.1 * hog_120), 4487305.0, 0.5)
+
 # The floor record of a model's deck: six ribs on a strip 1000 mm wide
 # (6.67 ribs of this pitch). The strip is what the analysis loads: its
 # section is 1000 / 900 times the six ribs' concrete and sheet, with the
