@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "checkdata/sections/USolaiSezioni.h"
@@ -10,6 +12,7 @@
 #include "modules/pendrel/Pdl_TaglioLamiera.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace pendrel {
 
@@ -23,6 +26,17 @@ double AreaMm2(double phi) { return Pi * (phi / 2) * (phi / 2); }
 
 // Bar counts grow by one bar per rib (or module) of the strip.
 int Passo(const TGRUFO_Solaio& s) { return std::max(1, static_cast<int>(s.NumModuli())); }
+
+// The record keeps a section's bar counts in one byte each: a design stops
+// at the largest multiple of the step the byte holds, and a section that
+// needs more fails its check (a count the record cut would stand for bars
+// the strip does not get).
+void LimitaAlRecord(int passo, int& nMaxSup, int& nMaxInf)
+{
+    const int massimo = 255 / passo * passo;
+    nMaxSup = std::min(nMaxSup, massimo);
+    nMaxInf = std::min(nMaxInf, massimo);
+}
 
 double VmaxAzioni(const Tpdl_ArrayCarSollSez& a)
 {
@@ -275,8 +289,8 @@ void ContornoPredallePettine(TSezioneSolaio& r, const TGRUFO_Solaio& s)
                 p.push_back({xa, 0});
             }
     }
-    if (p.size() > quarnet::MaxVerticiPoligono)
-        vantor::LanciaRangeError(static_cast<long long>(p.size()), 0, quarnet::MaxVerticiPoligono);
+    // The outline holds every module: a strip wider than the section engine
+    // takes is checked on fewer modules (SezioneCalcoloPredalle).
     Contorno(r, p, quarnet::PoligonoPieno);
 }
 
@@ -465,6 +479,164 @@ TSezioneSolaio CostruisciSezionePredalle(const TGRUFO_Solaio& s, const TPDL_Dati
     AggiungiCorrentiTraliccio(r, s);
     AggiungiFerriPannello(r, s);
     return r;
+}
+
+namespace {
+
+bool NeiLimitiDelMotore(const quarnet::TSezioneNew& sez)
+{
+    if (sez.NumPoligoni() > quarnet::MaxPoligoniSezione || sez.NumFerri() > quarnet::MaxFerriSezione)
+        return false;
+    return std::all_of(sez.Poligoni.begin(), sez.Poligoni.end(),
+                       [](const auto& p) { return p.NumVertici() <= quarnet::MaxVerticiPoligono; });
+}
+
+// Bars of one kind at one height: under bending about the strip's
+// horizontal axis their total area is all that counts.
+using TStrato = std::pair<uint8_t, float>;
+
+std::map<TStrato, double> AreeStrati(const TSezioneSolaio& s)
+{
+    std::map<TStrato, double> a;
+    for (std::size_t k = 0; k < s.Tipi.size(); ++k) {
+        const auto& f = s.Sez.Ferri[k];
+        a[{s.Tipi[k], f.Y}] += static_cast<double>(f.Diam) * f.Diam;
+    }
+    return a;
+}
+
+// The top bars and the designed bottom ones are laid over the strip's
+// width; the sheet, the chords and the panel bars go with its modules.
+bool StratoDellaStriscia(uint8_t tipo)
+{
+    return tipo == FerroSupDistribuito || tipo == FerroSupProgetto || tipo == FerroInfProgetto;
+}
+
+// Each layer of the section of n modules given the area of the strip's
+// same layer times the share of the strip those modules are: qStriscia of
+// its width, qModuli of its modules. A layer the narrow section lacks (a
+// strip narrower than the bars' spacing, fewer bars than modules) gets one
+// bar where the strip's first bar stands, moved into the modules kept.
+void RiportaStrati(TSezioneSolaio& ridotta, const TSezioneSolaio& piena, double qStriscia, double qModuli,
+                   double larghezza)
+{
+    const auto bersaglio = AreeStrati(piena), attuale = AreeStrati(ridotta);
+    TSezioneSolaio r;
+    r.Sez.Poligoni = ridotta.Sez.Poligoni;
+    r.Sez.VerificataDeformazioni = ridotta.Sez.VerificataDeformazioni;
+    for (std::size_t k = 0; k < ridotta.Tipi.size(); ++k) {
+        auto f = ridotta.Sez.Ferri[k];
+        const TStrato chiave{ridotta.Tipi[k], f.Y};
+        const auto b = bersaglio.find(chiave);
+        if (b == bersaglio.end())
+            continue;
+        const double q = StratoDellaStriscia(chiave.first) ? qStriscia : qModuli;
+        f.Diam = static_cast<float>(f.Diam * std::sqrt(b->second * q / attuale.at(chiave)));
+        r.Sez.Ferri.push_back(f);
+        r.Tipi.push_back(chiave.first);
+    }
+    for (const auto& [chiave, area] : bersaglio) {
+        if (attuale.count(chiave) != 0 || !(area > 0))
+            continue;
+        for (std::size_t k = 0; k < piena.Tipi.size(); ++k) {
+            const auto& f = piena.Sez.Ferri[k];
+            if (piena.Tipi[k] != chiave.first || f.Y != chiave.second)
+                continue;
+            const double q = StratoDellaStriscia(chiave.first) ? qStriscia : qModuli;
+            auto g = f;
+            g.X = static_cast<float>(std::fmod(static_cast<double>(f.X), larghezza));
+            g.Diam = static_cast<float>(std::sqrt(area * q));
+            r.Sez.Ferri.push_back(g);
+            r.Tipi.push_back(chiave.first);
+            break;
+        }
+    }
+    ridotta = std::move(r);
+}
+
+// The strip's section, or, where the section engine does not hold it (too
+// many vertices, polygons or bars) or the strip is not as wide as the
+// modules its record counts, the section of as many modules as the engine
+// holds and the strip has, each bar layer in proportion: under bending
+// about the horizontal axis the strip's resistances are those of its
+// modules times the strip's width over theirs, the same resistance per
+// metre whatever the width. Under a second moment the narrower section is
+// on the safe side (its lever arms are shorter).
+template <class F>
+TSezioneStriscia SezioneCalcolo(const TGRUFO_Solaio& s, double modulo, int nSup, int nInf, F&& costruisci)
+{
+    TSezioneStriscia r;
+    r.Sezione = costruisci(s, nSup, nInf);
+    const int N = s.NumModuli();
+    const double W = s.LarghezzaStriscia();
+    if (N < 1 || !(modulo > 0) || !(W > 0) || !std::isfinite(W))
+        return r;
+    const bool intera = std::abs(W - N * modulo) <= 0.5;
+    if (intera && NeiLimitiDelMotore(r.Sezione.Sez))
+        return r;
+    // The whole modules the strip holds (one at least), whatever the
+    // record counts: the record's count sets the modules' own bars.
+    const int nStriscia = static_cast<int>(std::clamp(std::floor(W / modulo + 1e-6), 1.0, 255.0));
+    auto ridotta = [&](int n) {
+        auto sn = s;
+        sn.NumModuli(static_cast<uint8_t>(n));
+        sn.LarghezzaStriscia(static_cast<float>(n * modulo));
+        const double q = n * modulo / W;
+        auto c = costruisci(sn, static_cast<int>(std::lround(nSup * q)), static_cast<int>(std::lround(nInf * q)));
+        return c;
+    };
+    // The most modules the engine holds: the sizes grow with the modules.
+    int lo = 0, hi = nStriscia;
+    while (lo < hi) {
+        const int m = (lo + hi + 1) / 2;
+        if (NeiLimitiDelMotore(ridotta(m).Sez))
+            lo = m;
+        else
+            hi = m - 1;
+    }
+    if (lo < 1)
+        throw vantor::EMovra("Sezione del solaio oltre i limiti di calcolo anche per un solo modulo (" +
+                             std::to_string(quarnet::MaxPoligoniSezione) + " poligoni di " +
+                             std::to_string(quarnet::MaxVerticiPoligono) + " vertici, " +
+                             std::to_string(quarnet::MaxFerriSezione) + " ferri): verificare i dati del solaio.");
+    auto sezione = ridotta(lo);
+    RiportaStrati(sezione, r.Sezione, lo * modulo / W, static_cast<double>(lo) / N, lo * modulo / 10);
+    r.Sezione = std::move(sezione);
+    r.Scala = W / (lo * modulo);
+    return r;
+}
+
+} // namespace
+
+TSezioneStriscia SezioneCalcoloLamiera(const TGeometriaNervatura& g, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg,
+                                       double phiSup, int nSup, double phiInf, int nInf, bool lontanaEstremi,
+                                       double Mp)
+{
+    return SezioneCalcolo(s, g.Passo, nSup, nInf, [&](const TGRUFO_Solaio& sn, int ns, int ni) {
+        return CostruisciSezioneLamiera(g, sn, dg, phiSup, ns, phiInf, ni, lontanaEstremi, Mp);
+    });
+}
+
+TSezioneStriscia SezioneCalcoloPredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, bool sbalzo, double Mp,
+                                        double phiInf, int nInf, double phiSup, int nSup, bool lontanaEstremi)
+{
+    return SezioneCalcolo(s, s.LarghezzaModulo(), nSup, nInf, [&](const TGRUFO_Solaio& sn, int ns, int ni) {
+        return CostruisciSezionePredalle(sn, dg, sbalzo, Mp, phiInf, ni, phiSup, ns, lontanaEstremi);
+    });
+}
+
+TEsitoSezioneSLU VerificaStrisciaSLU(const TSezioneStriscia& c, double Np, double Mp, double M2, double epsC2,
+                                     double epsCu, double fcd10, double fyd10)
+{
+    const double k = c.Scala;
+    // Null actions are judged on the strip's own.
+    if (k == 1 || (std::abs(Np) <= 10 && std::abs(Mp) <= 10 && std::abs(M2) <= 1))
+        return VerificaSezioneSLU(c.Sezione.Sez, Np, Mp, M2, epsC2, epsCu, fcd10, fyd10);
+    auto e = VerificaSezioneSLU(c.Sezione.Sez, Np / k, Mp / k, M2 / k, epsC2, epsCu, fcd10, fyd10);
+    e.NRd = static_cast<float>(e.NRd * k);
+    e.MRd = static_cast<float>(e.MRd * k);
+    e.M2Rd = static_cast<float>(e.M2Rd * k);
+    return e;
 }
 
 TEsitoSezioneSLU VerificaSezioneSLU(const quarnet::TSezTrasvNew& sez, double Np, double Mp, double M2, double epsC2,
@@ -766,6 +938,7 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
     const auto& dg = in.DatiGen;
     const auto& azioni = *d.Slu;
     const int st = Passo(s);
+    LimitaAlRecord(st, nMaxSup, nMaxInf);
     const double fac = FattoreSolettaSottile(s), fyd10 = m.fyd * 10, fcd10 = fac * m.fcd * 10;
     const double AInf = AreaCm2(phi), ASup = AreaCm2(phi);
     uint8_t errore = 0;
@@ -796,9 +969,9 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
         // The solver's axial force is tension positive, the section check's
         // compression positive: a pull must lower the resistance.
         const double Np = d.Inclinata ? -a[0] : 0.0, Mp = -a[2], M2 = a[3];
-        const auto sez = Mp > 1 ? CostruisciSezioneLamiera(g, s, dg, phi, nSup, phi, 0, d.LontanaEstremi, Mp)
-                                : CostruisciSezioneLamiera(g, s, dg, phi, 0, phi, nInf, d.LontanaEstremi, Mp);
-        const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
+        const auto sez = Mp > 1 ? SezioneCalcoloLamiera(g, s, dg, phi, nSup, phi, 0, d.LontanaEstremi, Mp)
+                                : SezioneCalcoloLamiera(g, s, dg, phi, 0, phi, nInf, d.LontanaEstremi, Mp);
+        const auto e = VerificaStrisciaSLU(sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
         if (std::abs(Mp) > 1 || std::abs(M2) > 1)
             controllata = true;
         if ((std::abs(Mp) > 0 || std::abs(M2) > 0) && e.Sicurezza < K) {
@@ -860,9 +1033,9 @@ uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
         // The solver's axial force is tension positive, the section check's
         // compression positive: a pull must lower the resistance.
         const double Np = d.Inclinata ? -a[0] : 0.0, Mp = -a[2], M2 = a[3];
-        const auto sez = Mp > 1 ? CostruisciSezioneLamiera(g, s, dg, phiSup, nSup, phiInf, 0, d.LontanaEstremi, Mp)
-                                : CostruisciSezioneLamiera(g, s, dg, phiSup, 0, phiInf, nInf, d.LontanaEstremi, Mp);
-        const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
+        const auto sez = Mp > 1 ? SezioneCalcoloLamiera(g, s, dg, phiSup, nSup, phiInf, 0, d.LontanaEstremi, Mp)
+                                : SezioneCalcoloLamiera(g, s, dg, phiSup, 0, phiInf, nInf, d.LontanaEstremi, Mp);
+        const auto e = VerificaStrisciaSLU(sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
         if (std::abs(Mp) > 1 || std::abs(M2) > 1) {
             controllata = true;
             riep.Aggiungi(std::min(100.0f, e.Sicurezza));
@@ -890,6 +1063,7 @@ uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
     const auto& dg = in.DatiGen;
     const auto& azioni = *d.Slu;
     const int st = Passo(s);
+    LimitaAlRecord(st, nMaxSup, nMaxInf);
     const double fac = FattoreSolettaSottile(s), fyd10 = m.fyd * 10, fcd10 = fac * m.fcd * 10;
     const double bw = LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento());
     double dSag = 0, dHog = 0;
@@ -925,8 +1099,8 @@ uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
             ++k;
             continue;
         }
-        const auto sez = CostruisciSezionePredalle(s, dg, d.Sbalzo, Mp, phi, nInf, phi, nSup, d.LontanaEstremi);
-        const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
+        const auto sez = SezioneCalcoloPredalle(s, dg, d.Sbalzo, Mp, phi, nInf, phi, nSup, d.LontanaEstremi);
+        const auto e = VerificaStrisciaSLU(sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
         if (e.Sicurezza < best) {
             best = e.Sicurezza;
             flex.Nsd = a[0];
@@ -970,8 +1144,8 @@ uint8_t VerificaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
         errore = 9;
     for (const auto& a : *d.Slu) {
         const double Np = -a[0], Mp = -a[2], M2 = a[3];
-        const auto sez = CostruisciSezionePredalle(s, dg, d.Sbalzo, Mp, phiInf, nInf, phiSup, nSup, d.LontanaEstremi);
-        const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
+        const auto sez = SezioneCalcoloPredalle(s, dg, d.Sbalzo, Mp, phiInf, nInf, phiSup, nSup, d.LontanaEstremi);
+        const auto e = VerificaStrisciaSLU(sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
         if (std::abs(Mp) > 1 || std::abs(M2) > 1)
             riep.Aggiungi(std::min(100.0f, e.Sicurezza));
         if (std::abs(Mp) > 1 && e.Sicurezza < best) {

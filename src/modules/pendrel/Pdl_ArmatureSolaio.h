@@ -97,6 +97,23 @@ struct TEsitoSezioneSLU {
 TEsitoSezioneSLU VerificaSezioneSLU(const quarnet::TSezTrasvNew& sez, double Np, double Mp, double M2, double epsC2,
                                     double epsCu, double fcd10, double fyd10);
 
+// The section a strip is checked on, as the section engine takes it: the
+// strip's own, or that of fewer of its modules with every bar layer in
+// proportion; the section's resistances times Scala are the strip's.
+struct TSezioneStriscia {
+    TSezioneSolaio Sezione;
+    double Scala = 1;
+};
+TSezioneStriscia SezioneCalcoloLamiera(const TGeometriaNervatura& g, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg,
+                                       double phiSup, int nSup, double phiInf, int nInf, bool lontanaEstremi,
+                                       double Mp);
+TSezioneStriscia SezioneCalcoloPredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, bool sbalzo, double Mp,
+                                        double phiInf, int nInf, double phiSup, int nSup, bool lontanaEstremi);
+// VerificaSezioneSLU of the strip: its actions shared by the section, the
+// resistances back to the strip's.
+TEsitoSezioneSLU VerificaStrisciaSLU(const TSezioneStriscia& c, double Np, double Mp, double M2, double epsC2,
+                                     double epsCu, double fcd10, double fyd10);
+
 // 0.8 under a topping (panel) thinner than 50 mm, else 1.
 double FattoreSolettaSottile(const TGRUFO_Solaio& s);
 // Largest bars of φ at the top of one module and at the bottom of one rib.

@@ -429,7 +429,8 @@ void Somma(int32_t& c, int32_t v)
 {
     c += v;
     if (c > 255)
-        throw vantor::ERangeError("barre di una sezione del solaio oltre 255");
+        throw vantor::EMovra("Una sezione del solaio riceve più di 255 barre, quante il solaio ne registra: "
+                             "ridurre la larghezza della striscia.");
 }
 
 } // namespace dettaglio_ferri

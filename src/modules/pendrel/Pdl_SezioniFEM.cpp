@@ -8,6 +8,7 @@
 #include "modules/pendrel/pdl_class.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Libreriag.h"
 
 namespace pendrel {
@@ -23,8 +24,11 @@ int ContaModuli(double larghezza, double passo)
     if (!(passo > 0))
         throw vantor::EMovra("Solaio con passo dei moduli nullo: sezione di calcolo non definita.");
     const double n = std::nearbyint(larghezza / passo); // halves to the even one
-    if (n < 0 || n > 255)
-        vantor::LanciaRangeError(static_cast<long long>(n), 0, 255);
+    // The floor record counts its modules in one byte.
+    if (!(n >= 0 && n <= 255))
+        throw vantor::EMovra("Striscia di solaio di " + vantor::FormatFloat("0", larghezza / passo) +
+                             " moduli (larghezza " + vantor::FormatFloat("0", larghezza) + " mm, passo " +
+                             vantor::FormatFloat("0", passo) + " mm): al più 255 moduli per striscia.");
     return static_cast<int>(n);
 }
 

@@ -19,6 +19,7 @@
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Libreriag.h"
 
@@ -300,6 +301,17 @@ TEST(PdlCalcolo, StrisciaDiLamieraConMolteNervature)
         EXPECT_NEAR(f2.Inerzia, c.inerzia, 1e-4);
         // The unit weight read from the record's single precision.
         EXPECT_NEAR(f2.Peso_Sez, 12 * c.larghezza / 1000 * 0.00785 + 0.0025 * c.area, 1e-7);
+    }
+    // More modules than the record counts (255): a plain refusal.
+    auto s = Lamiera();
+    s.LarghezzaStriscia(45000);
+    TSezioneFEM_Solaio f2;
+    try {
+        CalcolaSezioneSolaioFase2(s, cls, legno, f2, 4000);
+        ADD_FAILURE() << "a strip of 300 modules was accepted";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Striscia di solaio di 300 moduli (larghezza 45000 mm, passo 150 mm): al più 255 "
+                               "moduli per striscia.");
     }
 }
 

@@ -1817,3 +1817,171 @@ TEST(PdlVerifiche, VoceDelRiepilogo)
         EXPECT_FLOAT_EQ(v.Max, c.max);
     }
 }
+
+// A deck strip of 120 ribs under 1.1 times what two Ø10 per rib resist
+// with the distributed bars, 4 079 369 daN·cm (riferimenti/
+// striscia_larga_flessione.py): the record keeps a section's bar count in
+// one byte, so the design stops at 240 bars (two per rib) and the section
+// fails with 1 / 1.1, its stored count the one checked. Before, the design
+// went on to 360 bars and passed while the record kept 255.
+TEST(PdlVerifiche, ProgettoNeiLimitiDelRecord)
+{
+    auto s = LamieraSeiNervature();
+    s.NumModuli(120);
+    s.LarghezzaStriscia(18000);
+    const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+    const auto m = MaterialiVerifica(in);
+    const auto g = GeometriaNervaturaPerTipo(s);
+    int nSupM = 0, nInfR = 0;
+    MaxFerriLamiera(g, 10, in.DatiGen.CopriferroSup(), in.DatiGen.CopriferroInf(), in.DatiGen.CopriferroInf(), nSupM,
+                    nInfR);
+    ASSERT_GE(nSupM, 3);
+    const Tpdl_ArrayCarSollSez azioni{{0, 0, -4487305.0f, 0}};
+    TDatiSezione d;
+    d.Slu = &azioni;
+    d.LontanaEstremi = true;
+    quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+    int32_t arm = 0;
+    TFessureSezione fess;
+    ProgettaSezioneLamiera(in, m, g, d, 10, nSupM * 120, nInfR * 120, 100, 90, 72, flex, arm, fess);
+    int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+    SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
+    EXPECT_EQ(nSup, 240);
+    EXPECT_NEAR(flex.Mrd, -4079368.6, 4079368.6 * 2e-3);
+    EXPECT_NEAR(flex.CoefSic, 1 / 1.1, 2e-3);
+}
+
+// Strips wider than the section engine takes (riferimenti/
+// striscia_larga_flessione.py, each strip integrated whole): a steel deck
+// of 6, 12 and 24 ribs, precast panels of 2, 12 and 24 modules, checked
+// with the bars of the strip in proportion. Sagging (the deck's sheet,
+// two Ø10 per panel module) and hogging (the distributed Ø8 every 250 mm
+// and one Ø10 per rib, two per module) give the whole strip's resistance,
+// the same per metre at any width (the sheet's webs aside, which the
+// floor's rule does not multiply by the ribs); the design at a support
+// keeps one Ø10 per rib for the moment grown with the strip. The record of
+// a model's deck, six ribs on a 1 m strip of 150 mm pitch, is checked on
+// the strip the analysis loads (10/9 of six ribs). Before, a deck of more
+// than 11 ribs failed every check with a factor 0 (the engine refused its
+// outline), panels of more than 11 modules threw an index error, and the
+// six-rib record on 1 m failed at every support with a factor 0 (its
+// distributed bars past the six ribs' outline).
+TEST(PdlVerifiche, StrisciaLarga)
+{
+    struct TCaso {
+        int moduli;
+        float larghezza;
+        double sag, hog;
+    };
+    for (const TCaso c : {TCaso{6, 900, 181763.2, 170821.2}, TCaso{12, 1800, 333090.9, 341642.4},
+                          TCaso{24, 3600, 635206.4, 683284.8}, TCaso{6, 1000, 201959.1, 179953.5}}) {
+        SCOPED_TRACE(c.larghezza);
+        auto s = LamieraSeiNervature();
+        s.NumModuli(static_cast<uint8_t>(c.moduli));
+        s.LarghezzaStriscia(c.larghezza);
+        const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+        const auto m = MaterialiVerifica(in);
+        const auto g = GeometriaNervaturaPerTipo(s);
+        struct TAzione {
+            double M, MRd;
+            int32_t arm;
+        };
+        for (const auto& a : {TAzione{c.sag / 1.5, c.sag, ImpaccaArmProg(0, 0, 0, 0)},
+                              TAzione{-c.hog / 1.5, c.hog, ImpaccaArmProg(c.moduli, 10, 0, 0)}}) {
+            const Tpdl_ArrayCarSollSez azioni{{0, 0, static_cast<float>(a.M), 0}};
+            TDatiSezione d;
+            d.Slu = &azioni;
+            d.LontanaEstremi = true;
+            quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+            TFessureSezione fess;
+            TVoceRiepilogo riep;
+            VerificaSezioneLamiera(in, m, g, d, a.arm, 0, flex, fess, riep);
+            EXPECT_NEAR(std::abs(flex.Mrd), a.MRd, a.MRd * 2e-3) << a.M;
+            EXPECT_NEAR(flex.CoefSic, 1.5, 3e-3) << a.M;
+        }
+        if (c.larghezza != 150.0f * c.moduli)
+            continue;
+        const Tpdl_ArrayCarSollSez appoggio{{0, 0, static_cast<float>(-100000.0 * c.moduli / 6), 0}};
+        TDatiSezione d;
+        d.Slu = &appoggio;
+        d.LontanaEstremi = true;
+        quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+        int32_t arm = 0;
+        TFessureSezione fess;
+        const int nDist = static_cast<int>(std::lround(150.0 * c.moduli / 250));
+        EXPECT_EQ(ProgettaSezioneLamiera(in, m, g, d, 10, 10 * c.moduli, 10 * c.moduli, 100, 90, nDist, flex, arm, fess),
+                  0);
+        int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+        SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
+        EXPECT_EQ(nSup, c.moduli);
+        EXPECT_NEAR(flex.Mrd, -c.hog, c.hog * 2e-3);
+        EXPECT_NEAR(flex.CoefSic, 1.708212, 3e-3);
+    }
+
+    for (const TCaso c : {TCaso{2, 1000, 233777.8, 413138.2}, TCaso{12, 6000, 1402666.8, 2478829.4},
+                          TCaso{24, 12000, 2805333.6, 4957658.8}}) {
+        SCOPED_TRACE(c.moduli);
+        auto s = Predalle();
+        s.NumModuli(static_cast<uint8_t>(c.moduli));
+        s.LarghezzaStriscia(c.larghezza);
+        const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+        const auto m = MaterialiVerifica(in);
+        struct TAzione {
+            double M, MRd;
+            int32_t arm;
+        };
+        for (const auto& a : {TAzione{c.sag / 1.5, c.sag, ImpaccaArmProg(0, 10, 2 * c.moduli, 10)},
+                              TAzione{-c.hog / 1.5, c.hog, ImpaccaArmProg(2 * c.moduli, 10, 0, 10)}}) {
+            const Tpdl_ArrayCarSollSez azioni{{0, 0, static_cast<float>(a.M), 0}};
+            TDatiSezione d;
+            d.Slu = &azioni;
+            d.LontanaEstremi = true;
+            quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+            TVoceRiepilogo riep;
+            EXPECT_EQ(VerificaSezionePredalle(in, m, d, a.arm, flex, riep), 0);
+            EXPECT_NEAR(std::abs(flex.Mrd), a.MRd, a.MRd * 2e-3) << a.M;
+            EXPECT_NEAR(flex.CoefSic, 1.5, 3e-3) << a.M;
+        }
+    }
+
+    // Panels with bars (the blocks as voids, one polygon each: 22 in all at
+    // most) and double-rib panels (two notches a module): 24 modules resist
+    // 12 times what 2 do, the same per metre, with two Ø10 per module under
+    // and over, four Ø6 in each panel.
+    for (const int tipo : {3, 4}) {
+        SCOPED_TRACE(tipo);
+        std::array<double, 2> perModulo{};
+        for (const int n : {2, 24}) {
+            auto s = Predalle();
+            s.TipoSolaioGrufo(static_cast<uint8_t>(tipo));
+            if (tipo == 3) {
+                s.NumBarreLastra(4);
+                s.DiamBarreLastra(6);
+                s.CopriferroBarreLastra(20);
+            } else {
+                s.LarghezzaModulo(1000);
+                s.LarghezzaModulo2(100);
+            }
+            s.NumModuli(static_cast<uint8_t>(n));
+            s.LarghezzaStriscia(s.LarghezzaModulo() * static_cast<float>(n));
+            const auto in = Ingresso(s, {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {0, 0});
+            const auto m = MaterialiVerifica(in);
+            for (const auto& [M, arm] : {std::pair{1e5 * n, ImpaccaArmProg(0, 10, 2 * n, 10)},
+                                         std::pair{-1e5 * n, ImpaccaArmProg(2 * n, 10, 0, 10)}}) {
+                const Tpdl_ArrayCarSollSez azioni{{0, 0, static_cast<float>(M), 0}};
+                TDatiSezione d;
+                d.Slu = &azioni;
+                d.LontanaEstremi = true;
+                quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+                TVoceRiepilogo riep;
+                EXPECT_EQ(VerificaSezionePredalle(in, m, d, arm, flex, riep), 0);
+                EXPECT_GT(flex.CoefSic, 0) << n;
+                auto& p = perModulo[M > 0 ? 0 : 1];
+                if (n == 2)
+                    p = std::abs(flex.Mrd) / n;
+                else
+                    EXPECT_NEAR(std::abs(flex.Mrd) / n, p, p * 1e-4) << M;
+            }
+        }
+    }
+}

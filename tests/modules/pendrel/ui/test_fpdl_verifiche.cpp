@@ -87,8 +87,9 @@ struct TCalcolato {
 };
 
 // Two 4 m spans on three 200 mm supports, 5 kN/m² of service load, Ø10 and
-// Ø12 admitted.
-void Calcola(TCalcolato& c, const TGRUFO_Solaio& s, const std::string& nome)
+// Ø12 admitted; the distributed top bars at the general data's spacing
+// unless one is given.
+void Calcola(TCalcolato& c, const TGRUFO_Solaio& s, const std::string& nome, int passoSup = 0)
 {
     auto& m = c.m;
     m.Clear();
@@ -103,6 +104,8 @@ void Calcola(TCalcolato& c, const TGRUFO_Solaio& s, const std::string& nome)
     g.CaricoEsercizioFase2(500);
     for (int i : {2, 3})
         g.DiametroAmmesso(i, true);
+    if (passoSup > 0)
+        g.PassoArmBaseLong(passoSup);
     m.DatiGen(g);
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "fpdl_verifiche";
     std::filesystem::create_directories(dir);
@@ -178,6 +181,47 @@ TEST(FpdlVerifiche, LamieraEPredalleGruppiESelezione)
         EXPECT_EQ(w.sezid, 9);
         w.Seleziona(1, 5);
         EXPECT_EQ(w.Titolo().toStdString(), "Campata 2 - tratto N.5 di 9");
+    }
+}
+
+// The whole check of a strip four and twelve times as wide (24 ribs, 24
+// panel modules, more than the section engine takes in one section) under
+// the same loads per square metre: the same bars per rib or module at every
+// section and the same bending factors (riferimenti/
+// striscia_larga_flessione.py: a strip of identical modules resists in
+// proportion to its width). The deck's sheet is left out of the sections
+// here (the floor's rule gives a strip's webs the area of one rib's), and
+// the distributed bars are every 200 mm, which both panel strips hold a
+// whole number of times (else their count drops the remainder).
+TEST(FpdlVerifiche, StrisciaLargaComeStretta)
+{
+    auto lamiera = Lamiera();
+    lamiera.LamieraNonCollaborante(1);
+    for (const auto& [s, volte] : {std::pair{lamiera, 4}, std::pair{Predalle(), 12}}) {
+        SCOPED_TRACE(static_cast<int>(s.TipoSolaioGrufo()));
+        auto larga = s;
+        larga.NumModuli(static_cast<uint8_t>(s.NumModuli() * volte));
+        larga.LarghezzaStriscia(s.LarghezzaStriscia() * static_cast<float>(volte));
+        TCalcolato a, b;
+        Calcola(a, s, "stretta", 200);
+        Calcola(b, larga, "larga", 200);
+        const auto oa = EseguiVerificaSolaio(a.m, &a.inv1, &a.inv2);
+        const auto ob = EseguiVerificaSolaio(b.m, &b.inv1, &b.inv2);
+        ASSERT_EQ(oa.Flessione.size(), ob.Flessione.size());
+        for (std::size_t i = 0; i < oa.Flessione.size(); ++i)
+            for (std::size_t j = 0; j < oa.Flessione[i].size(); ++j) {
+                SCOPED_TRACE(std::to_string(i) + "." + std::to_string(j));
+                int sa = 0, fa = 0, ia = 0, ga = 0, sb = 0, fb = 0, ib = 0, gb = 0;
+                SpacchettaArmProg(oa.ArmProgCamp[i][j], sa, fa, ia, ga);
+                SpacchettaArmProg(ob.ArmProgCamp[i][j], sb, fb, ib, gb);
+                EXPECT_EQ(sb, volte * sa);
+                EXPECT_EQ(ib, volte * ia);
+                const double ka = oa.Flessione[i][j].CoefSic, kb = ob.Flessione[i][j].CoefSic;
+                EXPECT_NEAR(kb, ka, 2e-3 * ka);
+                EXPECT_NEAR(ob.Flessione[i][j].Mrd, volte * oa.Flessione[i][j].Mrd,
+                            2e-3 * std::abs(volte * oa.Flessione[i][j].Mrd) + 1);
+            }
+        EXPECT_EQ(ob.Codici, oa.Codici);
     }
 }
 

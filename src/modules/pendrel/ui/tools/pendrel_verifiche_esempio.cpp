@@ -16,7 +16,8 @@
 // --non-numerico A checks the strip with member A's ultimate shear and
 // moment at midspan not a number (a solver fault: the composite floor's
 // checks that read them fail; a cast floor's check refuses it, its reason
-// on the standard error).
+// on the standard error); --moduli K widens the cast strip K times (its
+// ribs or modules and its width, the loads per square metre the same).
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bool predalle = false, composto = false, secco = false, ammissibili = false, senzaCampate = false;
-    int asta = 1, punto = 1, scarica = 0, nonNumerico = 0;
+    int asta = 1, punto = 1, scarica = 0, nonNumerico = 0, volte = 1;
     float carico = 500;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
             scarica = std::atoi(argv[++i]);
         else if (a == "--non-numerico" && i + 1 < argc)
             nonNumerico = std::atoi(argv[++i]);
+        else if (a == "--moduli" && i + 1 < argc)
+            volte = std::clamp(std::atoi(argv[++i]), 1, 255);
         else if (a == "--punto" && i + 2 < argc) {
             asta = std::atoi(argv[i + 1]);
             punto = std::atoi(argv[i + 2]);
@@ -123,6 +126,10 @@ int main(int argc, char** argv)
         s.AreaLamiera(12);
         s.InerziaLamiera(60);
         s.LarghezzaStriscia(900);
+    }
+    if (!secco && !composto && volte > 1) {
+        s.NumModuli(static_cast<uint8_t>(std::min(255, s.NumModuli() * volte)));
+        s.LarghezzaStriscia(s.LarghezzaStriscia() * static_cast<float>(volte));
     }
     m.solaio(s);
     if (secco) {
