@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,8 +22,10 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -252,4 +255,80 @@ TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
             atteso(f);
         }
     }
+}
+
+// The assessment's preferences as the checkers get them: the run's copy,
+// read once, wins over the file; a worker's resources without one read the
+// file on first use and keep it for their life; a file that cannot be read
+// raises its error at every call and keeps nothing, so that a run on it
+// fails each element with the file's own message, as each element's read
+// of it did.
+TEST(FondazioniPGA, PreferenzeDellaCorsaLetteUnaVolta)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_preferenze";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    const std::string file = base + ".prefCalPGA";
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto scrivi = [&](uint8_t ca) {
+        corlin::TPGA_PreferenzeCalcolo p;
+        p.VerificaAsteCA = ca;
+        corlin::ScriviPreferenzeCalcoloPGA(file, p);
+    };
+    const auto risorse = [&] {
+        return std::make_unique<checks::TRisorseVerifica>(m, base + SuffissoCalcolo, 0, Fase::FaseVerCampateFond);
+    };
+    scrivi(1);
+    {
+        auto copia = std::make_shared<corlin::TPGA_PreferenzeCalcolo>();
+        copia->VerificaAsteCA = 0;
+        const auto data = risorse();
+        data->ImpostaPreferenzePGA(copia);
+        const auto letta = risorse();
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*data));
+        EXPECT_FALSE(checks::CAEsclusoDallaValutazione(*letta));
+        // Changed on disk: what each has stays; a new one reads the change.
+        scrivi(0);
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*data));
+        EXPECT_FALSE(checks::CAEsclusoDallaValutazione(*letta));
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*risorse()));
+        const auto corsa = checks::PreferenzePGACorsa(m);
+        ASSERT_TRUE(corsa);
+        EXPECT_EQ(corsa->VerificaAsteCA, 0);
+    }
+    // A damaged file: no copy for the run, the error at every call.
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "danno"; }
+    EXPECT_FALSE(checks::PreferenzePGACorsa(m));
+    {
+        const auto r = risorse();
+        EXPECT_THROW((void)r->PreferenzePGA(), vantor::EFileDanneggiato);
+        EXPECT_THROW((void)r->PreferenzePGA(), vantor::EFileDanneggiato);
+        checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+        mv.NumThread = 2;
+        checks::TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+        mv.VerificaElementi(0, Fase::FaseVerCampateFond, false);
+        const auto& c = mv.PerFase[Fase::FaseVerCampateFond];
+        EXPECT_EQ(c.Falliti, NumCampateFond);
+        EXPECT_EQ(c.NonRichiesti, 0);
+        EXPECT_NE(g.Testo().find("Il file delle preferenze di calcolo \"" + file + "\" è danneggiato"),
+                  std::string::npos)
+            << g.Testo();
+        // Mended, the same resources read it.
+        scrivi(1);
+        EXPECT_EQ(r->PreferenzePGA().VerificaAsteCA, 1);
+    }
+    // A design reads none.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    });
+    EXPECT_FALSE(checks::PreferenzePGACorsa(m));
 }
