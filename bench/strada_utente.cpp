@@ -27,7 +27,7 @@
 // beside the same files hashed each in one sequence. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni] [--solo-verifiche]
-//                                                       [--finestra] [--pausa-relazione S]
+//                                                       [--finestra] [--pausa-relazione S] [--valutazione]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
 // cores), also asked as the program's thread count ("Thread di calcolo")
@@ -38,7 +38,10 @@
 // action shows it (its table, its 3D model lit element by element, its
 // log), closed once the run is over; --pausa-relazione S: a pause of S seconds before the report,
 // the process number printed (to attach a memory profiler to that step
-// alone: `heaptrack -p PID`).
+// alone: `heaptrack -p PID`); --valutazione: the building as an existing
+// one under seismic assessment, with the assessment's preferences saved as
+// a new archive has them (every family asked), so that the checkers read
+// them.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -67,6 +70,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "platform/corlin/Fem_Fili.h"
+#include "platform/corlin/Pga_preferenze.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
@@ -191,7 +196,7 @@ int main(int argc, char** argv)
     } fineCampioni{campioni};
     int campate = 12, piani = 10;
     int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    bool tieni = false, soloVerifiche = false, lettoreCalcolo = false, finestra = false;
+    bool tieni = false, soloVerifiche = false, lettoreCalcolo = false, finestra = false, valutazione = false;
     int pausaRelazione = 0;
     int posizionale = 0;
     for (int i = 1; i < argc; ++i) {
@@ -204,6 +209,8 @@ int main(int argc, char** argv)
             soloVerifiche = true;
         else if (a == "--finestra")
             finestra = true;
+        else if (a == "--valutazione")
+            valutazione = true;
         else if (a == "--lettore-calcolo")
             lettoreCalcolo = true;
         else if (a == "--pausa-relazione" && i + 1 < argc)
@@ -215,11 +222,18 @@ int main(int argc, char** argv)
     }
 
     auto t0 = Orologio::now();
-    auto e = CalcolaEdificioBench("strada-utente", campate, piani);
+    auto e = CalcolaEdificioBench("strada-utente", campate, piani, [valutazione](nubrel::TInputMovra& m) {
+        if (valutazione)
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+                d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+            });
+    });
     if (!e->Riuscito) {
         std::fprintf(stderr, "calcolo non riuscito\n");
         return 1;
     }
+    if (valutazione)
+        corlin::ScriviPreferenzeCalcoloPGA(e->Base + ".prefCalPGA", corlin::TPGA_PreferenzeCalcolo{});
     auto& m = e->Modello;
     std::printf("Edificio %d x %d campate, %d piani: %d aste; calcolo %.1f s (non nel percorso); "
                 "%d thread per le verifiche su %u core, carico %.1f\n\n",

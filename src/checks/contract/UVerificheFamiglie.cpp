@@ -7,6 +7,7 @@
 #include "checkdata/records/UGuardiaFileDellaFase.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -69,6 +70,31 @@ const checkdata::TDatiModelloVerifiche& TRisorseVerifica::DatiModello()
     if (!datiModello_)
         datiModello_ = std::make_unique<checkdata::TDatiModelloVerifiche>(checkdata::DatiModelloVerifiche(Modello));
     return *datiModello_;
+}
+
+const corlin::TPGA_PreferenzeCalcolo& TRisorseVerifica::PreferenzePGA() const
+{
+    if (!preferenzePGA_)
+        preferenzePGA_ = std::make_shared<const corlin::TPGA_PreferenzeCalcolo>(
+            corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")));
+    return *preferenzePGA_;
+}
+
+std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> PreferenzePGACorsa(const nubrel::TInputMovra& modello)
+{
+    if (!checkdata::ValutazionePGAModello(modello))
+        return nullptr;
+    try {
+        return std::make_shared<const corlin::TPGA_PreferenzeCalcolo>(
+            corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool CAEsclusoDallaValutazione(const TRisorseVerifica& r)
+{
+    return checkdata::ValutazionePGAModello(r.Modello) && r.PreferenzePGA().VerificaAsteCA == 0;
 }
 
 corlin::TPreparaDatiInviluppo& TRisorseVerifica::Inviluppo()

@@ -34,6 +34,7 @@ namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
 struct TDatiInviluppo;
+struct TPGA_PreferenzeCalcolo;
 struct TSefInput;
 }
 namespace checkdata {
@@ -105,6 +106,18 @@ public:
     // step of the PGA assessment raises the site's action by it); set it
     // before the first envelope is read.
     double MoltiplicatoreSismico = 1.0;
+    // The seismic assessment's preferences of the working files
+    // (".prefCalPGA"): those the run read once at its start and handed to
+    // its workers, else read here on first use and kept for this object's
+    // life (a re-check from a result window makes its own, so it reads what
+    // the user last saved). A file that cannot be read raises its error at
+    // every call, as a checker's own read of it did, and keeps nothing.
+    const corlin::TPGA_PreferenzeCalcolo& PreferenzePGA() const;
+    // The run's copy (null: read on first use as above).
+    void ImpostaPreferenzePGA(std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> p)
+    {
+        preferenzePGA_ = std::move(p);
+    }
     // True at the steps of the PGA assessment: a check whose demand does not
     // grow with the action cannot give a capacity there.
     bool PassoPGA = false;
@@ -210,7 +223,21 @@ private:
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
     std::unique_ptr<checkdata::TDatiModelloVerifiche> datiModello_;
+    mutable std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> preferenzePGA_;
 };
+
+// The assessment's preferences a run reads once for all its workers: those
+// of the working files when the model is under assessment; null for a
+// design (no checker reads them) or when the file cannot be read (each
+// element then reads it and reports the error as before).
+std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> PreferenzePGACorsa(const nubrel::TInputMovra& modello);
+
+// An assessment whose preferences leave the concrete members out
+// (`VerificaAsteCA` 0): its concrete beams and columns, their joints, the
+// foundation beams, plinths and rafts are asked no check (ENonRichiesta).
+// False for a design. Raises the error of a preference file that cannot be
+// read.
+bool CAEsclusoDallaValutazione(const TRisorseVerifica& r);
 
 // Multiplies by `fattore` the coefficients of the seismic actions (condition
 // kinds 4 to 8 of `in`) of every envelope definition: the envelopes then

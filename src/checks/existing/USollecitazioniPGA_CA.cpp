@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "checkdata/preparation/UElemsAsteVerif.h"
@@ -157,8 +158,10 @@ TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TP
                                   const checkdata::TListaElem& aste, bool camicia, corlin::TTipoVerifica tipo,
                                   double fattore, TOpzioniCarichiPGA o, checkdata::TVetSezVerAste& m)
 {
-    const auto pref = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
-    o.Elastiche = AzioniElasticheElementoPGA(modello, pref, aste, camicia);
+    std::optional<corlin::TPGA_PreferenzeCalcolo> letta;
+    if (!o.PreferenzePGA)
+        letta = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+    o.Elastiche = AzioniElasticheElementoPGA(modello, o.PreferenzePGA ? *o.PreferenzePGA : *letta, aste, camicia);
     corlin::TSpettro curva, curvaVerticale;
     if (o.Elastiche) {
         curva = CurvaElasticaStatoLimite(modello, tipo);

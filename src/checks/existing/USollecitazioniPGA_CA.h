@@ -80,6 +80,9 @@ struct TOpzioniCarichiPGA {
     bool Sismiche = false;           // the seismic-only shear's cases too
     bool Gravita = false;            // the gravity cases (DiagSluPgag) too
     checkdata::TPrefCarichiTrave Pref;
+    // The assessment's preferences of the run (TRisorseVerifica::
+    // PreferenzePGA); null: those of the working files, read here.
+    const corlin::TPGA_PreferenzeCalcolo* PreferenzePGA = nullptr;
 };
 // Per check section (the rows of `m` in order, each row's sections in
 // order) the design cases, the shear cases (the elastic forces' when asked
@@ -104,8 +107,8 @@ bool AzioniElasticheElementoPGA(const nubrel::TInputMovra& m, const corlin::TPGA
 // solver members of `el`; `fattore` the storey's action-increase factor),
 // the elastic forces with q = 1.5 when the element's preferences ask for
 // them (AzioniElasticheElementoPGA of its model members `aste`; `o.Elastiche`
-// is set here), and gathers them. The assessment preferences are those of
-// the working files.
+// is set here), and gathers them. The assessment preferences are
+// `o.PreferenzePGA`, or those of the working files.
 TCarichiPGA_CA CarichiPassoPGA_CA(const nubrel::TInputMovra& modello, corlin::TPreparaDatiInviluppo& inv,
                                   corlin::TDatiCalcoloSEF& calc, const checkdata::TElemsAsteVerif& el,
                                   const checkdata::TListaElem& aste, bool camicia, corlin::TTipoVerifica tipo,

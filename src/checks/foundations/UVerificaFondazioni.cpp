@@ -487,6 +487,11 @@ std::vector<TPuntoCedimento> EstremiCampataFondazione(const checkdata::TElemsAst
 
 bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
+    // Left out with the assessment's concrete members: asked nothing, at
+    // any limit state.
+    if (CAEsclusoDallaValutazione(r))
+        throw ENonRichiesta("Travi di fondazione in cemento armato escluse dalle preferenze della valutazione "
+                            "sismica");
     if (r.InviluppoBase != 0)
         throw vantor::EMovra("Verifica alle tensioni ammissibili delle travi di fondazione non disponibile");
     const auto& m = r.Modello;

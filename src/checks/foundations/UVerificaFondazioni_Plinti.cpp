@@ -22,6 +22,7 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/foundations/UCopriferriPlinto.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -1541,6 +1542,10 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
 
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
+    // A concrete footing, with its piles: left out with the assessment's
+    // concrete members.
+    if (CAEsclusoDallaValutazione(r))
+        throw ENonRichiesta("Plinti in cemento armato esclusi dalle preferenze della valutazione sismica");
     return ScriviEsitoPlinto(rec, CalcolaPlintoModello(rec, r));
 }
 

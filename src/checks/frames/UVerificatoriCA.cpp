@@ -82,9 +82,7 @@ void RichiediStatiLimiteCA(const TRisorseVerifica& r)
 
 void RichiediAsteCAValutazione(const TRisorseVerifica& r)
 {
-    if (!checkdata::ValutazionePGAModello(r.Modello))
-        return;
-    if (corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaAsteCA == 0)
+    if (CAEsclusoDallaValutazione(r))
         throw ENonRichiesta("Membrature in cemento armato escluse dalle preferenze della valutazione sismica");
 }
 
@@ -234,6 +232,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
         op.PrimoPasso = r.PrimoPassoPGA;
         op.Sismiche = o.VerTaglioC8;
         op.Pref = p;
+        op.PreferenzePGA = &r.PreferenzePGA();
         const bool camicia = c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0;
         pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase, 1.0, op, m);
     }
@@ -467,6 +466,7 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
         op.Torsione = c.EseguiVerificaTorsione();
         op.PrimoPasso = r.PrimoPassoPGA;
         op.Sismiche = o.Richieste.Sismiche;
+        op.PreferenzePGA = &r.PreferenzePGA();
         const bool camicia = !c.Mat_CA.SezComp && c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) > 0;
         const auto pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase,
                                             o.Richieste.FattorePiano, op, m);

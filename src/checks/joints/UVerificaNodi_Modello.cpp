@@ -1178,7 +1178,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         // The joint reads the resisting moments of its concrete beams and
         // columns: an assessment that leaves those members out leaves their
         // joints out too.
-        if (corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaAsteCA == 0)
+        if (CAEsclusoDallaValutazione(r))
             throw ENonRichiesta("Nodi in cemento armato esclusi dalle preferenze della valutazione sismica "
                                 "(membrature in cemento armato non verificate)");
         const auto a = ArchivioNodi();

@@ -868,6 +868,9 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         return VerificatorePlateeXlam(record, r);
     if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
         throw ENonVerificabile("verifica non ancora disponibile per le piastre in questo materiale");
+    // A concrete raft is left out with the assessment's concrete members.
+    if (CAEsclusoDallaValutazione(r))
+        throw ENonRichiesta("Platee in cemento armato escluse dalle preferenze della valutazione sismica");
     if (r.InviluppoBase != corlin::TV_SLV && r.InviluppoBase != corlin::TV_SLD && r.InviluppoBase != corlin::TV_SLC)
         throw vantor::EMovra("Verifica alle tensioni ammissibili delle platee non disponibile");
     const auto& m = r.Modello;

@@ -1221,6 +1221,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
         risorse.back()->PassoPGA = PassoPGA;
         risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
+        risorse.back()->ImpostaPreferenzePGA(preferenzePGA_);
         // A span's design checks its sections with the bars its beam line
         // will lay.
         risorse.back()->PosaFerriCampata = PosaFerriCampata;
@@ -1647,8 +1648,10 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
 
 void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta)
 {
-    if (!inCorsa_)
+    if (!inCorsa_) {
         senzaVerificaDette_.clear();
+        preferenzePGA_ = PreferenzePGACorsa(modello_);
+    }
     // A phase made on its own on a stamped check set (the capacity design
     // of the model input, after a run) rewrites its records with this
     // calculation and model: the families valid before are stamped again
@@ -1817,6 +1820,7 @@ bool TMotoreVerifiche::Esegui(bool salta)
     interrotta_ = false;
     Interrompi = false;
     senzaVerificaDette_.clear();
+    preferenzePGA_ = PreferenzePGACorsa(modello_);
     inCorsa_ = true;
     struct TFineCorsa {
         bool& c;

@@ -250,6 +250,11 @@ private:
     // count once. Cleared at the start of a run, or of a phase made alone.
     std::set<std::pair<TFamigliaVerifica, std::string>> senzaVerificaDette_;
     bool inCorsa_ = false;
+    // The assessment's preferences read once at the start of a run (or of a
+    // phase made alone) and handed to every worker's resources: the
+    // checkers read them per element. The user changes them only between
+    // runs, from the preferences' window.
+    std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> preferenzePGA_;
 };
 
 // Element numbers as the log lists them: "1-3, 5, 7, 8".

@@ -129,6 +129,7 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
     try {
         TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
         ris.MoltiplicatoreSismico = MoltiplicatoreSismico;
+        ris.ImpostaPreferenzePGA(preferenzePGA_);
         for (const auto& pila : pile) {
             // A pile whose storeys were all kept as stored was made by the
             // run that checked them: made again from the uniform bars it
@@ -263,6 +264,7 @@ void TMotoreVerifiche::VerificaGruppiPareteCAVer(uint8_t inviluppoBase)
             pareti.back()->FileRead(k);
         }
         TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
+        ris.ImpostaPreferenzePGA(preferenzePGA_);
         esiti = VerificaGruppiPareteCA(modello_, ris.Calcolo(), ris.Inviluppo(), inviluppoBase,
                                        [&](int64_t k) -> const checkdata::TParete* {
                                            return k >= 0 && k < static_cast<int64_t>(pareti.size())
@@ -316,6 +318,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     ApplicaOpzioniFerri(checkdata::PreferenzeGraficizzazione());
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
     ris.PosaFerriCampata = PosaFerriCampata;
+    ris.ImpostaPreferenzePGA(preferenzePGA_);
     // The lines laid and their spans checked on the workers, one task a
     // line; the caller is worker 0 with `ris` and writes them back in order,
     // a batch while the next one runs.
@@ -329,6 +332,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
             altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
                                                                F::FaseVerCampateElev));
             altre.back()->PosaFerriCampata = PosaFerriCampata;
+            altre.back()->ImpostaPreferenzePGA(preferenzePGA_);
         }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
         spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito,

@@ -282,7 +282,7 @@ void RichiediStatiLimiteAcciaioLegno(const TRisorseVerifica& r, const checkdata:
         throw vantor::EMovra(std::string("Verifica alle tensioni ammissibili delle membrature ") + membrature +
                              " non disponibile");
     if (dm.ValutazionePGA) {
-        const auto p = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+        const auto& p = r.PreferenzePGA();
         if ((acciaio ? p.VerificaAsteAcciaio : p.VerificaAsteLegno) == 0)
             throw ENonRichiesta(std::string("Membrature ") + membrature +
                                 " escluse dalle preferenze della valutazione sismica");
@@ -305,7 +305,7 @@ bool CapacitaGiaTrovataAL(const TRisorseVerifica& r, R& rec, uint8_t stato)
 {
     if (!r.PassoPGA || !CapacitaStatoLimiteAL(rec, stato).Trovata())
         return false;
-    return corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).SaltaElementiTrovati != 0;
+    return r.PreferenzePGA().SaltaElementiTrovati != 0;
 }
 
 // A member that failed at a step: its capacity PGA of the limit state, kept

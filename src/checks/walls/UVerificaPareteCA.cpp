@@ -2295,7 +2295,7 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     c.Modello = &m;
     c.Preferenze = &checkdata::PreferenzeVerifiche();
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
-        c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+        c.PreferenzePGA = r.PreferenzePGA();
         // An assessment whose preferences leave these walls out asks no
         // check of them: not asked, not counted.
         if (c.PreferenzePGA.VerificaPareteCA == 0)

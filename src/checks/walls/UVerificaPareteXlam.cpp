@@ -134,7 +134,7 @@ bool VerificatoreParetiXlam(checkdata::TParete& p, TRisorseVerifica& r)
     // An assessment whose preferences leave these walls out asks no check
     // of them: not asked, not counted.
     if (checkdata::ValutazionePGAModello(r.Modello) &&
-        corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).VerificaPareteLegno == 0)
+        r.PreferenzePGA().VerificaPareteLegno == 0)
         throw ENonRichiesta("Pareti in legno escluse dalle preferenze della valutazione sismica");
     checkdata::TRisultatiPiastreSef ris(InputCalcolo(r), r.Calcolo());
     return VerificaPareteXlam(p, r.Modello, checkdata::PreferenzeVerifiche(), ris);

@@ -95,7 +95,9 @@ void ScriviPreferenzeCalcoloNL(const std::filesystem::path& file, const TPGA_Pre
 #pragma pack(push, 1)
 struct TPGA_PreferenzeCalcoloBlocco {
     // Families admitted to the assessment checks, by material.
-    uint8_t VerificaAsteCA = 1;          // 0: concrete members (and rafts)
+    // 0: concrete members, with their joints, foundation beams, plinths and
+    // concrete rafts
+    uint8_t VerificaAsteCA = 1;          // 0
     uint8_t VerificaAsteAcciaio = 1;     // 1
     uint8_t VerificaAsteLegno = 1;       // 2
     uint8_t VerificaPareteCA = 1;        // 3

@@ -1,0 +1,334 @@
+// The foundations of an existing building under assessment and the
+// preference that leaves its concrete members out: with it off, foundation
+// beams, plinths and rafts are asked nothing ("non richiesto": no outcome,
+// neither failed nor unchecked), in a plain check run and at a step of the
+// PGA assessment alike; with it on, each is checked.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+#include "support/guardia_preferenze.h"
+
+namespace fs = std::filesystem;
+using namespace calcrun;
+using Fase = checks::TTipoFaseVerifica;
+
+namespace {
+
+constexpr int NumCampateFond = 12; // 50 cm spans of the foundation beam
+
+// One storey of an existing building on three kinds of foundation: a
+// 400 x 400 cm raft on soil with a 30 x 30 column at its centre; a
+// foundation beam 600 cm long on soil, loaded at its middle; a column on a
+// direct plinth 200 x 180 x 60 cm. Every soil node over one sand column.
+void CreaFondazioniEsistenti(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.35f, 150.0f});
+    });
+    vantor2::TSezione fond;
+    fond.Forma = 'F';
+    fond.Nome = "Trave rovescia";
+    fond.NumMateriale = fond.NumMateriale2 = 1;
+    fond.Fondazione = true;
+    fond.D[1] = 40, fond.D[2] = 30, fond.D[3] = 30;
+    fond.H[1] = 30, fond.H[2] = 50;
+    const int tf = m.AggiungiTipologia(fond);
+    vantor2::TSezione pil;
+    pil.Forma = 'R';
+    pil.Nome = "P30x30";
+    pil.NumMateriale = pil.NumMateriale2 = 1;
+    pil.D[1] = pil.D[2] = 30;
+    const int tp = m.AggiungiTipologia(pil);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Materiali.WinklerTrasl = 2.0f;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Nome = "Sabbia";
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    const int col = m.ColonneStratigrafiche->aggiungiColonna(c);
+
+    // The raft, fixed lines 1-4, its column on line 5.
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {400.0f, 0.0f}, {400.0f, 400.0f}, {0.0f, 400.0f}, {200.0f, 200.0f}})
+        m.AggiungiFiloFisso(x, y);
+    m.InserisciPilastro(5, 1, tp);
+    const int n = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 3, 4}, 0, 0);
+    auto raft = m.SolaiPlatee.getMaglia(n, 0);
+    raft.Spessore = 50;
+    raft.NumMateriale = 1;
+    raft.PlateaFondazione = 1;
+    raft.Winkler = 2;
+    raft.Ferri = {16, 16, 20, 20};
+    m.SolaiPlatee.Sostituisci(0, n, raft, 0, true);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 3);
+    m.GestioneNodi.setVincoliEsterni(0, 2, 2);
+    m.GestioneNodi.setCarichi(1, 5, 1, 0, 0, -40000);
+
+    // The beam, lines 6-18, held in plan and against twist.
+    const int primo = m.AggiungiFiloFisso(1000, 0);
+    for (int i = 1; i <= NumCampateFond; ++i)
+        m.AggiungiFiloFisso(1000 + 50.0f * static_cast<float>(i), 0);
+    for (int i = 0; i < NumCampateFond; ++i)
+        m.InserisciTrave(primo + i, primo + i + 1, 0, tf);
+    for (int i = 0; i <= NumCampateFond; ++i) {
+        m.GestioneNodi.setVincoliEsterni(0, primo + i, 1 | 2 | 8 | 32);
+        nubrel::TPlinto p;
+        p.ColonnaStrati = col;
+        m.ImpostaPlinto(primo + i, 0, p);
+    }
+    m.GestioneNodi.setCarichi(0, primo + NumCampateFond / 2, 1, 0, 0, -20000);
+
+    // The plinth's column.
+    const int f = m.AggiungiFiloFisso(2500, 0);
+    m.InserisciPilastro(f, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, f, 63);
+    m.GestioneNodi.setCarichi(1, f, 1, 0, 0, -60000);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 200x180";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.B = 200;
+    t.L = 180;
+    t.H = 60;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.ColonnaStrati = col;
+    m.ImpostaPlinto(f, 0, pl);
+    m.SvuotaStoria();
+}
+
+// The outcome byte of every record of a phase's family.
+std::vector<uint8_t> EsitiFase(const std::string& base, Fase fase)
+{
+    std::vector<uint8_t> out;
+    if (fase == Fase::FaseVerCampateFond) {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            out.push_back(c->EsitoVerifica);
+        }
+        checkdata::TCampata::FileChiudi();
+    } else if (fase == Fase::FaseVerPlinti) {
+        const auto b = vantor::CaricaFile(base + ".Plinti");
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione)
+            out.push_back(b[o + checkdata::plinto::Esito]);
+    } else {
+        const auto b = vantor::CaricaFile(base + ".Platee");
+        for (std::size_t o = 0; o + sizeof(checkdata::TPLatea) <= b.size(); o += sizeof(checkdata::TPLatea)) {
+            auto p = std::make_unique<checkdata::TPLatea>();
+            std::memcpy(p->data(), b.data() + o, sizeof(checkdata::TPLatea));
+            out.push_back(p->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The switch of the concrete members, on and off, over the three
+// foundation families, as a plain run's phase and as the phase of the
+// assessment's first SLV step (λ 0.1).
+TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    struct TFamiglia {
+        Fase F;
+        const char* Nome;
+        int Elementi;
+        const char* Riga; // the log's line of the elements left out
+    };
+    const TFamiglia famiglie[] = {
+        {Fase::FaseVerCampateFond, "travi di fondazione", NumCampateFond,
+         "Verifica Travi di Fondazione: 12 elementi senza verifica (Travi di fondazione in cemento armato escluse "
+         "dalle preferenze della valutazione sismica)"},
+        {Fase::FaseVerPlinti, "plinti", 1,
+         "Verifica Plinti: 1 elemento senza verifica (Plinti in cemento armato esclusi dalle preferenze della "
+         "valutazione sismica)"},
+        {Fase::FaseVerPlatee, "platee", 1,
+         "Verifica Platee: 1 elemento senza verifica (Platee in cemento armato escluse dalle preferenze della "
+         "valutazione sismica)"}};
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    for (const uint8_t acceso : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(acceso ? "membrature in c.a. verificate" : "membrature in c.a. escluse");
+        auto p = pga.getPreferenze();
+        p.VerificaAsteCA = acceso;
+        pga.aggiornaValoriPreferenze(p);
+        const auto atteso = [&](const TFamiglia& f) {
+            const auto esiti = EsitiFase(base, f.F);
+            ASSERT_EQ(static_cast<int>(esiti.size()), f.Elementi);
+            for (const uint8_t e : esiti)
+                EXPECT_EQ(e != checkdata::EV_None, acceso != 0) << static_cast<int>(e);
+        };
+        // A plain check run of the assessed building, on check elements
+        // made anew as the assessment makes them (a record the run asks
+        // nothing of keeps what it holds).
+        TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
+        {
+            checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+            mv.NumThread = 2;
+            checks::TGiornaleVerifiche g;
+            mv.Giornale = &g;
+            for (const auto& f : famiglie) {
+                SCOPED_TRACE(f.Nome);
+                mv.VerificaElementi(0, f.F, false);
+                const auto& c = mv.PerFase[f.F];
+                EXPECT_EQ(c.Elementi, f.Elementi) << g.Testo();
+                EXPECT_EQ(c.NonVerificati, 0) << g.Testo();
+                EXPECT_EQ(c.NonRichiesti, acceso ? 0 : f.Elementi) << g.Testo();
+                EXPECT_EQ(c.Verificati, acceso ? f.Elementi : 0) << g.Testo();
+                if (!acceso)
+                    EXPECT_EQ(c.Falliti, 0);
+                EXPECT_EQ(g.Testo().find(f.Riga) != std::string::npos, !acceso) << g.Testo();
+                atteso(f);
+            }
+        }
+        // The first step of the assessment at SLV.
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
+        for (const auto& f : famiglie) {
+            SCOPED_TRACE(f.Nome);
+            // A plinth asked for at a step is not checked yet: the step's
+            // node reactions do not come from the linear run, and the step
+            // stops as "non eseguibili". Left out, it stops nothing.
+            if (acceso && f.F == Fase::FaseVerPlinti)
+                continue;
+            TFallimentiPGA fall;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, f.F, {0.1, 0.1}, true, false, fall));
+            EXPECT_EQ(fall.NonVerificati, 0);
+            if (!acceso)
+                for (const int k : fall.VettTipoVerErr)
+                    EXPECT_EQ(k, 0);
+            atteso(f);
+        }
+    }
+}
+
+// The assessment's preferences as the checkers get them: the run's copy,
+// read once, wins over the file; a worker's resources without one read the
+// file on first use and keep it for their life; a file that cannot be read
+// raises its error at every call and keeps nothing, so that a run on it
+// fails each element with the file's own message, as each element's read
+// of it did.
+TEST(FondazioniPGA, PreferenzeDellaCorsaLetteUnaVolta)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_preferenze";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    const std::string file = base + ".prefCalPGA";
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto scrivi = [&](uint8_t ca) {
+        corlin::TPGA_PreferenzeCalcolo p;
+        p.VerificaAsteCA = ca;
+        corlin::ScriviPreferenzeCalcoloPGA(file, p);
+    };
+    const auto risorse = [&] {
+        return std::make_unique<checks::TRisorseVerifica>(m, base + SuffissoCalcolo, 0, Fase::FaseVerCampateFond);
+    };
+    scrivi(1);
+    {
+        auto copia = std::make_shared<corlin::TPGA_PreferenzeCalcolo>();
+        copia->VerificaAsteCA = 0;
+        const auto data = risorse();
+        data->ImpostaPreferenzePGA(copia);
+        const auto letta = risorse();
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*data));
+        EXPECT_FALSE(checks::CAEsclusoDallaValutazione(*letta));
+        // Changed on disk: what each has stays; a new one reads the change.
+        scrivi(0);
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*data));
+        EXPECT_FALSE(checks::CAEsclusoDallaValutazione(*letta));
+        EXPECT_TRUE(checks::CAEsclusoDallaValutazione(*risorse()));
+        const auto corsa = checks::PreferenzePGACorsa(m);
+        ASSERT_TRUE(corsa);
+        EXPECT_EQ(corsa->VerificaAsteCA, 0);
+    }
+    // A damaged file: no copy for the run, the error at every call.
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "danno"; }
+    EXPECT_FALSE(checks::PreferenzePGACorsa(m));
+    {
+        const auto r = risorse();
+        EXPECT_THROW((void)r->PreferenzePGA(), vantor::EFileDanneggiato);
+        EXPECT_THROW((void)r->PreferenzePGA(), vantor::EFileDanneggiato);
+        checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+        mv.NumThread = 2;
+        checks::TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+        mv.VerificaElementi(0, Fase::FaseVerCampateFond, false);
+        const auto& c = mv.PerFase[Fase::FaseVerCampateFond];
+        EXPECT_EQ(c.Falliti, NumCampateFond);
+        EXPECT_EQ(c.NonRichiesti, 0);
+        EXPECT_NE(g.Testo().find("Il file delle preferenze di calcolo \"" + file + "\" è danneggiato"),
+                  std::string::npos)
+            << g.Testo();
+        // Mended, the same resources read it.
+        scrivi(1);
+        EXPECT_EQ(r->PreferenzePGA().VerificaAsteCA, 1);
+    }
+    // A design reads none.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    });
+    EXPECT_FALSE(checks::PreferenzePGACorsa(m));
+}
