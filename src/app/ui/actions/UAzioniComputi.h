@@ -12,6 +12,9 @@ class TDatiCalcoloSEF;
 namespace nubrel {
 class TInputMovra;
 }
+namespace drawings::quantities {
+class TContabilita;
+}
 
 struct TContestoComputi {
     // The open model (null without one), the linear calculation the rebar
@@ -19,6 +22,11 @@ struct TContestoComputi {
     std::function<nubrel::TInputMovra*()> Modello;
     std::function<corlin::TDatiCalcoloSEF*()> Calcolo;
     std::function<std::string()> NomeFileTmp;
+    // With joints designed (the ".UnioniDiForza" file): the members' bill
+    // of the joint model written through the writer in place of the
+    // structural-steel bill; false when it could not be (the steel bill is
+    // then written). Unset: the steel bill.
+    std::function<bool(drawings::quantities::TContabilita&)> DistintaAsteUnioni;
 };
 
 void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c);
