@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <tuple>
 
 #include "drawings/quantities/UContabilita.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -139,8 +141,59 @@ const char* const NotaDistintaAste =
     "entra nei totali.";
 
 const char* const NotaDistintaAsteUnioni =
-    "Piastre, bulloni, tirafondi e saldature delle unioni progettate non sono compresi in questa tabella e vanno "
-    "computati a parte.";
+    "Connettori delle unioni in legno: bulloni, spinotti e viti delle unioni progettate e salvate (non quelle "
+    "soltanto elencate o da verificare). Piastre, tirafondi e saldature delle unioni e i bulloni delle unioni in "
+    "acciaio non sono compresi in questo computo e vanno computati a parte.";
+
+const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
+{
+    switch (c) {
+    case progettisti::TConnettoreLegno::Bullone: return "Bulloni";
+    case progettisti::TConnettoreLegno::Spinotto: return "Spinotti";
+    case progettisti::TConnettoreLegno::Vite: return "Viti";
+    }
+    return "";
+}
+
+bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
+                           std::string& errore)
+{
+    righe.clear();
+    errore.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(progettisti::FileDatiProgettistaLegno(cartellaLavoro), ec))
+        return true;
+    std::vector<progettisti::TDatiUnioneLegno> unioni;
+    std::vector<progettisti::TDatiAppoggioLegno> appoggi;
+    if (!progettisti::LeggiUnioniLegno(cartellaLavoro, unioni, appoggi, errore))
+        return false;
+    const auto conta = [&](const progettisti::TDatiUnioneLegno& u, int n) {
+        if (n <= 0)
+            return;
+        auto r = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
+            return x.Connettore == u.Connettore && x.d == u.d && x.fuk == u.fuk;
+        });
+        if (r == righe.end())
+            r = righe.insert(righe.end(), TConnettoriDistinta{u.Connettore, u.d, u.fuk, 0});
+        r->Numero += n;
+    };
+    // A support's side and the braces' groups follow their joint, and are
+    // as designed as it is.
+    bool progettata = false;
+    for (const auto& u : unioni) {
+        if (!u.LatoSupporto && u.Controvento == 0)
+            progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
+        if (progettata)
+            conta(u, u.PerRiga * u.Righe * u.Gruppi);
+    }
+    for (const auto& a : appoggi)
+        if (a.Calcolato && !a.DaVerificare && a.ConBulloni)
+            conta(a.Bulloni, a.Bulloni.PerRiga * a.Bulloni.Righe);
+    std::sort(righe.begin(), righe.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Connettore, x.d, x.fuk) < std::tie(y.Connettore, y.d, y.fuk);
+    });
+    return true;
+}
 
 double LuceNettaAsta(const TUdf_Dati& d, int32_t asta)
 {
@@ -433,6 +486,33 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                          "specifico): tipologie " +
                          mancanti + "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
         c.StampaNota(NotaDistintaAste);
+        // The timber joints' fasteners, by kind, diameter and strength.
+        std::vector<TConnettoriDistinta> connettori;
+        std::string errore;
+        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore))
+            c.StampaNota("Connettori delle unioni in legno non computati: " + errore);
+        else if (!connettori.empty()) {
+            c.StampaNota("Connettori delle unioni in legno");
+            c.NCol = 4;
+            c.LargMM = {40, 30, 30, 30};
+            c.Align = {0, 2, 2, 2};
+            c.Bold = {true, false, false, false};
+            c.FMTDati = {};
+            c.FMTDati[3] = "%8.0f";
+            c.DatiT = {};
+            c.DatiT[0] = "Connettori", c.DatiT[1] = "Diametro [mm]", c.DatiT[2] = "fu,k [N/mm²]";
+            c.DatiT[3] = "Numero";
+            c.PrimoRigo = true;
+            c.TotaliElem.fill(0);
+            for (const auto& r : connettori) {
+                c.Dati = {};
+                c.Dati[0] = NomeConnettoreDistinta(r.Connettore);
+                c.Dati[1] = progettisti::MmFoglio(r.d);
+                c.Dati[2] = progettisti::MmFoglio(r.fuk);
+                c.StampaRiga(m, std::vector<int>{}, -2, 3, std::vector<float>{static_cast<float>(r.Numero)});
+            }
+            c.ChiudiTabella();
+        }
         c.StampaNota(NotaDistintaAsteUnioni);
         c.ChiudiDoc(visualizza, true);
     } catch (...) {

@@ -10,12 +10,14 @@
 // summary by type; a final table of the whole structure. Lengths in cm,
 // unit weights in daN/m, weights in daN (weight = unit weight x clear
 // length / 100).
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "modules/udf/UDF_TravatureReticolariModello.h"
 #include "modules/udf/UDF_unioni3dVar.h"
+#include "modules/udf/designers/UDF_UnioniLegno.h"
 
 namespace drawings::quantities {
 class TContabilita;
@@ -61,14 +63,31 @@ std::optional<double> PesoUnitarioTipoDistinta(const TUdf_Dati& d, int q);
 std::vector<TRigaDistintaAste> RigheDistintaAste(const TUdf_Dati& d,
                                                  const std::vector<TUdf_Dati_DatiTravature>& travature = {});
 
+// The dowel-type fasteners of the timber joints designed (the designer's
+// data kept in the working folder): per kind, diameter (mm) and ultimate
+// strength fu,k (N/mm²) their number, rows per per-row x rows x groups of
+// each joint's side, support's side and braces' groups and of each shoe's
+// or bearing's flaps. A joint only listed, or kept by an older program
+// without saying whether it was designed, counts nothing. None without
+// the data; false with the Italian message for data that cannot be read.
+struct TConnettoriDistinta {
+    progettisti::TConnettoreLegno Connettore = progettisti::TConnettoreLegno::Bullone;
+    double d = 0, fuk = 0;
+    int Numero = 0;
+};
+bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
+                           std::string& errore);
+const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
+
 // Writes the bill through `c` (its file from the working base, the
-// document shown when `visualizza`); false when the document cannot be
-// opened (nothing written) or the joint model has no building model.
+// document shown when `visualizza`), the timber joints' fasteners after
+// the structure's table; false when the document cannot be opened
+// (nothing written) or the joint model has no building model.
 bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
                   const std::vector<TUdf_Dati_DatiTravature>& travature = {});
 
 // The notes under the bill: its rules, and what of the joints it leaves
-// out (their plates, bolts, anchors and welds).
+// out (their plates, anchors and welds, the steel joints' bolts).
 extern const char* const NotaDistintaAste;
 extern const char* const NotaDistintaAsteUnioni;
 

@@ -222,6 +222,63 @@ TEST(UdfDistintaAste, TravatureEPesiNonNoti)
     EXPECT_NEAR(i->Luce, 477.5, 1e-3);
 }
 
+// The timber joints' fasteners billed by kind, diameter and fu,k: a
+// joint designed with its support's side (2 x 2 x 2 groups) and a brace's
+// group, a dowelled joint, a shoe's flaps; a joint only listed and one
+// kept by an older program without saying count nothing (distinta_aste.py).
+TEST(UdfDistintaAste, ConnettoriDelleUnioniInLegno)
+{
+    namespace prg = udf::progettisti;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_distinta_connettori";
+    fs::remove_all(dir);
+    std::vector<TConnettoriDistinta> righe;
+    std::string errore;
+    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore)) << errore;
+    EXPECT_TRUE(righe.empty());
+    const auto unione = [](prg::TConnettoreLegno c, double d, double fuk, int perRiga, int file, bool calcolata,
+                           bool daVerificare) {
+        prg::TDatiUnioneLegno u;
+        u.TipoUnione = 1;
+        u.Connettore = c, u.d = d, u.fuk = fuk, u.PerRiga = perRiga, u.Righe = file;
+        u.Calcolata = calcolata, u.DaVerificare = daVerificare;
+        return u;
+    };
+    using C = prg::TConnettoreLegno;
+    std::vector<prg::TDatiUnioneLegno> v;
+    v.push_back(unione(C::Bullone, 12, 800, 2, 3, true, false));
+    auto lato = unione(C::Bullone, 12, 800, 2, 2, true, false);
+    lato.LatoSupporto = true, lato.Gruppi = 2;
+    v.push_back(lato);
+    auto ctv = unione(C::Bullone, 12, 800, 1, 2, true, false);
+    ctv.Controvento = 7;
+    v.push_back(ctv);
+    v.push_back(unione(C::Spinotto, 16, 360, 1, 4, true, false));
+    v.push_back(unione(C::Bullone, 12, 800, 2, 2, false, false));
+    auto dopo = unione(C::Bullone, 12, 800, 3, 3, true, false);
+    dopo.LatoSupporto = true;
+    v.push_back(dopo);
+    v.push_back(unione(C::Vite, 8, 600, 5, 5, true, true));
+    prg::TDatiAppoggioLegno a;
+    a.TipoUnione = 6;
+    a.ConBulloni = true;
+    a.Bulloni = unione(C::Bullone, 10, 800, 1, 2, true, false);
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {a}), "");
+    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore)) << errore;
+    ASSERT_EQ(righe.size(), 3u);
+    const struct {
+        C c;
+        double d, fuk;
+        int n;
+    } attese[] = {{C::Bullone, 10, 800, 2}, {C::Bullone, 12, 800, 16}, {C::Spinotto, 16, 360, 4}};
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        EXPECT_EQ(righe[i].Connettore, attese[i].c) << i;
+        EXPECT_EQ(righe[i].d, attese[i].d) << i;
+        EXPECT_EQ(righe[i].fuk, attese[i].fuk) << i;
+        EXPECT_EQ(righe[i].Numero, attese[i].n) << i;
+    }
+    fs::remove_all(dir);
+}
+
 // The document: "Contabilità Acciaio-Legno", a table per storey with rows,
 // its summary by type, the structure's table, the weights as printed.
 TEST(UdfDistintaAste, Documento)
@@ -231,6 +288,14 @@ TEST(UdfDistintaAste, Documento)
     fs::create_directories(dir);
     checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
     TEdificio e;
+    e.d->NomeFileTmp = dir / "Archivio.mvq";
+    // One timber joint designed in the working folder: 2 x 3 bolts M12.
+    {
+        udf::progettisti::TDatiUnioneLegno u;
+        u.TipoUnione = 1;
+        u.d = 12, u.fuk = 800, u.PerRiga = 2, u.Righe = 3;
+        ASSERT_EQ(udf::progettisti::SalvaUnioniLegno(dir, {u}), "");
+    }
     drawings::quantities::TContabilita c;
     ASSERT_TRUE(DistintaAste(*e.d, c, false));
     const fs::path f = dir / "Archivio.mvq.Contabilita Acciaio-Legno.rtf";
@@ -269,13 +334,16 @@ TEST(UdfDistintaAste, Documento)
     }
     ASSERT_FALSE(paragrafi.empty());
     EXPECT_EQ(paragrafi.front(), TitoloDistintaAste);
-    ASSERT_GE(paragrafi.size(), 3u);
-    EXPECT_EQ(paragrafi[paragrafi.size() - 3], NotaDistintaAste);
+    ASSERT_GE(paragrafi.size(), 4u);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 4], NotaDistintaAste);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 3], "Connettori delle unioni in legno");
     EXPECT_EQ(paragrafi[paragrafi.size() - 2], NotaDistintaAsteUnioni);
     EXPECT_EQ(paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
     EXPECT_NE(std::find(paragrafi.begin(), paragrafi.end(), "Totale Struttura"), paragrafi.end());
-    // Storeys 2 and 3 and the structure.
-    ASSERT_EQ(tabelle.size(), 3u);
+    // Storeys 2 and 3, the structure and the timber joints' fasteners.
+    ASSERT_EQ(tabelle.size(), 4u);
+    ASSERT_EQ(tabelle[3].size(), 2u);
+    EXPECT_EQ(tabelle[3][1], (std::vector<std::string>{"Bulloni", "12", "800", "6"}));
     const auto cerca = [](const std::vector<std::vector<std::string>>& t, const std::string& a, const std::string& b) {
         return std::find_if(t.begin(), t.end(), [&](const auto& r) {
             return r.size() == 7 && r[1].rfind(a, 0) == 0 && r[5] == b;

@@ -27,7 +27,7 @@ namespace udf {
 // whether it was designed or only listed: never shown as checked.
 inline constexpr const char* TestoUnioneDaVerificare =
     "Unione da verificare: i dati sono di una versione precedente del programma, che non dice se l'unione è stata "
-    "progettata o soltanto elencata; verificarla (Verifica) o progettarla (Progetta)";
+    "progettata o soltanto elencata; verificarla (Verifica i dati inseriti) o progettarla (Progetta)";
 
 // Said on opening when a change of the model dropped the timber designs.
 inline constexpr const char* TestoUnioniAnnullate =

@@ -15,6 +15,9 @@ Clear length = distance of the member's nodes - its two end pieces; a line
 is one row however many pieces the joint model cut it into; weight = unit
 weight x clear length / 100.
 
+The timber joints' fasteners: per kind, diameter and fu,k, the number of
+each designed joint's sides and groups, per row x rows x groups.
+
 End pieces of the test: the IPE 10 cm at line 1 and 12.5 cm at line 2; the
 lower HE column 5 cm at its foot, the upper 30 cm at their common node.
 """
@@ -86,3 +89,12 @@ atteso("totale struttura", round(sum(stampati), 1), 844.7, 1e-9)
 atteso("luce totale", run + ipe + 450 + 320, 1852.5)
 # A lattice girder without a record: its member by unit weight.
 atteso("travatura senza record", peso(pu_trave, 450), 151.2, 2e-3)
+
+# The fasteners: a joint of 2 x 3 bolts M12 (fu,k 800) with its support's
+# side of 2 groups of 2 x 2 and a brace's group of 1 x 2; a joint of 1 x 4
+# dowels 16 mm; a joint only listed (2 x 2) with its support's side (3 x 3)
+# and screws kept "da verificare": nothing; a shoe's flaps 1 x 2 bolts M10.
+bulloni12 = 2 * 3 + 2 * 2 * 2 + 1 * 2
+atteso("bulloni M12", bulloni12, 16, 0)
+atteso("spinotti 16", 1 * 4, 4, 0)
+atteso("bulloni M10 della scarpa", 1 * 2, 2, 0)
