@@ -37,6 +37,17 @@ void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
 
 } // namespace
 
+bool ComputoAcciaioCarpenteria(const TContestoComputi& c, drawings::quantities::TContabilita& t,
+                               const nubrel::TInputMovra& m)
+{
+    std::error_code ec;
+    if (c.DistintaAsteUnioni && std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".UnioniDiForza"), ec) &&
+        c.DistintaAsteUnioni(t))
+        return true;
+    t.ContabilizzaAcciaio(m);
+    return false;
+}
+
 void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
 {
     using T = drawings::quantities::TContabilita;
@@ -58,14 +69,7 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
     // joints are designed, the members as cut between the joints, from
     // the joint model.
     w.ImpostaGestore(QStringLiteral("ActComputoAcciaioCarpExecute"), [c](QAction*) {
-        EseguiComputo(c, false, [c](T& t, const nubrel::TInputMovra& m) {
-            std::error_code ec;
-            if (c.DistintaAsteUnioni &&
-                std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".UnioniDiForza"), ec) &&
-                c.DistintaAsteUnioni(t))
-                return;
-            t.ContabilizzaAcciaio(m);
-        });
+        EseguiComputo(c, false, [c](T& t, const nubrel::TInputMovra& m) { ComputoAcciaioCarpenteria(c, t, m); });
     });
     // The lattice-girder steel: the schedules rebuilt, nothing written of its own.
     w.ImpostaGestore(QStringLiteral("ActCompAccRepExecute"), [c](QAction*) {

@@ -30,3 +30,10 @@ struct TContestoComputi {
 };
 
 void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c);
+
+// "Computo acciaio per carpenteria" on model m through t: the members' bill
+// of the joint model when the joints' file of the working base is there and
+// the context writes it, else the structural-steel bill. True when the
+// members' bill was written.
+bool ComputoAcciaioCarpenteria(const TContestoComputi& c, drawings::quantities::TContabilita& t,
+                               const nubrel::TInputMovra& m);
