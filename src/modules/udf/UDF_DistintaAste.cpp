@@ -397,8 +397,10 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
             c.Dati[4] = g ? c.Formatta(4, static_cast<float>(*g)) : std::string("n.d.");
             if (g)
                 c.StampaRiga(m, 0, 0, 0, k, 5, static_cast<float>(luce), static_cast<float>(peso), 0);
-            else
+            else {
+                c.Dati[6] = "n.d.";
                 c.StampaRiga(m, std::vector<int>{}, k, 5, std::vector<float>{static_cast<float>(luce)});
+            }
         };
         for (int s = 0; s <= piani; ++s) {
             vantor::progresso().SetValue(s);
