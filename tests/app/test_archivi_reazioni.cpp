@@ -417,26 +417,66 @@ TEST_F(FixtureReazioni, DeletionRoutines)
     EXPECT_FALSE(fs::exists(Tmp(".DatiSierc")));
     EXPECT_TRUE(fs::exists(Tmp(".Modello")));
 
-    // A "Kalder" folder that still holds other files is an error.
-    fs::create_directories(fs::path(g->PathArchTmp()) / "Kalder");
-    Scrivi(fs::path(g->PathArchTmp()) / "Kalder" / "altro.dat", "a");
-    EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
-
-    // The timber designer's kept data go, a mark left for its window
-    // (kept by a second change before the window reads it), with other
-    // files in the folder or without.
+    // The designer's folder holding the engineer's own files besides the
+    // designer's: the designer's data, marks, sheets and reports go, the
+    // others stay with the folder, and no error is raised; the timber
+    // designs kept are dropped and marked, a second change keeps the mark.
+    // Cases: (files before) -> (files left); "" for none, the folder gone.
     const fs::path lavoro = fs::path(g->PathArchTmp());
-    Scrivi(nubrel::FileDatiUnioniLegno(lavoro), "MOVRA UNIONI LEGNO 14\n0\n0\n0\n");
-    EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
-    EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(lavoro)));
-    EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
-    fs::remove(lavoro / "Kalder" / "altro.dat");
-    Scrivi(nubrel::FileDatiUnioniLegno(lavoro), "MOVRA UNIONI LEGNO 14\n0\n0\n0\n");
-    for (int volta = 0; volta < 2; ++volta) {
-        r->EliminaFileUDF();
-        EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(lavoro))) << volta;
-        EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro))) << volta;
+    const fs::path kalder = lavoro / "Kalder";
+    struct Caso {
+        std::vector<std::string> prima, dopo;
+        bool segno;
+    };
+    const std::vector<Caso> casi = {
+        {{"kdq_udf.gen", "Unione_N3.dxf", "Unione_N3_supporto.dxf", "Unione_N3.rtf", "Tavola legno.dxf"},
+         {"Tavola legno.dxf", "kdq_udf.annullate"}, true},
+        {{"kdq_udf.1", "altro.dat"}, {"altro.dat"}, false},
+        {{"kdq_udf.gen", "kdq_udf.gen.tmp", "Unione.dxf"}, {"kdq_udf.annullate"}, true},
+        {{"kdq_udf.1"}, {}, false},
+    };
+    for (const Caso& c : casi) {
+        fs::remove_all(kalder);
+        fs::create_directories(kalder);
+        for (const auto& f : c.prima)
+            Scrivi(kalder / f, f == "kdq_udf.gen" ? "MOVRA UNIONI LEGNO 14\n0\n0\n0\n" : "x");
+        Scrivi(Tmp(".UnioniDiForza"), "10");
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_NO_THROW(r->EliminaFileUDF()) << c.prima.front() << " " << volta;
+            EXPECT_FALSE(fs::exists(Tmp(".UnioniDiForza")));
+            std::vector<std::string> resto;
+            if (fs::exists(kalder))
+                for (const auto& f : fs::directory_iterator(kalder))
+                    resto.push_back(f.path().filename().string());
+            std::sort(resto.begin(), resto.end());
+            EXPECT_EQ(resto, c.dopo) << c.prima.front() << " " << volta;
+            EXPECT_EQ(fs::exists(kalder), !c.dopo.empty());
+            EXPECT_EQ(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)), c.segno) << c.prima.front();
+            EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(lavoro)));
+        }
     }
+
+    // A file of the designer's that cannot be removed is a real error:
+    // said in Italian, naming it, once the rest is done and the mark left.
+    fs::remove_all(kalder);
+    fs::create_directories(kalder / "kdq_udf.gen" / "dentro");
+    Scrivi(kalder / "Unione_N3.dxf", "x");
+    Scrivi(Tmp(".UnioniDiForza"), "10");
+    Scrivi(Tmp(".Unione3.dxf"), "x");
+    try {
+        r->EliminaFileUDF();
+        ADD_FAILURE() << "no error";
+    } catch (const vantor::EErroreIO& e) {
+        const std::string t = e.what();
+        EXPECT_NE(t.find("Impossibile eliminare i file delle unioni in legno"), std::string::npos) << t;
+        EXPECT_NE(t.find("(kdq_udf.gen)"), std::string::npos) << t;
+        EXPECT_NE(t.find("controllare i permessi"), std::string::npos) << t;
+    }
+    EXPECT_FALSE(fs::exists(Tmp(".UnioniDiForza")));
+    EXPECT_FALSE(fs::exists(Tmp(".Unione3.dxf")));
+    EXPECT_FALSE(fs::exists(kalder / "Unione_N3.dxf"));
+    EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro)));
+    fs::remove_all(kalder);
 }
 
 // The result files of each kind of analysis, as the calculation names them,

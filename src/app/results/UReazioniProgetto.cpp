@@ -407,26 +407,23 @@ void TReazioniProgetto::EliminaFileUDF() const
     const std::string& tmp = g_.NomeFileTmp();
     for (const char* s : {".3dUnioniN", ".3dUnioniT", ".3dUnioniU", ".3dQuillet", ".UnioniDiForza"})
         Cancella(tmp + s);
-    const std::string kalder = g_.PathArchTmp() + "Kalder";
+    const fs::path lavoro = g_.PathArchTmp();
     std::error_code ec;
     // The timber joints designed on the old geometry go with the joints'
     // file; a mark left in their place (or not yet read) tells the
-    // designer's window that they are to be designed again.
-    const bool legno = fs::exists(nubrel::FileDatiUnioniLegno(g_.PathArchTmp()), ec) ||
-                       fs::exists(nubrel::FileUnioniLegnoAnnullate(g_.PathArchTmp()), ec);
-    if (fs::is_directory(kalder, ec)) {
-        vantor::KillFile(kalder + "/kdq_udf.*", false);
-        fs::remove(kalder, ec);
-        if (ec) {
-            if (legno)
-                nubrel::SegnaUnioniLegnoAnnullate(g_.PathArchTmp());
-            throw vantor::EErroreIO("Impossibile eliminare la cartella \"" + kalder + "\"");
-        }
-    }
+    // designer's window that they are to be designed again. What else the
+    // engineer keeps in the designer's folder stays there, with the folder.
+    const bool legno = fs::exists(nubrel::FileDatiUnioniLegno(lavoro), ec) ||
+                       fs::exists(nubrel::FileUnioniLegnoAnnullate(lavoro), ec);
+    const auto esito = nubrel::EliminaFileProgettistaLegno(lavoro);
     if (legno)
-        nubrel::SegnaUnioniLegnoAnnullate(g_.PathArchTmp());
+        nubrel::SegnaUnioniLegnoAnnullate(lavoro);
     vantor::KillFile(tmp + ".Unione*.rtf", false);
     vantor::KillFile(tmp + ".Unione*.dxf", false);
+    // Only a file of the designer's that stays is an error, said once
+    // everything else is gone.
+    if (const auto t = nubrel::TestoFileLegnoNonEliminati(lavoro, esito); !t.empty())
+        throw vantor::EErroreIO(t);
 }
 
 void TReazioniProgetto::EliminaFileVerifiche() const

@@ -196,10 +196,76 @@ void SegnaUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro)
         throw vantor::EErroreIO("Impossibile scrivere \"" + segno.string() + "\"");
 }
 
+bool FileDelProgettistaLegno(const std::string& nome)
+{
+    for (const char* m : {"kdq_udf.*", "Unione*.dxf", "Unione*.rtf"})
+        if (Corrisponde(m, nome))
+            return true;
+    return false;
+}
+
+TEsitoCartellaUnioniLegno EliminaFileProgettistaLegno(const std::filesystem::path& cartellaLavoro)
+{
+    namespace fs = std::filesystem;
+    TEsitoCartellaUnioniLegno e;
+    const fs::path cartella = FileDatiUnioniLegno(cartellaLavoro).parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(cartella, ec))
+        return e;
+    std::vector<fs::path> propri;
+    for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (FileDelProgettistaLegno(nome))
+            propri.push_back(it->path());
+        else
+            e.Conservati.push_back(nome);
+    }
+    // A folder that cannot be read: nothing of it is known to be gone.
+    if (ec) {
+        e.NonEliminati.push_back(cartella.filename().string());
+        return e;
+    }
+    for (const auto& p : propri) {
+        std::error_code e2;
+        fs::remove(p, e2);
+        if (e2 || fs::exists(fs::symlink_status(p, e2)))
+            e.NonEliminati.push_back(p.filename().string());
+    }
+    std::sort(e.Conservati.begin(), e.Conservati.end());
+    std::sort(e.NonEliminati.begin(), e.NonEliminati.end());
+    if (e.Conservati.empty() && e.NonEliminati.empty())
+        fs::remove(cartella, ec);
+    return e;
+}
+
+std::string TestoFileLegnoNonEliminati(const std::filesystem::path& cartellaLavoro,
+                                       const TEsitoCartellaUnioniLegno& e)
+{
+    if (e.NonEliminati.empty())
+        return {};
+    std::string elenco;
+    for (const auto& n : e.NonEliminati)
+        elenco += (elenco.empty() ? "" : ", ") + n;
+    return "Impossibile eliminare i file delle unioni in legno progettate prima della modifica del modello nella "
+           "cartella \"" +
+           FileDatiUnioniLegno(cartellaLavoro).parent_path().string() + "\" (" + elenco +
+           "): controllare i permessi della cartella; le unioni sono segnate da progettare di nuovo.";
+}
+
 int EliminaFileUnioniDiForza(const std::filesystem::path& base)
 {
+    namespace fs = std::filesystem;
     const int n = EliminaFileSuffissi(base, SuffissiFileUDF());
-    AnnullaUnioniLegnoConservate(base.parent_path().empty() ? std::filesystem::path(".") : base.parent_path());
+    const fs::path lavoro = base.parent_path().empty() ? fs::path(".") : base.parent_path();
+    std::error_code ec;
+    // Designs kept, or a mark not yet read: the mark stays after the
+    // designer's files go.
+    const bool legno = fs::exists(FileDatiUnioniLegno(lavoro), ec) || fs::exists(FileUnioniLegnoAnnullate(lavoro), ec);
+    const auto e = EliminaFileProgettistaLegno(lavoro);
+    if (legno)
+        SegnaUnioniLegnoAnnullate(lavoro);
+    if (const auto t = TestoFileLegnoNonEliminati(lavoro, e); !t.empty())
+        throw vantor::EErroreIO(t);
     return n;
 }
 

@@ -57,9 +57,29 @@ std::filesystem::path FileUnioniLegnoAnnullate(const std::filesystem::path& cart
 bool AnnullaUnioniLegnoConservate(const std::filesystem::path& cartellaLavoro);
 // The mark alone (its folder created when missing).
 void SegnaUnioniLegnoAnnullate(const std::filesystem::path& cartellaLavoro);
+// What the joints' deletion left in the designer's folder: the files that
+// are not the designer's (kept, with the folder) and the designer's own
+// that could not be removed (names only).
+struct TEsitoCartellaUnioniLegno {
+    std::vector<std::string> Conservati, NonEliminati;
+};
+// Whether a file of the designer's folder is the designer's own: its data
+// and marks ("kdq_udf.*") and the sheets and reports its window draws
+// there ("Unione*.dxf", "Unione*.rtf"), all made on the old geometry.
+bool FileDelProgettistaLegno(const std::string& nome);
+// Removes the designer's own files from its folder, and the folder when
+// nothing else is left in it; any other file stays where it is.
+TEsitoCartellaUnioniLegno EliminaFileProgettistaLegno(const std::filesystem::path& cartellaLavoro);
+// The one Italian line that says which of the designer's files could not
+// be removed ("" when every one was).
+std::string TestoFileLegnoNonEliminati(const std::filesystem::path& cartellaLavoro,
+                                       const TEsitoCartellaUnioniLegno& e);
 // The joints' files of `base` (SuffissiFileUDF) deleted and the timber
 // designer's data in its folder dropped as above: the deletion a change
-// of the model makes when it clears the joints' state.
+// of the model makes when it clears the joints' state, with the
+// designer's sheets and reports; a file of the designer that cannot be
+// removed is an EErroreIO error, raised after everything else is done and
+// the mark left.
 int EliminaFileUnioniDiForza(const std::filesystem::path& base);
 
 } // namespace nubrel

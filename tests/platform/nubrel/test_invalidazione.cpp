@@ -133,20 +133,30 @@ TEST(Invalidazione, UnioniInLegnoAnnullate)
         const fs::path base = dir / "Archivio.mvq";
         std::ofstream(base.string() + ".UnioniDiForza") << "x";
         std::ofstream(dir / "Kalder" / "Unione_N3.dxf") << "x";
+        std::ofstream(dir / "Kalder" / "Tavola del tetto.dxf") << "x";
         EXPECT_EQ(FileDatiUnioniLegno(dir), dir / "Kalder" / "kdq_udf.gen");
         if (c.dati)
             std::ofstream(FileDatiUnioniLegno(dir)) << "MOVRA UNIONI LEGNO 14\n0\n0\n0\n";
         if (c.segno)
             SegnaUnioniLegnoAnnullate(dir);
-        EliminaFileUnioniDiForza(base);
+        EXPECT_NO_THROW(EliminaFileUnioniDiForza(base));
         EXPECT_FALSE(fs::exists(base.string() + ".UnioniDiForza"));
         EXPECT_FALSE(fs::exists(FileDatiUnioniLegno(dir))) << c.dati << c.segno;
         EXPECT_EQ(fs::exists(FileUnioniLegnoAnnullate(dir)), c.segnoDopo) << c.dati << c.segno;
-        EXPECT_TRUE(fs::exists(dir / "Kalder" / "Unione_N3.dxf"));
+        // The designer's sheet of the old geometry goes; the engineer's
+        // own file stays.
+        EXPECT_FALSE(fs::exists(dir / "Kalder" / "Unione_N3.dxf"));
+        EXPECT_TRUE(fs::exists(dir / "Kalder" / "Tavola del tetto.dxf"));
         // A second change: the mark stays.
         EliminaFileUnioniDiForza(base);
         EXPECT_EQ(fs::exists(FileUnioniLegnoAnnullate(dir)), c.segnoDopo);
     }
+    // Which files are the designer's.
+    for (const auto& [nome, proprio] : std::vector<std::pair<std::string, bool>>{
+             {"kdq_udf.gen", true}, {"kdq_udf.annullate", true}, {"Unione_N3.dxf", true},
+             {"Unione_N3_piastra_base.dxf", true}, {"Unione.rtf", true}, {"Tavola.dxf", false},
+             {"unione_N3.dxf", false}, {"Unione_N3.dwg", false}, {"kdq.gen", false}})
+        EXPECT_EQ(FileDelProgettistaLegno(nome), proprio) << nome;
     // The mark where no folder can be made: said.
     const fs::path occupato = fs::path(MOVRA_TEST_TMP) / "nubrel_unioni_legno_occupato";
     fs::remove_all(occupato);

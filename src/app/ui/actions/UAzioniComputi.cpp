@@ -1,6 +1,7 @@
 #include "app/ui/actions/UAzioniComputi.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "app/ui/window/UFormPrincipale.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -36,6 +37,17 @@ void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
 
 } // namespace
 
+bool ComputoAcciaioCarpenteria(const TContestoComputi& c, drawings::quantities::TContabilita& t,
+                               const nubrel::TInputMovra& m)
+{
+    std::error_code ec;
+    if (c.DistintaAsteUnioni && std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".UnioniDiForza"), ec) &&
+        c.DistintaAsteUnioni(t))
+        return true;
+    t.ContabilizzaAcciaio(m);
+    return false;
+}
+
 void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
 {
     using T = drawings::quantities::TContabilita;
@@ -53,9 +65,11 @@ void CollegaAzioniComputi(TFormPrincipale& w, TContestoComputi c)
     w.ImpostaGestore(QStringLiteral("ActComputoLegnoExecute"), [c](QAction*) {
         EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaLegno(m); });
     });
-    // Structural steel from the check records of beams and columns.
+    // Structural steel from the check records of beams and columns; once
+    // joints are designed, the members as cut between the joints, from
+    // the joint model.
     w.ImpostaGestore(QStringLiteral("ActComputoAcciaioCarpExecute"), [c](QAction*) {
-        EseguiComputo(c, false, [](T& t, const nubrel::TInputMovra& m) { t.ContabilizzaAcciaio(m); });
+        EseguiComputo(c, false, [c](T& t, const nubrel::TInputMovra& m) { ComputoAcciaioCarpenteria(c, t, m); });
     });
     // The lattice-girder steel: the schedules rebuilt, nothing written of its own.
     w.ImpostaGestore(QStringLiteral("ActCompAccRepExecute"), [c](QAction*) {

@@ -14,6 +14,7 @@
 #include "modules/sitas/ui/UFSITAS.h"
 #include "app/results/URiepilogoVerifiche.h"
 #include "modules/ovrum/ui/UFOvrum.h"
+#include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
 #include "modules/udf/ui/UDF_MainForm.h"
@@ -275,9 +276,16 @@ void TProgrammaMovra::CreaFinestreModello()
         if (archivi_)
             archivi_->EliminaFileGraficizzazione();
     };
+    // A change of the model goes on when a joints' file cannot be removed:
+    // the engineer is told which, nothing saved is touched.
     m.EliminaFileUDF = [this] {
-        if (archivi_)
+        if (!archivi_)
+            return;
+        try {
             archivi_->EliminaFileUDF();
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
     };
     m.ImpostaPreferenzeVerificheDefault = [this] { checkdata::ImpostaPreferenzeVerificheDefault(Modello(), true); };
     auto azione = [this](const char* nome) {
@@ -866,8 +874,21 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         f.FileHelp = principale_->FileAiuto();
         f.ShowModal(Modello(), archivi_->NomeFileTmp(), principale_->CartellaImpostazioni());
     });
-    CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
-                             [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); }});
+    CollegaAzioniComputi(
+        w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },
+            [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); },
+            // The joint model as the joints' windows rebuild it, the joints
+            // and the members' end pieces read back from the joints' file.
+            [this](drawings::quantities::TContabilita& t) {
+                if (!archivi_ || !inputGrafico_)
+                    return false;
+                corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+                if (!lin)
+                    return false;
+                TModelloUnioniEdificio unioni = ModelloUnioniDaEdificio(*archivi_, Modello(), lin);
+                udf::CaricaUnioniProgetto(*unioni.Dati);
+                return udf::DistintaAste(*unioni.Dati, t, true);
+            }});
     // "Importa ferri progettati": the designed bars into the members' input.
     CollegaImportaFerri(w, [this] { return inputGrafico_ ? &Modello() : nullptr; },
                         [this] { return archivi_ ? archivi_->NomeFileTmp() : std::string(); });

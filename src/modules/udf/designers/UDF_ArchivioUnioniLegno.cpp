@@ -59,7 +59,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 14;
+constexpr int kVersione = 15;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -72,6 +72,19 @@ void Campi(U& u, F&& f)
         f(x->a1), f(x->a2), f(x->a3t), f(x->a3c), f(x->a4t), f(x->a4c);
     f(u.kmod), f(u.GammaM), f(u.F), f(u.fyPiastra), f(u.fuPiastra), f(u.ForoPiastra), f(u.E1Piastra), f(u.E2Piastra),
         f(u.ft0k1), f(u.fvk1);
+}
+
+// A joint's state on its first line (from the fourteenth layout): 0 listed
+// and left to be designed, 1 designed or checked, 2 (from the fifteenth)
+// kept from a file that did not say which, still to be checked.
+int StatoCalcolo(bool calcolata, bool daVerificare) { return daVerificare ? 2 : calcolata ? 1 : 0; }
+bool LeggiStatoCalcolo(int x, int versione, bool& calcolata, bool& daVerificare)
+{
+    if (x < 0 || x > (versione >= 15 ? 2 : 1))
+        return false;
+    calcolata = x != 0;
+    daVerificare = x == 2;
+    return true;
 }
 
 std::string Numero(double v)
@@ -168,7 +181,7 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
          std::to_string(u.Controvento) + " " + Numero(u.NSaldaturaControventi) + " " +
          Numero(u.VSaldaturaControventi) + " " + Numero(u.FacciaSaldatura) + " " +
          std::to_string(u.BordiCaricati ? 1 : 0) + " " + std::to_string(u.EstremiCaricati ? 1 : 0) + " " +
-         std::to_string(u.ClasseServizio) + " " + std::to_string(u.Calcolata ? 1 : 0) + "\n";
+         std::to_string(u.ClasseServizio) + " " + std::to_string(StatoCalcolo(u.Calcolata, u.DaVerificare)) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -194,7 +207,7 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(a.Lamellare ? 1 : 0) + " " + std::to_string(static_cast<int>(a.Specie)) + " " +
              std::to_string(static_cast<int>(a.Supporto)) + " " + std::to_string(a.ConBulloni ? 1 : 0);
         CampiAppoggio(a, [&](double v) { t += " " + Numero(v); });
-        t += " " + std::to_string(a.ClasseServizio) + " " + std::to_string(a.Calcolato ? 1 : 0) + "\n" +
+        t += " " + std::to_string(a.ClasseServizio) + " " + std::to_string(StatoCalcolo(a.Calcolato, a.DaVerificare)) + "\n" +
              UnaRiga(a.Identificativo);
         if (a.ConBulloni)
             ScriviUnione(t, a.Bulloni);
@@ -337,9 +350,9 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             ok = ok && static_cast<bool>(s >> u.ClasseServizio) && u.ClasseServizio >= 0 && u.ClasseServizio <= 3;
         if (versione >= 14) {
             int x = -1;
-            ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
-            u.Calcolata = x == 1;
-        }
+            ok = ok && static_cast<bool>(s >> x) && LeggiStatoCalcolo(x, versione, u.Calcolata, u.DaVerificare);
+        } else
+            u.DaVerificare = true;
         std::string resto;
         if (!ok || (s >> resto))
             return false;
@@ -371,9 +384,9 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                 ok = ok && static_cast<bool>(s >> a.ClasseServizio) && a.ClasseServizio >= 0 && a.ClasseServizio <= 3;
             if (versione >= 14) {
                 int x = -1;
-                ok = ok && static_cast<bool>(s >> x) && (x == 0 || x == 1);
-                a.Calcolato = x == 1;
-            }
+                ok = ok && static_cast<bool>(s >> x) && LeggiStatoCalcolo(x, versione, a.Calcolato, a.DaVerificare);
+            } else
+                a.DaVerificare = true;
             std::string resto;
             if (!ok || (s >> resto) || !std::getline(in, a.Identificativo))
                 return danneggiato();

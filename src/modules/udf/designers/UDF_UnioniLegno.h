@@ -126,6 +126,10 @@ struct TDatiUnioneLegno {
     // Kept as designed or checked in the designer's window (false: listed
     // and left to be designed, its layout the model's first guess).
     bool Calcolata = true;
+    // Kept by a program that did not say whether it was designed or only
+    // listed: its outcome is not known until it is checked or designed
+    // again ("da verificare"), and it is kept so.
+    bool DaVerificare = false;
     double F = 0;
     // The steel plates: strengths, hole (0 takes d + 1), the end distance
     // from the last fastener along the force and the edge distance from
@@ -613,6 +617,8 @@ struct TDatiAppoggioLegno {
     // Kept as designed or checked in the designer's window (false: listed
     // and left to be designed).
     bool Calcolato = true;
+    // Kept without saying which, as a joint's `DaVerificare`.
+    bool DaVerificare = false;
     // The contact's length along the member and its width across (the
     // member's width or the narrower support's).
     double l = 0, bContatto = 0;

@@ -159,6 +159,8 @@ std::string RigaVerifica(const prg::TVerifica& v)
 
 bool TFinestraUnioniLegno::TRiga::Verificata() const
 {
+    if (DaVerificare)
+        return false;
     if (Appoggio)
         return Calcolata && EsitoAppoggio.Verificato() && EsitoAppoggio.Mancante.empty();
     for (const auto& c : Controventi)
@@ -436,6 +438,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                 // A joint left to be designed comes back so, never checked
                 // on the model's first guess at its layout.
                 r.Calcolata = u.Calcolata;
+                r.DaVerificare = u.Calcolata && u.DaVerificare;
                 if (r.Calcolata)
                     r.Esito = prg::VerificaUnioneLegno(u);
                 // A joint kept without its support's side (an older file):
@@ -509,6 +512,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                             PiastraAppoggioCalcestruzzo(*dati_, p, r.DatiAppoggio);
                         }
                 r.Calcolata = a.Calcolato;
+                r.DaVerificare = a.Calcolato && a.DaVerificare;
                 if (r.Calcolata)
                     r.EsitoAppoggio = prg::VerificaAppoggioLegno(r.DatiAppoggio);
                 righe_.push_back(r);
@@ -676,6 +680,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
         if (c.Calcolato && c.Esito.Progettato)
             conn += " + " + std::to_string(c.Dati.PerRiga * c.Dati.Righe) + " nel controvento " +
                     std::to_string(c.Dati.Controvento);
+    // A row of an older program's file: its state is not known, its
+    // kept layout's outcome is not shown as the joint's.
+    if (r.DaVerificare) {
+        esito = "da verificare";
+        frd = "-";
+    }
     const std::string testi[] = {u.Identificativo, NomeTipo(u.TipoUnione), conn, Cifre(u.F / 1000, 2), frd, esito};
     for (int c = 0; c < 6; ++c) {
         auto* it = tabella_->item(i, c);
@@ -741,8 +751,8 @@ void TFinestraUnioniLegno::MostraAppoggio(const TRiga& r)
     forza_->setValue(a.V / 1000);
     kmodCampo_->setValue(a.kmod);
     AbilitaConnettori(false, a.ConBulloni);
-    if (!r.Calcolata) {
-        esito_->setText(QStringLiteral("Unione da progettare"));
+    if (!r.Calcolata || r.DaVerificare) {
+        esito_->setText(r.DaVerificare ? Q(TestoUnioneDaVerificare) : QStringLiteral("Unione da progettare"));
         dettaglio_->setPlainText({});
         return;
     }
@@ -849,8 +859,10 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         return;
     }
     std::string t;
-    if (!r.Calcolata) {
-        esito_->setText(Q(r.Esito.Messaggio.empty() ? "Unione da progettare" : r.Esito.Messaggio));
+    if (!r.Calcolata || r.DaVerificare) {
+        esito_->setText(Q(r.DaVerificare            ? TestoUnioneDaVerificare
+                          : r.Esito.Messaggio.empty() ? "Unione da progettare"
+                                                      : r.Esito.Messaggio));
         dettaglio_->setPlainText({});
         return;
     }
@@ -1039,6 +1051,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
             return rifiuta(e);
         ImpostaAppoggio(r, a);
         r.Calcolata = false;
+        r.DaVerificare = false;
         modificato_ = true;
         MostraAppoggio(r);
         AggiornaRiga(corrente_);
@@ -1055,6 +1068,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     AbilitaConnettori(true);
     r.Dati = u;
     r.Calcolata = false;
+    r.DaVerificare = false;
     r.Esito = {};
     PreparaSupporto(r);
     modificato_ = true;
@@ -1076,6 +1090,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
             o.Appoggio = false;
             o.Dati = v;
             o.Calcolata = false;
+            o.DaVerificare = false;
             o.Esito = {};
             PreparaSupporto(o);
             AggiornaRiga(i);
@@ -1096,6 +1111,7 @@ void TFinestraUnioniLegno::Progetta()
         LeggiAppoggio(r);
         r.EsitoAppoggio = ProgettaAppoggioLegno(r.DatiAppoggio);
         r.Calcolata = true;
+        r.DaVerificare = false;
         modificato_ = true;
         MostraAppoggio(r);
         AggiornaRiga(corrente_);
@@ -1104,6 +1120,7 @@ void TFinestraUnioniLegno::Progetta()
     LeggiDati(r.Dati);
     r.Esito = ProgettaUnioneLegno(r.Dati);
     r.Calcolata = true;
+    r.DaVerificare = false;
     CalcolaSupporto(r, true);
     AllineaPiastraCompagna(corrente_);
     modificato_ = true;
@@ -1120,11 +1137,13 @@ void TFinestraUnioniLegno::ProgettaTutte()
         if (r.Appoggio) {
             r.EsitoAppoggio = ProgettaAppoggioLegno(r.DatiAppoggio);
             r.Calcolata = true;
+            r.DaVerificare = false;
             modificato_ = true;
             continue;
         }
         r.Esito = ProgettaUnioneLegno(r.Dati);
         r.Calcolata = true;
+        r.DaVerificare = false;
         CalcolaSupporto(r, true);
         modificato_ = true;
     }
@@ -1146,6 +1165,7 @@ void TFinestraUnioniLegno::Verifica()
         r.EsitoAppoggio =
             r.Calcolata ? prg::VerificaAppoggioLegno(r.DatiAppoggio) : ProgettaAppoggioLegno(r.DatiAppoggio);
         r.Calcolata = true;
+        r.DaVerificare = false;
         modificato_ = true;
         MostraAppoggio(r);
         AggiornaRiga(corrente_);
@@ -1154,6 +1174,7 @@ void TFinestraUnioniLegno::Verifica()
     LeggiDati(r.Dati);
     r.Esito = prg::VerificaUnioneLegno(r.Dati);
     r.Calcolata = true;
+    r.DaVerificare = false;
     // The support's side as it was laid out, with what the engineer typed
     // for the fasteners, plate and force; one never laid out is laid out.
     CalcolaSupporto(r, !r.SupportoCalcolato);
@@ -1272,6 +1293,12 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
     if (corrente_ < 0)
         return {};
     const auto& r = righe_[corrente_];
+    // No report reads as checked for a joint whose state is not known.
+    if (r.DaVerificare) {
+        vantor::dialoghi().Messaggio(std::string(TestoUnioneDaVerificare) + ", prima della relazione",
+                                     vantor::TTipoMessaggio::Avviso);
+        return {};
+    }
     if (!r.Calcolata || (r.Appoggio ? !r.EsitoAppoggio.Progettato : !r.Esito.Progettato)) {
         vantor::dialoghi().Messaggio("Progettare l'unione prima della relazione", vantor::TTipoMessaggio::Avviso);
         return {};
@@ -1323,12 +1350,14 @@ bool TFinestraUnioniLegno::Salva()
         if (r.Appoggio) {
             appoggi.push_back(r.DatiAppoggio);
             appoggi.back().Calcolato = r.Calcolata;
+            appoggi.back().DaVerificare = r.Calcolata && r.DaVerificare;
         } else if (r.Dati.TipoUnione > 0) {
             // Its own plate on concrete with it, as the engineer left it.
             if (r.ConPiastraBase)
                 piastre.push_back({v.size(), r.PiastraBase});
             v.push_back(r.Dati);
             v.back().Calcolata = r.Calcolata;
+            v.back().DaVerificare = r.Calcolata && r.DaVerificare;
             // The support's side once laid out; an older file's joint
             // finds it again from the model, to be designed.
             if (r.ConSupporto && r.SupportoCalcolato && !r.SupportoImpossibile)

@@ -23,6 +23,12 @@ class QTableWidget;
 
 namespace udf {
 
+// The outcome of a joint kept by an older program, which did not say
+// whether it was designed or only listed: never shown as checked.
+inline constexpr const char* TestoUnioneDaVerificare =
+    "Unione da verificare: i dati sono di una versione precedente del programma, che non dice se l'unione è stata "
+    "progettata o soltanto elencata; verificarla (Verifica i dati inseriti) o progettarla (Progetta)";
+
 // Said on opening when a change of the model dropped the timber designs.
 inline constexpr const char* TestoUnioniAnnullate =
     "Il modello è stato modificato dopo il progetto delle unioni in legno: i progetti conservati e i tagli delle "
@@ -41,6 +47,9 @@ public:
         progettisti::TDatiUnioneLegno Dati;
         progettisti::TUnioneLegno Esito;
         bool Calcolata = false;
+        // Kept by an older program without its state: "da verificare"
+        // until it is checked or designed.
+        bool DaVerificare = false;
         // The support's side: its data and check when our designer
         // designs it, else what is left to the engineer.
         bool ConSupporto = false, SupportoCalcolato = false;

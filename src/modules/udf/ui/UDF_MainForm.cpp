@@ -26,7 +26,10 @@
 #include <system_error>
 
 #include "modules/udf/UDF_DefUnioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "drawings/quantities/UContabilita.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/corlin/ui/Plot3d.h"
@@ -103,11 +106,13 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     voce(Mn_File, "Mn_AzzeraUnioni", "Azzera Unioni", [this] { Mn_AzzeraUnioniClick(); });
     Mn_File->addSeparator();
     voce(Mn_File, "Mn_Uscita", "Fine Lavoro", [this] { Mn_UscitaClick(); });
-    auto* Mn_Relazione_Unioni = sottomenu(sottomenu(menu_, "Mn_Relazione", "Relazione"), "Mn_Relazione_Unioni", "Unioni");
+    auto* Mn_Relazione = sottomenu(menu_, "Mn_Relazione", "Relazione");
+    auto* Mn_Relazione_Unioni = sottomenu(Mn_Relazione, "Mn_Relazione_Unioni", "Unioni");
     auto* Mn_Crea_RTF = sottomenu(Mn_Relazione_Unioni, "Mn_Crea_RTF", "Crea");
     voce(Mn_Crea_RTF, "Unicofile1", "Unico file", [this] { Unicofile1Click(); });
     voce(Mn_Crea_RTF, "Filesseparati1", "Files separati", [this] { Filesseparati1Click(); });
     voce(Mn_Relazione_Unioni, "Mn_Visualizza_RTF", "Visualizza", [this] { Mn_Visualizza_RTFClick(); });
+    voce(Mn_Relazione, "Mn_TabellaAste", "Tabella Aste", [this] { DistintaAste(true); });
     auto* Mn_Dxf_Unioni = sottomenu(sottomenu(menu_, "Mn_Dxf", "Dxf"), "Mn_Dxf_Unioni", "Unioni");
     voce(Mn_Dxf_Unioni, "Mn_Crea_DXF", "Crea", [this] {
         Mn_Crea_DXFClick();
@@ -585,6 +590,22 @@ void TUDFMainForm::Filesseparati1Click()
 {
     CreaRelazioneRtf(false);
     Mn_Visualizza_RTFClick();
+}
+
+fs::path TUDFMainForm::DistintaAste(bool FlagVisualizzaEditor)
+{
+    // The bill is written beside the project's working files.
+    checkdata::ImpostaNomeFileTmp(dati_.NomeFileTmp);
+    drawings::quantities::TContabilita c;
+    try {
+        if (!udf::DistintaAste(dati_, c, FlagVisualizzaEditor))
+            return {};
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(std::string("Tabella aste interrotta: ") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+        return {};
+    }
+    return c.NomeFileRtf;
 }
 
 void TUDFMainForm::Mn_Visualizza_RTFClick() { MostraFile(".rtf"); }

@@ -61,6 +61,9 @@ public:
     bool SeFunzioneSuNodi() const;
     std::vector<std::filesystem::path> CreaRelazioneRtf(bool UnicoFile);
     std::vector<std::filesystem::path> Mn_Crea_DXFClick();
+    // "Tabella Aste": the members' bill of the joint model, shown when
+    // asked; its file, none when it could not be written (said).
+    std::filesystem::path DistintaAste(bool FlagVisualizzaEditor);
     // Every node marked possible without a joint designed, and the purlins'
     // nodes the recognition names no kind for, each outcome said at its node.
     void ElaboraTutti();

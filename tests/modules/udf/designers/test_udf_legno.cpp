@@ -1018,7 +1018,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 15\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 16\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -1096,7 +1096,7 @@ TEST(UdfLegno, DatiConservatiConControvento)
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
         buono.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 14\n", 0), 0u);
+    EXPECT_EQ(buono.rfind("MOVRA UNIONI LEGNO 15\n", 0), 0u);
     // The file's lines: header, count, then two lines a joint, the count
     // of shoes and that of the joints' plates.
     std::vector<std::string> r;
@@ -1504,36 +1504,44 @@ TEST(UdfLegno, AppoggiConservati)
 
 } // namespace udf_legno
 
-// Whether a joint, shoe or bearing was designed (or checked) or only
-// listed is kept with it: each of the table's rows read back as written;
-// a flag neither 0 nor 1 is damage; a thirteenth-layout file, which held
-// no such flag, reads every one as designed, as its window showed them.
+// Whether a joint, shoe or bearing was designed (or checked), only listed,
+// or kept from an older file without saying which ("da verificare") is
+// kept with it: each of the table's rows read back as written; a flag
+// beyond its layout's is damage; a thirteenth-layout file, which held no
+// such flag, reads every one as to be checked, never as checked.
 TEST(UdfLegno, CalcolateOppureSoloElencate)
 {
     const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_calcolate";
     fs::remove_all(lavoro);
     std::string errore;
-    for (const bool unione : {true, false})
-        for (const bool appoggio : {true, false}) {
+    // (designed, to be checked) of the joint and of the shoe.
+    using S = std::pair<bool, bool>;
+    for (const S unione : {S{true, true}, S{true, false}, S{false, false}})
+        for (const S appoggio : {S{false, false}, S{true, true}, S{true, false}}) {
             TDatiUnioneLegno u;
             u.TipoUnione = 1;
             u.Identificativo = "Nodo 3, trave 7";
-            u.Calcolata = unione;
+            u.Calcolata = unione.first;
+            u.DaVerificare = unione.second;
             TDatiAppoggioLegno a;
             a.TipoUnione = 6;
             a.Identificativo = "Nodo 4, trave 8";
-            a.Calcolato = appoggio;
+            a.Calcolato = appoggio.first;
+            a.DaVerificare = appoggio.second;
             ASSERT_EQ(SalvaUnioniLegno(lavoro, {u}, {a}), "");
             std::vector<TDatiUnioneLegno> v;
             std::vector<TDatiAppoggioLegno> w;
             ASSERT_TRUE(LeggiUnioniLegno(lavoro, v, w, errore)) << errore;
             ASSERT_EQ(v.size(), 1u);
             ASSERT_EQ(w.size(), 1u);
-            EXPECT_EQ(v[0].Calcolata, unione);
-            EXPECT_EQ(w[0].Calcolato, appoggio);
+            EXPECT_EQ(v[0].Calcolata, unione.first);
+            EXPECT_EQ(v[0].DaVerificare, unione.second);
+            EXPECT_EQ(w[0].Calcolato, appoggio.first);
+            EXPECT_EQ(w[0].DaVerificare, appoggio.second);
         }
-    // The last save: both only listed. Its joint's first line ends with the
-    // flag; a 2 there is damage, the lists left as they were.
+    // The last save: the joint only listed. Its first line ends with the
+    // flag; a 3 there is damage, and so is a 2 in a fourteenth-layout
+    // file, the lists left as they were.
     std::string t;
     {
         std::ifstream in(FileDatiProgettistaLegno(lavoro), std::ios::binary);
@@ -1541,14 +1549,17 @@ TEST(UdfLegno, CalcolateOppureSoloElencate)
     }
     const auto fine = t.find('\n', t.find('\n', t.find('\n') + 1) + 1);
     ASSERT_EQ(t.substr(fine - 2, 2), " 0");
-    auto guasto = t;
-    guasto[fine - 1] = '2';
-    std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << guasto;
     std::vector<TDatiUnioneLegno> v{TDatiUnioneLegno{}};
     std::vector<TDatiAppoggioLegno> w;
-    EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, w, errore));
-    EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
-    EXPECT_EQ(v.size(), 1u);
+    for (const auto& [strato, cifra] : std::vector<std::pair<std::string, char>>{{"15", '3'}, {"14", '2'}}) {
+        auto guasto = t;
+        guasto[fine - 1] = cifra;
+        guasto.replace(0, guasto.find('\n'), "MOVRA UNIONI LEGNO " + strato);
+        std::ofstream(FileDatiProgettistaLegno(lavoro), std::ios::binary) << guasto;
+        EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, w, errore)) << strato;
+        EXPECT_NE(errore.find("danneggiati"), std::string::npos) << errore;
+        EXPECT_EQ(v.size(), 1u);
+    }
     // The thirteenth layout: the flags taken off both first lines.
     std::string v13;
     {
@@ -1567,4 +1578,6 @@ TEST(UdfLegno, CalcolateOppureSoloElencate)
     ASSERT_EQ(w.size(), 1u);
     EXPECT_TRUE(v[0].Calcolata);
     EXPECT_TRUE(w[0].Calcolato);
+    EXPECT_TRUE(v[0].DaVerificare);
+    EXPECT_TRUE(w[0].DaVerificare);
 }

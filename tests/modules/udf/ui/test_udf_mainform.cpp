@@ -23,6 +23,7 @@
 #include "checks/esempio_calcolato.h"
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
@@ -33,6 +34,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "support/ControlloDxf.h"
 
 namespace fs = std::filesystem;
@@ -169,6 +171,31 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
         EXPECT_FALSE(f.RiquadroGruppi()->isHidden());
         ASSERT_EQ(f.Gruppi()->count(), 5);
         EXPECT_EQ(f.Gruppi()->item(0)->text(), QStringLiteral("Unione    1 TM2 Nodo 1"));
+
+        // "Tabella Aste": the two beams spliced at mid-span are two pieces
+        // (a splice is no pair the joint keeps running on), each cut
+        // short of the node; the columns one run each; the bill written
+        // beside the working files.
+        {
+            const auto righe = RigheDistintaAste(d);
+            ASSERT_EQ(righe.size(), 4u);
+            const std::pair<TBloccoDistinta, std::string> attese[] = {{TBloccoDistinta::Travi, "2,5"},
+                                                                      {TBloccoDistinta::Travi, "5,4"},
+                                                                      {TBloccoDistinta::Pilastri, "1,2"},
+                                                                      {TBloccoDistinta::Pilastri, "3,4"}};
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                EXPECT_EQ(righe[i].Blocco, attese[i].first) << i;
+                EXPECT_EQ(righe[i].Nodi, attese[i].second) << i;
+            }
+            EXPECT_EQ(righe[0].Fili, "A,A");
+            EXPECT_LT(righe[0].Luce, 300);
+            vantor::TApriConProgramma prima = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+            const fs::path tabella = f.DistintaAste(false);
+            vantor::InstallaApriConProgramma(std::move(prima));
+            EXPECT_EQ(tabella, fs::path(base_.string() + ".Contabilita Acciaio-Legno.rtf"));
+            EXPECT_TRUE(fs::exists(tabella));
+            fs::remove(tabella);
+        }
 
         // The report, a file per group, then one file: the first
         // generation's files are gone.

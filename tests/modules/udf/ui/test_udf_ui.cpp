@@ -524,8 +524,9 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
 }
 
 // A joint kept by an older layout has no support's side: opened on the
-// model it finds that side again, to be designed, and says the joint
-// verified only in part until then.
+// model it finds that side again, to be designed; the file does not say
+// whether the joint was designed, so the row reads "da verificare" (its
+// kept layout checked underneath) until it is designed.
 TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
@@ -560,10 +561,10 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     EXPECT_TRUE(r.ConSupporto);
     EXPECT_FALSE(r.SupportoCalcolato);
     EXPECT_FALSE(r.Verificata());
-    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    EXPECT_TRUE(r.DaVerificare);
+    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString(), "da verificare");
     f.Seleziona(0);
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("LATO DEL SUPPORTO: da progettare (Progetta)"),
-              std::string::npos);
+    EXPECT_EQ(f.Esito()->text().toStdString(), TestoUnioneDaVerificare);
     f.Progetta();
     EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
     // The lever from the model (the older file holds none): the kept
@@ -591,8 +592,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     EXPECT_TRUE(std::any_of(vg.begin(), vg.end(), [](const auto& v) {
         return v.Nome == "Flessione della piastra fuori dal suo piano" && !v.Soddisfatta();
     }));
-    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("non verificata", 0), 0u)
-        << g.Tabella()->item(0, 5)->text().toStdString();
+    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString(), "da verificare");
     g.reject();
 }
 
@@ -2781,6 +2781,85 @@ TEST_F(FinestraUnioniLegno, RigheNonProgettateConservate)
     fs::create_directories(riaperto);
     vantor::ZipEstrai(archivio, riaperto, {});
     controlla(riaperto, "progetto riaperto");
+}
+
+// A file of the thirteenth layout does not say whether a joint was
+// designed or only listed: every row reads "da verificare", is never
+// counted as checked and gives no report; a row checked or designed again
+// reads its outcome, the others stay to be checked after save and reopen.
+TEST_F(FinestraUnioniLegno, RigheDiUnaVersionePrecedenteDaVerificare)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    std::vector<int> su;
+    for (int k = 0; k < static_cast<int>(pos.size()); ++k)
+        if (pos[k].SuColonna)
+            su.push_back(k);
+    ASSERT_GE(su.size(), 2u);
+    const int progettata = su[0], elencata = su[1];
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        f.Seleziona(progettata);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[progettata].Verificata());
+        ASSERT_FALSE(f.Righe()[elencata].Calcolata);
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    // The same file as the thirteenth layout wrote it: no flag at the end
+    // of a joint's first line (the only lines of more than forty numbers)
+    // nor of a shoe's.
+    std::string t;
+    {
+        std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+        t.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string v13;
+    {
+        std::istringstream righe(t);
+        for (std::string r; std::getline(righe, r);) {
+            if (std::count(r.begin(), r.end(), ' ') > 20)
+                r.erase(r.rfind(' '));
+            v13 += r + "\n";
+        }
+    }
+    v13.replace(0, v13.find('\n'), "MOVRA UNIONI LEGNO 13");
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << v13;
+    const auto daVerificare = [&](TFinestraUnioniLegno& f, int k, const char* quando) {
+        const auto& r = f.Righe()[k];
+        EXPECT_TRUE(r.DaVerificare) << quando << " " << k;
+        EXPECT_FALSE(r.Verificata()) << quando << " " << k;
+        EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString(), "da verificare") << quando << " " << k;
+        EXPECT_EQ(f.Tabella()->item(k, 4)->text().toStdString(), "-") << quando << " " << k;
+        f.Seleziona(k);
+        EXPECT_EQ(f.Esito()->text().toStdString(), TestoUnioneDaVerificare) << quando << " " << k;
+        EXPECT_TRUE(f.ScriviRelazione().empty()) << quando << " " << k;
+    };
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+        ASSERT_EQ(f.Righe().size(), pos.size());
+        for (int k = 0; k < static_cast<int>(f.Righe().size()); ++k)
+            if (f.Righe()[k].Appoggio || f.Righe()[k].Dati.TipoUnione > 0)
+                daVerificare(f, k, "aperta");
+        EXPECT_TRUE(script_->HaMostrato(std::string(TestoUnioneDaVerificare) + ", prima della relazione"));
+        // Checked as kept: its outcome again, its report written.
+        f.Seleziona(progettata);
+        f.Verifica();
+        EXPECT_FALSE(f.Righe()[progettata].DaVerificare);
+        EXPECT_TRUE(f.Righe()[progettata].Verificata());
+        EXPECT_EQ(f.Tabella()->item(progettata, 5)->text().toStdString().rfind("verificata", 0), 0u);
+        EXPECT_FALSE(f.ScriviRelazione().empty());
+        ASSERT_TRUE(f.Salva()) << f.Errore();
+    }
+    TFinestraUnioniLegno g(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_EQ(g.Righe().size(), pos.size());
+    EXPECT_FALSE(g.Righe()[progettata].DaVerificare);
+    EXPECT_TRUE(g.Righe()[progettata].Verificata());
+    daVerificare(g, elencata, "salvata e riaperta");
+    // Designed: to be checked no more.
+    g.Seleziona(elencata);
+    g.Progetta();
+    EXPECT_FALSE(g.Righe()[elencata].DaVerificare);
+    EXPECT_NE(g.Tabella()->item(elencata, 5)->text().toStdString(), "da verificare");
 }
 
 // A change of the model that deletes the joints' file drops the timber

@@ -23,7 +23,10 @@
 // beam end on a column rising 50 cm to its far end, every joint designed
 // and saved with the members' ends written back into the joint model and
 // its joints' file; the steel joints' window opened on that model at the
-// node, its view showing the beams cut at the column's faces. The
+// node, its view showing the beams cut at the column's faces.
+// "precedente": every joint designed and kept, the file then written back
+// as an older program wrote it (no word on whether each was designed):
+// the window opened on it, every row to be checked. The
 // designer's folder is a temporary one, removed on leaving.
 #include <QApplication>
 #include <QComboBox>
@@ -31,9 +34,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -236,6 +243,34 @@ int main(int argc, char** argv)
     if (modo == "annullate") {
         nubrel::SegnaUnioniLegnoAnnullate(dir);
         udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
+        f.show();
+        r = app.exec();
+        std::filesystem::remove_all(dir, ec);
+        return r;
+    }
+    // "precedente": the joints kept by an older program, which did not say
+    // whether each was designed: every row to be checked.
+    if (modo == "precedente") {
+        {
+            udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
+            f.ProgettaTutte();
+            f.Salva();
+        }
+        std::string t, v13;
+        {
+            std::ifstream in(udf::progettisti::FileDatiProgettistaLegno(dir), std::ios::binary);
+            t.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::istringstream righe(t);
+        for (std::string l; std::getline(righe, l);) {
+            if (std::count(l.begin(), l.end(), ' ') > 20)
+                l.erase(l.rfind(' '));
+            v13 += l + "\n";
+        }
+        v13.replace(0, v13.find('\n'), "MOVRA UNIONI LEGNO 13");
+        std::ofstream(udf::progettisti::FileDatiProgettistaLegno(dir), std::ios::binary) << v13;
+        udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
+        f.Seleziona(riga);
         f.show();
         r = app.exec();
         std::filesystem::remove_all(dir, ec);

@@ -1,0 +1,527 @@
+#include "modules/udf/UDF_DistintaAste.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <tuple>
+
+#include "drawings/quantities/UContabilita.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica3d.h"
+#include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace udf {
+
+namespace {
+
+// A line or a run is cut at most 50 members long.
+constexpr std::size_t MaxAsteCatena = 50;
+
+bool Acciaio(const TUdf_Dati& d, int32_t tipo) { return tipo >= 1 && d.Tipo(tipo).Mater == 2; }
+
+int32_t AltroEstremo(const TUdf_Dati_Asta& a, int32_t nodo) { return a.Noi == nodo ? a.Nof : a.Noi; }
+
+// The fixed line of a node: "A" for one the joint model added (line 0) or
+// a node of the model off every fixed line.
+std::string Filo(const TUdf_Dati& d, int32_t nodo)
+{
+    const auto& n = d.Nodo(nodo);
+    const int fili = d.InputMovra ? d.InputMovra->FiliFissi.numFili() : n.Num_Filo;
+    return n.Num_Filo < 1 || n.Num_Filo > fili ? std::string("A") : std::to_string(n.Num_Filo);
+}
+
+struct TCostruttore {
+    const TUdf_Dati& d;
+    std::vector<bool> contata;
+
+    // The next beam of the line through node x from beam c, 0 where the
+    // line ends: the pair a joint keeps joined; else, at a node without a
+    // joint and with no bracing, column or wall, the one other steel beam
+    // of the same profile, or among more beams the first of c's group.
+    int32_t ProssimaTrave(int32_t x, int32_t c) const
+    {
+        const auto& n = d.Nodo(x);
+        int32_t p = 0;
+        if (n.FondiAstaPri1 > 0 && n.FondiAstaPri2 > 0 && (c == n.FondiAstaPri1 || c == n.FondiAstaPri2))
+            p = c == n.FondiAstaPri1 ? n.FondiAstaPri2 : n.FondiAstaPri1;
+        else if (!d.SeNodoConUnione(x)) {
+            TUdf_Dati_SelezElementi s;
+            d.CercAsteNodo(x, s);
+            if (s.Ctv.Num == 0 && s.Pil.Num == 0 && s.Par.Num == 0) {
+                if (s.Trv.Num == 2) {
+                    const int32_t a = s.Trv.Elem[1].Num, b = s.Trv.Elem[2].Num;
+                    const int32_t ta = d.Asta(a).Tip, tb = d.Asta(b).Tip;
+                    if ((a == c || b == c) && Acciaio(d, ta) && Acciaio(d, tb) && d.Tipo(ta).Nome == d.Tipo(tb).Nome)
+                        p = a == c ? b : a;
+                } else if (s.Trv.Num > 2 && d.Asta(c).Gruppo > 0) {
+                    for (int k = 1; k <= s.Trv.Num && p == 0; ++k) {
+                        const int32_t a = s.Trv.Elem[k].Num;
+                        if (a != c && d.Asta(a).Gruppo == d.Asta(c).Gruppo)
+                            p = a;
+                    }
+                }
+            }
+        }
+        return p >= 1 && p <= d.NumAste && !contata[static_cast<std::size_t>(p)] ? p : 0;
+    }
+
+    // The next column of the run through x from column c: the node's one
+    // other column, of the same steel type, unless the node's joint in
+    // its first direction is one that cuts the run (a splice by end plate
+    // or a column on a beam).
+    int32_t ProssimoPilastro(int32_t x, int32_t c) const
+    {
+        TUdf_Dati_SelezElementi s;
+        d.CercAsteNodo(x, s);
+        if (s.Pil.Num != 2)
+            return 0;
+        const int32_t a = s.Pil.Elem[1].Num, b = s.Pil.Elem[2].Num;
+        if ((a != c && b != c) || d.Asta(a).Tip != d.Asta(b).Tip || !Acciaio(d, d.Asta(a).Tip))
+            return 0;
+        if (d.SeNodoConUnione(x)) {
+            const auto t = d.Nodo(x).VetUnioni[1].Tipo;
+            if (t == UNI_UdfTM_03 || t == UNI_UdfTM_07)
+                return 0;
+        }
+        const int32_t p = a == c ? b : a;
+        return !contata[static_cast<std::size_t>(p)] ? p : 0;
+    }
+
+    // The line or run of member i, from one free end to the other, with
+    // the node it starts from.
+    std::deque<int32_t> Catena(int32_t i, bool trave, int32_t& inizio)
+    {
+        std::deque<int32_t> c{i};
+        contata[static_cast<std::size_t>(i)] = true;
+        const auto prossima = [&](int32_t x, int32_t m) { return trave ? ProssimaTrave(x, m) : ProssimoPilastro(x, m); };
+        const auto aggiungi = [&](int32_t n, bool davanti) {
+            if (c.size() >= MaxAsteCatena)
+                vantor::LanciaRangeError(static_cast<long long>(c.size()) + 1, 1,
+                                         static_cast<long long>(MaxAsteCatena));
+            davanti ? c.push_front(n) : c.push_back(n);
+            contata[static_cast<std::size_t>(n)] = true;
+        };
+        int32_t a = d.Asta(i).Noi, b = d.Asta(i).Nof;
+        for (int32_t m = i, n; (n = prossima(a, m)) != 0; m = n) {
+            aggiungi(n, true);
+            a = AltroEstremo(d.Asta(n), a);
+        }
+        for (int32_t m = i, n; (n = prossima(b, m)) != 0; m = n) {
+            aggiungi(n, false);
+            b = AltroEstremo(d.Asta(n), b);
+        }
+        inizio = a;
+        return c;
+    }
+};
+
+} // namespace
+
+const char* NomeBloccoDistinta(TBloccoDistinta b)
+{
+    switch (b) {
+    case TBloccoDistinta::Travature: return "Travature";
+    case TBloccoDistinta::Travi: return "Travi";
+    case TBloccoDistinta::Pilastri: return "Pilastri";
+    }
+    return "";
+}
+
+const char* const NotaDistintaAste =
+    "Aste in acciaio e in legno del modello delle unioni: luce netta tra i nodi del modello delle unioni meno i "
+    "conci di estremità delle unioni progettate; una trave spezzata in nodi aggiunti senza unione è una sola "
+    "riga. Peso unitario dall'area della sezione (profilo del catalogo dei profili, doppio per due profili "
+    "accoppiati) per il peso specifico del materiale del modello (daN/m³); peso = peso unitario x luce / 100. Una "
+    "tipologia senza peso unitario ha peso \"n.d.\": le sue aste sono elencate con la luce e il loro peso non "
+    "entra nei totali.";
+
+const char* const NotaDistintaAsteUnioni =
+    "Connettori delle unioni in legno: bulloni, spinotti e viti delle unioni progettate e salvate (non quelle "
+    "soltanto elencate o da verificare). Piastre, tirafondi e saldature delle unioni e i bulloni delle unioni in "
+    "acciaio non sono compresi in questo computo e vanno computati a parte.";
+
+const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
+{
+    switch (c) {
+    case progettisti::TConnettoreLegno::Bullone: return "Bulloni";
+    case progettisti::TConnettoreLegno::Spinotto: return "Spinotti";
+    case progettisti::TConnettoreLegno::Vite: return "Viti";
+    }
+    return "";
+}
+
+bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
+                           std::string& errore)
+{
+    righe.clear();
+    errore.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(progettisti::FileDatiProgettistaLegno(cartellaLavoro), ec))
+        return true;
+    std::vector<progettisti::TDatiUnioneLegno> unioni;
+    std::vector<progettisti::TDatiAppoggioLegno> appoggi;
+    if (!progettisti::LeggiUnioniLegno(cartellaLavoro, unioni, appoggi, errore))
+        return false;
+    const auto conta = [&](const progettisti::TDatiUnioneLegno& u, int n) {
+        if (n <= 0)
+            return;
+        auto r = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
+            return x.Connettore == u.Connettore && x.d == u.d && x.fuk == u.fuk;
+        });
+        if (r == righe.end())
+            r = righe.insert(righe.end(), TConnettoriDistinta{u.Connettore, u.d, u.fuk, 0});
+        r->Numero += n;
+    };
+    // A support's side and the braces' groups follow their joint, and are
+    // as designed as it is.
+    bool progettata = false;
+    for (const auto& u : unioni) {
+        if (!u.LatoSupporto && u.Controvento == 0)
+            progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
+        if (progettata)
+            conta(u, u.PerRiga * u.Righe * u.Gruppi);
+    }
+    for (const auto& a : appoggi)
+        if (a.Calcolato && !a.DaVerificare && a.ConBulloni)
+            conta(a.Bulloni, a.Bulloni.PerRiga * a.Bulloni.Righe);
+    std::sort(righe.begin(), righe.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Connettore, x.d, x.fuk) < std::tie(y.Connettore, y.d, y.fuk);
+    });
+    return true;
+}
+
+double LuceNettaAsta(const TUdf_Dati& d, int32_t asta)
+{
+    const auto& a = d.Asta(asta);
+    const auto& i = d.Nodo(a.Noi);
+    const auto& f = d.Nodo(a.Nof);
+    return vantor::Matematica3d::Distanza3D(vantor::TPoint3DS{i.x, i.Y, i.z}, vantor::TPoint3DS{f.x, f.Y, f.z}) -
+           a.ConIn - a.ConFi;
+}
+
+std::optional<double> PesoUnitarioTipoDistinta(const TUdf_Dati& d, int q)
+{
+    if (d.InputMovra == nullptr)
+        return std::nullopt;
+    const auto& m = *d.InputMovra;
+    const auto& t = m.EditorTipologie.Tipologia(q);
+    if (t.TipoMateriale != 2 && t.TipoMateriale != 3)
+        return std::nullopt;
+    if (t.NumMateriale < 1 || t.NumMateriale > vantor2::NumMaterialiPerTipo)
+        return std::nullopt;
+    const auto tipo = t.TipoMateriale == 2 ? vantor2::TTipoMateriale::AcciaioCarpenteria : vantor2::TTipoMateriale::Legno;
+    const double gamma = m.EditorMateriali.Generico(tipo, t.NumMateriale).PesoSpecifico;
+    if (!(gamma > 0))
+        return std::nullopt;
+    // A steel type named after a catalogue profile weighs as the profile
+    // (its root radii with it); a profile the catalogue lacks is not known,
+    // any other section by its outline.
+    double area = 0;
+    const bool profilato = vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Profilato;
+    const auto catalogo = t.TipoMateriale == 2 ? drawings::quantities::AreaProfiloCatalogo(t.Nome) : std::nullopt;
+    if (catalogo)
+        area = *catalogo * (profilato && t.D[7] != 0 ? 2 : 1);
+    else if (profilato)
+        return std::nullopt;
+    else {
+        const auto p = vantor2::ParametriSezione(t);
+        area = p.empty() ? 0 : p[0];
+    }
+    if (!(area > 0))
+        return std::nullopt;
+    return area / 1e4 * gamma;
+}
+
+std::vector<TRigaDistintaAste> RigheDistintaAste(const TUdf_Dati& d,
+                                                 const std::vector<TUdf_Dati_DatiTravature>& travature)
+{
+    std::vector<TRigaDistintaAste> r;
+    const int nTipi = static_cast<int>(d.Tipi.size()) - 1;
+    TCostruttore c{d, std::vector<bool>(static_cast<std::size_t>(std::max(d.NumAste, 0)) + 1, false)};
+    // Replaced members and members of neither steel nor timber are not billed.
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        c.contata[static_cast<std::size_t>(i)] =
+            a.AstaSost || a.Tip < 1 || a.Tip > nTipi || (d.Tipo(a.Tip).Mater != 2 && d.Tipo(a.Tip).Mater != 3);
+    }
+    std::vector<std::optional<double>> pesi(static_cast<std::size_t>(nTipi) + 1);
+    std::vector<bool> letti(static_cast<std::size_t>(nTipi) + 1);
+    const auto peso = [&](int q) {
+        const auto k = static_cast<std::size_t>(q);
+        if (!letti[k]) {
+            pesi[k] = PesoUnitarioTipoDistinta(d, q);
+            letti[k] = true;
+        }
+        return pesi[k];
+    };
+    const auto nodoGlobale = [&](int piano, int filo) -> int32_t {
+        return d.InputMovra ? d.InputMovra->GestioneNodi.getIdGlobale(piano, filo) : 0;
+    };
+    const int piani = std::max(d.NumPiani, 0);
+    for (int s = 0; s <= piani; ++s) {
+        // The lattice girders, each one building-model member however many
+        // pieces the joint model holds of it, by their type.
+        for (int q = 1; q <= nTipi; ++q)
+            for (int32_t i = 1; i <= d.NumAste; ++i) {
+                const auto& a = d.Asta(i);
+                if (c.contata[static_cast<std::size_t>(i)] || a.Piano != s || a.TipoElemMetallico != 3 || a.Tip != q)
+                    continue;
+                TRigaDistintaAste riga;
+                riga.Piano = s;
+                riga.Blocco = TBloccoDistinta::Travature;
+                riga.Tipo = q;
+                // Its building-model member's ends.
+                int pi = 0, ni = 0, pf = 0, nf = 0;
+                if (d.InputMovra && a.AstaOrigIF >= 1) {
+                    int piano = 0, num = 0;
+                    nubrel::TAstaMovra m;
+                    d.InputMovra->GestioneAste.getAstaGlob(a.AstaOrigIF, piano, num, m);
+                    pi = m.Piano1, ni = m.Filo1, pf = m.Piano2, nf = m.Filo2;
+                    riga.Nodi = std::to_string(nodoGlobale(pi, ni)) + "-" + std::to_string(nodoGlobale(pf, nf));
+                }
+                double somma = 0;
+                bool noto = true;
+                for (int32_t j = i; j <= d.NumAste; ++j) {
+                    const auto& b = d.Asta(j);
+                    if (b.AstaOrigIF != a.AstaOrigIF || b.Piano != a.Piano || c.contata[static_cast<std::size_t>(j)])
+                        continue;
+                    c.contata[static_cast<std::size_t>(j)] = true;
+                    riga.Aste.push_back(j);
+                    const double l = LuceNettaAsta(d, j);
+                    riga.Luce += l;
+                    const auto g = peso(b.Tip);
+                    if (g)
+                        somma += l / 100 * *g;
+                    else
+                        noto = false;
+                }
+                const auto rec = std::find_if(travature.begin(), travature.end(), [&](const auto& t) {
+                    return t.Dati.PianoIn == pi && t.Dati.NodoIn == ni && t.Dati.PianoFi == pf && t.Dati.NodoFi == nf;
+                });
+                if (rec != travature.end() && rec->Dati.Peso > 0)
+                    riga.Peso = rec->Dati.Peso;
+                else if (noto)
+                    riga.Peso = somma;
+                r.push_back(riga);
+            }
+        // The beam lines, then the column runs, by type.
+        for (const auto blocco : {TBloccoDistinta::Travi, TBloccoDistinta::Pilastri}) {
+            const bool travi = blocco == TBloccoDistinta::Travi;
+            for (int q = 1; q <= nTipi; ++q)
+                for (int32_t i = 1; i <= d.NumAste; ++i) {
+                    const auto& a = d.Asta(i);
+                    if (c.contata[static_cast<std::size_t>(i)] || a.Tip != q || a.ElemTrave != travi || a.Piano != s ||
+                        a.TipoElemMetallico == 3)
+                        continue;
+                    TRigaDistintaAste riga;
+                    riga.Piano = s;
+                    riga.Blocco = blocco;
+                    riga.Tipo = q;
+                    int32_t nodo = 0;
+                    const auto catena = c.Catena(i, travi, nodo);
+                    riga.Nodi = std::to_string(nodo);
+                    riga.Fili = Filo(d, nodo);
+                    for (const int32_t m : catena) {
+                        riga.Aste.push_back(m);
+                        riga.Luce += LuceNettaAsta(d, m);
+                        nodo = AltroEstremo(d.Asta(m), nodo);
+                        riga.Nodi += "," + std::to_string(nodo);
+                        if (travi)
+                            riga.Fili += "," + Filo(d, nodo);
+                    }
+                    riga.PesoUnitario = peso(q);
+                    if (riga.PesoUnitario)
+                        riga.Peso = *riga.PesoUnitario * riga.Luce / 100;
+                    r.push_back(riga);
+                }
+        }
+    }
+    return r;
+}
+
+bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
+                  const std::vector<TUdf_Dati_DatiTravature>& travature)
+{
+    if (d.InputMovra == nullptr)
+        return false;
+    const auto& m = *d.InputMovra;
+    const auto righe = RigheDistintaAste(d, travature);
+    const int piani = std::max(d.NumPiani, 0);
+    if (!c.ApriDoc(m, TitoloDistintaAste, piani, "", true, false, 24))
+        return false;
+    try {
+        c.NCol = 7;
+        c.LargMM = {18, 45, 50, 50, 26, 26, 15};
+        c.Align = {0, 0, 1, 1, 2, 2, 2};
+        c.Bold = {true, false, false, false, false, false, false};
+        c.FMTDati = {};
+        c.FMTDati[4] = c.FMTDati[5] = c.FMTDati[6] = "%8.1f";
+        const std::array<const char*, 7> intest = {"Asta", "TIPO", "Nodi", "Fili Fissi (A=Nodo aggiunto)",
+                                                   "Peso Un.[daN/m]", "Luce Netta [cm]", "Peso [daN]"};
+        c.DatiT = {};
+        for (int k = 0; k < 7; ++k)
+            c.DatiT[static_cast<std::size_t>(k)] = intest[static_cast<std::size_t>(k)];
+        const int nTipi = static_cast<int>(d.Tipi.size()) - 1;
+        const auto NT = static_cast<std::size_t>(nTipi) + 1;
+        const auto etichetta = [&](int q) { return std::to_string(q) + " (" + m.EditorTipologie.Tipologia(q).Nome + ")"; };
+        // Per type: the storey's and the structure's lengths and weights,
+        // whether any of its rows is a lattice girder, whether it lacks a
+        // unit weight.
+        std::vector<double> lungS(NT), pesoS(NT);
+        std::vector<bool> travatura(NT), senzaPeso(NT);
+        const auto rigaPesi = [&](int k, double luce, const std::optional<double>& g, const std::optional<double>& p) {
+            c.Dati[4] = g ? c.Formatta(4, static_cast<float>(*g)) : std::string("n.d.");
+            if (p)
+                c.StampaRiga(m, 0, 0, 0, k, 5, static_cast<float>(luce), static_cast<float>(*p), 0);
+            else {
+                c.Dati[6] = "n.d.";
+                c.StampaRiga(m, std::vector<int>{}, k, 5, std::vector<float>{static_cast<float>(luce)});
+            }
+        };
+        // A summary row of type q (storey k, -1 the structure).
+        const auto riassunto = [&](int k, int q, double luce, double peso) {
+            c.Dati = {};
+            const auto i = static_cast<std::size_t>(q);
+            if (travatura[i] && !(luce > 0)) {
+                c.Dati[1] = std::to_string(q);
+                c.StampaRiga(m, std::vector<int>{}, k, 6, std::vector<float>{static_cast<float>(peso)});
+                return;
+            }
+            c.Dati[1] = etichetta(q);
+            const auto g = PesoUnitarioTipoDistinta(d, q);
+            c.Dati[4] = g ? c.Formatta(4, static_cast<float>(*g)) : std::string("n.d.");
+            if (g)
+                c.StampaRiga(m, 0, 0, 0, k, 5, static_cast<float>(luce), static_cast<float>(peso), 0);
+            else {
+                c.Dati[6] = "n.d.";
+                c.StampaRiga(m, std::vector<int>{}, k, 5, std::vector<float>{static_cast<float>(luce)});
+            }
+        };
+        for (int s = 0; s <= piani; ++s) {
+            vantor::progresso().SetValue(s);
+            vantor::ElaboraMessaggi();
+            std::vector<double> lungP(NT), pesoP(NT);
+            bool scritta = false;
+            for (const auto blocco : {TBloccoDistinta::Travature, TBloccoDistinta::Travi, TBloccoDistinta::Pilastri}) {
+                c.PrimoRigo = true;
+                c.DatiT[0] = NomeBloccoDistinta(blocco);
+                for (int q = 1; q <= nTipi; ++q) {
+                    c.StampaMat = true;
+                    c.TotaliElem.fill(0);
+                    bool righeTipo = false;
+                    for (const auto& r : righe) {
+                        if (r.Piano != s || r.Blocco != blocco || r.Tipo != q)
+                            continue;
+                        c.Dati = {};
+                        c.Dati[1] = c.StampaMat ? (blocco == TBloccoDistinta::Travature ? std::to_string(q) : etichetta(q))
+                                                : std::string();
+                        c.Dati[2] = r.Nodi;
+                        c.Dati[3] = r.Fili;
+                        if (blocco == TBloccoDistinta::Travature) {
+                            travatura[static_cast<std::size_t>(q)] = true;
+                            if (r.Peso)
+                                c.StampaRiga(m, std::vector<int>{}, s, 6, std::vector<float>{static_cast<float>(*r.Peso)});
+                            else {
+                                c.Dati[6] = "n.d.";
+                                c.StampaRiga(m, std::vector<int>{}, s, 6, std::vector<float>{});
+                                senzaPeso[static_cast<std::size_t>(q)] = true;
+                            }
+                        } else {
+                            rigaPesi(s, r.Luce, r.PesoUnitario, r.Peso);
+                            if (!r.PesoUnitario)
+                                senzaPeso[static_cast<std::size_t>(q)] = true;
+                        }
+                        righeTipo = scritta = true;
+                    }
+                    if (!righeTipo)
+                        continue;
+                    const auto i = static_cast<std::size_t>(q);
+                    if (blocco == TBloccoDistinta::Travature) {
+                        c.StampaTotaleElem(6);
+                        pesoP[i] += c.TotaliElem[6];
+                    } else {
+                        c.StampaTotaleElem(5);
+                        lungP[i] += c.TotaliElem[5];
+                        pesoP[i] += c.TotaliElem[6];
+                    }
+                }
+            }
+            // A storey without rows has no table.
+            if (!scritta)
+                continue;
+            c.PrimoRigo = true;
+            c.DatiT[0] = "Impalcato";
+            c.TotaliElem.fill(0);
+            for (int q = 1; q <= nTipi; ++q) {
+                const auto i = static_cast<std::size_t>(q);
+                if (!(lungP[i] > 0) && !(pesoP[i] > 0))
+                    continue;
+                riassunto(s, q, lungP[i], pesoP[i]);
+                lungS[i] += c.ValoreStampato(5, static_cast<float>(lungP[i]));
+                pesoS[i] += c.ValoreStampato(6, static_cast<float>(pesoP[i]));
+            }
+            c.StampaTotaleElem(5);
+            c.ChiudiTabella();
+        }
+        c.PrimoRigo = true;
+        c.DatiT[0] = "";
+        c.DatiT[2] = "";
+        c.TotaliElem.fill(0);
+        for (int q = 1; q <= nTipi; ++q) {
+            const auto i = static_cast<std::size_t>(q);
+            if (lungS[i] > 0 || pesoS[i] > 0)
+                riassunto(-1, q, lungS[i], pesoS[i]);
+        }
+        c.StampaTotaleElem(5);
+        c.ChiudiTabella();
+        std::string mancanti;
+        for (int q = 1; q <= nTipi; ++q)
+            if (senzaPeso[static_cast<std::size_t>(q)])
+                mancanti += (mancanti.empty() ? "" : ", ") + etichetta(q);
+        if (!mancanti.empty())
+            c.StampaNota("Peso non disponibile (profilo non nel catalogo dei profili o materiale senza peso "
+                         "specifico): tipologie " +
+                         mancanti + "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
+        c.StampaNota(NotaDistintaAste);
+        // The timber joints' fasteners, by kind, diameter and strength.
+        std::vector<TConnettoriDistinta> connettori;
+        std::string errore;
+        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore))
+            c.StampaNota("Connettori delle unioni in legno non computati: " + errore);
+        else if (!connettori.empty()) {
+            c.StampaNota("Connettori delle unioni in legno");
+            c.NCol = 4;
+            c.LargMM = {40, 30, 30, 30};
+            c.Align = {0, 2, 2, 2};
+            c.Bold = {true, false, false, false};
+            c.FMTDati = {};
+            c.FMTDati[3] = "%8.0f";
+            c.DatiT = {};
+            c.DatiT[0] = "Connettori", c.DatiT[1] = "Diametro [mm]", c.DatiT[2] = "fu,k [N/mm²]";
+            c.DatiT[3] = "Numero";
+            c.PrimoRigo = true;
+            c.TotaliElem.fill(0);
+            for (const auto& r : connettori) {
+                c.Dati = {};
+                c.Dati[0] = NomeConnettoreDistinta(r.Connettore);
+                c.Dati[1] = progettisti::MmFoglio(r.d);
+                c.Dati[2] = progettisti::MmFoglio(r.fuk);
+                c.StampaRiga(m, std::vector<int>{}, -2, 3, std::vector<float>{static_cast<float>(r.Numero)});
+            }
+            c.ChiudiTabella();
+        }
+        c.StampaNota(NotaDistintaAsteUnioni);
+        c.ChiudiDoc(visualizza, true);
+    } catch (...) {
+        c.Interrompi();
+        throw;
+    }
+    return true;
+}
+
+} // namespace udf

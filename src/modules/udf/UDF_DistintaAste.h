@@ -1,0 +1,94 @@
+#pragma once
+// The bill of the steel and timber members of the joint model, written in
+// place of the structural-steel bill once joints are designed: the members
+// as the fabricator cuts them, between the joint model's nodes less the end
+// pieces the joints take, a beam line split at nodes the joint model added
+// billed as one piece, storey by storey ("Contabilità Acciaio-Legno").
+//
+// Rows per storey (from the foundation up): the lattice girders, the beam
+// lines and the column runs, each block by section type, then the storey's
+// summary by type; a final table of the whole structure. Lengths in cm,
+// unit weights in daN/m, weights in daN (weight = unit weight x clear
+// length / 100).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modules/udf/UDF_TravatureReticolariModello.h"
+#include "modules/udf/UDF_unioni3dVar.h"
+#include "modules/udf/designers/UDF_UnioniLegno.h"
+
+namespace drawings::quantities {
+class TContabilita;
+}
+
+namespace udf {
+
+inline constexpr const char* TitoloDistintaAste = "Contabilità Acciaio-Legno";
+
+// The blocks of a storey's table, in their order.
+enum class TBloccoDistinta { Travature, Travi, Pilastri };
+const char* NomeBloccoDistinta(TBloccoDistinta b);
+
+// One row: a lattice girder, a beam line or a column run. `Nodi` the
+// joint model's node numbers along it (a girder: its two ends in the
+// building model), `Fili` their fixed lines ("A" a node the joint model
+// added, or off every fixed line; a column run only its first node's).
+// No unit weight (and so no weight) for a type whose weight is not known.
+struct TRigaDistintaAste {
+    int Piano = 0;
+    TBloccoDistinta Blocco = TBloccoDistinta::Travi;
+    int Tipo = 0;
+    std::vector<int32_t> Aste;
+    std::string Nodi, Fili;
+    std::optional<double> PesoUnitario;
+    double Luce = 0;
+    std::optional<double> Peso;
+};
+
+// The clear length of a member (cm): its nodes' distance less both end pieces.
+double LuceNettaAsta(const TUdf_Dati& d, int32_t asta);
+// The unit weight (daN/m) of section type q: its area (a steel type named
+// after a profile of the steel-profile catalogue: the profile's, twice for
+// two coupled profiles; any other from its outline) by the unit weight of
+// its steel or timber (daN/m³) in the model's materials; none without the
+// model, for a profile the catalogue lacks or a material of no unit weight.
+std::optional<double> PesoUnitarioTipoDistinta(const TUdf_Dati& d, int q);
+
+// The rows in the document's order. A lattice girder's weight is its
+// record's (`travature`, matched by the building-model member's end
+// storeys and nodes) when that is above 0, else its members' by unit
+// weight. A line of more than 50 members is a range error.
+std::vector<TRigaDistintaAste> RigheDistintaAste(const TUdf_Dati& d,
+                                                 const std::vector<TUdf_Dati_DatiTravature>& travature = {});
+
+// The dowel-type fasteners of the timber joints designed (the designer's
+// data kept in the working folder): per kind, diameter (mm) and ultimate
+// strength fu,k (N/mm²) their number, rows per per-row x rows x groups of
+// each joint's side, support's side and braces' groups and of each shoe's
+// or bearing's flaps. A joint only listed, or kept by an older program
+// without saying whether it was designed, counts nothing. None without
+// the data; false with the Italian message for data that cannot be read.
+struct TConnettoriDistinta {
+    progettisti::TConnettoreLegno Connettore = progettisti::TConnettoreLegno::Bullone;
+    double d = 0, fuk = 0;
+    int Numero = 0;
+};
+bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
+                           std::string& errore);
+const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
+
+// Writes the bill through `c` (its file from the working base, the
+// document shown when `visualizza`), the timber joints' fasteners after
+// the structure's table; false when the document cannot be opened
+// (nothing written) or the joint model has no building model.
+bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
+                  const std::vector<TUdf_Dati_DatiTravature>& travature = {});
+
+// The notes under the bill: its rules, and what of the joints it leaves
+// out (their plates, anchors and welds, the steel joints' bolts).
+extern const char* const NotaDistintaAste;
+extern const char* const NotaDistintaAsteUnioni;
+
+} // namespace udf
