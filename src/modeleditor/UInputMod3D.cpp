@@ -371,7 +371,7 @@ TPianoNum IntroduciAsta(TInputMovra& m, int sA, int nA, int sB, int nB, int sezi
     e.Asta.TipoAsta = verticale ? TTipoAsta::Asta3DVerticale : TTipoAsta::Asta3D;
     e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
     const int piano = std::max(sA, sB);
-    return {piano, m.GestioneAste.Inserisci(piano, e, InfoAste(CodiceOperazione::CreatoUno), ultimaOpGruppo)};
+    return {piano, m.InserisciAstaConRecord(piano, e, InfoAste(CodiceOperazione::CreatoUno), ultimaOpGruppo)};
 }
 
 std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione,

@@ -93,7 +93,10 @@ void CancellaNodo(nubrel::TInputMovra& m, int piano, int num, bool ultimaOpGrupp
 // A member between node A and node B of section type `sezione`: vertical
 // (kind 3) when the two share their plan position, else a 3D member (kind
 // 2); stored on the higher of the two storeys. Refused for coincident nodes
-// ("Nodi coincidenti") and when the two are already joined.
+// ("Nodi coincidenti") and when the two are already joined. A column on a
+// fixed line from one storey to the next, or a beam between two fixed lines
+// of a storey, gets its column or beam-line record as the plan editor gives
+// it (TInputMovra::InserisciAstaConRecord).
 nubrel::TPianoNum IntroduciAsta(nubrel::TInputMovra& m, int sA, int nA, int sB, int nB, int sezione,
                                 bool ultimaOpGruppo = true);
 // Point input of members: joins the nodes of `punti` (slot 0 holds

@@ -399,10 +399,8 @@ void CopiaProprietaAsta(TInputMovra& m, TPianoNum sorgente, TPianoNum destinazio
     }
     if (campi.Pretensione)
         d.Pretensione = s.Pretensione;
+    // The column or beam-line record of the target takes its type with it.
     m.GestioneAste.Sostituisci(destinazione.Piano, destinazione.Num, e, InfoAsteP(CodiceOperazione::ModificatoUno), false);
-    // The column or beam-line record of the target keeps its type with it.
-    if (campi.Sezione)
-        m.AllineaSezioneRecordAsta(destinazione.Piano, destinazione.Num, false);
     if (ultimaOpGruppo)
         m.terminaGruppoOpInput(InfoAsteP(CodiceOperazione::ModificatoUno));
 }

@@ -11,6 +11,7 @@
 #include "app/results/UReazioniProgetto.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Codifica.h"
@@ -552,6 +553,45 @@ TEST_F(FixtureReazioni, ResultsOfEveryAnalysisKindSurviveSaveAndOpen)
         p = FintoProgetto();
         fs::remove(casa);
     }
+}
+
+// An archive whose column record an older program left with another section
+// type than its member: the open tells the user, the record takes the
+// member's type (the model the results were computed from), and the results
+// and their states stay as they were saved.
+TEST_F(FixtureReazioni, RecordsOutOfStepAreReconciledAndTheResultsKept)
+{
+    Prepara();
+    nubrel::TInputMovra modello;
+    app::CollegaAganciModello(r->aganci, [&]() -> nubrel::TInputMovra& { return modello; });
+    r->aganci.CalcoloLineareValido = [](const std::string&) { return true; };
+    ASSERT_TRUE(g->NuovoFile());
+    nubrel::CreaEdificioEsempio(modello);
+    const int tipo = modello.GestioneAste.getAsta1(1, 5).Sezione;
+    vantor2::TSezione s = modello.EditorTipologie.Tipologia(tipo);
+    s.Nome = "Pilastro 30x60", s.D[1] = 30, s.D[2] = 60;
+    const int altro = modello.AggiungiTipologia(s);
+    modello.Pilastri.Mut(5, 1).Sezione = static_cast<int16_t>(altro);
+    modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 1;
+    modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 1;
+    RisultatiValidi();
+    std::map<std::string, std::string> scritti;
+    for (const char* f : {".calcolazione", ".inviluppi", ".VerificaSLD", ".Campate", ".DistintaFerri"})
+        scritti[f] = Leggi(Tmp(f));
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    ASSERT_TRUE(g->NuovoFile());
+    g->SetNomeFile(casa.string());
+    ASSERT_TRUE(g->ApriFile(true));
+    EXPECT_TRUE(dlg->HaMostrato("Pilastro del filo 5 al piano 1: il filo aveva la tipologia " + std::to_string(altro) +
+                                " \"Pilastro 30x60\", l'asta 5 la tipologia " + std::to_string(tipo)));
+    EXPECT_EQ(modello.Pilastri.getPilastro(5, 1).Sezione, tipo);
+    EXPECT_EQ(modello.GestioneAste.getAsta1(1, 5).Sezione, tipo);
+    for (const auto& [f, dati] : scritti)
+        EXPECT_EQ(Leggi(Tmp(f)), dati) << f;
+    EXPECT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 1);
+    EXPECT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche, 1);
 }
 
 TEST_F(FixtureReazioni, DamagedAssessmentResultsAreStale)

@@ -1,21 +1,28 @@
 // A member's section type and turn, whoever writes them, reach the column
 // record of its fixed line and the beam-line record it was made from: every
 // way of writing them (the member's own setters, the model's checked call,
-// the 3D editor's member frame and property copy, a type deleted below it)
-// leaves the records, and the line's type that the checks read, equal to the
-// member, after undo, redo and reopening too. Hand figures:
-// riferimenti/record_fili_aste.py.
+// a write of the whole member, the 3D editor's member frame and property
+// copy, a type deleted below it) leaves the records, and the line's type
+// that the checks read, equal to the member, after undo, redo and reopening
+// too. An archive whose records disagree with their members opens with the
+// members' (one line each said), nothing else changed; a column or beam the
+// 3D editor draws on fixed lines gets its record as the plan editor gives
+// it. Hand figures: riferimenti/record_fili_aste.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "checkdata/preparation/UGeometriaFili.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -158,6 +165,34 @@ TEST(RecordFiliAste, OgniScritturaDellaSezioneRaggiungeIRecord)
          cls, rett, 0, tra, tra},
         {"setRotazione colonna", {}, [&](TEsempioR& e) { e.m->GestioneAste.setRotazione(PianoR, ColonnaR, 30); }, cls, cls,
          30, tra, tra},
+        // The whole member written at once, by a caller that knows nothing
+        // of the records (its own notice code, its own group).
+        {"Sostituisci della colonna",
+         {},
+         [&](TEsempioR& e) {
+             TElementoAsta x = e.m->GestioneAste.Elem(PianoR, ColonnaR);
+             x.Asta.Sezione = static_cast<int16_t>(rett), x.Asta.Rotazione = 30;
+             e.m->GestioneAste.Sostituisci(PianoR, ColonnaR, x, GetEventoModifica_Info(12, 4), true);
+         },
+         cls, rett, 30, tra, tra},
+        {"Sostituisci della trave",
+         {},
+         [&](TEsempioR& e) {
+             TElementoAsta x = e.m->GestioneAste.Elem(PianoR, TraveR);
+             x.Asta.Sezione = static_cast<int16_t>(rett);
+             e.m->GestioneAste.Sostituisci(PianoR, TraveR, x, 0, true);
+         },
+         cls, cls, 0, tra, rett},
+        {"Sostituisci in un gruppo",
+         {},
+         [&](TEsempioR& e) {
+             TElementoAsta x = e.m->GestioneAste.Elem(PianoR, ColonnaR), y = e.m->GestioneAste.Elem(PianoR, TraveR);
+             x.Asta.Sezione = y.Asta.Sezione = static_cast<int16_t>(rett);
+             e.m->GestioneAste.Sostituisci(PianoR, ColonnaR, x, 0, false);
+             e.m->GestioneAste.Sostituisci(PianoR, TraveR, y, 0, false);
+             e.m->terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu));
+         },
+         cls, rett, 0, tra, rett},
         // A type deleted below the member's: member and records move down one.
         {"tipologia eliminata sotto",
          [&](TEsempioR& e) {
@@ -235,4 +270,257 @@ TEST(RecordFiliAste, IsolatoriDelleAsteTrovatiDaiRecordDeiFili)
     EXPECT_EQ(checkdata::PianiConIsolatori(m), std::vector<int>{PianoR});
     for (int f = 1; f <= 9; ++f)
         EXPECT_EQ(m.Pilastri.getPilastro(f, PianoR).Sezione, e.pendolo) << "filo " << f;
+}
+
+namespace {
+
+std::string LeggiR(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> RigheR(const std::string& s)
+{
+    std::vector<std::string> r;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);)
+        r.push_back(l);
+    return r;
+}
+
+std::string NomeR(const TInputMovra& m, int tipo)
+{
+    return std::to_string(tipo) + " \"" + m.EditorTipologie.Tipologia(tipo).Nome + "\"";
+}
+
+// Half extents (cm) of the outline of column type `tipo` on fixed line
+// `filo`, as the joint and wall checks read it.
+std::pair<double, double> SemiassiR(const TInputMovra& m, int tipo, int filo, int piano)
+{
+    const auto anelli = checkdata::ContornoPilastro(m, m.EditorTipologie.Tipologia(tipo), filo, piano);
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const auto& q : anelli.at(0)) {
+        x0 = std::min(x0, q.X), x1 = std::max(x1, q.X);
+        y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+    }
+    return {(x1 - x0) / 2.0, (y1 - y0) / 2.0};
+}
+
+} // namespace
+
+// Archives an older program wrote with the records out of step with their
+// members (two section types or two turns for one column or beam). Opening
+// gives every record its member's, the one the solver was given, says so in
+// one line per record, and leaves every other datum as it was: the opened
+// model saves byte for byte as the same model written right.
+TEST(RecordFiliAste, ArchivioConRecordDiscordiApertoConLeAste)
+{
+    const auto e0 = EsempioR();
+    const int cls = e0.cls, tra = e0.trave, rett = e0.rett, libera = e0.libera;
+    const std::string chiusa = "; vale quella dell'asta, con cui è fatto il calcolo";
+    struct TCasoR {
+        const char* nome;
+        // The archive as it was left, and the same model written right.
+        std::function<void(TEsempioR&)> guasta, giusta;
+        std::vector<std::string> righe;
+        std::function<void(const TInputMovra& letto)> controlla;
+    };
+    const std::string p5 = "Pilastro del filo 5 al piano 1: il filo aveva la tipologia ";
+    const TCasoR casi[] = {
+        {"concordi", {}, {}, {}, {}},
+        {"tipologia del filo", [&](TEsempioR& e) { e.m->Pilastri.Mut(5, PianoR).Sezione = static_cast<int16_t>(libera); },
+         {},
+         {p5 + NomeR(*e0.m, libera) + ", l'asta 5 la tipologia " + NomeR(*e0.m, cls) + chiusa},
+         [&](const TInputMovra& m) {
+             int filo = 5;
+             EXPECT_EQ(checkdata::TipologiaPilastroSuFilo(m, filo, PianoR), cls);
+         }},
+        // The member turned and retyped without its record: the outline the
+        // checks read turns with the member once opened.
+        {"tipologia e rotazione dell'asta",
+         [&](TEsempioR& e) {
+             auto& a = e.m->GestioneAste.MutElem(PianoR, ColonnaR).Asta;
+             a.Sezione = static_cast<int16_t>(rett), a.Rotazione = 30;
+             const auto prima = SemiassiR(*e.m, rett, 5, PianoR);
+             EXPECT_NEAR(prima.first, 15.0, 1e-3);
+             EXPECT_NEAR(prima.second, 30.0, 1e-3);
+         },
+         [&](TEsempioR& e) {
+             e.m->GestioneAste.setTipSezione(PianoR, ColonnaR, rett);
+             e.m->GestioneAste.setRotazione(PianoR, ColonnaR, 30);
+         },
+         {p5 + NomeR(*e0.m, cls) + " ruotata di 0°, l'asta 5 la tipologia " + NomeR(*e0.m, rett) + " ruotata di 30°" +
+          chiusa},
+         [&](const TInputMovra& m) {
+             const auto dopo = SemiassiR(m, rett, 5, PianoR);
+             EXPECT_NEAR(dopo.first, 27.9904, 1e-3);
+             EXPECT_NEAR(dopo.second, 33.4808, 1e-3);
+         }},
+        {"tipologia della trave",
+         [&](TEsempioR& e) {
+             for (int t = 1; t <= e.m->Travi.numElementi(PianoR); ++t)
+                 if (e.m->Travi.Elem(PianoR, t).NumAsta == TraveR)
+                     e.m->Travi.MutElem(PianoR, t).Sezione = static_cast<int16_t>(rett);
+         },
+         {},
+         {"Trave tra i fili 1 e 2 al piano 1: la trave aveva la tipologia " + NomeR(*e0.m, rett) + ", l'asta 10 la tipologia " +
+          NomeR(*e0.m, tra) + chiusa},
+         {}},
+        // A record without its member number is the column's by its line.
+        {"record senza numero d'asta",
+         [&](TEsempioR& e) {
+             e.m->Pilastri.Mut(5, PianoR).NumAsta = 0;
+             e.m->Pilastri.Mut(5, PianoR).Sezione = static_cast<int16_t>(libera);
+         },
+         [&](TEsempioR& e) { e.m->Pilastri.Mut(5, PianoR).NumAsta = 0; },
+         {p5 + NomeR(*e0.m, libera) + ", l'asta 5 la tipologia " + NomeR(*e0.m, cls) + chiusa},
+         {}},
+        // A member without a type is no column to write into its line.
+        {"asta senza tipologia", [&](TEsempioR& e) { e.m->GestioneAste.MutElem(PianoR, ColonnaR).Asta.Sezione = 0; },
+         [&](TEsempioR& e) { e.m->GestioneAste.MutElem(PianoR, ColonnaR).Asta.Sezione = 0; }, {}, {}},
+        // Several storeys: one line each, by storey.
+        {"piani diversi",
+         [&](TEsempioR& e) {
+             e.m->Pilastri.Mut(9, 3).Rotazione = 15;
+             e.m->Pilastri.Mut(2, 2).Sezione = static_cast<int16_t>(libera);
+         },
+         {},
+         {"Pilastro del filo 2 al piano 2: il filo aveva la tipologia " + NomeR(*e0.m, libera) + ", l'asta 2 la tipologia " +
+              NomeR(*e0.m, cls) + chiusa,
+          "Pilastro del filo 9 al piano 3: il filo aveva la tipologia " + NomeR(*e0.m, cls) +
+              " ruotata di 15°, l'asta 9 la tipologia " + NomeR(*e0.m, cls) + " ruotata di 0°" + chiusa},
+         {}},
+    };
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "record_fili_aste_archivio";
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto e = EsempioR();
+        if (c.guasta)
+            c.guasta(e);
+        e.m->SalvaFile(dir / "guasto");
+        const std::string scritto = LeggiR(dir / ("guasto" + std::string(SuffissoFileModello)));
+        TInputMovra letto;
+        bool conv = false;
+        int esito = -1;
+        ASSERT_TRUE(letto.ApriFile(dir / "guasto", false, conv, esito));
+        EXPECT_EQ(esito, c.righe.empty() ? 0 : 1);
+        EXPECT_EQ(RigheR(letto.MessaggioApertura()), c.righe);
+        // Opening writes nothing back: the archive stays as it came.
+        EXPECT_EQ(LeggiR(dir / ("guasto" + std::string(SuffissoFileModello))), scritto);
+        EXPECT_FALSE(letto.PuoAnnullare());
+        if (c.controlla)
+            c.controlla(letto);
+        // Once opened, the model is the right one in every datum.
+        auto g = EsempioR();
+        if (c.giusta)
+            c.giusta(g);
+        auto giusto = RiapriR(*g.m, "giusto");
+        EXPECT_TRUE(letto.DatiUguali(*giusto));
+        letto.SalvaFile(dir / "letto");
+        giusto->SalvaFile(dir / "giusto");
+        EXPECT_EQ(LeggiR(dir / ("letto" + std::string(SuffissoFileModello))),
+                  LeggiR(dir / ("giusto" + std::string(SuffissoFileModello))));
+    }
+    fs::remove_all(dir);
+}
+
+// Members the 3D editor draws between nodes: a column from one storey to
+// the next on a fixed line, or a beam between two fixed lines of a storey,
+// gets the column or beam-line record the plan editor gives it (the line's
+// levels from its nodes), in the same undo step; any other member none.
+TEST(RecordFiliAste, AsteDelModellatore3DConIlRecordDelFilo)
+{
+    constexpr int Filo = 10;       // a line added at (1500, 450), beside line 6
+    constexpr float H = 320;       // the example's storey height (cm)
+    struct TCaso3D {
+        const char* nome;
+        std::function<TPianoNum(TEsempioR&)> disegna;
+        int pianoColonna;   // the storey of the column record made, 0 none
+        float quotaIni, quotaFin;
+        bool trave;         // a beam-line record 6-10 on storey 1
+    };
+    const TCaso3D casi[] = {
+        {"colonna dal basso", [](TEsempioR& e) { return IntroduciAsta(*e.m, 0, Filo, 1, Filo, e.rett); }, 1, 0, 320, false},
+        {"colonna dall'alto", [](TEsempioR& e) { return IntroduciAsta(*e.m, 2, Filo, 1, Filo, e.rett); }, 2, 320, 640, false},
+        {"colonna su due piani", [](TEsempioR& e) { return IntroduciAsta(*e.m, 0, Filo, 2, Filo, e.rett); }, 0, 0, 0, false},
+        {"trave tra due fili", [](TEsempioR& e) { return IntroduciAsta(*e.m, 1, 6, 1, Filo, e.trave); }, 0, 0, 0, true},
+        {"trave dai punti scelti",
+         [](TEsempioR& e) {
+             std::string errore;
+             std::vector<TInfoElemMod3d> punti(3);
+             punti[1] = {0, 6, 1, TTipoElemMod3d::EM_Nodo};
+             punti[2] = {0, Filo, 1, TTipoElemMod3d::EM_Nodo};
+             const auto fatte = IntroduciAsteDaPunti(*e.m, punti, e.trave, errore);
+             EXPECT_EQ(errore, "");
+             return fatte.at(0);
+         },
+         0, 0, 0, true},
+        {"asta inclinata", [](TEsempioR& e) { return IntroduciAsta(*e.m, 0, Filo, 1, 6, e.trave); }, 0, 0, 0, false},
+        {"mensola dal filo",
+         [](TEsempioR& e) {
+             return TPianoNum{1, IntroduciMensola(*e.m, 1, Filo, {1500, 700, H}, e.trave).NumAsta};
+         },
+         0, 0, 0, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto e = EsempioR();
+        auto& m = *e.m;
+        ASSERT_EQ(m.AggiungiFiloFisso(1500, 450), Filo);
+        m.SvuotaStoria();
+        const int traviPrima = m.Travi.numElementi(PianoR);
+        const auto nessuno = [&](const TInputMovra& x) {
+            for (int s = 0; s <= 3; ++s)
+                EXPECT_EQ(x.Pilastri.getPilastro(Filo, s), TPilastro{}) << "piano " << s;
+            EXPECT_EQ(x.Travi.numElementi(PianoR), traviPrima);
+        };
+        { SCOPED_TRACE("prima"); nessuno(m); }
+        const TPianoNum a = c.disegna(e);
+        EXPECT_FALSE(m.GruppoAperto());
+        const auto fatto = [&](const TInputMovra& x) {
+            const auto asta = x.GestioneAste.getAsta1(a.Piano, a.Num);
+            for (int s = 0; s <= 3; ++s) {
+                const auto p = x.Pilastri.getPilastro(Filo, s);
+                if (c.pianoColonna == 0 || s != c.pianoColonna) {
+                    EXPECT_EQ(p, TPilastro{}) << "piano " << s;
+                    continue;
+                }
+                EXPECT_EQ(a.Piano, s);
+                EXPECT_EQ(p.NumAsta, a.Num);
+                EXPECT_EQ(p.Sezione, asta.Sezione);
+                EXPECT_FLOAT_EQ(p.Rotazione, 0);
+                EXPECT_FLOAT_EQ(p.QuotaIni, c.quotaIni);
+                EXPECT_FLOAT_EQ(p.QuotaFin, c.quotaFin);
+                EXPECT_FLOAT_EQ(p.Altezza, H);
+                int filo = Filo;
+                EXPECT_EQ(checkdata::TipologiaPilastroSuFilo(x, filo, s), asta.Sezione);
+            }
+            EXPECT_EQ(x.Travi.numElementi(PianoR), traviPrima + (c.trave ? 1 : 0));
+            if (c.trave) {
+                const TTrave* t = TraveDiR(x, PianoR, a.Num);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->Sezione, asta.Sezione);
+                EXPECT_EQ(x.Travi.getNumTraveFF(6, Filo, PianoR), x.Travi.numElementi(PianoR));
+            }
+        };
+        { SCOPED_TRACE("dopo"); fatto(m); }
+        m.Annulla();
+        { SCOPED_TRACE("annulla"); nessuno(m); }
+        m.Ripeti();
+        { SCOPED_TRACE("ripeti"); fatto(m); }
+        auto r = RiapriR(m, "modello3d");
+        { SCOPED_TRACE("riaperto"); fatto(*r); }
+        // The record is the member's: a turn given to the column reaches
+        // the outline the checks read.
+        if (c.pianoColonna > 0) {
+            r->GestioneAste.setRotazione(a.Piano, a.Num, 30);
+            EXPECT_FLOAT_EQ(r->Pilastri.getPilastro(Filo, c.pianoColonna).Rotazione, 30);
+            const auto q = SemiassiR(*r, e.rett, Filo, c.pianoColonna);
+            EXPECT_NEAR(q.first, 27.9904, 1e-3);
+            EXPECT_NEAR(q.second, 33.4808, 1e-3);
+        }
+    }
 }

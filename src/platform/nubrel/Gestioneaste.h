@@ -82,9 +82,12 @@ public:
     }
     bool escludiVerifiche(int piano, int num) const { return Elem(piano, num).Asta.Escludi != 0; }
 
-    // Section type of the member. In a model the column and beam-line
-    // records that the member makes take it in the same undo step: the
-    // checks, drawings, report and solver input read the type from either.
+    // Writes the whole member. In a model the column and beam-line records
+    // that the member makes take its section type and turn in the same undo
+    // step, whoever the writer: the checks, drawings, report and solver
+    // input read them from either.
+    void Sostituisci(int piano, int num, const TElementoAsta& e, int32_t info, bool ultimaOpGruppo);
+    // Section type of the member; its records follow it (Sostituisci).
     void setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo = true);
     // Sub-kind of the member (ordinary, purlin, bracing, lattice girder...);
     // girder data already entered stays with the member.
@@ -296,8 +299,6 @@ public:
 
 private:
     const TInputMovra& Modello() const;
-    // Writes the member and then, in a model, its records.
-    void SostituisciAllineando(int piano, int num, const TElementoAsta& e, bool ultimaOpGruppo);
     TInputMovra* modello_ = nullptr;
     static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno); }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/nubrel/DefaultModello.h"
 #include "platform/nubrel/ModelloFile.h"
@@ -977,28 +978,28 @@ void TInputMovra::CancellaAsta(int piano, int num, bool ultimaOpGruppo)
         terminaGruppoOpInput(info);
 }
 
-void TGestioneAste::SostituisciAllineando(int piano, int num, const TElementoAsta& e, bool ultimaOpGruppo)
+void TGestioneAste::Sostituisci(int piano, int num, const TElementoAsta& e, int32_t info, bool ultimaOpGruppo)
 {
-    if (!modello_) {
-        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
-        return;
-    }
-    Sostituisci(piano, num, e, Info(), false);
-    modello_->AllineaSezioneRecordAsta(piano, num, ultimaOpGruppo);
+    // A write that leaves the records as they are closes the group as the
+    // collection would, with one notice.
+    const bool allinea = modello_ && modello_->RecordAstaDaAllineare(piano, num, e.Asta);
+    TCollezione::Sostituisci(piano, num, e, info, ultimaOpGruppo && !allinea);
+    if (allinea)
+        modello_->AllineaSezioneRecordAsta(piano, num, info, ultimaOpGruppo);
 }
 
 void TGestioneAste::setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo)
 {
     TElementoAsta e = Elem(piano, num);
     e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
-    SostituisciAllineando(piano, num, e, ultimaOpGruppo);
+    Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
 }
 
 void TGestioneAste::setRotazione(int piano, int num, float gradi, bool ultimaOpGruppo)
 {
     TElementoAsta e = Elem(piano, num);
     e.Asta.Rotazione = gradi;
-    SostituisciAllineando(piano, num, e, ultimaOpGruppo);
+    Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
 }
 
 void TInputMovra::ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo)
@@ -1008,42 +1009,164 @@ void TInputMovra::ImpostaSezioneAsta(int piano, int num, int sezione, bool ultim
     GestioneAste.setTipSezione(piano, num, sezione, ultimaOpGruppo);
 }
 
-void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo)
+namespace {
+
+// The records of member `num` of storey `piano`, the member written as `a`,
+// that hold another section type than it (or, a column's, another turn):
+// the column records by their fixed line, the beam-line records by their
+// number.
+struct TRecordDiversi {
+    std::vector<int> fili, travi;
+    bool Vuoti() const { return fili.empty() && travi.empty(); }
+};
+
+TRecordDiversi RecordDiversi(const TInputMovra& m, int piano, int num, const TAstaMovra& a)
 {
-    const auto a = GestioneAste.getAsta1(piano, num);
-    const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno);
-    // The column of a line and storey is the record naming the member; a
-    // record without its member number (older archives) is the one on the
-    // member's line when the member is that line's column of the storey.
-    const bool colonnaDelFilo = !AstaOrizzontale(a.TipoAsta) && a.Filo1 == a.Filo2 && a.Filo1 >= 1 &&
-                                GestioneAste.getPosAsta(a.Filo1, piano) == num;
+    TRecordDiversi r;
     // A record of type 0 is no column at all: a member left without a type
     // keeps its record's, rather than emptying the line.
-    const auto sua = [&](const TPilastro& p, std::size_t i) {
-        return a.Sezione > 0 && p.Sezione > 0 &&
-               (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1));
-    };
-    bool cambia = false;
-    const auto& riga = vantor::At(Pilastri.Dati(), piano);
-    for (std::size_t i = 0; i < riga.size(); ++i)
-        cambia = cambia || (sua(riga[i], i) && (riga[i].Sezione != a.Sezione || riga[i].Rotazione != a.Rotazione));
-    if (cambia)
-        ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
-            auto& r = vantor::At(d, piano);
-            for (std::size_t i = 0; i < r.size(); ++i)
-                if (sua(r[i], i)) {
-                    r[i].Sezione = a.Sezione;
-                    r[i].Rotazione = a.Rotazione;
-                }
+    if (a.Sezione <= 0)
+        return r;
+    // The column of a line and storey is the record naming the member; a
+    // record without its member number (older archives) is the one on the
+    // member's line when the member is that line's column of the storey
+    // (the first member joining the line's nodes of the storey and the one
+    // below).
+    const auto& riga = vantor::At(m.Pilastri.Dati(), piano);
+    const bool colonna = !AstaOrizzontale(a.TipoAsta) && a.Filo1 == a.Filo2 && a.Filo1 >= 1 &&
+                         ((a.Piano1 + 1 == piano && a.Piano2 == piano) || (a.Piano2 + 1 == piano && a.Piano1 == piano));
+    const int prima = colonna ? m.GestioneAste.getPosAsta(a.Filo1, piano) : 0;
+    const bool colonnaDelFilo = colonna && (prima == 0 || prima >= num);
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        const TPilastro& p = riga[i];
+        const bool sua = p.Sezione > 0 &&
+                         (p.NumAsta == num || (p.NumAsta == 0 && colonnaDelFilo && static_cast<int>(i) + 1 == a.Filo1));
+        if (sua && (p.Sezione != a.Sezione || p.Rotazione != a.Rotazione))
+            r.fili.push_back(static_cast<int>(i) + 1);
+    }
+    for (int t = 1; t <= m.Travi.numElementi(piano); ++t)
+        if (m.Travi.Elem(piano, t).NumAsta == num && m.Travi.Elem(piano, t).Sezione != a.Sezione)
+            r.travi.push_back(t);
+    return r;
+}
+
+// "la tipologia 7 "Pilastro 30x60"", with the turn when asked.
+std::string DescriviTipologia(const TInputMovra& m, int tipo, const float* rotazione)
+{
+    std::string s = "la tipologia " + std::to_string(tipo);
+    if (tipo >= 1 && tipo <= m.EditorTipologie.numTipologie() && !m.EditorTipologie.Tipologia(tipo).Nome.empty())
+        s += " \"" + m.EditorTipologie.Tipologia(tipo).Nome + "\"";
+    if (rotazione) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(*rotazione));
+        s += std::string(" ruotata di ") + b + "°";
+    }
+    return s;
+}
+
+} // namespace
+
+bool TInputMovra::RecordAstaDaAllineare(int piano, int num, const TAstaMovra& a) const
+{
+    return !RecordDiversi(*this, piano, num, a).Vuoti();
+}
+
+void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo)
+{
+    AllineaSezioneRecordAsta(piano, num, GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno),
+                             ultimaOpGruppo);
+}
+
+void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, int32_t info, bool ultimaOpGruppo)
+{
+    const auto a = GestioneAste.getAsta1(piano, num);
+    const TRecordDiversi r = RecordDiversi(*this, piano, num, a);
+    if (!r.fili.empty())
+        ModificaConSnapshot(this, Pilastri.Dati(), [&](auto&) {
+            for (int f : r.fili) {
+                TPilastro& p = Pilastri.Mut(f, piano);
+                p.Sezione = a.Sezione;
+                p.Rotazione = a.Rotazione;
+            }
         }, info, false);
-    for (int t = 1; t <= Travi.numElementi(piano); ++t)
-        if (a.Sezione > 0 && Travi.Elem(piano, t).NumAsta == num && Travi.Elem(piano, t).Sezione != a.Sezione) {
-            TTrave x = Travi.Elem(piano, t);
-            x.Sezione = a.Sezione;
-            Travi.Sostituisci(piano, t, x, info, false);
-        }
+    for (int t : r.travi) {
+        TTrave x = Travi.Elem(piano, t);
+        x.Sezione = a.Sezione;
+        Travi.Sostituisci(piano, t, x, info, false);
+    }
     if (ultimaOpGruppo)
         terminaGruppoOpInput(info);
+}
+
+std::vector<std::string> TInputMovra::RiconciliaRecordFiliAste()
+{
+    std::vector<std::string> avvisi;
+    const std::string esito = "; vale quella dell'asta, con cui è fatto il calcolo";
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int n = 1; n <= GestioneAste.numElementi(s); ++n) {
+            const auto a = GestioneAste.getAsta1(s, n);
+            const TRecordDiversi r = RecordDiversi(*this, s, n, a);
+            for (int f : r.fili) {
+                TPilastro& p = Pilastri.Mut(f, s);
+                const bool ruota = p.Rotazione != a.Rotazione;
+                avvisi.push_back("Pilastro del filo " + std::to_string(f) + " al piano " + std::to_string(s) +
+                                 ": il filo aveva " + DescriviTipologia(*this, p.Sezione, ruota ? &p.Rotazione : nullptr) +
+                                 ", l'asta " + std::to_string(n) + " " +
+                                 DescriviTipologia(*this, a.Sezione, ruota ? &a.Rotazione : nullptr) + esito);
+                p.Sezione = a.Sezione;
+                p.Rotazione = a.Rotazione;
+            }
+            for (int t : r.travi) {
+                TTrave& x = Travi.MutElem(s, t);
+                avvisi.push_back("Trave tra i fili " + std::to_string(x.Filo1) + " e " + std::to_string(x.Filo2) +
+                                 " al piano " + std::to_string(s) + ": la trave aveva " +
+                                 DescriviTipologia(*this, x.Sezione, nullptr) + ", l'asta " + std::to_string(n) + " " +
+                                 DescriviTipologia(*this, a.Sezione, nullptr) + esito);
+                x.Sezione = a.Sezione;
+            }
+        }
+    return avvisi;
+}
+
+int TInputMovra::InserisciAstaConRecord(int piano, const TElementoAsta& e, int32_t info, bool ultimaOpGruppo)
+{
+    const TAstaMovra& a = e.Asta;
+    const int nFili = FiliFissi.numFili();
+    // A fixed line's own node of a storey.
+    const auto suFilo = [&](int s, int nodo) {
+        return s >= 0 && s <= MaxPiani && nodo >= 1 && nodo <= nFili && nodo <= GestioneNodi.numElementi(s) &&
+               GestioneNodi.getNodo(s, nodo).Tipo == 0;
+    };
+    const int numPiani = DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    const bool colonna = a.Sezione > 0 && !AstaOrizzontale(a.TipoAsta) && a.Filo1 == a.Filo2 && a.Piano1 + 1 == piano &&
+                         a.Piano2 == piano && piano >= 1 && piano <= numPiani && suFilo(a.Piano1, a.Filo1) &&
+                         suFilo(a.Piano2, a.Filo2) && Pilastri.getPilastro(a.Filo1, piano).Sezione == 0;
+    const bool trave = a.Sezione > 0 && AstaOrizzontale(a.TipoAsta) && a.Filo1 != a.Filo2 && a.Piano1 == piano &&
+                       a.Piano2 == piano && piano <= numPiani && suFilo(piano, a.Filo1) && suFilo(piano, a.Filo2) &&
+                       Travi.getNumTraveFF(a.Filo1, a.Filo2, piano) == 0;
+    if (!colonna && !trave)
+        return GestioneAste.Inserisci(piano, e, info, ultimaOpGruppo);
+    const int n = GestioneAste.Inserisci(piano, e, info, false);
+    if (colonna) {
+        // Its levels are its nodes' (a height alignment may have moved
+        // them off the storeys' levels), its height their difference.
+        TPilastro p;
+        p.Sezione = a.Sezione;
+        p.NumAsta = n;
+        p.Rotazione = a.Rotazione;
+        p.QuotaIni = GestioneNodi.getNodo(a.Piano1, a.Filo1).Z;
+        p.QuotaFin = GestioneNodi.getNodo(a.Piano2, a.Filo2).Z;
+        p.Altezza = p.QuotaFin - p.QuotaIni;
+        ModificaConSnapshot(this, Pilastri.Dati(), [&](auto&) { Pilastri.Mut(a.Filo1, piano) = p; }, info, false);
+    } else {
+        TTrave t;
+        t.Filo1 = a.Filo1; t.Filo2 = a.Filo2; t.Sezione = a.Sezione; t.NumAsta = n;
+        t.DeltaZIni = a.DeltaZIni; t.DeltaZFin = a.DeltaZFin;
+        Travi.Inserisci(piano, t, info, false);
+    }
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+    return n;
 }
 
 void TInputMovra::ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi,

@@ -236,9 +236,24 @@ public:
     void ImpostaSezioneAsta(int piano, int num, int sezione, bool ultimaOpGruppo = true);
     // The column and beam-line records made by member `num` of storey
     // `piano` take the member's section type, and the column's record its
-    // turn (after an edit of the member). The member's setters call it; a
-    // writer of the whole member calls it after.
+    // turn (after an edit of the member). Every write of the member
+    // (TGestioneAste::Sostituisci) calls it.
     void AllineaSezioneRecordAsta(int piano, int num, bool ultimaOpGruppo = true);
+    void AllineaSezioneRecordAsta(int piano, int num, int32_t info, bool ultimaOpGruppo);
+    // Whether member `num` of storey `piano`, written as `a`, would leave a
+    // record of its own with another section type or turn.
+    bool RecordAstaDaAllineare(int piano, int num, const TAstaMovra& a) const;
+    // On reading an archive: every column and beam-line record that holds
+    // another section type or turn than its member takes the member's (the
+    // member is what the solver was given, so the results stay those of
+    // the model). One Italian line per record changed; nothing journaled.
+    std::vector<std::string> RiconciliaRecordFiliAste();
+    // Inserts a member drawn between two nodes (the 3D editor); a column
+    // between two storeys on one fixed line, or a beam between two fixed
+    // lines of a storey, gets the record the plan editor gives it when the
+    // line (or the pair of lines) has none, so that the plan views, the
+    // checks and the sheets that read the records find it. Returns its number.
+    int InserisciAstaConRecord(int piano, const TElementoAsta& e, int32_t info, bool ultimaOpGruppo = true);
     // Changes the general data as one journaled step; `campi` are the
     // qualifier bits of the notice.
     void ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi = {}, bool ultimaOpGruppo = true);

@@ -832,6 +832,10 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     ValidaModello(m);
     const auto tamp = AvvisiTamponamentiArchivioPrecedente(m.DatiGenModello.StrutturaDatiGenerali);
     r.Avvisi.insert(r.Avvisi.end(), tamp.begin(), tamp.end());
+    // Columns and beam lines whose records an older program left out of
+    // step with their members (two section types, two turns): the member's.
+    const auto record = m.RiconciliaRecordFiliAste();
+    r.Avvisi.insert(r.Avvisi.end(), record.begin(), record.end());
     return r;
 }
 

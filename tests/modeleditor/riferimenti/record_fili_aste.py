@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Hand figures of a column turned through its member
-(test_record_fili_aste.cpp, ContornoDellaColonnaRuotataDallAsta).
+(test_record_fili_aste.cpp, ContornoDellaColonnaRuotataDallAsta, and the
+same column turned in an archive opened with its member's turn,
+ArchivioConRecordDiscordiApertoConLeAste, or drawn in the 3D editor,
+AsteDelModellatore3DConIlRecordDelFilo).
 
 A 30 x 60 cm rectangular column (30 along the line's x, 60 along y) on a
 fixed line of angle 0, with a section type of angle 0, turned by 30 degrees.
@@ -9,6 +12,12 @@ plan (NTC 2018 §7.4.4.3.1, the joint width bj from the column's and the
 beam's widths); its half extents along x and y are those of the rotated
 rectangle: hx = a cos t + b sin t, hy = a sin t + b cos t, with a = 15 and
 b = 30 cm the half sides.
+
+The record of a column drawn in the 3D editor from the node of a fixed line
+on storey s-1 to the one on storey s: its levels are the two storeys' (the
+example's storeys are 320 cm high from level 0), its height their
+difference, the column's length between restraints from which its
+slenderness is taken (NTC 2018 §4.1.2.3.9.2, l0 from the column's height).
 """
 import math
 import os as _os
@@ -33,3 +42,11 @@ atteso("semiasse y senza rotazione [cm]", hy0, 30.0, 1e-9)
 hx, hy = semiassi(30)
 atteso("semiasse x ruotato di 30 gradi [cm]", hx, 27.9904, 1e-4)
 atteso("semiasse y ruotato di 30 gradi [cm]", hy, 33.4808, 1e-4)
+
+h = 320.0
+quote = [s * h for s in range(4)]
+atteso("quota iniziale della colonna del piano 1 [cm]", quote[0], 0.0, 1e-9)
+atteso("quota finale della colonna del piano 1 [cm]", quote[1], 320.0, 1e-9)
+atteso("quota iniziale della colonna del piano 2 [cm]", quote[1], 320.0, 1e-9)
+atteso("quota finale della colonna del piano 2 [cm]", quote[2], 640.0, 1e-9)
+atteso("altezza della colonna [cm]", quote[2] - quote[1], 320.0, 1e-9)

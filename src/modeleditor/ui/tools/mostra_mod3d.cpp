@@ -25,7 +25,9 @@
 // storey 1 picked with "Modifica", its bending at line 2 fixed by a degree of
 // 0.5 ("svincolivalore" the same turned into springs by "Valore");
 // "carichimuratura" the member load frame of a plain masonry model (no
-// "Locali").
+// "Locali"); "colonna3d" a fixed line 10 beside line 6 with its column of
+// storey 1 and the beam 6-10 drawn by their two nodes, as the member tool
+// draws them (they get their column and beam-line records).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,6 +42,7 @@
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameArcarecci.h"
 #include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameFiltro.h"
@@ -95,6 +98,17 @@ int main(int argc, char** argv)
         d.pianoCor = 1;
         d.numeriFili = {1, 2, 6};
         modeleditor::AssegnaQuote(m, d, modeleditor::CalcolaQuote(m, d, 300, 400));
+        m.SvuotaStoria();
+    }
+    if (modo == QLatin1String("colonna3d")) {
+        m.AggiungiFiloFisso(1500, 450);
+        const int colonna = m.GestioneAste.getAsta1(1, 5).Sezione, trave = m.GestioneAste.getAsta1(1, 10).Sezione;
+        const auto nodo = [](int piano, int num) {
+            return modeleditor::TInfoElemMod3d{0, num, piano, modeleditor::TTipoElemMod3d::EM_Nodo};
+        };
+        std::string errore;
+        modeleditor::IntroduciAsteDaPunti(m, {{}, nodo(0, 10), nodo(1, 10)}, colonna, errore);
+        modeleditor::IntroduciAsteDaPunti(m, {{}, nodo(1, 6), nodo(1, 10)}, trave, errore);
         m.SvuotaStoria();
     }
     modeleditor::TFormMod3D f;
