@@ -980,7 +980,7 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
     checkdata::TCampata::FileApri(false);
     if (conPareti)
         checkdata::TParete::FileApri(false);
-    int sezioni = 0, campate = 0, sulleSezioni = 0;
+    int sezioni = 0, campate = 0, sulleSezioni = 0, tra50 = 0;
     for (const auto& linea : linee) {
         bool soloCampate = linea.Ncamp >= 1;
         for (const auto& tc : linea.Campate)
@@ -1030,6 +1030,13 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
                 for (std::size_t i = 0; i < sulla.size(); ++i)
                     EXPECT_NEAR(sulla[i].Inizio, b.Barre[i].Inizio, 0.05) << "span " << v;
                 ++sulleSezioni;
+                // A span of 500 cm between columns 50 cm wide: the stations
+                // from 25 cm past the axis, every 56.25 cm of its 450.
+                if (std::fabs(cr.Luce - 500) < 0.01f && std::fabs(fi - 25) < 0.01f && std::fabs(ff - 25) < 0.01f) {
+                    EXPECT_NEAR(b.Stazioni[1] - b.Stazioni[0], 56.25, 0.05) << "span " << v;
+                    EXPECT_NEAR(b.Stazioni[8] - b.Stazioni[0], 450.0, 0.05) << "span " << v;
+                    ++tra50;
+                }
             }
             for (std::size_t k = 0; k < contate.size(); ++k) {
                 int sup = 0, inf = 0;
@@ -1054,6 +1061,7 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
     EXPECT_GE(campate, 4);
     EXPECT_GE(sezioni, 36);
     EXPECT_GE(sulleSezioni, 4);
+    EXPECT_GE(tra50, 1);
 }
 
 // The ends of the bars moved from a line's sections to the span check's
