@@ -496,3 +496,47 @@ TEST(SezioniBarreCampata, MomentoTraLeSezioniColCaricoDistribuito)
                                        0, 31.25f);
     EXPECT_NEAR(z.MEdPos, 366210.9375, 0.2);
 }
+
+// The other limit states fill their own sections of the given bars: the
+// damage-limitation check of the ultimate run (its loads, here half the
+// ultimate ones) the SLD list, at the ultimate check's sections and shift,
+// each ratio twice the ultimate one (no axial force: the resistance stays);
+// a span checked at SLC (an assessment's run) the SLC list. The ultimate
+// ratio 0.7843: riferimenti/sezioni_barre_campata.py.
+TEST(SezioniBarreCampata, GliAltriStatiLimiteRiempionoLeLoroSezioni)
+{
+    auto in = DueCampate();
+    for (int k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({4, k >= 7 ? 5 : 2});
+    in.Inferiori = {4, 16};
+    in.Superiori = {2, 16};
+    in.Barre = BarreDueCampate();
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    VerificaCampataCA(in, *cam, out);
+    ASSERT_TRUE(out.SezioniBarreVerificate);
+    auto sld = in;
+    sld.StatoLimite = 1;
+    for (auto& l : sld.Carichi)
+        for (auto& c : l)
+            c.M1 /= 2, c.V1 /= 2;
+    double coeff = 0;
+    VerificaFlessioneSLDCampataCA(sld, out, *cam, coeff);
+    const auto& u = cam->Mat_CA.SezioniBarre[0];
+    const auto& d = cam->Mat_CA.SezioniBarre[2];
+    ASSERT_EQ(d.Sezioni.size(), u.Sezioni.size());
+    EXPECT_FLOAT_EQ(d.a1, u.a1);
+    for (std::size_t k = 0; k < d.Sezioni.size(); ++k) {
+        EXPECT_FLOAT_EQ(d.Sezioni[k].x, u.Sezioni[k].x);
+        if (u.Sezioni[k].Coeff < 100)
+            EXPECT_NEAR(d.Sezioni[k].Coeff, 2 * u.Sezioni[k].Coeff, 0.002 * u.Sezioni[k].Coeff) << k;
+    }
+    EXPECT_NEAR(coeff, 2 * 0.7843, 0.006 * 0.7843);
+    EXPECT_TRUE(cam->Mat_CA.SezioniBarre[1].Sezioni.empty());
+    auto slc = in;
+    slc.StatoLimite = 8;
+    auto camSlc = std::make_unique<TCampata>();
+    VerificaCampataCA(slc, *camSlc, out);
+    EXPECT_EQ(camSlc->Mat_CA.SezioniBarre[1].Sezioni.size(), u.Sezioni.size());
+    EXPECT_TRUE(camSlc->Mat_CA.SezioniBarre[0].Sezioni.empty());
+}
