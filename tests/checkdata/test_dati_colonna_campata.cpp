@@ -226,6 +226,34 @@ TEST_F(CampataRisolta, CampataDirittaInCalcestruzzo)
     EXPECT_EQ(calc.getNomeFileCalcolo(), File(".calcolazione").string());
 }
 
+// Between each section and the next, how far the envelope's line must be
+// raised at mid-interval to hold every combination: the combination G
+// alone is the envelope's upper side (the least hogging) all along, its
+// sag q s² / 8 (5 daN/cm over 70 cm) at every interval, the one across the
+// two members' node too (no load there); 1.3 G + 1.5 Q sags more but lies
+// far below it (it asks nothing); a downward load bends no parabola the
+// other way. The row's last section has none.
+// References: riferimenti/freccia_momento_sezioni.py.
+TEST_F(CampataRisolta, FrecciaDelMomentoTraLeSezioni)
+{
+    TElemsAsteVerif copia;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m[0].size(), 5u);
+    for (std::size_t b = 0; b < 4; ++b) {
+        EXPECT_NEAR(m[0][b].FrecciaMomento[0], 3062.5, 1e-2) << b;
+        EXPECT_NEAR(m[0][b].FrecciaMomento[1], 0.0, 1e-6) << b;
+    }
+    EXPECT_EQ(m[0][4].FrecciaMomento[0], 0.0);
+    // At the caller's abscissae on the members: 100 and 80 cm apart.
+    o.AscisseDate = {0, 100, 180};
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m[0].size(), 3u);
+    EXPECT_NEAR(m[0][0].FrecciaMomento[0], 6250.0, 1e-2);
+    EXPECT_NEAR(m[0][1].FrecciaMomento[0], 4000.0, 1e-2);
+}
+
 // A broken span at abscissae of the caller's choosing (the rebar editor's
 // sections at bar ends): each on the member that holds it, in its row,
 // along the whole span from the start node (the first member shortened by

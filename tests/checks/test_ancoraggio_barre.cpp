@@ -166,8 +166,12 @@ TFamiglieLinea Famiglie()
         c.FerriInf = 3;
         c.Mat = B450C_C25;
         c.DiamSup = c.DiamInf = 16;
+        // The line's stations at its check sections: from the supports'
+        // faces, every eighth of the clear span.
+        const float fi = c.Xi + l.Appoggi[static_cast<std::size_t>(v)] / 2;
+        const float passo = (c.Xf - l.Appoggi[static_cast<std::size_t>(v) + 1] / 2 - fi) / 8;
         for (int k = 0; k < 9; ++k)
-            c.Sezioni.push_back({c.Xi + 750.0f * k, sup[k], inf[k]});
+            c.Sezioni.push_back({fi + passo * static_cast<float>(k), sup[k], inf[k]});
         l.Campate.push_back(c);
     }
     TFamiglieLinea f{l, l, l, l, l};

@@ -15,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -979,7 +980,7 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
     checkdata::TCampata::FileApri(false);
     if (conPareti)
         checkdata::TParete::FileApri(false);
-    int sezioni = 0, campate = 0;
+    int sezioni = 0, campate = 0, sulleSezioni = 0, tra50 = 0;
     for (const auto& linea : linee) {
         bool soloCampate = linea.Ncamp >= 1;
         for (const auto& tc : linea.Campate)
@@ -1011,6 +1012,32 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
                 continue;
             ASSERT_EQ(b.Stazioni.size(), contate.size()) << "span " << v;
             ++campate;
+            // The line's stations are the span check's sections: from the
+            // face of a column support (its half width no part of the clear
+            // span), every eighth of the clear span of a span checked as one
+            // element; the bars then lie on the check's sections where the
+            // line laid them, none moved by a frame between the two.
+            const auto& cr = *proprie[v];
+            const float fi = checkdata::FiloAppoggioCampata(cr, true), ff = checkdata::FiloAppoggioCampata(cr, false);
+            if (cr.Mat_CA.PreFle(0).B(checkdata::TCampataPreFleSLU::NumElemVer) == 1 && contate.size() == 9) {
+                std::vector<float> ascisse;
+                for (std::size_t k = 0; k < 9; ++k) {
+                    ascisse.push_back((cr.Luce - fi - ff) * static_cast<float>(k) / 8);
+                    EXPECT_NEAR(b.Stazioni[k] - b.Stazioni[0], ascisse.back(), 0.05) << "span " << v << " section " << k;
+                }
+                const auto sulla = BarreSuSezioniCampata(b, ascisse, cr.ConIn, cr.ConFi);
+                ASSERT_EQ(sulla.size(), b.Barre.size());
+                for (std::size_t i = 0; i < sulla.size(); ++i)
+                    EXPECT_NEAR(sulla[i].Inizio, b.Barre[i].Inizio, 0.05) << "span " << v;
+                ++sulleSezioni;
+                // A span of 500 cm between columns 50 cm wide: the stations
+                // from 25 cm past the axis, every 56.25 cm of its 450.
+                if (std::fabs(cr.Luce - 500) < 0.01f && std::fabs(fi - 25) < 0.01f && std::fabs(ff - 25) < 0.01f) {
+                    EXPECT_NEAR(b.Stazioni[1] - b.Stazioni[0], 56.25, 0.05) << "span " << v;
+                    EXPECT_NEAR(b.Stazioni[8] - b.Stazioni[0], 450.0, 0.05) << "span " << v;
+                    ++tra50;
+                }
+            }
             for (std::size_t k = 0; k < contate.size(); ++k) {
                 int sup = 0, inf = 0;
                 for (const auto& f : b.Barre)
@@ -1033,6 +1060,8 @@ TEST(CreaFerriTravata, BarreBarraPerBarraComeLeContanoLeSezioni)
     checkdata::TCampata::FileChiudi();
     EXPECT_GE(campate, 4);
     EXPECT_GE(sezioni, 36);
+    EXPECT_GE(sulleSezioni, 4);
+    EXPECT_GE(tra50, 1);
 }
 
 // The ends of the bars moved from a line's sections to the span check's
@@ -1114,10 +1143,10 @@ TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
     const auto e = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito());
     EXPECT_GE(e.Linee, 1);
     EXPECT_EQ(e.SezioniAumentate, 1);
-    EXPECT_EQ(e.CampateNonVerificate, 0);
     std::string righe;
     for (const auto& a : e.Avvisi)
         righe += a + "\n";
+    EXPECT_EQ(e.CampateNonVerificate, 0) << righe;
     const std::string attesa = "Campata " + std::to_string(rec + 1) + ", elemento 1, sezione ";
     EXPECT_NE(righe.find(attesa), std::string::npos) << righe;
     EXPECT_NE(righe.find("armatura posata inferiore a quella di progetto"), std::string::npos) << righe;

@@ -5,8 +5,11 @@
 // riferimenti/sezioni_barre_campata.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "checks/members/UVerificaCampataCA.h"
@@ -381,4 +384,159 @@ TEST(SezioniBarreCampata, LaFinestraNominaLaSezioneCheNonVerifica)
     in.Barre.clear();
     VerificaCampataCA(in, *cam, out);
     EXPECT_LT(RisultatiCampataCA(*cam).Percorso("Slv/Flessione Composta/Sezioni delle barre date"), 0);
+}
+
+// A span whose sections run from the columns' faces starts and ends there:
+// its end sections are the faces, named so, with no section half a support
+// further in.
+TEST(SezioniBarreCampata, LaLuceNettaIniziaAlFiloDellAppoggio)
+{
+    auto in = DueCampate();
+    in.FiloInizio = in.FiloFine = true;
+    const auto s = SezioniVerificaBarreTraveCA(in, BarreDueCampate(), 51.75f);
+    EXPECT_EQ(s.size(), 27u);
+    ASSERT_FALSE(s.empty());
+    for (const auto* z : {&s.front(), &s.back()}) {
+        EXPECT_EQ(z->Tipo, TTipoSezioneBarreCA::FacciaAppoggio);
+        EXPECT_EQ(std::string(TestoTipoSezioneBarreCA(z->Tipo)), "filo dell'appoggio");
+    }
+    EXPECT_EQ(NomeSezioneBarreCA(s.front().x, static_cast<uint8_t>(s.front().Tipo)), "x = 0.0 cm (filo dell'appoggio)");
+    EXPECT_EQ(SezioneA(s, 15), nullptr);
+    EXPECT_EQ(SezioneA(s, 485), nullptr);
+    // From a support's axis the end keeps its name and the face is a
+    // section of its own.
+    in.FiloInizio = in.FiloFine = false;
+    const auto a = SezioniVerificaBarreTraveCA(in, BarreDueCampate(), 51.75f);
+    EXPECT_EQ(std::string(TestoTipoSezioneBarreCA(a.front().Tipo)), "asse dell'appoggio");
+    ASSERT_NE(SezioneA(a, 15), nullptr);
+}
+
+// Between two check sections a combination's moment is the line through
+// them plus the parabola of the interval's sag (TDatiCampataCA::
+// FrecceMomento): under a distributed load the moment read between the
+// sections is the true one, never the chord below it. A simply supported
+// span of 500 cm under q = 50 daN/cm downward (M = q x (L - x) / 2, sag
+// q s² / 8 every 62.5 cm), the same with a hogging end moment of 100000
+// daN·cm at the far end (the top of the parabola between two sections), and
+// a foundation beam under an upward soil pressure of 20 daN/cm (hogging,
+// the fall's parabola). References: riferimenti/momento_tra_sezioni.py.
+TEST(SezioniBarreCampata, MomentoTraLeSezioniColCaricoDistribuito)
+{
+    auto campata = [](double q, double mFine) {
+        TDatiCampataCA in;
+        in.Materiali.fcd = 0.85 * 250 / 1.5;
+        in.Materiali.fyd = 4500 / 1.15;
+        in.Luce = 500;
+        for (int i = 0; i < 9; ++i) {
+            const double x = 62.5 * i;
+            in.Ascisse.push_back(float(x));
+            const double M = q * x * (500 - x) / 2 - mFine * x / 500, V = q * (250 - x) - mFine / 500;
+            in.Carichi.push_back({{0, float(M), 0, 0, float(std::fabs(V)), 0, 0, 0}});
+        }
+        const float f = static_cast<float>(std::fabs(q) * 62.5 * 62.5 / 8);
+        in.FrecceMomento.assign(8, q > 0 ? std::array<float, 2>{f, 0} : std::array<float, 2>{0, f});
+        return in;
+    };
+    struct TCaso {
+        double q, mFine;
+        float x, a1;
+        double M, corda; // the true moment (or its largest over the window) and the chord's
+    };
+    for (const TCaso& k : {TCaso{50, 0, 31.25f, 0, 366210.9375, 341796.875},
+                           TCaso{50, 0, 93.75f, 0, 952148.4375, 927734.375},
+                           TCaso{50, 0, 281.25f, 0, 1538085.9375, 1513671.875},
+                           TCaso{50, 0, 450, 0, 562500, 546875},
+                           TCaso{50, 0, 250, 0, 1562500, 1562500},
+                           TCaso{50, 100000, 220, 40, 1512900, 1512500},
+                           TCaso{-20, 0, 93.75f, 0, -380859.375, -371093.75}}) {
+        SCOPED_TRACE(k.x);
+        const auto in = campata(k.q, k.mFine);
+        const auto l = MomentiTraslatiTraveCA(in.Ascisse, in.Carichi, k.x, k.a1, &in.FrecceMomento);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_NEAR(l[0].M1, k.M, 0.2);
+        // The chord alone reads it short.
+        const auto c = MomentiTraslatiTraveCA(in.Ascisse, in.Carichi, k.x, k.a1);
+        double corda = c[0].M1;
+        for (const auto& e : c)
+            corda = k.q > 0 ? std::max<double>(corda, e.M1) : std::min<double>(corda, e.M1);
+        EXPECT_NEAR(corda, k.corda, 0.2);
+    }
+    // The run's lists are each section's envelope corners, the larger
+    // moment first (GeneraCarichiSezioneDaInviluppo): with the sagging
+    // envelope above and a hogging one of -800000 (1 - x / 500) daN·cm the
+    // first entry is the hogging one up to 62.5 cm, the sagging one from
+    // 125 cm. Read entry by entry the line between the two crosses from one
+    // to the other (235937.5 at 93.75 cm, a quarter of the true moment);
+    // read on the envelope's own lines, the true sagging and hogging
+    // moments.
+    {
+        auto in = campata(50, 0);
+        for (std::size_t k = 0; k < in.Carichi.size(); ++k) {
+            const double x = in.Ascisse[k];
+            auto& l = in.Carichi[k];
+            checkdata::TCarichiSEZIONE h = l[0];
+            h.M1 = float(-800000 * (1 - x / 500));
+            l.push_back(h);
+            if (std::fabs(l[1].M1) > std::fabs(l[0].M1))
+                std::swap(l[0], l[1]);
+        }
+        ASSERT_LT(in.Carichi[1][0].M1, 0);
+        ASSERT_GT(in.Carichi[2][0].M1, 0);
+        const auto v = MomentiTraslatiTraveCA(in.Ascisse, in.Carichi, 93.75f, 0, &in.FrecceMomento, true);
+        ASSERT_EQ(v.size(), 4u); // each entry, both senses
+        for (const auto& e : v)
+            EXPECT_NEAR(e.M1, e.M1 > 0 ? 952148.4375 : -650000.0, 0.2);
+        const auto p = MomentiTraslatiTraveCA(in.Ascisse, in.Carichi, 93.75f, 0);
+        EXPECT_NEAR(std::max(p[0].M1, p[1].M1), 235937.5, 0.2);
+    }
+    // The span check reads it so at a section between its stations: 4 D16
+    // at the bottom, 2 D16 at the top along the span.
+    const auto in = campata(50, 0);
+    const auto z = SezioneBarreTraveCA(in, {{false, 4, 16, 0, 500, true, true}, {true, 2, 16, 0, 500, true, true}},
+                                       0, 31.25f);
+    EXPECT_NEAR(z.MEdPos, 366210.9375, 0.2);
+}
+
+// The other limit states fill their own sections of the given bars: the
+// damage-limitation check of the ultimate run (its loads, here half the
+// ultimate ones) the SLD list, at the ultimate check's sections and shift,
+// each ratio twice the ultimate one (no axial force: the resistance stays);
+// a span checked at SLC (an assessment's run) the SLC list. The ultimate
+// ratio 0.7843: riferimenti/sezioni_barre_campata.py.
+TEST(SezioniBarreCampata, GliAltriStatiLimiteRiempionoLeLoroSezioni)
+{
+    auto in = DueCampate();
+    for (int k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({4, k >= 7 ? 5 : 2});
+    in.Inferiori = {4, 16};
+    in.Superiori = {2, 16};
+    in.Barre = BarreDueCampate();
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    VerificaCampataCA(in, *cam, out);
+    ASSERT_TRUE(out.SezioniBarreVerificate);
+    auto sld = in;
+    sld.StatoLimite = 1;
+    for (auto& l : sld.Carichi)
+        for (auto& c : l)
+            c.M1 /= 2, c.V1 /= 2;
+    double coeff = 0;
+    VerificaFlessioneSLDCampataCA(sld, out, *cam, coeff);
+    const auto& u = cam->Mat_CA.SezioniBarre[0];
+    const auto& d = cam->Mat_CA.SezioniBarre[2];
+    ASSERT_EQ(d.Sezioni.size(), u.Sezioni.size());
+    EXPECT_FLOAT_EQ(d.a1, u.a1);
+    for (std::size_t k = 0; k < d.Sezioni.size(); ++k) {
+        EXPECT_FLOAT_EQ(d.Sezioni[k].x, u.Sezioni[k].x);
+        if (u.Sezioni[k].Coeff < 100)
+            EXPECT_NEAR(d.Sezioni[k].Coeff, 2 * u.Sezioni[k].Coeff, 0.002 * u.Sezioni[k].Coeff) << k;
+    }
+    EXPECT_NEAR(coeff, 2 * 0.7843, 0.006 * 0.7843);
+    EXPECT_TRUE(cam->Mat_CA.SezioniBarre[1].Sezioni.empty());
+    auto slc = in;
+    slc.StatoLimite = 8;
+    auto camSlc = std::make_unique<TCampata>();
+    VerificaCampataCA(slc, *camSlc, out);
+    EXPECT_EQ(camSlc->Mat_CA.SezioniBarre[1].Sezioni.size(), u.Sezioni.size());
+    EXPECT_TRUE(camSlc->Mat_CA.SezioniBarre[0].Sezioni.empty());
 }

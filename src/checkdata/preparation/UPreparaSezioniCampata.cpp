@@ -1,6 +1,7 @@
 #include "checkdata/preparation/UPreparaSezioniCampata.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -22,6 +23,12 @@ int ContaSezioni(const TElemsAsteVerif& el)
 }
 } // namespace
 
+float FiloAppoggioCampata(const TCampata& c, bool inizio)
+{
+    const float w = inizio ? c.ConIn3D : c.ConFi3D;
+    return AppoggioConLarghezza(inizio ? c.NatPilIn : c.NatPilFi) && w > 0 ? w / 2 : 0.0f;
+}
+
 std::string NomeFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutoportante)
 {
     const bool fase2 = premFase2 && c.ePrem() && premAutoportante;
@@ -37,6 +44,76 @@ void ImpostaFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutop
     calc.setNomeFileCalcolo(nome);
     if (!valutazione && calcInv && calcInv != &calc)
         calcInv->setNomeFileCalcolo(nome);
+}
+
+void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                             const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m)
+{
+    const std::size_t num = static_cast<std::size_t>(std::max(el.Num, 0));
+    if (num == 0 || el.Luci.size() < num || el.IndSef.size() < num || el.AstaNonInv.size() < num)
+        return;
+    // A point of the span: its solver member and the abscissa along it
+    // from the member's start node.
+    struct TPunto {
+        int Asta = 0;
+        double Pos = 0;
+    };
+    auto punto = [&](std::size_t k, double xrel) {
+        k = std::min(k, num - 1);
+        xrel = std::clamp(xrel, 0.0, static_cast<double>(el.Luci[k]));
+        return TPunto{el.IndSef[k], el.AstaNonInv[k] != 0 ? xrel : el.Luci[k] - xrel};
+    };
+    // The member holding x along the span from its first node.
+    auto lungoCampata = [&](double x) {
+        std::size_t k = 0;
+        while (k + 1 < num && x > el.Luci[k]) {
+            x -= el.Luci[k];
+            ++k;
+        }
+        return punto(k, x);
+    };
+    auto momenti = [&](const TPunto& p) { return MomentiCombinazioniAsta(inv, calc, p.Asta, tipo, {p.Pos}); };
+    for (auto& riga : m) {
+        for (auto& s : riga)
+            s.FrecciaMomento = {};
+        std::vector<TMomentiCombinazioniAsta> sezioni;
+        for (const auto& s : riga)
+            sezioni.push_back(momenti(punto(static_cast<std::size_t>(std::max(s.Elem, 1) - 1), s.Xrel)));
+        for (std::size_t j = 0; j + 1 < riga.size(); ++j) {
+            const auto &a = riga[j], &b = riga[j + 1];
+            if (!(std::fabs(b.Xtot - a.Xtot) > 1e-3f))
+                continue;
+            // The middle on the member of both, or along the span.
+            const TPunto p = a.Elem == b.Elem ? punto(static_cast<std::size_t>(std::max(a.Elem, 1) - 1),
+                                                      (double(a.Xrel) + b.Xrel) / 2)
+                                              : lungoCampata((double(a.Xtot) + b.Xtot) / 2);
+            const auto mezzo = momenti(p);
+            const auto &ma = sezioni[j], &mb = sezioni[j + 1];
+            // The envelope at the two sections, as the check reads it.
+            const double ua = a.DiagSlu.Max.Valori[0][PosMa], ub = b.DiagSlu.Max.Valori[0][PosMa];
+            const double da = a.DiagSlu.Min.Valori[0][PosMa], db = b.DiagSlu.Min.Valori[0][PosMa];
+            // Combination c lies below the line through its own section
+            // values (its seismic part at most) plus the parabola of its
+            // static sag g: above the envelope's line by 4 t (1 - t) g less
+            // the line's lead over its own, (1 - t) A + t B. The envelope's
+            // line with the parabola of f holds it wherever
+            // f >= g - (sqrt A + sqrt B)^2 / 4 (the least over t of
+            // (A / t + B / (1 - t)) / 4).
+            auto riserva = [](double A, double B) {
+                const double r = std::sqrt(std::max(A, 0.0)) + std::sqrt(std::max(B, 0.0));
+                return r * r / 4;
+            };
+            auto& f = riga[j].FrecciaMomento;
+            for (std::size_t c = 0; c < mezzo.Statico.size() && c < ma.Statico.size() && c < mb.Statico.size();
+                 ++c) {
+                const double sa = ma.Statico[c][0], sb = mb.Statico[c][0];
+                const double ea = ma.Sismico[c][0], eb = mb.Sismico[c][0];
+                const double g = mezzo.Statico[c][0] - (sa + sb) / 2;
+                f[0] = std::max(f[0], g - riserva(ua - (sa + ea), ub - (sb + eb)));
+                f[1] = std::max(f[1], -g - riserva((sa - ea) - da, (sb - eb) - db));
+            }
+        }
+    }
 }
 
 void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
@@ -106,6 +183,10 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                                                    ri, m, el);
             }
         }
+    // The span check reads each combination between its sections on the
+    // line through them: the static part's sag there is added to it.
+    if (c.Mater == MatCA)
+        FrecceMomentoSezVerAste(inv, calc, el, o.TipoBase, m);
 }
 
 void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
@@ -115,8 +196,8 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
     if (el.Num < 1)
         vantor::LanciaRangeError(el.Num, 1, 10000);
     const int n = ContaSezioni(el);
-    const bool togliIn = !o.LuciIntere && AppoggioConLarghezza(c.NatPilIn);
-    const bool togliFi = !o.LuciIntere && AppoggioConLarghezza(c.NatPilFi);
+    const bool togliIn = !o.LuciIntere && FiloAppoggioCampata(c, true) > 0;
+    const bool togliFi = !o.LuciIntere && FiloAppoggioCampata(c, false) > 0;
     const auto num = static_cast<std::size_t>(el.Num);
     if (c.AndaturaO == TC_Lineare && c.AndaturaV == TC_Lineare && c.Mater == MatCA) {
         LiberaSezVerAste(m);

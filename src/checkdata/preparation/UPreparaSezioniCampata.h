@@ -57,6 +57,15 @@ struct TOpzioniSezioniCampata {
     // member holding it. Empty: the evenly spaced ones.
     std::vector<float> AscisseDate;
 };
+// How far (cm, along the member) the check sections of span `c` start past
+// its first node (`inizio`) or end short of its last one: half the width of
+// a column support (its 3D length along a sloping member), whose half is
+// no part of the span's clear length (NTC 2018 §4.1.2.3.5, EN 1992-1-1
+// 6.1(8), 9.2.1.3: the support's face is the design section); 0 at any
+// other support. The beam line's bar stations start and end at the same
+// points, so that a bar is designed for the section it is checked at.
+float FiloAppoggioCampata(const TCampata& c, bool inizio);
+
 // The assessment options from the assessment preferences, as for columns.
 void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeCalcolo& p);
 
@@ -72,6 +81,19 @@ void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeC
 void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                               TElemsAsteVerif& el, TCampata& c, corlin::TPreparaDatiInviluppo& inv,
                               corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv);
+// The sag of the static moment between each pair of neighbouring sections
+// of a row of `m` (TSezVerAste::FrecciaMomento), from the combinations of
+// kind `tipo`: each combination's static part read at the two sections and
+// at the middle between them, on the members of `el` (the list before a
+// straight span is collapsed). Under a distributed load the static moment
+// is a parabola between two sections, a chord reading it up to q s² / 8
+// short. The modal part of a seismic combination is stored at the members'
+// stations as combined magnitudes, read on the line between them: its
+// magnitude is convex, so the chord between two check sections bounds it
+// and it adds no sag (a member on soil, whose modal forces curve between
+// its stations, keeps that reading: no finer one is stored).
+void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                             const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m);
 void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
                              const TCampata& c, corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                              corlin::TDatiCalcoloSEF* calcInv);

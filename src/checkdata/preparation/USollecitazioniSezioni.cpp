@@ -157,6 +157,39 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
                                  });
 }
 
+TMomentiCombinazioniAsta MomentiCombinazioniAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                                 int asta, corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni)
+{
+    TMomentiCombinazioniAsta out;
+    if (posizioni.empty() || posizioni.size() > 20)
+        return out;
+    const auto& sef = *calc.GetPSefInput();
+    // Each condition read once, at every position.
+    std::vector<std::pair<int, TSollConciAsta>> letti;
+    auto diagramma = [&](int cond) -> const TSollConciAsta& {
+        for (const auto& [k, v] : letti)
+            if (k == cond)
+                return v;
+        letti.emplace_back(cond, calc.GetDiagAsta(asta, cond, tipo, 0, &posizioni, 1.0));
+        return letti.back().second;
+    };
+    const int n = inv.getDatiInviluppi(tipo);
+    auto d = std::make_unique<corlin::TDatiInviluppo>();
+    for (int c = 1; c <= n; ++c) {
+        inv.getDatiInviluppoCombSingola(tipo, c, *d);
+        std::vector<double> st(posizioni.size(), 0.0), si(posizioni.size(), 0.0);
+        PerOgniTermine(*d, [&](int cond, double k) {
+            const bool sisma = CondizioneSismica(sef, cond);
+            const auto& v = diagramma(cond);
+            for (std::size_t p = 0; p < st.size(); ++p)
+                (sisma ? si[p] : st[p]) += sisma ? std::abs(k * v[p][PosMa]) : k * v[p][PosMa];
+        });
+        out.Statico.push_back(std::move(st));
+        out.Sismico.push_back(std::move(si));
+    }
+    return out;
+}
+
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
                                      const corlin::TSpettro& curva, double q,

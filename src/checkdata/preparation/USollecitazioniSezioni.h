@@ -81,6 +81,11 @@ struct TSezVerAste {
     std::vector<bool> DiagSluPgaSism;
     TSollAsta DiagSluPgag{};
     corlin::TPGA_VetDatiVerElDuttili DatiVerDuttX, DatiVerDuttY; // ductile-member demands, first section of a row
+    // Towards the next section of its row: how far the static part of the
+    // combinations' moment (PosMa) runs above ({0}) and below ({1}) the
+    // straight line between the two sections at mid-interval, the largest
+    // over the combinations (>= 0; FrecceMomentoSezVerAste).
+    std::array<double, 2> FrecciaMomento{};
 };
 using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
 void LiberaSezVerAste(TVetSezVerAste& m);
@@ -151,6 +156,18 @@ void DiagrammaAzioneSezioneVerifica(corlin::TDatiCalcoloSEF& calc, bool tipoVali
 // combinations without seismic actions.
 TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                              corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore);
+// The moment (PosMa) of every combination of kind `tipo` (element group 4)
+// at each of `posizioni` (at most 20, cm from the member's start node) of
+// solver member `asta`, [combination][position]: `Statico` from the
+// combination's static conditions alone (read exactly at any abscissa from
+// the member's end forces and loads and, on soil, the soil's pressure);
+// `Sismico` the sum of its seismic conditions' (kinds 4 to 8) magnitudes
+// |k M|, at least what they add either way.
+struct TMomentiCombinazioniAsta {
+    std::vector<std::vector<double>> Statico, Sismico;
+};
+TMomentiCombinazioniAsta MomentiCombinazioniAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                                 int asta, corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni);
 // The same with the seismic conditions (kinds 4 to 8) of the analysis
 // replaced by those of the elastic response curve `curva` (cm/s², as the
 // input's curves) divided by the behaviour factor `q`; the other conditions

@@ -11,6 +11,7 @@
 
 #include "checkdata/preparation/UDatiSezioniAsta.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
@@ -528,10 +529,14 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                     const bool doppia = !parete && (sup ? linea.DoppiaPiegaSup : linea.DoppiaPiegaInf);
                     // The anchorage of an end on the zone's outer support
                     // begins on its axis or, with that option, 6 diameters
-                    // inside the column's face.
+                    // inside the column's face, also for the station on the
+                    // support's face (how far the anchorage begins past the
+                    // station, towards the support's outer face).
                     auto inizio = [&](float x, std::size_t appoggio) {
                         const float asse = appoggio < nc ? linea.Campate[appoggio].Xi : linea.Campate[nc - 1].Xf;
-                        return std::fabs(x - asse) <= 1.0f ? ftInizioAncoraggio(linea, appoggio, diam) : 0.0f;
+                        const float mezza = appoggio < linea.Appoggi.size() ? linea.Appoggi[appoggio] / 2 : 0.0f;
+                        const float d = std::fabs(x - asse);
+                        return d <= mezza + 1.0f ? ftInizioAncoraggio(linea, appoggio, diam) - d : 0.0f;
                     };
                     if (a < xs) {
                         if (!parete) {
@@ -1099,8 +1104,18 @@ TFamiglieLinea LeggiFamiglieTravataDa(const nubrel::TInputMovra& modello, const 
                 if (!checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, *esistenti))
                     esistenti.reset();
             }
+            // The stations stand where the span's check sections stand: from
+            // the face of a column support, not its axis (the half width is
+            // no part of the clear span), evenly over each element between,
+            // so that the bars laid for a station are those its section is
+            // checked with.
+            const std::size_t nEl = std::min(segmenti.size(), static_cast<std::size_t>(std::max(ne, 0)));
+            const float filoIni = 10 * checkdata::FiloAppoggioCampata(*c, true);
+            const float filoFin = 10 * checkdata::FiloAppoggioCampata(*c, false);
             float inizio = 0;
-            for (std::size_t e = 0; e < segmenti.size() && e < static_cast<std::size_t>(ne); ++e) {
+            for (std::size_t e = 0; e < nEl; ++e) {
+                const float da = e == 0 ? filoIni : 0.0f;
+                const float tratto = std::max(0.0f, segmenti[e] - da - (e + 1 == nEl ? filoFin : 0.0f));
                 for (int d = 0; d < ns; ++d) {
                     const std::size_t k = 9 * e + static_cast<std::size_t>(d);
                     auto a = TArmInSezTrasv::Leggi(pf.data() + TCampataPreFleSLU::SezioniEx + 96 * k);
@@ -1111,7 +1126,7 @@ TFamiglieLinea LeggiFamiglieTravataDa(const nubrel::TInputMovra& modello, const 
                             f.ArmatureEsistenti = true;
                         }
                     }
-                    const float xl = inizio + (ns > 1 ? segmenti[e] * static_cast<float>(d) / (ns - 1) : 0.0f);
+                    const float xl = inizio + da + (ns > 1 ? tratto * static_cast<float>(d) / (ns - 1) : 0.0f);
                     const float xs = inv ? cl.Xf - xl : cl.Xi + xl;
                     ang.Sezioni.push_back({xs, a.NumFerriA2 + a.NumFerriA2Agg, a.NumFerriA1 + a.NumFerriA1Agg});
                     const uint8_t d1 = a.DiamA1 ? a.DiamA1 : a.DiamA2, d2 = a.DiamA2 ? a.DiamA2 : a.DiamA1;
@@ -1400,15 +1415,21 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
                     ftGambaEstremo(linea, nc, sup, A1.Piegato - dritto, legMax, doppia, b.Piega1, b.Ritorno1);
             }
         }
-        // A stub serves the sections within an eighth of the span from its
-        // support: its end in the span lies an anchorage length beyond them.
+        // A stub serves the sections within an eighth of the clear span from
+        // its support's face (the span's check sections run face to face):
+        // its end in the span lies an anchorage length beyond them.
         if (ftMoncone(z.Tipo)) {
+            auto ottavo = [&](std::size_t v) {
+                const auto& c = linea.Campate[v];
+                const float luce = (c.Xf - linea.Appoggi[v + 1] / 2) - (c.Xi + linea.Appoggi[v] / 2);
+                return std::max(luce, 0.0f) / 8;
+            };
             const auto& c0 = linea.Campate[v0];
             if (k0 < 0 && z.X1 >= c0.Xf - 1.0f)
-                b.X0 = std::min(b.X0, std::max(c0.Xi, c0.Xf - (c0.Xf - c0.Xi) / 8 - anc0));
+                b.X0 = std::min(b.X0, std::max(c0.Xi, c0.Xf - linea.Appoggi[v0 + 1] / 2 - ottavo(v0) - anc0));
             const auto& c1 = linea.Campate[v1];
             if (k1 < 0 && z.X0 <= c1.Xi + 1.0f)
-                b.X1 = std::max(b.X1, std::min(c1.Xf, c1.Xi + (c1.Xf - c1.Xi) / 8 + anc1));
+                b.X1 = std::max(b.X1, std::min(c1.Xf, c1.Xi + linea.Appoggi[v1] / 2 + ottavo(v1) + anc1));
         }
         // Legs turn into the section: down from the top, up from the bottom.
         if (sup) {

@@ -496,9 +496,16 @@ bool FerriTravataPerStazioni(const TLineaFerri& linea, TFerriOtt& Ferri, std::st
         d.LungAste.push_back({L});
         // Station j takes the largest need of the sections between its two
         // neighbour stations: every section is served by the stations round it.
+        // The stations stand as the span's layout lays its stubs, every
+        // eighth of the clear span from the supports' faces, where the check
+        // sections stand too; the end stations take the sections between the
+        // face and the axis of their support as well (a support the check
+        // takes without width).
+        const float fi = c.Xi + d.LargAppoggi[i] / 2, ff = c.Xf - d.LargAppoggi[i + 1] / 2;
+        const float passo = std::max(ff - fi, 0.0f) / 8;
         std::vector<int32_t> sup(9, 0), inf(9, 0);
         for (int j = 0; j <= 8; ++j) {
-            const float a = c.Xi + std::max(0, j - 1) * L / 8, b = c.Xi + std::min(8, j + 1) * L / 8;
+            const float a = j <= 1 ? c.Xi : fi + (j - 1) * passo, b = j >= 7 ? c.Xf : fi + (j + 1) * passo;
             for (const TSezioneLinea& s : c.Sezioni)
                 if (s.X >= a - 0.5f && s.X <= b + 0.5f) {
                     sup[j] = std::max(sup[j], std::clamp(s.Sup, 0, 255));

@@ -302,6 +302,10 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                 out.Ascisse.push_back(static_cast<float>(x));
             }
             out.Carichi.push_back(std::move(l));
+            // Towards the next section of the row (none after a row's last).
+            out.FrecceMomento.push_back(j + 1 < riga.size() ? std::array<float, 2>{static_cast<float>(z.FrecciaMomento[0]),
+                                                                                 static_cast<float>(z.FrecciaMomento[1])}
+                                                            : std::array<float, 2>{});
             if (pga && !pga->Taglio.empty()) {
                 auto lt = pga->Taglio[indice];
                 for (auto& q : lt)
@@ -349,6 +353,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     TagliEstremiCasiCA(out);
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
+    out.FrecceMomento.pop_back();
     // A tie beam between footings carries the seismic tie force both ways.
     if (c.CollPlinti)
         if (const double F = SforzoCollegamentoCampata(c, r); F > 0)

@@ -19,6 +19,7 @@
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/sections/UFerriRilevati.h"
@@ -562,6 +563,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
+    in.FrecceMomento = car.FrecceMomento;
+    // The run's lists are the corners of each section's envelope; those of
+    // a step of the assessment its combinations one by one.
+    in.CarichiInviluppo = !r.PassoPGA;
     // The damage limit state's shear of the zones, wherever its bending is
     // checked (an assessment's SLV run too), in the ultimate blocks beside
     // the ultimate values: the record and the report hold the two together.
@@ -663,9 +668,14 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             diamBarre = std::max(propri->DiamInf, propri->DiamSup);
             // The bars as the beam line laid them, bar by bar: checked where
             // they change as well, each with the steel it develops there.
-            if (r.BarreCampata && slv && !r.PassoPGA) {
+            // At every limit state the run checks (the SLC and SLD of an
+            // assessment too), into that state's sections of the record.
+            if (r.BarreCampata && !r.PassoPGA) {
                 in.AppoggioInizio = std::max(c.ConIn, 0.0f);
                 in.AppoggioFine = std::max(c.ConFi, 0.0f);
+                // The sections run from the faces of column supports.
+                in.FiloInizio = checkdata::FiloAppoggioCampata(c, true) > 0;
+                in.FiloFine = checkdata::FiloAppoggioCampata(c, false) > 0;
                 in.Barre = BarreSuSezioniCampata(*r.BarreCampata, car.Ascisse, in.AppoggioInizio, in.AppoggioFine);
             }
         }

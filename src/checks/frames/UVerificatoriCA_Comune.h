@@ -65,6 +65,11 @@ struct TCarichiElementoCA {
     float CaricoGravita = -1;
     std::vector<float> Ascisse;
     checkdata::TCARICHIELEMENTO Carichi;
+    // A span's: the sag of the static moment between each section and the
+    // next ({rise, fall} over the straight line at mid-interval, daN·cm,
+    // sagging positive; one fewer than the sections), for the reading
+    // between them (TDatiCampataCA::FrecceMomento).
+    std::vector<std::array<float, 2>> FrecceMomento;
     float Luce = 0;
     std::vector<int> SezioniPerElemento; // check sections of each element, in order
     // The damage-limitation and the characteristic, frequent and

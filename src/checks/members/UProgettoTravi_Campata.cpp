@@ -49,6 +49,55 @@ std::vector<std::pair<std::size_t, std::size_t>> GruppiElementiPcc(const std::ve
     return out;
 }
 
+// The run's lists (envelope corners) with, at the section nearer to it, the
+// top of the moment between two sections where it rises above both (the
+// envelope's line plus the parabola of the interval's sag,
+// TDatiCampataCA::FrecceMomento), and the least where it falls below both:
+// the design reads its sections alone, and the bars laid for the nearer one
+// carry it (the check of the given bars reads it where it is). Each such
+// entry is the section's envelope entry of that sense with the moment
+// raised, its damage-limitation entry beside it.
+void PicchiTraSezioniPcc(const TDatiCampataCA& in, checkdata::TCARICHIELEMENTO& carichi,
+                         checkdata::TCARICHIELEMENTO* sld)
+{
+    if (!in.CarichiInviluppo || carichi.size() < 2 || in.FrecceMomento.size() + 1 != carichi.size())
+        return;
+    const auto prima = carichi;
+    const auto sldPrima = sld ? *sld : checkdata::TCARICHIELEMENTO{};
+    for (std::size_t k = 0; k + 1 < prima.size(); ++k) {
+        const auto &la = prima[k], &lb = prima[k + 1];
+        if (la.empty() || lb.empty())
+            continue;
+        for (const int verso : {0, 1}) {
+            const double f = in.FrecceMomento[k][static_cast<std::size_t>(verso)];
+            if (!(f > 0))
+                continue;
+            auto estremo = [&](const checkdata::TListaCarichiSezione& l) {
+                std::size_t j = 0;
+                for (std::size_t i = 1; i < l.size(); ++i)
+                    if (verso == 0 ? l[i].M1 > l[j].M1 : l[i].M1 < l[j].M1)
+                        j = i;
+                return j;
+            };
+            const std::size_t ia = estremo(la), ib = estremo(lb);
+            const double A = la[ia].M1, B = double(lb[ib].M1) - A, s = verso == 0 ? f : -f;
+            const double t = (B + 4 * s) / (8 * s);
+            if (!(t > 0 && t < 1))
+                continue;
+            const double picco = A + B * t + 4 * s * t * (1 - t);
+            if (verso == 0 ? !(picco > std::max(A, A + B)) : !(picco < std::min(A, A + B)))
+                continue;
+            const bool primo = t < 0.5;
+            const std::size_t dove = primo ? k : k + 1, quale = primo ? ia : ib;
+            auto q = primo ? la[ia] : lb[ib];
+            q.M1 = static_cast<float>(picco);
+            carichi[dove].push_back(q);
+            if (sld && dove < sldPrima.size() && quale < sldPrima[dove].size())
+                (*sld)[dove].push_back(sldPrima[dove][quale]);
+        }
+    }
+}
+
 } // namespace
 
 bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEsitoProgettoCampataCA& e)
@@ -77,6 +126,9 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     bool sld = p.CarichiSld.size() == n;
     for (std::size_t k = 0; sld && k < n; ++k)
         sld = p.CarichiSld[k].size() == in.Carichi[k].size();
+    auto carichi = in.Carichi;
+    auto carichiSld = sld ? p.CarichiSld : checkdata::TCARICHIELEMENTO{};
+    PicchiTraSezioniPcc(in, carichi, sld ? &carichiSld : nullptr);
 
     TDatiProgettoTraveCA d;
     d.Norma = p.Norma;
@@ -151,12 +203,12 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
                 fonti[g][s].push_back(migliore);
             }
             for (std::size_t k : fonti[g][s]) {
-                for (auto q : in.Carichi[k]) {
+                for (auto q : carichi[k]) {
                     q.M1 = -q.M1;
                     d.Carichi[g][s].push_back(q);
                 }
                 if (sld)
-                    for (auto q : p.CarichiSld[k]) {
+                    for (auto q : carichiSld[k]) {
                         q.M1 = -q.M1;
                         d.CarichiSld[g][s].push_back(q);
                     }

@@ -1347,31 +1347,101 @@ struct TMomentiTraslatiCA {
     checkdata::TCarichiSEZIONE Qui;
     float MPos = 0, MNeg = 0;
 };
+
+// The largest (`massimo`) or least of A + B t + 4 s t (1 − t) over [t0, t1]:
+// at an end, or where its slope vanishes.
+double EstremoParabolaCA(double A, double B, double s, double t0, double t1, bool massimo)
+{
+    const auto f = [&](double t) { return A + B * t + 4 * s * t * (1 - t); };
+    double r = massimo ? std::max(f(t0), f(t1)) : std::min(f(t0), f(t1));
+    if (s != 0) {
+        const double t = (B + 4 * s) / (8 * s);
+        if (t > t0 && t < t1)
+            r = massimo ? std::max(r, f(t)) : std::min(r, f(t));
+    }
+    return r;
+}
+
 std::vector<TMomentiTraslatiCA> MomentiTraslatiCombinazioniCA(const std::vector<float>& ascisse,
                                                              const checkdata::TCARICHIELEMENTO& carichi, float x,
-                                                             float a1)
+                                                             float a1,
+                                                             const std::vector<std::array<float, 2>>* frecce = nullptr,
+                                                             bool inviluppo = false)
 {
     const auto qui = InterpolaValoriLungoTrave(ascisse, carichi, x);
-    // The moment of a combination over the window is linear between the
-    // sections: its extremes lie at the window's ends or at a section in it.
-    const float x0 = std::max(x - std::max(a1, 0.0f), ascisse.front());
-    const float x1 = std::min(x + std::max(a1, 0.0f), ascisse.back());
-    std::vector<float> punti{x0, x1};
+    const bool conFrecce = frecce && !frecce->empty() && frecce->size() + 1 == ascisse.size();
+    // The rise and fall of interval k, none beyond the sections.
+    auto freccia = [&](std::size_t k, int verso) {
+        return conFrecce && k < frecce->size() ? std::max(0.0, double((*frecce)[k][static_cast<std::size_t>(verso)]))
+                                               : 0.0;
+    };
+    // Lists of envelope corners: the envelope's own lines between the
+    // sections, through each section's largest and least moment.
+    std::vector<double> su, sd;
+    if (inviluppo)
+        for (const auto& l : carichi) {
+            double hi = 0, lo = 0;
+            for (std::size_t i = 0; i < l.size(); ++i)
+                hi = i == 0 ? l[i].M1 : std::max<double>(hi, l[i].M1), lo = i == 0 ? l[i].M1 : std::min<double>(lo, l[i].M1);
+            su.push_back(hi), sd.push_back(lo);
+        }
+    auto linea = [&](const std::vector<double>& v, double p) {
+        std::size_t k = 0;
+        double t = 0;
+        IntervalloSezioniCA(ascisse, p, k, t);
+        return v.size() < 2 ? (v.empty() ? 0.0 : v.front()) : v[k] + (v[k + 1] - v[k]) * t;
+    };
+    // The moment of a combination over the window: on the line between the
+    // sections plus the parabola of the interval's sag; its extremes lie at
+    // the window's ends, at a section in it, or where a parabola turns.
+    const float x0 = a1 > 0 ? std::max(x - a1, ascisse.front()) : x;
+    const float x1 = a1 > 0 ? std::min(x + a1, ascisse.back()) : x;
+    std::vector<float> punti{x0};
     for (float s : ascisse)
         if (s > x0 && s < x1)
             punti.push_back(s);
+    if (x1 > x0)
+        punti.push_back(x1);
     std::vector<checkdata::TListaCarichiSezione> liste;
-    if (a1 > 0)
-        for (float p : punti)
-            liste.push_back(InterpolaValoriLungoTrave(ascisse, carichi, p));
+    for (float p : punti)
+        liste.push_back(p == x ? qui : InterpolaValoriLungoTrave(ascisse, carichi, p));
     std::vector<TMomentiTraslatiCA> out(qui.size());
     for (std::size_t i = 0; i < qui.size(); ++i) {
         auto& m = out[i];
         m.Qui = qui[i];
+        // The entry's moment at point j, for each sense.
+        auto valore = [&](std::size_t j, bool pos) {
+            return inviluppo ? linea(pos ? su : sd, punti[j]) : double(liste[j][i].M1);
+        };
         m.MPos = std::max(0.0f, qui[i].M1), m.MNeg = std::min(0.0f, qui[i].M1);
-        for (const auto& l : liste)
-            if (i < l.size())
-                m.MPos = std::max(m.MPos, l[i].M1), m.MNeg = std::min(m.MNeg, l[i].M1);
+        for (std::size_t j = 0; j < punti.size(); ++j) {
+            if (i >= liste[j].size())
+                continue;
+            std::size_t k = 0;
+            double t = 0;
+            IntervalloSezioniCA(ascisse, punti[j], k, t);
+            const double sag = 4 * t * (1 - t);
+            m.MPos = std::max(m.MPos, static_cast<float>(valore(j, true) + sag * freccia(k, 0)));
+            m.MNeg = std::min(m.MNeg, static_cast<float>(valore(j, false) - sag * freccia(k, 1)));
+            // Inside the piece to the next point: where a parabola turns.
+            if (!conFrecce || j + 1 >= punti.size() || i >= liste[j + 1].size())
+                continue;
+            IntervalloSezioniCA(ascisse, 0.5 * (double(punti[j]) + punti[j + 1]), k, t);
+            const double l = double(ascisse[k + 1]) - ascisse[k];
+            if (!(l > 0))
+                continue;
+            const double t0 = (punti[j] - ascisse[k]) / l, t1 = (punti[j + 1] - ascisse[k]) / l;
+            if (!(t1 - t0 > 1e-9))
+                continue;
+            for (const bool pos : {true, false}) {
+                const double v0 = valore(j, pos), v1 = valore(j + 1, pos);
+                const double B = (v1 - v0) / (t1 - t0), A = v0 - B * t0;
+                if (pos)
+                    m.MPos = std::max(m.MPos, static_cast<float>(EstremoParabolaCA(A, B, freccia(k, 0), t0, t1, true)));
+                else
+                    m.MNeg = std::min(m.MNeg, static_cast<float>(EstremoParabolaCA(A, B, -freccia(k, 1), t0, t1, false)));
+            }
+        }
     }
     return out;
 }
@@ -1396,12 +1466,14 @@ std::vector<checkdata::TCarichiSEZIONE> VociTraslateCA(const TMomentiTraslatiCA&
 } // namespace
 
 checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>& ascisse,
-                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1)
+                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1,
+                                                      const std::vector<std::array<float, 2>>* frecce,
+                                                      bool inviluppo)
 {
-    if (!(a1 > 0))
+    if (!(a1 > 0) && !(frecce && !frecce->empty()) && !inviluppo)
         return InterpolaValoriLungoTrave(ascisse, carichi, x);
     checkdata::TListaCarichiSezione out;
-    for (const auto& m : MomentiTraslatiCombinazioniCA(ascisse, carichi, x, a1))
+    for (const auto& m : MomentiTraslatiCombinazioniCA(ascisse, carichi, x, a1, frecce, inviluppo))
         for (const auto& c : VociTraslateCA(m))
             out.push_back(c);
     return out;
@@ -1438,7 +1510,8 @@ void VerificaSezioneBarreCA(const TDatiCampataCA& in, const std::vector<float>& 
                             TSezioneBarreCA& z)
 {
     const auto sez = SezioneBarreSviluppateCA(in, z);
-    const auto combinazioni = MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, a1);
+    const auto combinazioni =
+        MomentiTraslatiCombinazioniCA(ascisse, in.Carichi, z.x, a1, &in.FrecceMomento, in.CarichiInviluppo);
     double coeffPos = quarnet::SentinellaCoeffSic, coeffNeg = quarnet::SentinellaCoeffSic;
     for (std::size_t ic = 0; ic < combinazioni.size(); ++ic) {
         z.VEd = std::max(z.VEd, std::fabs(combinazioni[ic].Qui.V1));
@@ -1472,10 +1545,13 @@ std::vector<TSezioneBarreCA> SezioniVerificaBarreTraveCA(const TDatiCampataCA& i
         throw vantor::ERangeError("trave senza sezioni di verifica");
     const float xa = ascisse.front(), xb = ascisse.back();
     using T = TTipoSezioneBarreCA;
-    std::vector<std::pair<float, T>> punti{{xa, T::Appoggio}, {xb, T::Appoggio}};
-    if (in.AppoggioInizio > 0)
+    // A span whose sections run from a support's face starts (ends) there;
+    // one from a support's axis has the face as a section of its own.
+    std::vector<std::pair<float, T>> punti{{xa, in.FiloInizio ? T::FacciaAppoggio : T::Appoggio},
+                                           {xb, in.FiloFine ? T::FacciaAppoggio : T::Appoggio}};
+    if (in.AppoggioInizio > 0 && !in.FiloInizio)
         punti.push_back({xa + in.AppoggioInizio / 2, T::FacciaAppoggio});
-    if (in.AppoggioFine > 0)
+    if (in.AppoggioFine > 0 && !in.FiloFine)
         punti.push_back({xb - in.AppoggioFine / 2, T::FacciaAppoggio});
     for (const auto& b : barre) {
         if (b.Numero < 0 || !(b.Diametro > 0) || !(b.Fine >= b.Inizio) || !std::isfinite(b.Inizio) ||
@@ -1762,6 +1838,15 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
     if (voci)
         *voci = entrate;
     pf.SetBool(P::EsitoVerificaSlu + 65, true);
+    // The given bars bar by bar, checked at the ultimate state where they
+    // change: the same sections, shifted by the same a1, under the damage
+    // limit state's loads, into that state's sections of the record.
+    if (slu.SezioniBarreVerificate && !in.Barre.empty()) {
+        TEsitoSezioniBarreCA e;
+        CostruisciSezioniVerificaTraveCA(in, in.Barre, slu.SezioniBarre.a1, e);
+        c.Mat_CA.SezioniBarre[IndiceStatoLimiteCampataCA(in.StatoLimite)] = SezioniBarreRecordCA(e);
+        coeff = std::min(coeff, e.Coeff);
+    }
     const bool ok = coeff >= 1.0;
     if (!ok)
         pf.SetB(P::EsitoVerificaSlu + CodiceSldFlessioneCampataCA, CodiceFlessioneNonVerificataSld);

@@ -56,6 +56,24 @@ struct TDatiCampataCA {
     float Luce = 0;                    // clear length, cm
     std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce
     checkdata::TCARICHIELEMENTO Carichi;
+    // Between check sections k and k + 1 (one pair an interval; empty: none)
+    // how far the static moment of the combinations runs above ({0}) and
+    // below ({1}) the straight line through the two sections at
+    // mid-interval, the largest over them (daN·cm, >= 0; sagging positive).
+    // Under a distributed load the moment is a parabola there: a moment read
+    // between the sections (a curtailed bar's end, the shifted moment's
+    // window) takes each combination on that line plus the parabola of its
+    // sag, 4 f t (1 - t) at the share t of the interval, so that the
+    // envelope between the sections is never below the true moment.
+    std::vector<std::array<float, 2>> FrecceMomento;
+    // The lists of `Carichi` are the corners of each section's envelope (as
+    // the run builds them, the larger moment first), not combinations: an
+    // entry of one section's list is no case of the next one's, and the
+    // moment between two sections is read on the envelope's own lines,
+    // through each section's largest and least moment (with the sags
+    // above), every entry keeping its own axial force. False: entry i of
+    // every list is one combination along the span.
+    bool CarichiInviluppo = false;
     // The shear's own combinations of the same sections (a step of the
     // assessment: the elastic forces with q = 1.5), or none: the shears of
     // `Carichi`.
@@ -168,6 +186,10 @@ struct TDatiCampataCA {
     // Widths of the supports at the span's start and end (cm; 0 none): the
     // faces of the supports are check sections of the given bars.
     float AppoggioInizio = 0, AppoggioFine = 0;
+    // The check sections start (`FiloInizio`) or end at that support's face
+    // (the clear span of a span between columns): the end section is the
+    // face itself, and the support's width lies outside the span.
+    bool FiloInizio = false, FiloFine = false;
 };
 
 // The distance (cm) from its face of the centroid of one face's `n` bars
@@ -214,8 +236,8 @@ constexpr float CoeffSezioneTraliccio = 100.0f;
 
 // What a check section of given bars stands at.
 enum class TTipoSezioneBarreCA : uint8_t {
-    Appoggio,        // a support's axis (the span's ends)
-    FacciaAppoggio,  // a support's face
+    Appoggio,        // a support's axis (a span's end on a support without width)
+    FacciaAppoggio,  // a support's face (a span's end on a column, or inside an axis' section)
     FineBarra,       // a curtailed bar's end
     FineAncoraggio,  // lbd in from a curtailed end: the bar at its whole force
     Mezzeria,        // midspan
@@ -278,12 +300,20 @@ checkdata::TListaCarichiSezione InterpolaValoriLungoTrave(const std::vector<floa
 // §4.1.2.3.5.2: the diagram moved along the axis so that its magnitude
 // grows): the largest sagging and the largest hogging moment of the
 // combination over [x − a1, x + a1], an entry for each that acts (N at x).
+// With the sags `frecce` of the intervals (TDatiCampataCA::FrecceMomento)
+// the sagging moments are read on the line plus the rise's parabola, the
+// hogging ones on the line less the fall's; with `inviluppo` (lists of
+// envelope corners, TDatiCampataCA::CarichiInviluppo) on the envelope's
+// lines. Without these and a1 = 0, the list at x as it is.
 checkdata::TListaCarichiSezione MomentiTraslatiTraveCA(const std::vector<float>& ascisse,
-                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1);
+                                                      const checkdata::TCARICHIELEMENTO& carichi, float x, float a1,
+                                                      const std::vector<std::array<float, 2>>* frecce = nullptr,
+                                                      bool inviluppo = false);
 
 // The check sections of a span with the given bars `barre`, by abscissa:
-// the supports' axes (the span's ends), their faces (`AppoggioInizio`,
-// `AppoggioFine`), each curtailed end and the point lbd in from it, the
+// the span's ends (a support's face with `FiloInizio`, `FiloFine`, else its
+// axis, and then its face `AppoggioInizio` / 2, `AppoggioFine` / 2 in),
+// each curtailed end and the point lbd in from it, the
 // midspan, the envelope's sections and the points a1 each side of them;
 // two within 0.5 cm are one (the first kind of the list above kept). Each
 // with the bars and the steel they develop there.

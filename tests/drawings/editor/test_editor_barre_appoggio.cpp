@@ -49,15 +49,19 @@ TEST(EditorBarreAppoggio, LeBarreAlPrimoPilastroComeLeLeggeLaVerifica)
     ASSERT_EQ(s.CampateTravata().size(), 2u);
     ASSERT_EQ(s.CampateVerificate.size(), 2u);
 
-    // The bars bar by bar: the first span's top bar runs from 20.5 cm past
-    // the first axis with 52.7743 cm of leg and return past it (the return
-    // laid to the Italian code's poor-bond lbd, 16.1787 cm).
+    // The bars bar by bar, from the line's first station (the first
+    // column's face, where the check's first section stands): the first
+    // span's top bar runs from 20.5 cm past the first axis, 45.5 cm before
+    // the face, with 52.7743 cm of leg and return past it (the return laid
+    // to the Italian code's poor-bond lbd, 16.1787 cm).
     std::vector<checks::TBarreLineaCampata> barre;
     CampateConFerriManipolazione(s, barre);
     ASSERT_EQ(barre.size(), 2u);
+    ASSERT_FALSE(barre[0].Stazioni.empty());
+    EXPECT_FLOAT_EQ(barre[0].Stazioni.front(), 0);
     const checks::TBarraDataCampataCA* sup = nullptr;
     for (const auto& b : barre[0].Barre)
-        if (b.Superiore && std::fabs(b.Inizio + 20.5f) < 0.05f)
+        if (b.Superiore && std::fabs(b.Inizio + 45.5f) < 0.05f)
             sup = &b;
     ASSERT_NE(sup, nullptr);
     EXPECT_EQ(sup->Numero, 4);
