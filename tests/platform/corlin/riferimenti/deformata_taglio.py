@@ -69,4 +69,6 @@ atteso("incastrata, uniforme", -w3, -0.0041956, 1e-7)
 a = L / 4
 w4 = q * a * (L ** 3 - 2 * L * a ** 2 + a ** 3) / (24 * EI) + q * a * (L - a) / (2 * GA)
 atteso("appoggiata, uniforme, a un quarto", -w4, -0.0131467, 1e-7)
-atteso("parte a taglio, uniforme", q * L ** 2 / (8 * GA), 0.00064, 1e-9)
+# The shear part of the uniform cases, 0.00064 cm, is what the bending-only
+# line left out.
+assert abs(q * L ** 2 / (8 * GA) - 0.00064) < 1e-12
