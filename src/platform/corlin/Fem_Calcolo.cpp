@@ -742,8 +742,23 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
     return d;
 }
 
+TSefTipParamRigFes InsiemeFessuratoAsta(const TSefInput& in, int asta, int condizione, TTipoVerifica tipo)
+{
+    if (asta < 1 || asta >= static_cast<int>(in.Aste.size()) || condizione < 0)
+        return {};
+    const int col = getPosTipoVerDinamica(in, tipo);
+    const auto& m = in.Aste[static_cast<std::size_t>(asta)].RigFes;
+    if (col < 0 || static_cast<std::size_t>(condizione) >= m.size() ||
+        static_cast<std::size_t>(col) >= m[static_cast<std::size_t>(condizione)].size())
+        return {};
+    const int32_t s = m[static_cast<std::size_t>(condizione)][static_cast<std::size_t>(col)];
+    if (s <= 0 || s >= static_cast<int32_t>(in.ParamRigFes.size()))
+        return {};
+    return in.ParamRigFes[static_cast<std::size_t>(s)];
+}
+
 std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
-                                                    int asta)
+                                                    int asta, const TSefTipParamRigFes& fessurato)
 {
     std::array<std::array<double, 6>, 20> d{};
     const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
@@ -767,9 +782,7 @@ std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const R
         for (int k = 0; k < 12; ++k)
             ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
         q = CaricoAsta(a, g, condizione, caso.FattoreCarichi(asta));
-        const auto& s = in.Sezioni.at(static_cast<std::size_t>(a.Sezione));
-        r = RigidezzeAsta(in, a, g, TSefTipParamRigFes{});
-        (void)s;
+        r = RigidezzeAsta(in, a, g, fessurato);
     }
     const double L = g.L, Lf = g.Lf;
     // Fixed-fixed particular deflection of a linear load, with the shear

@@ -331,19 +331,19 @@ TEST(Statica, DeformataConDeformazioneATaglio)
     // The deflection line of a 400 cm beam with its shear deformation
     // (shear area 5/6 of the section), 5 daN/cm down, uniform or growing
     // from 0 at the start: at the stations between the nodes the span
-    // load's own shear deflection is there too
-    // (riferimenti/deformata_taglio.py).
+    // load's own shear deflection is there too, and under a cracked set the
+    // span bends with the cracked stiffness (riferimenti/deformata_taglio.py).
     const double L = 400, q5 = 5;
     struct Caso {
         const char* nome;
         bool incastrata, triangolare;
         int stazione;
-        double w;
+        double w, wFessurata;
     } casi[] = {
-        {"appoggiata, uniforme", false, false, 4, -0.0184178},
-        {"appoggiata, uniforme, a un quarto", false, false, 2, -0.0131467},
-        {"appoggiata, triangolare", false, true, 4, -0.0092089},
-        {"incastrata, uniforme", true, false, 4, -0.0041956},
+        {"appoggiata, uniforme", false, false, 4, -0.0184178, -0.0361956},
+        {"appoggiata, uniforme, a un quarto", false, false, 2, -0.0131467, -0.0258133},
+        {"appoggiata, triangolare", false, true, 4, -0.0092089, -0.0180978},
+        {"incastrata, uniforme", true, false, 4, -0.0041956, -0.0077511},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -356,9 +356,18 @@ TEST(Statica, DeformataConDeformazioneATaglio)
         Asta(s, 1, 2);
         s.Aste[1].CarichiGlobali[1].Zi = c.triangolare ? 0 : -q5;
         s.Aste[1].CarichiGlobali[1].Zf = -q5;
+        // Kind 2 the full section, kind 0 the bending stiffness halved (the
+        // shear stiffness as it is).
+        s.TipiVerifica = {0, 2};
+        s.ParamRigFes.push_back({{1.0, 0.5, 0.5, 0.5}});
+        s.NumTipParamRigFes = 1;
+        s.Aste[1].RigFes.assign(2, TSefVettoreI(10, 0));
+        s.Aste[1].RigFes[1][0] = 1;
         auto d = Calcola(s, "deformata_taglio.calc");
         ASSERT_EQ(s.Aste[1].Suddivisioni, 8);
-        EXPECT_NEAR(d->GetDefoAsta(1, 1, 0)[static_cast<std::size_t>(c.stazione)][2], c.w, 1e-7);
+        const auto k = static_cast<std::size_t>(c.stazione);
+        EXPECT_NEAR(d->GetDefoAsta(1, 1, 2)[k][2], c.w, 1e-7);
+        EXPECT_NEAR(d->GetDefoAsta(1, 1, 0)[k][2], c.wFessurata, 1e-7);
     }
 }
 

@@ -64,6 +64,21 @@ assert abs(freccia(M, V) - w3) < 1e-8
 atteso("appoggiata, uniforme", -w1, -0.0184178, 1e-7)
 atteso("appoggiata, triangolare", -w2, -0.0092089, 1e-7)
 atteso("incastrata, uniforme", -w3, -0.0041956, 1e-7)
+# The same with the bending stiffness halved by a cracked set (the shear
+# stiffness G As as it is): the bending parts double.
+EI0 = EI
+EI = EI0 / 2
+c1 = 5 * q * L ** 4 / (384 * EI) + q * L ** 2 / (8 * GA)
+c2 = 5 * q * L ** 4 / (768 * EI) + q * L ** 2 / (16 * GA)
+c3 = q * L ** 4 / (384 * EI) + q * L ** 2 / (8 * GA)
+atteso("fessurata: appoggiata, uniforme", -c1, -0.0361956, 1e-7)
+atteso("fessurata: appoggiata, triangolare", -c2, -0.0180978, 1e-7)
+atteso("fessurata: incastrata, uniforme", -c3, -0.0077511, 1e-7)
+a = L / 4
+c4 = q * a * (L ** 3 - 2 * L * a ** 2 + a ** 3) / (24 * EI) + q * a * (L - a) / (2 * GA)
+atteso("fessurata: appoggiata, uniforme, a un quarto", -c4, -0.0258133, 1e-7)
+EI = EI0
+
 # A quarter of the span, simply supported and uniform: the elastic line
 # q a (L^3 - 2 L a^2 + a^3)/(24 EI) plus the shear's q a (L - a)/(2 G As).
 a = L / 4
