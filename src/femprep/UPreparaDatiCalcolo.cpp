@@ -765,6 +765,17 @@ void CreaAsteSef(TContesto& c)
                                 inverti ? vt.ValoriFin : vt.ValoriIni, true, as.VincInt);
                 AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, as.VincIntFattori,
                                 inverti ? vt.ValoriIni : vt.ValoriFin, false, as.VincInt);
+                // A degree is the member's, over its whole flexible length
+                // (as the editor converts it): on a member that other nodes
+                // split, the end segment takes the degree that gives the
+                // same spring over its own length.
+                const double Lm = L - std::max(0.0, rigidaI) - std::max(0.0, rigidaJ);
+                const double Ls = lungAsta(sef, k) - as.ZonaRigidaIni - as.ZonaRigidaFin;
+                if (numTratti > 1 && as.VincIntFattori && Lm > 0 && Ls > 0)
+                    for (int g = 0; g < 6; ++g) {
+                        as.VincInt.Ini(g) = GradoVincoloSulTratto(as.VincInt.Ini(g), Ls / Lm, g);
+                        as.VincInt.Fin(g) = GradoVincoloSulTratto(as.VincInt.Fin(g), Ls / Lm, g);
+                    }
             }
             // A truss member carries axial force only, whatever its ends say;
             // releases of the user that this overrides are reported once.

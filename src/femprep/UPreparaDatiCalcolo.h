@@ -357,6 +357,15 @@ int32_t AggiungiAstaSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiA
 // (translations, / 100) or daN*m/rad (rotations, x 100).
 void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float, 6>& valori, bool inizio,
                      corlin::TGradoVincIntSef& vincoli);
+// A member's degree of fixity c of freedom `gdl` (0..5, the solver's end
+// order ux..rz) over one solver segment of it: the solver turns a degree
+// into the spring c/(1 - c) kref with kref over the element's own flexible
+// length (getCoeffRig), while the degree is the member's, over its whole
+// flexible length. `rapporto` = segment's flexible length / member's; the
+// segment's degree c r^n / (1 - c + c r^n) (n = 3 for the transverse
+// translations, 3EI/L^3, else 1) gives the member's spring, whatever the
+// cracked-stiffness set, which scales both references alike. 0 and 1 stay.
+double GradoVincoloSulTratto(double c, double rapporto, int gdl);
 // Node groups of the rigid joint zones.
 // Merges b's group into a's; a node without a group first gets its own.
 void UnisciGruppiConci(int32_t a, int32_t b, TMatNodoConcio& gruppi);

@@ -444,6 +444,16 @@ void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float,
     }
 }
 
+double GradoVincoloSulTratto(double c, double rapporto, int gdl)
+{
+    if (gdl < 0 || gdl > 5)
+        vantor::LanciaRangeError(gdl, 0, 5);
+    if (!(c > 0) || !(c < 1) || !(rapporto > 0) || !std::isfinite(rapporto) || rapporto == 1.0)
+        return c;
+    const double r = (gdl == 1 || gdl == 2) ? rapporto * rapporto * rapporto : rapporto;
+    return c * r / (1.0 - c + c * r);
+}
+
 void UnisciGruppiConci(int32_t a, int32_t b, TMatNodoConcio& gruppi)
 {
     for (int32_t n : {a, b})

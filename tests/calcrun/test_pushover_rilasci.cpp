@@ -172,9 +172,10 @@ TEST(PushoverRilasci, VincoliInterniDaMolle)
     EXPECT_NEAR(v.Ini(5), 0.5, 1e-12);
     EXPECT_EQ(v.Fin(4), 0);
     EXPECT_EQ(v.Ini(0), 1);
-    // Halving the bending stiffness (cracked) halves the reference: 2/3.
+    // Halving the bending stiffness (cracked) halves the reference and the
+    // spring, the member's connection, with it: still 1/2.
     const auto f = getValoreVincoliInterni({1, 1, 0.5, 1}, false, E, G, 900, 1000, I, I, L, g);
-    EXPECT_NEAR(f.Ini(5), 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(f.Ini(5), 0.5, 1e-12);
 }
 
 // One bay in the X-Z plane: HE 200 B columns (S275, no hardening) fixed at

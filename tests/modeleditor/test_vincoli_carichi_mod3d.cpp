@@ -957,6 +957,83 @@ TEST(VincoliCarichiMod3D, GradoEValoreDelloSvincoloComeNelCalcolo)
     }
 }
 
+TEST(VincoliCarichiMod3D, SvincoloParzialeSuAstaSpezzataDaiNodi)
+{
+    // Beam 30 x 50 of 600 cm on storey 0 between two held nodes, its
+    // bending joined to them by degrees 0.4 (line 1) and 0.7 (line 2),
+    // 1000 daN/m down; the nodes of other lines on it split it into 1, 2 or
+    // 3 solver segments. The degrees are the member's, over its 600 cm: the
+    // end moments and the midspan deflection are the same in every case,
+    // those of riferimenti/svincoli_tratti_mod3d.py; the inner ends of the
+    // segments stay fixed, the releases only at the member's two ends.
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<float, float>> interni;
+        int tratti;
+    };
+    const Caso casi[] = {
+        {"intera", {}, 1},
+        {"due tratti", {{300, 0}}, 2},
+        {"tre tratti", {{200, 0}, {300, 0}}, 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::pair<float, float>> fili{{0, 0}, {600, 0}};
+        fili.insert(fili.end(), c.interni.begin(), c.interni.end());
+        femprep_prova::TelaioProva t(1, fili);
+        auto& m = t.m;
+        t.Incastra(1);
+        // Line 2 free along the beam only (no axial load: it stays put), so
+        // that the unsplit beam leaves the solver a freedom.
+        m.GestioneNodi.setVincoliEsterni(0, 2, 62);
+        const int trave = m.InserisciTrave(1, 2, 0, t.tra);
+        Condizioni(m);
+        TCarDist q{};
+        q.QzGlob = -1000;
+        AssegnaCaricoRipAsta(m, 0, trave, 9, 1, q, q);
+        TVincoliInterniParziali p;
+        p.Ini[4] = p.Ini[5] = 0.4f;
+        p.Fin[4] = p.Fin[5] = 0.7f;
+        AssegnaVincoliInterniAsta(m, 0, trave, 48, 48, p);
+        auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+        const int g = AstaSef(m, r->sef, 0, trave).AstaModello;
+        std::vector<int> tratti;
+        for (int k = 1; k <= r->sef.NumAste; ++k)
+            if (r->sef.Aste[static_cast<std::size_t>(k)].AstaModello == g)
+                tratti.push_back(k);
+        ASSERT_EQ(static_cast<int>(tratti.size()), c.tratti);
+        // Inner segment ends fixed in every freedom.
+        for (std::size_t i = 0; i < tratti.size(); ++i) {
+            const auto& a = r->sef.Aste[static_cast<std::size_t>(tratti[i])];
+            EXPECT_TRUE(a.VincIntFattori);
+            for (int k = 0; k < 6; ++k) {
+                if (a.NodoI != NodoSef(m, 0, 1) && a.NodoI != NodoSef(m, 0, 2))
+                    EXPECT_EQ(a.VincInt.Ini(k), 1) << i << " " << k;
+                if (a.NodoJ != NodoSef(m, 0, 1) && a.NodoJ != NodoSef(m, 0, 2))
+                    EXPECT_EQ(a.VincInt.Fin(k), 1) << i << " " << k;
+            }
+        }
+        const int posF = r->sef.NumAzioni() - 3 + 1;
+        {
+            const auto cc = corlin::Calcolazione(r->sef);
+            ASSERT_EQ(cc.Esito.Codice, 0) << cc.Esito.Dettaglio;
+        }
+        auto calc = femprep_prova::Calcola(r->sef, r->bordi, r->plot, "tratti.calc");
+        ASSERT_TRUE(calc);
+        const auto tipo = r->sef.TipiVerifica.front();
+        const auto reaz = calc->GetReazNodi(posF, tipo);
+        EXPECT_NEAR(std::fabs(reaz[static_cast<std::size_t>(NodoSef(m, 0, 1))][4]), 126155.49, 1e-2);
+        EXPECT_NEAR(std::fabs(reaz[static_cast<std::size_t>(NodoSef(m, 0, 2))][4]), 270424.79, 1e-2);
+        // Midspan: the node on line 3 (x = 300) of a split beam, the middle
+        // station of the whole one.
+        const double w = c.tratti == 1 ? calc->GetDefoAsta(tratti.front(), posF, tipo)[4][2]
+                                       : calc->GetCinNodo(NodoSef(m, 0, c.tratti == 2 ? 3 : 4), posF, tipo)[2];
+        EXPECT_NEAR(w, -0.0831307, 1e-7);
+        calc.reset();
+        fs::remove(fs::path(MOVRA_TEST_TMP) / "tratti.calc");
+    }
+}
+
 TEST(VincoliCarichiMod3D, VincoliInterniParzialiRifiutatiOAccolti)
 {
     // Degrees outside 0..1, negative stiffnesses: refused, nothing written.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
@@ -92,8 +93,11 @@ TVincIntSef getValoreVincoliInterni(const std::array<double, 4>& parametri, bool
             } else if (!(g < corlin::VincInternoMax)) {
                 v = 1;
             } else if (g > 0) {
+                // The typed spring cracks with the member (as in the linear
+                // solver), so its degree is the uncracked one.
                 const double kr = RigidezzaRiferimento(k, parametri, E, G, A, J, Iy, Iz, L);
-                v = kr > 0 && std::isfinite(kr) ? g / (g + kr) : 1.0;
+                const double K = g * corlin::FattoreFessuratoVincolo(parametri, k);
+                v = kr > 0 && std::isfinite(kr) ? K / (K + kr) : 1.0;
             } else {
                 v = 0;
             }

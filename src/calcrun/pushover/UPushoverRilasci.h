@@ -67,8 +67,9 @@ bool PresenzaVincoloInterno(bool inizio, const TAstaPushover& a);
 bool presenzaVincInt(int gdl, bool inizio, const TAstaPushover& a);
 
 // Fixity factors of the member's ends from its release data: factors as
-// they are (clamped to 0..1); springs (fattori false) as k/(k + kref), kref
-// the end stiffness of the cracked member (EA/L, 3EI/L³, GJ/L, 3EI/L). E, G
+// they are (clamped to 0..1); springs (fattori false) as f k/(f k + kref),
+// kref the end stiffness of the cracked member (EA/L, 3EI/L³, GJ/L, 3EI/L)
+// and f the factor of the same stiffness, the spring cracking with it. E, G
 // in daN/cm², A cm², J, Iy, Iz cm⁴ (Iy bends in the x-z plane), L cm.
 TVincIntSef getValoreVincoliInterni(const std::array<double, 4>& parametri, bool fattori, double E, double G,
                                     double A, double J, double Iy, double Iz, double L,

@@ -13,12 +13,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "modeleditor/UServiziMod3D.h"
@@ -31,9 +33,77 @@ namespace modeleditor {
 
 namespace {
 
+// A stiffness field: springs reach nine and ten digits (daN/m, daN*m/rad),
+// more than the side panel's fields show (seven figures). From 10^7 up the
+// value reads as a mantissa of four figures and its power of ten
+// ("1.235e8", seven characters like the largest whole value); the value
+// itself stays whole until the engineer types another (the text shown
+// turns back into the value it came from), and a typed exponent is taken.
+class TCampoRigidezza : public QDoubleSpinBox {
+public:
+    static constexpr double SogliaEsponente = 1e7;
+    QString textFromValue(double v) const override
+    {
+        if (!(std::fabs(v) >= SogliaEsponente) || !std::isfinite(v))
+            return QDoubleSpinBox::textFromValue(v);
+        int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        double mant = v / std::pow(10.0, e);
+        if (std::fabs(std::round(mant * 1e3) / 1e3) >= 10.0) {
+            ++e;
+            mant /= 10.0;
+        }
+        QString t = locale().toString(mant, 'f', 3);
+        const QChar punto = locale().decimalPoint().front();
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(punto))
+            t.chop(1);
+        return t + QLatin1Char('e') + QString::number(e);
+    }
+    double valueFromText(const QString& text) const override
+    {
+        if (text == textFromValue(value()))
+            return value();
+        double v = 0;
+        return Leggi(text, v) ? v : value();
+    }
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State base = QDoubleSpinBox::validate(text, pos);
+        if (base != QValidator::Invalid || text == textFromValue(value()))
+            return base == QValidator::Invalid ? QValidator::Acceptable : base;
+        double v = 0;
+        if (Leggi(text, v))
+            return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+        // A number being typed with its exponent: "2.5e", "2.5e+".
+        static const QRegularExpression parziale(QStringLiteral("^[+-]?[0-9]*([.,][0-9]*)?([eE][+-]?[0-9]*)?$"));
+        return parziale.match(text.trimmed()).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    }
+
+private:
+    bool Leggi(const QString& text, double& v) const
+    {
+        bool ok = false;
+        const QString t = text.trimmed();
+        v = locale().toDouble(t, &ok);
+        if (!ok)
+            v = QLocale::c().toDouble(t, &ok);
+        return ok && std::isfinite(v);
+    }
+};
+
 QDoubleSpinBox* CampoC(const QString& unita, int decimali = 2)
 {
     auto* e = new QDoubleSpinBox;
+    e->setRange(-1e9, 1e9);
+    e->setDecimals(decimali);
+    e->setToolTip(unita);
+    return e;
+}
+
+QDoubleSpinBox* CampoR(const QString& unita, int decimali = 2)
+{
+    auto* e = new TCampoRigidezza;
     e->setRange(-1e9, 1e9);
     e->setDecimals(decimali);
     e->setToolTip(unita);
@@ -73,7 +143,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     auto* fM = new QFormLayout(pagMolle_);
     const char* const molle[6] = {"Kx", "Ky", "Kz", "Krx", "Kry", "Krz"};
     for (int k = 0; k < 6; ++k) {
-        EditMolle[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[daN/m]" : "[daN*m/rad]");
+        EditMolle[static_cast<std::size_t>(k)] = CampoR(k < 3 ? "[daN/m]" : "[daN*m/rad]");
         EditMolle[static_cast<std::size_t>(k)]->setMinimum(0);
         fM->addRow(molle[k], EditMolle[static_cast<std::size_t>(k)]);
     }
@@ -163,6 +233,12 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     auto* nota = new QLabel("Spuntare i gradi svincolati; 0 = svincolo completo");
     nota->setWordWrap(true);
     gI->addWidget(nota, 1, 0, 1, 5);
+    // The stiffnesses' units, shown with "Valore" (the fields are narrow).
+    LabelUnitaSvincoli = new QLabel("Spo in daN/m, Rot in daN*m/rad");
+    LabelUnitaSvincoli->setObjectName("LabelUnitaSvincoli");
+    LabelUnitaSvincoli->setWordWrap(true);
+    LabelUnitaSvincoli->hide();
+    gI->addWidget(LabelUnitaSvincoli, 9, 0, 1, 5);
     gI->addWidget(new QLabel("Iniziale"), 2, 1, 1, 2);
     gI->addWidget(new QLabel("Finale"), 2, 3, 1, 2);
     for (int k = 0; k < 6; ++k) {
@@ -170,8 +246,8 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         gI->addWidget(new QLabel(Gradi[k]), k + 3, 0);
         CBSvincoliIni[i] = new QCheckBox;
         CBSvincoliFin[i] = new QCheckBox;
-        EditSvincoliIni[i] = CampoC("[0-1]");
-        EditSvincoliFin[i] = CampoC("[0-1]");
+        EditSvincoliIni[i] = CampoR("[0-1]");
+        EditSvincoliFin[i] = CampoR("[0-1]");
         for (auto* cb : {CBSvincoliIni[i], CBSvincoliFin[i]})
             cb->setToolTip("Svincolato");
         // No arrows: the side panel leaves the figures little room.
@@ -186,7 +262,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     }
     gI->setColumnStretch(2, 1);
     gI->setColumnStretch(4, 1);
-    gI->setRowStretch(9, 1);
+    gI->setRowStretch(10, 1);
     Pagine->addWidget(pagVincInt_);
 
     pagPretens_ = new QWidget;
@@ -809,6 +885,7 @@ void TFrameCarichi::MostraTipoSvincoli(bool valore)
     (valore ? RGTipoValore : RGTipoGrado)->setChecked(true);
     RGTipo->blockSignals(b);
     oldVincIntPerValore = valore;
+    LabelUnitaSvincoli->setVisible(valore);
     for (std::size_t k = 0; k < 6; ++k)
         for (auto* e : {EditSvincoliIni[k], EditSvincoliFin[k]}) {
             const bool b = e->blockSignals(true);

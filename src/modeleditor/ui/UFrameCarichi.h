@@ -68,6 +68,9 @@ public:
     QButtonGroup* RGTipo = nullptr;
     QRadioButton *RGTipoGrado = nullptr, *RGTipoValore = nullptr;
     std::array<QDoubleSpinBox*, 6> EditSvincoliIni{}, EditSvincoliFin{};
+    // The stiffnesses' units, shown with "Valore"; from 10^7 up a field
+    // shows its value as mantissa and power of ten ("1.235e8").
+    QLabel* LabelUnitaSvincoli = nullptr;
     QDoubleSpinBox* EditPretensione = nullptr;
     // Member loads at the initial and the final node (daN/m, the torque
     // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,

@@ -742,8 +742,23 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
     return d;
 }
 
+TSefTipParamRigFes InsiemeFessuratoAsta(const TSefInput& in, int asta, int condizione, TTipoVerifica tipo)
+{
+    if (asta < 1 || asta >= static_cast<int>(in.Aste.size()) || condizione < 0)
+        return {};
+    const int col = getPosTipoVerDinamica(in, tipo);
+    const auto& m = in.Aste[static_cast<std::size_t>(asta)].RigFes;
+    if (col < 0 || static_cast<std::size_t>(condizione) >= m.size() ||
+        static_cast<std::size_t>(col) >= m[static_cast<std::size_t>(condizione)].size())
+        return {};
+    const int32_t s = m[static_cast<std::size_t>(condizione)][static_cast<std::size_t>(col)];
+    if (s <= 0 || s >= static_cast<int32_t>(in.ParamRigFes.size()))
+        return {};
+    return in.ParamRigFes[static_cast<std::size_t>(s)];
+}
+
 std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
-                                                    int asta)
+                                                    int asta, const TSefTipParamRigFes& fessurato)
 {
     std::array<std::array<double, 6>, 20> d{};
     const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
@@ -767,20 +782,29 @@ std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const R
         for (int k = 0; k < 12; ++k)
             ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
         q = CaricoAsta(a, g, condizione, caso.FattoreCarichi(asta));
-        const auto& s = in.Sezioni.at(static_cast<std::size_t>(a.Sezione));
-        r = RigidezzeAsta(in, a, g, TSefTipParamRigFes{});
-        (void)s;
+        r = RigidezzeAsta(in, a, g, fessurato);
     }
     const double L = g.L, Lf = g.Lf;
-    // Fixed-fixed particular deflection of a linear load (bending only).
-    auto particolare = [&](double qa, double qb, double EI, double x) {
+    // Fixed-fixed particular deflection of a linear load, with the shear
+    // deformation of the element (Phi = 12 EI / (G As Lf^2), beta = EI /
+    // (G As) = Phi Lf^2 / 12): w = P(x) + c1 x + c2 x^2 + c3 x^3, P the
+    // load's fourth integral over EI, with w = 0 at both ends and the
+    // sections' rotation psi = w' + beta w''' + beta^2 q' / EI = 0 there, as
+    // the element's end freedoms are. Phi = 0 is the bending-only line.
+    auto particolare = [&](double qa, double qb, double EI, double phi, double x) {
         if (!(EI > 0) || (qa == 0 && qb == 0))
             return 0.0;
-        const double P = (qa * std::pow(Lf, 4) / 24 + (qb - qa) * std::pow(Lf, 4) / 120) / EI;
-        const double Pd = (qa * std::pow(Lf, 3) / 6 + (qb - qa) * std::pow(Lf, 3) / 24) / EI;
-        const double c2 = (Pd - 3 * P / Lf) / Lf;
-        const double c3 = (-P - c2 * Lf * Lf) / (Lf * Lf * Lf);
-        return (qa * std::pow(x, 4) / 24 + (qb - qa) * std::pow(x, 5) / (120 * Lf)) / EI + c2 * x * x + c3 * x * x * x;
+        const double L = Lf, L2 = L * L, L4 = L2 * L2;
+        const double be = std::max(0.0, phi) * L2 / 12;
+        const double D = EI * (L2 + 12 * be);
+        const double c1 = L * be * (7 * L2 * qa + 3 * L2 * qb + 80 * be * qa + 40 * be * qb) / (20 * D);
+        const double c2 =
+            (3 * L4 * qa + 2 * L4 * qb - 30 * L2 * be * qa + 30 * L2 * be * qb - 720 * be * be * qa) / (120 * D);
+        const double c3 = -(7 * L4 * qa + 3 * L4 * qb + 60 * L2 * be * (qa + qb) - 240 * be * be * qa +
+                            240 * be * be * qb) /
+                          (120 * D * L);
+        return (qa * std::pow(x, 4) / 24 + (qb - qa) * std::pow(x, 5) / (120 * L)) / EI + c1 * x + c2 * x * x +
+               c3 * x * x * x;
     };
     auto qAt = [&](double x) { return (q.Qa + (q.Qb - q.Qa) * (x / L)).eval(); };
     const Eigen::Vector3d qa = qAt(g.A), qb = qAt(L - g.B);
@@ -804,8 +828,10 @@ std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const R
             const auto ny = FormeW(xi, Lf, r.PhiXY);
             const auto nz = FormeW(xi, Lf, r.PhiXZ);
             u.x() = (1 - xi) * ub(0) + xi * ub(6);
-            u.y() = ny[0] * ub(1) + ny[1] * ub(5) + ny[2] * ub(7) + ny[3] * ub(11) + particolare(qa.y(), qb.y(), r.EIxy, xl);
-            u.z() = nz[0] * ub(2) - nz[1] * ub(4) + nz[2] * ub(8) - nz[3] * ub(10) + particolare(qa.z(), qb.z(), r.EIxz, xl);
+            u.y() = ny[0] * ub(1) + ny[1] * ub(5) + ny[2] * ub(7) + ny[3] * ub(11) +
+                    particolare(qa.y(), qb.y(), r.EIxy, r.PhiXY, xl);
+            u.z() = nz[0] * ub(2) - nz[1] * ub(4) + nz[2] * ub(8) - nz[3] * ub(10) +
+                    particolare(qa.z(), qb.z(), r.EIxz, r.PhiXZ, xl);
         }
         loc[static_cast<std::size_t>(i)] = u;
     }

@@ -134,8 +134,14 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
 void PosizioneTraStazioni(double x, double L, int n, int& k0, double& w);
 // Deformation of a member: per station ux uy uz (global), v w (local y, z),
 // deflection in the local x-z plane relative to the chord of the ends.
+// `fessurato` the cracked-stiffness set the case was solved with for the
+// member (InsiemeFessuratoAsta): the span between the nodes bends with it.
 std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
-                                                    int asta);
+                                                    int asta, const TSefTipParamRigFes& fessurato = {});
+// The cracked-stiffness set of member `asta` in condition `condizione` of
+// check kind `tipo`, as the solver takes it (the full section where the
+// member names none or the kind is not in the run).
+TSefTipParamRigFes InsiemeFessuratoAsta(const TSefInput& in, int asta, int condizione, TTipoVerifica tipo);
 // The load condition whose stiffness the modal analysis of a check kind
 // uses: the first horizontal seismic one, else the first.
 int CondizioneModale(const TSefInput& in);

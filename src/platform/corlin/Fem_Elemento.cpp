@@ -265,6 +265,7 @@ Rigidezze RigidezzeAsta(const TSefInput& in, const TSefAsta& a, const Geometria&
     r.EIxz = s.E * ixz * f.F[1];
     r.EIxy = s.E * ixy * f.F[2];
     r.GJ = s.G * jt * f.F[3];
+    r.Fattori = f.F;
     if (as > 0 && s.G > 0) {
         const double gas = s.G * as;
         r.PhiXZ = 12.0 * r.EIxz / (gas * g.Lf * g.Lf);
@@ -333,7 +334,9 @@ MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidez
             } else if (a.VincIntFattori) {
                 molla[b] = RigidezzaDaGradoVincolo(v, kref);
             } else {
-                molla[b] = v;
+                // A typed spring cracks with the member, as a degree's does
+                // through kref: the two ways of giving one joint agree.
+                molla[b] = v * FattoreFessuratoVincolo(r.Fattori, k);
             }
         }
     }

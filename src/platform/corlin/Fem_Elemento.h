@@ -20,6 +20,9 @@ struct Geometria {
 
 struct Rigidezze {
     double EA = 0, EIxz = 0, EIxy = 0, GJ = 0, PhiXZ = 0, PhiXY = 0;
+    // The cracked-stiffness factors the products were taken with: the end
+    // springs of the member crack with it.
+    std::array<double, 4> Fattori{1, 1, 1, 1};
 };
 
 // Element matrices for one set of stiffness factors.

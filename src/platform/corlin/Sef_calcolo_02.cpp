@@ -35,7 +35,8 @@ TSefRisultatoAste CalcolazioneAste(const TSefInput& input)
             const auto& asta = s.Aste.at(static_cast<std::size_t>(m));
             const int n = std::clamp<int>(asta.Suddivisioni, 1, 19);
             const auto d = fem::DiagrammaAsta(s, casi[c], static_cast<int>(c), m, nullptr);
-            const auto u = fem::DeformataAsta(s, casi[c], static_cast<int>(c), m);
+            const auto u = fem::DeformataAsta(s, casi[c], static_cast<int>(c), m,
+                                              fem::InsiemeFessuratoAsta(s, m, static_cast<int>(c), out.front().Tipo));
             auto& vm = vc[static_cast<std::size_t>(m)];
             vm.resize(static_cast<std::size_t>(n + 1));
             for (std::size_t k = 0; k <= static_cast<std::size_t>(n); ++k) {

@@ -911,7 +911,8 @@ TDefoConciAsta TDatiCalcoloSEF::GetDefoAsta(int asta, int condizione, TTipoVerif
 {
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
-    return fem::DeformataAsta(p_->C().input, caso, condizione, asta);
+    const auto& in = p_->C().input;
+    return fem::DeformataAsta(in, caso, condizione, asta, fem::InsiemeFessuratoAsta(in, asta, condizione, tipo));
 }
 
 namespace {

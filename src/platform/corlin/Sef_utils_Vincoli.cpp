@@ -32,6 +32,14 @@ double getCoeffRig(double EA, double GJ, double EIxy, double EIxz, double L, int
     }
 }
 
+double FattoreFessuratoVincolo(const std::array<double, 4>& F, int gdl)
+{
+    if (gdl < 0 || gdl > 5)
+        vantor::LanciaRangeError(gdl, 0, 5);
+    static constexpr std::array<std::size_t, 6> Indice{0, 2, 1, 3, 1, 2};
+    return F[Indice[static_cast<std::size_t>(gdl)]];
+}
+
 double RigidezzaDaGradoVincolo(double c, double kref)
 {
     return c / (1.0 - c) * kref;

@@ -7,9 +7,9 @@ namespace corlin {
 // The twelve degrees of internal restraint of beam element `asta` (1-based),
 // start and end interleaved per freedom ux, uy, uz, rx, ry, rz of the local
 // axes, as the solver joins the element to its nodes: fixity factors 0
-// (released) .. 1 (fixed). The cracked-stiffness set scales the element, not
-// its joints, so it leaves the factors as they are. An element number
-// outside the input is a range error.
+// (released) .. 1 (fixed). The cracked-stiffness set scales the element and
+// its end springs alike, so it leaves the factors as they are. An element
+// number outside the input is a range error.
 TGradoVincIntSef getGradoVincoliInterni(const TSefTipParamRigFes& parametri, const TSefInput& input, int asta);
 
 // The reference stiffness of a beam element's end for freedom `gdl` (0..5:
@@ -25,5 +25,13 @@ double getCoeffRig(double EA, double GJ, double EIxy, double EIxz, double L, int
 // stiffness, and the degree of a spring K >= 0 (1 when the reference is 0).
 double RigidezzaDaGradoVincolo(double c, double kref);
 double GradoDaRigidezzaVincolo(double K, double kref);
+// The factor of a cracked-stiffness set (EA, EI x-z, EI x-y, GJ) on the end
+// spring of freedom `gdl` (0..5): the factor of the member stiffness that
+// freedom's reference stiffness is made of. A spring at a member's end is
+// the connection of that member, so it cracks with it, as the spring of a
+// degree of fixity does through its reference; the node springs, the soil
+// and the isolators are not the member's and take no factor. A freedom
+// outside 0..5 is a range error.
+double FattoreFessuratoVincolo(const std::array<double, 4>& F, int gdl);
 
 } // namespace corlin

@@ -64,7 +64,8 @@ TSefVet6 getGradoVincoliInterni(const TSefInput& in, int asta, bool inizio, cons
         else if (a.VincIntFattori)
             grado = v;
         else
-            grado = GradoDaRigidezzaVincolo(v, getCoeffRig(r.EA, r.GJ, r.EIxy, r.EIxz, L, k));
+            grado = GradoDaRigidezzaVincolo(v * FattoreFessuratoVincolo(r.Fattori, k),
+                                            getCoeffRig(r.EA, r.GJ, r.EIxy, r.EIxz, L, k));
         o[static_cast<std::size_t>(k)] = grado;
     }
     return o;

@@ -16,6 +16,7 @@ along an axis ("Doppio Pendolo") leaves only that axis's translation free.
 Member loads: daN/m in the model and in the frame, daN/cm in the solver
 input (1 m = 100 cm); the frame writes what is typed, end by end.
 """
+import math
 import os as _os
 import sys as _sys
 
@@ -47,3 +48,25 @@ atteso("Yf locale (daN/cm)", 150 / 100, 1.5)
 # above the foundation, one slab mesh a bay: the window over the whole view
 # holds them all.
 atteso("maglie di solaio dell'esempio", 2 * 2 * 3, 12)
+
+# Springs of the releases frame ("Valore", whole daN/m or daN*m/rad): from
+# 10^7 up they read as a mantissa rounded to three decimals (four figures,
+# trailing zeros dropped) and its power of ten; below, the whole number.
+def testo_rigidezza(v):
+    if abs(v) < 1e7:
+        return "%d" % round(v)
+    e = int(math.floor(math.log10(abs(v))))
+    m = round(v / 10 ** e, 3)
+    if abs(m) >= 10:
+        e, m = e + 1, round(m / 10, 3)
+    t = ("%.3f" % m).rstrip("0").rstrip(".")
+    return "%se%d" % (t, e)
+
+
+for v, t in ((5901750, "5901750"), (9999999, "9999999"), (10000000, "1e7"),
+             (123456789, "1.235e8"), (99999999, "1e8"), (1180350000, "1.18e9"),
+             (4918125000, "4.918e9")):
+    assert testo_rigidezza(v) == t, (v, testo_rigidezza(v), t)
+atteso("rigidezza di nove cifre", 123456789, 123456789)
+atteso("rigidezza di dieci cifre", 4918125000, 4918125000)
+atteso("esponente scritto", float("2.5e8"), 250000000)

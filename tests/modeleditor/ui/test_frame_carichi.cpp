@@ -10,9 +10,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -256,6 +259,61 @@ TEST(FrameCarichiVincoli, GliOttoVincoliTipici)
         m.Annulla();
         EXPECT_EQ(m.GestioneNodi.getNodo(piano, num), prima);
     }
+    e.f.close();
+}
+
+TEST(FrameCarichiVincoli, RigidezzeDiNoveCifreLeggibili)
+{
+    // "Valore" springs of nine and ten digits in the side panel's narrow
+    // fields: from 10^7 up a mantissa of four figures and its power of ten,
+    // the whole text inside the field; the value stays as it was given
+    // (the text turns back into it), an exponent can be typed, and the
+    // member takes the value, not the text. The units are shown.
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    auto& f = e.F();
+    e.f.Bottone(TB_VincInt)->trigger();
+    f.RGTipoValore->setChecked(true);
+    ASSERT_TRUE(f.RGTipoValore->isChecked());
+    EXPECT_TRUE(f.LabelUnitaSvincoli->isVisible());
+    EXPECT_EQ(f.LabelUnitaSvincoli->text(), "Spo in daN/m, Rot in daN*m/rad");
+    f.CBSvincoliFin[4]->setChecked(true);
+    auto* campo = f.EditSvincoliFin[4];
+    auto* riga = campo->findChild<QLineEdit*>();
+    ASSERT_NE(riga, nullptr);
+    const std::pair<double, const char*> casi[] = {
+        {5901750, "5901750"},      {9999999, "9999999"},       {10000000, "1e7"},
+        {123456789, "1.235e8"},   {99999999, "1e8"},          {1180350000, "1.18e9"},
+        {4918125000, "4.918e9"},
+    };
+    for (const auto& [v, testo] : casi) {
+        SCOPED_TRACE(testo);
+        campo->setValue(v);
+        EXPECT_EQ(campo->text(), testo);
+        EXPECT_LE(riga->fontMetrics().horizontalAdvance(riga->text()), riga->contentsRect().width());
+        campo->interpretText();
+        EXPECT_EQ(campo->value(), v);
+    }
+    riga->selectAll();
+    QTest::keyClicks(riga, "2.5e8");
+    campo->interpretText();
+    EXPECT_EQ(campo->value(), 250000000);
+    EXPECT_EQ(campo->text(), "2.5e8");
+    campo->setValue(123456789);
+    ClicTrave(e);
+    const auto p = m.GestioneAste.Elem(1, Trave).VincoliParziali;
+    EXPECT_EQ(p.PerValore, 1);
+    EXPECT_EQ(p.Fin[4], 123456789.0f);
+    // Degrees keep their two decimals.
+    m.Annulla();
+    f.CBSvincoliFin[4]->setChecked(false);
+    f.RGTipoGrado->setChecked(true);
+    ASSERT_TRUE(f.RGTipoGrado->isChecked());
+    EXPECT_FALSE(f.LabelUnitaSvincoli->isVisible());
+    f.CBSvincoliFin[4]->setChecked(true);
+    campo->setValue(0.5);
+    EXPECT_EQ(campo->text(), "0.50");
     e.f.close();
 }
 

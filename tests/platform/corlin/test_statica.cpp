@@ -11,6 +11,7 @@
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/vantor/Errori.h"
 
 namespace corlin {
@@ -269,6 +270,104 @@ TEST(Statica, SvincoliDiEstremita)
         Vicino(c.mA, diag[0][5], "momento all'estremo svincolato");
         Vicino(c.mA, d->GetReazNodi(1, 0)[1][4], "reazione a momento");
         Equilibrio(*d, s, 1);
+    }
+}
+
+TEST(Statica, SvincoliDiEstremitaFessurati)
+{
+    // A cantilever of 300 cm fixed at its start through an end connection in
+    // one freedom, loaded at its tip in that freedom: a degree of fixity 0.5,
+    // or the spring typed as the uncracked reference stiffness the degree
+    // stands on. Check kind 0 takes the cracked set (EA, EIxz, EIxy, GJ) x
+    // (0.8, 0.5, 0.6, 0.7), kind 2 the full section. The connection cracks
+    // with its member both ways: the tip moves twice the cantilever's own
+    // (riferimenti/svincoli_fessurati.py), and the spring's degree stays 0.5.
+    const double L = 300, F = 1000, T = 100000;
+    const std::array<double, 6> kref0{E * A / L, 3 * E * Idebole / (L * L * L), 3 * E * Iforte / (L * L * L),
+                                      G * Jt / L, 3 * E * Iforte / L, 3 * E * Idebole / L};
+    struct Caso {
+        int gdl;
+        double fessurata, intera;
+    } casi[] = {
+        {0, 0.0016667, 0.0013333}, {1, 0.8888889, 0.5333333}, {2, 0.384, 0.192},
+        {3, 0.0025915, 0.0018141}, {4, 0.384, 0.192},         {5, 0.8888889, 0.5333333},
+    };
+    for (const auto& c : casi)
+        for (const bool fattori : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.gdl) + (fattori ? " grado" : " molla"));
+            TSefInput s = Vuoto(1, false);
+            s.TipiVerifica = {0, 2};
+            Nodo(s, 0, 0, 0, true);
+            Nodo(s, L, 0, 0);
+            Asta(s, 1, 2);
+            s.ParamRigFes.push_back({{0.8, 0.5, 0.6, 0.7}});
+            s.NumTipParamRigFes = 1;
+            auto& a = s.Aste[1];
+            a.RigFes.assign(2, TSefVettoreI(10, 0));
+            a.RigFes[1][0] = 1;
+            a.VincIntFattori = fattori;
+            if (!fattori)
+                a.VincInt.V.fill(VincInternoMax);
+            a.VincInt.Ini(c.gdl) = fattori ? 0.5 : kref0[static_cast<std::size_t>(c.gdl)];
+            auto& n = s.Nodi[2];
+            if (c.gdl < 3)
+                (c.gdl == 0 ? n.Forze[1].X : c.gdl == 1 ? n.Forze[1].Y : n.Forze[1].Z) = F;
+            else if (c.gdl == 3)
+                n.Momenti[1].X = T;
+            else
+                (c.gdl == 4 ? n.Forze[1].Z : n.Forze[1].Y) = F;
+            const int u = c.gdl == 3 ? 3 : c.gdl == 4 ? 2 : c.gdl == 5 ? 1 : c.gdl;
+            auto d = Calcola(s, "svincoli_fessurati.calc");
+            EXPECT_NEAR(std::fabs(d->GetCinNodo(2, 1, 0)[static_cast<std::size_t>(u)]), c.fessurata, 1e-7);
+            EXPECT_NEAR(std::fabs(d->GetCinNodo(2, 1, 2)[static_cast<std::size_t>(u)]), c.intera, 1e-7);
+            const auto g = getGradoVincoliInterni(s.ParamRigFes[1], s, 1);
+            EXPECT_NEAR(g.Ini(c.gdl), 0.5, 1e-12);
+            Equilibrio(*d, s, 1);
+        }
+}
+
+TEST(Statica, DeformataConDeformazioneATaglio)
+{
+    // The deflection line of a 400 cm beam with its shear deformation
+    // (shear area 5/6 of the section), 5 daN/cm down, uniform or growing
+    // from 0 at the start: at the stations between the nodes the span
+    // load's own shear deflection is there too, and under a cracked set the
+    // span bends with the cracked stiffness (riferimenti/deformata_taglio.py).
+    const double L = 400, q5 = 5;
+    struct Caso {
+        const char* nome;
+        bool incastrata, triangolare;
+        int stazione;
+        double w, wFessurata;
+    } casi[] = {
+        {"appoggiata, uniforme", false, false, 4, -0.0184178, -0.0361956},
+        {"appoggiata, uniforme, a un quarto", false, false, 2, -0.0131467, -0.0258133},
+        {"appoggiata, triangolare", false, true, 4, -0.0092089, -0.0180978},
+        {"incastrata, uniforme", true, false, 4, -0.0041956, -0.0077511},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TSefInput s = Vuoto(1, true);
+        Nodo(s, 0, 0, 0);
+        Nodo(s, L, 0, 0);
+        // In the x-z plane; the far end free along the beam.
+        s.Nodi[1].Vincoli = {1, 1, 1, 1, c.incastrata ? 1 : 0, 1};
+        s.Nodi[2].Vincoli = {0, 1, 1, 1, c.incastrata ? 1 : 0, 1};
+        Asta(s, 1, 2);
+        s.Aste[1].CarichiGlobali[1].Zi = c.triangolare ? 0 : -q5;
+        s.Aste[1].CarichiGlobali[1].Zf = -q5;
+        // Kind 2 the full section, kind 0 the bending stiffness halved (the
+        // shear stiffness as it is).
+        s.TipiVerifica = {0, 2};
+        s.ParamRigFes.push_back({{1.0, 0.5, 0.5, 0.5}});
+        s.NumTipParamRigFes = 1;
+        s.Aste[1].RigFes.assign(2, TSefVettoreI(10, 0));
+        s.Aste[1].RigFes[1][0] = 1;
+        auto d = Calcola(s, "deformata_taglio.calc");
+        ASSERT_EQ(s.Aste[1].Suddivisioni, 8);
+        const auto k = static_cast<std::size_t>(c.stazione);
+        EXPECT_NEAR(d->GetDefoAsta(1, 1, 2)[k][2], c.w, 1e-7);
+        EXPECT_NEAR(d->GetDefoAsta(1, 1, 0)[k][2], c.wFessurata, 1e-7);
     }
 }
 

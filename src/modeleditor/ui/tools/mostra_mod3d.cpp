@@ -23,7 +23,8 @@
 // "Modifica" in a model with two settlement conditions, the foot settling
 // 0.5 cm in the second; "svincoli" the internal releases frame on beam 1-2 of
 // storey 1 picked with "Modifica", its bending at line 2 fixed by a degree of
-// 0.5 ("svincolivalore" the same turned into springs by "Valore");
+// 0.5 ("svincolivalore" the same turned into springs by "Valore",
+// "svincolinovecifre" with a spring of 123456789 daN*m/rad typed on Rot Y);
 // "carichimuratura" the member load frame of a plain masonry model (no
 // "Locali"); "colonna3d" a fixed line 10 beside line 6 with its column of
 // storey 1 and the beam 6-10 drawn by their two nodes, as the member tool
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
     } else if (modo == QLatin1String("vincoli")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
     } else if (modo == QLatin1String("cedimenti") || modo == QLatin1String("svincoli") ||
-               modo == QLatin1String("svincolivalore")) {
+               modo == QLatin1String("svincolivalore") || modo == QLatin1String("svincolinovecifre")) {
         const bool cedimenti = modo == QLatin1String("cedimenti");
         if (cedimenti) {
             m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -213,8 +214,9 @@ int main(int argc, char** argv)
         m.SvuotaStoria();
         f.Bottone(cedimenti ? modeleditor::TBottoneMod3D::TB_VincEst : modeleditor::TBottoneMod3D::TB_VincInt)->trigger();
         f.Bottone(modeleditor::TBottoneMod3D::TB_Modifica)->trigger();
-        const bool valore = modo == QLatin1String("svincolivalore");
-        QTimer::singleShot(400, &f, [&f, cedimenti, valore] {
+        const bool nove = modo == QLatin1String("svincolinovecifre");
+        const bool valore = nove || modo == QLatin1String("svincolivalore");
+        QTimer::singleShot(400, &f, [&f, cedimenti, valore, nove] {
             auto* p = f.Panel3D1;
             const auto s = f.ScenaSelezione();
             const corlin::TPunto3 q = cedimenti ? corlin::TPunto3{0, 0, 0} : corlin::TPunto3{250, 0, 320};
@@ -222,6 +224,8 @@ int main(int argc, char** argv)
             f.CliccatoPannello(c[0], c[1]);
             if (valore)
                 f.FrameCarichi->RGTipoValore->setChecked(true);
+            if (nove)
+                f.FrameCarichi->EditSvincoliFin[4]->setValue(123456789);
         });
     } else if (modo == QLatin1String("piastre")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
