@@ -3,7 +3,10 @@
 confidence factors of knowledge levels LC1 (FC 1.35) and LC3 (FC 1.00).
 
 Reference for test_acciaio_legno.cpp (AcciaioLegno.MaterialiEsistentiNellaValutazione,
-AcciaioLegno.ColonnaHETraveGLEsistentiConFC).
+AcciaioLegno.ColonnaHETraveGLEsistentiConFC) and test_acciaio_legno_pga.cpp
+(AcciaioLegnoPGA.MembriDiMaterialiEsistentiAFmSuFC: the factors between the
+ratios of members of a material from tests, whose mean over FC is the
+strength entered, and of the same members as entered).
 
 NTC 2018 8.5.4 and Circolare 2019 C8.5.4 (Tab. C8.5.IV): the strengths of
 an existing material are the tests' means over the confidence factor FC of
@@ -44,7 +47,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_acciaio_legno.cpp",)
+TEST_CPP = ("tests/checks/test_acciaio_legno.cpp", "tests/calcrun/test_acciaio_legno_pga.cpp")
 
 import math
 
@@ -149,3 +152,12 @@ for nome, FC in casi:
     atteso("fm,d", fmd, [13.7897, 26.6593, 19.7476], 5e-4)
     atteso("bending ratio", sm / fmd, [0.5099, 0.2637, 0.3561], 5e-5)
     atteso("shear ratio", tau / fvd, [0.7246, 0.5435, 0.7337], 5e-5)
+
+print("== members whose tests' mean over FC is the strength entered ==")
+# Every capacity of the steel section is proportional to fy/gM0 and the
+# ratio is the load multiplier's inverse: it scales by gM0'/gM0. Buckling
+# reads fy and gM1 alone, both unchanged. The timber's bending with axial
+# force: all its strengths in proportion (kc, kh unchanged), so its
+# multiplier scales with 1/gM; shear and buckling keep gM 1.45.
+atteso("steel resistance factor", 1.0 / 1.05, 0.952381, 5e-7)
+atteso("timber bending factor", 1.0 / 1.45, 0.689655, 5e-7)
