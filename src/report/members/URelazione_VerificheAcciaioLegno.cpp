@@ -225,7 +225,7 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
     StampaRigaFormattata(titolo, true, 0);
     ImpostaCarattereTesto();
     if (!materiale.empty())
-        vantor::StampaCr3(materiale);
+        StampaRigaFormattata(materiale, false, 0);
     const int codice = o.CodiceErrore();
     if (!o.ResistenzaEseguita()) {
         // Nothing was computed: the member is not checked, never passed.
@@ -275,7 +275,7 @@ void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQO
     StampaRigaFormattata(titolo, true, 0);
     ImpostaCarattereTesto();
     if (!materiale.empty())
-        vantor::StampaCr3(materiale);
+        StampaRigaFormattata(materiale, false, 0);
     if (!o.Completata()) {
         StampaRigaFormattata("VERIFICA NON ESEGUITA: dati della sezione o del materiale mancanti.", true, 3);
         RigaVuota();
