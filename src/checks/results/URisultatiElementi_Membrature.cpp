@@ -207,7 +207,7 @@ void AggiungiMaterialeEsistenteAsta(TRisultatiElemento& r, const TMaterialeEsist
     r.Aggiungi(g, "FC", FormatoNumeroRisultato("%5.2f", e.FC));
     const char* media = e.Acciaio ? "fym prove [daN/cm²]" : "fm prove [daN/cm²]";
     r.Aggiungi(g, media, e.fm > 0 ? FormatoNumeroRisultato("%7.0f", e.fm) : std::string("- (già diviso per FC)"));
-    r.Aggiungi(g, e.Acciaio ? "fy [daN/cm²]" : "fm,k [daN/cm²]", FormatoNumeroRisultato("%7.0f", e.fDuttile));
+    r.Aggiungi(g, e.Acciaio ? "fy adottato [daN/cm²]" : "fm adottato [daN/cm²]", FormatoNumeroRisultato("%7.0f", e.fDuttile));
     r.Aggiungi(g, e.Acciaio ? "γM0 resistenza" : "γM flessione e sforzo normale",
                FormatoNumeroRisultato("%5.2f", e.GammaDuttile));
     r.Aggiungi(g, e.Acciaio ? "γM1 stabilità" : "γM taglio e stabilità", FormatoNumeroRisultato("%5.2f", e.GammaFragile));
