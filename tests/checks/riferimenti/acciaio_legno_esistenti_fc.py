@@ -6,7 +6,9 @@ Reference for test_acciaio_legno.cpp (AcciaioLegno.MaterialiEsistentiNellaValuta
 AcciaioLegno.ColonnaHETraveGLEsistentiConFC) and test_acciaio_legno_pga.cpp
 (AcciaioLegnoPGA.MembriDiMaterialiEsistentiAFmSuFC: the factors between the
 ratios of members of a material from tests, whose mean over FC is the
-strength entered, and of the same members as entered).
+strength entered, and of the same members as entered), and the report's
+materials table and member lines (Materiali.AcciaioELegnoDaProveConFC,
+VerificheAcciaioRelazione.ValutazioneStampaOgniStatoLimiteDalSuoBlocco).
 
 NTC 2018 8.5.4 and Circolare 2019 C8.5.4 (Tab. C8.5.IV): the strengths of
 an existing material are the tests' means over the confidence factor FC of
@@ -47,7 +49,8 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_acciaio_legno.cpp", "tests/calcrun/test_acciaio_legno_pga.cpp")
+TEST_CPP = ("tests/checks/test_acciaio_legno.cpp", "tests/calcrun/test_acciaio_legno_pga.cpp",
+            "tests/report/test_materiali.cpp", "tests/report/test_verifiche_acciaio_relazione.cpp")
 
 import math
 
@@ -161,3 +164,13 @@ print("== members whose tests' mean over FC is the strength entered ==")
 # multiplier scales with 1/gM; shear and buckling keep gM 1.45.
 atteso("steel resistance factor", 1.0 / 1.05, 0.952381, 5e-7)
 atteso("timber bending factor", 1.0 / 1.45, 0.689655, 5e-7)
+
+print("== report: S275 fym 3000 daN/cm2 at FC 1.35, GL24h fm 300 at FC 1.20 ==")
+fy_r = 3000.0 / 1.35
+k = 300.0 / 1.20 / 240.0
+print(f"fy = {fy_r:.1f} daN/cm2; timber factor {k:.5f}: fm,k {240 * k:.2f} ft,0 {192 * k:.2f} "
+      f"fc,0 {240 * k:.2f} fv {35 * k:.2f} daN/cm2")
+atteso("report fy", fy_r, 2222.2, 0.05)
+atteso("report fm,k", 240 * k, 250.00, 0.005)
+atteso("report ft,0,k", 192 * k, 200.00, 0.005)
+atteso("report fv,k", 35 * k, 36.46, 0.005)
