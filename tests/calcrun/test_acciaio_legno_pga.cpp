@@ -480,3 +480,57 @@ TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->Mat_LE.Slu.Eseguita);
 }
+
+// The steel and timber of the frame from tests: at a step the members are
+// checked at the tests' mean over FC, with γ 1 for the ductile mechanisms
+// (NTC 2018 §8.5.4, Circolare 2019 C8.7). The means are the records' own
+// strengths (fym 2750, fm 240 daN/cm²) at FC 1, and the same times 1.35 at
+// FC 1.35, which gives the same fm/FC: the two agree; against the members
+// as entered the steel column's resistance ratio falls by 1/1.05 (γM0 1
+// for 1.05), its buckling stays (γM1 1.05 on the same fy); the timber
+// column's bending with axial force falls by 1/1.45 (γM 1 for 1.45, all
+// strengths in proportion), its shear and its buckling (kc below 1) stay
+// (γM 1.45). Factors: riferimenti/acciaio_legno_esistenti_fc.py.
+TEST(AcciaioLegnoPGA, MembriDiMaterialiEsistentiAFmSuFC)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_fc", [](corlin::TPGA_PreferenzeCalcolo&) {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    struct Rapporti {
+        double res, stab, fless, taglio, stabLegno, kc;
+    };
+    const auto passo = [&](bool esistente, float FC) {
+        m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {esistente, FC, 2750 * FC});
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::Legno, 1, {esistente, FC, 240 * FC});
+        });
+        TFallimentiPGA f;
+        EXPECT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerColonne, {0.5, 0.5}, false, false, f));
+        const auto c = PrimoInAcciaio<checkdata::TColonna>();
+        const auto cl = PrimoDiMateriale<checkdata::TColonna>(checkdata::MatLegno);
+        EXPECT_TRUE(c && cl);
+        if (!c || !cl)
+            return Rapporti{};
+        const auto& o = c->Mat_ME.Blocchi.Slu.Output;
+        const auto& l = cl->Mat_LE.Slu.Risultati;
+        using O = quarnet::TQORVA_OffsetOutput;
+        return Rapporti{o.RapportoResistenza(),           o.RapportoStabilita(),
+                        l.Get<float>(O::RapportoFlessione), l.Get<float>(O::RapportoTaglio),
+                        l.Get<float>(O::RapportoStabilita), std::min(l.Get<float>(O::Kc_y), l.Get<float>(O::Kc_z))};
+    };
+    const Rapporti nuovo = passo(false, 1.0f), lc3 = passo(true, 1.0f), lc1 = passo(true, 1.35f);
+    ASSERT_FALSE(testing::Test::HasFailure());
+    for (double r : {nuovo.res, nuovo.stab, nuovo.fless, nuovo.taglio, nuovo.stabLegno})
+        EXPECT_GT(r, 0.05);
+    EXPECT_LT(nuovo.kc, 1.0);
+    for (const Rapporti* e : {&lc3, &lc1}) {
+        EXPECT_NEAR(e->res, nuovo.res * 0.952381, 1e-4 * nuovo.res);
+        EXPECT_NEAR(e->stab, nuovo.stab, 1e-5 * nuovo.stab);
+        EXPECT_NEAR(e->fless, nuovo.fless * 0.689655, 1e-4 * nuovo.fless);
+        EXPECT_NEAR(e->taglio, nuovo.taglio, 1e-5 * nuovo.taglio);
+        EXPECT_NEAR(e->stabLegno, nuovo.stabLegno, 1e-5 * nuovo.stabLegno);
+        EXPECT_NEAR(e->kc, nuovo.kc, 1e-6);
+    }
+}

@@ -6,7 +6,9 @@
 // example with a steel and a timber column and a steel and a timber beam on
 // its top storey. Hand figures: riferimenti/acciaio_legno.py; the capacity
 // PGA of a steel column and beam at the steps of a seismic assessment:
-// riferimenti/acciaio_capacita_pga.py.
+// riferimenti/acciaio_capacita_pga.py; an existing building's HE column
+// and glulam beam at the confidence factors of LC1 and LC3:
+// riferimenti/acciaio_legno_esistenti_fc.py.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
@@ -77,14 +80,15 @@ void CaricaMembroAL(quarnet::TAsta_Class& c, const TMembroAL& in)
     c.SetCombCarico(in.a);
 }
 
-quarnet::TPontar_Output AcciaioS275(const TMembroAL& in, const std::string& profilo, int funzione, bool lt)
+quarnet::TPontar_Output AcciaioMateriale(const TMembroAL& in, const std::string& profilo, int funzione, bool lt,
+                                         const quarnet::TMatSteel& mat)
 {
     quarnet::TPontar_BClasse c(1);
     c.SetTyNorma(4);
-    c.SetMatSteel({"S275", 275, 430, 210000, 1.05});
+    c.SetMatSteel(mat);
     quarnet::TSezOmbrik s;
     s.Nome = profilo;
-    s.fy = 275;
+    s.fy = mat.fy;
     s.P1 = quarnet::ConvertiProfInOmbrikIn(profilo);
     quarnet::CalcolaOmbrik(s);
     c.SetSezOmbrik(s);
@@ -96,6 +100,11 @@ quarnet::TPontar_Output AcciaioS275(const TMembroAL& in, const std::string& prof
     CaricaMembroAL(c, in);
     c.DelmorALL(true);
     return c.GetOutput();
+}
+
+quarnet::TPontar_Output AcciaioS275(const TMembroAL& in, const std::string& profilo, int funzione, bool lt)
+{
+    return AcciaioMateriale(in, profilo, funzione, lt, {"S275", 275, 430, 210000, 1.05});
 }
 
 // Timber of EN 14080 (GL24h) and EN 338 (C24), N/mm², kg/m³.
@@ -113,12 +122,13 @@ quarnet::WdT_MatWood LegnoAL(bool lamellare)
     return m;
 }
 
-quarnet::TQORVA_Result_Verifiche LegnoAL(const TMembroAL& in, bool lamellare, double b, double h, int funzione)
+quarnet::TQORVA_Result_Verifiche LegnoImmagineAL(const TMembroAL& in, const quarnet::WdT_MatWood& legno, double b,
+                                                 double h, int funzione)
 {
     quarnet::TQORVA_Cl t(1);
     t.InizializzaStruttura(0, 0, 0, 0, 0, 0, 0, 0, false);
     CaricaMembroAL(t, in);
-    t.SetMatLegno(LegnoAL(lamellare));
+    t.SetMatLegno(legno);
     quarnet::TQORVA_DatiGenerali g;
     g.ClasseServizio = 1;
     g.Norma = 2;
@@ -129,6 +139,11 @@ quarnet::TQORVA_Result_Verifiche LegnoAL(const TMembroAL& in, bool lamellare, do
     t.Design_TIMBER(true, true, r, true, false, false);
     r.SetEsito(CodiceEsitoLegno(r, funzione == 2));
     return r;
+}
+
+quarnet::TQORVA_Result_Verifiche LegnoAL(const TMembroAL& in, bool lamellare, double b, double h, int funzione)
+{
+    return LegnoImmagineAL(in, LegnoAL(lamellare), b, h, funzione);
 }
 
 float FAL(const quarnet::TQORVA_Result_Verifiche& r, std::size_t off) { return r.Get<float>(off); }
@@ -1145,4 +1160,188 @@ TEST(AcciaioLegno, CombinazioniDelPassoDiValutazione)
     std::vector<checkdata::TCombinazioneAsta> soloStatiche{statica, statica};
     SoloCombinazioniSismicheAsta(az, soloStatiche);
     EXPECT_EQ(soloStatiche.size(), 2u);
+}
+
+namespace {
+
+// The S275 steel and the GL24h timber of the framed example as materials 1
+// of a model under `intervento`, from tests (fym 3000 and fm 320 daN/cm² at
+// `FC`, or fm 0: the strengths entered are already fm/FC) when `esistente`;
+// an HE 200 B type of the steel and a 16 x 40 type of the timber.
+struct TModelloEsistenteAL {
+    nubrel::TInputMovra m;
+    int HE = 0, GL = 0;
+};
+std::unique_ptr<TModelloEsistenteAL> ModelloEsistenteAL(nubrel::TTipoCalcoloIndicatore intervento, bool esistente,
+                                                         float FC, float fym, float fm)
+{
+    auto r = std::make_unique<TModelloEsistenteAL>();
+    auto& m = r->m;
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = intervento; });
+    m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {esistente, FC, fym});
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Legno, 1, {esistente, FC, fm});
+    });
+    auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3, float d4) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.Nome = nome;
+        s.TipoMateriale = mat;
+        s.NumMateriale = 1;
+        s.D[1] = d1, s.D[2] = d2, s.D[3] = d3, s.D[4] = d4;
+        return s;
+    };
+    r->HE = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
+    r->GL = m.AggiungiTipologia(sezione('R', "Trave GL24h 16x40", checkdata::MatLegno, 16, 40, 0, 0));
+    return r;
+}
+
+struct TCasoEsistenteAL {
+    const char* nome;
+    nubrel::TTipoCalcoloIndicatore intervento;
+    bool esistente;
+    float FC, fym, fm;
+};
+using nubrel::TTipoCalcoloIndicatore;
+// A new design, a material not from tests, LC3, LC1, and strengths entered
+// already over FC.
+const TCasoEsistenteAL CasiEsistentiAL[] = {
+    {"progetto", TTipoCalcoloIndicatore::Progetto, true, 1.35f, 3000, 320},
+    {"non da prove", TTipoCalcoloIndicatore::Vulnerabilita, false, 1.35f, 3000, 320},
+    {"LC3", TTipoCalcoloIndicatore::Vulnerabilita, true, 1.0f, 3000, 320},
+    {"LC1", TTipoCalcoloIndicatore::Vulnerabilita, true, 1.35f, 3000, 320},
+    {"già divise per FC", TTipoCalcoloIndicatore::Vulnerabilita, true, 1.35f, 0, 0},
+};
+
+} // namespace
+
+// The steel and timber of an existing building as the assessment's member
+// checks take them (NTC 2018 §8.5.4, Circolare 2019 C8.7): the tests' mean
+// over FC with γ 1 for the ductile mechanisms (steel section resistance,
+// timber bending and axial force), the code's γ kept for the brittle ones
+// (steel buckling through the check's γM1, timber shear and buckling); a
+// new design or a material not from tests as entered. The windows' rows
+// and the report's line show FC. Hand figures:
+// riferimenti/acciaio_legno_esistenti_fc.py.
+TEST(AcciaioLegno, MaterialiEsistentiNellaValutazione)
+{
+    struct Atteso {
+        double fy, gM0, fmk, fvk, gM, gMF;
+        bool mostrato;
+    };
+    const Atteso attesi[] = {
+        {275.0, 1.05, 24.0, 3.5, 1.45, 0, false},
+        {275.0, 1.05, 24.0, 3.5, 1.45, 0, false},
+        {300.0, 1.0, 32.0, 4.6667, 1.0, 1.45, true},
+        {222.2222, 1.0, 23.7037, 3.4568, 1.0, 1.45, true},
+        {275.0, 1.05, 24.0, 3.5, 1.45, 1.45, true},
+    };
+    for (std::size_t i = 0; i < std::size(CasiEsistentiAL); ++i) {
+        const auto& c = CasiEsistentiAL[i];
+        const auto& a = attesi[i];
+        SCOPED_TRACE(c.nome);
+        const auto e = ModelloEsistenteAL(c.intervento, c.esistente, c.FC, c.fym, c.fm);
+        const auto acc = AcciaioCarpenteriaValutazione(e->m, 1);
+        EXPECT_NEAR(acc.fy, a.fy, 5e-4);
+        EXPECT_NEAR(acc.GammaM0, a.gM0, 1e-6);
+        EXPECT_GE(acc.fu, acc.fy);
+        // The catalogue grade stays only while the strengths are the table's.
+        EXPECT_EQ(acc.Grado, a.gM0 == 1.0 ? 0 : 32);
+        const auto leg = LegnoValutazione(e->m, 1);
+        EXPECT_TRUE(leg.Lamellare);
+        EXPECT_NEAR(leg.Profilo.fmk, a.fmk, 5e-4);
+        EXPECT_NEAR(leg.Profilo.fvk, a.fvk, 5e-4);
+        // The profile keeps its proportions and its stiffness.
+        EXPECT_NEAR(leg.Profilo.fc0k / leg.Profilo.fmk, 1.0, 1e-6);
+        EXPECT_NEAR(leg.Profilo.ft0k / leg.Profilo.fmk, 0.8, 1e-6);
+        EXPECT_FLOAT_EQ(leg.Profilo.E005, 9600.0f);
+        EXPECT_FLOAT_EQ(leg.Profilo.E0mean, 11500.0f);
+        EXPECT_NEAR(leg.GammaM, a.gM, 1e-6);
+        EXPECT_NEAR(leg.GammaMFragile, a.gMF, 1e-6);
+        // The record the check keeps holds both factors.
+        const auto img = checkdata::TMaterialeLegnoVerifica::DaImmagine(leg.Immagine());
+        EXPECT_EQ(img, leg);
+        EXPECT_FLOAT_EQ(quarnet::TMatLegno::DaImmagine(leg.Immagine()).GammaMFragile, leg.GammaMFragile);
+
+        // What the windows and the report show.
+        for (const int tipo : {e->HE, e->GL}) {
+            const bool acciaio = tipo == e->HE;
+            SCOPED_TRACE(acciaio ? "acciaio" : "legno");
+            const auto me = MaterialeEsistenteAsta(e->m, tipo);
+            EXPECT_EQ(me.Esistente, a.mostrato);
+            TRisultatiElemento r;
+            r.Aggiungi(-1, "Dati");
+            AggiungiMaterialeEsistenteAsta(r, me);
+            const std::string testo = DescrizioneMaterialeEsistenteAsta(me);
+            if (!a.mostrato) {
+                EXPECT_EQ(r.Righe.size(), 1u);
+                EXPECT_EQ(testo, "");
+                continue;
+            }
+            EXPECT_EQ(me.Acciaio, acciaio);
+            EXPECT_EQ(me.Nome, acciaio ? "S275" : "GL24h");
+            EXPECT_NEAR(me.fDuttile, 10 * (acciaio ? a.fy : a.fmk), 5e-3);
+            EXPECT_NEAR(me.GammaDuttile, acciaio ? a.gM0 : a.gM, 1e-6);
+            EXPECT_NEAR(me.GammaFragile, acciaio ? 1.05 : 1.45, 1e-6);
+            const int fc = r.Percorso("Dati/Materiale esistente/FC");
+            ASSERT_GE(fc, 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(fc)].Valore, c.FC == 1.0f ? "1.00" : "1.35");
+            const char* riga = acciaio ? "Dati/Materiale esistente/γM1 stabilità"
+                                       : "Dati/Materiale esistente/γM taglio e stabilità";
+            ASSERT_GE(r.Percorso(riga), 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(riga))].Valore, acciaio ? "1.05" : "1.45");
+            EXPECT_NE(testo.find(c.FC == 1.0f ? "FC = 1.00" : "FC = 1.35"), std::string::npos) << testo;
+        }
+    }
+}
+
+// An HE 200 B column (4 m, N 600 kN, My 50 kNm) and a GL24h beam 160 x 400
+// (5 m, M 30 kNm linear to 0, V 40 kN, medium term) of a new design and of
+// an existing building at FC 1.00 and 1.35 (fym 300, fm 32 N/mm²): the
+// steel's resistance at fym/FC with γM0 1, its buckling with γM1 1.05; the
+// timber's bending at fm/FC with γM 1 (no lateral buckling: kcrit 1, the
+// stability line is the bending one), its shear with γM 1.45
+// (riferimenti/acciaio_legno_esistenti_fc.py).
+TEST(AcciaioLegno, ColonnaHETraveGLEsistentiConFC)
+{
+    struct Caso {
+        const TCasoEsistenteAL& caso;
+        double NbRd, stab, res, fmd, fless, taglio;
+    };
+    const Caso casi[] = {{CasiEsistentiAL[0], 1214.46, 0.8597, 0.5561, 13.7897, 0.5099, 0.7246},
+                         {CasiEsistentiAL[2], 1270.18, 0.8147, 0.4855, 26.6593, 0.2637, 0.5435},
+                         {CasiEsistentiAL[3], 1075.78, 0.9898, 0.6554, 19.7476, 0.3561, 0.7337}};
+    for (const auto& k : casi) {
+        const auto& c = k.caso;
+        SCOPED_TRACE(c.nome);
+        const auto e = ModelloEsistenteAL(c.intervento, c.esistente, c.FC, c.fym, c.fm);
+        const auto a = AcciaioCarpenteriaValutazione(e->m, 1);
+        const std::array<float, 6> f{-60000, 0, 0, 5000, 0, 0};
+        const auto o = AcciaioMateriale(MembroAL(4000, {f, f, f}), "HE 200 B", 2, false,
+                                        {a.Nome, a.fy, a.fu, a.E, checkdata::FattoreSicurezzaAcciaio(a.GammaM0)});
+        using OA = quarnet::TPontar_OffsetOutput;
+        EXPECT_EQ(o.ClasseSezione(), 1);
+        EXPECT_NEAR(o.Get<float>(OA::NbRd) / 1e3, k.NbRd, 0.005 * k.NbRd);
+        EXPECT_NEAR(o.RapportoStabilita(), k.stab, 0.003 * k.stab);
+        EXPECT_NEAR(o.RapportoResistenza(), k.res, 0.003 * k.res);
+        EXPECT_TRUE(o.Superata());
+
+        const auto l = LegnoValutazione(e->m, 1);
+        const auto r = LegnoImmagineAL(MembroAL(5000, {{0, 0, 4000, 3000, 0, 0},
+                                                       {0, 0, 4000, 1500, 0, 0},
+                                                       {0, 0, 4000, 0, 0, 0}}),
+                                       l.Immagine(), 160, 400, 1);
+        using OL = quarnet::TQORVA_OffsetOutput;
+        EXPECT_FLOAT_EQ(FAL(r, OL::Kcrit), 1.0f);
+        EXPECT_NEAR(FAL(r, OL::FmD), k.fmd, 5e-3);
+        EXPECT_NEAR(FAL(r, OL::RapportoFlessione), k.fless, 5e-4);
+        EXPECT_NEAR(FAL(r, OL::RapportoStabilita), k.fless, 5e-4);
+        EXPECT_NEAR(FAL(r, OL::RapportoTaglio), k.taglio, 5e-4);
+        EXPECT_TRUE(r.Superata());
+    }
 }

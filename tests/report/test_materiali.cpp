@@ -324,6 +324,77 @@ TEST_F(Materiali, FattoreDiConfidenzaEMediaDelleProve)
     }
 }
 
+// A structural steel and a timber from tests (fym 3000 daN/cm² at FC 1.35;
+// fm 300 at FC 1.20) under assessment: their FC, "da prove" for their
+// grade, and the strengths the member checks take: fy = 3000/1.35 =
+// 2222.2 with γM0 1, fu kept; the GL24h profile times 250/240 (fm,k 250,
+// ft,0 200, fc,0 250, fv 36.46). A new design prints the records as
+// entered (riferimenti/acciaio_legno_esistenti_fc.py).
+TEST_F(Materiali, AcciaioELegnoDaProveConFC)
+{
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275";
+        s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 807692, s.Gamma = 1.05f, s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {true, 1.35f, 3000.0f});
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Legno, 1, {true, 1.2f, 300.0f});
+    });
+    vantor2::TSezione hea;
+    hea.Forma = 'I';
+    hea.Nome = "HEA 200";
+    hea.TipoMateriale = 2;
+    hea.NumMateriale = 1;
+    hea.D[1] = 20, hea.D[2] = 19, hea.D[3] = 0.65f, hea.D[4] = 1.0f;
+    vantor2::TSezione gl;
+    gl.Forma = 'R';
+    gl.Nome = "GL24h 20x40";
+    gl.TipoMateriale = 3;
+    gl.NumMateriale = 1;
+    gl.D[1] = 20, gl.D[2] = 40;
+    modello.GestioneAste.setTipSezione(1, 1, modello.AggiungiTipologia(hea));
+    modello.GestioneAste.setTipSezione(1, 2, modello.AggiungiTipologia(gl));
+    struct Caso {
+        nubrel::TTipoCalcoloIndicatore intervento;
+        const char *tipo, *fcAcc, *gM0, *fy, *classe, *fcLegno, *fmk, *ft0k, *fc0k, *fvk;
+    };
+    const Caso casi[] = {
+        {nubrel::TTipoCalcoloIndicatore::Progetto, "UNI EN 10025-2", "-", "1.05", "2750.0", "GL24h", "-", "240.00",
+         "192.00", "240.00", "35.00"},
+        {nubrel::TTipoCalcoloIndicatore::Vulnerabilita, "da prove", "1.35", "1.00", "2222.2", "da prove", "1.20",
+         "250.00", "200.00", "250.00", "36.46"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.intervento));
+        modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = c.intervento; });
+        RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+        ASSERT_TRUE(AcciaiCarpenteriaUsati[1]);
+        ASSERT_TRUE(LegniUsati[1]);
+        const auto s = Scrivi();
+        const Tabella *acc = nullptr, *leg = nullptr;
+        for (const auto& t : s.tabelle)
+            if (!t.empty() && t[0].size() == 13u && t[0][7] == "FC")
+                acc = &t;
+            else if (!t.empty() && t[0].size() == 12u && t[0][4] == "FC")
+                leg = &t;
+        ASSERT_TRUE(acc && leg);
+        ASSERT_EQ(acc->size(), 2u);
+        EXPECT_EQ((*acc)[1][1], c.tipo);
+        EXPECT_EQ((*acc)[1][7], c.fcAcc);
+        EXPECT_EQ((*acc)[1][8], c.gM0);
+        EXPECT_EQ((*acc)[1][11], c.fy);
+        EXPECT_EQ((*acc)[1][12], "4300.0");
+        ASSERT_EQ(leg->size(), 2u);
+        EXPECT_EQ((*leg)[1][2], c.classe);
+        EXPECT_EQ((*leg)[1][4], c.fcLegno);
+        EXPECT_EQ((*leg)[1][8], c.fmk);
+        EXPECT_EQ((*leg)[1][9], c.ft0k);
+        EXPECT_EQ((*leg)[1][10], c.fc0k);
+        EXPECT_EQ((*leg)[1][11], c.fvk);
+    }
+}
+
 // A surveyed concrete's grade is printed as its strengths give it,
 // "C16.67/20.8", under either code's table: rounding it to "C17/21"
 // printed a strength the concrete does not have.

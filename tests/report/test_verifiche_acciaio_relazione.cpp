@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -648,7 +649,11 @@ TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
 // limit state's block from that state's record block. The copy's steel
 // members carry their SLV results also as SLD Res results, its timber
 // members none: the SLV block prints every member, the SLD Res block the
-// steel ones and one line for the timber.
+// steel ones and one line for the timber. Its steel and timber are from
+// tests (the steel at fym 3000 daN/cm², FC 1.35; the timber entered
+// already over FC 1.20): every member of them says so under its title,
+// with FC and the strengths and factors its mechanisms take (fy =
+// 3000/1.35 = 2222 daN/cm²; riferimenti/acciaio_legno_esistenti_fc.py).
 TEST(VerificheAcciaioRelazione, ValutazioneStampaOgniStatoLimiteDalSuoBlocco)
 {
     auto& r = EsempioAcRel();
@@ -686,6 +691,9 @@ TEST(VerificheAcciaioRelazione, ValutazioneStampaOgniStatoLimiteDalSuoBlocco)
     auto& codici = m.DatiGenModello.StrutturaDatiGenerali.Codici;
     const auto intervento = codici.TipoIntervento;
     codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    const auto materiali = m.EditorMateriali;
+    m.EditorMateriali.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {true, 1.35f, 3000.0f});
+    m.EditorMateriali.setMaterialeEsistente(vantor2::TTipoMateriale::Legno, 1, {true, 1.2f, 0.0f});
     esempio_test::TimbraRecordProva(base, m);
     report::ImpostaContestoRelazione(m, r.e->Calcolo.GetPSefInput(), base, "esempio");
     report::ImpostazioniRelazione = {};
@@ -705,8 +713,20 @@ TEST(VerificheAcciaioRelazione, ValutazioneStampaOgniStatoLimiteDalSuoBlocco)
     const auto esito = albero ? report::CreaRelazioneSuFile(rtf) : report::TEsitoRelazione{};
     LiberaContestoAcRel();
     codici.TipoIntervento = intervento;
+    m.EditorMateriali = materiali;
     ASSERT_TRUE(esito.scritto);
     const std::string t = TestoDocumentoRtf(rtf);
+    const std::string acciaio = "Materiale esistente S275: fym = 3000 daN/cm² (media delle prove), FC = 1.35; fy = "
+                                "fym/FC = 2222 daN/cm² con γM0 = 1.00, stabilità con γM1 = 1.05\n";
+    const std::string legno = "Materiale esistente GL24h: FC = 1.20, resistenze inserite già divise per FC (fm,k = "
+                              "240 daN/cm² con γM = 1.45, taglio e stabilità con γM = 1.45)\n";
+    for (const char* profilo : {"] : HE 200 B\n", "] : IPE 300\n", "] : Colonna GL24h 30x30\n", "] : Trave GL24h 20x40\n"}) {
+        const std::size_t p = t.find(profilo);
+        ASSERT_NE(p, std::string::npos) << profilo;
+        const std::string& riga = std::string(profilo).find("GL24h") != std::string::npos ? legno : acciaio;
+        EXPECT_EQ(t.compare(p + std::strlen(profilo), riga.size(), riga), 0)
+            << profilo << "\n" << t.substr(p, 400);
+    }
     const std::size_t slv = t.find(" Stati Limite SLV."), sld = t.find(" Stati Limite SLD Res.");
     ASSERT_NE(slv, std::string::npos) << t;
     ASSERT_NE(sld, std::string::npos) << t;

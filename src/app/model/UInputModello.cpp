@@ -962,8 +962,9 @@ void TInputModello::ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcci
 void TInputModello::ImpostaMaterialeEsistente(vantor2::TTipoMateriale tipo, int numero, bool esistente)
 {
     ControllaNumeroMateriale(numero);
-    if (tipo != vantor2::TTipoMateriale::Cls && tipo != vantor2::TTipoMateriale::AcciaioArmature)
-        throw vantor::EMovra("Solo calcestruzzi e acciai per armature possono essere materiali esistenti");
+    if (!vantor2::MaterialePuoEssereEsistente(tipo))
+        throw vantor::EMovra("Solo calcestruzzi, acciai per armature, acciai da carpenteria e legni possono essere "
+                             "materiali esistenti");
     if (m_.EditorMateriali.Esistente(tipo, numero) == esistente)
         return;
     Gruppo(Info(nubrel::CodiceElemento::Tipologie, nubrel::CodiceOperazione::ModificatiPiu), [&] {
@@ -976,8 +977,9 @@ void TInputModello::ImpostaMaterialeEsistente(vantor2::TTipoMateriale tipo, int 
                                               const vantor2::TMaterialeEsistente& e)
 {
     ControllaNumeroMateriale(numero);
-    if (tipo != vantor2::TTipoMateriale::Cls && tipo != vantor2::TTipoMateriale::AcciaioArmature)
-        throw vantor::EMovra("Solo calcestruzzi e acciai per armature possono essere materiali esistenti");
+    if (!vantor2::MaterialePuoEssereEsistente(tipo))
+        throw vantor::EMovra("Solo calcestruzzi, acciai per armature, acciai da carpenteria e legni possono essere "
+                             "materiali esistenti");
     const std::string errore = vantor2::ControllaMaterialeEsistente(e);
     if (!errore.empty())
         throw vantor::EMovra(errore);

@@ -178,9 +178,11 @@ public:
     // kept, no undo step when nothing changes. Gives the derived values kept.
     std::vector<std::string> ImpostaCls(int numero, double fck, double Rck);
     void ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcciaioArmature& a);
-    // Marks concrete or reinforcing steel `numero` as an existing building's,
-    // its properties from tests (the wall and raft designs with it waive the
-    // code's bar minima), or as new.
+    // Marks concrete, reinforcing steel, structural steel or timber
+    // `numero` as an existing building's, its properties from tests (the
+    // wall and raft designs with a concrete or bar steel of it waive the
+    // code's bar minima; an assessment checks its members at fm/FC), or as
+    // new.
     void ImpostaMaterialeEsistente(vantor2::TTipoMateriale tipo, int numero, bool esistente);
     // The same with the confidence factor and the tests' mean strength
     // (daN/cm²; 0: the entered strength is already fm/FC). A record the

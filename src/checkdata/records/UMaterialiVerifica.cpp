@@ -278,6 +278,7 @@ quarnet::WdT_MatWood TMaterialeLegnoVerifica::Immagine() const
     img.SetBoolean(32, Flag);
     img.SetBoolean(33, Lamellare);
     img.Set<float>(34, GammaM);
+    img.Set<float>(86, GammaMFragile);
     const std::array<float, 12> v{Profilo.fmk,   Profilo.ft0k, Profilo.ft90k,   Profilo.fc0k,  Profilo.fc90k, Profilo.fvk,
                                   Profilo.E0mean, Profilo.E005, Profilo.E90mean, Profilo.Gmean, Profilo.rhok,  Profilo.rhomean};
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -294,6 +295,7 @@ TMaterialeLegnoVerifica TMaterialeLegnoVerifica::DaImmagine(const quarnet::WdT_M
     m.Flag = img.GetBoolean(32);
     m.Lamellare = img.GetBoolean(33);
     m.GammaM = img.Get<float>(34);
+    m.GammaMFragile = img.Get<float>(86);
     std::array<float, 12> v{};
     for (std::size_t i = 0; i < v.size(); ++i)
         v[i] = img.Get<float>(38 + 4 * i);

@@ -46,13 +46,17 @@ struct TProfiloLegno {
 };
 // Timber material of the member check, kept in its 184-byte record: grade
 // code 0, name ShortString[30] 1, flag 32, glulam 33, partial factor 34,
-// then the twelve profile values as singles from 38.
+// then the twelve profile values as singles from 38, and at 86 the factor
+// of the brittle mechanisms (shear, instability) when it is not GammaM (an
+// existing timber of an assessment; 0 in any other record, and in those
+// written before it).
 struct TMaterialeLegnoVerifica {
     uint8_t Codice = 0;
     std::string Nome;
     bool Flag = false;
     bool Lamellare = false;
     float GammaM = 1.5f;
+    float GammaMFragile = 0;
     TProfiloLegno Profilo;
     quarnet::WdT_MatWood Immagine() const;
     static TMaterialeLegnoVerifica DaImmagine(const quarnet::WdT_MatWood& img);

@@ -390,6 +390,12 @@ TRisultatiElemento RisultatiCampataAcciaio(const checkdata::TCampata& c, const T
 TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const TNormaRisultati& n);
 TRisultatiElemento RisultatiCampataLegno(const checkdata::TCampata& c, const TNormaRisultati& n);
 TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNormaRisultati& n);
+// Their material when it is an existing building's under assessment
+// (MaterialeEsistenteAsta), as rows of "Dati": its name, FC, the tests'
+// mean and the strength and factors its ductile and brittle mechanisms
+// took. Nothing for any other material.
+struct TMaterialeEsistenteAsta;
+void AggiungiMaterialeEsistenteAsta(TRisultatiElemento& r, const TMaterialeEsistenteAsta& e);
 
 // A composite steel-concrete column: the section's resistances and
 // slenderness and every stored action (the governing one marked) with the

@@ -196,6 +196,23 @@ void RisMbEsitoFinale(TRisultatiElemento& r, uint8_t esito, const char* testo)
 
 } // namespace
 
+void AggiungiMaterialeEsistenteAsta(TRisultatiElemento& r, const TMaterialeEsistenteAsta& e)
+{
+    if (!e.Esistente)
+        return;
+    int dati = r.Cerca(-1, "Dati");
+    if (dati < 0)
+        dati = r.Aggiungi(-1, "Dati");
+    const int g = r.Aggiungi(dati, "Materiale esistente", e.Nome);
+    r.Aggiungi(g, "FC", FormatoNumeroRisultato("%5.2f", e.FC));
+    const char* media = e.Acciaio ? "fym prove [daN/cm²]" : "fm prove [daN/cm²]";
+    r.Aggiungi(g, media, e.fm > 0 ? FormatoNumeroRisultato("%7.0f", e.fm) : std::string("- (già diviso per FC)"));
+    r.Aggiungi(g, e.Acciaio ? "fy adottato [daN/cm²]" : "fm adottato [daN/cm²]", FormatoNumeroRisultato("%7.0f", e.fDuttile));
+    r.Aggiungi(g, e.Acciaio ? "γM0 resistenza" : "γM flessione e sforzo normale",
+               FormatoNumeroRisultato("%5.2f", e.GammaDuttile));
+    r.Aggiungi(g, e.Acciaio ? "γM1 stabilità" : "γM taglio e stabilità", FormatoNumeroRisultato("%5.2f", e.GammaFragile));
+}
+
 TRisultatiElemento RisultatiCampataAcciaio(const checkdata::TCampata& c, const TNormaRisultati& n)
 {
     TRisultatiElemento r;

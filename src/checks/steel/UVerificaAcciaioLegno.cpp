@@ -13,6 +13,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "platform/corlin/Pga_calcolo.h"
@@ -421,9 +422,7 @@ checkdata::TDatiVerificaAcciaio DatiAcciaioAL(const nubrel::TInputMovra& m, cons
     checkdata::TDatiVerificaAcciaio a;
     a.CodiceNorma = dm.Normativa;
     a.MetodoVerifica = dm.MetodoVerifica != 0;
-    checkdata::DefinisciAcciaioDaMateriale(
-        m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, s.NumMateriale), s.NumMateriale,
-        a.Acciaio);
+    a.Acciaio = AcciaioCarpenteriaValutazione(m, s.NumMateriale);
     const auto& p = checkdata::PreferenzeVerifiche().Slu;
     a.VerResEla = colonna ? static_cast<bool>(p.PilasMe.Ver_Res_Ela) : static_cast<bool>(p.TraveMe.Ver_Res_Ela);
     a.UsaEC3_6_41 = colonna ? static_cast<bool>(p.PilasMe.UsaEC3_6_41) : static_cast<bool>(p.TraveMe.UsaEC3_6_41);
@@ -448,8 +447,7 @@ checkdata::TDatiVerificaLegno DatiLegnoAL(const nubrel::TInputMovra& m, const ch
 {
     checkdata::TDatiVerificaLegno l;
     l.CodiceNorma = dm.Normativa;
-    checkdata::DefinisciLegnoUnione(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, s.NumMateriale),
-                                    m.EditorMateriali.ClassificazioneLegno(s.NumMateriale), s.NumMateriale, l.Legno);
+    l.Legno = LegnoValutazione(m, s.NumMateriale);
     return l;
 }
 
@@ -582,6 +580,114 @@ TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& d
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The materials of an existing building.
+
+namespace {
+
+// The code's partial factor of a timber (NTC 2018 Tab. 4.4.III).
+double GammaMLegnoNorma(bool lamellare) { return lamellare ? 1.45 : 1.50; }
+
+} // namespace
+
+checkdata::TECSteel AcciaioCarpenteriaValutazione(const nubrel::TInputMovra& m, int n)
+{
+    checkdata::TECSteel a;
+    checkdata::DefinisciAcciaioDaMateriale(m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n), n,
+                                           a);
+    const auto e = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, n);
+    if (e.fm > 0 && MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioCarpenteria, n)) {
+        // daN/cm² in the model, N/mm² in the check. A user's record: the
+        // catalogue grade would give back the table's strengths.
+        a.Grado = 0;
+        a.fy = e.fm / e.FC / 10.0f;
+        a.fu = std::max(a.fu, a.fy);
+        a.GammaM0 = 1.0f;
+    }
+    return a;
+}
+
+checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m, int n)
+{
+    checkdata::TMaterialeLegnoVerifica l;
+    checkdata::DefinisciLegnoUnione(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, n),
+                                    m.EditorMateriali.ClassificazioneLegno(n), n, l);
+    if (!MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Legno, n))
+        return l;
+    const auto e = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Legno, n);
+    l.GammaMFragile = static_cast<float>(std::max<double>(l.GammaM, GammaMLegnoNorma(l.Lamellare)));
+    if (e.fm > 0 && l.Profilo.fmk > 0) {
+        const float k = e.fm / e.FC / 10.0f / l.Profilo.fmk;
+        auto& p = l.Profilo;
+        for (float* f : {&p.fmk, &p.ft0k, &p.ft90k, &p.fc0k, &p.fc90k, &p.fvk})
+            *f *= k;
+        // The profile is the tests' now, no longer the class's.
+        l.Codice = 44;
+        l.GammaM = 1.0f;
+    }
+    return l;
+}
+
+TMaterialeEsistenteAsta MaterialeEsistenteAsta(const nubrel::TInputMovra& m, int tipologia)
+{
+    TMaterialeEsistenteAsta r;
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return r;
+    const auto& s = m.EditorTipologie.Tipologia(tipologia);
+    const int n = s.NumMateriale;
+    r.Acciaio = s.TipoMateriale == checkdata::MatAcciaio;
+    const auto tipo = r.Acciaio ? vantor2::TTipoMateriale::AcciaioCarpenteria : vantor2::TTipoMateriale::Legno;
+    if ((!r.Acciaio && s.TipoMateriale != checkdata::MatLegno) || !MaterialeFragileEsistente(m, tipo, n))
+        return r;
+    const auto e = m.EditorMateriali.MaterialeEsistente(tipo, n);
+    r.Nome = m.EditorMateriali.getNomeMateriale(tipo, n);
+    r.FC = e.FC;
+    r.fm = e.fm;
+    try {
+        if (r.Acciaio) {
+            const auto a = AcciaioCarpenteriaValutazione(m, n);
+            r.fDuttile = a.fy * 10.0;
+            r.GammaDuttile = checkdata::FattoreSicurezzaAcciaio(a.GammaM0);
+            const auto& d = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+            quarnet::TPontar_BClasse c(1);
+            c.SetTyNorma(checkdata::CodiceNormaAcciaio(d.Normativa, d.MetodoVerifica != 0));
+            r.GammaFragile = c.GammaM1();
+        } else {
+            const auto l = LegnoValutazione(m, n);
+            r.fDuttile = l.Profilo.fmk * 10.0;
+            r.GammaDuttile = l.GammaM;
+            r.GammaFragile = l.GammaMFragile >= 1 ? l.GammaMFragile : l.GammaM;
+        }
+    } catch (const vantor::EMovra&) {
+        // A material the check refuses: its check says why; here only FC.
+        r.fDuttile = 0;
+    }
+    r.Esistente = true;
+    return r;
+}
+
+std::string DescrizioneMaterialeEsistenteAsta(const TMaterialeEsistenteAsta& e)
+{
+    if (!e.Esistente)
+        return {};
+    char b[400];
+    const char* fragili = e.Acciaio ? "stabilità con γM1" : "taglio e stabilità con γM";
+    if (e.fm > 0)
+        std::snprintf(b, sizeof b,
+                      "Materiale esistente %s: %s = %.0f daN/cm² (media delle prove), FC = %.2f; %s = %s/FC = %.0f "
+                      "daN/cm² con %s = %.2f, %s = %.2f",
+                      e.Nome.c_str(), e.Acciaio ? "fym" : "fm", e.fm, e.FC, e.Acciaio ? "fy" : "fm,d",
+                      e.Acciaio ? "fym" : "fm", e.fDuttile, e.Acciaio ? "γM0" : "γM", e.GammaDuttile, fragili,
+                      e.GammaFragile);
+    else
+        std::snprintf(b, sizeof b,
+                      "Materiale esistente %s: FC = %.2f, resistenze inserite già divise per FC (%s = %.0f daN/cm² "
+                      "con %s = %.2f, %s = %.2f)",
+                      e.Nome.c_str(), e.FC, e.Acciaio ? "fy" : "fm,k", e.fDuttile, e.Acciaio ? "γM0" : "γM",
+                      e.GammaDuttile, fragili, e.GammaFragile);
+    return b;
+}
 
 // ---------------------------------------------------------------------------
 // The checkers.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -110,6 +111,43 @@ double MoltiplicatoreCapacitaAsta(double lamda, double passo, const TEsitoMoltip
 // so that none is lost. 0 for a member that held.
 uint8_t TipiFallimentoAcciaio(const quarnet::TPontar_Output& o);
 uint8_t TipiFallimentoLegno(const quarnet::TQORVA_Result_Verifiche& o);
+
+// The structural steel or timber of an existing building in a seismic
+// assessment (NTC 2018 §8.5.4, Circolare 2019 C8.5.4 and C8.7: the
+// strengths of the knowledge level reached are the tests' means over the
+// confidence factor FC, over the partial factor too in the brittle
+// mechanisms). With the tests' mean strength stored (fm > 0):
+// - steel: fy = fym/FC with γM0 = 1 (yielding of the section in bending,
+//   axial force and shear is its ductile mechanism); instability is not,
+//   and keeps the code's γM1, which the member check applies on its own;
+//   fu not below that fy;
+// - timber: every strength of its profile times fm/(FC·fm,k) (the tests'
+//   bending strength over FC against the profile's, which keeps the
+//   profile's proportions), γM = 1 for bending and axial force, and for
+//   shear and buckling (kc or kcrit below 1), its brittle mechanisms, the
+//   larger of its own γM and the code's (1.45 glued-laminated, 1.50
+//   solid).
+// With fm = 0 the strengths entered are already fm/FC: they stay, with
+// their own factors, the timber's brittle mechanisms over the larger one as
+// above. A new design, or a material not from tests, is taken as entered.
+checkdata::TECSteel AcciaioCarpenteriaValutazione(const nubrel::TInputMovra& m, int n);
+checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m, int n);
+
+// What the windows and the report show of the material of a steel or
+// timber member of section type `tipologia`: nothing (`Esistente` false)
+// unless the model is under assessment and the material is from tests;
+// else FC, the tests' mean fm (daN/cm², 0 when not stored), the strength
+// its ductile mechanisms take (fy of the steel, fm of the timber, daN/cm²)
+// with its partial factor, and the brittle mechanisms' factor (the steel's
+// γM1 of the code, the timber's γM of shear and instability).
+struct TMaterialeEsistenteAsta {
+    bool Esistente = false, Acciaio = false;
+    std::string Nome;
+    double FC = 1, fm = 0, fDuttile = 0, GammaDuttile = 1, GammaFragile = 1;
+};
+TMaterialeEsistenteAsta MaterialeEsistenteAsta(const nubrel::TInputMovra& m, int tipologia);
+// The report's line of it: "" for a member not of an existing material.
+std::string DescrizioneMaterialeEsistenteAsta(const TMaterialeEsistenteAsta& e);
 
 // Titles of the member checks as the report shows them.
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano);

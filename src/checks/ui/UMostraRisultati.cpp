@@ -20,6 +20,7 @@
 #include "checks/results/URisultatiElementi_Xlam.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/ui/UVisDominiCA.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
@@ -167,6 +168,17 @@ checks::TRisultatiElemento ConNomeSezione(checks::TRisultatiElemento r, const nu
     const int i = r.Cerca(r.Cerca(-1, "Dati"), "Tipo sezione");
     if (i >= 0 && tipologia >= 1 && tipologia <= m.EditorTipologie.numTipologie())
         r.Righe[static_cast<std::size_t>(i)].Valore += " - " + m.EditorTipologie.Tipologia(tipologia).Nome;
+    return r;
+}
+
+// A steel or timber member's rows with its section's name and, for an
+// existing material under assessment, FC and the strengths it was checked
+// with.
+checks::TRisultatiElemento ConMaterialeMembratura(checks::TRisultatiElemento r, const nubrel::TInputMovra& m,
+                                                  int tipologia)
+{
+    r = ConNomeSezione(std::move(r), m, tipologia);
+    checks::AggiungiMaterialeEsistenteAsta(r, checks::MaterialeEsistenteAsta(m, tipologia));
     return r;
 }
 
@@ -465,7 +477,7 @@ void MostraColonnaMembratura(std::shared_ptr<checkdata::TColonna> c, const nubre
                              });
     };
     MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio : TFinestraMembratura::PilastroLegno,
-                         ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
+                         ConMaterialeMembratura(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
                                                 : checks::RisultatiColonnaLegno(*c, n),
                                         modello, c->Tipologia),
                          " - pilastro " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),
@@ -486,7 +498,7 @@ void MostraCampataMembratura(std::shared_ptr<checkdata::TCampata> c, const nubre
                              });
     };
     MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio : TFinestraMembratura::TraveLegno,
-                         ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
+                         ConMaterialeMembratura(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
                                                 : checks::RisultatiCampataLegno(*c, n),
                                         modello, c->Tipologia),
                          " - campata " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),

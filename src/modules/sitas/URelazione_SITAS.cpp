@@ -384,9 +384,14 @@ void StampaEdificiMateriali(const nubrel::TInputMovra& m)
     const auto norma = Dg(m).Codici.Normativa;
     // The materials in use that are not an existing building's (those go to
     // the existing materials' tables): concrete and bars from tests,
-    // masonry with its type of the existing masonries' table.
+    // masonry with its type of the existing masonries' table. A structural
+    // steel or timber from tests stays in this list: those tables have no
+    // row of their own for it.
     auto materialeEsistente = [&ed](vantor2::TTipoMateriale t, int n) {
-        return t == vantor2::TTipoMateriale::Muratura ? ed.TaglioMuratura(n).TipoEsistente != 0 : ed.Esistente(t, n);
+        if (t == vantor2::TTipoMateriale::Muratura)
+            return ed.TaglioMuratura(n).TipoEsistente != 0;
+        return (t == vantor2::TTipoMateriale::Cls || t == vantor2::TTipoMateriale::AcciaioArmature) &&
+               ed.Esistente(t, n);
     };
     auto usati = [&materialeEsistente](const std::vector<bool>& v, vantor2::TTipoMateriale t, auto&& voce) {
         std::vector<std::string> r;

@@ -29,6 +29,7 @@ TMatLegno TMatLegno::DaImmagine(const WdT_MatWood& img)
     m.Nome = vantor::AnsiToUtf8(a);
     m.Lamellare = img.GetBoolean(33);
     m.GammaM = img.Get<float>(34);
+    m.GammaMFragile = img.Get<float>(TMatLegno::OffGammaMFragile);
     float* v[12] = {&m.fmk, &m.ft0k, &m.ft90k, &m.fc0k, &m.fc90k, &m.fvk,
                     &m.E0mean, &m.E005, &m.E90mean, &m.Gmean, &m.rhok, &m.rhomean};
     for (std::size_t i = 0; i < 12; ++i)
@@ -106,6 +107,13 @@ double TQORVA_Cl::GammaM() const
     if (mat_.GammaM >= 1.0f)
         return mat_.GammaM;
     return mat_.Lamellare ? 1.45 : 1.50;
+}
+
+double TQORVA_Cl::GammaMFragile() const
+{
+    if (gen_.NormaQorva() == TNormaQorva::Eurocodice5 || !(mat_.GammaMFragile >= 1.0f))
+        return GammaM();
+    return mat_.GammaMFragile;
 }
 
 double TQORVA_Cl::Kh(double h) const
@@ -296,7 +304,7 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
         out.SetEsito(EsitoQorvaDatiNonValidi);
         return;
     }
-    const double gM = GammaM();
+    const double gM = GammaM(), gMF = GammaMFragile();
     const double A = b * h, Wy = b * h * h / 6, Wz = h * b * b / 6;
     const double khy = Kh(h), khz = Kh(b), kht = Kh(std::max(b, h));
     const double iy = h / std::sqrt(12.0), iz = b / std::sqrt(12.0);
@@ -338,7 +346,7 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
         ultime = true;
         const double kmod = KMod(gen_.ClasseServizio, cc.Durata);
         const double fmy = kmod * khy * mat_.fmk / gM, fmz = kmod * khz * mat_.fmk / gM;
-        const double ft = kmod * kht * mat_.ft0k / gM, fc = kmod * mat_.fc0k / gM, fv = kmod * mat_.fvk / gM;
+        const double ft = kmod * kht * mat_.ft0k / gM, fc = kmod * mat_.fc0k / gM, fv = kmod * mat_.fvk / gMF;
         const double kcrit = kcritDi(c);
         kcritMin = std::min(kcritMin, kcrit);
         for (int j = 0; j < NumSezioni(); ++j) {
@@ -370,16 +378,25 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
             }
             if (stabilita) {
                 const double sc = N < 0 ? -N / A : 0;
+                // A member that buckles (kc or kcrit below 1) fails without
+                // ductility: its strengths take the brittle factor (the same
+                // as the others but for an existing timber). Without a
+                // reduction the line is the section's in bending and
+                // compression, with their factor.
+                const bool instabile = kcrit < 1 || (sc > 0 && std::min(kcy, kcz) < 1);
+                const double gS = instabile ? gMF : gM;
+                const double fmyS = kmod * khy * mat_.fmk / gS, fmzS = kmod * khz * mat_.fmk / gS,
+                             fcS = kmod * mat_.fc0k / gS;
                 double r = 0;
                 if (sc > 0) {
-                    r = std::max(sc / (kcy * fc) + smy / fmy + Km * smz / fmz,
-                                 sc / (kcz * fc) + Km * smy / fmy + smz / fmz);
+                    r = std::max(sc / (kcy * fcS) + smy / fmyS + Km * smz / fmzS,
+                                 sc / (kcz * fcS) + Km * smy / fmyS + smz / fmzS);
                     if (kcrit < 1)
                         r = std::max(r, UtilizzoDaMoltiplicatore([&](double k) {
-                            return std::pow(k * smy / (kcrit * fmy), 2) + k * sc / (kcz * fc);
+                            return std::pow(k * smy / (kcrit * fmyS), 2) + k * sc / (kcz * fcS);
                         }));
                 } else if (gen_.Funzione != 2) {
-                    r = smy / (kcrit * fmy);
+                    r = smy / (kcrit * fmyS);
                 }
                 if (r > rSt)
                     rSt = r, cSt = c + 1, kcritG = kcrit;

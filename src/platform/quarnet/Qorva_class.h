@@ -70,12 +70,15 @@ enum class TLemboCarico : uint8_t { Compresso, Baricentro, Teso };
 // The timber material of the check, read from its 184-byte image: grade
 // code, name, glued-laminated flag, partial factor, then fm,k, ft,0,k,
 // ft,90,k, fc,0,k, fc,90,k, fv,k, E0,mean, E0,05, E90,mean, Gmean (N/mm²),
-// ρk, ρmean (kg/m³).
+// ρk, ρmean (kg/m³); at 86 the partial factor of the brittle mechanisms
+// (shear and instability) when it differs from the other (0: the same).
 struct TMatLegno {
+    static constexpr std::size_t OffGammaMFragile = 86;
     uint8_t Codice = 0;
     std::string Nome;
     bool Lamellare = false;
     float GammaM = 1.5f;
+    float GammaMFragile = 0;
     float fmk = 0, ft0k = 0, ft90k = 0, fc0k = 0, fc90k = 0, fvk = 0;
     float E0mean = 0, E005 = 0, E90mean = 0, Gmean = 0, rhok = 0, rhomean = 0;
     static TMatLegno DaImmagine(const WdT_MatWood& img);
@@ -148,6 +151,11 @@ public:
     // γM of the code: the material's under the Italian codes, 1.3 solid and
     // 1.25 glued-laminated under Eurocode 5.
     double GammaM() const;
+    // The factor of shear and of buckling (kc or kcrit below 1): the
+    // material's brittle one when it gives one (an existing timber of an
+    // assessment, whose tests' mean over FC the ductile mechanisms take
+    // with 1), else GammaM().
+    double GammaMFragile() const;
     // kh of EN 1995-1-1 3.2 and 3.3 for a depth of `h` mm.
     double Kh(double h) const;
     // kc for the relative slenderness `lambdaRel` (6.27-6.29).

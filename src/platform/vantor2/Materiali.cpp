@@ -289,6 +289,8 @@ void TEditorMaterialiDialog::Clear()
     taglioMur_.fill({});
     clsEsistente_.fill({});
     armEsistente_.fill({});
+    carpEsistente_.fill({});
+    legnoEsistente_.fill({});
     for (int i = 1; i <= NumMaterialiPerTipo; ++i)
         frp_[i] = MaterFrpDefault(i);
 }
@@ -352,6 +354,8 @@ void TEditorMaterialiDialog::leggeStream(vantor::TFlusso& f)
     nuovo.taglioMur_ = taglioMur_;
     nuovo.clsEsistente_ = clsEsistente_;
     nuovo.armEsistente_ = armEsistente_;
+    nuovo.carpEsistente_ = carpEsistente_;
+    nuovo.legnoEsistente_ = legnoEsistente_;
     *this = std::move(nuovo);
 }
 
@@ -360,28 +364,44 @@ namespace {
 constexpr int32_t VersioneFrp = 2;
 // 2: each masonry keeps its mortar class.
 constexpr int32_t VersioneTaglioMuratura = 2;
-constexpr int32_t VersioneEsistenti = 2;
+// 2: FC and the tests' mean strength; 3: the structural steels and the
+// timbers have their records too.
+constexpr int32_t VersioneEsistenti = 3;
 } // namespace
 
-bool TEditorMaterialiDialog::Esistente(TTipoMateriale t, int n) const
+bool MaterialePuoEssereEsistente(TTipoMateriale t)
 {
-    if (n < 1 || n > NumMaterialiPerTipo)
-        return false;
+    return t == TTipoMateriale::Cls || t == TTipoMateriale::AcciaioArmature ||
+           t == TTipoMateriale::AcciaioCarpenteria || t == TTipoMateriale::Legno;
+}
+
+TEditorMaterialiDialog::TTabellaEsistenti* TEditorMaterialiDialog::TabellaEsistenti(TTipoMateriale t)
+{
     switch (t) {
-    case TTipoMateriale::Cls: return clsEsistente_[n].Esistente;
-    case TTipoMateriale::AcciaioArmature: return armEsistente_[n].Esistente;
-    default: return false;
+    case TTipoMateriale::Cls: return &clsEsistente_;
+    case TTipoMateriale::AcciaioArmature: return &armEsistente_;
+    case TTipoMateriale::AcciaioCarpenteria: return &carpEsistente_;
+    case TTipoMateriale::Legno: return &legnoEsistente_;
+    default: return nullptr;
     }
 }
 
+bool TEditorMaterialiDialog::Esistente(TTipoMateriale t, int n) const
+{
+    return MaterialeEsistente(t, n).Esistente;
+}
+
+namespace {
+const char* const SoloMaterialiEsistenti =
+    "solo calcestruzzi, acciai per armature, acciai da carpenteria e legni possono essere materiali esistenti";
+} // namespace
+
 void TEditorMaterialiDialog::setEsistente(TTipoMateriale t, int n, bool esistente)
 {
-    switch (t) {
-    case TTipoMateriale::Cls: clsEsistente_[n].Esistente = esistente; break;
-    case TTipoMateriale::AcciaioArmature: armEsistente_[n].Esistente = esistente; break;
-    default:
-        throw vantor::ERangeError("solo calcestruzzi e acciai per armature possono essere materiali esistenti");
-    }
+    auto* tab = TabellaEsistenti(t);
+    if (tab == nullptr)
+        throw vantor::ERangeError(SoloMaterialiEsistenti);
+    (*tab)[n].Esistente = esistente;
 }
 
 std::string ControllaMaterialeEsistente(const TMaterialeEsistente& e)
@@ -397,11 +417,8 @@ TMaterialeEsistente TEditorMaterialiDialog::MaterialeEsistente(TTipoMateriale t,
 {
     if (n < 1 || n > NumMaterialiPerTipo)
         return {};
-    switch (t) {
-    case TTipoMateriale::Cls: return clsEsistente_[n];
-    case TTipoMateriale::AcciaioArmature: return armEsistente_[n];
-    default: return {};
-    }
+    const auto* tab = const_cast<TEditorMaterialiDialog*>(this)->TabellaEsistenti(t);
+    return tab != nullptr ? (*tab)[n] : TMaterialeEsistente{};
 }
 
 void TEditorMaterialiDialog::setMaterialeEsistente(TTipoMateriale t, int n, const TMaterialeEsistente& e)
@@ -409,12 +426,10 @@ void TEditorMaterialiDialog::setMaterialeEsistente(TTipoMateriale t, int n, cons
     const std::string errore = ControllaMaterialeEsistente(e);
     if (!errore.empty())
         throw vantor::ERangeError(errore);
-    switch (t) {
-    case TTipoMateriale::Cls: clsEsistente_[n] = e; break;
-    case TTipoMateriale::AcciaioArmature: armEsistente_[n] = e; break;
-    default:
-        throw vantor::ERangeError("solo calcestruzzi e acciai per armature possono essere materiali esistenti");
-    }
+    auto* tab = TabellaEsistenti(t);
+    if (tab == nullptr)
+        throw vantor::ERangeError(SoloMaterialiEsistenti);
+    (*tab)[n] = e;
 }
 
 bool TEditorMaterialiDialog::CAEsistente(int cls, std::initializer_list<int> acciai) const
@@ -433,6 +448,8 @@ void TEditorMaterialiDialog::salvaStreamEsistenti(vantor::TFlusso& f) const
     a(VersioneEsistenti);
     a(clsEsistente_);
     a(armEsistente_);
+    a(carpEsistente_);
+    a(legnoEsistente_);
 }
 
 void TEditorMaterialiDialog::leggeStreamEsistenti(vantor::TFlusso& f)
@@ -444,17 +461,25 @@ void TEditorMaterialiDialog::leggeStreamEsistenti(vantor::TFlusso& f)
         throw vantor::EVersioneFile("I materiali esistenti del modello sono stati salvati da una versione più recente "
                                     "del programma: aggiornare il programma per aprirlo");
     // The records' layout is the one of the version read: a first-version
-    // file holds the flags alone, and its materials keep FC = 1, fm = 0.
+    // file holds the flags alone, and its materials keep FC = 1, fm = 0;
+    // a file before the third holds no structural steel or timber, which
+    // stay new with their strengths as entered.
     TArchivioLeggi r(f, versione);
-    decltype(clsEsistente_) cls{}, arm{};
+    TTabellaEsistenti cls{}, arm{}, carp{}, legno{};
     r(cls);
     r(arm);
-    for (const auto* t : {&cls, &arm})
+    if (versione >= 3) {
+        r(carp);
+        r(legno);
+    }
+    for (const auto* t : {&cls, &arm, &carp, &legno})
         for (const auto& e : *t)
             if (!ControllaMaterialeEsistente(e).empty())
                 throw vantor::EFileDanneggiato("Materiali esistenti danneggiati nel modello");
     clsEsistente_ = cls;
     armEsistente_ = arm;
+    carpEsistente_ = carp;
+    legnoEsistente_ = legno;
 }
 
 void TEditorMaterialiDialog::salvaStreamTaglioMuratura(vantor::TFlusso& f) const

@@ -184,13 +184,14 @@ struct TClassificazioneLegno {
     bool operator==(const TClassificazioneLegno&) const = default;
 };
 
-// A concrete or a reinforcing steel of an existing building, whose
-// properties come from tests on it: its members carry the bars that are
-// there, so the wall and raft designs with it waive the code's minimum
-// reinforcement and bar-spacing rules (the user's limits still bind).
-// `fm` is the mean strength of the tests (fcm of a concrete, fym of a
-// steel, daN/cm²) and `FC` the confidence factor of the knowledge level
-// reached: an assessment then takes fm/FC, and fm/(FC·γ) for the brittle
+// A material of an existing building, whose properties come from tests on
+// it: a concrete or a reinforcing steel (its members carry the bars that
+// are there, so the wall and raft designs with it waive the code's minimum
+// reinforcement and bar-spacing rules; the user's limits still bind), a
+// structural steel or a timber. `fm` is the mean strength of the tests
+// (fcm of a concrete, fym of a steel, the bending strength fm of a timber,
+// daN/cm²) and `FC` the confidence factor of the knowledge level reached:
+// an assessment then takes fm/FC, and fm/(FC·γ) for the brittle
 // mechanisms. fm = 0: the strength entered in the material is already
 // fm/FC (files saved before these two fields, FC = 1).
 struct TMaterialeEsistente {
@@ -213,6 +214,9 @@ struct TMaterialeEsistente {
 inline constexpr float FCMinimo = 1.0f, FCMassimo = 2.0f, FCLivelloConoscenza1 = 1.35f;
 // Empty when `e` can be stored, else the Italian reason.
 std::string ControllaMaterialeEsistente(const TMaterialeEsistente& e);
+// The kinds whose materials may be an existing building's: concrete,
+// reinforcing steel, structural steel and timber.
+bool MaterialePuoEssereEsistente(TTipoMateriale t);
 
 // The materials editor: what the dialog edits, without the dialog.
 class TEditorMaterialiDialog {
@@ -254,16 +258,18 @@ public:
     // (RapportoTau0Fv0Muratura). One Italian line per masonry so changed.
     std::vector<std::string> Tau0DaFv0ArchivioPrecedente();
 
-    // Whether concrete or reinforcing steel n (1..10) is an existing
-    // building's, from tests; false for any other kind, or a number
-    // outside 1..10. Saved by the model in a section of its own (a model
-    // without it has none).
+    // Whether concrete, reinforcing steel, structural steel or timber n
+    // (1..10) is an existing building's, from tests (MaterialePuoEssereEsistente);
+    // false for any other kind, or a number outside 1..10. Saved by the
+    // model in a section of its own (a model without it has none; one
+    // saved before the structural steels and timbers had theirs reads them
+    // all new, FC = 1, strengths as entered).
     bool Esistente(TTipoMateriale t, int n) const;
     void setEsistente(TTipoMateriale t, int n, bool esistente);
-    // The whole record of concrete or reinforcing steel n (1..10): the
-    // flag, FC and the tests' mean strength; a default record (new) for any
-    // other kind or number. The setter refuses a record
-    // ControllaMaterialeEsistente refuses.
+    // The whole record of material n (1..10) of those kinds: the flag, FC
+    // and the tests' mean strength; a default record (new) for any other
+    // kind or number. The setter refuses a record
+    // ControllaMaterialeEsistente refuses, and any other kind.
     TMaterialeEsistente MaterialeEsistente(TTipoMateriale t, int n) const;
     void setMaterialeEsistente(TTipoMateriale t, int n, const TMaterialeEsistente& e);
     // Whether concrete `cls` or any of the reinforcing steels `acciai` is
@@ -289,6 +295,9 @@ private:
     vantor::TArrayChk<TMaterFrp, 1, NumMaterialiPerTipo> frp_;
     vantor::TArrayChk<TTaglioMuratura, 1, NumMaterialiPerTipo> taglioMur_{};
     vantor::TArrayChk<TMaterialeEsistente, 1, NumMaterialiPerTipo> clsEsistente_{}, armEsistente_{};
+    vantor::TArrayChk<TMaterialeEsistente, 1, NumMaterialiPerTipo> carpEsistente_{}, legnoEsistente_{};
+    using TTabellaEsistenti = vantor::TArrayChk<TMaterialeEsistente, 1, NumMaterialiPerTipo>;
+    TTabellaEsistenti* TabellaEsistenti(TTipoMateriale t);
 };
 
 // Characteristic values of the usual grades, from the codes' tables; fck and

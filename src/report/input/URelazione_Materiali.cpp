@@ -4,10 +4,12 @@
 #include <string>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Materiali.h"
@@ -459,7 +461,25 @@ void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEdito
         const double ps = s.PesoSpecifico > 0 ? s.PesoSpecifico : 7850.0;
         // NTC 2018 §11.3.4.1: α = 12·10⁻⁶ /°C; Tab. 4.2.VII: γM1 1.05, γM2 1.25.
         const double alfa = 1.2e-5;
-        const double gM0 = s.Gamma > 0 ? s.Gamma : 1.05;
+        double gM0 = s.Gamma > 0 ? s.Gamma : 1.05;
+        // A steel from tests with its mean strength stored: fy = fym/FC with
+        // γM0 1, as the assessment's member checks take it
+        // (AcciaioCarpenteriaValutazione), FC in its column.
+        const bool daProve = AnalisiEsistente(m) && ed.Esistente(TTipoMateriale::AcciaioCarpenteria, n);
+        const auto prove = ed.MaterialeEsistente(TTipoMateriale::AcciaioCarpenteria, n);
+        const bool conMedia = daProve && prove.fm > 0;
+        double fy = s.fk, fu = s.fk2;
+        if (conMedia) {
+            try {
+                const auto a = checks::AcciaioCarpenteriaValutazione(m, n);
+                fy = 10.0 * a.fy, fu = 10.0 * a.fu, gM0 = a.GammaM0;
+            } catch (const vantor::EMovra&) {
+                // A record the checks refuse: printed as entered, the
+                // checks' error names it.
+            }
+        }
+        const std::string fc = conMedia ? Format("%f", {prove.FC}) : kNuovo;
+        const std::string tipoProve = "da prove";
         if (!scritta) {
             scritta = true;
             ApriSottoparagrafo(" - Acciaio per carpenteria.");
@@ -478,14 +498,17 @@ void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEdito
             RigaTabellaBuffer(true);
         }
         if (eurocodice) {
-            Celle({s.Nome, vantor2::DescrTipoAcciaioCarpenterie[static_cast<std::size_t>(grado)], Format("%f", {nu}),
-                   Format("%1.2e", {alfa}), Format("%1.1f", {E}), Format("%1.0f", {ps}), kNuovo, Format("%1.1f", {s.fk}),
-                   Format("%1.1f", {s.fk2}), Format("%f", {gM0}), Format("%f", {1.05}), Format("%f", {1.25})});
+            Celle({s.Nome, daProve ? tipoProve : vantor2::DescrTipoAcciaioCarpenterie[static_cast<std::size_t>(grado)],
+                   Format("%f", {nu}), Format("%1.2e", {alfa}), Format("%1.1f", {E}), Format("%1.0f", {ps}), fc,
+                   Format("%1.1f", {fy}), Format("%1.1f", {fu}), Format("%f", {gM0}), Format("%f", {1.05}),
+                   Format("%f", {1.25})});
         } else {
-            const auto ec = vantor2::DescrTipoAcciaioCarpenterieEC(grado);
+            auto ec = vantor2::DescrTipoAcciaioCarpenterieEC(grado);
+            if (daProve)
+                ec = {tipoProve, "-"};
             Celle({s.Nome, ec[0], ec[1], Format("%f", {nu}), Format("%1.0f", {ps}), Format("%1.2e", {alfa}),
-                   Format("%1.1f", {E}), kNuovo, Format("%f", {gM0}), Format("%f", {1.05}), Format("%f", {1.25}),
-                   Format("%1.1f", {s.fk}), Format("%1.1f", {s.fk2})});
+                   Format("%1.1f", {E}), fc, Format("%f", {gM0}), Format("%f", {1.05}), Format("%f", {1.25}),
+                   Format("%1.1f", {fy}), Format("%1.1f", {fu})});
         }
         RigaTabellaBuffer(false);
     }
@@ -520,6 +543,22 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
             breve = a == std::string::npos ? std::string() : breve.substr(a, b - a + 1);
         }
         std::string cl = checkdata::descrClasseLegno_SL(classe.Tipo, classe.Classe);
+        // A timber from tests: no class of its own; with the tests' mean
+        // strength stored, its profile the assessment's (every strength in
+        // proportion to fm/FC, LegnoValutazione), FC in its column.
+        const bool daProve = AnalisiEsistente(m) && ed.Esistente(TTipoMateriale::Legno, n);
+        const auto prove = ed.MaterialeEsistente(TTipoMateriale::Legno, n);
+        const bool conMedia = daProve && prove.fm > 0;
+        if (daProve)
+            cl = "da prove";
+        if (conMedia) {
+            try {
+                p = checks::LegnoValutazione(m, n).Profilo;
+            } catch (const vantor::EMovra&) {
+                // Printed as entered: the checks' error names it.
+            }
+        }
+        const std::string fc = conMedia ? Format("%f", {prove.FC}) : kNuovo;
         if (!scritta) {
             scritta = true;
             const auto& codici = m.DatiGenModello.StrutturaDatiGenerali.Codici;
@@ -536,7 +575,7 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
             RigaTabellaBuffer(true);
         }
         // The profile is in N/mm²; the report's unit is daN/cm².
-        Celle({Format("%s (%s)", {l.Nome, breve}), norma, cl, Format("%f", {l.PesoSpecifico}), kNuovo,
+        Celle({Format("%s (%s)", {l.Nome, breve}), norma, cl, Format("%f", {l.PesoSpecifico}), fc,
                Format("%f", {10.0 * p.E0mean}), Format("%f", {10.0 * p.E005}), Format("%f", {10.0 * p.Gmean}),
                Format("%f", {10.0 * p.fmk}), Format("%f", {10.0 * p.ft0k}), Format("%f", {10.0 * p.fc0k}),
                Format("%f", {10.0 * p.fvk})});

@@ -14,6 +14,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/steel/UVerificaAcciaioLegno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
@@ -67,6 +68,12 @@ std::string NomeProfiloAL(const nubrel::TInputMovra& m, int tipologia)
     if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
         return FormatoRel("%d", tipologia);
     return m.EditorTipologie.Tipologia(tipologia).Nome;
+}
+
+// The line on an existing material under assessment, "" for any other.
+std::string MaterialeAL(const nubrel::TInputMovra& m, int tipologia)
+{
+    return checks::DescrizioneMaterialeEsistenteAsta(checks::MaterialeEsistenteAsta(m, tipologia));
 }
 
 // Whether any record of `materiale` holds the check of limit-state set
@@ -211,11 +218,14 @@ double RapportoMassimoLegno(const quarnet::TQORVA_Result_Verifiche& o)
     return r;
 }
 
-void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, const quarnet::TPontar_Output& o)
+void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, const quarnet::TPontar_Output& o,
+                                     const std::string& materiale)
 {
     using O = quarnet::TPontar_OffsetOutput;
     StampaRigaFormattata(titolo, true, 0);
     ImpostaCarattereTesto();
+    if (!materiale.empty())
+        StampaRigaFormattata(materiale, false, 0);
     const int codice = o.CodiceErrore();
     if (!o.ResistenzaEseguita()) {
         // Nothing was computed: the member is not checked, never passed.
@@ -258,11 +268,14 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
     RigaVuota();
 }
 
-void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQORVA_Result_Verifiche& o)
+void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQORVA_Result_Verifiche& o,
+                                   const std::string& materiale)
 {
     using O = quarnet::TQORVA_OffsetOutput;
     StampaRigaFormattata(titolo, true, 0);
     ImpostaCarattereTesto();
+    if (!materiale.empty())
+        StampaRigaFormattata(materiale, false, 0);
     if (!o.Completata()) {
         StampaRigaFormattata("VERIFICA NON ESEGUITA: dati della sezione o del materiale mancanti.", true, 3);
         RigaVuota();
@@ -335,7 +348,7 @@ void StampaVerifichePilastriLegno(int stato, const nubrel::TInputMovra& m)
         StampaVerificaMembraturaLegno("Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c->Piano) + " - Filo " +
                                           std::to_string(c->Filo) + " - [Asta " + aste +
                                           "] : " + NomeProfiloAL(m, c->Tipologia),
-                                      b.Risultati);
+                                      b.Risultati, MaterialeAL(m, c->Tipologia));
     }
 }
 
@@ -358,7 +371,7 @@ void StampaVerificheTraviLegno(int stato, const nubrel::TInputMovra& m)
         StampaVerificaMembraturaLegno("Trave - IMP. : " + m.DatiGenModello.getNomePiano(c->Piano) + " - Fili " +
                                           std::to_string(c->Ni) + ", " + std::to_string(c->Nf) + " - [Asta " + aste +
                                           "] : " + NomeProfiloAL(m, c->Tipologia),
-                                      b.Risultati);
+                                      b.Risultati, MaterialeAL(m, c->Tipologia));
         vantor::StampaCr3("");
     }
 }
@@ -414,7 +427,7 @@ void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovr
             StampaVerificaMembraturaAcciaio("Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c->Piano) +
                                                 " - Filo " + std::to_string(c->Filo) + " - [Asta " + aste +
                                                 "] : " + NomeProfiloAL(m, c->Tipologia),
-                                            completa, b.Output);
+                                            completa, b.Output, MaterialeAL(m, c->Tipologia));
         }
     }
     RigaVuota();
@@ -444,7 +457,7 @@ void StampaVerificheAsteAcciaioTravate(int stato, const nubrel::TInputMovra& m, 
         StampaVerificaMembraturaAcciaio(parola + " - IMP. : " + m.DatiGenModello.getNomePiano(c->Piano) + " - " +
                                             estremi + " " + std::to_string(c->Ni) + ", " + std::to_string(c->Nf) +
                                             " - [Asta " + aste + "] : " + NomeProfiloAL(m, c->Tipologia),
-                                        completa, b.Output);
+                                        completa, b.Output, MaterialeAL(m, c->Tipologia));
         vantor::StampaCr3("");
     }
 }

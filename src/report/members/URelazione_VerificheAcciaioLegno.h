@@ -45,8 +45,12 @@ void DescrizioneTipoAstaAcciaio(int tipo, std::string& parola, std::string& estr
 
 // Member check blocks as the chapters print them. `completa`: the figures
 // of each check too ("Verifica completa"); otherwise only the ratios.
-void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, const quarnet::TPontar_Output& o);
-void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQORVA_Result_Verifiche& o);
+// `materiale`: a line under the title on the member's material (an
+// existing one's FC and strengths), none when empty.
+void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, const quarnet::TPontar_Output& o,
+                                     const std::string& materiale = {});
+void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQORVA_Result_Verifiche& o,
+                                   const std::string& materiale = {});
 // The greatest demand-to-capacity ratio of the checks a block made (0 when
 // none was made).
 double RapportoMassimoAcciaio(const quarnet::TPontar_Output& o);

@@ -686,6 +686,86 @@ TEST_F(InputGrafico, FattoreDiConfidenzaEMediaDelMaterialeEsistente)
     EXPECT_EQ(M().EditorMateriali, prima);
 }
 
+// The same for a structural steel and a timber, by table: the fields
+// enabled by the flag, the record stored with one undo step, the name shown
+// with its strength, the other kind and number untouched; FC past 1.35
+// stored with the warning, FC below 1 or a negative mean refused with
+// nothing changed; unchanged fields add no undo step.
+TEST_F(InputGrafico, AcciaioDaCarpenteriaELegnoEsistenti)
+{
+    using T = vantor2::TTipoMateriale;
+    M().ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(T::AcciaioCarpenteria, 2);
+        s.Nome = "S275", s.fk = 2750;
+        auto& l = e.Generico(T::Legno, 3);
+        l.Nome = "GL24h", l.fk = 240;
+    });
+    M().SvuotaStoria();
+    form->Aggiorna();
+    struct Caso {
+        const char* nome;
+        TFormInputGrafico::TCampiMaterialeEsistente TFormInputGrafico::*campi;
+        T tipo;
+        int n;
+        const char *FC, *fm;
+        vantor2::TMaterialeEsistente atteso;
+        const char *etichetta, *messaggio;
+    };
+    const Caso casi[] = {
+        {"acciaio LC1", &TFormInputGrafico::CampiCarpenteria, T::AcciaioCarpenteria, 2, "1.35", "3000",
+         {true, 1.35f, 3000.0f}, "S275 - fy 2750 daN/cm²", "Impostato l'acciaio da carpenteria 2"},
+        {"legno LC3", &TFormInputGrafico::CampiLegno, T::Legno, 3, "1", "320", {true, 1.0f, 320.0f},
+         "GL24h - fm,k 240 daN/cm²", "Impostato il legno 3"},
+        {"legno FC oltre LC1", &TFormInputGrafico::CampiLegno, T::Legno, 3, "1.5", "320", {true, 1.5f, 320.0f},
+         "GL24h - fm,k 240 daN/cm²", "FC = 1.50"},
+        {"FC sotto 1", &TFormInputGrafico::CampiCarpenteria, T::AcciaioCarpenteria, 2, "0.9", "3000", {},
+         "S275 - fy 2750 daN/cm²", "Il fattore di confidenza FC deve essere compreso fra 1 e 2"},
+        {"media negativa", &TFormInputGrafico::CampiLegno, T::Legno, 3, "1.2", "-5", {}, "GL24h - fm,k 240 daN/cm²",
+         "La resistenza media da prove non può essere negativa"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto& f = form.get()->*c.campi;
+        f.Esistente->setChecked(false);
+        f.Numero->setValue(c.n == 2 ? 3 : 2);
+        f.Numero->setValue(c.n);
+        EXPECT_EQ(f.Nome->text().toStdString(), c.etichetta);
+        f.Esistente->setChecked(false);
+        EXPECT_FALSE(f.FC->isEnabled());
+        f.Esistente->setChecked(true);
+        EXPECT_TRUE(f.FC->isEnabled());
+        EXPECT_TRUE(f.fm->isEnabled());
+        f.FC->setText(c.FC);
+        f.fm->setText(c.fm);
+        const auto prima = M().EditorMateriali;
+        Premi(f.Imposta);
+        EXPECT_NE(form->Messaggio->text().toStdString().find(c.messaggio), std::string::npos)
+            << form->Messaggio->text().toStdString();
+        if (!c.atteso.Esistente) {
+            EXPECT_EQ(M().EditorMateriali, prima);
+            continue;
+        }
+        EXPECT_EQ(M().EditorMateriali.MaterialeEsistente(c.tipo, c.n), c.atteso);
+        for (const T t : {T::Cls, T::AcciaioArmature, T::AcciaioCarpenteria, T::Legno})
+            for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
+                if (t != c.tipo || n != c.n)
+                    EXPECT_EQ(M().EditorMateriali.MaterialeEsistente(t, n), prima.MaterialeEsistente(t, n));
+        // Shown again, and pressed again unchanged: no further undo step.
+        f.Numero->setValue(c.n == 2 ? 3 : 2);
+        f.Numero->setValue(c.n);
+        EXPECT_TRUE(f.Esistente->isChecked());
+        EXPECT_EQ(f.FC->text().toStdString(), c.FC);
+        ASSERT_TRUE(form->AzioneUndo->isEnabled());
+        form->AzioneUndo->trigger();
+        EXPECT_EQ(M().EditorMateriali, prima);
+        form->AzioneRedo->trigger();
+        EXPECT_EQ(M().EditorMateriali.MaterialeEsistente(c.tipo, c.n), c.atteso);
+        const auto dopo = M().EditorMateriali;
+        Premi(f.Imposta);
+        EXPECT_EQ(M().EditorMateriali, dopo);
+    }
+}
+
 // "Imposta calcestruzzo" with a surveyed strength: decimals with a dot or a
 // comma (the existing example's fm/FC 16.67 MPa), whole grades as before;
 // a value that does not parse or is not positive refused with nothing

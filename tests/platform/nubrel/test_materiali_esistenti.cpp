@@ -1,8 +1,11 @@
-// The flag of a concrete or reinforcing steel from tests on an existing
-// building, with its confidence factor and the tests' mean strength, in
-// the model file: saved and read back; a file written before the flag had
-// its section reads every material as new, one written before FC and fm
-// reads FC = 1, fm = 0; a newer or damaged section refused.
+// The flag of a concrete, reinforcing steel, structural steel or timber
+// from tests on an existing building, with its confidence factor and the
+// tests' mean strength, in the model file: saved and read back; a file
+// written before the flag had its section reads every material as new, one
+// written before FC and fm reads FC = 1, fm = 0, one written before the
+// structural steels and timbers had theirs reads those new with FC = 1 and
+// the concretes and steels as they were; a newer or damaged section
+// refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,16 +23,30 @@ using vantor2::TTipoMateriale;
 
 namespace {
 
-// Concrete 2 (LC2, fcm 180 daN/cm²) and steel 3 (LC1, fym 3800) from
-// tests, the rest new.
+// Concrete 2 (LC2, fcm 180 daN/cm²), steel 3 (LC1, fym 3800), structural
+// steel 4 (LC1, fym 2900) and timber 5 (LC3, fm 310) from tests, the rest
+// new.
 void ModelloME(TInputMovra& m)
 {
     m.nuovoFile(false);
     m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
         e.setMaterialeEsistente(TTipoMateriale::Cls, 2, {true, 1.2f, 180.0f});
         e.setMaterialeEsistente(TTipoMateriale::AcciaioArmature, 3, {true, 1.35f, 3800.0f});
+        e.setMaterialeEsistente(TTipoMateriale::AcciaioCarpenteria, 4, {true, 1.35f, 2900.0f});
+        e.setMaterialeEsistente(TTipoMateriale::Legno, 5, {true, 1.0f, 310.0f});
     });
 }
+
+// The material of each kind from tests in ModelloME, with its record.
+struct TAttesoME {
+    TTipoMateriale tipo;
+    int n;
+    vantor2::TMaterialeEsistente e;
+};
+const TAttesoME AttesiME[] = {{TTipoMateriale::Cls, 2, {true, 1.2f, 180.0f}},
+                              {TTipoMateriale::AcciaioArmature, 3, {true, 1.35f, 3800.0f}},
+                              {TTipoMateriale::AcciaioCarpenteria, 4, {true, 1.35f, 2900.0f}},
+                              {TTipoMateriale::Legno, 5, {true, 1.0f, 310.0f}}};
 
 // The section as the first version wrote it: the version, then one flag per
 // concrete and per steel (concrete 2 and steel 3 set).
@@ -64,21 +81,19 @@ TEST(MaterialiEsistenti, SalvatiERiletti)
     vantor::TFlussoMemoria f{ScriviModelloProva(m)};
     TInputMovra l;
     LeggiModello(f, l);
-    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
-        EXPECT_EQ(l.EditorMateriali.Esistente(TTipoMateriale::Cls, n), n == 2) << n;
-        EXPECT_EQ(l.EditorMateriali.Esistente(TTipoMateriale::AcciaioArmature, n), n == 3) << n;
-    }
+    for (const auto& a : AttesiME)
+        for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(a.tipo) << " " << n);
+            EXPECT_EQ(l.EditorMateriali.Esistente(a.tipo, n), n == a.n);
+            EXPECT_EQ(l.EditorMateriali.MaterialeEsistente(a.tipo, n),
+                      n == a.n ? a.e : vantor2::TMaterialeEsistente{});
+        }
     EXPECT_EQ(l.EditorMateriali, m.EditorMateriali);
-    const auto c2 = l.EditorMateriali.MaterialeEsistente(TTipoMateriale::Cls, 2);
-    EXPECT_FLOAT_EQ(c2.FC, 1.2f);
-    EXPECT_FLOAT_EQ(c2.fm, 180.0f);
-    const auto a3 = l.EditorMateriali.MaterialeEsistente(TTipoMateriale::AcciaioArmature, 3);
-    EXPECT_FLOAT_EQ(a3.FC, 1.35f);
-    EXPECT_FLOAT_EQ(a3.fm, 3800.0f);
-    // Only concretes and reinforcing steels can be from tests.
+    // Masonry and FRP cannot be from tests this way.
     EXPECT_FALSE(l.EditorMateriali.Esistente(TTipoMateriale::Muratura, 2));
     EXPECT_FALSE(l.EditorMateriali.Esistente(TTipoMateriale::Cls, 0));
-    EXPECT_THROW(l.EditorMateriali.setEsistente(TTipoMateriale::Legno, 1, true), vantor::ERangeError);
+    EXPECT_THROW(l.EditorMateriali.setEsistente(TTipoMateriale::Muratura, 1, true), vantor::ERangeError);
+    EXPECT_THROW(l.EditorMateriali.setMaterialeEsistente(TTipoMateriale::Frp, 1, {true, 1.2f, 0}), vantor::ERangeError);
     EXPECT_THROW(l.EditorMateriali.setMaterialeEsistente(TTipoMateriale::Cls, 1, {true, 0.9f, 0}), vantor::ERangeError);
     EXPECT_EQ(l.EditorMateriali.MaterialeEsistente(TTipoMateriale::Cls, 1), vantor2::TMaterialeEsistente{});
 }
@@ -94,12 +109,38 @@ TEST(MaterialiEsistenti, FileVersione1FC1SenzaMedia)
     TInputMovra l;
     LeggiModello(f, l);
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
-        for (const auto t : {TTipoMateriale::Cls, TTipoMateriale::AcciaioArmature}) {
+        for (const auto t : {TTipoMateriale::Cls, TTipoMateriale::AcciaioArmature, TTipoMateriale::AcciaioCarpenteria,
+                             TTipoMateriale::Legno}) {
             const auto e = l.EditorMateriali.MaterialeEsistente(t, n);
-            EXPECT_EQ(e.Esistente, t == TTipoMateriale::Cls ? n == 2 : n == 3) << n;
+            EXPECT_EQ(e.Esistente, t == TTipoMateriale::Cls ? n == 2 : t == TTipoMateriale::AcciaioArmature && n == 3)
+                << n;
             EXPECT_EQ(e.FC, 1.0f) << n;
             EXPECT_EQ(e.fm, 0.0f) << n;
         }
+}
+
+// A second-version file (FC and fm of the concretes and bar steels only):
+// they are read as written, and every structural steel and timber is new,
+// FC = 1, its strengths as entered. Saved again, the model keeps them.
+TEST(MaterialiEsistenti, FileVersione2AcciaiELegniNuovi)
+{
+    TInputMovra m;
+    ModelloME(m);
+    vantor::TFlussoMemoria f{CambiaSezioneModelloProva(ScriviModelloProva(m), TagModello::MaterialiEsistenti,
+                                                       SezioneVersione2(1.2f, 200.0f), false)};
+    TInputMovra l;
+    LeggiModello(f, l);
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        EXPECT_EQ(l.EditorMateriali.MaterialeEsistente(TTipoMateriale::Cls, n),
+                  (n == 1 ? vantor2::TMaterialeEsistente{true, 1.2f, 200.0f} : vantor2::TMaterialeEsistente{}))
+            << n;
+        for (const auto t : {TTipoMateriale::AcciaioCarpenteria, TTipoMateriale::Legno})
+            EXPECT_EQ(l.EditorMateriali.MaterialeEsistente(t, n), vantor2::TMaterialeEsistente{}) << n;
+    }
+    vantor::TFlussoMemoria g{ScriviModelloProva(l)};
+    TInputMovra r;
+    LeggiModello(g, r);
+    EXPECT_EQ(r.EditorMateriali, l.EditorMateriali);
 }
 
 // A damaged second-version section is refused with the message of the
@@ -145,10 +186,9 @@ TEST(MaterialiEsistenti, FilePrecedenteTuttiNuovi)
     vantor::TFlussoMemoria f{CambiaSezioneModelloProva(ScriviModelloProva(m), TagModello::MaterialiEsistenti, {}, true)};
     TInputMovra l;
     LeggiModello(f, l);
-    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
-        EXPECT_FALSE(l.EditorMateriali.Esistente(TTipoMateriale::Cls, n));
-        EXPECT_FALSE(l.EditorMateriali.Esistente(TTipoMateriale::AcciaioArmature, n));
-    }
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
+        for (const auto& a : AttesiME)
+            EXPECT_FALSE(l.EditorMateriali.Esistente(a.tipo, n));
 }
 
 TEST(MaterialiEsistenti, SezioneNuovaRifiutata)
@@ -156,8 +196,8 @@ TEST(MaterialiEsistenti, SezioneNuovaRifiutata)
     TInputMovra m;
     ModelloME(m);
     vantor::TFlussoMemoria c;
-    c.ScriviInteger(3);
-    for (int n = 0; n < 2 * vantor2::NumMaterialiPerTipo; ++n)
+    c.ScriviInteger(4);
+    for (int n = 0; n < 4 * vantor2::NumMaterialiPerTipo; ++n)
         c.ScriviBoolean(false);
     vantor::TFlussoMemoria f{CambiaSezioneModelloProva(ScriviModelloProva(m), TagModello::MaterialiEsistenti, c.Dati(), false)};
     TInputMovra l;

@@ -669,6 +669,9 @@ const char* const TestoFattoreConfidenza =
 const char* const TestoResistenzaMedia =
     "Resistenza media ricavata dalle prove: la valutazione usa fm/FC, e fm/(FC·γ) per i meccanismi fragili. "
     "0: la resistenza del materiale è già stata inserita come fm/FC";
+const char* const TestoAcciaioLegnoEsistente =
+    "Materiale di un edificio esistente, con caratteristiche ricavate da prove: nella valutazione le verifiche delle "
+    "aste usano fm/FC per i meccanismi duttili e fm/(FC·γM) per quelli fragili";
 const char* const TestoImpostaCls =
     "Imposta fck e Rck. Ec, G, fctm, fctk,0.05, εc2, εcu e il nome seguono la classe solo se avevano ancora i valori "
     "della classe precedente: i valori inseriti (un Ec misurato, un nome), γc, αcc, ν, il peso e αt restano; "
@@ -726,6 +729,61 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     TabellaAcciai = NuovaTabella({"N.", "Nome", "fyk [daN/cm²]", "Es [daN/cm²]"}, ga);
     fa->addRow(TabellaAcciai);
     v->addWidget(ga);
+
+    // Structural steels and timbers of an existing building: the record
+    // of the assessment alone; their strengths are the archive's.
+    auto gruppoEsistente = [&](const QString& titolo, vantor2::TTipoMateriale tipo, const QString& media,
+                               const QString& imposta, TCampiMaterialeEsistente& c) {
+        auto* g = new QGroupBox(titolo);
+        auto* fg = new QFormLayout(g);
+        c.Numero = new QSpinBox;
+        c.Numero->setRange(1, vantor2::NumMaterialiPerTipo);
+        fg->addRow("Numero", c.Numero);
+        c.Nome = new QLabel;
+        fg->addRow("Nome", c.Nome);
+        c.Esistente = new QCheckBox("Esistente (caratteristiche da prove)");
+        c.Esistente->setToolTip(TestoAcciaioLegnoEsistente);
+        fg->addRow(c.Esistente);
+        c.FC = Campo(fg, "FC fattore di confidenza [-]", "1");
+        c.FC->setToolTip(TestoFattoreConfidenza);
+        c.fm = Campo(fg, media, "0");
+        c.fm->setToolTip(TestoResistenzaMedia);
+        c.Imposta = new QPushButton(imposta);
+        fg->addRow(c.Imposta);
+        v->addWidget(g);
+        connect(c.Numero, qOverload<int>(&QSpinBox::valueChanged), this, [this] { MostraMaterialiSelezionati(); });
+        auto abilita = [&c] {
+            c.FC->setEnabled(c.Esistente->isChecked());
+            c.fm->setEnabled(c.Esistente->isChecked());
+        };
+        connect(c.Esistente, &QCheckBox::toggled, this, abilita);
+        abilita();
+        connect(c.Imposta, &QPushButton::clicked, this, [this, tipo, &c] {
+            const int n = c.Numero->value();
+            std::string avviso;
+            if (Esegui([&] {
+                    // A new material keeps the FC and fm it had, so that
+                    // ticking it again finds them.
+                    vantor2::TMaterialeEsistente e = InputMovra1->EditorMateriali.MaterialeEsistente(tipo, n);
+                    e.Esistente = c.Esistente->isChecked();
+                    if (e.Esistente) {
+                        e.FC = static_cast<float>(movra::LeggiNumero(Testo(c.FC), "FC"));
+                        e.fm = static_cast<float>(movra::LeggiNumero(Testo(c.fm), "resistenza media"));
+                    }
+                    const std::string errore = vantor2::ControllaMaterialeEsistente(e);
+                    if (!errore.empty())
+                        throw vantor::EMovra(errore);
+                    input_.ImpostaMaterialeEsistente(tipo, n, e);
+                    avviso = movra::AvvisoMaterialeEsistente(e);
+                }))
+                MostraEsito((tipo == vantor2::TTipoMateriale::Legno ? "Impostato il legno " : "Impostato l'acciaio da carpenteria ") +
+                            QString::number(n) + (avviso.empty() ? QString() : " - Attenzione: " + Q(avviso)));
+        });
+    };
+    gruppoEsistente("Acciai da carpenteria", vantor2::TTipoMateriale::AcciaioCarpenteria,
+                    "fym media delle prove [daN/cm²]", "Imposta acciaio da carpenteria", CampiCarpenteria);
+    gruppoEsistente("Legni", vantor2::TTipoMateriale::Legno, "fm media delle prove a flessione [daN/cm²]",
+                    "Imposta legno", CampiLegno);
 
     // The mortar of a masonry: printed by the reports' lists of materials,
     // read by no check (they take the masonry's own strengths).
@@ -1219,6 +1277,18 @@ void TFormInputGrafico::MostraMaterialiSelezionati()
     EditFtk->setText(N(a.ftk));
     EditEs->setText(N(a.Es));
     EditGammaS->setText(N(a.GammaS));
+    for (auto [c, tipo] : {std::pair{&CampiCarpenteria, vantor2::TTipoMateriale::AcciaioCarpenteria},
+                           std::pair{&CampiLegno, vantor2::TTipoMateriale::Legno}}) {
+        const int n = c->Numero->value();
+        const auto& g = m.EditorMateriali.Generico(tipo, n);
+        c->Nome->setText(g.Nome.empty() ? QString("(senza nome)")
+                                        : Q(g.Nome) + (tipo == vantor2::TTipoMateriale::Legno ? " - fm,k " : " - fy ") +
+                                              N(g.fk) + " daN/cm²");
+        const auto e = m.EditorMateriali.MaterialeEsistente(tipo, n);
+        c->Esistente->setChecked(e.Esistente);
+        c->FC->setText(N(e.FC));
+        c->fm->setText(N(e.fm));
+    }
     const int nm = SpinNumMuratura->value();
     const std::string& nomeMuratura = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, nm).Nome;
     LabelNomeMuratura->setText(nomeMuratura.empty() ? QString("(senza nome)") : Q(nomeMuratura));

@@ -175,6 +175,17 @@ public:
     QPushButton* BtnImpostaAcciaio = nullptr;
     QCheckBox* CheckAcciaioEsistente = nullptr;
     QLineEdit *EditFCAcciaio = nullptr, *EditFym = nullptr;
+    // A structural steel's or timber's record as an existing building's:
+    // the flag, FC and the tests' mean strength (its other values come
+    // from the archive or the section editors).
+    struct TCampiMaterialeEsistente {
+        QSpinBox* Numero = nullptr;
+        QLabel* Nome = nullptr;
+        QCheckBox* Esistente = nullptr;
+        QLineEdit *FC = nullptr, *fm = nullptr;
+        QPushButton* Imposta = nullptr;
+    };
+    TCampiMaterialeEsistente CampiCarpenteria, CampiLegno;
     QSpinBox* SpinNumMuratura = nullptr;
     QLabel* LabelNomeMuratura = nullptr;
     QComboBox* ComboMaltaMuratura = nullptr;

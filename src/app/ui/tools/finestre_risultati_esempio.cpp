@@ -48,7 +48,8 @@
 // "tamponamento" an infill record of two pieces, one failed (the run does
 // not write infill records yet); "trave-acciaio", "pilastro-acciaio",
 // "trave-legno", "pilastro-legno" the members of the framed example's top
-// storey made of steel and timber; "isolatore" the first column of the
+// storey made of steel and timber (a third argument "esistente": their
+// materials from tests, FC and strengths in the window's "Dati"); "isolatore" the first column of the
 // framed example turned into an elastomeric bearing with hand-made results
 // (the run has no isolator checker yet); "pilastro-composto" an HEB 200
 // encased in 40 x 40 concrete checked by the composite checker under two
@@ -631,6 +632,14 @@ int main(int argc, char** argv)
         const uint8_t mat = tipo.find("acciaio") != std::string::npos ? checkdata::MatAcciaio : checkdata::MatLegno;
         elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
                                                : PrimoConMateriale<checkdata::TColonna>(base, mat);
+        // "esistente": the window of the same member with its steel (fym
+        // 3000 daN/cm², FC 1.35) and timber (fm 300, FC 1.20) from tests
+        // of a building under assessment (the figures stay the run's).
+        if (argc > 3 && std::string(argv[3]) == "esistente") {
+            m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+            m.EditorMateriali.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {true, 1.35f, 3000.0f});
+            m.EditorMateriali.setMaterialeEsistente(vantor2::TTipoMateriale::Legno, 1, {true, 1.2f, 300.0f});
+        }
     }
     if (tipo == "trave-sld") {
         // The damage-limit chord rotation at yield as the assessment's

@@ -2,10 +2,12 @@
 // named by the argument (9 the general data), to look at it without the
 // whole program; a second argument "esistente" takes the existing
 // building's example instead, "fondo" the panel scrolled to its end (the
-// materials' FRP). The argument "tipologie" shows instead the table of the
+// materials' FRP); a third "carpenteria" scrolls the materials to their
+// structural steels and timbers. The argument "tipologie" shows instead the table of the
 // section types that the 3D editor's "Tipologie" opens.
 #include <QApplication>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTabWidget>
@@ -43,6 +45,11 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [&form] {
             if (auto* a = qobject_cast<QScrollArea*>(form.Pannelli->currentWidget()))
                 a->verticalScrollBar()->setValue(a->verticalScrollBar()->maximum());
+        });
+    if (argc > 3 && std::string(argv[3]) == "carpenteria")
+        QTimer::singleShot(0, [&form] {
+            if (auto* a = qobject_cast<QScrollArea*>(form.Pannelli->currentWidget()))
+                a->ensureWidgetVisible(form.CampiLegno.Imposta, 0, 0);
         });
     return app.exec();
 }
