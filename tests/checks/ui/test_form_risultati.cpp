@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -615,6 +616,23 @@ TEST(FormRisultati, PilastroCompostoArmatureModificate)
     EXPECT_EQ(w->Disegno->Didascalia(), "6Ø16");
     for (const auto& b : w->Disegno->Sezione().Ferri)
         EXPECT_NEAR(std::hypot(b.X, b.Y), 6.155, 1e-3);
+    // in red, not in the first diameter's green of a concrete section: the
+    // picture holds red discs and no green at all.
+    EXPECT_EQ(w->Disegno->ColoreFerro(16), QColor(255, 0, 0));
+    {
+        w->Disegno->resize(300, 320);
+        const QImage img = w->Disegno->grab().toImage();
+        int rosso = 0, verde = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                rosso += c == QColor(255, 0, 0);
+                verde += c == QColor(0, 128, 0);
+            }
+        // Six discs of radius 0.8 cm at the drawing's scale, some pixels each.
+        EXPECT_GT(rosso, 6 * 20);
+        EXPECT_EQ(verde, 0);
+    }
     // The same bars left out of the resistance: the box asks for a new
     // check, the record keeps the choice and the resistance drops.
     ASSERT_TRUE(e->NonConsiderate->isEnabled());
@@ -2082,6 +2100,19 @@ TEST(FormRisultati, ColoriDeiDiametriNelDisegno)
         s.Ferri.push_back(f);
     }
     EXPECT_EQ(ColoreDiametroSezione(s, 14), QColor(0, 128, 0));
+    // The drawing keeps those colours for a concrete section, red for every
+    // bar of a composite one, and the concrete's again after it.
+    TDisegnoSezioneCA d;
+    s.Ferri.resize(3);
+    d.Imposta(s, "");
+    EXPECT_EQ(d.ColoreFerro(14), QColor(255, 0, 255));
+    checks::TDisegnoComposta c;
+    c.Parti.push_back({false, {{0, 0}, {30, 0}, {30, 30}, {0, 30}}});
+    c.Barre.push_back({5, 5, 12});
+    d.Imposta(c, "");
+    EXPECT_EQ(d.ColoreFerro(12), QColor(255, 0, 0));
+    d.Imposta(s, "");
+    EXPECT_EQ(d.ColoreFerro(12), QColor(0, 128, 0));
 }
 
 namespace {
