@@ -386,6 +386,10 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
         EXPECT_NEAR(ValoreAltri(r, "Slv/Taglio/S"), vrd / vsd, 0.006);
     }
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The cracking moment the run keeps, by hand (platea_momento_fessurazione.py):
+    // 50 cm of C25/30, fctm·b·h²/6.
+    ASSERT_TRUE(o.MomentoFessurazione);
+    EXPECT_NEAR(*o.MomentoFessurazione, 1068735.0, 2.0);
     // The service stresses against the limits the check keeps for each
     // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):
     // 0.60 fck and 0.80 fyk under the rare one, 0.45 fck under the
