@@ -2404,7 +2404,8 @@ TEST(FormRisultati, ValoriLunghiACapoEDidascalieFalliteIntere)
 // stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
 // τ 7.5 → 0.80 failed; σc 60 and σs 1800 beside their allowable 97.5 and
 // 2550 in both windows), a raft's quasi-permanent stresses without a steel
-// limit (risultati_platea_tensioni.py) and an assessed masonry wall's
+// limit (risultati_platea_tensioni.py), a raft's crack with its cracking
+// moment and without it (an older output: "-") and an assessed masonry wall's
 // capacity ground accelerations; the same strip entry under the 2018 code
 // with method 1, which the check works by limit states: its resisting
 // moment, not stresses. Each window's picture is kept with the test run's
@@ -2462,6 +2463,22 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
     std::memcpy(pl.Slu->DatiVerifiche.SLE.data() + 192 + 28 * 5, qp, sizeof qp);
     checks::TNormaRisultati n18;
     n18.Normativa = vantor::TNormativa::DM2018;
+    // A 30 cm raft's frequent crack with the cracking moment kept (fctm
+    // 25.65 daN/cm²: 3847.50 daN·m/m, platea_momento_fessurazione.py), and
+    // the same output as written before it was kept.
+    checks::TPlateaRisultati plFess = pl, plFessVecchia;
+    plFess.Slu = std::make_shared<checkdata::TDatiOutput_Pia>();
+    plFess.Slu->RecordCodiciErrorPia.data()[28] = 1;
+    // Row X the second layer's entry, row Y the first's.
+    for (const std::size_t k : {3 + 1, 1}) {
+        uint8_t* e = plFess.Slu->DatiVerifiche.SLE.data() + 32 * k;
+        const float m = k == 1 ? 4.0e5f : 6.0e5f, lim = 0.3f, cs = k == 1 ? 3.75f : 2.5f;
+        const double wk = k == 1 ? 0.08 : 0.12;
+        std::memcpy(e, &m, 4), std::memcpy(e + 8, &lim, 4), std::memcpy(e + 16, &wk, 8), std::memcpy(e + 24, &cs, 4);
+    }
+    plFessVecchia = plFess;
+    plFessVecchia.Slu = std::make_shared<checkdata::TDatiOutput_Pia>(*plFess.Slu);
+    plFess.Slu->MomentoFessurazione = 384750.0f;
 
     checkdata::TParete mur;
     mur.Mater = checkdata::MatMuratura;
@@ -2496,6 +2513,10 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
          "σ amm FE [daN/cm²]", "2550.00", -1},
         {"platea_qp.png", checks::RisultatiPlateaCA(pl, n18),
          "Sle/Stato limite di limitazione delle tensioni/Quasi permanente/X", "σ Slim [daN/cm²]", "-", -1},
+        {"platea_mcr.png", checks::RisultatiPlateaCA(plFess, n18), "Sle/Fessurazione/Frequente/X", "Mcr [daNm/m]",
+         "3847.50", -1},
+        {"platea_mcr_vecchia.png", checks::RisultatiPlateaCA(plFessVecchia, n18), "Sle/Fessurazione/Frequente/Y",
+         "Mcr [daNm/m]", "-", -1},
         {"muratura_pga.png", checks::RisultatiPareteMuratura(mur, om), "Dati", "PGA Slv", "0.183g (PreFle)", -1},
     };
     const auto dir = fs::path(MOVRA_TEST_TMP) / "righe_riviste";
