@@ -19,14 +19,15 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_risultati_altri.cpp", "tests/checkdata/test_solai_balconi.cpp")
+TEST_CPP = ("tests/checks/test_risultati_altri.cpp", "tests/checkdata/test_solai_balconi.cpp",
+            "tests/checks/ui/test_form_risultati.cpp")
 
 fck = 25.0                          # N/mm², C25/30
 fctm = 0.30 * fck ** (2.0 / 3.0)    # N/mm²
 fctm_dan = fctm * 10                # daN/cm²
 b = 100.0                           # cm, one metre of width
 print(f"fctm = {fctm:.4f} N/mm2 = {fctm_dan:.3f} daN/cm2")
-atteso("fctm [daN/cm2]", fctm_dan, 25.65, 0.005)
+# (the tests keep no fctm of their own: it enters through Mcr below)
 
 def mcr(f, h):
     W = b * h * h / 6               # cm³ per metre
@@ -38,7 +39,9 @@ M = mcr(fctm_dan, 50.0)
 print(f"h = 50 cm: W = {b * 2500 / 6:.1f} cm3/m, Mcr = {M:.0f} daNcm/m = {M / 100:.2f} daNm/m")
 atteso("Mcr h=50 [daNcm/m]", M, 1068735.0, 1.0)
 # The records written by hand keep fctm rounded to 25.65 daN/cm².
-for h, cpp in ((50.0, 1068750.0), (30.0, 384750.0)):
-    M = mcr(25.65, h)
-    print(f"h = {h:.0f} cm, fctm 25.65: Mcr = {M:.0f} daNcm/m = {M / 100:.2f} daNm/m")
-    atteso(f"Mcr h={h:.0f}, fctm 25.65 [daNcm/m]", M, cpp, 0.5)
+M50 = mcr(25.65, 50.0)
+M30 = mcr(25.65, 30.0)
+print(f"fctm 25.65: h = 50 cm Mcr = {M50:.0f} daNcm/m ({M50 / 100:.2f} daNm/m), "
+      f"h = 30 cm Mcr = {M30:.0f} daNcm/m ({M30 / 100:.2f} daNm/m)")
+atteso("Mcr h=50, fctm 25.65 [daNcm/m]", M50, 1068750.0, 0.5)
+atteso("Mcr h=30, fctm 25.65 [daNcm/m]", M30, 384750.0, 0.5)
