@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "CartellaLavoro.h"
@@ -490,4 +491,49 @@ TEST_F(BlobSolai, FileRisultatiPlateePerimetriZona)
     TDatiOutput_Pia x;
     EXPECT_THROW(LeggiRisultatiPlatea(0, x, p1), vantor::EFileDanneggiato);
     EXPECT_TRUE(x.PerimetriZona.empty());
+}
+
+// The plate's cracking moment behind its own tag, after the zones' blocks
+// or alone: read back; an entry written before it (none) reads "not kept",
+// never a moment of 0, and the entries round it keep theirs; a negative or
+// non-finite moment is a damaged file.
+TEST_F(BlobSolai, FileRisultatiPlateeMomentoFessurazione)
+{
+    TDatiOutput_Pia vecchio, conZone, solo, l;
+    vecchio.BPres_Bl_Sec = true;
+    vecchio.DatiArmPia.Arm_Prog_BlocchiSec.resize(2);
+    vecchio.DatiArmPia.Arm_T_Punz_BlocciSec.resize(2);
+    conZone = solo = vecchio;
+    conZone.StaffeOltreZona = {0.0f, 86.35f};
+    conZone.PerimetriZona = {{0.0f, 0}, {133.42f, 5}};
+    conZone.MomentoFessurazione = 1068750.0f;
+    solo.MomentoFessurazione = 384750.0f;
+    const int64_t p0 = AccodaRisultatiPlatea(0, conZone);
+    const int64_t p1 = AccodaRisultatiPlatea(0, vecchio);
+    const int64_t p2 = AccodaRisultatiPlatea(0, solo);
+    const int64_t base = 9847 + 2 * 8068 + 2 * 40;
+    // Tag and one single.
+    EXPECT_EQ(p1 - p0, base + (1 + 4 + 2 * 4) + (1 + 4 + 2 * 8) + (1 + 4));
+    EXPECT_EQ(p2 - p1, base);
+    EXPECT_EQ(Dim(".PlateeRis"), static_cast<std::uintmax_t>(p2 + base + 1 + 4));
+    const struct {
+        int64_t pos;
+        const TDatiOutput_Pia* atteso;
+    } casi[] = {{p0, &conZone}, {p1, &vecchio}, {p2, &solo}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pos);
+        LeggiRisultatiPlatea(0, l, c.pos);
+        EXPECT_EQ(l, *c.atteso);
+        EXPECT_EQ(l.MomentoFessurazione, c.atteso->MomentoFessurazione);
+    }
+    for (const float guasto : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        {
+            std::fstream f(File(".PlateeRis"), std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(p2 + base + 1);
+            f.write(reinterpret_cast<const char*>(&guasto), 4);
+        }
+        TDatiOutput_Pia x;
+        EXPECT_THROW(LeggiRisultatiPlatea(0, x, p2), vantor::EFileDanneggiato);
+        EXPECT_FALSE(x.MomentoFessurazione);
+    }
 }

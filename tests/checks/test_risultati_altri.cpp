@@ -386,6 +386,10 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
         EXPECT_NEAR(ValoreAltri(r, "Slv/Taglio/S"), vrd / vsd, 0.006);
     }
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The cracking moment the run keeps, by hand (platea_momento_fessurazione.py):
+    // 50 cm of C25/30, fctm·b·h²/6.
+    ASSERT_TRUE(o.MomentoFessurazione);
+    EXPECT_NEAR(*o.MomentoFessurazione, 1068735.0, 2.0);
     // The service stresses against the limits the check keeps for each
     // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):
     // 0.60 fck and 0.80 fyk under the rare one, 0.45 fck under the
@@ -624,6 +628,34 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk [mm]"), 0.11, 1e-9);
     EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk max [mm]"), 0.4, 1e-9);
     EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/S"), 3.64, 1e-9);
+    // The cracking moment: an output written before it was kept shows "-"
+    // and says why, never 0; one that keeps it shows it in both directions
+    // (fctm 25.65 daN/cm², h 50 cm: 10687.50 daN·m/m, platea_momento_fessurazione.py).
+    auto fessurazione = [](const TRisultatiElemento& x, const std::string& g) -> TRigaRisultato {
+        const int i = x.Cerca(x.Percorso(g), "Mcr [daNm/m]");
+        EXPECT_GE(i, 0) << g;
+        return i < 0 ? TRigaRisultato{} : x.Righe[static_cast<std::size_t>(i)];
+    };
+    for (const char* d : {"Sle/Fessurazione/Frequente/X", "Sle/Fessurazione/Frequente/Y"}) {
+        EXPECT_EQ(fessurazione(r, d).Valore, "-");
+        EXPECT_NE(fessurazione(r, d).Messaggio.find("non conservato"), std::string::npos);
+        EXPECT_EQ(fessurazione(r, d).Esito, EsitoRigaSemplice);
+    }
+    o.MomentoFessurazione = 1068750.0f;
+    {
+        const auto rm = RisultatiPlateaCA(pl, n);
+        for (const char* d : {"Sle/Fessurazione/Frequente/X", "Sle/Fessurazione/Frequente/Y"}) {
+            EXPECT_EQ(fessurazione(rm, d).Valore, "10687.50");
+            EXPECT_TRUE(fessurazione(rm, d).Messaggio.empty());
+        }
+        // After the acting moment, before the crack width.
+        const int g = rm.Percorso("Sle/Fessurazione/Frequente/X");
+        const auto figli = rm.Figli(g);
+        ASSERT_GE(figli.size(), 3u);
+        EXPECT_EQ(rm.Righe[static_cast<std::size_t>(figli[0])].Didascalia, "Msd [daNm/m]");
+        EXPECT_EQ(rm.Righe[static_cast<std::size_t>(figli[1])].Didascalia, "Mcr [daNm/m]");
+        EXPECT_EQ(rm.Righe[static_cast<std::size_t>(figli[2])].Didascalia, "Wk [mm]");
+    }
     // The service settlement: only the combination that ran.
     EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Diff [cm]"), 0.3, 1e-9);
     EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Lim [cm]"), 1.0, 1e-9);
@@ -658,7 +690,12 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     f(z, 36, 8.0e4f), f(z, 40, 1.2e5f), f(z, 52, 1.5f);
     f(z, 4, 6.0e4f), f(z, 8, 1.2e5f), f(z, 20, 2.0f);
     f(z, 596, 9.5f), f(z, 600, 7.6f), f(z, 604, 0.8f);
+    // Its frequent crack of row X: the plate's cracking moment, the zone's
+    // thickness the plate's.
+    sec[28] = 1;
+    f(z + 120 + 32 * (3 + 1), 0, 4.0e5f), f(z + 120 + 32 * (3 + 1), 8, 0.4f);
     const auto zc = RisultatiPlateaCA(pl, n);
+    EXPECT_EQ(fessurazione(zc, "Zona critica/Sle/Fessurazione/Frequente/X").Valore, "10687.50");
     const int g = zc.Percorso("Zona critica");
     ASSERT_GE(g, 0);
     EXPECT_EQ(zc.Righe[static_cast<std::size_t>(zc.Cerca(g, "Pilastro"))].Valore, "2");

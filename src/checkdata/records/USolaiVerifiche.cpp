@@ -362,6 +362,10 @@ int64_t AccodaRisultatiPlatea(uint8_t materiale, const TDatiOutput_Pia& o)
             s.ScriviInteger(p.Perimetri);
         }
     }
+    if (o.MomentoFessurazione) {
+        s.ScriviByte(EtichettaMomentoFessurazione);
+        s.ScriviSingle(*o.MomentoFessurazione);
+    }
     return AccodaAlFile(NomeFileLavoro(".PlateeRis"), s.Dati());
 }
 
@@ -392,7 +396,8 @@ void LeggiRisultatiPlatea(uint8_t materiale, TDatiOutput_Pia& out, int64_t offse
     o.RecordVerCapPortante_Pia.Leggi(s);
     o.DistArm_ProGraficiz = s.LeggiSingle();
     // What follows is the next entry (its leading boolean) or, behind their
-    // tags, this entry's links beyond the zones and their perimeters.
+    // tags, this entry's links beyond the zones, their perimeters and the
+    // plate's cracking moment.
     uint8_t etichetta = s.Fine() ? 0 : s.LeggiByte();
     if (etichetta == EtichettaStaffeOltreZona) {
         o.StaffeOltreZona.assign(static_cast<std::size_t>(s.LeggiConteggio(4)), 0.0f);
@@ -413,6 +418,14 @@ void LeggiRisultatiPlatea(uint8_t materiale, TDatiOutput_Pia& out, int64_t offse
                 throw vantor::EFileDanneggiato("File danneggiato o incompleto: \".PlateeRis\" (perimetri delle "
                                                "staffe di punzonamento non validi)");
         }
+        etichetta = s.Fine() ? 0 : s.LeggiByte();
+    }
+    if (etichetta == EtichettaMomentoFessurazione) {
+        const float m = s.LeggiSingle();
+        if (!std::isfinite(m) || m < 0)
+            throw vantor::EFileDanneggiato("File danneggiato o incompleto: \".PlateeRis\" (momento di "
+                                           "fessurazione non valido)");
+        o.MomentoFessurazione = m;
     }
     out = std::move(o);
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -621,12 +622,19 @@ struct TDatiOutput_Pia {
     // Kept behind their own tag after StaffeOltreZona's block: an entry
     // written before holds none.
     std::vector<TPerimetriPunzonamentoZona> PerimetriZona;
+    // The cracking moment per metre of width of the plate's uncracked
+    // section (daN·cm/m), the one its zones share: the moment the service
+    // cracks are measured against. Kept behind its own tag after the other
+    // blocks: an entry written before holds none (not the moment 0).
+    std::optional<float> MomentoFessurazione;
     bool operator==(const TDatiOutput_Pia&) const = default;
 };
 // The tag byte before StaffeOltreZona in a plate output entry (every entry
-// starts with a boolean, 0 or 1), and the one before PerimetriZona.
+// starts with a boolean, 0 or 1), the one before PerimetriZona and the one
+// before MomentoFessurazione.
 constexpr uint8_t EtichettaStaffeOltreZona = 0xA5;
 constexpr uint8_t EtichettaPerimetriZona = 0xA6;
+constexpr uint8_t EtichettaMomentoFessurazione = 0xA7;
 // Appends the plate output at the end of ".PlateeRis"; -1 for a plate that
 // is not reinforced concrete (material code not 0).
 int64_t AccodaRisultatiPlatea(uint8_t materiale, const TDatiOutput_Pia& out);

@@ -344,6 +344,13 @@ double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat)
     return 0.4 * k * mat.fctm * (PiastreB * h / 2) / mat.fyk;
 }
 
+double MomentoFessurazionePiastra(double h, const TMaterialiPiastra& mat)
+{
+    if (!(h > 0) || !(mat.fctm > 0))
+        return 0;
+    return mat.fctm * PiastreB * h * h / 6;
+}
+
 TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n, double As2, double d2)
 {
     TTensioniStriscia r;

@@ -114,6 +114,11 @@ double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat);
 // kc·k·fct,eff·Act/fyk with kc = 0.4 (bending), k = 1 up to 30 cm of
 // thickness, 0.65 from 80 cm, and Act = b·h/2.
 double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat);
+// The cracking moment of a strip 100 cm wide and h thick (daN·cm/m): the
+// mean tensile strength at the stretched face of the uncracked section,
+// fctm·b·h²/6 (EN 1992-1-1 7.1(2) and 7.3.2, NTC 2018 §4.1.2.2.4), the
+// section the least bars above are measured on.
+double MomentoFessurazionePiastra(double h, const TMaterialiPiastra& mat);
 
 // Service stresses of the cracked strip (concrete in tension neglected,
 // EN 1992-1-1 7.2): `As` the stretched bars at depth d, `As2` the bars of

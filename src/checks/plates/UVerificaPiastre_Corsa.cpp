@@ -594,6 +594,7 @@ void ScriviTaglioBloccoPiastra(const TTaglioBlocco& tb, const TArmaturaTaglioPia
 void ScriviValoriPiastra(const TDatiInput_Pia& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
     ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
+    out.MomentoFessurazione = static_cast<float>(MomentoFessurazionePiastra(d.h, d.Mat));
     const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
     uint8_t* t = out.DatiVerifiche.Taglio.data();
     const auto& st = e.Staffe;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/import/UImportaFerri.h"
@@ -231,7 +232,10 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
     EsitoGruppoDaiFigli(r, g);
 }
 
-void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, vantor::TNormativa norma)
+// `mcr` the plate's cracking moment (daN·cm/m), none in an output written
+// before it was kept.
+void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, vantor::TNormativa norma,
+                   std::optional<float> mcr)
 {
     using C = checkdata::TRecordCodiciErrorPia;
     const C::Codice cx[3] = {C::ByteVerSLE_Fess_RR_X, C::ByteVerSLE_Fess_FF_X, C::ByteVerSLE_Fess_QP_X};
@@ -249,6 +253,13 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, EsitoCodiceGruppo(c[d] != 0));
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            // The uncracked section's moment, the same in both directions.
+            if (mcr)
+                r.Aggiungi(gd, "Mcr [daNm/m]", FormatoNumeroRisultato("%9.2f", *mcr / 100.0));
+            else
+                r.Aggiungi(gd, "Mcr [daNm/m]", "-", EsitoRigaSemplice,
+                           "Momento di fessurazione non conservato nel risultato (verifica eseguita con una "
+                           "versione precedente): eseguire di nuovo la verifica della platea.");
             // The check keeps the widths in mm, as the preferences give the limit.
             r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16)));
             r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8)));
@@ -348,7 +359,7 @@ void RisPiaZonaCritica(TRisultatiElemento& r, const checkdata::TDatiOutput_Pia& 
         if (sec[RisPiaEffTens])
             RisPiaTensioni(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
         if (sec[RisPiaEffFess])
-            RisPiaFessure(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
+            RisPiaFessure(r, ge, sec, z + ZonaPia::Sle, n.Normativa, o.MomentoFessurazione);
         EsitoGruppoDaiFigli(r, ge);
     }
     EsitoGruppoDaiFigli(r, g);
@@ -493,7 +504,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         if (cod[RisPiaEffTens])
             RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
         if (cod[RisPiaEffFess])
-            RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+            RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa, o.MomentoFessurazione);
         RisPiaCedimentiServizio(r, g, p, n.Normativa);
         if (r.Figli(g).empty())
             r.Righe.pop_back();

@@ -110,6 +110,7 @@ void TDisegnoSezioneCA::Imposta(const quarnet::TSezioneNew& s, const QString& di
 {
     sez_ = s;
     acciaio_.clear();
+    composta_ = false;
     testo_ = didascalia;
     vuota_ = false;
     update();
@@ -120,6 +121,7 @@ void TDisegnoSezioneCA::Imposta(const checks::TDisegnoComposta& s, const QString
     // The painter's own section: each part a polygon, the bars as bars.
     sez_ = {};
     acciaio_.clear();
+    composta_ = true;
     for (const auto& p : s.Parti) {
         quarnet::TPoligonoSezione q;
         for (const auto& [x, y] : p.Vertici)
@@ -199,10 +201,11 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
     g.rotate(-90);
     g.drawText(QRectF(-60, -13, 120, 13), Qt::AlignCenter, QString::number(y1 - y0, 'f', 0));
     g.restore();
-    // Bars coloured by diameter, as the caption lists them.
+    // Bars coloured by diameter, as the caption lists them (a composite
+    // section's all in red).
     g.setPen(Qt::NoPen);
     for (const auto& f : sez_.Ferri) {
-        g.setBrush(ColoreDiametroSezione(sez_, f.DiamNom));
+        g.setBrush(ColoreFerro(f.DiamNom));
         const double r = std::max(2.0, (f.DiamNom > 0 ? f.DiamNom : f.Diam) / 20.0 * sc);
         g.drawEllipse(pt(f.X, f.Y), r, r);
     }
@@ -214,6 +217,13 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
         g.setPen(QPen(QColor(251, 125, 0), 4, Qt::SolidLine, Qt::FlatCap));
         g.drawLine(a + d, b + d);
     }
+}
+
+QColor TDisegnoSezioneCA::ColoreFerro(int diam) const
+{
+    // A composite section's bars are one kind among the steel of its
+    // profile: they stand out in red from the concrete and the profile.
+    return composta_ ? QColor(255, 0, 0) : ColoreDiametroSezione(sez_, diam);
 }
 
 QColor ColoreDiametroSezione(const quarnet::TSezioneNew& s, int diam)

@@ -56,6 +56,9 @@ public:
     const quarnet::TSezioneNew& Sezione() const { return sez_; }
     const std::vector<bool>& Acciaio() const { return acciaio_; }
     const QString& Didascalia() const { return testo_; }
+    // The colour a bar of nominal diameter `diam` is drawn in: by its
+    // diameter's place in a concrete section, red in a composite one.
+    QColor ColoreFerro(int diam) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -65,6 +68,7 @@ private:
     quarnet::TSezioneNew sez_;
     // Concrete and steel parts drawn in turn (a composite section).
     std::vector<bool> acciaio_;
+    bool composta_ = false;
     quarnet::TListaPuntiFrp frp_;
     QString testo_;
     bool vuota_ = true;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -615,6 +616,23 @@ TEST(FormRisultati, PilastroCompostoArmatureModificate)
     EXPECT_EQ(w->Disegno->Didascalia(), "6Ø16");
     for (const auto& b : w->Disegno->Sezione().Ferri)
         EXPECT_NEAR(std::hypot(b.X, b.Y), 6.155, 1e-3);
+    // in red, not in the first diameter's green of a concrete section: the
+    // picture holds red discs and no green at all.
+    EXPECT_EQ(w->Disegno->ColoreFerro(16), QColor(255, 0, 0));
+    {
+        w->Disegno->resize(300, 320);
+        const QImage img = w->Disegno->grab().toImage();
+        int rosso = 0, verde = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                rosso += c == QColor(255, 0, 0);
+                verde += c == QColor(0, 128, 0);
+            }
+        // Six discs of radius 0.8 cm at the drawing's scale, some pixels each.
+        EXPECT_GT(rosso, 6 * 20);
+        EXPECT_EQ(verde, 0);
+    }
     // The same bars left out of the resistance: the box asks for a new
     // check, the record keeps the choice and the resistance drops.
     ASSERT_TRUE(e->NonConsiderate->isEnabled());
@@ -2082,6 +2100,19 @@ TEST(FormRisultati, ColoriDeiDiametriNelDisegno)
         s.Ferri.push_back(f);
     }
     EXPECT_EQ(ColoreDiametroSezione(s, 14), QColor(0, 128, 0));
+    // The drawing keeps those colours for a concrete section, red for every
+    // bar of a composite one, and the concrete's again after it.
+    TDisegnoSezioneCA d;
+    s.Ferri.resize(3);
+    d.Imposta(s, "");
+    EXPECT_EQ(d.ColoreFerro(14), QColor(255, 0, 255));
+    checks::TDisegnoComposta c;
+    c.Parti.push_back({false, {{0, 0}, {30, 0}, {30, 30}, {0, 30}}});
+    c.Barre.push_back({5, 5, 12});
+    d.Imposta(c, "");
+    EXPECT_EQ(d.ColoreFerro(12), QColor(255, 0, 0));
+    d.Imposta(s, "");
+    EXPECT_EQ(d.ColoreFerro(12), QColor(0, 128, 0));
 }
 
 namespace {
@@ -2373,7 +2404,8 @@ TEST(FormRisultati, ValoriLunghiACapoEDidascalieFalliteIntere)
 // stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
 // τ 7.5 → 0.80 failed; σc 60 and σs 1800 beside their allowable 97.5 and
 // 2550 in both windows), a raft's quasi-permanent stresses without a steel
-// limit (risultati_platea_tensioni.py) and an assessed masonry wall's
+// limit (risultati_platea_tensioni.py), a raft's crack with its cracking
+// moment and without it (an older output: "-") and an assessed masonry wall's
 // capacity ground accelerations; the same strip entry under the 2018 code
 // with method 1, which the check works by limit states: its resisting
 // moment, not stresses. Each window's picture is kept with the test run's
@@ -2431,6 +2463,22 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
     std::memcpy(pl.Slu->DatiVerifiche.SLE.data() + 192 + 28 * 5, qp, sizeof qp);
     checks::TNormaRisultati n18;
     n18.Normativa = vantor::TNormativa::DM2018;
+    // A 30 cm raft's frequent crack with the cracking moment kept (fctm
+    // 25.65 daN/cm²: 3847.50 daN·m/m, platea_momento_fessurazione.py), and
+    // the same output as written before it was kept.
+    checks::TPlateaRisultati plFess = pl, plFessVecchia;
+    plFess.Slu = std::make_shared<checkdata::TDatiOutput_Pia>();
+    plFess.Slu->RecordCodiciErrorPia.data()[28] = 1;
+    // Row X the second layer's entry, row Y the first's.
+    for (const std::size_t k : {3 + 1, 1}) {
+        uint8_t* e = plFess.Slu->DatiVerifiche.SLE.data() + 32 * k;
+        const float m = k == 1 ? 4.0e5f : 6.0e5f, lim = 0.3f, cs = k == 1 ? 3.75f : 2.5f;
+        const double wk = k == 1 ? 0.08 : 0.12;
+        std::memcpy(e, &m, 4), std::memcpy(e + 8, &lim, 4), std::memcpy(e + 16, &wk, 8), std::memcpy(e + 24, &cs, 4);
+    }
+    plFessVecchia = plFess;
+    plFessVecchia.Slu = std::make_shared<checkdata::TDatiOutput_Pia>(*plFess.Slu);
+    plFess.Slu->MomentoFessurazione = 384750.0f;
 
     checkdata::TParete mur;
     mur.Mater = checkdata::MatMuratura;
@@ -2465,6 +2513,10 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
          "σ amm FE [daN/cm²]", "2550.00", -1},
         {"platea_qp.png", checks::RisultatiPlateaCA(pl, n18),
          "Sle/Stato limite di limitazione delle tensioni/Quasi permanente/X", "σ Slim [daN/cm²]", "-", -1},
+        {"platea_mcr.png", checks::RisultatiPlateaCA(plFess, n18), "Sle/Fessurazione/Frequente/X", "Mcr [daNm/m]",
+         "3847.50", -1},
+        {"platea_mcr_vecchia.png", checks::RisultatiPlateaCA(plFessVecchia, n18), "Sle/Fessurazione/Frequente/Y",
+         "Mcr [daNm/m]", "-", -1},
         {"muratura_pga.png", checks::RisultatiPareteMuratura(mur, om), "Dati", "PGA Slv", "0.183g (PreFle)", -1},
     };
     const auto dir = fs::path(MOVRA_TEST_TMP) / "righe_riviste";
