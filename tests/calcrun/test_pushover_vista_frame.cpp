@@ -67,18 +67,23 @@ TEST(PushoverVistaFrame, CerniereNodoControlloELegenda)
         EXPECT_NEAR(h->Centro[0], c.X, 1e-9) << c.Asta;
         EXPECT_NEAR(h->Centro[1], 0, 1e-9) << c.Asta;
         EXPECT_NEAR(h->Centro[2], c.Z, 1e-9) << c.Asta;
-        // Its sphere: three circles of the stage's colour about the centre.
-        const auto n = std::count_if(s.Scena.Poligoni.begin(), s.Scena.Poligoni.end(), [&](const auto& p) {
-            return p.colore == h->Colore && p.Centro == h->Centro && p.p.size() == 10u;
+        // Its sphere: the 3D panel's, one dot of the stage's colour at the
+        // centre.
+        const auto n = std::count_if(s.Scena.Segmenti.begin(), s.Scena.Segmenti.end(), [&](const auto& g) {
+            return g.colore == h->Colore && g.a == h->Centro && g.b == h->Centro;
         });
-        EXPECT_EQ(n, 3) << c.Asta;
+        EXPECT_EQ(n, 1) << c.Asta;
     }
     ASSERT_TRUE(s.NodoControllo);
     EXPECT_NEAR(s.PosizioneControllo[0], 582, 1e-4);
     EXPECT_NEAR(s.PosizioneControllo[2], 899.5, 1e-4);
-    EXPECT_EQ(std::count_if(s.Scena.Poligoni.begin(), s.Scena.Poligoni.end(),
-                            [](const auto& p) { return p.colore == ColoreNodoControlloFrameNL; }),
-              3);
+    EXPECT_EQ(std::count_if(s.Scena.Segmenti.begin(), s.Scena.Segmenti.end(),
+                            [&](const auto& g) {
+                                return g.colore == ColoreNodoControlloFrameNL && g.a == s.PosizioneControllo &&
+                                       g.b == s.PosizioneControllo;
+                            }),
+              1);
+    EXPECT_TRUE(s.Scena.Poligoni.empty());   // no face: nothing is picked
 
     // The legend: stages 3, 4 and 5, in order, 11 px apart from (2, 2).
     checks::TStatoVis3D st;
@@ -158,11 +163,22 @@ TEST(PushoverVistaFrame, IdentificativiDiSelezione)
     for (int g = 1; g <= 15; ++g)
         EXPECT_EQ(ContaId(s.IdSegmenti, g), 1u) << g;
     for (std::size_t i = 0; i < s.IdSegmenti.size(); ++i)
-        EXPECT_EQ(s.Scena.Segmenti[i].colore, s.IdSegmenti[i] == 0 ? ColoreIndeformataFrameNL : ColoreDeformataFrameNL);
-    // Each sphere: three circles with its identifier.
+        if (s.IdSegmenti[i] < BaseIdCernieraJFrameNL)   // the members, not the spheres' dots
+            EXPECT_EQ(s.Scena.Segmenti[i].colore,
+                      s.IdSegmenti[i] == 0 ? ColoreIndeformataFrameNL : ColoreDeformataFrameNL);
+    // Each sphere: the 3D panel's, one dot at its centre with its
+    // identifier, PuntoSfera(12) = 12 / 2 + 2 = 8 pixels wide; no faces.
+    ASSERT_FALSE(s.Cerniere.empty());
     for (const auto& h : s.Cerniere) {
         EXPECT_EQ(h.Id, (h.Estremo == 0 ? 500000 : 400000) + h.Asta);
-        EXPECT_EQ(ContaId(s.IdPoligoni, h.Id), 3u) << h.Id;
+        EXPECT_EQ(ContaId(s.IdPoligoni, h.Id), 0u) << h.Id;
+        ASSERT_EQ(ContaId(s.IdSegmenti, h.Id), 1u) << h.Id;
+        const auto k = std::size_t(std::find(s.IdSegmenti.begin(), s.IdSegmenti.end(), h.Id) - s.IdSegmenti.begin());
+        const auto& g = s.Scena.Segmenti[k];
+        EXPECT_EQ(g.a, h.Centro);
+        EXPECT_EQ(g.b, h.Centro);
+        EXPECT_FLOAT_EQ(g.spessore, 8.0f);
+        EXPECT_EQ(g.colore, h.Colore);
     }
     // What a pick names: a sphere its member and end, a line its member.
     const struct {
@@ -269,15 +285,24 @@ TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
     ASSERT_NE(i, nullptr);
     EXPECT_DOUBLE_EQ(j->Raggio, 24);
     EXPECT_DOUBLE_EQ(i->Raggio, 12);
-    for (std::size_t k = 0; k < s.Scena.Poligoni.size(); ++k)
-        if (s.IdPoligoni[k] == j->Id) {
-            for (const auto& q : s.Scena.Poligoni[k].p)
-                EXPECT_NEAR(std::hypot(q[0] - j->Centro[0], q[1] - j->Centro[1], q[2] - j->Centro[2]), 24, 1e-9);
-        }
+    // Its dot, over the faces of the cylinder it sits in (segments are
+    // drawn after every face): PuntoSfera(24, picked) = 24 / 2 + 2 + 3 = 17
+    // pixels; end I's 8.
+    std::size_t punti = 0;
+    for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {
+        const auto& g = s.Scena.Segmenti[k];
+        if ((s.IdSegmenti[k] != j->Id && s.IdSegmenti[k] != i->Id) || g.a != g.b)
+            continue;
+        ++punti;
+        EXPECT_EQ(g.a, s.IdSegmenti[k] == j->Id ? j->Centro : i->Centro);
+        EXPECT_FLOAT_EQ(g.spessore, s.IdSegmenti[k] == j->Id ? 17.0f : 8.0f);
+    }
+    EXPECT_EQ(punti, 2u);
+    EXPECT_EQ(ContaId(s.IdPoligoni, j->Id), 0u);
     // The cross of end J: three lines of 48 cm through its centre.
     std::size_t linee = 0;
     for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {
-        if (s.IdSegmenti[k] != j->Id)
+        if (s.IdSegmenti[k] != j->Id || s.Scena.Segmenti[k].a == s.Scena.Segmenti[k].b)
             continue;
         ++linee;
         const auto& g = s.Scena.Segmenti[k];
@@ -353,9 +378,19 @@ TEST(PushoverVistaFrame, NodiMonitorati)
     EXPECT_NEAR(s.NodiMonitorati[0][2], 900, 1e-9);
     EXPECT_NEAR(s.NodiMonitorati[1][0], 1082, 1e-9);
     EXPECT_NEAR(s.NodiMonitorati[1][2], 899, 1e-9);
-    EXPECT_EQ(std::count_if(s.Scena.Poligoni.begin(), s.Scena.Poligoni.end(),
-                            [](const auto& p) { return p.colore == ColoreNodoControlloFrameNL; }),
-              6);
+    // One yellow dot at each, the panel's sphere of radius 12.
+    std::vector<corlin::TPunto3> gialli;
+    for (const auto& g : s.Scena.Segmenti)
+        if (g.colore == ColoreNodoControlloFrameNL) {
+            EXPECT_EQ(g.a, g.b);
+            EXPECT_FLOAT_EQ(g.spessore, 8.0f);
+            gialli.push_back(g.a);
+        }
+    ASSERT_EQ(gialli.size(), 2u);
+    EXPECT_EQ(gialli[0], s.NodiMonitorati[0]);
+    EXPECT_EQ(gialli[1], s.NodiMonitorati[1]);
+    EXPECT_TRUE(std::none_of(s.Scena.Poligoni.begin(), s.Scena.Poligoni.end(),
+                             [](const auto& p) { return p.colore == ColoreNodoControlloFrameNL; }));
 }
 
 // A click on a sphere names the sphere, not the member line through it;
@@ -376,4 +411,24 @@ TEST(PushoverVistaFrame, ClicSullaSfera)
     // Half way along the beam 10, far from its spheres.
     const auto q = pr({310, 0, 300});
     EXPECT_EQ(CernieraSottoPuntoFrameNL(s.Cerniere, cam, s.Scena.Minimo, s.Scena.Massimo, w, h, q[0], q[1]), 0);
+    // From afar the sphere's image is smaller than its dot: the dot, 8
+    // pixels wide, is still picked within its 4 pixels, not past them.
+    const corlin::TPunto3 lontano{j->Centro[0], j->Centro[1], j->Centro[2]};
+    corlin::TPunto3 mn = s.Scena.Minimo, mx = s.Scena.Massimo;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double c = (mn[k] + mx[k]) / 2, mezzo = (mx[k] - mn[k]) / 2 * 4;
+        mn[k] = c - mezzo;
+        mx[k] = c + mezzo;
+    }
+    const corlin::TProiettorePlot pl(cam, mn, mx, w, h);
+    const auto c0 = pl(lontano);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (const double verso : {-1.0, 1.0}) {
+            corlin::TPunto3 bordo = lontano;
+            bordo[k] += verso * j->Raggio;
+            const auto c1 = pl(bordo);
+            ASSERT_LT(std::hypot(c1[0] - c0[0], c1[1] - c0[1]), 3.0);
+        }
+    EXPECT_EQ(CernieraSottoPuntoFrameNL(s.Cerniere, cam, mn, mx, w, h, c0[0] + 3.5, c0[1]), 400002);
+    EXPECT_EQ(CernieraSottoPuntoFrameNL(s.Cerniere, cam, mn, mx, w, h, c0[0] + 4.5, c0[1]), 0);
 }

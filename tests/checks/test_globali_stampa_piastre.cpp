@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <thread>
 
 #include "checks/results/UStampaSchemiTelai.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
 
@@ -74,4 +81,99 @@ TEST(GlobaliStampaPiastre, PareteEPlateaDellEsempio)
     // A group out of range draws nothing and never throws.
     EXPECT_TRUE(DiagrammaPiastraStampa(in, e->Calcolo, 0, 1, tipo, 0).Vuoto());
     EXPECT_TRUE(DiagrammaPiastraStampa(in, e->Calcolo, in.NumPiastre + 1, 1, tipo, 0).Vuoto());
+}
+
+namespace {
+
+// Every file of the working folder, name and bytes.
+std::vector<std::pair<std::string, std::string>> FileCartella(const std::filesystem::path& cartella)
+{
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& x : std::filesystem::directory_iterator(cartella)) {
+        if (!x.is_regular_file())
+            continue;
+        std::ifstream f(x.path(), std::ios::binary);
+        r.emplace_back(x.path().filename().string(),
+                       std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+// The envelope of the raft reads every load condition's results in turn. A
+// stop asked from another thread while a worker reads ends the reading at
+// the next condition: the diagram comes back empty and marked, never half
+// read, and the results file is the same byte for byte.
+TEST(GlobaliStampaPiastre, InterrompiLaLetturaDellInviluppo)
+{
+    auto e = esempio_test::EsempioCondiviso("globali_stampa_piastre_interrotta", true);
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TSefInput in;
+    e->Calcolo.GetSefInput(in);
+    const auto platee = GruppiPiastreStampa(in, false);
+    ASSERT_FALSE(platee.empty());
+    const int g = platee.front();
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    inviluppi.inizializza(definizioni, &e->Calcolo);
+    const corlin::TTipoVerifica tipo = in.TipiVerifica.empty() ? 0 : in.TipiVerifica.front();
+    ASSERT_GE(inviluppi.getDatiInviluppi(tipo), 1);
+    TCasoPiastraStampa inviluppo;
+    inviluppo.Tipo = 2;
+    inviluppo.Verifica = tipo;
+    const auto cartella = std::filesystem::path(e->Calcolo.getNomeFileCalcolo()).parent_path();
+    const auto prima = FileCartella(cartella);
+    ASSERT_FALSE(prima.empty());
+
+    // The whole reading: one question per condition read, the same faces
+    // as without the question.
+    int domande = 0;
+    const auto intera = DiagrammaPiastraStampa(in, e->Calcolo, &inviluppi, g, inviluppo, 3, [&] {
+        ++domande;
+        return false;
+    });
+    const auto senza = DiagrammaPiastraStampa(in, e->Calcolo, &inviluppi, g, inviluppo, 3);
+    EXPECT_FALSE(intera.Interrotto);
+    ASSERT_FALSE(intera.Vuoto());
+    EXPECT_EQ(intera.Facce.size(), senza.Facce.size());
+    EXPECT_DOUBLE_EQ(intera.VMax, senza.VMax);
+    EXPECT_DOUBLE_EQ(intera.VMin, senza.VMin);
+    ASSERT_GE(domande, 4) << "too few conditions to stop mid-way";
+
+    struct TCaso {
+        int Fermata;  // the question at which the other thread asks to stop
+    };
+    for (const TCaso c : {TCaso{1}, TCaso{3}, TCaso{domande}}) {
+        SCOPED_TRACE(c.Fermata);
+        std::atomic<bool> stop{false};
+        std::atomic<int> lette{0};
+        std::promise<void> aMeta;
+        // The worker waits at the stop's question until the other thread
+        // has pressed: the press lands mid-reading, at a known place.
+        auto lavoro = std::async(std::launch::async, [&] {
+            return DiagrammaPiastraStampa(in, e->Calcolo, &inviluppi, g, inviluppo, 3, [&] {
+                if (++lette == c.Fermata) {
+                    aMeta.set_value();
+                    while (!stop.load())
+                        std::this_thread::yield();
+                }
+                return stop.load();
+            });
+        });
+        aMeta.get_future().wait();
+        stop = true;
+        const auto d = lavoro.get();
+        EXPECT_TRUE(d.Interrotto);
+        EXPECT_TRUE(d.Vuoto());
+        // Not one condition read after the press.
+        EXPECT_EQ(lette.load(), c.Fermata);
+    }
+    EXPECT_TRUE(FileCartella(cartella) == prima);
+    // A later reading is whole again.
+    const auto dopo = DiagrammaPiastraStampa(in, e->Calcolo, &inviluppi, g, inviluppo, 3);
+    EXPECT_EQ(dopo.Facce.size(), senza.Facce.size());
+    EXPECT_DOUBLE_EQ(dopo.VMax, senza.VMax);
 }

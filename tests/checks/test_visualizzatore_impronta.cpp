@@ -188,9 +188,12 @@ void ProvaEsempio(esempio_test::TEdificioEsempio edificio, bool q25, const char*
 TEST(VisualizzatoreImpronta, EsempioTelaio)
 {
     ProvaEsempio(esempio_test::TEdificioEsempio::Telaio, true, "visver_impronta_telaio",
+                 // The cap's four piles are the 3D panel's cylinders of their
+                 // 60 cm (16 sides and two ends each: 72 faces and 4 axes
+                 // while turning), no longer four lines.
                  {{"solida", true,
-                   {4, 666, 75, 2664, 15477444.5840822868, 2796103.9142377139, 16.247423, 35974.7897644670,
-                    982429659103290ull, 87557267962ull, 334086ull, 221955ull}},
+                   {0, 738, 79, 3048, 13554632.8512773272, 2562162.2647531782, 0.000000, 35974.7897644670,
+                    1202344105078986ull, 97925507722ull, 422286ull, 272535ull}},
                   {"fil di ferro", false,
                    {175, 72, 0, 288, 2561569.5923793558, 326244.0000000001, 483.515464, 36100.7897644670,
                     79047390283968ull, 3038022264ull, 0ull, 1296ull}}});

@@ -332,7 +332,10 @@ TEST(VisualizzatorePlinti, ColoreComeLegenda)
 }
 
 // The scene draws the cap's four piles under it, picked as the pile group of
-// the plinth's record.
+// the plinth's record: with the sections shown, each the 3D panel's
+// cylinder of its 60 cm diameter (16 sides and two ends, every corner 30 cm
+// off its axis), 1200 cm long from the cap's underside (its top at the
+// foundation level 0, 100 cm deep) down; otherwise its axis.
 TEST(VisualizzatorePlinti, PaliNellaScena)
 {
     auto& t = PlintiVisVerProva();
@@ -344,18 +347,54 @@ TEST(VisualizzatorePlinti, PaliNellaScena)
     TOpzioniScalaVisVer o;
     o.Spuntate.fill(true);
     const auto sc = AggiornaScalaColori(c.Verifica, dati, o, TStatoVisVerifiche{});
-    const auto s = CreaScenaVisVer(t.E.Modello, t.E.Base, c.Verifica, dati, sc, o, {});
     const int32_t idPali = IdElementoVisVer(TVisVerSelElem::SelElem_Pali, static_cast<int32_t>(IndiceCapoVisVer() + 1));
-    int pali = 0;
-    for (std::size_t i = 0; i < s.IdSegmenti.size(); ++i)
-        if (s.IdSegmenti[i] == idPali) {
-            ++pali;
-            // 1200 cm long, below the cap (its top at the foundation level 0,
-            // 100 cm deep).
-            EXPECT_NEAR(s.Scena.Segmenti[i].a[2] - s.Scena.Segmenti[i].b[2], 1200, 1e-6);
-            EXPECT_NEAR(s.Scena.Segmenti[i].a[2], -100, 1e-6);
+    const struct {
+        bool Solida, Sezioni;
+        bool Cilindri;
+        float Spessore;   // of the axis
+    } casi[] = {{true, true, true, 0}, {true, false, false, 4}, {false, true, false, 2}, {false, false, false, 2}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.Solida) + " " + std::to_string(k.Sezioni));
+        TOpzioniDisegnoVisVer d;
+        d.Solida = k.Solida;
+        d.Sezioni = k.Sezioni;
+        const auto s = CreaScenaVisVer(t.E.Modello, t.E.Base, c.Verifica, dati, sc, o, d);
+        int linee = 0;
+        for (std::size_t i = 0; i < s.IdSegmenti.size(); ++i)
+            if (s.IdSegmenti[i] == idPali) {
+                ++linee;
+                EXPECT_NEAR(s.Scena.Segmenti[i].a[2] - s.Scena.Segmenti[i].b[2], 1200, 1e-6);
+                EXPECT_NEAR(s.Scena.Segmenti[i].a[2], -100, 1e-6);
+                EXPECT_FLOAT_EQ(s.Scena.Segmenti[i].spessore, k.Spessore);
+            }
+        std::size_t lati = 0, fondi = 0;
+        for (std::size_t i = 0; i < s.IdPoligoni.size(); ++i) {
+            if (s.IdPoligoni[i] != idPali)
+                continue;
+            const auto& f = s.Scena.Poligoni[i];
+            ASSERT_TRUE(f.p.size() == 4u || f.p.size() == 16u) << f.p.size();
+            (f.p.size() == 4u ? lati : fondi) += 1;
+            // Every corner 30 cm off the vertical axis through the face's
+            // pile, between the cap's underside and the pile's foot.
+            double cx = 0, cy = 0;
+            for (const auto& q : f.p)
+                cx += q[0] / static_cast<double>(f.p.size()), cy += q[1] / static_cast<double>(f.p.size());
+            for (const auto& q : f.p) {
+                EXPECT_TRUE(std::abs(q[2] + 100) < 1e-6 || std::abs(q[2] + 1300) < 1e-6) << q[2];
+                if (f.p.size() == 16u)
+                    EXPECT_NEAR(std::hypot(q[0] - cx, q[1] - cy), 30, 1e-6);
+            }
+            EXPECT_EQ(s.Chiuse[i], 2);   // a solid with an axis while turning
         }
-    EXPECT_EQ(pali, 4);
+        if (k.Cilindri) {
+            EXPECT_EQ(linee, 0);
+            EXPECT_EQ(lati, 4u * 16u);
+            EXPECT_EQ(fondi, 4u * 2u);
+        } else {
+            EXPECT_EQ(linee, 4);
+            EXPECT_EQ(lati + fondi, 0u);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

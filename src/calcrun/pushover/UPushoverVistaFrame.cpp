@@ -41,26 +41,15 @@ public:
         r_.Scena.Poligoni.push_back(std::move(f));
         r_.IdPoligoni.push_back(id);
     }
-    // A sphere as its three great circles in the coordinate planes, each a
-    // filled polygon of the frame's facets: it reads as a ball from any
-    // side.
-    // `ordine`: the point whose depth places the sphere among the faces (its
-    // centre, or for the picked member the centre of its cylinder, so that
-    // the sphere is drawn over the cylinder it sits in).
-    void Sfera(const TPunto3& c, double raggio, uint32_t colore, int32_t id, const TPunto3* ordine = nullptr)
+    // A hinge or a monitored node: the 3D panel's sphere, a dot of its
+    // size (larger when `evidenziata`), drawn over the faces, so that it
+    // shows over the cylinder of the picked member it sits in.
+    void Sfera(const TPunto3& c, double raggio, uint32_t colore, int32_t id, bool evidenziata = false)
     {
-        for (int piano = 0; piano < 3; ++piano) {
-            std::vector<TPunto3> p;
-            const std::size_t a = std::size_t(piano), b = std::size_t((piano + 1) % 3);
-            for (int k = 0; k < FacetteCerniereFrameNL; ++k) {
-                const double t = 2 * std::numbers::pi * k / FacetteCerniereFrameNL;
-                TPunto3 q = c;
-                q[a] += raggio * std::cos(t);
-                q[b] += raggio * std::sin(t);
-                p.push_back(q);
-            }
-            Faccia(std::move(p), colore, ordine ? *ordine : c, id);
-        }
+        corlin::TScenaPanel3D sc;
+        corlin::DisegnaSfera(sc, id, c, colore, static_cast<float>(raggio), evidenziata, 0, 0);
+        for (const auto& g : corlin::ScenaPlot(sc).Segmenti)
+            Linea(g.a, g.b, g.colore, g.spessore, id);
     }
     void Croce(const TPunto3& c, double mezzo, uint32_t colore, int32_t id)
     {
@@ -207,8 +196,7 @@ TScenaFrameNL ScenaFrameNonLineare(const TModelloPushover& m, const corlin::TFeC
                             (scelta && o.EstremoSelezionato && o.Estremo == e + 1);
             h.Raggio = h.Selezionata ? RaggioCernieraSceltaFrameNL : RaggioCerniereFrameNL;
             r.StadiPresenti[s] = true;
-            const TPunto3 meta{(pi[0] + pj[0]) / 2, (pi[1] + pj[1]) / 2, (pi[2] + pj[2]) / 2};
-            c.Sfera(h.Centro, h.Raggio, h.Colore, h.Id, scelta ? &meta : nullptr);
+            c.Sfera(h.Centro, h.Raggio, h.Colore, h.Id, h.Selezionata);
             if (o.Croce)
                 c.Croce(h.Centro, h.Raggio, h.Colore, h.Id);
             r.Cerniere.push_back(h);
@@ -238,7 +226,9 @@ int32_t CernieraSottoPuntoFrameNL(const std::vector<TCernieraFrameNL>& cerniere,
                 const auto pq = pr(q);
                 rp = std::max(rp, std::hypot(pq[0] - p[0], pq[1] - p[1]));
             }
-        if (std::hypot(x - p[0], y - p[1]) > std::max(rp, 3.0))
+        // At least the dot the panel draws it as.
+        const double punto = corlin::PuntoSfera(static_cast<float>(c.Raggio), c.Selezionata) / 2.0;
+        if (std::hypot(x - p[0], y - p[1]) > std::max({rp, punto, 3.0}))
             continue;
         const double prof = pr.Profondita(c.Centro);
         if (prof > profMigliore) {

@@ -26,16 +26,17 @@ namespace calcrun {
 // The frame's amplification of the displacements.
 inline constexpr double AmplificazioneFrameNL = 10.0;
 // Radius of a hinge sphere, of the control node's marker and of the
-// picked member's cylinder, cm; a picked sphere is drawn twice as large.
+// picked member's cylinder, cm; a picked sphere is twice as large. A
+// sphere is the 3D panel's: a dot of corlin::PuntoSfera pixels.
 inline constexpr double RaggioCerniereFrameNL = 12.0;
 inline constexpr double RaggioCernieraSceltaFrameNL = 24.0;
-// Facets of a sphere's circles and of the cylinder.
+// Facets of the cylinder.
 inline constexpr int FacetteCerniereFrameNL = 10;
 // The control node's colour and the picked member's (yellow).
 inline constexpr uint32_t ColoreNodoControlloFrameNL = 0xFFFFFF00u;
 inline constexpr uint32_t ColoreAstaSceltaFrameNL = 0xFFFFFF00u;
 // The picked member's cylinder (a little see-through; the spheres of its
-// ends, as wide as it, are drawn over it).
+// ends are drawn over it).
 inline constexpr uint32_t ColoreCilindroFrameNL = 0xC0FFFF00u;
 // The undeformed model (grey) and a deformed member in no failed stage:
 // the panel's ground is white, so the dark line of the pushover's plot.

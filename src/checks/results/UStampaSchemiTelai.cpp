@@ -286,8 +286,15 @@ TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corl
 
 TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc,
                                                corlin::TPreparaDatiInviluppo* inviluppi, int gruppo,
-                                               const TCasoPiastraStampa& caso, int componente)
+                                               const TCasoPiastraStampa& caso, int componente,
+                                               const std::function<bool()>& interrotto)
 {
+    // Thrown out of the solver's envelope loop at a stop: not an error.
+    struct TLetturaFermata {};
+    const auto fermata = [&] {
+        if (interrotto && interrotto())
+            throw TLetturaFermata{};
+    };
     TDiagrammaPiastraStampa d;
     d.Gruppo = gruppo;
     d.Condizione = caso.Numero;
@@ -311,6 +318,7 @@ TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corl
     std::vector<corlin::TSollPiastra> v;
     try {
         if (d.Tipo == 0) {
+            fermata();
             v = calc.getDiagPiastre(gruppo, caso.Numero, caso.Verifica);
         } else {
             if (!inviluppi)
@@ -319,6 +327,7 @@ TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corl
             const std::size_t ne = pg.Elementi.size() - 1;
             std::vector<double> mn, mx;
             const auto valori = [&](int c) {
+                fermata();
                 const auto x = calc.getDiagPiastre(gruppo, c, caso.Verifica);
                 std::vector<double> r(40 * ne, 0.0);
                 for (std::size_t k = 0; k < ne && k + 1 < x.size(); ++k)
@@ -346,6 +355,9 @@ TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corl
                 for (std::size_t i = 0; i < 40; ++i)
                     v[k + 1][i / 8][i % 8] = e[40 * k + i];
         }
+    } catch (const TLetturaFermata&) {
+        d.Interrotto = true;
+        return d;
     } catch (const std::exception&) {
         return d;
     }

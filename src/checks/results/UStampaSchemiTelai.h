@@ -6,6 +6,7 @@
 //
 // Units: cm for the geometry, daN/m for the loads (as the model keeps them).
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,8 @@ struct TDiagrammaPiastraStampa {
     std::vector<TFacciaPiastraStampa> Facce;
     double VMin = 0, VMax = 0;                     // of the component drawn
     double UMin = 0, UMax = 0, WMin = 0, WMax = 0; // extent of the faces
+    // The reading was stopped on request before it ended: no faces.
+    bool Interrotto = false;
     bool Vuoto() const { return Facce.empty(); }
 };
 // Solver plate groups of the walls (`pareti`) or of the rafts and plate
@@ -144,9 +147,15 @@ int GruppoInviluppoPiastraStampa(bool parete);
 // The diagram of group `gruppo` under a load case. Combinations and
 // envelopes need `inviluppi` (initialised on `calc`); without it, or with a
 // combination out of range, the diagram is empty, never an error.
+// `interrotto`, when given, is asked before each load condition's results
+// are read (an envelope of a large raft reads them all, one by one): once it
+// says true the reading ends there, and the diagram comes back empty with
+// `Interrotto` set, never half read. It may be asked from the thread that
+// reads; nothing is written either way.
 TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc,
                                                corlin::TPreparaDatiInviluppo* inviluppi, int gruppo,
-                                               const TCasoPiastraStampa& caso, int componente);
+                                               const TCasoPiastraStampa& caso, int componente,
+                                               const std::function<bool()>& interrotto = {});
 
 // The levels of the isolines: the inner borders of the `numColori` bands
 // the legend gives between the least and largest value (none for a

@@ -1841,8 +1841,11 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
         for (int compPiastre : componentiPiastre) {
             if (LetturaInterrotta(r.size()))
                 return;
+            // An envelope of a large raft reads every load condition's
+            // results: "Interrompi" is looked for before each of them.
             auto d = std::make_shared<TDiagrammaPiastraStampa>(
-                DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
+                DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre,
+                                       [&] { return LetturaInterrotta(r.size()); }));
             if (d->Vuoto())
                 return; // no elements or no results: no component either
             if (caso.Tipo != 0 && caso.Verifica != base) {

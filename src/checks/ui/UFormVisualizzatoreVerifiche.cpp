@@ -165,6 +165,12 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
     for (const auto& g : s.Segmenti) {
         const auto a = pr(g.a);
         const auto b = pr(g.b);
+        // A segment of no length is the 3D panel's sphere (a hinge, a
+        // monitored node): its round dot.
+        if (g.a == g.b) {
+            DisegnaPuntoPlot(p, QPointF(a[0], a[1]), g.colore, g.spessore);
+            continue;
+        }
         QPen pen(QColor::fromRgba(g.colore));
         pen.setWidthF(g.spessore);
         p.setPen(pen);

@@ -981,14 +981,26 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             c.Inizia(F::SelElem_Plinti, numero, static_cast<int>(s), filo, 0, filo, filo);
             c.Cubo(centro, h, b, l, pl.Rotazione, F::SelElem_Plinti, numero);
             // The piles of a cap under it, coloured by the piles' value of
-            // the plinth (one per cap: its most stressed pile).
+            // the plinth (one per cap: its most stressed pile). With the
+            // sections shown, each is the 3D panel's cylinder of its
+            // diameter (DisegnaCilindro's faces), as a round column is;
+            // otherwise, or without a diameter, its axis.
             if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
                 const double lp = tipo->LunghezzaPalo > 0 ? tipo->LunghezzaPalo : 1000;
                 for (const auto& q : PosizioniPaliVisVer(*tipo)) {
                     const double x = q.x + pl.EccX, y = q.y + pl.EccY;
                     const TPunto3 testa{fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h};
-                    c.Segmento(testa, {testa[0], testa[1], testa[2] - lp}, F::SelElem_Pali, numero,
-                               d.Solida ? 4.0f : 2.0f);
+                    const TPunto3 piede{testa[0], testa[1], testa[2] - lp};
+                    auto facce = c.Sezioni() && tipo->DiametroPalo > 0
+                                     ? corlin::FacceCilindro(piede, testa, tipo->DiametroPalo / 2.0,
+                                                             corlin::LatiCilindro)
+                                     : std::vector<std::vector<TPunto3>>{};
+                    if (facce.empty()) {
+                        c.Segmento(testa, piede, F::SelElem_Pali, numero, d.Solida ? 4.0f : 2.0f);
+                        continue;
+                    }
+                    const std::array<TPunto3, 2> asse{testa, piede};
+                    c.Solido(facce, F::SelElem_Pali, numero, false, &asse);
                 }
             }
         }

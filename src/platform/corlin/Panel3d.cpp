@@ -19,6 +19,11 @@ void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore,
     sc.Oggetti.push_back({TFormaOggettoPanel3D::Sfera, codice, {c}, colore, raggio, ev, piano, telaio});
 }
 
+float PuntoSfera(float raggio, bool evidenziata)
+{
+    return std::min(raggio / 2 + 2, 40.0f) + (evidenziata ? 3.0f : 0.0f);
+}
+
 void DisegnaFacciaDoppia(TScenaPanel3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t colore, bool ev, int piano,
                          int telaio)
 {
@@ -114,7 +119,7 @@ std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<doubl
 void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
                      uint32_t colore, bool ev, int piano, int telaio)
 {
-    for (auto& f : FacceCilindro(A, B, raggio, 16))
+    for (auto& f : FacceCilindro(A, B, raggio, LatiCilindro))
         DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
 }
 
@@ -292,7 +297,7 @@ TScenaPlot ScenaPlot(const TScenaPanel3D& s)
         case TFormaOggettoPanel3D::Linea: r.Segmenti.push_back({o.P[0], o.P[1], o.Colore, o.Spessore}); break;
         case TFormaOggettoPanel3D::Sfera:
             // A node: a dot, larger when highlighted or scaled up.
-            r.Segmenti.push_back({o.P[0], o.P[0], o.Colore, std::min(o.Spessore / 2 + 2, 40.0f) + (o.Evidenziato ? 3.0f : 0.0f)});
+            r.Segmenti.push_back({o.P[0], o.P[0], o.Colore, PuntoSfera(o.Spessore, o.Evidenziato)});
             break;
         case TFormaOggettoPanel3D::Faccia: {
             TPunto3 centro{0, 0, 0};

@@ -42,9 +42,13 @@ struct TScenaPanel3D {
 
 void DisegnaLinea(TScenaPanel3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint32_t colore, float spessore, bool ev,
                   int piano, int telaio);
-// A node or a centroid: a sphere of `raggio` cm, drawn as a dot.
+// A node or a centroid: a sphere of `raggio` cm, drawn as a dot of
+// PuntoSfera pixels.
 void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore, float raggio, bool ev, int piano,
                   int telaio);
+// The width in pixels of the dot a sphere of `raggio` cm draws as: larger
+// when highlighted or scaled up, never past a few tens of pixels.
+float PuntoSfera(float raggio, bool evidenziata);
 // A flat face seen from both sides (a wall, a slab panel, a raft); fewer
 // than three corners draw nothing.
 void DisegnaFacciaDoppia(TScenaPanel3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t colore, bool ev, int piano,
@@ -83,8 +87,11 @@ std::vector<std::vector<TPunto3>> FacceCubo(const TPunto3& sotto, const TPunto3&
 // end at B and the end at A. None for no length or radius.
 std::vector<std::vector<TPunto3>> FacceCilindro(const TPunto3& A, const TPunto3& B, double raggio, int lati);
 
+// The facets round a cylinder the panel draws (DisegnaCilindro).
+inline constexpr int LatiCilindro = 16;
 // A cylinder of radius `raggio` from A to B (a pile, a round column): the
-// solid member of a 16-sided outline; nothing for no length or radius.
+// solid member of a LatiCilindro-sided outline; nothing for no length or
+// radius.
 void DisegnaCilindro(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double raggio,
                      uint32_t colore, bool ev, int piano, int telaio);
 // A box standing between the centres of its bottom and top faces (a

@@ -91,6 +91,17 @@ for k in range(10):
 atteso("raggio della sfera scelta", 2 * 12, 24)
 atteso("lunghezza della croce", 2 * 24, 48)
 
+# A sphere is the 3D panel's: a round dot min(r / 2 + 2, 40) pixels wide,
+# 3 more when highlighted (the picked one). It is picked within half that
+# width even when its image is smaller.
+def punto(r, evidenziata):
+    return min(r / 2 + 2, 40) + (3 if evidenziata else 0)
+
+
+atteso("punto della sfera", punto(12, False), 8)
+atteso("punto della sfera scelta", punto(24, True), 17)
+atteso("raggio di scelta del punto", punto(12, False) / 2, 4)
+
 # A second stored analysis with the sway doubled, drawn on the run's
 # model: the middle ground column ends at (500 + 10*12, 0, 300 - 10*0.1);
 # its end-J sphere a fifth of the way back towards (500, 0, 0).

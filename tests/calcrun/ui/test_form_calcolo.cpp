@@ -347,11 +347,15 @@ TEST(FormCalcolo, ConsultazionePushoverConLaNumerazioneDelCalcolo)
     EXPECT_EQ(calcrun::LeggiNumerazionePushover(lin.getNomeFileCalcolo(), d).Motivo,
               "numerazione del modello a fibre senza l'analisi " + corlin::FeCalcolo_Nl_DirAnalisiNL_Info[altra].DescrRid);
     // The step left some member ends past the elastic stage: spheres to
-    // compare (a sphere is three faces with the identifier of its end).
+    // compare (a sphere is the 3D panel's dot, a segment of no length with
+    // the identifier of its end).
     std::size_t sfere = 0;
-    for (const int32_t id : viva.IdPoligoni)
-        sfere += id >= calcrun::BaseIdCernieraJFrameNL ? 1 : 0;
-    ASSERT_GE(sfere, 9u);
+    for (std::size_t k = 0; k < viva.IdSegmenti.size(); ++k)
+        sfere += viva.IdSegmenti[k] >= calcrun::BaseIdCernieraJFrameNL &&
+                         viva.Scena.Segmenti[k].a == viva.Scena.Segmenti[k].b
+                     ? 1
+                     : 0;
+    ASSERT_GE(sfere, 3u);
     ASSERT_FALSE(viva.Scena.Segmenti.empty());
 
     auto consulta = [&](checks::TScenaVisVer& scena, std::array<bool, checks::NumStadiLegendaVis3D>& stadi, QString& stato) {

@@ -44,8 +44,9 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
     EXPECT_EQ(s.Titolo, "Deformata passo 42");
     // 15 members, two lines each (the grey model and the deformed one);
     // the six marked ends of the ground storey and the two of the beam are
-    // spheres.
-    EXPECT_EQ(s.Segmenti.size(), 15u * 2);
+    // spheres, the 3D panel's dots (segments of no length).
+    EXPECT_EQ(s.Segmenti.size(), 15u * 2 + 8);
+    EXPECT_EQ(std::count_if(s.Segmenti.begin(), s.Segmenti.end(), [](const auto& g) { return g.a == g.b; }), 8);
     EXPECT_EQ(s.Massimo[0], 1000);
     // The picture holds the colour of a failed end.
     f.FrameVis3D1->resize(600, 400);
@@ -83,7 +84,7 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
             << st;
     f.FrameNonLineare->Ridisegna();
     EXPECT_EQ(f.FrameVis3D1->Scena().Titolo, "Deformata passo 42");
-    EXPECT_EQ(f.FrameVis3D1->Scena().Segmenti.size(), 15u * 2);
+    EXPECT_EQ(f.FrameVis3D1->Scena().Segmenti.size(), 15u * 2 + 8);
     // A framing narrows the box; the next plain step gives the whole back.
     d.StadiElementi[2] = {11, 11, 0};
     vista.Vista3D(m, d, calcrun::IngombroElementiStadio(m, d, 11));
@@ -108,26 +109,23 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
 
 namespace {
 
-bool SferaVista(const TFormCalcolo& f, int32_t id, double& raggio)
+// The sphere of identifier `id` as the panel's scene holds it: one dot (a
+// segment of no length) at its centre, `larghezza` pixels wide.
+bool SferaVista(const TFormCalcolo& f, int32_t id, double& larghezza, corlin::TPunto3* centro = nullptr)
 {
-    // The window keeps its scene's spheres; the panel's scene holds their
-    // faces by identifier.
     const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
-    raggio = 0;
-    corlin::TPunto3 c{};
+    larghezza = 0;
     int n = 0;
-    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
-        if (sv.IdPoligoni[k] == id && sv.Scena.Poligoni[k].p.size() == 10u) {
-            // The circle's centre: the mean of its points.
-            c = {0, 0, 0};
-            for (const auto& q : sv.Scena.Poligoni[k].p)
-                for (std::size_t j = 0; j < 3; ++j)
-                    c[j] += q[j] / 10;
-            const auto& q = sv.Scena.Poligoni[k].p[0];
-            raggio = std::hypot(q[0] - c[0], q[1] - c[1], q[2] - c[2]);
-            ++n;
-        }
-    return n == 3;
+    for (std::size_t k = 0; k < sv.Scena.Segmenti.size(); ++k) {
+        const auto& g = sv.Scena.Segmenti[k];
+        if (sv.IdSegmenti[k] != id || g.a != g.b)
+            continue;
+        larghezza = g.spessore;
+        if (centro)
+            *centro = g.a;
+        ++n;
+    }
+    return n == 1;
 }
 
 std::size_t Conta(const std::vector<int32_t>& ids, int32_t id) { return std::size_t(std::count(ids.begin(), ids.end(), id)); }
@@ -205,14 +203,17 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     EXPECT_EQ(t.AstaSelezionata, 2);
     EXPECT_TRUE(t.EstremoSelezionato);
     EXPECT_EQ(t.Estremo, 2);
+    // The picked sphere: the panel's dot of radius 24, highlighted,
+    // 24 / 2 + 2 + 3 = 17 pixels; end I's of radius 12, 12 / 2 + 2 = 8.
     double r = 0;
     ASSERT_TRUE(SferaVista(f, 400002, r));
-    EXPECT_NEAR(r, 24, 1e-9);
+    EXPECT_FLOAT_EQ(r, 17);
     ASSERT_TRUE(SferaVista(f, 500002, r));   // end I of the member
-    EXPECT_NEAR(r, 12, 1e-9);
+    EXPECT_FLOAT_EQ(r, 8);
     const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
-    // The member's cylinder: ten faces more under the identifier of end I.
-    EXPECT_EQ(Conta(sv.IdPoligoni, 500002), 3u + 10u);
+    // The member's cylinder: the ten faces under the identifier of end I
+    // (its sphere is a dot, no face).
+    EXPECT_EQ(Conta(sv.IdPoligoni, 500002), 10u);
     for (std::size_t k = 0; k < sv.Scena.Segmenti.size(); ++k)
         if (sv.IdSegmenti[k] == 2) {
             EXPECT_EQ(sv.Scena.Segmenti[k].colore, calcrun::ColoreAstaSceltaFrameNL);
@@ -227,14 +228,15 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     ASSERT_NE(croce, nullptr);
     croce->click();
     EXPECT_TRUE(f.FrameNonLineare->VisCroce);
-    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdSegmenti, 400002), 3u);
+    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdSegmenti, 400002), 3u + 1u);   // and its dot
 
     // A right click ends the pick: nothing selected, the sphere small again.
     QTest::mouseClick(f.FrameNonLineare->Panel3D1, Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(t.AstaSelezionata, 0);
     ASSERT_TRUE(SferaVista(f, 400002, r));
-    EXPECT_NEAR(r, 12, 1e-9);
-    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdPoligoni, 500002), 3u);
+    EXPECT_FLOAT_EQ(r, 8);
+    EXPECT_EQ(Conta(f.FrameNonLineare->Panel3D1->ScenaVisVer.IdPoligoni, 500002), 0u);
+    ASSERT_TRUE(SferaVista(f, 500002, r));
 }
 
 // After the run the chooser's analysis is what the view draws: its last
@@ -267,21 +269,15 @@ TEST(FormCalcoloVista3D, AnalisiScelteDopoIlCalcolo)
     f.FramePushover->ComboBox1Change(1);
     // End J of the middle ground column, from (500, 0, 0) to (500 + 120,
     // 0, 300 - 1): a fifth of the way back from end J.
-    const auto& sv = f.FrameNonLineare->Panel3D1->ScenaVisVer;
-    bool trovata = false;
-    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
-        if (sv.IdPoligoni[k] == 400002) {
-            trovata = true;
-            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 596, 1e-9);
-            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[2], 239.2, 1e-9);
-        }
-    EXPECT_TRUE(trovata);
+    double w = 0;
+    corlin::TPunto3 c{};
+    ASSERT_TRUE(SferaVista(f, 400002, w, &c));
+    EXPECT_NEAR(c[0], 596, 1e-9);
+    EXPECT_NEAR(c[2], 239.2, 1e-9);
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 1000);
     f.FramePushover->ComboBox1Change(0);
-    for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
-        if (sv.IdPoligoni[k] == 400002) {
-            EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 548, 1e-9);
-        }
+    ASSERT_TRUE(SferaVista(f, 400002, w, &c));
+    EXPECT_NEAR(c[0], 548, 1e-9);
     corlin::FeCalcolo_Nl_Dati.AzzeraDati();
     fs::remove_all(dir);
 }
@@ -318,7 +314,7 @@ TEST(FormCalcoloVista3D, ConsultazioneConUnaSolaAnalisiNumerata)
     int giri = 0;
     auto sfere = [&] {
         std::size_t n = 0;
-        for (const int32_t id : f.FrameNonLineare->Panel3D1->ScenaVisVer.IdPoligoni)
+        for (const int32_t id : f.FrameNonLineare->Panel3D1->ScenaVisVer.IdSegmenti)
             n += id >= calcrun::BaseIdCernieraJFrameNL ? 1 : 0;
         return n;
     };
@@ -341,15 +337,15 @@ TEST(FormCalcoloVista3D, ConsultazioneConUnaSolaAnalisiNumerata)
     });
     t.start();
     f.showModal(modello, false, lin, false);
-    // The fixture's step: eight spheres, three faces each.
-    EXPECT_EQ(sfere1, 24u);
+    // The fixture's step: eight spheres, a dot each.
+    EXPECT_EQ(sfere1, 8u);
     EXPECT_EQ(stato1, QStringLiteral("Seleziona la fase desiderata"));
     EXPECT_EQ(sfere2, 0u);
     EXPECT_FALSE(stadi2);
     EXPECT_EQ(stato2.toStdString(), "Nota: numerazione del modello a fibre senza l'analisi " +
                                         corlin::FeCalcolo_Nl_DirAnalisiNL_Info[seconda].DescrRid +
                                         ": la vista mostra il modello lineare, senza gli stadi degli elementi");
-    EXPECT_EQ(sfere3, 24u);
+    EXPECT_EQ(sfere3, 8u);
     EXPECT_EQ(stato3, QStringLiteral("Seleziona la fase desiderata"));
     corlin::FeCalcolo_Nl_Dati.AzzeraDati();
     fs::remove_all(dir);

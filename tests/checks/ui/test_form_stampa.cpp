@@ -480,6 +480,87 @@ TEST(FormStampa, InterrompiLaLetturaDeiRisultati)
     EXPECT_FALSE(f.GenerazioneInterrotta());
 }
 
+// "Interrompi" pressed inside the envelope of the raft, which reads every
+// load condition's results in turn: the reading ends at the next condition,
+// the raft's map in hand is left out (none drawn half read), nothing is
+// read after the press, the note says so, the results files are as they
+// were, and the next reading is whole.
+TEST(FormStampa, InterrompiNellInviluppoDellaPlatea)
+{
+    namespace fs = std::filesystem;
+    auto e = esempio_test::EsempioCondiviso("form_stampa_interrompi_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    SenzaMargini(f);
+    f.Elemento_Asta->setChecked(false);
+    f.Elemento_Parete->setChecked(false);
+    f.Elemento_Platea->setChecked(true);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);   // Mx
+    for (QCheckBox* c : f.CheckCondizioni)
+        c->setChecked(false);
+    f.Combinazioni->setChecked(false);
+    f.Inviluppi->setChecked(true);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
+    const auto posti = [&] {
+        std::size_t n = 0;
+        for (const auto& foglio : f.Impaginazione().Fogli)
+            n += foglio.size();
+        return n;
+    };
+    const auto cartella = fs::path(e->Base).parent_path();
+    const auto contenuto = [&] {
+        std::vector<std::pair<std::string, std::string>> r;
+        for (const auto& x : fs::directory_iterator(cartella))
+            if (x.is_regular_file()) {
+                std::ifstream in(x.path(), std::ios::binary);
+                std::ostringstream b;
+                b << in.rdbuf();
+                r.emplace_back(x.path().filename().string(), b.str());
+            }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    // The whole reading: the looks before the first map is read (none read
+    // yet) are the one before the envelopes, the one before the map and
+    // one before each condition of its envelope.
+    int primaDelPrimo = 0;
+    f.AllaLettura = [&](int letti) { primaDelPrimo += letti == 0 ? 1 : 0; };
+    ASSERT_GE(f.Genera(), 1);
+    const std::size_t mappe = posti();
+    ASSERT_GE(mappe, 2u);   // the largest and the least of an envelope at least
+    ASSERT_GE(primaDelPrimo, 2 + 2) << "an envelope of two conditions at least";
+    const auto prima = contenuto();
+
+    // Pressed after the envelope's first condition is read, before its
+    // second.
+    int volte = 0, dopo = 0;
+    bool premuto = false;
+    f.AllaLettura = [&](int letti) {
+        if (premuto) {
+            ++dopo;
+            return;
+        }
+        if (letti == 0 && ++volte == 3) {
+            premuto = true;
+            f.BtInterrompi->click();
+        }
+    };
+    f.Genera();
+    EXPECT_TRUE(premuto);
+    EXPECT_EQ(dopo, 0);
+    EXPECT_EQ(posti(), 0u);
+    EXPECT_TRUE(f.GenerazioneInterrotta());
+    EXPECT_EQ(f.AvvisoImpaginazione(), QStringLiteral("lettura dei risultati interrotta prima del primo disegno: "
+                                                      "nessun disegno impaginato"));
+    EXPECT_TRUE(contenuto() == prima);
+    f.AllaLettura = {};
+    ASSERT_GE(f.Genera(), 1);
+    EXPECT_EQ(posti(), mappe);
+    EXPECT_FALSE(f.GenerazioneInterrotta());
+}
+
 // The walls on a raft: the walls' and the raft's maps of a load condition, printed as PDF on A4 whose printer keeps margins
 // of 12, 8, 15 and 10 mm, the window's own margins 5 mm: as many pages as
 // sheets, every page with ink and nothing outside the printable rectangle

@@ -86,6 +86,15 @@ std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle)
     return fuori;
 }
 
+void DisegnaPuntoPlot(QPainter& p, const QPointF& centro, uint32_t colore, double larghezza)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(colore));
+    p.drawEllipse(centro, larghezza / 2, larghezza / 2);
+    p.restore();
+}
+
 TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(400, 300);
@@ -142,6 +151,12 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     for (const auto& g : s.Segmenti) {
         const auto a = pr(g.a);
         const auto b = pr(g.b);
+        // A segment of no length is a sphere (DisegnaSfera): a round dot of
+        // its width, not a square.
+        if (g.a == g.b) {
+            DisegnaPuntoPlot(p, QPointF(a[0], a[1]), g.colore, g.spessore);
+            continue;
+        }
         QPen pen(QColor::fromRgba(g.colore));
         pen.setWidthF(g.spessore);
         p.setPen(pen);

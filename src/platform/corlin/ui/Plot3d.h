@@ -41,6 +41,11 @@ class TPreparaDatiInviluppo;
 // left out loses nothing that a click on the member does not give.
 std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle);
 
+// A sphere of the scene (a segment of no length): a round dot `larghezza`
+// pixels across at `centro`, in `colore` (ARGB). A pen would draw it square
+// (or not at all with a round cap).
+void DisegnaPuntoPlot(QPainter& p, const QPointF& centro, uint32_t colore, double larghezza);
+
 // The drawing surface.
 class TPanel3D : public QWidget {
     Q_OBJECT
