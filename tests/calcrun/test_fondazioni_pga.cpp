@@ -5,6 +5,7 @@
 // PGA assessment alike; with it on, each is checked.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -212,8 +213,7 @@ TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
                 EXPECT_EQ(e != checkdata::EV_None, acceso != 0) << static_cast<int>(e);
         };
         // A plain check run of the assessed building, on check elements
-        // made anew as the assessment makes them (a record the run asks
-        // nothing of keeps what it holds).
+        // made anew as the assessment makes them.
         TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
         s.GeneraElementi();
         checkdata::ImpostaNomeFileTmp(base);
@@ -241,11 +241,6 @@ TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
         checkdata::ImpostaNomeFileTmp(base);
         for (const auto& f : famiglie) {
             SCOPED_TRACE(f.Nome);
-            // A plinth asked for at a step is not checked yet: the step's
-            // node reactions do not come from the linear run, and the step
-            // stops as "non eseguibili". Left out, it stops nothing.
-            if (acceso && f.F == Fase::FaseVerPlinti)
-                continue;
             TFallimentiPGA fall;
             ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, f.F, {0.1, 0.1}, true, false, fall));
             EXPECT_EQ(fall.NonVerificati, 0);
@@ -253,6 +248,171 @@ TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
                 for (const int k : fall.VettTipoVerErr)
                     EXPECT_EQ(k, 0);
             atteso(f);
+        }
+    }
+}
+
+// The plinth at a step of the assessment (SLV, λ 0.3) and in a
+// plain run of the assessed building: its bearing from the node's reactions
+// of the linear solution under the limit state's combinations, by hand
+// (riferimenti/portanza_plinto_passo_pga.py). The building has no seismic
+// action, so the multiplier moves nothing; a step takes the soil at its
+// characteristic strength, the plain run with its partial factors.
+TEST(FondazioniPGA, PortanzaPlintoAlPasso)
+{
+    // The bearing capacity from the soil column, by Brinch Hansen.
+    checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+    pref.Varie.Calc_Port_Da_Strat = true;
+    pref.Varie.Metodo_verifica_capacita_portante = 3;
+    const TGuardiaPreferenzeVerifiche guardia(pref);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_plinto";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    pga.aggiornaValoriPreferenze(pga.getPreferenze());
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    // The long-term bearing term of the plinth's first block: Nd, Rd,
+    // Rd / γR, safety factor.
+    const auto portanza = [&] {
+        const auto b = vantor::CaricaFile(base + ".Plinti");
+        EXPECT_EQ(b.size(), checkdata::plinto::Dimensione);
+        std::array<float, 4> v{};
+        if (b.size() == checkdata::plinto::Dimensione)
+            std::memcpy(v.data(),
+                        b.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio +
+                            checks::ris_plinto::QlimLt,
+                        sizeof v);
+        return v;
+    };
+    // Set A2 governs both: Nd = 1.0 G, Rd = A qlim / 1.8, at the step on
+    // the characteristic soil, in the plain run on M2 (tan φ' / 1.25).
+    const auto confronta = [](const std::array<float, 4>& v, double rd, double cs) {
+        EXPECT_NEAR(v[0], 66075.0, 0.5);
+        EXPECT_NEAR(v[1], rd, 5.0);
+        EXPECT_NEAR(v[2], rd, 5.0);
+        EXPECT_NEAR(v[3], cs, 0.0051); // kept to two decimals
+    };
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    {
+        SCOPED_TRACE("passo SLV");
+        TFallimentiPGA fall;
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerPlinti, {0.3, 0.3}, false, false, fall));
+        EXPECT_EQ(fall.NonVerificati, 0);
+        for (const int k : fall.VettTipoVerErr)
+            EXPECT_EQ(k, 0);
+        confronta(portanza(), 94426.75, 1.42908);
+    }
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    {
+        checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+        mv.NumThread = 1;
+        checks::TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, Fase::FaseVerPlinti, false);
+        EXPECT_EQ(mv.PerFase[Fase::FaseVerPlinti].Verificati, 1) << g.Testo();
+        EXPECT_EQ(g.Testo().find("non disponibili"), std::string::npos) << g.Testo();
+        SCOPED_TRACE("corsa delle verifiche");
+        confronta(portanza(), 47803.67, 0.72348);
+    }
+}
+
+// A plain run over the check files an earlier run left: an element this
+// run asks nothing of (the concrete members' switch turned off since) or
+// cannot check (no checker for its family) goes back to the files with its
+// outcome cleared, never with the earlier run's pass; and it is counted as
+// such, not as passed.
+TEST(FondazioniPGA, EsitiDellaCorsaPrecedenteAzzerati)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_esiti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    const auto interruttore = [&](uint8_t acceso) {
+        auto p = pga.getPreferenze();
+        p.VerificaAsteCA = acceso;
+        pga.aggiornaValoriPreferenze(p);
+    };
+    struct TCaso {
+        const char* Nome;
+        bool Escluse;        // the switch off at the second run
+        bool SenzaVerificatore; // no checker of the family at the second run
+    };
+    const TCaso casi[] = {{"membrature in c.a. escluse", true, false},
+                          {"famiglia senza verificatore", false, true}};
+    struct TFamiglia {
+        Fase F;
+        checks::TFamigliaVerifica Famiglia;
+        int Elementi;
+    };
+    const TFamiglia famiglie[] = {{Fase::FaseVerCampateFond, checks::TFamigliaVerifica::Campate, NumCampateFond},
+                                  {Fase::FaseVerPlinti, checks::TFamigliaVerifica::Plinti, 1},
+                                  {Fase::FaseVerPlatee, checks::TFamigliaVerifica::Platee, 1}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
+        // First run: every element checked, each outcome stored.
+        interruttore(1);
+        {
+            checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+            mv.NumThread = 2;
+            for (const auto& f : famiglie) {
+                mv.VerificaElementi(0, f.F, false);
+                ASSERT_EQ(mv.PerFase[f.F].Verificati, f.Elementi);
+                for (const uint8_t e : EsitiFase(base, f.F))
+                    ASSERT_NE(e, checkdata::EV_None);
+            }
+        }
+        // Second run on the same files.
+        interruttore(caso.Escluse ? 0 : 1);
+        for (const bool salta : {false, true}) {
+            SCOPED_TRACE(salta ? "saltando gli elementi già verificati" : "tutti gli elementi");
+            checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+            mv.NumThread = 2;
+            checks::TGiornaleVerifiche g;
+            mv.Giornale = &g;
+            for (const auto& f : famiglie) {
+                SCOPED_TRACE(static_cast<int>(f.F));
+                if (caso.SenzaVerificatore) {
+                    if (f.Famiglia == checks::TFamigliaVerifica::Campate)
+                        mv.Verificatori.RegistraCampataFondazione(checkdata::MatCA, {});
+                    else
+                        mv.Verificatori.RegistraRecord(f.Famiglia, {});
+                }
+                mv.VerificaElementi(0, f.F, salta);
+                const auto& c = mv.PerFase[f.F];
+                EXPECT_EQ(c.Elementi, f.Elementi) << g.Testo();
+                EXPECT_EQ(c.Superati, 0) << g.Testo();
+                EXPECT_EQ(c.Falliti, 0) << g.Testo();
+                EXPECT_EQ(c.Saltati, 0) << g.Testo();
+                EXPECT_EQ(c.Verificati, 0) << g.Testo();
+                EXPECT_EQ(c.NonRichiesti, caso.Escluse ? f.Elementi : 0) << g.Testo();
+                EXPECT_EQ(c.NonVerificati, caso.SenzaVerificatore ? f.Elementi : 0) << g.Testo();
+                const auto esiti = EsitiFase(base, f.F);
+                ASSERT_EQ(static_cast<int>(esiti.size()), f.Elementi);
+                for (const uint8_t e : esiti)
+                    EXPECT_EQ(e, checkdata::EV_None);
+            }
         }
     }
 }

@@ -32,10 +32,12 @@ void pdvRifiutaPGA(const nubrel::TInputMovra& m, const char* cosa)
 } // namespace
 
 // ---------------------------------------------------------------------------
-void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInviluppo& def)
+namespace {
+
+// The one-combination characteristic definition of the permanent and
+// variable conditions (the concomitant values of a node's reactions).
+void pdvDefinizioneCV(const nubrel::TInputMovra& modello, corlin::TDatiInviluppo& def)
 {
-    if (pdvValutazione(modello))
-        throw vantor::EMovra("Chiamata non valida a alla routine \"getDatiInviluppoCV\"");
     const auto& dg = modello.DatiGenModello;
     corlin::TDatiInviluppo d;
     const vantor::TNormativa norma = pdvNormativa(modello);
@@ -50,6 +52,15 @@ void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInvilup
         for (int j = 1; j <= ultima; ++j)
             d.C(gruppo, j, 0) = dg.GetValCombinazione(tipo, gruppo, 0, 1, j);
     def = std::move(d);
+}
+
+} // namespace
+
+void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInviluppo& def)
+{
+    if (pdvValutazione(modello))
+        throw vantor::EMovra("Chiamata non valida a alla routine \"getDatiInviluppoCV\"");
+    pdvDefinizioneCV(modello, def);
 }
 
 // ---------------------------------------------------------------------------
@@ -228,7 +239,11 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
                                      corlin::TPreparaDatiInviluppo& inviluppo, corlin::TDatiCalcoloSEF& calcolo,
                                      TMatSollLoc& reaz1, TMatSollLoc& reaz2, TTabellaCarichiPlinto& tabella)
 {
-    pdvRifiutaPGA(modello, "Reazioni dei nodi");
+    // Under assessment too: the envelope is the caller's, at a step of the
+    // PGA search the step's own (the linear solution with the seismic
+    // actions scaled by its multiplier), and `in.TipoBase` the step's limit
+    // state; the concomitant values are the load conditions' characteristic
+    // reactions, which do not depend on the step.
     const vantor::TNormativa norma = in.Normativa;
     int F = 0;
     if (norma == vantor::TNormativa::Eurocodici) {
@@ -238,7 +253,7 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
     reaz1.assign(6, {});
     reaz2.assign(6, {});
     corlin::TDatiInviluppo cv;
-    getDatiInviluppoCV(modello, cv);
+    pdvDefinizioneCV(modello, cv);
     const corlin::TTipoVerifica tipoCv = in.InviluppoBase ? 5 : 0;
 
     if (in.InviluppoBase) {

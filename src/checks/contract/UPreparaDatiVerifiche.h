@@ -87,7 +87,9 @@ struct TInputReazioniNodo {
 // Fills the two reaction matrices (six rows, row 0 empty; entries 1 and 2 the
 // envelope's minimum and maximum sets) and the load table. The
 // characteristic reactions come from the definition of getDatiInviluppoCV
-// applied to the node's reactions of each load condition.
+// applied to the node's reactions of each load condition. Under assessment
+// as well: `inviluppo` is then the run's or the PGA step's (seismic actions
+// scaled by the step's multiplier) and `in.TipoBase` its limit state.
 void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const TInputReazioniNodo& in,
                                      corlin::TPreparaDatiInviluppo& inviluppo, corlin::TDatiCalcoloSEF& calcolo,
                                      TMatSollLoc& reaz1, TMatSollLoc& reaz2, TTabellaCarichiPlinto& tabella);

@@ -133,15 +133,6 @@ namespace {
 
 constexpr const char* MotivoSenzaVerificatore = "verifica non ancora disponibile";
 
-TEsitoElemento EsitoDaRecord(uint8_t esito)
-{
-    if (esito == EV_OK || esito == EV_OKNOGRAF)
-        return TEsitoElemento::Superato;
-    if (esito == EV_KO)
-        return TEsitoElemento::Fallito;
-    return TEsitoElemento::NonVerificato;
-}
-
 std::string TestoEccezione(std::exception_ptr e)
 {
     try {
@@ -154,13 +145,15 @@ std::string TestoEccezione(std::exception_ptr e)
     }
 }
 
-TRisultatoElemento SenzaVerificatore(uint8_t esito, const std::string& motivo)
+// An element no checker of this run looks at is unchecked, whatever its
+// record held: an outcome an earlier run stored there (with other checkers
+// or other data) is cleared, never counted as this run's.
+TRisultatoElemento SenzaVerificatore(uint8_t& esito, const std::string& motivo)
 {
     TRisultatoElemento out;
-    out.Esito = EsitoDaRecord(esito);
-    // An element that was never checked stays so: the run counts it.
-    if (out.Esito == TEsitoElemento::NonVerificato)
-        out.Motivo = motivo;
+    esito = EV_None;
+    out.Esito = TEsitoElemento::NonVerificato;
+    out.Motivo = motivo;
     return out;
 }
 

@@ -606,8 +606,10 @@ TCopriferriPlinto CopriferriPlinto(const nubrel::TInputMovra& m, int nCls, doubl
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     // Under the allowable-stress method the run's envelope is the one of
-    // that method's combinations (unfactored actions).
-    const bool ta = r.InviluppoBase != 0;
+    // that method's combinations (unfactored actions). At a step of the PGA
+    // search the base kind is the step's limit state (SLV 0, SLD 1, SLC 8),
+    // checked at the ultimate state as SLV is.
+    const bool ta = r.InviluppoBase == 5;
     if (rec.size() != checkdata::plinto::Dimensione)
         throw vantor::EMovra("Record del plinto di dimensione errata");
     const auto& m = r.Modello;
@@ -656,7 +658,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     in.Nodo = PlintoCampo<int32_t>(rec, 7);
     in.Master = rec[6] != 0;
     in.InviluppoBase = ta;
-    in.TipoBase = ta ? 5 : 0;
+    in.TipoBase = ta ? 5 : r.InviluppoBase;
     // The damage-limit reactions, with their concomitant moments and
     // shears, come with the damage-limit resistance asked for: without
     // them the damage-limit sets of a 2008 model had no rows (and every

@@ -662,6 +662,15 @@ void RichiediNodoCA(const checkdata::TNodoStru& n)
     throw ENonVerificabile("verifica non ancora disponibile per i nodi non in cemento armato");
 }
 
+// An assessment that leaves its concrete members out asks nothing of their
+// joints, in every phase over the joint's record (a design asks as usual).
+void RichiediNodoValutato(const TRisorseVerifica& r)
+{
+    if (CAEsclusoDallaValutazione(r))
+        throw ENonRichiesta("Nodi in cemento armato esclusi dalle preferenze della valutazione sismica "
+                            "(membrature in cemento armato non verificate)");
+}
+
 void RichiediStatiLimiteNodi(const TRisorseVerifica& r)
 {
     if (r.InviluppoBase != 0)
@@ -1178,9 +1187,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         // The joint reads the resisting moments of its concrete beams and
         // columns: an assessment that leaves those members out leaves their
         // joints out too.
-        if (CAEsclusoDallaValutazione(r))
-            throw ENonRichiesta("Nodi in cemento armato esclusi dalle preferenze della valutazione sismica "
-                                "(membrature in cemento armato non verificate)");
+        RichiediNodoValutato(r);
         const auto a = ArchivioNodi();
         const auto d = DatiNodoModello(n, r, *a, false);
         return VerificaNodoEsistenteModello(n, r, d, tipo);
@@ -1597,6 +1604,9 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     if (n.Mater() == checkdata::MatAcciaio)
         return VerificaGerarchiaAcciaioModello(n, r);
     RichiediNodoCA(n);
+    // A joint the assessment leaves out is not judged here either: folding
+    // its record would give the pass of blocks no check of this run filled.
+    RichiediNodoValutato(r);
     RichiediStatiLimiteNodi(r);
     auto& g = n.GerRes;
     const auto& cod = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
@@ -1700,9 +1710,10 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     return ok;
 }
 
-bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica&)
+bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
     RichiediNodoCA(n);
+    RichiediNodoValutato(r);
     const bool ok = n.EsitoVerifiche();
     n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

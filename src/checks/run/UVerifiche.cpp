@@ -1203,6 +1203,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         bool DellaFase = true;
         bool DaVerificare = false;
         bool Saltato = false;   // its stored outcome kept
+        uint8_t EsitoLetto = checkdata::EV_None; // its outcome byte as read
         TRisultatoElemento Risultato;
         // A file the checker wrote could not be written (a full disk).
         std::exception_ptr ErroreScrittura;
@@ -1286,6 +1287,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     const auto scegli = [&](TInMano& e) {
         e.DellaFase = ad.DellaFase(*e.Rec);
         const uint8_t esito = ad.Esito(*e.Rec);
+        e.EsitoLetto = esito;
         if (!e.DellaFase)
             return true;
         const bool esitoValido =
@@ -1337,6 +1339,25 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                     return;
                 }
                 ++cont.Verificati;
+                // The joints' hierarchy design leaves the outcome as it
+                // found it: it judges nothing.
+                if (fase != F::FaseGerResPro)
+                    esitiDellaCorsa_.insert({FamigliaDellaFase(fase), e.Indice});
+            } else if (e.DaVerificare && e.EsitoLetto != checkdata::EV_None &&
+                       !esitiDellaCorsa_.count({FamigliaDellaFase(fase), e.Indice})) {
+                // Not checked or not asked this time, over an outcome an
+                // earlier run stored (another preference, another checker):
+                // the record goes back with its outcome cleared (the entry
+                // cleared it), so that no window, summary or later skip
+                // takes that outcome for this run's.
+                try {
+                    ad.Scrivi(e.Indice, *e.Rec, &e.Immagine);
+                    ad.Svuota();
+                } catch (const vantor::EErroreSistema& x) {
+                    guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
+                    Interrompi = true;
+                    return;
+                }
             }
             ++cont.Elementi;
             if (e.Saltato) {
@@ -1820,6 +1841,7 @@ bool TMotoreVerifiche::Esegui(bool salta)
     interrotta_ = false;
     Interrompi = false;
     senzaVerificaDette_.clear();
+    esitiDellaCorsa_.clear();
     preferenzePGA_ = PreferenzePGACorsa(modello_);
     inCorsa_ = true;
     struct TFineCorsa {

@@ -216,6 +216,10 @@ private:
     // checked"): their records already hold what the pile rounds of the run
     // that checked them made.
     std::set<int64_t> paretiSaltate_;
+    // The records whose outcome a phase of this run set (a joint's record
+    // is judged by several phases): a later phase that does not check one
+    // of them leaves that outcome, while one an earlier run left is cleared.
+    std::set<std::pair<TFamigliaVerifica, int>> esitiDellaCorsa_;
     // The preferences' uniform diameters and spacings over the piles of
     // storey walls kept as separate records, once every wall has its bars:
     // each storey outside its pile's bounds checked again within them, its
