@@ -116,8 +116,11 @@ bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 bool FlangiaAla(uint8_t c) { return c == 10; }
 // The same on the column's web, between its flanges, with no beam on the
 // web's other face (11), or with a like beam there and its like plate,
-// the bolts through both plates and the web (13).
-bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13; }
+// the bolts through both plates and the web (13); each with a seat angle
+// under the plate (24, 26).
+bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13 || c == 24 || c == 26; }
+bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26; }
+bool FlangeDueFacce(uint8_t c) { return c == 13 || c == 26; }
 // On the web's side, the plate bolted to a counter-plate welded across
 // the column's flange tips.
 bool FlangiaContropiastra(uint8_t c) { return c == 36; }
@@ -569,7 +572,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
-        if (c == 13) {
+        if (FlangeDueFacce(c)) {
             // The two plates alike, each for the larger of the two beams'
             // moments (the first block holds both beams' extremes, the
             // second the second beam's, in the same sense: a hogging moment
@@ -594,6 +597,35 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             msg = p.Messaggio;
             return false;
         }
+        // The seat angle under the plate takes the beam's shear (on the
+        // web's two faces the larger, both on the web's bearing).
+        pr::TDatiSediaAngolare ds;
+        pr::TSediaAngolare ps;
+        if (FlangiaSedia(c)) {
+            ds.Trave = f.Trave, ds.fy = f.fy, ds.fu = f.fu;
+            ds.V = f.V, ds.VAltra = f.VAltra, ds.DueLati = f.DueLati;
+            ds.tp = p.Spessore, ds.bp = f.bp > 0 ? f.bp : f.Trave.b;
+            ds.Colonna = f.Colonna, ds.fyColonna = f.fyColonna, ds.fuColonna = f.fuColonna;
+            ds.kAnima = p.kSigmaAnima, ds.ColonnaInterrotta = f.ColonnaInterrotta;
+            ds.Diametro = f.Diametro, ds.Classe = f.Classe;
+            ps = pr::ProgettaSediaAngolare(ds);
+            pr::TEsitoProgetto tutto = p;
+            tutto.Verifiche.insert(tutto.Verifiche.end(), ps.Verifiche.begin(), ps.Verifiche.end());
+            tutto.Progettato = ps.Progettato;
+            tutto.Errore = ps.Errore;
+            tutto.Messaggio = ps.Messaggio;
+            Esito(e, tutto);
+            if (!tutto.Verificato()) {
+                msg = tutto.Messaggio.empty() ? e.Motivo : tutto.Messaggio;
+                return false;
+            }
+            r.SetSedia({static_cast<float>(ps.Angolare.b), static_cast<float>(ps.Angolare.t),
+                        static_cast<float>(ps.Lunghezza), static_cast<float>(ps.g), static_cast<float>(ps.Passo),
+                        ps.NumBulloni});
+        }
+        if (FlangiaContropiastra(c))
+            r.SetContropiastra({static_cast<float>(p.lContropiastra), static_cast<float>(f.Colonna.h),
+                                static_cast<float>(p.Spessore), static_cast<float>(p.aContropiastra)});
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
         // The beam stops at the plate's back face; the column's stiffeners
         // and web plate kept with the joint.
@@ -610,8 +642,17 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             r.Scrivi<float>(R::PiattoAnimaGola, static_cast<float>(p.aPiattoAnima));
         }
         r.Scrivi<uint8_t>(R::Progettato, 1);
-        if (doc)
+        if (doc && FlangiaSedia(c)) {
+            doc->Relazione = pr::RelazioneFlangiaSedia(doc->Rtf, f, p, ds, ps);
+            if (!doc->Disegno.empty()) {
+                doc->ConDisegno = true;
+                for (const auto& foglio : {pr::DisegnaFlangia(doc->Disegno, f, p),
+                                           pr::DisegnaSediaAngolare(doc->Disegno.string() + " sedia", ds, ps)})
+                    doc->Fogli.insert(doc->Fogli.end(), foglio.begin(), foglio.end());
+            }
+        } else if (doc) {
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
+        }
         return true;
     }
     if (PiastraAnima(c)) {
@@ -1959,7 +2000,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
     const uint8_t caso = d.DatiTM.Caso();
     // The plates on the web's two faces: a second beam facing the first.
-    if (caso == 13) {
+    if (caso == 13 || caso == 26) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
             d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
@@ -1979,7 +2020,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
             return false;
         }
         d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
-        if (caso == 13)
+        if (caso == 13 || caso == 26)
             d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
@@ -1987,7 +2028,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     // whatever joint it gets, loads the same web.
     // The end plate on the web is designed for the web bent by its beam
     // alone: a beam on the web's other face too is refused, not left out.
-    if (caso == 11) {
+    if (caso == 11 || caso == 24) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         bool altra = c.AstaPri2 > 0;
         for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)

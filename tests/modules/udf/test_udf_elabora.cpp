@@ -872,6 +872,92 @@ TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
     }
 }
 
+// The same end plates on a HEB 300's web with a seat angle under each
+// (sedia_angolare.py): one beam, 50 kN·m and 100 kN, the column pressed by
+// 800 kN (24: the 12 mm plate, the web's moment reduced by 0.961921, an
+// L 150x15 of 2 bolts); two beams of 80 and 40 kN·m, 100 kN each (26: the
+// 15 mm plates, the web bearing both shears, bent by their unbalance).
+// The seat stored with its tag; a record without the tag knows none.
+TEST(UdfElabora, FlangeSullAnimaConSedia)
+{
+    for (const bool due : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b2 = due ? t.Asta(n, t.Nodo(-500, 0, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, due ? 800000 : 500000);
+            else if (due && e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 10000, 400000);
+        }
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = due ? UNI_UdfTM_26 : UNI_UdfTM_24, c.Direzione = due ? 3 : 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), due ? 17u : 16u);
+        const auto cerca = [&](const std::string& nome) {
+            for (const auto& x : v)
+                if (x.Nome == nome)
+                    return x.Sollecitazione / x.Resistenza;
+            ADD_FAILURE() << nome;
+            return -1.0;
+        };
+        EXPECT_NEAR(cerca("Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"),
+                    due ? 0.011935 : 0.090079, 5e-6);
+        if (due)
+            EXPECT_NEAR(cerca("Rifollamento dell'anima della colonna sotto la sedia"), 0.528541, 5e-6);
+        const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
+        ASSERT_GE(u, 0);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), due ? 15 : 12);
+        TDatiUdfTM::TSedia s;
+        ASSERT_TRUE(r.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 150);
+        EXPECT_FLOAT_EQ(s.Spessore, 15);
+        EXPECT_FLOAT_EQ(s.Lunghezza, 205);
+        EXPECT_EQ(s.Bulloni, 2);
+        EXPECT_FLOAT_EQ(s.g, 50);
+        EXPECT_FLOAT_EQ(s.Passo, 135);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaSedia, 0);
+        EXPECT_FALSE(vecchio.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 0);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = due ? "flange_anima_sedie" : "flangia_anima_sedia";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("SEDIA VERIFICATA"), std::string::npos);
+        }
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 // An IPE 300's end plate on a counter-plate across a HEB 300's flange
 // tips, 50 kN·m and 100 kN, the column pressed by 800 kN
 // (flangia_contropiastra.py): 20 mm; the beam stops at the flange tips
@@ -911,6 +997,19 @@ TEST(UdfElabora, FlangiaSuContropiastra)
         const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24772), 40);
+        // The counter-plate's sizes kept with their tag (hp + 100 long, the
+        // column's depth across, as thick as the plate, fillets 3); a record
+        // written before they were kept knows none.
+        TDatiUdfTM::TContropiastra cp;
+        ASSERT_TRUE(r.Contropiastra(cp));
+        EXPECT_FLOAT_EQ(cp.Lunghezza, 480);
+        EXPECT_FLOAT_EQ(cp.Larghezza, 300);
+        EXPECT_FLOAT_EQ(cp.Spessore, 20);
+        EXPECT_FLOAT_EQ(cp.Gola, 3);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaContropiastra, 0);
+        EXPECT_FALSE(vecchio.Contropiastra(cp));
+        EXPECT_FLOAT_EQ(cp.Lunghezza, 0);
         // Half the flanges' width from the node, then both plates.
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 15.0f + 4.0f);
         TEsitoUnione e;

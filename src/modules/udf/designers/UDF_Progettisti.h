@@ -1136,6 +1136,67 @@ struct TSquadrette : TEsitoProgetto {
 };
 TSquadrette ProgettaSquadrette(const TDatiSquadrette& d);
 
+// A seat angle under a beam's end plate on a column's web: an equal angle
+// across the web between the column's flanges, as long as the web's flat
+// between their root radii (to 5 mm, at least the plate's width), its
+// outstanding leg on top under the plate's lower edge and the
+// beam's lower flange, its other leg hanging down the web and bolted to it
+// by one row. It takes the beam's whole end shear V (its size); the
+// plate's own checks keep it as well (which of the two carries it depends
+// on the fit). The plate's edge is not counted on to bear: the beam's
+// flange bears on the leg beyond it over the least length ss its web
+// needs (EN 1993-1-5 6, type (c) at the beam's end, from the flange's
+// thickness up to the leg's tip), the reaction at its middle, x = tp + ss
+// / 2 from the web's face. The outstanding leg is bent at its root (t + r
+// from the back) and sheared over the angle's length. The reaction's turn
+// V x is a couple of the bolts' pull, g below the heel, and the hanging
+// leg's toe pressed on the web, a - g lower: T = V x / (a - g); the
+// hanging leg carries V x down to its row of holes (its net section). The
+// fewest bolts on the lightest angle of the list whose every check holds:
+// single shear through the thread, tension and both together (Table 3.4),
+// punching, bearing on the leg (no free edge above the holes) and on the
+// web; the toe's end distance a - g and the ends' e2 at least those of
+// Table 3.3. On a web with one beam (`DueLati` false) the pull bends the
+// web out of its plane (the toe's push beside it left out, on the safe
+// side): its yield lines as under an end plate's rows (the web clamped
+// along the flanges' inner faces, span L = hc - 2 tfc, a patch of the row
+// b1 = (n - 1) p + dm by dm, P = 4 mpl (2 eta + 4 sqrt(1 - beta)) / (1 -
+// beta), beta at most 0.85; a bolt alone its fan 4 pi mpl; a column that
+// ends at the node 2 sqrt and 2 pi), mpl reduced by `kAnima` (the
+// column's own stress, as the plate's design found it). With a like beam
+// and seat on the web's other face the bolts pass both angles and the web:
+// the web bears both shears (V and `VAltra`) and is bent only by what the
+// two seats' pulls leave unbalanced (the other's at its least lever).
+struct TDatiSediaAngolare {
+    TProfiloI Trave;
+    double fy = 275, fu = 430;
+    double V = 0, VAltra = 0;
+    bool DueLati = false;
+    // The end plate's thickness and width.
+    double tp = 0, bp = 0;
+    TProfiloI Colonna;
+    double fyColonna = 275, fuColonna = 430, kAnima = 1;
+    bool ColonnaInterrotta = false;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    std::vector<TAngolare> Angolari{{"L 80x8", 80, 8, 10},     {"L 90x9", 90, 9, 11},     {"L 100x10", 100, 10, 12},
+                                    {"L 120x12", 120, 12, 13}, {"L 150x15", 150, 15, 16}, {"L 180x18", 180, 18, 18},
+                                    {"L 200x20", 200, 20, 18}};
+};
+struct TSediaAngolare : TEsitoProgetto {
+    TAngolare Angolare;
+    int NumBulloni = 0;
+    // The angle's length, its bolts' line below the heel, their distance
+    // to the hanging leg's toe, to the angle's ends and their pitch (mm).
+    double Lunghezza = 0, g = 0, e1 = 0, e2 = 0, Passo = 0;
+    // The flange's bearing beyond the plate, the reaction's distance from
+    // the web's face (mm), the bolts' pull (N) and the web's (the two
+    // seats' unbalance on a web with two), the web's span (mm) and its
+    // yield lines: the row's patch and a bolt's fan (N).
+    double ss = 0, x = 0, Tiro = 0, TiroAnima = 0, LuceAnima = 0, PAnima = 0, VentaglioAnima = 0;
+};
+TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -1162,6 +1223,10 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
 // stub's cover-plate splice to the beam, in one report.
 bool RelazioneFlangiaInnestoCA(const std::filesystem::path& file, const TDatiFlangiaCA& d, const TFlangiaCA& p,
                                const TDatiCoprigiunto& g, const TCoprigiunto& q);
+// An end plate on a column's web with its seat angle: the plate, then the
+// seat, in one report.
+bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
+                           const TDatiSediaAngolare& s, const TSediaAngolare& q);
 
 bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSaldaturaTesta& d,
                              const TSaldaturaTesta& p);
@@ -1197,6 +1262,13 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
 // designed).
 std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& nome, const TDatiFlangia& d,
                                                   const TFlangia& p);
+// The outline of a designed seat angle on an A4 sheet at 1:5: the side
+// view of the column's web with the angle, the beam's end plate and lower
+// flange resting on it and the bolts' axis, the front view of the angle's
+// upright leg with its holes between the column's flanges, their sizes
+// (none written for a seat not designed).
+std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::path& nome,
+                                                        const TDatiSediaAngolare& d, const TSediaAngolare& p);
 // The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
 // side view with the flange and web plates and their bolts, the plan of the
 // upper flange with its plate and holes, their sizes (none written for a

@@ -376,6 +376,66 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     return true;
 }
 
+namespace {
+
+bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaAngolare& d, const TSediaAngolare& p)
+{
+    if (!Apri(file, "Sedia sotto la flangia"))
+        return false;
+    TChiudi chiudi;
+    Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
+         "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
+         "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
+         "tengono anch'esse)" +
+         (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
+                      "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
+                    : std::string()));
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", acciaio dell'angolare fy " +
+         F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    if (p.Progettato) {
+        Riga("Angolare " + p.Angolare.Nome + " (r " + Mm(p.Angolare.r) + " mm) lungo " + Mm(p.Lunghezza) +
+             " mm, ala d'appoggio in alto, " + std::to_string(p.NumBulloni) + " bulloni in una fila a g = " + Mm(p.g) +
+             " mm dal tallone, a " + Mm(p.e1) + " mm dalla punta dell'ala verticale, " + Mm(p.e2) +
+             " mm dalle estremità, passo " + Mm(p.Passo) + " mm");
+        Riga("Il bordo della flangia non è contato in appoggio: l'ala della trave poggia oltre la flangia su ss = " +
+             Mm(p.ss) + " mm, il minimo che chiede la sua anima (EN 1993-1-5 6, tipo (c) all'estremità), la "
+             "reazione a x = tp + ss / 2 = " + F(p.x, 1) + " mm dalla faccia dell'anima; l'ala d'appoggio inflessa "
+             "all'attacco (t + r dal tallone)");
+        Riga("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta sull'anima "
+             "(a − g più in basso): T = V x / (a − g) = " + F(p.Tiro / 1e3) +
+             " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
+        Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
+             F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
+             "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
+             F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
+             " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
+             (d.DueLati ? "; fra le due sedie l'anima prende lo squilibrio delle loro rotazioni, " +
+                              F(p.TiroAnima / 1e3) + " kN"
+                        : std::string()));
+    }
+    Verifiche(p, "SEDIA VERIFICATA", "SEDIA NON VERIFICATA");
+    return true;
+}
+
+} // namespace
+
+bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
+                           const TDatiSediaAngolare& s, const TSediaAngolare& q)
+{
+    if (!Apri(file, d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
+                              : "Flangia sull'anima della colonna con sedia"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    const bool a = RelazioneFlangia(file, d, p);
+    documentoProprio = false;
+    const bool c = RelazioneSediaAngolare(file, s, q);
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    return a && c;
+}
+
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p)
 {

@@ -969,6 +969,130 @@ TEST(UdfDesigners, FlangiaSuContropiastra)
     EXPECT_EQ(ProgettaFlangia(stretta).Errore, ERR_SpazioInsufficiente);
 }
 
+// A seat angle under an IPE 300's 12 mm end plate on a HEB 300's web
+// (sedia_angolare.py): the angle across the web's flat (205), the beam's
+// flange bearing beyond the plate on the least length its web needs, the
+// reaction's turn a couple of the bolts and the hanging leg's toe.
+TEST(UdfDesigners, SediaSottoLaFlangiaSullAnima)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiSediaAngolare d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.tp = 12, d.bp = 150;
+    const auto rapporto = [](const TSediaAngolare& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    // Shear (kN), the other face's (negative: one face), the column ends
+    // at the node, the plate's thickness; the angle's leg and its bolts.
+    struct TCaso {
+        double V, VAltra;
+        bool fine;
+        double tp, lato;
+        int bulloni;
+    };
+    for (const auto& k : {TCaso{40, -1, false, 12, 90, 2}, TCaso{100, -1, false, 12, 150, 2},
+                          TCaso{150, -1, false, 12, 200, 2}, TCaso{100, 60, false, 12, 150, 2},
+                          TCaso{100, -1, true, 12, 150, 2}, TCaso{40, -1, false, 25, 120, 2}}) {
+        TDatiSediaAngolare q = d;
+        q.V = k.V * 1e3, q.DueLati = k.VAltra >= 0, q.VAltra = std::max(k.VAltra, 0.0) * 1e3;
+        q.ColonnaInterrotta = k.fine, q.tp = k.tp;
+        const auto p = ProgettaSediaAngolare(q);
+        ASSERT_TRUE(p.Verificato()) << k.V << " " << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Angolare.b, k.lato) << k.V;
+        EXPECT_EQ(p.NumBulloni, k.bulloni) << k.V;
+        EXPECT_DOUBLE_EQ(p.Lunghezza, 205);
+        EXPECT_EQ(p.Verifiche.size(), 12u);
+    }
+    d.V = 100e3;
+    const auto p = ProgettaSediaAngolare(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 150x15");
+    EXPECT_DOUBLE_EQ(p.ss, 16);
+    EXPECT_DOUBLE_EQ(p.x, 20.0);
+    EXPECT_DOUBLE_EQ(p.g, 50);
+    EXPECT_DOUBLE_EQ(p.Passo, 135);
+    EXPECT_DOUBLE_EQ(p.e2, 35);
+    EXPECT_NEAR(p.Tiro / 1e3, 20.0, 5e-4);
+    EXPECT_NEAR(p.PAnima / 1e3, 230.817, 5e-3);
+    EXPECT_NEAR(rapporto(p, "Anima della trave sulla sedia (forza locale)"), 0.990727, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.843215,
+                5e-6);
+    EXPECT_NEAR(rapporto(p, "Bulloni della sedia a taglio e trazione"), 0.582078, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'ala verticale della sedia"), 0.193798, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.086649, 5e-6);
+    // A seat on the web's other face: the web bears both shears and is
+    // bent only by the unbalance; the nuts on the other angle.
+    TDatiSediaAngolare due = d;
+    due.DueLati = true, due.VAltra = 60e3;
+    const auto p2 = ProgettaSediaAngolare(due);
+    ASSERT_TRUE(p2.Verificato()) << p2.Messaggio;
+    EXPECT_NEAR(rapporto(p2, "Rifollamento dell'anima della colonna sotto la sedia"), 0.422833, 5e-6);
+    EXPECT_NEAR(rapporto(p2, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.041548, 5e-6);
+    EXPECT_NEAR(rapporto(p2, "Punzonamento dei bulloni della sedia"), 0.032665, 5e-6);
+    // A column that ends at the node: its web's free edge, half fans.
+    TDatiSediaAngolare fine = d;
+    fine.ColonnaInterrotta = true;
+    const auto pf = ProgettaSediaAngolare(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_NEAR(pf.PAnima / 1e3, 125.850, 5e-3);
+    EXPECT_NEAR(rapporto(pf, "Anima della colonna sotto un bullone della sedia (ventaglio)"), 0.200887, 5e-6);
+    // Under a 25 mm plate the reaction lies beyond the outstanding leg's root.
+    TDatiSediaAngolare spessa = d;
+    spessa.V = 40e3, spessa.tp = 25;
+    const auto ps = ProgettaSediaAngolare(spessa);
+    ASSERT_TRUE(ps.Verificato()) << ps.Messaggio;
+    EXPECT_DOUBLE_EQ(ps.x, 30.5);
+    EXPECT_NEAR(rapporto(ps, "Ala d'appoggio della sedia a flessione all'attacco"), 0.113821, 5e-6);
+    EXPECT_NEAR(rapporto(ps, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.803689,
+                5e-6);
+    // 200 kN: no angle holds; a plate wider than the web's flat finds no room.
+    TDatiSediaAngolare forte = d;
+    forte.V = 200e3;
+    const auto pn = ProgettaSediaAngolare(forte);
+    EXPECT_EQ(pn.Errore, ERR_NessunaSediaAngolare);
+    EXPECT_FALSE(pn.Verificato());
+    EXPECT_FALSE(pn.Verifiche.empty());
+    TDatiSediaAngolare larga = d;
+    larga.bp = 210;
+    EXPECT_EQ(ProgettaSediaAngolare(larga).Errore, ERR_SpazioSediaAngolare);
+    TDatiSediaAngolare storta = d;
+    storta.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSediaAngolare(storta).Errore, ERR_DatiNonValidi);
+    // The report with the plate's, and the sheet.
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Heb300;
+    f.SullAnima = true;
+    f.M = 50e6, f.V = 100e3;
+    const auto pfl = ProgettaFlangia(f);
+    ASSERT_TRUE(pfl.Verificato()) << pfl.Messaggio;
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaSedia(dir / "flangia_sedia.rtf", f, pfl, d, p));
+    const auto rel = Paragrafi(dir / "flangia_sedia.rtf");
+    EXPECT_TRUE(Contiene(rel, "Flangia sull'anima della colonna con sedia"));
+    EXPECT_TRUE(Contiene(rel, "Angolare L 150x15 (r 16 mm) lungo 205 mm, ala d'appoggio in alto, 2 bulloni in una fila "
+                              "a g = 50 mm dal tallone, a 100 mm dalla punta dell'ala verticale, 35 mm dalle estremità, "
+                              "passo 135 mm"));
+    EXPECT_TRUE(Contiene(rel, "T = V x / (a − g) = 20,00 kN"));
+    EXPECT_TRUE(Contiene(rel, "SEDIA VERIFICATA"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    for (const auto& [nome, dati, esito] :
+         {std::tuple{"SediaAnima", d, p}, std::tuple{"SedieDueFacce", due, p2}}) {
+        const auto fogli = DisegnaSediaAngolare(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto e = controllo_dxf::Controlla(fogli[0]);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
+    EXPECT_TRUE(DisegnaSediaAngolare(dir / "SediaNo", forte, pn).empty());
+}
+
 TEST(UdfDesigners, PiastraDiBase)
 {
     TDatiPiastraBase d;
