@@ -165,16 +165,14 @@ def mostra(titolo, nome, n, r):
 # whether the column ends at the node; the angle's leg and the bolts.
 CASI = [(40e3, None, False), (100e3, None, False), (150e3, None, False), (100e3, 60e3, False),
         (100e3, None, True)]
-LATI = [90, 150, 200, 150, 150]
-BULLONI = [2, 2, 2, 2, 2]
-for (V, Va, fine), lato, nb in zip(CASI, LATI, BULLONI):
+for V, Va, fine in CASI:
     kw = dict(interrotta=fine)
     if Va is not None:
         kw.update(due=True, Valtra=Va)
     nome, n, r = progetta(V, **kw)
     mostra(f"{V / 1e3:.0f} kN {Va} {fine}:", nome, n, r)
-    atteso("lato dell'angolare", float(nome.split()[1].split("x")[0]), lato)
-    atteso("bulloni", n, nb)
+    atteso("lato dell'angolare", float(nome.split()[1].split("x")[0]), [90, 150, 200, 150, 150])
+    atteso("bulloni", n, [2, 2, 2, 2, 2])
 # 100 kN on one face: the bearing and the couple.
 nome, n, r = progetta(100e3)
 atteso("100 kN: ss", r["ss"], 16, 1e-9)
