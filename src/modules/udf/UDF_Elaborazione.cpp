@@ -56,8 +56,7 @@ constexpr const char* kClasseTirafondiNonValida =
     "classe dei tirafondi non prevista (4.6, 4.8, 5.6, 5.8, 6.8, 8.8 o 10.9)";
 constexpr const char* kAderenzaNonValida =
     "tensione di aderenza caratteristica degli ancoranti chimici non valida (dopo C, in N/mm², maggiore di 0)";
-constexpr const char* kProfiliCoprigiunto =
-    "Profili diversi ai due lati del coprigiunto: il giunto con coprigiunti va progettato per due profili uguali";
+const std::string kProfiliCoprigiunto = "Profili diversi ai due lati del coprigiunto: imbottiture di ";
 constexpr const char* kCoprigiuntoSoloDoppioT =
     "Giunto con coprigiunti: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
 constexpr const char* kTraviCoprigiunto = "Giunto con coprigiunti: servono le due travi in linea al nodo";
@@ -802,12 +801,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
     if (Coprigiunto(c)) {
         pr::TDatiCoprigiunto g;
         g.Profilo = Profilo(r, true);
+        // Another profile beyond the joint: packs fill the steps.
         const auto altro = Profilo(r, false);
         if (altro.h != g.Profilo.h || altro.b != g.Profilo.b || altro.tw != g.Profilo.tw || altro.tf != g.Profilo.tf ||
-            altro.r != g.Profilo.r) {
-            msg = kProfiliCoprigiunto;
-            return false;
-        }
+            altro.r != g.Profilo.r)
+            g.Altro = altro;
         // The weaker of the two members' steels.
         const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
         g.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
@@ -820,7 +818,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         const auto p = pr::ProgettaCoprigiunto(g);
         Esito(e, p);
         if (!p.Verificato()) {
-            msg = p.Messaggio;
+            msg = p.Errore == pr::ERR_ImbottituraSpessa ? kProfiliCoprigiunto + pr::Mm(std::max(p.tPaccoAla, p.tPaccoAnima)) +
+                                                             " mm, più spesse dei " + pr::Mm(g.PaccoMassimo) +
+                                                             " mm che il giunto prevede"
+                                                       : p.Messaggio;
             return false;
         }
         r.Scrivi<uint8_t>(R::Progettato, 1);
@@ -1746,8 +1747,9 @@ bool Unione_03_06(TUdf_Dati& d, const TCasoUnione& c)
     }
     const auto& m1 = lista.Elem[a1];
     const auto& m2 = lista.Elem[a2];
-    if (m1.Tip != m2.Tip || TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1) {
-        d.EsitoCaso.Motivo = m1.Tip != m2.Tip ? kProfiliCoprigiunto : kCoprigiuntoSoloDoppioT;
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1 ||
+        TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m2.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = kCoprigiuntoSoloDoppioT;
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }

@@ -490,8 +490,23 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d);
 // plate of its list whose every check holds; end distances and pitches at
 // or over the least values of EN 1993-1-8 Table 3.3, and a compressed plate's
 // pitch at most 14 t and 200 mm.
+// The other member may be of another I profile (`Altro`, h 0: the same),
+// their webs in one plane and their axes on one line: the flange plates as
+// wide as the narrower flange, on the outer faces of the deeper member's
+// flanges, a pack on each flange of the shallower one filling the step,
+// (h2 - h1) / 2; the web plates on the thicker web, a pack on each face of
+// the thinner one, (tw2 - tw1) / 2. Each member's side with its own flange
+// force M / (h - tf) + N / 2, its own bearing and net sections; the bolts
+// through a pack thicker than d / 3 with their shear reduced by beta_p =
+// 9 d / (8 d + 3 tp) (3.6.1(12)), tp the pack a shear plane passes. The
+// plates designed for the larger side's forces; the bolt rows as many on
+// both sides. A pack thicker than `PaccoMassimo` is refused: such a plate
+// is a member of its own, to be extended beyond the cover plate and bolted
+// to its member, which the splice does not lay out.
 struct TDatiCoprigiunto {
     TProfiloI Profilo;
+    TProfiloI Altro;
+    double PaccoMassimo = 20;
     double fy = 275, fu = 430;
     double M = 0, V = 0, N = 0, Mdebole = 0, VFuori = 0;
     int Diametro = 20;
@@ -512,6 +527,10 @@ struct TCoprigiunto : TEsitoProgetto {
     double tAla = 0, tAnima = 0, LAla = 0, hAnima = 0, LAnima = 0, BetaLf = 1;
     // The flange's force and the worse half plate's (with the weak-axis moment).
     double FAla = 0, FMezzaAla = 0;
+    // With two profiles: the packs on the shallower member's flanges and
+    // on each face of the thinner web (mm), and the reduction of the
+    // shear of the bolts through them (1: none).
+    double tPaccoAla = 0, tPaccoAnima = 0, BetaPAla = 1, BetaPAnima = 1;
 };
 TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
 

@@ -491,8 +491,15 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     if (!Apri(file, "Giunto con coprigiunti bullonati d'ala e d'anima"))
         return false;
     TChiudi chiudi;
-    Riga("Profilo: " + Profilo(d.Profilo) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le "
-         "estremità " + Mm(d.Gioco) + " mm");
+    const bool due = d.Altro.h > 0 && (d.Altro.h != d.Profilo.h || d.Altro.b != d.Profilo.b ||
+                                      d.Altro.tw != d.Profilo.tw || d.Altro.tf != d.Profilo.tf || d.Altro.r != d.Profilo.r);
+    Riga(std::string(due ? "Profili: " + Profilo(d.Profilo) + " e " + Profilo(d.Altro) : "Profilo: " + Profilo(d.Profilo)) +
+         ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le estremità " + Mm(d.Gioco) + " mm");
+    if (due)
+        Riga("Imbottiture del profilo più basso e dell'anima più sottile (EN 1993-1-8 3.6.1(12), βp = 9 d / (8 d + "
+             "3 tp) dove tp > d / 3): sulle ali " + Mm(p.tPaccoAla) + " mm, βp = " + F(p.BetaPAla, 3) +
+             "; su ciascuna faccia dell'anima " + Mm(p.tPaccoAnima) + " mm, βp = " + F(p.BetaPAnima, 3) +
+             "; coprigiunti d'ala larghi quanto l'ala più stretta, ogni lato con la forza d'ala del suo profilo");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, N = " + F(std::abs(d.N) / 1e3) +
          " kN (dei due segni), M asse debole = " + F(d.Mdebole / 1e6) + " kNm, V asse debole = " + F(d.VFuori / 1e3) +
          " kN");
@@ -502,7 +509,8 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     Riga("Ali: forza di ciascuna ala M / (h - tf) + N / 2 = " + F(p.FAla / 1e3) + " kN, metà coprigiunto più "
          "sollecitata (con il momento attorno all'asse debole) " + F(p.FMezzaAla / 1e3) + " kN");
     if (p.Progettato) {
-        Riga("Coprigiunti d'ala: spessore " + Mm(p.tAla) + " mm, " + Mm(d.Profilo.b) + " x " + Mm(p.LAla) +
+        Riga("Coprigiunti d'ala: spessore " + Mm(p.tAla) + " mm, " +
+             Mm(d.Altro.h > 0 ? std::min(d.Profilo.b, d.Altro.b) : d.Profilo.b) + " x " + Mm(p.LAla) +
              " mm, " + std::to_string(p.RigheAla) + " file di 2 bulloni per parte" +
              (p.BetaLf < 1 ? ", giunto lungo βLf = " + F(p.BetaLf, 3) : std::string()));
         Riga("Coprigiunti d'anima: due piastre di spessore " + Mm(p.tAnima) + " mm, " + Mm(p.LAnima) + " x " +

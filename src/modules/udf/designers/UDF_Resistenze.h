@@ -165,6 +165,9 @@ enum TCodiceErrore : int {
     // list and no number of bolts hold, or its bolts find no room.
     ERR_NessunaSediaAngolare = 50,
     ERR_SpazioSediaAngolare = 51,
+    // A cover-plate splice of two profiles whose step asks for a pack
+    // thicker than the splice lays out.
+    ERR_ImbottituraSpessa = 52,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

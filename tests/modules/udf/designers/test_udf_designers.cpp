@@ -1933,6 +1933,67 @@ TEST(UdfDesigners, CoprigiuntoDAlaEDAnima)
 // in N/mm, a depth in mm (taglio_fuori_piano.py: the fin plate bent out of
 // its plane, 0.50 against 1.44 kNm; resistenze_en1993_1_8.py: a 5 mm
 // fillet 1168.3 N/mm; coprigiunto.py: the web plates 4.00 against 27.71 kNm).
+// A HEB 240 column on a HEB 260 spliced by cover plates
+// (coprigiunto_imbottiture.py): the plates on the HEB 260's flanges, a
+// 10 mm pack on each of the HEB 240's, its bolts' shear reduced by
+// beta_p 0.947368; each side with its own flange force.
+TEST(UdfDesigners, CoprigiuntoConImbottiture)
+{
+    TDatiCoprigiunto d;
+    d.Profilo = {"HEB 260", 260, 260, 10, 17.5, 24, 0};
+    d.Altro = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    d.M = 80e6, d.V = 100e3, d.N = 200e3;
+    const auto rapporto = [](const TCoprigiunto& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    const auto p = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.tPaccoAla, 10);
+    EXPECT_DOUBLE_EQ(p.tPaccoAnima, 0);
+    EXPECT_NEAR(p.BetaPAla, 0.947368, 5e-6);
+    EXPECT_DOUBLE_EQ(p.BetaPAnima, 1);
+    EXPECT_DOUBLE_EQ(p.tAla, 10);
+    EXPECT_EQ(p.RigheAla, 3);
+    EXPECT_DOUBLE_EQ(p.tAnima, 6);
+    EXPECT_EQ(p.BulloniAnima, 2);
+    const std::string l240 = " (lato HEB 240, imbottitura d'ala 10 mm)", l260 = " (lato HEB 260)";
+    EXPECT_NEAR(rapporto(p, "Ali: taglio dei bulloni (un piano di taglio)" + l240), 0.857834, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: taglio dei bulloni (un piano di taglio)" + l260), 0.761580, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: rifollamento dell'ala del profilo" + l240), 0.383507, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: sezione netta dell'ala del profilo" + l240), 0.444698, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: trazione del mezzo coprigiunto, sezione netta"), 0.755986, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Anima: rifollamento dell'anima del profilo" + l240), 0.721864, 5e-6);
+    // 82 kN m alone: the pack's beta_p asks for a third row.
+    TDatiCoprigiunto m = d;
+    m.M = 82e6, m.N = 0;
+    const auto q = ProgettaCoprigiunto(m);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_DOUBLE_EQ(q.tAla, 8);
+    EXPECT_EQ(q.RigheAla, 3);
+    EXPECT_NEAR(rapporto(q, "Ali: taglio dei bulloni (un piano di taglio)" + l240), 0.687609, 5e-6);
+    // A step beyond the packs the splice lays out is refused.
+    TDatiCoprigiunto alto = d;
+    alto.Altro = {"HEB 200", 200, 200, 9, 15, 18, 0};
+    EXPECT_EQ(ProgettaCoprigiunto(alto).Errore, ERR_ImbottituraSpessa);
+    // The report and the sheet show the packs.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto_imbottiture.rtf", d, p));
+    const auto rel = Paragrafi(dir / "coprigiunto_imbottiture.rtf");
+    EXPECT_TRUE(Contiene(rel, "Imbottiture del profilo più basso e dell'anima più sottile"));
+    EXPECT_TRUE(Contiene(rel, "sulle ali 10 mm, βp = 0,947"));
+    EXPECT_TRUE(Contiene(rel, "Coprigiunti d'ala: spessore 10 mm, 240 x "));
+    const auto fogli = DisegnaCoprigiunto(dir / "CoprigiuntoImbottiture", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto e = controllo_dxf::Controlla(fogli[0]);
+    if (!e.saltato) {
+        EXPECT_TRUE(e.ok) << e.log;
+    }
+}
+
 TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
 {
     const fs::path dir = Cartella();
