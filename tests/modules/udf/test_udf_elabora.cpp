@@ -2119,12 +2119,57 @@ TEST(UdfElabora, FazzolettoDiNodoDeiControventi)
     EXPECT_FLOAT_EQ(d.Asta(aste[0]).ConIn, 0);
 }
 
+// A HEB 240 column on a HEB 260 (coprigiunto_imbottiture.py): 80 kN·m,
+// 100 kN and 200 kN through the joint, designed with 10 mm packs on the
+// HEB 240's flanges, its bolts reduced by beta_p; the refusal of a step
+// beyond the packs says their thickness.
+TEST(UdfElabora, CoprigiuntoDiColonneConImbottiture)
+{
+    for (const bool alto : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 260", 260, 260, 10, 17.5f, 24));
+        d.Tipi.push_back(Profilo(alto ? "HEB 160" : "HEB 240", alto ? 160 : 240, alto ? 160 : 240, alto ? 8 : 10,
+                                 alto ? 13 : 17, alto ? 15 : 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 4, false);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        t.Forze(d.Selez.Pil.Elem[1], -20000, 0, 10000, 800000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_03, c.AstaPri1 = 2, c.AstaPri2 = 1;
+        ASSERT_EQ(d.CalcolaCaso(c), !alto) << d.EsitoCaso.Motivo;
+        if (alto) {
+            EXPECT_TRUE(dl.s->HaMostrato("Profili diversi ai due lati del coprigiunto: imbottiture di 50 mm, più "
+                                         "spesse dei 20 mm che il giunto prevede"));
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto voce = [&](const std::string& nome) {
+            const auto i = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(i, v.end()) << nome;
+            return i != v.end() ? i->Sollecitazione / i->Resistenza : -1.0;
+        };
+        EXPECT_NEAR(voce("Ali: taglio dei bulloni (un piano di taglio) (lato HEB 240, imbottitura d'ala 10 mm)"),
+                    0.857834, 5e-6);
+        EXPECT_NEAR(voce("Ali: sezione netta dell'ala del profilo (lato HEB 240, imbottitura d'ala 10 mm)"), 0.444698,
+                    5e-6);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_TRUE(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Designed());
+    }
+}
+
 // Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300
 // beams in line under 100 kN·m and 100 kN (kind 6), two IPE 300 columns one
 // on the other (kind 3, its members listed the other way round) under the
 // same: flange plates 12 mm with 2 rows each side, web plates 6 mm with 3
 // bolts, each member's end 2.5 mm short of the node. 110 kN·m is held by no
-// plate, the members of different sections are refused: nothing registered.
+// plate, the members of sections too different for packs (an IPE 300 and a
+// HEB 200, 50 mm steps) are refused: nothing registered.
 TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
 {
     for (const bool travi : {true, false}) {
