@@ -18,6 +18,9 @@
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
 // (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
 // double angle cleats of an IPE 300, plain, notched and pulled (squadrette.py);
+// a seat angle under an end plate on a HEB 300's web (sedia_angolare.py);
+// the cover-plate splice of a HEB 240 on a HEB 260 with packs
+// (coprigiunto_imbottiture.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
