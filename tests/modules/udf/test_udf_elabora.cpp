@@ -876,7 +876,7 @@ TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
 // (sedia_angolare.py): one beam, 50 kN·m and 100 kN, the column pressed by
 // 800 kN (24: the 12 mm plate, the web's moment reduced by 0.961921, an
 // L 150x15 of 2 bolts); two beams of 80 and 40 kN·m, 100 kN each (26: the
-// 15 mm plates, the web bearing both shears, bent by their unbalance).
+// 15 mm plates, the web bearing both shears, bent by a seat's whole pull).
 // The seat stored with its tag; a record without the tag knows none.
 TEST(UdfElabora, FlangeSullAnimaConSedia)
 {
@@ -915,7 +915,7 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
             return -1.0;
         };
         EXPECT_NEAR(cerca("Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"),
-                    due ? 0.011935 : 0.090079, 5e-6);
+                    due ? 0.103591 : 0.090079, 5e-6);
         if (due)
             EXPECT_NEAR(cerca("Rifollamento dell'anima della colonna sotto la sedia"), 0.528541, 5e-6);
         const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;

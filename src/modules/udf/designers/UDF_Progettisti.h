@@ -1184,8 +1184,9 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d);
 // ends at the node 2 sqrt and 2 pi), mpl reduced by `kAnima` (the
 // column's own stress, as the plate's design found it). With a like beam
 // and seat on the web's other face the bolts pass both angles and the web:
-// the web bears both shears (V and `VAltra`) and is bent only by what the
-// two seats' pulls leave unbalanced (the other's at its least lever).
+// the web bears both shears (V and `VAltra`, each at its largest) and is
+// bent by this seat's whole pull (the other beam's shear at the same time
+// not known, its least may be none).
 struct TDatiSediaAngolare {
     TProfiloI Trave;
     double fy = 275, fu = 430;
@@ -1209,9 +1210,8 @@ struct TSediaAngolare : TEsitoProgetto {
     // to the hanging leg's toe, to the angle's ends and their pitch (mm).
     double Lunghezza = 0, g = 0, e1 = 0, e2 = 0, Passo = 0;
     // The flange's bearing beyond the plate, the reaction's distance from
-    // the web's face (mm), the bolts' pull (N) and the web's (the two
-    // seats' unbalance on a web with two), the web's span (mm) and its
-    // yield lines: the row's patch and a bolt's fan (N).
+    // the web's face (mm), the bolts' pull (N) and the web's, the web's
+    // span (mm) and its yield lines: the row's patch and a bolt's fan (N).
     double ss = 0, x = 0, Tiro = 0, TiroAnima = 0, LuceAnima = 0, PAnima = 0, VentaglioAnima = 0;
 };
 TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);

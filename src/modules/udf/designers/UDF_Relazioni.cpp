@@ -409,8 +409,8 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
              "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
              F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
              " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
-             (d.DueLati ? "; fra le due sedie l'anima prende lo squilibrio delle loro rotazioni, " +
-                              F(p.TiroAnima / 1e3) + " kN"
+             (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
+                          "dell'altra trave non è noto, il suo minimo può essere nullo)"
                         : std::string()));
     }
     Verifiche(p, "SEDIA VERIFICATA", "SEDIA NON VERIFICATA");

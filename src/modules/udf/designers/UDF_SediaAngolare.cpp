@@ -73,7 +73,6 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
             }
         const auto web = AnimaForzaLocale(t, d.fy, ss, 0);
         const double x = d.tp + ss / 2;
-        const double sMin = std::min(t.tf, sMax);
         for (int n = 2;; ++n) {
             const double passo = std::floor((ls - 2 * e2Min) / (n - 1) / 5) * 5;
             const double e2 = (ls - (n - 1) * passo) / 2;
@@ -102,10 +101,10 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
             const double FvAnima = d.DueLati ? (d.V + d.VAltra) / n : Fv;
             v.push_back({"Rifollamento dell'anima della colonna sotto la sedia", FvAnima,
                          Rifollamento(b, c.tw, d.fuColonna, 0, 0, 0, passo).FbRd, true});
-            // The web bent out of its plane by the bolts' pull; between two
-            // seats by what their pulls leave unbalanced (the other's
-            // reaction at its least lever, on the safe side).
-            const double tiroAnima = d.DueLati ? std::max(0.0, d.V * x - d.VAltra * (d.tp + sMin / 2)) / e1 : tiro;
+            // The web bent out of its plane by the bolts' pull, whole also
+            // between two seats: the other beam's shear at the same time
+            // is not known (its least may be none).
+            const double tiroAnima = tiro;
             const double b1 = (n - 1) * passo + b.dm(), beta = std::min(b1 / L, 0.85), eta = b.dm() / L;
             const double P = 4 * mpl * (2 * eta + bordo * std::sqrt(1 - beta)) / (1 - beta);
             v.push_back({"Anima della colonna inflessa dalla sedia (linee di plasticizzazione)", tiroAnima, P, true});

@@ -1029,13 +1029,13 @@ TEST(UdfDesigners, SediaSottoLaFlangiaSullAnima)
     EXPECT_NEAR(rapporto(p, "Rifollamento dell'ala verticale della sedia"), 0.193798, 5e-6);
     EXPECT_NEAR(rapporto(p, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.086649, 5e-6);
     // A seat on the web's other face: the web bears both shears and is
-    // bent only by the unbalance; the nuts on the other angle.
+    // bent by this seat's whole pull; the nuts on the other angle.
     TDatiSediaAngolare due = d;
     due.DueLati = true, due.VAltra = 60e3;
     const auto p2 = ProgettaSediaAngolare(due);
     ASSERT_TRUE(p2.Verificato()) << p2.Messaggio;
     EXPECT_NEAR(rapporto(p2, "Rifollamento dell'anima della colonna sotto la sedia"), 0.422833, 5e-6);
-    EXPECT_NEAR(rapporto(p2, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.041548, 5e-6);
+    EXPECT_NEAR(rapporto(p2, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.086649, 5e-6);
     EXPECT_NEAR(rapporto(p2, "Punzonamento dei bulloni della sedia"), 0.032665, 5e-6);
     // A column that ends at the node: its web's free edge, half fans.
     TDatiSediaAngolare fine = d;

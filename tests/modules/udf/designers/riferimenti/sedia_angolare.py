@@ -38,8 +38,9 @@ Bolts e2 = ceil5(1.5 d0) = 35 from the ends at least, the pitch floor5((ls
 fewest bolts (L 80x8 ... L 200x20).
 
 With a like beam and seat on the web's other face (bolts through both
-angles and the web): the web bears (V + Valtra) / n; it is bent by (V x -
-Valtra (tp + tf/2)) / (a - g) only; no punching of the web.
+angles and the web): the web bears (V + Valtra) / n (each shear at its
+largest); it is bent by this seat's whole pull T (the other beam's shear at
+the same time not known, its least may be none); no punching of the web.
 """
 import math
 import os as _os
@@ -115,7 +116,7 @@ def verifiche(V, tp, ls, a, t, ra, n, k=1.0, due=False, Valtra=0.0, interrotta=F
     L = hc - 2 * tfc
     mpl = k * twc ** 2 * fy / (4 * GM0)
     c = 2 if interrotta else 4
-    Tw = max(0.0, V * x - Valtra * (tp + min(tf, smax) / 2)) / e1 if due else T
+    Tw = T
     beta = min(((n - 1) * passo + dm) / L, 0.85)
     eta = dm / L
     P = 4 * mpl * (2 * eta + c * math.sqrt(1 - beta)) / (1 - beta)
@@ -190,7 +191,7 @@ atteso("100 kN: anima colonna", r["v"]["anima colonna"], 0.086649, 5e-6)
 # With a seat on the other face (60 kN): the web's bearing and unbalance.
 nome, n, r = progetta(100e3, due=True, Valtra=60e3)
 atteso("due facce: rifollamento anima", r["v"]["rifollamento anima"], 0.422833, 5e-6)
-atteso("due facce: anima colonna", r["v"]["anima colonna"], 0.041548, 5e-6)
+atteso("due facce: anima colonna", r["v"]["anima colonna"], 0.086649, 5e-6)
 atteso("due facce: punzonamento", r["v"]["punzonamento"], 0.032665, 5e-6)
 # A column ending at the node: half fans.
 nome, n, r = progetta(100e3, interrotta=True)
@@ -217,4 +218,4 @@ nome, n, r = progetta(100e3, tp=15.0, due=True, Valtra=100e3, k=0.961921)
 mostra("26:", nome, n, r)
 atteso("26: lato", float(nome.split()[1].split("x")[0]), 150)
 atteso("26: rifollamento anima", r["v"]["rifollamento anima"], 0.528541, 5e-6)
-atteso("26: anima colonna", r["v"]["anima colonna"], 0.011935, 5e-6)
+atteso("26: anima colonna", r["v"]["anima colonna"], 0.103591, 5e-6)
