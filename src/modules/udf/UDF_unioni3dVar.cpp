@@ -414,6 +414,29 @@ void TDatiUdfTM::SetContropiastra(const TContropiastra& c)
     Byte.Set<float>(ContropiastraSpessore, c.Spessore), Byte.Set<float>(ContropiastraGola, c.Gola);
 }
 
+bool TDatiUdfTM::FazzolettiFlangia(TFazzolettiFlangia& f) const
+{
+    f = {};
+    if (Byte.Get<int32_t>(FirmaFazzolettiFlangia) != VersioneFazzolettiFlangia)
+        return false;
+    for (std::size_t k = 0; k < 4; ++k)
+        f.Lw[k] = Byte.Get<float>(FazzolettoFlangiaLw + 4 * k), f.Lv[k] = Byte.Get<float>(FazzolettoFlangiaLv + 4 * k);
+    for (std::size_t i = 0; i < 2; ++i)
+        f.H[i] = Byte.Get<float>(QuotaOrizzontaleFlangia + 4 * i);
+    return true;
+}
+
+void TDatiUdfTM::SetFazzolettiFlangia(const TFazzolettiFlangia& f)
+{
+    for (std::size_t o = FirmaFazzolettiFlangia; o < FineFazzolettiFlangia; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaFazzolettiFlangia, VersioneFazzolettiFlangia);
+    for (std::size_t k = 0; k < 4; ++k)
+        Byte.Set<float>(FazzolettoFlangiaLw + 4 * k, f.Lw[k]), Byte.Set<float>(FazzolettoFlangiaLv + 4 * k, f.Lv[k]);
+    for (std::size_t i = 0; i < 2; ++i)
+        Byte.Set<float>(QuotaOrizzontaleFlangia + 4 * i, f.H[i]);
+}
+
 float TDatiUdfTM::EstremoCtv(int k) const
 {
     return Byte.Get<float>(EstremoControvento + PassoEstremoControvento * PostoControvento(k));

@@ -485,6 +485,13 @@ struct TDatiUdfTM {
                                  FirmaContropiastra = 2480, ContropiastraLunghezza = 2484,
                                  ContropiastraLarghezza = 2488, ContropiastraSpessore = 2492,
                                  ContropiastraGola = 2496, FineContropiastra = 2500,
+                                 // The braces' gussets of an end plate on a column's web (17,
+                                 // 19): behind a tag of their own, each brace's gusset along the
+                                 // beam's flange and along the column's web (mm, 0: none), and
+                                 // each face's horizontal share of its braces on the plate (daN).
+                                 FirmaFazzolettiFlangia = 2500, FazzolettoFlangiaLw = 2504,
+                                 FazzolettoFlangiaLv = 2520, QuotaOrizzontaleFlangia = 2536,
+                                 FineFazzolettiFlangia = 2544,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -512,6 +519,9 @@ struct TDatiUdfTM {
     // The tags of a record that keeps its seat angle's or its counter-
     // plate's sizes: one written before has none.
     static constexpr int32_t VersioneSedia = 0x31444553, VersioneContropiastra = 0x31505443;
+    // The tag of a record that keeps its braces' gussets on an end plate's
+    // beam: one written before has none.
+    static constexpr int32_t VersioneFazzolettiFlangia = 0x31464646;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;
@@ -651,6 +661,12 @@ struct TDatiUdfTM {
     };
     bool Contropiastra(TContropiastra& c) const;
     void SetContropiastra(const TContropiastra& c);
+    struct TFazzolettiFlangia {
+        std::array<float, 4> Lw{}, Lv{};
+        std::array<float, 2> H{};
+    };
+    bool FazzolettiFlangia(TFazzolettiFlangia& f) const;
+    void SetFazzolettiFlangia(const TFazzolettiFlangia& f);
     // The end of the bracing member of place k (1 to 4) from the working
     // point (mm).
     float EstremoCtv(int k) const;

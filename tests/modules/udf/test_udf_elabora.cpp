@@ -958,6 +958,96 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
     }
 }
 
+// An IPE 300's end plate on a HEB 300's web with an L 80x8 coming down to
+// the joint at 45° under the beam (designers/riferimenti/
+// flangia_anima_controvento.py): 30 kN m, 100 kN, the column pressed by
+// 800 kN, the brace's 50 kN pull and 100 kN push; its 8 mm gusset on the
+// beam's flange and the web with 2 M20, the plate 15 mm under the brace's
+// 70.71 kN and its 10.61 kN m; the brace ends 182.128 mm from the node along
+// it (121.062 - 45 + 150 sin 45°). Verified in part: the web under the
+// gusset. Without the brace's section, refused.
+TEST(UdfElabora, FlangiaSullAnimaConControvento)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    for (const bool angolare : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        d.Tipi.push_back(angolare ? l : Profilo("HEB 100", 100, 100, 6, 10, 12));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t ctv = t.Asta(n, t.Nodo(300, 0, 0), 4, true);
+        d.Asta(ctv).TipoElemMetallico = 2;
+        for (auto* e : {&d.Asta(ctv).NiSoll, &d.Asta(ctv).NfSoll})
+            e->p.N = 5000, e->n.N = -10000;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 1);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (d.Selez.Trv.Elem[i].Num == b1)
+                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, 300000);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_17, c.Direzione = 1, c.AstaPri1 = i1, c.TraCtv1 = 1;
+        EXPECT_TRUE(KindProgettato(UNI_UdfTM_17));
+        if (!angolare) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flangia con controvento: ogni controvento deve essere un angolare singolo "
+                                          "di cui l'unione conosca la sezione");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_NE(d.EsitoCaso.VerificaParziale.find("anima della colonna inflessa dalla saldatura del fazzoletto"),
+                  std::string::npos);
+        EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte: " + d.EsitoCaso.VerificaParziale));
+        const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).Ctv[1].Num, ctv);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+        EXPECT_EQ(r.Fazzoletto(), 8);
+        EXPECT_EQ(r.ControventoCollegamento(1).Bulloni, 2);
+        EXPECT_EQ(r.ControventoCollegamento(1).Diametro, 20);
+        EXPECT_FLOAT_EQ(r.GolaFazzolettoColonna(1), 3);
+        EXPECT_NEAR(r.EstremoCtv(1), 182.1284, 1e-3);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 18.21284, 1e-4);
+        TDatiUdfTM::TFazzolettiFlangia z;
+        ASSERT_TRUE(r.FazzolettiFlangia(z));
+        EXPECT_FLOAT_EQ(z.Lw[0], 190);
+        EXPECT_FLOAT_EQ(z.Lv[0], 200);
+        EXPECT_NEAR(z.H[0], 7071.068, 1e-2);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaFazzolettiFlangia, 0);
+        EXPECT_FALSE(vecchio.FazzolettiFlangia(z));
+        EXPECT_FLOAT_EQ(z.Lw[0], 0);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_FALSE(e.Verificato);
+        EXPECT_FALSE(e.VerificaParziale.empty());
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_anima_controvento.rtf",
+                                    dir / "flangia_anima_controvento", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 // An IPE 300's end plate on a counter-plate across a HEB 300's flange
 // tips, 50 kN·m and 100 kN, the column pressed by 800 kN
 // (flangia_contropiastra.py): 20 mm; the beam stops at the flange tips

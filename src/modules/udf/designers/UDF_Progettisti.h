@@ -275,8 +275,9 @@ struct TDatiCollegamentoControventi {
     double Gioco = 20;
     std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
     double Faccia = 0, tAla = 0;
-    // The plate the gusset is welded to, as the report names it.
-    std::string NomePiastra = "piastra di base";
+    // The plate the gusset is welded to and the column's face, as the
+    // report names them.
+    std::string NomePiastra = "piastra di base", NomeFaccia = "faccia dell'ala della colonna";
 };
 struct TCollegamentoControvento {
     int NumBulloni = 0, Diametro = 0;
@@ -687,6 +688,50 @@ struct TTestaControvento : TEsitoProgetto {
     double LpTesta = 0, Luce = 0, MezzoDado = 0;
 };
 TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
+
+// A beam's end plate on a column's web (11, or on its two faces, 13) with
+// braces coming to the joint in the beam's plane: each brace an angle
+// bolted by one leg to a gusset welded to the beam's flange and to the
+// column's web, as a braced base's gusset beside its column (the column's
+// web the face, `tw` / 2 from the column's axis, the beam's flange the
+// plate; the brace's `Alzo` its angle from the flange, degrees; the
+// working point on the column's axis at the flange's outer face). The
+// gusset's weld on the flange hands the beam the brace's horizontal share
+// H = N cos α + V sin α (each at its worst, the sizes bound the sum), which
+// the beam brings to its end plate as an axial force with its moment
+// H · h / 2 about the beam's axis: the plate is designed on the beam's
+// forces with those added, the braces' shares of one face summed (the
+// plate's moment of either sign raised by them, its axial force at the
+// larger size of the beam's with the pulling and with the pushing braces';
+// with two faces the larger face's for both plates and their sum on the
+// web's unbalance). The weld on the column hands the column's web the
+// vertical share and its moment: the web bent out of its plane by that
+// line load is not checked here, so the joint is verified only in part
+// (`Parziale`).
+struct TDatiFlangiaControvento {
+    TDatiFlangia Flangia;
+    // Each brace and the face of the web it comes to (0 the plate's face,
+    // 1 the other's).
+    std::vector<TDatiControvento> Controventi;
+    std::vector<int> Facce;
+    double tMin = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+};
+struct TFlangiaControvento : TEsitoProgetto {
+    // The plate's data with the braces' shares and its design; the
+    // gussets' data and design; per face the horizontal share (N) and its
+    // moment (N·mm).
+    TDatiFlangia DatiFlangia;
+    TFlangia Flangia;
+    TDatiCollegamentoControventi DatiControvento;
+    TCollegamentoControventi Controvento;
+    std::array<double, 2> H{}, MH{};
+    std::string Parziale;
+};
+TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d);
 
 // A beam on the head of a concrete column: a plate bedded on the column's
 // top, centred on it, Bp across the beam and Lp along it, the beam's lower
@@ -1234,6 +1279,8 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
 bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
                                     const TFazzolettoControventi& p);
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p);
+bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
+                                 const TFlangiaControvento& p);
 bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTestaControvento& d,
                                const TTestaControvento& p);
 bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p);
@@ -1314,6 +1361,9 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
                                                        const TTestaColonna& p);
 // The same with the brace's gusset under the plate beside the column, the
 // brace's leg on it with its bolts in the side view.
+std::vector<std::filesystem::path> DisegnaFlangiaControvento(const std::filesystem::path& nome,
+                                                             const TDatiFlangiaControvento& d,
+                                                             const TFlangiaControvento& p);
 std::vector<std::filesystem::path> DisegnaTestaControvento(const std::filesystem::path& nome,
                                                            const TDatiTestaControvento& d, const TTestaControvento& p);
 // The outline of a designed head on a concrete column on an A4 sheet at

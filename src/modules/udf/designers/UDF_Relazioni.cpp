@@ -439,12 +439,17 @@ bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p)
 {
-    if (!Apri(file, "Collegamento dei controventi alla " + d.NomePiastra))
+    // "alla piastra", "all'ala".
+    const auto alla = [](const std::string& nome) {
+        return std::string(!nome.empty() && std::string("aeiou").find(nome[0]) != std::string::npos ? "all'" : "alla ") +
+               nome;
+    };
+    if (!Apri(file, "Collegamento dei controventi " + alla(d.NomePiastra)))
         return false;
     TChiudi chiudi;
     const bool colonna = d.Faccia > 0;
-    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla " + d.NomePiastra +
-                                   " e alla faccia dell'ala della colonna (a " + Mm(d.Faccia) +
+    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato " + alla(d.NomePiastra) +
+                                   " e " + alla(d.NomeFaccia) + " (a " + Mm(d.Faccia) +
                                    " mm dall'asse della colonna)"
                              : "Fazzoletto saldato sulla " + d.NomePiastra + " nel piano del controvento") +
          ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe +
@@ -806,6 +811,33 @@ bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TD
     const bool c = RelazioneCollegamentoControventi(file, d, q);
     documentoProprio = proprio;
     TChiudi chiudi;
+    return a && c;
+}
+
+bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
+                                 const TFlangiaControvento& p)
+{
+    if (!Apri(file, d.Flangia.DueLati ? "Flange sulle due facce dell'anima della colonna con controventi"
+                                      : "Flangia sull'anima della colonna con controvento"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    const bool c = RelazioneCollegamentoControventi(file, p.DatiControvento, p.Controvento);
+    bool a = true;
+    if (p.Flangia.Progettato || !p.Flangia.Verifiche.empty()) {
+        documentoProprio = false;
+        Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
+             F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
+             ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +
+             " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
+        a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
+    }
+    documentoProprio = proprio;
+    {
+        TChiudi chiudi;
+        Riga(VerificataInParte(p.Progettato ? p.Parziale : std::string()));
+    }
     return a && c;
 }
 

@@ -1491,6 +1491,85 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
     EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
 }
 
+// A brace under the beam of an end plate on a column's web: its gusset on
+// the beam's flange and the web (flangia_anima_controvento.py), its
+// horizontal share and that share's moment about the beam's axis on the
+// plate; the web under the gusset's weld left to check apart.
+TEST(UdfDesigners, FlangiaSullAnimaConControvento)
+{
+    TDatiFlangiaControvento d;
+    d.Flangia.Trave = Ipe300();
+    d.Flangia.Colonna = {"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    d.Flangia.SullAnima = true;
+    d.Flangia.ForzeColonna[0].N = -800e3;
+    d.Flangia.M = 30e6, d.Flangia.V = 100e3;
+    TDatiControvento c;
+    c.b = c.h = 80, c.t = 8, c.Alzo = -45, c.Nmax = 50e3, c.Nmin = -100e3;
+    d.Controventi = {c}, d.Facce = {0}, d.tMin = 8;
+    const auto p = ProgettaFlangiaControvento(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.H[0], 70710.6781, 1e-3);
+    EXPECT_NEAR(p.MH[0], 10606601.72, 0.1);
+    EXPECT_DOUBLE_EQ(p.H[1], 0);
+    // The plate's forces: the push the larger size, the moment both ways.
+    EXPECT_NEAR(p.DatiFlangia.N, -70710.6781, 1e-3);
+    EXPECT_NEAR(p.DatiFlangia.M, 30e6 + 10606601.72, 0.1);
+    EXPECT_NEAR(p.DatiFlangia.Mopposto, 10606601.72, 0.1);
+    EXPECT_EQ(p.Controvento.Spessore, 8);
+    ASSERT_EQ(p.Controvento.Controventi.size(), 1u);
+    const auto& g = p.Controvento.Controventi[0];
+    EXPECT_EQ(g.NumBulloni, 2);
+    EXPECT_EQ(g.Diametro, 20);
+    EXPECT_NEAR(g.s, 121.0624, 1e-4);
+    EXPECT_NEAR(g.bw, 80.829038, 1e-6);
+    EXPECT_NEAR(g.Lm, 88.933984, 1e-6);
+    EXPECT_EQ(g.Lw, 190);
+    EXPECT_EQ(g.Lv, 200);
+    EXPECT_EQ(g.a, 3);
+    EXPECT_EQ(g.aColonna, 3);
+    const auto voce = [&](const std::string& nome) {
+        return std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+    };
+    const struct {
+        const char* nome;
+        double rapporto, tolleranza;
+    } casi[] = {
+        {"Controvento 1: instabilità del fazzoletto compresso", 100e3 / 102911.19, 1e-6},
+        {"Controvento 1: trazione del fazzoletto (larghezza di Whitmore)", 0.343153, 5e-6},
+        {"Controvento 1: rottura a blocco del fazzoletto", 0.252031, 5e-6},
+        {"Controvento 1: saldature del fazzoletto alla colonna", 0.262484, 5e-6},
+        {"Controvento 1: saldature del fazzoletto alla piastra", 0.274118, 5e-6},
+        {"Interazione di momento e sforzo normale", 0.947098, 5e-6},
+    };
+    for (const auto& k : casi) {
+        ASSERT_NE(voce(k.nome), p.Verifiche.end()) << k.nome;
+        EXPECT_NEAR(voce(k.nome)->Rapporto(), k.rapporto, k.tolleranza) << k.nome;
+    }
+    EXPECT_EQ(p.Flangia.Spessore, 15);
+    EXPECT_NEAR(p.Flangia.MRd / 1e6, 65.2239, 5e-4);
+    EXPECT_NE(p.Parziale.find("anima della colonna"), std::string::npos);
+    // The report: the gusset on the flange and the web, the shares, and
+    // verified in part.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaControvento(dir / "flangia_anima_controvento.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_anima_controvento.rtf");
+    EXPECT_TRUE(Contiene(rel, "saldato all'ala della trave e all'anima della colonna (a 5,5 mm dall'asse della colonna)"));
+    EXPECT_TRUE(Contiene(rel, "Quota orizzontale dei controventi sulla trave"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: anima della colonna"));
+    const auto fogli = DisegnaFlangiaControvento(dir / "FlangiaAnimaControvento", d, p);
+    ASSERT_EQ(fogli.size(), 2u);
+    for (const auto& f : fogli) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // A brace on the other face of a web with one plate: refused.
+    auto altra = d;
+    altra.Facce = {1};
+    EXPECT_EQ(ProgettaFlangiaControvento(altra).Errore, ERR_DatiNonValidi);
+}
+
 TEST(UdfDesigners, FazzolettoAccantoColonna)
 {
     const auto angolare = [](double b, double t, double alzo, double Nmax, double Nmin) {
