@@ -90,6 +90,11 @@ std::string ValoreVerifica(double v, TUnitaVerifica u)
 
 // The checks, each in its unit (a ratio as a bare number), and the outcome
 // said of what they cover.
+// What a joint of several parts leaves to check apart, while its parts'
+// sections are written: each part verified says the joint is verified only
+// in part, never verified whole.
+std::string parteDaVerificare;
+
 void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICATA",
                const std::string& no = "UNIONE NON VERIFICATA")
 {
@@ -117,7 +122,11 @@ void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICA
     }
     StampaGenCr3("");
     if (p.Verificato())
-        StampaGenCr3(Rtf_B1 + si + Rtf_B0);
+        StampaGenCr3(Rtf_B1 +
+                     (!parteDaVerificare.empty() && si == "UNIONE VERIFICATA"
+                          ? "UNIONE VERIFICATA IN PARTE: " + parteDaVerificare
+                          : si) +
+                     Rtf_B0);
     else
         StampaGenCr3(Rtf_B1 + no + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) + Rtf_B0);
 }
@@ -823,6 +832,7 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;
     documentoProprio = false;
+    parteDaVerificare = p.Progettato ? p.Parziale : std::string();
     const bool c = RelazioneCollegamentoControventi(file, p.DatiControvento, p.Controvento);
     bool a = true;
     if (p.Flangia.Progettato || !p.Flangia.Verifiche.empty()) {
@@ -833,11 +843,9 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
              " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
         a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
     }
+    parteDaVerificare.clear();
     documentoProprio = proprio;
-    {
-        TChiudi chiudi;
-        Riga(VerificataInParte(p.Progettato ? p.Parziale : std::string()));
-    }
+    TChiudi chiudi;
     return a && c;
 }
 

@@ -1556,6 +1556,11 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     EXPECT_TRUE(Contiene(rel, "saldato all'ala della trave e all'anima della colonna (a 5,5 mm dall'asse della colonna)"));
     EXPECT_TRUE(Contiene(rel, "Quota orizzontale dei controventi sulla trave"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: anima della colonna"));
+    // Both parts' sections say so; neither says the joint verified whole.
+    EXPECT_EQ(std::count_if(rel.begin(), rel.end(),
+                            [](const std::string& r) { return r.find("UNIONE VERIFICATA IN PARTE: anima") == 0; }),
+              2);
+    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("UNIONE VERIFICATA")), 0);
     const auto fogli = DisegnaFlangiaControvento(dir / "FlangiaAnimaControvento", d, p);
     ASSERT_EQ(fogli.size(), 2u);
     for (const auto& f : fogli) {
