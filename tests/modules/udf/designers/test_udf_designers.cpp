@@ -1569,6 +1569,22 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
             EXPECT_TRUE(esito.ok) << esito.log;
         }
     }
+    // On the web's two faces, an L 80x8 at 60° pushing 80 kN on the other:
+    // its share 40 kN and 6 kN m; the plates both take the larger face's,
+    // the web's unbalance both faces' moments.
+    auto due = d;
+    due.Flangia.DueLati = true;
+    auto c2 = c;
+    c2.Alzo = -60, c2.Nmax = 0, c2.Nmin = -80e3;
+    due.Controventi.push_back(c2), due.Facce.push_back(1);
+    const auto q = ProgettaFlangiaControvento(due);
+    EXPECT_NEAR(q.H[0], 70710.6781, 1e-3);
+    EXPECT_NEAR(q.H[1], 40000, 1e-6);
+    EXPECT_NEAR(q.MH[1], 6e6, 1e-3);
+    EXPECT_NEAR(q.DatiFlangia.N, -70710.6781, 1e-3);
+    EXPECT_NEAR(q.DatiFlangia.M, 30e6 + 10606601.72, 0.1);
+    EXPECT_NEAR(q.DatiFlangia.MSquilibrio, 16606601.72, 0.1);
+    ASSERT_EQ(q.Controvento.Controventi.size(), 2u);
     // A brace on the other face of a web with one plate: refused.
     auto altra = d;
     altra.Facce = {1};

@@ -83,3 +83,10 @@ atteso("brace's end from the node (mm)", geo["s"] - geo["e1"] + hb / 2 * math.si
 atteso("brace's end piece (cm)", (geo["s"] - geo["e1"] + hb / 2 * math.sin(a)) / 10, 18.21284, 1e-5)
 atteso("H kept (daN)", H / 10, 7071.068, 1e-3)
 
+
+# On the web's two faces, an L 80x8 at 60 degrees pushing 80 kN on the other
+# face: its share, its moment, and the web's unbalance of both faces' moments.
+H1 = 80e3 * math.cos(math.radians(60))
+atteso("other face H (N)", H1, 40000, 1e-6)
+atteso("other face H h/2 (N mm)", H1 * hb / 2, 6e6, 1e-3)
+atteso("web's unbalance (N mm)", MH + H1 * hb / 2, 16606601.72, 0.1)
