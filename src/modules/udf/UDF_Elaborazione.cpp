@@ -56,14 +56,20 @@ constexpr const char* kClasseTirafondiNonValida =
     "classe dei tirafondi non prevista (4.6, 4.8, 5.6, 5.8, 6.8, 8.8 o 10.9)";
 constexpr const char* kAderenzaNonValida =
     "tensione di aderenza caratteristica degli ancoranti chimici non valida (dopo C, in N/mm², maggiore di 0)";
-constexpr const char* kProfiliCoprigiunto =
-    "Profili diversi ai due lati del coprigiunto: il giunto con coprigiunti va progettato per due profili uguali";
+const std::string kProfiliCoprigiunto = "Profili diversi ai due lati del coprigiunto: imbottiture di ";
 constexpr const char* kCoprigiuntoSoloDoppioT =
     "Giunto con coprigiunti: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
 constexpr const char* kTraviCoprigiunto = "Giunto con coprigiunti: servono le due travi in linea al nodo";
 constexpr const char* kColonneCoprigiunto = "Giunto con coprigiunti: servono le due colonne al nodo";
 constexpr const char* kFazzolettoSoloAngolari =
     "Fazzoletto dei controventi: previsto per controventi ad angolare singolo bullonati su un'ala";
+constexpr const char* kFlangiaControvento =
+    "Flangia con controvento: nessun controvento al nodo dalla parte della trave";
+constexpr const char* kFlangiaControventoAngolare =
+    "Flangia con controvento: ogni controvento deve essere un angolare singolo di cui l'unione conosca la sezione";
+constexpr const char* kAnimaSottoFazzoletto =
+    "anima della colonna inflessa dalla saldatura del fazzoletto del controvento (componente verticale e suo "
+    "momento) da verificare a parte";
 constexpr const char* kControventiFazzoletto = "Fazzoletto dei controventi: servono almeno due controventi al nodo";
 constexpr const char* kColonneFlangia = "Giunto flangiato: servono le due colonne al nodo";
 constexpr const char* kFlangiaSoloDoppioT =
@@ -116,8 +122,13 @@ bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 bool FlangiaAla(uint8_t c) { return c == 10; }
 // The same on the column's web, between its flanges, with no beam on the
 // web's other face (11), or with a like beam there and its like plate,
-// the bolts through both plates and the web (13).
-bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13; }
+// the bolts through both plates and the web (13); each with a seat angle
+// under the plate (24, 26), or with braces' gussets on the beam's flanges
+// against the web (17, 19).
+bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13 || c == 24 || c == 26 || c == 17 || c == 19; }
+bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26; }
+bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19; }
+bool FlangeDueFacce(uint8_t c) { return c == 13 || c == 26 || c == 19; }
 // On the web's side, the plate bolted to a counter-plate welded across
 // the column's flange tips.
 bool FlangiaContropiastra(uint8_t c) { return c == 36; }
@@ -176,6 +187,9 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             if (r.GolaFazzolettoColonna(k) <= 0)
                 s = kFazzolettoDaInserire;
         }
+    // The column's web under the gussets' welds on an end plate's beam.
+    if (FlangiaControvento(r.Caso()) && r.Designed())
+        s = kAnimaSottoFazzoletto;
     // A steel or concrete column's or a wall's head: the force across the
     // beam, the support's and at 15 the brace's end shear, left to be
     // checked apart.
@@ -415,6 +429,100 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
     return true;
 }
 
+// The designed end plate into the record: the beam stops at the plate's
+// back face; the column's stiffeners and web plate kept with the joint.
+void ScriviFlangia(R& r, uint8_t c, const pr::TFlangia& p)
+{
+    r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
+    if (FlangiaColonnaFaccia(c)) {
+        // On a counter-plate the beam stops at the column's flange tips
+        // beyond both plates.
+        r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore * (FlangiaContropiastra(c) ? 2 : 1)));
+        r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
+        r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
+        r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
+        r.Scrivi<float>(R::PiattoAnimaSpessore, static_cast<float>(p.tPiattoAnima));
+        r.Scrivi<float>(R::PiattoAnimaLarghezza, static_cast<float>(p.bPiattoAnima));
+        r.Scrivi<float>(R::PiattoAnimaLunghezza, static_cast<float>(p.lPiattoAnima));
+        r.Scrivi<float>(R::PiattoAnimaGola, static_cast<float>(p.aPiattoAnima));
+    }
+    r.Scrivi<uint8_t>(R::Progettato, 1);
+}
+
+// An end plate on a column's web with braces: each brace an angle whose
+// section the record keeps (else refused: the plate cannot be designed
+// without the brace's shares), beam 1's face in places 1 and 2, the other
+// face's in 3 and 4; the gussets and the plate designed together, the
+// column's web under the gussets left to check apart.
+bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, TDocumenti* doc)
+{
+    std::string& msg = e.Motivo;
+    pr::TDatiFlangiaControvento d;
+    d.Flangia = f;
+    d.tMin = r.Fazzoletto();
+    std::vector<int> posti;
+    for (int k = 1; k <= 4; ++k) {
+        r.SetControventoCollegamento(k, {});
+        r.SetGolaFazzolettoColonna(k, 0);
+        r.SetEstremoCtv(k, 0);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        if (!r.ControventoPresente(k))
+            continue;
+        R::TControvento cv;
+        if (!ForzeControvento(r, k, cv, msg))
+            return false;
+        const auto p = r.ControventoProfilo(k);
+        const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
+        if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
+            msg = kFlangiaControventoAngolare;
+            return false;
+        }
+        pr::TDatiControvento c;
+        c.Alzo = cv.Alzo, c.Nmax = cv.Nmax * 10, c.Nmin = cv.Nmin * 10, c.V = cv.V * 10;
+        c.b = std::max(p.B, p.H), c.h = std::min(p.B, p.H), c.t = t;
+        c.fy = p.Sigma / 10, c.fu = Fu(c.fy);
+        d.Controventi.push_back(c);
+        d.Facce.push_back(k <= 2 ? 0 : 1);
+        posti.push_back(k);
+    }
+    if (posti.empty()) {
+        msg = kFlangiaControvento;
+        return false;
+    }
+    const auto p = pr::ProgettaFlangiaControvento(d);
+    Esito(e, p);
+    if (!p.Verificato()) {
+        msg = p.Messaggio.empty() ? e.Motivo : p.Messaggio;
+        return false;
+    }
+    r.SetFazzoletto(InteroMm(p.Controvento.Spessore));
+    R::TFazzolettiFlangia z;
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        const auto& g = p.Controvento.Controventi[i];
+        const int k = posti[i];
+        r.SetControventoCollegamento(k, {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
+                                         static_cast<float>(g.a)});
+        r.SetGolaFazzolettoColonna(k, static_cast<float>(g.aColonna));
+        // The brace's end its end distance short of its first bolt from the
+        // working point, which is h / 2 off the node across the beam: along
+        // the member from the node, that offset's share added.
+        const double a = std::abs(d.Controventi[i].Alzo) * std::numbers::pi / 180;
+        r.SetEstremoCtv(k, static_cast<float>(g.s - g.e1 + f.Trave.h / 2 * std::sin(a)));
+        z.Lw[static_cast<std::size_t>(k - 1)] = static_cast<float>(g.Lw);
+        z.Lv[static_cast<std::size_t>(k - 1)] = static_cast<float>(g.Lv);
+    }
+    z.H = {static_cast<float>(p.H[0] / 10), static_cast<float>(p.H[1] / 10)};
+    r.SetFazzolettiFlangia(z);
+    ScriviFlangia(r, r.Caso(), p.Flangia);
+    if (doc)
+        doc->Scrivi(d, p, pr::RelazioneFlangiaControvento, pr::DisegnaFlangiaControvento);
+    e.VerificaParziale = ParteNonProgettata(r);
+    if (!e.VerificaParziale.empty())
+        e.Verificato = false;
+    return true;
+}
+
 // Our designers on the working record: the case's designer with the
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
 // daN/cm² -> N/mm²); its results back into the record, its checks and the
@@ -569,7 +677,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
-        if (c == 13) {
+        if (FlangeDueFacce(c)) {
             // The two plates alike, each for the larger of the two beams'
             // moments (the first block holds both beams' extremes, the
             // second the second beam's, in the same sense: a hogging moment
@@ -588,30 +696,55 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                 f.N = N2;
             f.DueLati = true;
         }
+        if (FlangiaControvento(c))
+            return FlangiaConControventi(r, e, f, doc);
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {
             msg = p.Messaggio;
             return false;
         }
-        r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
-        // The beam stops at the plate's back face; the column's stiffeners
-        // and web plate kept with the joint.
-        if (FlangiaColonnaFaccia(c)) {
-            // On a counter-plate the beam stops at the column's flange tips
-            // beyond both plates.
-            r.Scrivi<int32_t>(R::Risultato24772, InteroMm(p.Spessore * (FlangiaContropiastra(c) ? 2 : 1)));
-            r.Scrivi<float>(R::IrrigidimentiSpessore, static_cast<float>(p.tIrrigidimenti));
-            r.Scrivi<float>(R::IrrigidimentiLarghezza, static_cast<float>(p.bIrrigidimenti));
-            r.Scrivi<float>(R::IrrigidimentiGola, static_cast<float>(p.aIrrigidimenti));
-            r.Scrivi<float>(R::PiattoAnimaSpessore, static_cast<float>(p.tPiattoAnima));
-            r.Scrivi<float>(R::PiattoAnimaLarghezza, static_cast<float>(p.bPiattoAnima));
-            r.Scrivi<float>(R::PiattoAnimaLunghezza, static_cast<float>(p.lPiattoAnima));
-            r.Scrivi<float>(R::PiattoAnimaGola, static_cast<float>(p.aPiattoAnima));
+        // The seat angle under the plate takes the beam's shear (on the
+        // web's two faces the larger, both on the web's bearing).
+        pr::TDatiSediaAngolare ds;
+        pr::TSediaAngolare ps;
+        if (FlangiaSedia(c)) {
+            ds.Trave = f.Trave, ds.fy = f.fy, ds.fu = f.fu;
+            ds.V = f.V, ds.VAltra = f.VAltra, ds.DueLati = f.DueLati;
+            ds.tp = p.Spessore, ds.bp = f.bp > 0 ? f.bp : f.Trave.b;
+            ds.Colonna = f.Colonna, ds.fyColonna = f.fyColonna, ds.fuColonna = f.fuColonna;
+            ds.kAnima = p.kSigmaAnima, ds.ColonnaInterrotta = f.ColonnaInterrotta;
+            ds.Diametro = f.Diametro, ds.Classe = f.Classe;
+            ps = pr::ProgettaSediaAngolare(ds);
+            pr::TEsitoProgetto tutto = p;
+            tutto.Verifiche.insert(tutto.Verifiche.end(), ps.Verifiche.begin(), ps.Verifiche.end());
+            tutto.Progettato = ps.Progettato;
+            tutto.Errore = ps.Errore;
+            tutto.Messaggio = ps.Messaggio;
+            Esito(e, tutto);
+            if (!tutto.Verificato()) {
+                msg = tutto.Messaggio.empty() ? e.Motivo : tutto.Messaggio;
+                return false;
+            }
+            r.SetSedia({static_cast<float>(ps.Angolare.b), static_cast<float>(ps.Angolare.t),
+                        static_cast<float>(ps.Lunghezza), static_cast<float>(ps.g), static_cast<float>(ps.Passo),
+                        ps.NumBulloni});
         }
-        r.Scrivi<uint8_t>(R::Progettato, 1);
-        if (doc)
+        if (FlangiaContropiastra(c))
+            r.SetContropiastra({static_cast<float>(p.lContropiastra), static_cast<float>(f.Colonna.h),
+                                static_cast<float>(p.Spessore), static_cast<float>(p.aContropiastra)});
+        ScriviFlangia(r, c, p);
+        if (doc && FlangiaSedia(c)) {
+            doc->Relazione = pr::RelazioneFlangiaSedia(doc->Rtf, f, p, ds, ps);
+            if (!doc->Disegno.empty()) {
+                doc->ConDisegno = true;
+                for (const auto& foglio : {pr::DisegnaFlangia(doc->Disegno, f, p),
+                                           pr::DisegnaSediaAngolare(doc->Disegno.string() + " sedia", ds, ps)})
+                    doc->Fogli.insert(doc->Fogli.end(), foglio.begin(), foglio.end());
+            }
+        } else if (doc) {
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
+        }
         return true;
     }
     if (PiastraAnima(c)) {
@@ -761,12 +894,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
     if (Coprigiunto(c)) {
         pr::TDatiCoprigiunto g;
         g.Profilo = Profilo(r, true);
+        // Another profile beyond the joint: packs fill the steps.
         const auto altro = Profilo(r, false);
         if (altro.h != g.Profilo.h || altro.b != g.Profilo.b || altro.tw != g.Profilo.tw || altro.tf != g.Profilo.tf ||
-            altro.r != g.Profilo.r) {
-            msg = kProfiliCoprigiunto;
-            return false;
-        }
+            altro.r != g.Profilo.r)
+            g.Altro = altro;
         // The weaker of the two members' steels.
         const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
         g.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
@@ -779,7 +911,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         const auto p = pr::ProgettaCoprigiunto(g);
         Esito(e, p);
         if (!p.Verificato()) {
-            msg = p.Messaggio;
+            msg = p.Errore == pr::ERR_ImbottituraSpessa ? kProfiliCoprigiunto + pr::Mm(std::max(p.tPaccoAla, p.tPaccoAnima)) +
+                                                             " mm, più spesse dei " + pr::Mm(g.PaccoMassimo) +
+                                                             " mm che il giunto prevede"
+                                                       : p.Messaggio;
             return false;
         }
         r.Scrivi<uint8_t>(R::Progettato, 1);
@@ -1200,12 +1335,15 @@ bool Elabora_07(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
 }
 
 bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
-                   int32_t t1, int32_t t2, int32_t slot)
+                   int32_t t1, int32_t t2, int32_t slot, const std::array<int32_t, 4>& ctv = {})
 {
     int32_t sorgente = 0;
     if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
         return false;
-    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {1}, {t1, t2}, {});
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {1}, {t1, t2},
+                              FlangiaControvento(DefUnione(k).CasoProgettista)
+                                  ? std::vector<int32_t>{ctv[0], ctv[1], ctv[2], ctv[3]}
+                                  : std::vector<int32_t>{});
     const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
     d.AssegnaDatiUnioni(nuovo, k, i);
     auto& u = d.Unione(i);
@@ -1220,6 +1358,11 @@ bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
     for (int j : {1, 2})
         if (u.Travi[j].Num > 0)
             d.AssegnaConcio(u.Travi[j].Num, nodo, e);
+    // The braces end where their connection to the gussets leaves them.
+    if (FlangiaControvento(c))
+        for (int j = 1; j <= 4; ++j)
+            if (r.ControventoPresente(j) && u.Ctv[j].Num > 0 && r.ControventoCollegamento(j).Bulloni > 0)
+                d.AssegnaConcio(u.Ctv[j].Num, nodo, r.EstremoCtv(j) / 10.0f);
     return true;
 }
 
@@ -1705,8 +1848,9 @@ bool Unione_03_06(TUdf_Dati& d, const TCasoUnione& c)
     }
     const auto& m1 = lista.Elem[a1];
     const auto& m2 = lista.Elem[a2];
-    if (m1.Tip != m2.Tip || TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1) {
-        d.EsitoCaso.Motivo = m1.Tip != m2.Tip ? kProfiliCoprigiunto : kCoprigiuntoSoloDoppioT;
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1 ||
+        TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m2.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = kCoprigiuntoSoloDoppioT;
         vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
@@ -1959,7 +2103,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
     const uint8_t caso = d.DatiTM.Caso();
     // The plates on the web's two faces: a second beam facing the first.
-    if (caso == 13) {
+    if (caso == 13 || caso == 26 || caso == 19) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
             d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
@@ -1979,7 +2123,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
             return false;
         }
         d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
-        if (caso == 13)
+        if (caso == 13 || caso == 26 || caso == 19)
             d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
@@ -1987,7 +2131,7 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     // whatever joint it gets, loads the same web.
     // The end plate on the web is designed for the web bent by its beam
     // alone: a beam on the web's other face too is refused, not left out.
-    if (caso == 11) {
+    if (caso == 11 || caso == 24 || caso == 17) {
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         bool altra = c.AstaPri2 > 0;
         for (int i = 1; i <= d.Selez.Trv.Num && !altra; ++i)
@@ -2015,10 +2159,26 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     }
     if (FlangiaColonnaFaccia(caso))
         ForzeColonnaFlangia(d, c);
+    // The braces of each beam's side: below and above its flanges, beam 1's
+    // in places 1 and 2, the other face's in 3 and 4.
+    if (FlangiaControvento(caso)) {
+        const std::array<int32_t, 4> ctv{c.TraCtv1, c.TraCtv2, c.TraCtv3, c.TraCtv4};
+        bool almeno = false;
+        for (int k = 1; k <= 4; ++k) {
+            const int32_t a = ctv[static_cast<std::size_t>(k - 1)];
+            d.DatiOld_AssegnaDatiAstaCtv(c.NumElem, 1, static_cast<uint8_t>(k), static_cast<uint8_t>(a));
+            almeno = almeno || a > 0;
+        }
+        if (!almeno) {
+            d.EsitoCaso.Motivo = kFlangiaControvento;
+            vantor::dialoghi().Messaggio(kFlangiaControvento, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+    }
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     return Elabora_28_31(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
-                         c.Direzione);
+                         c.Direzione, {c.TraCtv1, c.TraCtv2, c.TraCtv3, c.TraCtv4});
 }
 
 } // namespace
@@ -2355,6 +2515,17 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                     // The head with a brace takes the side's brace coming down.
                     if (DefUnione(c.TipoUnione).CasoProgettista == 15 && !lato.CtvInf.Ign)
                         c.TraCtv1 = lato.CtvInf.Num;
+                    // An end plate with braces takes the side's braces below
+                    // and above the beam; on the web's two faces the other
+                    // side's too.
+                    if (FlangiaControvento(DefUnione(c.TipoUnione).CasoProgettista)) {
+                        const auto tenuta = [](const TSceltaLato_Asta& a) { return a.Ign ? 0 : a.Num; };
+                        c.TraCtv1 = tenuta(lato.CtvInf), c.TraCtv2 = tenuta(lato.CtvSup);
+                        if (c.AstaPri2 > 0) {
+                            const auto& o = s.Lati[l == LU_Destra ? LU_Sinistra : LU_Destra];
+                            c.TraCtv3 = tenuta(o.CtvSup), c.TraCtv4 = tenuta(o.CtvInf);
+                        }
+                    }
                     provato = true;
                     if (d.CalcolaCaso(c)) {
                         fatto = true;

@@ -270,6 +270,11 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"PiattoAnimaLunghezza", PiattoAnimaLunghezza, 4}, {"PiattoAnimaGola", PiattoAnimaGola, 4},
         {"LunghezzaInnesto", LunghezzaInnesto, 4}, {"Risultato1004", Risultato1004, 4},
         {"TestaPassante", TestaPassante, 1}, {"TestaSuMuro", TestaSuMuro, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
+        {"FirmaSedia", FirmaSedia, 4}, {"SediaLato", SediaLato, 4}, {"SediaSpessore", SediaSpessore, 4},
+        {"SediaLunghezza", SediaLunghezza, 4}, {"SediaBulloni", SediaBulloni, 4}, {"SediaG", SediaG, 4},
+        {"SediaPasso", SediaPasso, 4}, {"FirmaContropiastra", FirmaContropiastra, 4},
+        {"ContropiastraLunghezza", ContropiastraLunghezza, 4}, {"ContropiastraLarghezza", ContropiastraLarghezza, 4},
+        {"ContropiastraSpessore", ContropiastraSpessore, 4}, {"ContropiastraGola", ContropiastraGola, 4},
     };
     return c;
 }
@@ -363,6 +368,73 @@ void TDatiUdfTM::SetGolaFazzolettoColonna(int k, float a)
         Byte.Set<int32_t>(FirmaFazzoletti, VersioneFazzoletti);
     }
     Byte.Set<float>(FazzolettoGolaColonna + 4 * i, a);
+}
+
+bool TDatiUdfTM::Sedia(TSedia& s) const
+{
+    s = {};
+    if (Byte.Get<int32_t>(FirmaSedia) != VersioneSedia)
+        return false;
+    s.Lato = Byte.Get<float>(SediaLato), s.Spessore = Byte.Get<float>(SediaSpessore);
+    s.Lunghezza = Byte.Get<float>(SediaLunghezza), s.Bulloni = Byte.Get<int32_t>(SediaBulloni);
+    s.g = Byte.Get<float>(SediaG), s.Passo = Byte.Get<float>(SediaPasso);
+    return s.Bulloni > 0;
+}
+
+void TDatiUdfTM::SetSedia(const TSedia& s)
+{
+    for (std::size_t o = FirmaSedia; o < FineSedia; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaSedia, VersioneSedia);
+    if (s.Bulloni <= 0)
+        return;
+    Byte.Set<float>(SediaLato, s.Lato), Byte.Set<float>(SediaSpessore, s.Spessore);
+    Byte.Set<float>(SediaLunghezza, s.Lunghezza), Byte.Set<int32_t>(SediaBulloni, s.Bulloni);
+    Byte.Set<float>(SediaG, s.g), Byte.Set<float>(SediaPasso, s.Passo);
+}
+
+bool TDatiUdfTM::Contropiastra(TContropiastra& c) const
+{
+    c = {};
+    if (Byte.Get<int32_t>(FirmaContropiastra) != VersioneContropiastra)
+        return false;
+    c.Lunghezza = Byte.Get<float>(ContropiastraLunghezza), c.Larghezza = Byte.Get<float>(ContropiastraLarghezza);
+    c.Spessore = Byte.Get<float>(ContropiastraSpessore), c.Gola = Byte.Get<float>(ContropiastraGola);
+    return c.Lunghezza > 0;
+}
+
+void TDatiUdfTM::SetContropiastra(const TContropiastra& c)
+{
+    for (std::size_t o = FirmaContropiastra; o < FineContropiastra; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaContropiastra, VersioneContropiastra);
+    if (!(c.Lunghezza > 0))
+        return;
+    Byte.Set<float>(ContropiastraLunghezza, c.Lunghezza), Byte.Set<float>(ContropiastraLarghezza, c.Larghezza);
+    Byte.Set<float>(ContropiastraSpessore, c.Spessore), Byte.Set<float>(ContropiastraGola, c.Gola);
+}
+
+bool TDatiUdfTM::FazzolettiFlangia(TFazzolettiFlangia& f) const
+{
+    f = {};
+    if (Byte.Get<int32_t>(FirmaFazzolettiFlangia) != VersioneFazzolettiFlangia)
+        return false;
+    for (std::size_t k = 0; k < 4; ++k)
+        f.Lw[k] = Byte.Get<float>(FazzolettoFlangiaLw + 4 * k), f.Lv[k] = Byte.Get<float>(FazzolettoFlangiaLv + 4 * k);
+    for (std::size_t i = 0; i < 2; ++i)
+        f.H[i] = Byte.Get<float>(QuotaOrizzontaleFlangia + 4 * i);
+    return true;
+}
+
+void TDatiUdfTM::SetFazzolettiFlangia(const TFazzolettiFlangia& f)
+{
+    for (std::size_t o = FirmaFazzolettiFlangia; o < FineFazzolettiFlangia; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaFazzolettiFlangia, VersioneFazzolettiFlangia);
+    for (std::size_t k = 0; k < 4; ++k)
+        Byte.Set<float>(FazzolettoFlangiaLw + 4 * k, f.Lw[k]), Byte.Set<float>(FazzolettoFlangiaLv + 4 * k, f.Lv[k]);
+    for (std::size_t i = 0; i < 2; ++i)
+        Byte.Set<float>(QuotaOrizzontaleFlangia + 4 * i, f.H[i]);
 }
 
 float TDatiUdfTM::EstremoCtv(int k) const

@@ -473,6 +473,25 @@ struct TDatiUdfTM {
                                  // too, beside the least axial force of the column below (1)
                                  // and above (2), its greatest (daN, tension positive).
                                  ColonnaInterrotta = 2440, ColonnaNmax = 2444, FineColonnaNmax = 2452,
+                                 // A seat angle under an end plate on a column's web (24, 26):
+                                 // behind a tag of its own, the angle's leg and thickness, its
+                                 // length, its bolts, their line below the heel and pitch (mm).
+                                 FirmaSedia = 2452, SediaLato = 2456, SediaSpessore = 2460,
+                                 SediaLunghezza = 2464, SediaBulloni = 2468, SediaG = 2472,
+                                 SediaPasso = 2476, FineSedia = 2480,
+                                 // The counter-plate across a column's flange tips (36): behind
+                                 // a tag of its own, its length along the column, its width
+                                 // across the flanges, its thickness and its fillets' throat (mm).
+                                 FirmaContropiastra = 2480, ContropiastraLunghezza = 2484,
+                                 ContropiastraLarghezza = 2488, ContropiastraSpessore = 2492,
+                                 ContropiastraGola = 2496, FineContropiastra = 2500,
+                                 // The braces' gussets of an end plate on a column's web (17,
+                                 // 19): behind a tag of their own, each brace's gusset along the
+                                 // beam's flange and along the column's web (mm, 0: none), and
+                                 // each face's horizontal share of its braces on the plate (daN).
+                                 FirmaFazzolettiFlangia = 2500, FazzolettoFlangiaLw = 2504,
+                                 FazzolettoFlangiaLv = 2520, QuotaOrizzontaleFlangia = 2536,
+                                 FineFazzolettiFlangia = 2544,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -497,6 +516,12 @@ struct TDatiUdfTM {
     // The tag of a cleats' record that knows whether its primary stops at
     // the node and keeps the cover plate's sizes.
     static constexpr int32_t VersioneSquadrette = 0x31515153;
+    // The tags of a record that keeps its seat angle's or its counter-
+    // plate's sizes: one written before has none.
+    static constexpr int32_t VersioneSedia = 0x31444553, VersioneContropiastra = 0x31505443;
+    // The tag of a record that keeps its braces' gussets on an end plate's
+    // beam: one written before has none.
+    static constexpr int32_t VersioneFazzolettiFlangia = 0x31464646;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;
@@ -620,6 +645,28 @@ struct TDatiUdfTM {
     // before it was kept).
     double GolaFazzolettoColonna(int k) const;
     void SetGolaFazzolettoColonna(int k, float a);
+    // The seat angle under an end plate on a column's web, and the
+    // counter-plate of an end plate on the web's side: false (and zeros)
+    // for a record without its tag, written before they were kept or
+    // without one designed; the setters tag the record, a part of 0
+    // bolts or 0 length clears it.
+    struct TSedia {
+        float Lato = 0, Spessore = 0, Lunghezza = 0, g = 0, Passo = 0;
+        int32_t Bulloni = 0;
+    };
+    bool Sedia(TSedia& s) const;
+    void SetSedia(const TSedia& s);
+    struct TContropiastra {
+        float Lunghezza = 0, Larghezza = 0, Spessore = 0, Gola = 0;
+    };
+    bool Contropiastra(TContropiastra& c) const;
+    void SetContropiastra(const TContropiastra& c);
+    struct TFazzolettiFlangia {
+        std::array<float, 4> Lw{}, Lv{};
+        std::array<float, 2> H{};
+    };
+    bool FazzolettiFlangia(TFazzolettiFlangia& f) const;
+    void SetFazzolettiFlangia(const TFazzolettiFlangia& f);
     // The end of the bracing member of place k (1 to 4) from the working
     // point (mm).
     float EstremoCtv(int k) const;

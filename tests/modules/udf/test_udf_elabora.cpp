@@ -872,6 +872,182 @@ TEST(UdfElabora, FlangeSulleDueFacceDellAnima)
     }
 }
 
+// The same end plates on a HEB 300's web with a seat angle under each
+// (sedia_angolare.py): one beam, 50 kN·m and 100 kN, the column pressed by
+// 800 kN (24: the 12 mm plate, the web's moment reduced by 0.961921, an
+// L 150x15 of 2 bolts); two beams of 80 and 40 kN·m, 100 kN each (26: the
+// 15 mm plates, the web bearing both shears, bent by a seat's whole pull).
+// The seat stored with its tag; a record without the tag knows none.
+TEST(UdfElabora, FlangeSullAnimaConSedia)
+{
+    for (const bool due : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b2 = due ? t.Asta(n, t.Nodo(-500, 0, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, due ? 800000 : 500000);
+            else if (due && e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 10000, 400000);
+        }
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = due ? UNI_UdfTM_26 : UNI_UdfTM_24, c.Direzione = due ? 3 : 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), due ? 17u : 16u);
+        const auto cerca = [&](const std::string& nome) {
+            for (const auto& x : v)
+                if (x.Nome == nome)
+                    return x.Sollecitazione / x.Resistenza;
+            ADD_FAILURE() << nome;
+            return -1.0;
+        };
+        EXPECT_NEAR(cerca("Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"),
+                    due ? 0.103591 : 0.090079, 5e-6);
+        if (due)
+            EXPECT_NEAR(cerca("Rifollamento dell'anima della colonna sotto la sedia"), 0.528541, 5e-6);
+        const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
+        ASSERT_GE(u, 0);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), due ? 15 : 12);
+        TDatiUdfTM::TSedia s;
+        ASSERT_TRUE(r.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 150);
+        EXPECT_FLOAT_EQ(s.Spessore, 15);
+        EXPECT_FLOAT_EQ(s.Lunghezza, 205);
+        EXPECT_EQ(s.Bulloni, 2);
+        EXPECT_FLOAT_EQ(s.g, 50);
+        EXPECT_FLOAT_EQ(s.Passo, 135);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaSedia, 0);
+        EXPECT_FALSE(vecchio.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 0);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = due ? "flange_anima_sedie" : "flangia_anima_sedia";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("SEDIA VERIFICATA"), std::string::npos);
+        }
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
+// An IPE 300's end plate on a HEB 300's web with an L 80x8 coming down to
+// the joint at 45° under the beam (designers/riferimenti/
+// flangia_anima_controvento.py): 30 kN m, 100 kN, the column pressed by
+// 800 kN, the brace's 50 kN pull and 100 kN push; its 8 mm gusset on the
+// beam's flange and the web with 2 M20, the plate 15 mm under the brace's
+// 70.71 kN and its 10.61 kN m; the brace ends 182.128 mm from the node along
+// it (121.062 - 45 + 150 sin 45°). Verified in part: the web under the
+// gusset. Without the brace's section, refused.
+TEST(UdfElabora, FlangiaSullAnimaConControvento)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    for (const bool angolare : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        d.Tipi.push_back(angolare ? l : Profilo("HEB 100", 100, 100, 6, 10, 12));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t ctv = t.Asta(n, t.Nodo(300, 0, 0), 4, true);
+        d.Asta(ctv).TipoElemMetallico = 2;
+        for (auto* e : {&d.Asta(ctv).NiSoll, &d.Asta(ctv).NfSoll})
+            e->p.N = 5000, e->n.N = -10000;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 1);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (d.Selez.Trv.Elem[i].Num == b1)
+                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, 300000);
+        t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_17, c.Direzione = 1, c.AstaPri1 = i1, c.TraCtv1 = 1;
+        EXPECT_TRUE(KindProgettato(UNI_UdfTM_17));
+        if (!angolare) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_EQ(d.EsitoCaso.Motivo, "Flangia con controvento: ogni controvento deve essere un angolare singolo "
+                                          "di cui l'unione conosca la sezione");
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_NE(d.EsitoCaso.VerificaParziale.find("anima della colonna inflessa dalla saldatura del fazzoletto"),
+                  std::string::npos);
+        EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte: " + d.EsitoCaso.VerificaParziale));
+        const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).Ctv[1].Num, ctv);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+        EXPECT_EQ(r.Fazzoletto(), 8);
+        EXPECT_EQ(r.ControventoCollegamento(1).Bulloni, 2);
+        EXPECT_EQ(r.ControventoCollegamento(1).Diametro, 20);
+        EXPECT_FLOAT_EQ(r.GolaFazzolettoColonna(1), 3);
+        EXPECT_NEAR(r.EstremoCtv(1), 182.1284, 1e-3);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 18.21284, 1e-4);
+        TDatiUdfTM::TFazzolettiFlangia z;
+        ASSERT_TRUE(r.FazzolettiFlangia(z));
+        EXPECT_FLOAT_EQ(z.Lw[0], 190);
+        EXPECT_FLOAT_EQ(z.Lv[0], 200);
+        EXPECT_NEAR(z.H[0], 7071.068, 1e-2);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaFazzolettiFlangia, 0);
+        EXPECT_FALSE(vecchio.FazzolettiFlangia(z));
+        EXPECT_FLOAT_EQ(z.Lw[0], 0);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_FALSE(e.Verificato);
+        EXPECT_FALSE(e.VerificaParziale.empty());
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_anima_controvento.rtf",
+                                    dir / "flangia_anima_controvento", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 // An IPE 300's end plate on a counter-plate across a HEB 300's flange
 // tips, 50 kN·m and 100 kN, the column pressed by 800 kN
 // (flangia_contropiastra.py): 20 mm; the beam stops at the flange tips
@@ -911,6 +1087,19 @@ TEST(UdfElabora, FlangiaSuContropiastra)
         const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24772), 40);
+        // The counter-plate's sizes kept with their tag (hp + 100 long, the
+        // column's depth across, as thick as the plate, fillets 3); a record
+        // written before they were kept knows none.
+        TDatiUdfTM::TContropiastra cp;
+        ASSERT_TRUE(r.Contropiastra(cp));
+        EXPECT_FLOAT_EQ(cp.Lunghezza, 480);
+        EXPECT_FLOAT_EQ(cp.Larghezza, 300);
+        EXPECT_FLOAT_EQ(cp.Spessore, 20);
+        EXPECT_FLOAT_EQ(cp.Gola, 3);
+        TDatiUdfTM vecchio = r;
+        vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaContropiastra, 0);
+        EXPECT_FALSE(vecchio.Contropiastra(cp));
+        EXPECT_FLOAT_EQ(cp.Lunghezza, 0);
         // Half the flanges' width from the node, then both plates.
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 15.0f + 4.0f);
         TEsitoUnione e;
@@ -2020,12 +2209,57 @@ TEST(UdfElabora, FazzolettoDiNodoDeiControventi)
     EXPECT_FLOAT_EQ(d.Asta(aste[0]).ConIn, 0);
 }
 
+// A HEB 240 column on a HEB 260 (coprigiunto_imbottiture.py): 80 kN·m,
+// 100 kN and 200 kN through the joint, designed with 10 mm packs on the
+// HEB 240's flanges, its bolts reduced by beta_p; the refusal of a step
+// beyond the packs says their thickness.
+TEST(UdfElabora, CoprigiuntoDiColonneConImbottiture)
+{
+    for (const bool alto : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 260", 260, 260, 10, 17.5f, 24));
+        d.Tipi.push_back(Profilo(alto ? "HEB 160" : "HEB 240", alto ? 160 : 240, alto ? 160 : 240, alto ? 8 : 10,
+                                 alto ? 13 : 17, alto ? 15 : 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 4, false);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        t.Forze(d.Selez.Pil.Elem[1], -20000, 0, 10000, 800000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_03, c.AstaPri1 = 2, c.AstaPri2 = 1;
+        ASSERT_EQ(d.CalcolaCaso(c), !alto) << d.EsitoCaso.Motivo;
+        if (alto) {
+            EXPECT_TRUE(dl.s->HaMostrato("Profili diversi ai due lati del coprigiunto: imbottiture di 50 mm, più "
+                                         "spesse dei 20 mm che il giunto prevede"));
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto voce = [&](const std::string& nome) {
+            const auto i = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(i, v.end()) << nome;
+            return i != v.end() ? i->Sollecitazione / i->Resistenza : -1.0;
+        };
+        EXPECT_NEAR(voce("Ali: taglio dei bulloni (un piano di taglio) (lato HEB 240, imbottitura d'ala 10 mm)"),
+                    0.857834, 5e-6);
+        EXPECT_NEAR(voce("Ali: sezione netta dell'ala del profilo (lato HEB 240, imbottitura d'ala 10 mm)"), 0.444698,
+                    5e-6);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_TRUE(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Designed());
+    }
+}
+
 // Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300
 // beams in line under 100 kN·m and 100 kN (kind 6), two IPE 300 columns one
 // on the other (kind 3, its members listed the other way round) under the
 // same: flange plates 12 mm with 2 rows each side, web plates 6 mm with 3
 // bolts, each member's end 2.5 mm short of the node. 110 kN·m is held by no
-// plate, the members of different sections are refused: nothing registered.
+// plate, the members of sections too different for packs (an IPE 300 and a
+// HEB 200, 50 mm steps) are refused: nothing registered.
 TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
 {
     for (const bool travi : {true, false}) {

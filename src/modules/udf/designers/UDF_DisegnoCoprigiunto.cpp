@@ -19,11 +19,18 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
         return {};
     const TBullone b = Bullone(d.Diametro, d.Classe);
     const auto& s = d.Profilo;
+    // The members on either side (the second as the first where not
+    // given), centred on one axis; the plates on the deeper one's flanges
+    // and as wide as the narrower flange, packs filling the steps.
+    const TProfiloI& s2 = d.Altro.h > 0 ? d.Altro : s;
+    const TProfiloI* lato[2] = {&s, &s2};
+    const double H0 = std::max(s.h, s2.h), B0 = std::max(s.b, s2.b), bp = std::min(s.b, s2.b);
     vantor::TImpaginato imp;
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
     imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Coprigiunto " + s.Nome, "", "0"});
+    imp.ImpostaCartiglio({"Unioni di forza", "Coprigiunto " + (s2.Nome != s.Nome ? s.Nome + " - " + s2.Nome : s.Nome),
+                          "", "0"});
     imp.AddLayer("PROFILO", 1, "", 0.35f);
     imp.AddLayer("PIASTRE", 7, "", 0.5f);
     imp.AddLayer("BULLONI", 3, "", 0.25f);
@@ -31,9 +38,10 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5, sporgenza = 150;
     const double X = p.LAla + 2 * sporgenza, xc = X / 2;
+    const bool pacchi = p.tPaccoAla > 0 || p.tPaccoAnima > 0;
     // The side view above, the plan of the upper flange below it.
-    const double yPianta = 0, yVista = s.b + p.tAla + 180;
-    const double H = yVista + s.h + p.tAla + 110;
+    const double yPianta = 0, yVista = B0 + p.tAla + 180;
+    const double H = yVista + H0 + p.tAla + 110 + (pacchi ? 35 : 0);
     imp.IngombroDisegno(X + 2 * m, H + m);
     const TPennaFoglio penna(imp, m, h);
     const auto foro = [&](double x, double y) {
@@ -41,48 +49,65 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
         imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
     };
     const double g = d.Gioco / 2;
-    // Side view: each member's outline with its flanges' inner faces.
-    const double y0 = yVista;
+    // Side view: each member's outline with its flanges' inner faces, and
+    // its packs between its flanges and the plates.
+    const double y0 = yVista, ym = y0 + H0 / 2;
     for (const double segno : {-1.0, 1.0}) {
+        const auto& q = *lato[segno < 0 ? 0 : 1];
         const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
-        penna.Rettangolo(std::min(xa, xb), y0, std::max(xa, xb), y0 + s.h, "PROFILO");
-        penna.Linea(std::min(xa, xb), y0 + s.tf, std::max(xa, xb), y0 + s.tf, "PROFILO");
-        penna.Linea(std::min(xa, xb), y0 + s.h - s.tf, std::max(xa, xb), y0 + s.h - s.tf, "PROFILO");
-    }
-    penna.Rettangolo(xc - p.LAla / 2, y0 + s.h, xc + p.LAla / 2, y0 + s.h + p.tAla, "PIASTRE");
-    penna.Rettangolo(xc - p.LAla / 2, y0 - p.tAla, xc + p.LAla / 2, y0, "PIASTRE");
-    const double ym = y0 + s.h / 2;
-    penna.Rettangolo(xc - p.LAnima / 2, ym - p.hAnima / 2, xc + p.LAnima / 2, ym + p.hAnima / 2, "PIASTRE");
-    for (const double segno : {-1.0, 1.0}) {
-        for (int i = 0; i < p.BulloniAnima; ++i)
-            foro(xc + segno * p.ew, ym + (i - (p.BulloniAnima - 1) / 2.0) * p.p1);
-        // The flange bolts seen side on: their axes through plate and flange.
+        const double ya = ym - q.h / 2, yb = ym + q.h / 2;
+        penna.Rettangolo(std::min(xa, xb), ya, std::max(xa, xb), yb, "PROFILO");
+        penna.Linea(std::min(xa, xb), ya + q.tf, std::max(xa, xb), ya + q.tf, "PROFILO");
+        penna.Linea(std::min(xa, xb), yb - q.tf, std::max(xa, xb), yb - q.tf, "PROFILO");
+        if (H0 - q.h > 1e-9) {
+            const double xp = xc + segno * p.LAla / 2;
+            penna.Rettangolo(std::min(xa, xp), yb, std::max(xa, xp), y0 + H0, "PIASTRE");
+            penna.Rettangolo(std::min(xa, xp), y0, std::max(xa, xp), ya, "PIASTRE");
+        }
+        // The flange bolts seen side on: their axes through plate, pack and flange.
         for (int i = 0; i < p.RigheAla; ++i) {
             const double x = xc + segno * (g + p.e1 + i * p.p1);
-            penna.Linea(x, y0 + s.h - s.tf, x, y0 + s.h + p.tAla, "BULLONI");
-            penna.Linea(x, y0 - p.tAla, x, y0 + s.tf, "BULLONI");
+            penna.Linea(x, yb - q.tf, x, y0 + H0 + p.tAla, "BULLONI");
+            penna.Linea(x, y0 - p.tAla, x, ya + q.tf, "BULLONI");
         }
+        for (int i = 0; i < p.BulloniAnima; ++i)
+            foro(xc + segno * p.ew, ym + (i - (p.BulloniAnima - 1) / 2.0) * p.p1);
     }
+    penna.Rettangolo(xc - p.LAla / 2, y0 + H0, xc + p.LAla / 2, y0 + H0 + p.tAla, "PIASTRE");
+    penna.Rettangolo(xc - p.LAla / 2, y0 - p.tAla, xc + p.LAla / 2, y0, "PIASTRE");
+    penna.Rettangolo(xc - p.LAnima / 2, ym - p.hAnima / 2, xc + p.LAnima / 2, ym + p.hAnima / 2, "PIASTRE");
     // Plan of the upper flange: the two flanges, the plate over them, the holes.
+    const double yp = yPianta + (B0 - bp) / 2;
     for (const double segno : {-1.0, 1.0}) {
+        const auto& q = *lato[segno < 0 ? 0 : 1];
         const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
-        penna.Rettangolo(std::min(xa, xb), yPianta, std::max(xa, xb), yPianta + s.b, "PROFILO");
+        const double ya = yPianta + (B0 - q.b) / 2;
+        penna.Rettangolo(std::min(xa, xb), ya, std::max(xa, xb), ya + q.b, "PROFILO");
         for (int i = 0; i < p.RigheAla; ++i)
-            for (const double y : {p.e2, s.b - p.e2})
-                foro(xc + segno * (g + p.e1 + i * p.p1), yPianta + y);
+            for (const double y : {p.e2, bp - p.e2})
+                foro(xc + segno * (g + p.e1 + i * p.p1), yp + y);
     }
-    penna.Rettangolo(xc - p.LAla / 2, yPianta, xc + p.LAla / 2, yPianta + s.b, "PIASTRE");
+    penna.Rettangolo(xc - p.LAla / 2, yp, xc + p.LAla / 2, yp + bp, "PIASTRE");
     penna.Testo(MmFoglio(p.LAla), xc, yPianta - 30);
-    penna.Testo(MmFoglio(s.b), -30, yPianta + s.b / 2, 90);
+    penna.Testo(MmFoglio(bp), -30, yp + bp / 2, 90);
     penna.Testo(MmFoglio(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
-    penna.Testo("Coprigiunti d'ala " + MmFoglio(s.b) + " x " + MmFoglio(p.LAla) + " x " + MmFoglio(p.tAla) + " mm", xc,
-      y0 + s.h + p.tAla + 80);
+    penna.Testo("Coprigiunti d'ala " + MmFoglio(bp) + " x " + MmFoglio(p.LAla) + " x " + MmFoglio(p.tAla) + " mm", xc,
+                y0 + H0 + p.tAla + 80);
     penna.Testo("Coprigiunti d'anima 2 x " + MmFoglio(p.LAnima) + " x " + MmFoglio(p.hAnima) + " x " +
-                MmFoglio(p.tAnima) + " mm", xc,
-      y0 + s.h + p.tAla + 45);
+                    MmFoglio(p.tAnima) + " mm",
+                xc, y0 + H0 + p.tAla + 45);
+    if (pacchi) {
+        std::string t;
+        if (p.tPaccoAla > 0)
+            t = "ali dell'" + (s.h < s2.h ? s.Nome : s2.Nome) + " " + MmFoglio(p.tPaccoAla) + " mm";
+        if (p.tPaccoAnima > 0)
+            t += (t.empty() ? "" : ", ") + std::string("anima dell'") + (s.tw < s2.tw ? s.Nome : s2.Nome) + " " +
+                 MmFoglio(p.tPaccoAnima) + " mm per faccia";
+        penna.Testo("Imbottiture: " + t, xc, y0 + H0 + p.tAla + 115);
+    }
     penna.Testo("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
-          std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",
-      xc, yPianta - 70);
+                    std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",
+                xc, yPianta - 70);
     imp.Chiudi();
     return imp.FileScritti();
 }

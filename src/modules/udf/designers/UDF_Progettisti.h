@@ -275,8 +275,9 @@ struct TDatiCollegamentoControventi {
     double Gioco = 20;
     std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
     double Faccia = 0, tAla = 0;
-    // The plate the gusset is welded to, as the report names it.
-    std::string NomePiastra = "piastra di base";
+    // The plate the gusset is welded to and the column's face, as the
+    // report names them.
+    std::string NomePiastra = "piastra di base", NomeFaccia = "faccia dell'ala della colonna";
 };
 struct TCollegamentoControvento {
     int NumBulloni = 0, Diametro = 0;
@@ -490,8 +491,23 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d);
 // plate of its list whose every check holds; end distances and pitches at
 // or over the least values of EN 1993-1-8 Table 3.3, and a compressed plate's
 // pitch at most 14 t and 200 mm.
+// The other member may be of another I profile (`Altro`, h 0: the same),
+// their webs in one plane and their axes on one line: the flange plates as
+// wide as the narrower flange, on the outer faces of the deeper member's
+// flanges, a pack on each flange of the shallower one filling the step,
+// (h2 - h1) / 2; the web plates on the thicker web, a pack on each face of
+// the thinner one, (tw2 - tw1) / 2. Each member's side with its own flange
+// force M / (h - tf) + N / 2, its own bearing and net sections; the bolts
+// through a pack thicker than d / 3 with their shear reduced by beta_p =
+// 9 d / (8 d + 3 tp) (3.6.1(12)), tp the pack a shear plane passes. The
+// plates designed for the larger side's forces; the bolt rows as many on
+// both sides. A pack thicker than `PaccoMassimo` is refused: such a plate
+// is a member of its own, to be extended beyond the cover plate and bolted
+// to its member, which the splice does not lay out.
 struct TDatiCoprigiunto {
     TProfiloI Profilo;
+    TProfiloI Altro;
+    double PaccoMassimo = 20;
     double fy = 275, fu = 430;
     double M = 0, V = 0, N = 0, Mdebole = 0, VFuori = 0;
     int Diametro = 20;
@@ -512,6 +528,10 @@ struct TCoprigiunto : TEsitoProgetto {
     double tAla = 0, tAnima = 0, LAla = 0, hAnima = 0, LAnima = 0, BetaLf = 1;
     // The flange's force and the worse half plate's (with the weak-axis moment).
     double FAla = 0, FMezzaAla = 0;
+    // With two profiles: the packs on the shallower member's flanges and
+    // on each face of the thinner web (mm), and the reduction of the
+    // shear of the bolts through them (1: none).
+    double tPaccoAla = 0, tPaccoAnima = 0, BetaPAla = 1, BetaPAnima = 1;
 };
 TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
 
@@ -668,6 +688,50 @@ struct TTestaControvento : TEsitoProgetto {
     double LpTesta = 0, Luce = 0, MezzoDado = 0;
 };
 TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
+
+// A beam's end plate on a column's web (11, or on its two faces, 13) with
+// braces coming to the joint in the beam's plane: each brace an angle
+// bolted by one leg to a gusset welded to the beam's flange and to the
+// column's web, as a braced base's gusset beside its column (the column's
+// web the face, `tw` / 2 from the column's axis, the beam's flange the
+// plate; the brace's `Alzo` its angle from the flange, degrees; the
+// working point on the column's axis at the flange's outer face). The
+// gusset's weld on the flange hands the beam the brace's horizontal share
+// H = N cos α + V sin α (each at its worst, the sizes bound the sum), which
+// the beam brings to its end plate as an axial force with its moment
+// H · h / 2 about the beam's axis: the plate is designed on the beam's
+// forces with those added, the braces' shares of one face summed (the
+// plate's moment of either sign raised by them, its axial force at the
+// larger size of the beam's with the pulling and with the pushing braces';
+// with two faces the larger face's for both plates and their sum on the
+// web's unbalance). The weld on the column hands the column's web the
+// vertical share and its moment: the web bent out of its plane by that
+// line load is not checked here, so the joint is verified only in part
+// (`Parziale`).
+struct TDatiFlangiaControvento {
+    TDatiFlangia Flangia;
+    // Each brace and the face of the web it comes to (0 the plate's face,
+    // 1 the other's).
+    std::vector<TDatiControvento> Controventi;
+    std::vector<int> Facce;
+    double tMin = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+};
+struct TFlangiaControvento : TEsitoProgetto {
+    // The plate's data with the braces' shares and its design; the
+    // gussets' data and design; per face the horizontal share (N) and its
+    // moment (N·mm).
+    TDatiFlangia DatiFlangia;
+    TFlangia Flangia;
+    TDatiCollegamentoControventi DatiControvento;
+    TCollegamentoControventi Controvento;
+    std::array<double, 2> H{}, MH{};
+    std::string Parziale;
+};
+TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d);
 
 // A beam on the head of a concrete column: a plate bedded on the column's
 // top, centred on it, Bp across the beam and Lp along it, the beam's lower
@@ -1136,6 +1200,67 @@ struct TSquadrette : TEsitoProgetto {
 };
 TSquadrette ProgettaSquadrette(const TDatiSquadrette& d);
 
+// A seat angle under a beam's end plate on a column's web: an equal angle
+// across the web between the column's flanges, as long as the web's flat
+// between their root radii (to 5 mm, at least the plate's width), its
+// outstanding leg on top under the plate's lower edge and the
+// beam's lower flange, its other leg hanging down the web and bolted to it
+// by one row. It takes the beam's whole end shear V (its size); the
+// plate's own checks keep it as well (which of the two carries it depends
+// on the fit). The plate's edge is not counted on to bear: the beam's
+// flange bears on the leg beyond it over the least length ss its web
+// needs (EN 1993-1-5 6, type (c) at the beam's end, from the flange's
+// thickness up to the leg's tip), the reaction at its middle, x = tp + ss
+// / 2 from the web's face. The outstanding leg is bent at its root (t + r
+// from the back) and sheared over the angle's length. The reaction's turn
+// V x is a couple of the bolts' pull, g below the heel, and the hanging
+// leg's toe pressed on the web, a - g lower: T = V x / (a - g); the
+// hanging leg carries V x down to its row of holes (its net section). The
+// fewest bolts on the lightest angle of the list whose every check holds:
+// single shear through the thread, tension and both together (Table 3.4),
+// punching, bearing on the leg (no free edge above the holes) and on the
+// web; the toe's end distance a - g and the ends' e2 at least those of
+// Table 3.3. On a web with one beam (`DueLati` false) the pull bends the
+// web out of its plane (the toe's push beside it left out, on the safe
+// side): its yield lines as under an end plate's rows (the web clamped
+// along the flanges' inner faces, span L = hc - 2 tfc, a patch of the row
+// b1 = (n - 1) p + dm by dm, P = 4 mpl (2 eta + 4 sqrt(1 - beta)) / (1 -
+// beta), beta at most 0.85; a bolt alone its fan 4 pi mpl; a column that
+// ends at the node 2 sqrt and 2 pi), mpl reduced by `kAnima` (the
+// column's own stress, as the plate's design found it). With a like beam
+// and seat on the web's other face the bolts pass both angles and the web:
+// the web bears both shears (V and `VAltra`, each at its largest) and is
+// bent by this seat's whole pull (the other beam's shear at the same time
+// not known, its least may be none).
+struct TDatiSediaAngolare {
+    TProfiloI Trave;
+    double fy = 275, fu = 430;
+    double V = 0, VAltra = 0;
+    bool DueLati = false;
+    // The end plate's thickness and width.
+    double tp = 0, bp = 0;
+    TProfiloI Colonna;
+    double fyColonna = 275, fuColonna = 430, kAnima = 1;
+    bool ColonnaInterrotta = false;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    std::vector<TAngolare> Angolari{{"L 80x8", 80, 8, 10},     {"L 90x9", 90, 9, 11},     {"L 100x10", 100, 10, 12},
+                                    {"L 120x12", 120, 12, 13}, {"L 150x15", 150, 15, 16}, {"L 180x18", 180, 18, 18},
+                                    {"L 200x20", 200, 20, 18}};
+};
+struct TSediaAngolare : TEsitoProgetto {
+    TAngolare Angolare;
+    int NumBulloni = 0;
+    // The angle's length, its bolts' line below the heel, their distance
+    // to the hanging leg's toe, to the angle's ends and their pitch (mm).
+    double Lunghezza = 0, g = 0, e1 = 0, e2 = 0, Passo = 0;
+    // The flange's bearing beyond the plate, the reaction's distance from
+    // the web's face (mm), the bolts' pull (N) and the web's, the web's
+    // span (mm) and its yield lines: the row's patch and a bolt's fan (N).
+    double ss = 0, x = 0, Tiro = 0, TiroAnima = 0, LuceAnima = 0, PAnima = 0, VentaglioAnima = 0;
+};
+TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -1154,6 +1279,8 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
 bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
                                     const TFazzolettoControventi& p);
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p);
+bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
+                                 const TFlangiaControvento& p);
 bool RelazioneTestaControvento(const std::filesystem::path& file, const TDatiTestaControvento& d,
                                const TTestaControvento& p);
 bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p);
@@ -1162,6 +1289,10 @@ bool RelazioneFlangiaCA(const std::filesystem::path& file, const TDatiFlangiaCA&
 // stub's cover-plate splice to the beam, in one report.
 bool RelazioneFlangiaInnestoCA(const std::filesystem::path& file, const TDatiFlangiaCA& d, const TFlangiaCA& p,
                                const TDatiCoprigiunto& g, const TCoprigiunto& q);
+// An end plate on a column's web with its seat angle: the plate, then the
+// seat, in one report.
+bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
+                           const TDatiSediaAngolare& s, const TSediaAngolare& q);
 
 bool RelazioneSaldaturaTesta(const std::filesystem::path& file, const TDatiSaldaturaTesta& d,
                              const TSaldaturaTesta& p);
@@ -1197,6 +1328,13 @@ std::vector<std::filesystem::path> DisegnaSquadrette(const std::filesystem::path
 // designed).
 std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& nome, const TDatiFlangia& d,
                                                   const TFlangia& p);
+// The outline of a designed seat angle on an A4 sheet at 1:5: the side
+// view of the column's web with the angle, the beam's end plate and lower
+// flange resting on it and the bolts' axis, the front view of the angle's
+// upright leg with its holes between the column's flanges, their sizes
+// (none written for a seat not designed).
+std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::path& nome,
+                                                        const TDatiSediaAngolare& d, const TSediaAngolare& p);
 // The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
 // side view with the flange and web plates and their bolts, the plan of the
 // upper flange with its plate and holes, their sizes (none written for a
@@ -1223,6 +1361,9 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
                                                        const TTestaColonna& p);
 // The same with the brace's gusset under the plate beside the column, the
 // brace's leg on it with its bolts in the side view.
+std::vector<std::filesystem::path> DisegnaFlangiaControvento(const std::filesystem::path& nome,
+                                                             const TDatiFlangiaControvento& d,
+                                                             const TFlangiaControvento& p);
 std::vector<std::filesystem::path> DisegnaTestaControvento(const std::filesystem::path& nome,
                                                            const TDatiTestaControvento& d, const TTestaControvento& p);
 // The outline of a designed head on a concrete column on an A4 sheet at

@@ -90,6 +90,11 @@ std::string ValoreVerifica(double v, TUnitaVerifica u)
 
 // The checks, each in its unit (a ratio as a bare number), and the outcome
 // said of what they cover.
+// What a joint of several parts leaves to check apart, while its parts'
+// sections are written: each part verified says the joint is verified only
+// in part, never verified whole.
+std::string parteDaVerificare;
+
 void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICATA",
                const std::string& no = "UNIONE NON VERIFICATA")
 {
@@ -117,7 +122,11 @@ void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICA
     }
     StampaGenCr3("");
     if (p.Verificato())
-        StampaGenCr3(Rtf_B1 + si + Rtf_B0);
+        StampaGenCr3(Rtf_B1 +
+                     (!parteDaVerificare.empty() && si == "UNIONE VERIFICATA"
+                          ? "UNIONE VERIFICATA IN PARTE: " + parteDaVerificare
+                          : si) +
+                     Rtf_B0);
     else
         StampaGenCr3(Rtf_B1 + no + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) + Rtf_B0);
 }
@@ -376,15 +385,80 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     return true;
 }
 
+namespace {
+
+bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaAngolare& d, const TSediaAngolare& p)
+{
+    if (!Apri(file, "Sedia sotto la flangia"))
+        return false;
+    TChiudi chiudi;
+    Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
+         "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
+         "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
+         "tengono anch'esse)" +
+         (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
+                      "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
+                    : std::string()));
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", acciaio dell'angolare fy " +
+         F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    if (p.Progettato) {
+        Riga("Angolare " + p.Angolare.Nome + " (r " + Mm(p.Angolare.r) + " mm) lungo " + Mm(p.Lunghezza) +
+             " mm, ala d'appoggio in alto, " + std::to_string(p.NumBulloni) + " bulloni in una fila a g = " + Mm(p.g) +
+             " mm dal tallone, a " + Mm(p.e1) + " mm dalla punta dell'ala verticale, " + Mm(p.e2) +
+             " mm dalle estremità, passo " + Mm(p.Passo) + " mm");
+        Riga("Il bordo della flangia non è contato in appoggio: l'ala della trave poggia oltre la flangia su ss = " +
+             Mm(p.ss) + " mm, il minimo che chiede la sua anima (EN 1993-1-5 6, tipo (c) all'estremità), la "
+             "reazione a x = tp + ss / 2 = " + F(p.x, 1) + " mm dalla faccia dell'anima; l'ala d'appoggio inflessa "
+             "all'attacco (t + r dal tallone)");
+        Riga("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta sull'anima "
+             "(a − g più in basso): T = V x / (a − g) = " + F(p.Tiro / 1e3) +
+             " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
+        Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
+             F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
+             "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
+             F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
+             " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
+             (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
+                          "dell'altra trave non è noto, il suo minimo può essere nullo)"
+                        : std::string()));
+    }
+    Verifiche(p, "SEDIA VERIFICATA", "SEDIA NON VERIFICATA");
+    return true;
+}
+
+} // namespace
+
+bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
+                           const TDatiSediaAngolare& s, const TSediaAngolare& q)
+{
+    if (!Apri(file, d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
+                              : "Flangia sull'anima della colonna con sedia"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    const bool a = RelazioneFlangia(file, d, p);
+    documentoProprio = false;
+    const bool c = RelazioneSediaAngolare(file, s, q);
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    return a && c;
+}
+
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p)
 {
-    if (!Apri(file, "Collegamento dei controventi alla " + d.NomePiastra))
+    // "alla piastra", "all'ala".
+    const auto alla = [](const std::string& nome) {
+        return std::string(!nome.empty() && std::string("aeiou").find(nome[0]) != std::string::npos ? "all'" : "alla ") +
+               nome;
+    };
+    if (!Apri(file, "Collegamento dei controventi " + alla(d.NomePiastra)))
         return false;
     TChiudi chiudi;
     const bool colonna = d.Faccia > 0;
-    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato alla " + d.NomePiastra +
-                                   " e alla faccia dell'ala della colonna (a " + Mm(d.Faccia) +
+    Riga(std::string(colonna ? "Fazzoletto rettangolare nel piano del controvento, saldato " + alla(d.NomePiastra) +
+                                   " e " + alla(d.NomeFaccia) + " (a " + Mm(d.Faccia) +
                                    " mm dall'asse della colonna)"
                              : "Fazzoletto saldato sulla " + d.NomePiastra + " nel piano del controvento") +
          ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe +
@@ -431,8 +505,15 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     if (!Apri(file, "Giunto con coprigiunti bullonati d'ala e d'anima"))
         return false;
     TChiudi chiudi;
-    Riga("Profilo: " + Profilo(d.Profilo) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le "
-         "estremità " + Mm(d.Gioco) + " mm");
+    const bool due = d.Altro.h > 0 && (d.Altro.h != d.Profilo.h || d.Altro.b != d.Profilo.b ||
+                                      d.Altro.tw != d.Profilo.tw || d.Altro.tf != d.Profilo.tf || d.Altro.r != d.Profilo.r);
+    Riga(std::string(due ? "Profili: " + Profilo(d.Profilo) + " e " + Profilo(d.Altro) : "Profilo: " + Profilo(d.Profilo)) +
+         ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le estremità " + Mm(d.Gioco) + " mm");
+    if (due)
+        Riga("Imbottiture del profilo più basso e dell'anima più sottile (EN 1993-1-8 3.6.1(12), βp = 9 d / (8 d + "
+             "3 tp) dove tp > d / 3): sulle ali " + Mm(p.tPaccoAla) + " mm, βp = " + F(p.BetaPAla, 3) +
+             "; su ciascuna faccia dell'anima " + Mm(p.tPaccoAnima) + " mm, βp = " + F(p.BetaPAnima, 3) +
+             "; coprigiunti d'ala larghi quanto l'ala più stretta, ogni lato con la forza d'ala del suo profilo");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, N = " + F(std::abs(d.N) / 1e3) +
          " kN (dei due segni), M asse debole = " + F(d.Mdebole / 1e6) + " kNm, V asse debole = " + F(d.VFuori / 1e3) +
          " kN");
@@ -442,7 +523,8 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     Riga("Ali: forza di ciascuna ala M / (h - tf) + N / 2 = " + F(p.FAla / 1e3) + " kN, metà coprigiunto più "
          "sollecitata (con il momento attorno all'asse debole) " + F(p.FMezzaAla / 1e3) + " kN");
     if (p.Progettato) {
-        Riga("Coprigiunti d'ala: spessore " + Mm(p.tAla) + " mm, " + Mm(d.Profilo.b) + " x " + Mm(p.LAla) +
+        Riga("Coprigiunti d'ala: spessore " + Mm(p.tAla) + " mm, " +
+             Mm(d.Altro.h > 0 ? std::min(d.Profilo.b, d.Altro.b) : d.Profilo.b) + " x " + Mm(p.LAla) +
              " mm, " + std::to_string(p.RigheAla) + " file di 2 bulloni per parte" +
              (p.BetaLf < 1 ? ", giunto lungo βLf = " + F(p.BetaLf, 3) : std::string()));
         Riga("Coprigiunti d'anima: due piastre di spessore " + Mm(p.tAnima) + " mm, " + Mm(p.LAnima) + " x " +
@@ -736,6 +818,32 @@ bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TD
     const bool a = RelazionePiastraBase(file, b, p);
     documentoProprio = false;
     const bool c = RelazioneCollegamentoControventi(file, d, q);
+    documentoProprio = proprio;
+    TChiudi chiudi;
+    return a && c;
+}
+
+bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
+                                 const TFlangiaControvento& p)
+{
+    if (!Apri(file, d.Flangia.DueLati ? "Flange sulle due facce dell'anima della colonna con controventi"
+                                      : "Flangia sull'anima della colonna con controvento"))
+        return false;
+    // The two parts' reports are sections of this one: they must not close it.
+    const bool proprio = documentoProprio;
+    documentoProprio = false;
+    parteDaVerificare = p.Progettato ? p.Parziale : std::string();
+    const bool c = RelazioneCollegamentoControventi(file, p.DatiControvento, p.Controvento);
+    bool a = true;
+    if (p.Flangia.Progettato || !p.Flangia.Verifiche.empty()) {
+        documentoProprio = false;
+        Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
+             F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
+             ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +
+             " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
+        a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
+    }
+    parteDaVerificare.clear();
     documentoProprio = proprio;
     TChiudi chiudi;
     return a && c;

@@ -232,6 +232,13 @@ std::string TestoErrore(int codice)
         return "I bulloni del coprigiunto non trovano posto sulle ali superiori delle travi secondarie";
     case ERR_FlangiaFraLeAli:
         return "La flangia non trova posto sull'anima della colonna fra i raccordi delle ali";
+    case ERR_NessunaSediaAngolare:
+        return "Nessun angolare della sedia dell'elenco e nessun numero di bulloni verificano la sedia sotto la "
+               "flangia";
+    case ERR_SpazioSediaAngolare:
+        return "I bulloni della sedia non trovano posto sull'angolare fra le ali della colonna";
+    case ERR_ImbottituraSpessa:
+        return "Imbottiture più spesse di quanto il coprigiunto prevede: i due profili sono troppo diversi";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

@@ -161,6 +161,13 @@ enum TCodiceErrore : int {
     // An end plate on a column's web wider than the web's flat between
     // the root radii.
     ERR_FlangiaFraLeAli = 49,
+    // A seat angle under an end plate on a column's web: no angle of the
+    // list and no number of bolts hold, or its bolts find no room.
+    ERR_NessunaSediaAngolare = 50,
+    ERR_SpazioSediaAngolare = 51,
+    // A cover-plate splice of two profiles whose step asks for a pack
+    // thicker than the splice lays out.
+    ERR_ImbottituraSpessa = 52,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -18,6 +18,9 @@
 // web (saldatura_appoggio.py); purlins lapped over a beam and welded
 // (sovrapposizione_saldata.py) or bolted (sovrapposizione_bullonata.py);
 // double angle cleats of an IPE 300, plain, notched and pulled (squadrette.py);
+// a seat angle under an end plate on a HEB 300's web (sedia_angolare.py);
+// the cover-plate splice of a HEB 240 on a HEB 260 with packs
+// (coprigiunto_imbottiture.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -969,6 +972,130 @@ TEST(UdfDesigners, FlangiaSuContropiastra)
     EXPECT_EQ(ProgettaFlangia(stretta).Errore, ERR_SpazioInsufficiente);
 }
 
+// A seat angle under an IPE 300's 12 mm end plate on a HEB 300's web
+// (sedia_angolare.py): the angle across the web's flat (205), the beam's
+// flange bearing beyond the plate on the least length its web needs, the
+// reaction's turn a couple of the bolts and the hanging leg's toe.
+TEST(UdfDesigners, SediaSottoLaFlangiaSullAnima)
+{
+    const TProfiloI Heb300{"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    TDatiSediaAngolare d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb300;
+    d.tp = 12, d.bp = 150;
+    const auto rapporto = [](const TSediaAngolare& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    // Shear (kN), the other face's (negative: one face), the column ends
+    // at the node, the plate's thickness; the angle's leg and its bolts.
+    struct TCaso {
+        double V, VAltra;
+        bool fine;
+        double tp, lato;
+        int bulloni;
+    };
+    for (const auto& k : {TCaso{40, -1, false, 12, 90, 2}, TCaso{100, -1, false, 12, 150, 2},
+                          TCaso{150, -1, false, 12, 200, 2}, TCaso{100, 60, false, 12, 150, 2},
+                          TCaso{100, -1, true, 12, 150, 2}, TCaso{40, -1, false, 25, 120, 2}}) {
+        TDatiSediaAngolare q = d;
+        q.V = k.V * 1e3, q.DueLati = k.VAltra >= 0, q.VAltra = std::max(k.VAltra, 0.0) * 1e3;
+        q.ColonnaInterrotta = k.fine, q.tp = k.tp;
+        const auto p = ProgettaSediaAngolare(q);
+        ASSERT_TRUE(p.Verificato()) << k.V << " " << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Angolare.b, k.lato) << k.V;
+        EXPECT_EQ(p.NumBulloni, k.bulloni) << k.V;
+        EXPECT_DOUBLE_EQ(p.Lunghezza, 205);
+        EXPECT_EQ(p.Verifiche.size(), 12u);
+    }
+    d.V = 100e3;
+    const auto p = ProgettaSediaAngolare(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 150x15");
+    EXPECT_DOUBLE_EQ(p.ss, 16);
+    EXPECT_DOUBLE_EQ(p.x, 20.0);
+    EXPECT_DOUBLE_EQ(p.g, 50);
+    EXPECT_DOUBLE_EQ(p.Passo, 135);
+    EXPECT_DOUBLE_EQ(p.e2, 35);
+    EXPECT_NEAR(p.Tiro / 1e3, 20.0, 5e-4);
+    EXPECT_NEAR(p.PAnima / 1e3, 230.817, 5e-3);
+    EXPECT_NEAR(rapporto(p, "Anima della trave sulla sedia (forza locale)"), 0.990727, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.843215,
+                5e-6);
+    EXPECT_NEAR(rapporto(p, "Bulloni della sedia a taglio e trazione"), 0.582078, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'ala verticale della sedia"), 0.193798, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.086649, 5e-6);
+    // A seat on the web's other face: the web bears both shears and is
+    // bent by this seat's whole pull; the nuts on the other angle.
+    TDatiSediaAngolare due = d;
+    due.DueLati = true, due.VAltra = 60e3;
+    const auto p2 = ProgettaSediaAngolare(due);
+    ASSERT_TRUE(p2.Verificato()) << p2.Messaggio;
+    EXPECT_NEAR(rapporto(p2, "Rifollamento dell'anima della colonna sotto la sedia"), 0.422833, 5e-6);
+    EXPECT_NEAR(rapporto(p2, "Anima della colonna inflessa dalla sedia (linee di plasticizzazione)"), 0.086649, 5e-6);
+    EXPECT_NEAR(rapporto(p2, "Punzonamento dei bulloni della sedia"), 0.032665, 5e-6);
+    // A column that ends at the node: its web's free edge, half fans.
+    TDatiSediaAngolare fine = d;
+    fine.ColonnaInterrotta = true;
+    const auto pf = ProgettaSediaAngolare(fine);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    EXPECT_NEAR(pf.PAnima / 1e3, 125.850, 5e-3);
+    EXPECT_NEAR(rapporto(pf, "Anima della colonna sotto un bullone della sedia (ventaglio)"), 0.200887, 5e-6);
+    // Under a 25 mm plate the reaction lies beyond the outstanding leg's root.
+    TDatiSediaAngolare spessa = d;
+    spessa.V = 40e3, spessa.tp = 25;
+    const auto ps = ProgettaSediaAngolare(spessa);
+    ASSERT_TRUE(ps.Verificato()) << ps.Messaggio;
+    EXPECT_DOUBLE_EQ(ps.x, 30.5);
+    EXPECT_NEAR(rapporto(ps, "Ala d'appoggio della sedia a flessione all'attacco"), 0.113821, 5e-6);
+    EXPECT_NEAR(rapporto(ps, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.803689,
+                5e-6);
+    // 200 kN: no angle holds; a plate wider than the web's flat finds no room.
+    TDatiSediaAngolare forte = d;
+    forte.V = 200e3;
+    const auto pn = ProgettaSediaAngolare(forte);
+    EXPECT_EQ(pn.Errore, ERR_NessunaSediaAngolare);
+    EXPECT_FALSE(pn.Verificato());
+    EXPECT_FALSE(pn.Verifiche.empty());
+    TDatiSediaAngolare larga = d;
+    larga.bp = 210;
+    EXPECT_EQ(ProgettaSediaAngolare(larga).Errore, ERR_SpazioSediaAngolare);
+    TDatiSediaAngolare storta = d;
+    storta.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaSediaAngolare(storta).Errore, ERR_DatiNonValidi);
+    // The report with the plate's, and the sheet.
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Heb300;
+    f.SullAnima = true;
+    f.M = 50e6, f.V = 100e3;
+    const auto pfl = ProgettaFlangia(f);
+    ASSERT_TRUE(pfl.Verificato()) << pfl.Messaggio;
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaSedia(dir / "flangia_sedia.rtf", f, pfl, d, p));
+    const auto rel = Paragrafi(dir / "flangia_sedia.rtf");
+    EXPECT_TRUE(Contiene(rel, "Flangia sull'anima della colonna con sedia"));
+    EXPECT_TRUE(Contiene(rel, "Angolare L 150x15 (r 16 mm) lungo 205 mm, ala d'appoggio in alto, 2 bulloni in una fila "
+                              "a g = 50 mm dal tallone, a 100 mm dalla punta dell'ala verticale, 35 mm dalle estremità, "
+                              "passo 135 mm"));
+    EXPECT_TRUE(Contiene(rel, "T = V x / (a − g) = 20,00 kN"));
+    EXPECT_TRUE(Contiene(rel, "SEDIA VERIFICATA"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    for (const auto& [nome, dati, esito] :
+         {std::tuple{"SediaAnima", d, p}, std::tuple{"SedieDueFacce", due, p2}}) {
+        const auto fogli = DisegnaSediaAngolare(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto e = controllo_dxf::Controlla(fogli[0]);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
+    EXPECT_TRUE(DisegnaSediaAngolare(dir / "SediaNo", forte, pn).empty());
+}
+
 TEST(UdfDesigners, PiastraDiBase)
 {
     TDatiPiastraBase d;
@@ -1362,6 +1489,106 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
     fs::remove(dir / "taglio.rtf");
     d.Controventi[0].V = -1;
     EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
+}
+
+// A brace under the beam of an end plate on a column's web: its gusset on
+// the beam's flange and the web (flangia_anima_controvento.py), its
+// horizontal share and that share's moment about the beam's axis on the
+// plate; the web under the gusset's weld left to check apart.
+TEST(UdfDesigners, FlangiaSullAnimaConControvento)
+{
+    TDatiFlangiaControvento d;
+    d.Flangia.Trave = Ipe300();
+    d.Flangia.Colonna = {"HEB 300", 300, 300, 11, 19, 27, 1869e3};
+    d.Flangia.SullAnima = true;
+    d.Flangia.ForzeColonna[0].N = -800e3;
+    d.Flangia.M = 30e6, d.Flangia.V = 100e3;
+    TDatiControvento c;
+    c.b = c.h = 80, c.t = 8, c.Alzo = -45, c.Nmax = 50e3, c.Nmin = -100e3;
+    d.Controventi = {c}, d.Facce = {0}, d.tMin = 8;
+    const auto p = ProgettaFlangiaControvento(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.H[0], 70710.6781, 1e-3);
+    EXPECT_NEAR(p.MH[0], 10606601.72, 0.1);
+    EXPECT_DOUBLE_EQ(p.H[1], 0);
+    // The plate's forces: the push the larger size, the moment both ways.
+    EXPECT_NEAR(p.DatiFlangia.N, -70710.6781, 1e-3);
+    EXPECT_NEAR(p.DatiFlangia.M, 30e6 + 10606601.72, 0.1);
+    EXPECT_NEAR(p.DatiFlangia.Mopposto, 10606601.72, 0.1);
+    EXPECT_EQ(p.Controvento.Spessore, 8);
+    ASSERT_EQ(p.Controvento.Controventi.size(), 1u);
+    const auto& g = p.Controvento.Controventi[0];
+    EXPECT_EQ(g.NumBulloni, 2);
+    EXPECT_EQ(g.Diametro, 20);
+    EXPECT_NEAR(g.s, 121.0624, 1e-4);
+    EXPECT_NEAR(g.bw, 80.829038, 1e-6);
+    EXPECT_NEAR(g.Lm, 88.933984, 1e-6);
+    EXPECT_EQ(g.Lw, 190);
+    EXPECT_EQ(g.Lv, 200);
+    EXPECT_EQ(g.a, 3);
+    EXPECT_EQ(g.aColonna, 3);
+    const auto voce = [&](const std::string& nome) {
+        return std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+    };
+    const struct {
+        const char* nome;
+        double rapporto, tolleranza;
+    } casi[] = {
+        {"Controvento 1: instabilità del fazzoletto compresso", 100e3 / 102911.19, 1e-6},
+        {"Controvento 1: trazione del fazzoletto (larghezza di Whitmore)", 0.343153, 5e-6},
+        {"Controvento 1: rottura a blocco del fazzoletto", 0.252031, 5e-6},
+        {"Controvento 1: saldature del fazzoletto alla colonna", 0.262484, 5e-6},
+        {"Controvento 1: saldature del fazzoletto alla piastra", 0.274118, 5e-6},
+        {"Interazione di momento e sforzo normale", 0.947098, 5e-6},
+    };
+    for (const auto& k : casi) {
+        ASSERT_NE(voce(k.nome), p.Verifiche.end()) << k.nome;
+        EXPECT_NEAR(voce(k.nome)->Rapporto(), k.rapporto, k.tolleranza) << k.nome;
+    }
+    EXPECT_EQ(p.Flangia.Spessore, 15);
+    EXPECT_NEAR(p.Flangia.MRd / 1e6, 65.2239, 5e-4);
+    EXPECT_NE(p.Parziale.find("anima della colonna"), std::string::npos);
+    // The report: the gusset on the flange and the web, the shares, and
+    // verified in part.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaControvento(dir / "flangia_anima_controvento.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_anima_controvento.rtf");
+    EXPECT_TRUE(Contiene(rel, "saldato all'ala della trave e all'anima della colonna (a 5,5 mm dall'asse della colonna)"));
+    EXPECT_TRUE(Contiene(rel, "Quota orizzontale dei controventi sulla trave"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: anima della colonna"));
+    // Both parts' sections say so; neither says the joint verified whole.
+    EXPECT_EQ(std::count_if(rel.begin(), rel.end(),
+                            [](const std::string& r) { return r.find("UNIONE VERIFICATA IN PARTE: anima") == 0; }),
+              2);
+    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("UNIONE VERIFICATA")), 0);
+    const auto fogli = DisegnaFlangiaControvento(dir / "FlangiaAnimaControvento", d, p);
+    ASSERT_EQ(fogli.size(), 2u);
+    for (const auto& f : fogli) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // On the web's two faces, an L 80x8 at 60° pushing 80 kN on the other:
+    // its share 40 kN and 6 kN m; the plates both take the larger face's,
+    // the web's unbalance both faces' moments.
+    auto due = d;
+    due.Flangia.DueLati = true;
+    auto c2 = c;
+    c2.Alzo = -60, c2.Nmax = 0, c2.Nmin = -80e3;
+    due.Controventi.push_back(c2), due.Facce.push_back(1);
+    const auto q = ProgettaFlangiaControvento(due);
+    EXPECT_NEAR(q.H[0], 70710.6781, 1e-3);
+    EXPECT_NEAR(q.H[1], 40000, 1e-6);
+    EXPECT_NEAR(q.MH[1], 6e6, 1e-3);
+    EXPECT_NEAR(q.DatiFlangia.N, -70710.6781, 1e-3);
+    EXPECT_NEAR(q.DatiFlangia.M, 30e6 + 10606601.72, 0.1);
+    EXPECT_NEAR(q.DatiFlangia.MSquilibrio, 16606601.72, 0.1);
+    ASSERT_EQ(q.Controvento.Controventi.size(), 2u);
+    // A brace on the other face of a web with one plate: refused.
+    auto altra = d;
+    altra.Facce = {1};
+    EXPECT_EQ(ProgettaFlangiaControvento(altra).Errore, ERR_DatiNonValidi);
 }
 
 TEST(UdfDesigners, FazzolettoAccantoColonna)
@@ -1809,6 +2036,67 @@ TEST(UdfDesigners, CoprigiuntoDAlaEDAnima)
 // in N/mm, a depth in mm (taglio_fuori_piano.py: the fin plate bent out of
 // its plane, 0.50 against 1.44 kNm; resistenze_en1993_1_8.py: a 5 mm
 // fillet 1168.3 N/mm; coprigiunto.py: the web plates 4.00 against 27.71 kNm).
+// A HEB 240 column on a HEB 260 spliced by cover plates
+// (coprigiunto_imbottiture.py): the plates on the HEB 260's flanges, a
+// 10 mm pack on each of the HEB 240's, its bolts' shear reduced by
+// beta_p 0.947368; each side with its own flange force.
+TEST(UdfDesigners, CoprigiuntoConImbottiture)
+{
+    TDatiCoprigiunto d;
+    d.Profilo = {"HEB 260", 260, 260, 10, 17.5, 24, 0};
+    d.Altro = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    d.M = 80e6, d.V = 100e3, d.N = 200e3;
+    const auto rapporto = [](const TCoprigiunto& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    const auto p = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.tPaccoAla, 10);
+    EXPECT_DOUBLE_EQ(p.tPaccoAnima, 0);
+    EXPECT_NEAR(p.BetaPAla, 0.947368, 5e-6);
+    EXPECT_DOUBLE_EQ(p.BetaPAnima, 1);
+    EXPECT_DOUBLE_EQ(p.tAla, 10);
+    EXPECT_EQ(p.RigheAla, 3);
+    EXPECT_DOUBLE_EQ(p.tAnima, 6);
+    EXPECT_EQ(p.BulloniAnima, 2);
+    const std::string l240 = " (lato HEB 240, imbottitura d'ala 10 mm)", l260 = " (lato HEB 260)";
+    EXPECT_NEAR(rapporto(p, "Ali: taglio dei bulloni (un piano di taglio)" + l240), 0.857834, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: taglio dei bulloni (un piano di taglio)" + l260), 0.761580, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: rifollamento dell'ala del profilo" + l240), 0.383507, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: sezione netta dell'ala del profilo" + l240), 0.444698, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Ali: trazione del mezzo coprigiunto, sezione netta"), 0.755986, 5e-6);
+    EXPECT_NEAR(rapporto(p, "Anima: rifollamento dell'anima del profilo" + l240), 0.721864, 5e-6);
+    // 82 kN m alone: the pack's beta_p asks for a third row.
+    TDatiCoprigiunto m = d;
+    m.M = 82e6, m.N = 0;
+    const auto q = ProgettaCoprigiunto(m);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_DOUBLE_EQ(q.tAla, 8);
+    EXPECT_EQ(q.RigheAla, 3);
+    EXPECT_NEAR(rapporto(q, "Ali: taglio dei bulloni (un piano di taglio)" + l240), 0.687609, 5e-6);
+    // A step beyond the packs the splice lays out is refused.
+    TDatiCoprigiunto alto = d;
+    alto.Altro = {"HEB 200", 200, 200, 9, 15, 18, 0};
+    EXPECT_EQ(ProgettaCoprigiunto(alto).Errore, ERR_ImbottituraSpessa);
+    // The report and the sheet show the packs.
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto_imbottiture.rtf", d, p));
+    const auto rel = Paragrafi(dir / "coprigiunto_imbottiture.rtf");
+    EXPECT_TRUE(Contiene(rel, "Imbottiture del profilo più basso e dell'anima più sottile"));
+    EXPECT_TRUE(Contiene(rel, "sulle ali 10 mm, βp = 0,947"));
+    EXPECT_TRUE(Contiene(rel, "Coprigiunti d'ala: spessore 10 mm, 240 x "));
+    const auto fogli = DisegnaCoprigiunto(dir / "CoprigiuntoImbottiture", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto e = controllo_dxf::Controlla(fogli[0]);
+    if (!e.saltato) {
+        EXPECT_TRUE(e.ok) << e.log;
+    }
+}
+
 TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
 {
     const fs::path dir = Cartella();

@@ -126,5 +126,9 @@ atteso("MRd kNm", g["MRd"] / 1e6, 85.441, 5e-4)
 atteso("gola", a, 3)
 atteso("flusso N/mm", q, 466.59, 0.005)
 atteso("rifollamento contropiastra", rif, 0.145349, 5e-6)
+# What the joint's record keeps of it: its length along the column (hp
+# and sb above and below), its width (the column's depth), its thickness.
+atteso("lunghezza contropiastra", hp + 2 * sb, 480)
+atteso("larghezza contropiastra", hc, 300)
 # 15 mm falls short: the rows give 49.598 kN m.
 atteso("15 mm MRd kNm", giunto(15, -800e3)["MRd"] / 1e6, 49.598, 5e-4)

@@ -1,0 +1,128 @@
+// A seat angle under a beam's end plate on a column's web: the lightest
+// angle of the list, then the fewest bolts, whose every check holds.
+#include <algorithm>
+#include <cmath>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kPiSedia = 3.14159265358979323846;
+
+bool TutteSe(const std::vector<TVerifica>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+void RifiutaSe(TSediaAngolare& r, int codice)
+{
+    r.Progettato = false;
+    r.Errore = codice;
+    r.Messaggio = TestoErrore(codice);
+}
+
+// Up to the next 5 mm.
+double Su5Sedia(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
+
+bool ProfiloSedia(const TProfiloI& p) { return p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0 && p.h > 2 * p.tf; }
+
+} // namespace
+
+TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
+{
+    TSediaAngolare r;
+    const auto& t = d.Trave;
+    const auto& c = d.Colonna;
+    if (!ProfiloSedia(t) || !ProfiloSedia(c) || !std::isfinite(d.V) || !std::isfinite(d.VAltra) || d.V < 0 || d.VAltra < 0 ||
+        !(d.tp > 0) || !(d.bp > 0) || !(d.fy > 0) || !(d.fu > 0) || !(d.fyColonna > 0) || !(d.fuColonna > 0) ||
+        !(d.kAnima > 0) || d.kAnima > 1 || d.Angolari.empty()) {
+        RifiutaSe(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    const double FvRd = ResistenzaTaglio(b), FtRd = ResistenzaTrazione(b);
+    // The angle across the web's flat between the column's root radii: the
+    // longer it is, the more its hanging leg takes of the reaction's turn.
+    const double piatto = c.h - 2 * c.tf - 2 * c.r, L = c.h - 2 * c.tf;
+    const double ls = std::floor(piatto / 5 + 1e-9) * 5;
+    if (ls < d.bp - 1e-9) {
+        RifiutaSe(r, ERR_SpazioSediaAngolare);
+        return r;
+    }
+    const double e2Min = Su5Sedia(1.5 * b.d0);
+    const double mpl = d.kAnima * c.tw * c.tw * d.fyColonna / (4 * GammaM0);
+    const double bordo = d.ColonnaInterrotta ? 2 : 4;
+    const double ventaglio = bordo * kPiSedia * mpl;
+    bool spazio = false;
+    std::vector<TVerifica> ultime;
+    for (const auto& a : d.Angolari) {
+        // The bolts' line clear of the root for the head's washer; the
+        // flange's bearing on the leg beyond the plate, the least its web
+        // needs from its thickness up to the leg's tip.
+        const double g = Su5Sedia(a.t + a.r + b.e / 2), e1 = a.b - g;
+        const double sMax = a.b - d.tp;
+        if (!(sMax > 0) || !(e1 > 0))
+            continue;
+        double ss = sMax;
+        for (double s = std::min(std::ceil(t.tf), sMax); s < sMax; s += 1)
+            if (AnimaForzaLocale(t, d.fy, s, 0).FRd >= d.V) {
+                ss = s;
+                break;
+            }
+        const auto web = AnimaForzaLocale(t, d.fy, ss, 0);
+        const double x = d.tp + ss / 2;
+        for (int n = 2;; ++n) {
+            const double passo = std::floor((ls - 2 * e2Min) / (n - 1) / 5) * 5;
+            const double e2 = (ls - (n - 1) * passo) / 2;
+            if (!(passo > 0) || ControllaDistanze(b.d0, e1, e2, 0, passo) != ERR_Nessuno)
+                break;
+            spazio = true;
+            std::vector<TVerifica> v;
+            v.push_back({"Anima della trave sulla sedia (forza locale)", d.V, web.FRd, true});
+            v.push_back({"Ala d'appoggio della sedia a flessione all'attacco", d.V * std::max(0.0, x - a.t - a.r),
+                         ls * a.t * a.t * d.fy / (4 * GammaM0), true, TUnitaVerifica::Momento});
+            v.push_back({"Ala d'appoggio della sedia a taglio", d.V, ls * a.t * d.fy / (std::sqrt(3.0) * GammaM0), true});
+            v.push_back({"Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)", d.V * x,
+                         (ls - n * b.d0) * a.t * a.t * d.fy / (4 * GammaM0), true, TUnitaVerifica::Momento});
+            const double tiro = d.V * x / e1;
+            const double Fv = d.V / n, Ft = tiro / n;
+            v.push_back({"Taglio dei bulloni della sedia", Fv, FvRd, true});
+            v.push_back({"Trazione dei bulloni della sedia", Ft, FtRd, true});
+            const double rapporto = Fv / FvRd + Ft / (1.4 * FtRd);
+            v.push_back({"Bulloni della sedia a taglio e trazione", rapporto, 1.0, std::isfinite(rapporto)});
+            double BpRd = ResistenzaPunzonamento(b, a.t, d.fu);
+            if (!d.DueLati)
+                BpRd = std::min(BpRd, ResistenzaPunzonamento(b, c.tw, d.fuColonna));
+            v.push_back({"Punzonamento dei bulloni della sedia", Ft, BpRd, true});
+            v.push_back({"Rifollamento dell'ala verticale della sedia", Fv,
+                         Rifollamento(b, a.t, d.fu, 0, 0, e2, passo).FbRd, true});
+            const double FvAnima = d.DueLati ? (d.V + d.VAltra) / n : Fv;
+            v.push_back({"Rifollamento dell'anima della colonna sotto la sedia", FvAnima,
+                         Rifollamento(b, c.tw, d.fuColonna, 0, 0, 0, passo).FbRd, true});
+            // The web bent out of its plane by the bolts' pull, whole also
+            // between two seats: the other beam's shear at the same time
+            // is not known (its least may be none).
+            const double tiroAnima = tiro;
+            const double b1 = (n - 1) * passo + b.dm(), beta = std::min(b1 / L, 0.85), eta = b.dm() / L;
+            const double P = 4 * mpl * (2 * eta + bordo * std::sqrt(1 - beta)) / (1 - beta);
+            v.push_back({"Anima della colonna inflessa dalla sedia (linee di plasticizzazione)", tiroAnima, P, true});
+            v.push_back({"Anima della colonna sotto un bullone della sedia (ventaglio)", tiroAnima / n, ventaglio, true});
+            ultime = v;
+            if (TutteSe(v)) {
+                r.Verifiche = v;
+                r.Angolare = a, r.NumBulloni = n, r.Lunghezza = ls, r.g = g, r.e1 = e1, r.e2 = e2, r.Passo = passo;
+                r.ss = ss, r.x = x, r.Tiro = tiro, r.TiroAnima = tiroAnima, r.LuceAnima = L, r.PAnima = P;
+                r.VentaglioAnima = ventaglio;
+                r.Progettato = true;
+                return r;
+            }
+        }
+    }
+    r.Verifiche = ultime;
+    RifiutaSe(r, spazio ? ERR_NessunaSediaAngolare : ERR_SpazioSediaAngolare);
+    return r;
+}
+
+} // namespace udf::progettisti
