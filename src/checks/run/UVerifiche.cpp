@@ -1307,6 +1307,18 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         }
         return true;
     };
+    // A failed write stops the run at this element, with the family named.
+    const auto scrivi = [&](TInMano& e) {
+        try {
+            ad.Scrivi(e.Indice, *e.Rec, &e.Immagine);
+            ad.Svuota();
+            return true;
+        } catch (const vantor::EErroreSistema& x) {
+            guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
+            Interrompi = true;
+            return false;
+        }
+    };
     // Written back and logged in record order: the files and the log do
     // not depend on the number of threads.
     const auto scriviInOrdine = [&](std::vector<TInMano>& lotto) {
@@ -1331,13 +1343,13 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         std::rethrow_exception(e.ErroreScrittura);
                     if (e.Risultato.InOrdine)
                         e.Risultato.InOrdine();
-                    ad.Scrivi(e.Indice, *e.Rec, &e.Immagine);
-                    ad.Svuota();
                 } catch (const vantor::EErroreSistema& x) {
                     guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
                     Interrompi = true;
                     return;
                 }
+                if (!scrivi(e))
+                    return;
                 ++cont.Verificati;
                 // The joints' hierarchy design leaves the outcome as it
                 // found it: it judges nothing.
@@ -1350,14 +1362,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 // the record goes back with its outcome cleared (the entry
                 // cleared it), so that no window, summary or later skip
                 // takes that outcome for this run's.
-                try {
-                    ad.Scrivi(e.Indice, *e.Rec, &e.Immagine);
-                    ad.Svuota();
-                } catch (const vantor::EErroreSistema& x) {
-                    guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
-                    Interrompi = true;
+                if (!scrivi(e))
                     return;
-                }
             }
             ++cont.Elementi;
             if (e.Saltato) {

@@ -377,6 +377,27 @@ struct TDocumenti {
     }
 };
 
+// Brace k as its designers take it: the forces the record keeps with it
+// (daN to N) and its single angle's legs, thickness and steel. False with
+// `rifiuto` when the record keeps no single angle for it: no gusset can be
+// designed without the brace's section.
+bool ControventoAngolare(const R& r, int k, const char* rifiuto, pr::TDatiControvento& x, std::string& msg)
+{
+    R::TControvento cv;
+    if (!ForzeControvento(r, k, cv, msg))
+        return false;
+    const auto p = r.ControventoProfilo(k);
+    const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
+    if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
+        msg = rifiuto;
+        return false;
+    }
+    x.Alzo = cv.Alzo, x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
+    x.b = std::max(p.B, p.H), x.h = std::min(p.B, p.H), x.t = t;
+    x.fy = p.Sigma / 10, x.fu = Fu(x.fy);
+    return true;
+}
+
 // The braces' connection of a braced base on its plate `tPiastra` thick
 // (the gusset of the plate's steel), each brace an angle whose section the
 // record keeps. False when it cannot be designed; a brace of another shape,
@@ -469,19 +490,9 @@ bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, TDo
     for (int k = 1; k <= 4; ++k) {
         if (!r.ControventoPresente(k))
             continue;
-        R::TControvento cv;
-        if (!ForzeControvento(r, k, cv, msg))
-            return false;
-        const auto p = r.ControventoProfilo(k);
-        const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
-        if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
-            msg = kFlangiaControventoAngolare;
-            return false;
-        }
         pr::TDatiControvento c;
-        c.Alzo = cv.Alzo, c.Nmax = cv.Nmax * 10, c.Nmin = cv.Nmin * 10, c.V = cv.V * 10;
-        c.b = std::max(p.B, p.H), c.h = std::min(p.B, p.H), c.t = t;
-        c.fy = p.Sigma / 10, c.fu = Fu(c.fy);
+        if (!ControventoAngolare(r, k, kFlangiaControventoAngolare, c, msg))
+            return false;
         d.Controventi.push_back(c);
         d.Facce.push_back(k <= 2 ? 0 : 1);
         posti.push_back(k);
@@ -962,22 +973,13 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         for (int k = 1; k <= 4; ++k) {
             if (!r.ControventoPresente(k))
                 continue;
-            R::TControvento cv;
-            if (!ForzeControvento(r, k, cv, msg))
+            pr::TDatiControvento x;
+            if (!ControventoAngolare(r, k, kFazzolettoSoloAngolari, x, msg))
                 return false;
-            const auto p = r.ControventoProfilo(k);
-            const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
-            if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
-                msg = kFazzolettoSoloAngolari;
-                return false;
-            }
             // Places 1 and 2 run the way of the first brace, 3 and 4 the
             // other way: each one's direction in the braces' vertical plane.
-            pr::TDatiControvento x;
-            x.Alzo = k <= 2 ? cv.Alzo : 180 - cv.Alzo;
-            x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
-            x.b = std::max(p.B, p.H), x.h = std::min(p.B, p.H), x.t = t;
-            x.fy = p.Sigma / 10, x.fu = Fu(x.fy);
+            if (k > 2)
+                x.Alzo = 180 - x.Alzo;
             fy = fy > 0 ? std::min(fy, x.fy) : x.fy;
             f.Controventi.push_back(x);
             posti.push_back(k);
@@ -1177,29 +1179,20 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         t.Sedia = c == 27;
         if (c == 15) {
             // The brace in place 1, an angle coming down to the head.
-            R::TControvento cv;
             if (!r.ControventoPresente(1)) {
-                msg = kTestaControvento;
-                return false;
-            }
-            if (!ForzeControvento(r, 1, cv, msg))
-                return false;
-            const auto pc = r.ControventoProfilo(1);
-            const double tc = pc.T1 > 0 && pc.T2 > 0 ? std::min(pc.T1, pc.T2) : std::max(pc.T1, pc.T2);
-            if (!r.ConProfiliControventi() || pc.FormaProf != 1 || !pc.Singolo || pc.Sigma <= 0 || tc <= 0) {
-                msg = kTestaControventoAngolare;
-                return false;
-            }
-            if (!(cv.Alzo < 0)) {
                 msg = kTestaControvento;
                 return false;
             }
             pr::TDatiTestaControvento tc15;
             tc15.Testa = t;
             auto& x = tc15.Controvento;
-            x.Alzo = -cv.Alzo, x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
-            x.b = std::max(pc.B, pc.H), x.h = std::min(pc.B, pc.H), x.t = tc;
-            x.fy = pc.Sigma / 10, x.fu = Fu(x.fy);
+            if (!ControventoAngolare(r, 1, kTestaControventoAngolare, x, msg))
+                return false;
+            if (!(x.Alzo < 0)) {
+                msg = kTestaControvento;
+                return false;
+            }
+            x.Alzo = -x.Alzo;
             tc15.tMin = r.Fazzoletto();
             for (int k = 1; k <= 4; ++k) {
                 r.SetControventoCollegamento(k, {});
