@@ -29,6 +29,16 @@ void Leggi(vantor::TFlusso& s, TUdf_Dati_SollUdf& v)
 // The larger of two values in absolute value, with its sign.
 float MaxAbsSgn(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 
+// A block kept behind its own tag starts zeroed under its tag, so that a
+// record of an older file, whose bytes there meant nothing, reads as empty.
+template <class TByte>
+void AvviaBlocco(TByte& byte, std::size_t firma, std::size_t fine, int32_t versione)
+{
+    for (std::size_t o = firma; o < fine; ++o)
+        byte.template Set<uint8_t>(o, 0);
+    byte.template Set<int32_t>(firma, versione);
+}
+
 } // namespace
 
 void TUdf_Dati_Nodo::Scrivi(vantor::TFlusso& s) const
@@ -321,9 +331,7 @@ void TDatiUdfTM::SetControventoProfilo(int k, const TProfiloControvento& p)
 {
     const std::size_t i = PostoControvento(k);
     if (!ConProfiliControventi()) {
-        for (std::size_t o = FirmaControventi; o < FineControventi; ++o)
-            Byte.Set<uint8_t>(o, 0);
-        Byte.Set<int32_t>(FirmaControventi, VersioneControventi);
+        AvviaBlocco(Byte, FirmaControventi, FineControventi, VersioneControventi);
     }
     Byte.Set<uint8_t>(ControventoForma + i, p.Forma);
     Byte.Set<uint8_t>(ControventoFormaProf + i, p.FormaProf);
@@ -363,9 +371,7 @@ void TDatiUdfTM::SetGolaFazzolettoColonna(int k, float a)
 {
     const std::size_t i = PostoControvento(k);
     if (Byte.Get<int32_t>(FirmaFazzoletti) != VersioneFazzoletti) {
-        for (std::size_t o = FirmaFazzoletti; o < FineFazzoletti; ++o)
-            Byte.Set<uint8_t>(o, 0);
-        Byte.Set<int32_t>(FirmaFazzoletti, VersioneFazzoletti);
+        AvviaBlocco(Byte, FirmaFazzoletti, FineFazzoletti, VersioneFazzoletti);
     }
     Byte.Set<float>(FazzolettoGolaColonna + 4 * i, a);
 }
@@ -383,9 +389,7 @@ bool TDatiUdfTM::Sedia(TSedia& s) const
 
 void TDatiUdfTM::SetSedia(const TSedia& s)
 {
-    for (std::size_t o = FirmaSedia; o < FineSedia; ++o)
-        Byte.Set<uint8_t>(o, 0);
-    Byte.Set<int32_t>(FirmaSedia, VersioneSedia);
+    AvviaBlocco(Byte, FirmaSedia, FineSedia, VersioneSedia);
     if (s.Bulloni <= 0)
         return;
     Byte.Set<float>(SediaLato, s.Lato), Byte.Set<float>(SediaSpessore, s.Spessore);
@@ -405,9 +409,7 @@ bool TDatiUdfTM::Contropiastra(TContropiastra& c) const
 
 void TDatiUdfTM::SetContropiastra(const TContropiastra& c)
 {
-    for (std::size_t o = FirmaContropiastra; o < FineContropiastra; ++o)
-        Byte.Set<uint8_t>(o, 0);
-    Byte.Set<int32_t>(FirmaContropiastra, VersioneContropiastra);
+    AvviaBlocco(Byte, FirmaContropiastra, FineContropiastra, VersioneContropiastra);
     if (!(c.Lunghezza > 0))
         return;
     Byte.Set<float>(ContropiastraLunghezza, c.Lunghezza), Byte.Set<float>(ContropiastraLarghezza, c.Larghezza);
@@ -428,9 +430,7 @@ bool TDatiUdfTM::FazzolettiFlangia(TFazzolettiFlangia& f) const
 
 void TDatiUdfTM::SetFazzolettiFlangia(const TFazzolettiFlangia& f)
 {
-    for (std::size_t o = FirmaFazzolettiFlangia; o < FineFazzolettiFlangia; ++o)
-        Byte.Set<uint8_t>(o, 0);
-    Byte.Set<int32_t>(FirmaFazzolettiFlangia, VersioneFazzolettiFlangia);
+    AvviaBlocco(Byte, FirmaFazzolettiFlangia, FineFazzolettiFlangia, VersioneFazzolettiFlangia);
     for (std::size_t k = 0; k < 4; ++k)
         Byte.Set<float>(FazzolettoFlangiaLw + 4 * k, f.Lw[k]), Byte.Set<float>(FazzolettoFlangiaLv + 4 * k, f.Lv[k]);
     for (std::size_t i = 0; i < 2; ++i)
@@ -525,9 +525,7 @@ void TDatiUdfTM::AvviaEstremi()
 {
     if (ConEstremi())
         return;
-    for (std::size_t o = FirmaEstremi; o < FineEstremi; ++o)
-        Byte.Set<uint8_t>(o, 0);
-    Byte.Set<int32_t>(FirmaEstremi, VersioneEstremi);
+    AvviaBlocco(Byte, FirmaEstremi, FineEstremi, VersioneEstremi);
 }
 
 TDatiUdfTM::TControvento TDatiUdfTM::Controvento(int k) const
