@@ -479,6 +479,24 @@ TEST(FondazioniPGA, FondazioniAiPassiSLCESLD)
         EXPECT_NEAR(v[1], caso.Rd, 5.0);
         EXPECT_NEAR(v[3], caso.CS, 0.0051);
     }
+    // The engineer's given design bearing, approach 2: the collapse step
+    // reads the collapse state's (2 daN/cm², Rd = 200 x 180 x 2 = 72 000
+    // daN), not the life-safety state's 3 daN/cm².
+    checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+    pref.Varie.Calc_Port_Da_Strat = false;
+    pref.Varie.Esegui_Solo_Approccio_2 = true;
+    pref.Varie.qlimd_Slv_lt_A1 = 3;
+    pref.Varie.qlimd_Slc_lt_A1 = 2;
+    const TGuardiaPreferenzeVerifiche guardia(pref);
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    TFallimentiPGA fall;
+    ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLC, Fase::FaseVerPlinti, {0.0, 0.0}, false, false, fall));
+    const auto v = PortanzaLungoTerminePlinto(base);
+    EXPECT_NEAR(v[0], 66075.0, 0.5);
+    EXPECT_NEAR(v[2], 72000.0, 0.5);
+    EXPECT_NEAR(v[3], 1.08968, 0.0051);
 }
 
 // A plain run over the check files an earlier run left: an element this

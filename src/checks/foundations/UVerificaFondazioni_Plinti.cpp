@@ -983,7 +983,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         }
     }
     };
-    portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
+    // At a step of the PGA search the main families hold the step's limit
+    // state (SLV 0, SLC 8, SLD 1): a given bearing value is that state's.
+    const int statoPrincipale = r.PassoPGA ? r.InviluppoBase : 0;
+    portanza(FamSluA1, FamSluA2, statoPrincipale, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve,
+             out.CoeffSicPortanzaBreve);
     if (d.eseguiQlimVSLD)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);

@@ -91,6 +91,11 @@ atteso("SLC approccio 1 Rd/Nd", cs, 0.72348, 1e-4)
 cs, Nd, Rd = portanza(((1.0, phi_k, 2.3),))
 atteso("SLC approccio 2 Rd daN", Rd, 73899.2, 5.0)
 atteso("SLC approccio 2 Rd/Nd", cs, 1.11841, 1e-4)
+# The given design bearing of the collapse state, 2 daN/cm2, on the whole
+# footprint (no eccentricity): Rd = 200 x 180 x 2.
+Rd = 200 * 180 * 2.0
+atteso("SLC valore assegnato Rd daN", Rd, 72000.0, 0.5)
+atteso("SLC valore assegnato Rd/Nd", Rd / G, 1.08968, 1e-4)
 
 # ScorrimentoPlintoAlPasso: H = 5000 daN, the step and the plain run alike.
 H = 5000.0
