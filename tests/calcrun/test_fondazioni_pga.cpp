@@ -19,13 +19,17 @@
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
@@ -45,7 +49,11 @@ constexpr int NumCampateFond = 12; // 50 cm spans of the foundation beam
 // 400 x 400 cm raft on soil with a 30 x 30 column at its centre; a
 // foundation beam 600 cm long on soil, loaded at its middle; a column on a
 // direct plinth 200 x 180 x 60 cm. Every soil node over one sand column.
-void CreaFondazioniEsistenti(nubrel::TInputMovra& m)
+// `sismico`: on the example's site (L'Aquila, soil C), so that the linear
+// solution holds the collapse state's combinations; `Hx`: a horizontal
+// force (daN) in the permanent condition at the head of the plinth's column,
+// the storey then without a rigid floor.
+void CreaFondazioniEsistenti(nubrel::TInputMovra& m, bool sismico = false, float Hx = 0)
 {
     m.nuovoFile(false);
     m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
@@ -68,8 +76,14 @@ void CreaFondazioniEsistenti(nubrel::TInputMovra& m)
     pil.D[1] = pil.D[2] = 30;
     const int tp = m.AggiungiTipologia(pil);
     m.ImpostaPiano(1, "Piano 1", 300);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+    m.ModificaDatiGenerali([sismico, Hx](nubrel::TStrutturaDatiGenerali& d) {
+        // A force at a column's head stays on that column: no rigid floor
+        // shares it with the raft's column.
+        if (Hx != 0)
+            d.Opzioni.ImpalcatiRigidi = 0;
         d.Sito.ZonaSismica = 0;
+        if (sismico)
+            nubrel::SitoEsempio(d.Sito, nubrel::TGrigliaPericolosita::Default());
         d.Materiali.WinklerTrasl = 2.0f;
         d.Azioni.NumAzioniUtente = 1;
         d.Azioni.Nomi[1] = "Carico";
@@ -123,7 +137,7 @@ void CreaFondazioniEsistenti(nubrel::TInputMovra& m)
     const int f = m.AggiungiFiloFisso(2500, 0);
     m.InserisciPilastro(f, 1, tp);
     m.GestioneNodi.setVincoliEsterni(0, f, 63);
-    m.GestioneNodi.setCarichi(1, f, 1, 0, 0, -60000);
+    m.GestioneNodi.setCarichi(1, f, 1, Hx, 0, -60000);
     vantor2::TTipologiaPlinti t;
     t.Nome = "Plinto 200x180";
     t.NumMatCls = 1;
@@ -163,6 +177,20 @@ std::vector<uint8_t> EsitiFase(const std::string& base, Fase fase)
         }
     }
     return out;
+}
+
+// The long-term bearing term of the plinth's first block: Nd, Rd,
+// Rd / γR, safety factor.
+std::array<float, 4> PortanzaLungoTerminePlinto(const std::string& base)
+{
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    EXPECT_EQ(b.size(), checkdata::plinto::Dimensione);
+    std::array<float, 4> v{};
+    if (b.size() == checkdata::plinto::Dimensione)
+        std::memcpy(v.data(),
+                    b.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio + checks::ris_plinto::QlimLt,
+                    sizeof v);
+    return v;
 }
 
 } // namespace
@@ -252,19 +280,24 @@ TEST(FondazioniPGA, InterruttoreMembratureCAPerLeFondazioni)
     }
 }
 
-// The plinth at a step of the assessment (SLV, λ 0.3) and in a
-// plain run of the assessed building: its bearing from the node's reactions
-// of the linear solution under the limit state's combinations, by hand
+// The plinth at a step of the assessment (SLV, λ 0.3) and in a plain run of
+// the assessed building: its bearing from the node's reactions of the
+// linear solution under the limit state's combinations, by hand
 // (riferimenti/portanza_plinto_passo_pga.py). The building has no seismic
-// action, so the multiplier moves nothing; a step takes the soil at its
-// characteristic strength, the plain run with its partial factors.
+// action, so the multiplier moves nothing: the step and the plain run take
+// the same partial factors and give the same figures, under each design
+// approach of the preferences.
 TEST(FondazioniPGA, PortanzaPlintoAlPasso)
 {
-    // The bearing capacity from the soil column, by Brinch Hansen.
-    checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
-    pref.Varie.Calc_Port_Da_Strat = true;
-    pref.Varie.Metodo_verifica_capacita_portante = 3;
-    const TGuardiaPreferenzeVerifiche guardia(pref);
+    struct TCaso {
+        const char* Nome;
+        bool SoloApproccio2;
+        double Nd, Rd, CS; // long-term term: Rd = A qlim / γR, Rd / Nd
+    };
+    // Approach 1: set A2 governs (Nd = 1.0 G, M2, γR 1.8); approach 2: A1
+    // alone (Nd = 1.3 G, M1, γR 2.3).
+    const TCaso casi[] = {{"approccio 1", false, 66075.0, 47803.67, 0.72348},
+                          {"approccio 2", true, 85897.5, 73899.2, 0.86032}};
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_plinto";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -278,52 +311,192 @@ TEST(FondazioniPGA, PortanzaPlintoAlPasso)
     pga.setNomeFileCalcolo(base + ".calcolazionePGA");
     pga.setNomeFilePreferenze(base + ".prefCalPGA");
     pga.aggiornaValoriPreferenze(pga.getPreferenze());
-    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
-    // The long-term bearing term of the plinth's first block: Nd, Rd,
-    // Rd / γR, safety factor.
-    const auto portanza = [&] {
-        const auto b = vantor::CaricaFile(base + ".Plinti");
-        EXPECT_EQ(b.size(), checkdata::plinto::Dimensione);
-        std::array<float, 4> v{};
-        if (b.size() == checkdata::plinto::Dimensione)
-            std::memcpy(v.data(),
-                        b.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio +
-                            checks::ris_plinto::QlimLt,
-                        sizeof v);
-        return v;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        // The bearing capacity from the soil column, by Brinch Hansen.
+        checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+        pref.Varie.Calc_Port_Da_Strat = true;
+        pref.Varie.Metodo_verifica_capacita_portante = 3;
+        pref.Varie.Esegui_Solo_Approccio_2 = caso.SoloApproccio2;
+        const TGuardiaPreferenzeVerifiche guardia(pref);
+        TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        const auto confronta = [&](const std::array<float, 4>& v) {
+            EXPECT_NEAR(v[0], caso.Nd, 0.5);
+            EXPECT_NEAR(v[1], caso.Rd, 5.0);
+            EXPECT_NEAR(v[2], caso.Rd, 5.0);
+            EXPECT_NEAR(v[3], caso.CS, 0.0051); // kept to two decimals
+        };
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
+        {
+            SCOPED_TRACE("passo SLV");
+            TFallimentiPGA fall;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerPlinti, {0.3, 0.3}, false, false, fall));
+            EXPECT_EQ(fall.NonVerificati, 0);
+            // Below 1 the soil fails the step, and the step counts it.
+            EXPECT_EQ(fall.VettTipoVerErr[3], 1);
+            confronta(PortanzaLungoTerminePlinto(base));
+        }
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
+        {
+            checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+            mv.NumThread = 1;
+            checks::TGiornaleVerifiche g;
+            mv.Giornale = &g;
+            mv.VerificaElementi(0, Fase::FaseVerPlinti, false);
+            EXPECT_EQ(mv.PerFase[Fase::FaseVerPlinti].Verificati, 1) << g.Testo();
+            EXPECT_EQ(g.Testo().find("non disponibili"), std::string::npos) << g.Testo();
+            SCOPED_TRACE("corsa delle verifiche");
+            confronta(PortanzaLungoTerminePlinto(base));
+        }
+    }
+}
+
+// Sliding of the same plinth under a horizontal force of 5000 daN at its
+// column's head, at a step (SLV, λ 0.3) as in a plain run: drained, Rd = N
+// tan(2/3 φ'd) / γR, the least Rd / V of the combinations, by hand
+// (riferimenti/portanza_plinto_passo_pga.py).
+TEST(FondazioniPGA, ScorrimentoPlintoAlPasso)
+{
+    struct TCaso {
+        const char* Nome;
+        bool SoloApproccio2;
+        double N, V, Rd, CS;
     };
-    // Set A2 governs both: Nd = 1.0 G, Rd = A qlim / 1.8, at the step on
-    // the characteristic soil, in the plain run on M2 (tan φ' / 1.25).
-    const auto confronta = [](const std::array<float, 4>& v, double rd, double cs) {
-        EXPECT_NEAR(v[0], 66075.0, 0.5);
-        EXPECT_NEAR(v[1], rd, 5.0);
-        EXPECT_NEAR(v[2], rd, 5.0);
-        EXPECT_NEAR(v[3], cs, 0.0051); // kept to two decimals
-    };
-    s.GeneraElementi();
+    // One permanent condition: a combination's N and V scale together.
+    // Approach 1: set A2 governs (1.0 G, 1.0 H, δ from tan φ' / 1.25, γR
+    // 1.1); approach 2: A1 (1.3 G, 1.3 H, δ = 20°, γR 1.1).
+    const TCaso casi[] = {{"approccio 1", false, 66075.0, 5000.0, 17824.4, 3.56488},
+                          {"approccio 2", true, 85897.5, 6500.0, 28421.94, 4.37261}};
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_scorrimento";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m, false, 5000);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
     checkdata::ImpostaNomeFileTmp(base);
-    {
-        SCOPED_TRACE("passo SLV");
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    const auto rec = vantor::CaricaFile(base + ".Plinti");
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+        pref.Varie.Esegui_Solo_Approccio_2 = caso.SoloApproccio2;
+        const TGuardiaPreferenzeVerifiche guardia(pref);
+        for (const bool passo : {true, false}) {
+            SCOPED_TRACE(passo ? "passo SLV" : "corsa delle verifiche");
+            checks::TRisorseVerifica r(m, base + SuffissoCalcolo, 0, Fase::FaseVerPlinti);
+            r.PassoPGA = passo;
+            r.MoltiplicatoreSismico = 0.3;
+            const auto run = checks::CalcolaPlintoModello(rec, r);
+            EXPECT_EQ(run.Dati.SoloVerQlim_Pga, passo);
+            const auto& lt = run.Ris.SlittLt;
+            ASSERT_TRUE(lt.Eseguita);
+            EXPECT_NEAR(lt.Nmaxslitt, caso.N, 0.5);
+            EXPECT_NEAR(lt.TaglioMax, caso.V, 0.5);
+            EXPECT_NEAR(lt.Frd, caso.Rd, 0.5);
+            EXPECT_NEAR(lt.CoeffSicSlitt, caso.CS, 1e-3);
+        }
+    }
+}
+
+// The foundations at the collapse and damage-limit steps of an assessed
+// building on a seismic site: the foundation beams are checked at each step
+// like the other members, into the step's own block (the step no longer
+// stops as "non eseguibili"); the plinth at the collapse step under its
+// seismic combination (λ 0: the seismic action scaled away, Nd = G) with
+// the partial factors of the plain run, by hand
+// (riferimenti/portanza_plinto_passo_pga.py).
+TEST(FondazioniPGA, FondazioniAiPassiSLCESLD)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_slc_sld";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    CreaFondazioniEsistenti(m, true);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    ASSERT_TRUE(CalcolaLineareSenzaFinestra(m, lin, base));
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    pga.aggiornaValoriPreferenze(pga.getPreferenze());
+    struct TCaso {
+        const char* Nome;
+        bool SoloApproccio2;
+        double Rd, CS;
+    };
+    // The seismic combination's actions at 1 (NTC 2018 §7.11.1): approach 1
+    // set A2 governs (M2, γR 1.8), approach 2 A1 (M1, γR 2.3).
+    const TCaso casi[] = {{"approccio 1", false, 47803.67, 0.72348}, {"approccio 2", true, 73899.2, 1.11841}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+        pref.Varie.Calc_Port_Da_Strat = true;
+        pref.Varie.Metodo_verifica_capacita_portante = 3;
+        pref.Varie.Esegui_Solo_Approccio_2 = caso.SoloApproccio2;
+        pref.Varie.Esegui_Verifica_capacita_portante = true;
+        pref.Varie.Esegui_Verifica_capacita_portante_Sld = true;
+        const TGuardiaPreferenzeVerifiche guardia(pref);
+        TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        struct TPasso {
+            const char* Nome;
+            uint8_t Stato;
+            int Blocco; // the span's soil block of the state
+        };
+        for (const TPasso& p : {TPasso{"SLC", StatoLimitePGA_SLC, 1}, TPasso{"SLD", StatoLimitePGA_SLD, 2}}) {
+            SCOPED_TRACE(p.Nome);
+            s.GeneraElementi();
+            checkdata::ImpostaNomeFileTmp(base);
+            TFallimentiPGA fall;
+            ASSERT_NO_THROW(s.VerificaFase(p.Stato, Fase::FaseVerCampateFond, {0.2, 0.2}, false, false, fall));
+            EXPECT_EQ(fall.NonVerificati, 0);
+            checkdata::TCampata::FileApri(false);
+            auto c = std::make_unique<checkdata::TCampata>();
+            int conTerreno = 0;
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                c->FileRead(i);
+                EXPECT_NE(c->EsitoVerifica, checkdata::EV_None);
+                for (int ls = 0; ls < 3; ++ls)
+                    EXPECT_EQ(c->Mat_CA.PortFond(ls).EseguitoEntry(0), ls == p.Blocco) << i << " " << ls;
+                conTerreno += c->Mat_CA.PortFond(p.Blocco).EseguitoEntry(0);
+            }
+            checkdata::TCampata::FileChiudi();
+            EXPECT_EQ(conTerreno, NumCampateFond);
+        }
+        s.GeneraElementi();
+        checkdata::ImpostaNomeFileTmp(base);
         TFallimentiPGA fall;
-        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerPlinti, {0.3, 0.3}, false, false, fall));
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLC, Fase::FaseVerPlinti, {0.0, 0.0}, false, false, fall));
         EXPECT_EQ(fall.NonVerificati, 0);
-        for (const int k : fall.VettTipoVerErr)
-            EXPECT_EQ(k, 0);
-        confronta(portanza(), 94426.75, 1.42908);
+        const auto v = PortanzaLungoTerminePlinto(base);
+        EXPECT_NEAR(v[0], 66075.0, 0.5);
+        EXPECT_NEAR(v[1], caso.Rd, 5.0);
+        EXPECT_NEAR(v[3], caso.CS, 0.0051);
     }
+    // The engineer's given design bearing, approach 2: the collapse step
+    // reads the collapse state's (2 daN/cm², Rd = 200 x 180 x 2 = 72 000
+    // daN), not the life-safety state's 3 daN/cm².
+    checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+    pref.Varie.Calc_Port_Da_Strat = false;
+    pref.Varie.Esegui_Solo_Approccio_2 = true;
+    pref.Varie.qlimd_Slv_lt_A1 = 3;
+    pref.Varie.qlimd_Slc_lt_A1 = 2;
+    const TGuardiaPreferenzeVerifiche guardia(pref);
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
     s.GeneraElementi();
     checkdata::ImpostaNomeFileTmp(base);
-    {
-        checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
-        mv.NumThread = 1;
-        checks::TGiornaleVerifiche g;
-        mv.Giornale = &g;
-        mv.VerificaElementi(0, Fase::FaseVerPlinti, false);
-        EXPECT_EQ(mv.PerFase[Fase::FaseVerPlinti].Verificati, 1) << g.Testo();
-        EXPECT_EQ(g.Testo().find("non disponibili"), std::string::npos) << g.Testo();
-        SCOPED_TRACE("corsa delle verifiche");
-        confronta(portanza(), 47803.67, 0.72348);
-    }
+    TFallimentiPGA fall;
+    ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLC, Fase::FaseVerPlinti, {0.0, 0.0}, false, false, fall));
+    const auto v = PortanzaLungoTerminePlinto(base);
+    EXPECT_NEAR(v[0], 66075.0, 0.5);
+    EXPECT_NEAR(v[2], 72000.0, 0.5);
+    EXPECT_NEAR(v[3], 1.08968, 0.0051);
 }
 
 // A plain run over the check files an earlier run left: an element this

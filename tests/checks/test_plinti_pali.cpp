@@ -2055,11 +2055,29 @@ TEST(PlintiPali, PassoPgaSoloPortanzaDeiPali)
     EXPECT_FALSE(passo.Ris.pali.sezione.eseguita);
     EXPECT_TRUE(passo.Ris.pali.verticale.lungo.Eseguita);
     EXPECT_DOUBLE_EQ(passo.Ris.pali.trasversale.TagliomaxH, progetto.Ris.pali.trasversale.TagliomaxH);
-    // The second set of soil factors at 1 and no second design approach
-    // alone.
-    EXPECT_FALSE(passo.Dati.pali.approccio2);
-    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaTanFi, 1.0f);
-    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaCu, 1.0f);
+    // The piles' partial factors are the design run's: the same soil sets,
+    // design approach and resistance factors, so the same capacity under
+    // the same loads.
+    EXPECT_EQ(passo.Dati.pali.approccio2, progetto.Dati.pali.approccio2);
+    EXPECT_EQ(passo.Dati.pali.fattori.Approccio, progetto.Dati.pali.fattori.Approccio);
+    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaTanFi, progetto.Dati.pali.fattori.M2.GammaTanFi);
+    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaCu, progetto.Dati.pali.fattori.M2.GammaCu);
+    EXPECT_GT(passo.Dati.pali.fattori.M2.GammaTanFi, 1.0f);
+    EXPECT_EQ(passo.Ris.pali.verticale.lungo, progetto.Ris.pali.verticale.lungo);
+    // Approach 2 alone (A1+M1+R3) is kept at the step too.
+    {
+        checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();
+        pref.Varie.Esegui_Solo_Approccio_2 = true;
+        const TGuardiaPreferenzeVerifiche g2(pref);
+        r.PassoPGA = false;
+        const auto progetto2 = CalcolaPlintoModello(rec, r);
+        r.PassoPGA = true;
+        const auto passo2 = CalcolaPlintoModello(rec, r);
+        EXPECT_TRUE(passo2.Dati.pali.approccio2);
+        EXPECT_EQ(passo2.Dati.pali.fattori.Approccio, 2);
+        ASSERT_TRUE(passo2.Ris.pali.verticale.lungo.Eseguita);
+        EXPECT_EQ(passo2.Ris.pali.verticale.lungo, progetto2.Ris.pali.verticale.lungo);
+    }
     // The pile loads are those of the design run.
     const auto& a = progetto.Ris.famiglie[FamSluA1], &b = passo.Ris.famiglie[FamSluA1];
     EXPECT_DOUBLE_EQ(b.caricoPaloMax, a.caricoPaloMax);

@@ -160,9 +160,10 @@ TEST(PlintiPortanzaSld, PressioneSldDelPlintoDiretto)
 }
 
 // At a step of a seismic assessment a plinth is asked its soil alone: the
-// footing's cantilevers and bearing capacity are computed, its bars, shear,
-// punching, sliding and crushing are not, and the record's outcome is the
-// soil's. The design run of the same footing computes them all.
+// footing's cantilevers, bearing capacity and sliding are computed, with the
+// design run's partial factors, its bars, shear, punching and crushing are
+// not, and the record's outcome is the soil's. The design run of the same
+// footing computes them all.
 TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
 {
     esempio_test::TEsempioCalcolato e;
@@ -192,13 +193,18 @@ TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
     EXPECT_DOUBLE_EQ(passo.Ris.famiglie[FamSluA1].pMax, progetto.Ris.famiglie[FamSluA1].pMax);
     EXPECT_DOUBLE_EQ(passo.Ris.mensolaX.momento, progetto.Ris.mensolaX.momento);
     EXPECT_LT(passo.CoeffSicPortanza, 320000);
+    EXPECT_DOUBLE_EQ(passo.CoeffSicPortanza, progetto.CoeffSicPortanza);
+    EXPECT_FLOAT_EQ(passo.Portanza.caricoProgetto, progetto.Portanza.caricoProgetto);
     // Nothing of the body.
     EXPECT_EQ(passo.Ris.flessioneX.As, 0);
     EXPECT_EQ(passo.Ris.CodeErrorFlessione, 0);
     EXPECT_EQ(passo.Ris.CodeErrorTaglio, 0);
-    EXPECT_FALSE(passo.Ris.SlittBt.Eseguita);
-    EXPECT_FALSE(passo.Ris.SlittLt.Eseguita);
     EXPECT_FALSE(passo.Schiacciamento.Eseguita);
+    // The soil's sliding, as in the design run.
+    EXPECT_EQ(passo.Ris.SlittLt.Eseguita, progetto.Ris.SlittLt.Eseguita);
+    EXPECT_EQ(passo.Ris.SlittBt.Eseguita, progetto.Ris.SlittBt.Eseguita);
+    EXPECT_FLOAT_EQ(passo.Ris.SlittLt.CoeffSicSlitt, progetto.Ris.SlittLt.CoeffSicSlitt);
+    EXPECT_FLOAT_EQ(passo.Ris.SlittLt.Frd, progetto.Ris.SlittLt.Frd);
     // The record: the soil's outcome alone.
     auto recPasso = rec;
     const bool ok = VerificaPlintoModello(recPasso, r);
@@ -206,7 +212,7 @@ TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
     const uint8_t* b = recPasso.data() + checkdata::plinto::Blocchi[0];
     EXPECT_EQ(b[2], 0);
     EXPECT_EQ(b[3], 0);
-    EXPECT_EQ(b[5], 0);
-    EXPECT_EQ(b[6], 0);
-    EXPECT_EQ(ok, b[4] == 0);
+    EXPECT_EQ(b[5], passo.Ris.SlittBt.Eseguita && !passo.Ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0);
+    EXPECT_EQ(b[6], passo.Ris.SlittLt.Eseguita && !passo.Ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0);
+    EXPECT_EQ(ok, b[4] == 0 && b[5] == 0 && b[6] == 0);
 }

@@ -188,6 +188,62 @@ void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
 
 namespace {
 
+// 4. Sliding of a direct footing on its base, from the resultants of the
+// ultimate families just computed.
+void SlittamentoPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    // Sliding on the base. Every combination of the main and of the A2
+    // actions is checked on its own and the least safety factor of each
+    // term governs: the combination with the largest force is not the
+    // worst when another one presses the base less. The sliding force is
+    // the resultant of the two horizontal components.
+    TDatiSlittamentoPlinto s;
+    s.normativa = d.normativa;
+    s.metodo = d.metodo;
+    s.fi = d.fi;
+    s.c = d.c;
+    s.cu = d.cu;
+    s.B = d.geometria.Bx;
+    s.L = d.geometria.By;
+    s.breve = d.slittamentoBreve && d.cu > 0;
+    s.lungo = d.slittamentoLungo;
+    r.SlittBt.Eseguita = s.breve;
+    r.SlittLt.Eseguita = s.lungo;
+    bool primo = true;
+    auto prova = [&](const TDatiSlittamentoPlinto& k) {
+        TRisSlittPlintoDir bt = r.SlittBt, lt = r.SlittLt;
+        VerificaSlittamentoPlinto(k, d.fattori, bt, lt);
+        if (primo || bt.CoeffSicSlitt < r.SlittBt.CoeffSicSlitt)
+            r.SlittBt = bt;
+        if (primo || lt.CoeffSicSlitt < r.SlittLt.CoeffSicSlitt)
+            r.SlittLt = lt;
+        primo = false;
+    };
+    for (const int f : {FamSluA1, FamSluA2}) {
+        if (f == FamSluA2 && !r.famiglie[FamSluA2].eseguita)
+            continue;
+        for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
+            TDatiSlittamentoPlinto k = s;
+            const double V = std::hypot(b.Tx, b.Ty);
+            if (f == FamSluA1) {
+                k.V = V;
+                k.N = b.N;
+                k.ex = b.ex;
+                k.ey = b.ey;
+            } else {
+                k.VA2 = V;
+                k.NA2 = b.N;
+                k.exA2 = b.ex;
+                k.eyA2 = b.ey;
+            }
+            prova(k);
+        }
+    }
+    if (primo)
+        prova(s);  // no combination: nothing slides
+    EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
+}
+
 TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
 {
     TRisultatiPlinto r;
@@ -232,9 +288,11 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
         const int n = static_cast<int>(d.famiglie[FamSluA1].size());
         MomentiMensolaPlintoDiretto(r.geometria.vertici, slu.pressioni, d.eccY, d.eccX, n, 0, 0, d.geometria.By,
                                     d.geometria.Bx, slu.centro, r.mensolaX, r.mensolaY);
-        // A step of a seismic assessment asks the soil alone: the bearing
-        // capacity follows in the run, on the families just computed.
+        // A step of a seismic assessment asks the soil alone: its sliding
+        // here, the bearing capacity in the run, on the families just
+        // computed (NTC 2018 Tab. 7.11.II asks both of a shallow footing).
         if (d.SoloVerQlim_Pga) {
+            SlittamentoPlintoDiretto(d, r);
             r.completato = true;
             return r;
         }
@@ -316,56 +374,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
                     r.messaggio = r.punzonamento.messaggio;
             }
         }
-        // 4. Sliding on the base. Every combination of the main and of the A2
-        // actions is checked on its own and the least safety factor of each
-        // term governs: the combination with the largest force is not the
-        // worst when another one presses the base less. The sliding force is
-        // the resultant of the two horizontal components.
-        TDatiSlittamentoPlinto s;
-        s.normativa = d.normativa;
-        s.metodo = d.metodo;
-        s.fi = d.fi;
-        s.c = d.c;
-        s.cu = d.cu;
-        s.B = d.geometria.Bx;
-        s.L = d.geometria.By;
-        s.breve = d.slittamentoBreve && d.cu > 0;
-        s.lungo = d.slittamentoLungo;
-        r.SlittBt.Eseguita = s.breve;
-        r.SlittLt.Eseguita = s.lungo;
-        bool primo = true;
-        auto prova = [&](const TDatiSlittamentoPlinto& k) {
-            TRisSlittPlintoDir bt = r.SlittBt, lt = r.SlittLt;
-            VerificaSlittamentoPlinto(k, d.fattori, bt, lt);
-            if (primo || bt.CoeffSicSlitt < r.SlittBt.CoeffSicSlitt)
-                r.SlittBt = bt;
-            if (primo || lt.CoeffSicSlitt < r.SlittLt.CoeffSicSlitt)
-                r.SlittLt = lt;
-            primo = false;
-        };
-        for (const int f : {FamSluA1, FamSluA2}) {
-            if (f == FamSluA2 && !r.famiglie[FamSluA2].eseguita)
-                continue;
-            for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
-                TDatiSlittamentoPlinto k = s;
-                const double V = std::hypot(b.Tx, b.Ty);
-                if (f == FamSluA1) {
-                    k.V = V;
-                    k.N = b.N;
-                    k.ex = b.ex;
-                    k.ey = b.ey;
-                } else {
-                    k.VA2 = V;
-                    k.NA2 = b.N;
-                    k.exA2 = b.ex;
-                    k.eyA2 = b.ey;
-                }
-                prova(k);
-            }
-        }
-        if (primo)
-            prova(s);  // no combination: nothing slides
-        EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
+        SlittamentoPlintoDiretto(d, r);
     }
     // 5. The socket of a precast column, before the piles.
     if (d.bicchiere && !d.SoloVerQlim_Pga) {

@@ -492,7 +492,10 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
     if (CAEsclusoDallaValutazione(r))
         throw ENonRichiesta("Travi di fondazione in cemento armato escluse dalle preferenze della valutazione "
                             "sismica");
-    if (r.InviluppoBase != 0)
+    // Base kind 5 is the allowable-stress method's; a step of the PGA
+    // search reads its own limit state (SLV 0, SLC 8, SLD 1), checked at
+    // the limit states as the design run's.
+    if (r.InviluppoBase == 5)
         throw vantor::EMovra("Verifica alle tensioni ammissibili delle travi di fondazione non disponibile");
     const auto& m = r.Modello;
     const auto geo = GeometriaTraveFondazione(m.EditorTipologie.Tipologia(c.Tipologia));
@@ -539,13 +542,22 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
                                                 PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato)};
         };
-        const auto slu = pressioni(corlin::TV_SLV);
-        okPortanza = VerificaPortanzaCampataStatoLimite(c, 0, static_cast<bool>(v.Esegui_Verifica_capacita_portante),
-                                                        true, d, slu, resistenzaCls);
-        // A step of the assessment checks its own state alone; the design
-        // run also the collapse state (not asked for: its block cleared) and
-        // the damage-limit state under its own combinations.
-        if (!r.PassoPGA) {
+        // A step of the assessment checks its own state alone, in that
+        // state's block, with the switch the design run gives the block (the
+        // collapse state takes the ultimate one); the design run also the
+        // collapse state (not asked for: its block cleared) and the
+        // damage-limit state under its own combinations.
+        if (r.PassoPGA) {
+            const uint8_t stato = r.InviluppoBase;
+            const bool abilitata = stato == corlin::TV_SLD
+                                       ? static_cast<bool>(v.Esegui_Verifica_capacita_portante_Sld)
+                                       : static_cast<bool>(v.Esegui_Verifica_capacita_portante);
+            okPortanza = VerificaPortanzaCampataStatoLimite(c, stato, abilitata, true, d, pressioni(stato),
+                                                            resistenzaCls);
+        } else {
+            okPortanza = VerificaPortanzaCampataStatoLimite(
+                c, 0, static_cast<bool>(v.Esegui_Verifica_capacita_portante), true, d, pressioni(corlin::TV_SLV),
+                resistenzaCls);
             okPortanza = VerificaPortanzaCampataStatoLimite(c, 8, false, true, d, {}, resistenzaCls) && okPortanza;
             // Without seismic actions there are no damage-limit
             // combinations to check the soil under.

@@ -630,9 +630,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     d.normativa = dg.Codici.Normativa;
     d.metodo = ta ? 1 : 0;
-    // A step of a seismic assessment asks the plinths' soil alone, with the
-    // second set of soil factors at 1: the body's design is checked by the
-    // assessment's own ultimate run, not at each step of its search.
+    // A step of a seismic assessment asks the plinths' soil alone: the
+    // body's design is checked by the assessment's own ultimate run, not at
+    // each step of its search. The soil keeps the partial factors of the
+    // plain run (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
+    // §7.11.1 with §6.4.2.1 Tab. 6.4.I): a step checks the same resistance
+    // at a larger action, never a larger resistance.
     d.SoloVerQlim_Pga = r.PassoPGA && !ta;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
@@ -830,12 +833,6 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         if (!d.CalcDa_Durab && !r.PassoPGA && tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato)
             if (auto avviso = checkdata::AvvisoCopriferroModello(dg, d.pali.cop, false, cls.fck); !avviso.empty())
                 r.Avvisi.push_back("Pali del plinto \"" + tipo.Nome + "\": " + avviso);
-        if (d.SoloVerQlim_Pga) {
-            d.pali.fattori.M2 = TFattoriTerreno{1, 1, 1, 1, 1};
-            if (d.pali.fattori.Approccio == 2)
-                d.pali.fattori.Approccio = 1;
-            d.pali.approccio2 = false;
-        }
         DatiSismiciPaliPlintoModello(dg, r.MoltiplicatoreSismico, d);
         if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo) {
             DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
@@ -916,7 +913,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // drained (long term) and, when asked and the soil at the base has an
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.SoloVerQlim_Pga;
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {
@@ -939,7 +936,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             TTabellaFattoriUtente fattoriM(58, 1.0f);
             for (std::size_t i = 0; i < 4; ++i) {
                 fattoriM[i] = dan.Gruppi[0][i];
-                fattoriM[29 + i] = d.SoloVerQlim_Pga ? 1.0f : dan.Gruppi[1][i];
+                fattoriM[29 + i] = dan.Gruppi[1][i];
             }
             TarrayColStra colM;
             ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
@@ -986,7 +983,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         }
     }
     };
-    portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
+    // At a step of the PGA search the main families hold the step's limit
+    // state (SLV 0, SLC 8, SLD 1): a given bearing value is that state's.
+    const int statoPrincipale = r.PassoPGA ? r.InviluppoBase : 0;
+    portanza(FamSluA1, FamSluA2, statoPrincipale, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve,
+             out.CoeffSicPortanzaBreve);
     if (d.eseguiQlimVSLD)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);
