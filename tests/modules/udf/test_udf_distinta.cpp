@@ -148,14 +148,25 @@ TEST(UdfDistintaAste, LineeEColonneTraIGiunti)
                         e.d->Asta(p[1]).Tip = e.t.HE;
                     },
                     profili});
+    // A beams' splice by cover plates joins two pieces: two rows, as the
+    // splice registers it (its two beams not kept joined).
+    casi.push_back({"coprigiunto di travi", [](TEdificio& e) {
+                        std::vector<int32_t> p, n;
+                        e.SpezzaIpe(p, n);
+                        e.d->Nodo(n[0]).VetUnioni[1] = {0, UNI_UdfTM_06};
+                    },
+                    rotta});
     // The column run cut where the first direction's joint is an end-plate
-    // splice or a column on a beam; another kind keeps it.
+    // splice or a column on a beam, and where any joint splices the two
+    // columns (cover plates, flanges in the slot the flange splice takes,
+    // a butt weld); another kind keeps it.
     auto tagliata = base;
     tagliata[0] = {2, P, 1, 2, "1", 315.0, 193.073};
     tagliata.insert(tagliata.begin() + 3, {3, P, 1, 2, "1", 290.0, 177.749});
-    for (const auto k : {UNI_UdfTM_03, UNI_UdfTM_07, UNI_UdfTM_01})
+    for (const auto& [k, slot] : std::vector<std::pair<TEnumUnioni, int>>{
+             {UNI_UdfTM_03, 1}, {UNI_UdfTM_07, 1}, {UNI_UdfTM_01, 1}, {UNI_UdfTM_04, 0}, {UNI_UdfCE_01, 1}})
         casi.push_back({k == UNI_UdfTM_01 ? "colonna con altra unione" : "colonna interrotta",
-                        [k](TEdificio& e) { e.d->Nodo(e.NodoColonne()).VetUnioni[1] = {0, k}; },
+                        [k, slot](TEdificio& e) { e.d->Nodo(e.NodoColonne()).VetUnioni[slot] = {0, k}; },
                         k == UNI_UdfTM_01 ? base : tagliata});
     for (const auto& c : casi) {
         TEdificio e;
