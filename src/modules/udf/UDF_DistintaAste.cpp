@@ -154,8 +154,9 @@ const char* const NotaDistintaAste =
 
 const char* const NotaDistintaAsteUnioni =
     "Connettori delle unioni in legno: bulloni, spinotti e viti delle unioni progettate e salvate (non quelle "
-    "soltanto elencate o da verificare). Le piastre delle unioni in legno non sono comprese in questo computo e "
-    "vanno computate a parte.";
+    "soltanto elencate o da verificare). Le piastre delle unioni in legno sono contate per acciaio e spessore: il "
+    "progettista ne dà la disposizione dei connettori, non la sagoma, e vanno dimensionate e pesate a parte; le "
+    "piastre delle scarpe e degli appoggi non sono comprese.";
 
 const char* const NotaPartiUnioni =
     "Parti delle unioni in acciaio progettate, come le ha progettate ciascun progettista: peso delle piastre = area "
@@ -275,9 +276,11 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
 }
 
 bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore)
+                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre)
 {
     righe.clear();
+    if (piastre)
+        piastre->clear();
     errore.clear();
     std::error_code ec;
     if (!std::filesystem::exists(progettisti::FileDatiProgettistaLegno(cartellaLavoro), ec))
@@ -304,7 +307,22 @@ bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vec
             progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
         if (progettata)
             conta(u, u.PerRiga * u.Righe * u.Gruppi);
+        // A support's side and a brace's group are on the plates of
+        // their joint.
+        if (progettata && piastre && u.AcciaioLegno && !u.LatoSupporto && u.Controvento == 0) {
+            const int n = (u.Piastra == progettisti::TPiastraLegno::DueEsterne ? 2 : 1) * std::max(u.Gruppi, 1);
+            const auto acciaio = progettisti::NomeAcciaio(u.fyPiastra);
+            auto r = std::find_if(piastre->begin(), piastre->end(), [&](const auto& x) {
+                return x.Acciaio == acciaio && x.Spessore == u.SpessorePiastra;
+            });
+            if (r == piastre->end())
+                r = piastre->insert(piastre->end(), TPiastreLegnoDistinta{acciaio, u.SpessorePiastra, 0});
+            r->Numero += n;
+        }
     }
+    if (piastre)
+        std::sort(piastre->begin(), piastre->end(),
+                  [](const auto& x, const auto& y) { return std::tie(x.Acciaio, x.Spessore) < std::tie(y.Acciaio, y.Spessore); });
     for (const auto& a : appoggi)
         if (a.Calcolato && !a.DaVerificare && a.ConBulloni)
             conta(a.Bulloni, a.Bulloni.PerRiga * a.Bulloni.Righe);
@@ -706,8 +724,9 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
         ScriviPartiUnioni(m, c, PartiUnioniDistinta(d));
         // The timber joints' fasteners, by kind, diameter and strength.
         std::vector<TConnettoriDistinta> connettori;
+        std::vector<TPiastreLegnoDistinta> piastreLegno;
         std::string errore;
-        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore))
+        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore, &piastreLegno))
             c.StampaNota("Connettori delle unioni in legno non computati: " + errore);
         else if (!connettori.empty()) {
             c.StampaNota("Connettori delle unioni in legno");
@@ -729,6 +748,17 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                 c.Dati[2] = progettisti::MmFoglio(r.fuk);
                 c.StampaRiga(m, std::vector<int>{}, -2, 3, std::vector<float>{static_cast<float>(r.Numero)});
             }
+            c.ChiudiTabella();
+        }
+        if (!piastreLegno.empty()) {
+            c.StampaNota("Piastre delle unioni in legno");
+            ApriTabellaParti(c, {40, 30, 30}, {"Acciaio", "Spessore [mm]", "Numero"}, {{2, "%8.0f"}});
+            for (const auto& r : piastreLegno) {
+                c.Dati = {};
+                c.Dati[0] = r.Acciaio, c.Dati[1] = progettisti::MmFoglio(r.Spessore);
+                c.StampaRiga(m, std::vector<int>{}, -2, 2, std::vector<float>{static_cast<float>(r.Numero)});
+            }
+            c.StampaTotaleElem(2);
             c.ChiudiTabella();
         }
         c.StampaNota(NotaDistintaAsteUnioni);

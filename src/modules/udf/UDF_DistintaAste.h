@@ -75,8 +75,17 @@ struct TConnettoriDistinta {
     double d = 0, fuk = 0;
     int Numero = 0;
 };
+// With `piastre`, also the steel plates of the steel-to-timber joints
+// designed, by grade and thickness (one, or two outer ones, per group of
+// each joint's side): the designer gives their fasteners' layout, not
+// their outline, so they are counted, not weighed.
+struct TPiastreLegnoDistinta {
+    std::string Acciaio;
+    double Spessore = 0;
+    int Numero = 0;
+};
 bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore);
+                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre = nullptr);
 const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
 
 // The plates, angles, bolts and welds of the steel joints designed, as

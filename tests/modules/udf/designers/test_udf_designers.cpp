@@ -3655,6 +3655,15 @@ TEST(UdfDesigners, PartiDelleUnioniProgettate)
                {"Coprigiunto d'anima", 6, 150, 160, 2, 1.13040},
                {"Imbottitura d'ala", 10, 240, 230, 2, 4.33320}},
               {{55, 12}, {50, 2}, {65, 12}, {50, 2}}, {});
+    // A butt-welded splice of two IPE 300: full penetration welds as thick
+    // as the flanges, 2 x 150 long, and the web, 300 - 2 x 10.7 long.
+    TDatiSaldaturaTesta w;
+    w.Profilo = Ipe300(), w.Nmax = 20e3, w.Nmin = -20e3, w.M = 120e6, w.V = 150e3;
+    const auto pw = ProgettaSaldaturaTesta(w);
+    ASSERT_TRUE(pw.Verificato()) << pw.Messaggio;
+    controlla("saldatura di testa", pw.Parti, {}, {}, {{10.7, 300}, {7.1, 278.6}});
+    for (const auto& s : pw.Parti.Saldature)
+        EXPECT_TRUE(s.PienaPenetrazione);
     // Refused: nothing to bill.
     TDatiPiastraAnima troppo = a;
     troppo.V = 2e6;

@@ -26,6 +26,8 @@ scripts give their layouts):
   embedment given: their length not known), the web's two fillets over
   2 (h - 2 tf - 2 r) = 268 mm taking the shear (no pull on the flanges: no
   flange fillet designed);
+- butt-welded splice of two IPE 300 (b 150, tf 10.7, tw 7.1): full
+  penetration welds as thick as the parts they join;
 - cover-plate splice of a HEB 260 (tf 17.5, tw 10) and a HEB 240 (tf 17,
   tw 10) (coprigiunto_imbottiture.py): M20 8.8, e1 45, p1 70, e2 35, gap
   10, ew 40; flange plates 10 mm, 3 rows a side: 240 wide, 2 (2 e1 + 2 p1)
@@ -89,6 +91,11 @@ atteso("saldature d'anima della colonna (m)", lw / 1000, 0.268, 1e-9)
 # The bill of the two joints: plates' total as printed, welds' total.
 atteso("peso delle piastre (kg)", round(pa, 2) + round(pb, 2), 10.97, 1e-9)
 atteso("saldature in tutto (m)", 0.44 + 0.268, 0.708, 1e-9)
+
+# Butt-welded splice of two IPE 300 (giunti_saldati_testa.py): full
+# penetration welds, the flanges' 2 x b and the web's h - 2 tf.
+atteso("saldature a piena penetrazione delle ali (mm)", 2 * 150, 300)
+atteso("saldatura a piena penetrazione dell'anima (mm)", 300 - 2 * 10.7, 278.6, 1e-9)
 
 # Cover-plate splice with packs.
 atteso("coprigiunto d'ala (kg)", piastra(240, 2 * (2 * 45 + 2 * 70) + 10, 10), 8.85480, 5e-6)
