@@ -651,6 +651,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                     }
                 }
             } else {
+                // A braced base whose braces' connection is left to design:
+                // its bolts, gusset and welds are not in its parts.
+                if (c == 5)
+                    doc->Parti.NonComputate.push_back("collegamento dei controventi, non progettato");
                 doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
             }
         }

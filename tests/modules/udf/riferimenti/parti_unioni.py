@@ -88,9 +88,10 @@ lw = 2 * (200 - 2 * 15 - 2 * 18)
 gola = max(3, math.ceil(100e3 / lw / fvw))
 atteso("gola delle saldature d'anima della colonna", gola, 3)
 atteso("saldature d'anima della colonna (m)", lw / 1000, 0.268, 1e-9)
-# The bill of the two joints: plates' total as printed, welds' total.
-atteso("peso delle piastre (kg)", round(pa, 2) + round(pb, 2), 10.97, 1e-9)
-atteso("saldature in tutto (m)", 0.44 + 0.268, 0.708, 1e-9)
+# The bill of the two joints: each total the sum of its rows as printed
+# (weights to 0.1 kg, welds to 0.01 m).
+atteso("peso delle piastre (kg)", round(pa, 1) + round(pb, 1), 11.0, 1e-9)
+atteso("saldature in tutto (m)", round(0.44, 2) + round(0.268, 2), 0.71, 1e-9)
 
 # Butt-welded splice of two IPE 300 (giunti_saldati_testa.py): full
 # penetration welds, the flanges' 2 x b and the web's h - 2 tf.
