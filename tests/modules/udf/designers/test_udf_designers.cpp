@@ -3655,6 +3655,16 @@ TEST(UdfDesigners, PartiDelleUnioniProgettate)
                {"Coprigiunto d'anima", 6, 150, 160, 2, 1.13040},
                {"Imbottitura d'ala", 10, 240, 230, 2, 4.33320}},
               {{55, 12}, {50, 2}, {65, 12}, {50, 2}}, {});
+    // An extended end-plate splice of two IPE 300: a 15 mm plate on each
+    // beam, 150 x (300 + 40 + 40), six bolts through both, each beam's
+    // fillets on its plate.
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.M = 80e6, f.V = 100e3;
+    const auto pf = ProgettaFlangia(f);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    controlla("flangia fra travi", pf.Parti, {{"Flangia", 15, 150, 380, 2, 6.71175}}, {{60, 6}},
+              {{6, 1051.6}, {4, 994.4}});
     // A butt-welded splice of two IPE 300: full penetration welds as thick
     // as the flanges, 2 x 150 long, and the web, 300 - 2 x 10.7 long.
     TDatiSaldaturaTesta w;

@@ -26,6 +26,8 @@ scripts give their layouts):
   embedment given: their length not known), the web's two fillets over
   2 (h - 2 tf - 2 r) = 268 mm taking the shear (no pull on the flanges: no
   flange fillet designed);
+- extended end-plate splice of two IPE 300 under 80 kN m and 100 kN
+  (flangia_estesa.py): a 15 mm plate on each beam, three rows of two M20;
 - butt-welded splice of two IPE 300 (b 150, tf 10.7, tw 7.1): full
   penetration welds as thick as the parts they join;
 - cover-plate splice of a HEB 260 (tf 17.5, tw 10) and a HEB 240 (tf 17,
@@ -92,6 +94,15 @@ atteso("saldature d'anima della colonna (m)", lw / 1000, 0.268, 1e-9)
 # (weights to 0.1 kg, welds to 0.01 m).
 atteso("peso delle piastre (kg)", round(pa, 1) + round(pb, 1), 11.0, 1e-9)
 atteso("saldature in tutto (m)", round(0.44, 2) + round(0.268, 2), 0.71, 1e-9)
+
+# Extended end-plate splice of two IPE 300 (flangia_estesa.py: 15 mm):
+# plates 150 x (h + 40 above + 40 beyond the row) on both beams, six bolts
+# through both plates, each beam's fillets: a_f 6 on each flange outside
+# and inside clear of the root radii, a_w 4 on both faces of the web.
+atteso("flangia (kg)", piastra(150, 300 + 40 + 40, 15), 6.71175, 5e-6)
+atteso("bulloni della flangia", lunghezza(20, 2 * 15), 60)
+atteso("saldature d'ala delle flange (mm)", 2 * 2 * (2 * 150 - 7.1 - 2 * 15), 1051.6, 1e-9)
+atteso("saldature d'anima delle flange (mm)", 2 * 2 * (300 - 2 * 10.7 - 2 * 15), 994.4, 1e-9)
 
 # Butt-welded splice of two IPE 300 (giunti_saldati_testa.py): full
 # penetration welds, the flanges' 2 x b and the web's h - 2 tf.
