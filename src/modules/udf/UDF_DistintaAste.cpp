@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <tuple>
 
 #include "drawings/quantities/UContabilita.h"
+#include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
@@ -73,7 +76,10 @@ struct TCostruttore {
     // The next column of the run through x from column c: the node's one
     // other column, of the same steel type, unless the node's joint in
     // its first direction is one that cuts the run (a splice by end plate
-    // or a column on a beam).
+    // or a column on a beam), or a joint at the node splices the two
+    // columns (cover plates, flanges, a butt weld, whatever slot it
+    // takes): a splice joins two pieces, each cut and billed on its own,
+    // as a beams' splice is.
     int32_t ProssimoPilastro(int32_t x, int32_t c) const
     {
         TUdf_Dati_SelezElementi s;
@@ -84,9 +90,15 @@ struct TCostruttore {
         if ((a != c && b != c) || d.Asta(a).Tip != d.Asta(b).Tip || !Acciaio(d, d.Asta(a).Tip))
             return 0;
         if (d.SeNodoConUnione(x)) {
-            const auto t = d.Nodo(x).VetUnioni[1].Tipo;
+            const auto& n = d.Nodo(x);
+            const auto t = n.VetUnioni[1].Tipo;
             if (t == UNI_UdfTM_03 || t == UNI_UdfTM_07)
                 return 0;
+            for (int k = 0; k < NumSlotNodo; ++k)
+                if (n.VetUnioni[k].Ind >= 0 && (n.VetUnioni[k].Tipo == UNI_UdfTM_03 ||
+                                                n.VetUnioni[k].Tipo == UNI_UdfTM_04 ||
+                                                n.VetUnioni[k].Tipo == UNI_UdfCE_01))
+                    return 0;
         }
         const int32_t p = a == c ? b : a;
         return !contata[static_cast<std::size_t>(p)] ? p : 0;
@@ -142,8 +154,116 @@ const char* const NotaDistintaAste =
 
 const char* const NotaDistintaAsteUnioni =
     "Connettori delle unioni in legno: bulloni, spinotti e viti delle unioni progettate e salvate (non quelle "
-    "soltanto elencate o da verificare). Piastre, tirafondi e saldature delle unioni e i bulloni delle unioni in "
-    "acciaio non sono compresi in questo computo e vanno computati a parte.";
+    "soltanto elencate o da verificare). Le piastre delle unioni in legno sono contate per acciaio e spessore: il "
+    "progettista ne dà la disposizione dei connettori, non la sagoma, e vanno dimensionate e pesate a parte; le "
+    "piastre delle scarpe e degli appoggi non sono comprese.";
+
+const char* const NotaPartiUnioni =
+    "Parti delle unioni in acciaio progettate, come le ha progettate ciascun progettista: peso delle piastre = area "
+    "della sagoma x spessore x 7850 kg/m³; angolari dall'area della sezione (ali e raccordo) per la lunghezza; "
+    "lunghezza dei bulloni = pacco serrato + due rondelle + dado + un filetto oltre il dado, arrotondata alla "
+    "lunghezza commerciale superiore (di 5 mm fino a 80 mm, di 10 mm fino a 200 mm, poi di 20 mm); lunghezza dei "
+    "tirafondi = ancoraggio + piastra + rondella, dado e filetto; saldature in metri per gola (a piena penetrazione "
+    "per spessore).";
+
+namespace {
+
+// A plate's sizes as the bill names them: "b x l" of a rectangle, the
+// outline's extent of any other shape.
+std::string DimensioniPiastra(const progettisti::TPiastraUnione& p)
+{
+    const double b = p.Larghezza(), l = p.Lunghezza();
+    const bool rettangolo = p.Contorno.size() == 4 && std::abs(p.Area() - b * l) <= 1e-6 * b * l;
+    return (rettangolo ? std::string() : std::string("sagomata, ingombro ")) + progettisti::MmFoglio(b) + " x " +
+           progettisti::MmFoglio(l);
+}
+
+bool Uguali(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); }
+
+} // namespace
+
+void AggiungiPartiDistinta(TPartiDistinta& r, const progettisti::TPartiUnione& p)
+{
+    for (const auto& x : p.Piastre) {
+        TPiastreDistinta q{x.Nome, x.Acciaio, DimensioniPiastra(x), x.Spessore, x.Peso(), 0};
+        auto i = std::find_if(r.Piastre.begin(), r.Piastre.end(), [&](const auto& y) {
+            return y.Nome == q.Nome && y.Acciaio == q.Acciaio && y.Dimensioni == q.Dimensioni &&
+                   Uguali(y.Spessore, q.Spessore) && Uguali(y.PesoUnitario, q.PesoUnitario);
+        });
+        if (i == r.Piastre.end())
+            i = r.Piastre.insert(r.Piastre.end(), q);
+        i->Numero += x.Numero;
+    }
+    for (const auto& x : p.Angolari) {
+        TAngolariDistinta q{x.Nome, x.Acciaio, x.Lunghezza, x.Peso(), 0};
+        auto i = std::find_if(r.Angolari.begin(), r.Angolari.end(), [&](const auto& y) {
+            return y.Nome == q.Nome && y.Acciaio == q.Acciaio && Uguali(y.Lunghezza, q.Lunghezza) &&
+                   Uguali(y.PesoUnitario, q.PesoUnitario);
+        });
+        if (i == r.Angolari.end())
+            i = r.Angolari.insert(r.Angolari.end(), q);
+        i->Numero += x.Numero;
+    }
+    for (const auto& x : p.Bulloni) {
+        TBulloniDistinta q{x.Tirafondo, x.Classe, x.Diametro, x.Lunghezza(), 0};
+        auto i = std::find_if(r.Bulloni.begin(), r.Bulloni.end(), [&](const auto& y) {
+            return y.Tirafondi == q.Tirafondi && y.Classe == q.Classe && y.Diametro == q.Diametro &&
+                   Uguali(y.Lunghezza, q.Lunghezza);
+        });
+        if (i == r.Bulloni.end())
+            i = r.Bulloni.insert(r.Bulloni.end(), q);
+        i->Numero += x.Numero;
+    }
+    for (const auto& x : p.Saldature) {
+        auto i = std::find_if(r.Saldature.begin(), r.Saldature.end(), [&](const auto& y) {
+            return y.PienaPenetrazione == x.PienaPenetrazione && Uguali(y.Gola, x.Gola);
+        });
+        if (i == r.Saldature.end())
+            i = r.Saldature.insert(r.Saldature.end(), TSaldatureDistinta{x.PienaPenetrazione, x.Gola, 0});
+        i->Lunghezza += x.Lunghezza / 1000;
+    }
+}
+
+TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d)
+{
+    TPartiDistinta r;
+    for (const auto& u : d.Unioni) {
+        const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
+        if (!u.Pres || (f != 1 && f != 2))
+            continue;
+        const std::string unione =
+            "nodo " + std::to_string(u.NumNodo) + " (" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + ")";
+        TEsitoUnione e;
+        std::string motivo;
+        if (!RiprogettaUnione(d, u, e, motivo)) {
+            r.NonComputate.push_back(unione + ": " + motivo);
+            continue;
+        }
+        if (e.Parti.Piastre.empty() && e.Parti.Angolari.empty() && e.Parti.Bulloni.empty() &&
+            e.Parti.Saldature.empty()) {
+            r.NonComputate.push_back(unione + ": parti non date dal progettista");
+            continue;
+        }
+        ++r.Unioni;
+        AggiungiPartiDistinta(r, e.Parti);
+        for (const auto& n : e.Parti.NonComputate)
+            r.NonComputate.push_back(unione + ": " + n);
+    }
+    std::sort(r.Piastre.begin(), r.Piastre.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Nome, x.Acciaio, x.Spessore, x.Dimensioni) < std::tie(y.Nome, y.Acciaio, y.Spessore, y.Dimensioni);
+    });
+    std::sort(r.Angolari.begin(), r.Angolari.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Nome, x.Acciaio, x.Lunghezza) < std::tie(y.Nome, y.Acciaio, y.Lunghezza);
+    });
+    std::sort(r.Bulloni.begin(), r.Bulloni.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Tirafondi, x.Classe, x.Diametro, x.Lunghezza) <
+               std::tie(y.Tirafondi, y.Classe, y.Diametro, y.Lunghezza);
+    });
+    std::sort(r.Saldature.begin(), r.Saldature.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.PienaPenetrazione, x.Gola) < std::tie(y.PienaPenetrazione, y.Gola);
+    });
+    return r;
+}
 
 const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
 {
@@ -156,9 +276,11 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
 }
 
 bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore)
+                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre)
 {
     righe.clear();
+    if (piastre)
+        piastre->clear();
     errore.clear();
     std::error_code ec;
     if (!std::filesystem::exists(progettisti::FileDatiProgettistaLegno(cartellaLavoro), ec))
@@ -185,7 +307,22 @@ bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vec
             progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
         if (progettata)
             conta(u, u.PerRiga * u.Righe * u.Gruppi);
+        // A support's side and a brace's group are on the plates of
+        // their joint.
+        if (progettata && piastre && u.AcciaioLegno && !u.LatoSupporto && u.Controvento == 0) {
+            const int n = (u.Piastra == progettisti::TPiastraLegno::DueEsterne ? 2 : 1) * std::max(u.Gruppi, 1);
+            const auto acciaio = progettisti::NomeAcciaio(u.fyPiastra);
+            auto r = std::find_if(piastre->begin(), piastre->end(), [&](const auto& x) {
+                return x.Acciaio == acciaio && x.Spessore == u.SpessorePiastra;
+            });
+            if (r == piastre->end())
+                r = piastre->insert(piastre->end(), TPiastreLegnoDistinta{acciaio, u.SpessorePiastra, 0});
+            r->Numero += n;
+        }
     }
+    if (piastre)
+        std::sort(piastre->begin(), piastre->end(),
+                  [](const auto& x, const auto& y) { return std::tie(x.Acciaio, x.Spessore) < std::tie(y.Acciaio, y.Spessore); });
     for (const auto& a : appoggi)
         if (a.Calcolato && !a.DaVerificare && a.ConBulloni)
             conta(a.Bulloni, a.Bulloni.PerRiga * a.Bulloni.Righe);
@@ -344,6 +481,102 @@ std::vector<TRigaDistintaAste> RigheDistintaAste(const TUdf_Dati& d,
     return r;
 }
 
+namespace {
+
+// A table of the joints' parts: its layout, then its header row first.
+void ApriTabellaParti(drawings::quantities::TContabilita& c, const std::vector<int32_t>& larghezze,
+                      const std::vector<const char*>& intestazioni, const std::vector<std::pair<int, const char*>>& formati)
+{
+    c.NCol = static_cast<int>(larghezze.size());
+    c.LargMM = {}, c.Align = {}, c.Bold = {}, c.FMTDati = {}, c.DatiT = {};
+    for (std::size_t k = 0; k < larghezze.size(); ++k) {
+        c.LargMM[k] = larghezze[k];
+        c.Align[k] = k == 0 ? 0 : 2;
+        c.DatiT[k] = intestazioni[k];
+    }
+    c.Bold[0] = true;
+    for (const auto& [k, f] : formati)
+        c.FMTDati[static_cast<std::size_t>(k)] = f;
+    c.PrimoRigo = true;
+    c.TotaliElem.fill(0);
+}
+
+// The steel joints' plates, angles, bolts and welds, each kind with its
+// total, then the joints or parts not counted.
+void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TContabilita& c, const TPartiDistinta& p)
+{
+    const auto mm = [](double v) { return progettisti::MmFoglio(v); };
+    if (!p.Piastre.empty()) {
+        c.StampaNota("Piastre delle unioni in acciaio");
+        ApriTabellaParti(c, {40, 20, 22, 55, 18, 24, 24},
+                         {"Piastre", "Acciaio", "Spessore [mm]", "Dimensioni [mm]", "Numero", "Peso un. [kg]", "Peso [kg]"},
+                         {{4, "%8.0f"}, {5, "%8.2f"}, {6, "%8.1f"}});
+        for (const auto& r : p.Piastre) {
+            c.Dati = {};
+            c.Dati[0] = r.Nome, c.Dati[1] = r.Acciaio, c.Dati[2] = mm(r.Spessore), c.Dati[3] = r.Dimensioni;
+            c.StampaRiga(m, std::vector<int>{}, -2, 4,
+                         std::vector<float>{static_cast<float>(r.Numero), static_cast<float>(r.PesoUnitario),
+                                            static_cast<float>(r.Peso())});
+        }
+        c.TotaliElem[5] = 0;
+        c.StampaTotaleElem(6);
+        c.ChiudiTabella();
+    }
+    if (!p.Angolari.empty()) {
+        c.StampaNota("Angolari delle unioni in acciaio");
+        ApriTabellaParti(c, {40, 20, 26, 18, 24, 24},
+                         {"Angolari", "Acciaio", "Lunghezza [mm]", "Numero", "Peso un. [kg]", "Peso [kg]"},
+                         {{3, "%8.0f"}, {4, "%8.2f"}, {5, "%8.1f"}});
+        for (const auto& r : p.Angolari) {
+            c.Dati = {};
+            c.Dati[0] = r.Nome, c.Dati[1] = r.Acciaio, c.Dati[2] = mm(r.Lunghezza);
+            c.StampaRiga(m, std::vector<int>{}, -2, 3,
+                         std::vector<float>{static_cast<float>(r.Numero), static_cast<float>(r.PesoUnitario),
+                                            static_cast<float>(r.Peso())});
+        }
+        c.TotaliElem[4] = 0;
+        c.StampaTotaleElem(5);
+        c.ChiudiTabella();
+    }
+    if (!p.Bulloni.empty()) {
+        c.StampaNota("Bulloni e tirafondi delle unioni in acciaio");
+        ApriTabellaParti(c, {40, 20, 22, 26, 18}, {"Bulloni", "Classe", "Diametro", "Lunghezza [mm]", "Numero"},
+                         {{4, "%8.0f"}});
+        for (const auto& r : p.Bulloni) {
+            c.Dati = {};
+            c.Dati[0] = r.Tirafondi ? "Tirafondi" : "Bulloni";
+            c.Dati[1] = r.Classe;
+            c.Dati[2] = (r.Classe == "B450C" ? "Ø" : "M") + std::to_string(r.Diametro);
+            c.Dati[3] = r.Lunghezza > 0 ? mm(r.Lunghezza) : std::string("n.d.");
+            c.StampaRiga(m, std::vector<int>{}, -2, 4, std::vector<float>{static_cast<float>(r.Numero)});
+        }
+        c.StampaTotaleElem(4);
+        c.ChiudiTabella();
+    }
+    if (!p.Saldature.empty()) {
+        c.StampaNota("Saldature delle unioni in acciaio");
+        ApriTabellaParti(c, {50, 30, 26}, {"Saldature", "Gola [mm]", "Lunghezza [m]"}, {{2, "%8.2f"}});
+        for (const auto& r : p.Saldature) {
+            c.Dati = {};
+            c.Dati[0] = r.PienaPenetrazione ? "a piena penetrazione" : "a cordone d'angolo";
+            c.Dati[1] = r.PienaPenetrazione ? "spessore " + mm(r.Gola) : mm(r.Gola);
+            c.StampaRiga(m, std::vector<int>{}, -2, 2, std::vector<float>{static_cast<float>(r.Lunghezza)});
+        }
+        c.StampaTotaleElem(2);
+        c.ChiudiTabella();
+    }
+    if (p.Unioni > 0)
+        c.StampaNota(NotaPartiUnioni);
+    if (!p.NonComputate.empty()) {
+        std::string s = "Non computati, da computare a parte: ";
+        for (std::size_t k = 0; k < p.NonComputate.size(); ++k)
+            s += (k ? "; " : "") + p.NonComputate[k];
+        c.StampaNota(s + ".");
+    }
+}
+
+} // namespace
+
 bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
                   const std::vector<TUdf_Dati_DatiTravature>& travature)
 {
@@ -488,10 +721,12 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                          "specifico): tipologie " +
                          mancanti + "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
         c.StampaNota(NotaDistintaAste);
+        ScriviPartiUnioni(m, c, PartiUnioniDistinta(d));
         // The timber joints' fasteners, by kind, diameter and strength.
         std::vector<TConnettoriDistinta> connettori;
+        std::vector<TPiastreLegnoDistinta> piastreLegno;
         std::string errore;
-        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore))
+        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore, &piastreLegno))
             c.StampaNota("Connettori delle unioni in legno non computati: " + errore);
         else if (!connettori.empty()) {
             c.StampaNota("Connettori delle unioni in legno");
@@ -513,6 +748,17 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                 c.Dati[2] = progettisti::MmFoglio(r.fuk);
                 c.StampaRiga(m, std::vector<int>{}, -2, 3, std::vector<float>{static_cast<float>(r.Numero)});
             }
+            c.ChiudiTabella();
+        }
+        if (!piastreLegno.empty()) {
+            c.StampaNota("Piastre delle unioni in legno");
+            ApriTabellaParti(c, {40, 30, 30}, {"Acciaio", "Spessore [mm]", "Numero"}, {{2, "%8.0f"}});
+            for (const auto& r : piastreLegno) {
+                c.Dati = {};
+                c.Dati[0] = r.Acciaio, c.Dati[1] = progettisti::MmFoglio(r.Spessore);
+                c.StampaRiga(m, std::vector<int>{}, -2, 2, std::vector<float>{static_cast<float>(r.Numero)});
+            }
+            c.StampaTotaleElem(2);
             c.ChiudiTabella();
         }
         c.StampaNota(NotaDistintaAsteUnioni);

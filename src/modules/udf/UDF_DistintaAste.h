@@ -75,20 +75,75 @@ struct TConnettoriDistinta {
     double d = 0, fuk = 0;
     int Numero = 0;
 };
+// With `piastre`, also the steel plates of the steel-to-timber joints
+// designed, by grade and thickness (one, or two outer ones, per group of
+// each joint's side): the designer gives their fasteners' layout, not
+// their outline, so they are counted, not weighed.
+struct TPiastreLegnoDistinta {
+    std::string Acciaio;
+    double Spessore = 0;
+    int Numero = 0;
+};
 bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore);
+                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre = nullptr);
 const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
 
+// The plates, angles, bolts and welds of the steel joints designed, as
+// their designers give them (each registered joint designed again on its
+// stored record, nothing written), alike ones counted together: plates by
+// name, grade, thickness and outline, angles by section, grade and
+// length, bolts and anchors by class, diameter and length, welds by kind
+// and throat (metres). Weights in kg (7850 kg/m³). `NonComputate` names
+// each joint, or part of one, not counted: a joint that does not come out
+// designed again as it was stored, a part whose sizes its designer does
+// not give.
+struct TPiastreDistinta {
+    std::string Nome, Acciaio, Dimensioni;
+    double Spessore = 0, PesoUnitario = 0;
+    int Numero = 0;
+    double Peso() const { return PesoUnitario * Numero; }
+};
+struct TAngolariDistinta {
+    std::string Nome, Acciaio;
+    double Lunghezza = 0, PesoUnitario = 0;
+    int Numero = 0;
+    double Peso() const { return PesoUnitario * Numero; }
+};
+struct TBulloniDistinta {
+    bool Tirafondi = false;
+    std::string Classe;
+    int Diametro = 0;
+    double Lunghezza = 0; // mm, 0: not known
+    int Numero = 0;
+};
+struct TSaldatureDistinta {
+    bool PienaPenetrazione = false;
+    double Gola = 0, Lunghezza = 0; // mm, m
+};
+struct TPartiDistinta {
+    std::vector<TPiastreDistinta> Piastre;
+    std::vector<TAngolariDistinta> Angolari;
+    std::vector<TBulloniDistinta> Bulloni;
+    std::vector<TSaldatureDistinta> Saldature;
+    std::vector<std::string> NonComputate;
+    int Unioni = 0;
+};
+TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d);
+// Adds one joint's parts to the bill's rows (what `PartiUnioniDistinta`
+// does for each joint).
+void AggiungiPartiDistinta(TPartiDistinta& r, const progettisti::TPartiUnione& p);
+
 // Writes the bill through `c` (its file from the working base, the
-// document shown when `visualizza`), the timber joints' fasteners after
-// the structure's table; false when the document cannot be opened
+// document shown when `visualizza`), the steel joints' parts and the
+// timber joints' fasteners after the structure's table; false when the document cannot be opened
 // (nothing written) or the joint model has no building model.
 bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
                   const std::vector<TUdf_Dati_DatiTravature>& travature = {});
 
-// The notes under the bill: its rules, and what of the joints it leaves
-// out (their plates, anchors and welds, the steel joints' bolts).
+// The notes under the bill: its rules, the rules of the joints' parts, and
+// what of the joints it leaves out (the timber joints' plates).
 extern const char* const NotaDistintaAste;
 extern const char* const NotaDistintaAsteUnioni;
+extern const char* const NotaPartiUnioni;
 
 } // namespace udf

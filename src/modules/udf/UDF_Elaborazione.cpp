@@ -360,9 +360,21 @@ struct TDocumenti {
     std::filesystem::path Rtf, Disegno;
     bool Relazione = false, ConDisegno = false;
     std::vector<std::filesystem::path> Fogli;
+    // Only the parts the designers designed are gathered: nothing written.
+    bool SoloParti = false;
+    pr::TPartiUnione Parti;
+    // The parts of a designer's outcome; true when the documents are
+    // to be written too.
+    bool Raccogli(const pr::TEsitoProgetto& p)
+    {
+        Parti.Aggiungi(p.Parti);
+        return !SoloParti;
+    }
     template <class D, class P, class FR, class FD>
     void Scrivi(const D& d, const P& p, FR relazione, FD disegno)
     {
+        if (!Raccogli(p))
+            return;
         Relazione = relazione(Rtf, d, p);
         if (!Disegno.empty()) {
             ConDisegno = true;
@@ -373,6 +385,8 @@ struct TDocumenti {
     template <class D, class P, class FR>
     void Scrivi(const D& d, const P& p, FR relazione)
     {
+        if (!Raccogli(p))
+            return;
         Relazione = relazione(Rtf, d, p);
     }
 };
@@ -627,13 +641,20 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             // One report of both parts: the connection's written on its own
             // would take the plate's file.
             if (qc.Progettato) {
-                doc->Relazione = pr::RelazionePiastraBaseControventi(doc->Rtf, b, p, dc, qc);
-                if (!doc->Disegno.empty()) {
-                    doc->ConDisegno = true;
-                    const auto f = pr::DisegnaPiastraBase(doc->Disegno, b, p);
-                    doc->Fogli.insert(doc->Fogli.end(), f.begin(), f.end());
+                doc->Raccogli(qc);
+                if (doc->Raccogli(p)) {
+                    doc->Relazione = pr::RelazionePiastraBaseControventi(doc->Rtf, b, p, dc, qc);
+                    if (!doc->Disegno.empty()) {
+                        doc->ConDisegno = true;
+                        const auto f = pr::DisegnaPiastraBase(doc->Disegno, b, p);
+                        doc->Fogli.insert(doc->Fogli.end(), f.begin(), f.end());
+                    }
                 }
             } else {
+                // A braced base whose braces' connection is left to design:
+                // its bolts, gusset and welds are not in its parts.
+                if (c == 5)
+                    doc->Parti.NonComputate.push_back("collegamento dei controventi, non progettato");
                 doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
             }
         }
@@ -745,7 +766,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             r.SetContropiastra({static_cast<float>(p.lContropiastra), static_cast<float>(f.Colonna.h),
                                 static_cast<float>(p.Spessore), static_cast<float>(p.aContropiastra)});
         ScriviFlangia(r, c, p);
-        if (doc && FlangiaSedia(c)) {
+        if (doc && FlangiaSedia(c) && (doc->Raccogli(ps), doc->Raccogli(p))) {
             doc->Relazione = pr::RelazioneFlangiaSedia(doc->Rtf, f, p, ds, ps);
             if (!doc->Disegno.empty()) {
                 doc->ConDisegno = true;
@@ -753,7 +774,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                                            pr::DisegnaSediaAngolare(doc->Disegno.string() + " sedia", ds, ps)})
                     doc->Fogli.insert(doc->Fogli.end(), foglio.begin(), foglio.end());
             }
-        } else if (doc) {
+        } else if (doc && !FlangiaSedia(c)) {
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
         }
         return true;
@@ -1080,7 +1101,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<uint8_t>(R::NumBulloni, 4);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         r.SetCalcestruzzoDaVerificare(p.CalcestruzzoDaVerificare);
-        if (doc && Innesto(c)) {
+        if (doc && Innesto(c) && (doc->Raccogli(q), doc->Raccogli(p))) {
             doc->Relazione = pr::RelazioneFlangiaInnestoCA(doc->Rtf, f, p, g, q);
             if (!doc->Disegno.empty()) {
                 doc->ConDisegno = true;
@@ -1088,7 +1109,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                                            pr::DisegnaCoprigiunto(doc->Disegno.string() + " innesto", g, q)})
                     doc->Fogli.insert(doc->Fogli.end(), foglio.begin(), foglio.end());
             }
-        } else if (doc) {
+        } else if (doc && !Innesto(c)) {
             doc->Scrivi(f, p, pr::RelazioneFlangiaCA, pr::DisegnaFlangiaCA);
         }
         e.VerificaParziale = ParteNonProgettata(r);
@@ -2839,7 +2860,10 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
     motivo.clear();
     R prova = rec;
     e = {};
-    if (!rec.Designed() || !ProgettaRecord(prova, e)) {
+    // Nothing written: only the parts its designers made gathered.
+    TDocumenti parti;
+    parti.SoloParti = true;
+    if (!rec.Designed() || !ProgettaRecord(prova, e, &parti)) {
         motivo = "l'unione salvata non risulta progettata" + (e.Motivo.empty() ? std::string() : ": " + e.Motivo);
         return false;
     }
@@ -2849,6 +2873,7 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
     }
     e.VerificaParziale = ParteNonProgettata(rec);
     e.Verificato = e.VerificaParziale.empty();
+    e.Parti = std::move(parti.Parti);
     return true;
 }
 

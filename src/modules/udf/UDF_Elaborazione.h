@@ -190,7 +190,7 @@ bool DocumentiUnioneCE(const std::vector<uint8_t>& rec, TEnumUnioni k, const std
                        const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
                        std::string& motivo);
 // A registered joint of either designed family designed again on its
-// stored record, and its documents (false, with the reason, for a joint
+// stored record (its plates, bolts and welds in `e.Parti`), and its documents (false, with the reason, for a joint
 // without a record or a designer of ours).
 bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoUnione& e, std::string& motivo);
 bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const std::filesystem::path& rtf,

@@ -516,6 +516,7 @@ bool EsitoProgettoCE(const Dati& s, const Progetto& p, Relaziona relaziona, Dise
 {
     for (const auto& v : p.Verifiche)
         e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    e.Parti = p.Parti;
     if (rtf != nullptr && relazione != nullptr)
         *relazione = relaziona(*rtf, s, p);
     if (disegno != nullptr && fogli != nullptr && !disegno->empty()) {

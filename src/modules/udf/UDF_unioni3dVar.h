@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "modules/udf/UDF_CalcSpazUtileTravi.h"
+#include "modules/udf/designers/UDF_PartiUnione.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Libreriag.h"
@@ -818,6 +819,9 @@ struct TEsitoUnione {
     // "verificato", "verificato in parte: " and what was and was not
     // designed, or "non verificato: " and the reason.
     std::string Testo() const;
+    // Its plates, bolts and welds as its designers gave them (filled when
+    // a stored joint is designed again for them: `PartiUnione`).
+    progettisti::TPartiUnione Parti;
 };
 
 // The CE designer's working record (155,214 bytes) with what the module

@@ -148,14 +148,25 @@ TEST(UdfDistintaAste, LineeEColonneTraIGiunti)
                         e.d->Asta(p[1]).Tip = e.t.HE;
                     },
                     profili});
+    // A beams' splice by cover plates joins two pieces: two rows, as the
+    // splice registers it (its two beams not kept joined).
+    casi.push_back({"coprigiunto di travi", [](TEdificio& e) {
+                        std::vector<int32_t> p, n;
+                        e.SpezzaIpe(p, n);
+                        e.d->Nodo(n[0]).VetUnioni[1] = {0, UNI_UdfTM_06};
+                    },
+                    rotta});
     // The column run cut where the first direction's joint is an end-plate
-    // splice or a column on a beam; another kind keeps it.
+    // splice or a column on a beam, and where any joint splices the two
+    // columns (cover plates, flanges in the slot the flange splice takes,
+    // a butt weld); another kind keeps it.
     auto tagliata = base;
     tagliata[0] = {2, P, 1, 2, "1", 315.0, 193.073};
     tagliata.insert(tagliata.begin() + 3, {3, P, 1, 2, "1", 290.0, 177.749});
-    for (const auto k : {UNI_UdfTM_03, UNI_UdfTM_07, UNI_UdfTM_01})
+    for (const auto& [k, slot] : std::vector<std::pair<TEnumUnioni, int>>{
+             {UNI_UdfTM_03, 1}, {UNI_UdfTM_07, 1}, {UNI_UdfTM_01, 1}, {UNI_UdfTM_04, 0}, {UNI_UdfCE_01, 1}})
         casi.push_back({k == UNI_UdfTM_01 ? "colonna con altra unione" : "colonna interrotta",
-                        [k](TEdificio& e) { e.d->Nodo(e.NodoColonne()).VetUnioni[1] = {0, k}; },
+                        [k, slot](TEdificio& e) { e.d->Nodo(e.NodoColonne()).VetUnioni[slot] = {0, k}; },
                         k == UNI_UdfTM_01 ? base : tagliata});
     for (const auto& c : casi) {
         TEdificio e;
@@ -245,15 +256,22 @@ TEST(UdfDistintaAste, ConnettoriDelleUnioniInLegno)
     };
     using C = prg::TConnettoreLegno;
     std::vector<prg::TDatiUnioneLegno> v;
+    // Steel to timber on two outer 8 mm plates; its support's side on
+    // the same plates.
     v.push_back(unione(C::Bullone, 12, 800, 2, 3, true, false));
+    v.back().AcciaioLegno = true, v.back().Piastra = prg::TPiastraLegno::DueEsterne, v.back().SpessorePiastra = 8;
     auto lato = unione(C::Bullone, 12, 800, 2, 2, true, false);
-    lato.LatoSupporto = true, lato.Gruppi = 2;
+    lato.LatoSupporto = true, lato.Gruppi = 2, lato.AcciaioLegno = true;
     v.push_back(lato);
     auto ctv = unione(C::Bullone, 12, 800, 1, 2, true, false);
     ctv.Controvento = 7;
     v.push_back(ctv);
+    // Dowels through an inserted 10 mm S355 plate; a joint only listed has
+    // no plates.
     v.push_back(unione(C::Spinotto, 16, 360, 1, 4, true, false));
+    v.back().AcciaioLegno = true, v.back().SpessorePiastra = 10, v.back().fyPiastra = 355;
     v.push_back(unione(C::Bullone, 12, 800, 2, 2, false, false));
+    v.back().AcciaioLegno = true;
     auto dopo = unione(C::Bullone, 12, 800, 3, 3, true, false);
     dopo.LatoSupporto = true;
     v.push_back(dopo);
@@ -263,7 +281,15 @@ TEST(UdfDistintaAste, ConnettoriDelleUnioniInLegno)
     a.ConBulloni = true;
     a.Bulloni = unione(C::Bullone, 10, 800, 1, 2, true, false);
     ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {a}), "");
-    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore)) << errore;
+    std::vector<TPiastreLegnoDistinta> piastre;
+    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore, &piastre)) << errore;
+    ASSERT_EQ(piastre.size(), 2u);
+    EXPECT_EQ(piastre[0].Acciaio, "S275");
+    EXPECT_EQ(piastre[0].Spessore, 8);
+    EXPECT_EQ(piastre[0].Numero, 2);
+    EXPECT_EQ(piastre[1].Acciaio, "S355");
+    EXPECT_EQ(piastre[1].Spessore, 10);
+    EXPECT_EQ(piastre[1].Numero, 1);
     ASSERT_EQ(righe.size(), 3u);
     const struct {
         C c;

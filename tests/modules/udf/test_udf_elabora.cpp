@@ -21,13 +21,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <vector>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "drawings/quantities/UContabilita.h"
+#include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
@@ -36,6 +41,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/RtfLettura.h"
 #include "support/ControlloDxf.h"
 
 using namespace udf;
@@ -4451,6 +4457,121 @@ TEST(UdfElabora, NodoSulFiloZeroRiconosciuto)
         EXPECT_FALSE(t.d.SeNodoDelModello(n)) << piano << " " << filo;
         EXPECT_EQ(t.d.TipoPlintoNodo(n), 0);
     }
+}
+
+// The bill of the joints' parts (parti_unioni.py): a base plate and a fin
+// plate designed and registered, each designed again on its stored record
+// for its parts; plates by outline, bolts by length, welds by throat, and
+// the tables of the member bill's document. A record made thinner by hand
+// is not counted and is named.
+TEST(UdfElabora, PartiDelleUnioniNelComputo)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t base = t.Base();
+    const int32_t testa = d.Asta(1).Nof;
+    t.Asta(testa, t.Nodo(0, 500, 300), 2, true);
+    TDialoghi dl;
+    ASSERT_TRUE(t.CasoBase(base, UNI_UdfTM_02, -50000, 10000));
+    d.CercAsteNodo_ElaboraSollecitazioni(testa, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 15000, 0);
+    TCasoUnione c;
+    c.NumElem = testa, c.TipoUnione = UNI_UdfTM_28, c.Direzione = 1, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto p = PartiUnioniDistinta(d);
+    EXPECT_EQ(p.Unioni, 2);
+    EXPECT_TRUE(p.NonComputate.empty());
+    ASSERT_EQ(p.Piastre.size(), 2u);
+    EXPECT_EQ(p.Piastre[0].Nome, "Piastra d'anima");
+    EXPECT_EQ(p.Piastre[0].Dimensioni, "90 x 220");
+    EXPECT_NEAR(p.Piastre[0].Peso(), 1.5543, 5e-5);
+    EXPECT_EQ(p.Piastre[1].Nome, "Piastra di base");
+    EXPECT_EQ(p.Piastre[1].Dimensioni, "300 x 400");
+    EXPECT_EQ(p.Piastre[1].Acciaio, "S275");
+    EXPECT_NEAR(p.Piastre[1].Peso(), 9.42, 1e-9);
+    ASSERT_EQ(p.Bulloni.size(), 2u);
+    EXPECT_FALSE(p.Bulloni[0].Tirafondi);
+    EXPECT_EQ(p.Bulloni[0].Numero, 3);
+    EXPECT_DOUBLE_EQ(p.Bulloni[0].Lunghezza, 45);
+    EXPECT_TRUE(p.Bulloni[1].Tirafondi);
+    EXPECT_EQ(p.Bulloni[1].Numero, 4);
+    EXPECT_DOUBLE_EQ(p.Bulloni[1].Lunghezza, 0);
+    ASSERT_EQ(p.Saldature.size(), 2u);
+    EXPECT_DOUBLE_EQ(p.Saldature[0].Gola, 3);
+    EXPECT_NEAR(p.Saldature[0].Lunghezza, 0.268, 1e-9);
+    EXPECT_DOUBLE_EQ(p.Saldature[1].Gola, 5);
+    EXPECT_NEAR(p.Saldature[1].Lunghezza, 0.44, 1e-9);
+
+    // The document: the parts' tables after the members' and their totals.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_parti_unioni";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
+    d.NomeFileTmp = dir / "Archivio.mvq";
+    drawings::quantities::TContabilita conta;
+    ASSERT_TRUE(DistintaAste(d, conta, false));
+    std::ifstream in(dir / "Archivio.mvq.Contabilita Acciaio-Legno.rtf", std::ios::binary);
+    const std::string testo{std::istreambuf_iterator<char>(in), {}};
+    const auto doc = vantor::LeggiDocumentoRtf(testo);
+    std::map<std::string, std::vector<std::vector<std::string>>> tabelle;
+    std::string titolo;
+    bool nota = false;
+    for (const auto& b : doc.blocchi) {
+        if (const auto* q = std::get_if<vantor::RtfParagrafo>(&b)) {
+            std::string s;
+            for (const auto& x : q->elementi)
+                if (const auto* r = std::get_if<vantor::RtfRun>(&x))
+                    s += r->testo;
+            if (!s.empty())
+                titolo = s;
+            nota = nota || s == NotaPartiUnioni;
+        } else if (const auto* q = std::get_if<vantor::RtfTabella>(&b)) {
+            auto& v = tabelle[titolo];
+            for (const auto& r : q->righe) {
+                auto& riga = v.emplace_back();
+                for (const auto& cella : r.celle) {
+                    std::string s;
+                    for (const auto& run : cella.runs)
+                        s += run.testo;
+                    s.erase(0, s.find_first_not_of(' '));
+                    s.erase(s.find_last_not_of(' ') + 1);
+                    riga.push_back(s);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(nota);
+    using V = std::vector<std::string>;
+    const auto& pt = tabelle["Piastre delle unioni in acciaio"];
+    ASSERT_EQ(pt.size(), 4u);
+    EXPECT_EQ(pt[1], (V{"Piastra d'anima", "S275", "10", "90 x 220", "1", "1.55", "1.6"}));
+    EXPECT_EQ(pt[2], (V{"Piastra di base", "S275", "10", "300 x 400", "1", "9.42", "9.4"}));
+    EXPECT_EQ(pt[3][5], "TOTALE");
+    EXPECT_EQ(pt[3][6], "11.0");
+    const auto& bt = tabelle["Bulloni e tirafondi delle unioni in acciaio"];
+    ASSERT_EQ(bt.size(), 4u);
+    EXPECT_EQ(bt[1], (V{"Bulloni", "8.8", "M20", "45", "3"}));
+    EXPECT_EQ(bt[2], (V{"Tirafondi", "8.8", "M20", "n.d.", "4"}));
+    EXPECT_EQ(bt[3][4], "7");
+    const auto& st = tabelle["Saldature delle unioni in acciaio"];
+    ASSERT_EQ(st.size(), 4u);
+    EXPECT_EQ(st[1], (V{"a cordone d'angolo", "3", "0.27"}));
+    EXPECT_EQ(st[2], (V{"a cordone d'angolo", "5", "0.44"}));
+    EXPECT_EQ(st[3][2], "0.71");
+
+    // The base plate's record made thinner by hand: not designed again as
+    // stored, so not counted, and named.
+    auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(base).VetUnioni[0].Ind).IndUnione).Dati;
+    auto q = r.Piastra();
+    q.Esterno = 8;
+    r.SetPiastra(q);
+    const auto p2 = PartiUnioniDistinta(d);
+    EXPECT_EQ(p2.Unioni, 1);
+    ASSERT_EQ(p2.NonComputate.size(), 1u);
+    EXPECT_EQ(p2.NonComputate[0].rfind("nodo " + std::to_string(base) + " (", 0), 0u) << p2.NonComputate[0];
+    ASSERT_EQ(p2.Piastre.size(), 1u);
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
 }
 
 } // namespace udf_elabora

@@ -328,6 +328,16 @@ TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamento
         }
         if (tutti) {
             r.Progettato = true;
+            // Each brace's bolts through its leg and the gusset, the
+            // gusset's fillets on both faces along the plate and beside the
+            // column; the gusset's outline is not worked out here.
+            for (std::size_t k = 0; k < r.Controventi.size(); ++k) {
+                const auto& g = r.Controventi[k];
+                r.Parti.Bulloni_(g.Diametro, d.Classe, tg + d.Controventi[k].t, g.NumBulloni);
+                r.Parti.Saldatura(g.a, 2 * g.Lw);
+                r.Parti.Saldatura(g.aColonna, 2 * g.Lv);
+            }
+            r.Parti.NonComputate.push_back("fazzoletti dei controventi (sp. " + MmFoglio(tg) + " mm)");
             return r;
         }
     }
@@ -510,6 +520,11 @@ TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoContro
         }
         r.Contorno = Inviluppo(punti);
         r.Progettato = true;
+        // The gusset by its outline, each brace's bolts through its leg
+        // and the gusset.
+        r.Parti.Piastra("Fazzoletto", d.fy, tg, r.Contorno);
+        for (std::size_t k = 0; k < r.Controventi.size(); ++k)
+            r.Parti.Bulloni_(r.Controventi[k].Diametro, d.Classe, tg + d.Controventi[k].t, r.Controventi[k].NumBulloni);
         return r;
     }
     r.Progettato = false, r.Errore = ERR_NessunCollegamentoControvento;

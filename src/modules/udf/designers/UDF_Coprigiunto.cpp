@@ -222,6 +222,23 @@ TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d)
     r.LAla = 2 * (2 * r.e1 + (r.RigheAla - 1) * r.p1) + d.Gioco;
     r.LAnima = 2 * (r.ew + r.e2);
     r.Progettato = true;
+    // A plate over each flange and one on each face of the web; the packs
+    // on the shallower member's flanges and on the thinner web's faces,
+    // each under its side's half of the plate. Per side: two bolts a row
+    // through flange, plate and pack, the web's bolts through web, both
+    // plates and both packs.
+    const double meta = 2 * r.e1 + (r.RigheAla - 1) * r.p1;
+    r.Parti.Piastra("Coprigiunto d'ala", d.fy, r.tAla, std::min(p.b, q.b), r.LAla, 2);
+    r.Parti.Piastra("Coprigiunto d'anima", d.fy, r.tAnima, r.LAnima, r.hAnima, 2);
+    r.Parti.Piastra("Imbottitura d'ala", d.fy, r.tPaccoAla, std::min(p.b, q.b), meta, 2);
+    r.Parti.Piastra("Imbottitura d'anima", d.fy, r.tPaccoAnima, r.LAnima / 2, r.hAnima, 2);
+    const bool pBasso = p.h <= q.h, pSottile = p.tw <= q.tw;
+    for (const auto* x : {&p, &q}) {
+        const double pacco = (x == &p) == pBasso ? r.tPaccoAla : 0;
+        const double paccoAnima = (x == &p) == pSottile ? r.tPaccoAnima : 0;
+        r.Parti.Bulloni_(d.Diametro, d.Classe, x->tf + r.tAla + pacco, 2 * 2 * r.RigheAla);
+        r.Parti.Bulloni_(d.Diametro, d.Classe, x->tw + 2 * r.tAnima + 2 * paccoAnima, r.BulloniAnima);
+    }
     return r;
 }
 

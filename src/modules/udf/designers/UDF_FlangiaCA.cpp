@@ -203,6 +203,13 @@ TFlangiaCA ProgettaFlangiaCA(const TDatiFlangiaCA& d)
             r.zT = zT, r.zC = zC, r.Ft = F, r.Q = Q, r.TrazioneTirafondo = Ft, r.RapportoMomento = parti.Rapporto;
             r.CalcestruzzoDaVerificare = daVerificare;
             r.Progettato = true;
+            // The plate, its four anchors (as a base's), the beam's fillets
+            // all round its end.
+            r.Parti.Piastra("Flangia", d.fy, tp, bp, hp);
+            r.Parti.Bulloni.push_back({diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "B450C" : d.Classe, tp, 4,
+                                       true, d.hef > 0 ? d.hef + LunghezzaBullone(diametro, tp) : 0});
+            r.Parti.Saldatura(af, 2 * (2 * t.b - t.tw - 2 * t.r));
+            r.Parti.Saldatura(aw, 2 * (t.h - 2 * t.tf - 2 * t.r));
             return r;
         }
     }

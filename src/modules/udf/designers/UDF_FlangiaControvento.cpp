@@ -85,6 +85,8 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     r.Parziale = "anima della colonna inflessa dalla saldatura del fazzoletto del controvento (componente "
                  "verticale e suo momento) da verificare a parte";
     r.Progettato = true;
+    r.Parti = r.Flangia.Parti;
+    r.Parti.Aggiungi(r.Controvento.Parti);
     return r;
 }
 

@@ -200,6 +200,11 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         r.Verifiche = std::move(v);
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
+            // The plate, its bolts through plate and web, its two fillets
+            // along its height on the support.
+            r.Parti.Piastra("Piastra d'anima", d.fyPiastra, d.tp, r.Larghezza, hp);
+            r.Parti.Bulloni_(d.Diametro, d.Classe, d.tp + t.tw, n);
+            r.Parti.Saldatura(d.a, 2 * hp);
             return r;
         }
     }
@@ -393,12 +398,59 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                 }
             }
             r.Progettato = true;
+            // The plate, its anchors (embedded hef, through the plate with
+            // washer and nut above it; not known without hef) and the
+            // column's fillets the forces called for.
+            r.Parti.Piastra("Piastra di base", d.fy, t, d.B, d.L);
+            r.Parti.Bulloni.push_back({d.Diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "B450C" : d.Classe, t,
+                                       d.NumTirafondi, true,
+                                       d.hef > 0 ? d.hef + LunghezzaBullone(d.Diametro, t) : 0});
+            r.Parti.Saldatura(r.SaldaturaAla, 2 * (2 * c.b - c.tw - 2 * c.r));
+            r.Parti.Saldatura(r.SaldaturaAnima, 2 * (c.h - 2 * c.tf - 2 * c.r));
             return r;
         }
     }
     Rifiuta(r, ERR_NessunoSpessoreBase);
     return r;
 }
+
+namespace {
+// An end plate's parts: the plate (one on each beam of a splice, one on
+// each face of a web taking two), its three rows of two bolts through the
+// plates and what they meet (a column's flange or web, the counter-plate
+// as thick as the plate), the beam's fillets on it, and what the column
+// came out with: its stiffeners (a pair at each beam flange, their
+// corners' snips left in), its web plate, its counter-plate.
+void PartiFlangia(const TDatiFlangia& d, TFlangia& r, double bp, double hp, bool contro, bool anima, bool dueLati)
+{
+    const auto& t = d.Trave;
+    const auto& c = d.Colonna;
+    const bool colonna = c.h > 0;
+    const double tp = r.Spessore;
+    const int piastre = !colonna || dueLati ? 2 : 1;
+    r.Parti.Piastra("Flangia", d.fy, tp, bp, hp, piastre);
+    const double serraggio = !colonna ? 2 * tp : contro ? 2 * tp : dueLati ? 2 * tp + c.tw : anima ? tp + c.tw : tp + c.tf;
+    r.Parti.Bulloni_(d.Diametro, d.Classe, serraggio, 6);
+    r.Parti.Saldatura(d.af, piastre * 2 * (2 * t.b - t.tw - 2 * t.r));
+    r.Parti.Saldatura(d.aw, piastre * 2 * (t.h - 2 * t.tf - 2 * t.r));
+    if (!colonna)
+        return;
+    const double hw = c.h - 2 * c.tf;
+    if (r.tIrrigidimenti > 0) {
+        r.Parti.Piastra("Irrigidimento", d.fyColonna, r.tIrrigidimenti, r.bIrrigidimenti, hw, 4);
+        r.Parti.Saldatura(r.aIrrigidimenti,
+                          4 * 2 * (2 * (r.bIrrigidimenti - r.SmussoIrrigidimenti) + hw - 2 * r.SmussoIrrigidimenti));
+    }
+    if (r.tPiattoAnima > 0) {
+        r.Parti.Piastra("Piatto d'anima", d.fyColonna, r.tPiattoAnima, r.bPiattoAnima, r.lPiattoAnima);
+        r.Parti.Saldatura(r.aPiattoAnima, 2 * (r.bPiattoAnima + r.lPiattoAnima));
+    }
+    if (contro) {
+        r.Parti.Piastra("Contropiastra", d.fyColonna, tp, c.h, r.lContropiastra);
+        r.Parti.Saldatura(r.aContropiastra, 2 * r.lContropiastra);
+    }
+}
+} // namespace
 
 TFlangia ProgettaFlangia(const TDatiFlangia& d)
 {
@@ -896,6 +948,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             }
             if (Tutte(r.Verifiche)) {
                 r.Progettato = true;
+                PartiFlangia(d, r, bp, hpFlangia, contro, anima, dueLati);
                 return r;
             }
         }
@@ -1094,6 +1147,14 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
                 r.FTRdInf = ts[0].FTRd, r.FTRdSup = ts[1].FTRd, r.TrazioneBullone = FtBullone;
                 r.Leva = ts[0].Leva || ts[1].Leva;
                 r.Progettato = true;
+                // The two plates, the four bolts through both, each
+                // column's fillets on its plate.
+                r.Parti.Piastra("Flangia di colonna", d.fy, t, r.bp, r.hp, 2);
+                r.Parti.Bulloni_(diametro, d.Classe, 2 * t, 4);
+                for (const auto* c : colonne) {
+                    r.Parti.Saldatura(r.af, 2 * (2 * c->b - c->tw - 2 * c->r));
+                    r.Parti.Saldatura(r.aw, 2 * (c->h - 2 * c->tf - 2 * c->r));
+                }
                 return r;
             }
         }
@@ -1335,6 +1396,19 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                 }
                 r.Parziale = TestaTrasversaleDaVerificare(d.HFuori);
                 r.Progettato = true;
+                // The plate, its four bolts through it and the beam's
+                // flange, the column's fillets on it; the seat's stiffeners,
+                // a pair over each column flange, welded on both faces to
+                // the web and at their ends to the flange.
+                r.Parti.Piastra("Piastra di testa", d.fy, tp, r.Bp, r.Lp);
+                r.Parti.Bulloni_(diametro, d.Classe, tp + t.tf, 4);
+                r.Parti.Saldatura(r.af, 2 * (2 * c.b - c.tw - 2 * c.r));
+                r.Parti.Saldatura(r.aw, 2 * (c.h - 2 * c.tf - 2 * c.r));
+                if (d.Sedia) {
+                    r.Parti.Piastra("Irrigidimento", d.fy, r.ts, r.bs, r.hs, 4);
+                    r.Parti.Saldatura(r.as, 4 * 2 * r.hs);
+                    r.Parti.Saldatura(r.asAla, 4 * 2 * (r.bs - r.cs));
+                }
                 return r;
             }
         }
@@ -1442,6 +1516,12 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                 r.TrazioneTirafondo = Ft, r.CalcestruzzoDaVerificare = daVerificare;
                 r.Parziale = TestaTrasversaleDaVerificare(d.HFuori);
                 r.Progettato = true;
+                // The plate, its four anchors (as a base's), the flange's
+                // fillet along each edge over the plate.
+                r.Parti.Piastra("Piastra d'appoggio", d.fy, tp, Bp, Lp);
+                r.Parti.Bulloni.push_back({diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "B450C" : d.Classe, tp, 4,
+                                           true, d.hef > 0 ? d.hef + LunghezzaBullone(diametro, tp) : 0});
+                r.Parti.Saldatura(a, 2 * Lp);
                 return r;
             }
         }

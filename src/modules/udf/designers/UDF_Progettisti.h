@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/udf/designers/UDF_PartiUnione.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
 
 namespace udf::progettisti {
@@ -52,6 +53,9 @@ struct TEsitoProgetto {
     int Errore = ERR_Nessuno;
     std::string Messaggio;
     std::vector<TVerifica> Verifiche;
+    // The plates, bolts and welds of the joint designed (empty: not
+    // designed, or a designer that does not list them).
+    TPartiUnione Parti;
     // Designed, and every check computed and holding.
     bool Verificato() const;
     // The check of the largest ratio (nullptr without checks).

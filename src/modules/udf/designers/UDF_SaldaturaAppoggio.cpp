@@ -161,6 +161,7 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
                                      " kNm): da verificare a parte");
     }
     p.Progettato = true;
+    p.Parti = p.Sezione.Parti;
     if (!p.Sezione.Verificato())
         p.Messaggio = p.Sezione.Messaggio;
     return p;

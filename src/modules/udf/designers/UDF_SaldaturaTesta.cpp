@@ -111,6 +111,8 @@ TSaldaturaTesta ProgettaSaldaturaTesta(const TDatiSaldaturaTesta& d)
     p.LAla = s.b / std::cos(d.AngoloPianta * std::numbers::pi / 180);
     p.LAnima = hw / std::cos(d.AngoloProspetto * std::numbers::pi / 180);
     p.Progettato = true;
+    p.Parti.Saldatura(s.tf, 2 * p.LAla, true);
+    p.Parti.Saldatura(s.tw, p.LAnima, true);
     if (std::abs(d.AngoloPianta) > kAngoloSpigolo || std::abs(d.AngoloProspetto) > kAngoloSpigolo) {
         char b[160];
         std::snprintf(b, sizeof b, "%.1f° in pianta e %.1f° in prospetto", std::abs(d.AngoloPianta),

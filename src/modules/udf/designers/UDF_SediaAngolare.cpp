@@ -116,6 +116,10 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
                 r.ss = ss, r.x = x, r.Tiro = tiro, r.TiroAnima = tiroAnima, r.LuceAnima = L, r.PAnima = P;
                 r.VentaglioAnima = ventaglio;
                 r.Progettato = true;
+                // The angle (one on each face of the web with a beam on
+                // each) and its bolts through the web (and both angles).
+                r.Parti.Angolare(a.Nome, d.fy, a.b, a.t, a.r, ls, d.DueLati ? 2 : 1);
+                r.Parti.Bulloni_(d.Diametro, d.Classe, (d.DueLati ? 2 : 1) * a.t + c.tw, n);
                 return r;
             }
         }

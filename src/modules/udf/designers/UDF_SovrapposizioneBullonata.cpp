@@ -243,6 +243,8 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     }
     p.NumBulloni = static_cast<int>(p.Bulloni.size());
     p.Progettato = true;
+    // Its bolts through the two flanges.
+    p.Parti.Bulloni_(p.Diametro, d.Classe, d.tArcareccio + d.tAppoggio, p.NumBulloni);
     std::string s;
     if (V > kTrascurabileBullonata) {
         p.Anime = AnimeSovrapposizione(d.Forma, {d.Arcareccio, d.hArcareccio, bp, d.twArcareccio, d.tArcareccio,

@@ -157,6 +157,7 @@ TSovrapposizioneSaldata ProgettaSovrapposizioneSaldata(const TDatiSovrapposizion
     p.Verifiche.push_back({"Saldature d'angolo dell'arcareccio sulla trave (per mm)", p.q, p.FwRd, true,
                            TUnitaVerifica::ForzaPerMm});
     p.Progettato = true;
+    p.Parti.Saldatura(p.a, 2 * d.L);
     if (V > kTrascurabileSovrapposta) {
         p.Anime = AnimeSovrapposizione(d.Forma, {d.Arcareccio, d.hArcareccio, b, d.twArcareccio, d.tArcareccio,
                                                  d.rArcareccio, 0},

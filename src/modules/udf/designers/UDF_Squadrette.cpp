@@ -228,6 +228,28 @@ bool CoprigiuntoAli(const TDatiSquadrette& d, double T, TSquadrette::TCoprigiunt
 
 } // namespace
 
+namespace {
+// The cleats' parts: a pair of angles on each secondary (one or two),
+// each pair's bolts through both angles and the beam's web, the support's
+// legs' bolts through the support (and both sides' legs with a beam on
+// each); the cover plate over the top flanges with its rows of two bolts
+// on each secondary's flange.
+void PartiSquadrette(const TDatiSquadrette& d, TSquadrette& r)
+{
+    const auto& a = r.Angolare;
+    const int lati = d.DueLati ? 2 : 1;
+    const int n = r.NumBulloni;
+    r.Parti.Angolare(a.Nome, d.fy, a.b, a.t, a.r, r.Lunghezza, 2 * lati);
+    r.Parti.Bulloni_(d.Diametro, d.Classe, 2 * a.t + d.Trave.tw, n * lati);
+    r.Parti.Bulloni_(d.Diametro, d.Classe, lati * a.t + d.tSupporto, 2 * n);
+    if (d.Coprigiunto && r.Coprigiunto.File > 0) {
+        const auto& c = r.Coprigiunto;
+        r.Parti.Piastra("Coprigiunto", d.fy, c.Spessore, c.Larghezza, c.Lunghezza);
+        r.Parti.Bulloni_(c.Diametro, d.Classe, c.Spessore + d.Trave.tf, 2 * 2 * c.File);
+    }
+}
+} // namespace
+
 TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
 {
     TSquadrette r;
@@ -268,6 +290,7 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
                 r.Verifiche = VerificheSquadrette(d, b, a, n, top, r);
                 if (TutteSq(r.Verifiche)) {
                     r.Progettato = true;
+                    PartiSquadrette(d, r);
                     return r;
                 }
                 continue;
@@ -289,6 +312,7 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
             if (CoprigiuntoAli(d, T, r.Coprigiunto, r.Verifiche, postoCoprigiunto)) {
                 r.Coprigiunto.z = z;
                 r.Progettato = true;
+                PartiSquadrette(d, r);
                 return r;
             }
             coprigiuntoCorto = true;

@@ -78,8 +78,14 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d)
     if (t.Colonna.h + 2 * q.Lw > r.Testa.Lp) {
         r.Testa.Lp = t.Colonna.h + 2 * q.Lw;
         r.Testa.ex = q.Lw - r.Testa.s;
+        // The head's plate as long as it now is.
+        for (auto& p : r.Testa.Parti.Piastre)
+            if (p.Nome == "Piastra di testa")
+                p.Contorno = {{0, 0}, {r.Testa.Bp, 0}, {r.Testa.Bp, r.Testa.Lp}, {0, r.Testa.Lp}};
     }
     r.Progettato = true;
+    r.Parti = r.Testa.Parti;
+    r.Parti.Aggiungi(r.Controvento.Parti);
     return r;
 }
 

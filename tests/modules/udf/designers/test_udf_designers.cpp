@@ -3580,4 +3580,104 @@ TEST(UdfDesigners, RifiutiDegliArcarecciConMisureFrazionarie)
     EXPECT_TRUE(Contiene(rel, "Zona non forabile dell'ala d'appoggio: da 56,45 a 93,55 mm dal bordo"));
 }
 
+// What the designers give the bill (parti_unioni.py): a bolt's length from
+// the plies it clamps; a fin plate and a cover-plate splice with packs as
+// their designers made them, the plates weighed by their outline.
+TEST(UdfDesigners, PartiDelleUnioniProgettate)
+{
+    const struct {
+        int d;
+        double serraggio, l;
+    } lunghezze[] = {{12, 20, 40}, {16, 45.1, 70}, {20, 50.5, 80}, {24, 60, 100}, {30, 150, 190}, {30, 170, 220},
+                     {10, 20, 0}, {20, 0, 0}};
+    for (const auto& c : lunghezze)
+        EXPECT_DOUBLE_EQ(LunghezzaBullone(c.d, c.serraggio), c.l) << c.d << " " << c.serraggio;
+    TPartiUnione forme;
+    forme.Angolare("L 90x9", 275, 90, 9, 11, 200, 1);
+    forme.Piastra("Fazzoletto", 355, 12, {{0, 0}, {300, 0}, {0, 200}});
+    EXPECT_NEAR(forme.Angolari[0].Area(), 1564.9668, 5e-4);
+    EXPECT_NEAR(forme.Angolari[0].Peso(), 2.45700, 5e-5);
+    EXPECT_NEAR(forme.Piastre[0].Peso(), 2.826, 1e-9);
+    EXPECT_EQ(forme.Piastre[0].Acciaio, "S355");
+
+    struct TPiastraAttesa {
+        const char* nome;
+        double t, b, l;
+        int n;
+        double peso;
+    };
+    struct TBulloniAttesi {
+        double l;
+        int n;
+    };
+    const auto controlla = [](const char* caso, const TPartiUnione& p, const std::vector<TPiastraAttesa>& piastre,
+                              const std::vector<TBulloniAttesi>& bulloni,
+                              const std::vector<std::pair<double, double>>& saldature) {
+        ASSERT_EQ(p.Piastre.size(), piastre.size()) << caso;
+        for (std::size_t i = 0; i < piastre.size(); ++i) {
+            const auto& x = p.Piastre[i];
+            const auto& a = piastre[i];
+            EXPECT_EQ(x.Nome, a.nome) << caso;
+            EXPECT_EQ(x.Acciaio, "S275") << caso;
+            EXPECT_DOUBLE_EQ(x.Spessore, a.t) << caso << " " << a.nome;
+            EXPECT_DOUBLE_EQ(x.Larghezza(), a.b) << caso << " " << a.nome;
+            EXPECT_DOUBLE_EQ(x.Lunghezza(), a.l) << caso << " " << a.nome;
+            EXPECT_EQ(x.Numero, a.n) << caso << " " << a.nome;
+            EXPECT_NEAR(x.Peso(), a.peso, 5e-6) << caso << " " << a.nome;
+        }
+        ASSERT_EQ(p.Bulloni.size(), bulloni.size()) << caso;
+        for (std::size_t i = 0; i < bulloni.size(); ++i) {
+            EXPECT_EQ(p.Bulloni[i].Diametro, 20) << caso;
+            EXPECT_EQ(p.Bulloni[i].Classe, "8.8") << caso;
+            EXPECT_DOUBLE_EQ(p.Bulloni[i].Lunghezza(), bulloni[i].l) << caso << " " << i;
+            EXPECT_EQ(p.Bulloni[i].Numero, bulloni[i].n) << caso << " " << i;
+        }
+        ASSERT_EQ(p.Saldature.size(), saldature.size()) << caso;
+        for (std::size_t i = 0; i < saldature.size(); ++i) {
+            EXPECT_DOUBLE_EQ(p.Saldature[i].Gola, saldature[i].first) << caso;
+            EXPECT_NEAR(p.Saldature[i].Lunghezza, saldature[i].second, 1e-9) << caso;
+        }
+    };
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 150e3;
+    const auto pa = ProgettaPiastraAnima(a);
+    ASSERT_TRUE(pa.Verificato()) << pa.Messaggio;
+    controlla("piastra d'anima", pa.Parti, {{"Piastra d'anima", 10, 90, 220, 1, 1.5543}}, {{45, 3}}, {{5, 440}});
+    TDatiCoprigiunto g;
+    g.Profilo = {"HEB 260", 260, 260, 10, 17.5, 24, 0};
+    g.Altro = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    g.M = 80e6, g.V = 100e3, g.N = 200e3;
+    const auto pg = ProgettaCoprigiunto(g);
+    ASSERT_TRUE(pg.Verificato()) << pg.Messaggio;
+    controlla("coprigiunto con imbottiture", pg.Parti,
+              {{"Coprigiunto d'ala", 10, 240, 470, 2, 8.85480},
+               {"Coprigiunto d'anima", 6, 150, 160, 2, 1.13040},
+               {"Imbottitura d'ala", 10, 240, 230, 2, 4.33320}},
+              {{55, 12}, {50, 2}, {65, 12}, {50, 2}}, {});
+    // An extended end-plate splice of two IPE 300: a 15 mm plate on each
+    // beam, 150 x (300 + 40 + 40), six bolts through both, each beam's
+    // fillets on its plate.
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.M = 80e6, f.V = 100e3;
+    const auto pf = ProgettaFlangia(f);
+    ASSERT_TRUE(pf.Verificato()) << pf.Messaggio;
+    controlla("flangia fra travi", pf.Parti, {{"Flangia", 15, 150, 380, 2, 6.71175}}, {{60, 6}},
+              {{6, 1051.6}, {4, 994.4}});
+    // A butt-welded splice of two IPE 300: full penetration welds as thick
+    // as the flanges, 2 x 150 long, and the web, 300 - 2 x 10.7 long.
+    TDatiSaldaturaTesta w;
+    w.Profilo = Ipe300(), w.Nmax = 20e3, w.Nmin = -20e3, w.M = 120e6, w.V = 150e3;
+    const auto pw = ProgettaSaldaturaTesta(w);
+    ASSERT_TRUE(pw.Verificato()) << pw.Messaggio;
+    controlla("saldatura di testa", pw.Parti, {}, {}, {{10.7, 300}, {7.1, 278.6}});
+    for (const auto& s : pw.Parti.Saldature)
+        EXPECT_TRUE(s.PienaPenetrazione);
+    // Refused: nothing to bill.
+    TDatiPiastraAnima troppo = a;
+    troppo.V = 2e6;
+    EXPECT_TRUE(ProgettaPiastraAnima(troppo).Parti.Vuota());
+}
+
 } // namespace udf_designers

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,12 +190,20 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
             }
             EXPECT_EQ(righe[0].Fili, "A,A");
             EXPECT_LT(righe[0].Luce, 300);
+            // Every joint designed gives the bill its plates, bolts and welds.
+            const auto parti = PartiUnioniDistinta(d);
+            EXPECT_EQ(parti.Unioni, 5);
+            EXPECT_TRUE(parti.NonComputate.empty()) << parti.NonComputate.front();
+            EXPECT_FALSE(parti.Piastre.empty());
+            EXPECT_FALSE(parti.Bulloni.empty());
+            EXPECT_FALSE(parti.Saldature.empty());
             vantor::TApriConProgramma prima = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
             const fs::path tabella = f.DistintaAste(false);
             vantor::InstallaApriConProgramma(std::move(prima));
             EXPECT_EQ(tabella, fs::path(base_.string() + ".Contabilita Acciaio-Legno.rtf"));
             EXPECT_TRUE(fs::exists(tabella));
-            fs::remove(tabella);
+            if (!std::getenv("MOVRA_TIENI_PROVE"))
+                fs::remove(tabella);
         }
 
         // The report, a file per group, then one file: the first
