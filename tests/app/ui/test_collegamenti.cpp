@@ -241,6 +241,8 @@ TEST_F(Programma, ArchivioCorrettoAllAperturaRisultaModificato)
     M().Pilastri.Mut(5, 1).Sezione = static_cast<int16_t>(altro);
     programma->actSalvaExecute();
     const std::vector<uint8_t> guasto = vantor::CaricaFile(esempio);
+    if (const char* cattura = std::getenv("MOVRA_CATTURA")) // the archive, to open in the program on request
+        fs::copy_file(esempio, std::string(cattura) + ".mvq", fs::copy_options::overwrite_existing);
     const std::string titolo = "esempio.mvq - " + std::string(movra::kCaptionPrincipale);
     const std::string riga = "Pilastro del filo 5 al piano 1: il filo aveva la tipologia " + std::to_string(altro);
     auto riapri = [&] {
@@ -263,7 +265,7 @@ TEST_F(Programma, ArchivioCorrettoAllAperturaRisultaModificato)
     EXPECT_TRUE(dialoghi->HaMostrato("Salvare le modifiche all'archivio " + esempio.string()));
     EXPECT_EQ(vantor::CaricaFile(esempio), guasto);
 
-    w->Azione(QStringLiteral("actSalva"))->trigger();
+    programma->actSalvaExecute();
     EXPECT_FALSE(Archivi().FlagModifiche());
     EXPECT_FALSE(Abilitata("actSalva"));
     EXPECT_EQ(w->windowTitle().toStdString(), titolo);
