@@ -150,40 +150,48 @@ void GeometriaTraviSismiche(TContestoValidazione& c)
     for (int s = 0; s <= c.NumPiani(); ++s)
         for (int t = 1; t <= m.Travi.numElementi(s); ++t) {
             const nubrel::TTrave trave = m.Travi.getTrave(t, s);
-            const int n = trave.NumAsta;
-            if (n < 1 || n > m.GestioneAste.numElementi(s) || m.GestioneAste.eNonModellata(s, n))
-                continue;
-            const auto a = m.GestioneAste.getAsta1(s, n);
-            const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-            if (sez == nullptr || sez->TipoMateriale != 0)
-                continue;
-            const TFormaTipologia f = FormaTipologia(sez->Forma);
-            if (f != TFormaTipologia::aCroce && f != TFormaTipologia::Fondazione && f != TFormaTipologia::DoppioT &&
-                f != TFormaTipologia::Rettangolare && f != TFormaTipologia::aT)
-                continue;
-            double b = 0, h = 0;
-            getInfoTrave(m, s, n, b, h);
-            TTipoErrore errore = TE_Riservato;
-            bool trovato = false;
-            if (b < 20) {
-                errore = TE_TraveTroppoStretta;
-                trovato = true;
-            } else if (f != TFormaTipologia::Fondazione && h > 0 && b / h < 0.25) {
-                errore = TE_LargTraveInfLargPil;
-                trovato = true;
-            } else if (f == TFormaTipologia::Rettangolare && h > 0) {
+            // Every piece of a beam that the editor split, each with its own
+            // section, over the span of the whole beam.
+            const std::vector<int> pezzi = m.AsteDellaTrave(s, t);
+            double luce = 0;
+            for (int n : pezzi) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
                 const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
                 const auto n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
-                const double L = std::sqrt(std::pow(n2.X - n1.X, 2) + std::pow(n2.Y - n1.Y, 2) + std::pow(n2.Z - n1.Z, 2));
-                const bool piatta = SpessoreSolaiSuTrave(m, trave, s) >= h || L / h > d.Regole.LimiteLuceAltezzaTravi;
-                if (piatta && TraveLargaNonValida(m, a, b, h)) {
+                luce += std::sqrt(std::pow(n2.X - n1.X, 2) + std::pow(n2.Y - n1.Y, 2) + std::pow(n2.Z - n1.Z, 2));
+            }
+            for (int n : pezzi) {
+                if (m.GestioneAste.eNonModellata(s, n))
+                    continue;
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                const vantor2::TSezione* sez = Sezione(m, a.Sezione);
+                if (sez == nullptr || sez->TipoMateriale != 0)
+                    continue;
+                const TFormaTipologia f = FormaTipologia(sez->Forma);
+                if (f != TFormaTipologia::aCroce && f != TFormaTipologia::Fondazione && f != TFormaTipologia::DoppioT &&
+                    f != TFormaTipologia::Rettangolare && f != TFormaTipologia::aT)
+                    continue;
+                double b = 0, h = 0;
+                getInfoTrave(m, s, n, b, h);
+                TTipoErrore errore = TE_Riservato;
+                bool trovato = false;
+                if (b < 20) {
+                    errore = TE_TraveTroppoStretta;
+                    trovato = true;
+                } else if (f != TFormaTipologia::Fondazione && h > 0 && b / h < 0.25) {
                     errore = TE_LargTraveInfLargPil;
                     trovato = true;
+                } else if (f == TFormaTipologia::Rettangolare && h > 0) {
+                    const bool piatta = SpessoreSolaiSuTrave(m, trave, s) >= h || luce / h > d.Regole.LimiteLuceAltezzaTravi;
+                    if (piatta && TraveLargaNonValida(m, a, b, h)) {
+                        errore = TE_LargTraveInfLargPil;
+                        trovato = true;
+                    }
                 }
+                if (trovato)
+                    AggiungiErrore(errore, c.errori, c.vista, F(trave.Filo1), F(trave.Filo2), F(s), 1,
+                                   m.GestioneAste.getIdGlobale(s, n));
             }
-            if (trovato)
-                AggiungiErrore(errore, c.errori, c.vista, F(trave.Filo1), F(trave.Filo2), F(s), 1,
-                               m.GestioneAste.getIdGlobale(s, n));
         }
 }
 

@@ -581,17 +581,45 @@ TEST_F(FixtureReazioni, RecordsOutOfStepAreReconciledAndTheResultsKept)
     const fs::path casa = radice / "prog" / "Casa.mvq";
     dlg->file.push_back(casa);
     ASSERT_TRUE(g->SalvaFile(false, false));
+    const std::string archivio = Leggi(casa);
     ASSERT_TRUE(g->NuovoFile());
     g->SetNomeFile(casa.string());
+    dlg->mostrati.clear();
     ASSERT_TRUE(g->ApriFile(true));
-    EXPECT_TRUE(dlg->HaMostrato("Pilastro del filo 5 al piano 1: il filo aveva la tipologia " + std::to_string(altro) +
-                                " \"Pilastro 30x60\", l'asta 5 la tipologia " + std::to_string(tipo)));
+    const std::string riga = "Pilastro del filo 5 al piano 1: il filo aveva la tipologia " + std::to_string(altro) +
+                             " \"Pilastro 30x60\", l'asta 5 la tipologia " + std::to_string(tipo);
+    auto volte = [&] {
+        return std::count_if(dlg->mostrati.begin(), dlg->mostrati.end(),
+                             [&](const auto& d) { return d.testo.find(riga) != std::string::npos; });
+    };
+    EXPECT_EQ(volte(), 1);
+    // The corrected project is not its archive: it is marked modified, and
+    // the archive stays as it was until the user saves.
+    EXPECT_TRUE(g->FlagModifiche());
+    EXPECT_EQ(Leggi(casa), archivio);
+    dlg->risposte.push_back(vantor::TRisposta::No);
+    EXPECT_TRUE(g->DialogSalvaModifiche());
+    EXPECT_TRUE(dlg->HaMostrato("Salvare le modifiche all'archivio " + casa.string()));
+    EXPECT_EQ(Leggi(casa), archivio);
     EXPECT_EQ(modello.Pilastri.getPilastro(5, 1).Sezione, tipo);
     EXPECT_EQ(modello.GestioneAste.getAsta1(1, 5).Sezione, tipo);
     for (const auto& [f, dati] : scritti)
         EXPECT_EQ(Leggi(Tmp(f)), dati) << f;
     EXPECT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 1);
     EXPECT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche, 1);
+
+    // Saved, the corrections are the archive's: reopened, nothing to correct
+    // or to say, and the project matches its archive.
+    ASSERT_TRUE(r->SalvaFile(false, false, 0));
+    EXPECT_FALSE(g->FlagModifiche());
+    EXPECT_NE(Leggi(casa), archivio);
+    ASSERT_TRUE(g->NuovoFile());
+    g->SetNomeFile(casa.string());
+    dlg->mostrati.clear();
+    ASSERT_TRUE(g->ApriFile(true));
+    EXPECT_EQ(volte(), 0);
+    EXPECT_FALSE(g->FlagModifiche());
+    EXPECT_EQ(modello.Pilastri.getPilastro(5, 1).Sezione, tipo);
 }
 
 TEST_F(FixtureReazioni, DamagedAssessmentResultsAreStale)

@@ -22,6 +22,7 @@
 
 #include "checkdata/preparation/UGeometriaFili.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "femprep/UPreparaDatiCalcolo_Validazione.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -228,6 +229,98 @@ TEST(RecordFiliAste, OgniScritturaDellaSezioneRaggiungeIRecord)
     }
 }
 
+// A beam the 3D editor splits stays one beam-line record between its two
+// fixed lines (the line's loads and infill are read once by it), and the
+// record reaches every piece along its line: after the split, after undo,
+// redo and reopening. The seismic beam rules read every piece: a narrow
+// middle piece of the split beam 1-2 is found (b = 18 < 20 cm).
+TEST(RecordFiliAste, TraveSpezzataConIlRecordSuOgniPezzo)
+{
+    struct TCasoS {
+        const char* nome;
+        // Splits member 10 (line 1 to line 2) and returns
+        // its pieces from line 1.
+        std::function<std::vector<int>(TInputMovra&)> spezza;
+    };
+    auto punto = [](const TInputMovra& m, double u) {
+        const TNodo a = m.GestioneNodi.getNodo(PianoR, 1), b = m.GestioneNodi.getNodo(PianoR, 2);
+        return vantor::TPoint3DS{static_cast<float>(a.X + u * (b.X - a.X)), static_cast<float>(a.Y + u * (b.Y - a.Y)),
+                                 static_cast<float>(a.Z + u * (b.Z - a.Z))};
+    };
+    const TCasoS casi[] = {
+        {"in due a un terzo",
+         [&](TInputMovra& m) { return std::vector<int>{TraveR, SpezzaAsta(m, PianoR, TraveR, punto(m, 1.0 / 3)).NumAsta}; }},
+        {"in tre parti uguali",
+         [&](TInputMovra& m) {
+             std::vector<int> v;
+             for (const auto& p : SpezzaAstaInParti(m, PianoR, TraveR, 3))
+                 v.push_back(p.Num);
+             return v;
+         }},
+        // The far piece split again: its new piece comes last along the line.
+        {"il secondo pezzo spezzato ancora",
+         [&](TInputMovra& m) {
+             const int b = SpezzaAsta(m, PianoR, TraveR, punto(m, 0.25)).NumAsta;
+             const int c = SpezzaAsta(m, PianoR, b, punto(m, 0.75)).NumAsta;
+             return std::vector<int>{TraveR, b, c};
+         }},
+        // The near piece split again: the record's own member keeps line 1.
+        {"il primo pezzo spezzato ancora",
+         [&](TInputMovra& m) {
+             const int c = SpezzaAsta(m, PianoR, TraveR, punto(m, 0.75)).NumAsta;
+             const int b = SpezzaAsta(m, PianoR, TraveR, punto(m, 0.25)).NumAsta;
+             return std::vector<int>{TraveR, b, c};
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto e = EsempioR();
+        auto& m = *e.m;
+        int t = 0;
+        for (int k = 1; k <= m.Travi.numElementi(PianoR); ++k)
+            if (m.Travi.Elem(PianoR, k).NumAsta == TraveR)
+                t = k;
+        ASSERT_GT(t, 0);
+        ASSERT_EQ(m.Travi.Elem(PianoR, t).Filo1, 1);
+        ASSERT_EQ(m.Travi.Elem(PianoR, t).Filo2, 2);
+        EXPECT_EQ(m.AsteDellaTrave(PianoR, t), std::vector<int>{TraveR});
+        const auto travi = m.Travi.Dati();
+        const std::vector<int> pezzi = c.spezza(m);
+        ASSERT_EQ(m.GestioneAste.getAsta1(PianoR, TraveR).Filo1, 1);
+        EXPECT_EQ(m.Travi.Dati(), travi);
+        EXPECT_EQ(m.AsteDellaTrave(PianoR, t), pezzi);
+        while (m.PuoAnnullare())
+            m.Annulla();
+        EXPECT_EQ(m.Travi.Dati(), travi);
+        EXPECT_EQ(m.AsteDellaTrave(PianoR, t), std::vector<int>{TraveR});
+        while (m.PuoRipetere())
+            m.Ripeti();
+        EXPECT_EQ(m.AsteDellaTrave(PianoR, t), pezzi);
+        auto r = RiapriR(m, "spezzata");
+        EXPECT_EQ(r->AsteDellaTrave(PianoR, t), pezzi);
+
+        // The seismic beam rules on every piece.
+        m.ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::DM2018;
+            d.Regole.RegoleTraviSismiche = 1;
+        });
+        femprep::TOpzioniValidazione o;
+        o.sismico = true;
+        auto strette = [&] {
+            femprep::TVetPreparaDatiCalcoloErrori errori;
+            femprep::ValidaModelloPreparazione(m, o, nullptr, errori);
+            return std::count_if(errori.begin(), errori.end(), [](const auto& x) {
+                return x.tipo == femprep::TE_TraveTroppoStretta && x.a == 1 && x.b == 2 && x.c == PianoR;
+            });
+        };
+        EXPECT_EQ(strette(), 0);
+        vantor2::TSezione s = m.EditorTipologie.Tipologia(e.trave);
+        s.Nome = "Trave 18x60", s.D[1] = 18, s.D[2] = 60;
+        m.GestioneAste.setTipSezione(PianoR, pezzi[1], m.AggiungiTipologia(s));
+        EXPECT_EQ(strette(), 1);
+    }
+}
+
 // The outline of a 30 x 60 column turned by 30 degrees through the member:
 // the column's outline that the joint and wall checks read turns with it.
 TEST(RecordFiliAste, ContornoDellaColonnaRuotataDallAsta)
@@ -314,6 +407,9 @@ std::pair<double, double> SemiassiR(const TInputMovra& m, int tipo, int filo, in
 // gives every record its member's, the one the solver was given, says so in
 // one line per record, and leaves every other datum as it was: the opened
 // model saves byte for byte as the same model written right.
+const std::string ChiusuraR = "Il progetto è stato corretto all'apertura e risulta modificato: l'archivio resta "
+                              "com'era finché non lo si salva.";
+
 TEST(RecordFiliAste, ArchivioConRecordDiscordiApertoConLeAste)
 {
     const auto e0 = EsempioR();
@@ -407,7 +503,12 @@ TEST(RecordFiliAste, ArchivioConRecordDiscordiApertoConLeAste)
         int esito = -1;
         ASSERT_TRUE(letto.ApriFile(dir / "guasto", false, conv, esito));
         EXPECT_EQ(esito, c.righe.empty() ? 0 : 1);
-        EXPECT_EQ(RigheR(letto.MessaggioApertura()), c.righe);
+        // The lines, then once that the project is now unlike its archive.
+        auto righe = c.righe;
+        if (!righe.empty())
+            righe.push_back(ChiusuraR);
+        EXPECT_EQ(RigheR(letto.MessaggioApertura()), righe);
+        EXPECT_EQ(letto.ModificatoInApertura(), !c.righe.empty());
         // Opening writes nothing back: the archive stays as it came.
         EXPECT_EQ(LeggiR(dir / ("guasto" + std::string(SuffissoFileModello))), scritto);
         EXPECT_FALSE(letto.PuoAnnullare());

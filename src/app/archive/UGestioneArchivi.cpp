@@ -245,7 +245,7 @@ TGestioneArchivi::TGestioneArchivi(const std::string& estensioneFile, const std:
     SettaEstensione(nomeProgramma_, estensioneFile);
     ImpostaCartelleUtente();
     CreaCartellaLavoro();
-    flagModifiche_ = false;
+    SetFlagModifiche(false);
     if (fs::exists(cartellaImpostazioni_ + "UltimiFile.dat")) {
         CaricaElencoUltimiFile();
         PulisciElencoUltimiFile();
@@ -770,6 +770,15 @@ void TGestioneArchivi::RinominaArchivio(const std::string& path, const std::stri
 // ---------------------------------------------------------------------------
 // Container operations
 
+void TGestioneArchivi::SetFlagModifiche(bool f)
+{
+    if (f == flagModifiche_)
+        return;
+    flagModifiche_ = f;
+    if (FOnEventModifiche)
+        FOnEventModifiche(f);
+}
+
 bool TGestioneArchivi::DialogSalvaModifiche()
 {
     if (!flagModifiche_)
@@ -803,7 +812,7 @@ bool TGestioneArchivi::NuovoFile()
     AggiornaNomiArchivio();
     nomeFileCaricato_ = nomeFile_;
     RegistraArchivioCartellaLavoro();
-    flagModifiche_ = false;
+    SetFlagModifiche(false);
     if (FOnEventApriFiles)
         FOnEventApriFiles();
     return true;
@@ -980,7 +989,7 @@ bool TGestioneArchivi::ApriFile(bool FlagGestioneUltimoFile)
     RegistraArchivioCartellaLavoro();
     // The previous project is gone: a model that the project refuses must
     // not be offered for saving over the archive it came from.
-    flagModifiche_ = false;
+    SetFlagModifiche(false);
     if (FOnEventLeggeFiles)
         FOnEventLeggeFiles(FlagGestioneUltimoFile);
     if (FlagGestioneUltimoFile) {
@@ -994,7 +1003,7 @@ bool TGestioneArchivi::ApriFile(bool FlagGestioneUltimoFile)
                                  "\" è aperto in sola lettura: le modifiche si potranno salvare solo con un altro "
                                  "nome.",
                              TTipoMessaggio::Avviso);
-    flagModifiche_ = false;
+    SetFlagModifiche(false);
     if (FOnEventApriFiles)
         FOnEventApriFiles();
     return true;
@@ -1190,7 +1199,7 @@ bool TGestioneArchivi::SalvaFile(bool EscludiFilePerEmail, bool salvaConNome, in
         nomeFileCaricato_ = nomeFile_;
         RegistraArchivioCartellaLavoro();
         AggiornaElencoUltimiFile();
-        flagModifiche_ = false;
+        SetFlagModifiche(false);
     }
     if (FOnEventApriFiles)
         FOnEventApriFiles();

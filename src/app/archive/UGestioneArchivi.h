@@ -103,6 +103,9 @@ public:
     // What a recovered copy of the working folder holds of the results, said
     // beside its name in the list of the recovered archives.
     std::function<std::string(const std::filesystem::path& cartellaLavoro)> FOnEventNotaRecupero;
+    // The project became modified (true) or matches its archive again
+    // (false): the window titles show it.
+    std::function<void(bool)> FOnEventModifiche;
     // Hourglass on (true) and back to the default cursor (false).
     std::function<void(bool)> CursoreAttesa;
     // Entries an archive must hold to be opened, by the tail of their
@@ -202,7 +205,7 @@ public:
     // The lock this session keeps on its archive while it is open.
     const TBloccoArchivio& Blocco() const { return blocco_; }
     bool FlagModifiche() const { return flagModifiche_; }
-    void SetFlagModifiche(bool f) { flagModifiche_ = f; }
+    void SetFlagModifiche(bool f);
     bool SceltaOpzioni() const { return sceltaOpzioni_; }
     void SetSceltaOpzioni(bool f) { sceltaOpzioni_ = f; }
     bool EnuovoFile() const { return enuovoFile_; }

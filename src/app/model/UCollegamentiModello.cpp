@@ -46,6 +46,7 @@ void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&
             dopo();
         return esito;
     };
+    a.ModelloModificatoInApertura = [m] { return m().ModificatoInApertura(); };
     a.NuovoModello = [m, dopo](bool archivioDurisol) {
         AzzeraStatoProgetto();
         m().nuovoFile(archivioDurisol);

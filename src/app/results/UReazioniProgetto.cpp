@@ -259,9 +259,11 @@ void TReazioniProgetto::GestioneSalvaFiles(bool escludi, const std::vector<bool>
 void TReazioniProgetto::GestioneLeggeFiles(bool)
 {
     const std::string& tmp = g_.NomeFileTmp();
+    modificatoInApertura = false;
     if (aganci.ApriModello) {
         std::string messaggio;
         const int esito = aganci.ApriModello(tmp, vecchiaNormativaConvertita, messaggio);
+        modificatoInApertura = esito == 1 && aganci.ModelloModificatoInApertura && aganci.ModelloModificatoInApertura();
         if (esito == 1) {
             vantor::dialoghi().Messaggio(messaggio, vantor::TTipoMessaggio::Avviso);
             if (g_.CursoreAttesa)
@@ -277,7 +279,7 @@ void TReazioniProgetto::GestioneLeggeFiles(bool)
     }
     visualizzaNomeFileControlli();
     if (aganci.AbilitaSalva)
-        aganci.AbilitaSalva(vecchiaNormativaConvertita);
+        aganci.AbilitaSalva(vecchiaNormativaConvertita || modificatoInApertura);
     if (!FileCalcoloValidi()) {
         Azzera(TStatoDaAzzerare::Calcolo);
         EliminaFileCalcolo();
@@ -318,8 +320,9 @@ void TReazioniProgetto::GestioneNuoviFiles()
 
 void TReazioniProgetto::GestioneApriFiles()
 {
-    if (vecchiaNormativaConvertita)
+    if (vecchiaNormativaConvertita || modificatoInApertura)
         g_.SetFlagModifiche(true);
+    modificatoInApertura = false;
     // A save shows its new name while it writes; when the name was refused
     // or the write failed the project keeps its old name, and so do the
     // title and the status bar.

@@ -57,6 +57,9 @@ struct TAganciProgetto {
     std::function<void(const std::string& nomeFileTmp, int versioneModello)> SalvaModello;
     // Outcome 0 read, 1 read with a warning (message), other values refused.
     std::function<int(const std::string& nomeFileTmp, bool& convertito, std::string& messaggio)> ApriModello;
+    // The model just read is not what its archive holds (the reader brought
+    // records in step): the project opens marked modified.
+    std::function<bool()> ModelloModificatoInApertura;
     std::function<void(bool archivioDurisol)> NuovoModello;
     std::function<TStatoModelloArchivio()> StatoModello;
     std::function<void(TStatoDaAzzerare)> AzzeraStato;
@@ -91,6 +94,10 @@ public:
 
     TAganciProgetto aganci;
     bool vecchiaNormativaConvertita = false;
+    // Set by the open that corrected the model, used by the end of that
+    // open only: a save writes the corrections, and the next open of the
+    // saved archive finds nothing to correct.
+    bool modificatoInApertura = false;
     bool archivioDurisol = false;
 
     // Connects the four handlers to the manager's events.

@@ -160,6 +160,7 @@ bool TInputMovra::ApriFile(const std::filesystem::path& nomeFileTmp, bool, bool&
 {
     messaggio_.clear();
     vecchiaNormativaConvertita = false;
+    modificatoInApertura_ = false;
     const std::filesystem::path p = nomeFileTmp.string() + SuffissoFileModello;
     auto nuovo = std::make_unique<TInputMovra>();
     TLetturaModello letto;
@@ -185,6 +186,11 @@ bool TInputMovra::ApriFile(const std::filesystem::path& nomeFileTmp, bool, bool&
         esito = 1;
         messaggio_ += (messaggio_.empty() ? "" : "\n") + a;
     }
+    if (letto.RecordRiconciliati > 0) {
+        modificatoInApertura_ = true;
+        messaggio_ += "\nIl progetto è stato corretto all'apertura e risulta modificato: l'archivio resta com'era "
+                      "finché non lo si salva.";
+    }
     OnAfterApriFile.Emetti(nomeFileTmp.string());
     return true;
 }
@@ -197,6 +203,7 @@ void TInputMovra::nuovoFile(bool archivioDurisol)
     ScambiaDati(vuoto);
     SvuotaStoria();
     messaggio_.clear();
+    modificatoInApertura_ = false;
     // The windows showing the model redraw it; the empty model is no undo step.
     OnModifica.Emetti(GetEventoModifica_Info(CodiceElemento::Archivio, OperazioneNuovoArchivio), true);
 }
@@ -1096,6 +1103,60 @@ void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, int32_t info, boo
     }
     if (ultimaOpGruppo)
         terminaGruppoOpInput(info);
+}
+
+std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
+{
+    const TTrave& r = Travi.Elem(piano, trave);
+    const int numAste = GestioneAste.numElementi(piano);
+    if (r.NumAsta < 1 || r.NumAsta > numAste)
+        return {};
+    std::vector<int> pezzi{r.NumAsta};
+    const int nFili = FiliFissi.numFili(), nNodi = GestioneNodi.numElementi(piano);
+    if (r.Filo1 < 1 || r.Filo2 < 1 || r.Filo1 > std::min(nFili, nNodi) || r.Filo2 > std::min(nFili, nNodi))
+        return pezzi;
+    // A node of the storey on the segment between the two lines' nodes
+    // (within 1 cm of it, strictly between its ends).
+    const TNodo A = GestioneNodi.getNodo(piano, r.Filo1), B = GestioneNodi.getNodo(piano, r.Filo2);
+    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, dz = double(B.Z) - A.Z;
+    const double l2 = dx * dx + dy * dy + dz * dz;
+    const auto sullaLinea = [&](int nodo) {
+        if (nodo < 1 || nodo > nNodi || l2 <= 0)
+            return false;
+        const TNodo N = GestioneNodi.getNodo(piano, nodo);
+        const double px = double(N.X) - A.X, py = double(N.Y) - A.Y, pz = double(N.Z) - A.Z;
+        const double u = (px * dx + py * dy + pz * dz) / l2;
+        const double ex = px - u * dx, ey = py - u * dy, ez = pz - u * dz;
+        return u > 0 && u < 1 && ex * ex + ey * ey + ez * ez <= 1.0;
+    };
+    const auto suPiano = [&](const TAstaMovra& a) { return a.Piano1 == piano && a.Piano2 == piano; };
+    const TAstaMovra primo = GestioneAste.getAsta1(piano, r.NumAsta);
+    if (!suPiano(primo))
+        return pezzi;
+    // Walk from the inner end of the named piece to the far line.
+    int libero = 0, meta = 0;
+    if ((primo.Filo1 == r.Filo1 || primo.Filo1 == r.Filo2) && primo.Filo2 != r.Filo1 && primo.Filo2 != r.Filo2)
+        libero = primo.Filo2, meta = primo.Filo1 == r.Filo1 ? r.Filo2 : r.Filo1;
+    else if ((primo.Filo2 == r.Filo1 || primo.Filo2 == r.Filo2) && primo.Filo1 != r.Filo1 && primo.Filo1 != r.Filo2)
+        libero = primo.Filo1, meta = primo.Filo2 == r.Filo1 ? r.Filo2 : r.Filo1;
+    while (libero != 0 && sullaLinea(libero) && static_cast<int>(pezzi.size()) < numAste) {
+        int seguente = 0, altro = 0;
+        for (int n = 1; n <= numAste && seguente == 0; ++n) {
+            if (std::find(pezzi.begin(), pezzi.end(), n) != pezzi.end())
+                continue;
+            const TAstaMovra a = GestioneAste.getAsta1(piano, n);
+            if (!suPiano(a) || (a.Filo1 != libero && a.Filo2 != libero))
+                continue;
+            const int o = a.Filo1 == libero ? a.Filo2 : a.Filo1;
+            if (o == meta || sullaLinea(o))
+                seguente = n, altro = o;
+        }
+        if (seguente == 0)
+            break;
+        pezzi.push_back(seguente);
+        libero = altro == meta ? 0 : altro;
+    }
+    return pezzi;
 }
 
 std::vector<std::string> TInputMovra::RiconciliaRecordFiliAste()

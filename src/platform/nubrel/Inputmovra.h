@@ -174,6 +174,10 @@ public:
     // (MessaggioApertura says why; the model in memory is unchanged).
     bool ApriFile(const std::filesystem::path& nomeFileTmp, bool avvisa, bool& vecchiaNormativaConvertita, int& esito);
     const std::string& MessaggioApertura() const { return messaggio_; }
+    // The last open changed the model from what its file holds (records
+    // brought in step with their members): the project differs from its
+    // archive until it is saved.
+    bool ModificatoInApertura() const { return modificatoInApertura_; }
     void nuovoFile(bool archivioDurisol);
 
     // ---- queries
@@ -243,6 +247,11 @@ public:
     // Whether member `num` of storey `piano`, written as `a`, would leave a
     // record of its own with another section type or turn.
     bool RecordAstaDaAllineare(int piano, int num, const TAstaMovra& a) const;
+    // The members of beam-line record `trave` of storey `piano`, from the
+    // one it names along its line: a beam the editor split is one record
+    // over several pieces, joined at nodes on the line between its two
+    // fixed lines. Empty when the record names no member of the storey.
+    std::vector<int> AsteDellaTrave(int piano, int trave) const;
     // On reading an archive: every column and beam-line record that holds
     // another section type or turn than its member takes the member's (the
     // member is what the solver was given, so the results stay those of
@@ -310,6 +319,7 @@ private:
     // back gives it back, a group closed drops it.
     std::vector<TGruppo> ripetiPrima_;
     std::string messaggio_;
+    bool modificatoInApertura_ = false;
     friend class TIndiceAsteNodi;
     mutable std::shared_ptr<const TAsteNodi> asteNodi_;
 };

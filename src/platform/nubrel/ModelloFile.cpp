@@ -836,6 +836,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     // step with their members (two section types, two turns): the member's.
     const auto record = m.RiconciliaRecordFiliAste();
     r.Avvisi.insert(r.Avvisi.end(), record.begin(), record.end());
+    r.RecordRiconciliati = static_cast<int>(record.size());
     return r;
 }
 

@@ -31,6 +31,9 @@ struct TLetturaModello {
     // What the reader had to supply for data an older archive lacks, one
     // Italian line each, for the user to check.
     std::vector<std::string> Avvisi;
+    // Records the reader brought in step with their members: the model read
+    // is not the file's, and the project must be saved to keep it so.
+    int RecordRiconciliati = 0;
 };
 // Reads into `m`, which should be a fresh model; throws EFileDanneggiato or
 // EVersioneFile with the message for the user.

@@ -4,6 +4,8 @@
 // model.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -53,6 +55,65 @@ std::string FunzioneAsta(const TInputMovra& m, const nubrel::TAstaMovra& a)
     case TTipoElementoAsta::NervaturaPlatea: return "Nerv. Platea";
     default: return nubrel::AstaOrizzontale(a.TipoAsta) ? "Trave Elev." : "Pilastro";
     }
+}
+
+// The ends of the model's members among the solver's elements: how many of
+// a member's segments meet at each solver node (2 at an inner node of a
+// member that other nodes split, 1 at its two real ends).
+using TEstremiSegmenti = std::map<std::pair<int32_t, int32_t>, int>;
+
+TEstremiSegmenti EstremiSegmenti(const corlin::TSefInput& s, int nAste, std::map<int32_t, int>& segmenti)
+{
+    TEstremiSegmenti r;
+    for (int i = 1; i <= nAste; ++i) {
+        const auto& e = s.Aste[static_cast<std::size_t>(i)];
+        if (e.AstaModello <= 0)
+            continue;
+        ++segmenti[e.AstaModello];
+        ++r[{e.AstaModello, e.NodoI}];
+        ++r[{e.AstaModello, e.NodoJ}];
+    }
+    return r;
+}
+
+// The degrees of fixity of an element as the engineer gave them. The solver
+// gives each end segment of a member that other nodes split the degree that
+// makes, over the segment's own length, the member's spring: the table
+// shows the degree typed on the member at its real ends (the nearer of the
+// member's two end nodes), its inner ends continuous, as the solver has
+// them. A member of springs, or of one segment, prints the solver's own.
+corlin::TGradoVincIntSef GradiDelModello(const TInputMovra& m, const corlin::TSefInput& s, const corlin::TSefAsta& e,
+                                         int piano, int num, const TEstremiSegmenti& estremi,
+                                         const std::map<int32_t, int>& segmenti, corlin::TGradoVincIntSef g)
+{
+    const auto k = segmenti.find(e.AstaModello);
+    if (!e.VincIntFattori || k == segmenti.end() || k->second < 2)
+        return g;
+    const nubrel::TElementoAsta& el = m.GestioneAste.Elem(piano, num);
+    const nubrel::TNodo A = m.GestioneNodi.getNodo(el.Asta.Piano1, el.Asta.Filo1);
+    const nubrel::TNodo B = m.GestioneNodi.getNodo(el.Asta.Piano2, el.Asta.Filo2);
+    auto d2 = [](const corlin::TSefNodo& n, const nubrel::TNodo& p) {
+        return (n.X - p.X) * (n.X - p.X) + (n.Y - p.Y) * (n.Y - p.Y) + (n.Z - p.Z) * (n.Z - p.Z);
+    };
+    for (const bool inizio : {true, false}) {
+        const int32_t nodo = inizio ? e.NodoI : e.NodoJ;
+        const auto c = estremi.find({e.AstaModello, nodo});
+        if (c == estremi.end() || c->second != 1)
+            continue;
+        const corlin::TSefNodo& N = s.Nodi[static_cast<std::size_t>(nodo)];
+        const bool primo = d2(N, A) <= d2(N, B);
+        const uint8_t maschera = primo ? el.Asta.SvincoliIni : el.Asta.SvincoliFin;
+        const auto& valori = primo ? el.VincoliParziali.Ini : el.VincoliParziali.Fin;
+        for (int q = 0; q < 6; ++q) {
+            double v = (maschera & (1u << q)) != 0 ? static_cast<double>(valori[static_cast<std::size_t>(q)]) : 1.0;
+            // A truss member's bending and far-end torsion are released
+            // whatever its ends say, as the solver takes them.
+            if (e.Truss && (q == 4 || q == 5 || (q == 3 && !inizio)))
+                v = 0;
+            (inizio ? g.Ini(q) : g.Fin(q)) = std::clamp(v, 0.0, 1.0);
+        }
+    }
+    return g;
 }
 
 // Node-to-node length in single precision, as the tables print it.
@@ -233,6 +294,8 @@ void StampaCaratteristicheAste(const TInputMovra& m)
     const double kwn = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl;
     const int nAste = std::min<int>(s->NumAste, static_cast<int>(s->Aste.size()) - 1);
     const int nTerreni = static_cast<int>(s->Terreni.size()) - 1;
+    std::map<int32_t, int> segmenti;
+    const TEstremiSegmenti estremi = EstremiSegmenti(*s, nAste, segmenti);
     for (int i = 1; i <= nAste; ++i) {
         const auto& e = s->Aste[static_cast<std::size_t>(i)];
         if (e.AstaModello <= 0)
@@ -260,8 +323,9 @@ void StampaCaratteristicheAste(const TInputMovra& m)
         } else {
             TestiCelle[8] = TestiCelle[9] = "-";
         }
-        const corlin::TGradoVincIntSef g =
-            e.VincIntFattori ? corlin::getGradoVincoliInterni(corlin::getParamRigFesDefault(), *s, i) : e.VincInt;
+        const corlin::TGradoVincIntSef g = GradiDelModello(
+            m, *s, e, piano, num, estremi, segmenti,
+            e.VincIntFattori ? corlin::getGradoVincoliInterni(corlin::getParamRigFesDefault(), *s, i) : e.VincInt);
         for (int k = 0; k < 6; ++k) {
             TestiCelle[static_cast<std::size_t>(10 + k)] = Format("%f", {g.Ini(k)});
             TestiCelle[static_cast<std::size_t>(16 + k)] = Format("%f", {g.Fin(k)});

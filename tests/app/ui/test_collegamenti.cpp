@@ -227,6 +227,58 @@ TEST_F(Programma, IlModelloChiedeIlSalvataggio)
     EXPECT_TRUE(dialoghi->mostrati.empty());
 }
 
+// An archive whose column record an older program left with another type
+// than its member: the program corrects it on opening, says so once, and
+// shows the project as modified (title, "Salva", the question on closing)
+// without touching the archive; once saved, it opens as it was saved.
+TEST_F(Programma, ArchivioCorrettoAllAperturaRisultaModificato)
+{
+    Avvia({esempio.string()});
+    const int tipo = M().GestioneAste.getAsta1(1, 5).Sezione;
+    ASSERT_GE(M().EditorTipologie.numTipologie(), 2);
+    const int altro = tipo == 1 ? 2 : 1;
+    ASSERT_EQ(M().Pilastri.getPilastro(5, 1).Sezione, tipo);
+    M().Pilastri.Mut(5, 1).Sezione = static_cast<int16_t>(altro);
+    programma->actSalvaExecute();
+    const std::vector<uint8_t> guasto = vantor::CaricaFile(esempio);
+    if (const char* cattura = std::getenv("MOVRA_CATTURA")) // the archive, to open in the program on request
+        fs::copy_file(esempio, std::string(cattura) + ".mvq", fs::copy_options::overwrite_existing);
+    const std::string titolo = "esempio.mvq - " + std::string(movra::kCaptionPrincipale);
+    const std::string riga = "Pilastro del filo 5 al piano 1: il filo aveva la tipologia " + std::to_string(altro);
+    auto riapri = [&] {
+        w.reset();
+        programma.reset();
+        dialoghi->mostrati.clear();
+        Avvia({esempio.string()});
+        return std::count_if(dialoghi->mostrati.begin(), dialoghi->mostrati.end(),
+                             [&](const auto& d) { return d.testo.find(riga) != std::string::npos; });
+    };
+
+    EXPECT_EQ(riapri(), 1);
+    EXPECT_EQ(M().Pilastri.getPilastro(5, 1).Sezione, tipo);
+    EXPECT_TRUE(Archivi().FlagModifiche());
+    EXPECT_TRUE(Abilitata("actSalva"));
+    EXPECT_EQ(w->windowTitle().toStdString(), "esempio.mvq* - " + std::string(movra::kCaptionPrincipale));
+    EXPECT_EQ(vantor::CaricaFile(esempio), guasto);
+    dialoghi->risposte.push_back(vantor::TRisposta::No);
+    EXPECT_TRUE(Archivi().DialogSalvaModifiche());
+    EXPECT_TRUE(dialoghi->HaMostrato("Salvare le modifiche all'archivio " + esempio.string()));
+    EXPECT_EQ(vantor::CaricaFile(esempio), guasto);
+
+    programma->actSalvaExecute();
+    EXPECT_FALSE(Archivi().FlagModifiche());
+    EXPECT_FALSE(Abilitata("actSalva"));
+    EXPECT_EQ(w->windowTitle().toStdString(), titolo);
+    EXPECT_NE(vantor::CaricaFile(esempio), guasto);
+
+    EXPECT_EQ(riapri(), 0);
+    EXPECT_TRUE(dialoghi->mostrati.empty()) << dialoghi->mostrati.front().testo;
+    EXPECT_EQ(M().Pilastri.getPilastro(5, 1).Sezione, tipo);
+    EXPECT_FALSE(Archivi().FlagModifiche());
+    EXPECT_FALSE(Abilitata("actSalva"));
+    EXPECT_EQ(w->windowTitle().toStdString(), titolo);
+}
+
 TEST_F(Programma, ArchivioDanneggiatoSullaRigaDiComando)
 {
     std::ofstream(radice / "prog" / "rotto.mvq", std::ios::binary) << "PK\x03\x04 non un archivio";

@@ -18,6 +18,11 @@ on storey s-1 to the one on storey s: its levels are the two storeys' (the
 example's storeys are 320 cm high from level 0), its height their
 difference, the column's length between restraints from which its
 slenderness is taken (NTC 2018 §4.1.2.3.9.2, l0 from the column's height).
+
+A beam split by the 3D editor keeps one record over its pieces
+(TraveSpezzataConIlRecordSuOgniPezzo): the seismic beam rules read each
+piece, and a middle piece 18 cm wide is below the 20 cm that a seismic beam
+must have (NTC 2018 §7.4.6.1.1): one narrow piece found, none before.
 """
 import math
 import os as _os
@@ -50,3 +55,11 @@ atteso("quota finale della colonna del piano 1 [cm]", quote[1], 320.0, 1e-9)
 atteso("quota iniziale della colonna del piano 2 [cm]", quote[1], 320.0, 1e-9)
 atteso("quota finale della colonna del piano 2 [cm]", quote[2], 640.0, 1e-9)
 atteso("altezza della colonna [cm]", quote[2] - quote[1], 320.0, 1e-9)
+
+# the seismic beam width rule on the pieces of the split beam 1-2
+bmin = 20.0
+pezzi_prima = [30.0, 30.0, 30.0]   # the example's beam width on each piece
+pezzi_dopo = [30.0, 18.0, 30.0]    # the middle piece narrowed
+atteso("pezzi stretti prima", sum(b < bmin for b in pezzi_prima), 0, 0)
+atteso("pezzi stretti dopo", sum(b < bmin for b in pezzi_dopo), 1, 0)
+atteso("larghezza del pezzo stretto [cm]", pezzi_dopo[1], 18, 0)

@@ -56,6 +56,7 @@ TFormGestioneArchivi::TFormGestioneArchivi(QWidget* owner, const std::string& es
         if (azSalva)
             azSalva->setEnabled(a);
     };
+    gestione_->FOnEventModifiche = [this](bool) { MostraTitolo(); };
     gestione_->CursoreAttesa = [](bool attesa) {
         if (attesa)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -167,9 +168,15 @@ void TFormGestioneArchivi::visualizzaNomeFileControlli()
     }
     if (CaptionForm)
         CaptionForm->setWindowTitle(nome);
-    if (FormTitolo)
+    MostraTitolo();
+}
+
+void TFormGestioneArchivi::MostraTitolo()
+{
+    if (FormTitolo && !gestione_->NomeFile().empty())
         FormTitolo->setWindowTitle(QString::fromStdString(std::filesystem::path(gestione_->NomeFile()).filename().string()) +
-                                   QStringLiteral(" - ") + QString::fromLatin1(movra::kCaptionPrincipale));
+                                   (gestione_->FlagModifiche() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
+                                   QString::fromLatin1(movra::kCaptionPrincipale));
 }
 
 void TFormGestioneArchivi::OpenDialogEx1EventPreview(const QString& nomeFile, QLabel* image, QTextEdit* richEdit,

@@ -57,6 +57,9 @@ public:
     void SettaEstensione(const std::string& nomeProgramma, const std::string& estensioneFile);
     bool RegistraTipoFile();
     void visualizzaNomeFileControlli();
+    // The main window's title: the archive's name, marked "*" while the
+    // project holds changes its archive lacks.
+    void MostraTitolo();
     void EliminaFileCalcolo();
     void EliminaFileCalcoloCatCin();
     void EliminaFileUDF();
