@@ -485,7 +485,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     auto& t = EsempioParetiRisPar();
     ASSERT_TRUE(t.E->Riuscito);
     const auto n = NormaRisultatiModello(t.E->Modello);
-    int semplici = 0, domini = 0, bandeViste = 0, bandeAperture = 0;
+    int semplici = 0, domini = 0, bandeViste = 0, bandeAperture = 0, deformazioni = 0;
     for (const auto& p : t.Pareti) {
         if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
             continue;
@@ -538,6 +538,19 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
             if (c[Z::CodDati])
                 continue;
             ControllaSezioneMaschioRisPar(r, sl + (s == 0 ? "/Sezione inferiore" : "/Sezione superiore"), v, c);
+            // The strains of its resisting planes, kept where a pier keeps
+            // its own and shown: a plane pivots on εcu of the concrete or
+            // εud of the bars, or keeps the section compressed.
+            const auto eps = DeformazioniMaschioDaRecord(v);
+            if (FRisPar(v, Z::MEd) > 0) {
+                EXPECT_TRUE(std::fabs(eps.EpsCls - 3.5) < 1e-3 || std::fabs(eps.EpsAcciaio - 67.5) < 1e-3 ||
+                            (eps.EpsAcciaio == 0.0 && eps.EpsCls > 0))
+                    << eps.EpsCls << " " << eps.EpsAcciaio;
+                EXPECT_NEAR(ValRisPar(r, sl + (s == 0 ? "/Sezione inferiore" : "/Sezione superiore") +
+                                             "/Flessione Composta/Direzione piano medio/εacc [‰]"),
+                            eps.EpsAcciaio, 5e-4);
+                ++deformazioni;
+            }
             // A storey in the critical zone has its vertical bars in end
             // bands and a web (the web diameter is stored beside the end
             // one): the section is laid again by the design's rule.
@@ -569,6 +582,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
         }
     }
     EXPECT_GT(semplici, 0);
+    EXPECT_GT(deformazioni, 0);
     EXPECT_GT(domini, 0);
     EXPECT_GT(bandeViste, 0);
     EXPECT_GT(bandeAperture, 0);

@@ -211,10 +211,12 @@ TEST(ParetiCACapitoli, NonDissipativaPrescrizioneECoefficienti)
     const float sF = SgCap(voce.data(), Z::CoeffFless), sT = SgCap(voce.data(), Z::CoeffTaglio);
     const bool okF = cod[Z::CodDati] == 0 && cod[Z::CodFlessione] == 0;
     const bool okT = cod[Z::CodDati] == 0 && cod[Z::CodTaglio] == 0;
-    ASSERT_EQ(fl[0].size(), 16u);
+    // The storey column, then the wall's own: the two strains stand
+    // after the actions.
+    ASSERT_EQ(fl[0].size(), 18u);
     EXPECT_EQ(fl[0][0], "3");
-    EXPECT_EQ(fl[0][14], CoeffCap(sF));
-    EXPECT_EQ(fl[0][15], okF ? "V" : "NV");
+    EXPECT_EQ(fl[0][16], CoeffCap(sF));
+    EXPECT_EQ(fl[0][17], okF ? "V" : "NV");
     ASSERT_GE(tg[0].size(), 2u);
     EXPECT_EQ(tg[0][0], "3");
     EXPECT_EQ(tg[0][tg[0].size() - 2], CoeffCap(sT));

@@ -202,7 +202,7 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     namespace Z = checks::PezzoPareteCA;
     namespace T = checks::PezzoTraveAperture;
     std::size_t ia = 0, ifl = 0, it = 0;
-    int maschiConAperture = 0, travi = 0, maschiConBande = 0;
+    int maschiConAperture = 0, travi = 0, maschiConBande = 0, deformazioniSemplici = 0, deformazioniMaschi = 0;
     for (std::size_t w = 0; w < pareti.size(); ++w) {
         const auto& p = *pareti[w];
         const auto& dop = p.New_Slu.DatiVer.DOP;
@@ -278,19 +278,37 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
                 EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
                 const bool senzaMx = SingleParetiCA(v, Z::MEd) == 0.0f && SingleParetiCA(v, Z::MRd) == 0.0f;
-                EXPECT_EQ(x[12], senzaMx ? "-" : FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
-                EXPECT_EQ(x[13], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFless)));
-                EXPECT_EQ(x[14], esitoF);
+                // The strains of the section's resisting planes as its
+                // element result keeps them, the wall of one piece's as the
+                // piers'; none only where the plane has no moment.
+                const auto eps = checks::DeformazioniMaschioDaRecord(v);
+                EXPECT_EQ(x[11], senzaMx ? "-" : FmtParetiCA("%f", eps.EpsCls));
+                EXPECT_EQ(x[12], senzaMx ? "-" : FmtParetiCA("%f", eps.EpsAcciaio));
+                if (!senzaMx) {
+                    // A plane pivots on the concrete's εcu or the bars' εud,
+                    // or keeps the whole section compressed.
+                    EXPECT_TRUE(std::fabs(eps.EpsCls - 3.5) < 1e-3 || std::fabs(eps.EpsAcciaio - 67.5) < 1e-3 ||
+                                eps.EpsAcciaio == 0.0)
+                        << eps.EpsCls << " " << eps.EpsAcciaio;
+                    ++(dop.size() == 2 ? deformazioniSemplici : deformazioniMaschi);
+                }
+                EXPECT_EQ(x[13], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NRd)));
+                EXPECT_EQ(x[14], senzaMx ? "-" : FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+                EXPECT_EQ(x[15], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFless)));
+                EXPECT_EQ(x[16], esitoF);
                 // When the plane governs, S = MRd / MEd at the same axial
                 // force, from the printed moments (each rounded to 1 daNm).
-                const double sx = x[13] == "-" ? 1e30 : std::stod(x[13]), mEd = std::stod(x[10]),
-                             mRd = x[12] == "-" ? 0.0 : std::stod(x[12]);
-                if (mEd >= 100 && x[13] != "-" && y[13] != "-" && sx < std::stod(y[13])) {
+                const double sx = x[15] == "-" ? 1e30 : std::stod(x[15]), mEd = std::stod(x[10]),
+                             mRd = x[14] == "-" ? 0.0 : std::stod(x[14]);
+                if (mEd >= 100 && x[15] != "-" && y[15] != "-" && sx < std::stod(y[15])) {
                     EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
                 }
                 EXPECT_EQ(y[0], "");
                 EXPECT_EQ(y[3], "Y");
-                EXPECT_EQ(y[13], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
+                const bool senzaMy = y[15] == "-";
+                EXPECT_EQ(y[11], senzaMy ? "-" : FmtParetiCA("%f", eps.EpsClsFuoriPiano));
+                EXPECT_EQ(y[12], senzaMy ? "-" : FmtParetiCA("%f", eps.EpsAcciaioFuoriPiano));
+                EXPECT_EQ(y[15], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
                 const auto& s = tg.at(it++);
                 EXPECT_EQ(s[2], a[2]);
                 EXPECT_EQ(s[4], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
@@ -313,8 +331,11 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 const auto& x = fl.at(ifl++);
                 EXPECT_EQ(x[2].substr(0, 1), "T");
                 EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MEd) / 100.0f));
-                EXPECT_EQ(x[13], SParetiCA(SingleParetiCA(v, T::CoeffFless)));
-                EXPECT_EQ(x[14], esitoF);
+                // A lintel end keeps no strains.
+                EXPECT_EQ(x[11], "-");
+                EXPECT_EQ(x[12], "-");
+                EXPECT_EQ(x[15], SParetiCA(SingleParetiCA(v, T::CoeffFless)));
+                EXPECT_EQ(x[16], esitoF);
                 const auto& s = tg.at(it++);
                 EXPECT_EQ(s[2], x[2]);
                 EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
@@ -331,6 +352,11 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     // The example's critical-zone piers that can take them: confined ends.
     EXPECT_GT(maschiConBande, 0);
     EXPECT_GT(travi, 0);
+    // Walls of one piece and piers both print their sections' strains.
+    EXPECT_GT(deformazioniSemplici, 0);
+    EXPECT_GT(deformazioniMaschi, 0);
+    EXPECT_NE(t.find("Cls\t: deformazione massima del calcestruzzo compresso"), std::string::npos);
+    EXPECT_NE(t.find("acc\t: deformazione massima dell’armatura tesa"), std::string::npos);
     // The bending table's legend tells the reader what the two figures of
     // such a pier's bar cells are, before the table.
     const auto legenda = t.find("a/b\t: nei maschi con zone confinate, valore delle zone confinate (a) e della zona "
@@ -473,18 +499,122 @@ TEST(ParetiCARelazione, SenzaMomentoNessunCoefficiente)
     ASSERT_GE(fl.size(), 2u);
     const auto& x = fl[0];
     const auto& y = fl[1];
-    ASSERT_EQ(x.size(), 15u);
+    ASSERT_EQ(x.size(), 17u);
     EXPECT_EQ(x[0], "1");
     EXPECT_EQ(x[3], "X");
     EXPECT_EQ(x[10], "0");
+    // No plane either way: no strains.
+    EXPECT_EQ(x[11], "-");
     EXPECT_EQ(x[12], "-");
-    EXPECT_EQ(x[13], "-");
-    EXPECT_EQ(x[14], "V");
+    EXPECT_EQ(x[14], "-");
+    EXPECT_EQ(x[15], "-");
+    EXPECT_EQ(x[16], "V");
     EXPECT_EQ(y[3], "Y");
+    EXPECT_EQ(y[11], "-");
     EXPECT_EQ(y[12], "-");
-    EXPECT_EQ(y[13], "-");
-    EXPECT_EQ(y[14], "V");
+    EXPECT_EQ(y[14], "-");
+    EXPECT_EQ(y[15], "-");
+    EXPECT_EQ(y[16], "V");
     EXPECT_EQ(t.find("10000.00"), std::string::npos);
+}
+
+// The strains columns of the bending table read the element results: the
+// hand section of riferimenti/pareti_ca_deformazioni_relazione.py (100 x 20,
+// three rows of two 12 mm bars) checked at its two cases and written into
+// the first wall's two sections prints, in the plane, εcls 3.5 and εacc
+// 9.540633 ‰ (N 50 000 daN), 1.745265 and 67.5 ‰ (N -20 000 daN), across
+// 3.5 and 7.001606, 2.749775 and 67.5 ‰; a record written before the strains
+// were kept (zeros) prints "-".
+TEST(ParetiCARelazione, DeformazioniDellaSezioneAMano)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checks::TDatiPareteCA d;
+    d.L = 100;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Classe = 'B';
+    d.FiVerticali = 12;
+    d.PassoVerticali = 45.6;
+    d.PosizioniVerticali = {4.4, 50, 95.6};
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 20;
+    d.VerificaTaglio = false;
+    struct TCaso {
+        double N, M, MFuori;
+        const char *epsC, *epsS, *epsCFuori, *epsSFuori;
+    };
+    const std::string e1 = FmtParetiCA("%f", 3.5), e2 = FmtParetiCA("%f", 9.540633), e3 = FmtParetiCA("%f", 7.001606),
+                      e4 = FmtParetiCA("%f", 1.745265), e5 = FmtParetiCA("%f", 67.5),
+                      e6 = FmtParetiCA("%f", 2.749775);
+    const TCaso casi[2] = {{50000, 3e6, 2e5, e1.c_str(), e2.c_str(), e1.c_str(), e3.c_str()},
+                           {-20000, 2e5, 5e4, e4.c_str(), e5.c_str(), e6.c_str(), e5.c_str()}};
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    // The first wall of one piece (two sections, base and top).
+    auto p = std::make_unique<checkdata::TParete>();
+    int64_t iw = 0;
+    for (; iw < checkdata::TParete::FileSize(); ++iw) {
+        p->FileRead(iw);
+        if (p->New_Slu.DatiVer.DOP.size() == 2)
+            break;
+    }
+    ASSERT_LT(iw, checkdata::TParete::FileSize());
+    const std::string nome = std::to_string(iw + 1);
+    const auto copia = p->New_Slu.DatiVer.DOP;
+    for (std::size_t k = 0; k < 2; ++k) {
+        checks::TSollSezionePareteCA s;
+        s.N1 = s.N2 = casi[k].N;
+        s.M = casi[k].M;
+        s.MFuoriPiano = casi[k].MFuori;
+        const auto r = checks::VerificaSezionePezzoPareteCA(d, s);
+        ASSERT_EQ(r.CodDati, 0);
+        uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+        checks::ScriviSezionePareteCA(el, 0, r);
+        checks::ScriviDeformazioniMaschioAperture(el, r);
+        el[checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::PezzoPareteCA::CodFlessione] = 0;
+    }
+    p->FileWrite(iw);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_deformazioni.rtf", nullptr);
+    // The same sections as written before the strains were kept.
+    checkdata::TParete::FileApri(false);
+    for (auto& el : p->New_Slu.DatiVer.DOP)
+        std::memset(el.data() + checks::DeformazioniMaschioAperture::Base, 0, checks::DeformazioniMaschioAperture::Fine);
+    p->FileWrite(iw);
+    checkdata::TParete::FileChiudi();
+    const std::string tv = TestoParetiCARel(*e, "pareti_ca_deformazioni_vecchie.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    p->New_Slu.DatiVer.DOP = copia;
+    p->FileWrite(iw);
+    checkdata::TParete::FileChiudi();
+
+    for (const std::string* testo : {&t, &tv}) {
+        const bool vecchio = testo == &tv;
+        SCOPED_TRACE(vecchio ? "scritto prima" : "con le deformazioni");
+        const auto pos = testo->find("Tabella ");
+        ASSERT_NE(pos, std::string::npos);
+        const std::string n0 = testo->substr(pos + 8, testo->find('.', pos) - pos - 8);
+        const auto fl = RigheParetiCARel(*testo, "Tabella " + n0 + ".II\n");
+        std::size_t i0 = 0;
+        while (i0 < fl.size() && fl[i0][0] != nome)
+            ++i0;
+        ASSERT_LE(i0 + 4, fl.size()) << nome;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& x = fl[i0 + 2 * k];
+            const auto& y = fl[i0 + 2 * k + 1];
+            ASSERT_EQ(x.size(), 17u);
+            EXPECT_EQ(x[2], k == 0 ? "Base" : "Sommità");
+            EXPECT_EQ(x[3], "X");
+            EXPECT_EQ(y[3], "Y");
+            EXPECT_EQ(x[11], vecchio ? "-" : casi[k].epsC);
+            EXPECT_EQ(x[12], vecchio ? "-" : casi[k].epsS);
+            EXPECT_EQ(y[11], vecchio ? "-" : casi[k].epsCFuori);
+            EXPECT_EQ(y[12], vecchio ? "-" : casi[k].epsSFuori);
+        }
+    }
 }
 
 // With only failed elements asked for, the shear table holds exactly the
@@ -598,7 +728,9 @@ TEST(ParetiCARelazione, PareteNonDissipativaNelSuoCapitolo)
     EXPECT_EQ(fn[0][1], e->Modello.DatiGenModello.getNomePiano(p->Piano));
     EXPECT_EQ(fn[0][2], std::to_string(p->Ni) + ", " + std::to_string(p->Nf));
     EXPECT_EQ(fn[0][4], "X");
-    EXPECT_EQ(fn[0].size(), 16u);
+    // Its identification, the data, the bars, the actions with the two
+    // strains, the resistances, the factor and the outcome.
+    EXPECT_EQ(fn[0].size(), 18u);
     for (const auto& r : fn)
         EXPECT_TRUE(r[0].empty() || r[0] == "3") << r[0];
 }
@@ -801,6 +933,7 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     const auto flSld = RigheParetiCARel(t, "Verifica di Resistenza a Flessione composta SLD.");
     namespace Z = checks::PezzoPareteCA;
     std::size_t is = 0;
+    int sldConDeformazioni = 0;
     for (const auto& w : pareti) {
         if (w->Mater != checkdata::MatCA || !w->NewVer || !w->Sismica || !w->New_Sld.Eseguita)
             continue;
@@ -814,21 +947,26 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
                 is += 1;
                 EXPECT_EQ(x[3], "-");
                 EXPECT_EQ(x[8], std::to_string(v[T::NumLong]));
-                EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MRd) / 100.0f));
+                EXPECT_EQ(x[14], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MRd) / 100.0f));
                 const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
-                EXPECT_EQ(x[14], cod[Z::CodFlessione] == 0 && cod[Z::CodDati] == 0 ? "V" : "NV");
+                EXPECT_EQ(x[16], cod[Z::CodFlessione] == 0 && cod[Z::CodDati] == 0 ? "V" : "NV");
                 continue;
             }
             const auto& x = flSld.at(is);
             is += 2; // the row in the plane, then the row across it
             EXPECT_EQ(x[3], "X");
             EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
-            EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
-            EXPECT_EQ(x[14], v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodFlessione] == 0 ? "V" : "NV");
+            // The damage state's own planes and strains.
+            const auto eps = checks::DeformazioniMaschioDaRecord(v);
+            EXPECT_EQ(x[12], x[14] == "-" ? "-" : FmtParetiCA("%f", eps.EpsAcciaio));
+            sldConDeformazioni += x[12] != "-" && eps.EpsAcciaio + eps.EpsCls > 0;
+            EXPECT_EQ(x[14], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+            EXPECT_EQ(x[16], v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodFlessione] == 0 ? "V" : "NV");
         }
     }
     EXPECT_GT(is, 0u);
     EXPECT_EQ(is, flSld.size());
+    EXPECT_GT(sldConDeformazioni, 0);
     EXPECT_GT(it, 0u);
     EXPECT_EQ(it, tens.size());
     EXPECT_EQ(jf, fess.size());

@@ -541,7 +541,8 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             else if (e[M::Base + M::Marca] == M::MarcaMaschio) {
                 pannello[i] = e[M::Base + M::Pannello];
                 v[i].DeformazioniElemento = true;
-            }
+            } else if (semplice)
+                v[i].DeformazioniElemento = true;
             pannelli = pannelli || pannello[i] > 0;
         }
         int mp = 0, tp = 0;

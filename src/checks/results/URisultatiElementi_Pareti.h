@@ -54,8 +54,9 @@ struct TPezzoPareteCA {
     // Its sections' strains, kept beside a regular block's piece entry
     // (its codes pointer `Cod`); not in an element result of the newer kind.
     bool Deformazioni = false;
-    // A pier of a wall with openings of the newer kind: its sections'
-    // strains in their element results (DeformazioniMaschioDaRecord).
+    // A pier of a wall with openings of the newer kind, or a wall of one
+    // piece of that kind: its sections' strains in their element results
+    // (DeformazioniMaschioDaRecord).
     bool DeformazioniElemento = false;
     // Passed in the ultimate block (the tab's icon), a TEsitoPezzo.
     int Esito = EsitoPezzoNonVerificato;

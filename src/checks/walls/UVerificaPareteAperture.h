@@ -532,15 +532,19 @@ TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo);
 // bending, in the wall's plane and across it (TRisultatoSezionePareteCA),
 // in its element result of the newer kind (and in its damage-state one)
 // from byte `Base`, after the service outcome: singles εc and εs in the
-// plane, εc and εs across. A piece entry of the regular block keeps them
-// in its strains' block (PezzoPareteCA::Deformazioni). Files written
-// before hold 0 there: no strains.
+// plane, εc and εs across. A wall of one piece (no openings) keeps its two
+// sections' strains at the same place of their element results, past its
+// confined ends' length and before its service blocks. A piece entry of
+// the regular block keeps them in its strains' block
+// (PezzoPareteCA::Deformazioni). Files written before hold 0 there: no
+// strains.
 namespace DeformazioniMaschioAperture {
 inline constexpr std::size_t Base = 248, EpsClsPiano = 0, EpsAcciaioPiano = 4, EpsClsFuori = 8,
                              EpsAcciaioFuori = 12, Fine = 16;
 } // namespace DeformazioniMaschioAperture
 static_assert(EsercizioMaschioAperture::Base + EsercizioMaschioAperture::StatoSld < DeformazioniMaschioAperture::Base &&
-              DeformazioniMaschioAperture::Base + DeformazioniMaschioAperture::Fine <= ElemPareteCA::TE_R);
+              DeformazioniMaschioAperture::Base + DeformazioniMaschioAperture::Fine <= ElemPareteCA::TE_R &&
+              ElemPareteCA::LungConfinataElem + 4 <= DeformazioniMaschioAperture::Base);
 void ScriviDeformazioniMaschioAperture(uint8_t* e, const TRisultatoSezionePareteCA& r);
 TDeformazioniSezionePareteCA DeformazioniMaschioDaRecord(const uint8_t* e);
 

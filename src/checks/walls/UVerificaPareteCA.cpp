@@ -1964,6 +1964,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         for (std::size_t k = 0; k < 2; ++k) {
             uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezionePareteCA(el, 0, ris[k]);
+            // The strains of the section's ultimate planes, where a pier of
+            // a wall with openings keeps its own: the report's and the
+            // viewer's "εcls"/"εacc" read them.
+            ScriviDeformazioniMaschioAperture(el, ris[k]);
             uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             cod[PezzoPareteCA::CodSforzoNormale] = ris[k].CodSforzoNormale;
             cod[PezzoPareteCA::CodFlessione] = ris[k].CodFlessione;
@@ -2032,6 +2036,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                     const auto& rs = progetto->Sld[k];
                     uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
                     ScriviSezionePareteCA(el, 0, rs);
+                    ScriviDeformazioniMaschioAperture(el, rs);
                     uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
                     cod[PezzoPareteCA::CodFlessione] = rs.CodFlessione;
                     cod[PezzoPareteCA::CodTaglio] = rs.CodTaglio;

@@ -509,6 +509,8 @@ struct TPassoParetica {
                          "confinata (b);");
             RigaParetica("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
             RigaParetica("Msd\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft + "Cls\t: deformazione massima del calcestruzzo compresso");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft + "acc\t: deformazione massima dell’armatura tesa");
             RigaParetica("NRd\t: Sforzo Normale resistente di calcolo;");
             RigaParetica("MRd\t: momento resistente di calcolo;");
             // A non-dissipative wall is held within first yield in its
@@ -532,6 +534,8 @@ struct TPassoParetica {
                 {"Dbarre [cm]", 550},
                 {"Nsd [daN]", 650},
                 {"Msd [daNm]", 650},
+                {Rtf_Fs + "e" + Rtf_Ft + "cls [‰]", 450},
+                {Rtf_Fs + "e" + Rtf_Ft + "acc [‰]", 450},
                 {"Nrd [daN]", 650},
                 {"Mrd [daNm]", 650},
                 {"S", 650},
@@ -543,10 +547,10 @@ struct TPassoParetica {
             std::vector<bool> unione(col.size(), false);
             gruppi[g] = "Armatura Verticale";
             gruppi[g + 2] = "Caratteristiche di sollecitazione";
-            gruppi[g + 4] = "Valori Resistenti";
+            gruppi[g + 6] = "Valori Resistenti";
             for (std::size_t k = 0; k + 1 < g; ++k)
                 unione[k] = true;
-            for (std::size_t k : {g, g + 2, g + 4, g + 6})
+            for (std::size_t k : {g, g + 2, g + 3, g + 4, g + 6, g + 8})
                 unione[k] = true;
             tab->Gruppi(std::move(gruppi), std::move(unione));
             return tab;
@@ -573,7 +577,7 @@ struct TPassoParetica {
                 r[c++] = FormatoRel("%1.2f", ecu2);
                 r[c++] = FormatoRel("%1.1f", p.Cop);
                 if (v.CodDati() != 0) {
-                    for (int k = 0; k < 7; ++k)
+                    for (int k = 0; k < 9; ++k)
                         r[c++] = "-";
                     r[c++] = EsitoParCA(ok);
                     tab->RigaRtf(r);
@@ -584,6 +588,9 @@ struct TPassoParetica {
                     r[c++] = FormatoRel("%d", v.Val[T::NumLong]);
                     r[c++] = "-";
                     r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MEd) / 100.0f);
+                    // A lintel end's record keeps no strains.
+                    r[c++] = "-";
+                    r[c++] = "-";
                     r[c++] = "-";
                     r[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MRd) / 100.0f);
                     r[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffFless));
@@ -607,10 +614,17 @@ struct TPassoParetica {
                 // A force that rounds to nothing prints as 0, never "-0".
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd)));
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f));
-                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd)));
                 // No moment in the plane: the check computes no resisting
                 // moment there (the record keeps 0).
                 const bool senzaMx = SingleParetica(v.Val, Z::MEd) == 0.0f && SingleParetica(v.Val, Z::MRd) == 0.0f;
+                // The strains of the resisting planes; none (both 0: a plane
+                // always reaches a pivot strain) in records written before
+                // they were kept.
+                const checks::TDeformazioniSezionePareteCA eps = checks::DeformazioniMaschioDaRecord(v.Val);
+                const bool epsX = !senzaMx && (eps.EpsCls != 0 || eps.EpsAcciaio != 0);
+                r[c++] = epsX ? FormatoRel("%f", eps.EpsCls) : std::string("-");
+                r[c++] = epsX ? FormatoRel("%f", eps.EpsAcciaio) : std::string("-");
+                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd)));
                 r[c++] = senzaMx ? std::string("-")
                                  : SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f));
                 r[c++] = CoeffFlessioneParetica(SingleParetica(v.Val, Z::CoeffFless));
@@ -622,14 +636,18 @@ struct TPassoParetica {
                 r = RigaParCA(*tab);
                 r[dir] = "Y";
                 const float sY = SingleParetica(v.Val, Z::CoeffFuoriPiano);
+                const bool epsY =
+                    !SenzaMomentoPareteVer(sY) && (eps.EpsClsFuoriPiano != 0 || eps.EpsAcciaioFuoriPiano != 0);
                 r[dir + 6] = "-";
                 r[dir + 7] = "-";
-                r[dir + 8] = "-";
-                r[dir + 9] = SenzaMomentoPareteVer(sY)
-                                 ? "-"
-                                 : FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
-                r[dir + 10] = CoeffFlessioneParetica(sY);
-                r[dir + 11] = EsitoParCA(EsitoSezioneParetiRel(sY) == TEsitoRel::Superata);
+                r[dir + 8] = epsY ? FormatoRel("%f", eps.EpsClsFuoriPiano) : std::string("-");
+                r[dir + 9] = epsY ? FormatoRel("%f", eps.EpsAcciaioFuoriPiano) : std::string("-");
+                r[dir + 10] = "-";
+                r[dir + 11] = SenzaMomentoPareteVer(sY)
+                                  ? "-"
+                                  : FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
+                r[dir + 12] = CoeffFlessioneParetica(sY);
+                r[dir + 13] = EsitoParCA(EsitoSezioneParetiRel(sY) == TEsitoRel::Superata);
                 tab->RigaRtf(r);
             }
             return alcuna;
