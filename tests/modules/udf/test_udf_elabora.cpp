@@ -1094,10 +1094,20 @@ TEST(UdfElabora, FlangeSullAnimaConControventiDalNodo)
     d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
     d.Tipi.push_back(l);
     const int32_t n = t.Nodo(0, 0, 300);
-    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
-    t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+    const int32_t p1 = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t p2 = t.Asta(n, t.Nodo(0, 0, 600), 3, false);
     const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
     const int32_t b2 = t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+    // The batch reads the members' own forces: the beams hogging 30 kN m
+    // with 100 kN, the column pressed by 800 kN.
+    for (const int32_t a : {b1, b2, p1, p2})
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n}) {
+                if (a == p1 || a == p2)
+                    q->N = -80000;
+                else
+                    q->T13 = 10000, q->M13 = -300000;
+            }
     const int32_t c1 = t.Asta(n, t.Nodo(300, 0, 0), 4, true);
     const int32_t c2 = t.Asta(n, t.Nodo(-300, 0, 0), 4, true);
     for (const int32_t c : {c1, c2}) {
@@ -1107,9 +1117,6 @@ TEST(UdfElabora, FlangeSullAnimaConControventiDalNodo)
     }
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     ASSERT_EQ(d.Selez.Ctv.Num, 2);
-    for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
-        t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, -300000);
-    t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
     std::string lato;
     for (const auto& a : UnioniAmmesseNodo(d, n))
         if (std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfTM_19) != a.Tipi.end() && lato.empty())
@@ -1150,8 +1157,10 @@ TEST(UdfElabora, FlangeSullAnimaConControventiDalNodo)
                          "metà saldatura, linee di plasticizzazione)";
     });
     ASSERT_NE(anima, es.Verifiche.end());
-    // Both braces alike: twice one gusset's push (anima_sotto_fazzoletti.py).
+    // Both braces alike: twice one gusset's push on the web reduced by the
+    // column's stress (anima_sotto_fazzoletti.py).
     EXPECT_NEAR(anima->Sollecitazione, 2 * 2916.8155, 2e-3);
+    EXPECT_NEAR(anima->Resistenza, 24832.50, 0.01);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
     fs::create_directories(dir);
     std::vector<fs::path> fogli;

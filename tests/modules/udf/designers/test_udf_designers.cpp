@@ -1553,6 +1553,7 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     ASSERT_NE(anima, p.Verifiche.end());
     EXPECT_NEAR(anima->Sollecitazione, 2916.8155, 1e-3);
     EXPECT_NEAR(anima->Resistenza, 24832.50, 0.01);
+    EXPECT_NEAR(anima->Rapporto(), 0.117459, 5e-6);
     EXPECT_NEAR(p.mplAnima, 7620.9314, 5e-4);
     EXPECT_NEAR(p.Anima[0].b1, 16.485281, 1e-6);
     EXPECT_FALSE(p.Anima[1].Presente);
