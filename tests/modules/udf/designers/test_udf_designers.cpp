@@ -1621,6 +1621,15 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     });
     ASSERT_NE(it, t.Verifiche.end());
     EXPECT_NEAR(it->Rapporto(), 0.934730, 5e-6);
+    // On a 9 mm web, the column unloaded, the same shear: 1.217, refused.
+    auto sottile = taglio;
+    sottile.Flangia.Colonna.tw = 9, sottile.Flangia.ForzeColonna = {}, sottile.Flangia.M = 10e6;
+    const auto ts = ProgettaFlangiaControvento(sottile);
+    EXPECT_FALSE(ts.Verificato());
+    EXPECT_EQ(ts.Errore, ERR_AnimaSottoFazzoletti) << ts.Messaggio;
+    EXPECT_EQ(ts.Controvento.Controventi[0].Lv, 220);
+    ASSERT_FALSE(ts.Verifiche.empty());
+    EXPECT_NEAR(ts.Verifiche.back().Rapporto(), 1.216830, 5e-6);
     // The plate's extension and a gusset on one side of the beam take one
     // place: refused, on either side; on the other side, designed.
     const struct {

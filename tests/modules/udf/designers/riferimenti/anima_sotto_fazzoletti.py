@@ -49,13 +49,13 @@ GM0 = 1.05
 hc, tfc, twc, fyc = 300.0, 19.0, 11.0, 275.0
 tfb = 10.7
 L = hc - 2 * tfc
-ec = twc / 2
 
 
-def gusset(alzo, Nmax, Nmin, V):
+def gusset(alzo, Nmax, Nmin, V, tw=twc):
     """The gusset's thickness, column weld's length and throat, M and C."""
     br = cc.angolare(80, 8, alzo, Nmax, Nmin)
-    tg, (c, geo) = te.progetta(br, dict(cc.GUSSET, tmin=8, tp=tfb), ec, twc, V)
+    ec = tw / 2
+    tg, (c, geo) = te.progetta(br, dict(cc.GUSSET, tmin=8, tp=tfb), ec, tw, V)
     al = math.radians(alzo)
     sa, ca = abs(math.sin(al)), abs(math.cos(al))
     N = max(Nmax, -Nmin, 0)
@@ -65,8 +65,8 @@ def gusset(alzo, Nmax, Nmin, V):
     return dict(tg=tg, Lv=geo["Lv"], ac=geo["ac"], M=M, C=C)
 
 
-def web(gussets, k):
-    mpl = 0.25 * twc ** 2 * fyc / GM0 * k
+def web(gussets, k, tw=twc):
+    mpl = 0.25 * tw ** 2 * fyc / GM0 * k
     Lv = min(g["Lv"] for g in gussets)
     b1 = min(g["tg"] + 2 * math.sqrt(2) * g["ac"] for g in gussets)
     F = sum((6 * g["M"] / g["Lv"] ** 2) * (g["Lv"] / 2) / 2 for g in gussets)
@@ -115,3 +115,11 @@ atteso("two faces: other Lv", g3["Lv"], 305)
 atteso("two faces: Lv", w3["Lv"], 200)
 atteso("two faces: F (N)", w3["F"], 4790.8377, 1e-3)
 atteso("two faces: P (N)", w3["P"], 24832.50, 0.01)
+
+# A web of 9 mm (the column unloaded, k = 1) under the 10 kN end shear: it
+# falls short, and the joint is refused.
+g4 = gusset(-45, 50e3, -100e3, 10e3, 9.0)
+w4 = web([g4], 1.0, 9.0)
+print("9 mm web", g4, w4)
+atteso("thin web: Lv", g4["Lv"], 220)
+atteso("thin web: ratio", w4["ratio"], 1.216830, 5e-6)
