@@ -966,8 +966,8 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
 // 70.71 kN and its 10.61 kN m, its extension over the top flange; the brace
 // ends 182.128 mm from the node along it (121.062 - 45 + 150 sin 45°); the
 // web under the gusset (anima_sotto_fazzoletti.py). Sagging, the extension
-// would come under the beam onto the gusset: refused. Without the brace's
-// section, refused.
+// would come under the beam onto the gusset: refused; with no moment it goes
+// over the top flange. Without the brace's section, refused.
 TEST(UdfElabora, FlangiaSullAnimaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
@@ -975,7 +975,7 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
     const struct {
         bool angolare;
         float M13;
-    } casi[] = {{true, -300000}, {false, -300000}, {true, 300000}};
+    } casi[] = {{true, -300000}, {false, -300000}, {true, 300000}, {true, 0}};
     for (const auto& k : casi) {
         const bool angolare = k.angolare;
         TTelaio t;
@@ -1022,6 +1022,9 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
         ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
         EXPECT_TRUE(d.EsitoCaso.Verificato);
         EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
+        // No moment either way: the extension away from the brace.
+        if (k.M13 == 0)
+            continue;
         const auto& v = d.EsitoCaso.Verifiche;
         const auto anima = std::find_if(v.begin(), v.end(), [](const auto& x) {
             return x.Nome == "Anima della colonna sotto la trave, inflessa dalle saldature dei fazzoletti (spinta di "
