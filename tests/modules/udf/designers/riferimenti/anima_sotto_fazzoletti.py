@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The column's web under the welds of the braces' gussets of an end plate on
-the web, by hand (EN 1993-1-8 6.2.6.4 and Table 7.13's yield lines of a plate
-welded along a face, the web as the face; EN 1993-1-1 6.2.1 (5) and 6.2.9.1
-for the column's stress; NTC 2018 gamma_M0 1.05). Lengths in mm, forces in N.
+the web, by hand: yield lines of a plate line-loaded along a welded plate (as
+EN 1993-1-8 7.5, Table 7.13, for a longitudinal plate on a chord's face, the
+web clamped along the flanges as the face), its moment reduced by the
+column's own stress as the end plate's design reduces it (EN 1993-1-1 6.2.1
+(5)); NTC 2018 gamma_M0 1.05. Lengths in mm, forces in N.
 
 The gussets as in flangia_anima_controvento.py (fazzoletto_accanto_colonna.py
 and taglio_estremita_controventi.py, imported): the web the face, ec = tw / 2.
