@@ -187,9 +187,13 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
             if (r.GolaFazzolettoColonna(k) <= 0)
                 s = kFazzolettoDaInserire;
         }
-    // The column's web under the gussets' welds on an end plate's beam.
+    // The column's web under the gussets' welds on an end plate's beam, in
+    // a record designed before it was checked; on a column that ends at the
+    // node, the gussets' height.
     if (FlangiaControvento(r.Caso()) && r.Designed())
-        s = kAnimaSottoFazzoletto;
+        s = !r.AnimaSottoFazzolettiVerificata()          ? kAnimaSottoFazzoletto
+            : r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0 ? pr::kAltezzaFazzolettoDaVerificare
+                                                          : "";
     // A steel or concrete column's or a wall's head: the force across the
     // beam, the support's and at 15 the brace's end shear, left to be
     // checked apart.
@@ -489,7 +493,7 @@ void ScriviFlangia(R& r, uint8_t c, const pr::TFlangia& p)
 // without the brace's shares), beam 1's face in places 1 and 2, the other
 // face's in 3 and 4; the gussets and the plate designed together, the
 // column's web under the gussets left to check apart.
-bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, TDocumenti* doc)
+bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, int verso, TDocumenti* doc)
 {
     std::string& msg = e.Motivo;
     pr::TDatiFlangiaControvento d;
@@ -515,6 +519,14 @@ bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, TDo
         msg = kFlangiaControvento;
         return false;
     }
+    // The extension where the larger moment pulls; moments of one size
+    // either way leave it free: away from the braces, where they all come
+    // from one side.
+    const bool sotto = std::any_of(d.Controventi.begin(), d.Controventi.end(),
+                                   [](const pr::TDatiControvento& c) { return c.Alzo < 0; });
+    const bool sopra = std::any_of(d.Controventi.begin(), d.Controventi.end(),
+                                   [](const pr::TDatiControvento& c) { return c.Alzo >= 0; });
+    d.EstensioneSotto = verso < 0 || (verso == 0 && sopra && !sotto);
     const auto p = pr::ProgettaFlangiaControvento(d);
     Esito(e, p);
     if (!p.Verificato()) {
@@ -728,8 +740,13 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                 f.N = N2;
             f.DueLati = true;
         }
-        if (FlangiaControvento(c))
-            return FlangiaConControventi(r, e, f, doc);
+        if (FlangiaControvento(c)) {
+            // The record's moment is positive where it pulls the beam's top
+            // flange (the solver's is positive sagging).
+            const double su = FlangeDueFacce(c) ? std::max({m.Massimo, r.Estremo(2, F_M1).Massimo, 0.0}) : piu,
+                         giu = FlangeDueFacce(c) ? std::max({-m.Minimo, -r.Estremo(2, F_M1).Minimo, 0.0}) : meno;
+            return FlangiaConControventi(r, e, f, su > giu ? 1 : su < giu ? -1 : 0, doc);
+        }
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {

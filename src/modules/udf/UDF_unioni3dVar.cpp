@@ -419,7 +419,8 @@ void TDatiUdfTM::SetContropiastra(const TContropiastra& c)
 bool TDatiUdfTM::FazzolettiFlangia(TFazzolettiFlangia& f) const
 {
     f = {};
-    if (Byte.Get<int32_t>(FirmaFazzolettiFlangia) != VersioneFazzolettiFlangia)
+    if (const int32_t v = Byte.Get<int32_t>(FirmaFazzolettiFlangia);
+        v != VersioneFazzolettiFlangia && v != VersioneFazzolettiFlangiaSenzaAnima)
         return false;
     for (std::size_t k = 0; k < 4; ++k)
         f.Lw[k] = Byte.Get<float>(FazzolettoFlangiaLw + 4 * k), f.Lv[k] = Byte.Get<float>(FazzolettoFlangiaLv + 4 * k);

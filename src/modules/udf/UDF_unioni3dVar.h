@@ -521,8 +521,9 @@ struct TDatiUdfTM {
     // plate's sizes: one written before has none.
     static constexpr int32_t VersioneSedia = 0x31444553, VersioneContropiastra = 0x31505443;
     // The tag of a record that keeps its braces' gussets on an end plate's
-    // beam: one written before has none.
-    static constexpr int32_t VersioneFazzolettiFlangia = 0x31464646;
+    // beam: one written before has none. Records tagged before the column's
+    // web under the gussets was checked (0x31464646) keep the same sizes.
+    static constexpr int32_t VersioneFazzolettiFlangia = 0x32464646, VersioneFazzolettiFlangiaSenzaAnima = 0x31464646;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;
@@ -667,6 +668,11 @@ struct TDatiUdfTM {
         std::array<float, 2> H{};
     };
     bool FazzolettiFlangia(TFazzolettiFlangia& f) const;
+    // Designed with the column's web under the gussets checked.
+    bool AnimaSottoFazzolettiVerificata() const
+    {
+        return Byte.Get<int32_t>(FirmaFazzolettiFlangia) == VersioneFazzolettiFlangia;
+    }
     void SetFazzolettiFlangia(const TFazzolettiFlangia& f);
     // The end of the bracing member of place k (1 to 4) from the working
     // point (mm).

@@ -966,17 +966,24 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
 
 // An IPE 300's end plate on a HEB 300's web with an L 80x8 coming down to
 // the joint at 45° under the beam (designers/riferimenti/
-// flangia_anima_controvento.py): 30 kN m, 100 kN, the column pressed by
-// 800 kN, the brace's 50 kN pull and 100 kN push; its 8 mm gusset on the
+// flangia_anima_controvento.py): 30 kN m hogging, 100 kN, the column pressed
+// by 800 kN, the brace's 50 kN pull and 100 kN push; its 8 mm gusset on the
 // beam's flange and the web with 2 M20, the plate 15 mm under the brace's
-// 70.71 kN and its 10.61 kN m; the brace ends 182.128 mm from the node along
-// it (121.062 - 45 + 150 sin 45°). Verified in part: the web under the
-// gusset. Without the brace's section, refused.
+// 70.71 kN and its 10.61 kN m, its extension over the top flange; the brace
+// ends 182.128 mm from the node along it (121.062 - 45 + 150 sin 45°); the
+// web under the gusset (anima_sotto_fazzoletti.py). Sagging, the extension
+// would come under the beam onto the gusset: refused; with no moment it goes
+// over the top flange. Without the brace's section, refused.
 TEST(UdfElabora, FlangiaSullAnimaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
     l.Prof.Forma = 1;
-    for (const bool angolare : {true, false}) {
+    const struct {
+        bool angolare;
+        float M13;
+    } casi[] = {{true, -300000}, {false, -300000}, {true, 300000}, {true, 0}};
+    for (const auto& k : casi) {
+        const bool angolare = k.angolare;
         TTelaio t;
         auto& d = t.d;
         d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
@@ -994,7 +1001,7 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
         int32_t i1 = 0;
         for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
             if (d.Selez.Trv.Elem[i].Num == b1)
-                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, 300000);
+                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, k.M13);
         t.Forze(d.Selez.Pil.Elem[1], -80000, 0, 0, 0);
         TDialoghi dl;
         dl.s->testi = {std::string("8")};
@@ -1008,11 +1015,30 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
             EXPECT_TRUE(d.Unioni.empty());
             continue;
         }
+        if (k.M13 > 0) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
+                                               "fazzoletto ed estensione si sovrappongono (controvento 1 sotto la trave",
+                                               0),
+                      0u)
+                << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
         ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
-        EXPECT_FALSE(d.EsitoCaso.Verificato);
-        EXPECT_NE(d.EsitoCaso.VerificaParziale.find("anima della colonna inflessa dalla saldatura del fazzoletto"),
-                  std::string::npos);
-        EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte: " + d.EsitoCaso.VerificaParziale));
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
+        // No moment either way: the extension away from the brace.
+        if (k.M13 == 0)
+            continue;
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto anima = std::find_if(v.begin(), v.end(), [](const auto& x) {
+            return x.Nome == "Anima della colonna sotto la trave, inflessa dalle saldature dei fazzoletti (spinta di "
+                             "metà saldatura, linee di plasticizzazione)";
+        });
+        ASSERT_NE(anima, v.end());
+        EXPECT_NEAR(anima->Sollecitazione, 2916.8155, 1e-3);
+        EXPECT_NEAR(anima->Resistenza, 24832.50, 0.01);
         const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
         ASSERT_GE(u, 0);
         EXPECT_EQ(d.Unione(u).Ctv[1].Num, ctv);
@@ -1026,18 +1052,28 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
         EXPECT_NEAR(d.Asta(ctv).ConIn, 18.21284, 1e-4);
         TDatiUdfTM::TFazzolettiFlangia z;
         ASSERT_TRUE(r.FazzolettiFlangia(z));
+        EXPECT_TRUE(r.AnimaSottoFazzolettiVerificata());
         EXPECT_FLOAT_EQ(z.Lw[0], 190);
         EXPECT_FLOAT_EQ(z.Lv[0], 200);
         EXPECT_NEAR(z.H[0], 7071.068, 1e-2);
+        TEsitoUnione e;
+        std::string motivo;
+        // A record designed before the web under the gussets was checked
+        // keeps its sizes, and is to be designed again.
+        TDatiUdfTM prima = r;
+        prima.Scrivi<int32_t>(TDatiUdfTM::FirmaFazzolettiFlangia, TDatiUdfTM::VersioneFazzolettiFlangiaSenzaAnima);
+        ASSERT_TRUE(prima.FazzolettiFlangia(z));
+        EXPECT_FLOAT_EQ(z.Lv[0], 200);
+        EXPECT_FALSE(prima.AnimaSottoFazzolettiVerificata());
+        EXPECT_FALSE(RiprogettaUnioneTM(prima, e, motivo));
+        EXPECT_NE(motivo.find("va ricalcolata"), std::string::npos) << motivo;
         TDatiUdfTM vecchio = r;
         vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaFazzolettiFlangia, 0);
         EXPECT_FALSE(vecchio.FazzolettiFlangia(z));
         EXPECT_FLOAT_EQ(z.Lw[0], 0);
-        TEsitoUnione e;
-        std::string motivo;
         EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
-        EXPECT_FALSE(e.Verificato);
-        EXPECT_FALSE(e.VerificaParziale.empty());
+        EXPECT_TRUE(e.Verificato);
+        EXPECT_TRUE(e.VerificaParziale.empty());
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
         fs::create_directories(dir);
         std::vector<fs::path> fogli;
@@ -1050,6 +1086,101 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
             if (!esito.saltato) {
                 EXPECT_TRUE(esito.ok) << esito.log;
             }
+        }
+    }
+}
+
+// Two IPE 300s on the two faces of a HEB 300's web, each with an L 80x8
+// coming down to the joint under it, the node designed as the batch does:
+// the side's chooser takes 19 with the other side's brace too, both
+// gussets designed and kept, the web taking both back to back.
+TEST(UdfElabora, FlangeSullAnimaConControventiDalNodo)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+    d.Tipi.push_back(l);
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t p1 = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t p2 = t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+    const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    const int32_t b2 = t.Asta(n, t.Nodo(-500, 0, 300), 2, true);
+    // The batch reads the members' own forces: the beams hogging 30 kN m
+    // with 100 kN, the column pressed by 800 kN.
+    for (const int32_t a : {b1, b2, p1, p2})
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n}) {
+                if (a == p1 || a == p2)
+                    q->N = -80000;
+                else
+                    q->T13 = 10000, q->M13 = -300000;
+            }
+    const int32_t c1 = t.Asta(n, t.Nodo(300, 0, 0), 4, true);
+    const int32_t c2 = t.Asta(n, t.Nodo(-300, 0, 0), 4, true);
+    for (const int32_t c : {c1, c2}) {
+        d.Asta(c).TipoElemMetallico = 2;
+        for (auto* e : {&d.Asta(c).NiSoll, &d.Asta(c).NfSoll})
+            e->p.N = 5000, e->n.N = -10000;
+    }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Ctv.Num, 2);
+    std::string lato;
+    for (const auto& a : UnioniAmmesseNodo(d, n))
+        if (std::find(a.Tipi.begin(), a.Tipi.end(), UNI_UdfTM_19) != a.Tipi.end() && lato.empty())
+            lato = a.Lato;
+    ASSERT_FALSE(lato.empty());
+    TDialoghi dl;
+    dl.s->testi = {std::string("8")};
+    TEsitoElaborazione e;
+    ElaboraNodo(d, n, e, false, {{lato, UNI_UdfTM_19}});
+    ASSERT_EQ(e.Progettati, 1) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+    int32_t u = -1;
+    for (int32_t s = 0; s < 13 && u < 0; ++s)
+        if (const int32_t i = d.Nodo(n).VetUnioni[s].Ind; i >= 0 && d.Unione(i).EnumUnione == UNI_UdfTM_19)
+            u = i;
+    ASSERT_GE(u, 0);
+    const auto& un = d.Unione(u);
+    std::vector<int32_t> travi{un.Travi[1].Num, un.Travi[2].Num}, ctv;
+    std::sort(travi.begin(), travi.end());
+    EXPECT_EQ(travi, (std::vector<int32_t>{std::min(b1, b2), std::max(b1, b2)}));
+    const auto& r = vantor::At(d.UnioniUdf, un.IndUnione).Dati;
+    EXPECT_TRUE(r.AnimaSottoFazzolettiVerificata());
+    int gusset = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (r.ControventoCollegamento(k).Bulloni > 0) {
+            ++gusset;
+            ctv.push_back(un.Ctv[k].Num);
+            EXPECT_GT(r.GolaFazzolettoColonna(k), 0) << k;
+        }
+    EXPECT_EQ(gusset, 2);
+    std::sort(ctv.begin(), ctv.end());
+    EXPECT_EQ(ctv, (std::vector<int32_t>{std::min(c1, c2), std::max(c1, c2)}));
+    TEsitoUnione es;
+    std::string motivo;
+    ASSERT_TRUE(RiprogettaUnione(d, un, es, motivo)) << motivo;
+    EXPECT_TRUE(es.Verificato);
+    const auto anima = std::find_if(es.Verifiche.begin(), es.Verifiche.end(), [](const auto& x) {
+        return x.Nome == "Anima della colonna sotto la trave, inflessa dalle saldature dei fazzoletti (spinta di "
+                         "metà saldatura, linee di plasticizzazione)";
+    });
+    ASSERT_NE(anima, es.Verifiche.end());
+    // Both braces alike: twice one gusset's push on the web reduced by the
+    // column's stress (anima_sotto_fazzoletti.py).
+    EXPECT_NEAR(anima->Sollecitazione, 2 * 2916.8155, 2e-3);
+    EXPECT_NEAR(anima->Resistenza, 24832.50, 0.01);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    std::vector<fs::path> fogli;
+    ASSERT_TRUE(DocumentiUnione(d, un, dir / "flange_anima_controventi.rtf", dir / "flange_anima_controventi", fogli,
+                                motivo))
+        << motivo;
+    ASSERT_EQ(fogli.size(), 2u);
+    for (const auto& f : fogli) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
         }
     }
 }

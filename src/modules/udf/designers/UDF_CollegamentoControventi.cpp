@@ -91,6 +91,7 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
     const double Lc = g.s + Lj / 2, z = Lc * sa, x = Lc * ca - d.Faccia;
     const bool sullaPiastra = z <= x;
     const double H = NEd * ca + Vt * sa, V = NEd * sa + Vt * ca, M = V * d.Faccia + Vt * Lc;
+    g.MColonna = M, g.MFuoriColonna = Vt > 0 && !sullaPiastra ? Vt * x : 0;
     const double fw = d.fu / (d.BetaW * GammaM2), fn = 0.9 * d.fu / GammaM2;
     const auto piastra = [&](double a) {
         const double l = g.Lw - 2 * a;

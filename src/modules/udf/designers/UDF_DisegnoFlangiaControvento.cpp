@@ -32,6 +32,10 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
         lx = std::max(lx, g.Lw + 150);
         (d.Controventi[k].Alzo < 0 ? giu : su) = std::max(d.Controventi[k].Alzo < 0 ? giu : su, g.Lv + 150);
     }
+    // The plate's extension beyond the pulled flange, on the side away
+    // from the gussets, with its row of bolts.
+    const double est = d.Flangia.Sopra + d.Flangia.ex;
+    (d.EstensioneSotto ? giu : su) = std::max(d.EstensioneSotto ? giu : su, est + 40);
     const double lTrave = std::max(lx, 300.0) + 300;
     const double lati = d.Flangia.DueLati ? 1 : 0;
     const double n = static_cast<double>(p.Controvento.Controventi.size());
@@ -77,12 +81,13 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     R(-x0, -giu, x0, t.h + su, "PROFILO");
     for (double s : {-1.0, 1.0})
         Lin(s * c.b / 2, -giu, s * c.b / 2, t.h + su, "PROFILO");
-    // Each beam with its end plate (as far as the flanges: its extension as
-    // on the plate's sheet).
+    // Each beam with its end plate, its extension where it is.
+    const double yBullone = d.EstensioneSotto ? -d.Flangia.Sopra : t.h + d.Flangia.Sopra;
     for (double s : {1.0, -1.0}) {
         if (s < 0 && !d.Flangia.DueLati)
             continue;
-        R(s * x0, 0, s * (x0 + tp), t.h, "PIASTRE");
+        R(s * x0, d.EstensioneSotto ? -est : 0, s * (x0 + tp), d.EstensioneSotto ? t.h : t.h + est, "PIASTRE");
+        Lin(-s * (x0 + 15), yBullone, s * (x0 + tp + 25), yBullone, "ASSI");
         R(s * (x0 + tp), 0, s * (x0 + lTrave), t.tf, "PROFILO");
         R(s * (x0 + tp), t.h - t.tf, s * (x0 + lTrave), t.h, "PROFILO");
     }

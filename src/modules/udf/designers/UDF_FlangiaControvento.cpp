@@ -1,10 +1,12 @@
 // A beam's end plate on a column's web with braces coming to the joint in
 // the beam's plane: the braces' gussets welded to the beam's flange and to
 // the column's web, then the end plate designed on the beam's forces with
-// what the gussets hand the beam.
+// what the gussets hand the beam, then the column's web under the gussets'
+// welds.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 
@@ -38,6 +40,18 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
         r.Errore = ERR_DatiNonValidi, r.Messaggio = TestoErrore(ERR_DatiNonValidi);
         return r;
     }
+    // A gusset against the web on the extension's side would stand where
+    // the extension and its bolts are.
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k)
+        if ((d.Controventi[k].Alzo < 0) == d.EstensioneSotto) {
+            r.Errore = ERR_FazzolettoSuEstensione;
+            r.Messaggio = TestoErrore(r.Errore) + " (controvento " + std::to_string(k + 1) + " " +
+                          (d.EstensioneSotto ? "sotto" : "sopra") +
+                          " la trave, dove la flangia sporge di " +
+                          std::to_string(std::lround(f0.Sopra + f0.ex)) +
+                          " mm oltre l'ala per la fila di bulloni tesa): serve un'altra disposizione dell'unione";
+            return r;
+        }
     // The gussets first: they do not depend on the plate.
     auto& g = r.DatiControvento;
     g.Controventi = d.Controventi;
@@ -82,8 +96,46 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
         FallitoFc(r, r.Flangia);
         return r;
     }
-    r.Parziale = "anima della colonna inflessa dalla saldatura del fazzoletto del controvento (componente "
-                 "verticale e suo momento) da verificare a parte";
+    // The column's web under the gussets' welds, each side of the beam
+    // with what its gussets (back to back on two faces) hand it.
+    const auto& fl = r.Flangia;
+    r.LuceAnima = fl.LuceAnima;
+    r.mplAnima = 0.25 * f0.Colonna.tw * f0.Colonna.tw * f0.fyColonna / GammaM0 * fl.kSigmaAnima;
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& g = r.Controvento.Controventi[k];
+        auto& w = r.Anima[d.Controventi[k].Alzo < 0 ? 0 : 1];
+        const double b1 = r.Controvento.Spessore + 2 * std::sqrt(2.0) * g.aColonna;
+        w.b1 = w.Presente ? std::min(w.b1, b1) : b1;
+        w.Lv = w.Presente ? std::min(w.Lv, g.Lv) : g.Lv;
+        w.F += 1.5 * g.MColonna / g.Lv;
+        w.C += g.MFuoriColonna;
+        w.Presente = true;
+    }
+    const char* lati[] = {"sotto", "sopra"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto& w = r.Anima[i];
+        if (!w.Presente)
+            continue;
+        const double L = r.LuceAnima, beta = L > 0 ? std::min(w.b1 / L, 0.85) : 0;
+        w.P = L > 0 ? 8 * r.mplAnima * (w.Lv / (2 * L)) / (1 - beta) : 0;
+        w.CRd = 2 * r.mplAnima * w.Lv;
+        const std::string nome = std::string("Anima della colonna ") + lati[i] + " la trave, inflessa dalle saldature "
+                                 "dei fazzoletti";
+        if (w.C > 0) {
+            const double q = w.P > 0 && w.CRd > 0 ? w.F / w.P + w.C / w.CRd : 0;
+            r.Verifiche.push_back({nome + " (spinta di metà saldatura e momento fuori piano)", q, 1.0, w.P > 0});
+        } else {
+            r.Verifiche.push_back({nome + " (spinta di metà saldatura, linee di plasticizzazione)", w.F, w.P, w.P > 0});
+        }
+        if (!r.Verifiche.back().Soddisfatta()) {
+            r.Progettato = false, r.Errore = ERR_AnimaSottoFazzoletti, r.Messaggio = TestoErrore(r.Errore);
+            return r;
+        }
+    }
+    // A column that ends at the node, its end's place not known: whether
+    // the gusset's height is all on its web is not.
+    if (f0.ColonnaInterrotta)
+        r.Parziale = kAltezzaFazzolettoDaVerificare;
     r.Progettato = true;
     r.Parti = r.Flangia.Parti;
     r.Parti.Aggiungi(r.Controvento.Parti);

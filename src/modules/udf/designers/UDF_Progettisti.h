@@ -293,6 +293,10 @@ struct TCollegamentoControvento {
     // column fillets' throat.
     double e1 = 0, p1 = 0, e2 = 0, s = 0, bw = 0, Lm = 0, Lw = 0, a = 0;
     double Lv = 0, aColonna = 0;
+    // Beside the column: the moment across the column's fillets in the
+    // gusset's plane, and the one out of it they take (0: the plate's
+    // fillets take it), N·mm, each its size.
+    double MColonna = 0, MFuoriColonna = 0;
 };
 struct TCollegamentoControventi : TEsitoProgetto {
     double Spessore = 0;
@@ -709,11 +713,32 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
 // larger size of the beam's with the pulling and with the pushing braces';
 // with two faces the larger face's for both plates and their sum on the
 // web's unbalance). The weld on the column hands the column's web the
-// vertical share and its moment: the web bent out of its plane by that
-// line load is not checked here, so the joint is verified only in part
-// (`Parziale`).
+// vertical share, in the web's plane, and the moment across the weld,
+// which bends the web out of its plane: its linear line load, 6 M / Lv²
+// at the ends, pushes one half of the weld and pulls the other, each with
+// F = 1.5 M / Lv. Each half is a patch b1 = tg + 2 sqrt2 a across by Lv / 2
+// along the column on the web clamped along the flanges' inner faces (L =
+// hc - 2 tfc, mpl reduced by the column's stress as the plate's design
+// found it), its yield lines the side regions alone, P = 8 mpl eta / (1 -
+// beta), eta = Lv / 2L, beta = b1 / L at most 0.85: no end region, the
+// web going the other way beyond the middle and the plate's own patch at
+// the beam's flange. Where the column's fillets take the brace's end shear
+// square to the gusset, its moment C bends the web about the weld, the
+// strips beside it at their plastic moment over the weld's length: CRd =
+// 2 mpl Lv; F / P + C / CRd <= 1. On the web's two faces two gussets on one
+// side of the beam lie back to back: the web takes both, their sizes added
+// on the shorter one. The plate's extension goes where the larger moment
+// pulls: on the beam's lower flange (`EstensioneSotto`) or its top one; a
+// brace's gusset on that side would take the extension's place, and is
+// refused (`ERR_FazzolettoSuEstensione`). On a column that ends at the
+// node (its end's place not known) the joint is verified in part: whether
+// the gusset's height is all on the column's web
+// (`kAltezzaFazzolettoDaVerificare`).
+inline constexpr const char* kAltezzaFazzolettoDaVerificare =
+    "altezza del fazzoletto del controvento entro l'anima della colonna che finisce al nodo da verificare a parte";
 struct TDatiFlangiaControvento {
     TDatiFlangia Flangia;
+    bool EstensioneSotto = false;
     // Each brace and the face of the web it comes to (0 the plate's face,
     // 1 the other's).
     std::vector<TDatiControvento> Controventi;
@@ -733,6 +758,17 @@ struct TFlangiaControvento : TEsitoProgetto {
     TDatiCollegamentoControventi DatiControvento;
     TCollegamentoControventi Controvento;
     std::array<double, 2> H{}, MH{};
+    // The column's web under the gussets, below the beam (0) and above it
+    // (1): whether a gusset is there, the patch across and the weld's
+    // length (mm), a half's push and its resistance (N), the moment about
+    // the weld and its resistance (N·mm). The web's span (mm), its plastic
+    // moment per mm (N·mm/mm).
+    struct TAnimaFazzoletti {
+        bool Presente = false;
+        double b1 = 0, Lv = 0, F = 0, P = 0, C = 0, CRd = 0;
+    };
+    std::array<TAnimaFazzoletti, 2> Anima{};
+    double LuceAnima = 0, mplAnima = 0;
     std::string Parziale;
 };
 TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d);

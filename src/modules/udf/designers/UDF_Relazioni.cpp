@@ -94,6 +94,9 @@ std::string ValoreVerifica(double v, TUnitaVerifica u)
 // sections are written: each part verified says the joint is verified only
 // in part, never verified whole.
 std::string parteDaVerificare;
+// A part's section of a joint whose outcome comes after all its parts: a
+// part verified says so of itself (`esitoParte`), not of the joint.
+std::string esitoParte;
 
 void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICATA",
                const std::string& no = "UNIONE NON VERIFICATA")
@@ -123,9 +126,10 @@ void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICA
     StampaGenCr3("");
     if (p.Verificato())
         StampaGenCr3(Rtf_B1 +
-                     (!parteDaVerificare.empty() && si == "UNIONE VERIFICATA"
-                          ? "UNIONE VERIFICATA IN PARTE: " + parteDaVerificare
-                          : si) +
+                     (!esitoParte.empty() && si == "UNIONE VERIFICATA"     ? esitoParte
+                      : !parteDaVerificare.empty() && si == "UNIONE VERIFICATA" ? "UNIONE VERIFICATA IN PARTE: " +
+                                                                                      parteDaVerificare
+                                                                                : si) +
                      Rtf_B0);
     else
         StampaGenCr3(Rtf_B1 + no + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) + Rtf_B0);
@@ -832,20 +836,57 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;
     documentoProprio = false;
-    parteDaVerificare = p.Progettato ? p.Parziale : std::string();
+    // Each part's section says its own outcome; the joint's comes after the
+    // column's web under the gussets, which needs both.
+    esitoParte = "FAZZOLETTI VERIFICATI";
     const bool c = RelazioneCollegamentoControventi(file, p.DatiControvento, p.Controvento);
     bool a = true;
     if (p.Flangia.Progettato || !p.Flangia.Verifiche.empty()) {
         documentoProprio = false;
+        esitoParte = "FLANGIA VERIFICATA";
+        Riga("Estensione della flangia " + std::string(d.EstensioneSotto ? "sotto" : "sopra") +
+             " la trave, dove tira il momento maggiore; i fazzoletti dal lato opposto");
         Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
              F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
              ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +
              " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
         a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
     }
-    parteDaVerificare.clear();
+    esitoParte.clear();
     documentoProprio = proprio;
     TChiudi chiudi;
+    if (p.Flangia.Verificato()) {
+        Riga("");
+        Riga(vantor::Rtf_B1 + std::string("Anima della colonna sotto le saldature dei fazzoletti") + vantor::Rtf_B0);
+        Riga("L'anima, incastrata lungo le facce interne delle ali (luce L = " + F(p.LuceAnima, 1) +
+             " mm, mpl = " + F(p.mplAnima, 1) + " Nmm/mm ridotto di k = " + F(p.Flangia.kSigmaAnima, 3) +
+             " per le tensioni della colonna), riceve dal momento M sulle saldature del fazzoletto un carico lineare "
+             "6 M / Lv² agli estremi, che spinge una metà della saldatura e tira l'altra con F = 1,5 M / Lv: "
+             "ciascuna metà è un'impronta b1 = tg + 2√2 a per Lv / 2 con le sole zone laterali, P = 8 mpl η / (1 − "
+             "β), η = Lv / 2L, β = b1 / L; dove le saldature sulla colonna prendono il taglio d'estremità "
+             "ortogonale al fazzoletto, il suo momento C inflette l'anima attorno alla saldatura, CRd = 2 mpl Lv, "
+             "e F / P + C / CRd ≤ 1; due fazzoletti schiena contro schiena sulle due facce sommano le forze sul "
+             "più corto");
+        const char* lati[] = {"Sotto", "Sopra"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& w = p.Anima[i];
+            if (w.Presente)
+                Riga(std::string(lati[i]) + " la trave: b1 = " + F(w.b1, 1) + " mm, Lv = " + Mm(w.Lv) +
+                     " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
+                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
+        }
+        // Its checks follow the plate's in the joint's list.
+        TEsitoProgetto q = p;
+        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
+                                                                             p.Flangia.Verifiche.size())),
+                           p.Verifiche.end());
+        Verifiche(q, VerificataInParte(p.Parziale));
+        return a && c;
+    }
+    Riga("");
+    Riga(vantor::Rtf_B1 + ("UNIONE NON VERIFICATA" + (p.Messaggio.empty() ? std::string() : ": " + p.Messaggio)) +
+         vantor::Rtf_B0);
     return a && c;
 }
 

@@ -239,6 +239,11 @@ std::string TestoErrore(int codice)
         return "I bulloni della sedia non trovano posto sull'angolare fra le ali della colonna";
     case ERR_ImbottituraSpessa:
         return "Imbottiture più spesse di quanto il coprigiunto prevede: i due profili sono troppo diversi";
+    case ERR_FazzolettoSuEstensione:
+        return "Fazzoletto del controvento sul lato dell'estensione della flangia: fazzoletto ed estensione si "
+               "sovrappongono";
+    case ERR_AnimaSottoFazzoletti:
+        return "Anima della colonna non verificata sotto le saldature dei fazzoletti dei controventi";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

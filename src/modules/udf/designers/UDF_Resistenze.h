@@ -168,6 +168,11 @@ enum TCodiceErrore : int {
     // A cover-plate splice of two profiles whose step asks for a pack
     // thicker than the splice lays out.
     ERR_ImbottituraSpessa = 52,
+    // An end plate on a column's web with braces: a brace's gusset on the
+    // side of the plate's extension (the two would take one place), or the
+    // column's web too thin for the gussets' welds.
+    ERR_FazzolettoSuEstensione = 53,
+    ERR_AnimaSottoFazzoletti = 54,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

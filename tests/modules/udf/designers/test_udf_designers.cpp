@@ -1494,7 +1494,7 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
 // A brace under the beam of an end plate on a column's web: its gusset on
 // the beam's flange and the web (flangia_anima_controvento.py), its
 // horizontal share and that share's moment about the beam's axis on the
-// plate; the web under the gusset's weld left to check apart.
+// plate; the web under the gusset's weld (anima_sotto_fazzoletti.py).
 TEST(UdfDesigners, FlangiaSullAnimaConControvento)
 {
     TDatiFlangiaControvento d;
@@ -1547,20 +1547,31 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     }
     EXPECT_EQ(p.Flangia.Spessore, 15);
     EXPECT_NEAR(p.Flangia.MRd / 1e6, 65.2239, 5e-4);
-    EXPECT_NE(p.Parziale.find("anima della colonna"), std::string::npos);
-    // The report: the gusset on the flange and the web, the shares, and
-    // verified in part.
+    // The web under the gusset: half the weld pushing 2.92 kN on 24.83 kN.
+    const auto anima = voce("Anima della colonna sotto la trave, inflessa dalle saldature dei fazzoletti (spinta di "
+                            "metà saldatura, linee di plasticizzazione)");
+    ASSERT_NE(anima, p.Verifiche.end());
+    EXPECT_NEAR(anima->Sollecitazione, 2916.8155, 1e-3);
+    EXPECT_NEAR(anima->Resistenza, 24832.50, 0.01);
+    EXPECT_NEAR(anima->Rapporto(), 0.117459, 5e-6);
+    EXPECT_NEAR(p.mplAnima, 7620.9314, 5e-4);
+    EXPECT_NEAR(p.Anima[0].b1, 16.485281, 1e-6);
+    EXPECT_FALSE(p.Anima[1].Presente);
+    EXPECT_TRUE(p.Parziale.empty());
+    // The report: the gusset on the flange and the web, the shares, the
+    // web under the gusset; each part verified, then the joint.
     const fs::path dir = Cartella();
     ASSERT_TRUE(RelazioneFlangiaControvento(dir / "flangia_anima_controvento.rtf", d, p));
     const auto rel = Paragrafi(dir / "flangia_anima_controvento.rtf");
     EXPECT_TRUE(Contiene(rel, "saldato all'ala della trave e all'anima della colonna (a 5,5 mm dall'asse della colonna)"));
     EXPECT_TRUE(Contiene(rel, "Quota orizzontale dei controventi sulla trave"));
-    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: anima della colonna"));
-    // Both parts' sections say so; neither says the joint verified whole.
-    EXPECT_EQ(std::count_if(rel.begin(), rel.end(),
-                            [](const std::string& r) { return r.find("UNIONE VERIFICATA IN PARTE: anima") == 0; }),
-              2);
-    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("UNIONE VERIFICATA")), 0);
+    EXPECT_TRUE(Contiene(rel, "Estensione della flangia sopra la trave"));
+    EXPECT_TRUE(Contiene(rel, "Sotto la trave: b1 = 16,5 mm, Lv = 200 mm, F = 2,92 kN, P = 24,83 kN"));
+    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("FAZZOLETTI VERIFICATI")), 1);
+    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("FLANGIA VERIFICATA")), 1);
+    EXPECT_EQ(std::count(rel.begin(), rel.end(), std::string("UNIONE VERIFICATA")), 1);
+    EXPECT_EQ(rel.back(), "UNIONE VERIFICATA");
+    EXPECT_FALSE(Contiene(rel, "IN PARTE"));
     const auto fogli = DisegnaFlangiaControvento(dir / "FlangiaAnimaControvento", d, p);
     ASSERT_EQ(fogli.size(), 2u);
     for (const auto& f : fogli) {
@@ -1585,6 +1596,81 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     EXPECT_NEAR(q.DatiFlangia.M, 30e6 + 10606601.72, 0.1);
     EXPECT_NEAR(q.DatiFlangia.MSquilibrio, 16606601.72, 0.1);
     ASSERT_EQ(q.Controvento.Controventi.size(), 2u);
+    // Both gussets under the beam, back to back: the web takes both halves'
+    // pushes on the shorter weld.
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_EQ(q.Controvento.Controventi[1].Lv, 305);
+    EXPECT_EQ(q.Anima[0].Lv, 200);
+    EXPECT_NEAR(q.Anima[0].F, 4790.8377, 1e-3);
+    EXPECT_NEAR(q.Anima[0].P, 24832.50, 0.01);
+    // The brace's 10 kN end shear, square to the gusset, bends it over the
+    // web's weld (a 12 mm gusset): the half's push with the moment about
+    // the weld, 1.05 kN m on 3.05.
+    auto taglio = d;
+    taglio.Controventi[0].V = 10e3;
+    const auto t = ProgettaFlangiaControvento(taglio);
+    ASSERT_TRUE(t.Verificato()) << t.Messaggio;
+    EXPECT_EQ(t.Controvento.Spessore, 12);
+    EXPECT_NEAR(t.Controvento.Controventi[0].MColonna, 1988424.06, 0.01);
+    EXPECT_NEAR(t.Anima[0].C, 1048528.14, 0.01);
+    EXPECT_NEAR(t.Anima[0].CRd, 3048372.58, 0.01);
+    EXPECT_NEAR(t.Anima[0].P, 25243.78, 0.01);
+    const auto it = std::find_if(t.Verifiche.begin(), t.Verifiche.end(), [](const TVerifica& v) {
+        return v.Nome == "Anima della colonna sotto la trave, inflessa dalle saldature dei fazzoletti (spinta di metà "
+                         "saldatura e momento fuori piano)";
+    });
+    ASSERT_NE(it, t.Verifiche.end());
+    EXPECT_NEAR(it->Rapporto(), 0.934730, 5e-6);
+    // On a 9 mm web, the column unloaded, the same shear: 1.217, refused.
+    auto sottile = taglio;
+    sottile.Flangia.Colonna.tw = 9, sottile.Flangia.ForzeColonna = {}, sottile.Flangia.M = 10e6;
+    const auto ts = ProgettaFlangiaControvento(sottile);
+    EXPECT_FALSE(ts.Verificato());
+    EXPECT_EQ(ts.Errore, ERR_AnimaSottoFazzoletti) << ts.Messaggio;
+    EXPECT_EQ(ts.Controvento.Controventi[0].Lv, 220);
+    ASSERT_FALSE(ts.Verifiche.empty());
+    EXPECT_NEAR(ts.Verifiche.back().Rapporto(), 1.216830, 5e-6);
+    // The plate's extension and a gusset on one side of the beam take one
+    // place: refused, on either side; on the other side, designed.
+    const struct {
+        double alzo;
+        bool sotto, rifiutata;
+    } lati[] = {{-45, false, false}, {-45, true, true}, {45, false, true}, {45, true, false}};
+    for (const auto& k : lati) {
+        auto x = d;
+        x.Controventi[0].Alzo = k.alzo, x.EstensioneSotto = k.sotto;
+        const auto e = ProgettaFlangiaControvento(x);
+        EXPECT_EQ(e.Errore, k.rifiutata ? ERR_FazzolettoSuEstensione : ERR_Nessuno) << k.alzo << " " << k.sotto;
+        EXPECT_EQ(e.Verificato(), !k.rifiutata);
+        if (k.rifiutata) {
+            EXPECT_EQ(e.Messaggio.rfind(TestoErrore(ERR_FazzolettoSuEstensione) + " (controvento 1 " +
+                                            (k.sotto ? "sotto" : "sopra") + " la trave",
+                                        0),
+                      0u)
+                << e.Messaggio;
+            EXPECT_TRUE(DisegnaFlangiaControvento(dir / "mai", x, e).empty());
+        }
+    }
+    // The extension under the beam, the gusset above it: drawn apart.
+    auto sopra = d;
+    sopra.Controventi[0].Alzo = 45, sopra.EstensioneSotto = true;
+    const auto ps = ProgettaFlangiaControvento(sopra);
+    ASSERT_TRUE(ps.Verificato()) << ps.Messaggio;
+    EXPECT_TRUE(ps.Anima[1].Presente);
+    EXPECT_FALSE(ps.Anima[0].Presente);
+    for (const auto& f : DisegnaFlangiaControvento(dir / "FlangiaAnimaControventoSopra", sopra, ps)) {
+        const auto esito = controllo_dxf::Controlla(f);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // A column that ends at the node: the gusset's height on its web left
+    // to check apart.
+    auto interrotta = d;
+    interrotta.Flangia.ColonnaInterrotta = true, interrotta.Flangia.M = 10e6;
+    const auto pi = ProgettaFlangiaControvento(interrotta);
+    ASSERT_TRUE(pi.Progettato) << pi.Messaggio;
+    EXPECT_EQ(pi.Parziale, kAltezzaFazzolettoDaVerificare);
     // A brace on the other face of a web with one plate: refused.
     auto altra = d;
     altra.Facce = {1};
