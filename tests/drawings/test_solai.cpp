@@ -876,6 +876,25 @@ TEST(SchemaSolaio, Consolidato)
     }
 }
 
+// The strengthening table of a connected topping says the connectors'
+// spacing the check takes, never a whole cm wider (12.5 read "13").
+TEST(SchemaSolaio, TabellaConnettoriComeProgettati)
+{
+    const struct {
+        float passo;
+        const char* testo;
+    } casi[] = {{25, "Passo: 25 cm"}, {12.5f, "Passo: 12.5 cm"}, {12.7f, "Passo: 12.7 cm"}, {20.25f, "Passo: 20.25 cm"}};
+    for (const auto& c : casi) {
+        auto r = Soletta();
+        r.PassoConnettori = c.passo;
+        const auto t = RigheConsolidamentoSolaio(r);
+        ASSERT_EQ(t.Valori.size(), 3u);
+        EXPECT_EQ(t.Valori[0], "Altezza: 80 mm");
+        EXPECT_EQ(t.Valori[1], "Diametro: 12 mm");
+        EXPECT_EQ(t.Valori[2], c.testo);
+    }
+}
+
 // "piano": the scheme straight on the drawing, without its block.
 INSTANTIATE_TEST_SUITE_P(Solai, SchemaDxf, ::testing::Values("gr", "vd", "piano"));
 

@@ -205,10 +205,10 @@ atteso("consolidato larghezza", 915 + 20 + 2 * M1, 1035)
 # gaps, m + 1 connectors a span, laid 420 / m apart and printed so, to the
 # hundredth. The nearest count would lay them wider than p at 23 (18 gaps,
 # 23.33) and at 26 (16 gaps, 26.25, printed "26").
-for p, n, testo in ((25, 36, 24.71), (26, 36, 24.71), (23, 40, 22.11), (20, 44, 20)):
+for p in (25, 26, 23, 20):
     m = math.ceil(420 / p)
-    atteso("connettori", (m + 1) * 2, n)
-    atteso("passo connettori", round(420 / m, 2), testo)
+    atteso("connettori", (m + 1) * 2, [36, 36, 40, 44])
+    atteso("passo connettori", round(420 / m, 2), [24.71, 24.71, 22.11, 20])
     assert 420 / m <= p
     assert (420 / round(420 / p) > p) == (p in (23, 26))
 
