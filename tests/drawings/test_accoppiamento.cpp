@@ -332,6 +332,33 @@ TEST(TraveAccoppiamentoDisegno, Distinte)
     EXPECT_EQ(g.QuotatureGen.Quotatura.back().Testo, "Particolari Sistema di Armatura Diagonale");
 }
 
+// The skin stirrups' text says the spacing the check designed, never a
+// whole cm wider: under the Eurocodes it is the least of a third of the
+// cage's width and depth, 12.5 cm and six diagonal diameters (EN 1998-1
+// 5.5.3.5(3)b): 18 mm bars give 6 x 1.8 = 10.8 cm, read "Ø8/11" before; a
+// third of 22 cm, 7.33 (to the hundredth, as the wall sheets print theirs).
+TEST(TraveAccoppiamentoDisegno, PassoStaffeDiPelleComeProgettato)
+{
+    const struct {
+        float passo;
+        const char* testo;
+    } casi[] = {{10.0f, "Ø8/10"}, {10.8f, "Ø8/10.8"}, {12.5f, "Ø8/12.5"}, {22.0f / 3, "Ø8/7.33"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        auto in = Caso("diag");
+        in.PassoStaffePelle = c.passo;
+        TGraficizzTAcc g;
+        DisegnaTraveAccoppiamento(in, g);
+        ASSERT_FALSE(g.QuotatureGen.Quotatura.empty());
+        EXPECT_EQ(g.QuotatureGen.Quotatura[0].Testo, c.testo);
+        // Drawn at that spacing: pairs L/2 -+ (s/2 + k s) within L/2 = 60.
+        const auto& v = g.ArmTrasv_Pelle.VPol;
+        ASSERT_GE(v.size(), 2u);
+        EXPECT_NEAR(v[1][0].X - v[0][0].X, c.passo, 1e-4);
+        EXPECT_EQ(v.size(), 2 * static_cast<std::size_t>(std::floor((60 - c.passo / 2) / c.passo + 1e-6) + 1));
+    }
+}
+
 // A beam without diagonal bars, and one too shallow for its bundles.
 TEST(TraveAccoppiamentoDisegno, SenzaDiagonali)
 {

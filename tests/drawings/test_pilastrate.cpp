@@ -129,6 +129,27 @@ float Lunghezza(const checkdata::TFerroTravata& f)
 
 using namespace pilastrate_prova;
 
+// A zone's mark says its spacing as laid, to the hundredth: a spacing of
+// 11.5 cm given in the column-line editor read "Ø8/12" (rounded to the whole
+// cm, wider than the ties checked), a joint's 47 / 6 "Ø10/8".
+TEST(Pilastrate, MarcaZonaStaffeColPassoComeLaStaffatura)
+{
+    const struct {
+        float passo;
+        uint8_t fi;
+        const char* testo;
+    } casi[] = {{10, 8, "\xC3\xB8" "8/10"},
+                {11.5f, 8, "\xC3\xB8" "8/11.5"},
+                {7.5f, 10, "\xC3\xB8" "10/7.5"},
+                {47.0f / 6, 10, "\xC3\xB8" "10/7.83"}};
+    for (const auto& c : casi) {
+        checks::TZonaStaffePilastro z;
+        z.Passo = c.passo;
+        z.Diametro = c.fi;
+        EXPECT_EQ(z.Testo(), c.testo);
+    }
+}
+
 TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
 {
     const auto d = Linea();

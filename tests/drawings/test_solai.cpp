@@ -842,15 +842,57 @@ TEST(SchemaSolaio, Consolidato)
         EXPECT_EQ(Testi(gr.Disegno().entita, "TITOLI").count("CONS.: Rinf. intr. FRP  n. str.=1 - L=100 mm - spess.=1.2 mm"),
                   1u);
     }
-    vantor::TDXFReaderD gr;
-    TPrimitiveSolai d{gr};
-    DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, Soletta(), x.voci);
-    int connettori = 0;
-    for (const auto& e : gr.Disegno().entita)
-        connettori += e.layer == "SOLAI_CONSOLIDAMENTO" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4 &&
-                      std::abs(std::abs(e.punti[1].X - e.punti[0].X) - 0.2) < 1e-3;
-    EXPECT_EQ(connettori, 36);
-    EXPECT_EQ(Testi(gr.Disegno().entita, "CONTORNI").count("Con. 1/25 cm"), 2u);
+    // The connectors never farther apart than the spacing the check takes
+    // (the nearest count laid them 23.33 apart at 23, 26.25 at 26), their
+    // spacing printed as laid: 420 / ceil(420 / p) over the clear span.
+    const struct {
+        float passo;
+        int connettori;
+        const char* testo;
+    } casi[] = {{25, 36, "Con. 1/24.71 cm"}, {26, 36, "Con. 1/24.71 cm"}, {23, 40, "Con. 1/22.11 cm"},
+                {20, 44, "Con. 1/20 cm"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        auto soletta = Soletta();
+        soletta.PassoConnettori = c.passo;
+        vantor::TDXFReaderD gr;
+        TPrimitiveSolai d{gr};
+        DisegnaSolaiDxf(d, x.s, InputSchema(x.tipo), x.tipo, soletta, x.voci);
+        std::vector<double> xs;
+        for (const auto& e : gr.Disegno().entita)
+            if (e.layer == "SOLAI_CONSOLIDAMENTO" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4 &&
+                std::abs(std::abs(e.punti[1].X - e.punti[0].X) - 0.2) < 1e-3)
+                xs.push_back((e.punti[0].X + e.punti[1].X) / 2);
+        EXPECT_EQ(static_cast<int>(xs.size()), c.connettori);
+        // Two spans of m + 1 each, evenly spaced over their clear span.
+        std::sort(xs.begin(), xs.end());
+        const std::size_t n = xs.size() / 2;
+        for (std::size_t j = 1; j < xs.size(); ++j)
+            if (j != n) {
+                EXPECT_LE(xs[j] - xs[j - 1], c.passo + 1e-3) << j;
+                EXPECT_NEAR(xs[j] - xs[j - 1], 420.0 / static_cast<double>(n - 1), 1e-3) << j;
+            }
+        EXPECT_EQ(Testi(gr.Disegno().entita, "CONTORNI").count(c.testo), 2u);
+    }
+}
+
+// The strengthening table of a connected topping says the connectors'
+// spacing the check takes, never a whole cm wider (12.5 read "13").
+TEST(SchemaSolaio, TabellaConnettoriComeProgettati)
+{
+    const struct {
+        float passo;
+        const char* testo;
+    } casi[] = {{25, "Passo: 25 cm"}, {12.5f, "Passo: 12.5 cm"}, {12.7f, "Passo: 12.7 cm"}, {20.25f, "Passo: 20.25 cm"}};
+    for (const auto& c : casi) {
+        auto r = Soletta();
+        r.PassoConnettori = c.passo;
+        const auto t = RigheConsolidamentoSolaio(r);
+        ASSERT_EQ(t.Valori.size(), 3u);
+        EXPECT_EQ(t.Valori[0], "Altezza: 80 mm");
+        EXPECT_EQ(t.Valori[1], "Diametro: 12 mm");
+        EXPECT_EQ(t.Valori[2], c.testo);
+    }
 }
 
 // "piano": the scheme straight on the drawing, without its block.

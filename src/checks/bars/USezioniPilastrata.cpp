@@ -9,6 +9,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -18,8 +19,6 @@ using vantor2::TFormaTipologia;
 
 constexpr float kPiSezPil = std::numbers::pi_v<float>;
 const char* const kFiSezPil = "\xC3\xB8"; // the diameter sign
-
-static std::string InteroSezPil(double v) { return std::to_string(static_cast<long long>(std::lround(v))); }
 
 static const TPezzoPilastrata& PezzoSezPil(const TPilastrataDis& d, int i) { return d.Pil.at(static_cast<std::size_t>(i)); }
 
@@ -38,7 +37,9 @@ int TZonaStaffePilastro::Righe() const
 
 std::string TZonaStaffePilastro::Testo() const
 {
-    return std::string(kFiSezPil) + std::to_string(Diametro) + "/" + InteroSezPil(Passo + 0.001);
+    // As laid, to the hundredth: to the whole cm a given 11.5 read "12",
+    // wider than the ties checked.
+    return std::string(kFiSezPil) + std::to_string(Diametro) + "/" + vantor::FormatoDecimaliMax(Passo, 2);
 }
 
 float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float lap)

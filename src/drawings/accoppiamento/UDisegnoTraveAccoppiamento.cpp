@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checks/bars/UFerriTravata.h"
+#include "platform/vantor/Formato.h"
 
 
 namespace drawings::accoppiamento {
@@ -192,9 +193,13 @@ void GeneraQuotaStaffeDiPelle(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
     g.LineaQuotaArTrasPelle.LayerC = GDL_LIV_SEZIONI;
     g.LineaQuotaArTrasPelle.VPol = {{{0, -20}, {in.L, -20}}};
     auto& q = g.QuotatureGen.Quotatura;
+    // The spacing as the check designs it (a third of the cage's depth, six
+    // diagonal diameters...): rounded to the whole cm it could read wider
+    // than designed ("Ø8/11" for 10.8), and the site lays what it reads.
     q.push_back(Testo({in.L / 2 - 5, -10}, "UC",
-                      "Ø" + std::to_string(in.DiamStaffePelle) + "/" + Intero(in.PassoStaffePelle), 5,
-                      GDL_LIV_STAFFEQ));
+                      "Ø" + std::to_string(in.DiamStaffePelle) + "/" +
+                          vantor::FormatoDecimaliMax(in.PassoStaffePelle, 2),
+                      5, GDL_LIV_STAFFEQ));
     q.push_back(Testo({in.L / 2, -30}, "BC", Intero(in.L), 5, GDL_LIV_STAFFEQ));
 }
 

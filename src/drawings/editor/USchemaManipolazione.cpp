@@ -454,10 +454,17 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
             e.SezioniNonVerificate.push_back(a);
             e.Voci.push_back({a, 0, {}});
         }
-        if (o.ControlloMinimi && c.InterasseNonRispettato)
+        // The code's minimum rules asked for: a span that breaks one fails
+        // (its record fails so whatever the box says), even when every
+        // ratio of its sections passes.
+        if (o.ControlloMinimi && c.InterasseNonRispettato) {
+            e.Esito = false;
             gruppo(e.Voci, "Interasse Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
-        if (o.ControlloMinimi && !c.Esistente && c.ArmMinLongNonRispettata)
+        }
+        if (o.ControlloMinimi && !c.Esistente && c.ArmMinLongNonRispettata) {
+            e.Esito = false;
             gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
+        }
         if (o.ControlloMinimi && !c.Esistente &&
             std::any_of(c.Blocchi.begin(), c.Blocchi.end(), [](const TBloccoStaffeVer& b) { return b.PassoOltreNorma; }))
             gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"STAFFE", 0, {}});

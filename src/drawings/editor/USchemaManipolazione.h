@@ -222,7 +222,8 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // for a span whose face bars lie closer than the code's least spacing and
 // "Arm. Min. Norm. NV" with "Longitudinale"
 // for a new span short of the code's least longitudinal steel and
-// "STAFFE" for one whose stirrups are spaced beyond the code's largest, then
+// "STAFFE" for one whose stirrups are spaced beyond the code's largest (a
+// span listing either fails, its sections' ratios passing or not), then
 // "Flessione" with its failed sections (that section of the given bars
 // with its ratio, "x = 400.0 cm (...): S = 0.784"), "Taglio" and "Torsione" with the
 // blocks ("Blocco n") that fail them, "Deformabilità" (when the span's

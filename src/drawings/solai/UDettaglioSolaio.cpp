@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Strutture.h"
 #include "platform/vantor/Ucombinapoligoni.h"
 
@@ -156,7 +157,9 @@ TRigheConsolidamentoSolaio RigheConsolidamentoSolaio(const nubrel::TRinforzoSola
     case ConsolidamentoSoletta:
         t.Intestazione = "Dati connettori: ";
         t.Valori = {"Altezza: " + Intero(r.HConnettore) + " mm", "Diametro: " + Intero(r.FiConnettore) + " mm",
-                    "Passo: " + Intero(r.PassoConnettori) + " cm"};
+                    // The spacing the check takes: to the whole cm 12.5
+                    // read 13, wider than the connection checked.
+                    "Passo: " + vantor::FormatoDecimaliMax(r.PassoConnettori, 2) + " cm"};
         break;
     case ConsolidamentoFrp:
         t.Intestazione = "Dati Frp: ";

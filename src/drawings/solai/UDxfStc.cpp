@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Formato.h"
 
 namespace drawings::solai {
 
@@ -505,7 +506,10 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
                 const float ang = Angolo(P[i], P[i + 1]);
                 const float L =
                     Distanza(P[i], P[i + 1]) - s.Appoggi[i].Larghezza / 2 - s.Appoggi[i + 1].Larghezza / 2;
-                const int m = static_cast<int>(std::lround(L / rinforzo.PassoConnettori));
+                // The check takes one connector every `PassoConnettori`: the
+                // spans between them never wider (to the nearest count a
+                // 103 cm span at 20 would take 5, 20.6 apart).
+                const int m = static_cast<int>(std::ceil(L / rinforzo.PassoConnettori - 1e-4f));
                 if (m < 1) continue;
                 const float sp = L / static_cast<float>(m);
                 const TPointS u{std::cos(ang), std::sin(ang)};
@@ -517,7 +521,8 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
                                                  {b.X + 0.1f * u.X, b.Y + 0.1f * u.Y}, {b.X - 0.1f * u.X, b.Y - 0.1f * u.Y}};
                     d.PoliSolaioDxf(blocco, p, true, liv.LivConsolidamento, 1);
                     if (j == 0)
-                        d.TestoSolaioDxf(blocco, "Con. 1/" + Intero(sp) + " cm", k, p[0].X, p[0].Y - 20, "LU", 10,
+                        d.TestoSolaioDxf(blocco, "Con. 1/" + vantor::FormatoDecimaliMax(sp, 2) + " cm", k, p[0].X,
+                                         p[0].Y - 20, "LU", 10,
                                          ang * 180 / kPi, liv.LivContorni);
                 }
             }

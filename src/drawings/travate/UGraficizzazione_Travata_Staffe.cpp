@@ -9,6 +9,7 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 
 namespace drawings {
@@ -131,8 +132,10 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
                 }
                 ScriviLineaDxf(c, a.X, a.Y, b.X, b.Y, livQ);
                 const int k = e.InvCampata ? nb - zona : zona + 1;
+                // The block's spacing as its record holds it (mm, printed in
+                // cm to the hundredth): to the whole cm a given 11.5 read "12".
                 std::string sopra = "\xC3\xB8" + std::to_string(st.Dia) + "/" +
-                                    std::to_string(ArrotondaPari(st.Passo(std::clamp(k, 1, 3)) / 10.0 + 0.01));
+                                    vantor::FormatoDecimaliMax(st.Passo(std::clamp(k, 1, 3)) / 10.0, 2);
                 if (st.NumBracci > 2)
                     sopra += "(" + std::to_string(st.NumBracci) + " br)";
                 std::string sotto = std::to_string(ArrotondaPari(L + 0.49));

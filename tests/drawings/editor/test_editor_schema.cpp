@@ -291,7 +291,8 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
 // Bars closer than the code's least spacing: "Interasse Norm. NV" with
 // "Longitudinale", only with "Controllo minimi normativa" ticked, for an
 // existing span too (the spacing is a rule of how bars are laid), before
-// the least steel's group.
+// the least steel's group. A span listing either fails with every ratio
+// passing: ticked, it never reads "Ok" over its broken minimum rules.
 TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
 {
     TVetTraVer v(2);
@@ -299,8 +300,31 @@ TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
     TSezVer z;
     z.Slu_Fl_s = z.Slu_Tg_s = z.Slu_Tr_s = 2;
     c.Sez.push_back(z);
+    const struct {
+        bool interasse, minimo, esistente, spunta;
+        const char* didascalia;
+    } casi[] = {
+        {true, true, false, false, "Campata 1 - Ok"},  {true, true, false, true, "Campata 1 - Ko"},
+        {false, true, false, true, "Campata 1 - Ko"},  {true, false, false, true, "Campata 1 - Ko"},
+        {false, true, true, true, "Campata 1 - Ok"},   {true, false, true, true, "Campata 1 - Ko"},
+        {false, false, false, true, "Campata 1 - Ok"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.interasse) + std::to_string(k.minimo) + std::to_string(k.esistente) +
+                     std::to_string(k.spunta));
+        c.InterasseNonRispettato = k.interasse;
+        c.ArmMinLongNonRispettata = k.minimo;
+        c.Esistente = k.esistente;
+        TOpzioniAlberoEsiti o;
+        o.ControlloMinimi = k.spunta;
+        const auto a = AlberoEsiti(v, o);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0].Didascalia, k.didascalia);
+        EXPECT_EQ(a[0].Esito, std::string(k.didascalia).ends_with("Ok"));
+    }
     c.InterasseNonRispettato = true;
     c.ArmMinLongNonRispettata = true;
+    c.Esistente = false;
     TOpzioniAlberoEsiti o;
     EXPECT_TRUE(AlberoEsiti(v, o)[0].Voci.empty());
     o.ControlloMinimi = true;

@@ -23,6 +23,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
+#include "drawings/editor/USchemaManipolazione.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "platform/vantor/DxfModello.h"
 
@@ -688,6 +689,58 @@ TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
 
     RipristinaTravata(e.Modello, ferri, 0);
     EXPECT_EQ(ByteSt(campate), generato);
+}
+
+// The code's minimum rules of the edited bars count in what a save keeps,
+// whatever "Controllo minimi normativa" shows: span 1's bottom bar through
+// the middle as 19Ø20 across the 30 cm web (cover 3 cm, stirrups Ø8) needs
+// a fourth layer (three hold 18, EN 1992-1-1 8.2 (2):
+// riferimenti/editor_interasse_barre.py) with its sections' ratios
+// satisfied. Unticked the span reads "Ok", ticked "Ko" with "Interasse
+// Norm. NV"; saved, its record fails with the spacing code 201, as the next
+// check run fails it, never a pass.
+TEST(EditorStaffeLive, MinimiDiNormativaNelRecordSalvato)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiSt conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    ASSERT_EQ(s.CampateTravata()[0].EsitoVerifica, checkdata::EV_OK);
+    const float xm = SezRec(s.CampateVerifica[1], 1).Pt.X;
+    int inf = -1;
+    for (std::size_t k = 0; k < s.Ferri.size(); ++k) {
+        const auto& f = s.Ferri[k];
+        if (f.TipoFerro == checkdata::TF_DirittoInf && f.Nv >= 2 && f.Vertici[1].x <= xm && f.Vertici[f.Nv].x >= xm)
+            inf = static_cast<int>(k);
+    }
+    ASSERT_GE(inf, 0);
+    ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 19, 20).Eseguita);
+    const auto& cv = s.CampateVerifica[1];
+    EXPECT_TRUE(cv.InterasseNonRispettato);
+    for (const auto& z : cv.Sez)
+        EXPECT_GE(z.Slu_Fl_s, 1.0f) << z.Pt.X;
+    TOpzioniAlberoEsiti o;
+    o.Sle = s.VerificheSle();
+    EXPECT_EQ(AlberoEsiti(s.CampateVerifica, o)[0].Didascalia, "Campata 1 - Ok");
+    o.ControlloMinimi = true;
+    const auto spuntata = AlberoEsiti(s.CampateVerifica, o)[0];
+    EXPECT_EQ(spuntata.Didascalia, "Campata 1 - Ko");
+    ASSERT_FALSE(spuntata.Voci.empty());
+    EXPECT_EQ(spuntata.Voci[0].Testo, "Interasse Norm. NV");
+    ASSERT_TRUE(s.CampateVerificate[0].Record);
+    EXPECT_EQ(s.CampateVerificate[0].Record->Mat_CA.PreFle(0).InterasseBarre(), P::TInterasseBarre::NonRispettato);
+    s.Salva();
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    r.Apri(0);
+    const auto& salvata = r.CampateTravata()[0];
+    EXPECT_EQ(salvata.EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(salvata.Mat_CA.PreFle(0).B(P::CodErrInterasse), P::CodiceInterasseInsufficiente);
+    EXPECT_FALSE(salvata.Mat_CA.PreFle(0).EsitoVerifiche());
+    RipristinaTravata(e.Modello, ferri, 0);
 }
 
 } // namespace editor_staffe_prova

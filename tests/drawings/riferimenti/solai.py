@@ -199,10 +199,18 @@ atteso("inclinato", 24 / math.cos(math.radians(30)) + math.sin(math.radians(30))
 # the supports' extent, 20 more and the margins
 atteso("consolidato altezza", R + M1, 388)
 atteso("consolidato larghezza", 915 + 20 + 2 * M1, 1035)
-# connectors every 25 over the clear span 450 - 30: m = round(420 / 25)
-m = round(420 / 25)
-atteso("connettori", (m + 1) * 2, 36)
-atteso("passo connettori", round(420 / m), 25)
+# connectors over the clear span 450 - 30 = 420, never farther apart than
+# the spacing p the check takes for them (the connection's slip modulus and
+# the connector's shear per p, Circolare 2019 C8.7.5.2): m = ceil(420 / p)
+# gaps, m + 1 connectors a span, laid 420 / m apart and printed so, to the
+# hundredth. The nearest count would lay them wider than p at 23 (18 gaps,
+# 23.33) and at 26 (16 gaps, 26.25, printed "26").
+for p in (25, 26, 23, 20):
+    m = math.ceil(420 / p)
+    atteso("connettori", (m + 1) * 2, [36, 36, 40, 44])
+    atteso("passo connettori", round(420 / m, 2), [24.71, 24.71, 22.11, 20])
+    assert 420 / m <= p
+    assert (420 / round(420 / p) > p) == (p in (23, 26))
 
 # --- lattice girders' detail (kind 4, spacing 60, girder base 12, girder
 # 16 high on a base 4 thick; chords 8 and 6, diagonals 5, two base bars of

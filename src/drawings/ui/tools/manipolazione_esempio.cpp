@@ -9,7 +9,9 @@
 // outcome tree and picks the first section of the given bars it names;
 // "--tensioni" and
 // "--flessione" show the diagram of the service stresses' or of the
-// bending ratios.
+// bending ratios; "--minimi" turns span 1's bottom bar through its middle
+// into 19Ø20 (more than three layers hold across the web) and ticks
+// "Controllo minimi normativa".
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +69,20 @@ int main(int argc, char** argv)
                 f.TreeViewEx1->setCurrentItem(trovate.front());
                 emit f.TreeViewEx1->itemClicked(trovate.front(), 0);
             }
+        } else if (argc > 3 && std::string(argv[3]) == "--minimi") {
+            auto* s = f.Sessione();
+            const float xm = (s->Dati.PuntoAppoggio[1].X + s->Dati.PuntoAppoggio[2].X) / 2;
+            for (std::size_t k = 0; k < s->Ferri.size(); ++k) {
+                const auto& fe = s->Ferri[k];
+                if (fe.TipoFerro == checkdata::TF_DirittoInf && fe.Nv >= 2 && fe.Vertici[1].x <= xm &&
+                    fe.Vertici[fe.Nv].x >= xm)
+                    f.FeMod = static_cast<int>(k);
+            }
+            f.edit_NFerri->setValue(19);
+            f.cmbDFerri->setCurrentText(QStringLiteral("20"));
+            f.SpeedButton3->click();
+            f.CheckBox2->setChecked(true);
+            f.TreeViewEx1->expandAll();
         } else if (argc > 3 && (std::string(argv[3]) == "--tensioni" || std::string(argv[3]) == "--flessione")) {
             (std::string(argv[3]) == "--tensioni" ? f.TB_S_StatoTens : f.TB_S_FLessione)->trigger();
         } else if (argc > 3) {
