@@ -71,12 +71,13 @@ for a in (150.0, 125.0):
     est = lambda x, c1=c1: (max(c1[0](x), mq(x)), min(c1[0](x), mq(x)))
     for xa, xb in zip(sezioni, sezioni[1:]):
         f = freccia([c1, c2], est, xa, xb, a)
-        atteso("freccia sopra, nodo a %g" % a, f[0], [8125.0, 45625.0, 8125.0, 8125.0][sezioni.index(xa)], 0.05)
-        atteso("freccia sotto, nodo a %g" % a, f[1], 0.0, 1e-6)
+        # node at 150, then at 125: the interval 100-200 holds it
+        atteso("freccia sopra", f[0], [8125.0, 45625.0, 8125.0, 8125.0, 8125.0, 45625.0, 8125.0, 8125.0], 0.05)
+        atteso("freccia sotto", f[1], 0.0, 1e-6)
     # the check's reading at the load: the combination's own moment there
     t = (a - 100) / 100
     corda = (1 - t) * c1[0](100) + t * c1[0](200)
-    atteso("lettura al carico, nodo a %g" % a, corda + 4 * 45625.0 * t * (1 - t) - c1[0](a), 0.0, 0.05)
+    atteso("lettura al carico", corda + 4 * 45625.0 * t * (1 - t) - c1[0](a), 0.0, 0.05)
 # The straight line's reading at mid-interval alone with the node at 125:
 # the triangle's height there, 1.5 P s t_p (1 - 0.5), instead of P s / 4.
 assert abs(k13 * q * 100**2 / 8 + 1.5 * P * 100 * 0.25 * 0.5 - 26875.0) < 1e-3

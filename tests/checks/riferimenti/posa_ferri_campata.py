@@ -230,16 +230,14 @@ def posa(filo_in, filo_fi, app_in, app_fi):
     return [300 + fi, 300 + ff], wi, wf
 
 
-for caso, atteso_tratti, wi_w, wf_w in (
-        ((0, 20, 30, 40), [300, 320], 0.1, 40),   # beam at the start, column 40 at the end
-        ((15, 15, 30, 30), [315, 315], 30, 30),   # columns 30 wide
-        ((0, 15, 0, 30), [300, 315], 0, 30),      # free start
-        ((-1, -1, 30, 30), [315, 315], 30, 30)):  # no offset given: half the width
+# beam at the start and column 40 at the end; columns 30 wide; free start;
+# no offset given (half the width)
+for caso in ((0, 20, 30, 40), (15, 15, 30, 30), (0, 15, 0, 30), (-1, -1, 30, 30)):
     t, wi, wf = posa(*caso)
-    for v, w in zip(t, atteso_tratti):
-        atteso("elemento posato (cm)", v, w, 1e-9)
-    atteso("appoggio iniziale posato (cm)", wi, wi_w, 1e-9)
-    atteso("appoggio finale posato (cm)", wf, wf_w, 1e-9)
+    for v in t:
+        atteso("elemento posato (cm)", v, [300, 320, 315, 315, 300, 315, 315, 315], 1e-9)
+    atteso("appoggio iniziale posato (cm)", wi, [0.1, 30, 0, 30], 1e-9)
+    atteso("appoggio finale posato (cm)", wf, [40, 30, 30, 30], 1e-9)
     # the first and the last station on the check's first and last section
     assert abs(t[0] - wi / 2 - 300) <= 0.051 and abs(t[1] - wf / 2 - 300) <= 0.051
 # Before: a beam support 30 cm wide added 15 cm past its axis, the span laid
