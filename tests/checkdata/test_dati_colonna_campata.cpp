@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "CartellaLavoro.h"
 #include "checkdata/preparation/UDatiInputPilastri.h"
@@ -252,6 +254,126 @@ TEST_F(CampataRisolta, FrecciaDelMomentoTraLeSezioni)
     ASSERT_EQ(m[0].size(), 3u);
     EXPECT_NEAR(m[0][0].FrecciaMomento[0], 6250.0, 1e-2);
     EXPECT_NEAR(m[0][1].FrecciaMomento[0], 4000.0, 1e-2);
+}
+
+// A simply supported beam of 400 cm, two solver members meeting at a node
+// `a` cm from the first support: G 5 daN/cm along it, Q 1000 daN and a
+// static seismic condition E 500 daN at the node, all downward. Sections
+// every 100 cm (no column support). Combinations 1) 1.3 G + 1.5 Q, 2) G
+// and, with `sisma`, 2) G + 2 E (the seismic part scaled as at a step of
+// the assessment).
+struct TTraveCaricoConcentrato {
+    corlin::TDatiCalcoloSEF calc;
+    corlin::TPreparaDatiInviluppo inv;
+    TElemsAsteVerif el;
+    TCampata c;
+    TOpzioniSezioniCampata o;
+    TVetSezVerAste m;
+    TTraveCaricoConcentrato(const std::filesystem::path& file, double a, bool sisma)
+    {
+        using namespace corlin;
+        using namespace corlin::prova;
+        TSefInput s = Vuoto(3, false);
+        s.Azioni[1].Tipo = 1;
+        s.Azioni[2].Tipo = 2;
+        s.Azioni[3].Tipo = 4;
+        Nodo(s, 0, 0, 0);
+        Nodo(s, a, 0, 0);
+        Nodo(s, 400, 0, 0);
+        s.Nodi[1].Vincoli = {1, 1, 1, 1, 0, 0};
+        s.Nodi[3].Vincoli = {0, 1, 1, 0, 0, 0};
+        Asta(s, 1, 2);
+        Asta(s, 2, 3);
+        for (int k : {1, 2})
+            s.Aste[k].CarichiGlobali[1].Zi = s.Aste[k].CarichiGlobali[1].Zf = -5;
+        s.Nodi[2].Forze[2].Z = -1000;
+        s.Nodi[2].Forze[3].Z = -500;
+        calc.setNomeFileCalcolo(file.string());
+        if (!calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+            throw std::runtime_error("calcolo non riuscito");
+        auto def = std::make_unique<TVetDatiInviluppo>();
+        TDatiInviluppo& d = (*def)[0];
+        d.PosAzioni = {-1, 1, 2, 3};
+        d.NumComb = 2;
+        d.C(4, 1, 0) = 1.3f, d.C(4, 2, 0) = 1.5f;
+        d.C(4, 1, 1) = 1.0f;
+        if (sisma)
+            d.C(4, 3, 1) = 2.0f;
+        inv.inizializza(*def, &calc);
+        el.Num = 2;
+        el.Alloca();
+        el.IdGlob = {7, 7};
+        el.IndSef = {1, 2};
+        el.Luci = {static_cast<float>(a), static_cast<float>(400 - a)};
+        el.NSez = {5, 5};
+        el.AstaNonInv = {1, 1};
+        el.NodiInp = {10, 0, 11};
+        c.AndaturaO = c.AndaturaV = TC_Lineare;
+        c.Mater = MatCA;
+        c.Luce = 400;
+        o.PosAzione1 = 1;
+        o.PosAzione2 = 2;
+    }
+};
+
+// A point load between two check sections kinks the moment there: it may
+// pass both sections' values, and the line between them misses it. The
+// bound between the sections takes the interval piece by piece where its
+// members meet: against 1.5 P at t_p it is 1.5 P s / 4 (37500) wherever the
+// load lies, with the parabola 1.3 q s^2 / 8 (8125) of the distributed load,
+// and the reading meets the moment's peak at the load; the mid-interval
+// reading alone gave 26875 with the load at a quarter of the interval.
+// The intervals without the node keep the parabola; downward loads bend
+// none the other way.
+// References: riferimenti/freccia_carico_concentrato.py.
+class TraveCaricoConcentrato : public CartellaLavoro {};
+
+TEST_F(TraveCaricoConcentrato, FrecciaColCaricoConcentratoTraLeSezioni)
+{
+    for (const double a : {150.0, 125.0}) {
+        SCOPED_TRACE(a);
+        TTraveCaricoConcentrato t(File(".calcolazione"), a, false);
+        PreparaSezVerAsteCampata(t.o, t.m, t.el, t.c, t.inv, t.calc, nullptr);
+        ASSERT_EQ(t.m.size(), 1u);
+        ASSERT_EQ(t.m[0].size(), 5u);
+        const double su[4] = {8125.0, 45625.0, 8125.0, 8125.0};
+        for (std::size_t b = 0; b < 4; ++b) {
+            EXPECT_NEAR(t.m[0][b].FrecciaMomento[0], su[b], 0.05) << b;
+            EXPECT_NEAR(t.m[0][b].FrecciaMomento[1], 0.0, 1e-3) << b;
+        }
+    }
+}
+
+// At a step of the assessment the bound comes from the step's own
+// combinations and its envelope at the sections (their extremes, each
+// seismic one both ways), the seismic part as the step scales it. The
+// first step checks G + 2 E alone: above, q s^2 / 8 + 2 E s / 4 (6250 +
+// 25000); below, the reversed seismic part's kink less the parabola (25000
+// - 6250), none where no node lies between the sections. A later step
+// checks 1.3 G + 1.5 Q too, which governs above (45625).
+// References: riferimenti/freccia_carico_concentrato.py.
+TEST_F(TraveCaricoConcentrato, FrecciaAlPassoDellaValutazione)
+{
+    TTraveCaricoConcentrato t(File(".calcolazione"), 125, true);
+    const TElemsAsteVerif aste = t.el;
+    t.o.FrecceInviluppo = false;
+    PreparaSezVerAsteCampata(t.o, t.m, t.el, t.c, t.inv, t.calc, nullptr);
+    EXPECT_EQ(t.m[0][1].FrecciaMomento[0], 0.0);
+    RiempiCombinazioniSezioniPGA(t.inv, t.calc, aste, 0, nullptr, 1.0, t.m, nullptr, false);
+    ASSERT_EQ(t.m[0][1].DiagSluPga.size(), 3u);
+    struct TCaso {
+        std::vector<bool> usate;
+        double sopra, sotto, sopraSenzaNodo;
+    };
+    const TCaso casi[] = {{{false, true, true}, 31250.0, 18750.0, 6250.0},
+                          {{true, true, true}, 45625.0, 18750.0, 8125.0}};
+    for (const auto& k : casi) {
+        FrecceMomentoPassoPGA(t.inv, t.calc, aste, 0, t.m, k.usate);
+        EXPECT_NEAR(t.m[0][1].FrecciaMomento[0], k.sopra, 0.05);
+        EXPECT_NEAR(t.m[0][1].FrecciaMomento[1], k.sotto, 0.05);
+        EXPECT_NEAR(t.m[0][0].FrecciaMomento[0], k.sopraSenzaNodo, 0.05);
+        EXPECT_NEAR(t.m[0][0].FrecciaMomento[1], 0.0, 1e-3);
+    }
 }
 
 // A broken span at abscissae of the caller's choosing (the rebar editor's

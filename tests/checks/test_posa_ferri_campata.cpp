@@ -111,6 +111,58 @@ TEST(PosaFerriCampata, StazioniDellaCampataComeLeLaLaTravata)
     }
 }
 
+// The design lays its span in the frame its check sections stand in: the
+// elements reach the supports' axes by the check's own offset (half a
+// column's width, nothing at a support the check takes at its axis), so
+// that the layout's span runs axis to axis as the beam line's does, and
+// each support is as wide as puts its face on the first check section (a
+// support checked at its axis one millimetre wide: still a support, not a
+// free end). Check sections over 600 cm in two elements; before, a beam
+// support 30 cm wide added 15 cm past its axis (a span of 635 cm laid
+// for one of 620). Without the offset given, half the support's width.
+// References: riferimenti/posa_ferri_campata.py.
+TEST(PosaFerriCampata, LaPosaStaNelRiferimentoDelleSezioniDiVerifica)
+{
+    struct TCaso {
+        const char* nome;
+        float appIn, appFi, filoIn, filoFi;
+        std::vector<float> tratti;
+        float largIn, largFi;
+    };
+    const TCaso casi[] = {
+        {"trave all'inizio, pilastro alla fine", 30, 40, 0, 20, {300, 320}, 0.1f, 40},
+        {"pilastri", 30, 30, 15, 15, {315, 315}, 30, 30},
+        {"estremo libero", 0, 30, 0, 15, {300, 315}, 0, 30},
+        {"scarto non dato", 30, 30, -1, -1, {315, 315}, 30, 30},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TDatiProgettoTraveCA in = PfcProgetto(40, 6.0e5);
+        in.Posa.AppoggioInizio = k.appIn, in.Posa.AppoggioFine = k.appFi;
+        in.Posa.FiloInizio = k.filoIn, in.Posa.FiloFine = k.filoFi;
+        std::vector<TPosaFerriCampata> viste;
+        in.Posatore = [&](TPosaFerriCampata& p, std::string& e) {
+            viste.push_back(p);
+            return RicavaFerriSezioniDaTravata(p, e);
+        };
+        TRisultatoTraveCA r;
+        ProgettaVerificaTraveCA(in, r);
+        ASSERT_FALSE(viste.empty());
+        EXPECT_TRUE(r.ErrorePosa.empty()) << r.ErrorePosa;
+        for (const auto& p : viste) {
+            ASSERT_EQ(p.Tratti.size(), 2u);
+            EXPECT_FLOAT_EQ(p.Tratti[0], k.tratti[0]);
+            EXPECT_FLOAT_EQ(p.Tratti[1], k.tratti[1]);
+            EXPECT_FLOAT_EQ(p.AppoggioInizio, k.largIn);
+            EXPECT_FLOAT_EQ(p.AppoggioFine, k.largFi);
+            // The first station (the support's face) on the first check
+            // section, the last on the last, within the layout's millimetre.
+            EXPECT_NEAR(p.Tratti[0] - p.AppoggioInizio / 2, 300, 0.051);
+            EXPECT_NEAR(p.Tratti[1] - p.AppoggioFine / 2, 300, 0.051);
+        }
+    }
+}
+
 // A span that cannot be laid is refused with its reason and the counts
 // left as they were; the design then evens out by its own rule and says why.
 TEST(PosaFerriCampata, CampataNonPosabileRifiutata)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/bars/UFerriTravata.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/results/URisultatiElementi.h"
 
@@ -539,4 +540,95 @@ TEST(SezioniBarreCampata, GliAltriStatiLimiteRiempionoLeLoroSezioni)
     VerificaCampataCA(slc, *camSlc, out);
     EXPECT_EQ(camSlc->Mat_CA.SezioniBarre[1].Sezioni.size(), u.Sezioni.size());
     EXPECT_TRUE(camSlc->Mat_CA.SezioniBarre[0].Sezioni.empty());
+}
+
+namespace {
+
+// The span of DueCampate as a beam line lays it (mm, along the line: axes
+// at 0 and 5000, supports 300 wide, bar axes 40 from the faces): 4 D16 at
+// the bottom and 2 D16 at the top over the whole line, to the supports'
+// far faces less the cover, and 3 D16 more at the top from 4000 to the
+// far face at 5000, turned down 260 there. Its sections every 625 from
+// the first node's axis: from 0 left to right, from 5000 for the span
+// drawn right to left.
+TLineaFerri LineaDueCampate(bool rovescia)
+{
+    TLineaFerri l;
+    TCampataLinea c;
+    c.Xi = 0, c.Xf = 5000;
+    for (int k = 0; k <= 8; ++k)
+        c.Sezioni.push_back({rovescia ? 5000.0f - 625.0f * k : 625.0f * k, 0, 0});
+    l.Campate = {c};
+    l.Appoggi = {300, 300};
+    l.Copriferro = 40;
+    return l;
+}
+
+TArrayFerroTravata FerriDueCampate()
+{
+    auto ferro = [](uint8_t tipo, int n, std::vector<checkdata::TPuntoFerro> v) {
+        checkdata::TFerroTravata f;
+        f.TipoFerro = tipo, f.Num = n, f.fi = 16;
+        f.Nv = static_cast<uint8_t>(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            f.Vertici[k + 1] = v[k];
+        return f;
+    };
+    return {ferro(checkdata::TF_DirittoInf, 4, {{-110, -460}, {5110, -460}}),
+            ferro(checkdata::TF_DirittoSup, 2, {{-110, -40}, {5110, -40}}),
+            ferro(checkdata::TF_MonconeSupDx, 3, {{4000, -40}, {5110, -40}, {5110, -300}})};
+}
+
+} // namespace
+
+// A span drawn right to left lists its line sections from the line's far
+// end, falling along the line: its bars are read in its own frame,
+// mirrored, and checked bar by bar as any other span's, never left out.
+// The same bars and loads give the same outcome either way: the stub over
+// the hogging support ends 100 cm from the reversed span's start (400 in
+// the other frame), its leg unrolled past the support's far face 24.28 cm
+// (260 mm less 2 r tan 45° - r π/2 of the bend, r = 2 φ + φ/2).
+// References: riferimenti/campata_rovescia.py.
+TEST(SezioniBarreCampata, LaCampataDisegnataARitrosoVerificataBarraPerBarra)
+{
+    const auto ferri = FerriDueCampate();
+    const auto avanti = BarreCampataLinea(LineaDueCampate(false), 0, ferri);
+    const auto indietro = BarreCampataLinea(LineaDueCampate(true), 0, ferri);
+    ASSERT_EQ(avanti.Stazioni, indietro.Stazioni);
+    EXPECT_FLOAT_EQ(indietro.Stazioni.back(), 500);
+    auto in = DueCampate();
+    auto ri = in;
+    // The reversed span's loads from its own start: the moments mirrored,
+    // the shears turned.
+    for (std::size_t k = 0; k < in.Carichi.size(); ++k) {
+        ri.Carichi[k] = in.Carichi[in.Carichi.size() - 1 - k];
+        for (auto& q : ri.Carichi[k])
+            q.V1 = -q.V1;
+    }
+    const auto ba = BarreSuSezioniCampata(avanti, in.Ascisse, 30, 30);
+    const auto bi = BarreSuSezioniCampata(indietro, ri.Ascisse, 30, 30);
+    ASSERT_EQ(ba.size(), 3u);
+    ASSERT_EQ(bi.size(), 3u);
+    EXPECT_NEAR(ba[2].Inizio, 400, 1e-3);
+    EXPECT_NEAR(ba[2].Fine, 511, 1e-3);
+    EXPECT_NEAR(ba[2].OltreFine, 24.283, 1e-3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(bi[i].Superiore, ba[i].Superiore);
+        EXPECT_EQ(bi[i].Numero, ba[i].Numero);
+        EXPECT_NEAR(bi[i].Inizio, 500 - ba[i].Fine, 1e-3) << i;
+        EXPECT_NEAR(bi[i].Fine, 500 - ba[i].Inizio, 1e-3) << i;
+        EXPECT_NEAR(bi[i].OltreInizio, ba[i].OltreFine, 1e-3) << i;
+        EXPECT_NEAR(bi[i].OltreFine, ba[i].OltreInizio, 1e-3) << i;
+    }
+    TEsitoSezioniBarreCA ea, ei;
+    const bool oka = CostruisciSezioniVerificaTraveCA(in, ba, 51.75f, ea);
+    EXPECT_EQ(CostruisciSezioniVerificaTraveCA(ri, bi, 51.75f, ei), oka);
+    ASSERT_EQ(ea.Sezioni.size(), ei.Sezioni.size());
+    EXPECT_NEAR(ei.Coeff, ea.Coeff, 1e-4 * ea.Coeff);
+    EXPECT_NEAR(ei.Sezioni[ei.Governante].x, 500 - ea.Sezioni[ea.Governante].x, 1e-3);
+    for (const auto& z : ea.Sezioni) {
+        const auto* w = SezioneA(ei.Sezioni, 500 - z.x);
+        ASSERT_NE(w, nullptr) << z.x;
+        EXPECT_NEAR(w->Coeff, z.Coeff, 1e-4 * std::max(1.0, double(z.Coeff))) << z.x;
+    }
 }

@@ -46,74 +46,206 @@ void ImpostaFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutop
         calcInv->setNomeFileCalcolo(nome);
 }
 
-void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
-                             const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m)
+namespace {
+
+// The bound of one combination over a piece [t0, t1] of an interval (t 0
+// and 1 at its two sections), one sense of the moment: its value `N`(t)
+// above the envelope's line (the static part and the seismic magnitudes
+// less the line, or the reverse below it), N(t) = a0 + a1 t + a2 t^2 on
+// the piece. Returns the least f for which 4 f t (1 - t) >= N(t) there: the
+// largest N / (4 t (1 - t)), at an end or where its slope vanishes,
+// (a1 + a2) t^2 + 2 a0 t - a0 = 0. At the interval's ends N is minus the
+// envelope's lead over the combination (`A` at t = 0, `B` at t = 1, never
+// below 0): with a lead the ratio falls away there, without one it tends
+// to the slope's N'(0) / 4, -N'(1) / 4.
+template <class F>
+double FrecciaPezzo(F&& N, double a0, double a1, double a2, double t0, double t1, double A, double B)
+{
+    double f = 0;
+    bool primo = true;
+    auto tieni = [&](double v) {
+        f = primo ? v : std::max(f, v);
+        primo = false;
+    };
+    auto r = [&](double t) { return N(t) / (4 * t * (1 - t)); };
+    if (t0 > 0)
+        tieni(r(t0));
+    else if (!(A > 0))
+        tieni(a1 / 4);
+    if (t1 < 1)
+        tieni(r(t1));
+    else if (!(B > 0))
+        tieni(-(a1 + 2 * a2) / 4);
+    auto prova = [&](double t) {
+        if (t > t0 && t < t1)
+            tieni(r(t));
+    };
+    const double qa = a1 + a2, qb = 2 * a0, qc = -a0;
+    if (std::fabs(qa) > 1e-12 * (std::fabs(qb) + std::fabs(qc))) {
+        const double d = qb * qb - 4 * qa * qc;
+        if (d >= 0) {
+            const double q = -(qb + std::copysign(std::sqrt(d), qb)) / 2;
+            if (q != 0) {
+                prova(q / qa);
+                prova(qc / q);
+            }
+        }
+    } else if (qb != 0) {
+        prova(-qc / qb);
+    }
+    // A piece within the interval always holds a point of its own.
+    if (primo)
+        tieni(r((t0 + t1) / 2));
+    return f;
+}
+
+// The sags of the rows of `m` (TSezVerAste::FrecciaMomento), the envelope
+// at section j of row i being `estremi(i, j)` ({largest, least}), over
+// the combinations c (0-based) for which `conta(c)`.
+template <class E, class C>
+void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                          const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m, E&& estremi,
+                          C&& conta)
 {
     const std::size_t num = static_cast<std::size_t>(std::max(el.Num, 0));
     if (num == 0 || el.Luci.size() < num || el.IndSef.size() < num || el.AstaNonInv.size() < num)
         return;
-    // A point of the span: its solver member and the abscissa along it
-    // from the member's start node.
-    struct TPunto {
-        int Asta = 0;
-        double Pos = 0;
+    // Where each member starts along the span from its first node.
+    std::vector<double> inizio(num + 1, 0.0);
+    for (std::size_t k = 0; k < num; ++k)
+        inizio[k + 1] = inizio[k] + el.Luci[k];
+    auto lungoCampata = [&](const TSezVerAste& z) {
+        const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(std::max(z.Elem, 1) - 1), num - 1);
+        return inizio[k] + std::clamp<double>(z.Xrel, 0.0, el.Luci[k]);
     };
-    auto punto = [&](std::size_t k, double xrel) {
-        k = std::min(k, num - 1);
-        xrel = std::clamp(xrel, 0.0, static_cast<double>(el.Luci[k]));
-        return TPunto{el.IndSef[k], el.AstaNonInv[k] != 0 ? xrel : el.Luci[k] - xrel};
+    // A piece of an interval on one member: where it runs (t), and every
+    // combination's static part and seismic magnitudes at its start, middle
+    // and end.
+    struct TPezzo {
+        double t0 = 0, t1 = 0;
+        TMomentiCombinazioniAsta M;
     };
-    // The member holding x along the span from its first node.
-    auto lungoCampata = [&](double x) {
-        std::size_t k = 0;
-        while (k + 1 < num && x > el.Luci[k]) {
-            x -= el.Luci[k];
-            ++k;
-        }
-        return punto(k, x);
-    };
-    auto momenti = [&](const TPunto& p) { return MomentiCombinazioniAsta(inv, calc, p.Asta, tipo, {p.Pos}); };
-    for (auto& riga : m) {
-        for (auto& s : riga)
-            s.FrecciaMomento = {};
-        std::vector<TMomentiCombinazioniAsta> sezioni;
-        for (const auto& s : riga)
-            sezioni.push_back(momenti(punto(static_cast<std::size_t>(std::max(s.Elem, 1) - 1), s.Xrel)));
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        auto& riga = m[i];
+        for (auto& z : riga)
+            z.FrecciaMomento = {};
         for (std::size_t j = 0; j + 1 < riga.size(); ++j) {
-            const auto &a = riga[j], &b = riga[j + 1];
-            if (!(std::fabs(b.Xtot - a.Xtot) > 1e-3f))
+            const double xa = lungoCampata(riga[j]), xb = lungoCampata(riga[j + 1]);
+            const double s = xb - xa;
+            if (!(s > 1e-3))
                 continue;
-            // The middle on the member of both, or along the span.
-            const TPunto p = a.Elem == b.Elem ? punto(static_cast<std::size_t>(std::max(a.Elem, 1) - 1),
-                                                      (double(a.Xrel) + b.Xrel) / 2)
-                                              : lungoCampata((double(a.Xtot) + b.Xtot) / 2);
-            const auto mezzo = momenti(p);
-            const auto &ma = sezioni[j], &mb = sezioni[j + 1];
-            // The envelope at the two sections, as the check reads it.
-            const double ua = a.DiagSlu.Max.Valori[0][PosMa], ub = b.DiagSlu.Max.Valori[0][PosMa];
-            const double da = a.DiagSlu.Min.Valori[0][PosMa], db = b.DiagSlu.Min.Valori[0][PosMa];
-            // Combination c lies below the line through its own section
-            // values (its seismic part at most) plus the parabola of its
-            // static sag g: above the envelope's line by 4 t (1 - t) g less
-            // the line's lead over its own, (1 - t) A + t B. The envelope's
-            // line with the parabola of f holds it wherever
-            // f >= g - (sqrt A + sqrt B)^2 / 4 (the least over t of
-            // (A / t + B / (1 - t)) / 4).
-            auto riserva = [](double A, double B) {
-                const double r = std::sqrt(std::max(A, 0.0)) + std::sqrt(std::max(B, 0.0));
-                return r * r / 4;
-            };
+            // The interval split where its members meet: a node between two
+            // sections may carry a concentrated force (a beam landing on
+            // it, a node load) that bends every combination's moment
+            // there; along a member its loads are distributed.
+            std::vector<double> tagli{xa};
+            for (std::size_t k = 1; k < num; ++k)
+                if (inizio[k] > xa + 1e-3 && inizio[k] < xb - 1e-3)
+                    tagli.push_back(inizio[k]);
+            tagli.push_back(xb);
+            // Each piece read on its own member: the static part exactly
+            // at its ends and middle (a parabola under a distributed load),
+            // the seismic magnitudes at its ends (each mode's moment is
+            // linear along it, so their combined magnitude lies under its
+            // chord there).
+            std::vector<TPezzo> pezzi;
+            for (std::size_t p = 0; p + 1 < tagli.size(); ++p) {
+                const double x0 = tagli[p], x1 = tagli[p + 1], xm = (x0 + x1) / 2;
+                std::size_t k = 0;
+                while (k + 1 < num && xm > inizio[k + 1])
+                    ++k;
+                auto sulla = [&](double x) {
+                    const double r = std::clamp(x - inizio[k], 0.0, static_cast<double>(el.Luci[k]));
+                    return el.AstaNonInv[k] != 0 ? r : el.Luci[k] - r;
+                };
+                pezzi.push_back({(x0 - xa) / s, (x1 - xa) / s,
+                                 MomentiCombinazioniAsta(inv, calc, el.IndSef[k], tipo,
+                                                         {sulla(x0), sulla(xm), sulla(x1)})});
+            }
+            pezzi.front().t0 = 0, pezzi.back().t1 = 1;
+            std::size_t nc = pezzi.front().M.Statico.size();
+            for (const auto& p : pezzi)
+                nc = std::min({nc, p.M.Statico.size(), p.M.Sismico.size()});
+            const auto [ua, da] = estremi(i, j);
+            const auto [ub, db] = estremi(i, j + 1);
             auto& f = riga[j].FrecciaMomento;
-            for (std::size_t c = 0; c < mezzo.Statico.size() && c < ma.Statico.size() && c < mb.Statico.size();
-                 ++c) {
-                const double sa = ma.Statico[c][0], sb = mb.Statico[c][0];
-                const double ea = ma.Sismico[c][0], eb = mb.Sismico[c][0];
-                const double g = mezzo.Statico[c][0] - (sa + sb) / 2;
-                f[0] = std::max(f[0], g - riserva(ua - (sa + ea), ub - (sb + eb)));
-                f[1] = std::max(f[1], -g - riserva((sa - ea) - da, (sb - eb) - db));
+            for (std::size_t c = 0; c < nc; ++c) {
+                if (!conta(c))
+                    continue;
+                const auto &p0 = pezzi.front().M, &p1 = pezzi.back().M;
+                for (const int verso : {0, 1}) {
+                    // Above (verso 0): S + E under the upper line; below:
+                    // E - S under the lower line turned over.
+                    const double sg = verso == 0 ? 1.0 : -1.0;
+                    const double v0 = sg * p0.Statico[c][0] + p0.Sismico[c][0];
+                    const double v1 = sg * p1.Statico[c][2] + p1.Sismico[c][2];
+                    const double A = std::max(0.0, (verso == 0 ? ua : -da) - v0);
+                    const double B = std::max(0.0, (verso == 0 ? ub : -db) - v1);
+                    // The envelope's line at the two sections, never under
+                    // the combination's own values there.
+                    const double l0 = v0 + A, l1 = v1 + B;
+                    double fv = f[static_cast<std::size_t>(verso)];
+                    for (const auto& p : pezzi) {
+                        const auto &st = p.M.Statico[c], &si = p.M.Sismico[c];
+                        const double w = p.t1 - p.t0;
+                        const double g = st[1] - (st[0] + st[2]) / 2;
+                        auto N = [&](double t) {
+                            const double u = (t - p.t0) / w;
+                            const double S = st[0] + (st[2] - st[0]) * u + 4 * g * u * (1 - u);
+                            const double Ev = si[0] + (si[2] - si[0]) * u;
+                            return sg * S + Ev - (l0 + (l1 - l0) * t);
+                        };
+                        // The same as a0 + a1 t + a2 t^2.
+                        const double k2 = -4 * g / (w * w), k1 = (st[2] - st[0] + 4 * g) / w;
+                        const double S2 = k2, S1 = k1 - 2 * k2 * p.t0, S0 = st[0] - k1 * p.t0 + k2 * p.t0 * p.t0;
+                        const double e1 = (si[2] - si[0]) / w, e0 = si[0] - e1 * p.t0;
+                        fv = std::max(fv, FrecciaPezzo(N, sg * S0 + e0 - l0, sg * S1 + e1 - (l1 - l0), sg * S2, p.t0,
+                                                       p.t1, A, B));
+                    }
+                    f[static_cast<std::size_t>(verso)] = fv;
+                }
             }
         }
     }
+}
+
+} // namespace
+
+void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                             const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m)
+{
+    FrecceMomentoSezioni(
+        inv, calc, el, tipo, m,
+        [&](std::size_t i, std::size_t j) {
+            const auto& z = m[i][j];
+            return std::pair<double, double>{z.DiagSlu.Max.Valori[0][PosMa], z.DiagSlu.Min.Valori[0][PosMa]};
+        },
+        [](std::size_t) { return true; });
+}
+
+void FrecceMomentoPassoPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                           const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m,
+                           const std::vector<bool>& usate)
+{
+    auto usata = [&](std::size_t k) { return k < usate.size() && usate[k]; };
+    // The step's own envelope at each section: the extremes of the entries
+    // it checks (each combination and its seismic part reversed).
+    std::vector<std::vector<std::pair<double, double>>> e(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (const auto& z : m[i]) {
+            double hi = 0, lo = 0;
+            bool primo = true;
+            for (std::size_t k = 0; k < z.DiagSluPga.size(); ++k) {
+                if (!usata(k))
+                    continue;
+                const double v = z.DiagSluPga[k][PosMa];
+                hi = primo ? v : std::max(hi, v), lo = primo ? v : std::min(lo, v);
+                primo = false;
+            }
+            e[i].push_back({hi, lo});
+        }
+    FrecceMomentoSezioni(
+        inv, calc, el, tipo, m, [&](std::size_t i, std::size_t j) { return e[i][j]; }, usata);
 }
 
 void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
@@ -185,7 +317,7 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
         }
     // The span check reads each combination between its sections on the
     // line through them: the static part's sag there is added to it.
-    if (c.Mater == MatCA)
+    if (c.Mater == MatCA && o.FrecceInviluppo)
         FrecceMomentoSezVerAste(inv, calc, el, o.TipoBase, m);
 }
 

@@ -56,6 +56,10 @@ struct TOpzioniSezioniCampata {
     // the evenly spaced ones; on a broken span each goes to the row of the
     // member holding it. Empty: the evenly spaced ones.
     std::vector<float> AscisseDate;
+    // The bound of the moment between the sections from the envelopes
+    // (FrecceMomentoSezVerAste); off where the caller bounds it from other
+    // lists (a step of the assessment: FrecceMomentoPassoPGA).
+    bool FrecceInviluppo = true;
 };
 // How far (cm, along the member) the check sections of span `c` start past
 // its first node (`inizio`) or end short of its last one: half the width of
@@ -81,19 +85,38 @@ void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeC
 void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                               TElemsAsteVerif& el, TCampata& c, corlin::TPreparaDatiInviluppo& inv,
                               corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv);
-// The sag of the static moment between each pair of neighbouring sections
-// of a row of `m` (TSezVerAste::FrecciaMomento), from the combinations of
-// kind `tipo`: each combination's static part read at the two sections and
-// at the middle between them, on the members of `el` (the list before a
-// straight span is collapsed). Under a distributed load the static moment
-// is a parabola between two sections, a chord reading it up to q s² / 8
-// short. The modal part of a seismic combination is stored at the members'
-// stations as combined magnitudes, read on the line between them: its
-// magnitude is convex, so the chord between two check sections bounds it
-// and it adds no sag (a member on soil, whose modal forces curve between
-// its stations, keeps that reading: no finer one is stored).
+// How far each combination's moment may run beyond the envelope's line
+// between each pair of neighbouring sections of a row of `m`
+// (TSezVerAste::FrecciaMomento), from the combinations of kind `tipo`, on
+// the members of `el` (the list before a straight span is collapsed). The
+// span check reads the envelope between two sections on the line through
+// their values plus 4 f t (1 - t); f is the least that holds every
+// combination all along the interval. Each interval is split where its
+// members meet (a node between two sections may carry a concentrated
+// force: the moment kinks there and may pass both sections' values), and
+// each piece read on its own member: the static part exactly at its ends
+// and middle (the parabola of its distributed loads), the seismic part as
+// the combined magnitudes of its conditions at the piece's ends, a line
+// between them (each mode's moment is linear along the piece, so their
+// magnitude lies under its chord). Against a point load P the parabola
+// meets the moment's peak P s t (1 - t) at the load (f = P s / 4) and
+// runs above it elsewhere; against a load q spread along it f = q s^2 / 8.
+// A load varying linearly along a piece is read as a parabola too: the
+// moment may pass it by up to dq s^2 / 120, dq the load's change across
+// the piece. A member on
+// soil keeps the seismic part's linear reading (its modal forces curve
+// between its stations: no finer reading is stored).
 void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                              const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m);
+// The same at a step of the seismic assessment, once its combinations are
+// at the sections (DiagSluPga, RiempiCombinazioniSezioniPGA): the envelope
+// at each section is that of the entries the step checks (`usate`, entry
+// k for DiagSluPga[k]: each combination, then each seismic one reversed),
+// the bound from those combinations alone, with the step's own forces
+// (its seismic part scaled by the step's analysis).
+void FrecceMomentoPassoPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                           const TElemsAsteVerif& el, corlin::TTipoVerifica tipo, TVetSezVerAste& m,
+                           const std::vector<bool>& usate);
 void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
                              const TCampata& c, corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                              corlin::TDatiCalcoloSEF* calcInv);

@@ -455,6 +455,22 @@ std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovr
                                                                       const TArrayFerroTravata& ferri,
                                                                       const TCampatePrestate& campate);
 
+// The laid bars of span `v` of a level line as the span check takes them
+// bar by bar: each bar's level run over the span, from the span's first
+// line section (cm), and past each of its ends what the bar runs on beyond
+// it, its legs and hooks unrolled (OltreCorsaFerroGen). An end is never
+// taken as anchored by where it stops: the check develops the bar's force
+// from that end over its anchorage length, so that a bar stopped in an end
+// support, or carried a little past an intermediate one, counts at the
+// support's face only the share its length beyond the face develops. The
+// two pieces of a lap one run (the force passes from one to the other
+// there, as the sections count them once). A span drawn against the line
+// (its sections listed from the line's far end: TTravata_Campata::
+// InvCampata) is read in its own frame, every abscissa mirrored, so that
+// its stations rise from its first section as its check's do. None for an
+// inclined line or a span of fewer than two sections.
+TBarreLineaCampata BarreCampataLinea(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri);
+
 // Two bar records that are the pieces of one run lapped end to end (the
 // same kind, count and diameter at one depth, each running past the
 // other's end by no more than a lap, SovrapposizioneMaxSuAncoraggio times

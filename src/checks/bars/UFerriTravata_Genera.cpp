@@ -1870,17 +1870,9 @@ float OltreCorsaFerroGen(const checkdata::TFerroTravata& f, int da, int a)
     return static_cast<float>(std::max(l, 0.0));
 }
 
-// The laid bars of span v of a level line as the span check takes them
-// bar by bar: each bar's level run over the span, from the span's first
-// line section (cm), and past each of its ends what the bar runs on
-// beyond it, its legs and hooks unrolled (OltreCorsaFerroGen). An end is never taken as anchored by where it
-// stops: the check develops the bar's force from that end over its
-// anchorage length, so that a bar stopped in an end support, or carried a
-// little past an intermediate one, counts at the support's face only the
-// share its length beyond the face develops. The two pieces of a lap one
-// run (the force passes from one to the other there, as the sections count
-// them once).
-TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri)
+} // namespace
+
+TBarreLineaCampata BarreCampataLinea(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri)
 {
     using namespace checkdata;
     TBarreLineaCampata linea;
@@ -1888,8 +1880,14 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         return linea;
     const auto& sez = l.Campate[v].Sezioni;
     const float x0 = sez.front().X, x1 = sez.back().X;
+    // A span drawn against the line (its first node at the line's far end)
+    // lists its sections from there: its check runs the other way, and the
+    // line's bars are read in its frame, mirrored.
+    const bool rovescia = x1 < x0;
+    const float lo = std::min(x0, x1), hi = std::max(x0, x1);
+    auto lungo = [&](float x) { return (rovescia ? x0 - x : x - x0) / 10.0f; };
     for (const auto& z : sez)
-        linea.Stazioni.push_back((z.X - x0) / 10.0f);
+        linea.Stazioni.push_back(lungo(z.X));
     // The line's bars reach the ends of the line no further than its
     // supports' far faces less the cover: a section beyond (the end of a
     // support without width) holds them as the counts take them there
@@ -1916,7 +1914,7 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         if (f.Num <= 0 || f.fi == 0 || !(superiore(f.TipoFerro) || inferiore(f.TipoFerro)))
             continue;
         const auto c = ftCorsa(f);
-        if (!c.Valida || c.X1 < x0 || c.X0 > x1)
+        if (!c.Valida || c.X1 < lo || c.X0 > hi)
             continue;
         // The polyline's end beyond the run's left end and its right one.
         const bool avanti = f.Vertici[static_cast<std::size_t>(c.Da)].x <= f.Vertici[static_cast<std::size_t>(c.A)].x;
@@ -1945,18 +1943,18 @@ TBarreLineaCampata BarreCampataLineaGen(const TLineaFerri& l, std::size_t v, con
         b.Diametro = f.fi;
         b.AncorataInizio = b.AncorataFine = false;
         // Half a millimetre short of the line's reach is its reach.
-        const float da = corse[i].X0 <= xs + 0.5f ? std::min(corse[i].X0, x0) : corse[i].X0;
-        const float a = corse[i].X1 >= xe - 0.5f ? std::max(corse[i].X1, x1) : corse[i].X1;
-        b.Inizio = (da - x0) / 10.0f;
-        b.Fine = (a - x0) / 10.0f;
-        b.OltreInizio = (da - corse[i].E0) / 10.0f;
-        b.OltreFine = (corse[i].E1 - a) / 10.0f;
+        const float da = corse[i].X0 <= xs + 0.5f ? std::min(corse[i].X0, lo) : corse[i].X0;
+        const float a = corse[i].X1 >= xe - 0.5f ? std::max(corse[i].X1, hi) : corse[i].X1;
+        const float oltreDa = (da - corse[i].E0) / 10.0f, oltreA = (corse[i].E1 - a) / 10.0f;
+        b.Inizio = rovescia ? lungo(a) : lungo(da);
+        b.Fine = rovescia ? lungo(da) : lungo(a);
+        b.OltreInizio = rovescia ? oltreA : oltreDa;
+        b.OltreFine = rovescia ? oltreDa : oltreA;
         out.push_back(b);
     }
     return linea;
 }
 
-} // namespace
 
 std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
                                                                       const checkdata::TTravata& travata,
@@ -1966,7 +1964,7 @@ std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovr
     const auto fam = LeggiFamiglieTravata(modello, travata, false, campate);
     std::vector<TBarreLineaCampata> out(travata.Campate.size());
     for (std::size_t v = 0; v < out.size() && v < fam.Angolo.Campate.size(); ++v)
-        out[v] = BarreCampataLineaGen(fam.Angolo, v, ferri);
+        out[v] = BarreCampataLinea(fam.Angolo, v, ferri);
     return out;
 }
 

@@ -26,6 +26,13 @@ struct TPosaFerriCampata {
     std::vector<float> Tratti, Pendenze;
     float B = 0, H = 0, Copriferro = 0;
     float AppoggioInizio = 0, AppoggioFine = 0;
+    // How far the span's check sections start past the axis of the support
+    // at each end (cm, checkdata::FiloAppoggioCampata: half a column's
+    // width, 0 at a support the check takes at its axis); below 0, half the
+    // support's width. The design lays its elements out to the axes by as
+    // much, so that the layout's span runs axis to axis as the beam line's
+    // does and its stations stand on the check sections.
+    float FiloInizio = -1, FiloFine = -1;
     bool Prefabbricata = false;
     // Materials of the anchorages (daN/cm²) and the code whose bond rule
     // holds (poor bond: fbd / 1.5 under the Italian codes, eta1 0.7 under

@@ -206,6 +206,9 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     if (r.SezioniDateCampata && r.InviluppoBase == corlin::TV_SLV && !r.PassoPGA)
         for (const auto& z : *r.SezioniDateCampata)
             o.AscisseDate.push_back(z.x);
+    // A step bounds the moment between the sections from its own
+    // combinations, below.
+    o.FrecceInviluppo = !r.PassoPGA;
     checkdata::TVetSezVerAste m;
     // The sections' layout may merge the members into one: the step's
     // combinations are read on the solver members as they are.
@@ -235,6 +238,17 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
         op.PreferenzePGA = &r.PreferenzePGA();
         const bool camicia = c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0;
         pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase, 1.0, op, m);
+        // Between the sections the check reads the step's envelope (its
+        // combinations' extremes at each section) and the bound of the
+        // moment over the combinations the step checks.
+        for (const auto& riga : m)
+            if (!riga.empty()) {
+                const auto& z = riga.front();
+                checkdata::FrecceMomentoPassoPGA(
+                    inv, calc, elSef, r.InviluppoBase, m,
+                    CombinazioniUsatePGA(z.DiagSluPgaSism, z.DiagSluPga.size(), r.PrimoPassoPGA));
+                break;
+            }
     }
     std::size_t indice = 0;
     const bool piedePilastri =

@@ -468,6 +468,8 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
     TPosaFerriCampata p;
     p.AppoggioInizio = std::max(c.ConIn, 0.0f);
     p.AppoggioFine = std::max(c.ConFi, 0.0f);
+    p.FiloInizio = checkdata::FiloAppoggioCampata(c, true);
+    p.FiloFine = checkdata::FiloAppoggioCampata(c, false);
     p.Prefabbricata = c.ePremoTbs();
     p.fck = mat.fck;
     p.fyk = mat.fyk;
@@ -564,9 +566,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
     in.FrecceMomento = car.FrecceMomento;
-    // The run's lists are the corners of each section's envelope; those of
-    // a step of the assessment its combinations one by one.
-    in.CarichiInviluppo = !r.PassoPGA;
+    // The run's lists are the corners of each section's envelope, those of
+    // a step of the assessment its combinations one by one, in the order of
+    // their moments: read entry by entry between two sections they would
+    // pair one combination with another. Both are read on the envelope's
+    // lines, with the bound of the moment between the sections
+    // (FrecceMomento, from the step's combinations at a step).
+    in.CarichiInviluppo = true;
     // The damage limit state's shear of the zones, wherever its bending is
     // checked (an assessment's SLV run too), in the ultimate blocks beside
     // the ultimate values: the record and the report hold the two together.

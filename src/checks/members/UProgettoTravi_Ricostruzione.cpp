@@ -24,6 +24,10 @@ namespace {
 constexpr int MaxPassateRicostruzioneTrave = 101;
 // Check sections of an element as the beam line's layout lays them.
 constexpr size_t SezioniElementoPosa = 9;
+// The width (cm) the layout gives a support the check takes at its axis:
+// its least unit, a millimetre, so that the support still carries the
+// span (a support of no width is a free end to the layout).
+constexpr float LarghezzaAppoggioAlloAsse = 0.1f;
 
 TGeometriaSezioneTrave GeometriaRicTrave(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r)
 {
@@ -228,11 +232,24 @@ bool PosaInsiemeRicTrave(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r, u
 {
     const size_t ne = r.Sezioni.size(), ns = r.Sezioni.front().size();
     TPosaFerriCampata p = in.Posa;
-    // The line lays a span from axis to axis of its supports; the check
-    // sections run from face to face: the end elements reach the axes.
+    // The line lays a span from axis to axis of its supports, its stations
+    // every eighth from their faces; the check sections run from a
+    // column's face and from the axis of any other support. The end
+    // elements reach the axes by the check's own offset, and each support
+    // is laid as wide as puts its face on the check's first section: a
+    // column as it is, a support the check takes at its axis (a beam) as
+    // one of no width that still carries the span, not as its own width
+    // past the axis (that stretched the layout's span by half of it).
     p.Tratti = in.Tratti;
-    p.Tratti.front() += std::max(p.AppoggioInizio, 0.0f) / 2;
-    p.Tratti.back() += std::max(p.AppoggioFine, 0.0f) / 2;
+    auto filo = [](float filo, float& appoggio) {
+        appoggio = std::max(appoggio, 0.0f);
+        if (filo < 0)
+            return appoggio / 2;
+        appoggio = filo > 0 ? 2 * filo : appoggio > 0 ? LarghezzaAppoggioAlloAsse : 0.0f;
+        return filo;
+    };
+    p.Tratti.front() += filo(p.FiloInizio, p.AppoggioInizio);
+    p.Tratti.back() += filo(p.FiloFine, p.AppoggioFine);
     if (p.Pendenze.size() != ne)
         p.Pendenze.clear();
     p.B = in.Geo.Forma.B;

@@ -57,18 +57,21 @@ struct TDatiCampataCA {
     std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce
     checkdata::TCARICHIELEMENTO Carichi;
     // Between check sections k and k + 1 (one pair an interval; empty: none)
-    // how far the static moment of the combinations runs above ({0}) and
-    // below ({1}) the straight line through the two sections at
-    // mid-interval, the largest over them (daN·cm, >= 0; sagging positive).
-    // Under a distributed load the moment is a parabola there: a moment read
+    // how far the combinations' moment may run above ({0}) and below ({1})
+    // the envelope's line through the two sections, as the f of a parabola
+    // 4 f t (1 - t) that holds it all along the interval, a point load at a
+    // node between the sections included (daN·cm, >= 0; sagging positive;
+    // checkdata::FrecceMomentoSezVerAste). A moment read
     // between the sections (a curtailed bar's end, the shifted moment's
     // window) takes each combination on that line plus the parabola of its
     // sag, 4 f t (1 - t) at the share t of the interval, so that the
     // envelope between the sections is never below the true moment.
     std::vector<std::array<float, 2>> FrecceMomento;
     // The lists of `Carichi` are the corners of each section's envelope (as
-    // the run builds them, the larger moment first), not combinations: an
-    // entry of one section's list is no case of the next one's, and the
+    // the run builds them, the larger moment first), or a step's
+    // combinations in the order of their moments, not one combination per
+    // entry along the span: an entry of one section's list is no case of
+    // the next one's, and the
     // moment between two sections is read on the envelope's own lines,
     // through each section's largest and least moment (with the sags
     // above), every entry keeping its own axial force. False: entry i of

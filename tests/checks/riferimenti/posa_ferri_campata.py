@@ -211,3 +211,35 @@ atteso("MRd midspan [kN m]", M_campata, 127.4344, 5e-5)
 M_appoggio = mrd([(500 - a, 4 * A14), (a, 5 * A14)]) / 1e6
 print(f"support, top 4 phi 14, bottom 5 phi 14: MRd = {M_appoggio:.4f} kN m")
 atteso("MRd support [kN m]", M_appoggio, 102.9630, 5e-5)
+
+# The layout's frame (LaPosaStaNelRiferimentoDelleSezioniDiVerifica). The
+# check sections of a beam start at a column's face and at the axis of any
+# other support (NTC 2018 §4.1.2.3.5, EN 1992-1-1 6.1 (8) and 5.3.2.2 (3):
+# the face of a column is the design section); the beam line lays a span
+# axis to axis, its stations every eighth from its supports' faces. Check
+# sections over 600 cm in two elements of 300; the layout's elements reach
+# the axes by the check's offset and each support is as wide as puts its
+# face on the first check section (one millimetre at a support the check
+# takes at its axis).
+def posa(filo_in, filo_fi, app_in, app_fi):
+    def uno(filo, app):
+        if filo < 0:
+            return app / 2, app
+        return filo, 2 * filo if filo > 0 else (0.1 if app > 0 else 0.0)
+    (fi, wi), (ff, wf) = uno(filo_in, app_in), uno(filo_fi, app_fi)
+    return [300 + fi, 300 + ff], wi, wf
+
+
+# beam at the start and column 40 at the end; columns 30 wide; free start;
+# no offset given (half the width)
+for caso in ((0, 20, 30, 40), (15, 15, 30, 30), (0, 15, 0, 30), (-1, -1, 30, 30)):
+    t, wi, wf = posa(*caso)
+    for v in t:
+        atteso("elemento posato (cm)", v, [300, 320, 315, 315, 300, 315, 315, 315], 1e-9)
+    atteso("appoggio iniziale posato (cm)", wi, [0.1, 30, 0, 30], 1e-9)
+    atteso("appoggio finale posato (cm)", wf, [40, 30, 30, 30], 1e-9)
+    # the first and the last station on the check's first and last section
+    assert abs(t[0] - wi / 2 - 300) <= 0.051 and abs(t[1] - wf / 2 - 300) <= 0.051
+# Before: a beam support 30 cm wide added 15 cm past its axis, the span laid
+# 635 cm long for one of 620 axis to axis.
+assert 300 + 15 + 300 + 20 == 635 and 0 + 600 + 20 == 620
