@@ -1526,10 +1526,8 @@ void ScriviCalcestruzzo(TUdf_Dati& d, int32_t cls)
         return;
     auto& r = d.DatiTM;
     const auto& m = d.InputMovra->EditorMateriali.Cls(cls);
-    float fck = m.fck;
-    CalcestruzzoUnioneEsistente(*d.InputMovra, cls, fck);
     r.Scrivi<float>(R::ClsValore1, static_cast<float>(m.Rck));
-    r.Scrivi<float>(R::ClsValore2, fck);
+    r.Scrivi<float>(R::ClsValore2, FckUnione(*d.InputMovra, cls));
     r.Scrivi<uint8_t>(R::CodiceCls, static_cast<uint8_t>(d.DecodificaTipoCls_UTM_Old(cls)));
 }
 

@@ -837,6 +837,9 @@ bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, floa
 // it; the joints' checks of the concrete are of brittle mechanisms and keep
 // their γc and αcc. Changed only for such a concrete (true).
 bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fck);
+// fck (daN/cm²) of concrete n as a joint on it reads it: the one entered,
+// or the existing concrete's as above.
+float FckUnione(const nubrel::TInputMovra& m, int32_t NumMater);
 
 // The CE designer's working record (155,214 bytes) with what the module
 // fills itself at its places: the plan angle at byte 60060, the length L at

@@ -73,6 +73,13 @@ bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t n, float&
     return true;
 }
 
+float FckUnione(const nubrel::TInputMovra& m, int32_t n)
+{
+    float fck = m.EditorMateriali.Cls(n).fck;
+    CalcestruzzoUnioneEsistente(m, n, fck);
+    return fck;
+}
+
 bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t n, float& fy, float& fu)
 {
     float fm = 0, FC = 1;

@@ -4,7 +4,8 @@ plate 300 x 400 on a 1200 x 1200 x 1000 plinth, N = 600 kN, V = 100 kN)
 on the concrete of an existing building in a seismic assessment, by hand.
 
 Reference for tests/modules/udf/test_udf_elabora.cpp
-(UdfElabora.PiastraDiBaseSuCalcestruzzoEsistente).
+(UdfElabora.PiastraDiBaseSuCalcestruzzoEsistente) and the concrete a timber
+column's base plate reads in tests/modules/udf/test_udf_legno_tipi.cpp.
 
 NTC 2018 8.5.4, Circolare 2019 C8.5.4 (Tab. C8.5.IV) and C8.7: an
 existing concrete from tests enters the capacity with the tests' mean
@@ -27,7 +28,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp",)
+TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp", "tests/modules/udf/test_udf_legno_tipi.cpp")
 
 GM0 = 1.05
 fy = 275.0
@@ -55,3 +56,6 @@ for nome, fck in casi:
     atteso("fck of the record (daN/cm2)", 10 * fck, [250.0, 111.111, 300.0], 5e-3)
     atteso("plate thickness", t, [10, 12, 10])
     atteso("NRd (N)", R, [836140.0, 615400.0, 934914.0], 5.0)
+
+# A timber column's base plate on the same existing concrete reads fc too.
+atteso("fc of the timber base plate (N/mm2)", 15.0 / 1.35, 11.1111, 5e-5)
