@@ -123,7 +123,7 @@ quarnet::WdT_MatWood LegnoAL(bool lamellare)
 }
 
 quarnet::TQORVA_Result_Verifiche LegnoImmagineAL(const TMembroAL& in, const quarnet::WdT_MatWood& legno, double b,
-                                                 double h, int funzione)
+                                                 double h, int funzione, uint8_t norma = 2)
 {
     quarnet::TQORVA_Cl t(1);
     t.InizializzaStruttura(0, 0, 0, 0, 0, 0, 0, 0, false);
@@ -131,7 +131,7 @@ quarnet::TQORVA_Result_Verifiche LegnoImmagineAL(const TMembroAL& in, const quar
     t.SetMatLegno(legno);
     quarnet::TQORVA_DatiGenerali g;
     g.ClasseServizio = 1;
-    g.Norma = 2;
+    g.Norma = norma;
     g.Funzione = static_cast<uint8_t>(funzione);
     t.SetDatiGEN(g);
     t.SetListaSez({true, float(b / 2), float(b / 2), float(h)});
@@ -1173,11 +1173,15 @@ struct TModelloEsistenteAL {
     int HE = 0, GL = 0;
 };
 std::unique_ptr<TModelloEsistenteAL> ModelloEsistenteAL(nubrel::TTipoCalcoloIndicatore intervento, bool esistente,
-                                                         float FC, float fym, float fm)
+                                                         float FC, float fym, float fm,
+                                                         vantor::TNormativa norma = vantor::TNormativa::DM2018)
 {
     auto r = std::make_unique<TModelloEsistenteAL>();
     auto& m = r->m;
-    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = intervento; });
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = intervento;
+        d.Codici.Normativa = norma;
+    });
     m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
         auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
         s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
@@ -1343,5 +1347,51 @@ TEST(AcciaioLegno, ColonnaHETraveGLEsistentiConFC)
         EXPECT_NEAR(FAL(r, OL::RapportoStabilita), k.fless, 5e-4);
         EXPECT_NEAR(FAL(r, OL::RapportoTaglio), k.taglio, 5e-4);
         EXPECT_TRUE(r.Superata());
+    }
+}
+
+// The same GL24h beam under the Italian code and under Eurocode 5: the
+// tests' mean over FC takes γM 1 in bending under both, shear the factor a
+// new member takes under the chosen code (1.45 and 1.25); a new design and
+// strengths entered already over FC take that factor throughout
+// (riferimenti/legno_esistente_gamma_norme.py).
+TEST(AcciaioLegno, LegnoEsistenteUnaRegolaSottoOgniNorma)
+{
+    struct Caso {
+        const char* nome;
+        vantor::TNormativa norma;
+        const TCasoEsistenteAL& caso;
+        double gM, gMF, fmd, fless, taglio;
+    };
+    const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
+    const Caso casi[] = {{"NTC progetto", ntc, CasiEsistentiAL[0], 1.45, 0, 13.7897, 0.5099, 0.7246},
+                         {"EC5 progetto", ec, CasiEsistentiAL[0], 1.45, 0, 15.9960, 0.4396, 0.6247},
+                         {"NTC LC1", ntc, CasiEsistentiAL[3], 1.0, 1.45, 19.7476, 0.3561, 0.7337},
+                         {"EC5 LC1", ec, CasiEsistentiAL[3], 1.0, 1.25, 19.7476, 0.3561, 0.6325},
+                         {"NTC già divise", ntc, CasiEsistentiAL[4], 1.45, 1.45, 13.7897, 0.5099, 0.7246},
+                         {"EC5 già divise", ec, CasiEsistentiAL[4], 1.25, 1.25, 15.9960, 0.4396, 0.6247}};
+    for (const auto& k : casi) {
+        const auto& c = k.caso;
+        SCOPED_TRACE(k.nome);
+        const auto e = ModelloEsistenteAL(c.intervento, c.esistente, c.FC, c.fym, c.fm, k.norma);
+        const auto l = LegnoValutazione(e->m, 1);
+        EXPECT_NEAR(l.GammaM, k.gM, 1e-6);
+        EXPECT_NEAR(l.GammaMFragile, k.gMF, 1e-6);
+        const uint8_t norma = static_cast<uint8_t>(checkdata::CodiceNormaLegno(k.norma));
+        const auto r = LegnoImmagineAL(MembroAL(5000, {{0, 0, 4000, 3000, 0, 0},
+                                                       {0, 0, 4000, 1500, 0, 0},
+                                                       {0, 0, 4000, 0, 0, 0}}),
+                                       l.Immagine(), 160, 400, 1, norma);
+        using OL = quarnet::TQORVA_OffsetOutput;
+        EXPECT_FLOAT_EQ(FAL(r, OL::Kcrit), 1.0f);
+        EXPECT_NEAR(FAL(r, OL::FmD), k.fmd, 5e-3);
+        EXPECT_NEAR(FAL(r, OL::RapportoFlessione), k.fless, 5e-4);
+        EXPECT_NEAR(FAL(r, OL::RapportoTaglio), k.taglio, 5e-4);
+        // The windows show the factors the check took.
+        if (c.esistente && c.intervento != TTipoCalcoloIndicatore::Progetto) {
+            const auto me = MaterialeEsistenteAsta(e->m, e->GL);
+            EXPECT_NEAR(me.GammaDuttile, k.gM, 1e-6);
+            EXPECT_NEAR(me.GammaFragile, k.gMF, 1e-6);
+        }
     }
 }

@@ -586,8 +586,14 @@ TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& d
 
 namespace {
 
-// The code's partial factor of a timber (NTC 2018 Tab. 4.4.III).
-double GammaMLegnoNorma(bool lamellare) { return lamellare ? 1.45 : 1.50; }
+// The partial factor the chosen code's table gives a timber (NTC 2018 Tab.
+// 4.4.III, as the 2008 code's; EN 1995-1-1 Tab. 2.3 under the Eurocodes).
+double GammaMLegnoNorma(bool lamellare, vantor::TNormativa norma)
+{
+    if (norma == vantor::TNormativa::Eurocodici)
+        return lamellare ? 1.25 : 1.30;
+    return lamellare ? 1.45 : 1.50;
+}
 
 } // namespace
 
@@ -616,7 +622,16 @@ checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m
     if (!MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Legno, n))
         return l;
     const auto e = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Legno, n);
-    l.GammaMFragile = static_cast<float>(std::max<double>(l.GammaM, GammaMLegnoNorma(l.Lamellare)));
+    // One rule under either code: the factor a new member of this timber
+    // takes under the chosen code (the record's own under the Italian ones,
+    // the table's under Eurocode 5, which reads no other), never below that
+    // table's, for the brittle mechanisms; the record carries both factors,
+    // so that the check applies them as they are under every code.
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    const double tabella = GammaMLegnoNorma(l.Lamellare, norma);
+    const double nuovo = norma == vantor::TNormativa::Eurocodici || !(l.GammaM >= 1) ? tabella : l.GammaM;
+    l.GammaM = static_cast<float>(nuovo);
+    l.GammaMFragile = static_cast<float>(std::max(nuovo, tabella));
     if (e.fm > 0 && l.Profilo.fmk > 0) {
         const float k = e.fm / e.FC / 10.0f / l.Profilo.fmk;
         auto& p = l.Profilo;

@@ -1555,7 +1555,9 @@ bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
     return true;
 }
 
-// The support's concrete `cls` (1 to 10) in the record: Rck, fck and its class code.
+// The support's concrete `cls` (1 to 10) in the record: Rck, fck and its
+// class code; an existing concrete from tests in an assessment with the
+// tests' mean over FC in place of fck (the class code stays the one entered).
 void ScriviCalcestruzzo(TUdf_Dati& d, int32_t cls)
 {
     if (cls < 1 || cls > 10 || d.InputMovra == nullptr)
@@ -1563,7 +1565,7 @@ void ScriviCalcestruzzo(TUdf_Dati& d, int32_t cls)
     auto& r = d.DatiTM;
     const auto& m = d.InputMovra->EditorMateriali.Cls(cls);
     r.Scrivi<float>(R::ClsValore1, static_cast<float>(m.Rck));
-    r.Scrivi<float>(R::ClsValore2, m.fck);
+    r.Scrivi<float>(R::ClsValore2, FckUnione(*d.InputMovra, cls));
     r.Scrivi<uint8_t>(R::CodiceCls, static_cast<uint8_t>(d.DecodificaTipoCls_UTM_Old(cls)));
 }
 
@@ -2408,6 +2410,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
 }
 
 double BetaWAcciaio(double fy) { return BetaW(fy); }
+double FuAcciaio(double fy) { return Fu(fy); }
 
 namespace {
 

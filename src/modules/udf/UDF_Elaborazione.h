@@ -177,8 +177,10 @@ bool KindSovrappostoSaldato(TEnumUnioni k);
 // Purlins lapped over their support, welded or bolted (05 to 08).
 bool KindSovrapposto(TEnumUnioni k);
 // The correlation factor of fillet welds on a steel of that yield
-// strength (EN 1993-1-8 Table 4.1).
+// strength (EN 1993-1-8 Table 4.1), and the ultimate strength of the grade
+// that yield strength reaches (EN 10025-2; N/mm²).
 double BetaWAcciaio(double fy);
+double FuAcciaio(double fy);
 // A stored butt-welded splice reopened: designed again on its record and
 // stored back, keeping its group; false, with the reason, when it does
 // not hold.

@@ -211,6 +211,7 @@ TAcciaioCE TUdf_Dati::Converti_Materiale_In_TAcciaio(int32_t NumMater) const
     checkdata::DefinisciAcciaioDaMateriale(
         InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, NumMater), NumMater, s);
     a.Nome = s.Nome, a.fy = s.fy, a.fu = s.fu;
+    AcciaioUnioneEsistente(*InputMovra, NumMater, a.fy, a.fu);
     return a;
 }
 

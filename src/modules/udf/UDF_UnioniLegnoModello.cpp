@@ -1256,7 +1256,7 @@ bool FacciaMuroLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const s
     v.FiloSuperiore = alto < 0;
     v.Ls = 2 * (alto < 0 ? basso : std::min(basso, alto));
     // The table keeps daN/cm².
-    v.fck = em.Cls(m.NumMateriale).fck / 10.0;
+    v.fck = FckUnione(*d.InputMovra, m.NumMateriale) / 10.0;
     return true;
 }
 
@@ -1312,7 +1312,7 @@ bool DatiPiastraAttaccoLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     v.Bicchiere = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
     FacciaCalcestruzzoLegno(d, p, colonna, v);
     // The table keeps daN/cm².
-    v.fck = em.Cls(ts.NumMat).fck / 10.0;
+    v.fck = FckUnione(*d.InputMovra, ts.NumMat) / 10.0;
     f = v;
     return true;
 }
@@ -1371,7 +1371,7 @@ bool DatiPiastraBaseLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, co
         return false;
     }
     // The table keeps daN/cm².
-    v.fck = em.Cls(cls).fck / 10.0;
+    v.fck = FckUnione(*d.InputMovra, cls) / 10.0;
     // The solver's axial force is positive in tension.
     const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
     const double nMax = std::max(s.p.N, s.n.N), nMin = std::min(s.p.N, s.n.N);
@@ -2106,7 +2106,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
             return false;
         }
         // The table keeps daN/cm².
-        fck = d.InputMovra->EditorMateriali.Cls(ts.NumMat).fck / 10.0;
+        fck = FckUnione(*d.InputMovra, ts.NumMat) / 10.0;
     } else {
         if (!tipoValido || ts.Mater != 3) {
             errore = unione + " non applicabile: " + nomeSupporto + " non è in legno";
@@ -2307,7 +2307,7 @@ void PiastraAppoggioCalcestruzzo(const TUdf_Dati& d, const TPosizioneUnioneLegno
     f.Identificativo = a.Identificativo;
     f.Portante = p.Supporto;
     // The table keeps daN/cm².
-    f.fck = em.Cls(ts.NumMat).fck / 10.0;
+    f.fck = FckUnione(*d.InputMovra, ts.NumMat) / 10.0;
     if (scarpa) {
         // The shoe's back plate on the support's face, as a slotted
         // plate's (VerificaAppoggioLegno sets the shoe's sizes and forces).

@@ -830,6 +830,27 @@ struct TEsitoUnione {
     progettisti::TPartiUnione Parti;
 };
 
+// The steel of a joint's parts in a seismic assessment when it is an
+// existing steel from tests (its mean yield strength fym stored): the
+// tests' mean over the confidence factor, fym/FC, as the members take it,
+// but never above the yield strength entered: every check of a joint is of
+// a brittle mechanism (bearing, net section, welds) and reads the ultimate
+// strength, which the tests do not give, so fu is the grade's that this fy
+// reaches (`FuAcciaio`, as the steel-member joints read it), never above
+// the one entered; the joints' own partial factors (γM0, γM2) stay, and
+// the bolts their class's strengths. `fy`, `fu` in N/mm² as the material gives them;
+// changed only for such a steel (true).
+bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fy, float& fu);
+// The concrete under a joint's plate or round its anchors in a seismic
+// assessment when it is an existing concrete from tests: fck (daN/cm²)
+// becomes the tests' mean compressive strength over FC, as the members take
+// it; the joints' checks of the concrete are of brittle mechanisms and keep
+// their γc and αcc. Changed only for such a concrete (true).
+bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fck);
+// fck (daN/cm²) of concrete n as a joint on it reads it: the one entered,
+// or the existing concrete's as above.
+float FckUnione(const nubrel::TInputMovra& m, int32_t NumMater);
+
 // The CE designer's working record (155,214 bytes) with what the module
 // fills itself at its places: the plan angle at byte 60060, the length L at
 // 60104, the overlap plate's outline at 60108 and the non-drillable zone at
@@ -941,7 +962,8 @@ public:
     static float ConvertiAlzoSezione(float Alzo);
     static uint8_t Carica_Dati_ProfType(uint8_t Forma);
     // The design strength (daN/cm²) of structural steel n (1 to 10): its
-    // yield strength; 0 without a model.
+    // yield strength, an existing steel's in an assessment as
+    // `AcciaioUnioneEsistente` gives it; 0 without a model.
     float LeggeSigmaAcciaioCarp(int32_t NumMatAccCarp) const;
     // Profile and strength of the member at a selection entry into member
     // k (1 or 2) of the designer record, then its forces (IndSoll 0: none).

@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_unioni3dVar.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -41,7 +43,55 @@ float TUdf_Dati::LeggeSigmaAcciaioCarp(int32_t n) const
         vantor::LanciaRangeError(n, 1, vantor2::NumMaterialiPerTipo);
     if (InputMovra == nullptr)
         return 0;
-    return InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n).fk;
+    const auto& g = InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n);
+    float fy = g.fk / 10.0f, fu = g.fk2 / 10.0f;
+    return AcciaioUnioneEsistente(*InputMovra, n, fy, fu) ? fy * 10.0f : g.fk;
+}
+
+namespace {
+
+// The tests' mean and FC of an existing material of an assessed model; false
+// for any other (a new design, a material not from tests, no mean stored).
+bool MediaProveEsistente(const nubrel::TInputMovra& m, vantor2::TTipoMateriale tipo, int32_t n, float& fm, float& FC)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo || !checkdata::ValutazionePGAModello(m) ||
+        !m.EditorMateriali.Esistente(tipo, n))
+        return false;
+    const auto e = m.EditorMateriali.MaterialeEsistente(tipo, n);
+    fm = e.fm, FC = e.FC;
+    return fm > 0 && FC >= 1;
+}
+
+} // namespace
+
+bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t n, float& fck)
+{
+    float fm = 0, FC = 1;
+    if (!MediaProveEsistente(m, vantor2::TTipoMateriale::Cls, n, fm, FC))
+        return false;
+    fck = fm / FC;
+    return true;
+}
+
+float FckUnione(const nubrel::TInputMovra& m, int32_t n)
+{
+    float fck = m.EditorMateriali.Cls(n).fck;
+    CalcestruzzoUnioneEsistente(m, n, fck);
+    return fck;
+}
+
+bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t n, float& fy, float& fu)
+{
+    float fm = 0, FC = 1;
+    if (!MediaProveEsistente(m, vantor2::TTipoMateriale::AcciaioCarpenteria, n, fm, FC))
+        return false;
+    // daN/cm² in the model, N/mm² here.
+    const float fyE = fm / FC / 10.0f;
+    if (fyE < fy) {
+        fy = fyE;
+        fu = std::min(fu, static_cast<float>(FuAcciaio(fy)));
+    }
+    return true;
 }
 
 bool TUdf_Dati::SeNodoDelModello(int32_t NumNodo) const

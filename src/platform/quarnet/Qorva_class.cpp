@@ -102,6 +102,10 @@ double TQORVA_Cl::KDef(int cs)
 
 double TQORVA_Cl::GammaM() const
 {
+    // A timber of an existing building carries the factors of its
+    // assessment, worked out for the chosen code: they hold as they are.
+    if (mat_.GammaMFragile >= 1.0f && mat_.GammaM >= 1.0f)
+        return mat_.GammaM;
     if (gen_.NormaQorva() == TNormaQorva::Eurocodice5)
         return mat_.Lamellare ? 1.25 : 1.30;
     if (mat_.GammaM >= 1.0f)
@@ -111,7 +115,7 @@ double TQORVA_Cl::GammaM() const
 
 double TQORVA_Cl::GammaMFragile() const
 {
-    if (gen_.NormaQorva() == TNormaQorva::Eurocodice5 || !(mat_.GammaMFragile >= 1.0f))
+    if (!(mat_.GammaMFragile >= 1.0f))
         return GammaM();
     return mat_.GammaMFragile;
 }

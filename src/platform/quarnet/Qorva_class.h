@@ -149,7 +149,9 @@ public:
     // kdef of Table 3.2 for service class 1..3.
     static double KDef(int classeServizio);
     // γM of the code: the material's under the Italian codes, 1.3 solid and
-    // 1.25 glued-laminated under Eurocode 5.
+    // 1.25 glued-laminated under Eurocode 5; an existing timber of an
+    // assessment (its brittle factor given) takes its own under every code,
+    // its assessment having worked it out for the chosen one.
     double GammaM() const;
     // The factor of shear and of buckling (kc or kcrit below 1): the
     // material's brittle one when it gives one (an existing timber of an

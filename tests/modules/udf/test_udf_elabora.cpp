@@ -189,6 +189,48 @@ TEST(UdfElabora, PiastraDiBaseProgettataERegistrata)
     EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessuno spessore della piastra di base verifica l'unione");
 }
 
+// The same base plate on the C25/30 of an existing building in an
+// assessment, 600 kN: the tests' mean over FC in place of fck, γc and αcc
+// kept (riferimenti/piastra_base_cls_esistente.py): at LC1 (fcm 15 N/mm²,
+// FC 1.35) fjd 12.59 and the plate 12 mm (NRd 615.4 kN), at LC3 (fcm 30,
+// FC 1) 10 mm holding 934.9 kN, against the 836.1 kN of C25/30.
+TEST(UdfElabora, PiastraDiBaseSuCalcestruzzoEsistente)
+{
+    const struct {
+        const char* nome;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        float fcm, FC;
+        float fck;
+        int spessore;
+        double NRd;
+    } casi[] = {{"progetto", nubrel::TTipoCalcoloIndicatore::Progetto, 150, 1.35f, 250, 10, 836140.0},
+                {"LC1", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 150, 1.35f, 111.111f, 12, 615400.0},
+                {"LC3", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 300, 1.0f, 300, 10, 934914.0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TTelaio t;
+        auto& d = t.d;
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = c.intervento; });
+        t.m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, c.FC, c.fcm});
+        });
+        const int32_t n = t.Base();
+        TDialoghi dl;
+        ASSERT_TRUE(t.CasoBase(n, UNI_UdfTM_02, -60000, 10000));
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
+        EXPECT_NEAR(r.Leggi<float>(TDatiUdfTM::ClsValore2), c.fck, 5e-3);
+        // The class entered still names the concrete.
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceCls), 4);
+        EXPECT_EQ(r.Piastra().Esterno, c.spessore);
+        const auto& e = d.EsitoCaso;
+        ASSERT_FALSE(e.Verifiche.empty());
+        EXPECT_EQ(e.Verifiche[0].Nome, "Compressione sul calcestruzzo");
+        EXPECT_NEAR(e.Verifiche[0].Sollecitazione, 600000.0, 0.5);
+        EXPECT_NEAR(e.Verifiche[0].Resistenza, c.NRd, 5.0);
+        EXPECT_EQ(e.Testo(), "verificato");
+    }
+}
+
 // A stored joint's report comes from its designer run again on
 // its record; a record that does not come out as it was stored (its plate
 // made thinner by hand) writes nothing and says why.
@@ -556,6 +598,67 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
             EXPECT_TRUE(d.Unioni.empty());
             EXPECT_TRUE(d.UnioniUdf.empty());
             EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+        }
+    }
+}
+
+// The same fin plate on the S275 of an existing building (fym 300 N/mm²
+// from tests) in an assessment: at LC3 (FC 1) the grade's 275 stays, the
+// joint as designed new; at LC1 (FC 1.35) fy 222.2 and the grade's fu 360
+// that goes with it: the top bolt's bearing on the beam's web 1.0543 with
+// the three bolts the web takes, not designed at 150 kN, 0.8434 at 120 kN;
+// the bolts keep their class's shear resistance
+// (riferimenti/unione_acciaio_esistente.py).
+TEST(UdfElabora, PiastraDAnimaSuAcciaioEsistente)
+{
+    const struct {
+        const char* nome;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        float FC, T13;
+        float sigma;
+        bool verificato;
+        double anima;
+    } casi[] = {{"progetto", nubrel::TTipoCalcoloIndicatore::Progetto, 1.35f, 15000, 2750, true, 0.8826},
+                {"LC3", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 1.0f, 15000, 2750, true, 0.8826},
+                {"LC1", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 1.35f, 15000, 2222.22f, false, 1.0543},
+                {"LC1 120 kN", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, 1.35f, 12000, 2222.22f, true, 0.8434}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TTelaio t;
+        auto& d = t.d;
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = c.intervento; });
+        t.m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk2 = 4300;
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {true, c.FC, 3000});
+        });
+        EXPECT_NEAR(d.LeggeSigmaAcciaioCarp(1), c.sigma, 0.01);
+        // The welded family's record reads the same steel, fu with it.
+        const auto ce = d.Converti_Materiale_In_TAcciaio(1);
+        EXPECT_NEAR(ce.fy, c.sigma / 10, 1e-3);
+        EXPECT_NEAR(ce.fu, c.sigma < 2750 ? 360.0 : 430.0, 1e-3);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, c.T13, 0);
+        TDialoghi dl;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = UNI_UdfTM_28, k.Direzione = 1, k.AstaPri1 = 1;
+        EXPECT_EQ(d.CalcolaCaso(k), c.verificato);
+        const auto& e = d.EsitoCaso;
+        ASSERT_EQ(e.Verifiche.size(), 6u);
+        EXPECT_EQ(e.Verifiche[0].Nome, "Taglio dei bulloni");
+        EXPECT_NEAR(e.Verifiche[0].Resistenza, 94080.0, 0.05);
+        EXPECT_EQ(e.Verifiche[2].Nome, "Rifollamento dell'anima della trave");
+        EXPECT_NEAR(e.Verifiche[2].Sollecitazione, c.anima, 5e-5);
+        EXPECT_EQ(e.Verificato, c.verificato);
+        if (c.verificato) {
+            ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
+            const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[1].Ind).IndUnione).Dati;
+            EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+            EXPECT_NEAR(r.Leggi<float>(TDatiUdfTM::Sigma1), c.sigma, 0.01);
+        } else {
+            EXPECT_TRUE(d.UnioniUdf.empty());
         }
     }
 }

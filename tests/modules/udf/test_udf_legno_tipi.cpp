@@ -2314,6 +2314,28 @@ TEST(UdfLegnoTipi, PiastraDiBase)
         EXPECT_DOUBLE_EQ(f.Ls, 1500);
         EXPECT_DOUBLE_EQ(f.hSupporto, 600);
         EXPECT_DOUBLE_EQ(f.fck, e.m.EditorMateriali.Cls(1).fck / 10.0);
+        // In an assessment, on an existing concrete from tests (fcm 150
+        // daN/cm² at FC 1.35), the tests' mean over FC, as the steel joints'
+        // plates read it (riferimenti/piastra_base_cls_esistente.py).
+        {
+            auto& m = e.m;
+            const auto prima = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+                g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+            });
+            m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& em) {
+                em.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.35f, 150});
+            });
+            std::swap(s, x);
+            prg::TDatiPiastraBaseLegno g;
+            ASSERT_TRUE(DatiPiastraBaseLegno(d, p, u, g, err)) << err;
+            std::swap(s, x);
+            EXPECT_NEAR(g.fck, 11.1111, 5e-5);
+            m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& em) {
+                em.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {false, 1.35f, 150});
+            });
+            m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g2) { g2.Codici.TipoIntervento = prima; });
+        }
         EXPECT_DOUBLE_EQ(f.Nc, 50000);
         EXPECT_DOUBLE_EQ(f.Nt, 10000);
         EXPECT_DOUBLE_EQ(f.V, 20000);
