@@ -6,6 +6,7 @@
 // and 1 and 4 threads writing the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -1231,7 +1232,8 @@ constexpr double RifVxSito = 62243.40, RifRtXSito = 0.65, RifVxPasso = 17611.71,
 constexpr double DSupXSito = 44.1, DSupXPasso = 45.0;
 
 TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda,
-                                     double dSupX, double ag = 2500.0)
+                                     double dSupX, double ag = 2500.0,
+                                     corlin::TTipoVerifica stato = corlin::TV_SLV)
 {
     TManoNodoEsistente h;
     const auto& sef = *e.Calcolo.GetPSefInput();
@@ -1248,7 +1250,7 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
     };
     corlin::TVetDatiInviluppo defs;
     e.Modello.DatiGenModello.getDatiInviluppi(defs);
-    const auto& def = defs[corlin::TV_SLV];
+    const auto& def = defs[stato];
     // Per combination: gravity part and seismic magnitude of a value read
     // at one station.
     auto combina = [&](int el, int staz, int comp, int j, double& st, double& si,
@@ -1262,7 +1264,7 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
             if (c < 1 || k == 0)
                 continue;
             const auto t = sef.Azioni[static_cast<std::size_t>(c)].Tipo;
-            const double v = e.Calcolo.GetDiagAsta(el, c, corlin::TV_SLV, 0, nullptr, 1.0)[static_cast<std::size_t>(staz)]
+            const double v = e.Calcolo.GetDiagAsta(el, c, stato, 0, nullptr, 1.0)[static_cast<std::size_t>(staz)]
                                                    [static_cast<std::size_t>(comp)];
             if (t >= 4 && t <= 8) {
                 si += std::fabs(lamda * k * v);
@@ -1559,6 +1561,116 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     }
     EXPECT_EQ(cp.Falliti, fallitiPasso);
     std::printf("joints failing at 0.3 x the site's action: %d of 27\n", fallitiPasso);
+}
+
+// The framed example calculated as an existing building under assessment
+// (its solution holds the collapse and damage states too): at the SLC and
+// the SLD step of the PGA search each joint is checked by the rules of
+// existing frames (C8.7.2.3.5) under that state's own combinations, into
+// that state's block; the SLV block stays the site run's. The storey-1
+// line-5 joint by hand from the state's diagrams
+// (riferimenti/nodi_esistenti_modello.py, states' cases). The hierarchy
+// phase asks nothing of an assessed joint at any state; a design asks its
+// joints at the ultimate state alone and says which state it refuses.
+TEST(NodiVerifica, NodiEsistentiAiPassiSLCESLD)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "nodi_valutazione_stati", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+        });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    const auto& tipi = e->Calcolo.GetPSefInput()->TipiVerifica;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto sito = LeggiNodiV(e->Base);
+    ASSERT_EQ(sito.size(), 36u);
+    ASSERT_TRUE(sito[13].Confinamento_Slu.Eseguita);
+    const TManoNodoEsistente manoSlv = ManoNodoEsistente(*e, sito[13], 1.0, DSupXSito);
+    ASSERT_FLOAT_EQ(+sito[13].Confinamento_Slu.Arm.SigNt_X, static_cast<float>(manoSlv.RapportoTX));
+
+    // The state's joint shear X and tension ratio X by
+    // riferimenti/nodi_esistenti_modello.py (q 2.5 at SLC, the SLD curve
+    // elastic: both above the SLV's 62243.40 and 0.65 on this site).
+    struct TCaso {
+        corlin::TTipoVerifica Stato;
+        const char* Nome;
+        double Vx, RapportoTX;
+    };
+    for (const TCaso& caso :
+         {TCaso{corlin::TV_SLC, "SLC", 75123.09, 0.52}, TCaso{corlin::TV_SLD, "SLD", 69169.99, 0.57}}) {
+        SCOPED_TRACE(caso.Nome);
+        ASSERT_NE(std::find(tipi.begin(), tipi.end(), caso.Stato), tipi.end());
+        TMotoreVerifiche passo(e->Modello, e->Base, e->Base + ".calcolazione");
+        passo.NumThread = 1;
+        passo.PassoPGA = true;
+        passo.MoltiplicatoreSismico = 1.0;
+        TGiornaleVerifiche g;
+        passo.Giornale = &g;
+        passo.VerificaElementi(caso.Stato, TTipoFaseVerifica::FaseVerNodiStru, false);
+        const auto& c = passo.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
+        EXPECT_EQ(c.NonRichiesti, 9) << g.Testo();
+        EXPECT_EQ(c.NonVerificati, 0) << g.Testo();
+        EXPECT_EQ(c.Superati + c.Falliti, 27) << g.Testo();
+        EXPECT_EQ(g.Testo().find("non disponibile"), std::string::npos) << g.Testo();
+        const auto nodi = LeggiNodiV(e->Base);
+        for (std::size_t k = 0; k < nodi.size(); ++k) {
+            const auto& n = nodi[k];
+            if (n.Piano == 0)
+                continue;
+            SCOPED_TRACE(n.Piano * 100 + n.Nodo);
+            const auto& b = caso.Stato == corlin::TV_SLC ? n.Confinamento_Slc : n.Confinamento_Sld;
+            EXPECT_TRUE(b.Eseguita);
+            // The site run's block is the SLV one, untouched by the step.
+            EXPECT_FLOAT_EQ(+n.Confinamento_Slu.Cls.Rx, +sito[k].Confinamento_Slu.Cls.Rx);
+            EXPECT_EQ(+n.EsitoVerifica, b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
+                                            ? checkdata::EV_KO
+                                            : checkdata::EV_OK);
+        }
+        const auto& n = nodi[13];
+        const auto& b = caso.Stato == corlin::TV_SLC ? n.Confinamento_Slc : n.Confinamento_Sld;
+        const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0, DSupXSito, 2500.0, caso.Stato);
+        EXPECT_EQ(+b.Arm.NumCombVerX, mano.CombX);
+        EXPECT_NEAR(+b.Cls.Rx, mano.Vx, 0.5);
+        EXPECT_NEAR(+b.Cls.Ry, mano.Vy, 0.5);
+        EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, static_cast<float>(mano.RapportoTX));
+        EXPECT_FLOAT_EQ(+b.Arm.SigNt_Y, static_cast<float>(mano.RapportoTY));
+        EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, static_cast<float>(mano.RapportoCX));
+        EXPECT_FLOAT_EQ(+b.Cls.SigNc_Y, static_cast<float>(mano.RapportoCY));
+        EXPECT_NEAR(+b.Cls.Rx, caso.Vx, 1.0);
+        EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, static_cast<float>(caso.RapportoTX));
+        std::printf("%s: joint shear X %.2f daN, tension ratio X %.2f (SLV %.2f, %.2f)\n", caso.Nome, +b.Cls.Rx,
+                    +b.Arm.SigNt_X, +sito[13].Confinamento_Slu.Cls.Rx, +sito[13].Confinamento_Slu.Arm.SigNt_X);
+
+        // The hierarchy phase at the state's step: nothing asked, no error
+        // (before: "tensioni ammissibili", a method this run does not use).
+        auto r = std::make_unique<checkdata::TNodoStru>(n);
+        TRisorseVerifica rg(e->Modello, e->Base + ".calcolazione", caso.Stato, TTipoFaseVerifica::FaseGerResVer);
+        EXPECT_NO_THROW(VerificaGerarchiaNodoModello(*r, rg));
+        EXPECT_FALSE(r->GerRes.VerEseguita);
+    }
+
+    // A design at a state other than the ultimate one: refused, naming it.
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    auto n = std::make_unique<checkdata::TNodoStru>(sito[13]);
+    for (const auto& [stato, testo] :
+         {std::pair{corlin::TV_SLC, "Verifica dei nodi di progetto non disponibile allo stato limite SLC"},
+          std::pair{corlin::TV_SLD, "Verifica dei nodi di progetto non disponibile allo stato limite SLD"},
+          std::pair{corlin::TV_TA, "Verifica dei nodi alle tensioni ammissibili non disponibile"}}) {
+        TRisorseVerifica rp(e->Modello, e->Base + ".calcolazione", stato, TTipoFaseVerifica::FaseVerNodiStru);
+        try {
+            VerificaNodoStrutturaleModello(*n, rp);
+            ADD_FAILURE() << testo;
+        } catch (const vantor::EMovra& x) {
+            EXPECT_EQ(x.Messaggio(), testo);
+        }
+    }
 }
 
 // The spacing the joint's ties start from (riferimenti/nodi_passo_iniziale.py):

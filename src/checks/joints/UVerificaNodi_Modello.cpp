@@ -671,10 +671,30 @@ void RichiediNodoValutato(const TRisorseVerifica& r)
                             "(membrature in cemento armato non verificate)");
 }
 
+// The name of a limit state in the joints' messages.
+std::string StatoLimiteNodi(uint8_t tipo)
+{
+    switch (tipo) {
+    case corlin::TV_SLV: return "SLV";
+    case corlin::TV_SLC: return "SLC";
+    case corlin::TV_SLD: return "SLD";
+    case corlin::TV_SLO: return "SLO";
+    default: return std::to_string(tipo);
+    }
+}
+
+// Base kind 5 is the allowable-stress method's, which has no joint check.
+// A design checks its joints at the ultimate state alone; an assessment at
+// each state it asks (SLV, SLC, SLD), by the rules of existing frames, and
+// its hierarchy phases ask nothing at any state: the state is no reason to
+// refuse them.
 void RichiediStatiLimiteNodi(const TRisorseVerifica& r)
 {
-    if (r.InviluppoBase != 0)
+    if (r.InviluppoBase == corlin::TV_TA)
         throw vantor::EMovra("Verifica dei nodi alle tensioni ammissibili non disponibile");
+    if (r.InviluppoBase != corlin::TV_SLV && !checkdata::ValutazionePGAModello(r.Modello))
+        throw vantor::EMovra("Verifica dei nodi di progetto non disponibile allo stato limite " +
+                             StatoLimiteNodi(r.InviluppoBase));
 }
 
 // The beam-bar diameters of one direction.
@@ -1182,8 +1202,10 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     // step's action).
     if (checkdata::ValutazionePGAModello(r.Modello)) {
         const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+        RichiediStatiLimiteNodi(r);
         if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
-            throw vantor::EMovra("Verifica dei nodi alle tensioni ammissibili non disponibile");
+            throw vantor::EMovra("Verifica dei nodi degli edifici esistenti non disponibile allo stato limite " +
+                                 StatoLimiteNodi(tipo));
         // The joint reads the resisting moments of its concrete beams and
         // columns: an assessment that leaves those members out leaves their
         // joints out too.

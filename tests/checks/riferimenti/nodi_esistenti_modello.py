@@ -160,6 +160,34 @@ for lam, (msa, msb, mta, mtb, mr, dd, n_min, vs, vt) in CASI_ANALISI.items():
     atteso("tension ratio", round(lim_t / st, 2), [0.65, 4.24], 4.24e-06)
 
 
+# The same joint at the SLC and SLD steps of the PGA assessment (lambda 1,
+# NodiVerifica.NodiEsistentiAiPassiSLCESLD): the model calculated under
+# assessment, each state's own combinations and response curve (NTC 2018
+# §3.2.3.4-5: SLC and SLD ordinates; here q = 2.5 at SLV and SLC, the SLD
+# curve elastic, so both exceed the SLV action), the bars of the site run
+# (the spans are not designed again at these steps), the same rules
+# (C8.7.2.3.5, fc = fck / 1.5) in the state's own joint block.
+CASI_STATI = {
+    "SLC": (-621222.71, -621222.71, 1743794.88, 1743794.88, (1365286.87, 2532948.25), (d_inf_sito, d_sup_sito),
+            35740.27, 0.0, 13151.11),
+    "SLD": (-621222.71, -621222.71, 1624462.27, 1624462.27, (1365286.87, 2532948.25), (d_inf_sito, d_sup_sito),
+            35740.27, 0.0, 12258.03),
+}
+# Here the column's shear passes what the yielded beams can put into the
+# columns (A's top and B's bottom resisting moments over 320 cm): the bound
+# relieves the joint, not the analysis' column shear.
+for stato, (msa, msb, mta, mtb, mr, dd, n_min, vs, vt) in CASI_STATI.items():
+    limite = (mr[0] + mr[1]) / HM
+    assert limite < abs(vt - abs(vs))
+    v1 = abs(forza(msa - mta, mr, dd) - forza(msb + mtb, mr, dd))
+    v2 = abs(forza(msa + mta, mr, dd) - forza(msb - mtb, mr, dd))
+    V = max(v1, v2) - min(abs(vt - abs(vs)), limite)
+    a = n_min / (2 * Ag)
+    st = abs(a - math.sqrt(a * a + (V / Ag) ** 2))
+    print(f"{stato}: V = {V:.4f} daN, sigma_t = {st:.4f} daN/cm2, tension ratio {round(lim_t / st, 2):.2f}")
+    atteso("V at the state's step", V, [75123.09, 69169.99], 0.00505)
+    atteso("tension ratio at the state's step", round(lim_t / st, 2), [0.52, 0.57], 1e-6)
+
 # The same joint under the site's action with its column above a circle of
 # 50: the panel's horizontal section is the circle, pi 25^2 = 1963.495 cm2,
 # not the node's 50 x 50 box (which overstated it by 4/pi): the same V and N.
