@@ -791,16 +791,6 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             double fr1 = rasa ? std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2)) : riga(mx, circ1, nc1, std::min(e, d.ex));
             double fr2 = rasa ? std::min(riga(m, circI, ncI, e), animaTesa(circI, ncI))
                               : std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2));
-            if (rasa) {
-                // The two rows as one T-stub of four bolts, and the beam's web
-                // in tension over its length.
-                const double l1 = std::min(circG, ncG), n = std::min(e, 1.25 * m);
-                const double g1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / m;
-                const double g2 = (2 * (0.25 * ncG * tp * tp * d.fy / GammaM0) + n * 4 * FtRd) / (m + n);
-                r.FrGruppo = std::min({g1, g2, 4 * FtRd, animaTesa(circG, ncG)});
-                if (fr1 + fr2 > r.FrGruppo)
-                    fr2 = std::max(r.FrGruppo - fr1, 0.0);
-            }
             if (colonna && !dueLati) {
                 fr1 = std::min(fr1, Fr1C);
                 fr2 = std::min(fr2, Fr2C);
@@ -809,6 +799,16 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double gruppo = costole ? (anima ? FtCostole : std::min(GruppoC, FtCostole)) : GruppoC;
                 if (fr1 + fr2 > gruppo)
                     fr2 = std::max(gruppo - fr1, 0.0);
+            }
+            if (rasa) {
+                // The two rows, each at its own least, as one T-stub of four
+                // bolts, and the beam's web in tension over its length.
+                const double l1 = std::min(circG, ncG), n = std::min(e, 1.25 * m);
+                const double g1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / m;
+                const double g2 = (2 * (0.25 * ncG * tp * tp * d.fy / GammaM0) + n * 4 * FtRd) / (m + n);
+                r.FrGruppo = std::min({g1, g2, 4 * FtRd, animaTesa(circG, ncG)});
+                if (fr1 + fr2 > r.FrGruppo)
+                    fr2 = std::max(r.FrGruppo - fr1, 0.0);
             }
             if (colonna)
                 r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;

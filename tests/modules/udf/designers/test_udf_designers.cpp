@@ -1633,7 +1633,7 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     // The plate's extension and a gusset on one side of the beam would take
     // one place: there the plate is made flush, its two tension rows
     // inside the beam's depth (the beam's own 10 kN m); refused where no
-    // flush plate holds (25 kN m). The extension clear of the gusset keeps
+    // flush plate holds (60 kN m). The extension clear of the gusset keeps
     // the extended plate.
     const struct {
         double alzo, M;
@@ -1643,7 +1643,7 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     } lati[] = {
         {-45, 30e6, false, false, 0, 0, 0, 0, 0, 0, nullptr},
         {45, 10e6, true, false, 12, 167.829, 12.666, 180.495, 43.145, 0.869372, "FlangiaRasaControvento"},
-        {45, 25e6, true, true, 0, 0, 0, 0, 0, 0, nullptr},
+        {45, 60e6, true, true, 0, 0, 0, 0, 0, 0, nullptr},
     };
     for (const auto& k : lati) {
         auto x = d;

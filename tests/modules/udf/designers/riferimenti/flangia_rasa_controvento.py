@@ -89,12 +89,12 @@ gruppo_anima = min(toppa(w + e_dado, p + e_dado, mpl), 4 * fan, 4 * Bp)
 
 def giunto(tp):
     f1, f2 = tstub(l_riga1, tp, 2), tstub(l_riga2, tp, 2)
-    fg = tstub(l_gruppo, tp, 4)
-    if f1 + f2 > fg:
-        f2 = max(fg - f1, 0.0)
     f1, f2 = min(f1, riga_anima), min(f2, riga_anima)
     if f1 + f2 > gruppo_anima:
         f2 = max(gruppo_anima - f1, 0.0)
+    fg = tstub(l_gruppo, tp, 4)
+    if f1 + f2 > fg:
+        f2 = max(fg - f1, 0.0)
     fc = min(Wpl * fy / GM0 / (h - tf), toppa(min(b, bp), tf + 2 * math.sqrt(2) * af + 2 * tp, mpl))
     if f1 > fc:
         f1, f2 = fc, 0.0
@@ -133,6 +133,12 @@ atteso("Fr2 kN", g["f2"] / 1e3, 12.666, 5e-3)
 atteso("gruppo kN", g["fg"] / 1e3, 180.495, 5e-3)
 atteso("MRd kNm", g["MRd"] / 1e6, 43.145, 5e-4)
 atteso("interazione", g["int"], 0.869372, 5e-6)
-# 25 kN m on the beam: no flush plate of the list holds; refused.
-tp2, _ = progetta(25e6 + MH, MH, -H)
-atteso("25 kNm nessuna", tp2 is None, 1)
+# 60 kN m on the beam: whatever the plate and the column's web (stiffened
+# behind it or not), each row at most its own patch on the web, the two the
+# plate's group at 30 mm (the plate's rows only grow with its thickness):
+# MRd and NRd at their upper bound still fail the interaction; refused.
+f1, f2 = min(tstub(l_riga1, 30, 2), riga_anima), min(tstub(l_riga2, 30, 2), riga_anima)
+f2 = min(f2, max(tstub(l_gruppo, 30, 4) - f1, 0.0))
+limite = (60e6 + MH) / (f1 * h1 + f2 * h2) + H / (f1 + f2)
+print("60 kNm: upper bound MRd", (f1 * h1 + f2 * h2) / 1e6, "interaction at least", limite)
+atteso("60 kNm nessuna", limite > 1, 1)
