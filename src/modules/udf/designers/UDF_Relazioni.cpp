@@ -301,7 +301,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
          (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     if (d.Mopposto > 0)
-        Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala senza estensione)");
+        Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala " + (rasa ? "compressa sotto M" : "senza estensione") + ")");
     if (rasa)
         Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + Mm(d.w) +
              " mm; flangia a filo della trave, senza estensione: prima fila tesa a " + Mm(d.Sotto) +
