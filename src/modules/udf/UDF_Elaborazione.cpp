@@ -550,6 +550,7 @@ bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, int
         z.Lv[static_cast<std::size_t>(k - 1)] = static_cast<float>(g.Lv);
     }
     z.H = {static_cast<float>(p.H[0] / 10), static_cast<float>(p.H[1] / 10)};
+    z.Soluzione = p.Flangia.Rasa ? R::FlangiaRasa : R::FlangiaEstesa;
     r.SetFazzolettiFlangia(z);
     ScriviFlangia(r, r.Caso(), p.Flangia);
     if (doc)

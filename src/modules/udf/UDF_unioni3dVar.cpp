@@ -420,8 +420,12 @@ bool TDatiUdfTM::FazzolettiFlangia(TFazzolettiFlangia& f) const
 {
     f = {};
     if (const int32_t v = Byte.Get<int32_t>(FirmaFazzolettiFlangia);
-        v != VersioneFazzolettiFlangia && v != VersioneFazzolettiFlangiaSenzaAnima)
+        v != VersioneFazzolettiFlangia && v != VersioneFazzolettiFlangiaEstesa &&
+        v != VersioneFazzolettiFlangiaSenzaAnima)
         return false;
+    if (Byte.Get<int32_t>(FirmaFazzolettiFlangia) == VersioneFazzolettiFlangia &&
+        Byte.Get<int32_t>(SoluzioneFlangia) == FlangiaRasa)
+        f.Soluzione = FlangiaRasa;
     for (std::size_t k = 0; k < 4; ++k)
         f.Lw[k] = Byte.Get<float>(FazzolettoFlangiaLw + 4 * k), f.Lv[k] = Byte.Get<float>(FazzolettoFlangiaLv + 4 * k);
     for (std::size_t i = 0; i < 2; ++i)
@@ -436,6 +440,7 @@ void TDatiUdfTM::SetFazzolettiFlangia(const TFazzolettiFlangia& f)
         Byte.Set<float>(FazzolettoFlangiaLw + 4 * k, f.Lw[k]), Byte.Set<float>(FazzolettoFlangiaLv + 4 * k, f.Lv[k]);
     for (std::size_t i = 0; i < 2; ++i)
         Byte.Set<float>(QuotaOrizzontaleFlangia + 4 * i, f.H[i]);
+    Byte.Set<int32_t>(SoluzioneFlangia, f.Soluzione);
 }
 
 float TDatiUdfTM::EstremoCtv(int k) const

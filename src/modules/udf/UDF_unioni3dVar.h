@@ -489,10 +489,11 @@ struct TDatiUdfTM {
                                  // The braces' gussets of an end plate on a column's web (17,
                                  // 19): behind a tag of their own, each brace's gusset along the
                                  // beam's flange and along the column's web (mm, 0: none), and
-                                 // each face's horizontal share of its braces on the plate (daN).
+                                 // each face's horizontal share of its braces on the plate (daN),
+                                 // the plate's make (`TSoluzioneFlangia`).
                                  FirmaFazzolettiFlangia = 2500, FazzolettoFlangiaLw = 2504,
                                  FazzolettoFlangiaLv = 2520, QuotaOrizzontaleFlangia = 2536,
-                                 FineFazzolettiFlangia = 2544,
+                                 SoluzioneFlangia = 2544, FineFazzolettiFlangia = 2548,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -522,8 +523,11 @@ struct TDatiUdfTM {
     static constexpr int32_t VersioneSedia = 0x31444553, VersioneContropiastra = 0x31505443;
     // The tag of a record that keeps its braces' gussets on an end plate's
     // beam: one written before has none. Records tagged before the column's
-    // web under the gussets was checked (0x31464646) keep the same sizes.
-    static constexpr int32_t VersioneFazzolettiFlangia = 0x32464646, VersioneFazzolettiFlangiaSenzaAnima = 0x31464646;
+    // web under the gussets was checked (0x31464646) keep the same sizes;
+    // those tagged before the plate's make was kept (0x32464646, and the
+    // older) have an extended plate, the only one designed then.
+    static constexpr int32_t VersioneFazzolettiFlangia = 0x33464646, VersioneFazzolettiFlangiaEstesa = 0x32464646,
+                             VersioneFazzolettiFlangiaSenzaAnima = 0x31464646;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;
@@ -663,15 +667,20 @@ struct TDatiUdfTM {
     };
     bool Contropiastra(TContropiastra& c) const;
     void SetContropiastra(const TContropiastra& c);
+    // The end plate under braces' gussets: extended beyond the pulled
+    // flange, or flush with the beam where a gusset stands on that side.
+    enum TSoluzioneFlangia : int32_t { FlangiaEstesa = 0, FlangiaRasa = 1 };
     struct TFazzolettiFlangia {
         std::array<float, 4> Lw{}, Lv{};
         std::array<float, 2> H{};
+        TSoluzioneFlangia Soluzione = FlangiaEstesa;
     };
     bool FazzolettiFlangia(TFazzolettiFlangia& f) const;
     // Designed with the column's web under the gussets checked.
     bool AnimaSottoFazzolettiVerificata() const
     {
-        return Byte.Get<int32_t>(FirmaFazzolettiFlangia) == VersioneFazzolettiFlangia;
+        const int32_t v = Byte.Get<int32_t>(FirmaFazzolettiFlangia);
+        return v == VersioneFazzolettiFlangia || v == VersioneFazzolettiFlangiaEstesa;
     }
     void SetFazzolettiFlangia(const TFazzolettiFlangia& f);
     // The end of the bracing member of place k (1 to 4) from the working

@@ -1075,8 +1075,9 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
 // 70.71 kN and its 10.61 kN m, its extension over the top flange; the brace
 // ends 182.128 mm from the node along it (121.062 - 45 + 150 sin 45°); the
 // web under the gusset (anima_sotto_fazzoletti.py). Sagging, the extension
-// would come under the beam onto the gusset: refused; with no moment it goes
-// over the top flange. Without the brace's section, refused.
+// would come under the beam onto the gusset: at 30 kN m a flush plate
+// (flangia_rasa_controvento.py), at 60 kN m none holds, refused; with no
+// moment it goes over the top flange. Without the brace's section, refused.
 TEST(UdfElabora, FlangiaSullAnimaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
@@ -1084,7 +1085,7 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
     const struct {
         bool angolare;
         float M13;
-    } casi[] = {{true, -300000}, {false, -300000}, {true, 300000}, {true, 0}};
+    } casi[] = {{true, -300000}, {false, -300000}, {true, 600000}, {true, 0}, {true, 300000}};
     for (const auto& k : casi) {
         const bool angolare = k.angolare;
         TTelaio t;
@@ -1118,7 +1119,7 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
             EXPECT_TRUE(d.Unioni.empty());
             continue;
         }
-        if (k.M13 > 0) {
+        if (k.M13 > 300000) {
             EXPECT_FALSE(d.CalcolaCaso(c));
             EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
                                                "fazzoletto ed estensione si sovrappongono (controvento 1 sotto la trave",
@@ -1131,6 +1132,23 @@ TEST(UdfElabora, FlangiaSullAnimaConControvento)
         ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
         EXPECT_TRUE(d.EsitoCaso.Verificato);
         EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
+        {
+            // Sagging 30 kN m: a flush plate above the brace, so kept; a
+            // record of the tag before reads as an extended plate.
+            const int32_t u = d.Nodo(n).VetUnioni[c.Direzione].Ind;
+            ASSERT_GE(u, 0);
+            const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+            TDatiUdfTM::TFazzolettiFlangia z;
+            ASSERT_TRUE(r.FazzolettiFlangia(z));
+            EXPECT_EQ(z.Soluzione, k.M13 > 0 ? TDatiUdfTM::FlangiaRasa : TDatiUdfTM::FlangiaEstesa);
+            TDatiUdfTM prima = r;
+            prima.Scrivi<int32_t>(TDatiUdfTM::FirmaFazzolettiFlangia, TDatiUdfTM::VersioneFazzolettiFlangiaEstesa);
+            ASSERT_TRUE(prima.FazzolettiFlangia(z));
+            EXPECT_EQ(z.Soluzione, TDatiUdfTM::FlangiaEstesa);
+            EXPECT_TRUE(prima.AnimaSottoFazzolettiVerificata());
+            if (k.M13 > 0)
+                continue;
+        }
         // No moment either way: the extension away from the brace.
         if (k.M13 == 0)
             continue;

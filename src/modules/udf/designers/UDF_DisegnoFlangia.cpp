@@ -5,6 +5,7 @@
 // beam's outline and the holes, on an A4 sheet at 1:5 with its title box.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
@@ -23,8 +24,13 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     // extension and its end distance beyond; the rows' heights from the
     // compressed face: on the extension, under the pulled flange, and the
     // shear row by the compressed flange.
-    const double hp = t.h + d.Sopra + d.ex;
-    const double righe[] = {t.h + d.Sopra, t.h - t.tf - d.Sotto, d.e1Taglio};
+    // A flush plate ends at the beam's flanges, its two tension rows inside
+    // the beam's depth.
+    const bool rasa = p.Rasa;
+    const double hp = rasa ? t.h : t.h + d.Sopra + d.ex;
+    const double riga1 = rasa ? t.h - t.tf - d.Sotto : t.h + d.Sopra;
+    const double righe[] = {riga1, rasa ? riga1 - p.PassoRasa : t.h - t.tf - d.Sotto, d.e1Taglio};
+    const std::string estesa = rasa ? " a filo della trave" : " estesa sull'ala tesa";
     vantor::TImpaginato imp;
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
@@ -156,14 +162,14 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     T(MmFoglio(d.w), xm, righe[0] + 28);
     if (contro)
         T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
-              " mm, estesa sull'ala tesa, su contropiastra della colonna " + c.Nome,
+              " mm," + estesa + ", su contropiastra della colonna " + c.Nome,
           xc, hp + sb + 95);
     else if (dueLati)
         T("2 flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
-              " mm, estese sull'ala tesa, sulle due facce dell'anima della colonna " + c.Nome,
+              " mm," + std::string(rasa ? " a filo delle travi" : " estese sull'ala tesa") + ", sulle due facce dell'anima della colonna " + c.Nome,
           xc, hp + 95);
     else if (colonna)
-        T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estesa sull'ala tesa, " +
+        T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm," + estesa + ", " +
               (anima ? "sull'anima" : "sull'ala") + " della colonna " + c.Nome,
           xc, hp + 95);
     else

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
@@ -33,8 +34,9 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
         (d.Controventi[k].Alzo < 0 ? giu : su) = std::max(d.Controventi[k].Alzo < 0 ? giu : su, g.Lv + 150);
     }
     // The plate's extension beyond the pulled flange, on the side away
-    // from the gussets, with its row of bolts.
-    const double est = d.Flangia.Sopra + d.Flangia.ex;
+    // from the gussets, with its row of bolts; a flush plate has none.
+    const bool rasa = p.Flangia.Rasa;
+    const double est = rasa ? 0.0 : d.Flangia.Sopra + d.Flangia.ex;
     (d.EstensioneSotto ? giu : su) = std::max(d.EstensioneSotto ? giu : su, est + 40);
     const double lTrave = std::max(lx, 300.0) + 300;
     const double lati = d.Flangia.DueLati ? 1 : 0;
@@ -81,13 +83,21 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     R(-x0, -giu, x0, t.h + su, "PROFILO");
     for (double s : {-1.0, 1.0})
         Lin(s * c.b / 2, -giu, s * c.b / 2, t.h + su, "PROFILO");
-    // Each beam with its end plate, its extension where it is.
-    const double yBullone = d.EstensioneSotto ? -d.Flangia.Sopra : t.h + d.Flangia.Sopra;
+    // Each beam with its end plate, its extension where it is; the tension
+    // rows' axes (a flush plate's two inside the beam's depth, the pulled
+    // flange's side, heights from the plate's far edge).
+    std::vector<double> righe;
+    if (rasa)
+        for (const double yr : {t.h - t.tf - d.Flangia.Sotto, t.h - t.tf - d.Flangia.Sotto - p.Flangia.PassoRasa})
+            righe.push_back(d.EstensioneSotto ? t.h - yr : yr);
+    else
+        righe.push_back(d.EstensioneSotto ? -d.Flangia.Sopra : t.h + d.Flangia.Sopra);
     for (double s : {1.0, -1.0}) {
         if (s < 0 && !d.Flangia.DueLati)
             continue;
         R(s * x0, d.EstensioneSotto ? -est : 0, s * (x0 + tp), d.EstensioneSotto ? t.h : t.h + est, "PIASTRE");
-        Lin(-s * (x0 + 15), yBullone, s * (x0 + tp + 25), yBullone, "ASSI");
+        for (const double yBullone : righe)
+            Lin(-s * (x0 + 15), yBullone, s * (x0 + tp + 25), yBullone, "ASSI");
         R(s * (x0 + tp), 0, s * (x0 + lTrave), t.tf, "PROFILO");
         R(s * (x0 + tp), t.h - t.tf, s * (x0 + lTrave), t.h, "PROFILO");
     }
@@ -120,7 +130,8 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     // Notes under the view.
     const double yn = yc - giu - 40 - 2 * h;
     penna.Testo("Fazzoletto " + MmFoglio(p.Controvento.Spessore) + " mm sull'ala della trave " + t.Nome +
-                    " e sull'anima della colonna " + c.Nome + ", flangia " + MmFoglio(tp) + " mm",
+                    " e sull'anima della colonna " + c.Nome + ", flangia " + (rasa ? "a filo " : "") + MmFoglio(tp) +
+                    " mm",
                 X / 2, yn);
     for (std::size_t k = 0; k < p.Controvento.Controventi.size(); ++k) {
         const auto& g = p.Controvento.Controventi[k];

@@ -41,17 +41,22 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
         return r;
     }
     // A gusset against the web on the extension's side would stand where
-    // the extension and its bolts are.
-    for (std::size_t k = 0; k < d.Controventi.size(); ++k)
-        if ((d.Controventi[k].Alzo < 0) == d.EstensioneSotto) {
-            r.Errore = ERR_FazzolettoSuEstensione;
-            r.Messaggio = TestoErrore(r.Errore) + " (controvento " + std::to_string(k + 1) + " " +
-                          (d.EstensioneSotto ? "sotto" : "sopra") +
-                          " la trave, dove la flangia sporge di " +
-                          std::to_string(std::lround(f0.Sopra + f0.ex)) +
-                          " mm oltre l'ala per la fila di bulloni tesa): serve un'altra disposizione dell'unione";
-            return r;
-        }
+    // the extension and its bolts are: the plate is then made flush, both
+    // tension rows inside the beam's depth; refused where that falls short.
+    std::size_t urta = d.Controventi.size();
+    for (std::size_t k = 0; k < d.Controventi.size() && urta == d.Controventi.size(); ++k)
+        if ((d.Controventi[k].Alzo < 0) == d.EstensioneSotto)
+            urta = k;
+    const bool rasa = urta < d.Controventi.size();
+    const auto rifiutaEstensione = [&](const std::string& perche) {
+        r.Progettato = false;
+        r.Errore = ERR_FazzolettoSuEstensione;
+        r.Messaggio = TestoErrore(r.Errore) + " (controvento " + std::to_string(urta + 1) + " " +
+                      (d.EstensioneSotto ? "sotto" : "sopra") + " la trave, dove la flangia sporge di " +
+                      std::to_string(std::lround(f0.Sopra + f0.ex)) +
+                      " mm oltre l'ala per la fila di bulloni tesa; " + perche +
+                      "): serve un'altra disposizione dell'unione";
+    };
     // The gussets first: they do not depend on the plate.
     auto& g = r.DatiControvento;
     g.Controventi = d.Controventi;
@@ -78,6 +83,7 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     }
     auto& f = r.DatiFlangia;
     f = f0;
+    f.Rasa = rasa;
     for (std::size_t i = 0; i < 2; ++i) {
         r.H[i] = std::max(tira[i], spinge[i]);
         r.MH[i] = r.H[i] * f0.Trave.h / 2;
@@ -94,6 +100,8 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     r.Verifiche.insert(r.Verifiche.end(), r.Flangia.Verifiche.begin(), r.Flangia.Verifiche.end());
     if (!r.Flangia.Verificato()) {
         FallitoFc(r, r.Flangia);
+        if (rasa)
+            rifiutaEstensione("la flangia a filo della trave non è verificata: " + r.Flangia.Messaggio);
         return r;
     }
     // The column's web under the gussets' welds, each side of the beam

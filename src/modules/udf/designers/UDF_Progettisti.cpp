@@ -469,7 +469,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool anima = colonna && (d.SullAnima || contro);
     const bool dueLati = anima && !contro && d.DueLati;
-    if ((d.DueLati && !dueLati) || !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
+    if ((d.DueLati && !dueLati) || (d.Rasa && !anima) || !(d.PassoRasa >= 0) ||
+        !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
         !std::isfinite(d.VAltra)) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -523,18 +524,34 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double FtRd = ResistenzaTrazione(b), FvRd = ResistenzaTaglio(b);
     const double mx = d.Sopra - 0.8 * d.af * std::sqrt(2.0);
     const double m = (d.w - t.tw) / 2 - 0.8 * d.aw * std::sqrt(2.0);
-    if (mx <= 0 || m <= 0) {
+    if ((mx <= 0 && !d.Rasa) || m <= 0) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
+    // A flush plate's rows: the first under the pulled flange, the second a
+    // pitch below, clear of the shear row by Table 3.3's least pitch.
+    const bool rasa = d.Rasa;
+    const double pRasa = d.PassoRasa > 0 ? d.PassoRasa : std::ceil(3 * b.d0 / 5 - 1e-9) * 5;
+    const double yr1 = rasa ? t.h - t.tf - d.Sotto : t.h + d.Sopra;
+    const double yr2 = rasa ? yr1 - pRasa : t.h - t.tf - d.Sotto;
+    if (rasa && (pRasa < 2.2 * b.d0 - 1e-9 || yr2 - d.e1Taglio < 2.2 * b.d0 - 1e-9)) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    r.Rasa = rasa, r.PassoRasa = rasa ? pRasa : 0;
     // Effective lengths (Table 6.6): the row on the extension, and the first
     // row below the tension flange with alpha at the least value of its
     // chart, 4.45, on the safe side.
     const double circ1 = std::min({2 * kPiGreco * mx, kPiGreco * mx + d.w, kPiGreco * mx + 2 * e});
     const double nc1 = std::min({4 * mx + 1.25 * d.ex, e + 2 * mx + 0.625 * d.ex, bp / 2, d.w / 2 + 2 * mx + 0.625 * d.ex});
     const double circ2 = 2 * kPiGreco * m, nc2 = 4.45 * m;
-    r.h1 = t.h + d.Sopra - t.tf / 2;
-    r.h2 = t.h - t.tf - d.Sotto - t.tf / 2;
+    // The flush plate's inner row and the group of the two.
+    const double circI = 2 * kPiGreco * m, ncI = 4 * m + 1.25 * e;
+    const double circG = kPiGreco * m + pRasa + 2 * pRasa, ncG = 0.5 * pRasa + 4.45 * m - (2 * m + 0.625 * e) + pRasa;
+    if (rasa)
+        r.lRiga1 = std::min(circ2, nc2), r.lRiga2 = std::min(circI, ncI), r.lGruppo = std::min(circG, ncG);
+    r.h1 = yr1 - t.tf / 2;
+    r.h2 = yr2 - t.tf / 2;
     r.h3 = t.h - t.tf / 2 - d.e1Taglio;
     const double FcTrave = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
     // The column's web (6.2.6): its shear area (rolled I, 6.2.6 of
@@ -650,7 +667,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double estremi = d.ColonnaInterrotta ? 2 : 4;
     // The counter-plate from `SbordoContropiastra` below the plate's lower
     // edge to as much above its upper edge; heights from the lower edge.
-    const double hpFlangia = t.h + d.Sopra + d.ex;
+    const double hpFlangia = rasa ? t.h : t.h + d.Sopra + d.ex;
     const double lContro = hpFlangia + 2 * d.SbordoContropiastra;
     // A patch b1 across by the heights y1 to y2 (y2 - y1 = h1).
     const auto toppaH = [&](double b1, double y1, double y2) {
@@ -666,9 +683,6 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         return 2 * mpl * h1 / a + estremo(y1 + d.SbordoContropiastra) +
                estremo(hpFlangia + d.SbordoContropiastra - y2);
     };
-    // The rows' heights on the plate: on the extension, under the pulled
-    // flange.
-    const double yr1 = t.h + d.Sopra, yr2 = t.h - t.tf - d.Sotto;
     const auto toppa = [&](double b1, double h1) { return toppaH(b1, t.tf / 2 - h1 / 2, t.tf / 2 + h1 / 2); };
     double BpAnima = 0;
     const auto righeAnima = [&](double& Fr1C, double& Fr2C, double& GruppoC) {
@@ -825,8 +839,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0) + n * 2 * FtRd) / (mm + n);
                 return std::min({f1, f2, 2 * FtRd});
             };
-            double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
-            double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
+            const auto animaTesa = [&](double circ, double nc) { return std::min(circ, nc) * t.tw * d.fy / GammaM0; };
+            double fr1 = rasa ? std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2)) : riga(mx, circ1, nc1, std::min(e, d.ex));
+            double fr2 = rasa ? std::min(riga(m, circI, ncI, e), animaTesa(circI, ncI))
+                              : std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2));
             if (colonna && !dueLati) {
                 fr1 = std::min(fr1, Fr1C);
                 fr2 = std::min(fr2, Fr2C);
@@ -835,6 +851,16 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double gruppo = costole ? (anima ? FtCostole : std::min(GruppoC, FtCostole)) : GruppoC;
                 if (fr1 + fr2 > gruppo)
                     fr2 = std::max(gruppo - fr1, 0.0);
+            }
+            if (rasa) {
+                // The two rows, each at its own least, as one T-stub of four
+                // bolts, and the beam's web in tension over its length.
+                const double l1 = std::min(circG, ncG), n = std::min(e, 1.25 * m);
+                const double g1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / m;
+                const double g2 = (2 * (0.25 * ncG * tp * tp * d.fy / GammaM0) + n * 4 * FtRd) / (m + n);
+                r.FrGruppo = std::min({g1, g2, 4 * FtRd, animaTesa(circG, ncG)});
+                if (fr1 + fr2 > r.FrGruppo)
+                    fr2 = std::max(r.FrGruppo - fr1, 0.0);
             }
             if (colonna)
                 r.Fr1Colonna = Fr1C, r.Fr2Colonna = Fr2C, r.GruppoColonna = GruppoC;

@@ -451,6 +451,17 @@ struct TDatiFlangia {
     // the shear over its length.
     bool Contropiastra = false;
     double SbordoContropiastra = 50;
+    // A flush plate (`Rasa`, on the column's web or a counter-plate only):
+    // no extension, the plate ending at the beam's flanges, both tension
+    // rows inside the beam's depth, the first `Sotto` below the pulled
+    // flange, the second `PassoRasa` below it (0: 3 d0 up to whole 5 mm).
+    // Their T-stubs (Table 6.6): the first a row by a stiffener (the
+    // flange), leff,cp = 2 pi m, leff,nc = alpha m (alpha at its chart's
+    // least, 4.45, on the safe side); the second an inner row, 2 pi m and
+    // 4 m + 1.25 e; the two as a group, pi m + p + 2 p and 0.5 p + alpha m -
+    // (2 m + 0.625 e) + p, the beam's web in tension (6.2.6.8) over each.
+    bool Rasa = false;
+    double PassoRasa = 0;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -484,6 +495,10 @@ struct TFlangia : TEsitoProgetto {
     // The counter-plate: its length along the column, its span, its
     // fillets' throat (mm).
     double lContropiastra = 0, LuceContropiastra = 0, aContropiastra = 0;
+    // A flush plate: its rows' pitch, the mode-1 effective lengths of the
+    // first row, the second and the group (mm), the group's resistance (N).
+    bool Rasa = false;
+    double PassoRasa = 0, lRiga1 = 0, lRiga2 = 0, lGruppo = 0, FrGruppo = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

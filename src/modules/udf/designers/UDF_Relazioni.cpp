@@ -278,7 +278,11 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     const bool anima = colonna && d.SullAnima;
     const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool dueLati = anima && d.DueLati;
-    if (!Apri(file, contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
+    const bool rasa = p.Rasa;
+    if (!Apri(file, contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
+                    : dueLati && rasa ? "Giunto trave-colonna con flange a filo sulle due facce dell'anima della colonna"
+                    : anima && rasa   ? "Giunto trave-colonna con flangia a filo sull'anima della colonna"
+                    : contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
                     : dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
                     : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
@@ -297,13 +301,25 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
          (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     if (d.Mopposto > 0)
-        Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala senza estensione)");
-    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + Mm(d.w) +
-         " mm; fila esterna a " + Mm(d.Sopra) + " mm e fila interna a " + Mm(d.Sotto) + " mm dall'ala tesa");
+        Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala " + (rasa ? "compressa sotto M" : "senza estensione") + ")");
+    if (rasa)
+        Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + Mm(d.w) +
+             " mm; flangia a filo della trave, senza estensione: prima fila tesa a " + Mm(d.Sotto) +
+             " mm sotto l'ala tesa, seconda a " + Mm(p.PassoRasa) + " mm sotto la prima");
+    else
+        Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + Mm(d.w) +
+             " mm; fila esterna a " + Mm(d.Sopra) + " mm e fila interna a " + Mm(d.Sotto) + " mm dall'ala tesa");
     if (p.Progettato || p.Spessore > 0) {
         Riga("Spessore della flangia " + Mm(p.Spessore) + " mm");
         Riga("File tese: Fr1 = " + F(p.Fr1 / 1e3) + " kN a h1 = " + F(p.h1, 1) + " mm, Fr2 = " + F(p.Fr2 / 1e3) +
              " kN a h2 = " + F(p.h2, 1) + " mm; MRd = " + F(p.MRd / 1e6) + " kNm");
+        if (rasa)
+            Riga("Flangia a filo, T-stub delle file tese (EN 1993-1-8 §6.2.6.5, prospetto 6.6): prima fila accanto "
+                 "all'ala tesa, leff = min(2π m; α m) con α = 4,45 = " + F(p.lRiga1, 1) +
+                 " mm; seconda fila interna, leff = min(2π m; 4 m + 1,25 e) = " + F(p.lRiga2, 1) +
+                 " mm; le due file in gruppo, leff = min(π m + 3 p; 1,5 p + α m − (2 m + 0,625 e)) = " +
+                 F(p.lGruppo, 1) + " mm, Fr,gruppo = " + F(p.FrGruppo / 1e3) +
+                 " kN; anima della trave tesa sulle stesse lunghezze (§6.2.6.8)");
         if (p.Fr3 > 0)
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
@@ -844,8 +860,13 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     if (p.Flangia.Progettato || !p.Flangia.Verifiche.empty()) {
         documentoProprio = false;
         esitoParte = "FLANGIA VERIFICATA";
-        Riga("Estensione della flangia " + std::string(d.EstensioneSotto ? "sotto" : "sopra") +
-             " la trave, dove tira il momento maggiore; i fazzoletti dal lato opposto");
+        if (p.Flangia.Rasa)
+            Riga(std::string("Un fazzoletto sta ") + (d.EstensioneSotto ? "sotto" : "sopra") +
+                 " la trave, dove tira il momento maggiore e la flangia si estenderebbe: flangia a filo della trave, "
+                 "le due file tese entro l'altezza della trave");
+        else
+            Riga("Estensione della flangia " + std::string(d.EstensioneSotto ? "sotto" : "sopra") +
+                 " la trave, dove tira il momento maggiore; i fazzoletti dal lato opposto");
         Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
              F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
              ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +

@@ -1630,25 +1630,65 @@ TEST(UdfDesigners, FlangiaSullAnimaConControvento)
     EXPECT_EQ(ts.Controvento.Controventi[0].Lv, 220);
     ASSERT_FALSE(ts.Verifiche.empty());
     EXPECT_NEAR(ts.Verifiche.back().Rapporto(), 1.216830, 5e-6);
-    // The plate's extension and a gusset on one side of the beam take one
-    // place: refused, on either side; on the other side, designed.
+    // The plate's extension and a gusset on one side of the beam would take
+    // one place: there the plate is made flush, its two tension rows
+    // inside the beam's depth (the beam's own 10 kN m); refused where no
+    // flush plate holds (60 kN m). The extension clear of the gusset keeps
+    // the extended plate.
     const struct {
-        double alzo;
-        bool sotto, rifiutata;
-    } lati[] = {{-45, false, false}, {-45, true, true}, {45, false, true}, {45, true, false}};
+        double alzo, M;
+        bool rasa, rifiutata;
+        double spessore, Fr1, Fr2, gruppo, MRd, interazione;
+        const char* foglio;
+    } lati[] = {
+        {-45, 30e6, false, false, 0, 0, 0, 0, 0, 0, nullptr},
+        {45, 10e6, true, false, 12, 167.829, 12.666, 180.495, 43.145, 0.869372, "FlangiaRasaControvento"},
+        {45, 60e6, true, true, 0, 0, 0, 0, 0, 0, nullptr},
+    };
     for (const auto& k : lati) {
         auto x = d;
-        x.Controventi[0].Alzo = k.alzo, x.EstensioneSotto = k.sotto;
+        x.Controventi[0].Alzo = k.alzo, x.Flangia.M = k.M;
         const auto e = ProgettaFlangiaControvento(x);
-        EXPECT_EQ(e.Errore, k.rifiutata ? ERR_FazzolettoSuEstensione : ERR_Nessuno) << k.alzo << " " << k.sotto;
+        EXPECT_EQ(e.Errore, k.rifiutata ? ERR_FazzolettoSuEstensione : ERR_Nessuno) << k.alzo << " " << e.Messaggio;
         EXPECT_EQ(e.Verificato(), !k.rifiutata);
+        EXPECT_EQ(e.DatiFlangia.Rasa, k.rasa);
         if (k.rifiutata) {
-            EXPECT_EQ(e.Messaggio.rfind(TestoErrore(ERR_FazzolettoSuEstensione) + " (controvento 1 " +
-                                            (k.sotto ? "sotto" : "sopra") + " la trave",
-                                        0),
+            EXPECT_EQ(e.Messaggio.rfind(TestoErrore(ERR_FazzolettoSuEstensione) + " (controvento 1 sopra la trave", 0),
                       0u)
                 << e.Messaggio;
+            EXPECT_NE(e.Messaggio.find("la flangia a filo della trave non è verificata"), std::string::npos)
+                << e.Messaggio;
             EXPECT_TRUE(DisegnaFlangiaControvento(dir / "mai", x, e).empty());
+        }
+        if (!k.rasa || k.rifiutata)
+            continue;
+        ASSERT_TRUE(e.Verificato()) << e.Messaggio;
+        const auto& f = e.Flangia;
+        EXPECT_TRUE(f.Rasa);
+        EXPECT_EQ(f.PassoRasa, 70);
+        EXPECT_NEAR(f.lRiga1, 164.314, 5e-3);
+        EXPECT_NEAR(f.lRiga2, 185.198, 5e-3);
+        EXPECT_NEAR(f.lGruppo, 176.715, 5e-3);
+        EXPECT_EQ(f.Spessore, k.spessore);
+        EXPECT_NEAR(f.Fr1 / 1e3, k.Fr1, 5e-3);
+        EXPECT_NEAR(f.Fr2 / 1e3, k.Fr2, 5e-3);
+        EXPECT_NEAR(f.FrGruppo / 1e3, k.gruppo, 5e-3);
+        EXPECT_NEAR(f.MRd / 1e6, k.MRd, 5e-4);
+        const auto v = std::find_if(f.Verifiche.begin(), f.Verifiche.end(),
+                                    [](const TVerifica& v) { return v.Nome == "Interazione di momento e sforzo normale"; });
+        ASSERT_NE(v, f.Verifiche.end());
+        EXPECT_NEAR(v->Rapporto(), k.interazione, 5e-6);
+        ASSERT_TRUE(RelazioneFlangiaControvento(dir / "flangia_rasa_controvento.rtf", x, e));
+        const auto rr = Paragrafi(dir / "flangia_rasa_controvento.rtf");
+        EXPECT_TRUE(Contiene(rr, "Giunto trave-colonna con flangia a filo sull'anima della colonna"));
+        EXPECT_EQ(rr.back(), "UNIONE VERIFICATA");
+        const auto fogli = DisegnaFlangiaControvento(dir / k.foglio, x, e);
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& ff : fogli) {
+            const auto esito = controllo_dxf::Controlla(ff);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
         }
     }
     // The extension under the beam, the gusset above it: drawn apart.
