@@ -100,20 +100,28 @@ double TestaLamiera(const TGRUFO_Solaio& s) { return (s.AltezzaNervatura() + s.S
 
 } // namespace
 
+int NumeroFerriDistribuiti(double larghezza, double passo)
+{
+    if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(larghezza) || !(larghezza >= passo))
+        return 0;
+    // A strip drawn from whole millimetres at a whole spacing: the tolerance
+    // keeps W = n·s at n bars whatever the rounding of the quotient.
+    return static_cast<int>(std::min(std::floor(larghezza / passo + 1e-9), 1e6));
+}
+
+double AscissaFerroDistribuito(double larghezza, double passo, int n, int j)
+{
+    return larghezza / 2 + (j - (n - 1) / 2.0) * passo;
+}
+
 void AggiungiFerriSupDistribuitiLamiera(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg,
                                         double phiSup)
 {
     const double passoSup = dg.PassoArmBaseLong(), phiD = dg.DiamArmBaseLong(), W = s.LarghezzaStriscia();
-    const long long Wt = static_cast<long long>(std::trunc(W)), sp = static_cast<long long>(passoSup);
-    if (!(passoSup > 0 && sp > 0 && W >= passoSup))
-        return;
-    const long long n = Wt / sp, rem = Wt % sp;
-    // The two end bars carry together the (1 + rem/s) bars of the strip's
-    // remainder.
+    const int n = NumeroFerriDistribuiti(W, passoSup);
     const double y = TestaLamiera(s) - ScostamentoFerroSup(phiD, phiSup, dg.CopriferroSup()) / 10 - phiD / 20;
-    const double eq = 2 * std::sqrt(AreaMm2(phiD) * (static_cast<double>(rem) / passoSup + 1) / 2 / Pi);
-    for (long long k = 0; k <= n; ++k)
-        r.Ferro(rem / 20.0 + k * passoSup / 10, y, phiD, k == 0 || k == n ? eq : phiD, FerroSupDistribuito);
+    for (int k = 0; k < n; ++k)
+        r.Ferro(AscissaFerroDistribuito(W, passoSup, n, k) / 10, y, phiD, phiD, FerroSupDistribuito);
 }
 
 void AggiungiFerriSupAggiuntiviLamiera(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg,
@@ -313,25 +321,11 @@ double TotalePredalle(const TGRUFO_Solaio& s) { return s.SpessoreLamiera() + s.A
 void AggiungiFerriSupDistribuiti(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phiSup)
 {
     const double passoSup = dg.PassoArmBaseLong(), phiD = dg.DiamArmBaseLong(), W = s.LarghezzaStriscia();
-    if (!(passoSup > 0 && W >= passoSup))
-        return;
+    const int n = NumeroFerriDistribuiti(W, passoSup);
     const double t = ScostamentoFerroSup(phiSup, phiD, dg.CopriferroSup());
-    const long long Wt = static_cast<long long>(std::trunc(W)), sp = static_cast<long long>(passoSup);
-    const long long k = sp > 0 ? Wt % sp : 0, n = sp > 0 ? Wt / sp : 0;
-    const long long c = W == passoSup ? 1 : (k != 0 ? n : n + 1);
     const double y = TotalePredalle(s) / 10 - t / 10 - phiD / 20;
-    if (c == 1) {
-        r.Ferro(W / 20, y, phiD, phiD, FerroSupDistribuito);
-    } else if (k != 0) {
-        for (long long j = 0; j < c; ++j)
-            r.Ferro((W - (c - 1) * passoSup) / 10 + j * passoSup / 10, y, phiD, phiD, FerroSupDistribuito);
-    } else {
-        const double eq = 2 * std::sqrt(AreaMm2(phiD) / 2 / Pi);
-        r.Ferro(0, y, phiD, eq, FerroSupDistribuito);
-        r.Ferro(W / 10, y, phiD, eq, FerroSupDistribuito);
-        for (long long j = 1; j <= c - 2; ++j)
-            r.Ferro(j * passoSup / 10, y, phiD, phiD, FerroSupDistribuito);
-    }
+    for (int j = 0; j < n; ++j)
+        r.Ferro(AscissaFerroDistribuito(W, passoSup, n, j) / 10, y, phiD, phiD, FerroSupDistribuito);
 }
 
 void AggiungiFerriSupAggiuntivi(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phiSup,
@@ -1068,9 +1062,9 @@ uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
     const double bw = LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento());
     double dSag = 0, dHog = 0;
     AltezzeUtiliPredalle(s, dg, phi, phi, dSag, dHog);
-    const double passoSup = dg.PassoArmBaseLong();
-    const double aDist =
-        d.LontanaEstremi && passoSup > 0 ? s.LarghezzaStriscia() / passoSup * AreaCm2(dg.DiamArmBaseLong()) : 0;
+    const double aDist = d.LontanaEstremi ? NumeroFerriDistribuiti(s.LarghezzaStriscia(), dg.PassoArmBaseLong()) *
+                                                AreaCm2(dg.DiamArmBaseLong())
+                                          : 0;
     flex = {};
     flex.CoefSic = 100;
     double best = Grande;
@@ -1219,8 +1213,7 @@ std::vector<uint8_t> Diametri(const Tpdl_DatiInput_ProgTCont& in, const std::vec
 
 int DistribuitiSup(const Tpdl_DatiInput_ProgTCont& in)
 {
-    const double p = in.DatiGen.PassoArmBaseLong();
-    return p > 0 ? static_cast<int>(std::nearbyint(in.Solaio.LarghezzaStriscia() / p)) : 0;
+    return NumeroFerriDistribuiti(in.Solaio.LarghezzaStriscia(), in.DatiGen.PassoArmBaseLong());
 }
 
 } // namespace

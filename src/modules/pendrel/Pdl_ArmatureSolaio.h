@@ -34,6 +34,19 @@ struct TSezioneSolaio {
     void Ferro(double x, double y, double diam, double diamEq, uint8_t tipo);
 };
 
+// The distributed top bars of the general data on a strip of width W laid
+// at spacing s (mm): floor(W/s), the bars any strip of that width holds of
+// a mesh at that spacing wherever the mesh starts (W/s when it is a whole
+// number, one bar fewer than the strip's mean at most); none when s is not
+// positive or the strip is narrower than one spacing. The bars stand at
+// the spacing about the strip's middle. The design, the bending, shear and
+// crack checks, the report and the sheet all count these, so that the
+// checks count the bars drawn.
+int NumeroFerriDistribuiti(double larghezza, double passo);
+// Distance of bar j (from 0) of the n distributed bars from the strip's
+// left edge (mm).
+double AscissaFerroDistribuito(double larghezza, double passo, int n, int j);
+
 // Top offset of a bar of φ beside bars of φ' (mm): max(φ, φ') + cover − φ.
 double ScostamentoFerroSup(double phi, double phiAltro, double copriferroSup);
 TGeometriaNervatura GeometriaNervaturaPerTipo(const TGRUFO_Solaio& s);
@@ -66,9 +79,8 @@ void ContornoPredalleConVuoti(TSezioneSolaio& r, const TGRUFO_Solaio& s);
 void ContornoPredallePettine(TSezioneSolaio& r, const TGRUFO_Solaio& s);
 void ContornoSezionePredalle(TSezioneSolaio& r, const TGRUFO_Solaio& s);
 // Top bars, both at the offset of the designed bars of φSup: the
-// distributed ones of the general data over the strip (the two end ones
-// for half a bar each when the strip is a whole number of spacings) and
-// the designed ones spread evenly.
+// distributed ones of the general data over the strip
+// (NumeroFerriDistribuiti) and the designed ones spread evenly.
 void AggiungiFerriSupDistribuiti(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phiSup);
 void AggiungiFerriSupAggiuntivi(TSezioneSolaio& r, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phiSup,
                                 int nSup);

@@ -41,21 +41,21 @@ void Tondino(kestra::TDXFReaderD_vd& doc, float x, float y, float diametro, cons
 }
 
 // The base mesh of a section between xL and xR: the transverse bar along
-// the top at the top cover, the longitudinal bars crossing it at their
-// spacing from the middle.
+// the top at the top cover, the longitudinal bars crossing it as the checks
+// count them (NumeroFerriDistribuiti over the drawn width, about its
+// middle). No mesh without a spacing.
 void ReteSezione(kestra::TDXFReaderD_vd& doc, float xL, float xR, float yTop, const TArmaturaBaseSezione& a)
 {
+    if (a.PassoLong <= 0) return;
     const float k = IngrandimentoSezioni;
     const float yT = yTop - k * (static_cast<float>(a.CopriferroSup) + a.DiamLong + a.DiamTrasv / 2.0f);
     doc.AddLinea(xL + k * a.CopriferroSup, yT, xR - k * a.CopriferroSup, yT, LayerArmTrasvPdl);
     const float yL = yTop - k * (static_cast<float>(a.CopriferroSup) + a.DiamLong / 2.0f);
-    const float xc = (xL + xR) / 2, meta = (xR - xL) / 2 - k * a.CopriferroSup;
-    const float passo = k * static_cast<float>(std::max(1, a.PassoLong));
-    Tondino(doc, xc, yL, static_cast<float>(a.DiamLong), LayerArmLongPdl);
-    for (float d = passo; d <= meta; d += passo) {
-        Tondino(doc, xc - d, yL, static_cast<float>(a.DiamLong), LayerArmLongPdl);
-        Tondino(doc, xc + d, yL, static_cast<float>(a.DiamLong), LayerArmLongPdl);
-    }
+    const double W = (xR - xL) / k, passo = a.PassoLong;
+    const int n = NumeroFerriDistribuiti(W, passo);
+    for (int j = 0; j < n; ++j)
+        Tondino(doc, xL + k * static_cast<float>(AscissaFerroDistribuito(W, passo, n, j)), yL,
+                static_cast<float>(a.DiamLong), LayerArmLongPdl);
 }
 
 float LarghezzaSezione(const TGRUFO_Solaio& s, float modulo)
@@ -556,11 +556,12 @@ void DisegnaPiantaSolaioCA(kestra::TDXFReaderD_vd& Doc, TPointS Origine, const T
         const float pl = static_cast<float>(std::max(1, dg.PassoArmBaseLong()));
         const float pt = static_cast<float>(std::max(1, dg.PassoArmBaseTrasv()));
         const float xa = X0 - w(0) / 2 + 30, xb = X0 - w(0) / 2 + Lp - 30;
-        const float yc = Y0 + Wp / 2;
-        LineaDxF_VD(Doc, xa, yc, xb, yc, LayerArmLongPdl, 1, NomeBlocco);
-        for (int k = 1; static_cast<float>(k) * pl < Wp / 2; ++k)
-            for (const float y : {yc - static_cast<float>(k) * pl, yc + static_cast<float>(k) * pl})
-                LineaDxF_VD(Doc, xa, y, xb, y, LayerArmLongPdl, 1, NomeBlocco);
+        // The longitudinal bars as the checks count them over the plan's width.
+        const int nl = NumeroFerriDistribuiti(Wp, pl);
+        for (int j = 0; j < nl; ++j) {
+            const float y = Y0 + static_cast<float>(AscissaFerroDistribuito(Wp, pl, nl, j));
+            LineaDxF_VD(Doc, xa, y, xb, y, LayerArmLongPdl, 1, NomeBlocco);
+        }
         const float xc = X0 - w(0) / 2 + Lp / 2;
         LineaDxF_VD(Doc, xc, Y0 - 30, xc, Y0 + Wp + 30, LayerArmTrasvPdl, 1, NomeBlocco);
         for (int k = 1; static_cast<float>(k) * pt < Lp / 2; ++k)

@@ -44,6 +44,10 @@ void TRelazioneSolaio::StampaArmaturaLongitudinale(bool Titolo)
     StampaRiga("L'armatura longitudinale di base all'estradosso ha le seguenti caratteristiche:");
     StampaRiga("diametro        : " + floatS(g.DiamArmBaseLong()) + " mm");
     StampaRiga("interasse       : " + floatS(g.PassoArmBaseLong()) + " mm");
+    // The bars the checks count on the strip, as the sheet draws them.
+    StampaRiga("numero tondini  : " +
+               std::to_string(NumeroFerriDistribuiti(s.LarghezzaStriscia(), g.PassoArmBaseLong())) +
+               " su una fascia di solaio larga " + floatS(s.LarghezzaStriscia()) + " mm");
     StampaRiga("copriferro netto: " + floatS(g.CopriferroSup()) + " mm");
     RigheVuote(1);
     if (T == 3 || T == 4) {

@@ -29,8 +29,8 @@ TMaterialiTaglio MaterialiTaglio(const TMaterialiVerifica& m)
 // The distributed top bars of the general data over the strip (mm²).
 double AreaDistribuiti(const Tpdl_DatiInput_ProgTCont& in)
 {
-    const double p = in.DatiGen.PassoArmBaseLong();
-    return p >= 1 ? in.Solaio.LarghezzaStriscia() / p * AreaBarraMm2(in.DatiGen.DiamArmBaseLong()) : 0.0;
+    return NumeroFerriDistribuiti(in.Solaio.LarghezzaStriscia(), in.DatiGen.PassoArmBaseLong()) *
+           AreaBarraMm2(in.DatiGen.DiamArmBaseLong());
 }
 
 void AreeArmatureTaglio(const Tpdl_DatiInput_ProgTCont& in, bool lontana, int32_t armProg, double& AsInf,

@@ -194,13 +194,16 @@ corlin::TGradoVincIntSef GetGradoVincoloInterno(bool vincIni, bool vincFin)
 
 namespace {
 
-// Restraints of node `n` in phase `fase` (0 casting, 1 service).
-void VincoliNodo(const TPDL_Nodo& n, int fase, corlin::TSefNodo& s)
+// Restraints of node `n`; a temporary prop holds like a hinge only in the
+// casting phase of a floor calculated in two phases. A floor of one phase
+// has one model, its service one: the props are gone when it carries its
+// loads, as the stability check and the checks' spans take them.
+void VincoliNodo(const TPDL_Nodo& n, bool conPuntelli, corlin::TSefNodo& s)
 {
     s.Vincoli = {0, 1, 0, 1, 0, 1}; // the strip stays in its vertical plane
     s.Molle = {};
     const auto v = n.Vincolo;
-    const bool puntello = v == Tpdl_VincE::VE_Puntello && fase == 0;
+    const bool puntello = v == Tpdl_VincE::VE_Puntello && conPuntelli;
     if (v == Tpdl_VincE::VE_Cerniera || v == Tpdl_VincE::VE_Incastro || puntello || v == Tpdl_VincE::VE_SoloOrizzontale)
         s.Vincoli[0] = 1;
     if (v == Tpdl_VincE::VE_Cerniera || v == Tpdl_VincE::VE_Incastro || puntello || v == Tpdl_VincE::VE_SoloVerticale)
@@ -304,7 +307,7 @@ void PreparaFase(const Tpdl_class& m, int fase, corlin::TSefInput& sefi, corlin:
         sn.Y = 0;
         sn.Z = n.y / 10.0;
         sn.NodoModello = i;
-        VincoliNodo(n, fase, sn);
+        VincoliNodo(n, fase == 0 && kind == 0, sn);
         sn.Forze.assign(static_cast<std::size_t>(C + 1), corlin::TSefPunto3D{});
         sn.Momenti.assign(static_cast<std::size_t>(C + 1), corlin::TSefPunto3D{});
         for (int k = 1; k <= U; ++k) {

@@ -598,6 +598,30 @@ Tpdl_class StrisciaLegno(const std::vector<float>& x, const std::vector<Tpdl_Vin
 
 } // namespace
 
+// A timber strip (one phase, 500 mm wide: 500 daN/m² are 2.5 daN/cm) with
+// a temporary prop at mid-span of 5 m: its one model is its service model,
+// the prop gone and the span whole (ends qL/2 = 625, qL²/8 = 78 125 daN·cm
+// at the prop node), as the stability check, which counts no prop, and the
+// checks' spans take it. Before, the one model kept the prop as a hinge
+// and the service checks read two 2.5 m spans.
+TEST(PdlCalcolo, PuntelloAssenteInUnaFase)
+{
+    auto m = StrisciaLegno({0, 2500, 5000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera});
+    Carico(m, 0, 500);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("punt_una1.calc"));
+    c2.setNomeFileCalcolo(File("punt_una2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    const int C1 = m.GetNumAzioniFisse(0) + 1;
+    EXPECT_EQ(calc.SefInput1().Nodi[2].Vincoli, (std::array<int32_t, 6>{0, 1, 0, 1, 0, 1}));
+    EXPECT_NEAR(Reazione(c1, C1, 1, 0), 625.0, 1e-6);
+    EXPECT_NEAR(Reazione(c1, C1, 3, 0), 625.0, 1e-6);
+    EXPECT_NEAR(Reazione(c1, C1, 2, 0), 0.0, 1e-9);
+    EXPECT_NEAR(c1.GetDiagAsta(1, C1, 0, 0, nullptr, 1.0)[8][5], 78125.0, 1e-3);
+}
+
 // One 4 m span of the timber floor, service load 200 daN/m²: the extra
 // condition "Condizione 1" is the strip's one load pattern (a single span:
 // every span loaded) at the factored loads, 1.3 G1 + 1.5 G2 + 1.5 Q; it

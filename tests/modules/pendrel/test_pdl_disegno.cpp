@@ -167,14 +167,16 @@ TEST(PdlDisegno, FoglioDueCampateConBarre)
 
 // The thresholds of the first support's width and of the mesh spacing: its
 // edges drawn in plan from 50, the printed cutting depth 30 more from 61;
-// a spacing of half the plan width or more leaves only the middle bar.
+// the plan's longitudinal mesh bars are the whole bars the 2400 mm plan
+// holds at the spacing, as the checks count them: 9 at 250, 2 at 1199 and
+// at 1200 (before 3 and 1, from the middle while k·s < W/2).
 TEST(PdlDisegno, SogliePerAppoggioERete)
 {
     const struct {
         int larghezza, passo;
         int bordi, longitudinali;
         const char* profondita;
-    } casi[] = {{49, 250, 8, 9, "11"}, {50, 250, 12, 9, "11"}, {60, 1199, 12, 3, "11"}, {61, 1200, 12, 1, "41"}};
+    } casi[] = {{49, 250, 8, 9, "11"}, {50, 250, 12, 9, "11"}, {60, 1199, 12, 2, "11"}, {61, 1200, 12, 2, "41"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.larghezza);
         auto m = ModelloFoglio();

@@ -2387,7 +2387,8 @@ TEST(PdlRelazione, CarichiAsteComeIlCalcolo)
 
 // The reduced report's longitudinal reinforcement of the predalle strip
 // (type 3, 500 mm panels on a 1 m strip: r = 2, two lattices a panel):
-// base top bars 8 at 250 mm, cover 20; no panel bars, so the bottom base
+// base top bars 8 at 250 mm, cover 20, 4 of them on the strip (the count
+// the checks and the sheet use); no panel bars, so the bottom base
 // reinforcement is the lattices' top bars, 2 each: round(2 x 2) x 2 = 8
 // bars of 8 mm, net cover 120 + 50 - 10 - 8/2 - 6/2 = 153 mm. Without
 // added bars one line says so; with 2 D12 at the bottom of member 1's
@@ -2413,6 +2414,7 @@ TEST(PdlRelazione, RidottaArmaturaLongitudinale)
         "L'armatura longitudinale di base all'estradosso ha le seguenti caratteristiche:",
         "diametro        : 8.00 mm",
         "interasse       : 250.00 mm",
+        "numero tondini  : 4 su una fascia di solaio larga 1000.00 mm",
         "copriferro netto: 20.00 mm",
         "",
         "L'armatura longitudinale di base all'intradosso è quella dei correnti superiori dei tralicci;",

@@ -18,6 +18,7 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_AnimeLamiera.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
@@ -26,6 +27,7 @@
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Errori.h"
@@ -384,7 +386,7 @@ TEST(PdlVerifiche, SezioneLamiera)
 // Under two moments. The deck strip with a second moment of 1 daN·cm (the
 // least that takes the two-moment road) keeps the resistances of one
 // moment by hand (riferimenti/sezione_lamiera.py): sagging 181 763 daN·cm
-// with the sheet in tension, hogging 57 976 on the distributed Ø8 alone;
+// with the sheet in tension, hogging 48 884 on the distributed Ø8 alone;
 // the safety factor is |MRd| / |MEd| on either road. A rib 40 × 20 cm with
 // four Ø12 under (1.0, 0.5) · 10⁵ daN·cm (riferimenti/flessione_deviata.py,
 // the ultimate plane whose resisting vector lies along the acting one):
@@ -402,7 +404,7 @@ TEST(PdlVerifiche, FlessioneDeviata)
         double Mp, MRd;
         bool Ok;
     };
-    for (const TCasoLamiera c : {TCasoLamiera{-1000, 181763.2, true}, TCasoLamiera{100000, 57975.7, false}}) {
+    for (const TCasoLamiera c : {TCasoLamiera{-1000, 181763.2, true}, TCasoLamiera{100000, 48884.2, false}}) {
         SCOPED_TRACE(c.Mp);
         const auto sez = CostruisciSezioneLamiera(g, s, dg, 10, 0, 10, 0, true, c.Mp);
         const auto una = VerificaSezioneSLU(sez.Sez, 0, c.Mp, 0, 0.002, 0.0035, fcd10, fyd10);
@@ -476,7 +478,7 @@ TEST(PdlVerifiche, LamieraInclinataTesa)
 
 // Hogging at the central support of two 4 m spans, −qL²/8 = −10 kN·m on the
 // strip (riferimenti/sezione_lamiera.py): the distributed Ø8 alone resist
-// 57 976 daN·cm, six Ø10 added (one per rib) 170 821: the design keeps six.
+// 48 884 daN·cm, six Ø10 added (one per rib) 165 325: the design keeps six.
 // Over the strip the first diameter of the list with which every section
 // passes is kept; a moment no bar count resists leaves the last diameter
 // with its failing results and code 6.
@@ -502,11 +504,11 @@ TEST(PdlVerifiche, ProgettoAllAppoggioCentrale)
     EXPECT_EQ(phiSup, 10);
     EXPECT_EQ(nInf, 0);
     EXPECT_EQ(phiInf, 0);
-    EXPECT_NEAR(flex.Mrd, -170821.2, 170821.2 * 2e-3);
-    EXPECT_NEAR(flex.CoefSic, 1.708212, 2e-3);
+    EXPECT_NEAR(flex.Mrd, -165324.8, 165324.8 * 2e-3);
+    EXPECT_NEAR(flex.CoefSic, 1.653248, 2e-3);
     const auto senza = CostruisciSezioneLamiera(g, in.Solaio, in.DatiGen, 10, 0, 10, 0, true, 100000);
     const auto e0 = VerificaSezioneSLU(senza.Sez, 0, 100000, 0, m.EpsC2, m.EpsCu, m.fcd * 10, m.fyd * 10);
-    EXPECT_NEAR(std::abs(e0.MRd), 57975.7, 57975.7 * 2e-3);
+    EXPECT_NEAR(std::abs(e0.MRd), 48884.2, 48884.2 * 2e-3);
     EXPECT_FALSE(e0.Ok);
 
     // Cracks at the support under a frequent hogging of 60 000 daN·cm with
@@ -1858,7 +1860,8 @@ TEST(PdlVerifiche, ProgettoNeiLimitiDelRecord)
 // two Ø10 per panel module) and hogging (the distributed Ø8 every 250 mm
 // and one Ø10 per rib, two per module) give the whole strip's resistance,
 // the same per metre at any width (the sheet's webs aside, which the
-// floor's rule does not multiply by the ribs); the design at a support
+// floor's rule does not multiply by the ribs, and the whole distributed
+// bars a strip holds: 3 on six ribs, 7 and 14 on 12 and 24); the design at a support
 // keeps one Ø10 per rib for the moment grown with the strip. The record of
 // a model's deck, six ribs on a 1 m strip of 150 mm pitch, is checked on
 // the strip the analysis loads (10/9 of six ribs). Before, a deck of more
@@ -1873,8 +1876,8 @@ TEST(PdlVerifiche, StrisciaLarga)
         float larghezza;
         double sag, hog;
     };
-    for (const TCaso c : {TCaso{6, 900, 181763.2, 170821.2}, TCaso{12, 1800, 333090.9, 341642.4},
-                          TCaso{24, 3600, 635206.4, 683284.8}, TCaso{6, 1000, 201959.1, 179953.5}}) {
+    for (const TCaso c : {TCaso{6, 900, 181763.2, 165324.8}, TCaso{12, 1800, 333090.9, 339838.7},
+                          TCaso{24, 3600, 635206.4, 679677.5}, TCaso{6, 1000, 201959.1, 179953.5}}) {
         SCOPED_TRACE(c.larghezza);
         auto s = LamieraSeiNervature();
         s.NumModuli(static_cast<uint8_t>(c.moduli));
@@ -1908,14 +1911,15 @@ TEST(PdlVerifiche, StrisciaLarga)
         quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
         int32_t arm = 0;
         TFessureSezione fess;
-        const int nDist = static_cast<int>(std::lround(150.0 * c.moduli / 250));
+        const int nDist = NumeroFerriDistribuiti(150.0 * c.moduli, 250);
         EXPECT_EQ(ProgettaSezioneLamiera(in, m, g, d, 10, 10 * c.moduli, 10 * c.moduli, 100, 90, nDist, flex, arm, fess),
                   0);
         int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
         SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
         EXPECT_EQ(nSup, c.moduli);
         EXPECT_NEAR(flex.Mrd, -c.hog, c.hog * 2e-3);
-        EXPECT_NEAR(flex.CoefSic, 1.708212, 3e-3);
+        // Six ribs hold 3 whole Ø8 of their 3.6, 12 and 24 ribs 7 and 14.
+        EXPECT_NEAR(flex.CoefSic, c.moduli == 6 ? 1.653248 : 1.699194, 3e-3);
     }
 
     for (const TCaso c : {TCaso{2, 1000, 233777.8, 413138.2}, TCaso{12, 6000, 1402666.8, 2478829.4},
@@ -1984,4 +1988,100 @@ TEST(PdlVerifiche, StrisciaLarga)
             }
         }
     }
+}
+
+// The distributed top bars of the general data counted once for every
+// use: the strip of width W holds floor(W/s) of a mesh at spacing s
+// wherever the mesh starts (riferimenti/ferri_distribuiti.py counts them
+// over every start). The deck's and the panels' sections hold that many,
+// a whole bar each, at the spacing about the strip's middle; the sheet's
+// cross-sections draw the same bars where the sections have them. Before,
+// the deck section carried W/s bars (the remainder in the end bars), the
+// panel section floor(W/s), the crack check round(W/s) and the sheet's
+// section 1 + 2·floor((W/2 − cover)/s): 3.6, 3, 4 and 3 on a 900 mm strip.
+TEST(PdlVerifiche, FerriDistribuitiContatiComeDisegnati)
+{
+    const struct {
+        float W;
+        int passo, n;
+    } casi[] = {{1000, 250, 4}, {900, 250, 3},  {1800, 250, 7}, {2400, 250, 9}, {1000, 150, 6},
+                {249, 250, 0},  {250, 250, 1},  {1000, 0, 0},   {6000, 200, 30}, {1001, 333, 3}};
+    Tpdl_class mod;
+    mod.Clear();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.W) + "/" + std::to_string(c.passo));
+        EXPECT_EQ(NumeroFerriDistribuiti(c.W, c.passo), c.n);
+        auto dg = mod.DatiGen();
+        dg.PassoArmBaseLong(c.passo);
+        dg.DiamArmBaseLong(8);
+        auto lam = LamieraSeiNervature();
+        lam.LarghezzaStriscia(c.W);
+        auto pre = Predalle();
+        pre.LarghezzaStriscia(c.W);
+        const auto g = GeometriaNervaturaPerTipo(lam);
+        for (const auto& sez : {CostruisciSezioneLamiera(g, lam, dg, 10, 0, 10, 0, true, 1000),
+                                CostruisciSezionePredalle(pre, dg, false, 1000, 10, 0, 10, 0, true)}) {
+            std::vector<double> x;
+            for (std::size_t k = 0; k < sez.Tipi.size(); ++k)
+                if (sez.Tipi[k] == FerroSupDistribuito) {
+                    x.push_back(sez.Sez.Ferri[k].X);
+                    EXPECT_FLOAT_EQ(sez.Sez.Ferri[k].Diam, 8); // a whole bar each
+                }
+            ASSERT_EQ(static_cast<int>(x.size()), c.n);
+            std::sort(x.begin(), x.end());
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                EXPECT_NEAR(x[k] + x[x.size() - 1 - k], c.W / 10, 1e-4); // about the middle
+                if (k > 0)
+                    EXPECT_NEAR(x[k] - x[k - 1], c.passo / 10.0, 1e-4);
+            }
+        }
+        // The sheet's cross-sections of both floors: the mesh's bars drawn.
+        TArmaturaBaseSezione arm;
+        arm.PassoLong = c.passo;
+        for (int tipo : {2, 3}) {
+            kestra::TDXFReaderD_vd doc;
+            GestLayer_Pendrel_VD(doc);
+            if (tipo == 2)
+                D01_DxF_LamieraGrecata(doc, 115, LayerLamieraPdl, {0, 0}, lam, arm);
+            else
+                D05_DxF_Predalle(doc, LayerPredallePdl, {0, 0}, 115, pre, arm);
+            int cerchi = 0;
+            for (const auto& e : doc.Disegno().entita)
+                cerchi += e.layer == LayerArmLongPdl && e.tipo == vantor::DxfTipo::Cerchio;
+            EXPECT_EQ(cerchi, c.n) << tipo;
+        }
+    }
+}
+
+// The crack check of a deck's central support counts the bars the section
+// and the sheet hold: Ø8 every 250 mm on the 900 mm strip are 3 bars, not
+// round(3.6) = 4. Its widths are those of the section check with 3
+// distributed bars and the designed ones.
+TEST(PdlVerifiche, FessureCoiFerriDistribuitiDisegnati)
+{
+    auto lamiera = LamieraSeiNervature();
+    lamiera.SpessoreLamiera(1.25f);
+    const auto in = Calcolata(lamiera, "fessure_distribuiti", 3000.0f);
+    ASSERT_EQ(in.DatiGen.PassoArmBaseLong(), 250);
+    const auto provv = PreparaDatiProvvisori(in);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    ProgettaArmatureLamiera(in, {10}, provv, o);
+    TVoceRiepilogo qp, fr, rs;
+    VerificaArmatureLamiera(in, provv, o, qp, fr, rs);
+    int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+    SpacchettaArmProg(o.ArmProgCamp[0][8], nSup, phiSup, nInf, phiInf);
+    const auto& e = provv.Dati_P_TCont[0];
+    TDatiSezione d;
+    d.Slu = &e.Soll_SLU_Mod[8];
+    d.Frequente = &e.Soll_SLEserc_Mod_FF[8];
+    d.QuasiPerm = &e.Soll_SLEserc_Mod_QP[8];
+    d.Appoggio = d.LontanaEstremi = true;
+    const auto m = MaterialiVerifica(in);
+    const auto g = GeometriaNervaturaPerTipo(in.Solaio);
+    const auto tre = VerificaFessureLamiera(in, m, g, d, 3, 10, nSup);
+    const auto quattro = VerificaFessureLamiera(in, m, g, d, 4, 10, nSup);
+    ASSERT_GT(o.FessFreq[0][8].Calcolato, 0);
+    EXPECT_FLOAT_EQ(o.FessFreq[0][8].Calcolato, tre.Freq.Calcolato);
+    EXPECT_FLOAT_EQ(o.FessQPerm[0][8].Calcolato, tre.QP.Calcolato);
+    EXPECT_GT(o.FessFreq[0][8].Calcolato, quattro.Freq.Calcolato);
 }

@@ -32,6 +32,11 @@ atteso("puntello", 2 * 5 * q * a / 8, 1562.5)
 atteso("estremi fase 1", 3 * q * a / 8, 468.75)
 atteso("estremi fase 2", q * L / 2, 1250.0)
 atteso("M campata fase 2", q * L**2 / 8, 156250.0)
+# The same span of a timber strip 50 cm wide calculated in one phase: its
+# one model is the service one, the prop gone; 500 daN/m2 x 0.5 m.
+qt = 500 * 0.5 / 100
+atteso("estremi in una fase", qt * L / 2, 625.0)
+atteso("M campata in una fase", qt * L**2 / 8, 78125.0)
 
 
 def geom(p):

@@ -18,9 +18,11 @@ other bar line (z = 240 - 70) and runs back for what its anchorage needs.
 A bar's mark is its count, diameter and developed length to the mm.
 
 Sheet: the schedule's row k (from 0) lies 200 + 500 (k + 1) under the bars
-in place; the plan's longitudinal mesh bars stand at the middle of the
-width and every spacing from it while k p < Wp / 2, the transverse ones
-likewise while k p < Lp / 2, Lp the length between the end supports'
+in place; the plan's longitudinal mesh bars are the floor(Wp / p) whole
+bars a strip Wp wide holds of the mesh wherever it starts (the count the
+checks use), at the spacing about the middle of the width; the transverse
+ones stand at the middle of the length and every spacing from it while
+k p < Lp / 2, Lp the length between the end supports'
 outer faces; an enlarged end is drawn for a cutting depth above 10 and
 prints the depth plus 30 where its support is wider than 60.
 """
@@ -89,7 +91,7 @@ for k in range(5):
 Wp = 2 * 1200.0
 Lp = 2 * L + w / 2 + w / 2
 p = 250.0
-n_long = 1 + 2 * sum(1 for k in range(1, 100) if k * p < Wp / 2)
+n_long = math.floor(Wp / p)
 n_trasv = 1 + 2 * sum(1 for k in range(1, 100) if k * p < Lp / 2)
 atteso("barre longitudinali della rete", n_long, 9)
 atteso("barre trasversali della rete", n_trasv, 33)
@@ -108,7 +110,7 @@ for larghezza, bordi in ((49, 8), (50, 12), (60, 12), (61, 12)):
     atteso("bordi degli appoggi in pianta", 2 * 4 + (4 if larghezza > 49 else 0), [8, 12, 12, 12])
     atteso("profondità stampata", 11 + (30 if larghezza > 60 else 0), [11, 11, 11, 41])
 for passo in (250, 1199, 1200):
-    atteso("barre longitudinali", 1 + 2 * sum(1 for k in range(1, 100) if k * passo < Wp / 2), [9, 3, 1])
+    atteso("barre longitudinali", math.floor(Wp / passo), [9, 2, 2])
 
 # The sheet on its own at 1:50 on the smallest ISO 216 paper from A4 up
 # that holds it inside 10 mm margins, each size tried upright first when the

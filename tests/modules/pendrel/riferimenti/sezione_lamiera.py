@@ -149,19 +149,20 @@ atteso("MRd EC4", m_ec4, 180701.5, 1.0)
 atteso("scarto EC4", abs(m_pos - m_ec4) / m_ec4 < 0.03, 1)
 
 # Hogging at the central support of two 4 m spans: the distributed bars of
-# the general data (Ø8 every 250 mm over 900 mm: four bars, the two end
-# ones standing for the remainder, 3.6 bars in all) and the designed Ø10,
-# six at a time (one per rib).
+# the general data (Ø8 every 250 mm over 900 mm: the 3 whole bars a 900 mm
+# strip holds of the mesh wherever it starts, floor(900 / 250)) and the
+# designed Ø10, six at a time (one per rib).
 phiD, phi, cop = 8.0, 10.0, 20.0
 y_d = H - (max(phiD, phi) + cop - phiD) / 10 - phiD / 20
 y_p = H - (max(phi, phiD) + cop - phi) / 10 - phi / 20
 a_d = math.pi * (phiD / 20) ** 2
-dist = [(y_d, a_d * 0.8), (y_d, a_d), (y_d, a_d), (y_d, a_d * 0.8)]
+dist = [(y_d, a_d)] * math.floor(900 / 250)
 m0 = mrd(dist, False)
 m6 = mrd(dist + [(y_p, math.pi * (phi / 20) ** 2)] * 6, False)
-atteso("MRd negativo, solo ripartiti", m0, 57975.7, 2.0)
-atteso("MRd negativo, 6 Ø10", m6, 170821.2, 2.0)
+atteso("MRd negativo, solo ripartiti", m0, 48884.2, 2.0)
+atteso("MRd negativo, 6 Ø10", m6, 165324.8, 2.0)
 atteso("M appoggio", 5 * 400 ** 2 / 8, 100000.0)  # q L²/8, q = 5 daN/cm
+atteso("Fs 6 Ø10", m6 / 100000.0, 1.653248, 1e-5)
 atteso("0 barre non basta, 6 si", m0 < 100000 < m6, 1)
 
 # Crack width at the central support under a frequent hogging moment of

@@ -22,7 +22,9 @@ floor's rule: the webs of the whole strip weigh as one rib's). Sagging with
 the sheet in tension: for the sheet in the topping EN 1994-1-1 9.7.2 gives
 the plastic moment Ap fyd (dp - x/2), x = Ap fyd / (0.85 fcd b), within a
 few per cent. Hogging: the distributed bars of the general data (Ø8 every
-250 mm, cover 20: W / 250 bars in all) and one designed Ø10 per rib.
+250 mm, cover 20: the floor(W / 250) whole bars a strip of width W holds of
+the mesh wherever it starts, 3, 7 and 14 on 6, 12 and 24 ribs) and one
+designed Ø10 per rib.
 
 Precast panels (floor type 3, mm): 500 mm modules, a 380 x 160 block on a
 50 mm panel without bars (the block and the panel under it are notches:
@@ -136,8 +138,8 @@ def lamiera(n):
 
 
 def superiori(W, y_d, y_p, n_p):
-    """The distributed Ø8 (W / 250 bars in all) and n_p designed Ø10."""
-    return [(y_d, a8 * W / 250)] + [(y_p, a10)] * n_p
+    """The distributed Ø8 (floor(W / 250) whole bars) and n_p designed Ø10."""
+    return [(y_d, a8 * math.floor(W / 250))] + [(y_p, a10)] * n_p
 
 
 y_d = Hl - (max(phiD, phi) + copS - phiD) / 10 - phiD / 20
@@ -149,7 +151,7 @@ for n in (6, 12, 24):
     sag_l[n] = atteso("deck sagging MRd", mrd(larghezza_lamiera(n), Hl, b, True),
                       [181763.2, 333090.9, 635206.4], 2.0)
     hog_l[n] = atteso("deck hogging MRd", mrd(larghezza_lamiera(n), Hl, superiori(W, y_d, y_p, n), False),
-                      [170821.2, 341642.4, 683284.8], 2.0)
+                      [165324.8, 339838.7, 679677.5], 2.0)
     # EN 1994-1-1 9.7.2, the neutral axis in the topping.
     Ap = sum(a for _, a in b)
     yp = sum(y * a for y, a in b) / Ap
@@ -157,22 +159,25 @@ for n in (6, 12, 24):
     assert x < hs / 10
     m_ec4 = Ap * fyd10 * (Hl - yp - x / 2)
     assert abs(sag_l[n] - m_ec4) / m_ec4 < 0.03, (n, sag_l[n], m_ec4)
-# Hogging: the same per metre at any width.
-for n in (12, 24):
-    assert abs(hog_l[n] / (n * passo) - hog_l[6] / (6 * passo)) < 1e-3 * hog_l[6] / (6 * passo)
+# Hogging: the same per metre where the strips hold the same bars per
+# metre (14 on 24 ribs, twice the 7 on 12); the six ribs' 3 bars of their
+# 3.6 give a little less per metre.
+assert abs(hog_l[24] - 2 * hog_l[12]) < 1e-6 * hog_l[24]
+assert hog_l[6] / (6 * passo) < hog_l[12] / (12 * passo)
 # The design at the central support: one Ø10 per rib carries 4 x the
 # six-rib strip's moment on 24 ribs, one bar fewer per rib would not.
 atteso("deck 24 ribs, hogging action", 4 * 100000.0, 400000.0)
 assert mrd(larghezza_lamiera(24), Hl, superiori(24 * passo, y_d, y_p, 0), False) < 400000 < hog_l[24]
-atteso("deck 24 ribs, hogging factor", hog_l[24] / 400000, 1.708212, 1e-5)
+atteso("deck 24 ribs, hogging factor", hog_l[24] / 400000, 1.699194, 1e-5)
 
 # A strip of 120 ribs (18 m) under 1.1 times what two Ø10 per rib resist:
 # the record keeps at most 255 bars of a kind in a section, so the design
 # stops at 240 (two per rib) and the section fails with 1 / 1.1.
 hog_120 = atteso("deck 120 ribs, hogging MRd with 2 Ø10 per rib",
                  mrd(larghezza_lamiera(120), Hl, superiori(120 * passo, y_d, y_p, 240), False), 4079368.6, 20.0)
-hog_6_12 = mrd(larghezza_lamiera(6), Hl, superiori(6 * passo, y_d, y_p, 12), False)
-assert abs(hog_120 - 20 * hog_6_12) < 1e-3 * hog_120
+# Twelve times ten ribs (1500 mm, 6 whole Ø8 as 72 on 18 m) with their 20 Ø10.
+hog_10_20 = mrd(larghezza_lamiera(10), Hl, superiori(10 * passo, y_d, y_p, 20), False)
+assert abs(hog_120 - 12 * hog_10_20) < 1e-3 * hog_120
 atteso("deck 120 ribs, design action", round(1.1 * hog_120), 4487305.0, 0.5)
 
 # The floor record of a model's deck: six ribs on a strip 1000 mm wide

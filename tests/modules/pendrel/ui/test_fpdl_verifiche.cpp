@@ -191,8 +191,10 @@ TEST(FpdlVerifiche, LamieraEPredalleGruppiESelezione)
 // striscia_larga_flessione.py: a strip of identical modules resists in
 // proportion to its width). The deck's sheet is left out of the sections
 // here (the floor's rule gives a strip's webs the area of one rib's), and
-// the distributed bars are every 200 mm, which both panel strips hold a
-// whole number of times (else their count drops the remainder).
+// the distributed bars are every 150 mm on the decks and 200 mm on the
+// panels, which every strip holds a whole number of times (a strip counts
+// the whole bars it holds, floor(W/s): 900 mm at 200 mm hold 4, 3600 mm 18,
+// not 4 × 4).
 TEST(FpdlVerifiche, StrisciaLargaComeStretta)
 {
     auto lamiera = Lamiera();
@@ -203,8 +205,9 @@ TEST(FpdlVerifiche, StrisciaLargaComeStretta)
         larga.NumModuli(static_cast<uint8_t>(s.NumModuli() * volte));
         larga.LarghezzaStriscia(s.LarghezzaStriscia() * static_cast<float>(volte));
         TCalcolato a, b;
-        Calcola(a, s, "stretta", 200);
-        Calcola(b, larga, "larga", 200);
+        const int passo = s.TipoSolaioGrufo() == 2 ? 150 : 200;
+        Calcola(a, s, "stretta", passo);
+        Calcola(b, larga, "larga", passo);
         const auto oa = EseguiVerificaSolaio(a.m, &a.inv1, &a.inv2);
         const auto ob = EseguiVerificaSolaio(b.m, &b.inv1, &b.inv2);
         ASSERT_EQ(oa.Flessione.size(), ob.Flessione.size());
