@@ -24,12 +24,10 @@ def gaps(L, s):
 
 
 casi = [(1125, 110), (2250, 200), (4000, 200), (1000, 300), (999.9, 100), (1000.1, 100), (50, 100)]
-attesi_n = [11, 12, 20, 4, 10, 11, 1]
-attesi_s = [102.2727, 187.5, 200, 250, 99.99, 90.9182, 50]
-for (L, s), n_cpp, p_cpp in zip(casi, attesi_n, attesi_s):
+for L, s in casi:
     n = gaps(L, s)
-    atteso(f"intervalli {L}/{s}", n, n_cpp)
-    atteso(f"passo posato {L}/{s}", L / n, p_cpp, 1e-4)
+    atteso("intervalli", n, [11, 12, 20, 4, 10, 11, 1])
+    atteso("passo posato", L / n, [102.2727, 187.5, 200, 250, 99.99, 90.9182, 50], 1e-4)
     assert L / n <= s + 1e-9
 
 # The span of 450 cm: 112.5 at 11, 225 at 20, 112.5 at 11.
