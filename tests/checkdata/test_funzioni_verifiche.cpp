@@ -108,13 +108,59 @@ TEST(FunzioniVerifiche, StaffeDistribuite)
     std::vector<float> fine3{50, 150, 999};
     r = DistribuisciStaffeZone({10, 30, 10}, fine3, 200, 0);
     EXPECT_FLOAT_EQ(fine3[2], 200); // the last end replaced by the member's end
-    ASSERT_EQ(r[1].size(), 3u);     // 3 stirrups at 33.3 after the first zone's last
-    EXPECT_NEAR(r[1][0], 50 + 100.0 / 3, 1e-4);
-    EXPECT_NEAR(r[1][1] - r[1][0], 100.0 / 3, 1e-4);
+    ASSERT_EQ(r[1].size(), 4u);     // 4 stirrups at 25 after the first zone's last (not 3 at 33.3)
+    EXPECT_NEAR(r[1][0], 75, 1e-4);
+    EXPECT_NEAR(r[1][1] - r[1][0], 25, 1e-4);
     EXPECT_FLOAT_EQ(r[2].back(), 200);
     // The last zone never passes the end; near-equal final stirrups merge.
     for (std::size_t i = 1; i < r[2].size(); ++i)
         EXPECT_NE(std::round(r[2][i]), std::round(r[2][i - 1]));
+}
+
+// A zone's stirrups are never laid wider apart than designed: the fewest
+// gaps that keep the spacing at or under it, an exact fit kept (mm).
+TEST(FunzioniVerifiche, StaffeMaiPiuRadeDelProgetto)
+{
+    struct Caso
+    {
+        float lunghezza, passo;
+        std::size_t intervalli;
+        double posato;
+    };
+    const Caso casi[] = {
+        {1125, 110, 11, 102.2727}, // was 10 gaps of 112.5
+        {2250, 200, 12, 187.5},    // was 11 of 204.5
+        {4000, 200, 20, 200},      // an exact fit keeps its count
+        {1000, 300, 4, 250},       // was 3 of 333.3
+        {999.9f, 100, 10, 99.99},
+        {1000.1f, 100, 11, 90.9182},
+        {50, 100, 1, 50}, // shorter than one spacing: one gap
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.lunghezza << " / " << c.passo);
+        std::vector<float> fine{c.lunghezza};
+        const auto r = DistribuisciStaffeZone({c.passo}, fine, c.lunghezza, 0);
+        ASSERT_EQ(r[0].size(), c.intervalli + 1);
+        EXPECT_FLOAT_EQ(r[0].front(), 0);
+        EXPECT_FLOAT_EQ(r[0].back(), c.lunghezza);
+        EXPECT_NEAR(PassiStaffePosate(r)[0], c.posato, 2e-3);
+    }
+    // A span of 450 cm: ends 112.5 at 11, middle 225 at 20. The middle
+    // zone's first stirrup follows the first zone's last, the last zone's
+    // last sits on the end: 12 + 12 + 11 = 35 stirrups (were 11 + 11 + 10).
+    std::vector<float> fine{1125, 3375, 4500};
+    const auto r = DistribuisciStaffeZone({110, 200, 110}, fine, 4500, 0);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].size(), 12u);
+    EXPECT_EQ(r[1].size(), 12u);
+    EXPECT_EQ(r[2].size(), 11u);
+    EXPECT_EQ(r[0].size() + r[1].size() + r[2].size(), 35u);
+    EXPECT_NEAR(r[1].back(), 3375, 1e-2);
+    EXPECT_FLOAT_EQ(r[2].back(), 4500);
+    const auto p = PassiStaffePosate(r);
+    EXPECT_NEAR(p[0], 102.2727, 2e-3);
+    EXPECT_NEAR(p[1], 187.5, 2e-3);
+    EXPECT_NEAR(p[2], 102.2727, 2e-3);
 }
 
 TEST(FunzioniVerifiche, EllisseEInterpolazioni)

@@ -233,13 +233,17 @@ std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>&
             const long long div = estremo ? k - 1 : k;
             return div > 0 ? static_cast<double>(L) / div : std::numeric_limits<double>::infinity();
         };
-        const long long n = static_cast<long long>(L / s);
-        long long k = n + 1;
-        if (std::abs(passo(n + 2) - s) < std::abs(passo(k) - s))
-            k = n + 2;
-        else if (std::abs(passo(n) - s) < std::abs(passo(k) - s))
-            k = n;
-        k = std::max(0LL, k);
+        // The fewest gaps that keep the laid spacing at or under the
+        // designed one: the count nearest the design drew 112.5 cm at 11 as
+        // 10 gaps of 11.25. An exact fit (400 at 20) keeps its 20 gaps
+        // whatever the single-precision lengths add (0.01 mm or 1e-6 L).
+        const double tolleranza = std::max(1e-6 * static_cast<double>(L), 1e-2);
+        const double gap = std::ceil((static_cast<double>(L) - tolleranza) / s);
+        // (An endless zone counts past the bound below and is refused.)
+        const long long n = gap < 1e6 ? std::max(1LL, static_cast<long long>(gap)) : 1000000;
+        // An end zone carries a stirrup at both ends, a middle one only at
+        // its far end (its near one closes the zone before).
+        const long long k = estremo ? n + 1 : n;
         const double t = passo(k);
         if (!std::isfinite(t))
             continue;
@@ -262,6 +266,28 @@ std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>&
             ultima = r.back();
     }
     return pos;
+}
+
+std::vector<float> PassiStaffePosate(const std::vector<std::vector<float>>& pos)
+{
+    std::vector<float> passi(pos.size(), 0.0f);
+    bool prima = false;
+    float ultima = 0;
+    for (std::size_t f = 0; f < pos.size(); ++f) {
+        float massimo = 0;
+        for (std::size_t i = 0; i < pos[f].size(); ++i) {
+            if (i > 0)
+                massimo = std::max(massimo, pos[f][i] - pos[f][i - 1]);
+            else if (prima)
+                massimo = std::max(massimo, pos[f][i] - ultima);
+        }
+        passi[f] = massimo;
+        if (!pos[f].empty()) {
+            prima = true;
+            ultima = pos[f].back();
+        }
+    }
+    return passi;
 }
 
 // ---------------------------------------------------------------------------

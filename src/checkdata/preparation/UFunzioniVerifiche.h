@@ -77,9 +77,14 @@ double TensioneAmmissibileAcciaioCarpenteria(double fyk);
 
 // ---------------------------------------------------------------------------
 // Stirrup positions of consecutive zones; the last zone end becomes the
-// member's end (length - 10 x offset).
+// member's end (length - 10 x offset). Each zone takes the fewest gaps
+// that keep the laid spacing at or under its designed one.
 std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>& passi, std::vector<float>& fineZone,
                                                        float lunghezza, float offsetFine);
+// The widest gap of each zone as laid by DistribuisciStaffeZone (a zone's
+// first stirrup measured from the last of the zone before; 0 for a zone
+// with no gap).
+std::vector<float> PassiStaffePosate(const std::vector<std::vector<float>>& pos);
 
 // ---------------------------------------------------------------------------
 double RaggioEllisse(double x1, double y1, double x2, double y2, double ax, double ay);

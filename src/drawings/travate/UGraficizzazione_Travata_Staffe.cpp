@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -95,6 +96,7 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
         if (zone.empty())
             continue;
         const auto st = StaffeCampataTravata(t, s);
+        const std::vector<float> posati = checkdata::PassiStaffePosate(zone);
         const int nb = std::clamp(st.NumBlocchi, 0, 3);
         const int nAste = Campata.Aste.Conta();
         const float H = t.AltezzeTratto[p][0];
@@ -132,10 +134,15 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
                 }
                 ScriviLineaDxf(c, a.X, a.Y, b.X, b.Y, livQ);
                 const int k = e.InvCampata ? nb - zona : zona + 1;
-                // The block's spacing as its record holds it (mm, printed in
-                // cm to the hundredth): to the whole cm a given 11.5 read "12".
+                // The spacing as laid (mm, printed in cm cut down to the
+                // hundredth, never over what is drawn and billed): 112.5 cm
+                // designed at 11 lays 11 gaps of 10.227, read "10.22".
+                const float posato = zona >= 0 && static_cast<std::size_t>(zona) < posati.size()
+                                         ? posati[static_cast<std::size_t>(zona)]
+                                         : 0.0f;
+                const double passoMm = posato > 0 ? posato : st.Passo(std::clamp(k, 1, 3));
                 std::string sopra = "\xC3\xB8" + std::to_string(st.Dia) + "/" +
-                                    vantor::FormatoDecimaliMax(st.Passo(std::clamp(k, 1, 3)) / 10.0, 2);
+                                    vantor::FormatoDecimaliMax(std::floor(passoMm * 10 + 0.1) / 100, 2);
                 if (st.NumBracci > 2)
                     sopra += "(" + std::to_string(st.NumBracci) + " br)";
                 std::string sotto = std::to_string(ArrotondaPari(L + 0.49));

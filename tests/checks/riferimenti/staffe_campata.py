@@ -5,8 +5,9 @@ A span's stirrups run over its clear length (the members between the
 support faces, along them), in up to three zones each of its own asked
 spacing s: the end zones keep their lengths from their support, the middle
 one takes the rest. In a zone of length L the stirrups are evenly spaced at
-L / m, m the whole number of spaces whose spacing is nearest s (floor(L/s)
-or one more); a stirrup stands at each end of the clear length and where
+L / m, m = ceil(L/s) the fewest spaces that keep L / m at or under s (the
+largest spacing of NTC 2018 §4.1.6.1.1 and §7.4.6.2.1 the check took; an
+exact fit within 1e-6 L keeps its count); a stirrup stands at each end of the clear length and where
 two zones meet, once. So the span holds the sum of its zones' spaces plus
 one stirrup (the fence-post count the elevation draws; a count of each
 zone's length over its spacing plus two for the ends, as the schedule
@@ -24,8 +25,7 @@ TEST_CPP = ("tests/checks/test_distinte_ferri.cpp",)
 
 
 def spazi(L, s):
-    n = math.floor(L / s)
-    return min((m for m in (n, n + 1) if m > 0), key=lambda m: abs(L / m - s))
+    return max(1, math.ceil((L - 1e-6 * L) / s))
 
 
 def staffe(zone, luce):
@@ -44,7 +44,7 @@ def staffe(zone, luce):
 
 # One zone over 4800 at 100: 48 spaces, 49 stirrups (the schedule said 50).
 atteso("una zona", staffe([(100, 4800)], 4800), 49)
-# 1250 at 100 -> 13 spaces of 96.15 (12 of 104.17 lie farther); the rest
+# 1250 at 100 -> 13 spaces of 96.15 (12 of 104.17 would be wider); the rest
 # 3550 at 200 -> 18 spaces of 197.2: 32 stirrups.
 atteso("due zone", staffe([(100, 1250), (200, 3550)], 4800), 32)
 # 1000 at 100 at each end (10 spaces), 2800 at 200 between (14): 35.

@@ -256,8 +256,9 @@ TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
     for (const auto& d : s.Disegno.Disegno().entita)
         if (d.tipo == vantor::DxfTipo::Testo && d.testo.rfind("\xC3\xB8" "8/", 0) == 0)
             zone.push_back(d.testo);
-    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/15"), 1);
-    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/11"), 3);
+    // (As laid: 112.5 cm at 15 takes 8 spaces of 14.06, at 11 eleven of 10.22.)
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/14.06"), 1);
+    EXPECT_EQ(std::count(zone.begin(), zone.end(), "\xC3\xB8" "8/10.22"), 3);
     EXPECT_NEAR(dopo.Blocchi[2].VRd, 26848.3, 0.01 * 26848.3);
     EXPECT_FALSE(dopo.Blocchi[2].Esito);
     EXPECT_TRUE(dopo.Blocchi[0].Esito);

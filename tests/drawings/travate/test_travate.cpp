@@ -117,29 +117,30 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     EXPECT_FLOAT_EQ(t.FacciaPilInfDx[3].s.X, 1025);
     EXPECT_FLOAT_EQ(t.LineaEstradosso[1].D.X - t.LineaEstradosso[1].s.X, 450);
     EXPECT_FLOAT_EQ(t.LineaIntradosso[1].s.Y, 270);
-    EXPECT_EQ(t.StaffeTratto[1], 32);
-    EXPECT_EQ(t.StaffeTratto[2], 32);
+    EXPECT_EQ(t.StaffeTratto[1], 35);
+    EXPECT_EQ(t.StaffeTratto[2], 35);
 
     // Stirrups of span 1: from the first column's face, by zone at the even
-    // spacing of the zone.
+    // spacing of the zone, never wider than designed: 11 spaces of 10.23
+    // (112.5 at 11), 12 of 18.75 (225 at 20), 11 of 10.23.
     std::vector<double> xs;
     for (const auto* l : SulLivello(dxf, checkdata::GDL_LIV_STAFFE, vantor::DxfTipo::Linea))
         if (l->punti[0].X < 500)
             xs.push_back(l->punti[0].X);
     std::sort(xs.begin(), xs.end());
-    ASSERT_EQ(xs.size(), 32u);
+    ASSERT_EQ(xs.size(), 35u);
     EXPECT_NEAR(xs.front(), 25, 0.01);
     EXPECT_NEAR(xs.back(), 475, 0.01);
     for (std::size_t j = 1; j < xs.size(); ++j) {
-        const double passo = j <= 10 || j > 21 ? 11.25 : 20.454545;
+        const double passo = j <= 11 || j > 23 ? 10.227273 : 18.75;
         EXPECT_NEAR(xs[j] - xs[j - 1], passo, 0.01) << j;
     }
     auto sopra = Testi(dxf, checkdata::GDL_LIV_STAFFEQ);
     std::map<std::string, int> conta;
     for (const auto& s : sopra)
         ++conta[s];
-    EXPECT_EQ(conta["\xC3\xB8" "8/11"], 4);
-    EXPECT_EQ(conta["\xC3\xB8" "8/20"], 2);
+    EXPECT_EQ(conta["\xC3\xB8" "8/10.22"], 4);
+    EXPECT_EQ(conta["\xC3\xB8" "8/18.75"], 2);
     EXPECT_EQ(conta["113"], 4);
     EXPECT_EQ(conta["225"], 2);
     EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_TITOLI), std::vector<std::string>{"Telaio 1 Piano 1"});
@@ -509,7 +510,8 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
     TagliaLineaFerriSupAgliAssi(t);
     ProlungaFerriPilastriAllaLineaFerriSup(t);
     // The support piece gets no stirrups and no zone note; the sloping span
-    // its stirrups square to the slope, 100 mm apart along it.
+    // its stirrups square to the slope, 100 mm apart along it (469.9 cm in
+    // 47 spaces of 9.998, marked as laid, cut down: 9.99).
     DisegnaStaffeTravata(t, ctx, c);
     EXPECT_EQ(t.StaffeTratto[1], 0);
     const auto staffe = SulLivello(dxf, checkdata::GDL_LIV_STAFFE, vantor::DxfTipo::Linea);
@@ -520,7 +522,7 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
     EXPECT_NEAR(std::hypot(b.punti[0].X - a.punti[0].X, b.punti[0].Y - a.punti[0].Y), 10, 0.05);
     const double dx = a.punti[1].X - a.punti[0].X, dy = a.punti[1].Y - a.punti[0].Y;
     EXPECT_NEAR((dx * 500 + dy * 100) / (std::hypot(dx, dy) * std::hypot(500.0, 100.0)), 0, 1e-6); // square to the slope
-    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_STAFFEQ), (std::vector<std::string>{"\xC3\xB8" "8/10", "470"}));
+    EXPECT_EQ(Testi(dxf, checkdata::GDL_LIV_STAFFEQ), (std::vector<std::string>{"\xC3\xB8" "8/9.99", "470"}));
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_inclinata";
     fs::remove_all(dir);

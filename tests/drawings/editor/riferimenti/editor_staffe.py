@@ -175,6 +175,12 @@ lz = max(luce / 4, 50.0)
 atteso("block C start (cm)", 25.0 + luce - lz, 362.5, 1e-9)
 atteso("block C end (cm)", 25.0 + luce, 475.0, 1e-9)
 atteso("mid-span section (cm)", 25.0 + luce / 2, 250.0, 1e-9)
+# Its mark as laid: the fewest spaces no wider than designed, ceil(L/s),
+# the spacing cut down to the hundredth of a cm.
+def marca(L, s):
+    m = math.ceil(L / s - 1e-9)
+    return f"{math.floor(L / m * 100 + 1e-6) / 100:.2f}"
+assert marca(lz, 15.0) == "14.06" and marca(lz, 11.0) == "10.22", (marca(lz, 15.0), marca(lz, 11.0))
 
 # Cracked section in pure bending: b x²/2 + n As'(x - d') = n As (d - x).
 n = 15.0

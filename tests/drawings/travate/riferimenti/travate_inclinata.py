@@ -55,10 +55,12 @@ atteso("fine estradosso x", 1000 - 20, 980)
 atteso("fine estradosso y", 420 - 20 * math.tan(a), 416, 1e-9)
 
 L = math.hypot(500, 100) * 10 - 40 * 5 * 2  # clear length along the slope, mm
-m = min((math.floor(L / 100), math.floor(L / 100) + 1), key=lambda k: abs(L / k - 100))
+m = math.ceil(L / 100)  # the fewest spaces no wider than 100 mm (46.99 -> 47)
 atteso("staffe della campata inclinata", m + 1, 48)
 atteso("passo lungo la falda", L / m / 10, 10, 0.05)
 atteso("lunghezza della zona", math.floor(L / 10 + 0.99), 470)
+# The mark prints the laid spacing in cm cut down to the hundredth.
+assert f"{math.floor(L / m * 10 + 1e-6) / 100:.2f}" == "9.99", L / m
 
 atteso("vertici con gli ancoraggi", 3 + 2, 5)
 atteso("ancoraggio iniziale", 30, 30)

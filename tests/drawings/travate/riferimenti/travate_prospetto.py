@@ -64,8 +64,7 @@ interruzioni = 2 * len(x)
 diametro = 8
 # (The middle block's 200 mm was 210 before the span's response-curve
 # forces between stations were read on the line between them: the span was
-# designed again, 4 bottom bars through and no stubs; the drawn spacing,
-# 11 spaces over 2250 mm, is the same.)
+# designed again, 4 bottom bars through and no stubs.)
 zone_record = [(110.0, 1125.0), (200.0, 2250.0), (110.0, 1125.0)]
 luce = (bx - pilastro) * 10  # clear stirred length, mm
 fine = [zone_record[0][1], luce - zone_record[2][1], luce]
@@ -74,19 +73,25 @@ passi, testi_sopra, testi_sotto = [], [], []
 inizio = 0.0
 for (s, _), f in zip(zone_record, fine):
     L = f - inizio
-    m = min((max(1, math.floor(L / s)), math.floor(L / s) + 1), key=lambda k: abs(L / k - s))
+    # The fewest spaces that keep the laid spacing at or under the designed
+    # one (NTC 2018 §4.1.6.1.1, §7.4.6.2.1: s is a largest spacing); the
+    # mark prints the laid spacing in cm cut down to the hundredth.
+    m = max(1, math.ceil((L - 1e-6 * L) / s))
     passi.append(L / m / 10)
     posizioni += [inizio + L * (i + 1) / m for i in range(m)]
-    testi_sopra.append(f"ø{diametro}/{round(s / 10 + 0.01)}")
+    testo = f"{math.floor(L / m * 10 + 1e-6) / 100:.2f}".rstrip("0").rstrip(".")
+    testi_sopra.append(f"ø{diametro}/{testo}")
     testi_sotto.append(str(math.floor(L / 10 + 0.99)))
     inizio = f
 staffe_campata = len(posizioni)
-atteso("staffe per campata", staffe_campata, 32)
-atteso("passo zona d'estremità", passi[0], 11.25, 1e-4)
-atteso("passo zona centrale", passi[1], 20.454545, 1e-4)
+# (12 + 12 + 11: the nearest count laid 11 + 11 + 10, 32, at 11.25 and
+# 20.45, wider than the 11 and 20 designed.)
+atteso("staffe per campata", staffe_campata, 35)
+atteso("passo zona d'estremità", passi[0], 10.227273, 1e-4)
+atteso("passo zona centrale", passi[1], 18.75, 1e-4)
 atteso("prima staffa", facce[0][1] + posizioni[0] / 10, 25)
 atteso("ultima staffa", facce[0][1] + posizioni[-1] / 10, 475)
-assert testi_sopra == ["ø8/11", "ø8/20", "ø8/11"], testi_sopra
+assert testi_sopra == ["ø8/10.22", "ø8/18.75", "ø8/10.22"], testi_sopra
 assert testi_sotto == ["113", "225", "113"], testi_sotto
 atteso("lunghezza zona d'estremità", int(testi_sotto[0]), 113)
 atteso("lunghezza zona centrale", int(testi_sotto[1]), 225)
