@@ -376,6 +376,73 @@ TEST_F(TraveCaricoConcentrato, FrecciaAlPassoDellaValutazione)
     }
 }
 
+// A load varying linearly along one interval (a simply supported 400 cm
+// beam, members 0-100, 100-200, 200-400, sections every 100 cm, G alone on
+// the middle member from qi to qf daN/cm downward): its moment less the
+// chord is a cubic, read at the quarter as well as the middle. Rising from
+// 0 to q it is q s^2 / 6 (t - t^3) and the bound q s^2 / 12 (8333.33) where
+// it leaves the far section; the parabola through the middle alone gave
+// q s^2 / 16 (6250), passed near the far end. The intervals without load
+// are straight.
+// References: riferimenti/freccia_carico_lineare.py.
+TEST_F(TraveCaricoConcentrato, FrecciaColCaricoLinearmenteVariabile)
+{
+    struct TCaso {
+        float qi, qf;
+        double f;
+    };
+    const TCaso casi[] = {{0, -10, 8333.33}, {-10, 0, 8333.33}, {-5, -10, 10416.67}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.qi);
+        using namespace corlin;
+        using namespace corlin::prova;
+        TSefInput s = Vuoto(1, false);
+        s.Azioni[1].Tipo = 1;
+        for (const double x : {0.0, 100.0, 200.0, 400.0})
+            Nodo(s, x, 0, 0);
+        s.Nodi[1].Vincoli = {1, 1, 1, 1, 0, 0};
+        s.Nodi[4].Vincoli = {0, 1, 1, 0, 0, 0};
+        for (int a : {1, 2, 3})
+            Asta(s, a, a + 1);
+        s.Aste[2].CarichiGlobali[1].Zi = k.qi;
+        s.Aste[2].CarichiGlobali[1].Zf = k.qf;
+        TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(File(".calcolazione").string());
+        ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+        auto def = std::make_unique<TVetDatiInviluppo>();
+        TDatiInviluppo& d = (*def)[0];
+        d.PosAzioni = {-1, 1};
+        d.NumComb = 1;
+        d.C(4, 1, 0) = 1.0f;
+        TPreparaDatiInviluppo inv;
+        inv.inizializza(*def, &calc);
+        TElemsAsteVerif el;
+        el.Num = 3;
+        el.Alloca();
+        el.IdGlob = {7, 7, 7};
+        el.IndSef = {1, 2, 3};
+        el.Luci = {100, 100, 200};
+        el.NSez = {5, 5, 5};
+        el.AstaNonInv = {1, 1, 1};
+        el.NodiInp = {10, 0, 0, 11};
+        TCampata c;
+        c.AndaturaO = c.AndaturaV = TC_Lineare;
+        c.Mater = MatCA;
+        c.Luce = 400;
+        TOpzioniSezioniCampata o;
+        o.PosAzione1 = 1;
+        o.PosAzione2 = 1;
+        TVetSezVerAste m;
+        PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+        ASSERT_EQ(m.size(), 1u);
+        ASSERT_EQ(m[0].size(), 5u);
+        for (std::size_t b = 0; b < 4; ++b) {
+            EXPECT_NEAR(m[0][b].FrecciaMomento[0], b == 1 ? k.f : 0.0, b == 1 ? 0.05 : 1e-3) << b;
+            EXPECT_NEAR(m[0][b].FrecciaMomento[1], 0.0, 1e-3) << b;
+        }
+    }
+}
+
 // A broken span at abscissae of the caller's choosing (the rebar editor's
 // sections at bar ends): each on the member that holds it, in its row,
 // along the whole span from the start node (the first member shortened by

@@ -15,6 +15,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/sections/UFerriFacceCampata.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -385,6 +386,64 @@ TEST(SezioniBarreCampata, LaFinestraNominaLaSezioneCheNonVerifica)
     in.Barre.clear();
     VerificaCampataCA(in, *cam, out);
     EXPECT_LT(RisultatiCampataCA(*cam).Percorso("Slv/Flessione Composta/Sezioni delle barre date"), 0);
+}
+
+// A span whose bars a beam line laid but which is not checked where they
+// change says so under its bending, never as a pass of the bars: an
+// inclined line hands no bars bar by bar, a lattice beam's span is the
+// lattice's, FRP strips make its bending the strips' check. Bars the user
+// gave, or laid bars checked bar by bar, show no such row.
+TEST(SezioniBarreCampata, LaCampataNonVerificataBarraPerBarraLoDice)
+{
+    struct TCaso {
+        const char* nome;
+        bool barre, traliccio, frp, posate, nota;
+    };
+    const TCaso casi[] = {{"linea inclinata", false, false, false, true, true},
+                          {"trave a traliccio", true, true, false, true, true},
+                          {"rinforzo FRP", true, false, true, true, true},
+                          {"barre posate verificate", true, false, false, true, false},
+                          {"barre date", false, false, false, false, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto in = DueCampate();
+        for (int i = 0; i < 9; ++i)
+            in.FerriSezioni.push_back({6, 6});
+        in.Inferiori = {6, 16};
+        in.Superiori = {6, 16};
+        if (k.barre)
+            in.Barre = {{false, 6, 16, 0, 500, true, true}, {true, 6, 16, 0, 500, true, true}};
+        if (k.traliccio) {
+            in.SezioniTraliccio.assign(9, 1);
+            in.SezioniTraliccio.front() = in.SezioniTraliccio.back() = 0;
+        }
+        if (k.frp) {
+            in.Frp.AfInf = 1.2f;
+            in.Frp.Ef = 2.3e6;
+            in.Frp.EpsFd = 0.006;
+            in.Frp.Ffdd = 2000;
+        }
+        auto cam = std::make_unique<TCampata>();
+        cam->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        std::vector<TFerriFacceSezione> facce(9);
+        for (auto& f : facce) {
+            f.NumInf = f.NumSup = 6, f.DiamInf = f.DiamSup = 16;
+            f.Origine = k.posate ? TOrigineFerriFacce::Posate : TOrigineFerriFacce::Date;
+        }
+        const std::size_t scelte[3] = {0, 4, 8};
+        ScriviFerriFacceCampata(*cam, {9}, facce, scelte);
+        const auto r = RisultatiCampataCA(*cam);
+        ASSERT_GE(r.Percorso("Slv/Flessione Composta"), 0);
+        EXPECT_EQ(cam->Mat_CA.HaSezioniBarre(), k.barre && !k.nota);
+        const int riga = r.Percorso("Slv/Flessione Composta/Barre posate");
+        ASSERT_EQ(riga >= 0, k.nota);
+        if (riga >= 0) {
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "non verificata barra per barra");
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, EsitoRigaSemplice);
+        }
+    }
 }
 
 // A span whose sections run from the columns' faces starts and ends there:

@@ -48,18 +48,71 @@ void ImpostaFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutop
 
 namespace {
 
+// The real roots in [lo, hi] of the polynomial p[0] + p[1] t + p[2] t^2
+// + ..., sorted: between consecutive roots of its slope (found the same
+// way, down to a line) it is monotone, so a sign change there holds one
+// root, bisected to the last bit.
+std::vector<double> RadiciPolinomio(const std::vector<double>& p, double lo, double hi)
+{
+    std::vector<double> out;
+    if (p.size() < 2)
+        return out;
+    auto val = [&](double t) {
+        double v = 0;
+        for (std::size_t k = p.size(); k-- > 0;)
+            v = v * t + p[k];
+        return v;
+    };
+    std::vector<double> d(p.size() - 1);
+    for (std::size_t k = 1; k < p.size(); ++k)
+        d[k - 1] = static_cast<double>(k) * p[k];
+    std::vector<double> nodi{lo};
+    if (d.size() >= 2)
+        for (const double r : RadiciPolinomio(d, lo, hi))
+            if (r > nodi.back())
+                nodi.push_back(r);
+    if (hi > nodi.back())
+        nodi.push_back(hi);
+    for (std::size_t k = 0; k + 1 < nodi.size(); ++k) {
+        double a = nodi[k], b = nodi[k + 1], fa = val(a), fb = val(b);
+        if (fa == 0) {
+            if (out.empty() || out.back() != a)
+                out.push_back(a);
+            continue;
+        }
+        if (fb == 0 || (fa < 0) == (fb < 0))
+            continue;
+        for (int it = 0; it < 200 && b - a > 0; ++it) {
+            const double c = (a + b) / 2;
+            if (c <= a || c >= b)
+                break;
+            const double fc = val(c);
+            if (fc == 0) {
+                a = b = c;
+                break;
+            }
+            ((fc < 0) == (fa < 0) ? a : b) = c;
+        }
+        out.push_back((a + b) / 2);
+    }
+    if (val(hi) == 0 && (out.empty() || out.back() != hi))
+        out.push_back(hi);
+    return out;
+}
+
 // The bound of one combination over a piece [t0, t1] of an interval (t 0
 // and 1 at its two sections), one sense of the moment: its value `N`(t)
 // above the envelope's line (the static part and the seismic magnitudes
-// less the line, or the reverse below it), N(t) = a0 + a1 t + a2 t^2 on
-// the piece. Returns the least f for which 4 f t (1 - t) >= N(t) there: the
-// largest N / (4 t (1 - t)), at an end or where its slope vanishes,
-// (a1 + a2) t^2 + 2 a0 t - a0 = 0. At the interval's ends N is minus the
-// envelope's lead over the combination (`A` at t = 0, `B` at t = 1, never
-// below 0): with a lead the ratio falls away there, without one it tends
-// to the slope's N'(0) / 4, -N'(1) / 4.
+// less the line, or the reverse below it), N(t) = a0 + a1 t + a2 t^2 +
+// a3 t^3 on the piece (a cubic under a load varying linearly along it).
+// Returns the least f for which 4 f t (1 - t) >= N(t) there: the largest
+// N / (4 t (1 - t)), at an end or where its slope vanishes,
+// -a3 t^4 + 2 a3 t^3 + (a1 + a2) t^2 + 2 a0 t - a0 = 0. At the interval's
+// ends N is minus the envelope's lead over the combination (`A` at t = 0,
+// `B` at t = 1, never below 0): with a lead the ratio falls away there,
+// without one it tends to the slope's N'(0) / 4, -N'(1) / 4.
 template <class F>
-double FrecciaPezzo(F&& N, double a0, double a1, double a2, double t0, double t1, double A, double B)
+double FrecciaPezzo(F&& N, double a0, double a1, double a2, double a3, double t0, double t1, double A, double B)
 {
     double f = 0;
     bool primo = true;
@@ -75,24 +128,10 @@ double FrecciaPezzo(F&& N, double a0, double a1, double a2, double t0, double t1
     if (t1 < 1)
         tieni(r(t1));
     else if (!(B > 0))
-        tieni(-(a1 + 2 * a2) / 4);
-    auto prova = [&](double t) {
+        tieni(-(a1 + 2 * a2 + 3 * a3) / 4);
+    for (const double t : RadiciPolinomio({-a0, 2 * a0, a1 + a2, 2 * a3, -a3}, t0, t1))
         if (t > t0 && t < t1)
             tieni(r(t));
-    };
-    const double qa = a1 + a2, qb = 2 * a0, qc = -a0;
-    if (std::fabs(qa) > 1e-12 * (std::fabs(qb) + std::fabs(qc))) {
-        const double d = qb * qb - 4 * qa * qc;
-        if (d >= 0) {
-            const double q = -(qb + std::copysign(std::sqrt(d), qb)) / 2;
-            if (q != 0) {
-                prova(q / qa);
-                prova(qc / q);
-            }
-        }
-    } else if (qb != 0) {
-        prova(-qc / qb);
-    }
     // A piece within the interval always holds a point of its own.
     if (primo)
         tieni(r((t0 + t1) / 2));
@@ -144,10 +183,10 @@ void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
                     tagli.push_back(inizio[k]);
             tagli.push_back(xb);
             // Each piece read on its own member: the static part exactly
-            // at its ends and middle (a parabola under a distributed load),
-            // the seismic magnitudes at its ends (each mode's moment is
-            // linear along it, so their combined magnitude lies under its
-            // chord there).
+            // at its ends, quarter and middle (a cubic under a load that
+            // varies linearly along it), the seismic magnitudes at its ends
+            // (each mode's moment is linear along it, so their combined
+            // magnitude lies under its chord there).
             std::vector<TPezzo> pezzi;
             for (std::size_t p = 0; p + 1 < tagli.size(); ++p) {
                 const double x0 = tagli[p], x1 = tagli[p + 1], xm = (x0 + x1) / 2;
@@ -160,7 +199,8 @@ void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
                 };
                 pezzi.push_back({(x0 - xa) / s, (x1 - xa) / s,
                                  MomentiCombinazioniAsta(inv, calc, el.IndSef[k], tipo,
-                                                         {sulla(x0), sulla(xm), sulla(x1)})});
+                                                         {sulla(x0), sulla(xm), sulla(x1),
+                                                          sulla(x0 + (x1 - x0) / 4)})});
             }
             pezzi.front().t0 = 0, pezzi.back().t1 = 1;
             std::size_t nc = pezzi.front().M.Statico.size();
@@ -188,19 +228,34 @@ void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
                     for (const auto& p : pezzi) {
                         const auto &st = p.M.Statico[c], &si = p.M.Sismico[c];
                         const double w = p.t1 - p.t0;
+                        // S(u) = S0 + (S1 - S0) u + 4 g u (1 - u) + h u (1 - u) (1 - 2 u),
+                        // u across the piece: the chord, the parabola through
+                        // the middle, the cubic's share through the quarter
+                        // (where u (1 - u) (1 - 2 u) = 3 / 32).
                         const double g = st[1] - (st[0] + st[2]) / 2;
+                        const double h = (st[3] - (st[0] + (st[2] - st[0]) / 4 + 0.75 * g)) * 32.0 / 3.0;
+                        const double cu[4] = {st[0], st[2] - st[0] + 4 * g + h, -4 * g - 3 * h, 2 * h};
                         auto N = [&](double t) {
                             const double u = (t - p.t0) / w;
-                            const double S = st[0] + (st[2] - st[0]) * u + 4 * g * u * (1 - u);
+                            const double S = cu[0] + u * (cu[1] + u * (cu[2] + u * cu[3]));
                             const double Ev = si[0] + (si[2] - si[0]) * u;
                             return sg * S + Ev - (l0 + (l1 - l0) * t);
                         };
-                        // The same as a0 + a1 t + a2 t^2.
-                        const double k2 = -4 * g / (w * w), k1 = (st[2] - st[0] + 4 * g) / w;
-                        const double S2 = k2, S1 = k1 - 2 * k2 * p.t0, S0 = st[0] - k1 * p.t0 + k2 * p.t0 * p.t0;
+                        // The same in powers of t: u = (t - t0) / w.
+                        double S[4] = {0, 0, 0, 0};
+                        for (int k = 3; k >= 0; --k) {
+                            // S <- S * (t - t0) / w + cu[k]
+                            double nuovo[4] = {0, 0, 0, 0};
+                            for (int e = 0; e < 3; ++e) {
+                                nuovo[e + 1] += S[e] / w;
+                                nuovo[e] -= S[e] * p.t0 / w;
+                            }
+                            nuovo[0] += cu[k];
+                            std::copy(nuovo, nuovo + 4, S);
+                        }
                         const double e1 = (si[2] - si[0]) / w, e0 = si[0] - e1 * p.t0;
-                        fv = std::max(fv, FrecciaPezzo(N, sg * S0 + e0 - l0, sg * S1 + e1 - (l1 - l0), sg * S2, p.t0,
-                                                       p.t1, A, B));
+                        fv = std::max(fv, FrecciaPezzo(N, sg * S[0] + e0 - l0, sg * S[1] + e1 - (l1 - l0), sg * S[2],
+                                                       sg * S[3], p.t0, p.t1, A, B));
                     }
                     f[static_cast<std::size_t>(verso)] = fv;
                 }

@@ -94,16 +94,16 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
 // combination all along the interval. Each interval is split where its
 // members meet (a node between two sections may carry a concentrated
 // force: the moment kinks there and may pass both sections' values), and
-// each piece read on its own member: the static part exactly at its ends
-// and middle (the parabola of its distributed loads), the seismic part as
+// each piece read on its own member: the static part exactly at its ends,
+// quarter and middle (the cubic of its loads, which vary linearly along
+// it at most), the seismic part as
 // the combined magnitudes of its conditions at the piece's ends, a line
 // between them (each mode's moment is linear along the piece, so their
 // magnitude lies under its chord). Against a point load P the parabola
 // meets the moment's peak P s t (1 - t) at the load (f = P s / 4) and
-// runs above it elsewhere; against a load q spread along it f = q s^2 / 8.
-// A load varying linearly along a piece is read as a parabola too: the
-// moment may pass it by up to dq s^2 / 120, dq the load's change across
-// the piece. A member on
+// runs above it elsewhere; against a load q spread along it f = q s^2 / 8;
+// against one rising from 0 to q across the interval f = q s^2 / 12,
+// where the cubic leaves its far section. A member on
 // soil keeps the seismic part's linear reading (its modal forces curve
 // between its stations: no finer reading is stored).
 void FrecceMomentoSezVerAste(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,

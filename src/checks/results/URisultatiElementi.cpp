@@ -24,6 +24,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
@@ -1394,8 +1395,23 @@ void AggiungiSezioniBarreDate(TRisultatiElemento& r, int g, const checkdata::TCa
 {
     const auto& b = c.Mat_CA.SezioniBarre[static_cast<std::size_t>(ls)];
     const auto* gov = b.Governante();
-    if (!gov || g < 0)
+    if (g < 0)
         return;
+    if (!gov) {
+        // Bars a beam line laid and no section of theirs: the span is
+        // checked with its sections' counts alone (an inclined line, a
+        // lattice beam, FRP strips on its faces, an assessment's PGA
+        // step), which is no pass of the bars where they change.
+        bool posate = false;
+        for (const auto& el : LeggiFerriFacceCampata(c))
+            for (const auto& f : el)
+                posate = posate || f.Origine == TOrigineFerriFacce::Posate;
+        if (posate)
+            r.Aggiungi(g, "Barre posate", "non verificata barra per barra", EsitoRigaSemplice,
+                       "Campata non verificata barra per barra: le barre posate dalla travata sono verificate "
+                       "solo con le armature delle sezioni di verifica");
+        return;
+    }
     const int gb = r.Aggiungi(g, "Sezioni delle barre date");
     r.Aggiungi(gb, "a1 [cm]", RisElemFmt("%7.1f", b.a1));
     const int8_t eg = EsitoFattoreSicurezza("%7.2f", gov->Coeff);
