@@ -1119,6 +1119,76 @@ void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, int32_t info, boo
         terminaGruppoOpInput(info);
 }
 
+namespace {
+// Where a node of storey `piano` falls on the line of beam record `r`, from
+// 0 at its first fixed line to 1 at the other: the two lines' nodes, or a
+// node within 1 cm of the segment between them, strictly between its ends.
+// -1 when off the line, or when the record's lines have no nodes.
+class TPosizioneSullaLinea {
+public:
+    TPosizioneSullaLinea(const TInputMovra& m, int piano, const TTrave& r) : m_(m), piano_(piano), r_(r)
+    {
+        nNodi_ = m.GestioneNodi.numElementi(piano);
+        const int n = std::min(m.FiliFissi.numFili(), nNodi_);
+        valida_ = r.Filo1 >= 1 && r.Filo2 >= 1 && r.Filo1 <= n && r.Filo2 <= n;
+        if (!valida_)
+            return;
+        A_ = m.GestioneNodi.getNodo(piano, r.Filo1);
+        const TNodo B = m.GestioneNodi.getNodo(piano, r.Filo2);
+        dx_ = double(B.X) - A_.X, dy_ = double(B.Y) - A_.Y, dz_ = double(B.Z) - A_.Z;
+        l2_ = dx_ * dx_ + dy_ * dy_ + dz_ * dz_;
+    }
+    bool Valida() const { return valida_; }
+    double operator()(int nodo) const
+    {
+        if (!valida_)
+            return -1.0;
+        if (nodo == r_.Filo1)
+            return 0.0;
+        if (nodo == r_.Filo2)
+            return 1.0;
+        if (nodo < 1 || nodo > nNodi_ || l2_ <= 0)
+            return -1.0;
+        const TNodo N = m_.GestioneNodi.getNodo(piano_, nodo);
+        const double px = double(N.X) - A_.X, py = double(N.Y) - A_.Y, pz = double(N.Z) - A_.Z;
+        const double u = (px * dx_ + py * dy_ + pz * dz_) / l2_;
+        const double ex = px - u * dx_, ey = py - u * dy_, ez = pz - u * dz_;
+        return u > 0 && u < 1 && ex * ex + ey * ey + ez * ez <= 1.0 ? u : -1.0;
+    }
+
+private:
+    const TInputMovra& m_;
+    int piano_;
+    TTrave r_;
+    int nNodi_ = 0;
+    bool valida_ = false;
+    TNodo A_{};
+    double dx_ = 0, dy_ = 0, dz_ = 0, l2_ = 0;
+};
+} // namespace
+
+int TInputMovra::TraveDellAsta(int piano, int num) const
+{
+    if (piano < 0 || piano > MaxPiani || num < 1 || num > GestioneAste.numElementi(piano))
+        return 0;
+    const int nT = Travi.numElementi(piano);
+    for (int t = 1; t <= nT; ++t)
+        if (Travi.Elem(piano, t).NumAsta == num)
+            return t;
+    const TAstaMovra a = GestioneAste.getAsta1(piano, num);
+    if (a.Piano1 != piano || a.Piano2 != piano || a.Filo1 == a.Filo2)
+        return 0;
+    for (int t = 1; t <= nT; ++t) {
+        const TPosizioneSullaLinea posizione(*this, piano, Travi.Elem(piano, t));
+        if (posizione(a.Filo1) < 0 || posizione(a.Filo2) < 0)
+            continue;
+        const std::vector<int> pezzi = AsteDellaTrave(piano, t);
+        if (std::find(pezzi.begin(), pezzi.end(), num) != pezzi.end())
+            return t;
+    }
+    return 0;
+}
+
 std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
 {
     const TTrave& r = Travi.Elem(piano, trave);
@@ -1126,29 +1196,9 @@ std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
     if (r.NumAsta < 1 || r.NumAsta > numAste)
         return {};
     std::vector<int> pezzi{r.NumAsta};
-    const int nFili = FiliFissi.numFili(), nNodi = GestioneNodi.numElementi(piano);
-    if (r.Filo1 < 1 || r.Filo2 < 1 || r.Filo1 > std::min(nFili, nNodi) || r.Filo2 > std::min(nFili, nNodi))
+    const TPosizioneSullaLinea posizione(*this, piano, r);
+    if (!posizione.Valida())
         return pezzi;
-    // Where a node of the storey falls on the line, from 0 at its first
-    // fixed line to 1 at the other: the two lines' nodes, or a node within
-    // 1 cm of the segment between them, strictly between its ends. -1 when
-    // off the line.
-    const TNodo A = GestioneNodi.getNodo(piano, r.Filo1), B = GestioneNodi.getNodo(piano, r.Filo2);
-    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, dz = double(B.Z) - A.Z;
-    const double l2 = dx * dx + dy * dy + dz * dz;
-    const auto posizione = [&](int nodo) {
-        if (nodo == r.Filo1)
-            return 0.0;
-        if (nodo == r.Filo2)
-            return 1.0;
-        if (nodo < 1 || nodo > nNodi || l2 <= 0)
-            return -1.0;
-        const TNodo N = GestioneNodi.getNodo(piano, nodo);
-        const double px = double(N.X) - A.X, py = double(N.Y) - A.Y, pz = double(N.Z) - A.Z;
-        const double u = (px * dx + py * dy + pz * dz) / l2;
-        const double ex = px - u * dx, ey = py - u * dy, ez = pz - u * dz;
-        return u > 0 && u < 1 && ex * ex + ey * ey + ez * ez <= 1.0 ? u : -1.0;
-    };
     // The stretch of the line a member of the storey covers, when both its
     // ends are on the line.
     struct TTratto {

@@ -255,6 +255,10 @@ public:
     // fixed lines (a piece deleted leaves a gap; the others stay its
     // pieces). Empty when the record names no member of the storey.
     std::vector<int> AsteDellaTrave(int piano, int trave) const;
+    // The beam-line record of storey `piano` that member `num` is a piece
+    // of (the record naming it, else the one whose line it is a piece of),
+    // 0 when none: the line's loads and infill reach every piece by it.
+    int TraveDellAsta(int piano, int num) const;
     // On reading an archive: every column and beam-line record that holds
     // another section type or turn than its member takes the member's (the
     // member is what the solver was given, so the results stay those of
