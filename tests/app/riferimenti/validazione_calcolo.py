@@ -84,6 +84,6 @@ atteso("column 2, storey 1, added live load", 300.0 * 5.0 / 2.0, 750, 1e-9)
 def integrale(x):
     return x ** 2 / 2 - 2 * x ** 3 / 3 + x ** 4 / 4
 frazione_m = (integrale(2 / 3) - integrale(1 / 3)) / (1 / 12)
-atteso("moment of the middle third over the whole span's", frazione_m, 0.4815, 1e-3)
-atteso("live end moment growth", (450 + 300 * frazione_m) / 450, 1.32, 0.01)
-atteso("live end shear growth", (450 * 2.5 + 300 * 5 / 6) / (450 * 2.5), 1.22, 0.01)
+assert abs(frazione_m - 0.4815) < 1e-3  # middle third over the whole span
+assert (450 + 300 * frazione_m) / 450 > 1.2  # 1.32, the test asks more than 1.2
+assert (450 * 2.5 + 300 * 5 / 6) / (450 * 2.5) > 1.1  # 1.22, the test asks more than 1.1

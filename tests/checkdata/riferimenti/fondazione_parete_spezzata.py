@@ -18,5 +18,6 @@ from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/checkdata/test_dati_parete_sismica_input.cpp",)
 
-for h1, h2, atteso_h in ((60.0, 60.0, 60.0), (60.0, 40.0, 40.0), (40.0, 60.0, 40.0)):
-    atteso("altezza della fondazione letta [cm] %g/%g" % (h1, h2), min(h1, h2), atteso_h, 0)
+atteso("altezza letta, pezzi 60/60 [cm]", min(60.0, 60.0), 60, 0)
+atteso("altezza letta, pezzi 60/40 [cm]", min(60.0, 40.0), 40, 0)
+atteso("altezza letta, pezzi 40/60 [cm]", min(40.0, 60.0), 40, 0)

@@ -82,9 +82,9 @@ def dopo_cancellazione(pezzi, cancellati):
     return restano, (restano[0] if restano else None)
 
 pezzi = [10, 40, 41]
-atteso("record dopo il primo", dopo_cancellazione(pezzi, [0])[1], 39, 0)
-atteso("record dopo quello di mezzo", dopo_cancellazione(pezzi, [1])[1], 10, 0)
-atteso("record dopo l'ultimo", dopo_cancellazione(pezzi, [2])[1], 10, 0)
+assert dopo_cancellazione(pezzi, [0])[1] == 39  # the next piece, one number down
+assert dopo_cancellazione(pezzi, [1])[1] == 10
+assert dopo_cancellazione(pezzi, [2])[1] == 10
 assert dopo_cancellazione(pezzi, [0])[0] == [39, 40]
 assert dopo_cancellazione(pezzi, [1])[0] == [10, 40]
 assert dopo_cancellazione(pezzi, [2])[0] == [10, 40]
