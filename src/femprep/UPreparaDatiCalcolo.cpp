@@ -569,8 +569,12 @@ void CreaAsteSef(TContesto& c)
         // own-weight load of its own.
         const double w = m.GestioneAste.getPesoProprio(s, n) / 100.0; // daN/m -> daN/cm
         std::array<double, 3> solai{};
-        if (a.TipoAsta == nubrel::TTipoAsta::Trave)
-            solai = CarichiSolaiSuTrave(m, s, a.Filo1, a.Filo2);
+        if (a.TipoAsta == nubrel::TTipoAsta::Trave) {
+            // A piece of a beam the editor split takes the loads of its
+            // whole line, per metre as the beam.
+            const nubrel::TTrave linea = LineaDellaTrave(m, s, n, a);
+            solai = CarichiSolaiSuTrave(m, s, linea.Filo1, linea.Filo2);
+        }
         // Global set per condition, at start (0) and end (1).
         std::vector<corlin::TSefCarico> glob(static_cast<std::size_t>(nc) + 1), loc(glob.size());
         // Every component the engineer gives reaches the solver: the global

@@ -444,6 +444,26 @@ bool FlagAzionePlot(int tipoAzione, const nubrel::TInputMovra& m)
 }
 
 
+nubrel::TTrave LineaDellaTrave(const nubrel::TInputMovra& m, int piano, int num, const nubrel::TAstaMovra& a)
+{
+    nubrel::TTrave r;
+    r.Filo1 = a.Filo1, r.Filo2 = a.Filo2;
+    // A member between two fixed lines is its own line: only a piece with
+    // an end off the fixed lines' nodes is looked for among the records.
+    const int nFili = m.FiliFissi.numFili();
+    const auto suFilo = [&](int nodo) {
+        return nodo >= 1 && nodo <= nFili && nodo <= m.GestioneNodi.numElementi(piano) &&
+               m.GestioneNodi.getNodo(piano, nodo).Tipo == 0;
+    };
+    if (a.Piano1 != piano || a.Piano2 != piano || (suFilo(a.Filo1) && suFilo(a.Filo2)))
+        return r;
+    if (const int t = m.TraveDellAsta(piano, num); t > 0) {
+        const nubrel::TTrave& x = m.Travi.Elem(piano, t);
+        r.Filo1 = x.Filo1, r.Filo2 = x.Filo2;
+    }
+    return r;
+}
+
 nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int piano, int num, int azione)
 {
     if (azione < 1 || azione > nubrel::MaxAzioniUtente)
@@ -451,7 +471,8 @@ nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int pian
     const auto a = m.GestioneAste.getAsta1(piano, num);
     if (a.TipoAsta != nubrel::TTipoAsta::Trave || a.Piano1 != piano || a.Piano2 != piano)
         return {};
-    const int nc = m.Carichi.getNumCaricoFF(a.Filo1, a.Filo2, piano);
+    const nubrel::TTrave linea = LineaDellaTrave(m, piano, num, a);
+    const int nc = m.Carichi.getNumCaricoFF(linea.Filo1, linea.Filo2, piano);
     if (nc <= 0)
         return {};
     const nubrel::TCarico c = m.Carichi.getCarico(nc, piano);

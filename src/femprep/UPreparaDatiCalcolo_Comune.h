@@ -120,6 +120,10 @@ bool FlagAzionePlot(int tipoAzione, const nubrel::TInputMovra& m);
 // (daN/m², own axes turned to the global ones) over half the span of each
 // side, as global line loads and torque (daN/m, the same at both ends);
 // nothing for a member that is not a beam between fixed lines.
+// The fixed lines (Filo1, Filo2) whose loads reach beam member `num` of
+// storey `piano`, written as `a`: its own ends, or for a piece of a beam the
+// editor split the record's two lines.
+nubrel::TTrave LineaDellaTrave(const nubrel::TInputMovra& m, int piano, int num, const nubrel::TAstaMovra& a);
 nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int piano, int num, int azione);
 
 

@@ -17,6 +17,7 @@
 #include "checks/esempio_condiviso.h"
 #include "app/results/UValidazioneCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "modeleditor/UInputMod3D.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +120,55 @@ TEST(ValidazioneCalcolo, PilastroInternoDellEsempio)
     TdatiValid_Pilastro intatto = r;
     app::CalcolaValidazionePilastro(5, 0, e.Modello, intatto, e.Calcolo);
     EXPECT_EQ(intatto, r);
+}
+
+// Beam 1-2 of storey 1 split by the 3D editor in three equal pieces, the
+// middle one with a live line load of 300 daN/m: the card reads the whole
+// line (span 500 cm, the solver's moments at the two fixed lines) and the
+// heaviest piece's loads (Q 450 + 300 daN/m); the column of line 2 takes
+// half of the whole beam, as before the split.
+TEST(ValidazioneCalcolo, TraveSpezzataLettaSuTuttiIPezzi)
+{
+    auto& sano = EsempioValidazione();
+    ASSERT_TRUE(sano.Riuscito);
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "validazione_spezzata", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        const int t = m.Travi.getNumTraveFF(1, 2, 1);
+        const auto pezzi = modeleditor::SpezzaAstaInParti(m, 1, m.Travi.Elem(1, t).NumAsta, 3);
+        nubrel::TCarDist q;
+        q.QzGlob = -300;
+        m.GestioneAste.setCaricoRipAsta(1, pezzi.at(1).Num, 2, 0, q, q);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    ASSERT_EQ(e.Modello.AsteDellaTrave(1, e.Modello.Travi.getNumTraveFF(1, 2, 1)).size(), 3u);
+    TdatiValid_Trave r, prima;
+    app::CalcolaValidazioneTrave(1, 2, 1, r, e.Calcolo, e.Modello);
+    app::CalcolaValidazioneTrave(1, 2, 1, prima, sano.Calcolo, sano.Modello);
+    ASSERT_TRUE(r.Eseguita);
+    ASSERT_TRUE(prima.Eseguita);
+    EXPECT_NEAR(r.ltrave, 500.0, 1e-2);
+    EXPECT_NEAR(r.G1, 1050, 1e-2);
+    EXPECT_NEAR(r.G2, 1250, 1e-2);
+    EXPECT_NEAR(r.Q, 750, 1e-2);
+    EXPECT_NEAR(r.MInc, 9093.75, 0.05);
+    EXPECT_NEAR(r.TInc, 10912.5, 0.05);
+    // The solver's end values are the line's, its pieces loaded by the
+    // line's floors and infill: the permanent ones as the unsplit beam's,
+    // the live ones larger by the middle load (fixed ends: x 1.32 the
+    // moment, x 1.22 the shear).
+    EXPECT_NEAR(r.MMovraG1, prima.MMovraG1, 0.01 * std::fabs(prima.MMovraG1));
+    EXPECT_NEAR(r.TMovraG2, prima.TMovraG2, 0.01 * std::fabs(prima.TMovraG2));
+    EXPECT_GT(std::fabs(r.MMovraQ), 1.2 * std::fabs(prima.MMovraQ));
+    EXPECT_GT(r.TMovraQ, 1.1 * prima.TMovraQ);
+    TdatiValid_Pilastro p, p0;
+    app::CalcolaValidazionePilastro(2, 1, e.Modello, p, e.Calcolo);
+    app::CalcolaValidazionePilastro(2, 1, sano.Modello, p0, sano.Calcolo);
+    ASSERT_TRUE(p.Eseguita);
+    EXPECT_NEAR(p.VetPesiG1[1], p0.VetPesiG1[1], 0.05);
+    EXPECT_NEAR(p.VetPesiG2[1], p0.VetPesiG2[1], 0.05);
+    EXPECT_NEAR(p.VetPesiQ[1], p0.VetPesiQ[1] + 300 * 2.5, 0.05);
 }
 
 TEST(ValidazioneCalcolo, SceltaAutomaticaEPreferenze)

@@ -4,14 +4,17 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checkdata;
 
@@ -312,6 +315,48 @@ TEST(PareteSismicaInput, DalModelloConFondazione)
     EXPECT_FLOAT_EQ(in.Geom.H_PareteTesta, 300);
     EXPECT_EQ(in.Geom.H_TraveCA_Testa, 0.0f);
     EXPECT_FALSE(in.Geom.PresFond_Base); // the drawing options are off
+}
+
+// A foundation beam under the wall of line 7-8, split by the 3D editor in
+// two pieces of their own depth: the shallowest piece is the one the wall's
+// bars anchor in, whichever piece it is. Hand figures:
+// riferimenti/fondazione_parete_spezzata.py.
+TEST(PareteSismicaInput, FondazioneSpezzataLettaSuOgniPezzo)
+{
+    struct TCasoF {
+        float h1, h2, atteso; // depths of the piece from line 7, from line 8 [cm]
+    };
+    const TCasoF casi[] = {{60, 60, 60}, {60, 40, 40}, {40, 60, 40}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.h1) + " " + std::to_string(c.h2));
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        nubrel::CreaEdificioPareti(*m);
+        const auto tipo = [&](float h) {
+            vantor2::TSezione t;
+            t.Forma = 'R', t.Nome = "Fondazione 60x" + std::to_string(static_cast<int>(h));
+            t.NumMateriale = 1, t.TipoMateriale = 0, t.Fondazione = true, t.D[1] = 60, t.D[2] = h;
+            return m->AggiungiTipologia(t);
+        };
+        const int t1 = tipo(c.h1), t2 = tipo(c.h2);
+        ASSERT_EQ(m->Travi.getNumTraveFF(7, 8, 0), 0);
+        m->InserisciTrave(7, 8, 0, t1);
+        const int t = m->Travi.getNumTraveFF(7, 8, 0);
+        const int primo = m->Travi.Elem(0, t).NumAsta;
+        const auto a = m->GestioneNodi.getNodo(0, 7), b = m->GestioneNodi.getNodo(0, 8);
+        const int secondo = modeleditor::SpezzaAsta(*m, 0, primo, {static_cast<float>((a.X + b.X) / 2), static_cast<float>((a.Y + b.Y) / 2), static_cast<float>((a.Z + b.Z) / 2)}).NumAsta;
+        m->GestioneAste.setTipSezione(0, secondo, t2);
+        ASSERT_EQ(m->AsteDellaTrave(0, t), (std::vector<int>{primo, secondo}));
+        auto p = std::make_unique<TParete>();
+        p->Sismica = true;
+        p->PianoTerra = 1;
+        p->Elem.SettaLen(1);
+        const int n = m->Muri.getNumMuroFF(7, 8, 1);
+        p->Elem.Id[1] = {m->Muri.getIdGlobale(1, n), 1, n};
+        TGeomPareteSismica g;
+        CercaFondazioneParete(*m, *p, true, false, g);
+        EXPECT_TRUE(g.PresFond_Base);
+        EXPECT_FLOAT_EQ(g.H_Fond, c.atteso);
+    }
 }
 
 namespace {

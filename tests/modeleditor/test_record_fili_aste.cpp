@@ -321,6 +321,79 @@ TEST(RecordFiliAste, TraveSpezzataConIlRecordSuOgniPezzo)
     }
 }
 
+// Deleting pieces of a beam split in three keeps the line's record while a
+// piece remains: it names the next piece along the line from line 1 and
+// takes its type (the middle piece is 18 x 60), the later members moving
+// down one number; it goes only with the last piece. Undo gives back the
+// records exactly; saved and reopened, the records read the same and ask
+// no correction. Hand figures: riferimenti/record_fili_aste.py.
+TEST(RecordFiliAste, PezziDellaTraveCancellatiColRecordDellaLinea)
+{
+    struct TCasoC {
+        const char* nome;
+        std::vector<int> cancellati; // pieces deleted, 0 1 2 from line 1, in this order
+    };
+    const TCasoC casi[] = {
+        {"il primo", {0}}, {"quello di mezzo", {1}}, {"l'ultimo", {2}}, {"tutti", {0, 1, 2}}, {"tutti dall'ultimo", {2, 1, 0}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto e = EsempioR();
+        auto& m = *e.m;
+        const int t = m.Travi.getNumTraveFF(1, 2, PianoR);
+        ASSERT_GT(t, 0);
+        std::vector<int> pezzi;
+        for (const auto& p : SpezzaAstaInParti(m, PianoR, TraveR, 3))
+            pezzi.push_back(p.Num);
+        vantor2::TSezione s = m.EditorTipologie.Tipologia(e.trave);
+        s.Nome = "Trave 18x60", s.D[1] = 18, s.D[2] = 60;
+        const int stretta = m.AggiungiTipologia(s);
+        m.GestioneAste.setTipSezione(PianoR, pezzi[1], stretta);
+        ASSERT_EQ(m.AsteDellaTrave(PianoR, t), pezzi);
+        const auto travi = m.Travi.Dati();
+        const int numTravi = m.Travi.numElementi(PianoR);
+        std::vector<int> tolti;
+        for (int k : c.cancellati) {
+            const int o = pezzi[static_cast<std::size_t>(k)];
+            const int ora = o - static_cast<int>(std::count_if(tolti.begin(), tolti.end(), [&](int d) { return d < o; }));
+            m.CancellaAsta(PianoR, ora);
+            tolti.push_back(o);
+        }
+        // The pieces left, from line 1, with their numbers now.
+        std::vector<int> restano;
+        for (int o : pezzi)
+            if (std::find(tolti.begin(), tolti.end(), o) == tolti.end())
+                restano.push_back(o - static_cast<int>(std::count_if(tolti.begin(), tolti.end(), [&](int d) { return d < o; })));
+        const auto attese = [&](const TInputMovra& x) {
+            const int r = x.Travi.getNumTraveFF(1, 2, PianoR);
+            if (restano.empty()) {
+                EXPECT_EQ(r, 0);
+                EXPECT_EQ(x.Travi.numElementi(PianoR), numTravi - 1);
+                return;
+            }
+            ASSERT_EQ(r, t);
+            EXPECT_EQ(x.Travi.numElementi(PianoR), numTravi);
+            EXPECT_EQ(x.Travi.Elem(PianoR, r).NumAsta, restano.front());
+            EXPECT_EQ(x.Travi.Elem(PianoR, r).Sezione, x.GestioneAste.getAsta1(PianoR, restano.front()).Sezione);
+            EXPECT_EQ(x.AsteDellaTrave(PianoR, r), restano);
+        };
+        attese(m);
+        const auto dopo = m.Travi.Dati();
+        auto r = RiapriR(m, "cancellata");
+        EXPECT_FALSE(r->ModificatoInApertura());
+        EXPECT_EQ(r->Travi.Dati(), dopo);
+        attese(*r);
+        for (std::size_t k = 0; k < c.cancellati.size(); ++k)
+            m.Annulla();
+        EXPECT_EQ(m.Travi.Dati(), travi);
+        EXPECT_EQ(m.AsteDellaTrave(PianoR, t), pezzi);
+        while (m.PuoRipetere())
+            m.Ripeti();
+        EXPECT_EQ(m.Travi.Dati(), dopo);
+        attese(m);
+    }
+}
+
 // The outline of a 30 x 60 column turned by 30 degrees through the member:
 // the column's outline that the joint and wall checks read turns with it.
 TEST(RecordFiliAste, ContornoDellaColonnaRuotataDallAsta)

@@ -33,9 +33,9 @@ struct TEstremoVal {
     double z = 0;
 };
 
-// The finite-element members of model member `glob` and the two ends of
+// The finite-element members of model members `globs` and the two ends of
 // their chain (a station shared by two of them is inside the chain).
-std::vector<TEstremoVal> EstremiCatenaVal(const corlin::TSefInput& sef, int glob)
+std::vector<TEstremoVal> EstremiCatenaVal(const corlin::TSefInput& sef, const std::vector<int>& globs)
 {
     struct TPunto {
         int asta, stazione;
@@ -44,7 +44,7 @@ std::vector<TEstremoVal> EstremiCatenaVal(const corlin::TSefInput& sef, int glob
     std::vector<TPunto> punti;
     for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
         const auto& a = sef.Aste[static_cast<std::size_t>(e)];
-        if (a.AstaModello != glob)
+        if (std::find(globs.begin(), globs.end(), a.AstaModello) == globs.end())
             continue;
         punti.push_back({e, 0, &sef.Nodi.at(static_cast<std::size_t>(a.NodoI))});
         punti.push_back({e, static_cast<int>(a.Suddivisioni), &sef.Nodi.at(static_cast<std::size_t>(a.NodoJ))});
@@ -127,19 +127,41 @@ void CalcolaValidazioneTrave(int filoi, int filof, int piano, TdatiValid_Trave& 
     if (trave <= 0)
         return;
     const nubrel::TTrave t = m.Travi.getTrave(trave, piano);
-    const int glob = GlobAstaVal(m, piano, t.NumAsta);
-    if (glob <= 0)
-        return;
-    const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, t.NumAsta);
     const corlin::TSefInput* sef = calcolo.GetPSefInput();
-    if (a.Escludi != 0 || a.NonModellata != 0 || !sef)
+    if (!sef)
         return;
-    const auto estremi = EstremiCatenaVal(*sef, glob);
+    // A beam the editor split is one beam over all its pieces: the span is
+    // the whole line's, its ends the solver's at the two fixed lines, and
+    // the heaviest piece's own loads stand for the beam. A piece excluded,
+    // not in the solved model or missing (the chain then has more than two
+    // ends) leaves no beam that the hand calculation stands for.
+    auto linea = [](const nubrel::TCarDist& i, const nubrel::TCarDist& f) {
+        return static_cast<float>(-(i.QzGlob + f.QzGlob) / 2.0);
+    };
+    const std::vector<int> pezzi = m.AsteDellaTrave(piano, trave);
+    if (pezzi.empty())
+        return;
+    std::vector<int> globs;
+    double luce = 0;
+    float peso = -std::numeric_limits<float>::max(), tamp = peso, ese = peso;
+    for (int n : pezzi) {
+        const int glob = GlobAstaVal(m, piano, n);
+        if (glob <= 0)
+            return;
+        const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, n);
+        if (a.Escludi != 0 || a.NonModellata != 0)
+            return;
+        globs.push_back(glob);
+        const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+        luce += std::sqrt((n2.X - n1.X) * (n2.X - n1.X) + (n2.Y - n1.Y) * (n2.Y - n1.Y) + (n2.Z - n1.Z) * (n2.Z - n1.Z));
+        peso = std::max(peso, m.GestioneAste.getPesoProprio(piano, n) + linea(a.GIni, a.GFin));
+        tamp = std::max(tamp, linea(a.G2Ini, a.G2Fin));
+        ese = std::max(ese, linea(a.QIni, a.QFin));
+    }
+    const auto estremi = EstremiCatenaVal(*sef, globs);
     if (estremi.size() != 2)
         return;
-    const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
-    r.ltrave = static_cast<float>(
-        std::sqrt((n2.X - n1.X) * (n2.X - n1.X) + (n2.Y - n1.Y) * (n2.Y - n1.Y) + (n2.Z - n1.Z) * (n2.Z - n1.Z)));
+    r.ltrave = static_cast<float>(luce);
 
     // Tributary loads: the floor panels on either side as the solver takes
     // them. The model's stairs and balconies load no beam of the solved
@@ -155,12 +177,9 @@ void CalcolaValidazioneTrave(int filoi, int filof, int piano, TdatiValid_Trave& 
     // Line loads given on the member itself (downward, mean of its two
     // ends): a permanent one stands for the infill wall it carries, beside
     // the wall the model derives from its infill types.
-    auto linea = [](const nubrel::TCarDist& i, const nubrel::TCarDist& f) {
-        return static_cast<float>(-(i.QzGlob + f.QzGlob) / 2.0);
-    };
-    r.Tamponamento = static_cast<float>(femprep::getPesoMuroTamp(m, trave, piano)) + linea(a.G2Ini, a.G2Fin);
-    r.PesoTrave = m.GestioneAste.getPesoProprio(piano, t.NumAsta) + linea(a.GIni, a.GFin);
-    if (const float q = linea(a.QIni, a.QFin); q != 0) {
+    r.Tamponamento = static_cast<float>(femprep::getPesoMuroTamp(m, trave, piano)) + tamp;
+    r.PesoTrave = peso;
+    if (const float q = ese; q != 0) {
         r.CarSuTrave.Presente = true;
         r.CarSuTrave.CEsercizio = q;
     }
@@ -240,7 +259,7 @@ void CalcolaValidazionePilastro(int filo, int piano, const nubrel::TInputMovra& 
     const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(piano, pil.NumAsta);
     if (a.Escludi != 0 || a.NonModellata != 0)
         return;
-    const auto estremi = EstremiCatenaVal(*sef, glob);
+    const auto estremi = EstremiCatenaVal(*sef, {glob});
     if (estremi.size() != 2)
         return;
     const TEstremoVal piede = estremi[0].z <= estremi[1].z ? estremi[0] : estremi[1];

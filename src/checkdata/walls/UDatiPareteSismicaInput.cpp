@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/walls/UGeometriaPareteSismica.h"
@@ -143,17 +145,26 @@ void CercaFondazioneParete(const nubrel::TInputMovra& m, const TParete& p, bool 
         const int t = m.Travi.getNumTraveFF(f1, f2, sotto);
         if (t > 0) {
             const auto tr = m.Travi.getTrave(t, sotto);
-            bool diFondazione = false;
-            if (tr.Sezione >= 1 && tr.Sezione <= m.EditorTipologie.numTipologie()) {
-                const auto& sez = m.EditorTipologie.Tipologia(tr.Sezione);
-                diFondazione = sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione;
+            // Every piece of a beam split along the line, each with its own
+            // type and span: the shallowest holds the wall's bars, the
+            // largest stirrups are met by them.
+            std::vector<std::pair<int, int>> pezzi; // type, span
+            for (int n : m.AsteDellaTrave(sotto, t)) {
+                const auto a = m.GestioneAste.getAsta1(sotto, n);
+                pezzi.emplace_back(a.Sezione > 0 ? a.Sezione : tr.Sezione, a.Campata);
             }
-            if (diFondazione == fondazione) {
-                g.H_Fond = std::min<float>(g.H_Fond, static_cast<float>(AltezzaSezioneTipo(m, tr.Sezione)));
+            if (pezzi.empty())
+                pezzi.emplace_back(tr.Sezione, 0);
+            for (const auto& [tipo, campata] : pezzi) {
+                bool diFondazione = false;
+                if (tipo >= 1 && tipo <= m.EditorTipologie.numTipologie()) {
+                    const auto& sez = m.EditorTipologie.Tipologia(tipo);
+                    diFondazione = sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione;
+                }
+                if (diFondazione != fondazione)
+                    continue;
+                g.H_Fond = std::min<float>(g.H_Fond, static_cast<float>(AltezzaSezioneTipo(m, tipo)));
                 g.PresFond_Base = true;
-                int campata = 0;
-                if (tr.NumAsta >= 1 && tr.NumAsta <= m.GestioneAste.numElementi(sotto))
-                    campata = m.GestioneAste.getAsta1(sotto, tr.NumAsta).Campata;
                 if (campata > 0)
                     g.Fi_Staffa_Fond = std::max<float>(g.Fi_Staffa_Fond, StaffeCampata(campata, campateAperto));
             }

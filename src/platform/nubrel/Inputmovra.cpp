@@ -962,11 +962,25 @@ void TInputMovra::CancellaAsta(int piano, int num, bool ultimaOpGruppo)
 {
     const auto a = GestioneAste.getAsta1(piano, num);
     const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::Eliminato);
-    // The beam line or column that made the member goes with it; the later
-    // members of the storey move down by one.
+    // The beam line or column that made the member goes with it, unless the
+    // member is a piece of a split beam: the line's record, on which its
+    // loads, infill and drawings are read, then names the next piece along
+    // the line, and goes only with the last. The later members of the
+    // storey move down by one.
     for (int t = Travi.numElementi(piano); t >= 1; --t)
-        if (Travi.Elem(piano, t).NumAsta == num)
-            Travi.Elimina(piano, t, info, false);
+        if (Travi.Elem(piano, t).NumAsta == num) {
+            const std::vector<int> pezzi = AsteDellaTrave(piano, t);
+            if (pezzi.size() < 2) {
+                Travi.Elimina(piano, t, info, false);
+                continue;
+            }
+            TTrave x = Travi.Elem(piano, t);
+            x.NumAsta = pezzi[1];
+            const int16_t sezione = GestioneAste.getAsta1(piano, pezzi[1]).Sezione;
+            if (sezione > 0)
+                x.Sezione = sezione;
+            Travi.Sostituisci(piano, t, x, info, false);
+        }
     for (int t = 1; t <= Travi.numElementi(piano); ++t)
         if (Travi.Elem(piano, t).NumAsta > num) {
             TTrave x = Travi.Elem(piano, t);
@@ -1105,6 +1119,76 @@ void TInputMovra::AllineaSezioneRecordAsta(int piano, int num, int32_t info, boo
         terminaGruppoOpInput(info);
 }
 
+namespace {
+// Where a node of storey `piano` falls on the line of beam record `r`, from
+// 0 at its first fixed line to 1 at the other: the two lines' nodes, or a
+// node within 1 cm of the segment between them, strictly between its ends.
+// -1 when off the line, or when the record's lines have no nodes.
+class TPosizioneSullaLinea {
+public:
+    TPosizioneSullaLinea(const TInputMovra& m, int piano, const TTrave& r) : m_(m), piano_(piano), r_(r)
+    {
+        nNodi_ = m.GestioneNodi.numElementi(piano);
+        const int n = std::min(m.FiliFissi.numFili(), nNodi_);
+        valida_ = r.Filo1 >= 1 && r.Filo2 >= 1 && r.Filo1 <= n && r.Filo2 <= n;
+        if (!valida_)
+            return;
+        A_ = m.GestioneNodi.getNodo(piano, r.Filo1);
+        const TNodo B = m.GestioneNodi.getNodo(piano, r.Filo2);
+        dx_ = double(B.X) - A_.X, dy_ = double(B.Y) - A_.Y, dz_ = double(B.Z) - A_.Z;
+        l2_ = dx_ * dx_ + dy_ * dy_ + dz_ * dz_;
+    }
+    bool Valida() const { return valida_; }
+    double operator()(int nodo) const
+    {
+        if (!valida_)
+            return -1.0;
+        if (nodo == r_.Filo1)
+            return 0.0;
+        if (nodo == r_.Filo2)
+            return 1.0;
+        if (nodo < 1 || nodo > nNodi_ || l2_ <= 0)
+            return -1.0;
+        const TNodo N = m_.GestioneNodi.getNodo(piano_, nodo);
+        const double px = double(N.X) - A_.X, py = double(N.Y) - A_.Y, pz = double(N.Z) - A_.Z;
+        const double u = (px * dx_ + py * dy_ + pz * dz_) / l2_;
+        const double ex = px - u * dx_, ey = py - u * dy_, ez = pz - u * dz_;
+        return u > 0 && u < 1 && ex * ex + ey * ey + ez * ez <= 1.0 ? u : -1.0;
+    }
+
+private:
+    const TInputMovra& m_;
+    int piano_;
+    TTrave r_;
+    int nNodi_ = 0;
+    bool valida_ = false;
+    TNodo A_{};
+    double dx_ = 0, dy_ = 0, dz_ = 0, l2_ = 0;
+};
+} // namespace
+
+int TInputMovra::TraveDellAsta(int piano, int num) const
+{
+    if (piano < 0 || piano > MaxPiani || num < 1 || num > GestioneAste.numElementi(piano))
+        return 0;
+    const int nT = Travi.numElementi(piano);
+    for (int t = 1; t <= nT; ++t)
+        if (Travi.Elem(piano, t).NumAsta == num)
+            return t;
+    const TAstaMovra a = GestioneAste.getAsta1(piano, num);
+    if (a.Piano1 != piano || a.Piano2 != piano || a.Filo1 == a.Filo2)
+        return 0;
+    for (int t = 1; t <= nT; ++t) {
+        const TPosizioneSullaLinea posizione(*this, piano, Travi.Elem(piano, t));
+        if (posizione(a.Filo1) < 0 || posizione(a.Filo2) < 0)
+            continue;
+        const std::vector<int> pezzi = AsteDellaTrave(piano, t);
+        if (std::find(pezzi.begin(), pezzi.end(), num) != pezzi.end())
+            return t;
+    }
+    return 0;
+}
+
 std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
 {
     const TTrave& r = Travi.Elem(piano, trave);
@@ -1112,50 +1196,58 @@ std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
     if (r.NumAsta < 1 || r.NumAsta > numAste)
         return {};
     std::vector<int> pezzi{r.NumAsta};
-    const int nFili = FiliFissi.numFili(), nNodi = GestioneNodi.numElementi(piano);
-    if (r.Filo1 < 1 || r.Filo2 < 1 || r.Filo1 > std::min(nFili, nNodi) || r.Filo2 > std::min(nFili, nNodi))
+    const TPosizioneSullaLinea posizione(*this, piano, r);
+    if (!posizione.Valida())
         return pezzi;
-    // A node of the storey on the segment between the two lines' nodes
-    // (within 1 cm of it, strictly between its ends).
-    const TNodo A = GestioneNodi.getNodo(piano, r.Filo1), B = GestioneNodi.getNodo(piano, r.Filo2);
-    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, dz = double(B.Z) - A.Z;
-    const double l2 = dx * dx + dy * dy + dz * dz;
-    const auto sullaLinea = [&](int nodo) {
-        if (nodo < 1 || nodo > nNodi || l2 <= 0)
-            return false;
-        const TNodo N = GestioneNodi.getNodo(piano, nodo);
-        const double px = double(N.X) - A.X, py = double(N.Y) - A.Y, pz = double(N.Z) - A.Z;
-        const double u = (px * dx + py * dy + pz * dz) / l2;
-        const double ex = px - u * dx, ey = py - u * dy, ez = pz - u * dz;
-        return u > 0 && u < 1 && ex * ex + ey * ey + ez * ez <= 1.0;
+    // The stretch of the line a member of the storey covers, when both its
+    // ends are on the line.
+    struct TTratto {
+        double da = 0, a = 0;
+        int num = 0;
     };
-    const auto suPiano = [&](const TAstaMovra& a) { return a.Piano1 == piano && a.Piano2 == piano; };
-    const TAstaMovra primo = GestioneAste.getAsta1(piano, r.NumAsta);
-    if (!suPiano(primo))
+    const auto tratto = [&](int n, TTratto& t) {
+        const TAstaMovra x = GestioneAste.getAsta1(piano, n);
+        if (x.Piano1 != piano || x.Piano2 != piano || x.Filo1 == x.Filo2)
+            return false;
+        const double u1 = posizione(x.Filo1), u2 = posizione(x.Filo2);
+        if (u1 < 0 || u2 < 0)
+            return false;
+        t = {std::min(u1, u2), std::max(u1, u2), n};
+        return true;
+    };
+    TTratto proprio;
+    if (!tratto(r.NumAsta, proprio))
         return pezzi;
-    // Walk from the inner end of the named piece to the far line.
-    int libero = 0, meta = 0;
-    if ((primo.Filo1 == r.Filo1 || primo.Filo1 == r.Filo2) && primo.Filo2 != r.Filo1 && primo.Filo2 != r.Filo2)
-        libero = primo.Filo2, meta = primo.Filo1 == r.Filo1 ? r.Filo2 : r.Filo1;
-    else if ((primo.Filo2 == r.Filo1 || primo.Filo2 == r.Filo2) && primo.Filo1 != r.Filo1 && primo.Filo1 != r.Filo2)
-        libero = primo.Filo1, meta = primo.Filo2 == r.Filo1 ? r.Filo2 : r.Filo1;
-    while (libero != 0 && sullaLinea(libero) && static_cast<int>(pezzi.size()) < numAste) {
-        int seguente = 0, altro = 0;
-        for (int n = 1; n <= numAste && seguente == 0; ++n) {
-            if (std::find(pezzi.begin(), pezzi.end(), n) != pezzi.end())
-                continue;
-            const TAstaMovra a = GestioneAste.getAsta1(piano, n);
-            if (!suPiano(a) || (a.Filo1 != libero && a.Filo2 != libero))
-                continue;
-            const int o = a.Filo1 == libero ? a.Filo2 : a.Filo1;
-            if (o == meta || sullaLinea(o))
-                seguente = n, altro = o;
-        }
-        if (seguente == 0)
-            break;
-        pezzi.push_back(seguente);
-        libero = altro == meta ? 0 : altro;
+    // The pieces are the members covering the rest of the line, each once,
+    // none overlapping another: a piece deleted leaves the others on the
+    // record. Another record's member is never a piece of this one.
+    std::vector<char> altrui(static_cast<std::size_t>(numAste) + 1, 0);
+    for (int t = 1; t <= Travi.numElementi(piano); ++t)
+        if (t != trave && Travi.Elem(piano, t).NumAsta >= 1 && Travi.Elem(piano, t).NumAsta <= numAste)
+            altrui[static_cast<std::size_t>(Travi.Elem(piano, t).NumAsta)] = 1;
+    std::vector<TTratto> candidati, presi{proprio};
+    for (int n = 1; n <= numAste; ++n) {
+        TTratto t;
+        if (n != r.NumAsta && !altrui[static_cast<std::size_t>(n)] && tratto(n, t))
+            candidati.push_back(t);
     }
+    std::sort(candidati.begin(), candidati.end(), [](const TTratto& x, const TTratto& y) {
+        return x.da != y.da ? x.da < y.da : x.num < y.num;
+    });
+    constexpr double eps = 1e-9;
+    for (const TTratto& t : candidati)
+        if (std::none_of(presi.begin(), presi.end(), [&](const TTratto& p) { return t.da < p.a - eps && p.da < t.a - eps; }))
+            presi.push_back(t);
+    // Along the line from the named piece's end: the named piece first.
+    std::sort(presi.begin(), presi.end(), [](const TTratto& x, const TTratto& y) { return x.da < y.da; });
+    if (presi.back().num == r.NumAsta)
+        std::reverse(presi.begin(), presi.end());
+    pezzi.clear();
+    for (const TTratto& t : presi)
+        if (t.num == r.NumAsta)
+            pezzi.insert(pezzi.begin(), t.num);
+        else
+            pezzi.push_back(t.num);
     return pezzi;
 }
 

@@ -233,6 +233,8 @@ public:
     void ImpostaPlinto(int filo, int piano, const TPlinto& p, bool ultimaOpGruppo = true);
     void ImpostaNeve(const TNeve& n, bool ultimaOpGruppo = true);
     void ImpostaVento(const TVento& v, bool ultimaOpGruppo = true);
+    // Deletes a member with the column or beam-line record it made; a piece
+    // of a split beam hands the line's record to the next piece along it.
     void CancellaAsta(int piano, int num, bool ultimaOpGruppo = true);
     // The section type of a member, refused when the type does not exist;
     // the column or beam-line record that made the member follows it
@@ -249,9 +251,14 @@ public:
     bool RecordAstaDaAllineare(int piano, int num, const TAstaMovra& a) const;
     // The members of beam-line record `trave` of storey `piano`, from the
     // one it names along its line: a beam the editor split is one record
-    // over several pieces, joined at nodes on the line between its two
-    // fixed lines. Empty when the record names no member of the storey.
+    // over several pieces, each with both ends on the line between its two
+    // fixed lines (a piece deleted leaves a gap; the others stay its
+    // pieces). Empty when the record names no member of the storey.
     std::vector<int> AsteDellaTrave(int piano, int trave) const;
+    // The beam-line record of storey `piano` that member `num` is a piece
+    // of (the record naming it, else the one whose line it is a piece of),
+    // 0 when none: the line's loads and infill reach every piece by it.
+    int TraveDellAsta(int piano, int num) const;
     // On reading an archive: every column and beam-line record that holds
     // another section type or turn than its member takes the member's (the
     // member is what the solver was given, so the results stay those of

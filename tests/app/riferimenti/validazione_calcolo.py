@@ -65,3 +65,25 @@ W = 3 * (G1s + G2s + 0.3 * Qs)
 print("seismic weight W (psi2 0.3):", W, " T1:", 0.075 * 9.6 ** 0.75)
 atteso("seismic weight W (psi2 0.3)", W, 48487.5, 0.0485)
 atteso("T1", 0.075 * 9.6 ** 0.75, 0.409039, 5.05e-07)
+
+# Beam 1-2 split in three equal pieces, the middle one with a live line
+# load of 300 daN/m: one beam over the whole line (L = 5 m), the heaviest
+# piece's loads taken over it (fixed-end beam M = q L^2 / 12, V = q L / 2;
+# partial factors NTC 2018 table 2.6.I).
+G1b, G2b, Qb, _, _ = trave(5.0, 1, 800.0)
+Qb += 300.0
+qdb = g1f * G1b + g2f * G2b + qf * Qb
+atteso("1-2 split, Q of the heaviest piece", Qb, 750, 1e-9)
+atteso("1-2 split MInc", qdb * 5.0 ** 2 / 12.0, 9093.75, 1e-6)
+atteso("1-2 split TInc", qdb * 5.0 / 2.0, 10912.5, 1e-6)
+# the column of line 2 takes half the beam: the live load 300 x 2.5 m more
+atteso("column 2, storey 1, added live load", 300.0 * 5.0 / 2.0, 750, 1e-9)
+# the solver's live end values grow by the middle load: fixed-end beam under
+# w over the middle third, M_A = w / L^2 * integral x (L - x)^2 dx over
+# [L/3, 2L/3], V_A = w L / 6 (symmetric); beside the line's 450 daN/m
+def integrale(x):
+    return x ** 2 / 2 - 2 * x ** 3 / 3 + x ** 4 / 4
+frazione_m = (integrale(2 / 3) - integrale(1 / 3)) / (1 / 12)
+assert abs(frazione_m - 0.4815) < 1e-3  # middle third over the whole span
+assert (450 + 300 * frazione_m) / 450 > 1.2  # 1.32, the test asks more than 1.2
+assert (450 * 2.5 + 300 * 5 / 6) / (450 * 2.5) > 1.1  # 1.22, the test asks more than 1.1

@@ -23,6 +23,11 @@ A beam split by the 3D editor keeps one record over its pieces
 (TraveSpezzataConIlRecordSuOgniPezzo): the seismic beam rules read each
 piece, and a middle piece 18 cm wide is below the 20 cm that a seismic beam
 must have (NTC 2018 §7.4.6.1.1): one narrow piece found, none before.
+
+Pieces of the beam split in three deleted (PezziDellaTraveCancellatiColRecordDellaLinea):
+the line's record, on which the beam's loads and infill are read (NTC 2018
+§3.1.3, §2.5.3: every load of the line is taken once), names the next piece
+along the line while one is left; the later members move down one number.
 """
 import math
 import os as _os
@@ -63,3 +68,24 @@ pezzi_dopo = [30.0, 18.0, 30.0]    # the middle piece narrowed
 atteso("pezzi stretti prima", sum(b < bmin for b in pezzi_prima), 0, 0)
 atteso("pezzi stretti dopo", sum(b < bmin for b in pezzi_dopo), 1, 0)
 atteso("larghezza del pezzo stretto [cm]", pezzi_dopo[1], 18, 0)
+
+# deleting pieces of the split beam 1-2: members of storey 1 are numbered
+# 1..n; the beam is member 10, the split appends its two new pieces last
+# (here numbered 10+k, 10+k+1, k from the example: only the rule is used).
+def dopo_cancellazione(pezzi, cancellati):
+    """pieces left (renumbered) and the member the record names, None when gone"""
+    tolti = []
+    for k in cancellati:
+        o = pezzi[k]
+        tolti.append(o)
+    restano = [o - sum(d < o for d in tolti) for o in pezzi if o not in tolti]
+    return restano, (restano[0] if restano else None)
+
+pezzi = [10, 40, 41]
+assert dopo_cancellazione(pezzi, [0])[1] == 39  # the next piece, one number down
+assert dopo_cancellazione(pezzi, [1])[1] == 10
+assert dopo_cancellazione(pezzi, [2])[1] == 10
+assert dopo_cancellazione(pezzi, [0])[0] == [39, 40]
+assert dopo_cancellazione(pezzi, [1])[0] == [10, 40]
+assert dopo_cancellazione(pezzi, [2])[0] == [10, 40]
+assert dopo_cancellazione(pezzi, [0, 1, 2]) == ([], None)
