@@ -233,6 +233,33 @@ public:
         Estendi(a), Estendi(b);
     }
 
+    // A joint without its box: the 3D panel's sphere (DisegnaSfera), a
+    // round dot of PuntoSfera pixels at whatever zoom, larger when
+    // highlighted, picked within it; under it, as under a member's line,
+    // the band of its strengthening or the halo of the highlight.
+    void Sfera(const TPunto3& p, float raggio, TVisVerSelElem f, int32_t num, uint32_t marca = 0)
+    {
+        if (Nascosta(f))
+            return;
+        const bool ev = Evidenziato(f, num);
+        const int32_t id = Id(f, num);
+        corlin::TScenaPanel3D sc;
+        corlin::DisegnaSfera(sc, id, p, ArgbVisVer(Colore(f, num)), raggio, ev, 0, 0);
+        for (const auto& g : corlin::ScenaPlot(sc).Segmenti) {
+            if (marca && !ev) {
+                s_.Scena.Segmenti.push_back({g.a, g.b, marca, g.spessore + 5.0f});
+                s_.IdSegmenti.push_back(0);
+            }
+            if (ev) {
+                s_.Scena.Segmenti.push_back({g.a, g.b, 0xFFFFD800u, g.spessore + 6.0f});
+                s_.IdSegmenti.push_back(0);
+            }
+            s_.Scena.Segmenti.push_back(g);
+            s_.IdSegmenti.push_back(id);
+        }
+        Estendi(p);
+    }
+
     // `pieno`: filled in wire view too (a marker, not a surface); `luce`:
     // the share of the element's colour a shaded face gets; `contorno`:
     // its outline drawn too.
@@ -1007,7 +1034,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
 
     // Structural nodes, from the joint records: in solid view the joint
     // panel (the column's plan size, down by the deepest beam), in wire
-    // view a square marker at the joint, larger when highlighted.
+    // view (or without the panel's sizes) the 3D panel's sphere at the
+    // joint.
     for (const auto& g : giunti) {
         TPunto3 p;
         if (!PuntoNodoVisVer(m, g.Piano, g.Nodo, p) || !c.Visibile(m, g.Piano, {g.Nodo}))
@@ -1028,20 +1056,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
-        const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
-        const double q = d.Solida ? 25 : (ev ? 40 : 30);
-        if (marca) {
-            const double r = q + 12;
-            const std::array<TPunto3, 4> anelloMarca{{{p[0] - r, p[1] - r, p[2] + 1},
-                                                     {p[0] + r, p[1] - r, p[2] + 1},
-                                                     {p[0] + r, p[1] + r, p[2] + 1},
-                                                     {p[0] - r, p[1] + r, p[2] + 1}}};
-            for (std::size_t k = 0; k < 4; ++k)
-                c.Linea(anelloMarca[k], anelloMarca[(k + 1) % 4], marca, 3.0f);
-        }
-        c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
-                    {p[0] - q, p[1] + q, p[2] + 1}},
-                   F::SelElem_NodiStru, num, 0xFF, true);
+        c.Sfera(p, d.Solida ? 25.0f : 30.0f, F::SelElem_NodiStru, num, marca);
     }
     c.Corrente = {};
     c.Rinforzi(m, frp);
@@ -1228,9 +1243,13 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         double t = l2 > 0 ? ((x - a[0]) * dx + (y - a[1]) * dy) / l2 : 0;
         t = std::clamp(t, 0.0, 1.0);
         const double px = a[0] + t * dx - x, py = a[1] + t * dy - y;
-        const double dist = std::sqrt(px * px + py * py);
+        double dist = std::sqrt(px * px + py * py);
         if (dist > std::max(4.0, g.spessore / 2.0 + 2.0))
             continue;
+        // A dot (the 3D panel's sphere: a joint, a hinge) is drawn over the
+        // lines through it: anywhere within it, it is picked before them.
+        if (g.a == g.b)
+            dist = -2.0;
         TPunto3 m{};
         for (std::size_t k = 0; k < 3; ++k)
             m[k] = g.a[k] + t * (g.b[k] - g.a[k]);
