@@ -19,6 +19,19 @@ void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore,
     sc.Oggetti.push_back({TFormaOggettoPanel3D::Sfera, codice, {c}, colore, raggio, ev, piano, telaio});
 }
 
+void DisegnaAnello(TScenaPanel3D& sc, int32_t codice, TPunto3 c, double raggio, int lati, uint32_t colore,
+                   float spessore, bool ev, int piano, int telaio)
+{
+    if (!(raggio > 0) || !std::isfinite(raggio) || lati < 3)
+        return;
+    for (int i = 0; i < lati; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / lati, a1 = 2 * std::numbers::pi * (i + 1) / lati;
+        DisegnaLinea(sc, codice, {c[0] + raggio * std::cos(a0), c[1] + raggio * std::sin(a0), c[2]},
+                     {c[0] + raggio * std::cos(a1), c[1] + raggio * std::sin(a1), c[2]}, colore, spessore, ev, piano,
+                     telaio);
+    }
+}
+
 float PuntoSfera(float raggio, bool evidenziata)
 {
     return std::min(raggio / 2 + 2, 40.0f) + (evidenziata ? 3.0f : 0.0f);

@@ -46,6 +46,11 @@ void DisegnaLinea(TScenaPanel3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint3
 // PuntoSfera pixels.
 void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore, float raggio, bool ev, int piano,
                   int telaio);
+// A ring of `lati` lines (at least 3) of radius `raggio` about `centro`
+// in its level plane (a centre's mark on a floor), the first corner on
+// global x, turning counter-clockwise in plan; nothing for no radius.
+void DisegnaAnello(TScenaPanel3D& sc, int32_t codice, TPunto3 centro, double raggio, int lati, uint32_t colore,
+                   float spessore, bool ev, int piano, int telaio);
 // The width in pixels of the dot a sphere of `raggio` cm draws as: larger
 // when highlighted or scaled up, never past a few tens of pixels.
 float PuntoSfera(float raggio, bool evidenziata);
