@@ -205,9 +205,12 @@ TEST(VisualizzatoreImpronta, EsempioTelaio)
 TEST(VisualizzatoreImpronta, EsempioPareti)
 {
     ProvaEsempio(esempio_test::TEdificioEsempio::Pareti, false, "visver_impronta_pareti",
+                 // Each wall with openings is the 3D panel's one face with
+                 // them cut out along seams, no longer the pieces between
+                 // them: 340 faces become 312.
                  {{"solida", true,
-                   {0, 340, 32, 1368, 6793316.4690721594, 1212103.8659793811, 0.000000, 32100.0000000000,
-                    258598228814640ull, 17051627020ull, 89533ull, 56533ull}},
+                   {0, 312, 32, 1316, 6683829.6907216515, 1034466.9587628865, 0.000000, 32100.0000000000,
+                    219780080681424ull, 15077548732ull, 77872ull, 47697ull}},
                   // The 12 joints as dots in the wire view.
                   {"fil di ferro", false,
                    {172, 0, 0, 0, 932550.4123711344, 0.0000000000, 731.067010, 32200.0000000000,

@@ -449,3 +449,26 @@ TEST(Panel3D, AnelloNelSuoPiano)
         EXPECT_TRUE(vuota.Oggetti.empty()) << r << " " << n;
     }
 }
+
+// The face of a wall with its openings cut out: the outline, then for each
+// opening the seam from the outline's first corner and the opening the
+// other way round; an opening of fewer than three corners is left out.
+// Its area is the outline's less the openings' (500 × 300 − 120 × 120 −
+// 90 × 210 = 116 700 cm²); without openings the outline alone.
+TEST(Panel3D, FacciaForataLungoLeCuciture)
+{
+    const std::vector<TPunto3> muro{{0, 0, 0}, {500, 0, 0}, {500, 0, 300}, {0, 0, 300}};
+    const std::vector<TBuco> fori{{{{100, 0, 90}, {220, 0, 90}, {220, 0, 210}, {100, 0, 210}}},
+                                  {{{0, 0, 0}, {1, 0, 0}}},
+                                  {{{300, 0, 0}, {390, 0, 0}, {390, 0, 210}, {300, 0, 210}}}};
+    const auto f = FacciaForata(muro, fori);
+    ASSERT_EQ(f.size(), 4u + 6u + 6u);
+    EXPECT_EQ(f[4], muro[0]);
+    EXPECT_EQ(f[5], fori[0].P[0]);
+    EXPECT_EQ(f[6], fori[0].P[3]);
+    EXPECT_EQ(f[9], fori[0].P[0]);
+    EXPECT_EQ(f[10], muro[0]);
+    EXPECT_EQ(f[11], fori[2].P[0]);
+    EXPECT_NEAR(AreaXZ(f), 116700, 1e-6);
+    EXPECT_EQ(FacciaForata(muro, {}), muro);
+}
