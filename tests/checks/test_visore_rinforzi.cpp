@@ -220,8 +220,8 @@ TEST(VisoreRinforzi, PilastroIncamiciatoEFrp)
 }
 
 // A joint with a steel-strap strengthening (class 2) on its node: its box
-// outlined in the strap colour in the solid view, a ring of four lines
-// around its marker in the wire view; the legend names it.
+// outlined in the strap colour in the solid view, a band round its dot in
+// the wire view; the legend names it.
 TEST(VisoreRinforzi, NodoConCerchiaturaCam)
 {
     nubrel::TInputMovra m;
@@ -264,11 +264,20 @@ TEST(VisoreRinforzi, NodoConCerchiaturaCam)
     TOpzioniDisegnoVisVer filo;
     filo.Solida = false;
     s = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, filo);
+    // The joint is the 3D panel's sphere of 30 cm, a dot of 30/2 + 2 =
+    // 17 px, over a band of the strap colour 5 px wider, as a member's
+    // line has.
     int linee = 0;
     for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i)
         if (s.Scena.Segmenti[i].colore == cam) {
             ++linee;
             EXPECT_EQ(s.IdSegmenti[i], 0);
+            EXPECT_EQ(s.Scena.Segmenti[i].a, s.Scena.Segmenti[i].b);
+            EXPECT_FLOAT_EQ(s.Scena.Segmenti[i].spessore, 22.0f);
+            ASSERT_LT(i + 1, s.Scena.Segmenti.size());
+            EXPECT_EQ(s.IdSegmenti[i + 1], id);
+            EXPECT_EQ(s.Scena.Segmenti[i + 1].a, s.Scena.Segmenti[i].a);
+            EXPECT_FLOAT_EQ(s.Scena.Segmenti[i + 1].spessore, 17.0f);
         }
-    EXPECT_EQ(linee, 4);
+    EXPECT_EQ(linee, 1);
 }

@@ -168,6 +168,26 @@ TEST(VisoreSezioni, PareteForataEArco)
     EXPECT_NEAR(area(PezziPareteForataVisVer(500, 300, 300, {})), 150000, 1e-6);
     EXPECT_TRUE(PezziPareteForataVisVer(0, 300, 300, fori).empty());
 
+    // Which openings the wall's one face can have cut out along seams:
+    // inside the wall (under its top where it slopes) and apart.
+    struct TCaso {
+        double hFin;
+        std::vector<std::array<double, 4>> fori;
+        bool separati;
+    };
+    for (const auto& k : std::vector<TCaso>{
+             {300, fori, true},
+             {300, {}, true},
+             {300, {{100, 90, 220, 210}, {220, 90, 300, 210}}, true},   // side by side, touching
+             {300, {{100, 90, 220, 210}, {200, 100, 260, 200}}, false}, // overlapping
+             {300, {{450, 0, 560, 200}}, false},                        // past the end
+             {300, {{100, 90, 220, 310}}, false},                       // past the top
+             {200, {{0, 100, 50, 290}}, true},                          // the top at u = 50: 290
+             {200, {{400, 100, 450, 230}}, false},                      // the top at u = 450: 210
+         })
+        EXPECT_EQ(ForiSeparatiVisVer(500, 300, k.hFin, k.fori), k.separati) << k.fori.size() << " " << k.hFin;
+    EXPECT_FALSE(ForiSeparatiVisVer(0, 300, 300, fori));
+
     const auto arco = ArcoForoVisVer(100, 220, 210, 30);
     ASSERT_EQ(arco.size(), 13u);
     EXPECT_EQ(arco.front(), (std::array<double, 2>{100, 210}));
@@ -363,11 +383,13 @@ TEST(VisoreSezioni, AsteComeSezioni)
     fs::remove_all(dir);
 }
 
-// Walls with openings in the scene: the pieces filled in the wall's colour
-// and picked as the wall, the openings left open (the pieces' area the
-// wall's less the openings'), the arch over the window in the colour of
-// masonry; in the wire view the outline, the openings' outlines and the
-// arch as lines of the wall.
+// Walls with openings in the scene: the 3D panel's one face of the wall
+// with its openings cut out along seams (4 corners, then 2 + 4 for each
+// opening), filled in the wall's colour without an outline and picked as
+// the wall, the openings left open (its area the wall's less the
+// openings'), the arch over the window in the colour of masonry; in the
+// wire view the outline, the openings' outlines and the arch as lines of
+// the wall.
 TEST(VisoreSezioni, PareteConAperture)
 {
     nubrel::TInputMovra m;
@@ -390,7 +412,7 @@ TEST(VisoreSezioni, PareteConAperture)
     const int32_t id = IdElementoVisVer(TVisVerSelElem::SelElem_Pareti, 1);
     const uint32_t rosso = ArgbVisoreSez(ColoreEsitoKo);
     double area = 0;
-    int archi = 0, contorni = 0;
+    int archi = 0, contorni = 0, pareti = 0;
     for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i) {
         const auto& f = s.Scena.Poligoni[i];
         EXPECT_EQ(s.IdPoligoni[i], id);
@@ -403,9 +425,12 @@ TEST(VisoreSezioni, PareteConAperture)
             ++contorni;
             continue;
         }
-        if ((f.colore & 0x00FFFFFFu) == (rosso & 0x00FFFFFFu))
+        if ((f.colore & 0x00FFFFFFu) == (rosso & 0x00FFFFFFu)) {
             area += std::fabs(AreaPianaVisoreSez(piano));
-        else {
+            ++pareti;
+            EXPECT_EQ(f.p.size(), 16u);
+            EXPECT_EQ(s.Chiuse[i], 3);
+        } else {
             ++archi;
             double alto = 0;
             for (const auto& q : piano)
@@ -414,6 +439,7 @@ TEST(VisoreSezioni, PareteConAperture)
         }
     }
     EXPECT_NEAR(area, 116700, 1e-6);
+    EXPECT_EQ(pareti, 1);
     EXPECT_EQ(archi, 1);
     EXPECT_EQ(contorni, 3);   // the wall and its two openings
     // Picked in the window's opening: nothing; on the wall beside: the wall.

@@ -194,18 +194,25 @@ TEST(VisualizzatoreImpronta, EsempioTelaio)
                  {{"solida", true,
                    {0, 738, 79, 3048, 13554632.8512773272, 2562162.2647531782, 0.000000, 35974.7897644670,
                     1202344105078986ull, 97925507722ull, 422286ull, 272535ull}},
+                  // In the wire view the 36 joints are the 3D panel's
+                  // spheres (one dot each), no longer filled squares of
+                  // 60 cm, which widened the scene's box by 30 cm.
                   {"fil di ferro", false,
-                   {175, 72, 0, 288, 2561569.5923793558, 326244.0000000001, 483.515464, 36100.7897644670,
-                    79047390283968ull, 3038022264ull, 0ull, 1296ull}}});
+                   {211, 0, 0, 0, 972576.0459876009, 0.0000000000, 1409.051546, 35449.7897644670,
+                    95765841520896ull, 6393288198ull, 0ull, 0ull}}});
 }
 
 TEST(VisualizzatoreImpronta, EsempioPareti)
 {
     ProvaEsempio(esempio_test::TEdificioEsempio::Pareti, false, "visver_impronta_pareti",
+                 // Each wall with openings is the 3D panel's one face with
+                 // them cut out along seams, no longer the pieces between
+                 // them: 340 faces become 312.
                  {{"solida", true,
-                   {0, 340, 32, 1368, 6793316.4690721594, 1212103.8659793811, 0.000000, 32100.0000000000,
-                    258598228814640ull, 17051627020ull, 89533ull, 56533ull}},
+                   {0, 312, 32, 1316, 6683829.6907216515, 1034466.9587628865, 0.000000, 32100.0000000000,
+                    219780080681424ull, 15077548732ull, 77872ull, 47697ull}},
+                  // The 12 joints as dots in the wire view.
                   {"fil di ferro", false,
-                   {160, 24, 0, 96, 1250477.4639175257, 70399.4639175258, 383.005155, 32341.0000000000,
-                    57004062231232ull, 2335907901ull, 0ull, 144ull}}});
+                   {172, 0, 0, 0, 932550.4123711344, 0.0000000000, 731.067010, 32200.0000000000,
+                    63651749939200ull, 3655918197ull, 0ull, 0ull}}});
 }

@@ -1170,7 +1170,7 @@ TEST(VisualizzatoreVerifiche, NodoEvidenziatoConLeSueAste)
 // filled faces and a joint is the box of its panel (the column's plan size,
 // down by its deepest beam); in the wire view every surface is its outline
 // alone, in the element's colour and still picked along its sides, and a
-// joint a filled marker. The joint's top is in its result's colour, its
+// joint the 3D panel's sphere. The joint's top is in its result's colour, its
 // sides in darker shades of it.
 TEST(VisualizzatoreVerifiche, VisioneSolidaEFilDiFerro)
 {
@@ -1190,18 +1190,34 @@ TEST(VisualizzatoreVerifiche, VisioneSolidaEFilDiFerro)
         DecodificaNumElem(id, f, n);
         return f;
     };
-    std::set<int32_t> paretiPiene, paretiLinee, nodiPieni;
+    std::set<int32_t> paretiPiene, paretiLinee, nodiPunti;
     for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i)
         if (s.Scena.Poligoni[i].Riempito && famiglia(s.IdPoligoni[i]) == TVisVerSelElem::SelElem_Pareti &&
             s.IdPoligoni[i] > 0)
             paretiPiene.insert(s.IdPoligoni[i]);
     ASSERT_FALSE(paretiPiene.empty());
-    for (std::size_t i = 0; i < w.Scena.Poligoni.size(); ++i) {
-        if (!w.Scena.Poligoni[i].Riempito || w.IdPoligoni[i] <= 0)
-            continue;
-        // Only the joints' markers are filled in the wire view.
-        EXPECT_EQ(famiglia(w.IdPoligoni[i]), TVisVerSelElem::SelElem_NodiStru) << w.IdPoligoni[i];
-        nodiPieni.insert(w.IdPoligoni[i]);
+    // Nothing is filled in the wire view: a joint is the 3D panel's
+    // sphere, a dot (a segment of no length) of 30/2 + 2 = 17 px.
+    for (std::size_t i = 0; i < w.Scena.Poligoni.size(); ++i)
+        EXPECT_FALSE(w.Scena.Poligoni[i].Riempito && w.IdPoligoni[i] > 0) << w.IdPoligoni[i];
+    for (std::size_t i = 0; i < w.Scena.Segmenti.size(); ++i)
+        if (w.IdSegmenti[i] > 0 && famiglia(w.IdSegmenti[i]) == TVisVerSelElem::SelElem_NodiStru) {
+            EXPECT_EQ(w.Scena.Segmenti[i].a, w.Scena.Segmenti[i].b);
+            EXPECT_FLOAT_EQ(w.Scena.Segmenti[i].spessore, 17.0f);
+            nodiPunti.insert(w.IdSegmenti[i]);
+        }
+    ASSERT_FALSE(nodiPunti.empty());
+    // Picked within its dot (half of 17 px, and 2 more) before the lines
+    // through it, not beyond.
+    {
+        const int32_t id = *nodiPunti.begin();
+        const auto it = std::find(w.IdSegmenti.begin(), w.IdSegmenti.end(), id);
+        const corlin::TCameraPlot cam;
+        const corlin::TProiettorePlot pr(cam, w.Scena.Minimo, w.Scena.Massimo, 1000, 800);
+        const auto q = pr(w.Scena.Segmenti[static_cast<std::size_t>(it - w.IdSegmenti.begin())].a);
+        EXPECT_EQ(ElementoSottoPuntoVisVer(w, cam, 1000, 800, q[0], q[1]), id);
+        EXPECT_EQ(ElementoSottoPuntoVisVer(w, cam, 1000, 800, q[0] + 10, q[1]), id);
+        EXPECT_NE(ElementoSottoPuntoVisVer(w, cam, 1000, 800, q[0] + 11, q[1]), id);
     }
     for (std::size_t i = 0; i < w.Scena.Segmenti.size(); ++i)
         if (w.IdSegmenti[i] > 0 && famiglia(w.IdSegmenti[i]) == TVisVerSelElem::SelElem_Pareti) {

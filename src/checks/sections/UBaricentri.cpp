@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/corlin/Panel3d.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -118,21 +119,16 @@ constexpr uint32_t GialloBar = 0xFFFFFF00, RossoBar = 0xFFFF0000;
 // 70 % transparent green.
 constexpr uint32_t VerdeTraspBar = (static_cast<uint32_t>(0.3 * 255 + 0.5) << 24) | 0x0000FF00u;
 
-void SegnoBaricentro(corlin::TScenaPlot& s, double x, double y, double z, double d, bool scelto, uint32_t colore,
+// A centre's mark, through the 3D panel's operations: its ring, and the
+// cross of the floor chosen.
+void SegnoBaricentro(corlin::TScenaPanel3D& s, double x, double y, double z, double d, bool scelto, uint32_t colore,
                      double sx, double sy, const std::string& testo)
 {
-    constexpr int lati = 36;
-    for (int i = 0; i < lati; ++i) {
-        const double a0 = 2 * std::numbers::pi * i / lati, a1 = 2 * std::numbers::pi * (i + 1) / lati;
-        s.Segmenti.push_back({{x + d * std::cos(a0), y + d * std::sin(a0), z},
-                              {x + d * std::cos(a1), y + d * std::sin(a1), z},
-                              colore,
-                              scelto ? 2.0f : 1.0f});
-    }
+    corlin::DisegnaAnello(s, 0, {x, y, z}, d, 36, colore, scelto ? 2.0f : 1.0f, false, 0, 0);
     const double h = 1.5 * d;
     if (scelto) {
-        s.Segmenti.push_back({{x - h, y, z}, {x + h, y, z}, colore, 2.0f});
-        s.Segmenti.push_back({{x, y - h, z}, {x, y + h, z}, colore, 2.0f});
+        corlin::DisegnaLinea(s, 0, {x - h, y, z}, {x + h, y, z}, colore, 2.0f, false, 0, 0);
+        corlin::DisegnaLinea(s, 0, {x, y - h, z}, {x, y + h, z}, colore, 2.0f, false, 0, 0);
     }
     s.Testi.push_back({{x + sx * h, y + sy * h, z}, testo});
 }
@@ -190,6 +186,8 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
     }
     const double zTop = s.Massimo[2] + 30.0;
     const double d0 = DimensioneSegnoBaricentri(s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1]);
+    // The marks, after the structure's lines and labels.
+    corlin::TScenaPanel3D segni;
     for (int n = 1; n <= b.NumPianiUsati(); ++n) {
         const auto& p = b.Piani[static_cast<std::size_t>(n)];
         const bool scelto = n == piano;
@@ -199,7 +197,7 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
         // A floor without a centre of stiffness still shows its centre of mass.
         if (!p.Calcolato) {
             if (p.MasseCalcolate)
-                SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
+                SegnoBaricentro(segni, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
                                 "M(P" + std::to_string(n) + ")");
             continue;
         }
@@ -214,15 +212,18 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
                 const auto& a = ell[i];
                 const auto& c = ell[(i + 1) % ell.size()];
                 f.p.push_back({a.X, a.Y, zTop});
-                s.Segmenti.push_back({{a.X, a.Y, zTop}, {c.X, c.Y, zTop}, GialloBar, 1.5f});
+                corlin::DisegnaLinea(segni, 0, {a.X, a.Y, zTop}, {c.X, c.Y, zTop}, GialloBar, 1.5f, false, 0, 0);
             }
             s.Poligoni.push_back(std::move(f));
         }
-        SegnoBaricentro(s, p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop, d, scelto, GialloBar, -1, -1,
+        SegnoBaricentro(segni, p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop, d, scelto, GialloBar, -1, -1,
                         "R(P" + std::to_string(n) + ")");
-        SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
+        SegnoBaricentro(segni, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
                         "M(P" + std::to_string(n) + ")");
     }
+    const auto marche = corlin::ScenaPlot(segni);
+    s.Segmenti.insert(s.Segmenti.end(), marche.Segmenti.begin(), marche.Segmenti.end());
+    s.Testi.insert(s.Testi.end(), marche.Testi.begin(), marche.Testi.end());
     for (const auto& g : s.Segmenti) {
         AllargaScatolaBar(s, g.a);
         AllargaScatolaBar(s, g.b);

@@ -86,7 +86,7 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
             const auto& f = s.Poligoni[i];
             if (InMovimento && (!f.Riempito || (conChiuse && chiuse[i] == 2)))
                 continue;
-            if (conChiuse && chiuse[i] && !pr.FacciaVisibile(f.p))
+            if (conChiuse && (chiuse[i] == 1 || chiuse[i] == 2) && !pr.FacciaVisibile(f.p))
                 continue;
             ordine.emplace_back(pr.Profondita(f.Centro), i);
         }
@@ -101,11 +101,14 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
-            const bool solido = conChiuse && chiuse[i];
+            // A wall's face cut along seams is filled alone too: its
+            // outline would draw the seams across it.
+            const bool cucita = conChiuse && chiuse[i] == 3;
+            const bool solido = conChiuse && chiuse[i] && !cucita;
             if (f.Riempito) {
                 // The faces of a solid meet edge to edge: no outline to
                 // stroke, half the work of a face.
-                if (solido)
+                if (solido || cucita)
                     p.setPen(Qt::NoPen);
                 else
                     p.setPen(QPen(c, 0.5));
@@ -142,7 +145,10 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
             }
             const QColor c = QColor::fromRgba(ko ? (f.colore | 0xFF000000u) : f.colore);
             if (f.Riempito) {
-                p.setPen(QPen(c, 0.5));
+                if (conChiuse && chiuse[it->second] == 3)
+                    p.setPen(Qt::NoPen);
+                else
+                    p.setPen(QPen(c, 0.5));
                 p.setBrush(c);
             } else {
                 p.setPen(QPen(c, 1.0));

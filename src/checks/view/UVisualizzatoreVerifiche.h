@@ -397,7 +397,9 @@ struct TScenaVisVer {
     // box, a joint's, a plinth's), its vertices counter-clockwise seen from
     // outside, so that a face turned away from the viewer need not be drawn.
     // 2 for a face of a member's box: while the view turns the member is
-    // drawn as its axis (`AssiMovimento`) instead.
+    // drawn as its axis (`AssiMovimento`) instead. 3 for a wall's face with
+    // its openings cut out along seams (corlin::FacciaForata): seen from
+    // both sides, filled without an outline, which would show the seams.
     std::vector<uint8_t> Chiuse;
     std::vector<corlin::TSegmentoPlot> AssiMovimento;
     int Elementi = 0;
@@ -419,6 +421,11 @@ std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(
 // The masonry arch over an opening from u0 to u1 whose top is at v: the
 // segment of circle of rise `freccia` over that chord, as a polygon in the
 // wall's plane (the chord's ends first and last, `n` + 1 points in all).
+// Whether a wall's openings (u0, v0, u1, v1 along the wall from its start
+// and up from its base, cm) can be cut out of its one face along seams:
+// each within the wall of length l whose top runs from hIni to hFin, and
+// no two overlapping (touching is apart). False for a wall of no length.
+bool ForiSeparatiVisVer(double l, double hIni, double hFin, const std::vector<std::array<double, 4>>& fori);
 std::vector<std::array<double, 2>> ArcoForoVisVer(double u0, double u1, double v, double freccia, int n = 12);
 // What the scene knows of the element it draws, for a host that highlights
 // or colours by the model's own numbering: its storey, its number within

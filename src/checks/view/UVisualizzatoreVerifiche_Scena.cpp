@@ -233,6 +233,33 @@ public:
         Estendi(a), Estendi(b);
     }
 
+    // A joint without its box: the 3D panel's sphere (DisegnaSfera), a
+    // round dot of PuntoSfera pixels at whatever zoom, larger when
+    // highlighted, picked within it; under it, as under a member's line,
+    // the band of its strengthening or the halo of the highlight.
+    void Sfera(const TPunto3& p, float raggio, TVisVerSelElem f, int32_t num, uint32_t marca = 0)
+    {
+        if (Nascosta(f))
+            return;
+        const bool ev = Evidenziato(f, num);
+        const int32_t id = Id(f, num);
+        corlin::TScenaPanel3D sc;
+        corlin::DisegnaSfera(sc, id, p, ArgbVisVer(Colore(f, num)), raggio, ev, 0, 0);
+        for (const auto& g : corlin::ScenaPlot(sc).Segmenti) {
+            if (marca && !ev) {
+                s_.Scena.Segmenti.push_back({g.a, g.b, marca, g.spessore + 5.0f});
+                s_.IdSegmenti.push_back(0);
+            }
+            if (ev) {
+                s_.Scena.Segmenti.push_back({g.a, g.b, 0xFFFFD800u, g.spessore + 6.0f});
+                s_.IdSegmenti.push_back(0);
+            }
+            s_.Scena.Segmenti.push_back(g);
+            s_.IdSegmenti.push_back(id);
+        }
+        Estendi(p);
+    }
+
     // `pieno`: filled in wire view too (a marker, not a surface); `luce`:
     // the share of the element's colour a shaded face gets; `contorno`:
     // its outline drawn too.
@@ -395,13 +422,14 @@ public:
         return std::nullopt;
     }
 
-    // A wall with openings: in the solid view its pieces filled in the
-    // wall's colour, its outline and its openings' outlined, the arches
-    // over the openings in the colour of masonry; in the wire view the
-    // outlines and the arches as lines. Everything sorts by the wall's
-    // centre and picks as the wall.
+    // A wall with openings: in the solid view its face filled in the
+    // wall's colour (`cucita`: the one face with the openings cut out
+    // along seams, otherwise the pieces between them), its outline and its
+    // openings' outlined, the arches over the openings in the colour of
+    // masonry; in the wire view the outlines and the arches as lines.
+    // Everything sorts by the wall's centre and picks as the wall.
     void ParetePezzi(const std::vector<std::vector<TPunto3>>& pezzi, const std::vector<std::vector<TPunto3>>& contorni,
-                     const std::vector<std::vector<TPunto3>>& archi, TVisVerSelElem f, int32_t num)
+                     const std::vector<std::vector<TPunto3>>& archi, TVisVerSelElem f, int32_t num, bool cucita)
     {
         if (contorni.empty() || contorni.front().size() < 3 || Nascosta(f))
             return;
@@ -436,8 +464,11 @@ public:
         }
         const uint32_t riempito = ArgbVisVer(Colore(f, num), AlfaParete(f));
         for (const auto& p : pezzi)
-            if (p.size() >= 3)
+            if (p.size() >= 3) {
                 Faccia({p, riempito, true, c}, id, false);
+                if (cucita)
+                    s_.Chiuse.back() = 3;
+            }
         for (const auto& p : archi)
             if (p.size() >= 3)
                 Faccia({p, muratura, true, c}, id, false);
@@ -805,13 +836,6 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 c.Poligono({punto(0, 0), punto(l, 0), punto(l, hFin), punto(0, hIni)}, fam, num, c.AlfaParete(fam));
                 continue;
             }
-            std::vector<std::vector<TPunto3>> pezzi;
-            for (const auto& q : PezziPareteForataVisVer(l, hIni, hFin, fori)) {
-                std::vector<TPunto3> pz;
-                for (const auto& [u, vv] : q)
-                    pz.push_back(punto(u, vv));
-                pezzi.push_back(std::move(pz));
-            }
             std::vector<std::vector<TPunto3>> contorni{{punto(0, 0), punto(l, 0), punto(l, hFin), punto(0, hIni)}};
             std::vector<std::vector<TPunto3>> archi;
             for (std::size_t i = 0; i < fori.size(); ++i) {
@@ -824,7 +848,25 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                     archi.push_back(std::move(ar));
                 }
             }
-            c.ParetePezzi(pezzi, contorni, archi, fam, num);
+            // Openings inside the wall and apart: the 3D panel's face of a
+            // wall with them cut out; otherwise the pieces between them, so
+            // that an overlap or an opening past the top is still left open.
+            std::vector<std::vector<TPunto3>> pezzi;
+            const bool cucita = ForiSeparatiVisVer(l, hIni, hFin, fori);
+            if (cucita) {
+                std::vector<corlin::TBuco> buchi;
+                for (std::size_t i = 1; i < contorni.size(); ++i)
+                    buchi.push_back({contorni[i]});
+                pezzi.push_back(corlin::FacciaForata(contorni.front(), buchi));
+            } else {
+                for (const auto& q : PezziPareteForataVisVer(l, hIni, hFin, fori)) {
+                    std::vector<TPunto3> pz;
+                    for (const auto& [u, vv] : q)
+                        pz.push_back(punto(u, vv));
+                    pezzi.push_back(std::move(pz));
+                }
+            }
+            c.ParetePezzi(pezzi, contorni, archi, fam, num, cucita);
         }
 
     c.Globale = 0;
@@ -1007,7 +1049,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
 
     // Structural nodes, from the joint records: in solid view the joint
     // panel (the column's plan size, down by the deepest beam), in wire
-    // view a square marker at the joint, larger when highlighted.
+    // view (or without the panel's sizes) the 3D panel's sphere at the
+    // joint.
     for (const auto& g : giunti) {
         TPunto3 p;
         if (!PuntoNodoVisVer(m, g.Piano, g.Nodo, p) || !c.Visibile(m, g.Piano, {g.Nodo}))
@@ -1028,20 +1071,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
-        const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
-        const double q = d.Solida ? 25 : (ev ? 40 : 30);
-        if (marca) {
-            const double r = q + 12;
-            const std::array<TPunto3, 4> anelloMarca{{{p[0] - r, p[1] - r, p[2] + 1},
-                                                     {p[0] + r, p[1] - r, p[2] + 1},
-                                                     {p[0] + r, p[1] + r, p[2] + 1},
-                                                     {p[0] - r, p[1] + r, p[2] + 1}}};
-            for (std::size_t k = 0; k < 4; ++k)
-                c.Linea(anelloMarca[k], anelloMarca[(k + 1) % 4], marca, 3.0f);
-        }
-        c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
-                    {p[0] - q, p[1] + q, p[2] + 1}},
-                   F::SelElem_NodiStru, num, 0xFF, true);
+        c.Sfera(p, d.Solida ? 25.0f : 30.0f, F::SelElem_NodiStru, num, marca);
     }
     c.Corrente = {};
     c.Rinforzi(m, frp);
@@ -1191,6 +1221,27 @@ std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(
     return r;
 }
 
+bool ForiSeparatiVisVer(double l, double hIni, double hFin, const std::vector<std::array<double, 4>>& fori)
+{
+    if (!(l > 0) || !std::isfinite(l + hIni + hFin))
+        return false;
+    auto alto = [&](double u) { return hIni + (hFin - hIni) * u / l; };
+    constexpr double tol = 1e-9;
+    std::vector<std::array<double, 4>> f;
+    for (const auto& q : fori) {
+        const double u0 = std::min(q[0], q[2]), u1 = std::max(q[0], q[2]), v0 = std::min(q[1], q[3]),
+                     v1 = std::max(q[1], q[3]);
+        if (!std::isfinite(u0 + u1 + v0 + v1) || u0 < -tol || u1 > l + tol || v0 < -tol ||
+            v1 > std::min(alto(u0), alto(u1)) + tol)
+            return false;
+        for (const auto& g : f)
+            if (u0 < g[2] - tol && g[0] < u1 - tol && v0 < g[3] - tol && g[1] < v1 - tol)
+                return false;
+        f.push_back({u0, v0, u1, v1});
+    }
+    return true;
+}
+
 std::vector<std::array<double, 2>> ArcoForoVisVer(double u0, double u1, double v, double freccia, int n)
 {
     std::vector<std::array<double, 2>> r;
@@ -1228,9 +1279,13 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         double t = l2 > 0 ? ((x - a[0]) * dx + (y - a[1]) * dy) / l2 : 0;
         t = std::clamp(t, 0.0, 1.0);
         const double px = a[0] + t * dx - x, py = a[1] + t * dy - y;
-        const double dist = std::sqrt(px * px + py * py);
+        double dist = std::sqrt(px * px + py * py);
         if (dist > std::max(4.0, g.spessore / 2.0 + 2.0))
             continue;
+        // A dot (the 3D panel's sphere: a joint, a hinge) is drawn over the
+        // lines through it: anywhere within it, it is picked before them.
+        if (g.a == g.b)
+            dist = -2.0;
         TPunto3 m{};
         for (std::size_t k = 0; k < 3; ++k)
             m[k] = g.a[k] + t * (g.b[k] - g.a[k]);
@@ -1251,7 +1306,7 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         if (s.IdPoligoni[i] == 0 || !f.Riempito)
             continue;
         // A face of a solid turned away is not drawn: the front one picks.
-        if (i < s.Chiuse.size() && s.Chiuse[i] && !pr.FacciaVisibile(f.p))
+        if (i < s.Chiuse.size() && (s.Chiuse[i] == 1 || s.Chiuse[i] == 2) && !pr.FacciaVisibile(f.p))
             continue;
         bool dentro = false;
         const std::size_t n = f.p.size();

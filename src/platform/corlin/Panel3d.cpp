@@ -19,6 +19,19 @@ void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore,
     sc.Oggetti.push_back({TFormaOggettoPanel3D::Sfera, codice, {c}, colore, raggio, ev, piano, telaio});
 }
 
+void DisegnaAnello(TScenaPanel3D& sc, int32_t codice, TPunto3 c, double raggio, int lati, uint32_t colore,
+                   float spessore, bool ev, int piano, int telaio)
+{
+    if (!(raggio > 0) || !std::isfinite(raggio) || lati < 3)
+        return;
+    for (int i = 0; i < lati; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / lati, a1 = 2 * std::numbers::pi * (i + 1) / lati;
+        DisegnaLinea(sc, codice, {c[0] + raggio * std::cos(a0), c[1] + raggio * std::sin(a0), c[2]},
+                     {c[0] + raggio * std::cos(a1), c[1] + raggio * std::sin(a1), c[2]}, colore, spessore, ev, piano,
+                     telaio);
+    }
+}
+
 float PuntoSfera(float raggio, bool evidenziata)
 {
     return std::min(raggio / 2 + 2, 40.0f) + (evidenziata ? 3.0f : 0.0f);
@@ -170,20 +183,11 @@ TPunto3 Sposta(const TPunto3& p, const TPunto3& d, double f)
     return {p[0] + d[0] * f, p[1] + d[1] * f, p[2] + d[2] * f};
 }
 
-// The outline moved by d × f with its openings cut out along seams from
-// its first corner.
-std::vector<TPunto3> FacciaForata(const std::vector<TPunto3>& contorno, const std::vector<const TBuco*>& buchi,
-                                  const TPunto3& d, double f)
+std::vector<TPunto3> Sposta(const std::vector<TPunto3>& p, const TPunto3& d, double f)
 {
     std::vector<TPunto3> r;
-    for (const auto& p : contorno)
-        r.push_back(Sposta(p, d, f));
-    for (const TBuco* b : buchi) {
-        r.push_back(Sposta(contorno.front(), d, f));
-        r.push_back(Sposta(b->P.front(), d, f));
-        for (auto it = b->P.rbegin(); it != b->P.rend(); ++it)
-            r.push_back(Sposta(*it, d, f));
-    }
+    for (const auto& q : p)
+        r.push_back(Sposta(q, d, f));
     return r;
 }
 
@@ -198,9 +202,16 @@ void Lastra(TScenaPanel3D& sc, int32_t codice, const std::vector<TPunto3>& conto
     for (const auto& b : buchi)
         if (b.P.size() >= 3)
             validi.push_back(&b);
-    DisegnaFacciaDoppia(sc, codice, FacciaForata(contorno, validi, d, f0), colore, ev, piano, telaio);
+    // The face moved by d × f.
+    auto faccia = [&](double f) {
+        std::vector<TBuco> mossi;
+        for (const TBuco* b : validi)
+            mossi.push_back({Sposta(b->P, d, f)});
+        return FacciaForata(Sposta(contorno, d, f), mossi);
+    };
+    DisegnaFacciaDoppia(sc, codice, faccia(f0), colore, ev, piano, telaio);
     if (f1 != f0) {
-        DisegnaFacciaDoppia(sc, codice, FacciaForata(contorno, validi, d, f1), colore, ev, piano, telaio);
+        DisegnaFacciaDoppia(sc, codice, faccia(f1), colore, ev, piano, telaio);
         auto fianchi = [&](const std::vector<TPunto3>& anello) {
             for (std::size_t i = 0; i < anello.size(); ++i) {
                 const auto& p = anello[i];
@@ -220,6 +231,21 @@ void Lastra(TScenaPanel3D& sc, int32_t codice, const std::vector<TPunto3>& conto
 }
 
 } // namespace
+
+std::vector<TPunto3> FacciaForata(const std::vector<TPunto3>& contorno, const std::vector<TBuco>& buchi)
+{
+    std::vector<TPunto3> r(contorno);
+    if (contorno.empty())
+        return r;
+    for (const auto& b : buchi) {
+        if (b.P.size() < 3)
+            continue;
+        r.push_back(contorno.front());
+        r.push_back(b.P.front());
+        r.insert(r.end(), b.P.rbegin(), b.P.rend());
+    }
+    return r;
+}
 
 void DisegnaParete(TScenaPanel3D& sc, int32_t codice, double spessore, std::vector<TPunto3> contorno,
                    const std::vector<TBuco>& buchi, uint32_t colore, bool ev, int piano, int telaio, TElemTipo tipo,

@@ -46,6 +46,11 @@ void DisegnaLinea(TScenaPanel3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint3
 // PuntoSfera pixels.
 void DisegnaSfera(TScenaPanel3D& sc, int32_t codice, TPunto3 c, uint32_t colore, float raggio, bool ev, int piano,
                   int telaio);
+// A ring of `lati` lines (at least 3) of radius `raggio` about `centro`
+// in its level plane (a centre's mark on a floor), the first corner on
+// global x, turning counter-clockwise in plan; nothing for no radius.
+void DisegnaAnello(TScenaPanel3D& sc, int32_t codice, TPunto3 centro, double raggio, int lati, uint32_t colore,
+                   float spessore, bool ev, int piano, int telaio);
 // The width in pixels of the dot a sphere of `raggio` cm draws as: larger
 // when highlighted or scaled up, never past a few tens of pixels.
 float PuntoSfera(float raggio, bool evidenziata);
@@ -105,6 +110,14 @@ void DisegnaCubo(TScenaPanel3D& sc, int32_t codice, const TPunto3& sotto, const 
 struct TBuco {
     std::vector<TPunto3> P;
 };
+// The face of a wall's or a slab's outline with its openings cut out, as
+// DisegnaParete and DisegnaPlatea draw it: the outline, then for each
+// opening of three corners or more a seam of no width from the outline's
+// first corner to the opening's first corner, round the opening the other
+// way and back along the seam. An even-odd fill (the picture's and the
+// pick buffer's) leaves empty the openings that lie inside the outline
+// and apart from each other; stroked, the seams would show.
+std::vector<TPunto3> FacciaForata(const std::vector<TPunto3>& contorno, const std::vector<TBuco>& buchi);
 // A wall: the flat outline `contorno` (corners in order round it, in one
 // plane) with its openings, `spessore` thick across its plane, centred on
 // it. Of no thickness: one face seen from both sides. Otherwise the two

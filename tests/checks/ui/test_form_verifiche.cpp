@@ -485,7 +485,7 @@ TEST(FormVerifiche, NodiSenzaVerificaInUnaColonnaEUnaRigaDelLog)
             }
             return true;
         });
-    // The joints' boxes in the view once the first joint phase is over
+    // The joints' markers in the view once the first joint phase is over
     // (at the first element of a later phase), the run still going.
     std::set<int32_t> scatole;
     std::size_t giuntiScritti = 0, giuntiFase = 0;
@@ -502,13 +502,15 @@ TEST(FormVerifiche, NodiSenzaVerificaInUnaColonnaEUnaRigaDelLog)
             giuntiScritti += g.Num > 0;
         f.FrameVis3D1->Ridisegna();
         const auto& s = f.FrameVis3D1->Panel3D1->ScenaVisVer;
-        for (const int32_t id : s.IdPoligoni) {
-            checks::TVisVerSelElem fa;
-            int32_t num = 0;
-            checks::DecodificaNumElem(id, fa, num);
-            if (id > 0 && fa == checks::TVisVerSelElem::SelElem_NodiStru)
-                scatole.insert(num);
-        }
+        // A box in the solid view, the panel's sphere (a dot) in the wire one.
+        for (const auto* ids : {&s.IdPoligoni, &s.IdSegmenti})
+            for (const int32_t id : *ids) {
+                checks::TVisVerSelElem fa;
+                int32_t num = 0;
+                checks::DecodificaNumElem(id, fa, num);
+                if (id > 0 && fa == checks::TVisVerSelElem::SelElem_NodiStru)
+                    scatole.insert(num);
+            }
     };
     f.show();
     QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),

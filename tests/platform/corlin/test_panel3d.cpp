@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/corlin/Panel3d.h"
 
@@ -413,4 +415,60 @@ TEST(Panel3D, FacceDellaPlateaChiusa)
     }
     EXPECT_TRUE(FaccePlatea(0, ccw).empty());
     EXPECT_TRUE(FaccePlatea(50, {{0, 0, 0}, {1, 0, 0}}).empty());
+}
+
+// A centre's ring: `lati` lines end to end round the centre, in its level
+// plane, the first corner on global x and the next a turn of 360°/lati
+// counter-clockwise (r = 30 cm on 36 sides: (130, 200) then
+// (100 + 30 cos 10°, 200 + 30 sin 10°) = (129.5442, 205.2094)); nothing for
+// no radius or fewer than three sides.
+TEST(Panel3D, AnelloNelSuoPiano)
+{
+    TScenaPanel3D s;
+    DisegnaAnello(s, 7, {100, 200, 330}, 30, 36, 0xFFFF0000, 2.0f, false, 1, 0);
+    ASSERT_EQ(s.Oggetti.size(), 36u);
+    for (std::size_t i = 0; i < s.Oggetti.size(); ++i) {
+        const auto& o = s.Oggetti[i];
+        EXPECT_EQ(o.Forma, TFormaOggettoPanel3D::Linea);
+        EXPECT_EQ(o.Codice, 7);
+        EXPECT_EQ(o.Colore, 0xFFFF0000u);
+        EXPECT_FLOAT_EQ(o.Spessore, 2.0f);
+        for (const auto& p : o.P) {
+            EXPECT_DOUBLE_EQ(p[2], 330.0);
+            EXPECT_NEAR(std::hypot(p[0] - 100, p[1] - 200), 30.0, 1e-9);
+        }
+        EXPECT_EQ(o.P[1], s.Oggetti[(i + 1) % 36].P[0]);
+    }
+    EXPECT_NEAR(s.Oggetti[0].P[0][0], 130.0, 1e-9);
+    EXPECT_NEAR(s.Oggetti[0].P[0][1], 200.0, 1e-9);
+    EXPECT_NEAR(s.Oggetti[0].P[1][0], 129.5442326, 1e-6);
+    EXPECT_NEAR(s.Oggetti[0].P[1][1], 205.2094453, 1e-6);
+    for (const auto& [r, n] : std::vector<std::pair<double, int>>{{0, 36}, {-5, 36}, {30, 2}, {std::nan(""), 36}}) {
+        TScenaPanel3D vuota;
+        DisegnaAnello(vuota, 7, {0, 0, 0}, r, n, 0, 1, false, 0, 0);
+        EXPECT_TRUE(vuota.Oggetti.empty()) << r << " " << n;
+    }
+}
+
+// The face of a wall with its openings cut out: the outline, then for each
+// opening the seam from the outline's first corner and the opening the
+// other way round; an opening of fewer than three corners is left out.
+// Its area is the outline's less the openings' (500 × 300 − 120 × 120 −
+// 90 × 210 = 116 700 cm²); without openings the outline alone.
+TEST(Panel3D, FacciaForataLungoLeCuciture)
+{
+    const std::vector<TPunto3> muro{{0, 0, 0}, {500, 0, 0}, {500, 0, 300}, {0, 0, 300}};
+    const std::vector<TBuco> fori{{{{100, 0, 90}, {220, 0, 90}, {220, 0, 210}, {100, 0, 210}}},
+                                  {{{0, 0, 0}, {1, 0, 0}}},
+                                  {{{300, 0, 0}, {390, 0, 0}, {390, 0, 210}, {300, 0, 210}}}};
+    const auto f = FacciaForata(muro, fori);
+    ASSERT_EQ(f.size(), 4u + 6u + 6u);
+    EXPECT_EQ(f[4], muro[0]);
+    EXPECT_EQ(f[5], fori[0].P[0]);
+    EXPECT_EQ(f[6], fori[0].P[3]);
+    EXPECT_EQ(f[9], fori[0].P[0]);
+    EXPECT_EQ(f[10], muro[0]);
+    EXPECT_EQ(f[11], fori[2].P[0]);
+    EXPECT_NEAR(AreaXZ(f), 116700, 1e-6);
+    EXPECT_EQ(FacciaForata(muro, {}), muro);
 }

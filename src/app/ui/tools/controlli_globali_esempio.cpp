@@ -5,7 +5,8 @@
 //     movra_controlli_globali_esempio [pareti] [impalcati] [martellamento] [sle]
 //                                     [baricentri | stampa-diagrammi | stampa-telai]
 //
-// "baricentri" opens the centres of mass and stiffness viewer instead,
+// "baricentri" opens the centres of mass and stiffness viewer instead
+// ("baricentri-3d" on its 3D view, every floor's centres shown),
 // "stampa-diagrammi" and "stampa-telai" the printing windows, their
 // sheets generated with the preview.
 //
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
 #include <iostream>
@@ -46,7 +48,7 @@ int main(int argc, char** argv)
     std::string finestra;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "baricentri" || a == "stampa-diagrammi" || a == "stampa-telai")
+        if (a == "baricentri" || a == "baricentri-3d" || a == "stampa-diagrammi" || a == "stampa-telai")
             finestra = a;
         pareti = pareti || a == "pareti";
         impalcati = impalcati || a == "impalcati";
@@ -75,8 +77,16 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!finestra.empty()) {
-        if (finestra == "baricentri") {
+        if (finestra == "baricentri" || finestra == "baricentri-3d") {
             checks::TFormVisualizzaBaricentri f;
+            if (finestra == "baricentri-3d")
+                QTimer::singleShot(500, &f, [&f] {
+                    f.CBVisTuttiIBaricentri->setChecked(true);
+                    for (auto* t : f.findChildren<QTabWidget*>())
+                        for (int i = 0; i < t->count(); ++i)
+                            if (t->tabText(i) == QStringLiteral("Vista 3D"))
+                                t->setCurrentIndex(i);
+                });
             f.ShowModal(m, lin);
         } else {
             std::unique_ptr<checks::TFormStampaFogli> f;

@@ -10,7 +10,7 @@
 // schema beside the view; "esporta" adds two views to the export
 // collection and shows it; "dettaglio N" clicks span N, whose result window
 // docks beside the view, "pilastro N" column N; "dimensione W H" sizes the
-// viewer.
+// viewer; "filo" shows the wire view instead of the solid one.
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTimer>
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine, finestra;
-    bool tutti = false, schema = false, esporta = false;
+    bool tutti = false, schema = false, esporta = false, filo = false;
     int risultato = -1, gruppo = -1, piano = -1, vista = -1, dettaglio = 0, larghezza = 0, altezza = 0;
     bool colonna = false;
     for (int i = 1; i < argc; ++i) {
@@ -151,6 +152,8 @@ int main(int argc, char** argv)
             schema = true;
         else if (a == "esporta")
             esporta = true;
+        else if (a == "filo")
+            filo = true;
         else if (a == "tutti")
             tutti = true, immagine = (fs::temp_directory_path() / "movra-visver-tutti.png").string();
         else if (a == "gruppo" && i + 1 < argc)
@@ -248,6 +251,8 @@ int main(int argc, char** argv)
                     f.RG_Verifica->setCurrentRow(k);
             }
         }
+        if (filo)
+            f.CB_VisioneSolida->setChecked(false);
         if (gruppo >= 0 && gruppo < f.CB_TipoVerifica->count())
             f.CB_TipoVerifica->setCurrentIndex(gruppo);
         if (risultato >= 0 && risultato < f.RG_Verifica->count())
