@@ -924,6 +924,68 @@ TEST(Pushover, NodiDelCorpoRigidoLegatiNelCalcoloDegliSforziNormali)
     }
 }
 
+// The portal, elastic (timber members of E = 300 000), with the rigid end
+// zones of its linear model: each column's top 25 cm (half the beam), each
+// beam end 30 cm (half the column), the beam loaded by q = 10 daN/cm and
+// each column by 2 daN/cm along its axis. The pre-run and the push take the
+// members' flexible length between the zones and carry the zones' loads to
+// the nodes, as the linear solver does: the beam's thrust without a floor
+// (none with one), the columns' forces by statics, and the curve's slope
+// the frame's lateral stiffness, all by the displacement method by hand
+// (riferimenti/portale_zone_rigide.py, with the slope-deflection closed
+// form). Before, the pre-run's members ran node to node (thrust 905.4), the
+// zones' loads were lost and the columns' own load pushed them up: foot
+// -6600 instead of -8100.
+TEST(Pushover, PortaleConZoneRigideComeIlModelloLineare)
+{
+    const struct {
+        bool impalcato;
+        double Ntrave, rigidezza;
+    } casi[] = {
+        {false, -1025.9574, 0},
+        {true, 0.0, 105618.703},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.impalcato ? "floor" : "no floor");
+        Telaio t = PortaleTraveDebole();
+        for (int i : {1, 2, 3}) {
+            auto& a = t.m.Aste[size_t(i)];
+            a.Materiale = 3;
+            a.ModuloElastico = 300000;
+            a.CaricoZ = i == 3 ? -10 : -2;
+            a.ZonaRigidaI = i == 3 ? 30 : 0;
+            a.ZonaRigidaJ = i == 3 ? 30 : 25;
+        }
+        if (caso.impalcato)
+            ConImpalcati(t);
+        TPreferenzePushover pref = PreferenzePortale();
+        pref.PassoSpostamento = 2;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        const auto& r = drv.Risultati();
+        const double tol = 1e-6 * 1025.9574;
+        EXPECT_NEAR(r.SforzoNormaleIniziale[3], caso.Ntrave, tol);
+        EXPECT_NEAR(r.SforzoNormaleFinale[3], caso.Ntrave, tol);
+        for (int i : {1, 2}) {
+            EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], -8100.0, 1e-6 * 8100) << i;
+            EXPECT_NEAR(r.SforzoNormaleFinale[size_t(i)], -7550.0, 1e-6 * 7550) << i;
+        }
+        if (!caso.impalcato)
+            continue;
+        const auto& curva = Dati().CurvaCapacita;
+        int punti = 0;
+        for (const auto& p : curva)
+            if (p.X > 0.5) {
+                EXPECT_NEAR(p.Y / p.X, caso.rigidezza, 1e-6 * caso.rigidezza) << p.X;
+                ++punti;
+            }
+        EXPECT_GT(punti, 3);
+    }
+}
+
 // The same portal with no rigid floor, the push on the windward head alone:
 // the beam carries the leeward column's shear V_R to it in compression, and
 // its hinges are read at that force, as nothing holds its length:

@@ -255,6 +255,64 @@ std::array<double, 6> Offset(const TModelloPushover& m, const TAstaPushover& a)
             -ux * a.ZonaRigidaJ, -uy * a.ZonaRigidaJ, -uz * a.ZonaRigidaJ};
 }
 
+// The cosine to Z of a member's axis.
+double CosenoZ(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    return L > 0 ? dz / L : 0;
+}
+
+// A member's vertical load per unit length, in global axes, as its element
+// takes it: a column or a wall along its axis (the load times the axis's
+// cosine to Z), a beam along its local z (v the vector of its x-z plane).
+std::array<double, 3> CaricoAstaGlobale(const TModelloPushover& m, const TAstaPushover& a, bool assiale,
+                                        const std::array<double, 3>& v)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(L > 0))
+        return {};
+    const std::array<double, 3> x{dx / L, dy / L, dz / L};
+    if (assiale)
+        return {a.CaricoZ * x[2] * x[0], a.CaricoZ * x[2] * x[1], a.CaricoZ * x[2] * x[2]};
+    // y = v × x, z = x × y.
+    std::array<double, 3> y{v[1] * x[2] - v[2] * x[1], v[2] * x[0] - v[0] * x[2], v[0] * x[1] - v[1] * x[0]};
+    const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+    if (!(ny > 0))
+        return {};
+    for (auto& c : y)
+        c /= ny;
+    return {a.CaricoZ * (x[1] * y[2] - x[2] * y[1]), a.CaricoZ * (x[2] * y[0] - x[0] * y[2]),
+            a.CaricoZ * (x[0] * y[1] - x[1] * y[0])};
+}
+
+// The load on a member's rigid end zones (offsets o, as Offset gives them):
+// the engine's element loads only its flexible length between the offsets,
+// so each zone's share goes to its node as a force and the moment of its
+// arm, half the zone, as the linear solver carries it. Without it a beam
+// lost q·(a + b) of its load from the columns and the thrust of its zones.
+std::array<std::array<double, 6>, 2> CarichiZoneRigide(const std::array<double, 3>& w, const std::array<double, 6>& o)
+{
+    std::array<std::array<double, 6>, 2> f{};
+    for (int k = 0; k < 2; ++k) {
+        const double d[3] = {o[3 * k], o[3 * k + 1], o[3 * k + 2]};
+        const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        const double F[3] = {w[0] * l, w[1] * l, w[2] * l};
+        f[k] = {F[0],
+                F[1],
+                F[2],
+                (d[1] * F[2] - d[2] * F[1]) / 2,
+                (d[2] * F[0] - d[0] * F[2]) / 2,
+                (d[0] * F[1] - d[1] * F[0]) / 2};
+    }
+    return f;
+}
+
 double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
 {
     const auto& ni = m.Nodi[a.NodoI];
@@ -447,6 +505,8 @@ void TPushover::AnalisiSforziNormali()
     }
     std::vector<int> elementi;
     std::vector<std::array<int, 2>> rilasci(na, {0, 0});
+    // The rigid end zones of each frame member, whose loads go to its nodes.
+    std::vector<std::array<double, 6>> zone(na, std::array<double, 6>{});
     int tagMat = int(na + nn), tagSez = 0, tagEle = int(na);
     for (size_t i = 1; i < na && ok; ++i) {
         const auto& a = m_.Aste[i];
@@ -463,10 +523,19 @@ void TPushover::AnalisiSforziNormali()
             ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
                  pre.Aggiungi_Elemento_Truss(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)], e.A,
                                              int(i));
-        else
-            ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+        else {
+            // The same offsets as the pushed elements: a frame member's rigid
+            // end zones, a wall's arms from its joint's body to its nodes.
+            const auto oe = a.Ruolo == TRuoloAstaPushover::Telaio ? Offset(m_, a)
+                            : a.Ruolo == TRuoloAstaPushover::Muro ? OffsetNodiDaMaster(a.NodoI, a.NodoJ)
+                                                                  : std::array<double, 6>{};
+            if (a.Ruolo == TRuoloAstaPushover::Telaio)
+                zone[i] = oe;
+            ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], oe[0], oe[1], oe[2], oe[3], oe[4],
+                                                  oe[5]) &&
                  pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)],
                                                        e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
+        }
         elementi.push_back(int(i));
     }
     ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
@@ -481,15 +550,25 @@ void TPushover::AnalisiSforziNormali()
         if (!ok || a.CaricoZ == 0)
             continue;
         bool pil = false;
-        VettoreTrasformazione(m_, a, pil);
+        const auto v = VettoreTrasformazione(m_, a, pil);
         // Vertical load of a beam: along its local z (the vertical); of a
-        // column: along its axis.
+        // column or a wall: along its axis, its share the axis's cosine to
+        // Z, as the push loads it (the load, not its opposite, whichever
+        // way the column's nodes run).
+        const bool assiale = pil || a.Ruolo == TRuoloAstaPushover::Muro;
         std::vector<int> caricati{i};
         for (int r : rilasci[size_t(i)])
             if (r > 0)
                 caricati.push_back(r);
-        ok = pil ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, caricati)
-                 : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
+        const auto w = CaricoAstaGlobale(m_, a, assiale, v);
+        const double cz = assiale ? CosenoZ(m_, a) : 0;
+        ok = assiale ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati)
+                     : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
+        const auto z = CarichiZoneRigide(w, zone[size_t(i)]);
+        for (int k = 0; k < 2 && ok; ++k)
+            if (z[k] != std::array<double, 6>{})
+                ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[size_t(k == 0 ? a.NodoI : a.NodoJ)], z[k][0], z[k][1],
+                                                    z[k][2], z[k][3], z[k][4], z[k][5]);
     }
     int codice = 0;
     ok = ok && pre.Aggiungi_Carico_Plain_End() && pre.Definisci_Tipo_Convergenza(1, 1e-8, 10) &&
@@ -1073,6 +1152,18 @@ void TPushover::CarichiGravita()
                        ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati)
                        : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
         });
+        if (a.Ruolo != TRuoloAstaPushover::Telaio)
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const auto z = CarichiZoneRigide(CaricoAstaGlobale(m_, a, s_->TipoElementoNL[i] == 1, v), Offset(m_, a));
+        for (int k = 0; k < 2; ++k) {
+            const int n = D_.TagNodiNL[size_t(k == 0 ? a.NodoI : a.NodoJ)];
+            if (z[k] != std::array<double, 6>{} && n > 0)
+                C([&](TFeCalcolo_Nl& f) {
+                    return f.Aggiungi_Carico_Plain_Load(n, z[k][0], z[k][1], z[k][2], z[k][3], z[k][4], z[k][5]);
+                });
+        }
     }
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
 }
