@@ -483,14 +483,13 @@ TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
 
 // The steel and timber of the frame from tests: at a step the members are
 // checked at the tests' mean over FC, with γ 1 for the ductile mechanisms
-// (NTC 2018 §8.5.4, Circolare 2019 C8.7). The means are the records' own
+// (NTC 2018 §8.5.4, Circolare 2019 C8.7), which timber has none of. The means are the records' own
 // strengths (fym 2750, fm 240 daN/cm²) at FC 1, and the same times 1.35 at
 // FC 1.35, which gives the same fm/FC: the two agree; against the members
 // as entered the steel column's resistance ratio falls by 1/1.05 (γM0 1
 // for 1.05), its buckling stays (γM1 1.05 on the same fy); the timber
-// column's bending with axial force falls by 1/1.45 (γM 1 for 1.45, all
-// strengths in proportion), its shear and its buckling (kc below 1) stay
-// (γM 1.45). Factors: riferimenti/acciaio_legno_esistenti_fc.py.
+// column's bending with axial force, its shear and its buckling (kc below
+// 1) stay (brittle: γM 1.45 on the same strengths). Factors: riferimenti/acciaio_legno_esistenti_fc.py.
 TEST(AcciaioLegnoPGA, MembriDiMaterialiEsistentiAFmSuFC)
 {
     nubrel::TInputMovra m;
@@ -528,7 +527,7 @@ TEST(AcciaioLegnoPGA, MembriDiMaterialiEsistentiAFmSuFC)
     for (const Rapporti* e : {&lc3, &lc1}) {
         EXPECT_NEAR(e->res, nuovo.res * 0.952381, 1e-4 * nuovo.res);
         EXPECT_NEAR(e->stab, nuovo.stab, 1e-5 * nuovo.stab);
-        EXPECT_NEAR(e->fless, nuovo.fless * 0.689655, 1e-4 * nuovo.fless);
+        EXPECT_NEAR(e->fless, nuovo.fless, 1e-5 * nuovo.fless);
         EXPECT_NEAR(e->taglio, nuovo.taglio, 1e-5 * nuovo.taglio);
         EXPECT_NEAR(e->stabLegno, nuovo.stabLegno, 1e-5 * nuovo.stabLegno);
         EXPECT_NEAR(e->kc, nuovo.kc, 1e-6);

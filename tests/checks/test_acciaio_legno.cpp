@@ -1226,9 +1226,9 @@ const TCasoEsistenteAL CasiEsistentiAL[] = {
 
 // The steel and timber of an existing building as the assessment's member
 // checks take them (NTC 2018 §8.5.4, Circolare 2019 C8.7): the tests' mean
-// over FC with γ 1 for the ductile mechanisms (steel section resistance,
-// timber bending and axial force), the code's γ kept for the brittle ones
-// (steel buckling through the check's γM1, timber shear and buckling); a
+// over FC with γ 1 for the ductile mechanisms (steel section resistance),
+// the code's γ kept for the brittle ones (steel buckling through the
+// check's γM1, every mechanism of timber); a
 // new design or a material not from tests as entered. The windows' rows
 // and the report's line show FC. Hand figures:
 // riferimenti/acciaio_legno_esistenti_fc.py.
@@ -1241,8 +1241,8 @@ TEST(AcciaioLegno, MaterialiEsistentiNellaValutazione)
     const Atteso attesi[] = {
         {275.0, 1.05, 24.0, 3.5, 1.45, 0, false},
         {275.0, 1.05, 24.0, 3.5, 1.45, 0, false},
-        {300.0, 1.0, 32.0, 4.6667, 1.0, 1.45, true},
-        {222.2222, 1.0, 23.7037, 3.4568, 1.0, 1.45, true},
+        {300.0, 1.0, 32.0, 4.6667, 1.45, 1.45, true},
+        {222.2222, 1.0, 23.7037, 3.4568, 1.45, 1.45, true},
         {275.0, 1.05, 24.0, 3.5, 1.45, 1.45, true},
     };
     for (std::size_t i = 0; i < std::size(CasiEsistentiAL); ++i) {
@@ -1308,8 +1308,8 @@ TEST(AcciaioLegno, MaterialiEsistentiNellaValutazione)
 // (5 m, M 30 kNm linear to 0, V 40 kN, medium term) of a new design and of
 // an existing building at FC 1.00 and 1.35 (fym 300, fm 32 N/mm²): the
 // steel's resistance at fym/FC with γM0 1, its buckling with γM1 1.05; the
-// timber's bending at fm/FC with γM 1 (no lateral buckling: kcrit 1, the
-// stability line is the bending one), its shear with γM 1.45
+// timber's bending at fm/FC with γM 1.45 (brittle; no lateral buckling:
+// kcrit 1, the stability line is the bending one), its shear too
 // (riferimenti/acciaio_legno_esistenti_fc.py).
 TEST(AcciaioLegno, ColonnaHETraveGLEsistentiConFC)
 {
@@ -1318,8 +1318,8 @@ TEST(AcciaioLegno, ColonnaHETraveGLEsistentiConFC)
         double NbRd, stab, res, fmd, fless, taglio;
     };
     const Caso casi[] = {{CasiEsistentiAL[0], 1214.46, 0.8597, 0.5561, 13.7897, 0.5099, 0.7246},
-                         {CasiEsistentiAL[2], 1270.18, 0.8147, 0.4855, 26.6593, 0.2637, 0.5435},
-                         {CasiEsistentiAL[3], 1075.78, 0.9898, 0.6554, 19.7476, 0.3561, 0.7337}};
+                         {CasiEsistentiAL[2], 1270.18, 0.8147, 0.4855, 18.3857, 0.3824, 0.5435},
+                         {CasiEsistentiAL[3], 1075.78, 0.9898, 0.6554, 13.6191, 0.5163, 0.7337}};
     for (const auto& k : casi) {
         const auto& c = k.caso;
         SCOPED_TRACE(c.nome);
@@ -1351,9 +1351,9 @@ TEST(AcciaioLegno, ColonnaHETraveGLEsistentiConFC)
 }
 
 // The same GL24h beam under the Italian code and under Eurocode 5: the
-// tests' mean over FC takes γM 1 in bending under both, shear the factor a
-// new member takes under the chosen code (1.45 and 1.25); a new design and
-// strengths entered already over FC take that factor throughout
+// tests' mean over FC takes in bending and shear the factor a new member
+// takes under the chosen code (1.45 and 1.25); a new design and strengths
+// entered already over FC take that factor too
 // (riferimenti/legno_esistente_gamma_norme.py).
 TEST(AcciaioLegno, LegnoEsistenteUnaRegolaSottoOgniNorma)
 {
@@ -1366,8 +1366,8 @@ TEST(AcciaioLegno, LegnoEsistenteUnaRegolaSottoOgniNorma)
     const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
     const Caso casi[] = {{"NTC progetto", ntc, CasiEsistentiAL[0], 1.45, 0, 13.7897, 0.5099, 0.7246},
                          {"EC5 progetto", ec, CasiEsistentiAL[0], 1.45, 0, 15.9960, 0.4396, 0.6247},
-                         {"NTC LC1", ntc, CasiEsistentiAL[3], 1.0, 1.45, 19.7476, 0.3561, 0.7337},
-                         {"EC5 LC1", ec, CasiEsistentiAL[3], 1.0, 1.25, 19.7476, 0.3561, 0.6325},
+                         {"NTC LC1", ntc, CasiEsistentiAL[3], 1.45, 1.45, 13.6191, 0.5163, 0.7337},
+                         {"EC5 LC1", ec, CasiEsistentiAL[3], 1.25, 1.25, 15.7981, 0.4451, 0.6325},
                          {"NTC già divise", ntc, CasiEsistentiAL[4], 1.45, 1.45, 13.7897, 0.5099, 0.7246},
                          {"EC5 già divise", ec, CasiEsistentiAL[4], 1.25, 1.25, 15.9960, 0.4396, 0.6247}};
     for (const auto& k : casi) {
@@ -1393,5 +1393,44 @@ TEST(AcciaioLegno, LegnoEsistenteUnaRegolaSottoOgniNorma)
             EXPECT_NEAR(me.GammaDuttile, k.gM, 1e-6);
             EXPECT_NEAR(me.GammaFragile, k.gMF, 1e-6);
         }
+    }
+}
+
+// A GL24h 160 x 400 member of an existing building from tests (LC1, fm 32
+// N/mm², FC 1.35) under the Italian code and under Eurocode 5: timber breaks
+// brittle in bending and in tension along the grain as in shear, so each
+// takes the code's γM (1.45, 1.25) on top of FC; compression along the
+// grain keeps it too, the check not knowing the seismic combinations
+// (riferimenti/legno_esistente_meccanismi_fragili.py).
+TEST(AcciaioLegno, LegnoEsistenteOgniMeccanismoConGammaM)
+{
+    struct Caso {
+        const char* nome;
+        vantor::TNormativa norma;
+        double lunghezza;
+        std::array<float, 6> forze;
+        bool taglio;
+        double rapporto;
+    };
+    const auto ntc = vantor::TNormativa::DM2018, ec = vantor::TNormativa::Eurocodici;
+    const std::array<float, 6> flessione{0, 0, 4000, 3000, 0, 0}, trazione{30000, 0, 0, 0, 0, 0},
+        compressione{-30000, 0, 0, 0, 0, 0};
+    const Caso casi[] = {{"NTC flessione", ntc, 5000, flessione, false, 0.5163},
+                         {"NTC trazione", ntc, 800, trazione, false, 0.4302},
+                         {"NTC compressione", ntc, 800, compressione, false, 0.3584},
+                         {"NTC taglio", ntc, 5000, flessione, true, 0.7337},
+                         {"EC5 flessione", ec, 5000, flessione, false, 0.4451},
+                         {"EC5 trazione", ec, 800, trazione, false, 0.3709},
+                         {"EC5 compressione", ec, 800, compressione, false, 0.3090},
+                         {"EC5 taglio", ec, 5000, flessione, true, 0.6325}};
+    const auto& c = CasiEsistentiAL[3];
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto e = ModelloEsistenteAL(c.intervento, c.esistente, c.FC, c.fym, c.fm, k.norma);
+        const auto l = LegnoValutazione(e->m, 1);
+        const uint8_t norma = static_cast<uint8_t>(checkdata::CodiceNormaLegno(k.norma));
+        const auto r = LegnoImmagineAL(MembroAL(k.lunghezza, {k.forze, k.forze}), l.Immagine(), 160, 400, 1, norma);
+        using OL = quarnet::TQORVA_OffsetOutput;
+        EXPECT_NEAR(FAL(r, k.taglio ? OL::RapportoTaglio : OL::RapportoFlessione), k.rapporto, 5e-4);
     }
 }

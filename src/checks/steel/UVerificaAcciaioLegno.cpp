@@ -625,13 +625,18 @@ checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m
     // One rule under either code: the factor a new member of this timber
     // takes under the chosen code (the record's own under the Italian ones,
     // the table's under Eurocode 5, which reads no other), never below that
-    // table's, for the brittle mechanisms; the record carries both factors,
-    // so that the check applies them as they are under every code.
+    // table's. Timber breaks without a plastic branch in bending and in
+    // tension along the grain as in shear and buckling, so every one of its
+    // mechanisms takes it. Only compression along the grain crushes with
+    // some ductility, and only at the seismic combinations of the
+    // assessment would it go without: the member check does not know a
+    // combination's kind, so compression keeps the factor too. The record
+    // carries both factors, so that the check applies them under every code.
     const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     const double tabella = GammaMLegnoNorma(l.Lamellare, norma);
     const double nuovo = norma == vantor::TNormativa::Eurocodici || !(l.GammaM >= 1) ? tabella : l.GammaM;
-    l.GammaM = static_cast<float>(nuovo);
-    l.GammaMFragile = static_cast<float>(std::max(nuovo, tabella));
+    l.GammaM = static_cast<float>(std::max(nuovo, tabella));
+    l.GammaMFragile = l.GammaM;
     if (e.fm > 0 && l.Profilo.fmk > 0) {
         const float k = e.fm / e.FC / 10.0f / l.Profilo.fmk;
         auto& p = l.Profilo;
@@ -639,7 +644,6 @@ checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m
             *f *= k;
         // The profile is the tests' now, no longer the class's.
         l.Codice = 44;
-        l.GammaM = 1.0f;
     }
     return l;
 }

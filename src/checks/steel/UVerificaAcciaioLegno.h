@@ -123,15 +123,16 @@ uint8_t TipiFallimentoLegno(const quarnet::TQORVA_Result_Verifiche& o);
 //   fu not below that fy;
 // - timber: every strength of its profile times fm/(FC·fm,k) (the tests'
 //   bending strength over FC against the profile's, which keeps the
-//   profile's proportions), γM = 1 for bending and axial force, and for
-//   shear and buckling (kc or kcrit below 1), its brittle mechanisms, the
-//   factor a new member of it takes under the chosen code, never below
-//   that code's table (NTC 2018 Tab. 4.4.III 1.45 glued-laminated, 1.50
-//   solid; EN 1995-1-1 Tab. 2.3 1.25 and 1.30 under the Eurocodes, whose
-//   check reads no factor of the record): one rule under every code.
+//   profile's proportions), and in every mechanism (bending, tension,
+//   shear and buckling break without ductility; compression along the
+//   grain keeps it too, the check not telling the seismic combinations
+//   from the others) the factor a new member of it takes under the chosen
+//   code, never below that code's table (NTC 2018 Tab. 4.4.III 1.45
+//   glued-laminated, 1.50 solid; EN 1995-1-1 Tab. 2.3 1.25 and 1.30 under
+//   the Eurocodes, whose check reads no factor of the record): one rule
+//   under every code.
 // With fm = 0 the strengths entered are already fm/FC: they stay, with the
-// factor a new member takes under the chosen code, the timber's brittle
-// mechanisms over the larger one as above. A new design, or a material not from tests, is taken as entered.
+// same factor as above. A new design, or a material not from tests, is taken as entered.
 checkdata::TECSteel AcciaioCarpenteriaValutazione(const nubrel::TInputMovra& m, int n);
 checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m, int n);
 

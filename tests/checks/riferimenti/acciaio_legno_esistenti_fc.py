@@ -17,9 +17,11 @@ ductile mechanisms take fm/FC, the brittle ones fm/(FC gamma_M).
 - Steel: yielding of the section (bending, axial force, shear) is ductile:
   fy = fym/FC, gamma_M0 = 1; buckling is not, and keeps gamma_M1 = 1.05
   (NTC 2018 Tab. 4.2.VII), on fy = fym/FC as well.
-- Timber: bending and axial force ductile, gamma_M = 1; shear (and
-  buckling, kc or kcrit below 1) brittle, gamma_M of the code (NTC 2018
-  Tab. 4.4.III: 1.45 glued-laminated). The tests give the mean bending
+- Timber: bending and tension along the grain break brittle (the tension
+  fibre snaps) as shear and buckling do: gamma_M of the code (NTC 2018
+  Tab. 4.4.III: 1.45 glued-laminated) in every mechanism; compression
+  along the grain keeps it too, the member check not telling the seismic
+  combinations from the others. The tests give the mean bending
   strength fm; the profile's other strengths follow it in proportion,
   fv = fv,k fm/(FC fm,k).
 A new design takes the characteristic values with gamma_M0 = gamma_M1 =
@@ -86,7 +88,7 @@ for nome, FC in casi:
         fy, gM0 = fym / FC, 1.0
         fmk = fm_legno / FC
         fvk = 3.5 * fmk / 24.0
-        gM, gMv = 1.0, 1.45
+        gM, gMv = 1.45, 1.45
     print(f"{nome}: fy={fy:.2f} gM0={gM0} | fm,k={fmk:.4f} fv,k={fvk:.4f} gM={gM} gM shear={gMv}")
     atteso("fy", fy, [275.0, 300.0, 222.2222], 5e-5)
     atteso("fm,k", fmk, [24.0, 32.0, 23.7037], 5e-5)
@@ -145,15 +147,15 @@ for nome, FC in casi:
     if FC is None:
         fmk, fvk, gM, gMv = 24.0, 3.5, 1.45, 1.45
     else:
-        fmk, fvk, gM, gMv = fm_legno / FC, 3.5 * fm_legno / FC / 24.0, 1.0, 1.45
+        fmk, fvk, gM, gMv = fm_legno / FC, 3.5 * fm_legno / FC / 24.0, 1.45, 1.45
     lrel = math.sqrt(fmk / scrit)
     assert lrel <= 0.75, lrel   # kcrit = 1: the stability line is the bending one
     fmd = kh * kmod * fmk / gM
     fvd = kmod * fvk / gMv
     print(f"{nome}: lambda_rel,m={lrel:.3f} fm,d={fmd:.3f} sigma={sm:.3f} bending={sm / fmd:.4f} "
           f"fv,d={fvd:.4f} tau={tau:.4f} shear={tau / fvd:.4f}")
-    atteso("fm,d", fmd, [13.7897, 26.6593, 19.7476], 5e-4)
-    atteso("bending ratio", sm / fmd, [0.5099, 0.2637, 0.3561], 5e-5)
+    atteso("fm,d", fmd, [13.7897, 18.3857, 13.6191], 5e-4)
+    atteso("bending ratio", sm / fmd, [0.5099, 0.3824, 0.5163], 5e-5)
     atteso("shear ratio", tau / fvd, [0.7246, 0.5435, 0.7337], 5e-5)
 
 print("== members whose tests' mean over FC is the strength entered ==")
@@ -161,9 +163,9 @@ print("== members whose tests' mean over FC is the strength entered ==")
 # ratio is the load multiplier's inverse: it scales by gM0'/gM0. Buckling
 # reads fy and gM1 alone, both unchanged. The timber's bending with axial
 # force: all its strengths in proportion (kc, kh unchanged), so its
-# multiplier scales with 1/gM; shear and buckling keep gM 1.45.
+# multiplier scales with gM/gM', which is 1: every mechanism keeps 1.45.
 atteso("steel resistance factor", 1.0 / 1.05, 0.952381, 5e-7)
-atteso("timber bending factor", 1.0 / 1.45, 0.689655, 5e-7)
+atteso("timber bending factor", 1.45 / 1.45, 1.0, 5e-7)
 
 print("== report: S275 fym 3000 daN/cm2 at FC 1.35, GL24h fm 300 at FC 1.20 ==")
 fy_r = 3000.0 / 1.35

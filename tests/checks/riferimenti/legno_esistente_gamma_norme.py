@@ -12,9 +12,11 @@ capacity with its mean over FC; a ductile mechanism with no partial factor
 in use gives a new member of that material:
 - NTC 2018 4.4.6, Tab. 4.4.III: glued-laminated 1.45, solid 1.50;
 - EN 1995-1-1 2.4.1, Tab. 2.3: glued-laminated 1.25, solid 1.30.
-Bending (and axial force) is taken as the ductile mechanism, shear (and
-buckling, not met here: kcrit = 1) as the brittle one. Strengths entered
-already over FC (no mean stored) keep the new member's factor throughout.
+Timber has no ductile mechanism the member check can tell: bending and
+tension along the grain break brittle as shear and buckling (not met here:
+kcrit = 1) do, and compression along the grain, ductile only at the seismic
+combinations, keeps the factor as the check does not know a combination's
+kind. Strengths entered already over FC (no mean stored) take the same.
 
 GL24h 160 x 400 mm, 5 m, M 30 kNm linear to 0, V 40 kN, medium term,
 service class 1: kmod 0.80 (EN 1995-1-1 Tab. 3.1), kh = min((600/h)^0.1,
@@ -49,7 +51,7 @@ for norma, caso in casi:
     if caso == "LC1":
         fmk = 32.0 / 1.35
         fvk = 3.5 * fmk / 24.0
-        gM, gMF = 1.0, max(nuovo, gamma_tabella[norma])
+        gM = gMF = max(nuovo, gamma_tabella[norma])
         gM_rec, gMF_rec = gM, gMF
     elif caso == "progetto":
         fmk, fvk = 24.0, 3.5
@@ -63,12 +65,12 @@ for norma, caso in casi:
     fvd = kmod * fvk / gMF
     print(f"{norma} {caso}: gM={gM} gM shear={gMF} fm,d={fmd:.4f} bending={sigma / fmd:.4f} "
           f"fv,d={fvd:.4f} shear={tau / fvd:.4f}")
-    atteso("gM of the record", gM_rec, [1.45, 1.45, 1.0, 1.0, 1.45, 1.25], 1e-9)
+    atteso("gM of the record", gM_rec, [1.45, 1.45, 1.45, 1.25, 1.45, 1.25], 1e-9)
     atteso("brittle gM of the record", gMF_rec, [0, 0, 1.45, 1.25, 1.45, 1.25], 1e-9)
-    atteso("fm,d", fmd, [13.7897, 15.9960, 19.7476, 19.7476, 13.7897, 15.9960], 5e-4)
-    atteso("bending ratio", sigma / fmd, [0.5099, 0.4396, 0.3561, 0.3561, 0.5099, 0.4396], 5e-5)
+    atteso("fm,d", fmd, [13.7897, 15.9960, 13.6191, 15.7981, 13.7897, 15.9960], 5e-4)
+    atteso("bending ratio", sigma / fmd, [0.5099, 0.4396, 0.5163, 0.4451, 0.5099, 0.4396], 5e-5)
     atteso("shear ratio", tau / fvd, [0.7246, 0.6247, 0.7337, 0.6325, 0.7246, 0.6247], 5e-5)
 
-# Before: under Eurocode 5 the check forced its own 1.25 on bending too.
-fmd_prima = kh * kmod * (32.0 / 1.35) / 1.25
-print(f"EC5 LC1 before: bending {sigma / fmd_prima:.4f} (for the closing note; no test keeps it)")
+# Before: gamma_M 1 in bending at LC1 under both codes.
+fmd_prima = kh * kmod * (32.0 / 1.35)
+print(f"LC1 before: bending {sigma / fmd_prima:.4f} (for the closing note; no test keeps it)")
