@@ -614,7 +614,7 @@ bool DuttilitaColonnaRichiestaCA(const checkdata::TColonna& c, const TRisorseVer
 }
 
 // The curvature-ductility demand of both directions: the basic behaviour
-// factors, the first periods of the SLV analysis and TC of its spectrum.
+// factors, the first periods of the SLV analysis and TC of its response curve.
 TDomandaDuttilitaPilastro DomandaDuttilitaColonnaCA(TRisorseVerifica& r)
 {
     const auto& dg = r.Modello.DatiGenModello;
