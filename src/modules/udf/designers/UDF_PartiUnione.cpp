@@ -90,18 +90,21 @@ std::string NomeAcciaio(double fy)
     return "fy " + std::to_string(static_cast<int>(std::lround(fy)));
 }
 
+const TMisureBullone* MisureBullone(int diametro)
+{
+    static constexpr TMisureBullone serie[] = {
+        {12, 7.5, 10.8, 2.5, 1.75}, {14, 8.8, 12.8, 2.5, 2}, {16, 10, 14.8, 3, 2},   {18, 11.5, 15.8, 3, 2.5},
+        {20, 12.5, 18, 3, 2.5},     {22, 14, 19.4, 3, 2.5},  {24, 15, 21.5, 4, 3},   {27, 17, 23.8, 4, 3},
+        {30, 18.7, 25.6, 4, 3.5}};
+    const auto s = std::find_if(std::begin(serie), std::end(serie),
+                                [&](const TMisureBullone& x) { return x.d == diametro; });
+    return s == std::end(serie) ? nullptr : s;
+}
+
 double LunghezzaBullone(int diametro, double serraggio)
 {
-    // Diameter, washer's thickness, nut's height, thread's pitch.
-    struct TSerie {
-        int d;
-        double Rondella, Dado, Passo;
-    };
-    static constexpr TSerie serie[] = {{12, 2.5, 10.8, 1.75}, {14, 2.5, 12.8, 2}, {16, 3, 14.8, 2},
-                                       {18, 3, 15.8, 2.5},    {20, 3, 18, 2.5},   {22, 3, 19.4, 2.5},
-                                       {24, 4, 21.5, 3},      {27, 4, 23.8, 3},   {30, 4, 25.6, 3.5}};
-    const auto s = std::find_if(std::begin(serie), std::end(serie), [&](const TSerie& x) { return x.d == diametro; });
-    if (s == std::end(serie) || !(serraggio > 0))
+    const TMisureBullone* s = MisureBullone(diametro);
+    if (!s || !(serraggio > 0))
         return 0;
     const double l = serraggio + 2 * s->Rondella + s->Dado + s->Passo;
     const double passo = l <= 80 ? 5 : l <= 200 ? 10 : 20;

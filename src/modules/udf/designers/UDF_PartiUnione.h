@@ -91,6 +91,14 @@ std::string NomeAcciaio(double fy);
 // thread beyond it (EN 1090-2 8.2.2), rounded up to the next length of the
 // series (5 mm steps to 80 mm, 10 mm to 200 mm, 20 mm beyond). 0 for a
 // diameter outside M12 to M30.
+// A bolt's head and nut heights, washer thickness (ISO 4014, ISO 4032,
+// ISO 7089) and thread pitch, in mm; null outside the series M12-M30.
+struct TMisureBullone {
+    int d;
+    double Testa, Dado, Rondella, Passo;
+};
+const TMisureBullone* MisureBullone(int diametro);
+
 double LunghezzaBullone(int diametro, double serraggio);
 
 } // namespace udf::progettisti

@@ -1011,16 +1011,8 @@ namespace {
 // (ISO 4032) and washers (ISO 7089).
 double LunghezzaAllungamento(int d, double t)
 {
-    struct TMisure {
-        int d;
-        double testa, dado, rondella;
-    };
-    static constexpr TMisure Misure[] = {{12, 7.5, 10.8, 2.5},  {14, 8.8, 12.8, 2.5},  {16, 10, 14.8, 3},
-                                         {18, 11.5, 15.8, 3},   {20, 12.5, 18, 3},     {22, 14, 19.4, 3},
-                                         {24, 15, 21.5, 4},     {27, 17, 23.8, 4},     {30, 18.7, 25.6, 4}};
-    for (const auto& m : Misure)
-        if (m.d == d)
-            return 2 * t + 2 * m.rondella + (m.testa + m.dado) / 2;
+    if (const TMisureBullone* m = MisureBullone(d))
+        return 2 * t + 2 * m->Rondella + (m->Testa + m->Dado) / 2;
     return 2 * t;
 }
 
