@@ -12,18 +12,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-template <class T>
-void FallitoFc(TFlangiaControvento& r, const T& parte)
-{
-    r.Progettato = false;
-    r.Errore = parte.Errore != ERR_Nessuno ? parte.Errore : ERR_DatiNonValidi;
-    r.Messaggio = !parte.Messaggio.empty() ? parte.Messaggio : TestoErrore(r.Errore);
-}
-
-} // namespace
-
 TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
 {
     TFlangiaControvento r;
@@ -68,7 +56,7 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     r.Controvento = ProgettaCollegamentoControventi(g);
     r.Verifiche = r.Controvento.Verifiche;
     if (!r.Controvento.Verificato()) {
-        FallitoFc(r, r.Controvento);
+        FallitoSullaParte(r, r.Controvento);
         return r;
     }
     // Each face's horizontal shares, pulling the beam off the web and
@@ -99,7 +87,7 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     r.Flangia = ProgettaFlangia(f);
     r.Verifiche.insert(r.Verifiche.end(), r.Flangia.Verifiche.begin(), r.Flangia.Verifiche.end());
     if (!r.Flangia.Verificato()) {
-        FallitoFc(r, r.Flangia);
+        FallitoSullaParte(r, r.Flangia);
         if (rasa)
             rifiutaEstensione("la flangia a filo della trave non è verificata: " + r.Flangia.Messaggio);
         return r;

@@ -62,6 +62,16 @@ struct TEsitoProgetto {
     const TVerifica* Governante() const;
 };
 
+// A design that failed on one of its parts (a plate, a gusset): the part's
+// error and text, or invalid data where the part gave none.
+template <class T>
+void FallitoSullaParte(TEsitoProgetto& r, const T& parte)
+{
+    r.Progettato = false;
+    r.Errore = parte.Errore != ERR_Nessuno ? parte.Errore : ERR_DatiNonValidi;
+    r.Messaggio = !parte.Messaggio.empty() ? parte.Messaggio : TestoErrore(r.Errore);
+}
+
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
 // N is the beam's axial force at the joint, either sign: the bolts take it
@@ -744,8 +754,9 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
 // side of the beam lie back to back: the web takes both, their sizes added
 // on the shorter one. The plate's extension goes where the larger moment
 // pulls: on the beam's lower flange (`EstensioneSotto`) or its top one; a
-// brace's gusset on that side would take the extension's place, and is
-// refused (`ERR_FazzolettoSuEstensione`). On a column that ends at the
+// brace's gusset on that side would take the extension's place: the plate
+// is then flush (`Rasa`), the joint refused (`ERR_FazzolettoSuEstensione`)
+// only where the flush plate fails too. On a column that ends at the
 // node (its end's place not known) the joint is verified in part: whether
 // the gusset's height is all on the column's web
 // (`kAltezzaFazzolettoDaVerificare`).

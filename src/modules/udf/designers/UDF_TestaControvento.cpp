@@ -9,18 +9,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-template <class T>
-void Fallito(TTestaControvento& r, const T& parte)
-{
-    r.Progettato = false;
-    r.Errore = parte.Errore != ERR_Nessuno ? parte.Errore : ERR_DatiNonValidi;
-    r.Messaggio = !parte.Messaggio.empty() ? parte.Messaggio : TestoErrore(r.Errore);
-}
-
-} // namespace
-
 TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d)
 {
     TTestaControvento r;
@@ -43,7 +31,7 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d)
     r.Testa = ProgettaTestaColonna(t);
     r.Verifiche = r.Testa.Verifiche;
     if (!r.Testa.Verificato()) {
-        Fallito(r, r.Testa);
+        FallitoSullaParte(r, r.Testa);
         return r;
     }
     auto& g = r.DatiControvento;
@@ -56,7 +44,7 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d)
     r.Controvento = ProgettaCollegamentoControventi(g);
     r.Verifiche.insert(r.Verifiche.end(), r.Controvento.Verifiche.begin(), r.Controvento.Verifiche.end());
     if (!r.Controvento.Verificato() || r.Controvento.Controventi.empty()) {
-        Fallito(r, r.Controvento);
+        FallitoSullaParte(r, r.Controvento);
         return r;
     }
     const auto& q = r.Controvento.Controventi.front();
