@@ -39,9 +39,9 @@ def larghezze_afm():
     return w
 
 
-# Times-Roman's advance widths of the letters of the word (Adobe's
+# Times-Roman's advance widths of the letters of the words (Adobe's
 # published metrics), for a machine without the font's metrics file.
-TIMES = {"F": 556, "o": 500, "n": 500, "d": 500, "a": 444, "z": 444, "i": 278, "e": 444}
+TIMES = {"F": 556, "P": 556, "o": 500, "n": 500, "d": 500, "a": 444, "z": 444, "i": 278, "e": 444}
 
 if _os.path.exists(AFM):
     W = larghezze_afm()
