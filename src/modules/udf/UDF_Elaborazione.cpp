@@ -79,6 +79,8 @@ constexpr const char* kFlangiaAnimaDueTravi =
     "sola non porta (servono le flange sulle due facce)";
 constexpr const char* kFlangeAnimaDueTravi =
     "Flange sull'anima: servono due travi sulle due facce dell'anima della colonna, una di fronte all'altra";
+constexpr const char* kFlangeAliDueTravi =
+    "Flange sulle ali: servono due travi sulle due ali della colonna, una di fronte all'altra";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -118,15 +120,18 @@ constexpr double kMomentoPiastraAnima = 10;
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
-// An extended end plate of one beam bolted to a column's flange.
-bool FlangiaAla(uint8_t c) { return c == 10; }
+// An extended end plate of one beam bolted to a column's flange (10), or
+// of two like beams, one on each flange, in one joint (12); each with a
+// seat angle under the plate on the flange (23, 25).
+bool FlangiaAla(uint8_t c) { return c == 10 || c == 12 || c == 23 || c == 25; }
+bool FlangeDueAli(uint8_t c) { return c == 12 || c == 25; }
 // The same on the column's web, between its flanges, with no beam on the
 // web's other face (11), or with a like beam there and its like plate,
 // the bolts through both plates and the web (13); each with a seat angle
 // under the plate (24, 26), or with braces' gussets on the beam's flanges
 // against the web (17, 19).
 bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13 || c == 24 || c == 26 || c == 17 || c == 19; }
-bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26; }
+bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26 || c == 23 || c == 25; }
 bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19; }
 bool FlangeDueFacce(uint8_t c) { return c == 13 || c == 26 || c == 19; }
 // On the web's side, the plate bolted to a counter-plate welded across
@@ -718,6 +723,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             const double a = verso * r.Leggi<float>(R::AltraTraveMmax) * 1e4,
                          b = verso * r.Leggi<float>(R::AltraTraveMmin) * 1e4;
             f.MAltraMax = std::max(a, b), f.MAltraMin = std::min(a, b);
+            // A beam on each flange in one joint: the first block holds
+            // both beams' extremes, the plates alike for their envelope; the
+            // other beam's moment in the panel as for a beam on the other
+            // flange.
+            f.DueAli = FlangeDueAli(c);
         }
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
@@ -764,6 +774,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             ds.tp = p.Spessore, ds.bp = f.bp > 0 ? f.bp : f.Trave.b;
             ds.Colonna = f.Colonna, ds.fyColonna = f.fyColonna, ds.fuColonna = f.fuColonna;
             ds.kAnima = p.kSigmaAnima, ds.ColonnaInterrotta = f.ColonnaInterrotta;
+            // On the column's flange (one seat on each with a beam on each)
+            // the seat's two bolts at the plate's gauge, the web in tension
+            // behind them at the panel's beta.
+            ds.SullAla = FlangiaAla(c), ds.DueAli = FlangeDueAli(c);
+            ds.w = f.w, ds.Beta = p.Beta;
             ds.Diametro = f.Diametro, ds.Classe = f.Classe;
             ps = pr::ProgettaSediaAngolare(ds);
             pr::TEsitoProgetto tutto = p;
@@ -2137,11 +2152,13 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
     const uint8_t caso = d.DatiTM.Caso();
     // The plates on the web's two faces: a second beam facing the first.
-    if (caso == 13 || caso == 26 || caso == 19) {
+    // On the column's two flanges the same.
+    if (caso == 13 || caso == 26 || caso == 19 || FlangeDueAli(caso)) {
+        const char* testo = FlangeDueAli(caso) ? kFlangeAliDueTravi : kFlangeAnimaDueTravi;
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
-            d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
-            vantor::dialoghi().Messaggio(kFlangeAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            d.EsitoCaso.Motivo = testo;
+            vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
             return false;
         }
     }

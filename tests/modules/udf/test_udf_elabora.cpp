@@ -800,6 +800,99 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// Two IPE 300 on the two flanges of a HEB 200 in one joint (kind 12;
+// designers/riferimenti/flange_ali_colonna.py): 50 kN·m and 100 kN on the
+// first, 20 kN·m the other way and 80 kN on the second: the 12 mm plates
+// (MRd 66.609, the other sign's 42.738), the panel at 241,96 kN with beta
+// 1.4; both beams stop at their plates, 10 + 1.2 cm from the node. On a
+// HEA 200 at 60 and 58 kN·m the other way the panel falls short even
+// reinforced (407,88 against 382,71 kN): refused by the designer's text,
+// nothing registered; without the second beam the kind is refused.
+TEST(UdfElabora, FlangeSulleDueAliDellaColonna)
+{
+    const struct {
+        int16_t colonna;
+        float M1, M2;
+        bool seconda, verificato;
+    } casi[] = {{1, 500000, -200000, true, true}, {3, 600000, -580000, true, false}, {1, 500000, -200000, false, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, k.colonna, false);
+        t.Asta(n, t.Nodo(0, 0, 600), k.colonna, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = t.Asta(n, t.Nodo(0, -500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, k.M1);
+            else if (e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 8000, k.M2);
+        }
+        ASSERT_GT(i1, 0);
+        ASSERT_GT(i2, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_12, c.Direzione = 1, c.AstaPri1 = i1, c.AstaPri2 = k.seconda ? i2 : 0;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            const std::string testo =
+                k.seconda ? progettisti::TestoErrore(progettisti::ERR_PannelloColonna) +
+                                " (taglio 407,88 kN, resistenza 382,71 kN)"
+                          : "Flange sulle ali: servono due travi sulle due ali della colonna, una di fronte all'altra";
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 0);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 6u);
+        EXPECT_NEAR(v[0].Sollecitazione / 1e6, 50, 1e-6);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 66.609, 5e-4);
+        EXPECT_EQ(v[4].Nome, "Pannello d'anima della colonna a taglio");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e3, 241.96, 0.005);
+        EXPECT_NEAR(v[4].Resistenza / 1e3, 337.93, 0.005);
+        EXPECT_NEAR(v[5].Sollecitazione / 1e6, 20, 1e-6);
+        EXPECT_NEAR(v[5].Resistenza / 1e6, 42.738, 5e-4);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_12);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 1);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flange_ali.rtf", dir / "flange_ali", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / "flange_ali.rtf", std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("Giunto trave-colonna con flange estese sulle due ali della colonna"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 // An IPE 300's end plate on a HEB 300's web, the lower column pressed by
 // 800 kN, 80 kN·m and 100 kN: the bare web falls short; stiffeners behind
 // it 140 x 12, fillets 5, kept with the joint, 15 mm

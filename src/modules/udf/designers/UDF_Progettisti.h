@@ -441,6 +441,13 @@ struct TDatiFlangia {
     // with both beams' shears, V and `VAltra` (the other beam's size).
     bool DueLati = false;
     double MSquilibrio = 0, VAltra = 0;
+    // On the column's flange, a like beam on its other flange (`DueAli`)
+    // with a like plate, in one joint: the plate and bolts designed for the
+    // larger of the two beams' forces (M, V, N their envelope), the panel
+    // with the other beam's moment as `MAltraMax`, `MAltraMin` give it, each
+    // flange of the column bent by its own plate's rows; two plates, each
+    // with its own bolts.
+    bool DueAli = false;
     // On the web's side, the beam's plate bolted to a counter-plate
     // (`Contropiastra`) as thick, of the column's steel, welded across the
     // column's flange tips and reaching `SbordoContropiastra` beyond the
@@ -1308,6 +1315,20 @@ struct TDatiSediaAngolare {
     TProfiloI Colonna;
     double fyColonna = 275, fuColonna = 430, kAnima = 1;
     bool ColonnaInterrotta = false;
+    // On the column's flange (`SullAla`) in place of its web: the angle as
+    // wide as the flange (whole 5 mm, at least the plate's width), its two
+    // bolts at the plate's gauge `w` either side of the column's web; their
+    // pull bends the flange as a T-stub row (6.2.6.4, Table 6.4: an inner
+    // row, or, on a column that ends at the node, an end row the beam's
+    // depth from the column's end, on the safe side; its bolts' tension
+    // with the prying force Q = (F m - 2 Mpl,2) / n where above 0) and
+    // pulls the column's web over the row's effective length (6.2.6.3,
+    // omega at the panel's `Beta`); the bolts bear on the flange, e2 its
+    // tips, and punch it; the web's yield lines, `kAnima` and `DueLati`
+    // are not of this seat. `DueAli`: a like seat under the like beam on
+    // the column's other flange, on its own bolts (the bill counts two).
+    bool SullAla = false, DueAli = false;
+    double w = 90, Beta = 1;
     int Diametro = 20;
     std::string Classe = "8.8";
     std::vector<TAngolare> Angolari{{"L 80x8", 80, 8, 10},     {"L 90x9", 90, 9, 11},     {"L 100x10", 100, 10, 12},
@@ -1324,6 +1345,9 @@ struct TSediaAngolare : TEsitoProgetto {
     // the web's face (mm), the bolts' pull (N) and the web's, the web's
     // span (mm) and its yield lines: the row's patch and a bolt's fan (N).
     double ss = 0, x = 0, Tiro = 0, TiroAnima = 0, LuceAnima = 0, PAnima = 0, VentaglioAnima = 0;
+    // On the column's flange: its T-stub's m, mode-1 and mode-2 effective
+    // lengths (mm), resistance, the web in tension and the prying force (N).
+    double mAla = 0, Leff1Ala = 0, Leff2Ala = 0, FTAla = 0, FtAnimaTesa = 0, Leva = 0;
 };
 TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);
 

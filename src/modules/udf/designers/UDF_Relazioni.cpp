@@ -279,7 +279,9 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool dueLati = anima && d.DueLati;
     const bool rasa = p.Rasa;
-    if (!Apri(file, contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
+    const bool dueAli = colonna && !anima && !contro && d.DueAli;
+    if (!Apri(file, dueAli ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
+                    : contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
                     : dueLati && rasa ? "Giunto trave-colonna con flange a filo sulle due facce dell'anima della colonna"
                     : anima && rasa   ? "Giunto trave-colonna con flangia a filo sull'anima della colonna"
                     : contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
@@ -289,7 +291,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                               : "Giunto trave-trave con flangia estesa"))
         return false;
     TChiudi chiudi;
-    Riga(std::string(colonna ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
+    Riga(std::string(colonna && !dueAli ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
          F(d.fu, 0) + " N/mm²");
     if (anima)
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
@@ -373,6 +375,12 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.FcColonna / 1e3) + " kN");
         } else if (colonna) {
             const bool costole = p.tIrrigidimenti > 0;
+            if (dueAli)
+                Riga("Due travi uguali sulle due ali della colonna, una di fronte all'altra, flange uguali, ciascuna "
+                     "con i suoi 6 bulloni sulla propria ala: flange e bulloni per le azioni maggiori delle due travi; "
+                     "ciascuna ala della colonna inflessa dalle file della propria flangia; il pannello d'anima a "
+                     "taglio con i momenti delle due travi, l'altra fra " + F(d.MAltraMin / 1e6) + " e " +
+                     F(d.MAltraMax / 1e6) + " kNm (positivo dove gira come M), al loro accoppiamento peggiore");
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
                                      : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
                  "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
@@ -412,6 +420,14 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
     if (!Apri(file, "Sedia sotto la flangia"))
         return false;
     TChiudi chiudi;
+    if (d.SullAla)
+        Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'ala della colonna, sotto la flangia, largo "
+             "quanto l'ala, due bulloni all'interasse della flangia ai lati dell'anima: vi poggiano il bordo inferiore "
+             "della flangia e l'ala inferiore della trave; porta l'intero taglio d'estremità della trave, V = " +
+             F(d.V / 1e3) + " kN (le verifiche della flangia lo tengono anch'esse)" +
+             (d.DueAli ? "; una sedia uguale, sui suoi bulloni, sotto la trave sull'altra ala della colonna"
+                       : std::string()));
+    else
     Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
          "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
          "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
@@ -430,9 +446,18 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
              Mm(p.ss) + " mm, il minimo che chiede la sua anima (EN 1993-1-5 6, tipo (c) all'estremità), la "
              "reazione a x = tp + ss / 2 = " + F(p.x, 1) + " mm dalla faccia dell'anima; l'ala d'appoggio inflessa "
              "all'attacco (t + r dal tallone)");
-        Riga("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta sull'anima "
-             "(a − g più in basso): T = V x / (a − g) = " + F(p.Tiro / 1e3) +
-             " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
+        Riga(std::string("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta ") +
+             (d.SullAla ? "sull'ala della colonna" : "sull'anima") + " (a − g più in basso): T = V x / (a − g) = " +
+             F(p.Tiro / 1e3) + " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
+        if (d.SullAla)
+            Riga("Ala della colonna inflessa dal tiro (EN 1993-1-8 6.2.6.4, prospetto 6.4, fila " +
+                 std::string(d.ColonnaInterrotta ? "d'estremità, a un'altezza di trave dalla fine della colonna"
+                                                 : "interna") +
+                 "): m = " + F(p.mAla, 1) + " mm, leff,1 = " + F(p.Leff1Ala, 1) + " mm, leff,2 = " +
+                 F(p.Leff2Ala, 1) + " mm, FT,Rd = " + F(p.FTAla / 1e3) + " kN; forza di leva Q = " +
+                 F(p.Leva / 1e3) + " kN sui bulloni; anima della colonna tesa (6.2.6.3, beta = " + F(d.Beta) +
+                 ") " + F(p.FtAnimaTesa / 1e3) + " kN");
+        else
         Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
              F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
              "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
@@ -451,8 +476,10 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
 bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
                            const TDatiSediaAngolare& s, const TSediaAngolare& q)
 {
-    if (!Apri(file, d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
-                              : "Flangia sull'anima della colonna con sedia"))
+    if (!Apri(file, s.SullAla ? (s.DueAli ? "Flange sulle due ali della colonna con sedie"
+                                          : "Flangia sull'ala della colonna con sedia")
+                    : d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
+                                : "Flangia sull'anima della colonna con sedia"))
         return false;
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;

@@ -600,6 +600,76 @@ TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
     EXPECT_EQ(u.Messaggio, TestoErrore(ERR_E2));
 }
 
+// Two IPE 300 facing each other on the two flanges of a HEB 200, one joint
+// (flange_ali_colonna.py): one plate for both beams' envelope, 50 kN m on
+// the extension's rows and the other beam's 20 kN m the other way on the
+// shear row; the panel takes the two beams' moments at their worst
+// pairing, beta 1.4 cutting the rows' sum to Vwp,Rd / beta. Two plates and
+// twelve bolts in the bill; the sheet shows both beams.
+TEST(UdfDesigners, FlangeSulleDueAliDellaColonna)
+{
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb200();
+    d.DueAli = true;
+    d.M = 50e6, d.Mopposto = 20e6, d.V = 100e3;
+    d.MAltraMax = 0, d.MAltraMin = -20e6;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.Beta, 1.4, 1e-12);
+    EXPECT_NEAR(p.zPannello, 289.3, 1e-9);
+    EXPECT_NEAR(p.VwpEd / 1e3, 241.96, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 337.93, 0.005);
+    EXPECT_NEAR(p.Fr1 / 1e3, 85.17, 0.005);
+    EXPECT_NEAR(p.Fr2 / 1e3, 156.21, 0.005);
+    EXPECT_NEAR(p.MRd / 1e6, 66.609, 5e-4);
+    EXPECT_NEAR(p.Fr3 / 1e3, 167.83, 0.005);
+    EXPECT_NEAR(p.MRdOpposto / 1e6, 42.738, 5e-4);
+    ASSERT_EQ(p.Verifiche.size(), 6u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'ala della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.1938, 5e-4);
+    EXPECT_EQ(p.Verifiche[5].Nome, "Momento di segno opposto, fila inferiore tesa");
+    EXPECT_NEAR(p.Verifiche[5].Rapporto(), 0.468, 5e-4);
+    // The bill: two plates 150 x 380 x 12, each with its own six bolts
+    // through the plate and the column's flange.
+    ASSERT_EQ(p.Parti.Piastre.size(), 1u);
+    EXPECT_EQ(p.Parti.Piastre[0].Numero, 2);
+    EXPECT_DOUBLE_EQ(p.Parti.Piastre[0].Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.Parti.Piastre[0].Lunghezza(), 380);
+    ASSERT_EQ(p.Parti.Bulloni.size(), 1u);
+    EXPECT_EQ(p.Parti.Bulloni[0].Numero, 12);
+    EXPECT_DOUBLE_EQ(p.Parti.Bulloni[0].Serraggio, 27);
+    // One beam alone on the flange: the plate the same, one of it.
+    auto sola = d;
+    sola.DueAli = false;
+    const auto q = ProgettaFlangia(sola);
+    ASSERT_TRUE(q.Verificato());
+    EXPECT_DOUBLE_EQ(q.MRd, p.MRd);
+    EXPECT_EQ(q.Parti.Piastre[0].Numero, 1);
+    EXPECT_EQ(q.Parti.Bulloni[0].Numero, 6);
+    // Both on a web, or with a counter-plate, is not this joint: refused.
+    for (const bool anima : {true, false}) {
+        auto x = d;
+        (anima ? x.SullAnima : x.Contropiastra) = true;
+        EXPECT_EQ(ProgettaFlangia(x).Errore, ERR_DatiNonValidi);
+    }
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flange_ali.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flange_ali.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flange estese sulle due ali della colonna"));
+    EXPECT_TRUE(Contiene(rel, "Travi: IPE 300"));
+    EXPECT_TRUE(Contiene(rel, "l'altra fra -20,00 e 0,00 kNm"));
+    EXPECT_TRUE(Contiene(rel, "beta = 1,40, z = 289,3 mm, Vwp,Ed = 241,96 kN, Vwp,Rd = 337,93 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangeAliColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 // The same joint on a HEA 200 that carries its own forces
 // (flangia_ala_colonna_rinforzi.py): the web's compressive stress and its
 // kwc, a thicker plate where kwc cuts the web in compression, stiffeners
@@ -1094,6 +1164,116 @@ TEST(UdfDesigners, SediaSottoLaFlangiaSullAnima)
         }
     }
     EXPECT_TRUE(DisegnaSediaAngolare(dir / "SediaNo", forte, pn).empty());
+}
+
+// The seat under an IPE 300's 12 mm plate on a HEB 200's flange
+// (sedia_ala_colonna.py): an angle as wide as the flange, two bolts at the
+// plate's gauge either side of the web; the flange's T-stub and the web in
+// tension take the pull; 100 kN takes an L 150x15 (the L 120x12's hanging
+// leg falls short at its holes), the same at the panel's beta 1.4 with the
+// web in tension cut by omega; a seat on each flange counts two in the
+// bill. A flange narrower than the plate, or too narrow for the bolts'
+// end distances, is refused, never given a smaller resistance.
+TEST(UdfDesigners, SediaSottoLaFlangiaSullAla)
+{
+    TDatiSediaAngolare d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb200();
+    d.SullAla = true;
+    d.tp = 12, d.bp = 150, d.w = 90;
+    d.V = 100e3;
+    const auto rapporto = [](const TSediaAngolare& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    const auto p = ProgettaSediaAngolare(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 150x15");
+    EXPECT_DOUBLE_EQ(p.Angolare.b, 150);
+    EXPECT_DOUBLE_EQ(p.Lunghezza, 200);
+    EXPECT_EQ(p.NumBulloni, 2);
+    EXPECT_DOUBLE_EQ(p.Passo, 90);
+    EXPECT_DOUBLE_EQ(p.e2, 55);
+    EXPECT_DOUBLE_EQ(p.g, 50);
+    EXPECT_DOUBLE_EQ(p.ss, 16);
+    EXPECT_NEAR(p.Tiro / 1e3, 20.0, 1e-9);
+    EXPECT_NEAR(p.mAla, 26.1, 1e-9);
+    EXPECT_NEAR(p.Leff1Ala, 163.99, 0.005);
+    EXPECT_NEAR(p.Leff2Ala, 173.15, 0.005);
+    EXPECT_NEAR(p.FTAla / 1e3, 243.68, 0.005);
+    EXPECT_NEAR(p.FtAnimaTesa / 1e3, 319.99, 0.005);
+    EXPECT_NEAR(p.Leva, 0.0, 1e-12);
+    ASSERT_EQ(p.Verifiche.size(), 12u);
+    EXPECT_NEAR(rapporto(p, "Anima della trave sulla sedia (forza locale)"), 0.9907, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.8702,
+                5e-4);
+    EXPECT_NEAR(rapporto(p, "Bulloni della sedia a taglio e trazione"), 0.5821, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'ala della colonna sotto la sedia"), 0.1938, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Ala della colonna inflessa dalla sedia (T-stub)"), 0.0821, 5e-4);
+    ASSERT_EQ(p.Parti.Angolari.size(), 1u);
+    EXPECT_EQ(p.Parti.Angolari[0].Numero, 1);
+    EXPECT_EQ(p.Parti.Bulloni[0].Numero, 2);
+    EXPECT_DOUBLE_EQ(p.Parti.Bulloni[0].Serraggio, 30);
+    // The L 120x12 alone: its hanging leg at 1.3598 of its net section.
+    auto l120 = d;
+    l120.Angolari = {{"L 120x12", 120, 12, 13}};
+    const auto q = ProgettaSediaAngolare(l120);
+    EXPECT_EQ(q.Errore, ERR_NessunaSediaAngolare);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NEAR(rapporto(q, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 1.3598,
+                5e-4);
+    // Two beams, one on each flange, the panel's beta 1.4.
+    auto due = d;
+    due.DueAli = true, due.Beta = 1.4;
+    const auto p2 = ProgettaSediaAngolare(due);
+    ASSERT_TRUE(p2.Verificato()) << p2.Messaggio;
+    EXPECT_DOUBLE_EQ(p2.Angolare.b, 150);
+    EXPECT_NEAR(p2.FtAnimaTesa / 1e3, 283.79, 0.005);
+    EXPECT_EQ(p2.Parti.Angolari[0].Numero, 2);
+    EXPECT_EQ(p2.Parti.Bulloni[0].Numero, 4);
+    // A HEB 140 is narrower than the plate; a flange 140 wide under a plate
+    // 140 wide leaves the bolts 25 mm from its ends, under 1.2 d0.
+    for (const double bp : {150.0, 120.0}) {
+        auto x = d;
+        x.Colonna = {"HEB 140", 140, 140, 7, 12, 12, 245.4e3};
+        x.bp = bp;
+        const auto r = ProgettaSediaAngolare(x);
+        EXPECT_EQ(r.Errore, ERR_SpazioSediaAla) << bp;
+        EXPECT_EQ(r.Messaggio, "I bulloni della sedia non trovano posto sull'ala della colonna ai lati dell'anima");
+        EXPECT_FALSE(r.Verificato());
+    }
+    // On the web's two faces it is not this seat.
+    auto web = d;
+    web.DueLati = true;
+    EXPECT_EQ(ProgettaSediaAngolare(web).Errore, ERR_DatiNonValidi);
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Heb200();
+    f.M = 60e6, f.V = 100e3;
+    const auto pfl = ProgettaFlangia(f);
+    ASSERT_TRUE(pfl.Verificato()) << pfl.Messaggio;
+    EXPECT_DOUBLE_EQ(pfl.Spessore, 12);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaSedia(dir / "flangia_ala_sedia.rtf", f, pfl, d, p));
+    const auto rel = Paragrafi(dir / "flangia_ala_sedia.rtf");
+    EXPECT_TRUE(Contiene(rel, "Flangia sull'ala della colonna con sedia"));
+    EXPECT_TRUE(Contiene(rel, "Angolare L 150x15 (r 16 mm) lungo 200 mm, ala d'appoggio in alto, 2 bulloni in una fila "
+                              "a g = 50 mm dal tallone, a 100 mm dalla punta dell'ala verticale, 55 mm dalle estremità, "
+                              "passo 90 mm"));
+    EXPECT_TRUE(Contiene(rel, "m = 26,1 mm, leff,1 = 164,0 mm, leff,2 = 173,2 mm, FT,Rd = 243,68 kN"));
+    EXPECT_TRUE(Contiene(rel, "SEDIA VERIFICATA"));
+    for (const auto& [nome, dati, esito] :
+         {std::tuple{"SediaAla", d, p}, std::tuple{"SedieDueAli", due, p2}}) {
+        const auto fogli = DisegnaSediaAngolare(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto e = controllo_dxf::Controlla(fogli[0]);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
 }
 
 TEST(UdfDesigners, PiastraDiBase)
