@@ -1160,6 +1160,110 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
     }
 }
 
+// The end plates on a HEB 200's flange with a seat angle under each
+// (designers/riferimenti/sedia_ala_colonna.py): one beam, 60 kN·m and 100
+// kN (23: the 12 mm plate of flangia_ala_colonna.py, an L 150x15 200 long,
+// its two bolts at 90 either side of the web); the two beams of
+// flange_ali_colonna.py on both flanges (25: the plates of 12 mm, a seat
+// on each, the web in tension at beta 1.4); at 180 kN no seat holds:
+// refused with the seat's text, nothing registered.
+TEST(UdfElabora, FlangeSulleAliConSedia)
+{
+    const struct {
+        bool due;
+        float V;
+        bool verificato;
+    } casi[] = {{false, 10000, true}, {true, 10000, true}, {false, 18000, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = k.due ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, k.V, k.due ? 500000 : 600000);
+            else if (k.due && e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 8000, -200000);
+        }
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.due ? UNI_UdfTM_25 : UNI_UdfTM_23, c.Direzione = 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            const std::string testo = progettisti::TestoErrore(progettisti::ERR_NessunaSediaAngolare);
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), k.due ? 18u : 17u);
+        const auto cerca = [&](const std::string& nome) -> const TVoceVerificaUnione* {
+            for (const auto& x : v)
+                if (x.Nome == nome)
+                    return &x;
+            ADD_FAILURE() << nome;
+            return nullptr;
+        };
+        const auto* ala = cerca("Ala della colonna inflessa dalla sedia (T-stub)");
+        const auto* anima = cerca("Anima della colonna tesa dalla sedia");
+        ASSERT_TRUE(ala && anima);
+        EXPECT_NEAR(ala->Sollecitazione / ala->Resistenza, 0.0821, 5e-4);
+        EXPECT_NEAR(anima->Resistenza / 1e3, k.due ? 283.79 : 319.99, 0.005);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, k.due ? UNI_UdfTM_25 : UNI_UdfTM_23);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        TDatiUdfTM::TSedia s;
+        ASSERT_TRUE(r.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 150);
+        EXPECT_FLOAT_EQ(s.Spessore, 15);
+        EXPECT_FLOAT_EQ(s.Lunghezza, 200);
+        EXPECT_EQ(s.Bulloni, 2);
+        EXPECT_FLOAT_EQ(s.g, 50);
+        EXPECT_FLOAT_EQ(s.Passo, 90);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        if (k.due)
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = k.due ? "flange_ali_sedie" : "flangia_ala_sedia";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("SEDIA VERIFICATA"), std::string::npos);
+            EXPECT_NE(rtf.find(k.due ? "Flange sulle due ali della colonna con sedie"
+                                     : "Flangia sull'ala della colonna con sedia"),
+                      std::string::npos);
+        }
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 // An IPE 300's end plate on a HEB 300's web with an L 80x8 coming down to
 // the joint at 45° under the beam (designers/riferimenti/
 // flangia_anima_controvento.py): 30 kN m hogging, 100 kN, the column pressed

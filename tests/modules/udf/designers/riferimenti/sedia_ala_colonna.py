@@ -176,3 +176,6 @@ atteso("beta 1.4 anima tesa kN", r14["Ftwc"] / 1e3, 283.79, 0.005)
 r12 = verifiche(100e3, 12.0, 200.0, 120, 12, 13)
 print("L 120x12", {k: round(v, 4) for k, v in r12["v"].items() if v > 1})
 atteso("L 120x12 ala verticale", r12["v"]["ala verticale"], 1.3598, 5e-4)
+# 180 kN: the two bolts' shear with their tension exceeds Table 3.4 on
+# every angle of the list (and the beam's web the shorter legs): no seat.
+atteso("180 kN nessuna sedia", progetta(180e3)[0] is None, 1)
