@@ -122,9 +122,10 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // An extended end plate of one beam bolted to a column's flange (10), or
 // of two like beams, one on each flange, in one joint (12); each with a
-// seat angle under the plate on the flange (23, 25).
-bool FlangiaAla(uint8_t c) { return c == 10 || c == 12 || c == 23 || c == 25; }
-bool FlangeDueAli(uint8_t c) { return c == 12 || c == 25; }
+// seat angle under the plate on the flange (23, 25), or with braces'
+// gussets on the beam's flanges against the column's flange (16, 18).
+bool FlangiaAla(uint8_t c) { return c == 10 || c == 12 || c == 23 || c == 25 || c == 16 || c == 18; }
+bool FlangeDueAli(uint8_t c) { return c == 12 || c == 25 || c == 18; }
 // The same on the column's web, between its flanges, with no beam on the
 // web's other face (11), or with a like beam there and its like plate,
 // the bolts through both plates and the web (13); each with a seat angle
@@ -132,7 +133,7 @@ bool FlangeDueAli(uint8_t c) { return c == 12 || c == 25; }
 // against the web (17, 19).
 bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13 || c == 24 || c == 26 || c == 17 || c == 19; }
 bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26 || c == 23 || c == 25; }
-bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19; }
+bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19 || c == 16 || c == 18; }
 bool FlangeDueFacce(uint8_t c) { return c == 13 || c == 26 || c == 19; }
 // On the web's side, the plate bolted to a counter-plate welded across
 // the column's flange tips.
@@ -197,7 +198,8 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
     // node, the gussets' height.
     if (FlangiaControvento(r.Caso()) && r.Designed())
         s = !r.AnimaSottoFazzolettiVerificata()          ? kAnimaSottoFazzoletto
-            : r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0 ? pr::kAltezzaFazzolettoDaVerificare
+            : r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0 ? (FlangiaAla(r.Caso()) ? pr::kAltezzaFazzolettoAlaDaVerificare
+                                                                                  : pr::kAltezzaFazzolettoDaVerificare)
                                                           : "";
     // A steel or concrete column's or a wall's head: the force across the
     // beam, the support's and at 15 the brace's end shear, left to be
@@ -2524,8 +2526,26 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             // refused there, while another kind may hold (the first covered,
             // refused with its reason, when none other is).
             const bool senzaColonna = d.Selez.Pil.Num < 1;
+            // On a column that ends at the node the beam on its head (with
+            // the brace's gusset under the plate) is taken before an end
+            // plate with braces on its flange, whose gussets' height on the
+            // column is then left to check apart.
+            const bool testa = d.Selez.Pil.Num < 2 &&
+                               std::any_of(lato.Elenco.begin(), lato.Elenco.end(), [](TEnumUnioni t) {
+                                   return KindProgettato(t) && TestaColonna(DefUnione(t).CasoProgettista);
+                               });
+            // The end plates of both flanges' beams in one joint would give
+            // an end plate to the opposite beam too: not where that beam
+            // brings the column no moment (it keeps its fin plate, below).
+            const int32_t opposta = l == LU_Avanti ? s.AstaAla2 : 0;
+            const bool oppostaLibera = opposta > 0 && [&] {
+                const auto& o = d.Selez.Trv.Elem[opposta].Soll;
+                return std::abs(o.p.M13) <= 1000 && std::abs(o.n.M13) <= 1000;
+            }();
             const auto adatto = [&](TEnumUnioni t) {
-                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
+                const uint8_t q = DefUnione(t).CasoProgettista;
+                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(q)) &&
+                       !(testa && FlangiaAla(q) && FlangiaControvento(q)) && !(oppostaLibera && FlangeDueAli(q));
             };
             const auto progettato = [](TEnumUnioni t) { return KindProgettato(t) && !Saldato(t); };
             if (scelto == lato.Elenco.size()) {
@@ -2574,7 +2594,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                         const auto tenuta = [](const TSceltaLato_Asta& a) { return a.Ign ? 0 : a.Num; };
                         c.TraCtv1 = tenuta(lato.CtvInf), c.TraCtv2 = tenuta(lato.CtvSup);
                         if (c.AstaPri2 > 0) {
-                            const auto& o = s.Lati[l == LU_Destra ? LU_Sinistra : LU_Destra];
+                            // The opposite side: the other flange's, or the web's other face.
+                            const auto& o = s.Lati[l == LU_Avanti ? LU_Dietro : l == LU_Destra ? LU_Sinistra : LU_Destra];
                             c.TraCtv3 = tenuta(o.CtvSup), c.TraCtv4 = tenuta(o.CtvInf);
                         }
                     }

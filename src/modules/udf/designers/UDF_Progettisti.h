@@ -769,6 +769,23 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
 // (`kAltezzaFazzolettoDaVerificare`).
 inline constexpr const char* kAltezzaFazzolettoDaVerificare =
     "altezza del fazzoletto del controvento entro l'anima della colonna che finisce al nodo da verificare a parte";
+// The same of a plate on the column's flange (16, or a beam on each
+// flange, 18): the gussets welded to the beam's flange and to the
+// column's flange face over its web, in the web's plane (`Faccia` h / 2
+// from the column's axis). The flange hands the web in its plane what
+// each half of the weld pushes or pulls, F = 1.5 M / Lv: the web in
+// transverse compression over beff = Lv / 2 + 5 (tfc + rc) (the spread
+// of 6.2.6.2 through the flange and its root), its buckling rho, kwc and
+// omega at beta as the plate's design found them, the least of that and
+// the web in transverse tension (6.2.6.3); where the column's fillets take
+// the brace's end shear square to the gusset, its moment C bends the
+// flange's strips beside the weld, CRd = 2 mpl,f Lv (the web under them
+// left out, on the safe side), F / P + C / CRd <= 1. The braces of each
+// flange summed on it, the worse flange's reported. The flush plate of the
+// web is not tried on a flange: a gusset on the extension's side is
+// refused (`ERR_FazzolettoSuEstensione`).
+inline constexpr const char* kAltezzaFazzolettoAlaDaVerificare =
+    "altezza del fazzoletto del controvento entro l'ala della colonna che finisce al nodo da verificare a parte";
 struct TDatiFlangiaControvento {
     TDatiFlangia Flangia;
     bool EstensioneSotto = false;
@@ -795,7 +812,9 @@ struct TFlangiaControvento : TEsitoProgetto {
     // (1): whether a gusset is there, the patch across and the weld's
     // length (mm), a half's push and its resistance (N), the moment about
     // the weld and its resistance (N·mm). The web's span (mm), its plastic
-    // moment per mm (N·mm/mm).
+    // moment per mm (N·mm/mm). On the column's flange: `b1` the web's
+    // effective length under a half weld, the span 0, the flange's plastic
+    // moment per mm.
     struct TAnimaFazzoletti {
         bool Presente = false;
         double b1 = 0, Lv = 0, F = 0, P = 0, C = 0, CRd = 0;

@@ -873,8 +873,12 @@ bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TD
 bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
                                  const TFlangiaControvento& p)
 {
-    if (!Apri(file, d.Flangia.DueLati ? "Flange sulle due facce dell'anima della colonna con controventi"
-                                      : "Flangia sull'anima della colonna con controvento"))
+    const bool ala = !d.Flangia.SullAnima && !d.Flangia.Contropiastra;
+    const bool due = ala ? d.Flangia.DueAli : d.Flangia.DueLati;
+    if (!Apri(file, ala ? (due ? "Flange sulle due ali della colonna con controventi"
+                               : "Flangia sull'ala della colonna con controvento")
+                    : due ? "Flange sulle due facce dell'anima della colonna con controventi"
+                          : "Flangia sull'anima della colonna con controvento"))
         return false;
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;
@@ -895,7 +899,8 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
             Riga("Estensione della flangia " + std::string(d.EstensioneSotto ? "sotto" : "sopra") +
                  " la trave, dove tira il momento maggiore; i fazzoletti dal lato opposto");
         Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
-             F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
+             F(p.H[0] / 1e3) + " kN" +
+             (due ? " e " + F(p.H[1] / 1e3) + (ala ? " kN sull'altra ala" : " kN sull'altra faccia") : "") +
              ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +
              " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
         a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
@@ -903,6 +908,34 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     esitoParte.clear();
     documentoProprio = proprio;
     TChiudi chiudi;
+    if (p.Flangia.Verificato() && ala) {
+        Riga("");
+        Riga(vantor::Rtf_B1 + std::string("Colonna sotto le saldature dei fazzoletti sull'ala") + vantor::Rtf_B0);
+        Riga("Il fazzoletto sta nel piano dell'anima della colonna, saldato sulla faccia dell'ala in corrispondenza "
+             "dell'anima: il momento M sulle saldature spinge una metà della saldatura e tira l'altra con F = 1,5 M "
+             "/ Lv, che l'ala passa all'anima nel suo piano; l'anima compressa e tesa trasversalmente (EN 1993-1-8 "
+             "6.2.6.2, 6.2.6.3) su beff = Lv / 2 + 5 (tf + r), con ρ, kwc = " + F(p.Flangia.kwc, 3) +
+             " e ω a beta = " + F(p.Flangia.Beta) + " come nella flangia; dove le saldature sulla colonna prendono "
+             "il taglio d'estremità ortogonale al fazzoletto, il suo momento C inflette le strisce dell'ala accanto "
+             "alla saldatura, CRd = 2 mpl Lv, mpl = tf² fy / 4 γM0 = " + F(p.mplAnima, 1) +
+             " Nmm/mm (l'anima sotto non contata), e F / P + C / CRd ≤ 1" +
+             (due ? "; i fazzoletti di ciascuna ala sommati sulla sua, la peggiore delle due" : ""));
+        const char* lati[] = {"Sotto", "Sopra"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& w = p.Anima[i];
+            if (w.Presente)
+                Riga(std::string(lati[i]) + " la trave: beff = " + F(w.b1, 1) + " mm, Lv = " + Mm(w.Lv) +
+                     " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
+                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
+        }
+        TEsitoProgetto q = p;
+        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
+                                                                             p.Flangia.Verifiche.size())),
+                           p.Verifiche.end());
+        Verifiche(q, VerificataInParte(p.Parziale));
+        return a && c;
+    }
     if (p.Flangia.Verificato()) {
         Riga("");
         Riga(vantor::Rtf_B1 + std::string("Anima della colonna sotto le saldature dei fazzoletti") + vantor::Rtf_B0);
