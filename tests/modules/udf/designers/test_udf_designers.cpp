@@ -1675,6 +1675,101 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
 // the beam's flange and the web (flangia_anima_controvento.py), its
 // horizontal share and that share's moment about the beam's axis on the
 // plate; the web under the gusset's weld (anima_sotto_fazzoletti.py).
+// An IPE 300's end plate on a HEB 200's flange with an L 80x8 at 45° under
+// the beam (flangia_ala_controvento.py): the gusset in the web's plane on
+// the beam's flange and the column's flange face, 100 from the axis (10 mm,
+// 3 M24, 305 by 405); the plate 12 mm under the brace's 77.78 kN and its
+// moment; the column's web under the weld's half, the flange's strips for
+// the end shear's moment. A brace on the extension's side is refused (no
+// flush plate on a flange); a beam on each flange takes the braces of both.
+TEST(UdfDesigners, FlangiaSullAlaConControvento)
+{
+    TDatiFlangiaControvento d;
+    d.Flangia.Trave = Ipe300();
+    d.Flangia.Colonna = Heb200();
+    d.Flangia.M = 30e6, d.Flangia.V = 100e3;
+    TDatiControvento c;
+    c.b = c.h = 80, c.t = 8, c.Alzo = -45, c.Nmax = 50e3, c.Nmin = -100e3, c.V = 10e3;
+    d.Controventi = {c}, d.Facce = {0}, d.tMin = 8;
+    const auto p = ProgettaFlangiaControvento(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.H[0], 77781.7459, 1e-3);
+    EXPECT_NEAR(p.MH[0], 11667261.89, 0.01);
+    EXPECT_EQ(p.Controvento.Spessore, 10);
+    const auto& g = p.Controvento.Controventi[0];
+    EXPECT_EQ(g.NumBulloni, 3);
+    EXPECT_EQ(g.Diametro, 24);
+    EXPECT_EQ(g.Lw, 305);
+    EXPECT_EQ(g.Lv, 405);
+    EXPECT_NEAR(g.MColonna, 11225230.87, 0.01);
+    EXPECT_NEAR(g.MFuoriColonna, 1437436.87, 0.01);
+    EXPECT_DOUBLE_EQ(p.Flangia.Spessore, 12);
+    EXPECT_NEAR(p.Flangia.MRd / 1e6, 69.443, 5e-4);
+    const auto voce = [&](const std::string& nome) {
+        const auto it =
+            std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+        return it == p.Verifiche.end() ? -1.0 : it->Rapporto();
+    };
+    EXPECT_NEAR(voce("Interazione di momento e sforzo normale"), 0.907462, 5e-6);
+    EXPECT_NEAR(voce("Interazione di momento di segno opposto e sforzo normale"), 0.580440, 5e-6);
+    const auto& w = p.Anima[0];
+    ASSERT_TRUE(w.Presente);
+    EXPECT_FALSE(p.Anima[1].Presente);
+    EXPECT_NEAR(w.F, 41574.93, 0.01);
+    EXPECT_NEAR(w.b1, 367.5, 1e-9);
+    EXPECT_NEAR(w.P, 435087.81, 0.01);
+    EXPECT_NEAR(w.CRd, 11933035.71, 0.01);
+    EXPECT_NEAR(voce("Colonna sotto la trave sotto le saldature dei fazzoletti sull'ala (spinta di metà saldatura "
+                     "sull'anima e momento fuori piano)"),
+                0.216014, 5e-6);
+    EXPECT_TRUE(p.Parziale.empty());
+    // On a column that ends at the node the gusset's height on its flange
+    // is left to check apart.
+    auto fine = d;
+    fine.Flangia.ColonnaInterrotta = true;
+    EXPECT_EQ(ProgettaFlangiaControvento(fine).Parziale, kAltezzaFazzolettoAlaDaVerificare);
+    // The brace over the beam where the extension is: refused.
+    auto sopra = d;
+    sopra.Controventi[0].Alzo = 45;
+    const auto q = ProgettaFlangiaControvento(sopra);
+    EXPECT_EQ(q.Errore, ERR_FazzolettoSuEstensione);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NE(q.Messaggio.find("sull'ala della colonna la flangia a filo non è prevista"), std::string::npos);
+    // Another face's brace without a beam there: not this joint.
+    auto altra = d;
+    altra.Controventi.push_back(c), altra.Facce.push_back(1);
+    EXPECT_EQ(ProgettaFlangiaControvento(altra).Errore, ERR_DatiNonValidi);
+    // A beam on each flange, each with its brace below: the plates for the
+    // larger face's share; the other beam's moment widened by its own.
+    altra.Flangia.DueAli = true;
+    const auto r2 = ProgettaFlangiaControvento(altra);
+    ASSERT_TRUE(r2.Verificato()) << r2.Messaggio;
+    EXPECT_NEAR(r2.DatiFlangia.MAltraMax, 11667261.89, 0.01);
+    EXPECT_NEAR(r2.DatiFlangia.MAltraMin, -11667261.89, 0.01);
+    EXPECT_NEAR(r2.Anima[0].F, 41574.93, 0.01);
+    EXPECT_NEAR(r2.Flangia.Beta, 2.0, 1e-12);
+    EXPECT_NEAR(r2.Anima[0].P, 247405.32, 0.01);
+    const fs::path dir = Cartella();
+    for (const auto& [nome, dati, esito] : {std::tuple{"FlangiaAlaControvento", d, p},
+                                             std::tuple{"FlangeAliControventi", altra, r2}}) {
+        ASSERT_TRUE(RelazioneFlangiaControvento(dir / (std::string(nome) + ".rtf"), dati, esito));
+        const auto rel = Paragrafi(dir / (std::string(nome) + ".rtf"));
+        EXPECT_TRUE(Contiene(rel, dati.Flangia.DueAli ? "Flange sulle due ali della colonna con controventi"
+                                                      : "Flangia sull'ala della colonna con controvento"));
+        EXPECT_TRUE(Contiene(rel, std::string("Sotto la trave: beff = 367,5 mm, Lv = 405 mm, F = 41,57 kN, P = ") +
+                                      (dati.Flangia.DueAli ? "247,41" : "435,09") + " kN"));
+        EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+        const auto fogli = DisegnaFlangiaControvento(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto e = controllo_dxf::Controlla(f);
+            if (!e.saltato) {
+                EXPECT_TRUE(e.ok) << e.log;
+            }
+        }
+    }
+}
+
 TEST(UdfDesigners, FlangiaSullAnimaConControvento)
 {
     TDatiFlangiaControvento d;
