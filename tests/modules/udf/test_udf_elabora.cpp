@@ -1275,6 +1275,112 @@ TEST(UdfElabora, FlangeSulleAliConSedia)
 // would come under the beam onto the gusset: at 30 kN m a flush plate
 // (flangia_rasa_controvento.py), at 60 kN m none holds, refused; with no
 // moment it goes over the top flange. Without the brace's section, refused.
+// An IPE 300's end plate on a HEB 200's flange with an L 80x8 coming down
+// to the joint at 45° under the beam, 30 kN·m hogging, 100 kN
+// (designers/riferimenti/flangia_ala_controvento.py, no end shear kept):
+// the 8 mm gusset on the beam's flange and the column's flange face with 3
+// M16, the 12 mm plate, the column's web under the weld's half; the brace
+// ends 31.577 cm from the node. With a beam on each flange and a brace
+// under each (18) the same plates and gussets; a brace over the beam where
+// the extension is: refused, nothing registered.
+TEST(UdfElabora, FlangiaSullAlaConControvento)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    for (const int caso : {16, 18, 0}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(l);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = caso == 18 ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        const int32_t ctv = t.Asta(n, t.Nodo(0, 300, caso == 0 ? 600 : 0), 3, true);
+        const int32_t ctv2 = caso == 18 ? t.Asta(n, t.Nodo(0, -300, 0), 3, true) : 0;
+        for (const int32_t a : {ctv, ctv2}) {
+            if (a == 0)
+                continue;
+            d.Asta(a).TipoElemMetallico = 2;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                e->p.N = 5000, e->n.N = -10000;
+        }
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            if (d.Selez.Trv.Elem[i].Num == b1)
+                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, -300000);
+            else if (d.Selez.Trv.Elem[i].Num == b2)
+                i2 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, -300000);
+        }
+        int32_t k1 = 0, k2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Ctv.Num; ++i)
+            (d.Selez.Ctv.Elem[i].Num == ctv ? k1 : k2) = i;
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16, c.Direzione = 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2, c.TraCtv1 = k1, c.TraCtv4 = k2;
+        if (caso == 0) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
+                                               "fazzoletto ed estensione si sovrappongono (controvento 1 sopra la trave",
+                                               0),
+                      0u)
+                << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto ala = std::find_if(v.begin(), v.end(), [](const auto& x) {
+            return x.Nome == "Colonna sotto la trave sotto le saldature dei fazzoletti sull'ala (spinta di metà "
+                             "saldatura, anima compressa e tesa)";
+        });
+        ASSERT_NE(ala, v.end());
+        EXPECT_NEAR(ala->Sollecitazione, 32141.2173, 1e-3);
+        if (caso == 16)
+            EXPECT_NEAR(ala->Resistenza, 435562.39, 0.01);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16);
+        EXPECT_EQ(d.Unione(u).Ctv[1].Num, ctv);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        EXPECT_EQ(r.Fazzoletto(), 8);
+        EXPECT_EQ(r.ControventoCollegamento(1).Bulloni, 3);
+        EXPECT_EQ(r.ControventoCollegamento(1).Diametro, 16);
+        EXPECT_NEAR(r.EstremoCtv(1), 315.7716, 1e-3);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 31.57716, 1e-4);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        if (caso == 18) {
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+            EXPECT_EQ(r.ControventoCollegamento(4).Bulloni, 3);
+            EXPECT_NEAR(d.Asta(ctv2).ConIn, 31.57716, 1e-4);
+        }
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = caso == 18 ? "flange_ali_controventi" : "flangia_ala_controvento";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaSullAnimaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);

@@ -124,3 +124,47 @@ P2 = min(om2 * rho * beff * twc * fyc / GM1, om2 * beff * twc * fyc / GM0)
 print("two flanges: beta %.3f P %.2f" % (beta2, P2))
 atteso("two flanges: beta", beta2, 2.0, 1e-12)
 atteso("two flanges: P (N)", P2, 247405.32, 0.01)
+
+
+def caso(Vb, M0=30e6):
+    """The same joint for the brace's end shear Vb and the beam's moment M0."""
+    tg, (c, geo) = te.progetta(br, dict(cc.GUSSET, tmin=8, tp=tfb), ec, tfc, Vb)
+    Lc = geo["s"] + (geo["n"] - 1) * geo["p1"] / 2
+    Mw = (Nbr * sa + Vb * ca) * ec + Vb * Lc
+    C = 0.0 if geo["sul_piano"] or Vb == 0 else Vb * geo["x"]
+    H = max(Nmax, -Nmin) * ca + Vb * sa
+    M, Mopp = M0 + H * hb / 2, H * hb / 2
+    N = -(max(-Nmin, 0) * ca + Vb * sa)
+    for tp in (10, 12, 15, 20, 25, 30):
+        g = fa.giunto(tp, 1.0)
+        NRd = g["f1"] + g["f2"]
+        if (g["MRd"] >= M and M / g["MRd"] + abs(N) / NRd <= 1 and g["MRd3"] >= Mopp and
+                Mopp / g["MRd3"] + abs(N) / NRd <= 1):
+            break
+    Lv = geo["Lv"]
+    F = 1.5 * Mw / Lv
+    beff = Lv / 2 + 5 * (tfc + rc)
+    x = beff * twc / Avc
+    om = 1 / math.sqrt(1 + 1.3 * x * x)
+    lp = 0.932 * math.sqrt(beff * dwc * fyc / (E * twc ** 2))
+    rho = 1.0 if lp <= 0.72 else (lp - 0.2) / lp ** 2
+    P = min(om * rho * beff * twc * fyc / GM1, om * beff * twc * fyc / GM0)
+    return dict(tg=tg, geo=geo, H=H, tp=tp, F=F, P=P, ratio=F / P + C / (2 * mplf * Lv),
+                estremo=geo["s"] - geo["e1"] + hb / 2 * math.sin(abs(al)))
+
+
+# Through the joint's record (no end shear kept for the brace): the gusset,
+# the plate, the web under the weld's half, the brace's end from the node
+# along it (its first bolt's distance less its end distance, the working
+# point h / 2 across the beam).
+r0 = caso(0.0)
+print("no end shear:", r0["tg"], r0["geo"]["n"], r0["geo"]["d"], r0["geo"]["Lv"], "plate", r0["tp"],
+      "F %.4f P %.2f estremo %.4f" % (r0["F"], r0["P"], r0["estremo"]))
+atteso("record: gusset", r0["tg"], 8)
+atteso("record: bolts", r0["geo"]["n"], 3)
+atteso("record: diameter", r0["geo"]["d"], 16)
+atteso("record: plate", r0["tp"], 12)
+atteso("record: F (N)", r0["F"], 32141.2173, 1e-3)
+atteso("record: P (N)", r0["P"], 435562.39, 0.01)
+atteso("record: brace's end (mm)", r0["estremo"], 315.7716, 1e-3)
+atteso("record: brace's end piece (cm)", r0["estremo"] / 10, 31.57716, 1e-4)
