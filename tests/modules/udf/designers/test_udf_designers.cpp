@@ -626,6 +626,9 @@ TEST(UdfDesigners, FlangeSulleDueAliDellaColonna)
     EXPECT_NEAR(p.MRd / 1e6, 66.609, 5e-4);
     EXPECT_NEAR(p.Fr3 / 1e3, 167.83, 0.005);
     EXPECT_NEAR(p.MRdOpposto / 1e6, 42.738, 5e-4);
+    // The rows' sum at the panel's bound Vwp,Rd / beta.
+    EXPECT_NEAR((p.Fr1 + p.Fr2) / 1e3, 241.38, 0.005);
+    EXPECT_NEAR(p.VwpRd / p.Beta / 1e3, 241.38, 0.005);
     ASSERT_EQ(p.Verifiche.size(), 6u);
     EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'ala della colonna");
     EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.1938, 5e-4);
@@ -648,6 +651,16 @@ TEST(UdfDesigners, FlangeSulleDueAliDellaColonna)
     EXPECT_DOUBLE_EQ(q.MRd, p.MRd);
     EXPECT_EQ(q.Parti.Piastre[0].Numero, 1);
     EXPECT_EQ(q.Parti.Bulloni[0].Numero, 6);
+    // On a HEA 200, 60 kN m and the other's 58 the other way: the panel
+    // falls short even with stiffeners and a web plate, whatever the plate.
+    auto hea = d;
+    hea.Colonna = {"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    hea.M = 60e6, hea.Mopposto = 58e6, hea.MAltraMin = -58e6;
+    const auto ph = ProgettaFlangia(hea);
+    EXPECT_EQ(ph.Errore, ERR_PannelloColonna);
+    EXPECT_FALSE(ph.Verificato());
+    EXPECT_NEAR(ph.VwpEd / 1e3, 407.88, 0.005);
+    EXPECT_NE(ph.Messaggio.find("(taglio 407,88 kN, resistenza 382,71 kN)"), std::string::npos) << ph.Messaggio;
     // Both on a web, or with a counter-plate, is not this joint: refused.
     for (const bool anima : {true, false}) {
         auto x = d;
