@@ -428,13 +428,13 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
              (d.DueAli ? "; una sedia uguale, sui suoi bulloni, sotto la trave sull'altra ala della colonna"
                        : std::string()));
     else
-    Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
-         "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
-         "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
-         "tengono anch'esse)" +
-         (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
-                      "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
-                    : std::string()));
+        Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
+             "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
+             "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
+             "tengono anch'esse)" +
+             (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
+                          "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
+                        : std::string()));
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", acciaio dell'angolare fy " +
          F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
     if (p.Progettato) {
@@ -458,14 +458,14 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
                  F(p.Leva / 1e3) + " kN sui bulloni; anima della colonna tesa (6.2.6.3, beta = " + F(d.Beta) +
                  ") " + F(p.FtAnimaTesa / 1e3) + " kN");
         else
-        Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
-             F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
-             "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
-             F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
-             " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
-             (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
-                          "dell'altra trave non è noto, il suo minimo può essere nullo)"
-                        : std::string()));
+            Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
+                 F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
+                 "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
+                 F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
+                 " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
+                 (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
+                              "dell'altra trave non è noto, il suo minimo può essere nullo)"
+                            : std::string()));
     }
     Verifiche(p, "SEDIA VERIFICATA", "SEDIA NON VERIFICATA");
     return true;

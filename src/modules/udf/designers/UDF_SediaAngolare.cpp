@@ -1,4 +1,4 @@
-// A seat angle under a beam's end plate on a column's web: the lightest
+// A seat angle under a beam's end plate on a column's web or flange: the lightest
 // angle of the list, then the fewest bolts, whose every check holds.
 #include <algorithm>
 #include <cmath>
