@@ -79,6 +79,8 @@ constexpr const char* kFlangiaAnimaDueTravi =
     "sola non porta (servono le flange sulle due facce)";
 constexpr const char* kFlangeAnimaDueTravi =
     "Flange sull'anima: servono due travi sulle due facce dell'anima della colonna, una di fronte all'altra";
+constexpr const char* kFlangeAliDueTravi =
+    "Flange sulle ali: servono due travi sulle due ali della colonna, una di fronte all'altra";
 constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
@@ -118,16 +120,20 @@ constexpr double kMomentoPiastraAnima = 10;
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
-// An extended end plate of one beam bolted to a column's flange.
-bool FlangiaAla(uint8_t c) { return c == 10; }
+// An extended end plate of one beam bolted to a column's flange (10), or
+// of two like beams, one on each flange, in one joint (12); each with a
+// seat angle under the plate on the flange (23, 25), or with braces'
+// gussets on the beam's flanges against the column's flange (16, 18).
+bool FlangiaAla(uint8_t c) { return c == 10 || c == 12 || c == 23 || c == 25 || c == 16 || c == 18; }
+bool FlangeDueAli(uint8_t c) { return c == 12 || c == 25 || c == 18; }
 // The same on the column's web, between its flanges, with no beam on the
 // web's other face (11), or with a like beam there and its like plate,
 // the bolts through both plates and the web (13); each with a seat angle
 // under the plate (24, 26), or with braces' gussets on the beam's flanges
 // against the web (17, 19).
 bool FlangiaAnima(uint8_t c) { return c == 11 || c == 13 || c == 24 || c == 26 || c == 17 || c == 19; }
-bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26; }
-bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19; }
+bool FlangiaSedia(uint8_t c) { return c == 24 || c == 26 || c == 23 || c == 25; }
+bool FlangiaControvento(uint8_t c) { return c == 17 || c == 19 || c == 16 || c == 18; }
 bool FlangeDueFacce(uint8_t c) { return c == 13 || c == 26 || c == 19; }
 // On the web's side, the plate bolted to a counter-plate welded across
 // the column's flange tips.
@@ -192,7 +198,8 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
     // node, the gussets' height.
     if (FlangiaControvento(r.Caso()) && r.Designed())
         s = !r.AnimaSottoFazzolettiVerificata()          ? kAnimaSottoFazzoletto
-            : r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0 ? pr::kAltezzaFazzolettoDaVerificare
+            : r.Leggi<uint8_t>(R::ColonnaInterrotta) != 0 ? (FlangiaAla(r.Caso()) ? pr::kAltezzaFazzolettoAlaDaVerificare
+                                                                                  : pr::kAltezzaFazzolettoDaVerificare)
                                                           : "";
     // A steel or concrete column's or a wall's head: the force across the
     // beam, the support's and at 15 the brace's end shear, left to be
@@ -718,6 +725,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             const double a = verso * r.Leggi<float>(R::AltraTraveMmax) * 1e4,
                          b = verso * r.Leggi<float>(R::AltraTraveMmin) * 1e4;
             f.MAltraMax = std::max(a, b), f.MAltraMin = std::min(a, b);
+            // A beam on each flange in one joint: the first block holds
+            // both beams' extremes, the plates alike for their envelope; the
+            // other beam's moment in the panel as for a beam on the other
+            // flange.
+            f.DueAli = FlangeDueAli(c);
         }
         f.V = Forza(r, F_T1).Grandezza() * 10;
         f.VFuori = Forza(r, F_T2).Grandezza() * 10;
@@ -764,6 +776,11 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             ds.tp = p.Spessore, ds.bp = f.bp > 0 ? f.bp : f.Trave.b;
             ds.Colonna = f.Colonna, ds.fyColonna = f.fyColonna, ds.fuColonna = f.fuColonna;
             ds.kAnima = p.kSigmaAnima, ds.ColonnaInterrotta = f.ColonnaInterrotta;
+            // On the column's flange (one seat on each with a beam on each)
+            // the seat's two bolts at the plate's gauge, the web in tension
+            // behind them at the panel's beta.
+            ds.SullAla = FlangiaAla(c), ds.DueAli = FlangeDueAli(c);
+            ds.w = f.w, ds.Beta = p.Beta;
             ds.Diametro = f.Diametro, ds.Classe = f.Classe;
             ps = pr::ProgettaSediaAngolare(ds);
             pr::TEsitoProgetto tutto = p;
@@ -2137,11 +2154,13 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
     const uint8_t caso = d.DatiTM.Caso();
     // The plates on the web's two faces: a second beam facing the first.
-    if (caso == 13 || caso == 26 || caso == 19) {
+    // On the column's two flanges the same.
+    if (caso == 13 || caso == 26 || caso == 19 || FlangeDueAli(caso)) {
+        const char* testo = FlangeDueAli(caso) ? kFlangeAliDueTravi : kFlangeAnimaDueTravi;
         const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
         if (c.AstaPri2 < 1 || TUdf_Dati::DiffAngoli(d.Selez.Trv.Elem[c.AstaPri2].Roll, opposto) >= 45) {
-            d.EsitoCaso.Motivo = kFlangeAnimaDueTravi;
-            vantor::dialoghi().Messaggio(kFlangeAnimaDueTravi, vantor::TTipoMessaggio::Avviso);
+            d.EsitoCaso.Motivo = testo;
+            vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
             return false;
         }
     }
@@ -2507,8 +2526,26 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             // refused there, while another kind may hold (the first covered,
             // refused with its reason, when none other is).
             const bool senzaColonna = d.Selez.Pil.Num < 1;
+            // On a column that ends at the node the beam on its head (with
+            // the brace's gusset under the plate) is taken before an end
+            // plate with braces on its flange, whose gussets' height on the
+            // column is then left to check apart.
+            const bool testa = d.Selez.Pil.Num < 2 &&
+                               std::any_of(lato.Elenco.begin(), lato.Elenco.end(), [](TEnumUnioni t) {
+                                   return KindProgettato(t) && TestaColonna(DefUnione(t).CasoProgettista);
+                               });
+            // The end plates of both flanges' beams in one joint would give
+            // an end plate to the opposite beam too: not where that beam
+            // brings the column no moment (it keeps its fin plate, below).
+            const int32_t opposta = l == LU_Avanti ? s.AstaAla2 : 0;
+            const bool oppostaLibera = opposta > 0 && [&] {
+                const auto& o = d.Selez.Trv.Elem[opposta].Soll;
+                return std::abs(o.p.M13) <= 1000 && std::abs(o.n.M13) <= 1000;
+            }();
             const auto adatto = [&](TEnumUnioni t) {
-                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(DefUnione(t).CasoProgettista));
+                const uint8_t q = DefUnione(t).CasoProgettista;
+                return KindProgettato(t) && !Saldato(t) && !(senzaColonna && FlangiaCA(q)) &&
+                       !(testa && FlangiaAla(q) && FlangiaControvento(q)) && !(oppostaLibera && FlangeDueAli(q));
             };
             const auto progettato = [](TEnumUnioni t) { return KindProgettato(t) && !Saldato(t); };
             if (scelto == lato.Elenco.size()) {
@@ -2557,7 +2594,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                         const auto tenuta = [](const TSceltaLato_Asta& a) { return a.Ign ? 0 : a.Num; };
                         c.TraCtv1 = tenuta(lato.CtvInf), c.TraCtv2 = tenuta(lato.CtvSup);
                         if (c.AstaPri2 > 0) {
-                            const auto& o = s.Lati[l == LU_Destra ? LU_Sinistra : LU_Destra];
+                            // The opposite side: the other flange's, or the web's other face.
+                            const auto& o = s.Lati[l == LU_Avanti ? LU_Dietro : l == LU_Destra ? LU_Sinistra : LU_Destra];
                             c.TraCtv3 = tenuta(o.CtvSup), c.TraCtv4 = tenuta(o.CtvInf);
                         }
                     }

@@ -800,6 +800,99 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// Two IPE 300 on the two flanges of a HEB 200 in one joint (kind 12;
+// designers/riferimenti/flange_ali_colonna.py): 50 kN·m and 100 kN on the
+// first, 20 kN·m the other way and 80 kN on the second: the 12 mm plates
+// (MRd 66.609, the other sign's 42.738), the panel at 241,96 kN with beta
+// 1.4; both beams stop at their plates, 10 + 1.2 cm from the node. On a
+// HEA 200 at 60 and 58 kN·m the other way the panel falls short even
+// reinforced (407,88 against 382,71 kN): refused by the designer's text,
+// nothing registered; without the second beam the kind is refused.
+TEST(UdfElabora, FlangeSulleDueAliDellaColonna)
+{
+    const struct {
+        int16_t colonna;
+        float M1, M2;
+        bool seconda, verificato;
+    } casi[] = {{1, 500000, -200000, true, true}, {3, 600000, -580000, true, false}, {1, 500000, -200000, false, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, k.colonna, false);
+        t.Asta(n, t.Nodo(0, 0, 600), k.colonna, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = t.Asta(n, t.Nodo(0, -500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, 10000, k.M1);
+            else if (e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 8000, k.M2);
+        }
+        ASSERT_GT(i1, 0);
+        ASSERT_GT(i2, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_12, c.Direzione = 1, c.AstaPri1 = i1, c.AstaPri2 = k.seconda ? i2 : 0;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            const std::string testo =
+                k.seconda ? progettisti::TestoErrore(progettisti::ERR_PannelloColonna) +
+                                " (taglio 407,88 kN, resistenza 382,71 kN)"
+                          : "Flange sulle ali: servono due travi sulle due ali della colonna, una di fronte all'altra";
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 0);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), 6u);
+        EXPECT_NEAR(v[0].Sollecitazione / 1e6, 50, 1e-6);
+        EXPECT_NEAR(v[0].Resistenza / 1e6, 66.609, 5e-4);
+        EXPECT_EQ(v[4].Nome, "Pannello d'anima della colonna a taglio");
+        EXPECT_NEAR(v[4].Sollecitazione / 1e3, 241.96, 0.005);
+        EXPECT_NEAR(v[4].Resistenza / 1e3, 337.93, 0.005);
+        EXPECT_NEAR(v[5].Sollecitazione / 1e6, 20, 1e-6);
+        EXPECT_NEAR(v[5].Resistenza / 1e6, 42.738, 5e-4);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, UNI_UdfTM_12);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 1);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flange_ali.rtf", dir / "flange_ali", fogli, motivo))
+            << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / "flange_ali.rtf", std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("Giunto trave-colonna con flange estese sulle due ali della colonna"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 // An IPE 300's end plate on a HEB 300's web, the lower column pressed by
 // 800 kN, 80 kN·m and 100 kN: the bare web falls short; stiffeners behind
 // it 140 x 12, fillets 5, kept with the joint, 15 mm
@@ -1067,6 +1160,110 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
     }
 }
 
+// The end plates on a HEB 200's flange with a seat angle under each
+// (designers/riferimenti/sedia_ala_colonna.py): one beam, 60 kN·m and 100
+// kN (23: the 12 mm plate of flangia_ala_colonna.py, an L 150x15 200 long,
+// its two bolts at 90 either side of the web); the two beams of
+// flange_ali_colonna.py on both flanges (25: the plates of 12 mm, a seat
+// on each, the web in tension at beta 1.4); at 180 kN no seat holds:
+// refused with the seat's text, nothing registered.
+TEST(UdfElabora, FlangeSulleAliConSedia)
+{
+    const struct {
+        bool due;
+        float V;
+        bool verificato;
+    } casi[] = {{false, 10000, true}, {true, 10000, true}, {false, 18000, false}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = k.due ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b1)
+                i1 = i, t.Forze(e, 0, 0, k.V, k.due ? 500000 : 600000);
+            else if (k.due && e.Num == b2)
+                i2 = i, t.Forze(e, 0, 0, 8000, -200000);
+        }
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.due ? UNI_UdfTM_25 : UNI_UdfTM_23, c.Direzione = 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2;
+        ASSERT_EQ(d.CalcolaCaso(c), k.verificato) << d.EsitoCaso.Motivo;
+        if (!k.verificato) {
+            const std::string testo = progettisti::TestoErrore(progettisti::ERR_NessunaSediaAngolare);
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), k.due ? 18u : 17u);
+        const auto cerca = [&](const std::string& nome) -> const TVoceVerificaUnione* {
+            for (const auto& x : v)
+                if (x.Nome == nome)
+                    return &x;
+            ADD_FAILURE() << nome;
+            return nullptr;
+        };
+        const auto* ala = cerca("Ala della colonna inflessa dalla sedia (T-stub)");
+        const auto* anima = cerca("Anima della colonna tesa dalla sedia");
+        ASSERT_TRUE(ala && anima);
+        EXPECT_NEAR(ala->Sollecitazione / ala->Resistenza, 0.0821, 5e-4);
+        EXPECT_NEAR(anima->Resistenza / 1e3, k.due ? 283.79 : 319.99, 0.005);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, k.due ? UNI_UdfTM_25 : UNI_UdfTM_23);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        TDatiUdfTM::TSedia s;
+        ASSERT_TRUE(r.Sedia(s));
+        EXPECT_FLOAT_EQ(s.Lato, 150);
+        EXPECT_FLOAT_EQ(s.Spessore, 15);
+        EXPECT_FLOAT_EQ(s.Lunghezza, 200);
+        EXPECT_EQ(s.Bulloni, 2);
+        EXPECT_FLOAT_EQ(s.g, 50);
+        EXPECT_FLOAT_EQ(s.Passo, 90);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        if (k.due)
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = k.due ? "flange_ali_sedie" : "flangia_ala_sedia";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("SEDIA VERIFICATA"), std::string::npos);
+            EXPECT_NE(rtf.find(k.due ? "Flange sulle due ali della colonna con sedie"
+                                     : "Flangia sull'ala della colonna con sedia"),
+                      std::string::npos);
+        }
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 // An IPE 300's end plate on a HEB 300's web with an L 80x8 coming down to
 // the joint at 45° under the beam (designers/riferimenti/
 // flangia_anima_controvento.py): 30 kN m hogging, 100 kN, the column pressed
@@ -1078,6 +1275,112 @@ TEST(UdfElabora, FlangeSullAnimaConSedia)
 // would come under the beam onto the gusset: at 30 kN m a flush plate
 // (flangia_rasa_controvento.py), at 60 kN m none holds, refused; with no
 // moment it goes over the top flange. Without the brace's section, refused.
+// An IPE 300's end plate on a HEB 200's flange with an L 80x8 coming down
+// to the joint at 45° under the beam, 30 kN·m hogging, 100 kN
+// (designers/riferimenti/flangia_ala_controvento.py, no end shear kept):
+// the 8 mm gusset on the beam's flange and the column's flange face with 3
+// M16, the 12 mm plate, the column's web under the weld's half; the brace
+// ends 31.577 cm from the node. With a beam on each flange and a brace
+// under each (18) the same plates and gussets; a brace over the beam where
+// the extension is: refused, nothing registered.
+TEST(UdfElabora, FlangiaSullAlaConControvento)
+{
+    auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+    l.Prof.Forma = 1;
+    for (const int caso : {16, 18, 0}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(l);
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t b2 = caso == 18 ? t.Asta(n, t.Nodo(0, -500, 300), 2, true) : 0;
+        const int32_t ctv = t.Asta(n, t.Nodo(0, 300, caso == 0 ? 600 : 0), 3, true);
+        const int32_t ctv2 = caso == 18 ? t.Asta(n, t.Nodo(0, -300, 0), 3, true) : 0;
+        for (const int32_t a : {ctv, ctv2}) {
+            if (a == 0)
+                continue;
+            d.Asta(a).TipoElemMetallico = 2;
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                e->p.N = 5000, e->n.N = -10000;
+        }
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0, i2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            if (d.Selez.Trv.Elem[i].Num == b1)
+                i1 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, -300000);
+            else if (d.Selez.Trv.Elem[i].Num == b2)
+                i2 = i, t.Forze(d.Selez.Trv.Elem[i], 0, 0, 10000, -300000);
+        }
+        int32_t k1 = 0, k2 = 0;
+        for (int32_t i = 1; i <= d.Selez.Ctv.Num; ++i)
+            (d.Selez.Ctv.Elem[i].Num == ctv ? k1 : k2) = i;
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16, c.Direzione = 1;
+        c.AstaPri1 = i1, c.AstaPri2 = i2, c.TraCtv1 = k1, c.TraCtv4 = k2;
+        if (caso == 0) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
+                                               "fazzoletto ed estensione si sovrappongono (controvento 1 sopra la trave",
+                                               0),
+                      0u)
+                << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_TRUE(d.EsitoCaso.VerificaParziale.empty()) << d.EsitoCaso.VerificaParziale;
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto ala = std::find_if(v.begin(), v.end(), [](const auto& x) {
+            return x.Nome == "Colonna sotto la trave sotto le saldature dei fazzoletti sull'ala (spinta di metà "
+                             "saldatura, anima compressa e tesa)";
+        });
+        ASSERT_NE(ala, v.end());
+        EXPECT_NEAR(ala->Sollecitazione, 32141.2173, 1e-3);
+        if (caso == 16)
+            EXPECT_NEAR(ala->Resistenza, 435562.39, 0.01);
+        const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+        ASSERT_GE(u, 0);
+        EXPECT_EQ(d.Unione(u).EnumUnione, caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16);
+        EXPECT_EQ(d.Unione(u).Ctv[1].Num, ctv);
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 12);
+        EXPECT_EQ(r.Fazzoletto(), 8);
+        EXPECT_EQ(r.ControventoCollegamento(1).Bulloni, 3);
+        EXPECT_EQ(r.ControventoCollegamento(1).Diametro, 16);
+        EXPECT_NEAR(r.EstremoCtv(1), 315.7716, 1e-3);
+        EXPECT_NEAR(d.Asta(ctv).ConIn, 31.57716, 1e-4);
+        EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.2f);
+        if (caso == 18) {
+            EXPECT_FLOAT_EQ(d.Asta(b2).ConIn, 11.2f);
+            EXPECT_EQ(r.ControventoCollegamento(4).Bulloni, 3);
+            EXPECT_NEAR(d.Asta(ctv2).ConIn, 31.57716, 1e-4);
+        }
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+        EXPECT_TRUE(e.Verificato);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+        fs::create_directories(dir);
+        std::vector<fs::path> fogli;
+        const std::string nome = caso == 18 ? "flange_ali_controventi" : "flangia_ala_controvento";
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaSullAnimaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);

@@ -46,6 +46,9 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0, anima = colonna && d.SullAnima, dueLati = anima && d.DueLati;
     const bool contro = colonna && d.Contropiastra && !d.SullAnima && p.lContropiastra > 0;
+    // A beam on each of the column's flanges: the other beam and its plate
+    // beyond the column's far flange.
+    const bool dueAli = colonna && !anima && !d.Contropiastra && d.DueAli;
     const double sb = contro ? d.SbordoContropiastra : 0;
     // On its web the column shows its web edge on and its near flange
     // face on, half its width beyond the web; with a beam on each face the
@@ -55,6 +58,7 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     const double lColonna = contro    ? tp + c.b
                             : dueLati ? c.tw + tp + lTrave
                             : anima   ? c.tw + c.b / 2
+                            : dueAli  ? c.h + tp + lTrave
                             : colonna ? c.h
                                       : 0.0;
     const double xc = lTrave + tp, xFronte = xc + std::max(lTrave + tp, lColonna) + 200;
@@ -118,6 +122,15 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
                 rettangolo(xc + c.tf, y - p.tIrrigidimenti / 2, xc + c.h - c.tf, y + p.tIrrigidimenti / 2, "PIASTRE");
         if (piatto)
             rettangolo(xc + c.tf + c.r, yPiatto, xc + c.h - c.tf - c.r, hp, "PIASTRE");
+        if (dueAli) {
+            const double xa = xc + c.h + tp, xb = xa + lTrave;
+            rettangolo(xa, 0, xb, t.h, "PROFILO");
+            linea(xa, t.tf, xb, t.tf, "PROFILO");
+            linea(xa, t.h - t.tf, xb, t.h - t.tf, "PROFILO");
+            rettangolo(xc + c.h, 0, xa, hp, "PIASTRE");
+            for (const double y : righe)
+                linea(xc + c.h - c.tf - 25, y, xa + 25, y, "BULLONI");
+        }
     }
     for (const double segno : {-1.0, 1.0}) {
         if (colonna && segno > 0)
@@ -164,6 +177,10 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
         T("Flangia " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
               " mm," + estesa + ", su contropiastra della colonna " + c.Nome,
           xc, hp + sb + 95);
+    else if (dueAli)
+        T("2 flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
+              " mm, estese sull'ala tesa, sulle due ali della colonna " + c.Nome,
+          xc + c.h / 2, hp + 95);
     else if (dueLati)
         T("2 flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) +
               " mm," + std::string(rasa ? " a filo delle travi" : " estese sull'ala tesa") + ", sulle due facce dell'anima della colonna " + c.Nome,
@@ -175,7 +192,8 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     else
         T("Flange " + MmFoglio(bp) + " x " + MmFoglio(hp) + " x " + MmFoglio(tp) + " mm, estese sull'ala tesa",
           xc, hp + 95);
-    T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " +
+    T(std::string(dueAli ? "2 x 6" : "6") + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe +
+          " in 3 file di 2" + (dueAli ? " per flangia" : "") + ", interasse " +
       MmFoglio(d.w) + (dueLati ? " mm, passanti per le due flange e l'anima" : contro ? " mm, dadi fra le ali" : " mm"),
       xc, hp + sb + 60);
     T("Vista laterale", xc, yVista);

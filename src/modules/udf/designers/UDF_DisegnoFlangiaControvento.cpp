@@ -23,7 +23,9 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
 {
     const auto& t = d.Flangia.Trave;
     const auto& c = d.Flangia.Colonna;
-    const double tp = p.Flangia.Spessore, x0 = c.tw / 2;
+    // On the column's flange its face h / 2 from the axis.
+    const bool ala = !d.Flangia.SullAnima && !d.Flangia.Contropiastra;
+    const double tp = p.Flangia.Spessore, x0 = ala ? c.h / 2 : c.tw / 2;
     // The gussets' reach each way from the working point (the column's
     // axis at the flange's outer face), up from the beam's top or down from
     // its lower face, and the beam shown 300 beyond the farther gusset.
@@ -39,7 +41,8 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     const double est = rasa ? 0.0 : d.Flangia.Sopra + d.Flangia.ex;
     (d.EstensioneSotto ? giu : su) = std::max(d.EstensioneSotto ? giu : su, est + 40);
     const double lTrave = std::max(lx, 300.0) + 300;
-    const double lati = d.Flangia.DueLati ? 1 : 0;
+    const bool due = ala ? d.Flangia.DueAli : d.Flangia.DueLati;
+    const double lati = due ? 1 : 0;
     const double n = static_cast<double>(p.Controvento.Controventi.size());
     int scala = 5;
     double sinistra = 0, X = 0, Y = 0, yc = 0;
@@ -47,9 +50,10 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
         scala = s;
         // Texts 2.5 mm of paper; the notes' lines under the view.
         const double h = 2.5 * s;
-        sinistra = std::max(c.b / 2, lati * (x0 + lTrave)) + 20;
+        const double fuori = ala ? x0 : c.b / 2;
+        sinistra = std::max(fuori, lati * (x0 + lTrave)) + 20;
         // Wide enough for the notes' lines (about 170 mm of paper).
-        X = std::max(sinistra + std::max(c.b / 2, x0 + lTrave) + 20, 175.0 * s);
+        X = std::max(sinistra + std::max(fuori, x0 + lTrave) + 20, 175.0 * s);
         yc = giu + 40 + (4 + 2 * n) * h;
         Y = yc + t.h + su + 40;
         if (X / s + 24 <= 270 && Y / s + 24 <= 150)
@@ -79,10 +83,11 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     const auto T = [&](const std::string& testo, double x, double y, float rot = 0) {
         penna.Testo(testo, xc + x, yc + y, rot);
     };
-    // The column's web edge on, its flanges' tips behind it.
+    // The column's web edge on, its flanges' tips behind it; or its depth
+    // with its flanges' inner faces.
     R(-x0, -giu, x0, t.h + su, "PROFILO");
     for (double s : {-1.0, 1.0})
-        Lin(s * c.b / 2, -giu, s * c.b / 2, t.h + su, "PROFILO");
+        Lin(s * (ala ? x0 - c.tf : c.b / 2), -giu, s * (ala ? x0 - c.tf : c.b / 2), t.h + su, "PROFILO");
     // Each beam with its end plate, its extension where it is; the tension
     // rows' axes (a flush plate's two inside the beam's depth, the pulled
     // flange's side, heights from the plate's far edge).
@@ -93,7 +98,7 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     else
         righe.push_back(d.EstensioneSotto ? -d.Flangia.Sopra : t.h + d.Flangia.Sopra);
     for (double s : {1.0, -1.0}) {
-        if (s < 0 && !d.Flangia.DueLati)
+        if (s < 0 && !due)
             continue;
         R(s * x0, d.EstensioneSotto ? -est : 0, s * (x0 + tp), d.EstensioneSotto ? t.h : t.h + est, "PIASTRE");
         for (const double yBullone : righe)
@@ -130,7 +135,8 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     // Notes under the view.
     const double yn = yc - giu - 40 - 2 * h;
     penna.Testo("Fazzoletto " + MmFoglio(p.Controvento.Spessore) + " mm sull'ala della trave " + t.Nome +
-                    " e sull'anima della colonna " + c.Nome + ", flangia " + (rasa ? "a filo " : "") + MmFoglio(tp) +
+                    (ala ? " e sull'ala della colonna " : " e sull'anima della colonna ") + c.Nome + ", flangia " +
+                    (rasa ? "a filo " : "") + MmFoglio(tp) +
                     " mm",
                 X / 2, yn);
     for (std::size_t k = 0; k < p.Controvento.Controventi.size(); ++k) {
@@ -138,7 +144,7 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
         penna.Testo("Controvento " + std::to_string(k + 1) + ": " + std::to_string(g.NumBulloni) + " bulloni M" +
                         std::to_string(g.Diametro) + " classe " + d.Classe + ", passo " + MmFoglio(g.p1) +
                         " mm; saldature " + MmFoglio(g.a) + " mm sull'ala, " + MmFoglio(g.aColonna) +
-                        " mm sull'anima",
+                        (ala ? " mm sull'ala della colonna" : " mm sull'anima"),
                     X / 2, yn - 2 * h * static_cast<double>(k + 1));
     }
     imp.Chiudi();

@@ -3,7 +3,10 @@
 // edge and the beam's lower flange on it and the bolts' axis (with a seat
 // on each face, the other beam's mirrored beyond the web), and the front
 // view of the hanging leg with its holes between the column's flanges, on
-// an A4 sheet at 1:5 with its title box.
+// an A4 sheet at 1:5 with its title box. On the column's flange: the side
+// view of the column's depth with the seat on its near flange (and the
+// other beam's on the far one), the front view of the hanging leg with its
+// two holes either side of the web on the flange's face.
 #include <algorithm>
 
 #include "modules/udf/designers/UDF_PennaFoglio.h"
@@ -35,12 +38,15 @@ std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::p
     // its left, the angle's top at the beam's lower face (y 0 lifted by
     // the margin below); the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300, sopra = 150;
-    const double lati = d.DueLati ? 1 : 0;
+    const bool ala = d.SullAla, due = d.DueLati || (ala && d.DueAli);
+    const double lati = due ? 1 : 0;
     const double xw = lTrave;
-    const double xDestra = xw + c.tw + std::max(c.b / 2, lati * lTrave) + 40;
-    const double xFronte = xDestra + 200, xm = xFronte + c.h / 2;
+    // The support between the seats: the web's thickness, or the column's depth.
+    const double sp = ala ? c.h : c.tw, fronte = ala ? c.b : c.h;
+    const double xDestra = xw + sp + std::max(ala ? 0.0 : c.b / 2, lati * lTrave) + 40;
+    const double xFronte = xDestra + 200, xm = xFronte + fronte / 2;
     const double basso = a.b + 140;
-    const double X = xFronte + c.h + 120, Y = basso + sopra + 120;
+    const double X = xFronte + fronte + 120, Y = basso + sopra + 120;
     imp.IngombroDisegno(X + 2 * m, Y + 2 * m);
     const TPennaFoglio penna(imp, m, h);
     const auto Y0 = [&](double y) { return y + basso; };
@@ -50,14 +56,21 @@ std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::p
     const auto Lin = [&](double xa, double ya, double xb, double yb, const char* layer) {
         penna.Linea(xa, Y0(ya), xb, Y0(yb), layer);
     };
-    // The column's web edge on and its far flange's outline.
-    R(xw, -a.b - 60, xw + c.tw, sopra + 20, "PROFILO");
-    R(xw + c.tw / 2 - c.b / 2, -a.b - 60, xw + c.tw / 2 + c.b / 2, sopra + 20, "PROFILO");
+    // The column's web edge on and its far flange's outline; on its flange
+    // the column's depth with its two flanges.
+    if (ala) {
+        R(xw, -a.b - 60, xw + c.h, sopra + 20, "PROFILO");
+        Lin(xw + c.tf, -a.b - 60, xw + c.tf, sopra + 20, "PROFILO");
+        Lin(xw + c.h - c.tf, -a.b - 60, xw + c.h - c.tf, sopra + 20, "PROFILO");
+    } else {
+        R(xw, -a.b - 60, xw + c.tw, sopra + 20, "PROFILO");
+        R(xw + c.tw / 2 - c.b / 2, -a.b - 60, xw + c.tw / 2 + c.b / 2, sopra + 20, "PROFILO");
+    }
     // Each seat (one, or one a face) with its beam's flange and plate.
     for (const double s : {-1.0, 1.0}) {
-        if (s > 0 && !d.DueLati)
+        if (s > 0 && !due)
             continue;
-        const double x0 = s < 0 ? xw : xw + c.tw;
+        const double x0 = s < 0 ? xw : xw + sp;
         const std::vector<vantor::TPointS> L{penna.P(x0, Y0(0)),
                                             penna.P(x0 + s * a.b, Y0(0)),
                                             penna.P(x0 + s * a.b, Y0(-a.t)),
@@ -69,11 +82,19 @@ std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::p
         R(x0 + s * d.tp, 0, x0 + s * lTrave, t.tf, "PROFILO");
         Lin(x0 + s * d.tp, sopra, x0 + s * lTrave, sopra, "PROFILO");
     }
-    Lin(xw - a.t - 25, -p.g, xw + c.tw + lati * a.t + 25, -p.g, "BULLONI");
+    if (ala) {
+        Lin(xw - a.t - 25, -p.g, xw + c.tf + 25, -p.g, "BULLONI");
+        if (due)
+            Lin(xw + c.h - c.tf - 25, -p.g, xw + c.h + a.t + 25, -p.g, "BULLONI");
+    } else {
+        Lin(xw - a.t - 25, -p.g, xw + c.tw + lati * a.t + 25, -p.g, "BULLONI");
+    }
     // Front view: the flanges' inner faces, the hanging leg with its holes,
     // the outstanding leg's lower face, the plate's lower edge above.
+    // On the flange its tips in place of the inner faces.
     for (const double s : {-1.0, 1.0})
-        Lin(xm + s * (c.h / 2 - c.tf), -a.b - 60, xm + s * (c.h / 2 - c.tf), sopra + 20, "PROFILO");
+        Lin(xm + s * (ala ? c.b / 2 : c.h / 2 - c.tf), -a.b - 60, xm + s * (ala ? c.b / 2 : c.h / 2 - c.tf),
+            sopra + 20, "PROFILO");
     R(xm - p.Lunghezza / 2, -a.b, xm + p.Lunghezza / 2, 0, "PIASTRE");
     Lin(xm - p.Lunghezza / 2, -a.t, xm + p.Lunghezza / 2, -a.t, "PIASTRE");
     R(xm - d.bp / 2, 0, xm + d.bp / 2, sopra, "PROFILO");
@@ -83,14 +104,16 @@ std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::p
     }
     // Sizes and notes.
     penna.Testo(MmFoglio(p.Lunghezza), xm, Y0(-a.b - 30));
-    penna.Testo(MmFoglio(p.g), xm + c.h / 2 + 30, Y0(-p.g / 2), 90);
+    penna.Testo(MmFoglio(p.g), xm + fronte / 2 + 30, Y0(-p.g / 2), 90);
     penna.Testo(MmFoglio(p.Passo), xm - p.Lunghezza / 2 + p.e2 + p.Passo / 2, Y0(-p.g - 28));
     penna.Testo("Vista laterale", xw, Y0(-a.b - 95));
     penna.Testo("Vista dalla trave", xm, Y0(-a.b - 95));
-    penna.Testo(std::string(d.DueLati ? "2 sedie " : "Sedia ") + a.Nome + " lunga " + MmFoglio(p.Lunghezza) +
-                    " mm sotto la flangia " + MmFoglio(d.tp) + " mm, sull'anima della colonna " + c.Nome,
+    penna.Testo(std::string(due ? "2 sedie " : "Sedia ") + a.Nome + " lunga " + MmFoglio(p.Lunghezza) +
+                    " mm sotto la flangia " + MmFoglio(d.tp) + " mm, " +
+                    (ala ? (due ? "sulle due ali" : "sull'ala") : "sull'anima") + " della colonna " + c.Nome,
                 X / 2, Y0(sopra + 95));
-    penna.Testo(std::to_string(p.NumBulloni) + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe +
+    penna.Testo(std::string(ala && due ? "2 x " : "") + std::to_string(p.NumBulloni) + " bulloni M" +
+                    std::to_string(d.Diametro) + " classe " + d.Classe +
                     " a " + MmFoglio(p.g) + " mm dal tallone, passo " + MmFoglio(p.Passo) +
                     (d.DueLati ? " mm, passanti per le due sedie e l'anima" : " mm"),
                 X / 2, Y0(sopra + 60));

@@ -427,10 +427,12 @@ void PartiFlangia(const TDatiFlangia& d, TFlangia& r, double bp, double hp, bool
     const auto& c = d.Colonna;
     const bool colonna = c.h > 0;
     const double tp = r.Spessore;
-    const int piastre = !colonna || dueLati ? 2 : 1;
+    // On the column's two flanges each plate has its own six bolts.
+    const bool dueAli = colonna && !anima && !contro && d.DueAli;
+    const int piastre = !colonna || dueLati || dueAli ? 2 : 1;
     r.Parti.Piastra("Flangia", d.fy, tp, bp, hp, piastre);
     const double serraggio = !colonna ? 2 * tp : contro ? 2 * tp : dueLati ? 2 * tp + c.tw : anima ? tp + c.tw : tp + c.tf;
-    r.Parti.Bulloni_(d.Diametro, d.Classe, serraggio, 6);
+    r.Parti.Bulloni_(d.Diametro, d.Classe, serraggio, dueAli ? 12 : 6);
     r.Parti.Saldatura(d.af, piastre * 2 * (2 * t.b - t.tw - 2 * t.r));
     r.Parti.Saldatura(d.aw, piastre * 2 * (t.h - 2 * t.tf - 2 * t.r));
     if (!colonna)
@@ -469,7 +471,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool anima = colonna && (d.SullAnima || contro);
     const bool dueLati = anima && !contro && d.DueLati;
-    if ((d.DueLati && !dueLati) || (d.Rasa && !anima) || !(d.PassoRasa >= 0) ||
+    const bool dueAli = colonna && !anima && d.DueAli;
+    if ((d.DueLati && !dueLati) || (d.DueAli && !dueAli) || (d.Rasa && !anima) || !(d.PassoRasa >= 0) ||
         !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
         !std::isfinite(d.VAltra)) {
         Rifiuta(r, ERR_DatiNonValidi);

@@ -441,6 +441,13 @@ struct TDatiFlangia {
     // with both beams' shears, V and `VAltra` (the other beam's size).
     bool DueLati = false;
     double MSquilibrio = 0, VAltra = 0;
+    // On the column's flange, a like beam on its other flange (`DueAli`)
+    // with a like plate, in one joint: the plate and bolts designed for the
+    // larger of the two beams' forces (M, V, N their envelope), the panel
+    // with the other beam's moment as `MAltraMax`, `MAltraMin` give it, each
+    // flange of the column bent by its own plate's rows; two plates, each
+    // with its own bolts.
+    bool DueAli = false;
     // On the web's side, the beam's plate bolted to a counter-plate
     // (`Contropiastra`) as thick, of the column's steel, welded across the
     // column's flange tips and reaching `SbordoContropiastra` beyond the
@@ -762,6 +769,23 @@ TTestaControvento ProgettaTestaControvento(const TDatiTestaControvento& d);
 // (`kAltezzaFazzolettoDaVerificare`).
 inline constexpr const char* kAltezzaFazzolettoDaVerificare =
     "altezza del fazzoletto del controvento entro l'anima della colonna che finisce al nodo da verificare a parte";
+// The same of a plate on the column's flange (16, or a beam on each
+// flange, 18): the gussets welded to the beam's flange and to the
+// column's flange face over its web, in the web's plane (`Faccia` h / 2
+// from the column's axis). The flange hands the web in its plane what
+// each half of the weld pushes or pulls, F = 1.5 M / Lv: the web in
+// transverse compression over beff = Lv / 2 + 5 (tfc + rc) (the spread
+// of 6.2.6.2 through the flange and its root), its buckling rho, kwc and
+// omega at beta as the plate's design found them, the least of that and
+// the web in transverse tension (6.2.6.3); where the column's fillets take
+// the brace's end shear square to the gusset, its moment C bends the
+// flange's strips beside the weld, CRd = 2 mpl,f Lv (the web under them
+// left out, on the safe side), F / P + C / CRd <= 1. The braces of each
+// flange summed on it, the worse flange's reported. The flush plate of the
+// web is not tried on a flange: a gusset on the extension's side is
+// refused (`ERR_FazzolettoSuEstensione`).
+inline constexpr const char* kAltezzaFazzolettoAlaDaVerificare =
+    "altezza del fazzoletto del controvento entro l'ala della colonna che finisce al nodo da verificare a parte";
 struct TDatiFlangiaControvento {
     TDatiFlangia Flangia;
     bool EstensioneSotto = false;
@@ -788,7 +812,9 @@ struct TFlangiaControvento : TEsitoProgetto {
     // (1): whether a gusset is there, the patch across and the weld's
     // length (mm), a half's push and its resistance (N), the moment about
     // the weld and its resistance (N·mm). The web's span (mm), its plastic
-    // moment per mm (N·mm/mm).
+    // moment per mm (N·mm/mm). On the column's flange: `b1` the web's
+    // effective length under a half weld, the span 0, the flange's plastic
+    // moment per mm.
     struct TAnimaFazzoletti {
         bool Presente = false;
         double b1 = 0, Lv = 0, F = 0, P = 0, C = 0, CRd = 0;
@@ -1308,6 +1334,20 @@ struct TDatiSediaAngolare {
     TProfiloI Colonna;
     double fyColonna = 275, fuColonna = 430, kAnima = 1;
     bool ColonnaInterrotta = false;
+    // On the column's flange (`SullAla`) in place of its web: the angle as
+    // wide as the flange (whole 5 mm, at least the plate's width), its two
+    // bolts at the plate's gauge `w` either side of the column's web; their
+    // pull bends the flange as a T-stub row (6.2.6.4, Table 6.4: an inner
+    // row, or, on a column that ends at the node, an end row the beam's
+    // depth from the column's end, on the safe side; its bolts' tension
+    // with the prying force Q = (F m - 2 Mpl,2) / n where above 0) and
+    // pulls the column's web over the row's effective length (6.2.6.3,
+    // omega at the panel's `Beta`); the bolts bear on the flange, e2 its
+    // tips, and punch it; the web's yield lines, `kAnima` and `DueLati`
+    // are not of this seat. `DueAli`: a like seat under the like beam on
+    // the column's other flange, on its own bolts (the bill counts two).
+    bool SullAla = false, DueAli = false;
+    double w = 90, Beta = 1;
     int Diametro = 20;
     std::string Classe = "8.8";
     std::vector<TAngolare> Angolari{{"L 80x8", 80, 8, 10},     {"L 90x9", 90, 9, 11},     {"L 100x10", 100, 10, 12},
@@ -1324,6 +1364,9 @@ struct TSediaAngolare : TEsitoProgetto {
     // the web's face (mm), the bolts' pull (N) and the web's, the web's
     // span (mm) and its yield lines: the row's patch and a bolt's fan (N).
     double ss = 0, x = 0, Tiro = 0, TiroAnima = 0, LuceAnima = 0, PAnima = 0, VentaglioAnima = 0;
+    // On the column's flange: its T-stub's m, mode-1 and mode-2 effective
+    // lengths (mm), resistance, the web in tension and the prying force (N).
+    double mAla = 0, Leff1Ala = 0, Leff2Ala = 0, FTAla = 0, FtAnimaTesa = 0, Leva = 0;
 };
 TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);
 

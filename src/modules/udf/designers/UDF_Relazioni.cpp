@@ -279,7 +279,9 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     const bool contro = colonna && d.Contropiastra && !d.SullAnima;
     const bool dueLati = anima && d.DueLati;
     const bool rasa = p.Rasa;
-    if (!Apri(file, contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
+    const bool dueAli = colonna && !anima && !contro && d.DueAli;
+    if (!Apri(file, dueAli ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
+                    : contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
                     : dueLati && rasa ? "Giunto trave-colonna con flange a filo sulle due facce dell'anima della colonna"
                     : anima && rasa   ? "Giunto trave-colonna con flangia a filo sull'anima della colonna"
                     : contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
@@ -289,7 +291,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                               : "Giunto trave-trave con flangia estesa"))
         return false;
     TChiudi chiudi;
-    Riga(std::string(colonna ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
+    Riga(std::string(colonna && !dueAli ? "Trave: " : "Travi: ") + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " +
          F(d.fu, 0) + " N/mm²");
     if (anima)
         Riga("Colonna: " + Profilo(d.Colonna) + ", fy " + F(d.fyColonna, 0) + ", fu " + F(d.fuColonna, 0) +
@@ -373,6 +375,12 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                  F(p.FcColonna / 1e3) + " kN");
         } else if (colonna) {
             const bool costole = p.tIrrigidimenti > 0;
+            if (dueAli)
+                Riga("Due travi uguali sulle due ali della colonna, una di fronte all'altra, flange uguali, ciascuna "
+                     "con i suoi 6 bulloni sulla propria ala: flange e bulloni per le azioni maggiori delle due travi; "
+                     "ciascuna ala della colonna inflessa dalle file della propria flangia; il pannello d'anima a "
+                     "taglio con i momenti delle due travi, l'altra fra " + F(d.MAltraMin / 1e6) + " e " +
+                     F(d.MAltraMax / 1e6) + " kNm (positivo dove gira come M), al loro accoppiamento peggiore");
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
                                      : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
                  "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
@@ -412,13 +420,21 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
     if (!Apri(file, "Sedia sotto la flangia"))
         return false;
     TChiudi chiudi;
-    Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
-         "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
-         "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
-         "tengono anch'esse)" +
-         (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
-                      "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
-                    : std::string()));
+    if (d.SullAla)
+        Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'ala della colonna, sotto la flangia, largo "
+             "quanto l'ala, due bulloni all'interasse della flangia ai lati dell'anima: vi poggiano il bordo inferiore "
+             "della flangia e l'ala inferiore della trave; porta l'intero taglio d'estremità della trave, V = " +
+             F(d.V / 1e3) + " kN (le verifiche della flangia lo tengono anch'esse)" +
+             (d.DueAli ? "; una sedia uguale, sui suoi bulloni, sotto la trave sull'altra ala della colonna"
+                       : std::string()));
+    else
+        Riga("Angolare a lati uguali imbullonato con l'ala verticale sull'anima della colonna, sotto la flangia, fra le "
+             "ali della colonna: vi poggiano il bordo inferiore della flangia e l'ala inferiore della trave; porta "
+             "l'intero taglio d'estremità della trave, V = " + F(d.V / 1e3) + " kN (le verifiche della flangia lo "
+             "tengono anch'esse)" +
+             (d.DueLati ? "; una sedia uguale sotto la trave sull'altra faccia dell'anima, bulloni passanti per i due "
+                          "angolari e l'anima, taglio dell'altra trave " + F(d.VAltra / 1e3) + " kN"
+                        : std::string()));
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", acciaio dell'angolare fy " +
          F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
     if (p.Progettato) {
@@ -430,17 +446,26 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
              Mm(p.ss) + " mm, il minimo che chiede la sua anima (EN 1993-1-5 6, tipo (c) all'estremità), la "
              "reazione a x = tp + ss / 2 = " + F(p.x, 1) + " mm dalla faccia dell'anima; l'ala d'appoggio inflessa "
              "all'attacco (t + r dal tallone)");
-        Riga("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta sull'anima "
-             "(a − g più in basso): T = V x / (a − g) = " + F(p.Tiro / 1e3) +
-             " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
-        Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
-             F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
-             "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
-             F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
-             " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
-             (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
-                          "dell'altra trave non è noto, il suo minimo può essere nullo)"
-                        : std::string()));
+        Riga(std::string("La rotazione V x è una coppia del tiro dei bulloni e della punta dell'ala verticale premuta ") +
+             (d.SullAla ? "sull'ala della colonna" : "sull'anima") + " (a − g più in basso): T = V x / (a − g) = " +
+             F(p.Tiro / 1e3) + " kN; l'ala verticale porta V x fino alla fila dei fori (sezione netta)");
+        if (d.SullAla)
+            Riga("Ala della colonna inflessa dal tiro (EN 1993-1-8 6.2.6.4, prospetto 6.4, fila " +
+                 std::string(d.ColonnaInterrotta ? "d'estremità, a un'altezza di trave dalla fine della colonna"
+                                                 : "interna") +
+                 "): m = " + F(p.mAla, 1) + " mm, leff,1 = " + F(p.Leff1Ala, 1) + " mm, leff,2 = " +
+                 F(p.Leff2Ala, 1) + " mm, FT,Rd = " + F(p.FTAla / 1e3) + " kN; forza di leva Q = " +
+                 F(p.Leva / 1e3) + " kN sui bulloni; anima della colonna tesa (6.2.6.3, beta = " + F(d.Beta) +
+                 ") " + F(p.FtAnimaTesa / 1e3) + " kN");
+        else
+            Riga("Anima della colonna inflessa fuori dal suo piano (incastrata lungo le ali, luce L = " +
+                 F(p.LuceAnima, 1) + " mm, mpl ridotto di k = " + F(d.kAnima, 3) + "): la fila b1 = (n − 1) p + dm con "
+                 "P = 4 mpl (2 η + " + (d.ColonnaInterrotta ? "2" : "4") + " √(1 − β)) / (1 − β) = " +
+                 F(p.PAnima / 1e3) + " kN, un bullone col suo ventaglio " + (d.ColonnaInterrotta ? "2" : "4") +
+                 " π mpl = " + F(p.VentaglioAnima / 1e3) + " kN" +
+                 (d.DueLati ? "; con le due sedie l'anima prende tutto il tiro di questa (il taglio contemporaneo "
+                              "dell'altra trave non è noto, il suo minimo può essere nullo)"
+                            : std::string()));
     }
     Verifiche(p, "SEDIA VERIFICATA", "SEDIA NON VERIFICATA");
     return true;
@@ -451,8 +476,10 @@ bool RelazioneSediaAngolare(const std::filesystem::path& file, const TDatiSediaA
 bool RelazioneFlangiaSedia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p,
                            const TDatiSediaAngolare& s, const TSediaAngolare& q)
 {
-    if (!Apri(file, d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
-                              : "Flangia sull'anima della colonna con sedia"))
+    if (!Apri(file, s.SullAla ? (s.DueAli ? "Flange sulle due ali della colonna con sedie"
+                                          : "Flangia sull'ala della colonna con sedia")
+                    : d.DueLati ? "Flange sulle due facce dell'anima della colonna con sedie"
+                                : "Flangia sull'anima della colonna con sedia"))
         return false;
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;
@@ -846,8 +873,12 @@ bool RelazionePiastraBaseControventi(const std::filesystem::path& file, const TD
 bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiFlangiaControvento& d,
                                  const TFlangiaControvento& p)
 {
-    if (!Apri(file, d.Flangia.DueLati ? "Flange sulle due facce dell'anima della colonna con controventi"
-                                      : "Flangia sull'anima della colonna con controvento"))
+    const bool ala = !d.Flangia.SullAnima && !d.Flangia.Contropiastra;
+    const bool due = ala ? d.Flangia.DueAli : d.Flangia.DueLati;
+    if (!Apri(file, ala ? (due ? "Flange sulle due ali della colonna con controventi"
+                               : "Flangia sull'ala della colonna con controvento")
+                    : due ? "Flange sulle due facce dell'anima della colonna con controventi"
+                          : "Flangia sull'anima della colonna con controvento"))
         return false;
     // The two parts' reports are sections of this one: they must not close it.
     const bool proprio = documentoProprio;
@@ -868,7 +899,8 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
             Riga("Estensione della flangia " + std::string(d.EstensioneSotto ? "sotto" : "sopra") +
                  " la trave, dove tira il momento maggiore; i fazzoletti dal lato opposto");
         Riga("Quota orizzontale dei controventi sulla trave (N cos α + V sin α, la peggiore dei due segni): " +
-             F(p.H[0] / 1e3) + " kN" + (d.Flangia.DueLati ? " e " + F(p.H[1] / 1e3) + " kN sull'altra faccia" : "") +
+             F(p.H[0] / 1e3) + " kN" +
+             (due ? " e " + F(p.H[1] / 1e3) + (ala ? " kN sull'altra ala" : " kN sull'altra faccia") : "") +
              ", con il momento H h / 2 = " + F(std::max(p.MH[0], p.MH[1]) / 1e6) +
              " kNm aggiunto al momento della flangia (dei due segni) e la forza allo sforzo assiale");
         a = RelazioneFlangia(file, p.DatiFlangia, p.Flangia);
@@ -876,6 +908,34 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     esitoParte.clear();
     documentoProprio = proprio;
     TChiudi chiudi;
+    if (p.Flangia.Verificato() && ala) {
+        Riga("");
+        Riga(vantor::Rtf_B1 + std::string("Colonna sotto le saldature dei fazzoletti sull'ala") + vantor::Rtf_B0);
+        Riga("Il fazzoletto sta nel piano dell'anima della colonna, saldato sulla faccia dell'ala in corrispondenza "
+             "dell'anima: il momento M sulle saldature spinge una metà della saldatura e tira l'altra con F = 1,5 M "
+             "/ Lv, che l'ala passa all'anima nel suo piano; l'anima compressa e tesa trasversalmente (EN 1993-1-8 "
+             "6.2.6.2, 6.2.6.3) su beff = Lv / 2 + 5 (tf + r), con ρ, kwc = " + F(p.Flangia.kwc, 3) +
+             " e ω a beta = " + F(p.Flangia.Beta) + " come nella flangia; dove le saldature sulla colonna prendono "
+             "il taglio d'estremità ortogonale al fazzoletto, il suo momento C inflette le strisce dell'ala accanto "
+             "alla saldatura, CRd = 2 mpl Lv, mpl = tf² fy / 4 γM0 = " + F(p.mplAnima, 1) +
+             " Nmm/mm (l'anima sotto non contata), e F / P + C / CRd ≤ 1" +
+             (due ? "; i fazzoletti di ciascuna ala sommati sulla sua, la peggiore delle due" : ""));
+        const char* lati[] = {"Sotto", "Sopra"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& w = p.Anima[i];
+            if (w.Presente)
+                Riga(std::string(lati[i]) + " la trave: beff = " + F(w.b1, 1) + " mm, Lv = " + Mm(w.Lv) +
+                     " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
+                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
+        }
+        TEsitoProgetto q = p;
+        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
+                                                                             p.Flangia.Verifiche.size())),
+                           p.Verifiche.end());
+        Verifiche(q, VerificataInParte(p.Parziale));
+        return a && c;
+    }
     if (p.Flangia.Verificato()) {
         Riga("");
         Riga(vantor::Rtf_B1 + std::string("Anima della colonna sotto le saldature dei fazzoletti") + vantor::Rtf_B0);

@@ -244,6 +244,8 @@ std::string TestoErrore(int codice)
                "sovrappongono";
     case ERR_AnimaSottoFazzoletti:
         return "Anima della colonna non verificata sotto le saldature dei fazzoletti dei controventi";
+    case ERR_SpazioSediaAla:
+        return "I bulloni della sedia non trovano posto sull'ala della colonna ai lati dell'anima";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

@@ -173,6 +173,8 @@ enum TCodiceErrore : int {
     // column's web too thin for the gussets' welds.
     ERR_FazzolettoSuEstensione = 53,
     ERR_AnimaSottoFazzoletti = 54,
+    // A seat angle on a column's flange whose bolts find no room on it.
+    ERR_SpazioSediaAla = 55,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -600,6 +600,89 @@ TEST(UdfDesigners, FlangiaSullAlaDellaColonna)
     EXPECT_EQ(u.Messaggio, TestoErrore(ERR_E2));
 }
 
+// Two IPE 300 facing each other on the two flanges of a HEB 200, one joint
+// (flange_ali_colonna.py): one plate for both beams' envelope, 50 kN m on
+// the extension's rows and the other beam's 20 kN m the other way on the
+// shear row; the panel takes the two beams' moments at their worst
+// pairing, beta 1.4 cutting the rows' sum to Vwp,Rd / beta. Two plates and
+// twelve bolts in the bill; the sheet shows both beams.
+TEST(UdfDesigners, FlangeSulleDueAliDellaColonna)
+{
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb200();
+    d.DueAli = true;
+    d.M = 50e6, d.Mopposto = 20e6, d.V = 100e3;
+    d.MAltraMax = 0, d.MAltraMin = -20e6;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    EXPECT_NEAR(p.Beta, 1.4, 1e-12);
+    EXPECT_NEAR(p.zPannello, 289.3, 1e-9);
+    EXPECT_NEAR(p.VwpEd / 1e3, 241.96, 0.005);
+    EXPECT_NEAR(p.VwpRd / 1e3, 337.93, 0.005);
+    EXPECT_NEAR(p.Fr1 / 1e3, 85.17, 0.005);
+    EXPECT_NEAR(p.Fr2 / 1e3, 156.21, 0.005);
+    EXPECT_NEAR(p.MRd / 1e6, 66.609, 5e-4);
+    EXPECT_NEAR(p.Fr3 / 1e3, 167.83, 0.005);
+    EXPECT_NEAR(p.MRdOpposto / 1e6, 42.738, 5e-4);
+    // The rows' sum at the panel's bound Vwp,Rd / beta.
+    EXPECT_NEAR((p.Fr1 + p.Fr2) / 1e3, 241.38, 0.005);
+    EXPECT_NEAR(p.VwpRd / p.Beta / 1e3, 241.38, 0.005);
+    ASSERT_EQ(p.Verifiche.size(), 6u);
+    EXPECT_EQ(p.Verifiche[3].Nome, "Rifollamento dell'ala della colonna");
+    EXPECT_NEAR(p.Verifiche[3].Rapporto(), 0.1938, 5e-4);
+    EXPECT_EQ(p.Verifiche[5].Nome, "Momento di segno opposto, fila inferiore tesa");
+    EXPECT_NEAR(p.Verifiche[5].Rapporto(), 0.468, 5e-4);
+    // The bill: two plates 150 x 380 x 12, each with its own six bolts
+    // through the plate and the column's flange.
+    ASSERT_EQ(p.Parti.Piastre.size(), 1u);
+    EXPECT_EQ(p.Parti.Piastre[0].Numero, 2);
+    EXPECT_DOUBLE_EQ(p.Parti.Piastre[0].Spessore, 12);
+    EXPECT_DOUBLE_EQ(p.Parti.Piastre[0].Lunghezza(), 380);
+    ASSERT_EQ(p.Parti.Bulloni.size(), 1u);
+    EXPECT_EQ(p.Parti.Bulloni[0].Numero, 12);
+    EXPECT_DOUBLE_EQ(p.Parti.Bulloni[0].Serraggio, 27);
+    // One beam alone on the flange: the plate the same, one of it.
+    auto sola = d;
+    sola.DueAli = false;
+    const auto q = ProgettaFlangia(sola);
+    ASSERT_TRUE(q.Verificato());
+    EXPECT_DOUBLE_EQ(q.MRd, p.MRd);
+    EXPECT_EQ(q.Parti.Piastre[0].Numero, 1);
+    EXPECT_EQ(q.Parti.Bulloni[0].Numero, 6);
+    // On a HEA 200, 60 kN m and the other's 58 the other way: the panel
+    // falls short even with stiffeners and a web plate, whatever the plate.
+    auto hea = d;
+    hea.Colonna = {"HEA 200", 190, 200, 6.5, 10, 18, 429.5e3};
+    hea.M = 60e6, hea.Mopposto = 58e6, hea.MAltraMin = -58e6;
+    const auto ph = ProgettaFlangia(hea);
+    EXPECT_EQ(ph.Errore, ERR_PannelloColonna);
+    EXPECT_FALSE(ph.Verificato());
+    EXPECT_NEAR(ph.VwpEd / 1e3, 407.88, 0.005);
+    EXPECT_NE(ph.Messaggio.find("(taglio 407,88 kN, resistenza 382,71 kN)"), std::string::npos) << ph.Messaggio;
+    // Both on a web, or with a counter-plate, is not this joint: refused.
+    for (const bool anima : {true, false}) {
+        auto x = d;
+        (anima ? x.SullAnima : x.Contropiastra) = true;
+        EXPECT_EQ(ProgettaFlangia(x).Errore, ERR_DatiNonValidi);
+    }
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangia(dir / "flange_ali.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flange_ali.rtf");
+    EXPECT_TRUE(Contiene(rel, "Giunto trave-colonna con flange estese sulle due ali della colonna"));
+    EXPECT_TRUE(Contiene(rel, "Travi: IPE 300"));
+    EXPECT_TRUE(Contiene(rel, "l'altra fra -20,00 e 0,00 kNm"));
+    EXPECT_TRUE(Contiene(rel, "beta = 1,40, z = 289,3 mm, Vwp,Ed = 241,96 kN, Vwp,Rd = 337,93 kN"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangia(dir / "FlangeAliColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 // The same joint on a HEA 200 that carries its own forces
 // (flangia_ala_colonna_rinforzi.py): the web's compressive stress and its
 // kwc, a thicker plate where kwc cuts the web in compression, stiffeners
@@ -1096,6 +1179,116 @@ TEST(UdfDesigners, SediaSottoLaFlangiaSullAnima)
     EXPECT_TRUE(DisegnaSediaAngolare(dir / "SediaNo", forte, pn).empty());
 }
 
+// The seat under an IPE 300's 12 mm plate on a HEB 200's flange
+// (sedia_ala_colonna.py): an angle as wide as the flange, two bolts at the
+// plate's gauge either side of the web; the flange's T-stub and the web in
+// tension take the pull; 100 kN takes an L 150x15 (the L 120x12's hanging
+// leg falls short at its holes), the same at the panel's beta 1.4 with the
+// web in tension cut by omega; a seat on each flange counts two in the
+// bill. A flange narrower than the plate, or too narrow for the bolts'
+// end distances, is refused, never given a smaller resistance.
+TEST(UdfDesigners, SediaSottoLaFlangiaSullAla)
+{
+    TDatiSediaAngolare d;
+    d.Trave = Ipe300();
+    d.Colonna = Heb200();
+    d.SullAla = true;
+    d.tp = 12, d.bp = 150, d.w = 90;
+    d.V = 100e3;
+    const auto rapporto = [](const TSediaAngolare& p, const std::string& nome) {
+        for (const auto& v : p.Verifiche)
+            if (v.Nome == nome)
+                return v.Rapporto();
+        ADD_FAILURE() << nome;
+        return -1.0;
+    };
+    const auto p = ProgettaSediaAngolare(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Angolare.Nome, "L 150x15");
+    EXPECT_DOUBLE_EQ(p.Angolare.b, 150);
+    EXPECT_DOUBLE_EQ(p.Lunghezza, 200);
+    EXPECT_EQ(p.NumBulloni, 2);
+    EXPECT_DOUBLE_EQ(p.Passo, 90);
+    EXPECT_DOUBLE_EQ(p.e2, 55);
+    EXPECT_DOUBLE_EQ(p.g, 50);
+    EXPECT_DOUBLE_EQ(p.ss, 16);
+    EXPECT_NEAR(p.Tiro / 1e3, 20.0, 1e-9);
+    EXPECT_NEAR(p.mAla, 26.1, 1e-9);
+    EXPECT_NEAR(p.Leff1Ala, 163.99, 0.005);
+    EXPECT_NEAR(p.Leff2Ala, 173.15, 0.005);
+    EXPECT_NEAR(p.FTAla / 1e3, 243.68, 0.005);
+    EXPECT_NEAR(p.FtAnimaTesa / 1e3, 319.99, 0.005);
+    EXPECT_NEAR(p.Leva, 0.0, 1e-12);
+    ASSERT_EQ(p.Verifiche.size(), 12u);
+    EXPECT_NEAR(rapporto(p, "Anima della trave sulla sedia (forza locale)"), 0.9907, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 0.8702,
+                5e-4);
+    EXPECT_NEAR(rapporto(p, "Bulloni della sedia a taglio e trazione"), 0.5821, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Rifollamento dell'ala della colonna sotto la sedia"), 0.1938, 5e-4);
+    EXPECT_NEAR(rapporto(p, "Ala della colonna inflessa dalla sedia (T-stub)"), 0.0821, 5e-4);
+    ASSERT_EQ(p.Parti.Angolari.size(), 1u);
+    EXPECT_EQ(p.Parti.Angolari[0].Numero, 1);
+    EXPECT_EQ(p.Parti.Bulloni[0].Numero, 2);
+    EXPECT_DOUBLE_EQ(p.Parti.Bulloni[0].Serraggio, 30);
+    // The L 120x12 alone: its hanging leg at 1.3598 of its net section.
+    auto l120 = d;
+    l120.Angolari = {{"L 120x12", 120, 12, 13}};
+    const auto q = ProgettaSediaAngolare(l120);
+    EXPECT_EQ(q.Errore, ERR_NessunaSediaAngolare);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NEAR(rapporto(q, "Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)"), 1.3598,
+                5e-4);
+    // Two beams, one on each flange, the panel's beta 1.4.
+    auto due = d;
+    due.DueAli = true, due.Beta = 1.4;
+    const auto p2 = ProgettaSediaAngolare(due);
+    ASSERT_TRUE(p2.Verificato()) << p2.Messaggio;
+    EXPECT_DOUBLE_EQ(p2.Angolare.b, 150);
+    EXPECT_NEAR(p2.FtAnimaTesa / 1e3, 283.79, 0.005);
+    EXPECT_EQ(p2.Parti.Angolari[0].Numero, 2);
+    EXPECT_EQ(p2.Parti.Bulloni[0].Numero, 4);
+    // A HEB 140 is narrower than the plate; a flange 140 wide under a plate
+    // 140 wide leaves the bolts 25 mm from its ends, under 1.2 d0.
+    for (const double bp : {150.0, 120.0}) {
+        auto x = d;
+        x.Colonna = {"HEB 140", 140, 140, 7, 12, 12, 245.4e3};
+        x.bp = bp;
+        const auto r = ProgettaSediaAngolare(x);
+        EXPECT_EQ(r.Errore, ERR_SpazioSediaAla) << bp;
+        EXPECT_EQ(r.Messaggio, "I bulloni della sedia non trovano posto sull'ala della colonna ai lati dell'anima");
+        EXPECT_FALSE(r.Verificato());
+    }
+    // On the web's two faces it is not this seat.
+    auto web = d;
+    web.DueLati = true;
+    EXPECT_EQ(ProgettaSediaAngolare(web).Errore, ERR_DatiNonValidi);
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.Colonna = Heb200();
+    f.M = 60e6, f.V = 100e3;
+    const auto pfl = ProgettaFlangia(f);
+    ASSERT_TRUE(pfl.Verificato()) << pfl.Messaggio;
+    EXPECT_DOUBLE_EQ(pfl.Spessore, 12);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaSedia(dir / "flangia_ala_sedia.rtf", f, pfl, d, p));
+    const auto rel = Paragrafi(dir / "flangia_ala_sedia.rtf");
+    EXPECT_TRUE(Contiene(rel, "Flangia sull'ala della colonna con sedia"));
+    EXPECT_TRUE(Contiene(rel, "Angolare L 150x15 (r 16 mm) lungo 200 mm, ala d'appoggio in alto, 2 bulloni in una fila "
+                              "a g = 50 mm dal tallone, a 100 mm dalla punta dell'ala verticale, 55 mm dalle estremità, "
+                              "passo 90 mm"));
+    EXPECT_TRUE(Contiene(rel, "m = 26,1 mm, leff,1 = 164,0 mm, leff,2 = 173,2 mm, FT,Rd = 243,68 kN"));
+    EXPECT_TRUE(Contiene(rel, "SEDIA VERIFICATA"));
+    for (const auto& [nome, dati, esito] :
+         {std::tuple{"SediaAla", d, p}, std::tuple{"SedieDueAli", due, p2}}) {
+        const auto fogli = DisegnaSediaAngolare(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto e = controllo_dxf::Controlla(fogli[0]);
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
+    }
+}
+
 TEST(UdfDesigners, PiastraDiBase)
 {
     TDatiPiastraBase d;
@@ -1495,6 +1688,101 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
 // the beam's flange and the web (flangia_anima_controvento.py), its
 // horizontal share and that share's moment about the beam's axis on the
 // plate; the web under the gusset's weld (anima_sotto_fazzoletti.py).
+// An IPE 300's end plate on a HEB 200's flange with an L 80x8 at 45° under
+// the beam (flangia_ala_controvento.py): the gusset in the web's plane on
+// the beam's flange and the column's flange face, 100 from the axis (10 mm,
+// 3 M24, 305 by 405); the plate 12 mm under the brace's 77.78 kN and its
+// moment; the column's web under the weld's half, the flange's strips for
+// the end shear's moment. A brace on the extension's side is refused (no
+// flush plate on a flange); a beam on each flange takes the braces of both.
+TEST(UdfDesigners, FlangiaSullAlaConControvento)
+{
+    TDatiFlangiaControvento d;
+    d.Flangia.Trave = Ipe300();
+    d.Flangia.Colonna = Heb200();
+    d.Flangia.M = 30e6, d.Flangia.V = 100e3;
+    TDatiControvento c;
+    c.b = c.h = 80, c.t = 8, c.Alzo = -45, c.Nmax = 50e3, c.Nmin = -100e3, c.V = 10e3;
+    d.Controventi = {c}, d.Facce = {0}, d.tMin = 8;
+    const auto p = ProgettaFlangiaControvento(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.H[0], 77781.7459, 1e-3);
+    EXPECT_NEAR(p.MH[0], 11667261.89, 0.01);
+    EXPECT_EQ(p.Controvento.Spessore, 10);
+    const auto& g = p.Controvento.Controventi[0];
+    EXPECT_EQ(g.NumBulloni, 3);
+    EXPECT_EQ(g.Diametro, 24);
+    EXPECT_EQ(g.Lw, 305);
+    EXPECT_EQ(g.Lv, 405);
+    EXPECT_NEAR(g.MColonna, 11225230.87, 0.01);
+    EXPECT_NEAR(g.MFuoriColonna, 1437436.87, 0.01);
+    EXPECT_DOUBLE_EQ(p.Flangia.Spessore, 12);
+    EXPECT_NEAR(p.Flangia.MRd / 1e6, 69.443, 5e-4);
+    const auto voce = [&](const std::string& nome) {
+        const auto it =
+            std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+        return it == p.Verifiche.end() ? -1.0 : it->Rapporto();
+    };
+    EXPECT_NEAR(voce("Interazione di momento e sforzo normale"), 0.907462, 5e-6);
+    EXPECT_NEAR(voce("Interazione di momento di segno opposto e sforzo normale"), 0.580440, 5e-6);
+    const auto& w = p.Anima[0];
+    ASSERT_TRUE(w.Presente);
+    EXPECT_FALSE(p.Anima[1].Presente);
+    EXPECT_NEAR(w.F, 41574.93, 0.01);
+    EXPECT_NEAR(w.b1, 367.5, 1e-9);
+    EXPECT_NEAR(w.P, 435087.81, 0.01);
+    EXPECT_NEAR(w.CRd, 11933035.71, 0.01);
+    EXPECT_NEAR(voce("Colonna sotto la trave sotto le saldature dei fazzoletti sull'ala (spinta di metà saldatura "
+                     "sull'anima e momento fuori piano)"),
+                0.216014, 5e-6);
+    EXPECT_TRUE(p.Parziale.empty());
+    // On a column that ends at the node the gusset's height on its flange
+    // is left to check apart.
+    auto fine = d;
+    fine.Flangia.ColonnaInterrotta = true;
+    EXPECT_EQ(ProgettaFlangiaControvento(fine).Parziale, kAltezzaFazzolettoAlaDaVerificare);
+    // The brace over the beam where the extension is: refused.
+    auto sopra = d;
+    sopra.Controventi[0].Alzo = 45;
+    const auto q = ProgettaFlangiaControvento(sopra);
+    EXPECT_EQ(q.Errore, ERR_FazzolettoSuEstensione);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NE(q.Messaggio.find("sull'ala della colonna la flangia a filo non è prevista"), std::string::npos);
+    // Another face's brace without a beam there: not this joint.
+    auto altra = d;
+    altra.Controventi.push_back(c), altra.Facce.push_back(1);
+    EXPECT_EQ(ProgettaFlangiaControvento(altra).Errore, ERR_DatiNonValidi);
+    // A beam on each flange, each with its brace below: the plates for the
+    // larger face's share; the other beam's moment widened by its own.
+    altra.Flangia.DueAli = true;
+    const auto r2 = ProgettaFlangiaControvento(altra);
+    ASSERT_TRUE(r2.Verificato()) << r2.Messaggio;
+    EXPECT_NEAR(r2.DatiFlangia.MAltraMax, 11667261.89, 0.01);
+    EXPECT_NEAR(r2.DatiFlangia.MAltraMin, -11667261.89, 0.01);
+    EXPECT_NEAR(r2.Anima[0].F, 41574.93, 0.01);
+    EXPECT_NEAR(r2.Flangia.Beta, 2.0, 1e-12);
+    EXPECT_NEAR(r2.Anima[0].P, 247405.32, 0.01);
+    const fs::path dir = Cartella();
+    for (const auto& [nome, dati, esito] : {std::tuple{"FlangiaAlaControvento", d, p},
+                                             std::tuple{"FlangeAliControventi", altra, r2}}) {
+        ASSERT_TRUE(RelazioneFlangiaControvento(dir / (std::string(nome) + ".rtf"), dati, esito));
+        const auto rel = Paragrafi(dir / (std::string(nome) + ".rtf"));
+        EXPECT_TRUE(Contiene(rel, dati.Flangia.DueAli ? "Flange sulle due ali della colonna con controventi"
+                                                      : "Flangia sull'ala della colonna con controvento"));
+        EXPECT_TRUE(Contiene(rel, std::string("Sotto la trave: beff = 367,5 mm, Lv = 405 mm, F = 41,57 kN, P = ") +
+                                      (dati.Flangia.DueAli ? "247,41" : "435,09") + " kN"));
+        EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+        const auto fogli = DisegnaFlangiaControvento(dir / nome, dati, esito);
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto e = controllo_dxf::Controlla(f);
+            if (!e.saltato) {
+                EXPECT_TRUE(e.ok) << e.log;
+            }
+        }
+    }
+}
+
 TEST(UdfDesigners, FlangiaSullAnimaConControvento)
 {
     TDatiFlangiaControvento d;
