@@ -696,6 +696,34 @@ TEST(CarpenterieTelaio, TraveSpezzataDisegnataConTuttiIPezzi)
             continue;
         EXPECT_TRUE(esito.ok) << esito.log;
     }
+    // Sections labelled by number: the label names both pieces' types and
+    // the table of the sections used keys both.
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    const int t = m.Travi.getNumTraveFF(1, 2, 1);
+    const int secondo = modeleditor::SpezzaAsta(m, 1, m.Travi.Elem(1, t).NumAsta, {200, 0, 300}).NumAsta;
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(m.Travi.Elem(1, t).Sezione);
+    s.Nome = "T18x50";
+    s.D[1] = 18;
+    ASSERT_EQ(m.AggiungiTipologia(s), 3);
+    m.GestioneAste.setTipSezione(1, secondo, 3);
+    TCarpenteria d(m);
+    d.PianoCorrente = 1;
+    d.CarpentOpz.Opz.Tra_Sez = 0;
+    d.NomeFileTmp = Area("carpenterie_trave_spezzata_numeri") / "telaio";
+    ASSERT_EQ(d.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+    std::multiset<std::string> testi;
+    for (const auto& e : d.DXFReader1.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Testo)
+            testi.insert(e.testo);
+    // The table's cells are blocks.
+    for (const auto& b : d.DXFReader1.Disegno().blocchi)
+        for (const auto& e : b.entita)
+            if (e.tipo == vantor::DxfTipo::Testo)
+                testi.insert(e.testo);
+    EXPECT_EQ(testi.count("T1(2/3)"), 1u);
+    EXPECT_EQ(testi.count("Tipo 2"), 1u);
+    EXPECT_EQ(testi.count("Tipo 3"), 1u);
 }
 
 // The walls' hatch: a concrete wall from the column on grid line 2 to grid
