@@ -650,12 +650,23 @@ std::vector<std::vector<double>> AltezzeTestaMuri(const nubrel::TInputMovra& m)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
             double h = 0;
-            if (const int t = m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s); t > 0)
-                if (const vantor2::TSezione* sez = Sezione(m, m.Travi.getTrave(t, s).Sezione)) {
-                    double b = 0, hs = 0;
-                    LarghezzaAltezza(*sez, b, hs);
-                    h = std::max(h, hs);
-                }
+            // A beam the editor split: the shallowest of its pieces, so that
+            // the rigid strip stays inside the beam along the whole wall.
+            if (const int t = m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s); t > 0) {
+                double minima = -1;
+                std::vector<int> sezioni;
+                for (int pezzo : m.AsteDellaTrave(s, t))
+                    sezioni.push_back(m.GestioneAste.getAsta1(s, pezzo).Sezione);
+                if (sezioni.empty())
+                    sezioni.push_back(m.Travi.getTrave(t, s).Sezione);
+                for (int z : sezioni)
+                    if (const vantor2::TSezione* sez = Sezione(m, z)) {
+                        double b = 0, hs = 0;
+                        LarghezzaAltezza(*sez, b, hs);
+                        minima = minima < 0 ? hs : std::min(minima, hs);
+                    }
+                h = std::max(h, minima);
+            }
             for (const int lato : {0, 1})
                 if (const int p = m.SolaiPlatee.getNumMagliaFF(w.Filo1, w.Filo2, s, lato); p > 0)
                     h = std::max<double>(h, m.SolaiPlatee.getSpessore(p, s));

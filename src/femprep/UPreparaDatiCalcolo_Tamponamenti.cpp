@@ -52,19 +52,46 @@ bool HaTamponamento(const nubrel::TInputMovra& m, int numCarico, int piano)
     return c.TipoTamponamento >= 1 && c.TipoTamponamento <= static_cast<int>(tipi.size());
 }
 
-// The beam member of storey s between two fixed lines, 0 when none.
-int AstaTraveTamp(const nubrel::TInputMovra& m, int f1, int f2, int s, bool& concorde)
+// One piece of the beam that carries a side of a panel: the stretch of the
+// panel's line it covers, from 0 at the first fixed line to 1 at the second,
+// and whether it runs that way.
+struct TPezzoLatoTamp {
+    double da = 0, a = 0;
+    int num = 0;
+    bool concorde = true;
+};
+
+// The pieces of the beam line of storey s between two fixed lines, along the
+// line from f1: a beam the editor split carries the panel's side on all its
+// pieces, each the stretch it covers. Empty when the storey has no beam there.
+std::vector<TPezzoLatoTamp> PezziTraveTamp(const nubrel::TInputMovra& m, int f1, int f2, int s)
 {
+    std::vector<TPezzoLatoTamp> r;
     if (s < 0 || s > nubrel::MaxPiani)
-        return 0;
+        return r;
     const int t = m.Travi.getNumTraveFF(f1, f2, s);
     if (t <= 0)
-        return 0;
-    const nubrel::TTrave tr = m.Travi.getTrave(t, s);
-    if (tr.NumAsta < 1 || tr.NumAsta > m.GestioneAste.numElementi(s))
-        return 0;
-    concorde = m.GestioneAste.getAsta1(s, tr.NumAsta).Filo1 == f1;
-    return tr.NumAsta;
+        return r;
+    const std::vector<int> pezzi = m.AsteDellaTrave(s, t);
+    if (pezzi.size() == 1) {
+        r.push_back({0.0, 1.0, pezzi[0], m.GestioneAste.getAsta1(s, pezzi[0]).Filo1 == f1});
+        return r;
+    }
+    const auto A = m.FiliFissi.getFilo(f1), B = m.FiliFissi.getFilo(f2);
+    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, l2 = dx * dx + dy * dy;
+    if (!(l2 > 0))
+        return r;
+    const auto posizione = [&](int piano, int nodo) {
+        const nubrel::TNodo N = m.GestioneNodi.getNodo(piano, nodo);
+        return std::clamp(((double(N.X) - A.X) * dx + (double(N.Y) - A.Y) * dy) / l2, 0.0, 1.0);
+    };
+    for (int n : pezzi) {
+        const nubrel::TAstaMovra x = m.GestioneAste.getAsta1(s, n);
+        const double u1 = posizione(x.Piano1, x.Filo1), u2 = posizione(x.Piano2, x.Filo2);
+        r.push_back({std::min(u1, u2), std::max(u1, u2), n, u1 <= u2});
+    }
+    std::sort(r.begin(), r.end(), [](const TPezzoLatoTamp& x, const TPezzoLatoTamp& y) { return x.da < y.da; });
+    return r;
 }
 
 } // namespace
@@ -78,51 +105,87 @@ bool getPoligonoMuroTamp3D(const nubrel::TInputMovra& m, int numCarico, int pian
     const nubrel::TCarico c = m.Carichi.getCarico(numCarico, piano);
     const auto A = m.FiliFissi.getFilo(c.Filo1), B = m.FiliFissi.getFilo(c.Filo2);
     const auto f0 = static_cast<float>(z0), fz = static_cast<float>(z1);
-    contorno.vertici = {{A.X, A.Y, f0}, {B.X, B.Y, f0}, {B.X, B.Y, fz}, {A.X, A.Y, fz}};
-    contorno.presente.assign(4, false);
-    contorno.info.assign(4, TInfoContornoMuroTamp{});
-    auto asta = [&](int lato, int num, int s, bool concorde) {
-        contorno.presente[static_cast<std::size_t>(lato)] = true;
-        contorno.info[static_cast<std::size_t>(lato)] = {s, num, 2, 0.0f, 0.0f, concorde};
+    // The point at u (0 at the first fixed line, 1 at the second) of the
+    // base or of the top.
+    const auto punto = [&](double u, float z) {
+        return vantor::TPoint3DS{static_cast<float>(A.X + u * (double(B.X) - A.X)),
+                                 static_cast<float>(A.Y + u * (double(B.Y) - A.Y)), z};
     };
-    auto muro = [&](int lato, int num, int s, uint8_t tipoLato, bool concorde) {
-        contorno.presente[static_cast<std::size_t>(lato)] = true;
-        contorno.info[static_cast<std::size_t>(lato)] = {s, -num, tipoLato, 0.0f, 0.0f, concorde};
+    // Every side starts at the vertex added with it; a side without its
+    // element carries nothing.
+    const auto lato = [&](const vantor::TPoint3DS& inizio, bool presente, const TInfoContornoMuroTamp& info) {
+        contorno.vertici.push_back(inizio);
+        contorno.presente.push_back(presente);
+        contorno.info.push_back(info);
+    };
+    const auto asta = [](int num, int s, bool concorde) { return TInfoContornoMuroTamp{s, num, 2, 0.0f, 0.0f, concorde}; };
+    const auto muro = [](int num, int s, uint8_t tipoLato, bool concorde) {
+        return TInfoContornoMuroTamp{s, -num, tipoLato, 0.0f, 0.0f, concorde};
+    };
+    // A side along the line carried by the pieces of a beam: one side per
+    // piece, and one carrying nothing over a gap between pieces. `salendo`:
+    // the side runs from the first fixed line to the second.
+    const double lunghezza = std::hypot(double(B.X) - A.X, double(B.Y) - A.Y);
+    const double tolleranza = lunghezza > 0 ? 0.5 / lunghezza : 0.0;
+    const auto latiTrave = [&](std::vector<TPezzoLatoTamp> pezzi, int s, float z, bool salendo) {
+        if (!salendo) {
+            for (auto& p : pezzi) {
+                p = {1.0 - p.a, 1.0 - p.da, p.num, !p.concorde};
+            }
+            std::reverse(pezzi.begin(), pezzi.end());
+        }
+        const auto u = [&](double t) { return salendo ? t : 1.0 - t; };
+        double fin = 0.0;
+        for (const auto& p : pezzi) {
+            if (p.da > fin + tolleranza)
+                lato(punto(u(fin), z), false, {});
+            lato(punto(u(std::max(fin, p.da)), z), true, asta(p.num, s, p.concorde));
+            fin = std::max(fin, p.a);
+        }
+        if (fin < 1.0 - tolleranza)
+            lato(punto(u(fin), z), false, {});
     };
     const int sopra = piano + 1;
-    // Side 0, the base from the first fixed line to the second: the beam the
-    // wall stands on, else the top edge of a wall below.
-    bool concorde = true;
-    if (const int a = AstaTraveTamp(m, c.Filo1, c.Filo2, piano, concorde); a > 0)
-        asta(0, a, piano, concorde);
-    else if (const int w = piano >= 1 ? m.Muri.getNumMuroFF(c.Filo1, c.Filo2, piano) : 0; w > 0)
-        muro(0, w, piano, 2, m.Muri.getMuro(w, piano).Filo1 == c.Filo1);
-    // Side 2, the top from the second fixed line back to the first: the beam
-    // of the storey above, else the bottom edge of a wall above.
-    if (const int a = AstaTraveTamp(m, c.Filo1, c.Filo2, sopra, concorde); a > 0)
-        asta(2, a, sopra, !concorde);
-    else if (const int w = sopra + 1 <= nubrel::MaxPiani ? m.Muri.getNumMuroFF(c.Filo1, c.Filo2, sopra + 1) : 0; w > 0)
-        muro(2, w, sopra + 1, 3, m.Muri.getMuro(w, sopra + 1).Filo1 == c.Filo2);
     // Sides 1 (up the second fixed line) and 3 (down the first): the column
     // of the storey above, else the end edge of a wall of that storey.
-    auto verticale = [&](int lato, int filo, bool salendo) {
+    auto verticale = [&](int filo, bool salendo) -> std::pair<bool, TInfoContornoMuroTamp> {
         if (const int p = m.GestioneAste.getPosAsta(filo, sopra); p > 0) {
             const auto a = m.GestioneAste.getAsta1(sopra, p);
             const bool dalBasso = a.Piano1 == piano;
-            asta(lato, p, sopra, dalBasso == salendo);
-            return;
+            return {true, asta(p, sopra, dalBasso == salendo)};
         }
         for (int w = 1; w <= m.Muri.numElementi(sopra); ++w) {
             const nubrel::TMur mu = m.Muri.getMuro(w, sopra);
-            if (mu.Filo1 == filo || mu.Filo2 == filo) {
+            if (mu.Filo1 == filo || mu.Filo2 == filo)
                 // Wall edges run from the base up.
-                muro(lato, w, sopra, mu.Filo1 == filo ? 0 : 1, salendo);
-                return;
-            }
+                return {true, muro(w, sopra, mu.Filo1 == filo ? 0 : 1, salendo)};
         }
+        return {false, {}};
     };
-    verticale(1, c.Filo2, true);
-    verticale(3, c.Filo1, false);
+    // The base from the first fixed line to the second: the beam the wall
+    // stands on, else the top edge of a wall below.
+    if (auto pezzi = PezziTraveTamp(m, c.Filo1, c.Filo2, piano); !pezzi.empty())
+        latiTrave(std::move(pezzi), piano, f0, true);
+    else if (const int w = piano >= 1 ? m.Muri.getNumMuroFF(c.Filo1, c.Filo2, piano) : 0; w > 0)
+        lato(punto(0, f0), true, muro(w, piano, 2, m.Muri.getMuro(w, piano).Filo1 == c.Filo1));
+    else
+        lato(punto(0, f0), false, {});
+    {
+        const auto [presente, info] = verticale(c.Filo2, true);
+        lato(punto(1, f0), presente, info);
+    }
+    // The top from the second fixed line back to the first: the beam of the
+    // storey above, else the bottom edge of a wall above.
+    if (auto pezzi = PezziTraveTamp(m, c.Filo1, c.Filo2, sopra); !pezzi.empty())
+        latiTrave(std::move(pezzi), sopra, fz, false);
+    else if (const int w = sopra + 1 <= nubrel::MaxPiani ? m.Muri.getNumMuroFF(c.Filo1, c.Filo2, sopra + 1) : 0; w > 0)
+        lato(punto(1, fz), true, muro(w, sopra + 1, 3, m.Muri.getMuro(w, sopra + 1).Filo1 == c.Filo2));
+    else
+        lato(punto(1, fz), false, {});
+    {
+        const auto [presente, info] = verticale(c.Filo1, false);
+        lato(punto(0, fz), presente, info);
+    }
     return true;
 }
 

@@ -160,6 +160,52 @@ std::vector<double> Concentra(const std::vector<vantor::TPoint3DD>& punti, const
     return r;
 }
 
+// The load points of a truss line of storey s made of the given pieces: a
+// truss the editor split carries its loads on the points of all its pieces
+// of the truss kind, along the line, each node once; its supports are the
+// line's two outer ends.
+TNodiCaricoTravatura NodiCaricoLinea(const nubrel::TInputMovra& m, int s, const nubrel::TTrave& trave,
+                                     const std::vector<int>& pezzi)
+{
+    if (pezzi.size() == 1)
+        return getNodiCaricoTravatura(m, s, pezzi[0]);
+    TNodiCaricoTravatura r;
+    const nubrel::TNodo A = m.GestioneNodi.getNodo(s, trave.Filo1), B = m.GestioneNodi.getNodo(s, trave.Filo2);
+    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, dz = double(B.Z) - A.Z;
+    const auto posizione = [&](const nubrel::TPianoNum& p) {
+        const nubrel::TNodo N = m.GestioneNodi.getNodo(p.Piano, p.Num);
+        return (double(N.X) - A.X) * dx + (double(N.Y) - A.Y) * dy + (double(N.Z) - A.Z) * dz;
+    };
+    std::vector<std::pair<double, nubrel::TPianoNum>> punti;
+    nubrel::TPianoNum inizio{}, fine{};
+    double uInizio = 0, uFine = 0;
+    bool primo = true;
+    for (int n : pezzi) {
+        if (m.GestioneAste.getAsta1(s, n).SottoTipo != nubrel::TTipoElementoAsta::Travatura)
+            continue;
+        const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, n);
+        for (const nubrel::TPianoNum e : {nubrel::TPianoNum{a.Piano1, a.Filo1}, nubrel::TPianoNum{a.Piano2, a.Filo2}}) {
+            const double u = posizione(e);
+            if (primo || u < uInizio)
+                inizio = e, uInizio = u;
+            if (primo || u > uFine)
+                fine = e, uFine = u;
+            primo = false;
+        }
+        for (const auto& p : getNodiCaricoTravatura(m, s, n).nodi)
+            if (std::none_of(punti.begin(), punti.end(), [&](const auto& q) { return q.second == p; }))
+                punti.push_back({posizione(p), p});
+    }
+    std::stable_sort(punti.begin(), punti.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& p : punti)
+        r.nodi.push_back(p.second);
+    if (!r.nodi.empty()) {
+        r.primoAppoggio = r.nodi.front() == inizio;
+        r.ultimoAppoggio = r.nodi.back() == fine;
+    }
+    return r;
+}
+
 corlin::TVetSefPunto3D& ForzeIndice(corlin::TSefInput& sef, int indice, nubrel::TTipoIndiceSef tipo)
 {
     if (tipo == nubrel::TTipoIndiceSef::Master)
@@ -182,7 +228,7 @@ void CarichiTravatureReticolari(const nubrel::TInputMovra& m, int posG, int posG
             const nubrel::TTrave trave = m.Travi.getTrave(t, s);
             if (!eTravatura(m, s, trave.NumAsta))
                 continue;
-            const TNodiCaricoTravatura lp = getNodiCaricoTravatura(m, s, trave.NumAsta);
+            const TNodiCaricoTravatura lp = NodiCaricoLinea(m, s, trave, m.AsteDellaTrave(s, t));
             const int carico =
                 m.Travi.getCarico(t, s) >= 1 ? m.Travi.getCarico(t, s) : m.Carichi.getNumCaricoFF(trave.Filo1, trave.Filo2, s);
             if (lp.nodi.empty()) {

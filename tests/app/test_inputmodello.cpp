@@ -15,6 +15,7 @@
 #include "app/model/UInputModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -830,4 +831,61 @@ TEST(InputModello, CalcestruzzoDallaClasseMantieneIValoriInseriti)
     EXPECT_EQ(in.ImpostaCls(1, 18, 25), (std::vector<std::string>{"Ec", "G", "fctm", "fctk,0.05"}));
     EXPECT_EQ(conta.gruppi, 1);
     EXPECT_FLOAT_EQ(m->EditorMateriali.Cls(1).Ec, 270850);
+}
+
+// Deleting in the plan a beam the 3D editor split, by whichever piece the
+// engineer picks: the beam goes with all its pieces, its record and the
+// editor's nodes between them, in one undo step; the beam beside it and the
+// columns stay. One undo gives the model back as it was.
+TEST(InputModello, TraveSpezzataEliminataConTuttiIPezzi)
+{
+    struct TCaso {
+        const char* nome;
+        int parti;
+        int scelto; // the piece picked, from line 1
+    };
+    const TCaso casi[] = {{"in due, il primo", 2, 0}, {"in due, il secondo", 2, 1}, {"in tre, quello di mezzo", 3, 1},
+                          {"in tre, l'ultimo", 3, 2}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto m = std::make_unique<TInputMovra>();
+        TInputModello in(*m);
+        in.AggiungiPiano("Terra", 300);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {600.0, 0.0}, {600.0, 500.0}})
+            in.AggiungiFiloFisso(x, y);
+        vantor2::TSezione s;
+        s.Forma = 'R'; s.Nome = "40x40"; s.NumMateriale = s.NumMateriale2 = 1; s.D[1] = s.D[2] = 40;
+        in.AggiungiSezione(s);
+        for (int f = 1; f <= 3; ++f)
+            in.InserisciPilastro(f, 1, 1);
+        in.InserisciTrave(1, 2, 1, 1);
+        in.InserisciTrave(2, 3, 1, 1);
+        const int t = m->Travi.getNumTraveFF(1, 2, 1);
+        const int aste = m->GestioneAste.numElementi(1), nodi = m->GestioneNodi.numElementi(1);
+        modeleditor::SpezzaAstaInParti(*m, 1, m->Travi.Elem(1, t).NumAsta, c.parti);
+        const std::vector<int> pezzi = m->AsteDellaTrave(1, t);
+        ASSERT_EQ(pezzi.size(), static_cast<std::size_t>(c.parti));
+        ASSERT_EQ(m->GestioneNodi.numElementi(1), nodi + c.parti - 1);
+        const auto spezzata = m->Travi.Dati();
+        TContaGruppi conta(*m);
+        in.EliminaElemento(TTipoElementoPianta::Trave, 1, pezzi[static_cast<std::size_t>(c.scelto)]);
+        EXPECT_EQ(conta.gruppi, 1);
+        EXPECT_EQ(m->Travi.getNumTraveFF(1, 2, 1), 0);
+        EXPECT_EQ(m->Travi.numElementi(1), 1);
+        EXPECT_EQ(m->GestioneAste.numElementi(1), aste - 1);
+        EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi);
+        // What stays: the three columns and the beam 2-3, whole.
+        const int r = m->Travi.getNumTraveFF(2, 3, 1);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(m->AsteDellaTrave(1, r).size(), 1u);
+        const auto b = m->GestioneAste.getAsta1(1, m->Travi.Elem(1, r).NumAsta);
+        EXPECT_EQ(std::min(b.Filo1, b.Filo2), 2);
+        EXPECT_EQ(std::max(b.Filo1, b.Filo2), 3);
+        for (int f = 1; f <= 3; ++f)
+            EXPECT_GT(m->Pilastri.getPilastro(f, 1).Sezione, 0) << f;
+        m->Annulla();
+        EXPECT_EQ(m->Travi.Dati(), spezzata);
+        EXPECT_EQ(m->AsteDellaTrave(1, t), pezzi);
+        EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + c.parti - 1);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "checkdata/walls/UGeometriaPareteSismica.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -279,4 +280,47 @@ TEST(GeometriaPareteSismica, DatiErrati)
     std::vector<float> v{3, 1, 2};
     OrdinaArrayS(v);
     EXPECT_EQ(v, (std::vector<float>{1, 2, 3}));
+}
+
+// With the walls cut under the beams, the top cut of the storey-2 wall 1-3
+// (one wall, 300 cm high) stands below the beam on it by its depth and
+// 5 cm. A beam the 3D editor split at 150 cm into pieces of two depths is
+// cut under its shallowest piece, as the mesh cuts the wall: the top cut of
+// a beam of that depth not split. Hand figures: 300 - (40 + 5) = 255 over
+// the level's bottom for a 40 cm piece, 300 - 65 = 235 for 60 cm.
+TEST(GeometriaPareteSismica, TaglioSottoLaTraveSpezzataAlPezzoMenoAlto)
+{
+    // The top cut's height over the level's bottom.
+    const auto taglio = [](float h1, float h2, bool spezzata) {
+        auto m = geopar_prova::ModelloLinea();
+        m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.TaglioPareti = 1; });
+        const auto tipo = [&](float h) {
+            vantor2::TSezione t;
+            t.Forma = 'R', t.Nome = "Trave 30x" + std::to_string(static_cast<int>(h));
+            t.NumMateriale = 1, t.TipoMateriale = 0, t.D[1] = 30, t.D[2] = h;
+            return m->AggiungiTipologia(t);
+        };
+        const int a = m->InserisciTrave(1, 3, 2, tipo(h1));
+        if (spezzata) {
+            const int b = modeleditor::SpezzaAsta(*m, 2, a, {150, 0, 600}).NumAsta;
+            m->GestioneAste.setTipSezione(2, b, tipo(h2));
+            EXPECT_EQ(m->AsteDellaTrave(2, m->Travi.getNumTraveFF(1, 3, 2)), (std::vector<int>{a, b}));
+        }
+        const auto p = geopar_prova::Parete(*m, {{2, 1, 3}}, 600);
+        TDatiPareteSismica d;
+        GeneraGeometriaPareteSismica(*m, *p, d);
+        float alto = -1;
+        for (const auto& l : d.Liv)
+            if (l.VetElem.size() == 1)
+                for (const auto& r : l.RifSol)
+                    alto = std::max(alto, r.Quota);
+        return alto;
+    };
+    const struct {
+        float h1, h2, atteso;
+    } casi[] = {{60, 60, 235}, {60, 40, 255}, {40, 60, 255}};
+    EXPECT_FLOAT_EQ(taglio(40, 0, false), 255);
+    EXPECT_FLOAT_EQ(taglio(60, 0, false), 235);
+    for (const auto& c : casi)
+        EXPECT_FLOAT_EQ(taglio(c.h1, c.h2, true), c.atteso) << c.h1 << " " << c.h2;
 }

@@ -18,6 +18,7 @@
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -614,6 +615,115 @@ TEST(CarpenterieTelaio, QuotePerimetrali)
             EXPECT_EQ(verticali, (std::multiset<std::string>{"400", "400"}));
         }
     }
+}
+
+// The beam on grid lines 1-2 split by the 3D editor at 200 cm from line 1:
+// the plan draws it as one beam, each piece with its own width, the faces
+// trimmed at the columns of lines 1 and 2, and one label. Pieces of one
+// section draw as the beam not split; a second piece of 18 cm steps its
+// faces down at the joint; the second piece deleted leaves the first
+// closed at its end, and nothing drawn where it stood.
+// Reference: tests/drawings/riferimenti/carpenteria_trave_spezzata.py.
+TEST(CarpenterieTelaio, TraveSpezzataDisegnataConTuttiIPezzi)
+{
+    struct TCaso {
+        const char* nome;
+        float larghezza2; // the second piece's width, 0 when deleted
+        // The lengths of the beam's lines, by their line: the faces at
+        // y = +-15 and +-9, and the lines across at x = 200.
+        double faccia15, faccia9, traverso;
+        const char* sezioni;
+    };
+    const TCaso casi[] = {{"una sezione", 30, 470, 0, 0, "R 30x50"},
+                          {"secondo pezzo 18x50", 18, 185, 285, 12, "R 30x50/R 18x50"},
+                          {"secondo pezzo cancellato", 0, 185, 0, 30, "R 30x50"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nubrel::TInputMovra m;
+        CreaTelaio(m);
+        const int t = m.Travi.getNumTraveFF(1, 2, 1);
+        const int primo = m.Travi.Elem(1, t).NumAsta;
+        const int secondo = modeleditor::SpezzaAsta(m, 1, primo, {200, 0, 300}).NumAsta;
+        if (c.larghezza2 == 0) {
+            m.CancellaAsta(1, secondo);
+        } else if (c.larghezza2 != 30) {
+            vantor2::TSezione s = m.EditorTipologie.Tipologia(m.Travi.Elem(1, t).Sezione);
+            s.Nome = "T18x50";
+            s.D[1] = c.larghezza2;
+            m.GestioneAste.setTipSezione(1, secondo, m.AggiungiTipologia(s));
+        }
+        TCarpenteria d(m);
+        d.PianoCorrente = 1;
+        d.CarpentOpz.Opz.Tra_Sez = 1;
+        d.NomeFileTmp = Area("carpenterie_trave_spezzata_" + std::to_string(&c - casi)) / "telaio";
+        ASSERT_EQ(d.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+        double f15 = 0, f9 = 0, traverso = 0, oltre = 0;
+        std::vector<std::string> etichette;
+        for (const auto& e : d.DXFReader1.Disegno().entita) {
+            if (e.layer != "Travi")
+                continue;
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo.rfind("T", 0) == 0 &&
+                std::abs(e.punti[0].Y) < 40 && e.punti[0].X > 0 && e.punti[0].X < 500)
+                etichette.push_back(e.testo);
+            if (e.tipo != vantor::DxfTipo::Linea)
+                continue;
+            const auto &a = e.punti[0], &b = e.punti[1];
+            const double l = std::hypot(b.X - a.X, b.Y - a.Y);
+            const bool lungoX = std::abs(a.Y - b.Y) < 0.01 && std::min(a.X, b.X) > 0 && std::max(a.X, b.X) < 500;
+            if (lungoX && std::abs(std::abs(a.Y) - 15) < 0.01) {
+                f15 += l;
+                oltre += std::max(0.0, std::max(a.X, b.X) - 200.01);
+            } else if (lungoX && std::abs(std::abs(a.Y) - 9) < 0.01) {
+                f9 += l;
+            } else if (std::abs(a.X - 200) < 0.01 && std::abs(b.X - 200) < 0.01) {
+                traverso += l;
+            }
+        }
+        // Two faces at each width.
+        EXPECT_NEAR(f15, 2 * c.faccia15, 1e-3);
+        EXPECT_NEAR(f9, 2 * c.faccia9, 1e-3);
+        EXPECT_NEAR(traverso, c.traverso, 1e-3);
+        if (c.larghezza2 != 30)
+            EXPECT_EQ(oltre, 0.0);
+        ASSERT_EQ(etichette.size(), 1u);
+        EXPECT_NE(etichette[0].find(std::string("(") + c.sezioni + ")"), std::string::npos) << etichette[0];
+        // The sheet passes the DXF check.
+        d.SalvaDisegnoPiano();
+        const fs::path dxf = d.NomeFile().string() + ".dxf";
+        fs::copy_file(d.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (esito.saltato)
+            continue;
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    // Sections labelled by number: the label names both pieces' types and
+    // the table of the sections used keys both.
+    nubrel::TInputMovra m;
+    CreaTelaio(m);
+    const int t = m.Travi.getNumTraveFF(1, 2, 1);
+    const int secondo = modeleditor::SpezzaAsta(m, 1, m.Travi.Elem(1, t).NumAsta, {200, 0, 300}).NumAsta;
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(m.Travi.Elem(1, t).Sezione);
+    s.Nome = "T18x50";
+    s.D[1] = 18;
+    ASSERT_EQ(m.AggiungiTipologia(s), 3);
+    m.GestioneAste.setTipSezione(1, secondo, 3);
+    TCarpenteria d(m);
+    d.PianoCorrente = 1;
+    d.CarpentOpz.Opz.Tra_Sez = 0;
+    d.NomeFileTmp = Area("carpenterie_trave_spezzata_numeri") / "telaio";
+    ASSERT_EQ(d.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata);
+    std::multiset<std::string> testi;
+    for (const auto& e : d.DXFReader1.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Testo)
+            testi.insert(e.testo);
+    // The table's cells are blocks.
+    for (const auto& b : d.DXFReader1.Disegno().blocchi)
+        for (const auto& e : b.entita)
+            if (e.tipo == vantor::DxfTipo::Testo)
+                testi.insert(e.testo);
+    EXPECT_EQ(testi.count("T1(2/3)"), 1u);
+    EXPECT_EQ(testi.count("Tipo 2"), 1u);
+    EXPECT_EQ(testi.count("Tipo 3"), 1u);
 }
 
 // The walls' hatch: a concrete wall from the column on grid line 2 to grid

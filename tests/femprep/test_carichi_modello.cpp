@@ -6,6 +6,7 @@
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -209,6 +210,36 @@ TEST(Travature, AzioneUtenteSuiNodi)
     EXPECT_EQ(sef.Nodi[3].Forze[4].Z, 0.0);
     ASSERT_EQ(extra.size(), static_cast<std::size_t>(sef.NumNodi) + 1);
     EXPECT_EQ(extra[3], 0.0);
+}
+
+// A truss the 3D editor split at 200 cm is one truss over its two pieces:
+// the purlins on the second piece (mid-span and far end) still carry the
+// floor, as on the whole truss. Hand figures:
+// riferimenti/travatura_tamponamento_spezzati.py.
+TEST(Travature, TravaturaSpezzataCaricaIPuntiDiTuttiIPezzi)
+{
+    Travatura t;
+    t.Arcarecci({{1, 5}, {3, 4}, {2, 6}});
+    t.Solaio();
+    const int r = t.m.Travi.getNumTraveFF(1, 2, 1);
+    const int secondo = modeleditor::SpezzaAsta(t.m, 1, t.trave, {200, 0, 300}).NumAsta;
+    ASSERT_EQ(t.m.AsteDellaTrave(1, r), (std::vector<int>{t.trave, secondo}));
+    auto sef = SefConNodi(t.m, 1, 3);
+    std::vector<double> extra;
+    TVetPreparaDatiCalcoloErrori errori;
+    CarichiTravatureReticolari(t.m, 1, 2, 3, 0, sef, extra, errori);
+    EXPECT_TRUE(errori.empty());
+    const struct {
+        int cond;
+        double totale;
+    } casi[] = {{1, -3600.0}, {2, -1200.0}, {3, -2400.0}};
+    for (const auto& c : casi) {
+        double somma = 0;
+        for (int k = 1; k <= sef.NumNodi; ++k)
+            somma += sef.Nodi[static_cast<std::size_t>(k)].Forze[static_cast<std::size_t>(c.cond)].Z;
+        EXPECT_NEAR(somma, c.totale, 1e-9) << c.cond;
+        EXPECT_NEAR(sef.Nodi[3].Forze[static_cast<std::size_t>(c.cond)].Z, c.totale, 1e-9) << c.cond;
+    }
 }
 
 TEST(Travature, AzioneUtenteTorcenteNonPrevista)
@@ -420,6 +451,65 @@ TEST(Tamponamenti, CaricoDelVentoSulleAsteDelRiquadro)
         }
     // The four members carry the 15 m² at 0.01 daN/cm².
     EXPECT_NEAR(totale, -0.01 * 500 * 300, 1e-2);
+}
+
+// The infill of the bay stands on a beam the 3D editor split in three equal
+// pieces and reaches one split at mid-span: its outline has a side on every
+// piece, and the pressure reaches all of them. The six members carry the
+// whole 15 m² at 0.01 daN/cm², the outer pieces of the base alike, and the
+// two halves of the top alike. Hand figures:
+// riferimenti/travatura_tamponamento_spezzati.py.
+TEST(Tamponamenti, TraveSpezzataPortaIlTamponamentoSuOgniPezzo)
+{
+    Tamponato t;
+    const int n = t.Carico(100);
+    std::vector<int> base;
+    for (const auto& p : modeleditor::SpezzaAstaInParti(t.m, 1, t.m.Travi.Elem(1, t.m.Travi.getNumTraveFF(1, 2, 1)).NumAsta, 3))
+        base.push_back(p.Num);
+    const int cima1 = t.m.Travi.Elem(2, t.m.Travi.getNumTraveFF(1, 2, 2)).NumAsta;
+    const int cima2 = modeleditor::SpezzaAsta(t.m, 2, cima1, {250, 0, 600}).NumAsta;
+    ASSERT_EQ(base.size(), 3u);
+
+    TContornoMuroTamp c;
+    ASSERT_TRUE(getPoligonoMuroTamp3D(t.m, n, 1, c));
+    // Base 0 -> 500 in three sides, the column up line 2, the top 500 -> 0
+    // in two, the column down line 1.
+    ASSERT_EQ(c.vertici.size(), 7u);
+    const std::vector<vantor::TPoint3DS> vertici{{0, 0, 300},   {500.0f / 3, 0, 300}, {1000.0f / 3, 0, 300}, {500, 0, 300},
+                                                 {500, 0, 600}, {250, 0, 600},        {0, 0, 600}};
+    for (std::size_t k = 0; k < vertici.size(); ++k) {
+        EXPECT_NEAR(c.vertici[k].X, vertici[k].X, 1e-3) << k;
+        EXPECT_NEAR(c.vertici[k].Z, vertici[k].Z, 1e-3) << k;
+    }
+    EXPECT_EQ(c.presente, std::vector<bool>(7, true));
+    const std::vector<int> elementi{base[0], base[1], base[2], t.m.GestioneAste.getPosAsta(2, 2), cima2, cima1,
+                                    t.m.GestioneAste.getPosAsta(1, 2)};
+    for (std::size_t k = 0; k < elementi.size(); ++k)
+        EXPECT_EQ(c.info[k].Elemento, elementi[k]) << k;
+    EXPECT_TRUE(c.info[1].Concorde);
+    EXPECT_FALSE(c.info[5].Concorde);
+
+    TMatCaricoDaTamp aste, muri;
+    CarichiDaTamponamenti(t.m, aste, muri);
+    // The resultant (daN, global Y) each member takes.
+    const auto risultante = [&](int piano, int num) {
+        const auto& b = aste[static_cast<std::size_t>(piano)][static_cast<std::size_t>(num)][2][2];
+        const nubrel::TAstaMovra a = t.m.GestioneAste.getAsta1(piano, num);
+        const nubrel::TNodo I = t.m.GestioneNodi.getNodo(a.Piano1, a.Filo1), J = t.m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+        return (b.ForYgloIni + b.ForYgloFin) / 2.0 * std::sqrt((J.X - I.X) * (J.X - I.X) + (J.Y - I.Y) * (J.Y - I.Y) + (J.Z - I.Z) * (J.Z - I.Z));
+    };
+    double totale = 0;
+    for (std::size_t k = 0; k < elementi.size(); ++k) {
+        const int piano = k < 3 ? 1 : 2;
+        const double f = risultante(piano, elementi[k]);
+        EXPECT_LT(f, 0.0) << k;
+        totale += f;
+    }
+    EXPECT_NEAR(totale, -1500.0, 1e-2);
+    const double b0 = risultante(1, base[0]), b2 = risultante(1, base[2]);
+    EXPECT_NEAR(b0, b2, 0.01 * std::fabs(b0));
+    const double c1 = risultante(2, cima1), c2 = risultante(2, cima2);
+    EXPECT_NEAR(c1, c2, 0.01 * std::fabs(c1));
 }
 
 TEST(Tamponamenti, LatoSuMuroConIlSuoTipoDiLato)

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "ModelloProva.h"
+#include "modeleditor/UInputMod3D.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
@@ -742,6 +743,30 @@ TEST(Mesh, ImprontePilastriSuPlateaInfittite)
     // outline keeps its 100 cm divisions.
     EXPECT_FALSE(nodo(20, 0));
     EXPECT_TRUE(nodo(100, 0));
+}
+
+// A beam the 3D editor split over the cut wall: the wall is cut under the
+// shallowest piece, so that the rigid strip stays inside the beam along the
+// whole wall (pieces 50 and 40 cm deep: 40).
+TEST(Mesh, MuroTagliatoSottoLaTraveSpezzataAlPezzoMenoAlto)
+{
+    const struct {
+        float h1, h2, atteso;
+    } casi[] = {{50, 50, 50}, {50, 40, 40}, {40, 50, 40}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.h1) + " " + std::to_string(c.h2));
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+        t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.TaglioPareti = 1; });
+        const int muro = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+        const auto tipo = [&](float h) {
+            return h == 50 ? t.tra : t.m.AggiungiTipologia(femprep_prova::Rettangolo("T30x40", 30, h));
+        };
+        const int a = t.m.InserisciTrave(1, 2, 1, tipo(c.h1));
+        const int b = modeleditor::SpezzaAsta(t.m, 1, a, {200, 0, 300}).NumAsta;
+        t.m.GestioneAste.setTipSezione(1, b, tipo(c.h2));
+        ASSERT_EQ(t.m.AsteDellaTrave(1, t.m.Travi.getNumTraveFF(1, 2, 1)), (std::vector<int>{a, b}));
+        EXPECT_NEAR(AltezzeTestaMuri(t.m)[1][static_cast<std::size_t>(muro)], c.atteso, 1e-9);
+    }
 }
 
 // The cut-wall option: a wall under a beam of 50 cm and a slab of 20 cm is

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "modeleditor/UInputMod3D.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -764,10 +765,25 @@ void TInputModello::EliminaElemento(TTipoElementoPianta tipo, int piano, int num
     using nubrel::CodiceOperazione::Eliminato;
     switch (tipo) {
     case TTipoElementoPianta::Pilastro:
-    case TTipoElementoPianta::Trave:
+    case TTipoElementoPianta::Trave: {
         ControllaAstaEsistente(m_, piano, num);
+        // The plan shows a beam the 3D editor split as one beam: it goes
+        // with all its pieces and the editor's nodes between them, so that
+        // no piece is left behind on a line that has lost its record.
+        if (tipo == TTipoElementoPianta::Trave)
+            if (const int t = m_.TraveDellAsta(piano, num); t > 0) {
+                const std::vector<int> pezzi = m_.AsteDellaTrave(piano, t);
+                if (pezzi.size() > 1) {
+                    std::vector<modeleditor::TInfoElemMod3d> aste;
+                    for (int n : pezzi)
+                        aste.push_back({m_.GestioneAste.getIdGlobale(piano, n), n, piano, modeleditor::TTipoElemMod3d::EM_Asta});
+                    modeleditor::CancellaAste(m_, aste);
+                    return;
+                }
+            }
         Gruppo(Info(Aste, Eliminato), [&] { m_.CancellaAsta(piano, num, false); });
         return;
+    }
     case TTipoElementoPianta::Muro:
         if (piano < 0 || piano > nubrel::MaxPiani || num < 1 || num > m_.Muri.numElementi(piano))
             throw EMovra("Il muro " + S(num) + " del piano " + S(piano) + " non esiste");

@@ -373,10 +373,21 @@ void GeneraGeometriaPareteSismica(const nubrel::TInputMovra& m, const TParete& p
         if (riduzione && l.VetElem.size() == 1) {
             const auto& z = pz(1);
             const int s = z.Piano, f1 = z.Muro.Filo1, f2 = z.Muro.Filo2;
-            const int t = m.Travi.getNumTraveFF(f1, f2, s);
-            if (t > 0) {
-                bool cls = false;
-                r = std::max(AltezzaTipologia(m, m.Travi.getTrave(t, s).Sezione, cls) + 5, r);
+            // A beam the editor split: its shallowest piece, as the mesh
+            // cuts the wall.
+            if (const int t = m.Travi.getNumTraveFF(f1, f2, s); t > 0) {
+                std::vector<int> sezioni;
+                for (int pezzo : m.AsteDellaTrave(s, t))
+                    sezioni.push_back(m.GestioneAste.getAsta1(s, pezzo).Sezione);
+                if (sezioni.empty())
+                    sezioni.push_back(m.Travi.getTrave(t, s).Sezione);
+                double minima = -1;
+                for (int z : sezioni) {
+                    bool cls = false;
+                    const double h = AltezzaTipologia(m, z, cls);
+                    minima = minima < 0 ? h : std::min(minima, h);
+                }
+                r = std::max(minima + 5, r);
             }
             for (const int lato : {0, 1}) {
                 const int n = m.SolaiPlatee.getNumMagliaFF(f1, f2, s, lato);

@@ -931,6 +931,13 @@ struct TMembro {
     double larghezza = 0;
     int sezione = 0, campata = 0, asta = 0;
     TVetPointS impronta; // the footprint, extended into the nodes
+    // A piece of a beam the editor split: an end off the grid lines has
+    // grid line 0; the beam's line from its first grid line to its second
+    // carries the one label, and `testoSezioni` the sections of all its
+    // pieces.
+    bool pezzo = false;
+    double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+    std::string testoSezioni;
 };
 
 // Rectangle along the axis, `e1`/`e2` beyond the two ends.
@@ -1099,6 +1106,7 @@ void TCarpenteria::DisegnaTraviPareti()
         x = f.X, y = f.Y;
     };
     std::vector<TMembro> membri;
+    const auto& o = CarpentOpz.Opz;
     for (int n = 1; n <= nT; ++n) {
         const auto t = m.Travi.getTrave(n, piano);
         if (t.Sezione <= 0 || t.Filo1 < 1 || t.Filo2 < 1 || t.Filo1 > nF || t.Filo2 > nF)
@@ -1111,9 +1119,70 @@ void TCarpenteria::DisegnaTraviPareti()
         }
         punto(t.Filo1, b.x1, b.y1);
         punto(t.Filo2, b.x2, b.y2);
-        b.larghezza = LarghezzaPianta(m, t.Sezione);
-        if (std::hypot(b.x2 - b.x1, b.y2 - b.y1) > 1 && b.larghezza > 0)
-            membri.push_back(b);
+        b.lx1 = b.x1, b.ly1 = b.y1, b.lx2 = b.x2, b.ly2 = b.y2;
+        const std::vector<int> pezzi = m.AsteDellaTrave(piano, n);
+        // A beam of one member between its two grid lines is the beam itself;
+        // one that lost pieces shows only what is left of it.
+        const auto intera = [&] {
+            if (pezzi.size() != 1)
+                return pezzi.empty();
+            const auto x = m.GestioneAste.getAsta1(piano, pezzi[0]);
+            return (x.Filo1 == t.Filo1 && x.Filo2 == t.Filo2) || (x.Filo1 == t.Filo2 && x.Filo2 == t.Filo1);
+        };
+        if (intera()) {
+            b.larghezza = LarghezzaPianta(m, t.Sezione);
+            if (std::hypot(b.x2 - b.x1, b.y2 - b.y1) > 1 && b.larghezza > 0)
+                membri.push_back(b);
+            continue;
+        }
+        // A beam the editor split: each piece as it stands, with its own
+        // section, between its own ends (a piece deleted leaves its gap);
+        // the ends on the beam's two grid lines meet the members there.
+        const double dx = b.x2 - b.x1, dy = b.y2 - b.y1, l2 = dx * dx + dy * dy;
+        if (!(l2 > 1))
+            continue;
+        std::vector<std::pair<double, TMembro>> lungo;
+        std::vector<int> sezioni;
+        for (int a : pezzi) {
+            const auto x = m.GestioneAste.getAsta1(piano, a);
+            TMembro q = b;
+            q.pezzo = true;
+            q.asta = a;
+            q.campata = x.Campata;
+            q.sezione = x.Sezione > 0 ? x.Sezione : t.Sezione;
+            const auto estremo = [&](int s, int nodo, int& filo, double& px, double& py) {
+                const nubrel::TNodo N = m.GestioneNodi.getNodo(s, nodo);
+                const bool suFilo = (nodo == t.Filo1 || nodo == t.Filo2) && N.Tipo == 0;
+                filo = suFilo ? nodo : 0;
+                if (suFilo)
+                    punto(nodo, px, py);
+                else
+                    px = N.X, py = N.Y;
+            };
+            estremo(x.Piano1, x.Filo1, q.filo1, q.x1, q.y1);
+            estremo(x.Piano2, x.Filo2, q.filo2, q.x2, q.y2);
+            const double u1 = ((q.x1 - b.x1) * dx + (q.y1 - b.y1) * dy) / l2;
+            const double u2 = ((q.x2 - b.x1) * dx + (q.y2 - b.y1) * dy) / l2;
+            if (u2 < u1)
+                std::swap(q.x1, q.x2), std::swap(q.y1, q.y2), std::swap(q.filo1, q.filo2);
+            q.larghezza = LarghezzaPianta(m, q.sezione);
+            if (std::hypot(q.x2 - q.x1, q.y2 - q.y1) > 1 && q.larghezza > 0) {
+                lungo.push_back({std::min(u1, u2), q});
+                if (std::find(sezioni.begin(), sezioni.end(), q.sezione) == sezioni.end())
+                    sezioni.push_back(q.sezione);
+            }
+        }
+        std::stable_sort(lungo.begin(), lungo.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::string testo;
+        for (int z : sezioni)
+            testo += (testo.empty() ? "" : "/") + (o.Tra_Sez == 0 ? std::to_string(z) : TestoDimensioniSezione(z));
+        // The label stands on what is drawn of the beam.
+        for (auto& [u, q] : lungo) {
+            q.testoSezioni = testo;
+            q.lx1 = lungo.front().second.x1, q.ly1 = lungo.front().second.y1;
+            q.lx2 = lungo.back().second.x2, q.ly2 = lungo.back().second.y2;
+            membri.push_back(q);
+        }
     }
     for (int n = 1; n <= nW; ++n) {
         const auto w = m.Muri.getMuro(n, piano);
@@ -1123,17 +1192,35 @@ void TCarpenteria::DisegnaTraviPareti()
         b.parete = true, b.numero = n, b.filo1 = w.Filo1, b.filo2 = w.Filo2;
         punto(w.Filo1, b.x1, b.y1);
         punto(w.Filo2, b.x2, b.y2);
+        b.lx1 = b.x1, b.ly1 = b.y1, b.lx2 = b.x2, b.ly2 = b.y2;
         b.larghezza = w.Spessore;
         if (std::hypot(b.x2 - b.x1, b.y2 - b.y1) > 1)
             membri.push_back(b);
     }
     // Members meeting at each grid line, and the columns standing there.
+    // (Entry 0 gathers nothing: the ends of pieces off the grid lines.)
     std::vector<std::vector<int>> alNodo(static_cast<std::size_t>(nF + 1));
     for (std::size_t i = 0; i < membri.size(); ++i) {
-        alNodo[static_cast<std::size_t>(membri[i].filo1)].push_back(static_cast<int>(i));
-        if (membri[i].filo2 != membri[i].filo1)
+        if (membri[i].filo1 > 0)
+            alNodo[static_cast<std::size_t>(membri[i].filo1)].push_back(static_cast<int>(i));
+        if (membri[i].filo2 != membri[i].filo1 && membri[i].filo2 > 0)
             alNodo[static_cast<std::size_t>(membri[i].filo2)].push_back(static_cast<int>(i));
     }
+    // The piece of the same beam that a piece meets at its end off the grid
+    // lines (its first end when `inizio`), -1 at a gap.
+    const auto pezzoAccanto = [&](std::size_t i, bool inizio) {
+        const TMembro& b = membri[i];
+        const double x = inizio ? b.x1 : b.x2, y = inizio ? b.y1 : b.y2;
+        for (std::size_t j = 0; j < membri.size(); ++j) {
+            const TMembro& q = membri[j];
+            if (j == i || !q.pezzo || q.numero != b.numero)
+                continue;
+            const double qx = inizio ? q.x2 : q.x1, qy = inizio ? q.y2 : q.y1;
+            if (std::hypot(qx - x, qy - y) <= 1.0)
+                return static_cast<int>(j);
+        }
+        return -1;
+    };
     std::vector<TMatPointS> colonne(static_cast<std::size_t>(nF + 1));
     if (NumPiani() >= 1)
         for (int g = 1; g <= nF; ++g)
@@ -1154,6 +1241,7 @@ void TCarpenteria::DisegnaTraviPareti()
 
     const std::string livTra = LivelloLineaTrave(1), livPar = LivelloLineaTrave(7);
     std::vector<bool> campataFatta;
+    std::vector<int> traviEtichettate;
     std::vector<checkdata::TCampata> campate;
     {
         // The spans of the beam-line checks give the labels their span
@@ -1192,13 +1280,15 @@ void TCarpenteria::DisegnaTraviPareti()
         const TMembro& b = membri[i];
         std::vector<const TVetPointS*> ostacoli;
         for (int filo : {b.filo1, b.filo2})
-            for (const auto& anello : colonne[static_cast<std::size_t>(filo)])
-                ostacoli.push_back(&anello);
+            if (filo > 0)
+                for (const auto& anello : colonne[static_cast<std::size_t>(filo)])
+                    ostacoli.push_back(&anello);
         const std::size_t chiusi = ostacoli.size();
         for (int filo : {b.filo1, b.filo2}) {
-            for (int j : alNodo[static_cast<std::size_t>(filo)])
-                if (static_cast<std::size_t>(j) != i)
-                    ostacoli.push_back(&membri[static_cast<std::size_t>(j)].impronta);
+            if (filo > 0)
+                for (int j : alNodo[static_cast<std::size_t>(filo)])
+                    if (static_cast<std::size_t>(j) != i)
+                        ostacoli.push_back(&membri[static_cast<std::size_t>(j)].impronta);
         }
         const auto& r = b.impronta;
         if (r.size() != 4)
@@ -1218,14 +1308,43 @@ void TCarpenteria::DisegnaTraviPareti()
         const auto libero = [&](int filo) {
             return alNodo[static_cast<std::size_t>(filo)].size() == 1 && colonne[static_cast<std::size_t>(filo)].empty();
         };
-        if (libero(b.filo1))
+        // The end of a piece off the grid lines: closed at a gap; where it
+        // meets a narrower piece, the step of its faces down to that piece's.
+        const auto fineDelPezzo = [&](bool inizio) {
+            const TSegmento fine = inizio ? TSegmento{r[0].X, r[0].Y, r[3].X, r[3].Y} : TSegmento{r[1].X, r[1].Y, r[2].X, r[2].Y};
+            const int j = pezzoAccanto(i, inizio);
+            if (j < 0) {
+                ScriviLinea({}, liv, static_cast<float>(fine.x1), static_cast<float>(fine.y1), static_cast<float>(fine.x2),
+                            static_cast<float>(fine.y2));
+                return;
+            }
+            const TMembro& q = membri[static_cast<std::size_t>(j)];
+            if (q.larghezza >= b.larghezza - 0.01)
+                return;
+            // The pieces share the line's axis: the end less the narrower
+            // piece's width about it.
+            const double a = (1 - q.larghezza / b.larghezza) / 2;
+            const double dx = fine.x2 - fine.x1, dy = fine.y2 - fine.y1;
+            for (const auto& [da, al] : {std::pair{0.0, a}, std::pair{1 - a, 1.0}})
+                ScriviLinea({}, liv, static_cast<float>(fine.x1 + da * dx), static_cast<float>(fine.y1 + da * dy),
+                            static_cast<float>(fine.x1 + al * dx), static_cast<float>(fine.y1 + al * dy));
+        };
+        if (b.filo1 == 0)
+            fineDelPezzo(true);
+        else if (libero(b.filo1))
             ScriviLinea({}, liv, r[0].X, r[0].Y, r[3].X, r[3].Y);
-        if (libero(b.filo2))
+        if (b.filo2 == 0)
+            fineDelPezzo(false);
+        else if (libero(b.filo2))
             ScriviLinea({}, liv, r[1].X, r[1].Y, r[2].X, r[2].Y);
 
-        // The label along the axis, once per span.
-        const auto& o = CarpentOpz.Opz;
-        double L = std::hypot(b.x2 - b.x1, b.y2 - b.y1);
+        // The label along the axis, once per span; a split beam's once.
+        if (b.pezzo) {
+            if (std::find(traviEtichettate.begin(), traviEtichettate.end(), b.numero) != traviEtichettate.end())
+                continue;
+            traviEtichettate.push_back(b.numero);
+        }
+        double L = std::hypot(b.lx2 - b.lx1, b.ly2 - b.ly1);
         if (!b.parete && b.campata > 0) {
             if (static_cast<std::size_t>(b.campata) >= campataFatta.size())
                 campataFatta.resize(static_cast<std::size_t>(b.campata) + 1, false);
@@ -1241,10 +1360,13 @@ void TCarpenteria::DisegnaTraviPareti()
         if (o.Tra_Num)
             testo = (b.parete ? "P" : "T") + std::to_string(!b.parete && b.campata > 0 ? b.campata : b.numero);
         if (!b.parete) {
-            const std::string sez = o.Tra_Sez == 0 ? std::to_string(b.sezione) : TestoDimensioniSezione(b.sezione);
+            const std::string sez = !b.testoSezioni.empty() ? b.testoSezioni
+                                    : o.Tra_Sez == 0        ? std::to_string(b.sezione)
+                                                            : TestoDimensioniSezione(b.sezione);
             testo += o.Tra_Num ? "(" + sez + ")" : sez;
             if (o.Tra_Num) {
-                const int muro = m.Muri.getNumMuroFF(b.filo1, b.filo2, piano);
+                const auto linea = m.Travi.getTrave(b.numero, piano);
+                const int muro = m.Muri.getNumMuroFF(linea.Filo1, linea.Filo2, piano);
                 if (muro >= 1)
                     testo += " + P" + std::to_string(muro);
             }
@@ -1256,10 +1378,10 @@ void TCarpenteria::DisegnaTraviPareti()
         }
         if (o.Tra_Luce)
             testo += " L=" + Intero(L);
-        const double dir = Riduci360(std::round(Direzione(b.x1, b.y1, b.x2, b.y2)));
-        const auto xm = static_cast<float>((b.x1 + b.x2) / 2), ym = static_cast<float>((b.y1 + b.y2) / 2);
+        const double dir = Riduci360(std::round(Direzione(b.lx1, b.ly1, b.lx2, b.ly2)));
+        const auto xm = static_cast<float>((b.lx1 + b.lx2) / 2), ym = static_cast<float>((b.ly1 + b.ly2) / 2);
         if (ScriviTesto({}, testo, xm, ym, "CC", 12, static_cast<float>(RaddrizzaAngoloTesto(dir)), livTra) >= 0)
-            EtichetteAste.push_back({testo, livTra, {xm, ym}, b.x1, b.y1, b.x2, b.y2});
+            EtichetteAste.push_back({testo, livTra, {xm, ym}, b.lx1, b.ly1, b.lx2, b.ly2});
     }
 }
 

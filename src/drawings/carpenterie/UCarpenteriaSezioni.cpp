@@ -132,9 +132,16 @@ void TCarpenteria::DisegnaSezioniAste()
     if (CarpentOpz.Opz.Pil_Sez == 0 && NumPiani() >= 1)
         for (int g = 1; g <= m.FiliFissi.numFili(); ++g)
             segna(m.Pilastri.getPilastro(g, PianoPilastroSuFilo(g)).Sezione);
+    // A beam the editor split is labelled with the sections of all its
+    // pieces: the table keys them all.
     if (CarpentOpz.Opz.Tra_Sez == 0)
-        for (int n = 1; n <= m.Travi.numElementi(PianoCorrente); ++n)
+        for (int n = 1; n <= m.Travi.numElementi(PianoCorrente); ++n) {
             segna(m.Travi.getTrave(n, PianoCorrente).Sezione);
+            const std::vector<int> pezzi = m.AsteDellaTrave(PianoCorrente, n);
+            if (pezzi.size() > 1)
+                for (int a : pezzi)
+                    segna(m.GestioneAste.getAsta1(PianoCorrente, a).Sezione);
+        }
     std::vector<int> tipi;
     for (int t = 1; t <= nT; ++t)
         if (usato[static_cast<std::size_t>(t)] &&

@@ -36,20 +36,17 @@ std::string NomeTravataPrem(double quotaMedia, int indice)
     return b;
 }
 
-namespace {
-// The number of the span's model beam: the beam that made its first member
-// (the member's own number when no beam names it).
 int NumeroTrave(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
 {
     if (c.Aste.Id.size() < 2)
         return 0;
     const auto& id = c.Aste.Id[1];
-    for (int b = 1; b <= m.Travi.numElementi(id.LocPia); ++b)
-        if (m.Travi.getTrave(b, id.LocPia).NumAsta == id.LocNum)
-            return b;
+    // Any piece of a beam the editor split finds the line's record, not
+    // only the piece the record names.
+    if (const int t = m.TraveDellAsta(id.LocPia, id.LocNum); t > 0)
+        return t;
     return id.LocNum;
 }
-} // namespace
 
 uint8_t NormativaPrem(int normativa)
 {

@@ -51,6 +51,9 @@ inline constexpr const char* MsgEsportazionePremInterrotta =
 std::string NomeTravataPrem(double quotaMedia, int indice);
 // The design code of the model as the exchange files number it.
 uint8_t NormativaPrem(int normativa);
+// The number of the span's model beam: the beam-line record its first
+// member is a piece of (the member's own number when none is).
+int NumeroTrave(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
 
 class TPreparaDatiPREM {
 public:
