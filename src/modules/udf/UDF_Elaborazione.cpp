@@ -2234,6 +2234,7 @@ void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettist
 
 bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     if (!KindProgettato(c.TipoUnione)) {
         d.EsitoCaso.Motivo =
             "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(c.TipoUnione) + "\": l'unione non è progettata";
@@ -2284,6 +2285,7 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
 bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, bool CalcoloCompletoRipristino,
                           int32_t& NumUniSorg)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     NumUniSorg = -1;
     d.UTM_CalcoloVerificaEseguito = false;
     auto& r = d.DatiTM;
@@ -2359,6 +2361,7 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
 
 bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRipristino)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const auto& u = d.Unione(IndUnione);
     const TEnumUnioni k = u.EnumUnione;
     d.EsitoCaso = {};
@@ -2470,6 +2473,7 @@ std::string TestoEsitoUnione(TEnumUnioni k, const TEsitoUnione& e) { return Sigl
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
                  const std::map<std::string, TEnumUnioni>& Scelte)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     if (!d.RoutineUnione)
         InstallaProgettisti(d);
     (void)d.Nodo(n);
@@ -2740,6 +2744,7 @@ bool ArcareccioAlNodo(const TUdf_Dati& d, int32_t n)
 
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     TEsitoElaborazione e;
     const auto legno = NodiSoloLegno(d);
     for (int32_t n = 1; n <= d.NumNodi; ++n) {
@@ -2923,6 +2928,7 @@ bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, 
 
 bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoUnione& e, std::string& motivo)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     e = {};
     const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
@@ -2938,6 +2944,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
                      const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
                      std::string& motivo)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     fogli.clear();
     const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };

@@ -860,6 +860,13 @@ bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater,
 // or the existing concrete's as above.
 float FckUnione(const nubrel::TInputMovra& m, int32_t NumMater);
 
+// The design code of the model the joints are of (NTC 2018 without a
+// model): the one the designers take their partial factors from. Each of
+// the module's roads into the designers sets it for its scope
+// (`progettisti::TNormaUnioni`).
+class TUdf_Dati;
+vantor::TNormativa NormaModelloUnioni(const TUdf_Dati& d);
+
 // The CE designer's working record (155,214 bytes) with what the module
 // fills itself at its places: the plan angle at byte 60060, the length L at
 // 60104, the overlap plate's outline at 60108 and the non-drillable zone at

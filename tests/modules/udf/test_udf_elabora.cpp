@@ -17,7 +17,8 @@
 // (designers/riferimenti/saldatura_appoggio.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
-// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
+// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py,
+// for the code in force designers/riferimenti/flangia_esistente_passi.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1428,6 +1429,47 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
             EXPECT_EQ(v[3].Nome, "Momento di segno opposto, fila inferiore tesa");
             EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
         }
+    }
+}
+
+// The model's code reaches the designers (designers/riferimenti/
+// flangia_esistente_passi.py): 72 kN·m and 100 kN take 15 mm under NTC 2018
+// (12 mm gives 69.44 kN·m), 12 mm under the Eurocodes' γM0 1.00 (72.65,
+// 0.9911). The stored joint designed again under its model's code comes
+// out as stored; under the other code it does not, and is to be
+// calculated again.
+TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
+{
+    const struct {
+        vantor::TNormativa norma, altra;
+        int32_t spessore;
+        double MRd, rapporto;
+    } casi[] = {{vantor::TNormativa::DM2018, vantor::TNormativa::Eurocodici, 15, 93.05, 72.0 / 93.05},
+                {vantor::TNormativa::Eurocodici, vantor::TNormativa::DM2018, 12, 72.65, 0.9911}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.norma;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 720000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << int(k.norma);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_FALSE(v.empty());
+        EXPECT_NEAR(v[0].Resistenza / 1e6, k.MRd, 5e-3) << int(k.norma);
+        EXPECT_NEAR(v[0].Sollecitazione / v[0].Resistenza, k.rapporto, 5e-4) << int(k.norma);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, u, e, motivo)) << motivo;
+        t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.altra;
+        EXPECT_FALSE(RiprogettaUnione(d, u, e, motivo)) << int(k.altra);
     }
 }
 
