@@ -2903,6 +2903,46 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
     return true;
 }
 
+progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
+                                                   double FCBulloni, vantor::TNormativa Norma)
+{
+    const pr::TNormaUnioni norma(Norma);
+    pr::TVerificaUnione v;
+    v.Errore = pr::ERR_DatiNonValidi;
+    const uint8_t c = rec.Caso();
+    if (!rec.Designed()) {
+        v.Messaggio = "unione non progettata";
+        return v;
+    }
+    if (c != 7) {
+        v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
+                      "unione";
+        return v;
+    }
+    for (const double x : {f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin})
+        if (!std::isfinite(x)) {
+            v.Messaggio = "sollecitazioni del passo non valide";
+            return v;
+        }
+    pr::TDatiFlangia d;
+    d.Trave = Profilo(rec, true);
+    d.fy = rec.Leggi<float>(R::Sigma1) / 10;
+    d.fu = Fu(d.fy);
+    // The extension stands where the design's larger moment pulled: the
+    // step's moment of that sense on its rows, of the other on the shear
+    // row, whichever is larger now.
+    const auto m = Forza(rec, F_M1);
+    const bool dritto = std::max(m.Massimo, 0.0) >= std::max(-m.Minimo, 0.0);
+    const double su = std::max(f.Mmax, 0.0), giu = std::max(-f.Mmin, 0.0);
+    d.M = (dritto ? su : giu) * 1e4;
+    d.Mopposto = (dritto ? giu : su) * 1e4;
+    d.V = std::abs(f.V) * 10;
+    d.VFuori = std::abs(f.VFuori) * 10;
+    d.N = (std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin) * 10;
+    d.FCBulloni = FCBulloni;
+    return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756));
+}
+
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)
 {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "modules/udf/UDF_unioni3dVar.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
 
 namespace udf {
 
@@ -120,6 +121,20 @@ std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d);
 // checks into `e` ("verificato" only of a joint whole and holding); false,
 // with the reason, for a record that does not come out as it was stored.
 bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo);
+
+// A stored steel-member joint checked, not designed again, under the
+// forces of one step of a seismic assessment at its beams' end (daN and
+// daN·m as the record keeps them, the moment signed as the record's): its
+// plates, bolts and welds as stored, its steel as stored (an existing one
+// already at its mean over FC), its bolts' strengths over `FCBulloni`, the
+// partial factors of `Norma`. The end plate between two beams in line
+// (kind 07) is checked; any other kind, or a record not designed, is not
+// computed, with the reason.
+struct TForzePassoUnione {
+    double Mmax = 0, Mmin = 0, V = 0, VFuori = 0, Nmax = 0, Nmin = 0;
+};
+progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
+                                                   double FCBulloni, vantor::TNormativa Norma);
 
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document

@@ -847,7 +847,8 @@ struct TEsitoUnione {
 // strength, which the tests do not give, so fu is the grade's that this fy
 // reaches (`FuAcciaio`, as the steel-member joints read it), never above
 // the one entered; the joints' own partial factors (γM0, γM2) stay, and
-// the bolts their class's strengths. `fy`, `fu` in N/mm² as the material gives them;
+// a joint designed keeps its bolts' class strengths (a stored joint checked
+// at the assessment's steps takes them over FC: `VerificaUnioneTMPasso`). `fy`, `fu` in N/mm² as the material gives them;
 // changed only for such a steel (true).
 bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fy, float& fu);
 // The concrete under a joint's plate or round its anchors in a seismic

@@ -26,6 +26,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <map>
 #include <numbers>
@@ -1471,6 +1472,78 @@ TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
         t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.altra;
         EXPECT_FALSE(RiprogettaUnione(d, u, e, motivo)) << int(k.altra);
     }
+}
+
+// The end plate designed at 80 kN·m and 100 kN (15 mm) and stored, then
+// checked as it is at the steps of a seismic assessment
+// (designers/riferimenti/flangia_esistente_passi.py): M = 30 + 100 λ kN·m,
+// V = 60 + 40 λ kN at λ 0.5 and 0.8 (0.8598, 1.1822; capacity 0.6305); its
+// bolts over FC 1.35 (0.9407); under the Eurocodes' γM0 (0.8320); a step
+// whose moment turns the other way, -60 kN·m, on the shear row (1.1848);
+// a joint of another kind is not computed.
+TEST(UdfElabora, FlangiaSalvataVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    // The solver's sagging moment the joint was designed for is negative
+    // in the record's sense (positive where it pulls the top flange).
+    ASSERT_LT(rec.Estremo(1, 1).Minimo, 0);
+    const auto passo = [](double lamda) {
+        TForzePassoUnione f;
+        f.Mmax = f.Mmin = -(3000 + lamda * 10000);
+        f.V = 6000 + lamda * 4000;
+        return f;
+    };
+    const struct {
+        double lamda, FC;
+        vantor::TNormativa norma;
+        double rapporto;
+        bool tiene;
+    } casi[] = {{0.5, 1, vantor::TNormativa::DM2018, 0.8598, true},
+                {0.8, 1, vantor::TNormativa::DM2018, 1.1822, false},
+                {0.5, 1.35, vantor::TNormativa::DM2018, 0.9407, true},
+                {0.5, 1, vantor::TNormativa::Eurocodici, 0.8320, true}};
+    std::vector<double> lamde, rapporti;
+    for (const auto& k : casi) {
+        const auto v = VerificaUnioneTMPasso(rec, passo(k.lamda), k.FC, k.norma);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << k.lamda << " " << k.FC;
+        EXPECT_EQ(v.Soddisfatta(), k.tiene);
+        if (k.FC == 1 && k.norma == vantor::TNormativa::DM2018)
+            lamde.push_back(k.lamda), rapporti.push_back(v.Rapporto);
+    }
+    EXPECT_NEAR(progettisti::CapacitaUnionePerInterpolazione(lamde, rapporti), 0.6305, 5e-4);
+    // Nothing of the stored joint changes under the checks.
+    EXPECT_TRUE(rec == vantor::At(d.UnioniUdf, u.IndUnione).Dati);
+
+    TForzePassoUnione inverso;
+    inverso.Mmax = 6000, inverso.Mmin = 0, inverso.V = 10000;
+    const auto v = VerificaUnioneTMPasso(rec, inverso, 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    EXPECT_EQ(v.Governante, "Momento di segno opposto, fila inferiore tesa");
+    EXPECT_NEAR(v.Rapporto, 1.1848, 5e-4);
+
+    TForzePassoUnione nan;
+    nan.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(VerificaUnioneTMPasso(rec, nan, 1, vantor::TNormativa::DM2018).Calcolata);
+    TDatiUdfTM base;
+    base.Scrivi<uint8_t>(TDatiUdfTM::SottoTipo, 1);
+    base.Scrivi<uint8_t>(TDatiUdfTM::Progettato, 1);
+    const auto b = VerificaUnioneTMPasso(base, passo(0.5), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(b.Calcolata);
+    EXPECT_FALSE(b.Messaggio.empty());
 }
 
 // The flange splice of a HEB 240 on a HEB 300 (designers/riferimenti/

@@ -126,3 +126,27 @@ atteso("MRd EC kN m", gEC["MRd"] / 1e6, 96.15, 5e-3)
 atteso("MRd 12 NTC kN m", giunto(0, 0, tp=12.0)["MRd"] / 1e6, 69.44, 5e-3)
 atteso("MRd 12 EC kN m", giunto(0, 0, GM0=1.00, tp=12.0)["MRd"] / 1e6, 72.65, 5e-3)
 atteso("72 su 12 EC", 72e6 / giunto(0, 0, GM0=1.00, tp=12.0)["MRd"], 0.9911, 5e-4)
+
+# The stored joint (designed under NTC 2018 at 15 mm) checked at a step:
+# under the Eurocodes' gamma_M0 80 kN m on the 15 mm plate gives 80 / 96.15.
+atteso("80 su 15 EC", 80e6 / giunto(0, 0, GM0=1.00)["MRd"], 0.8320, 5e-4)
+
+
+# A step whose moment turns the other way, -60 kN m: the shear row, 40 from
+# the plate's lower edge, is the one row in tension (a row by the other
+# flange, alpha 4.45, the beam's web in tension, the compression flange's
+# bound), lever arm h3 to the extended flange's centre.
+def opposto(tp, GM0=1.05, GM2=1.25):
+    FtRd = 0.9 * fub0 * As / GM2
+    m = (w - tw) / 2 - 0.8 * aw * math.sqrt(2)
+    l1, l2 = min(2 * math.pi * m, 4.45 * m), 4.45 * m
+    n = min(e, 1.25 * m)
+    f1 = 4 * (0.25 * l1 * tp ** 2 * fy / GM0) / m
+    f2 = (2 * (0.25 * l2 * tp ** 2 * fy / GM0) + n * 2 * FtRd) / (m + n)
+    fc = (Wpl * fy / GM0) / (h - tf)
+    fr3 = min(f1, f2, 2 * FtRd, l1 * tw * fy / GM0, fc)
+    return fr3 * (h - tf / 2 - 40)
+
+
+atteso("MRd- 15 mm kN m", opposto(15) / 1e6, 50.64, 5e-3)
+atteso("-60 su 15", 60e6 / opposto(15), 1.1848, 5e-4)
