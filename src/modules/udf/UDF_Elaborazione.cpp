@@ -2914,20 +2914,47 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         v.Messaggio = "unione non progettata";
         return v;
     }
-    if (c != 7) {
+    const bool faccia = FlangiaColonnaFaccia(c) && !FlangeDueFacce(c) && !FlangiaSedia(c) && !FlangiaControvento(c);
+    if (c != 7 && !faccia) {
         v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
                       "unione";
         return v;
     }
-    for (const double x : {f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin})
+    std::vector<double> valori{f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin, f.MAltraMax, f.MAltraMin};
+    for (const auto& q : f.Colonna)
+        valori.insert(valori.end(), {q.Nmin, q.Nmax, q.M, q.Mdebole, q.V});
+    for (const double x : valori)
         if (!std::isfinite(x)) {
             v.Messaggio = "sollecitazioni del passo non valide";
             return v;
         }
     pr::TDatiFlangia d;
-    d.Trave = Profilo(rec, true);
-    d.fy = rec.Leggi<float>(R::Sigma1) / 10;
+    // On the column's face the column is the record's first member, the
+    // beam its second.
+    d.Trave = Profilo(rec, c == 7);
+    d.fy = rec.Leggi<float>(c == 7 ? R::Sigma1 : R::Sigma2) / 10;
     d.fu = Fu(d.fy);
+    bool rinforzata = false;
+    if (faccia) {
+        if (rec.Leggi<int32_t>(R::FirmaColonnaFlangia) != R::VersioneColonnaFlangia) {
+            v.Messaggio = kTestaDaRicalcolare;
+            return v;
+        }
+        rinforzata = rec.Leggi<float>(R::IrrigidimentiSpessore) > 0 || rec.Leggi<float>(R::PiattoAnimaSpessore) > 0;
+        d.Colonna = Profilo(rec, true);
+        d.SullAnima = FlangiaAnima(c);
+        d.Contropiastra = FlangiaContropiastra(c);
+        d.ColonnaInterrotta = rec.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
+        d.fyColonna = rec.Leggi<float>(R::Sigma1) / 10;
+        d.fuColonna = Fu(d.fyColonna);
+        d.BetaWColonna = BetaW(d.fyColonna);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& p = f.Colonna[k];
+            auto& q = d.ForzeColonna[k];
+            q.N = p.Nmin * 10, q.Nmax = p.Nmax * 10;
+            q.M = std::abs(p.M) * 1e4, q.Mdebole = std::abs(p.Mdebole) * 1e4, q.V = std::abs(p.V) * 10;
+        }
+    }
     // The extension stands where the design's larger moment pulled: the
     // step's moment of that sense on its rows, of the other on the shear
     // row, whichever is larger now.
@@ -2936,11 +2963,18 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
     const double su = std::max(f.Mmax, 0.0), giu = std::max(-f.Mmin, 0.0);
     d.M = (dritto ? su : giu) * 1e4;
     d.Mopposto = (dritto ? giu : su) * 1e4;
+    if (faccia) {
+        // The other beam's moment turned as the plate's: positive where it
+        // pulls the same flange of its own as M does of this beam's.
+        const double verso = dritto ? 1.0 : -1.0;
+        const double a = verso * f.MAltraMax * 1e4, b = verso * f.MAltraMin * 1e4;
+        d.MAltraMax = std::max(a, b), d.MAltraMin = std::min(a, b);
+    }
     d.V = std::abs(f.V) * 10;
     d.VFuori = std::abs(f.VFuori) * 10;
     d.N = (std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin) * 10;
     d.FCBulloni = FCBulloni;
-    return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756));
+    return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
 }
 
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,

@@ -25,6 +25,7 @@
 // top chord and welded (CE 06, CE 05) or bolted (CE 08, CE 07). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -127,11 +128,23 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // daN·m as the record keeps them, the moment signed as the record's): its
 // plates, bolts and welds as stored, its steel as stored (an existing one
 // already at its mean over FC), its bolts' strengths over `FCBulloni`, the
-// partial factors of `Norma`. The end plate between two beams in line
-// (kind 07) is checked; any other kind, or a record not designed, is not
-// computed, with the reason.
+// partial factors of `Norma`. Checked: the end plate between two beams in
+// line (kind 07) and a beam's end plate on a column's flange, web or
+// counter-plate (10, 11, 36) with the column's own forces of the step,
+// below and above the node (the least and greatest axial force, tension
+// positive; the moments' and the shear's sizes), and the moment of a beam
+// on the column's other flange (its largest and least, the record's
+// sign). Not computed, with the reason: any other kind (two plates on the
+// web, a seat angle, braces' gussets), a column stiffened or plated by its
+// design (its reinforcement would be designed again, not checked), a
+// record not designed or without the column's forces.
 struct TForzePassoUnione {
     double Mmax = 0, Mmin = 0, V = 0, VFuori = 0, Nmax = 0, Nmin = 0;
+    struct TColonna {
+        double Nmin = 0, Nmax = 0, M = 0, Mdebole = 0, V = 0;
+    };
+    std::array<TColonna, 2> Colonna{};
+    double MAltraMax = 0, MAltraMin = 0;
 };
 progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
                                                    double FCBulloni, vantor::TNormativa Norma);

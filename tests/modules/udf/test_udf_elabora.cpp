@@ -713,6 +713,65 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
     }
 }
 
+// The same 15 mm plate on the HEB 200's flange (flangia_ala_colonna.py,
+// MRd 93.045) stored, then checked as it is at assessment steps: under
+// its design's forces it gives its design's ratios; at 1.2 times the
+// moment 96 / 93.045, the plate still 15 mm; a column the design stiffened,
+// or a record without the column's forces, is not computed.
+TEST(UdfElabora, FlangiaSullAlaVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+    t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto progetto = d.EsitoCaso.Verifiche;
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    const auto passo = [&](double k) {
+        TForzePassoUnione f;
+        f.Mmax = k * rec.Estremo(1, 1).Massimo, f.Mmin = k * rec.Estremo(1, 1).Minimo;
+        f.V = rec.Estremo(1, 3).Grandezza();
+        return f;
+    };
+    const auto v = VerificaUnioneTMPasso(rec, passo(1), 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    ASSERT_EQ(v.Verifiche.size(), progetto.size());
+    double governante = 0;
+    for (std::size_t k = 0; k < progetto.size(); ++k) {
+        EXPECT_EQ(v.Verifiche[k].Nome, progetto[k].Nome);
+        EXPECT_NEAR(v.Verifiche[k].Sollecitazione, progetto[k].Sollecitazione, 1e-9 * progetto[k].Sollecitazione);
+        EXPECT_NEAR(v.Verifiche[k].Resistenza, progetto[k].Resistenza, 1e-9 * progetto[k].Resistenza);
+        governante = std::max(governante, progetto[k].Sollecitazione / progetto[k].Resistenza);
+    }
+    EXPECT_NEAR(v.Rapporto, governante, 1e-12);
+    EXPECT_NEAR(v.Verifiche[0].Resistenza / 1e6, 93.045, 5e-4);
+    const auto w = VerificaUnioneTMPasso(rec, passo(1.2), 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(w.Calcolata) << w.Messaggio;
+    EXPECT_NEAR(w.Verifiche[0].Resistenza / 1e6, 93.045, 5e-4);
+    EXPECT_NEAR(w.Rapporto, 96.0 / 93.045, 5e-5);
+    EXPECT_FALSE(w.Soddisfatta());
+
+    TDatiUdfTM irrigidita = rec;
+    irrigidita.Scrivi<float>(TDatiUdfTM::IrrigidimentiSpessore, 12);
+    const auto i = VerificaUnioneTMPasso(irrigidita, passo(1), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(i.Calcolata);
+    EXPECT_FALSE(i.Soddisfatta());
+    TDatiUdfTM vecchia = rec;
+    vecchia.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
+    const auto o = VerificaUnioneTMPasso(vecchia, passo(1), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(o.Calcolata);
+    EXPECT_EQ(o.Messaggio,
+              "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
+}
+
 // The column's own forces at the node go with the joint and into the
 // design (flangia_ala_colonna_rinforzi.py, trazione_colonna.py): the column
 // below bent to 0.9 fy at the web's root radius takes stiffeners; a beam
