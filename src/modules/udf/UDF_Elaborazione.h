@@ -121,6 +121,9 @@ std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d);
 // A stored steel-member joint designed again on a copy of its record, its
 // checks into `e` ("verificato" only of a joint whole and holding); false,
 // with the reason, for a record that does not come out as it was stored.
+// The record does not keep its code: these two take the code in force
+// (`progettisti::NormaUnioni`), which `RiprogettaUnione` and
+// `DocumentiUnione` set from the model.
 bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo);
 
 // A stored steel-member joint checked, not designed again, under the
