@@ -851,6 +851,13 @@ struct TEsitoUnione {
 // at the assessment's steps takes them over FC: `VerificaUnioneTMPasso`). `fy`, `fu` in N/mm² as the material gives them;
 // changed only for such a steel (true).
 bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fy, float& fu);
+// The confidence factor the bolts of an existing joint take in a seismic
+// assessment: the model keeps tests for the structural steel, none for the
+// bolts, so the bolts take the FC of the knowledge level reached for the
+// joint's existing steel `NumMater` (its details and materials are part of
+// that level), their class's fub and fyb standing for the mean; 1 for a
+// steel that is not an existing one from tests, or a model not assessed.
+double FCBulloniUnione(const nubrel::TInputMovra& m, int32_t NumMater);
 // The concrete under a joint's plate or round its anchors in a seismic
 // assessment when it is an existing concrete from tests: fck (daN/cm²)
 // becomes the tests' mean compressive strength over FC, as the members take

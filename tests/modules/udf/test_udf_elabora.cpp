@@ -713,6 +713,34 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
     }
 }
 
+// The bolts of an existing joint take the FC of the joint's existing steel
+// in an assessment, 1 elsewhere: a design, a knowledge level of FC 1, a
+// new steel in the existing building, a material out of range.
+TEST(UdfElabora, FCDeiBulloniDellUnioneEsistente)
+{
+    const struct {
+        const char* nome;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        bool esistente;
+        float FC;
+        double atteso;
+    } casi[] = {{"progetto", nubrel::TTipoCalcoloIndicatore::Progetto, true, 1.35f, 1},
+                {"LC1", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.35f, 1.35},
+                {"LC2", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.2f, 1.2},
+                {"LC3", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.0f, 1},
+                {"acciaio nuovo", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, false, 1.35f, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TTelaio t;
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = c.intervento; });
+        t.m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {c.esistente, c.FC, 3000});
+        });
+        EXPECT_NEAR(FCBulloniUnione(t.m, 1), c.atteso, 1e-6);
+        EXPECT_DOUBLE_EQ(FCBulloniUnione(t.m, 0), 1);
+    }
+}
+
 // The same 15 mm plate on the HEB 200's flange (flangia_ala_colonna.py,
 // MRd 93.045) stored, then checked as it is at assessment steps: under
 // its design's forces it gives its design's ratios; at 1.2 times the
