@@ -2915,12 +2915,12 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         return v;
     }
     const bool faccia = FlangiaColonnaFaccia(c) && !FlangeDueFacce(c) && !FlangiaSedia(c) && !FlangiaControvento(c);
-    if (c != 7 && !faccia) {
+    if (c != 7 && !faccia && !PiastraAnima(c)) {
         v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
                       "unione";
         return v;
     }
-    std::vector<double> valori{f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin, f.MAltraMax, f.MAltraMin};
+    std::vector<double> valori{f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin, f.MAltraMax, f.MAltraMin, f.VOpposto};
     for (const auto& q : f.Colonna)
         valori.insert(valori.end(), {q.Nmin, q.Nmax, q.M, q.Mdebole, q.V});
     for (const double x : valori)
@@ -2928,6 +2928,29 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
             v.Messaggio = "sollecitazioni del passo non valide";
             return v;
         }
+    const double N = std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin;
+    if (PiastraAnima(c)) {
+        if (std::max(std::abs(f.Mmax), std::abs(f.Mmin)) > kMomentoPiastraAnima) {
+            v.Messaggio = "Piastra d'anima: la trave porta all'unione un momento, che la piastra non trasmette";
+            return v;
+        }
+        pr::TDatiPiastraAnima a;
+        a.Trave = Profilo(rec, false);
+        a.fyTrave = rec.Leggi<float>(R::Sigma2) / 10;
+        a.fuTrave = Fu(a.fyTrave);
+        a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
+        a.V = std::abs(f.V) * 10;
+        a.VFuori = std::abs(f.VFuori) * 10;
+        a.N = N * 10;
+        if (c == 29 || c == 31) {
+            a.tSupporto = rec.Leggi<float>(R::ProfiloTw1);
+            a.fySupporto = rec.Leggi<float>(R::Sigma1) / 10;
+            a.DueLati = rec.Leggi<uint8_t>(R::EntrambiLati) != 0;
+            a.VOpposto = std::abs(f.VOpposto) * 10;
+        }
+        a.FCBulloni = FCBulloni;
+        return pr::VerificaPiastraAnima(a, rec.Leggi<uint8_t>(R::NumBulloni));
+    }
     pr::TDatiFlangia d;
     // On the column's face the column is the record's first member, the
     // beam its second.
@@ -2972,7 +2995,7 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
     }
     d.V = std::abs(f.V) * 10;
     d.VFuori = std::abs(f.VFuori) * 10;
-    d.N = (std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin) * 10;
+    d.N = N * 10;
     d.FCBulloni = FCBulloni;
     return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
 }

@@ -137,12 +137,16 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // below and above the node (the least and greatest axial force, tension
 // positive; the moments' and the shear's sizes), and the moment of a beam
 // on the column's other flange (its largest and least, the record's
-// sign). Not computed, with the reason: any other kind (two plates on the
-// web, a seat angle, braces' gussets), a column stiffened or plated by its
-// design (its reinforcement would be designed again, not checked), a
-// record not designed or without the column's forces.
+// sign); a beam's fin plate on a column's flange or web (28 to 31) with
+// its bolts as stored, `VOpposto` the shear of a beam on the web's other
+// face on a plate of its own (a moment beyond the 10 daN·m the fin plate
+// takes as none is not computed: the plate does not pass it). Not
+// computed, with the reason: any other kind (two plates on the web, a seat
+// angle, braces' gussets), a column stiffened or plated by its design (its
+// reinforcement would be designed again, not checked), a record not
+// designed or without the column's forces.
 struct TForzePassoUnione {
-    double Mmax = 0, Mmin = 0, V = 0, VFuori = 0, Nmax = 0, Nmin = 0;
+    double Mmax = 0, Mmin = 0, V = 0, VFuori = 0, Nmax = 0, Nmin = 0, VOpposto = 0;
     struct TColonna {
         double Nmin = 0, Nmax = 0, M = 0, Mdebole = 0, V = 0;
     };

@@ -18,7 +18,9 @@
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py,
-// for the code in force designers/riferimenti/flangia_esistente_passi.py.
+// for the code in force designers/riferimenti/flangia_esistente_passi.py,
+// for stored joints checked at assessment steps the same and
+// designers/riferimenti/piastra_d_anima_esistente.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -711,6 +713,47 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, k.concio);
     }
+}
+
+// A fin plate designed at 150 kN (3 bolts) and stored, then checked as it
+// is at assessment steps (designers/riferimenti/piastra_d_anima_esistente.py):
+// 0.8826 at 150 kN, 1.0592 at 180 kN, its bolts over FC 1.35 at 150 kN
+// 1.0515; a step that brings the plate a moment is not computed.
+TEST(UdfElabora, PiastraDAnimaSalvataVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+    t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 15000, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_28, c.Direzione = 1, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+    const struct {
+        double V, FC, rapporto;
+        const char* governante;
+    } casi[] = {{15000, 1, 0.8826, "Rifollamento dell'anima della trave"},
+                {18000, 1, 1.0592, "Rifollamento dell'anima della trave"},
+                {15000, 1.35, 1.0515, "Taglio dei bulloni"}};
+    for (const auto& k : casi) {
+        TForzePassoUnione f;
+        f.V = k.V;
+        const auto v = VerificaUnioneTMPasso(rec, f, k.FC, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << k.V << " " << k.FC;
+        EXPECT_EQ(v.Governante, k.governante);
+    }
+    TForzePassoUnione m;
+    m.V = 15000, m.Mmax = 500, m.Mmin = -500;
+    const auto v = VerificaUnioneTMPasso(rec, m, 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(v.Calcolata);
+    EXPECT_FALSE(v.Soddisfatta());
 }
 
 // The bolts of an existing joint take the FC of the joint's existing steel

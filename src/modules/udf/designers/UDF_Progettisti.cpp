@@ -103,16 +103,19 @@ const TVerifica* TEsitoProgetto::Governante() const
     return g;
 }
 
-TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
     if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || !(d.VFuori >= 0) ||
-        d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0) {
+        d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0 || NumBulloni < 0 ||
+        !(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
-    const TBullone b = Bullone(d.Diametro, d.Classe);
+    TBullone b = Bullone(d.Diametro, d.Classe);
+    b.fub /= d.FCBulloni;
+    b.fyb /= d.FCBulloni;
     if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
         Rifiuta(r, e);
         return r;
@@ -120,14 +123,14 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
     // The plate stays on the web between the root radii.
     const double libera = t.h - 2 * t.tf - 2 * t.r;
     const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1)) + 1 : 0;
-    if (nmax < 2) {
+    if (nmax < 2 || NumBulloni == 1 || NumBulloni > nmax) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
     const double ecc = d.Gioco + d.e2;
     const double FvRd = ResistenzaTaglio(b);
     const double FwRd = ResistenzaSaldatura(d.a, d.fuPiastra, d.BetaW);
-    for (int n = 2; n <= nmax; ++n) {
+    for (int n = NumBulloni > 0 ? NumBulloni : 2; n <= (NumBulloni > 0 ? NumBulloni : nmax); ++n) {
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
         double zmax = 0, s2 = 0;
         for (int i = 0; i < n; ++i) {
@@ -1640,6 +1643,17 @@ TVerificaUnione VerificaFlangia(const TDatiFlangia& d, double Spessore, bool Col
     c.Spessori = {Spessore};
     c.Rinforzi = false;
     return EsitoVerificaUnione(ProgettaFlangia(c));
+}
+
+TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
+{
+    if (NumBulloni < 2) {
+        TVerificaUnione v;
+        v.Errore = ERR_DatiNonValidi;
+        v.Messaggio = "Numero dei bulloni della piastra d'anima non valido";
+        return v;
+    }
+    return EsitoVerificaUnione(ProgettaPiastraAnima(d, NumBulloni));
 }
 
 double CapacitaUnionePerInterpolazione(const std::vector<double>& x, const std::vector<double>& r)

@@ -98,14 +98,17 @@ struct TDatiPiastraAnima {
     // the web pulls it through the bolts in tension, the plate bends about
     // its weak axis from the welds to the bolts and the welds take it.
     double VFuori = 0;
+    // The bolts of an existing joint: their class's strengths over the
+    // knowledge level's confidence factor (1: a new joint's).
+    double FCBulloni = 1;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
     double Altezza = 0, Larghezza = 0;
 };
 // The fewest bolts whose every check holds, from 2 to as many as the web
-// between its root radii takes.
-TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
+// between its root radii takes (`NumBulloni` above 0: that number alone).
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni = 0);
 
 // Base plate of an I column on a concrete support: the plate B across the
 // flanges and L along the column's depth, the support Bs x Ls, N the
@@ -540,6 +543,10 @@ TVerificaUnione EsitoVerificaUnione(const TEsitoProgetto& p);
 // (not computed), since its reinforcement would be designed again, not
 // checked.
 TVerificaUnione VerificaFlangia(const TDatiFlangia& d, double Spessore, bool ColonnaRinforzata = false);
+// A fin plate of `NumBulloni` bolts, its plate, pitch and welds as `d`
+// gives them, under the forces of `d`: the checks of ProgettaPiastraAnima
+// at that number of bolts alone (more than the web takes: not computed).
+TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni);
 
 // The capacity of a joint checked at rising levels x (the step multipliers
 // of a seismic assessment, or the peak ground accelerations they give) with

@@ -23,7 +23,8 @@
 // (coprigiunto_imbottiture.py);
 // an end plate already made checked at two steps of a seismic assessment,
 // its capacity between them, its bolts over FC, and the partial factors by
-// code (flangia_esistente_passi.py);
+// code (flangia_esistente_passi.py); a fin plate likewise
+// (piastra_d_anima_esistente.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -3862,6 +3863,44 @@ TEST(UdfDesigners, FlangiaEsistenteAiPassiDellaValutazione)
     // A factor below 1 would raise the bolts beyond their class.
     fc.FCBulloni = 0.8;
     EXPECT_FALSE(VerificaFlangia(fc, 15).Calcolata);
+}
+
+// The fin plate of PiastraDAnima (3 bolts) already made and checked at two
+// steps, V = 60 + 150 λ kN (piastra_d_anima_esistente.py): 0.8826 at λ 0.6,
+// 1.0592 at 0.8, the capacity at 0.7330; its bolts over FC 1.35 govern at
+// 150 kN (1.0515); more bolts than the web takes, or fewer than 2, are
+// not computed.
+TEST(UdfDesigners, PiastraDAnimaEsistenteAiPassi)
+{
+    TDatiPiastraAnima d;
+    d.Trave = Ipe300();
+    std::vector<double> lamde, rapporti;
+    for (const auto& [lamda, atteso, tiene] : {std::tuple{0.6, 0.8826, true}, std::tuple{0.8, 1.0592, false}}) {
+        d.V = (60 + 150 * lamda) * 1e3;
+        const auto v = VerificaPiastraAnima(d, 3);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_EQ(v.Verifiche.size(), 6u);
+        EXPECT_NEAR(v.Rapporto, atteso, 5e-4) << lamda;
+        EXPECT_EQ(v.Governante, "Rifollamento dell'anima della trave");
+        EXPECT_EQ(v.Soddisfatta(), tiene);
+        lamde.push_back(lamda), rapporti.push_back(v.Rapporto);
+    }
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione(lamde, rapporti), 0.7330, 5e-4);
+    // The same between the steps' shears (kN).
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione({150, 180}, rapporti), 169.95, 5e-3);
+    d.V = 150e3;
+    d.FCBulloni = 1.35;
+    const auto f = VerificaPiastraAnima(d, 3);
+    ASSERT_TRUE(f.Calcolata) << f.Messaggio;
+    EXPECT_EQ(f.Governante, "Taglio dei bulloni");
+    EXPECT_NEAR(f.Rapporto, 1.0515, 5e-4);
+    EXPECT_NEAR(f.Verifiche[2].Rapporto(), 0.8826, 5e-4);
+    d.FCBulloni = 1;
+    EXPECT_FALSE(VerificaPiastraAnima(d, 4).Calcolata);
+    EXPECT_FALSE(VerificaPiastraAnima(d, 1).Calcolata);
+    EXPECT_FALSE(VerificaPiastraAnima(d, 0).Calcolata);
+    // The design road still takes the fewest bolts.
+    EXPECT_EQ(ProgettaPiastraAnima(d).NumBulloni, 3);
 }
 
 // What a joint's check cannot be: a plate of no thickness, a column whose
