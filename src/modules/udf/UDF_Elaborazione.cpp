@@ -2253,6 +2253,7 @@ void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettist
 
 bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     if (!KindProgettato(c.TipoUnione)) {
         d.EsitoCaso.Motivo =
             "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(c.TipoUnione) + "\": l'unione non è progettata";
@@ -2303,6 +2304,7 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
 bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, bool CalcoloCompletoRipristino,
                           int32_t& NumUniSorg)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     NumUniSorg = -1;
     d.UTM_CalcoloVerificaEseguito = false;
     auto& r = d.DatiTM;
@@ -2378,6 +2380,7 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
 
 bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRipristino)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const auto& u = d.Unione(IndUnione);
     const TEnumUnioni k = u.EnumUnione;
     d.EsitoCaso = {};
@@ -2489,6 +2492,7 @@ std::string TestoEsitoUnione(TEnumUnioni k, const TEsitoUnione& e) { return Sigl
 void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
                  const std::map<std::string, TEnumUnioni>& Scelte)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     if (!d.RoutineUnione)
         InstallaProgettisti(d);
     (void)d.Nodo(n);
@@ -2778,6 +2782,7 @@ bool ArcareccioAlNodo(const TUdf_Dati& d, int32_t n)
 
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     TEsitoElaborazione e;
     const auto legno = NodiSoloLegno(d);
     for (int32_t n = 1; n <= d.NumNodi; ++n) {
@@ -2936,6 +2941,103 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
     return true;
 }
 
+progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
+                                                   double FCBulloni, vantor::TNormativa Norma)
+{
+    const pr::TNormaUnioni norma(Norma);
+    pr::TVerificaUnione v;
+    v.Errore = pr::ERR_DatiNonValidi;
+    const uint8_t c = rec.Caso();
+    if (!rec.Designed()) {
+        v.Messaggio = "unione non progettata";
+        return v;
+    }
+    const bool faccia = FlangiaColonnaFaccia(c) && !FlangeDueFacce(c) && !FlangiaSedia(c) && !FlangiaControvento(c);
+    if (c != 7 && !faccia && !PiastraAnima(c)) {
+        v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
+                      "unione";
+        return v;
+    }
+    std::vector<double> valori{f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin, f.MAltraMax, f.MAltraMin, f.VOpposto};
+    for (const auto& q : f.Colonna)
+        valori.insert(valori.end(), {q.Nmin, q.Nmax, q.M, q.Mdebole, q.V});
+    for (const double x : valori)
+        if (!std::isfinite(x)) {
+            v.Messaggio = "sollecitazioni del passo non valide";
+            return v;
+        }
+    const double N = std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin;
+    if (PiastraAnima(c)) {
+        if (std::max(std::abs(f.Mmax), std::abs(f.Mmin)) > kMomentoPiastraAnima) {
+            v.Messaggio = "Piastra d'anima: la trave porta all'unione un momento, che la piastra non trasmette";
+            return v;
+        }
+        pr::TDatiPiastraAnima a;
+        a.Trave = Profilo(rec, false);
+        a.fyTrave = rec.Leggi<float>(R::Sigma2) / 10;
+        a.fuTrave = Fu(a.fyTrave);
+        a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
+        a.V = std::abs(f.V) * 10;
+        a.VFuori = std::abs(f.VFuori) * 10;
+        a.N = N * 10;
+        if (c == 29 || c == 31) {
+            a.tSupporto = rec.Leggi<float>(R::ProfiloTw1);
+            a.fySupporto = rec.Leggi<float>(R::Sigma1) / 10;
+            a.DueLati = rec.Leggi<uint8_t>(R::EntrambiLati) != 0;
+            a.VOpposto = std::abs(f.VOpposto) * 10;
+        }
+        a.FCBulloni = FCBulloni;
+        return pr::VerificaPiastraAnima(a, rec.Leggi<uint8_t>(R::NumBulloni));
+    }
+    pr::TDatiFlangia d;
+    // On the column's face the column is the record's first member, the
+    // beam its second.
+    d.Trave = Profilo(rec, c == 7);
+    d.fy = rec.Leggi<float>(c == 7 ? R::Sigma1 : R::Sigma2) / 10;
+    d.fu = Fu(d.fy);
+    bool rinforzata = false;
+    if (faccia) {
+        if (rec.Leggi<int32_t>(R::FirmaColonnaFlangia) != R::VersioneColonnaFlangia) {
+            v.Messaggio = kTestaDaRicalcolare;
+            return v;
+        }
+        rinforzata = rec.Leggi<float>(R::IrrigidimentiSpessore) > 0 || rec.Leggi<float>(R::PiattoAnimaSpessore) > 0;
+        d.Colonna = Profilo(rec, true);
+        d.SullAnima = FlangiaAnima(c);
+        d.Contropiastra = FlangiaContropiastra(c);
+        d.ColonnaInterrotta = rec.Leggi<uint8_t>(R::ColonnaInterrotta) != 0;
+        d.fyColonna = rec.Leggi<float>(R::Sigma1) / 10;
+        d.fuColonna = Fu(d.fyColonna);
+        d.BetaWColonna = BetaW(d.fyColonna);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& p = f.Colonna[k];
+            auto& q = d.ForzeColonna[k];
+            q.N = p.Nmin * 10, q.Nmax = p.Nmax * 10;
+            q.M = std::abs(p.M) * 1e4, q.Mdebole = std::abs(p.Mdebole) * 1e4, q.V = std::abs(p.V) * 10;
+        }
+    }
+    // The extension stands where the design's larger moment pulled: the
+    // step's moment of that sense on its rows, of the other on the shear
+    // row, whichever is larger now.
+    const auto m = Forza(rec, F_M1);
+    const bool dritto = std::max(m.Massimo, 0.0) >= std::max(-m.Minimo, 0.0);
+    const double su = std::max(f.Mmax, 0.0), giu = std::max(-f.Mmin, 0.0);
+    d.M = (dritto ? su : giu) * 1e4;
+    d.Mopposto = (dritto ? giu : su) * 1e4;
+    if (faccia) {
+        // The other beam's moment turned as the plate's: positive where it
+        // pulls the same flange of its own as M does of this beam's.
+        const double verso = dritto ? 1.0 : -1.0;
+        const double a = verso * f.MAltraMax * 1e4, b = verso * f.MAltraMin * 1e4;
+        d.MAltraMax = std::max(a, b), d.MAltraMin = std::min(a, b);
+    }
+    d.V = std::abs(f.V) * 10;
+    d.VFuori = std::abs(f.VFuori) * 10;
+    d.N = N * 10;
+    d.FCBulloni = FCBulloni;
+    return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
+}
+
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)
 {
@@ -2961,6 +3063,7 @@ bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, 
 
 bool RiprogettaUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, TEsitoUnione& e, std::string& motivo)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     e = {};
     const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };
@@ -2976,6 +3079,7 @@ bool DocumentiUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u, const st
                      const std::filesystem::path& disegno, std::vector<std::filesystem::path>& fogli,
                      std::string& motivo)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     fogli.clear();
     const uint8_t f = DefUnione(u.EnumUnione).Famiglia;
     const auto indice = [&](std::size_t n) { return u.IndUnione >= 0 && static_cast<std::size_t>(u.IndUnione) < n; };

@@ -25,12 +25,14 @@
 // top chord and welded (CE 06, CE 05) or bolted (CE 08, CE 07). Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "modules/udf/UDF_unioni3dVar.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
 
 namespace udf {
 
@@ -119,7 +121,40 @@ std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d);
 // A stored steel-member joint designed again on a copy of its record, its
 // checks into `e` ("verificato" only of a joint whole and holding); false,
 // with the reason, for a record that does not come out as it was stored.
+// The record does not keep its code: these two take the code in force
+// (`progettisti::NormaUnioni`), which `RiprogettaUnione` and
+// `DocumentiUnione` set from the model.
 bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo);
+
+// A stored steel-member joint checked, not designed again, under the
+// forces of one step of a seismic assessment at its beams' end (daN and
+// daN·m as the record keeps them, the moment signed as the record's): its
+// plates, bolts and welds as stored, its steel as stored (an existing one
+// already at its mean over FC), its bolts' strengths over `FCBulloni`, the
+// partial factors of `Norma`. Checked: the end plate between two beams in
+// line (kind 07) and a beam's end plate on a column's flange, web or
+// counter-plate (10, 11, 36) with the column's own forces of the step,
+// below and above the node (the least and greatest axial force, tension
+// positive; the moments' and the shear's sizes), and the moment of a beam
+// on the column's other flange (its largest and least, the record's
+// sign); a beam's fin plate on a column's flange or web (28 to 31) with
+// its bolts as stored, `VOpposto` the shear of a beam on the web's other
+// face on a plate of its own (a moment beyond the 10 daN·m the fin plate
+// takes as none is not computed: the plate does not pass it). Not
+// computed, with the reason: any other kind (two plates on the web, a seat
+// angle, braces' gussets), a column stiffened or plated by its design (its
+// reinforcement would be designed again, not checked), a record not
+// designed or without the column's forces.
+struct TForzePassoUnione {
+    double Mmax = 0, Mmin = 0, V = 0, VFuori = 0, Nmax = 0, Nmin = 0, VOpposto = 0;
+    struct TColonna {
+        double Nmin = 0, Nmax = 0, M = 0, Mdebole = 0, V = 0;
+    };
+    std::array<TColonna, 2> Colonna{};
+    double MAltraMax = 0, MAltraMin = 0;
+};
+progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
+                                                   double FCBulloni, vantor::TNormativa Norma);
 
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document

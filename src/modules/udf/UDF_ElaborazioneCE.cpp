@@ -673,6 +673,7 @@ bool ProgettaRecordCE(const TUdFCE& u, TEnumUnioni k, TEsitoUnione& e, const std
 // The family step: the designer on `d.Uce`, its refusal shown.
 bool Elabora_Unione_UdfCE(TUdf_Dati& d, TEnumUnioni k)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const bool ok = ProgettaRecordCE(d.Uce, k, d.EsitoCaso);
     if (ok && (k == UNI_UdfCE_07 || k == UNI_UdfCE_08))
         BulloniNelRecord(d.Uce);
@@ -722,6 +723,7 @@ bool KindSovrapposto(TEnumUnioni k) { return KindSovrappostoSaldato(k) || k == U
 
 bool Unione_UdfCE_01_02(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const bool colonne = c.TipoUnione == UNI_UdfCE_01;
     // Two beams: a second beam named as the secondary one is the other.
     const int32_t corr = c.AstaPri1, app = !colonne && c.AstaPri2 == 0 && c.AstaSec1 > 0 ? c.AstaSec1 : c.AstaPri2;
@@ -874,6 +876,7 @@ bool ProfiliDoppioT(const TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& a, c
 
 bool Unione_UdfCE_03(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const int32_t sec = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
     const int32_t altra = sec == c.AstaSec1 ? c.AstaSec2 : 0;
     const int32_t pri1 = c.AstaPri1, pri2 = c.AstaPri2;
@@ -927,6 +930,7 @@ bool Unione_UdfCE_03(TUdf_Dati& d, const TCasoUnione& c)
 
 bool Unione_UdfCE_04(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const int32_t corr = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
     for (const int32_t p : {corr, c.AstaSec2})
         if (p < 0 || p > MaxSelez)
@@ -1084,6 +1088,7 @@ bool SovrapposizioneSaldata(TUdf_Dati& d, const TCasoUnione& c, int32_t arc, int
 
 bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const int32_t arc = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
     const int32_t arc2 = arc == c.AstaPri1 ? c.AstaPri2 : 0;
     for (const int32_t p : {arc, arc2})
@@ -1101,6 +1106,7 @@ bool Unione_UdfCE_05(TUdf_Dati& d, const TCasoUnione& c)
 
 bool Unione_UdfCE_06(TUdf_Dati& d, const TCasoUnione& c)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const int32_t arc = c.AstaSec1 == 0 && c.AstaSec2 > 0 ? c.AstaSec2 : c.AstaSec1;
     const int32_t arc2 = arc == c.AstaSec1 ? c.AstaSec2 : 0;
     const int32_t app = c.AstaPri1 == 0 ? c.AstaPri2 : c.AstaPri1;
@@ -1121,6 +1127,7 @@ bool Unione_UdfCE_08(TUdf_Dati& d, const TCasoUnione& c) { return Unione_UdfCE_0
 
 bool CalcolaParticolareCE(TUdf_Dati& d, int32_t IndUnione)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     const auto& u = d.Unione(IndUnione);
     const TEnumUnioni k = u.EnumUnione;
     d.EsitoCaso = {};

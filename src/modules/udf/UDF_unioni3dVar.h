@@ -847,9 +847,17 @@ struct TEsitoUnione {
 // strength, which the tests do not give, so fu is the grade's that this fy
 // reaches (`FuAcciaio`, as the steel-member joints read it), never above
 // the one entered; the joints' own partial factors (γM0, γM2) stay, and
-// the bolts their class's strengths. `fy`, `fu` in N/mm² as the material gives them;
+// a joint designed keeps its bolts' class strengths (a stored joint checked
+// at the assessment's steps takes them over FC: `VerificaUnioneTMPasso`). `fy`, `fu` in N/mm² as the material gives them;
 // changed only for such a steel (true).
 bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater, float& fy, float& fu);
+// The confidence factor the bolts of an existing joint take in a seismic
+// assessment: the model keeps tests for the structural steel, none for the
+// bolts, so the bolts take the FC of the knowledge level reached for the
+// joint's existing steel `NumMater` (its details and materials are part of
+// that level), their class's fub and fyb standing for the mean; 1 for a
+// steel that is not an existing one from tests, or a model not assessed.
+double FCBulloniUnione(const nubrel::TInputMovra& m, int32_t NumMater);
 // The concrete under a joint's plate or round its anchors in a seismic
 // assessment when it is an existing concrete from tests: fck (daN/cm²)
 // becomes the tests' mean compressive strength over FC, as the members take
@@ -859,6 +867,13 @@ bool CalcestruzzoUnioneEsistente(const nubrel::TInputMovra& m, int32_t NumMater,
 // fck (daN/cm²) of concrete n as a joint on it reads it: the one entered,
 // or the existing concrete's as above.
 float FckUnione(const nubrel::TInputMovra& m, int32_t NumMater);
+
+// The design code of the model the joints are of (NTC 2018 without a
+// model): the one the designers take their partial factors from. Each of
+// the module's roads into the designers sets it for its scope
+// (`progettisti::TNormaUnioni`).
+class TUdf_Dati;
+vantor::TNormativa NormaModelloUnioni(const TUdf_Dati& d);
 
 // The CE designer's working record (155,214 bytes) with what the module
 // fills itself at its places: the plan angle at byte 60060, the length L at

@@ -94,6 +94,20 @@ bool AcciaioUnioneEsistente(const nubrel::TInputMovra& m, int32_t n, float& fy, 
     return true;
 }
 
+vantor::TNormativa NormaModelloUnioni(const TUdf_Dati& d)
+{
+    return d.InputMovra != nullptr ? d.InputMovra->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa
+                                   : vantor::TNormativa::DM2018;
+}
+
+double FCBulloniUnione(const nubrel::TInputMovra& m, int32_t n)
+{
+    float fm = 0, FC = 1;
+    if (!MediaProveEsistente(m, vantor2::TTipoMateriale::AcciaioCarpenteria, n, fm, FC))
+        return 1;
+    return FC;
+}
+
 bool TUdf_Dati::SeNodoDelModello(int32_t NumNodo) const
 {
     const auto& n = Nodo(NumNodo);

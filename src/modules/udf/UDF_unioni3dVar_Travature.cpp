@@ -201,6 +201,7 @@ bool GestioneReticolare_New(TUdf_Dati& d, std::vector<TUdf_Dati_DatiTravature>& 
                             const std::filesystem::path& fileLaterale, progettisti::TReticolare& esito,
                             std::string& errore)
 {
+    const progettisti::TNormaUnioni norma(NormaModelloUnioni(d));
     if (numAsta < 1 || numAsta > d.NumAste) {
         errore = "Asta " + std::to_string(numAsta) + " non presente nel modello delle unioni";
         return false;

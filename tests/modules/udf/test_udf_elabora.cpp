@@ -17,7 +17,10 @@
 // (designers/riferimenti/saldatura_appoggio.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
-// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
+// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py,
+// for the code in force designers/riferimenti/flangia_esistente_passi.py,
+// for stored joints checked at assessment steps the same and
+// designers/riferimenti/piastra_d_anima_esistente.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <map>
 #include <numbers>
@@ -709,6 +713,134 @@ TEST(UdfElabora, FlangiaSullAlaDellaColonna)
         EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
         EXPECT_FLOAT_EQ(d.Asta(b).ConIn, k.concio);
     }
+}
+
+// A fin plate designed at 150 kN (3 bolts) and stored, then checked as it
+// is at assessment steps (designers/riferimenti/piastra_d_anima_esistente.py):
+// 0.8826 at 150 kN, 1.0592 at 180 kN, its bolts over FC 1.35 at 150 kN
+// 1.0515; a step that brings the plate a moment is not computed.
+TEST(UdfElabora, PiastraDAnimaSalvataVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+    t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 15000, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_28, c.Direzione = 1, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+    const struct {
+        double V, FC, rapporto;
+        const char* governante;
+    } casi[] = {{15000, 1, 0.8826, "Rifollamento dell'anima della trave"},
+                {18000, 1, 1.0592, "Rifollamento dell'anima della trave"},
+                {15000, 1.35, 1.0515, "Taglio dei bulloni"}};
+    for (const auto& k : casi) {
+        TForzePassoUnione f;
+        f.V = k.V;
+        const auto v = VerificaUnioneTMPasso(rec, f, k.FC, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << k.V << " " << k.FC;
+        EXPECT_EQ(v.Governante, k.governante);
+    }
+    TForzePassoUnione m;
+    m.V = 15000, m.Mmax = 500, m.Mmin = -500;
+    const auto v = VerificaUnioneTMPasso(rec, m, 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(v.Calcolata);
+    EXPECT_FALSE(v.Soddisfatta());
+}
+
+// The bolts of an existing joint take the FC of the joint's existing steel
+// in an assessment, 1 elsewhere: a design, a knowledge level of FC 1, a
+// new steel in the existing building, a material out of range.
+TEST(UdfElabora, FCDeiBulloniDellUnioneEsistente)
+{
+    const struct {
+        const char* nome;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        bool esistente;
+        float FC;
+        double atteso;
+    } casi[] = {{"progetto", nubrel::TTipoCalcoloIndicatore::Progetto, true, 1.35f, 1},
+                {"LC1", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.35f, 1.35},
+                {"LC2", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.2f, 1.2},
+                {"LC3", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, true, 1.0f, 1},
+                {"acciaio nuovo", nubrel::TTipoCalcoloIndicatore::Vulnerabilita, false, 1.35f, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TTelaio t;
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = c.intervento; });
+        t.m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioCarpenteria, 1, {c.esistente, c.FC, 3000});
+        });
+        EXPECT_NEAR(FCBulloniUnione(t.m, 1), c.atteso, 1e-6);
+        EXPECT_DOUBLE_EQ(FCBulloniUnione(t.m, 0), 1);
+    }
+}
+
+// The same 15 mm plate on the HEB 200's flange (flangia_ala_colonna.py,
+// MRd 93.045) stored, then checked as it is at assessment steps: under
+// its design's forces it gives its design's ratios; at 1.2 times the
+// moment 96 / 93.045, the plate still 15 mm; a column the design stiffened,
+// or a record without the column's forces, is not computed.
+TEST(UdfElabora, FlangiaSullAlaVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+    t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto progetto = d.EsitoCaso.Verifiche;
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    const auto passo = [&](double k) {
+        TForzePassoUnione f;
+        f.Mmax = k * rec.Estremo(1, 1).Massimo, f.Mmin = k * rec.Estremo(1, 1).Minimo;
+        f.V = rec.Estremo(1, 3).Grandezza();
+        return f;
+    };
+    const auto v = VerificaUnioneTMPasso(rec, passo(1), 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    ASSERT_EQ(v.Verifiche.size(), progetto.size());
+    double governante = 0;
+    for (std::size_t k = 0; k < progetto.size(); ++k) {
+        EXPECT_EQ(v.Verifiche[k].Nome, progetto[k].Nome);
+        EXPECT_NEAR(v.Verifiche[k].Sollecitazione, progetto[k].Sollecitazione, 1e-9 * progetto[k].Sollecitazione);
+        EXPECT_NEAR(v.Verifiche[k].Resistenza, progetto[k].Resistenza, 1e-9 * progetto[k].Resistenza);
+        governante = std::max(governante, progetto[k].Sollecitazione / progetto[k].Resistenza);
+    }
+    EXPECT_NEAR(v.Rapporto, governante, 1e-12);
+    EXPECT_NEAR(v.Verifiche[0].Resistenza / 1e6, 93.045, 5e-4);
+    const auto w = VerificaUnioneTMPasso(rec, passo(1.2), 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(w.Calcolata) << w.Messaggio;
+    EXPECT_NEAR(w.Verifiche[0].Resistenza / 1e6, 93.045, 5e-4);
+    EXPECT_NEAR(w.Rapporto, 96.0 / 93.045, 5e-5);
+    EXPECT_FALSE(w.Soddisfatta());
+
+    TDatiUdfTM irrigidita = rec;
+    irrigidita.Scrivi<float>(TDatiUdfTM::IrrigidimentiSpessore, 12);
+    const auto i = VerificaUnioneTMPasso(irrigidita, passo(1), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(i.Calcolata);
+    EXPECT_FALSE(i.Soddisfatta());
+    TDatiUdfTM vecchia = rec;
+    vecchia.Scrivi<int32_t>(TDatiUdfTM::FirmaColonnaFlangia, 0);
+    const auto o = VerificaUnioneTMPasso(vecchia, passo(1), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(o.Calcolata);
+    EXPECT_EQ(o.Messaggio,
+              "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
 }
 
 // The column's own forces at the node go with the joint and into the
@@ -1732,6 +1864,119 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
             EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
         }
     }
+}
+
+// The model's code reaches the designers (designers/riferimenti/
+// flangia_esistente_passi.py): 72 kN·m and 100 kN take 15 mm under NTC 2018
+// (12 mm gives 69.44 kN·m), 12 mm under the Eurocodes' γM0 1.00 (72.65,
+// 0.9911). The stored joint designed again under its model's code comes
+// out as stored; under the other code it does not, and is to be
+// calculated again.
+TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
+{
+    const struct {
+        vantor::TNormativa norma, altra;
+        int32_t spessore;
+        double MRd, rapporto;
+    } casi[] = {{vantor::TNormativa::DM2018, vantor::TNormativa::Eurocodici, 15, 93.05, 72.0 / 93.05},
+                {vantor::TNormativa::Eurocodici, vantor::TNormativa::DM2018, 12, 72.65, 0.9911}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.norma;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 720000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << int(k.norma);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_FALSE(v.empty());
+        EXPECT_NEAR(v[0].Resistenza / 1e6, k.MRd, 5e-3) << int(k.norma);
+        EXPECT_NEAR(v[0].Sollecitazione / v[0].Resistenza, k.rapporto, 5e-4) << int(k.norma);
+        TEsitoUnione e;
+        std::string motivo;
+        EXPECT_TRUE(RiprogettaUnione(d, u, e, motivo)) << motivo;
+        t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.altra;
+        EXPECT_FALSE(RiprogettaUnione(d, u, e, motivo)) << int(k.altra);
+    }
+}
+
+// The end plate designed at 80 kN·m and 100 kN (15 mm) and stored, then
+// checked as it is at the steps of a seismic assessment
+// (designers/riferimenti/flangia_esistente_passi.py): M = 30 + 100 λ kN·m,
+// V = 60 + 40 λ kN at λ 0.5 and 0.8 (0.8598, 1.1822; capacity 0.6305); its
+// bolts over FC 1.35 (0.9407); under the Eurocodes' γM0 (0.8320); a step
+// whose moment turns the other way, -60 kN·m, on the shear row (1.1848);
+// a joint of another kind is not computed.
+TEST(UdfElabora, FlangiaSalvataVerificataAiPassi)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    // The solver's sagging moment the joint was designed for is negative
+    // in the record's sense (positive where it pulls the top flange).
+    ASSERT_LT(rec.Estremo(1, 1).Minimo, 0);
+    const auto passo = [](double lamda) {
+        TForzePassoUnione f;
+        f.Mmax = f.Mmin = -(3000 + lamda * 10000);
+        f.V = 6000 + lamda * 4000;
+        return f;
+    };
+    const struct {
+        double lamda, FC;
+        vantor::TNormativa norma;
+        double rapporto;
+        bool tiene;
+    } casi[] = {{0.5, 1, vantor::TNormativa::DM2018, 0.8598, true},
+                {0.8, 1, vantor::TNormativa::DM2018, 1.1822, false},
+                {0.5, 1.35, vantor::TNormativa::DM2018, 0.9407, true},
+                {0.5, 1, vantor::TNormativa::Eurocodici, 0.8320, true}};
+    std::vector<double> lamde, rapporti;
+    for (const auto& k : casi) {
+        const auto v = VerificaUnioneTMPasso(rec, passo(k.lamda), k.FC, k.norma);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << k.lamda << " " << k.FC;
+        EXPECT_EQ(v.Soddisfatta(), k.tiene);
+        if (k.FC == 1 && k.norma == vantor::TNormativa::DM2018)
+            lamde.push_back(k.lamda), rapporti.push_back(v.Rapporto);
+    }
+    EXPECT_NEAR(progettisti::CapacitaUnionePerInterpolazione(lamde, rapporti), 0.6305, 5e-4);
+    // Nothing of the stored joint changes under the checks.
+    EXPECT_TRUE(rec == vantor::At(d.UnioniUdf, u.IndUnione).Dati);
+
+    TForzePassoUnione inverso;
+    inverso.Mmax = 6000, inverso.Mmin = 0, inverso.V = 10000;
+    const auto v = VerificaUnioneTMPasso(rec, inverso, 1, vantor::TNormativa::DM2018);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    EXPECT_EQ(v.Governante, "Momento di segno opposto, fila inferiore tesa");
+    EXPECT_NEAR(v.Rapporto, 1.1848, 5e-4);
+
+    TForzePassoUnione nan;
+    nan.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(VerificaUnioneTMPasso(rec, nan, 1, vantor::TNormativa::DM2018).Calcolata);
+    TDatiUdfTM base;
+    base.Scrivi<uint8_t>(TDatiUdfTM::SottoTipo, 1);
+    base.Scrivi<uint8_t>(TDatiUdfTM::Progettato, 1);
+    const auto b = VerificaUnioneTMPasso(base, passo(0.5), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(b.Calcolata);
+    EXPECT_FALSE(b.Messaggio.empty());
 }
 
 // The flange splice of a HEB 240 on a HEB 300 (designers/riferimenti/

@@ -92,7 +92,7 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
     const bool sullaPiastra = z <= x;
     const double H = NEd * ca + Vt * sa, V = NEd * sa + Vt * ca, M = V * d.Faccia + Vt * Lc;
     g.MColonna = M, g.MFuoriColonna = Vt > 0 && !sullaPiastra ? Vt * x : 0;
-    const double fw = d.fu / (d.BetaW * GammaM2), fn = 0.9 * d.fu / GammaM2;
+    const double fw = d.fu / (d.BetaW * GammaM2()), fn = 0.9 * d.fu / GammaM2();
     const auto piastra = [&](double a) {
         const double l = g.Lw - 2 * a;
         if (l <= 0)
@@ -118,7 +118,7 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
     const double rp = piastra(g.a), rc = colonna(g.aColonna);
     v.push_back({p + "saldature del fazzoletto alla piastra", rp, 1.0, std::isfinite(rp)});
     v.push_back({p + "saldature del fazzoletto alla colonna", rc, 1.0, std::isfinite(rc)});
-    const double fd = d.fy / GammaM0;
+    const double fd = d.fy / GammaM0();
     const double sc = 6 * M / (tg * g.Lv * g.Lv), tc = V / (tg * g.Lv);
     v.push_back({p + "sezione del fazzoletto lungo la colonna", std::sqrt(sc * sc + 3 * tc * tc) / fd, 1.0, true});
     v.push_back({p + "sezione del fazzoletto lungo la piastra", std::sqrt(3.0) * H / (tg * g.Lw) / fd, 1.0, true});
@@ -187,17 +187,17 @@ bool CollegamentoAngolare(const std::string& classe, double fyG, double fuG, con
         const double A = (c.b + c.h - c.t) * c.t, Anet = A - c.t * b.d0;
         const double r = std::clamp((g.p1 / b.d0 - 2.5) / 2.5, 0.0, 1.0);
         const double beta = n == 2 ? 0.4 + 0.3 * r : 0.5 + 0.2 * r;
-        v.push_back({p + "sezione netta dell'angolare", Nt, beta * Anet * c.fu / GammaM2, true});
+        v.push_back({p + "sezione netta dell'angolare", Nt, beta * Anet * c.fu / GammaM2(), true});
         // Block tearing (3.10.2): the angle's leg along the bolts to its
         // free edge, eccentric; the gusset torn along the two sides of
         // the line of bolts.
         v.push_back({p + "rottura a blocco dell'angolare", Nt,
-                     0.5 * c.fu * c.t * (g.e2 - 0.5 * b.d0) / GammaM2 + c.fy * c.t * lungo / (std::sqrt(3.0) * GammaM0),
+                     0.5 * c.fu * c.t * (g.e2 - 0.5 * b.d0) / GammaM2() + c.fy * c.t * lungo / (std::sqrt(3.0) * GammaM0()),
                      true});
-        v.push_back({p + "rottura a blocco del fazzoletto", Nt, fyG * 2 * tg * lungo / (std::sqrt(3.0) * GammaM0), true});
+        v.push_back({p + "rottura a blocco del fazzoletto", Nt, fyG * 2 * tg * lungo / (std::sqrt(3.0) * GammaM0()), true});
         // The gusset on its Whitmore width through the first bolt (6.2.3).
         v.push_back({p + "trazione del fazzoletto (larghezza di Whitmore)", Nt,
-                     std::min(g.bw * tg * fyG / GammaM0, 0.9 * (g.bw - b.d0) * tg * fuG / GammaM2), true});
+                     std::min(g.bw * tg * fyG / GammaM0(), 0.9 * (g.bw - b.d0) * tg * fuG / GammaM2()), true});
     }
     return true;
 }
@@ -240,8 +240,8 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
     }
     if (Nc > 0)
         v.push_back({p + "instabilità del fazzoletto compresso", Nc,
-                     ChiCurvaC(2 * g.Lm, tg / std::sqrt(12.0), d.fy) * g.bw * tg * d.fy / GammaM1, true});
-    const double fw = d.fu / (d.BetaW * GammaM2), fn = 0.9 * d.fu / GammaM2;
+                     ChiCurvaC(2 * g.Lm, tg / std::sqrt(12.0), d.fy) * g.bw * tg * d.fy / GammaM1(), true});
+    const double fw = d.fu / (d.BetaW * GammaM2()), fn = 0.9 * d.fu / GammaM2();
     if (colonna) {
         FazzolettoAccantoColonna(d, p, NEd, c.V, sa, ca, tg, Lj, g, v);
         return {v, g};
@@ -271,7 +271,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
     v.push_back({p + "saldature del fazzoletto alla piastra", r, 1.0, std::isfinite(r)});
     if (c.V > 0)
         v.push_back({p + "sezione del fazzoletto lungo la piastra (taglio d'estremità fuori piano)",
-                     SezioneFuoriPiano(NEd, c.V, sa, ca, 0, z, g.Lw, tg, d.fy / GammaM0), 1.0, true});
+                     SezioneFuoriPiano(NEd, c.V, sa, ca, 0, z, g.Lw, tg, d.fy / GammaM0()), 1.0, true});
     return {v, g};
 }
 
@@ -479,7 +479,7 @@ TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoContro
             if (Nc > 0)
                 r.Verifiche.push_back({p + "instabilità del fazzoletto compresso fra i bulloni", Nc,
                                        ChiCurvaC(gi.Lm, tg / std::sqrt(12.0), d.fy) * std::min(gi.bw, gj.bw) * tg *
-                                           d.fy / GammaM1,
+                                           d.fy / GammaM1(),
                                        true});
             const double dN = std::max(std::abs(ci.Nmax - cj.Nmin), std::abs(cj.Nmax - ci.Nmin));
             const double corda = gi.s + (gi.NumBulloni - 1) * gi.p1 + gi.e1 + gj.s + (gj.NumBulloni - 1) * gj.p1 + gj.e1;
@@ -494,13 +494,13 @@ TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoContro
                 if (V > 0) {
                     const double braccio = q->s + (q->NumBulloni - 1) * q->p1 / 2;
                     r.Verifiche.push_back({p + "flessione del fazzoletto fuori piano (taglio d'estremità)", V * braccio,
-                                           std::min(gi.bw, gj.bw) * tg * tg / 6 * d.fy / GammaM0, true,
+                                           std::min(gi.bw, gj.bw) * tg * tg / 6 * d.fy / GammaM0(), true,
                                            TUnitaVerifica::Momento});
                 }
             }
             r.Verifiche.push_back({p + "taglio del fazzoletto lungo la linea (differenza delle forze)", dN,
-                                   std::min(corda * tg * d.fy / (std::sqrt(3.0) * GammaM0),
-                                            netta * tg * d.fu / (std::sqrt(3.0) * GammaM2)),
+                                   std::min(corda * tg * d.fy / (std::sqrt(3.0) * GammaM0()),
+                                            netta * tg * d.fu / (std::sqrt(3.0) * GammaM2())),
                                    true});
         }
         if (!TutteCtv(r.Verifiche))

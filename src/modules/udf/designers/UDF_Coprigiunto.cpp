@@ -94,19 +94,19 @@ std::vector<TVerifica> ControllaAla(const TDatiCoprigiunto& d, const TBullone& b
     // Half the plate, one line of holes: gross and net section (EN 1993-1-1
     // 6.2.3), and in compression as a strut over the gap between the
     // innermost bolts (Lcr their distance, curve c).
-    const double lorda = bm * t * d.fy / GammaM0;
+    const double lorda = bm * t * d.fy / GammaM0();
     v.push_back({"Ali: trazione del mezzo coprigiunto, sezione lorda", Fm, lorda, true});
-    v.push_back({"Ali: trazione del mezzo coprigiunto, sezione netta", Fm, 0.9 * (bm - b.d0) * t * d.fu / GammaM2, true});
+    v.push_back({"Ali: trazione del mezzo coprigiunto, sezione netta", Fm, 0.9 * (bm - b.d0) * t * d.fu / GammaM2(), true});
     v.push_back({"Ali: instabilità del coprigiunto compresso", Fm,
-                 ChiCurvaC(2 * r.e1 + d.Gioco, t / std::sqrt(12.0), d.fy) * bm * t * d.fy / GammaM1, true});
+                 ChiCurvaC(2 * r.e1 + d.Gioco, t / std::sqrt(12.0), d.fy) * bm * t * d.fy / GammaM1(), true});
     for (const auto& l : lati)
         v.push_back({"Ali: sezione netta dell'ala del profilo" + l.nome, mezza(forza(*l.p)),
-                     0.9 * (l.p->b / 2 - b.d0) * l.p->tf * d.fu / GammaM2, true});
+                     0.9 * (l.p->b / 2 - b.d0) * l.p->tf * d.fu / GammaM2(), true});
     // Block tearing of the plate (3.10.2): the strip between the lines or
     // the two strips outside them torn off along the lines.
     const double Anv = 2 * t * (r.e1 + Lj - (nf - 0.5) * b.d0);
     const double mezzo = (r.w - b.d0) * t, fuori = 2 * (r.e2 - b.d0 / 2) * t;
-    const double Veff = (std::min(mezzo, fuori) * d.fu / GammaM2 + Anv * d.fy / (std::sqrt(3.0) * GammaM0));
+    const double Veff = (std::min(mezzo, fuori) * d.fu / GammaM2() + Anv * d.fy / (std::sqrt(3.0) * GammaM0()));
     v.push_back({"Ali: rottura a blocco del coprigiunto", Ff, Veff, true});
     return v;
 }
@@ -140,11 +140,11 @@ std::vector<TVerifica> ControllaAnima(const TDatiCoprigiunto& d, const TBullone&
                                std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
     }
     v.push_back({"Anima: taglio dei coprigiunti, sezione lorda", d.V,
-                 2 * hp * t * d.fy / (std::sqrt(3.0) * GammaM0), true});
+                 2 * hp * t * d.fy / (std::sqrt(3.0) * GammaM0()), true});
     v.push_back({"Anima: taglio dei coprigiunti, sezione netta", d.V,
-                 2 * (hp - n * b.d0) * t * d.fu / (std::sqrt(3.0) * GammaM2), true});
+                 2 * (hp - n * b.d0) * t * d.fu / (std::sqrt(3.0) * GammaM2()), true});
     // Both plates bent by V at the row, elastically.
-    v.push_back({"Anima: flessione dei coprigiunti", d.V * r.ew, 2 * t * hp * hp / 6 * d.fy / GammaM0, true,
+    v.push_back({"Anima: flessione dei coprigiunti", d.V * r.ew, 2 * t * hp * hp / 6 * d.fy / GammaM0(), true,
                  TUnitaVerifica::Momento});
     return v;
 }

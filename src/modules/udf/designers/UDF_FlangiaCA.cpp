@@ -92,7 +92,7 @@ TFlangiaCA ProgettaFlangiaCA(const TDatiFlangiaCA& d)
     const double Ff = d.M / (t.h - t.tf) + std::max(d.Nmax, 0.0) / 2;
     const double fwAla = std::hypot(Ff, d.VFuori / 2) / Lf, fwAnima = d.V / (2 * hw);
     // The flange in compression bounds what either part carries (6.2.6.7).
-    const double FCAla = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
+    const double FCAla = t.Wpl * d.fy / GammaM0() / (t.h - t.tf);
     bool entra = false, acciaio = false;
     std::vector<TVerifica> ultime;
     for (double tp : d.Spessori) {
@@ -133,9 +133,9 @@ TFlangiaCA ProgettaFlangiaCA(const TDatiFlangiaCA& d)
             const double m = (w - t.tw) / 2 - 0.8 * aw * std::sqrt(2.0);
             const double n = std::min(e, 1.25 * m);
             const double l1 = std::min(2 * kPiFlangia * m, 4.45 * m), l2 = 4.45 * m;
-            const double Mpl1 = 0.25 * l1 * t2 * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t2 * d.fy / GammaM0;
+            const double Mpl1 = 0.25 * l1 * t2 * d.fy / GammaM0(), Mpl2 = 0.25 * l2 * t2 * d.fy / GammaM0();
             const double FTp = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * 2 * acc.FtRd) / (m + n), 2 * acc.FtRd});
-            const double FTw = l1 * t.tw * d.fy / GammaM0;
+            const double FTw = l1 * t.tw * d.fy / GammaM0();
             const double FT = std::min({FTp, FTw, FCAla});
             const double zT = t.h / 2 - t.tf - s, zC = t.h / 2 - t.tf / 2;
             TDueParti parti;

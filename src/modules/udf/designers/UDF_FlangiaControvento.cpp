@@ -174,7 +174,7 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
     // The column's web under the gussets' welds, each side of the beam
     // with what its gussets (back to back on two faces) hand it.
     r.LuceAnima = fl.LuceAnima;
-    r.mplAnima = 0.25 * f0.Colonna.tw * f0.Colonna.tw * f0.fyColonna / GammaM0 * fl.kSigmaAnima;
+    r.mplAnima = 0.25 * f0.Colonna.tw * f0.Colonna.tw * f0.fyColonna / GammaM0() * fl.kSigmaAnima;
     for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
         const auto& g = r.Controvento.Controventi[k];
         auto& w = r.Anima[d.Controventi[k].Alzo < 0 ? 0 : 1];

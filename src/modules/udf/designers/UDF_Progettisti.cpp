@@ -83,7 +83,7 @@ TTStubTirafondi TStubTirafondi(double m, double e, double ex, double w, double b
     const double nc = std::min({4 * m + 1.25 * ex, e + 2 * m + 0.625 * ex, bp / 2, w / 2 + 2 * m + 0.625 * ex});
     const double l1 = std::min(circ, nc), l2 = nc;
     const double n = std::min(std::min(e, ex), 1.25 * m);
-    const double Mpl1 = 0.25 * l1 * t * t * fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * fy / GammaM0;
+    const double Mpl1 = 0.25 * l1 * t * t * fy / GammaM0(), Mpl2 = 0.25 * l2 * t * t * fy / GammaM0();
     return {l1, std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma})};
 }
 
@@ -103,16 +103,19 @@ const TVerifica* TEsitoProgetto::Governante() const
     return g;
 }
 
-TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
     if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || !(d.VFuori >= 0) ||
-        d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0) {
+        d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0 || NumBulloni < 0 ||
+        !(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
-    const TBullone b = Bullone(d.Diametro, d.Classe);
+    TBullone b = Bullone(d.Diametro, d.Classe);
+    b.fub /= d.FCBulloni;
+    b.fyb /= d.FCBulloni;
     if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
         Rifiuta(r, e);
         return r;
@@ -120,14 +123,14 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
     // The plate stays on the web between the root radii.
     const double libera = t.h - 2 * t.tf - 2 * t.r;
     const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1)) + 1 : 0;
-    if (nmax < 2) {
+    if (nmax < 2 || NumBulloni == 1 || NumBulloni > nmax) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
     const double ecc = d.Gioco + d.e2;
     const double FvRd = ResistenzaTaglio(b);
     const double FwRd = ResistenzaSaldatura(d.a, d.fuPiastra, d.BetaW);
-    for (int n = 2; n <= nmax; ++n) {
+    for (int n = NumBulloni > 0 ? NumBulloni : 2; n <= (NumBulloni > 0 ? NumBulloni : nmax); ++n) {
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
         double zmax = 0, s2 = 0;
         for (int i = 0; i < n; ++i) {
@@ -157,7 +160,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         const auto av = Rifollamento(b, t.tw, d.fuTrave, 0, d.p1, d.e2, 0);
         const auto ah = Rifollamento(b, t.tw, d.fuTrave, d.e2, 0, 0, d.p1);
         v.push_back(Rapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
-        const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0);
+        const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0());
         v.push_back({"Taglio della piastra, sezione lorda", std::hypot(d.V, d.VFuori), Vpl, true});
         if (d.VFuori > 0) {
             // Bent about its weak axis at the welds, the bolts e away
@@ -165,28 +168,28 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             // shear in its plane (6.2.8).
             const double rho = d.V > 0.5 * Vpl ? std::pow(2 * d.V / Vpl - 1, 2) : 0;
             v.push_back({"Flessione della piastra fuori piano", d.VFuori * ecc,
-                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0, true, TUnitaVerifica::Momento});
+                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0(), true, TUnitaVerifica::Momento});
         }
         v.push_back({"Taglio della piastra, sezione netta", d.V,
-                     (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
+                     (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2()), true});
         if (d.N != 0) {
             // The lesser of the gross and the net section whatever N's sign:
             // the callers' axes do not all agree on which sign pulls.
-            const double lorda = hp * d.tp * d.fyPiastra / GammaM0;
-            const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2;
+            const double lorda = hp * d.tp * d.fyPiastra / GammaM0();
+            const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2();
             v.push_back({"Sforzo normale della piastra", std::abs(d.N), std::min(lorda, netta), true});
             // Either sign may also push: the plate from the welds to the
             // bolts as a strut held at the welds alone (Lcr = 2 e), buckling
             // out of its plane on curve c (EN 1993-1-1 6.3.1).
             v.push_back({"Instabilità della piastra compressa", std::abs(d.N),
-                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0 / GammaM1, true});
+                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0() / GammaM1(), true});
         }
         if (d.tSupporto > 0) {
             // The supporting web sheared along the two weld lines, each
             // section hp x t (EN 1993-1-1 6.2.6), with the shear that a
             // plate on the other face brings in along the same lines.
             v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1) + std::abs(d.VOpposto),
-                         2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
+                         2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0()), true});
         }
         // Across the plate the welds take the force and its moment about
         // the plate's face, the two fillets a plate's thickness apart.
@@ -229,7 +232,7 @@ TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std:
         a.FtRd = ResistenzaTrazione(b);
         a.Descrizione = "M" + std::to_string(diametro) + " classe " + classe;
     }
-    a.FvRd = (0.44 - 0.0003 * a.fy) * a.fu * a.As / GammaM2;
+    a.FvRd = (0.44 - 0.0003 * a.fy) * a.fu * a.As / GammaM2();
     return a;
 }
 
@@ -309,7 +312,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             // pull into the column: its own section in tension (EN 1993-1-1
             // 6.2.3), the web's help left out, on the safe side. The web in
             // tension between the flanges has no anchors to carry here.
-            const double ala = c.b * c.tf * (d.fyColonna > 0 ? d.fyColonna : d.fy) / GammaM0;
+            const double ala = c.b * c.tf * (d.fyColonna > 0 ? d.fyColonna : d.fy) / GammaM0();
             r.FTRd = std::min(ts.FTRd, ala);
             r.NtRd = 2 * r.FTRd;
             if (Nt > 0)
@@ -331,7 +334,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                 const double bC = c.tf + std::min(cf, (d.L - c.h) / 2) + std::min(cf, (c.h - 2 * c.tf) / 2);
                 r.FCRd = r.fjd * lC * bC;
                 if (c.Wpl > 0)
-                    r.FCRd = std::min(r.FCRd, c.Wpl * d.fy / GammaM0 / (c.h - c.tf));
+                    r.FCRd = std::min(r.FCRd, c.Wpl * d.fy / GammaM0() / (c.h - c.tf));
                 r.RapportoMomento = 0;
                 double Fmax = 0;
                 // Both axial forces (tension positive) with the moment.
@@ -491,7 +494,13 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
-    const TBullone b = Bullone(d.Diametro, d.Classe);
+    if (!(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    TBullone b = Bullone(d.Diametro, d.Classe);
+    b.fub /= d.FCBulloni;
+    b.fyb /= d.FCBulloni;
     if (const int k = ControllaDistanze(b.d0, d.ex, e, 0, d.w); k != ERR_Nessuno) {
         Rifiuta(r, k);
         return r;
@@ -556,7 +565,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     r.h1 = yr1 - t.tf / 2;
     r.h2 = yr2 - t.tf / 2;
     r.h3 = t.h - t.tf / 2 - d.e1Taglio;
-    const double FcTrave = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
+    const double FcTrave = t.Wpl * d.fy / GammaM0() / (t.h - t.tf);
     // The column's web (6.2.6): its shear area (rolled I, 6.2.6 of
     // EN 1993-1-1, at least its web's depth by its thickness), the panel's
     // shear resistance (6.2.6.1) and its depth between the root radii.
@@ -574,7 +583,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 std::max({r.SigmaMediaColonna, -f.N / A, std::max(f.N, f.Nmax) / A});
         r.FattorePannello =
             std::min(0.9, std::sqrt(std::max(1 - std::pow(r.SigmaMediaColonna / d.fyColonna, 2), 0.0)));
-        VwpNudo = r.FattorePannello * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0);
+        VwpNudo = r.FattorePannello * d.fyColonna * Avc / (std::sqrt(3.0) * GammaM0());
         dwc = c.h - 2 * (c.tf + c.r);
         // The web's checks hold for a web not slenderer than 69 epsilon
         // (6.2.6.1(1)); rolled columns are far within it.
@@ -637,12 +646,12 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // (6.2.6.3, beff,t,wc the flange's effective length) where no
     // stiffener takes the rows' pull.
     const auto latoColonna = [&](double l1, double l2, double nb, bool anima) {
-        const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0;
-        const double Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0;
+        const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0();
+        const double Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0();
         const double n = std::min(ec, 1.25 * mc);
         const double FtRd = ResistenzaTrazione(b);
         const double ala = std::min({4 * Mpl1 / mc, (2 * Mpl2 + n * nb * FtRd) / (mc + n), nb * FtRd});
-        return anima ? std::min(ala, omega(l1) * l1 * c.tw * d.fyColonna / GammaM0) : ala;
+        return anima ? std::min(ala, omega(l1) * l1 * c.tw * d.fyColonna / GammaM0()) : ala;
     };
     // Table 6.4: the extension's row as an end row e1 = ex from the
     // column's end, the row under the flange as an inner row, and the two
@@ -666,7 +675,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // each row and the two rows bounded by the bolts' punching too.
     // On a counter-plate its thickness is the end plate's, tried in turn.
     double tAnima = c.tw;
-    const auto mplAnima = [&] { return anima ? 0.25 * tAnima * tAnima * d.fyColonna / GammaM0 * r.kSigmaAnima : 0; };
+    const auto mplAnima = [&] { return anima ? 0.25 * tAnima * tAnima * d.fyColonna / GammaM0() * r.kSigmaAnima : 0; };
     const double estremi = d.ColonnaInterrotta ? 2 : 4;
     // The counter-plate from `SbordoContropiastra` below the plate's lower
     // edge to as much above its upper edge; heights from the lower edge.
@@ -743,8 +752,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double lw = c.h - 2 * c.tf - 2 * sm;
             if (bs - sm <= 0 || ts <= 0 || lw <= 0)
                 continue;
-            const double taglioPiatto = 2 * (bs - sm) * ts * d.fyColonna / (std::sqrt(3.0) * GammaM0);
-            const double taglioAnima = 2 * lw * c.tw * d.fyColonna / (std::sqrt(3.0) * GammaM0);
+            const double taglioPiatto = 2 * (bs - sm) * ts * d.fyColonna / (std::sqrt(3.0) * GammaM0());
+            const double taglioAnima = 2 * lw * c.tw * d.fyColonna / (std::sqrt(3.0) * GammaM0());
             const double F = std::min(taglioPiatto, taglioAnima);
             const double aMax = std::floor(0.7 * std::min({ts, c.tw, c.tf}));
             const double aReq = std::max({3.0, std::ceil(F / (2 * lw * fvwColonna) - 1e-9),
@@ -770,16 +779,16 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             // width. Full-strength fillets on the flanges and the web.
             const double A = 2 * bs * ts, I = ts * std::pow(2 * bs + c.tw, 3) / 12;
             const double chi = ChiCurvaC(0.75 * (c.h - 2 * c.tf), std::sqrt(I / A), d.fyColonna);
-            FtCostole = 2 * (bs - sm) * ts * d.fyColonna / GammaM0;
-            FcCostole = std::min(FtCostole, chi * A * d.fyColonna / GammaM1);
+            FtCostole = 2 * (bs - sm) * ts * d.fyColonna / GammaM0();
+            FcCostole = std::min(FtCostole, chi * A * d.fyColonna / GammaM1());
             r.tIrrigidimenti = ts, r.bIrrigidimenti = bs, r.SmussoIrrigidimenti = sm;
-            r.aIrrigidimenti = std::max(3.0, std::ceil(ts * d.fyColonna / GammaM0 / (2 * fvwColonna) - 1e-9));
+            r.aIrrigidimenti = std::max(3.0, std::ceil(ts * d.fyColonna / GammaM0() / (2 * fvwColonna) - 1e-9));
             r.FcIrrigidimenti = FcCostole, r.FtIrrigidimenti = FtCostole;
             // The panel framed by the flanges and the stiffeners (6.2.6.1(4)),
             // ds between the stiffeners' centrelines, at the beam's flanges.
             const double ds = t.h - t.tf;
-            const double Mfc = 0.25 * c.b * c.tf * c.tf * d.fyColonna / GammaM0;
-            const double Mst = 0.25 * (2 * bs + c.tw) * ts * ts * d.fyColonna / GammaM0;
+            const double Mfc = 0.25 * c.b * c.tf * c.tf * d.fyColonna / GammaM0();
+            const double Mst = 0.25 * (2 * bs + c.tw) * ts * ts * d.fyColonna / GammaM0();
             VwpRd += std::min(4 * Mfc / ds, (2 * Mfc + 2 * Mst) / ds);
         }
         if (piatto) {
@@ -790,7 +799,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double ts = spessoreRinforzo(std::max(c.tw, bs / (40 * std::sqrt(235 / d.fyColonna))));
             if (ts <= 0)
                 continue;
-            VwpRd += r.FattorePannello * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0);
+            VwpRd += r.FattorePannello * d.fyColonna * bs * c.tw / (std::sqrt(3.0) * GammaM0());
             r.tPiattoAnima = ts, r.bPiattoAnima = bs;
             // Its fillets round its edges take its share of the panel's
             // shear, by the share of the shear area it adds, bs twc / Avc,
@@ -827,7 +836,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double beff = t.tf + 2 * std::sqrt(2.0) * d.af + 5 * (c.tf + c.r) + tp;
                 const double lp = 0.932 * std::sqrt(beff * dwc * d.fyColonna / (210000.0 * c.tw * c.tw));
                 const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
-                r.FcColonna = omega(beff) * r.kwc * rho * beff * c.tw * d.fyColonna / GammaM1;
+                r.FcColonna = omega(beff) * r.kwc * rho * beff * c.tw * d.fyColonna / GammaM1();
                 Fc = std::min({FcTrave, costole ? FcCostole : r.FcColonna, VwpRd / r.Beta});
                 // The plate reaches over the web in tension and in
                 // compression (6.2.6.1(10)): from the end plate's top down
@@ -838,11 +847,11 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const auto riga = [&](double mm, double circ, double nc, double ee) {
                 const double l1 = std::min(circ, nc), l2 = nc;
                 const double n = std::min(ee, 1.25 * mm);
-                const double f1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / mm;
-                const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0) + n * 2 * FtRd) / (mm + n);
+                const double f1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0()) / mm;
+                const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0()) + n * 2 * FtRd) / (mm + n);
                 return std::min({f1, f2, 2 * FtRd});
             };
-            const auto animaTesa = [&](double circ, double nc) { return std::min(circ, nc) * t.tw * d.fy / GammaM0; };
+            const auto animaTesa = [&](double circ, double nc) { return std::min(circ, nc) * t.tw * d.fy / GammaM0(); };
             double fr1 = rasa ? std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2)) : riga(mx, circ1, nc1, std::min(e, d.ex));
             double fr2 = rasa ? std::min(riga(m, circI, ncI, e), animaTesa(circI, ncI))
                               : std::min(riga(m, circ2, nc2, e), animaTesa(circ2, nc2));
@@ -859,8 +868,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // The two rows, each at its own least, as one T-stub of four
                 // bolts, and the beam's web in tension over its length.
                 const double l1 = std::min(circG, ncG), n = std::min(e, 1.25 * m);
-                const double g1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / m;
-                const double g2 = (2 * (0.25 * ncG * tp * tp * d.fy / GammaM0) + n * 4 * FtRd) / (m + n);
+                const double g1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0()) / m;
+                const double g2 = (2 * (0.25 * ncG * tp * tp * d.fy / GammaM0()) + n * 4 * FtRd) / (m + n);
                 r.FrGruppo = std::min({g1, g2, 4 * FtRd, animaTesa(circG, ncG)});
                 if (fr1 + fr2 > r.FrGruppo)
                     fr2 = std::max(r.FrGruppo - fr1, 0.0);
@@ -965,7 +974,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // row 2, with the web in tension, the compression flange's
                 // bound; rows 1 and 2 left out, on the safe side, and their
                 // bolts, as many as the shear row's, take the shear.
-                r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
+                r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0(), Fc});
                 if (colonna && !dueLati)
                     r.Fr3 = std::min(r.Fr3, costole ? std::min(Fr3C, FtCostole) : Fr3C);
                 r.MRdOpposto = r.Fr3 * r.h3;
@@ -1040,8 +1049,8 @@ TTStubFlangia TStubFlangia(double mx, double e, double ex, double w, double bp, 
     const double nc = std::min({4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * bp, 0.5 * w + 2 * mx + 0.625 * ex});
     r.l1 = std::min(cp, nc), r.l2 = nc;
     r.n = std::min({e, ex, 1.25 * mx});
-    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0;
-    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0;
+    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0();
+    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0();
     const double FtRd = ResistenzaTrazione(b);
     r.LbStella = 8.8 * mx * mx * mx * b.As * 2 / (r.l1 * t * t * t);
     r.Leva = Lb <= r.LbStella;
@@ -1151,7 +1160,7 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
             // flange's width (EN 1993-1-1 6.2.5, plastic).
             if (sfalsamento > 0)
                 v.push_back({"Flange compresse fra le ali delle due colonne (flessione)", Fc * sfalsamento,
-                             2 * 0.25 * bMin * t * t * d.fy / GammaM0, true, TUnitaVerifica::Momento});
+                             2 * 0.25 * bMin * t * t * d.fy / GammaM0(), true, TUnitaVerifica::Momento});
             const char* nomi[] = {"inferiore", "superiore"};
             for (std::size_t j = 0; j < 2; ++j) {
                 v.push_back({std::string("Saldature delle ali della colonna ") + nomi[j] + " (per mm)", fAla[j],
@@ -1202,8 +1211,8 @@ TTStubFlangia TStubAlaTrave(double m, double e, double e1, double t, double fy, 
         cp = std::min(cp, kPiGreco * m + 2 * e1), nc = std::min(nc, 2 * m + 0.625 * e + e1);
     r.l1 = std::min(cp, nc), r.l2 = nc;
     r.n = std::min(e, 1.25 * m);
-    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0;
-    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0;
+    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0();
+    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0();
     const double FtRd = ResistenzaTrazione(b);
     r.LbStella = 8.8 * m * m * m * b.As * 2 / (r.l1 * t * t * t);
     r.Leva = Lb <= r.LbStella;
@@ -1232,7 +1241,7 @@ TIrrigidimenti CoppiaIrrigidimenti(const TProfiloI& t, double fy, double bs, dou
     r.lambda = 0.75 * hw / std::sqrt(I / r.As) / (93.9 * eps);
     const double phi = 0.5 * (1 + 0.49 * (r.lambda - 0.2) + r.lambda * r.lambda);
     r.chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - r.lambda * r.lambda)));
-    r.NbRd = r.chi * r.As * fy / GammaM1;
+    r.NbRd = r.chi * r.As * fy / GammaM1();
     return r;
 }
 
@@ -1266,7 +1275,7 @@ TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, dou
         lambda = std::sqrt(l * p.tw * fy / Fcr);
     }
     const double chi = std::min(1.0, 0.5 / lambda);
-    return {l, fy * chi * l * p.tw / GammaM1};
+    return {l, fy * chi * l * p.tw / GammaM1()};
 }
 
 std::string TestaTrasversaleDaVerificare(double HFuori)
@@ -1380,7 +1389,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                     sedia.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
                     sedia.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
                     sedia.push_back({"Irrigidimenti della sedia: appoggio sulla piattabanda", d.R / 2,
-                                     2 * appoggio * ts * d.fy / GammaM0, true});
+                                     2 * appoggio * ts * d.fy / GammaM0(), true});
                     sedia.push_back({"Saldature degli irrigidimenti sulla piattabanda (per mm)", qAla, fvw * asAla, true,
                                      TUnitaVerifica::ForzaPerMm});
                     if (Tutte(sedia))
@@ -1411,7 +1420,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                 r.FTRdPiastra = piastra.FTRd, r.FTRdTrave = ala.FTRd, r.TrazioneBullone = FtBullone;
                 if (d.Sedia) {
                     r.bs = bs, r.ts = ts, r.as = as, r.hs = irr.hs, r.As = irr.As;
-                    r.cs = t.r, r.AAppoggio = 2 * appoggio * ts, r.FRdAppoggio = r.AAppoggio * d.fy / GammaM0;
+                    r.cs = t.r, r.AAppoggio = 2 * appoggio * ts, r.FRdAppoggio = r.AAppoggio * d.fy / GammaM0();
                     r.asAla = asAla;
                     r.LambdaS = irr.lambda, r.ChiS = irr.chi, r.NbRdS = irr.NbRd;
                 }
@@ -1498,7 +1507,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                     // the plate's length long (EN 1993-1-1 6.2.5, plastic).
                     const double mAla = (t.b - t.tw) / 2 - 0.8 * t.r;
                     v.push_back({"Sollevamento: flessione dell'ala della trave", d.Rsu,
-                                 2 * 0.25 * Lp * t.tf * t.tf * d.fy / GammaM0 / mAla, true});
+                                 2 * 0.25 * Lp * t.tf * t.tf * d.fy / GammaM0() / mAla, true});
                     v.push_back({"Punzonamento della piastra", Ft, ResistenzaPunzonamento(b, tp, d.fu), true});
                 }
                 v.push_back({"Taglio dei tirafondi", V, 4 * acc.FvRd, true});
@@ -1586,6 +1595,95 @@ std::string Mm(double v)
             s[punto] = ',';
     }
     return s;
+}
+
+TVerificaUnione EsitoVerificaUnione(const TEsitoProgetto& p)
+{
+    TVerificaUnione v;
+    v.Verifiche = p.Verifiche;
+    v.Errore = p.Errore;
+    v.Messaggio = p.Messaggio;
+    if (p.Verifiche.empty()) {
+        // Refused before any check: its data, not its forces.
+        if (v.Messaggio.empty())
+            v.Messaggio = TestoErrore(ERR_DatiNonValidi);
+        return v;
+    }
+    v.Calcolata = true;
+    for (const auto& c : p.Verifiche) {
+        if (!c.Calcolata || !std::isfinite(c.Sollecitazione) || !std::isfinite(c.Resistenza)) {
+            v.Calcolata = false;
+            v.Messaggio = "verifica non eseguita: " + c.Nome;
+            v.Governante = c.Nome;
+            v.Rapporto = std::numeric_limits<double>::quiet_NaN();
+            return v;
+        }
+        const double q = c.Resistenza > 0 ? c.Sollecitazione / c.Resistenza
+                         : c.Sollecitazione > 0 ? std::numeric_limits<double>::infinity()
+                                                : 0.0;
+        if (v.Governante.empty() || q > v.Rapporto)
+            v.Rapporto = q, v.Governante = c.Nome;
+    }
+    return v;
+}
+
+TVerificaUnione VerificaFlangia(const TDatiFlangia& d, double Spessore, bool ColonnaRinforzata)
+{
+    if (!(Spessore > 0) || !std::isfinite(Spessore)) {
+        TVerificaUnione v;
+        v.Errore = ERR_DatiNonValidi;
+        v.Messaggio = "Spessore della flangia non valido";
+        return v;
+    }
+    if (ColonnaRinforzata && d.Colonna.h > 0) {
+        TVerificaUnione v;
+        v.Errore = ERR_DatiNonValidi;
+        v.Messaggio = "Flangia su colonna con irrigidimenti o piatto d'anima: verifica dell'unione esistente non "
+                      "disponibile";
+        return v;
+    }
+    TDatiFlangia c = d;
+    c.Spessori = {Spessore};
+    c.Rinforzi = false;
+    return EsitoVerificaUnione(ProgettaFlangia(c));
+}
+
+TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
+{
+    if (NumBulloni < 2) {
+        TVerificaUnione v;
+        v.Errore = ERR_DatiNonValidi;
+        v.Messaggio = "Numero dei bulloni della piastra d'anima non valido";
+        return v;
+    }
+    return EsitoVerificaUnione(ProgettaPiastraAnima(d, NumBulloni));
+}
+
+double CapacitaUnionePerInterpolazione(const std::vector<double>& x, const std::vector<double>& r)
+{
+    if (x.size() != r.size() || x.empty())
+        throw vantor::EMovra("Capacità dell'unione: livelli e rapporti in numero diverso");
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (!std::isfinite(x[k]) || x[k] < 0 || (k > 0 && !(x[k] > x[k - 1])))
+            throw vantor::EMovra("Capacità dell'unione: livelli non crescenti");
+    double x0 = 0, r0 = 0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        if (std::isnan(r[k]))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (r[k] > 1 + 1e-12) {
+            // No level held below it: nothing to draw the line from (the
+            // demand without the action is not known), no capacity.
+            if (k == 0)
+                return 0;
+            // Linear between the two; the level held at ratio 1 exactly or
+            // an infinite ratio gives the held level.
+            if (!std::isfinite(r[k]) || r0 >= 1)
+                return x0;
+            return x0 + (1 - r0) / (r[k] - r0) * (x[k] - x0);
+        }
+        x0 = x[k], r0 = r[k];
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace udf::progettisti

@@ -98,14 +98,17 @@ struct TDatiPiastraAnima {
     // the web pulls it through the bolts in tension, the plate bends about
     // its weak axis from the welds to the bolts and the welds take it.
     double VFuori = 0;
+    // The bolts of an existing joint: their class's strengths over the
+    // knowledge level's confidence factor (1: a new joint's).
+    double FCBulloni = 1;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
     double Altezza = 0, Larghezza = 0;
 };
 // The fewest bolts whose every check holds, from 2 to as many as the web
-// between its root radii takes.
-TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
+// between its root radii takes (`NumBulloni` above 0: that number alone).
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni = 0);
 
 // Base plate of an I column on a concrete support: the plate B across the
 // flanges and L along the column's depth, the support Bs x Ls, N the
@@ -479,6 +482,10 @@ struct TDatiFlangia {
     // (2 m + 0.625 e) + p, the beam's web in tension (6.2.6.8) over each.
     bool Rasa = false;
     double PassoRasa = 0;
+    // The bolts of an existing joint in a seismic assessment: their class's
+    // strengths fub and fyb over the confidence factor of the knowledge
+    // level (1: a new joint's bolts).
+    double FCBulloni = 1;
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
@@ -518,6 +525,47 @@ struct TFlangia : TEsitoProgetto {
     double PassoRasa = 0, lRiga1 = 0, lRiga2 = 0, lGruppo = 0, FrGruppo = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
+
+// A joint already made, checked under other forces (a step of a seismic
+// assessment), nothing of it redesigned: every check it was designed by,
+// held or not, and the largest ratio of demand over resistance. Not
+// computed (`Calcolata` false, with the reason) where a check could not be
+// made: the joint is then never taken as holding.
+struct TVerificaUnione {
+    bool Calcolata = false;
+    int Errore = ERR_Nessuno;
+    std::string Messaggio;
+    double Rapporto = 0;
+    std::string Governante;
+    std::vector<TVerifica> Verifiche;
+    bool Soddisfatta() const { return Calcolata && Rapporto <= 1 + 1e-12; }
+};
+// The outcome of a check from the checks a designer made: a check whose
+// resistance came out nil under a demand is an infinite ratio, never 0.
+TVerificaUnione EsitoVerificaUnione(const TEsitoProgetto& p);
+// An end plate `Spessore` thick, its bolts, gauge, extension and welds as
+// `d` gives them, under the forces of `d`: the checks of ProgettaFlangia at
+// that plate alone. Its column is taken bare: a joint whose column was
+// stiffened or given a web plate (`ColonnaRinforzata`) is not checked here
+// (not computed), since its reinforcement would be designed again, not
+// checked.
+TVerificaUnione VerificaFlangia(const TDatiFlangia& d, double Spessore, bool ColonnaRinforzata = false);
+// A fin plate of `NumBulloni` bolts, its plate, pitch and welds as `d`
+// gives them, under the forces of `d`: the checks of ProgettaPiastraAnima
+// at that number of bolts alone (more than the web takes: not computed).
+TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni);
+
+// The capacity of a joint checked at rising levels x (the step multipliers
+// of a seismic assessment, or the peak ground accelerations they give) with
+// ratios r: where r first passes 1, taken linear between the last level
+// held and the first failed. Under a linear analysis each force is linear
+// in the level and the checks' ratios are linear or convex in it, so the
+// chord meets 1 no later than the ratio does: the safe side. The first
+// level failing gives 0 (a level 0, the action away, may be given to
+// start from). NaN when no level fails (the capacity lies beyond the last)
+// or a ratio was not computed (NaN); levels not rising are refused with an
+// Italian message.
+double CapacitaUnionePerInterpolazione(const std::vector<double>& x, const std::vector<double>& r);
 
 // Bolted cover-plate splice of two equal I members (beams, or columns one
 // on the other), `Gioco` apart: one outer plate on each flange, as wide as

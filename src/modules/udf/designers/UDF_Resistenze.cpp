@@ -27,7 +27,26 @@ constexpr TSerie Serie[] = {
 // one passes, however the product 1.2 d0 rounds.
 bool SottoIlMinimo(double v, double minimo) { return v > 0 && v < minimo - 1e-9 * std::max(1.0, minimo); }
 
+thread_local vantor::TNormativa NormaCorrente = vantor::TNormativa::DM2018;
+
 } // namespace
+
+TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa norma)
+{
+    if (norma == vantor::TNormativa::Eurocodici)
+        return {1.00, 1.00, 1.25};
+    return {1.05, 1.05, 1.25};
+}
+
+vantor::TNormativa NormaUnioni() { return NormaCorrente; }
+
+TNormaUnioni::TNormaUnioni(vantor::TNormativa norma) : Precedente(NormaCorrente) { NormaCorrente = norma; }
+
+TNormaUnioni::~TNormaUnioni() { NormaCorrente = Precedente; }
+
+double GammaM0() { return CoefficientiAcciaioUnioni(NormaCorrente).M0; }
+double GammaM1() { return CoefficientiAcciaioUnioni(NormaCorrente).M1; }
+double GammaM2() { return CoefficientiAcciaioUnioni(NormaCorrente).M2; }
 
 TBullone Bullone(int diametro, const std::string& classe)
 {
@@ -56,14 +75,14 @@ TBullone Bullone(int diametro, const std::string& classe)
 double ResistenzaTaglio(const TBullone& b, bool pianoSulFiletto)
 {
     if (!pianoSulFiletto)
-        return 0.6 * b.fub * (kPi * b.d * b.d / 4) / GammaM2;
+        return 0.6 * b.fub * (kPi * b.d * b.d / 4) / GammaM2();
     const bool alto = b.Classe == "4.6" || b.Classe == "5.6" || b.Classe == "8.8";
-    return (alto ? 0.6 : 0.5) * b.fub * b.As / GammaM2;
+    return (alto ? 0.6 : 0.5) * b.fub * b.As / GammaM2();
 }
 
-double ResistenzaTrazione(const TBullone& b) { return 0.9 * b.fub * b.As / GammaM2; }
+double ResistenzaTrazione(const TBullone& b) { return 0.9 * b.fub * b.As / GammaM2(); }
 
-double ResistenzaPunzonamento(const TBullone& b, double tp, double fu) { return 0.6 * kPi * b.dm() * tp * fu / GammaM2; }
+double ResistenzaPunzonamento(const TBullone& b, double tp, double fu) { return 0.6 * kPi * b.dm() * tp * fu / GammaM2(); }
 
 TTStubAngolare TStubAngolare(double m, double e, double ba, int nb, double As, double Ft, double ta, double fy,
                              double Lb)
@@ -72,7 +91,7 @@ TTStubAngolare TStubAngolare(double m, double e, double ba, int nb, double As, d
     t.m = m, t.n = std::min(e, 1.25 * m), t.leff = 0.5 * ba;
     if (!(t.m > 0 && t.n > 0 && t.leff > 0 && ta > 0 && nb > 0))
         return t;
-    const double Mpl = 0.25 * t.leff * ta * ta * fy / GammaM0;
+    const double Mpl = 0.25 * t.leff * ta * ta * fy / GammaM0();
     t.FT3 = nb * Ft;
     t.LbStella = 8.8 * m * m * m * As * nb / (t.leff * ta * ta * ta);
     t.Leva = Lb <= t.LbStella;
@@ -100,11 +119,11 @@ TRifollamento Rifollamento(const TBullone& b, double t, double fu, double e1, do
         r.k1 = std::min(r.k1, 2.8 * e2 / b.d0 - 1.7);
     if (p2 > 0)
         r.k1 = std::min(r.k1, 1.4 * p2 / b.d0 - 1.7);
-    r.FbRd = r.k1 > 0 && r.alfaB > 0 ? r.k1 * r.alfaB * fu * b.d * t / GammaM2 : 0;
+    r.FbRd = r.k1 > 0 && r.alfaB > 0 ? r.k1 * r.alfaB * fu * b.d * t / GammaM2() : 0;
     return r;
 }
 
-double ResistenzaSaldaturaUnitaria(double fu, double betaW) { return fu / (std::sqrt(3.0) * betaW * GammaM2); }
+double ResistenzaSaldaturaUnitaria(double fu, double betaW) { return fu / (std::sqrt(3.0) * betaW * GammaM2()); }
 
 double ResistenzaSaldatura(double a, double fu, double betaW) { return ResistenzaSaldaturaUnitaria(fu, betaW) * a; }
 
@@ -131,7 +150,7 @@ double AlfaAppoggio(double B, double L, double Bs, double Ls, double h)
 
 double Fjd(double fck, double alfa) { return 2.0 / 3.0 * alfa * Fcd(fck); }
 
-double LarghezzaAggiuntiva(double t, double fy, double fjd) { return t * std::sqrt(fy / (3 * fjd * GammaM0)); }
+double LarghezzaAggiuntiva(double t, double fy, double fjd) { return t * std::sqrt(fy / (3 * fjd * GammaM0())); }
 
 double AreaEfficaceI(double h, double b, double tw, double tf, double c, double B, double L)
 {

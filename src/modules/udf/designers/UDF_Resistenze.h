@@ -3,15 +3,44 @@
 // tension and punching, bearing of a bolt on a plate, fillet welds, the
 // concrete under a base plate with its effective area, and the least edge
 // and pitch distances of bolt holes. Lengths in mm, forces in N, stresses
-// in N/mm²; the partial factors are those of NTC 2018 (γM0 1.05, γM1 1.05, γM2 1.25,
-// γc 1.5 with αcc 0.85).
+// in N/mm²; the steel's partial factors those of the code in force
+// (`NormaUnioni`), the concrete's γc 1.5 with αcc 0.85.
 #include <string>
+
+#include "platform/vantor/Strutture.h"
 
 namespace udf::progettisti {
 
-constexpr double GammaM0 = 1.05;
-constexpr double GammaM1 = 1.05;
-constexpr double GammaM2 = 1.25;
+// The steel's partial factors of a code: γM0 and γM1 of the sections and
+// members (EN 1993-1-1 6.1, NTC 2018 4.2.4.1.1 Tab. 4.2.VII), γM2 of the
+// net sections, bolts and welds (EN 1993-1-8 Table 2.1, NTC 2018 Tab.
+// 4.2.XII). The Eurocodes give 1.00, 1.00, 1.25; the NTC 2008 and 2018
+// 1.05, 1.05, 1.25; the older codes, which have no joints of ours, take
+// the NTC's.
+struct TCoefficientiAcciaioUnioni {
+    double M0 = 1.05, M1 = 1.05, M2 = 1.25;
+};
+TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa norma);
+
+// The code the designers of this thread design to: NTC 2018 until a
+// caller sets another for its scope. The module's driver sets the model's
+// before it designs, designs again or checks a joint, so that one joint
+// comes out the same from every road.
+vantor::TNormativa NormaUnioni();
+class TNormaUnioni {
+public:
+    explicit TNormaUnioni(vantor::TNormativa norma);
+    ~TNormaUnioni();
+    TNormaUnioni(const TNormaUnioni&) = delete;
+    TNormaUnioni& operator=(const TNormaUnioni&) = delete;
+
+private:
+    vantor::TNormativa Precedente;
+};
+// The factors of the code in force.
+double GammaM0();
+double GammaM1();
+double GammaM2();
 constexpr double GammaC = 1.5;
 constexpr double AlfaCC = 0.85;
 

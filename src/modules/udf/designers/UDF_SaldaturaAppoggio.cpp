@@ -104,7 +104,7 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
         p.k = std::min(1.0, c.tf / b.tf * fyc / fyb);
         p.beffAla = std::min(b.b, c.tw + 2 * c.r + 7 * p.k * c.tf);
         p.bMinima = fyb / d.fuTrave * b.b;
-        p.FfcRd = p.beffAla * b.tf * fyb / GammaM0;
+        p.FfcRd = p.beffAla * b.tf * fyb / GammaM0();
         p.Verifiche.push_back({"Ala della colonna: larghezza efficace dell'ala della trave (minima fy/fu b)",
                                p.bMinima, p.beffAla, true, TUnitaVerifica::Lunghezza});
         p.Verifiche.push_back({"Ala della colonna: flessione trasversale sotto le ali della trave",
@@ -121,8 +121,8 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
         const double sigma = std::max(0.0, d.SigmaAppoggio);
         p.kwc = sigma <= 0.7 * fyc ? 1.0 : std::max(0.0, 1.7 - sigma / fyc);
         const double base = p.Omega * p.kwc * p.beffAnima * c.tw * fyc;
-        p.FcwcRd = std::min(base / GammaM0, p.Rho * base / GammaM1);
-        p.FtwcRd = p.Omega * p.beffAnima * c.tw * fyc / GammaM0;
+        p.FcwcRd = std::min(base / GammaM0(), p.Rho * base / GammaM1());
+        p.FtwcRd = p.Omega * p.beffAnima * c.tw * fyc / GammaM0();
         p.Verifiche.push_back({"Anima della colonna: compressione trasversale", p.Fc, p.FcwcRd, true,
                                TUnitaVerifica::Forza});
         p.Verifiche.push_back({"Anima della colonna: trazione trasversale", p.Ft, p.FtwcRd, true, TUnitaVerifica::Forza});
@@ -134,7 +134,7 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
         p.SnellezzaPannello = dwc / c.tw;
         p.LimitePannello = 69 * std::sqrt(235 / fyc);
         if (p.SnellezzaPannello <= p.LimitePannello) {
-            p.VwpRd = 0.9 * fyc * p.Avc / (kRadiceTre * GammaM0);
+            p.VwpRd = 0.9 * fyc * p.Avc / (kRadiceTre * GammaM0());
             p.Verifiche.push_back({"Pannello d'anima della colonna: taglio", p.Vwp, p.VwpRd, true,
                                    TUnitaVerifica::Forza});
         } else {
@@ -150,7 +150,7 @@ TSaldaturaAppoggio ProgettaSaldaturaAppoggio(const TDatiSaldaturaAppoggio& d)
         // On a web: the beam's shear along its web weld in the support's
         // web, with that of a beam on the other side in line.
         p.Lw = b.h - 2 * b.tf;
-        p.VwRd = p.Lw * c.tw * fyc / (kRadiceTre * GammaM0);
+        p.VwRd = p.Lw * c.tw * fyc / (kRadiceTre * GammaM0());
         p.Verifiche.push_back({"Anima della " + supporto + ": taglio lungo la saldatura dell'anima della trave",
                                V + d.VOpposto, p.VwRd, true, TUnitaVerifica::Forza});
         const double F = std::max(p.Fc, p.Ft);

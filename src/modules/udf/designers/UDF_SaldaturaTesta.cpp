@@ -42,7 +42,7 @@ TSaldaturaTesta ProgettaSaldaturaTesta(const TDatiSaldaturaTesta& d)
         p.Messaggio = TestoErrore(p.Errore);
         return p;
     }
-    const double fd = d.fy / GammaM0;
+    const double fd = d.fy / GammaM0();
     const double M = std::abs(d.M), Mz = std::abs(d.Mdebole), V = std::abs(d.V), Vy = std::abs(d.VFuori),
                  Mt = std::abs(d.Mt);
     // The section without its root fillets, on the safe side.

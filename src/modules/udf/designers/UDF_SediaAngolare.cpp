@@ -55,7 +55,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
         return r;
     }
     const double e2Min = Su5Sedia(1.5 * b.d0);
-    const double mpl = d.kAnima * c.tw * c.tw * d.fyColonna / (4 * GammaM0);
+    const double mpl = d.kAnima * c.tw * c.tw * d.fyColonna / (4 * GammaM0());
     const double bordo = d.ColonnaInterrotta ? 2 : 4;
     const double ventaglio = bordo * kPiSedia * mpl;
     // On the flange: the T-stub of its row of two bolts (6.2.6.4), the web
@@ -104,10 +104,10 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
             std::vector<TVerifica> v;
             v.push_back({"Anima della trave sulla sedia (forza locale)", d.V, web.FRd, true});
             v.push_back({"Ala d'appoggio della sedia a flessione all'attacco", d.V * std::max(0.0, x - a.t - a.r),
-                         ls * a.t * a.t * d.fy / (4 * GammaM0), true, TUnitaVerifica::Momento});
-            v.push_back({"Ala d'appoggio della sedia a taglio", d.V, ls * a.t * d.fy / (std::sqrt(3.0) * GammaM0), true});
+                         ls * a.t * a.t * d.fy / (4 * GammaM0()), true, TUnitaVerifica::Momento});
+            v.push_back({"Ala d'appoggio della sedia a taglio", d.V, ls * a.t * d.fy / (std::sqrt(3.0) * GammaM0()), true});
             v.push_back({"Ala verticale della sedia a flessione sulla fila dei bulloni (sezione netta)", d.V * x,
-                         (ls - n * b.d0) * a.t * a.t * d.fy / (4 * GammaM0), true, TUnitaVerifica::Momento});
+                         (ls - n * b.d0) * a.t * a.t * d.fy / (4 * GammaM0()), true, TUnitaVerifica::Momento});
             const double tiro = d.V * x / e1;
             // The column's flange prying the bolts, where it yields at the
             // web's root before they do.

@@ -162,7 +162,7 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
     p.A = 2 * bp * tf + (d.hArcareccio - 2 * tf) * d.twArcareccio +
           (unaLinea ? 2 - std::numbers::pi / 2 : 4 - std::numbers::pi) * r * r;
     p.Anet = p.A - static_cast<double>(linee.size()) * b.d0 * tf;
-    p.NtRd = std::min(p.A * d.fyArcareccio / GammaM0, 0.9 * p.Anet * d.fuArcareccio / GammaM2);
+    p.NtRd = std::min(p.A * d.fyArcareccio / GammaM0(), 0.9 * p.Anet * d.fuArcareccio / GammaM2());
     bool trovata = false;
     int ultima = 0;
     for (int k = 1; k <= kMaxFileBullonate && !trovata; ++k) {

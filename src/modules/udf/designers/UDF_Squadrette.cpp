@@ -64,17 +64,17 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
         v.push_back({"Rifollamento della faccia d'appoggio", Fs * lati,
                      Rifollamento(b, tS, d.fuSupporto, 0, d.p1, 0, 0).FbRd, true});
         v.push_back({"Taglio locale dell'anima di supporto, sezione lorda", d.V * lati,
-                     2 * hp * tS * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
+                     2 * hp * tS * d.fySupporto / (std::sqrt(3.0) * GammaM0()), true});
         v.push_back({"Taglio locale dell'anima di supporto, sezione netta", d.V * lati,
-                     2 * (hp - n * b.d0) * tS * d.fuSupporto / (std::sqrt(3.0) * GammaM2), true});
+                     2 * (hp - n * b.d0) * tS * d.fuSupporto / (std::sqrt(3.0) * GammaM2()), true});
         // Block tearing of the support's plate (3.10.2) under the two rows:
         // the strip between them pulled down, sheared along both rows from
         // the cleats' top end distance (the plate above not counted on) and
         // torn across below the lowest holes, the load central (3.10.2(2)).
         const double AnvS = tS * (d.e1 + (n - 1) * d.p1 - (n - 0.5) * b.d0);
         v.push_back({"Rottura a blocco della faccia d'appoggio", d.V * lati,
-                     d.fuSupporto * tS * (t.tw + 2 * g - b.d0) / GammaM2 +
-                         2 * d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0),
+                     d.fuSupporto * tS * (t.tw + 2 * g - b.d0) / GammaM2() +
+                         2 * d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0()),
                      true});
         // A support that ends beside the cleats (a primary beam stopping at
         // the node): the strip between the near row and its end, torn to
@@ -82,7 +82,7 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
         if (d.SupportoInterrotto) {
             const double AntS = tS * (d.e2 + d.Gioco - 0.5 * b.d0);
             v.push_back({"Rottura a blocco della faccia d'appoggio verso la sua estremità", d.V * lati / 2,
-                         0.5 * d.fuSupporto * AntS / GammaM2 + d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0),
+                         0.5 * d.fuSupporto * AntS / GammaM2() + d.fySupporto * AnvS / (std::sqrt(3.0) * GammaM0()),
                          true});
         }
     }
@@ -106,41 +106,41 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
     }
     // The two cleats in shear and bent at the heel (EN 1993-1-1 6.2.6,
     // 6.2.5 elastic, reduced by 6.2.8 beyond half the plastic shear).
-    const double Vpl = 2 * hp * a.t * d.fy / (std::sqrt(3.0) * GammaM0);
+    const double Vpl = 2 * hp * a.t * d.fy / (std::sqrt(3.0) * GammaM0());
     v.push_back({"Taglio delle squadrette, sezione lorda", d.V, Vpl, true});
     v.push_back({"Taglio delle squadrette, sezione netta", d.V,
-                 2 * (hp - n * b.d0) * a.t * d.fu / (std::sqrt(3.0) * GammaM2), true});
+                 2 * (hp - n * b.d0) * a.t * d.fu / (std::sqrt(3.0) * GammaM2()), true});
     const double rho = d.V > 0.5 * Vpl ? std::pow(2 * d.V / Vpl - 1, 2) : 0;
     v.push_back({"Flessione delle squadrette all'attacco", d.V * g,
-                 (1 - rho) * 2 * a.t * hp * hp / 6 * d.fy / GammaM0, true, TUnitaVerifica::Momento});
+                 (1 - rho) * 2 * a.t * hp * hp / 6 * d.fy / GammaM0(), true, TUnitaVerifica::Momento});
     if (d.N != 0)
         v.push_back({"Sforzo normale delle squadrette", std::abs(d.N),
-                     std::min(2 * hp * a.t * d.fy / GammaM0, 0.9 * 2 * (hp - n * b.d0) * a.t * d.fu / GammaM2), true});
+                     std::min(2 * hp * a.t * d.fy / GammaM0(), 0.9 * 2 * (hp - n * b.d0) * a.t * d.fu / GammaM2()), true});
     // Block tearing of each leg (3.10.2(3), the load eccentric to the
     // block): sheared along its bolts from the far end, torn across to the
     // free edge; each leg takes half of V.
     const double Anv = a.t * (d.e1 + (n - 1) * d.p1 - (n - 0.5) * b.d0), Ant = a.t * (d.e2 - 0.5 * b.d0);
     v.push_back({"Rottura a blocco delle squadrette", d.V,
-                 2 * (0.5 * d.fu * Ant / GammaM2 + d.fy * Anv / (std::sqrt(3.0) * GammaM0)), true});
+                 2 * (0.5 * d.fu * Ant / GammaM2() + d.fy * Anv / (std::sqrt(3.0) * GammaM0())), true});
     // The beam's web at its end, between its flanges or notches.
     const double sopra = d.IntaglioSopra > 0 ? d.IntaglioSopra : t.tf;
     const double sotto = d.IntaglioSotto > 0 ? t.h - d.IntaglioSotto : t.h - t.tf;
     const double hw = sotto - sopra;
     v.push_back({"Taglio dell'anima della trave, sezione netta sui bulloni", d.V,
-                 t.tw * (hw - n * b.d0) * d.fuTrave / (std::sqrt(3.0) * GammaM2), true});
+                 t.tw * (hw - n * b.d0) * d.fuTrave / (std::sqrt(3.0) * GammaM2()), true});
     if (d.IntaglioSopra > 0) {
         // Notched at the top, the web's block above the bolts pulls out
         // up through the notch's edge.
         const double Lv = top - d.IntaglioSopra + d.e1 + (n - 1) * d.p1;
         const double Anvw = t.tw * (Lv - (n - 0.5) * b.d0), Antw = t.tw * (eT - 0.5 * b.d0);
         v.push_back({"Rottura a blocco dell'anima della trave intagliata", d.V,
-                     0.5 * d.fuTrave * Antw / GammaM2 + d.fyTrave * Anvw / (std::sqrt(3.0) * GammaM0), true});
+                     0.5 * d.fuTrave * Antw / GammaM2() + d.fyTrave * Anvw / (std::sqrt(3.0) * GammaM0()), true});
     }
     if ((d.IntaglioSopra > 0 || d.IntaglioSotto > 0) && d.LunghezzaIntaglio > 0) {
         // At the notch's end the web alone between the notches, bent by V
         // from the face (the flange left there not counted on).
         v.push_back({"Flessione della sezione intagliata (anima sola)", d.V * (d.Gioco + d.LunghezzaIntaglio),
-                     t.tw * hw * hw / 6 * d.fyTrave / GammaM0, true, TUnitaVerifica::Momento});
+                     t.tw * hw * hw / 6 * d.fyTrave / GammaM0(), true, TUnitaVerifica::Momento});
     }
     r.NumBulloni = n, r.Lunghezza = hp, r.g = g, r.eTrave = eT, r.Passo = t.tw + 2 * g, r.Angolare = a, r.Quota = top;
     return v;
@@ -194,26 +194,26 @@ bool CoprigiuntoAli(const TDatiSquadrette& d, double T, TSquadrette::TCoprigiunt
                              Rifollamento(b, t.tf, d.fuTrave, e1, pp, e2, w).FbRd, true});
                 // The plate in tension, gross and net (EN 1993-1-1 6.2.3),
                 // the flange net at its holes.
-                q.push_back({"Coprigiunto teso, sezione lorda", T, bp * tp * d.fy / GammaM0, true});
-                q.push_back({"Coprigiunto teso, sezione netta", T, 0.9 * (bp - 2 * b.d0) * tp * d.fu / GammaM2, true});
+                q.push_back({"Coprigiunto teso, sezione lorda", T, bp * tp * d.fy / GammaM0(), true});
+                q.push_back({"Coprigiunto teso, sezione netta", T, 0.9 * (bp - 2 * b.d0) * tp * d.fu / GammaM2(), true});
                 q.push_back({"Ala della trave secondaria tesa, sezione netta", T,
-                             0.9 * (t.b - 2 * b.d0) * t.tf * d.fuTrave / GammaM2, true});
+                             0.9 * (t.b - 2 * b.d0) * t.tf * d.fuTrave / GammaM2(), true});
                 // Block tearing (3.10.2(2)): the plate's middle strip between
                 // the lines or its two edge strips; the flange's edge strips
                 // (its middle holds the web).
                 const double AntP = std::min(w - b.d0, 2 * (e2 - 0.5 * b.d0)) * tp;
                 q.push_back({"Rottura a blocco del coprigiunto", T,
-                             d.fu * AntP / GammaM2 + d.fy * 2 * Lv * tp / (std::sqrt(3.0) * GammaM0), true});
+                             d.fu * AntP / GammaM2() + d.fy * 2 * Lv * tp / (std::sqrt(3.0) * GammaM0()), true});
                 q.push_back({"Rottura a blocco dell'ala della trave secondaria", T,
-                             d.fuTrave * 2 * (e2 - 0.5 * b.d0) * t.tf / GammaM2 +
-                                 d.fyTrave * 2 * Lv * t.tf / (std::sqrt(3.0) * GammaM0),
+                             d.fuTrave * 2 * (e2 - 0.5 * b.d0) * t.tf / GammaM2() +
+                                 d.fyTrave * 2 * Lv * t.tf / (std::sqrt(3.0) * GammaM0()),
                              true});
                 // Pushed, the plate bends out of its plane across the gap
                 // between the flanges' inner rows, as a strut hinged at
                 // them, curve c (EN 1993-1-1 6.3.1).
                 const double Lg = d.Varco + 2 * e1;
                 q.push_back({"Coprigiunto compresso nel varco (flessione per instabilità, curva c)", T,
-                             ChiCurvaC(Lg, tp / std::sqrt(12.0), d.fy) * bp * tp * d.fy / GammaM1, true});
+                             ChiCurvaC(Lg, tp / std::sqrt(12.0), d.fy) * bp * tp * d.fy / GammaM1(), true});
                 if (TutteSq(q)) {
                     c.Diametro = dia, c.File = nr, c.Spessore = tp, c.Larghezza = bp;
                     c.e1 = e1, c.p1 = p1, c.w = w, c.e2 = e2, c.T = T;

@@ -172,9 +172,9 @@ TAstaRisolta Resistenze(const TAstaReticolare& a, double L)
 {
     TAstaRisolta b;
     b.L = L;
-    b.NtRd = a.A * a.fy / GammaM0;
+    b.NtRd = a.A * a.fy / GammaM0();
     b.Chi = Chi(L, a.i, a.fy, a.E, a.Alfa);
-    b.NbRd = b.Chi * a.A * a.fy / GammaM1;
+    b.NbRd = b.Chi * a.A * a.fy / GammaM1();
     return b;
 }
 void Verifiche(size_t k, const TAstaRisolta& b, double Nt, double Nc, TReticolare& r)
@@ -347,7 +347,7 @@ bool RelazioneTravaturaReticolare(const std::filesystem::path& file, const TMode
     StampaGenCr3("");
     StampaGenCr3(std::to_string(m.Nodi.size()) + " nodi, " + std::to_string(m.Aste.size()) +
                  " aste incernierate ai nodi; acciaio: resistenza a trazione A fy / γM0, a compressione "
-                 "χ A fy / γM1 sulla lunghezza tra i nodi (γM0 = " + Cifra(GammaM0) + ", γM1 = " + Cifra(GammaM1) +
+                 "χ A fy / γM1 sulla lunghezza tra i nodi (γM0 = " + Cifra(GammaM0()) + ", γM1 = " + Cifra(GammaM1()) +
                  ")");
     if (r.Progettato && r.Aste.size() == m.Aste.size()) {
         StampaGenCr3("");

@@ -238,7 +238,7 @@ double RotturaBloccoPiastra(int n, int m, double p1, double p2, double e1, doubl
                             double fu)
 {
     const double Anv = 2 * t * (e1 + (n - 1) * p1 - (n - 0.5) * d0);
-    const auto V = [&](double Ant) { return fu * Ant / GammaM2 + fy * Anv / (std::sqrt(3.0) * GammaM0); };
+    const auto V = [&](double Ant) { return fu * Ant / GammaM2() + fy * Anv / (std::sqrt(3.0) * GammaM0()); };
     const double interno = V(t * (m - 1) * (p2 - d0));
     const double esterno = V(2 * t * (e2 - 0.5 * d0));
     return std::max(0.0, std::min(interno, esterno));
@@ -247,7 +247,7 @@ double RotturaBloccoPiastra(int n, int m, double p1, double p2, double e1, doubl
 double SezioneNettaPiastra(int m, double p2, double e2, double d0, double t, double fy, double fu)
 {
     const double B = 2 * e2 + (m - 1) * p2;
-    return std::max(0.0, std::min(t * B * fy / GammaM0, 0.9 * t * (B - m * d0) * fu / GammaM2));
+    return std::max(0.0, std::min(t * B * fy / GammaM0(), 0.9 * t * (B - m * d0) * fu / GammaM2()));
 }
 
 TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double fh, double d, double My)
@@ -324,7 +324,7 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
     // of EN 1993-1-8 6.2.5(4)), inward from the toe only and not past the
     // hole's edge.
     const double fd90 = ResistenzaProgettoLegno(d.fc90k1, d.kmod, d.GammaM);
-    const double c = ta * std::sqrt(d.fyPiastra / (3 * fd90 * GammaM0));
+    const double c = ta * std::sqrt(d.fyPiastra / (3 * fd90 * GammaM0()));
     const double inf = std::numeric_limits<double>::infinity();
     double peggiorePunta = -1;
     bool calcolata = true, primo = true;
@@ -345,7 +345,7 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
         // the rest, Q = (F m − 2 Mpl) / n at n as the T-stub places it (the
         // toe lies at e >= n). At F = FT,2 this is Σ Ft − FT,2, mode 2's
         // prying; below 2 Mpl / m the leg needs none.
-        const double Mpl = 0.25 * t.leff * ta * ta * d.fyPiastra / GammaM0;
+        const double Mpl = 0.25 * t.leff * ta * ta * d.fyPiastra / GammaM0();
         const double Q = std::max(0.0, (d.Fassiale * t.m - 2 * Mpl) / t.n);
         const double l = std::max(0.0, std::min(c, e - bullone.d0 / 2));
         // Along a column's grain the toe runs the leg's length, lengthened
@@ -595,7 +595,7 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             r.WplPiastra -= t * (y >= r.d0 / 2 ? r.d0 * y : y * y + r.d0 * r.d0 / 4);
         }
         const double An = t * (hp - d.Righe * r.d0);
-        r.VplPiastra = An > 0 ? An * d.fyPiastra / (std::sqrt(3.0) * GammaM0) : 0;
+        r.VplPiastra = An > 0 ? An * d.fyPiastra / (std::sqrt(3.0) * GammaM0()) : 0;
         // The braces' forces on a plate welded to a steel face cross the
         // plate's section there as they cross its fillets: at the node, on
         // the member's axis at mid-depth (h1 / 2 below its top edge), the
@@ -614,9 +614,9 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         const double VEd = r.VPiastraEd, NEd = r.NPiastraEd, MEd = r.MPiastraEd;
         const double rho = VEd > 0.5 * r.VplPiastra && r.VplPiastra > 0 ? std::pow(2 * VEd / r.VplPiastra - 1, 2) : 0;
         const double fyr = (1 - std::min(rho, 1.0)) * d.fyPiastra;
-        const double Npl = An > 0 ? An * fyr / GammaM0 : 0;
+        const double Npl = An > 0 ? An * fyr / GammaM0() : 0;
         const double nN = Npl > 0 ? NEd / Npl : (NEd > 0 ? 1 : 0);
-        r.MPiastraRd = An > 0 ? std::max(0.0, r.WplPiastra) * fyr / GammaM0 * std::max(0.0, 1 - nN * nN) : 0;
+        r.MPiastraRd = An > 0 ? std::max(0.0, r.WplPiastra) * fyr / GammaM0() * std::max(0.0, 1 - nN * nN) : 0;
         r.Verifiche.push_back({"Taglio della piastra tra i gruppi", VEd, r.VplPiastra, true});
         // A moment among forces: checked as its ratio, as the plates'
         // bending is everywhere in this designer (its figures in the
@@ -672,16 +672,16 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         r.LevaFuoriPiano = d.LiberoPiastra + std::min(r.lContattoPiastra, a3) / 2;
         r.MFuoriPiano = d.FTrasversalePiastra * r.LevaFuoriPiano;
         r.WplzPiastra = hp * t * t / 4;
-        r.VplzPiastra = hp * t * d.fyPiastra / (std::sqrt(3.0) * GammaM0);
+        r.VplzPiastra = hp * t * d.fyPiastra / (std::sqrt(3.0) * GammaM0());
         const double Vnel = d.F * std::sin(RadLegno(d.Alfa1)), V = Vnel + d.FTrasversalePiastra;
         r.Verifiche.push_back({"Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano)", V,
                                r.VplzPiastra, true});
         const double eta = r.VplzPiastra > 0 ? V / r.VplzPiastra : 1;
         const double rho = eta > 0.5 ? std::pow(std::min(2 * eta - 1, 1.0), 2) : 0;
         const double fyr = (1 - rho) * d.fyPiastra;
-        r.MzPiastraRd = r.WplzPiastra * fyr / GammaM0;
-        const double Npl = hp * t * fyr / GammaM0;
-        const double MyRd = t * hp * hp / 4 * fyr / GammaM0;
+        r.MzPiastraRd = r.WplzPiastra * fyr / GammaM0();
+        const double Npl = hp * t * fyr / GammaM0();
+        const double MyRd = t * hp * hp / 4 * fyr / GammaM0();
         const double N = std::abs(d.F * std::cos(RadLegno(d.Alfa1)));
         // Where the force's point is not known the plate's moment in its
         // plane is not either: named, the joint then not passing.
@@ -708,7 +708,7 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         r.LambdaPiastra = r.LcrPiastra / (t / std::sqrt(12.0) * lambda1);
         const double l = r.LambdaPiastra, phi = 0.5 * (1 + 0.49 * (l - 0.2) + l * l);
         r.ChiPiastra = std::min(1.0, 1 / (phi + std::sqrt(std::max(0.0, phi * phi - l * l))));
-        r.NbRdPiastra = r.ChiPiastra * r.AInstabilita * d.fyPiastra / GammaM1;
+        r.NbRdPiastra = r.ChiPiastra * r.AInstabilita * d.fyPiastra / GammaM1();
         r.InstabilitaCalcolata = true;
         r.Verifiche.push_back(
             {"Instabilità della piastra compressa nel tratto libero", d.CompressionePiastra, r.NbRdPiastra, true});

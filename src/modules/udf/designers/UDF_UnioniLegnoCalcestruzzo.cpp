@@ -59,7 +59,7 @@ void TStubPiastra(const TTStubAngolare& ts, const TAcciaioTirafondi& acc, double
     r.FvRdTirafondo = acc.FvRd;
     if (F > 0) {
         const double t = r.Spessore;
-        const double Mpl = 0.25 * r.leff * t * t * fy / GammaM0;
+        const double Mpl = 0.25 * r.leff * t * t * fy / GammaM0();
         r.Q = r.Leva && r.n > 0 ? std::max(0.0, (F / 2 * r.m - 2 * Mpl) / r.n) : 0.0;
     }
 }

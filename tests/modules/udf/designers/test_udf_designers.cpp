@@ -21,6 +21,10 @@
 // a seat angle under an end plate on a HEB 300's web (sedia_angolare.py);
 // the cover-plate splice of a HEB 240 on a HEB 260 with packs
 // (coprigiunto_imbottiture.py);
+// an end plate already made checked at two steps of a seismic assessment,
+// its capacity between them, its bolts over FC, and the partial factors by
+// code (flangia_esistente_passi.py); a fin plate likewise
+// (piastra_d_anima_esistente.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -4092,6 +4096,210 @@ TEST(UdfDesigners, PartiDelleUnioniProgettate)
     TDatiPiastraAnima troppo = a;
     troppo.V = 2e6;
     EXPECT_TRUE(ProgettaPiastraAnima(troppo).Parti.Vuota());
+}
+
+} // namespace udf_designers
+
+namespace udf_designers {
+
+// The extended end plate of FlangiaEstesa (15 mm) already made and checked,
+// not designed again, at two steps of a seismic assessment
+// (flangia_esistente_passi.py): M = 30 + 100 λ kN·m, V = 60 + 40 λ kN at
+// λ 0.5 and 0.8; the capacity where the largest ratio passes 1, as a
+// multiplier and as the steps' PGA (λ ag S, ag S 0.3 g); the bolts of the
+// existing joint over FC 1.35.
+TEST(UdfDesigners, FlangiaEsistenteAiPassiDellaValutazione)
+{
+    const auto passo = [](double lamda) {
+        TDatiFlangia d;
+        d.Trave = Ipe300();
+        d.M = 30e6 + lamda * 100e6;
+        d.V = 60e3 + lamda * 40e3;
+        return d;
+    };
+    const struct {
+        double lamda, rapporto, taglio, rifollamento;
+        bool tiene;
+    } casi[] = {{0.5, 0.8598, 0.4252, 0.3019, true}, {0.8, 1.1822, 0.4889, 0.3472, false}};
+    std::vector<double> lamde, rapporti, pga;
+    for (const auto& k : casi) {
+        const auto v = VerificaFlangia(passo(k.lamda), 15);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        ASSERT_EQ(v.Verifiche.size(), 3u);
+        // The plate stays 15 mm whatever the forces: its moment resistance
+        // is the 15 mm plate's even where it fails.
+        EXPECT_NEAR(v.Verifiche[0].Resistenza / 1e6, 93.05, 5e-3) << k.lamda;
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << k.lamda;
+        EXPECT_EQ(v.Governante, "Momento resistente delle file tese");
+        EXPECT_NEAR(v.Verifiche[1].Rapporto(), k.taglio, 5e-4) << k.lamda;
+        EXPECT_NEAR(v.Verifiche[2].Rapporto(), k.rifollamento, 5e-4) << k.lamda;
+        EXPECT_EQ(v.Soddisfatta(), k.tiene) << k.lamda;
+        lamde.push_back(k.lamda);
+        pga.push_back(k.lamda * 0.25 * 1.2);
+        rapporti.push_back(v.Rapporto);
+    }
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione(lamde, rapporti), 0.6305, 5e-4);
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione(pga, rapporti), 0.1891, 5e-4);
+
+    auto fc = passo(0.5);
+    fc.FCBulloni = 1.35;
+    const auto v = VerificaFlangia(fc, 15);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    EXPECT_NEAR(v.Verifiche[0].Resistenza / 1e6, 85.04, 5e-3);
+    EXPECT_NEAR(v.Rapporto, 0.9407, 5e-4);
+    EXPECT_NEAR(v.Verifiche[1].Rapporto(), 0.5740, 5e-4);
+    // A factor below 1 would raise the bolts beyond their class.
+    fc.FCBulloni = 0.8;
+    EXPECT_FALSE(VerificaFlangia(fc, 15).Calcolata);
+}
+
+// The fin plate of PiastraDAnima (3 bolts) already made and checked at two
+// steps, V = 60 + 150 λ kN (piastra_d_anima_esistente.py): 0.8826 at λ 0.6,
+// 1.0592 at 0.8, the capacity at 0.7330; its bolts over FC 1.35 govern at
+// 150 kN (1.0515); more bolts than the web takes, or fewer than 2, are
+// not computed.
+TEST(UdfDesigners, PiastraDAnimaEsistenteAiPassi)
+{
+    TDatiPiastraAnima d;
+    d.Trave = Ipe300();
+    std::vector<double> lamde, rapporti;
+    for (const auto& [lamda, atteso, tiene] : {std::tuple{0.6, 0.8826, true}, std::tuple{0.8, 1.0592, false}}) {
+        d.V = (60 + 150 * lamda) * 1e3;
+        const auto v = VerificaPiastraAnima(d, 3);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        EXPECT_EQ(v.Verifiche.size(), 6u);
+        EXPECT_NEAR(v.Rapporto, atteso, 5e-4) << lamda;
+        EXPECT_EQ(v.Governante, "Rifollamento dell'anima della trave");
+        EXPECT_EQ(v.Soddisfatta(), tiene);
+        lamde.push_back(lamda), rapporti.push_back(v.Rapporto);
+    }
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione(lamde, rapporti), 0.7330, 5e-4);
+    // The same between the steps' shears (kN).
+    EXPECT_NEAR(CapacitaUnionePerInterpolazione({150, 180}, rapporti), 169.95, 5e-3);
+    d.V = 150e3;
+    d.FCBulloni = 1.35;
+    const auto f = VerificaPiastraAnima(d, 3);
+    ASSERT_TRUE(f.Calcolata) << f.Messaggio;
+    EXPECT_EQ(f.Governante, "Taglio dei bulloni");
+    EXPECT_NEAR(f.Rapporto, 1.0515, 5e-4);
+    EXPECT_NEAR(f.Verifiche[2].Rapporto(), 0.8826, 5e-4);
+    d.FCBulloni = 1;
+    EXPECT_FALSE(VerificaPiastraAnima(d, 4).Calcolata);
+    EXPECT_FALSE(VerificaPiastraAnima(d, 1).Calcolata);
+    EXPECT_FALSE(VerificaPiastraAnima(d, 0).Calcolata);
+    // The design road still takes the fewest bolts.
+    EXPECT_EQ(ProgettaPiastraAnima(d).NumBulloni, 3);
+}
+
+// What a joint's check cannot be: a plate of no thickness, a column whose
+// stiffeners would be designed again, a check of nil resistance under a
+// demand (an infinite ratio, never 0), a check not computed.
+TEST(UdfDesigners, VerificaDellUnioneEsistenteNonCalcolata)
+{
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.M = 50e6;
+    d.V = 50e3;
+    EXPECT_FALSE(VerificaFlangia(d, 0).Calcolata);
+    EXPECT_TRUE(VerificaFlangia(d, 15, true).Calcolata); // no column: nothing to stiffen
+    auto c = d;
+    c.Colonna = Heb200();
+    const auto r = VerificaFlangia(c, 15, true);
+    EXPECT_FALSE(r.Calcolata);
+    EXPECT_FALSE(r.Soddisfatta());
+    EXPECT_FALSE(r.Messaggio.empty());
+
+    TEsitoProgetto p;
+    p.Verifiche = {{"A", 1, 2, true}, {"B", 5, 0, true}};
+    auto e = EsitoVerificaUnione(p);
+    EXPECT_TRUE(e.Calcolata);
+    EXPECT_TRUE(std::isinf(e.Rapporto));
+    EXPECT_EQ(e.Governante, "B");
+    EXPECT_FALSE(e.Soddisfatta());
+    p.Verifiche = {{"A", 1, 2, true}, {"C", 1, 2, false}};
+    e = EsitoVerificaUnione(p);
+    EXPECT_FALSE(e.Calcolata);
+    EXPECT_FALSE(e.Soddisfatta());
+    EXPECT_FALSE(EsitoVerificaUnione(TEsitoProgetto{}).Calcolata);
+}
+
+// The capacity between the levels of the steps, by hand: linear between
+// the last held and the first failed; nothing failed; the first failing;
+// held at 1 exactly; an infinite ratio; a ratio not computed; from a
+// level 0.
+TEST(UdfDesigners, CapacitaDellUnioneFraIPassi)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::vector<double> x, r;
+        double atteso;
+    } casi[] = {
+        {{0.2, 0.4, 0.6}, {0.5, 0.8, 1.2}, 0.4 + 0.2 / 0.4 * 0.2},
+        {{0.2, 0.4}, {0.5, 0.9}, nan},
+        {{0.2, 0.4}, {1.1, 1.5}, 0},
+        {{0.2, 0.4}, {1.0, 1.5}, 0.2},
+        {{0.2, 0.4}, {0.6, inf}, 0.2},
+        {{0.2, 0.4}, {0.6, nan}, nan},
+        {{0.0, 0.5}, {0.3, 1.3}, 0.35},
+    };
+    for (const auto& k : casi) {
+        const double c = CapacitaUnionePerInterpolazione(k.x, k.r);
+        if (std::isnan(k.atteso))
+            EXPECT_TRUE(std::isnan(c)) << k.r.back();
+        else
+            EXPECT_NEAR(c, k.atteso, 1e-12) << k.r.back();
+    }
+    EXPECT_THROW(CapacitaUnionePerInterpolazione({0.4, 0.2}, {0.5, 1.2}), vantor::EMovra);
+    EXPECT_THROW(CapacitaUnionePerInterpolazione({0.2}, {0.5, 1.2}), vantor::EMovra);
+}
+
+// The steel's partial factors by the code in force (EN 1993-1-1 6.1,
+// EN 1993-1-8 Table 2.1; NTC 2018 Tab. 4.2.VII and 4.2.XII), set for a
+// scope and given back after it; the 15 mm end plate under the Eurocodes'
+// γM0 1.00 (flangia_esistente_passi.py), the bolts' γM2 1.25 the same.
+TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
+{
+    using vantor::TNormativa;
+    const struct {
+        TNormativa n;
+        double m0, m1, m2;
+    } casi[] = {{TNormativa::Eurocodici, 1.00, 1.00, 1.25},
+                {TNormativa::DM2018, 1.05, 1.05, 1.25},
+                {TNormativa::DM2008, 1.05, 1.05, 1.25},
+                {TNormativa::Norm0, 1.05, 1.05, 1.25}};
+    for (const auto& k : casi) {
+        const auto c = CoefficientiAcciaioUnioni(k.n);
+        EXPECT_DOUBLE_EQ(c.M0, k.m0) << int(k.n);
+        EXPECT_DOUBLE_EQ(c.M1, k.m1) << int(k.n);
+        EXPECT_DOUBLE_EQ(c.M2, k.m2) << int(k.n);
+        const TNormaUnioni norma(k.n);
+        EXPECT_DOUBLE_EQ(GammaM0(), k.m0);
+        EXPECT_DOUBLE_EQ(GammaM1(), k.m1);
+        EXPECT_DOUBLE_EQ(GammaM2(), k.m2);
+        EXPECT_NEAR(ResistenzaTrazione(Bullone(20, "8.8")) / 1e3, 141.12, 5e-3);
+    }
+    EXPECT_EQ(NormaUnioni(), TNormativa::DM2018);
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.M = 80e6;
+    d.V = 100e3;
+    d.Spessori = {15};
+    {
+        const TNormaUnioni ec(TNormativa::Eurocodici);
+        {
+            const TNormaUnioni ntc(TNormativa::DM2018);
+            EXPECT_DOUBLE_EQ(GammaM0(), 1.05);
+        }
+        EXPECT_DOUBLE_EQ(GammaM0(), 1.00);
+        const auto p = ProgettaFlangia(d);
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_NEAR(p.Fr1 / 1e3, 139.73, 5e-3);
+        EXPECT_NEAR(p.Fr2 / 1e3, 202.48, 5e-3);
+        EXPECT_NEAR(p.MRd / 1e6, 96.15, 5e-3);
+    }
+    EXPECT_DOUBLE_EQ(GammaM0(), 1.05);
+    EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 93.05, 5e-3);
 }
 
 } // namespace udf_designers
