@@ -114,7 +114,7 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
         const double Avc = std::max(A - 2 * c.b * c.tf + (c.tw + 2 * c.r) * c.tf, (c.h - 2 * c.tf) * c.tw);
         const double dwc = c.h - 2 * (c.tf + c.r);
         r.LuceAnima = 0;
-        r.mplAnima = 0.25 * c.tf * c.tf * f0.fyColonna / GammaM0;
+        r.mplAnima = 0.25 * c.tf * c.tf * f0.fyColonna / GammaM0();
         std::array<std::array<TFlangiaControvento::TAnimaFazzoletti, 2>, 2> perFaccia{};
         for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
             const auto& gk = r.Controvento.Controventi[k];
@@ -147,8 +147,8 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
             }();
             const double lp = 0.932 * std::sqrt(w.b1 * dwc * f0.fyColonna / (210000.0 * c.tw * c.tw));
             const double rho = lp <= 0.72 ? 1.0 : (lp - 0.2) / (lp * lp);
-            w.P = std::min(om * fl.kwc * rho * w.b1 * c.tw * f0.fyColonna / GammaM1,
-                           om * w.b1 * c.tw * f0.fyColonna / GammaM0);
+            w.P = std::min(om * fl.kwc * rho * w.b1 * c.tw * f0.fyColonna / GammaM1(),
+                           om * w.b1 * c.tw * f0.fyColonna / GammaM0());
             w.CRd = 2 * r.mplAnima * w.Lv;
             const std::string nome = std::string("Colonna ") + lati[i] + " la trave sotto le saldature dei fazzoletti "
                                      "sull'ala";

@@ -72,10 +72,10 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
     const double nc = d.ColonnaInterrotta ? std::min(4 * mAla + 1.25 * eAla, 2 * mAla + 0.625 * eAla + t.h)
                                           : 4 * mAla + 1.25 * eAla;
     const double l1 = std::min(cp, nc), l2 = nc;
-    const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0, Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0;
+    const double Mpl1 = 0.25 * l1 * c.tf * c.tf * d.fyColonna / GammaM0(), Mpl2 = 0.25 * l2 * c.tf * c.tf * d.fyColonna / GammaM0();
     const double FTAla = ala ? std::min({4 * Mpl1 / mAla, (2 * Mpl2 + nAla * 2 * FtRd) / (mAla + nAla), 2 * FtRd}) : 0;
     const double x1 = l1 * c.tw / Avc, om1 = 1 / std::sqrt(1 + 1.3 * x1 * x1), om2 = 1 / std::sqrt(1 + 5.2 * x1 * x1);
-    const double FtAnima = ala ? (om1 + (d.Beta - 1) * (om2 - om1)) * l1 * c.tw * d.fyColonna / GammaM0 : 0;
+    const double FtAnima = ala ? (om1 + (d.Beta - 1) * (om2 - om1)) * l1 * c.tw * d.fyColonna / GammaM0() : 0;
     bool spazio = false;
     std::vector<TVerifica> ultime;
     for (const auto& a : d.Angolari) {
