@@ -259,7 +259,20 @@ TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d)
         TEsitoUnione e;
         std::string motivo;
         if (!RiprogettaUnione(d, u, e, motivo)) {
-            r.NonComputate.push_back(unione + ": " + motivo);
+            // What the record holds of its design is billed as designed;
+            // the rest would be another joint's, and is named instead.
+            progettisti::TPartiUnione salvate;
+            std::string resto;
+            const bool record = f == 1 && u.IndUnione >= 0 &&
+                                static_cast<std::size_t>(u.IndUnione) < d.UnioniUdf.size() &&
+                                PartiSalvateTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, salvate, resto);
+            if (record) {
+                ++r.Unioni;
+                AggiungiPartiDistinta(r, salvate);
+                r.NonComputate.push_back(unione + ": " + resto + " (unione non riprogettabile sui dati salvati: " +
+                                         motivo + ")");
+            } else
+                r.NonComputate.push_back(unione + ": non riprogettabile sui dati salvati (" + motivo + ")");
             continue;
         }
         if (e.Parti.Piastre.empty() && e.Parti.Angolari.empty() && e.Parti.Bulloni.empty() &&

@@ -70,10 +70,13 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
 // stored record, nothing written), alike ones counted together: plates by
 // name, grade, thickness and outline, angles by section, grade and
 // length, bolts and anchors by class, diameter and length, welds by kind
-// and throat (metres). Weights in kg (7850 kg/m³). `NonComputate` names
-// each joint, or part of one, not counted: a joint that does not come out
-// designed again as it was stored, a part whose sizes its designer does
-// not give.
+// and throat (metres). Weights in kg (7850 kg/m³). A joint that does not
+// come out designed again as it was stored is not weighed as the other
+// joint its data now give: what its record holds of its design (a base's
+// plate and anchors) is billed as stored and the rest named, any other
+// named "non riprogettabile". `NonComputate` names each joint, or part of
+// one, not counted: those, and a part whose sizes its designer does not
+// give.
 struct TPiastreDistinta {
     std::string Nome, Acciaio, Dimensioni;
     double Spessore = 0, PesoUnitario = 0;

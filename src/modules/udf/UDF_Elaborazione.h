@@ -121,6 +121,16 @@ std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d);
 // with the reason, for a record that does not come out as it was stored.
 bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo);
 
+// The parts a stored steel-member joint's record holds of its design as
+// they were designed, read without designing again: a base's plate (its
+// outline and thickness, the column's steel) and its anchors (diameter,
+// class, count, length from the embedment kept), as the formwork plans
+// read them. `Resto` names what the design is made of beyond them that the
+// record does not hold (the welds; a braced base's connection of its
+// braces). False for a record that holds none (a kind of another shape, or
+// not designed).
+bool PartiSalvateTM(const TDatiUdfTM& rec, progettisti::TPartiUnione& p, std::string& resto);
+
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document
 // open (none open: into `rtf`; both empty: none), the sheets under
