@@ -544,11 +544,10 @@ void ApriTabellaParti(drawings::quantities::TContabilita& c, const std::vector<i
     c.TotaliElem.fill(0);
 }
 
-// The joints' plates, angles, bolts and welds, each kind with its total,
-// then the joints or parts not counted; `di` names the joints ("delle
-// unioni in acciaio"), `nota` their rules.
-void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TContabilita& c, const TPartiDistinta& p,
-                       const std::string& di, const char* nota)
+// The joints' plates, angles, bolts and welds, each kind with its total;
+// `di` names the joints ("delle unioni in acciaio").
+void ScriviTabelleParti(const nubrel::TInputMovra& m, drawings::quantities::TContabilita& c, const TPartiDistinta& p,
+                        const std::string& di)
 {
     const auto mm = [](double v) { return progettisti::MmFoglio(v); };
     if (!p.Piastre.empty()) {
@@ -610,6 +609,11 @@ void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TCont
         c.StampaTotaleElem(2);
         c.ChiudiTabella();
     }
+}
+
+// Their rules (`nota`), then the joints or parts not counted.
+void ScriviNoteParti(drawings::quantities::TContabilita& c, const TPartiDistinta& p, const char* nota)
+{
     if (p.Unioni > 0)
         c.StampaNota(nota);
     if (!p.NonComputate.empty()) {
@@ -766,7 +770,9 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                          "specifico): tipologie " +
                          mancanti + "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
         c.StampaNota(NotaDistintaAste);
-        ScriviPartiUnioni(m, c, PartiUnioniDistinta(d), "delle unioni in acciaio", NotaPartiUnioni);
+        const auto acciaio = PartiUnioniDistinta(d);
+        ScriviTabelleParti(m, c, acciaio, "delle unioni in acciaio");
+        ScriviNoteParti(c, acciaio, NotaPartiUnioni);
         // The timber joints' steel: plates, bolts, anchors and welds, then
         // the dowels and screws by kind, diameter, strength and length.
         TDistintaUnioniLegno legno;
@@ -774,7 +780,7 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
         if (!PartiUnioniLegnoDistinta(d.NomeFileTmp.parent_path(), legno, errore))
             c.StampaNota("Parti delle unioni in legno non computate: " + errore);
         else if (legno.Parti.Unioni > 0) {
-            ScriviPartiUnioni(m, c, legno.Parti, "delle unioni in legno", NotaDistintaAsteUnioni);
+            ScriviTabelleParti(m, c, legno.Parti, "delle unioni in legno");
             if (!legno.Connettori.empty()) {
                 c.StampaNota("Spinotti e viti delle unioni in legno");
                 ApriTabellaParti(c, {40, 30, 30, 30, 24},
@@ -791,6 +797,7 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                 c.StampaTotaleElem(4);
                 c.ChiudiTabella();
             }
+            ScriviNoteParti(c, legno.Parti, NotaDistintaAsteUnioni);
         }
         c.ChiudiDoc(visualizza, true);
     } catch (...) {

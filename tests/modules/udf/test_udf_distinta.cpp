@@ -376,12 +376,19 @@ TEST(UdfDistintaAste, Documento)
     checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
     TEdificio e;
     e.d->NomeFileTmp = dir / "Archivio.mvq";
-    // One timber joint designed in the working folder: 2 x 3 bolts M12.
+    // Two timber joints designed in the working folder: 2 x 3 bolts M12
+    // timber to timber; 4 dowels d 16 through an inserted S355 plate, the
+    // force taken 60 mm past the member's end (parti_unioni_legno.py).
     {
-        udf::progettisti::TDatiUnioneLegno u;
+        namespace prg = udf::progettisti;
+        prg::TDatiUnioneLegno u;
         u.TipoUnione = 1;
         u.d = 12, u.fuk = 800, u.PerRiga = 2, u.Righe = 3;
-        ASSERT_EQ(udf::progettisti::SalvaUnioniLegno(dir, {u}), "");
+        prg::TDatiUnioneLegno b;
+        b.TipoUnione = 1, b.Connettore = prg::TConnettoreLegno::Spinotto, b.d = 16, b.fuk = 360, b.Righe = 4;
+        b.AcciaioLegno = true, b.Piastra = prg::TPiastraLegno::Interna, b.SpessorePiastra = 10, b.fyPiastra = 355;
+        b.t1 = 60, b.Distanze.a2 = 50, b.Distanze.a3t = 112, b.E1Piastra = 40, b.E2Piastra = 35, b.DistanzaForza = 60;
+        ASSERT_EQ(prg::SalvaUnioniLegno(dir, {u, b}), "");
     }
     drawings::quantities::TContabilita c;
     ASSERT_TRUE(DistintaAste(*e.d, c, false));
@@ -421,18 +428,27 @@ TEST(UdfDistintaAste, Documento)
     }
     ASSERT_FALSE(paragrafi.empty());
     EXPECT_EQ(paragrafi.front(), TitoloDistintaAste);
-    ASSERT_GE(paragrafi.size(), 4u);
-    EXPECT_EQ(paragrafi[paragrafi.size() - 4], NotaDistintaAste);
-    EXPECT_EQ(paragrafi[paragrafi.size() - 3], "Bulloni e tirafondi delle unioni in legno");
+    ASSERT_GE(paragrafi.size(), 6u);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 6], NotaDistintaAste);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 5], "Piastre delle unioni in legno");
+    EXPECT_EQ(paragrafi[paragrafi.size() - 4], "Bulloni e tirafondi delle unioni in legno");
+    EXPECT_EQ(paragrafi[paragrafi.size() - 3], "Spinotti e viti delle unioni in legno");
     EXPECT_EQ(paragrafi[paragrafi.size() - 2], NotaDistintaAsteUnioni);
     EXPECT_EQ(paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
     EXPECT_NE(std::find(paragrafi.begin(), paragrafi.end(), "Totale Struttura"), paragrafi.end());
-    // Storeys 2 and 3, the structure and the timber joints' bolts: M12
-    // through 80 + 80 mm of timber, a washer 0.3 d on each face, 180 mm
-    // (parti_unioni_legno.py's rule).
-    ASSERT_EQ(tabelle.size(), 4u);
-    ASSERT_GE(tabelle[3].size(), 2u);
-    EXPECT_EQ(tabelle[3][1], (std::vector<std::string>{"Bulloni", "8.8", "M12", "180", "6"}));
+    // Storeys 2 and 3, the structure and the timber joints' plates, bolts
+    // (M12 through 80 + 80 mm of timber, a washer 0.3 d on each face: 180
+    // mm) and dowels, each with its total.
+    using V = std::vector<std::string>;
+    ASSERT_EQ(tabelle.size(), 6u);
+    ASSERT_EQ(tabelle[3].size(), 3u);
+    EXPECT_EQ(tabelle[3][1], (V{"Piastra inserita", "S355", "10", "212 x 220", "1", "3.66", "3.7"}));
+    EXPECT_EQ(tabelle[3][2][6], "3.7");
+    ASSERT_EQ(tabelle[4].size(), 3u);
+    EXPECT_EQ(tabelle[4][1], (V{"Bulloni", "8.8", "M12", "180", "6"}));
+    ASSERT_EQ(tabelle[5].size(), 3u);
+    EXPECT_EQ(tabelle[5][1], (V{"Spinotti", "16", "360", "130", "4"}));
+    EXPECT_EQ(tabelle[5][2][4], "4");
     const auto cerca = [](const std::vector<std::vector<std::string>>& t, const std::string& a, const std::string& b) {
         return std::find_if(t.begin(), t.end(), [&](const auto& r) {
             return r.size() == 7 && r[1].rfind(a, 0) == 0 && r[5] == b;
