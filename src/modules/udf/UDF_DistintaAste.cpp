@@ -159,7 +159,7 @@ const char* const NotaDistintaAsteUnioni =
     "lunga dall'ultimo connettore più la distanza dal bordo fino all'estremo dell'asta e al punto in cui l'altro "
     "lato prende la forza, senza i raccordi tra le parti che il disegno del nodo mostra; scarpe e appoggi con ali, "
     "sede e piastra d'attacco come nel loro disegno; le piastre su calcestruzzo come progettate di nuovo sui dati "
-    "salvati. Bulloni per classe, diametro e lunghezza (pacco serrato + rondelle, sul legno di spessore 0,3 d, + "
+    "salvati (una che così non risulta verificata è elencata a parte, non pesata). Bulloni per classe, diametro e lunghezza (pacco serrato + rondelle, sul legno di spessore 0,3 d, + "
     "dado + un filetto, arrotondata alla lunghezza commerciale superiore); spinotti e viti per diametro e lunghezza "
     "(lo spessore che attraversano).";
 
@@ -169,7 +169,8 @@ const char* const NotaPartiUnioni =
     "lunghezza dei bulloni = pacco serrato + due rondelle + dado + un filetto oltre il dado, arrotondata alla "
     "lunghezza commerciale superiore (di 5 mm fino a 80 mm, di 10 mm fino a 200 mm, poi di 20 mm); lunghezza dei "
     "tirafondi = ancoraggio + piastra + rondella, dado e filetto; saldature in metri per gola (a piena penetrazione "
-    "per spessore).";
+    "per spessore). Un'unione che, riprogettata sui suoi dati salvati, non risulta quella salvata non è pesata "
+    "come un'altra: di una base si computano la piastra e i tirafondi salvati, il resto è elencato a parte.";
 
 namespace {
 

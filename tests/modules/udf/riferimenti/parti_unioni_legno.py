@@ -101,4 +101,5 @@ atteso("peso delle piastre delle unioni in legno (kg)", tot, 25.9, 1e-9)
 atteso("documento: bulloni M12, pacco 80 + 80, due rondelle sul legno", bullone(12, 160, 2), 180)
 # Its dowelled joint: B's layout with the force taken 60 mm past the
 # member's end.
-atteso("documento: piastra 212 x 220 x 10 (kg)", peso(112 + 40 + 60, 3 * 50 + 2 * 35, 10), 3.66124, 1e-9)
+# The bill prints its unit weight to 0.01 kg (3.66124).
+atteso("documento: piastra 212 x 220 x 10 (kg)", round(peso(112 + 40 + 60, 3 * 50 + 2 * 35, 10), 2), 3.66, 1e-9)
