@@ -153,10 +153,15 @@ const char* const NotaDistintaAste =
     "entra nei totali.";
 
 const char* const NotaDistintaAsteUnioni =
-    "Connettori delle unioni in legno: bulloni, spinotti e viti delle unioni progettate e salvate (non quelle "
-    "soltanto elencate o da verificare). Le piastre delle unioni in legno sono contate per acciaio e spessore: il "
-    "progettista ne dà la disposizione dei connettori, non la sagoma, e vanno dimensionate e pesate a parte; le "
-    "piastre delle scarpe e degli appoggi non sono comprese.";
+    "Parti in acciaio delle unioni in legno progettate e salvate (non quelle soltanto elencate o da verificare), "
+    "dalla disposizione dei connettori salvata: ogni piastra è pesata (area x spessore x 7850 kg/m³) per la parte "
+    "attorno a ciascun suo gruppo di connettori, larga quanto le file con le distanze dai bordi della piastra e "
+    "lunga dall'ultimo connettore più la distanza dal bordo fino all'estremo dell'asta e al punto in cui l'altro "
+    "lato prende la forza, senza i raccordi tra le parti che il disegno del nodo mostra; scarpe e appoggi con ali, "
+    "sede e piastra d'attacco come nel loro disegno; le piastre su calcestruzzo come progettate di nuovo sui dati "
+    "salvati (una che così non risulta verificata è elencata a parte, non pesata). Bulloni per classe, diametro e lunghezza (pacco serrato + rondelle, sul legno di spessore 0,3 d, + "
+    "dado + un filetto, arrotondata alla lunghezza commerciale superiore); spinotti e viti per diametro e lunghezza "
+    "(lo spessore che attraversano).";
 
 const char* const NotaPartiUnioni =
     "Parti delle unioni in acciaio progettate, come le ha progettate ciascun progettista: peso delle piastre = area "
@@ -164,7 +169,8 @@ const char* const NotaPartiUnioni =
     "lunghezza dei bulloni = pacco serrato + due rondelle + dado + un filetto oltre il dado, arrotondata alla "
     "lunghezza commerciale superiore (di 5 mm fino a 80 mm, di 10 mm fino a 200 mm, poi di 20 mm); lunghezza dei "
     "tirafondi = ancoraggio + piastra + rondella, dado e filetto; saldature in metri per gola (a piena penetrazione "
-    "per spessore).";
+    "per spessore). Un'unione che, riprogettata sui suoi dati salvati, non risulta quella salvata non è pesata "
+    "come un'altra: di una base si computano la piastra e i tirafondi salvati, il resto è elencato a parte.";
 
 namespace {
 
@@ -179,6 +185,24 @@ std::string DimensioniPiastra(const progettisti::TPiastraUnione& p)
 }
 
 bool Uguali(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); }
+
+// Rows in the bill's order: by name, grade, sizes.
+void OrdinaPartiDistinta(TPartiDistinta& r)
+{
+    std::sort(r.Piastre.begin(), r.Piastre.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Nome, x.Acciaio, x.Spessore, x.Dimensioni) < std::tie(y.Nome, y.Acciaio, y.Spessore, y.Dimensioni);
+    });
+    std::sort(r.Angolari.begin(), r.Angolari.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Nome, x.Acciaio, x.Lunghezza) < std::tie(y.Nome, y.Acciaio, y.Lunghezza);
+    });
+    std::sort(r.Bulloni.begin(), r.Bulloni.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Tirafondi, x.Classe, x.Diametro, x.Lunghezza) <
+               std::tie(y.Tirafondi, y.Classe, y.Diametro, y.Lunghezza);
+    });
+    std::sort(r.Saldature.begin(), r.Saldature.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.PienaPenetrazione, x.Gola) < std::tie(y.PienaPenetrazione, y.Gola);
+    });
+}
 
 } // namespace
 
@@ -236,7 +260,20 @@ TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d)
         TEsitoUnione e;
         std::string motivo;
         if (!RiprogettaUnione(d, u, e, motivo)) {
-            r.NonComputate.push_back(unione + ": " + motivo);
+            // What the record holds of its design is billed as designed;
+            // the rest would be another joint's, and is named instead.
+            progettisti::TPartiUnione salvate;
+            std::string resto;
+            const bool record = f == 1 && u.IndUnione >= 0 &&
+                                static_cast<std::size_t>(u.IndUnione) < d.UnioniUdf.size() &&
+                                PartiSalvateTM(d.UnioniUdf[static_cast<std::size_t>(u.IndUnione)].Dati, salvate, resto);
+            if (record) {
+                ++r.Unioni;
+                AggiungiPartiDistinta(r, salvate);
+                r.NonComputate.push_back(unione + ": " + resto + " (unione non riprogettabile sui dati salvati: " +
+                                         motivo + ")");
+            } else
+                r.NonComputate.push_back(unione + ": non riprogettabile sui dati salvati (" + motivo + ")");
             continue;
         }
         if (e.Parti.Piastre.empty() && e.Parti.Angolari.empty() && e.Parti.Bulloni.empty() &&
@@ -249,19 +286,7 @@ TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d)
         for (const auto& n : e.Parti.NonComputate)
             r.NonComputate.push_back(unione + ": " + n);
     }
-    std::sort(r.Piastre.begin(), r.Piastre.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.Nome, x.Acciaio, x.Spessore, x.Dimensioni) < std::tie(y.Nome, y.Acciaio, y.Spessore, y.Dimensioni);
-    });
-    std::sort(r.Angolari.begin(), r.Angolari.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.Nome, x.Acciaio, x.Lunghezza) < std::tie(y.Nome, y.Acciaio, y.Lunghezza);
-    });
-    std::sort(r.Bulloni.begin(), r.Bulloni.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.Tirafondi, x.Classe, x.Diametro, x.Lunghezza) <
-               std::tie(y.Tirafondi, y.Classe, y.Diametro, y.Lunghezza);
-    });
-    std::sort(r.Saldature.begin(), r.Saldature.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.PienaPenetrazione, x.Gola) < std::tie(y.PienaPenetrazione, y.Gola);
-    });
+    OrdinaPartiDistinta(r);
     return r;
 }
 
@@ -275,59 +300,78 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
     return "";
 }
 
-bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre)
+bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
+                              std::string& errore)
 {
-    righe.clear();
-    if (piastre)
-        piastre->clear();
+    namespace prg = progettisti;
+    r = {};
     errore.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(progettisti::FileDatiProgettistaLegno(cartellaLavoro), ec))
+    if (!std::filesystem::exists(prg::FileDatiProgettistaLegno(cartellaLavoro), ec))
         return true;
-    std::vector<progettisti::TDatiUnioneLegno> unioni;
-    std::vector<progettisti::TDatiAppoggioLegno> appoggi;
-    if (!progettisti::LeggiUnioniLegno(cartellaLavoro, unioni, appoggi, errore))
+    std::vector<prg::TDatiUnioneLegno> unioni;
+    std::vector<prg::TDatiAppoggioLegno> appoggi;
+    std::vector<prg::TPiastraUnioneLegno> piastre;
+    if (!prg::LeggiUnioniLegno(cartellaLavoro, unioni, appoggi, piastre, errore))
         return false;
-    const auto conta = [&](const progettisti::TDatiUnioneLegno& u, int n) {
-        if (n <= 0)
-            return;
-        auto r = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
-            return x.Connettore == u.Connettore && x.d == u.d && x.fuk == u.fuk;
-        });
-        if (r == righe.end())
-            r = righe.insert(righe.end(), TConnettoriDistinta{u.Connettore, u.d, u.fuk, 0});
-        r->Numero += n;
+    const auto aggiungi = [&](const prg::TPartiUnioneLegno& p) {
+        AggiungiPartiDistinta(r.Parti, p.Acciaio);
+        for (const auto& x : p.Acciaio.NonComputate)
+            r.Parti.NonComputate.push_back(x);
+        for (const auto& c : p.Connettori) {
+            auto i = std::find_if(r.Connettori.begin(), r.Connettori.end(), [&](const auto& y) {
+                return y.Connettore == c.Connettore && Uguali(y.d, c.d) && Uguali(y.fuk, c.fuk) &&
+                       Uguali(y.Lunghezza, c.Lunghezza);
+            });
+            if (i == r.Connettori.end())
+                i = r.Connettori.insert(r.Connettori.end(), TConnettoriDistinta{c.Connettore, c.d, c.fuk, c.Lunghezza, 0});
+            i->Numero += c.Numero;
+        }
     };
     // A support's side and the braces' groups follow their joint, and are
     // as designed as it is.
+    std::vector<bool> progettate(unioni.size());
     bool progettata = false;
-    for (const auto& u : unioni) {
-        if (!u.LatoSupporto && u.Controvento == 0)
+    for (std::size_t k = 0; k < unioni.size(); ++k) {
+        const auto& u = unioni[k];
+        if (!u.LatoSupporto && u.Controvento == 0) {
             progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
-        if (progettata)
-            conta(u, u.PerRiga * u.Righe * u.Gruppi);
-        // A support's side and a brace's group are on the plates of
-        // their joint.
-        if (progettata && piastre && u.AcciaioLegno && !u.LatoSupporto && u.Controvento == 0) {
-            const int n = (u.Piastra == progettisti::TPiastraLegno::DueEsterne ? 2 : 1) * std::max(u.Gruppi, 1);
-            const auto acciaio = progettisti::NomeAcciaio(u.fyPiastra);
-            auto r = std::find_if(piastre->begin(), piastre->end(), [&](const auto& x) {
-                return x.Acciaio == acciaio && x.Spessore == u.SpessorePiastra;
-            });
-            if (r == piastre->end())
-                r = piastre->insert(piastre->end(), TPiastreLegnoDistinta{acciaio, u.SpessorePiastra, 0});
-            r->Numero += n;
+            if (progettata)
+                ++r.Parti.Unioni;
         }
+        progettate[k] = progettata;
+        if (!progettata)
+            continue;
+        prg::TPartiUnioneLegno p;
+        prg::PartiGruppoLegno(u, p);
+        aggiungi(p);
     }
-    if (piastre)
-        std::sort(piastre->begin(), piastre->end(),
-                  [](const auto& x, const auto& y) { return std::tie(x.Acciaio, x.Spessore) < std::tie(y.Acciaio, y.Spessore); });
-    for (const auto& a : appoggi)
-        if (a.Calcolato && !a.DaVerificare && a.ConBulloni)
-            conta(a.Bulloni, a.Bulloni.PerRiga * a.Bulloni.Righe);
-    std::sort(righe.begin(), righe.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.Connettore, x.d, x.fuk) < std::tie(y.Connettore, y.d, y.fuk);
+    for (const auto& pl : piastre) {
+        if (pl.Unione >= unioni.size() || !progettate[pl.Unione])
+            continue;
+        const auto& u = unioni[pl.Unione];
+        const auto e = prg::ProgettaPiastraBaseLegno(pl.Dati);
+        prg::TPartiUnioneLegno p;
+        if (e.Progettato && e.Verificato())
+            prg::PartiPiastraBaseLegno(pl.Dati, e, p);
+        else
+            p.Acciaio.NonComputate.push_back((u.Identificativo.empty() ? std::string("unione in legno") : u.Identificativo) +
+                                             ": " + prg::NomePiastraLegno(pl.Dati) +
+                                             " non riprogettabile sui dati salvati" +
+                                             (e.Messaggio.empty() ? std::string() : " (" + e.Messaggio + ")"));
+        aggiungi(p);
+    }
+    for (const auto& a : appoggi) {
+        if (!a.Calcolato || a.DaVerificare)
+            continue;
+        ++r.Parti.Unioni;
+        prg::TPartiUnioneLegno p;
+        prg::PartiAppoggioLegno(a, prg::VerificaAppoggioLegno(a), p);
+        aggiungi(p);
+    }
+    OrdinaPartiDistinta(r.Parti);
+    std::sort(r.Connettori.begin(), r.Connettori.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.Connettore, x.d, x.fuk, x.Lunghezza) < std::tie(y.Connettore, y.d, y.fuk, y.Lunghezza);
     });
     return true;
 }
@@ -501,13 +545,14 @@ void ApriTabellaParti(drawings::quantities::TContabilita& c, const std::vector<i
     c.TotaliElem.fill(0);
 }
 
-// The steel joints' plates, angles, bolts and welds, each kind with its
-// total, then the joints or parts not counted.
-void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TContabilita& c, const TPartiDistinta& p)
+// The joints' plates, angles, bolts and welds, each kind with its total;
+// `di` names the joints ("delle unioni in acciaio").
+void ScriviTabelleParti(const nubrel::TInputMovra& m, drawings::quantities::TContabilita& c, const TPartiDistinta& p,
+                        const std::string& di)
 {
     const auto mm = [](double v) { return progettisti::MmFoglio(v); };
     if (!p.Piastre.empty()) {
-        c.StampaNota("Piastre delle unioni in acciaio");
+        c.StampaNota("Piastre " + di);
         ApriTabellaParti(c, {40, 20, 22, 55, 18, 24, 24},
                          {"Piastre", "Acciaio", "Spessore [mm]", "Dimensioni [mm]", "Numero", "Peso un. [kg]", "Peso [kg]"},
                          {{4, "%8.0f"}, {5, "%8.2f"}, {6, "%8.1f"}});
@@ -523,7 +568,7 @@ void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TCont
         c.ChiudiTabella();
     }
     if (!p.Angolari.empty()) {
-        c.StampaNota("Angolari delle unioni in acciaio");
+        c.StampaNota("Angolari " + di);
         ApriTabellaParti(c, {40, 20, 26, 18, 24, 24},
                          {"Angolari", "Acciaio", "Lunghezza [mm]", "Numero", "Peso un. [kg]", "Peso [kg]"},
                          {{3, "%8.0f"}, {4, "%8.2f"}, {5, "%8.1f"}});
@@ -539,7 +584,7 @@ void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TCont
         c.ChiudiTabella();
     }
     if (!p.Bulloni.empty()) {
-        c.StampaNota("Bulloni e tirafondi delle unioni in acciaio");
+        c.StampaNota("Bulloni e tirafondi " + di);
         ApriTabellaParti(c, {40, 20, 22, 26, 18}, {"Bulloni", "Classe", "Diametro", "Lunghezza [mm]", "Numero"},
                          {{4, "%8.0f"}});
         for (const auto& r : p.Bulloni) {
@@ -554,7 +599,7 @@ void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TCont
         c.ChiudiTabella();
     }
     if (!p.Saldature.empty()) {
-        c.StampaNota("Saldature delle unioni in acciaio");
+        c.StampaNota("Saldature " + di);
         ApriTabellaParti(c, {50, 30, 26}, {"Saldature", "Gola [mm]", "Lunghezza [m]"}, {{2, "%8.2f"}});
         for (const auto& r : p.Saldature) {
             c.Dati = {};
@@ -565,8 +610,13 @@ void ScriviPartiUnioni(const nubrel::TInputMovra& m, drawings::quantities::TCont
         c.StampaTotaleElem(2);
         c.ChiudiTabella();
     }
+}
+
+// Their rules (`nota`), then the joints or parts not counted.
+void ScriviNoteParti(drawings::quantities::TContabilita& c, const TPartiDistinta& p, const char* nota)
+{
     if (p.Unioni > 0)
-        c.StampaNota(NotaPartiUnioni);
+        c.StampaNota(nota);
     if (!p.NonComputate.empty()) {
         std::string s = "Non computati, da computare a parte: ";
         for (std::size_t k = 0; k < p.NonComputate.size(); ++k)
@@ -721,47 +771,35 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
                          "specifico): tipologie " +
                          mancanti + "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
         c.StampaNota(NotaDistintaAste);
-        ScriviPartiUnioni(m, c, PartiUnioniDistinta(d));
-        // The timber joints' fasteners, by kind, diameter and strength.
-        std::vector<TConnettoriDistinta> connettori;
-        std::vector<TPiastreLegnoDistinta> piastreLegno;
+        const auto acciaio = PartiUnioniDistinta(d);
+        ScriviTabelleParti(m, c, acciaio, "delle unioni in acciaio");
+        ScriviNoteParti(c, acciaio, NotaPartiUnioni);
+        // The timber joints' steel: plates, bolts, anchors and welds, then
+        // the dowels and screws by kind, diameter, strength and length.
+        TDistintaUnioniLegno legno;
         std::string errore;
-        if (!ConnettoriUnioniLegno(d.NomeFileTmp.parent_path(), connettori, errore, &piastreLegno))
-            c.StampaNota("Connettori delle unioni in legno non computati: " + errore);
-        else if (!connettori.empty()) {
-            c.StampaNota("Connettori delle unioni in legno");
-            c.NCol = 4;
-            c.LargMM = {40, 30, 30, 30};
-            c.Align = {0, 2, 2, 2};
-            c.Bold = {true, false, false, false};
-            c.FMTDati = {};
-            c.FMTDati[3] = "%8.0f";
-            c.DatiT = {};
-            c.DatiT[0] = "Connettori", c.DatiT[1] = "Diametro [mm]", c.DatiT[2] = "fu,k [N/mm²]";
-            c.DatiT[3] = "Numero";
-            c.PrimoRigo = true;
-            c.TotaliElem.fill(0);
-            for (const auto& r : connettori) {
-                c.Dati = {};
-                c.Dati[0] = NomeConnettoreDistinta(r.Connettore);
-                c.Dati[1] = progettisti::MmFoglio(r.d);
-                c.Dati[2] = progettisti::MmFoglio(r.fuk);
-                c.StampaRiga(m, std::vector<int>{}, -2, 3, std::vector<float>{static_cast<float>(r.Numero)});
+        if (!PartiUnioniLegnoDistinta(d.NomeFileTmp.parent_path(), legno, errore))
+            c.StampaNota("Parti delle unioni in legno non computate: " + errore);
+        else if (legno.Parti.Unioni > 0) {
+            ScriviTabelleParti(m, c, legno.Parti, "delle unioni in legno");
+            if (!legno.Connettori.empty()) {
+                c.StampaNota("Spinotti e viti delle unioni in legno");
+                ApriTabellaParti(c, {40, 30, 30, 30, 24},
+                                 {"Connettori", "Diametro [mm]", "fu,k [N/mm²]", "Lunghezza [mm]", "Numero"},
+                                 {{4, "%8.0f"}});
+                for (const auto& r : legno.Connettori) {
+                    c.Dati = {};
+                    c.Dati[0] = NomeConnettoreDistinta(r.Connettore);
+                    c.Dati[1] = progettisti::MmFoglio(r.d);
+                    c.Dati[2] = progettisti::MmFoglio(r.fuk);
+                    c.Dati[3] = r.Lunghezza > 0 ? progettisti::MmFoglio(r.Lunghezza) : std::string("n.d.");
+                    c.StampaRiga(m, std::vector<int>{}, -2, 4, std::vector<float>{static_cast<float>(r.Numero)});
+                }
+                c.StampaTotaleElem(4);
+                c.ChiudiTabella();
             }
-            c.ChiudiTabella();
+            ScriviNoteParti(c, legno.Parti, NotaDistintaAsteUnioni);
         }
-        if (!piastreLegno.empty()) {
-            c.StampaNota("Piastre delle unioni in legno");
-            ApriTabellaParti(c, {40, 30, 30}, {"Acciaio", "Spessore [mm]", "Numero"}, {{2, "%8.0f"}});
-            for (const auto& r : piastreLegno) {
-                c.Dati = {};
-                c.Dati[0] = r.Acciaio, c.Dati[1] = progettisti::MmFoglio(r.Spessore);
-                c.StampaRiga(m, std::vector<int>{}, -2, 2, std::vector<float>{static_cast<float>(r.Numero)});
-            }
-            c.StampaTotaleElem(2);
-            c.ChiudiTabella();
-        }
-        c.StampaNota(NotaDistintaAsteUnioni);
         c.ChiudiDoc(visualizza, true);
     } catch (...) {
         c.Interrompi();

@@ -63,29 +63,6 @@ std::optional<double> PesoUnitarioTipoDistinta(const TUdf_Dati& d, int q);
 std::vector<TRigaDistintaAste> RigheDistintaAste(const TUdf_Dati& d,
                                                  const std::vector<TUdf_Dati_DatiTravature>& travature = {});
 
-// The dowel-type fasteners of the timber joints designed (the designer's
-// data kept in the working folder): per kind, diameter (mm) and ultimate
-// strength fu,k (N/mm²) their number, rows per per-row x rows x groups of
-// each joint's side, support's side and braces' groups and of each shoe's
-// or bearing's flaps. A joint only listed, or kept by an older program
-// without saying whether it was designed, counts nothing. None without
-// the data; false with the Italian message for data that cannot be read.
-struct TConnettoriDistinta {
-    progettisti::TConnettoreLegno Connettore = progettisti::TConnettoreLegno::Bullone;
-    double d = 0, fuk = 0;
-    int Numero = 0;
-};
-// With `piastre`, also the steel plates of the steel-to-timber joints
-// designed, by grade and thickness (one, or two outer ones, per group of
-// each joint's side): the designer gives their fasteners' layout, not
-// their outline, so they are counted, not weighed.
-struct TPiastreLegnoDistinta {
-    std::string Acciaio;
-    double Spessore = 0;
-    int Numero = 0;
-};
-bool ConnettoriUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TConnettoriDistinta>& righe,
-                           std::string& errore, std::vector<TPiastreLegnoDistinta>* piastre = nullptr);
 const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
 
 // The plates, angles, bolts and welds of the steel joints designed, as
@@ -93,10 +70,13 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c);
 // stored record, nothing written), alike ones counted together: plates by
 // name, grade, thickness and outline, angles by section, grade and
 // length, bolts and anchors by class, diameter and length, welds by kind
-// and throat (metres). Weights in kg (7850 kg/m³). `NonComputate` names
-// each joint, or part of one, not counted: a joint that does not come out
-// designed again as it was stored, a part whose sizes its designer does
-// not give.
+// and throat (metres). Weights in kg (7850 kg/m³). A joint that does not
+// come out designed again as it was stored is not weighed as the other
+// joint its data now give: what its record holds of its design (a base's
+// plate and anchors) is billed as stored and the rest named, any other
+// named "non riprogettabile". `NonComputate` names each joint, or part of
+// one, not counted: those, and a part whose sizes its designer does not
+// give.
 struct TPiastreDistinta {
     std::string Nome, Acciaio, Dimensioni;
     double Spessore = 0, PesoUnitario = 0;
@@ -133,15 +113,37 @@ TPartiDistinta PartiUnioniDistinta(const TUdf_Dati& d);
 // does for each joint).
 void AggiungiPartiDistinta(TPartiDistinta& r, const progettisti::TPartiUnione& p);
 
+// The steel of the timber joints designed (the designer's data kept in the
+// working folder), from their stored layouts: plates, bolts, anchors and
+// welds as the steel joints' parts (`Parti`), dowels and screws by kind,
+// diameter (mm), fu,k (N/mm²) and length (mm). Each joint's own group,
+// its support's side and its braces' groups, each shoe or bearing and
+// each joint's plate on concrete (designed again on its kept data; one
+// that does not come out holding is named in `NonComputate`, not
+// weighed). A joint only listed, or kept by an older program without
+// saying whether it was designed, counts nothing. Nothing without the
+// data; false with the Italian message for data that cannot be read.
+struct TConnettoriDistinta {
+    progettisti::TConnettoreLegno Connettore = progettisti::TConnettoreLegno::Spinotto;
+    double d = 0, fuk = 0, Lunghezza = 0;
+    int Numero = 0;
+};
+struct TDistintaUnioniLegno {
+    TPartiDistinta Parti;
+    std::vector<TConnettoriDistinta> Connettori;
+};
+bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
+                              std::string& errore);
+
 // Writes the bill through `c` (its file from the working base, the
 // document shown when `visualizza`), the steel joints' parts and the
-// timber joints' fasteners after the structure's table; false when the document cannot be opened
+// timber joints' steel after the structure's table; false when the document cannot be opened
 // (nothing written) or the joint model has no building model.
 bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, bool visualizza,
                   const std::vector<TUdf_Dati_DatiTravature>& travature = {});
 
-// The notes under the bill: its rules, the rules of the joints' parts, and
-// what of the joints it leaves out (the timber joints' plates).
+// The notes under the bill: its rules, the rules of the steel joints'
+// parts and of the timber joints' steel.
 extern const char* const NotaDistintaAste;
 extern const char* const NotaDistintaAsteUnioni;
 extern const char* const NotaPartiUnioni;

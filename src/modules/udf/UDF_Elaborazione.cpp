@@ -3038,6 +3038,29 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
     return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
 }
 
+bool PartiSalvateTM(const TDatiUdfTM& rec, pr::TPartiUnione& p, std::string& resto)
+{
+    p = {};
+    resto.clear();
+    const R& r = rec;
+    if (!r.Designed() || !Base(r.Caso()))
+        return false;
+    const auto q = r.Piastra();
+    if (!(q.Larghezza > 0 && q.Lunghezza > 0 && q.Esterno > 0) || q.Bulloni.empty())
+        return false;
+    const double t = q.Esterno;
+    p.Piastra("Piastra di base", r.Leggi<float>(R::Sigma1) / 10, t, q.Larghezza, q.Lunghezza);
+    const double hef = r.ProfonditaTirafondi();
+    p.Bulloni.push_back({q.Diametro,
+                         std::min<uint8_t>(r.TipoTirafondi(), 2) == static_cast<uint8_t>(pr::TTipoTirafondi::Uncinato)
+                             ? "B450C"
+                             : r.ClasseTirafondi(),
+                         t, static_cast<int>(q.Bulloni.size()), true,
+                         hef > 0 ? hef + pr::LunghezzaBullone(q.Diametro, t) : 0});
+    resto = r.Caso() == 5 ? "saldature e collegamento dei controventi" : "saldature";
+    return true;
+}
+
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)
 {

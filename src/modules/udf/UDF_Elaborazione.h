@@ -156,6 +156,16 @@ struct TForzePassoUnione {
 progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
                                                    double FCBulloni, vantor::TNormativa Norma);
 
+// The parts a stored steel-member joint's record holds of its design as
+// they were designed, read without designing again: a base's plate (its
+// outline and thickness, the column's steel) and its anchors (diameter,
+// class, count, length from the embedment kept), as the formwork plans
+// read them. `Resto` names what the design is made of beyond them that the
+// record does not hold (the welds; a braced base's connection of its
+// braces). False for a record that holds none (a kind of another shape, or
+// not designed).
+bool PartiSalvateTM(const TDatiUdfTM& rec, progettisti::TPartiUnione& p, std::string& resto);
+
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document
 // open (none open: into `rtf`; both empty: none), the sheets under

@@ -233,75 +233,136 @@ TEST(UdfDistintaAste, TravatureEPesiNonNoti)
     EXPECT_NEAR(i->Luce, 477.5, 1e-3);
 }
 
-// The timber joints' fasteners billed by kind, diameter and fu,k: a
-// joint designed with its support's side (2 x 2 x 2 groups) and a brace's
-// group, a dowelled joint, a shoe's flaps; a joint only listed and one
-// kept by an older program without saying count nothing (distinta_aste.py).
-TEST(UdfDistintaAste, ConnettoriDelleUnioniInLegno)
+// The timber joints' steel from their stored layouts, against the hand sum
+// of riferimenti/parti_unioni_legno.py: a beam's inserted plate with its
+// support's side and a brace's group on outer plates, a dowelled joint
+// whose plate's length past the member's end is not given, a shoe, a
+// column foot's base plate designed again on its kept data and one that
+// cannot be; a joint only listed and one kept without saying whether it
+// was designed count nothing.
+TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
 {
     namespace prg = udf::progettisti;
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_distinta_connettori";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_distinta_legno";
     fs::remove_all(dir);
-    std::vector<TConnettoriDistinta> righe;
+    TDistintaUnioniLegno r;
     std::string errore;
-    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore)) << errore;
-    EXPECT_TRUE(righe.empty());
-    const auto unione = [](prg::TConnettoreLegno c, double d, double fuk, int perRiga, int file, bool calcolata,
-                           bool daVerificare) {
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, errore)) << errore;
+    EXPECT_EQ(r.Parti.Unioni, 0);
+    EXPECT_TRUE(r.Parti.Piastre.empty() && r.Connettori.empty());
+    using C = prg::TConnettoreLegno;
+    const auto unione = [](C c, double d, double fuk, int perRiga, int file, double t1) {
         prg::TDatiUnioneLegno u;
         u.TipoUnione = 1;
-        u.Connettore = c, u.d = d, u.fuk = fuk, u.PerRiga = perRiga, u.Righe = file;
-        u.Calcolata = calcolata, u.DaVerificare = daVerificare;
+        u.Connettore = c, u.d = d, u.fuk = fuk, u.PerRiga = perRiga, u.Righe = file, u.t1 = t1;
+        u.AcciaioLegno = true, u.Piastra = prg::TPiastraLegno::Interna, u.SpessorePiastra = 10;
         return u;
     };
-    using C = prg::TConnettoreLegno;
     std::vector<prg::TDatiUnioneLegno> v;
-    // Steel to timber on two outer 8 mm plates; its support's side on
-    // the same plates.
-    v.push_back(unione(C::Bullone, 12, 800, 2, 3, true, false));
-    v.back().AcciaioLegno = true, v.back().Piastra = prg::TPiastraLegno::DueEsterne, v.back().SpessorePiastra = 8;
-    auto lato = unione(C::Bullone, 12, 800, 2, 2, true, false);
-    lato.LatoSupporto = true, lato.Gruppi = 2, lato.AcciaioLegno = true;
-    v.push_back(lato);
-    auto ctv = unione(C::Bullone, 12, 800, 1, 2, true, false);
-    ctv.Controvento = 7;
-    v.push_back(ctv);
-    // Dowels through an inserted 10 mm S355 plate; a joint only listed has
-    // no plates.
-    v.push_back(unione(C::Spinotto, 16, 360, 1, 4, true, false));
-    v.back().AcciaioLegno = true, v.back().SpessorePiastra = 10, v.back().fyPiastra = 355;
-    v.push_back(unione(C::Bullone, 12, 800, 2, 2, false, false));
-    v.back().AcciaioLegno = true;
-    auto dopo = unione(C::Bullone, 12, 800, 3, 3, true, false);
-    dopo.LatoSupporto = true;
-    v.push_back(dopo);
-    v.push_back(unione(C::Vite, 8, 600, 5, 5, true, true));
-    prg::TDatiAppoggioLegno a;
-    a.TipoUnione = 6;
-    a.ConBulloni = true;
-    a.Bulloni = unione(C::Bullone, 10, 800, 1, 2, true, false);
-    ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {a}), "");
-    std::vector<TPiastreLegnoDistinta> piastre;
-    ASSERT_TRUE(ConnettoriUnioniLegno(dir, righe, errore, &piastre)) << errore;
-    ASSERT_EQ(piastre.size(), 2u);
-    EXPECT_EQ(piastre[0].Acciaio, "S275");
-    EXPECT_EQ(piastre[0].Spessore, 8);
-    EXPECT_EQ(piastre[0].Numero, 2);
-    EXPECT_EQ(piastre[1].Acciaio, "S355");
-    EXPECT_EQ(piastre[1].Spessore, 10);
-    EXPECT_EQ(piastre[1].Numero, 1);
-    ASSERT_EQ(righe.size(), 3u);
+    auto a = unione(C::Bullone, 12, 800, 3, 2, 80);
+    a.Identificativo = "Nodo P=1 F=2";
+    a.Distanze.a1 = 84, a.Distanze.a2 = 48, a.Distanze.a3t = 84, a.E1Piastra = 30, a.E2Piastra = 25;
+    a.DistanzaForza = 100, a.GolaSaldatura = 5;
+    v.push_back(a);
+    auto s = unione(C::Bullone, 12, 800, 2, 2, 100);
+    s.LatoSupporto = true;
+    s.Distanze.a1 = 60, s.Distanze.a2 = 48, s.E1Piastra = 30, s.E2Piastra = 25;
+    v.push_back(s);
+    auto c = unione(C::Bullone, 16, 800, 1, 2, 100);
+    c.Controvento = 7, c.Piastra = prg::TPiastraLegno::DueEsterne, c.SpessorePiastra = 8;
+    c.Distanze.a2 = 64, c.Distanze.a3t = 112, c.E1Piastra = 35, c.E2Piastra = 30, c.DistanzaForza = 150;
+    v.push_back(c);
+    auto b = unione(C::Spinotto, 16, 360, 1, 4, 60);
+    b.Identificativo = "Nodo P=1 F=5";
+    b.fyPiastra = 355;
+    b.Distanze.a2 = 50, b.Distanze.a3t = 112, b.E1Piastra = 40, b.E2Piastra = 35;
+    v.push_back(b);
+    // Only listed, with its support's side; kept without saying.
+    auto elencata = a;
+    elencata.Calcolata = false;
+    v.push_back(elencata);
+    v.push_back(s);
+    auto vecchia = unione(C::Vite, 8, 600, 5, 5, 80);
+    vecchia.DaVerificare = true;
+    v.push_back(vecchia);
+    prg::TDatiAppoggioLegno sc;
+    sc.TipoUnione = 9, sc.Identificativo = "Nodo P=2 F=3";
+    sc.Scarpa = true, sc.b = 120, sc.h = 240, sc.l = 100, sc.Leva = 80, sc.tPiastra = 8;
+    sc.ConBulloni = true;
+    sc.Bulloni = unione(C::Bullone, 12, 800, 2, 2, 120);
+    sc.Bulloni.Piastra = prg::TPiastraLegno::DueEsterne, sc.Bulloni.SpessorePiastra = 8;
+    sc.Bulloni.Distanze.a1 = 84, sc.Bulloni.Distanze.a3t = 84, sc.Bulloni.E1Piastra = 30;
+    // The column foot of piastra_base_legno.py: 200 x 320 x 8, M12.
+    prg::TDatiPiastraBaseLegno piede;
+    piede.TipoUnione = 1;
+    piede.b = 120, piede.h = 240, piede.tAnima = 8, piede.LAnima = 184;
+    piede.Nc = 50000, piede.Nt = 10000, piede.V = 20000;
+    piede.fck = 25, piede.Bs = 1500, piede.Ls = 1500, piede.hSupporto = 600;
+    auto senzaCls = piede;
+    senzaCls.fck = 0;
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {sc}, {{3, piede}, {0, senzaCls}, {4, piede}}), "");
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, errore)) << errore;
+    EXPECT_EQ(r.Parti.Unioni, 3);
     const struct {
-        C c;
-        double d, fuk;
+        const char* nome;
+        const char* acciaio;
+        double t;
+        const char* dimensioni;
         int n;
-    } attese[] = {{C::Bullone, 10, 800, 2}, {C::Bullone, 12, 800, 16}, {C::Spinotto, 16, 360, 4}};
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        EXPECT_EQ(righe[i].Connettore, attese[i].c) << i;
-        EXPECT_EQ(righe[i].d, attese[i].d) << i;
-        EXPECT_EQ(righe[i].fuk, attese[i].fuk) << i;
-        EXPECT_EQ(righe[i].Numero, attese[i].n) << i;
+        double peso;
+    } piastre[] = {{"Piastra inserita", "S275", 10, "382 x 98", 1, 2.938726},
+                   {"Piastra inserita, lato del supporto", "S275", 10, "120 x 98", 1, 0.923160},
+                   {"Piastra esterna, gruppo del controvento", "S275", 8, "297 x 124", 2, 2.3127984},
+                   {"Piastra inserita", "S355", 10, "152 x 220", 1, 2.625040},
+                   {"Ala della scarpa", "S275", 8, "228 x 240", 2, 3.436416},
+                   {"Sede della scarpa", "S275", 8, "228 x 136", 1, 1.9473024},
+                   {"Piastra d'attacco della scarpa", "S275", 8, "136 x 248", 1, 2.1181184},
+                   {"Piastra di base", "S275", 8, "200 x 320", 1, 4.0192}};
+    EXPECT_EQ(r.Parti.Piastre.size(), std::size(piastre));
+    double totale = 0;
+    for (const auto& x : piastre) {
+        const auto i = std::find_if(r.Parti.Piastre.begin(), r.Parti.Piastre.end(), [&](const auto& y) {
+            return y.Nome == x.nome && y.Acciaio == x.acciaio;
+        });
+        ASSERT_NE(i, r.Parti.Piastre.end()) << x.nome << " " << x.acciaio;
+        EXPECT_EQ(i->Spessore, x.t) << x.nome;
+        EXPECT_EQ(i->Dimensioni, x.dimensioni) << x.nome;
+        EXPECT_EQ(i->Numero, x.n) << x.nome;
+        EXPECT_NEAR(i->PesoUnitario, x.peso, 1e-6) << x.nome;
+        totale += std::round(i->Peso() * 10) / 10;
     }
+    EXPECT_NEAR(totale, 25.9, 1e-9);
+    const struct {
+        bool tirafondi;
+        int d;
+        double l;
+        int n;
+    } bulloni[] = {{false, 12, 160, 4}, {false, 12, 190, 6}, {false, 12, 240, 4}, {false, 16, 140, 2}, {true, 12, 230, 4}};
+    ASSERT_EQ(r.Parti.Bulloni.size(), std::size(bulloni));
+    for (std::size_t k = 0; k < std::size(bulloni); ++k) {
+        const auto& y = r.Parti.Bulloni[k];
+        EXPECT_EQ(y.Tirafondi, bulloni[k].tirafondi) << k;
+        EXPECT_EQ(y.Classe, "8.8") << k;
+        EXPECT_EQ(y.Diametro, bulloni[k].d) << k;
+        EXPECT_EQ(y.Lunghezza, bulloni[k].l) << k;
+        EXPECT_EQ(y.Numero, bulloni[k].n) << k;
+    }
+    // The plate's fillets on the steel face and the base plate's.
+    ASSERT_EQ(r.Parti.Saldature.size(), 1u);
+    EXPECT_EQ(r.Parti.Saldature[0].Gola, 5);
+    EXPECT_NEAR(r.Parti.Saldature[0].Lunghezza, (196 + 368) / 1000.0, 1e-12);
+    ASSERT_EQ(r.Connettori.size(), 1u);
+    EXPECT_EQ(r.Connettori[0].Connettore, C::Spinotto);
+    EXPECT_EQ(r.Connettori[0].d, 16);
+    EXPECT_EQ(r.Connettori[0].Lunghezza, 130);
+    EXPECT_EQ(r.Connettori[0].Numero, 4);
+    // What is not weighed, each named by its joint.
+    ASSERT_EQ(r.Parti.NonComputate.size(), 3u);
+    EXPECT_EQ(r.Parti.NonComputate[0],
+              "Nodo P=1 F=5: tratto della piastra inserita oltre l'estremo dell'asta (distanza della forza non data)");
+    EXPECT_EQ(r.Parti.NonComputate[1].rfind("Nodo P=1 F=2: piastra di base non riprogettabile sui dati salvati", 0), 0u)
+        << r.Parti.NonComputate[1];
+    EXPECT_EQ(r.Parti.NonComputate[2], "Nodo P=2 F=3: saldature della scarpa (non dimensionate dal progettista)");
     fs::remove_all(dir);
 }
 
@@ -315,12 +376,19 @@ TEST(UdfDistintaAste, Documento)
     checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
     TEdificio e;
     e.d->NomeFileTmp = dir / "Archivio.mvq";
-    // One timber joint designed in the working folder: 2 x 3 bolts M12.
+    // Two timber joints designed in the working folder: 2 x 3 bolts M12
+    // timber to timber; 4 dowels d 16 through an inserted S355 plate, the
+    // force taken 60 mm past the member's end (parti_unioni_legno.py).
     {
-        udf::progettisti::TDatiUnioneLegno u;
+        namespace prg = udf::progettisti;
+        prg::TDatiUnioneLegno u;
         u.TipoUnione = 1;
         u.d = 12, u.fuk = 800, u.PerRiga = 2, u.Righe = 3;
-        ASSERT_EQ(udf::progettisti::SalvaUnioniLegno(dir, {u}), "");
+        prg::TDatiUnioneLegno b;
+        b.TipoUnione = 1, b.Connettore = prg::TConnettoreLegno::Spinotto, b.d = 16, b.fuk = 360, b.Righe = 4;
+        b.AcciaioLegno = true, b.Piastra = prg::TPiastraLegno::Interna, b.SpessorePiastra = 10, b.fyPiastra = 355;
+        b.t1 = 60, b.Distanze.a2 = 50, b.Distanze.a3t = 112, b.E1Piastra = 40, b.E2Piastra = 35, b.DistanzaForza = 60;
+        ASSERT_EQ(prg::SalvaUnioniLegno(dir, {u, b}), "");
     }
     drawings::quantities::TContabilita c;
     ASSERT_TRUE(DistintaAste(*e.d, c, false));
@@ -360,16 +428,27 @@ TEST(UdfDistintaAste, Documento)
     }
     ASSERT_FALSE(paragrafi.empty());
     EXPECT_EQ(paragrafi.front(), TitoloDistintaAste);
-    ASSERT_GE(paragrafi.size(), 4u);
-    EXPECT_EQ(paragrafi[paragrafi.size() - 4], NotaDistintaAste);
-    EXPECT_EQ(paragrafi[paragrafi.size() - 3], "Connettori delle unioni in legno");
+    ASSERT_GE(paragrafi.size(), 6u);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 6], NotaDistintaAste);
+    EXPECT_EQ(paragrafi[paragrafi.size() - 5], "Piastre delle unioni in legno");
+    EXPECT_EQ(paragrafi[paragrafi.size() - 4], "Bulloni e tirafondi delle unioni in legno");
+    EXPECT_EQ(paragrafi[paragrafi.size() - 3], "Spinotti e viti delle unioni in legno");
     EXPECT_EQ(paragrafi[paragrafi.size() - 2], NotaDistintaAsteUnioni);
     EXPECT_EQ(paragrafi.back(), drawings::quantities::NotaTotaliContabilita);
     EXPECT_NE(std::find(paragrafi.begin(), paragrafi.end(), "Totale Struttura"), paragrafi.end());
-    // Storeys 2 and 3, the structure and the timber joints' fasteners.
-    ASSERT_EQ(tabelle.size(), 4u);
-    ASSERT_EQ(tabelle[3].size(), 2u);
-    EXPECT_EQ(tabelle[3][1], (std::vector<std::string>{"Bulloni", "12", "800", "6"}));
+    // Storeys 2 and 3, the structure and the timber joints' plates, bolts
+    // (M12 through 80 + 80 mm of timber, a washer 0.3 d on each face: 180
+    // mm) and dowels, each with its total.
+    using V = std::vector<std::string>;
+    ASSERT_EQ(tabelle.size(), 6u);
+    ASSERT_EQ(tabelle[3].size(), 3u);
+    EXPECT_EQ(tabelle[3][1], (V{"Piastra inserita", "S355", "10", "212 x 220", "1", "3.66", "3.7"}));
+    EXPECT_EQ(tabelle[3][2][6], "3.7");
+    ASSERT_EQ(tabelle[4].size(), 3u);
+    EXPECT_EQ(tabelle[4][1], (V{"Bulloni", "8.8", "M12", "180", "6"}));
+    ASSERT_EQ(tabelle[5].size(), 3u);
+    EXPECT_EQ(tabelle[5][1], (V{"Spinotti", "16", "360", "130", "4"}));
+    EXPECT_EQ(tabelle[5][2][4], "4");
     const auto cerca = [](const std::vector<std::vector<std::string>>& t, const std::string& a, const std::string& b) {
         return std::find_if(t.begin(), t.end(), [&](const auto& r) {
             return r.size() == 7 && r[1].rfind(a, 0) == 0 && r[5] == b;

@@ -5359,17 +5359,48 @@ TEST(UdfElabora, PartiDelleUnioniNelComputo)
     EXPECT_EQ(st[2], (V{"a cordone d'angolo", "5", "0.44"}));
     EXPECT_EQ(st[3][2], "0.71");
 
-    // The base plate's record made thinner by hand: not designed again as
-    // stored, so not counted, and named.
+    // The base plate's record made thinner by hand: designed again it would
+    // be another plate, so the bill keeps the stored plate and anchors as
+    // the record holds them (the formwork plan draws that plate), and names
+    // the welds the record does not hold, not designed again.
     auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(base).VetUnioni[0].Ind).IndUnione).Dati;
     auto q = r.Piastra();
     q.Esterno = 8;
     r.SetPiastra(q);
+    TEsitoUnione e;
+    std::string motivo;
+    EXPECT_FALSE(RiprogettaUnione(d, d.Unione(d.Nodo(base).VetUnioni[0].Ind), e, motivo));
     const auto p2 = PartiUnioniDistinta(d);
-    EXPECT_EQ(p2.Unioni, 1);
+    EXPECT_EQ(p2.Unioni, 2);
     ASSERT_EQ(p2.NonComputate.size(), 1u);
     EXPECT_EQ(p2.NonComputate[0].rfind("nodo " + std::to_string(base) + " (", 0), 0u) << p2.NonComputate[0];
-    ASSERT_EQ(p2.Piastre.size(), 1u);
+    EXPECT_NE(p2.NonComputate[0].find("saldature (unione non riprogettabile sui dati salvati: " + motivo + ")"),
+              std::string::npos)
+        << p2.NonComputate[0];
+    ASSERT_EQ(p2.Piastre.size(), 2u);
+    EXPECT_EQ(p2.Piastre[1].Nome, "Piastra di base");
+    EXPECT_EQ(p2.Piastre[1].Dimensioni, "300 x 400");
+    EXPECT_EQ(p2.Piastre[1].Spessore, 8);
+    EXPECT_NEAR(p2.Piastre[1].Peso(), 7.536, 1e-9);
+    ASSERT_EQ(p2.Bulloni.size(), 2u);
+    EXPECT_TRUE(p2.Bulloni[1].Tirafondi);
+    EXPECT_EQ(p2.Bulloni[1].Diametro, 20);
+    EXPECT_EQ(p2.Bulloni[1].Numero, 4);
+    // Only the fin plate's welds.
+    ASSERT_EQ(p2.Saldature.size(), 1u);
+    EXPECT_DOUBLE_EQ(p2.Saldature[0].Gola, 5);
+    // A fin plate whose record says two bolts where its design gives
+    // three: named "non riprogettabile", nothing of it weighed.
+    auto& w = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(testa).VetUnioni[1].Ind).IndUnione).Dati;
+    ASSERT_EQ(w.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+    w.Scrivi<uint8_t>(TDatiUdfTM::NumBulloni, 2);
+    const auto p3 = PartiUnioniDistinta(d);
+    EXPECT_EQ(p3.Unioni, 1);
+    ASSERT_EQ(p3.NonComputate.size(), 2u);
+    EXPECT_NE(p3.NonComputate[1].find("non riprogettabile sui dati salvati ("), std::string::npos)
+        << p3.NonComputate[1];
+    ASSERT_EQ(p3.Piastre.size(), 1u);
+    EXPECT_EQ(p3.Piastre[0].Nome, "Piastra di base");
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);
 }

@@ -26,15 +26,8 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
     const TProfiloI* lato[2] = {&s, &s2};
     const double H0 = std::max(s.h, s2.h), B0 = std::max(s.b, s2.b), bp = std::min(s.b, s2.b);
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Coprigiunto " + (s2.Nome != s.Nome ? s.Nome + " - " + s2.Nome : s.Nome),
-                          "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Coprigiunto " + (s2.Nome != s.Nome ? s.Nome + " - " + s2.Nome : s.Nome),
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5, sporgenza = 150;
     const double X = p.LAla + 2 * sporgenza, xc = X / 2;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -32,14 +33,8 @@ std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::files
     }
     x0 -= 60, y0 -= 60, x1 += 60, y1 += 80;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Fazzoletto di nodo dei controventi", "", "0"});
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Fazzoletto di nodo dei controventi",
+                     {{"PIASTRE", 7, 0.5f}, {"PROFILO", 1, 0.35f}, {"BULLONI", 3, 0.25f}, {"TESTI", 7, 0.18f}});
     imp.IngombroDisegno(static_cast<float>(x1 - x0 + 2 * m), static_cast<float>(y1 - y0 + 2 * m));
     const auto P = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x - x0 + m), static_cast<float>(y - y0 + m)};

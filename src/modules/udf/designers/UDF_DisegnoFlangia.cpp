@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -32,14 +33,8 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
     const double righe[] = {riga1, rasa ? riga1 - p.PassoRasa : t.h - t.tf - d.Sotto, d.e1Taglio};
     const std::string estesa = rasa ? " a filo della trave" : " estesa sull'ala tesa";
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Flangia " + t.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Flangia " + t.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5. The side view on
     // the left (each beam shown 300 long), the front view on the right.
     const double m = 120, h = 12.5, lTrave = 300;

@@ -22,20 +22,13 @@ std::vector<std::filesystem::path> DisegnaFlangiaCA(const std::filesystem::path&
     const TBullone b = Bullone(p.Diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "8.8" : d.Classe);
     const auto& tr = d.Trave;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio(
-        {"Unioni di forza",
-         (d.Innesto > 0 ? "Innesto su colonna c.a. " : d.Contropiastra ? "Doppia flangia c.a. " : "Flangia su colonna c.a. ") +
-             tr.Nome,
-         "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("CALCESTRUZZO", 8, "", 0.25f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5,
+                     (d.Innesto > 0       ? "Innesto su colonna c.a. "
+                      : d.Contropiastra ? "Doppia flangia c.a. "
+                                        : "Flangia su colonna c.a. ") +
+                         tr.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"CALCESTRUZZO", 8, 0.25f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f},
+                      {"SALDATURE", 4, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5, t = p.Spessore;
     // The column's stub drawn to its depth, at most 400; the concrete

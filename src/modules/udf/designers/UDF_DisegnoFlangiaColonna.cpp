@@ -20,15 +20,9 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
         return {};
     const TBullone b = Bullone(p.Diametro, d.Classe);
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Flangia colonna " + d.Inferiore.Nome + " / " + d.Superiore.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Flangia colonna " + d.Inferiore.Nome + " / " + d.Superiore.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"SALDATURE", 4, 0.25f},
+                      {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5, tronco = 200, t = p.Spessore;
     // The side view on the left, the plan on the right, each hp wide.

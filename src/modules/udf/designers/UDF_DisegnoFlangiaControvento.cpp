@@ -61,15 +61,9 @@ std::vector<std::filesystem::path> DisegnaFazzolettiFlangia(const std::filesyste
     }
     const double m = 12.0 * scala, h = 2.5 * scala, xc = sinistra;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Fazzoletti dei controventi " + t.Nome + " su " + c.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("ASSI", 5, "", 0.18f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, scala, "Fazzoletti dei controventi " + t.Nome + " su " + c.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"ASSI", 5, 0.18f},
+                      {"TESTI", 7, 0.18f}});
     imp.IngombroDisegno(X + 2 * m, Y + 2 * m);
     const TPennaFoglio penna(imp, m, h);
     // Shapes and sizes from the working point at (xc, yc) of the drawing.

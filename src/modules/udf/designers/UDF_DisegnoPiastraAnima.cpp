@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -19,15 +20,9 @@ std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::pa
     const TBullone b = Bullone(d.Diametro, d.Classe);
     const auto& t = d.Trave;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Piastra d'anima " + t.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("SALDATURE", 2, "", 0.5f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Piastra d'anima " + t.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"SALDATURE", 2, 0.5f},
+                      {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5. The support's
     // face at x = 0, the beam's end `Gioco` from it, its length shown 400.
     const double m = 120, h = 12.5, lTrave = 400;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -38,14 +39,8 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
         return {};
     const TBullone b = Bullone(d.Diametro, d.Classe);
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Piastra di base " + d.Colonna.Nome, "", "0"});
-    imp.AddLayer("PIASTRA", 7, "", 0.5f);
-    imp.AddLayer("COLONNA", 1, "", 0.35f);
-    imp.AddLayer("TIRAFONDI", 3, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Piastra di base " + d.Colonna.Nome,
+                     {{"PIASTRA", 7, 0.5f}, {"COLONNA", 1, 0.35f}, {"TIRAFONDI", 3, 0.25f}, {"TESTI", 7, 0.18f}});
     // Room around the plate for its texts (real mm at 1:5: 12.5 is 2.5 mm of paper).
     const double m = 150, h = 12.5;
     imp.IngombroDisegno(d.B + 2 * m, d.L + 2 * m);

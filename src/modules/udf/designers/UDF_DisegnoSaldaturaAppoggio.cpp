@@ -27,16 +27,9 @@ std::vector<std::filesystem::path> DisegnaSaldaturaAppoggio(const std::filesyste
     const bool ala = d.Faccia == TFacciaAppoggio::AlaColonna;
     const bool trave = d.Faccia == TFacciaAppoggio::AnimaTrave;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza",
-                          std::string("Saldatura di testa ") + s.Nome + (trave ? " su trave " : " su colonna ") + c.Nome,
-                          "", "0"});
-    imp.AddLayer("APPOGGIO", 3, "", 0.35f);
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5,
+                     std::string("Saldatura di testa ") + s.Nome + (trave ? " su trave " : " su colonna ") + c.Nome,
+                     {{"APPOGGIO", 3, 0.35f}, {"PROFILO", 1, 0.35f}, {"SALDATURE", 4, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5;
     // The support across the side view: the column's depth (flange face)

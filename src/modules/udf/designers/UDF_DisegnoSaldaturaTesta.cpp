@@ -21,13 +21,8 @@ std::vector<std::filesystem::path> DisegnaSaldaturaTesta(const std::filesystem::
         return {};
     const auto& s = d.Profilo;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", std::string("Saldatura di testa ") + (d.Colonne ? "colonne " : "travi ") + s.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, std::string("Saldatura di testa ") + (d.Colonne ? "colonne " : "travi ") + s.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"SALDATURE", 4, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5;
     // The side view on the left, along the members (upright for columns,

@@ -25,14 +25,8 @@ std::vector<std::filesystem::path> DisegnaSediaAngolare(const std::filesystem::p
     const auto& c = d.Colonna;
     const auto& a = p.Angolare;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Sedia " + a.Nome + " " + t.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, "Sedia " + a.Nome + " " + t.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5. The side view
     // on the left, its web's near face at xw, the beam (shown 300 long) to
     // its left, the angle's top at the beam's lower face (y 0 lifted by

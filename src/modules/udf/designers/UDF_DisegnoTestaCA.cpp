@@ -26,16 +26,9 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
     const double Ls = d.Ls > 0 ? d.Ls : d.LMax, BsIntero = d.Bs > 0 ? d.Bs : d.BMax;
     const double Bs = d.Muro ? std::min(BsIntero, p.Bp + 300) : BsIntero;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", (d.Muro ? "Testa muro c.a. " : "Testa colonna c.a. ") + tr.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("CALCESTRUZZO", 8, "", 0.25f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("SALDATURE", 4, "", 0.25f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, (d.Muro ? "Testa muro c.a. " : "Testa colonna c.a. ") + tr.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"CALCESTRUZZO", 8, 0.25f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f},
+                      {"SALDATURE", 4, 0.25f}, {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
     const double m = 120, h = 12.5, tronco = 250, t = p.Spessore;
     // The anchors' length drawn: their embedment, else ten diameters.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -399,25 +400,18 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
 void ApriTavolaUnioneLegno(vantor::TImpaginato& imp, const std::filesystem::path& nome, int scala,
                            const std::string& titolo, std::initializer_list<const char*> strati)
 {
-    struct TStrato {
-        const char* Nome;
-        int Colore;
-        float Spessore;
-    };
-    static constexpr TStrato Strati[] = {{"LEGNO", 30, 0.5f},     {"LEGNO2", 40, 0.5f},    {"SUPPORTO", 8, 0.35f},
-                                         {"PIASTRA", 7, 0.5f},    {"SALDATURE", 1, 0.5f},  {"CONNETTORI", 3, 0.25f},
-                                         {"QUOTE", 1, 0.18f},     {"TESTI", 7, 0.18f}};
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", titolo, "", "0"});
+    static constexpr TStratoFoglio Strati[] = {{"LEGNO", 30, 0.5f},   {"LEGNO2", 40, 0.5f},    {"SUPPORTO", 8, 0.35f},
+                                               {"PIASTRA", 7, 0.5f},  {"SALDATURE", 1, 0.5f},  {"CONNETTORI", 3, 0.25f},
+                                               {"QUOTE", 1, 0.18f},   {"TESTI", 7, 0.18f}};
+    std::vector<TStratoFoglio> v;
     for (const char* s : strati) {
         const auto* st = std::find_if(std::begin(Strati), std::end(Strati),
-                                      [&](const TStrato& x) { return std::string_view(x.Nome) == s; });
+                                      [&](const TStratoFoglio& x) { return std::string_view(x.Nome) == s; });
         if (st == std::end(Strati))
             throw std::logic_error(std::string("strato senza colore: ") + s);
-        imp.AddLayer(st->Nome, st->Colore, "", st->Spessore);
+        v.push_back(*st);
     }
+    ApriFoglioUnione(imp, nome, scala, titolo, v);
 }
 
 } // namespace udf::progettisti

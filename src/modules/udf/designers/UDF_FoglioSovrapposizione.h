@@ -31,14 +31,8 @@ struct TFoglioSovrapposizione {
                            double angolo, bool unLato)
         : ba(bAppoggio), bp(bArcareccio), hp(hArcareccio), t(angolo * std::numbers::pi / 180)
     {
-        imp.Crea(1);
-        imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-        imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-        imp.ImpostaCartiglio({"Unioni di forza", titolo, "", "0"});
-        imp.AddLayer("APPOGGIO", 3, "", 0.35f);
-        imp.AddLayer("PROFILO", 1, "", 0.35f);
-        imp.AddLayer(fissaggi, 4, "", 0.25f);
-        imp.AddLayer("TESTI", 7, "", 0.18f);
+        ApriFoglioUnione(imp, nome, 5, titolo,
+                         {{"APPOGGIO", 3, 0.35f}, {"PROFILO", 1, 0.35f}, {fissaggi, 4, 0.25f}, {"TESTI", 7, 0.18f}});
         tronco = 300 + ba;
         const double largo = 2 * tronco;
         alto = std::max(2 * tronco * std::abs(std::sin(t)) + bp + 100, 400.0);

@@ -45,7 +45,7 @@ void TPartiUnione::Angolare(const std::string& nome, double fy, double b, double
 
 double TBulloniUnione::Lunghezza() const
 {
-    return Tirafondo ? LunghezzaTirafondo : LunghezzaBullone(Diametro, Serraggio);
+    return Tirafondo ? LunghezzaTirafondo : LunghezzaBullone(Diametro, Serraggio, RondelleLegno);
 }
 
 void TPartiUnione::Piastra(const std::string& nome, double fy, double t, double b, double l, int numero)
@@ -101,12 +101,13 @@ const TMisureBullone* MisureBullone(int diametro)
     return s == std::end(serie) ? nullptr : s;
 }
 
-double LunghezzaBullone(int diametro, double serraggio)
+double LunghezzaBullone(int diametro, double serraggio, int rondelleLegno)
 {
     const TMisureBullone* s = MisureBullone(diametro);
     if (!s || !(serraggio > 0))
         return 0;
-    const double l = serraggio + 2 * s->Rondella + s->Dado + s->Passo;
+    const int k = std::clamp(rondelleLegno, 0, 2);
+    const double l = serraggio + (2 - k) * s->Rondella + k * 0.3 * diametro + s->Dado + s->Passo;
     const double passo = l <= 80 ? 5 : l <= 200 ? 10 : 20;
     return std::ceil(l / passo - 1e-9) * passo;
 }

@@ -29,7 +29,9 @@ struct TPiastraUnione {
 };
 
 // Bolts alike: diameter, class, the plies they clamp (mm) and how many. An
-// anchor (`Tirafondo`) has the length it is given (0: not known).
+// anchor (`Tirafondo`) has the length it is given (0: not known). A bolt
+// of a timber joint bears on the timber through a washer 0.3 d thick
+// (EN 1995-1-1 10.4.3) at each of its `RondelleLegno` timber faces (0 to 2).
 struct TBulloniUnione {
     int Diametro = 0;
     std::string Classe;
@@ -37,6 +39,7 @@ struct TBulloniUnione {
     int Numero = 0;
     bool Tirafondo = false;
     double LunghezzaTirafondo = 0;
+    int RondelleLegno = 0;
     // The bolt's length (mm): see `LunghezzaBullone`; an anchor's own.
     double Lunghezza() const;
 };
@@ -87,7 +90,8 @@ struct TPartiUnione {
 std::string NomeAcciaio(double fy);
 
 // A bolt's length (mm) for the plies it clamps: the plies, a washer under
-// the head and one under the nut (ISO 7089), the nut (ISO 4032) and a full
+// the head and one under the nut (ISO 7089; on a timber face one 0.3 d
+// thick instead, `rondelleLegno` of the two), the nut (ISO 4032) and a full
 // thread beyond it (EN 1090-2 8.2.2), rounded up to the next length of the
 // series (5 mm steps to 80 mm, 10 mm to 200 mm, 20 mm beyond). 0 for a
 // diameter outside M12 to M30.
@@ -99,6 +103,6 @@ struct TMisureBullone {
 };
 const TMisureBullone* MisureBullone(int diametro);
 
-double LunghezzaBullone(int diametro, double serraggio);
+double LunghezzaBullone(int diametro, double serraggio, int rondelleLegno = 0);
 
 } // namespace udf::progettisti

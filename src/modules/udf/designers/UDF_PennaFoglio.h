@@ -4,12 +4,34 @@
 // millimetres, moved inside the sheet's margin, and its texts of one
 // height on the texts' layer. Every joint sheet places its views this way.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/vantor/Impaginato.h"
 
 namespace udf::progettisti {
+
+// A layer of a joint's sheet: its name, colour and pen (mm).
+struct TStratoFoglio {
+    const char* Nome;
+    int Colore;
+    float Penna;
+};
+
+// Opens a joint's sheet NAME: A4 across at 1:scala, 10 mm margins, the
+// title box of the force connections with the joint's title, then its
+// layers in the order given.
+inline void ApriFoglioUnione(vantor::TImpaginato& imp, const std::filesystem::path& nome, int scala,
+                             const std::string& titolo, const std::vector<TStratoFoglio>& strati)
+{
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, scala, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", titolo, "", "0"});
+    for (const auto& s : strati)
+        imp.AddLayer(s.Nome, s.Colore, "", s.Penna);
+}
 
 class TPennaFoglio {
 public:

@@ -739,4 +739,58 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
 bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
                       std::string& errore);
 
+// The steel of the timber joints as the fabricator buys it, for the bill,
+// from the stored layouts (a joint's data are its design: spacings, edge
+// distances and plates as the designer or the engineer left them).
+// Dowels and screws by kind, diameter, fu,k and length (the plies they
+// cross: a dowel as long as the joint is thick, a screw through the head's
+// member into the other's whole thickness), alike ones counted together.
+struct TSpinottiUnione {
+    TConnettoreLegno Connettore = TConnettoreLegno::Spinotto;
+    double d = 0, fuk = 0, Lunghezza = 0;
+    int Numero = 0;
+};
+struct TPartiUnioneLegno {
+    TPartiUnione Acciaio;
+    std::vector<TSpinottiUnione> Connettori;
+};
+// The property class of a bolt of that ultimate strength ("4.6" ... "10.9";
+// another "fu,k <n>").
+std::string ClasseBulloneLegno(double fuk);
+// The plies a fastener of the joint crosses (mm): timber to timber t1 + t2
+// (2 t1 + t2 in double shear); one plate ts + t1, an inserted plate
+// 2 t1 + ts, two outer plates 2 ts + t1; and how many of its two faces
+// are timber.
+double PaccoUnioneLegno(const TDatiUnioneLegno& u);
+int FacceLegnoUnioneLegno(const TDatiUnioneLegno& u);
+// Adds `numero` fasteners of the joint's kind crossing `pacco` mm with
+// `facceLegno` timber faces: bolts to the steel parts (their length from
+// the bolt series), dowels and screws to the connectors.
+void ConnettoriPartiLegno(const TDatiUnioneLegno& u, int numero, double pacco, int facceLegno, TPartiUnioneLegno& p);
+// One stored group of a joint (the joint's own, its support's side or a
+// brace's group): its fasteners (per row x rows x groups) and, steel to
+// timber, its part of the plates: one plate (two outer ones) per group,
+// (rows − 1) a2 + 2 e2 across the grain and along it from the plate's end
+// distance beyond the last fastener back to the member's end (the end
+// distance a3, or e1 for a support's group in a member running on both
+// ways) and on to where the other side takes the force (`DistanzaForza`,
+// not for a support's side); a plate welded to a steel face its two
+// fillets along its depth. What cannot be sized from the data (no edge
+// distances, the plate's length past the member's end not given) is named
+// in `NonComputate`, that part not weighed.
+void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p);
+// A shoe or bearing (its outline as its sheet draws it): the two flaps
+// (from the back plate or the seat's start past the contact and over the
+// bolts to the plate's end distance beyond the last, h high), the seat
+// (as long as the flaps in a shoe, as the contact on a bearing, b + 2 t
+// wide), a shoe's back plate (h + t high; as wide as its wings with the
+// fixing, else as the flaps' outline), the bolts through flaps and member
+// and the fixing's through each wing and the support. A seat or back plate
+// anchored to concrete is the designed plate (`esito`) in their place.
+void PartiAppoggioLegno(const TDatiAppoggioLegno& a, const TAppoggioLegno& esito, TPartiUnioneLegno& p);
+// A designed plate on concrete: the plate B x L, its four anchors (the
+// embedment, the plate, washer, nut and a thread) and the two fillets of
+// the slotted plate, the socket's walls or the shoe's flaps on it.
+void PartiPiastraBaseLegno(const TDatiPiastraBaseLegno& d, const TPiastraBaseLegno& r, TPartiUnioneLegno& p);
+
 } // namespace udf::progettisti

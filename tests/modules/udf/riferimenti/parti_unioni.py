@@ -120,3 +120,7 @@ atteso("bulloni d'ala lato HEB 260", lunghezza(20, 17.5 + 10), 55)
 atteso("bulloni d'ala lato HEB 240", lunghezza(20, 17 + 10 + 10), 65)
 atteso("bulloni d'anima", lunghezza(20, 10 + 2 * 6), 50)
 atteso("bulloni d'ala per lato", 2 * 2 * 3, 12)
+
+# The base plate's record made 8 mm thick by hand: the bill keeps the
+# plate the record holds.
+atteso("piastra di base salvata, 8 mm (kg)", piastra(300, 400, 8), 7.536, 1e-9)
