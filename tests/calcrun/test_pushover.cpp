@@ -1004,13 +1004,14 @@ const corlin::TVetStruAsteDati* ForzePassoGravita()
 // rotation in its vertical plane released) and, in the second case, to both.
 // The release makes a short segment between the head and the member's
 // release node, and the beam end's rigid zone moves onto it: the zone's
-// load reaches the head there too. The column feet carry the whole gravity
-// load, 2 P + q L + 2 g h = -16 200 daN, in the pre-run and at the push's
-// start (its gravity step); the split by the displacement method with the
-// hinge where the release node puts it (riferimenti/
-// portale_cerniera_zone_rigide.py; 5 daN from the linear model's hinge at
-// the flexible end). Before, each hinged end lost the load of its zone,
-// q b = 300 daN: the feet carried -15 900 and -15 600.
+// load reaches the head there too. Elastic members: the pre-run's column
+// forces are the displacement method's, with the hinge where the release
+// node puts it (riferimenti/portale_cerniera_zone_rigide.py; 5 daN from
+// the linear model's hinge at the flexible end), and the feet carry the
+// whole gravity load, 2 P + q L + 2 g h = -16 200 daN. The concrete
+// portal's push at its gravity step: the same total by equilibrium.
+// Before, each hinged end lost the load of its zone, q b = 300 daN: the
+// feet carried -15 900 and -15 600.
 TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
 {
     const struct {
@@ -1075,16 +1076,18 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
 }
 
 // The portal with its right column 100 cm taller, so that the beam rises
-// at sin α = 100/l, elastic; its vertical load q = -10 daN/cm per unit
-// length of the member, as the linear solver reads it, and -2 daN/cm along
-// the columns. The element takes the load on its own axes, q sin α along
-// and q cos α across: the feet carry 2 P + q l + g (h1 + h2) = -16 499.02,
-// and the beam's end forces (axial forces tension positive; shears along
-// its local z, acting on it) are the displacement method's
-// (riferimenti/portale_trave_inclinata.py), in the pre-run and at the
-// push's start. Before, q went across the axis as if the beam were level:
-// the feet carried -16 400, a horizontal q l sin α came from nowhere and
-// the beam's axial force at I read -582 instead of -1268.
+// at sin α = 100/l; its vertical load q = -10 daN/cm per unit length of the
+// member, as the linear solver reads it, and -2 daN/cm along the columns.
+// The element takes the load on its own axes, q sin α along and q cos α
+// across. Elastic members: the pre-run's axial forces are the displacement
+// method's (riferimenti/portale_trave_inclinata.py). The concrete portal's
+// push, at its gravity step, by equilibrium: the feet carry 2 P + q l +
+// g (h1 + h2) = -16 499.02 and no horizontal force, the beam's ends its
+// load's shares along and across its axis, 1000 and 5000. Before, q went
+// across the axis as if the beam were level: the feet carried -16 400, a
+// horizontal q l sin α = 1000 came from nowhere, the beam's ends took 0
+// along its axis and 5099 across it, and its axial force at I read -582
+// instead of -1268.
 TEST(Pushover, TraveInclinataCaricoVerticaleProiettato)
 {
     for (const bool elastico : {true, false}) {

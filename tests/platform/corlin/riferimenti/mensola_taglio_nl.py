@@ -45,16 +45,20 @@ def u(L, I, Av, molla=False):
 
 atteso("area a taglio lungo z", Avz, 1500.0, 1e-9)
 atteso("area a taglio lungo y", Avy, 1260.0, 1e-9)
-# (L, plane z: shear along local z, bending about y; plane y) per case.
 casi = [
-    ("lunga, piano xz", u(300, Iy, Avz), 0.0571555556),
-    ("lunga, piano xy", u(300, Iz, Avy), 0.2241269841),
-    ("tozza, piano xz", u(100, Iy, Avz), 0.0025909465),
-    ("tozza, piano xy", u(100, Iz, Avy), 0.0088653733),
-    ("tozza senza area a taglio", u(100, Iy, 0), 0.0020576132),
-    ("tozza con molle a taglio", u(100, Iy, Avz, True), 0.0025553909),
+    ("lunga, piano xz", u(300, Iy, Avz)),
+    ("lunga, piano xy", u(300, Iz, Avy)),
+    ("tozza, piano xz", u(100, Iy, Avz)),
+    ("tozza, piano xy", u(100, Iz, Avy)),
+    ("tozza senza area a taglio", u(100, Iy, 0)),
+    ("tozza con molle a taglio", u(100, Iy, Avz, True)),
 ]
-for nome, valore, cpp in casi:
+for nome, valore in casi:
     print("%-28s %.10f" % (nome, valore))
-    atteso(nome, valore, cpp, 1e-9)
+atteso("lunga, piano xz", casi[0][1], 0.0571555556, 1e-9)
+atteso("lunga, piano xy", casi[1][1], 0.2241269841, 1e-9)
+atteso("tozza, piano xz", casi[2][1], 0.0025909465, 1e-9)
+atteso("tozza, piano xy", casi[3][1], 0.0088653733, 1e-9)
+atteso("tozza senza area a taglio", casi[4][1], 0.0020576132, 1e-9)
+atteso("tozza con molle a taglio", casi[5][1], 0.0025553909, 1e-9)
 print("shear share of the short member: %.3f" % (1 - u(100, Iy, 0) / u(100, Iy, Avz)))
