@@ -88,7 +88,7 @@ TEST(ClasseRischioPushover, EsempioEsistenteDalleCapacitaDellaPushover)
     EXPECT_EQ(k.pgaSLO_C, k.SLO ? g[3].RapportoPGA * k.ag_SLO : 0.0);
 
     // The run's governing ζE, which the hand reference starts from: SLC
-    // 0.251529, SLV 0.309881, SLD 0.801906, SLO 1.050880 (SLC and SLO are
+    // 0.251160, SLV 0.309427, SLD 0.800730, SLO 1.049338 (SLC and SLO are
     // searched by the example's preferences). The beams' hinges are read at
     // their gravity axial force: every push ends at the drop of its base
     // shear, the pushes along X at 2.40 cm, and those govern every state.
@@ -98,23 +98,23 @@ TEST(ClasseRischioPushover, EsempioEsistenteDalleCapacitaDellaPushover)
     // first-storey beam, ζE 0.168035, 0.206121, 0.525779, 0.689021, class F.)
     EXPECT_TRUE(k.SLC);
     EXPECT_TRUE(k.SLO);
-    EXPECT_NEAR(g[0].RapportoPGA, 0.251529, 1e-6);
-    EXPECT_NEAR(g[1].RapportoPGA, 0.309881, 1e-6);
-    EXPECT_NEAR(g[2].RapportoPGA, 0.801906, 1e-6);
-    EXPECT_NEAR(g[3].RapportoPGA, 1.050880, 1e-6);
-    // By hand (riferimenti/classe_rischio_pushover.py): TrC 43.4826,
-    // 26.8939, 58.3062 and 34.4877 years at SLV, SLD, SLC, SLO. SLO's period
+    EXPECT_NEAR(g[0].RapportoPGA, 0.251160, 1e-6);
+    EXPECT_NEAR(g[1].RapportoPGA, 0.309427, 1e-6);
+    EXPECT_NEAR(g[2].RapportoPGA, 0.800730, 1e-6);
+    EXPECT_NEAR(g[3].RapportoPGA, 1.049338, 1e-6);
+    // By hand (riferimenti/classe_rischio_pushover.py): TrC 43.3527,
+    // 26.7833, 58.1318 and 34.3457 years at SLV, SLD, SLC, SLO. SLO's period
     // is longer than SLD's: SLO takes SLD's frequency, so the curve does not
-    // rise again. PAM 2.776015 % (class D), IS-V 30.99 % (class D): class D,
+    // rise again. PAM 2.784510 % (class D), IS-V 30.94 % (class D): class D,
     // IS-V told as the one that decides on a tie.
     const auto e = CalcolaClasseRischioConvenzionale(k);
     ASSERT_TRUE(e.Valutabile);
-    EXPECT_NEAR(e.TrC.SLV, 43.4826, 5e-3);
-    EXPECT_NEAR(e.TrC.SLD, 26.8939, 5e-3);
-    EXPECT_NEAR(e.TrC.SLC, 58.3062, 5e-3);
-    EXPECT_NEAR(e.TrC.SLO, 34.4877, 5e-3);
-    EXPECT_NEAR(e.PAM, 2.776015, 1e-5);
-    EXPECT_NEAR(e.ISV, 0.309881, 1e-6);
+    EXPECT_NEAR(e.TrC.SLV, 43.3527, 5e-3);
+    EXPECT_NEAR(e.TrC.SLD, 26.7833, 5e-3);
+    EXPECT_NEAR(e.TrC.SLC, 58.1318, 5e-3);
+    EXPECT_NEAR(e.TrC.SLO, 34.3457, 5e-3);
+    EXPECT_NEAR(e.PAM, 2.784510, 1e-5);
+    EXPECT_NEAR(e.ISV, 0.309427, 1e-6);
     EXPECT_EQ(LetteraClasseRischio(e.Classe), "D");
     EXPECT_EQ(e.Determinante, 1);
     vantor::InstallaDialoghi(std::move(vecchi));

@@ -986,6 +986,154 @@ TEST(Pushover, PortaleConZoneRigideComeIlModelloLineare)
     }
 }
 
+namespace {
+
+// The member end forces of the push's gravity step, kept where an element
+// changed its stage at that step; null when none did.
+const corlin::TVetStruAsteDati* ForzePassoGravita()
+{
+    for (const auto& r : Dati().Stadi)
+        if (r.Passo == 0 && r.IndiceDatiPasso >= 0 && size_t(r.IndiceDatiPasso) < Dati().DatiPassi.size())
+            return &Dati().DatiPassi[size_t(r.IndiceDatiPasso)];
+    return nullptr;
+}
+
+} // namespace
+
+// The portal of the test above, its beam hinged to the left column (the
+// rotation in its vertical plane released) and, in the second case, to both.
+// The release makes a short segment between the head and the member's
+// release node, and the beam end's rigid zone moves onto it: the zone's
+// load reaches the head there too. Elastic members: the pre-run's column
+// forces are the displacement method's, with the hinge where the release
+// node puts it (riferimenti/portale_cerniera_zone_rigide.py; 5 daN from
+// the linear model's hinge at the flexible end), and the feet carry the
+// whole gravity load, 2 P + q L + 2 g h = -16 200 daN. The concrete
+// portal's push at its gravity step: the same total by equilibrium.
+// Before, each hinged end lost the load of its zone, q b = 300 daN: the
+// feet carried -15 900 and -15 600.
+TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
+{
+    const struct {
+        bool cernieraJ;
+        double sinistro, destro;
+    } casi[] = {
+        {false, -7779.8946, -8420.1054},
+        {true, -8100.0, -8100.0},
+    };
+    // With both ends hinged no fibre hinge bends under gravity, no stage
+    // changes and the gravity step is not kept: its push is checked in the
+    // pre-run alone.
+    for (const auto& caso : casi)
+        for (const bool elastico : {true, false}) {
+            if (!elastico && caso.cernieraJ)
+                continue;
+            SCOPED_TRACE(caso.cernieraJ ? "both ends hinged" : "end I hinged");
+            SCOPED_TRACE(elastico ? "elastic" : "fibre hinges");
+            Telaio t = PortaleTraveDebole();
+            for (int i : {1, 2, 3}) {
+                auto& a = t.m.Aste[size_t(i)];
+                if (elastico) {
+                    a.Materiale = 3;
+                    a.ModuloElastico = 300000;
+                }
+                a.CaricoZ = i == 3 ? -10 : -2;
+                a.ZonaRigidaI = i == 3 ? 30 : 0;
+                a.ZonaRigidaJ = i == 3 ? 30 : 25;
+            }
+            // Rotation about local y (the beam's vertical plane): freedom 5.
+            auto& trave = t.m.Aste[3];
+            trave.VincInt[2 * 4] = 0;
+            if (caso.cernieraJ)
+                trave.VincInt[2 * 4 + 1] = 0;
+            TPreferenzePushover pref = PreferenzePortale();
+            pref.PassoSpostamento = 2;
+            TListaMsgErr msg;
+            bool terminato = false;
+            TPushover drv(t.m, pref, msg, terminato);
+            drv.EseguiAnalisiPushover(DirezioneX(), "");
+            ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo)
+                                               << drv.Risultati().LogMotore;
+            ASSERT_EQ(t.m.SegmentiRilascio.size(), caso.cernieraJ ? 3u : 2u);
+            const auto& r = drv.Risultati();
+            if (elastico) {
+                // The pre-run, elastic as the reference.
+                const double piedi[2] = {caso.sinistro, caso.destro};
+                for (int i : {1, 2})
+                    EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 1e-4 * 8100) << i;
+                EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
+                continue;
+            }
+            // The push's gravity step, with the concrete members' fibre
+            // hinges cracking under it: the feet by equilibrium. The end
+            // forces acting on a column at its foot: the axial force with
+            // its sign changed.
+            const auto* gravita = ForzePassoGravita();
+            ASSERT_NE(gravita, nullptr);
+            EXPECT_NEAR(-gravita->at(1)[0] - gravita->at(2)[0], -16200.0, 0.5);
+            EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
+        }
+}
+
+// The portal with its right column 100 cm taller, so that the beam rises
+// at sin α = 100/l; its vertical load q = -10 daN/cm per unit length of the
+// member, as the linear solver reads it, and -2 daN/cm along the columns.
+// The element takes the load on its own axes, q sin α along and q cos α
+// across. Elastic members: the pre-run's axial forces are the displacement
+// method's (riferimenti/portale_trave_inclinata.py). The concrete portal's
+// push, at its gravity step, by equilibrium: the feet carry 2 P + q l +
+// g (h1 + h2) = -16 499.02 and no horizontal force, the beam's ends its
+// load's shares along and across its axis, 1000 and 5000. Before, q went
+// across the axis as if the beam were level: the feet carried -16 400, a
+// horizontal q l sin α = 1000 came from nowhere, the beam's ends took 0
+// along its axis and 5099 across it, and its axial force at I read -582
+// instead of -1268.
+TEST(Pushover, TraveInclinataCaricoVerticaleProiettato)
+{
+    for (const bool elastico : {true, false}) {
+        SCOPED_TRACE(elastico ? "elastic" : "fibre hinges");
+        Telaio t = PortaleTraveDebole();
+        t.m.Nodi[4].Z = 400; // the right head
+        for (int i : {1, 2, 3}) {
+            auto& a = t.m.Aste[size_t(i)];
+            if (elastico) {
+                a.Materiale = 3;
+                a.ModuloElastico = 300000;
+            }
+            a.CaricoZ = i == 3 ? -10 : -2;
+        }
+        TPreferenzePushover pref = PreferenzePortale();
+        pref.PassoSpostamento = 2;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        const auto& r = drv.Risultati();
+        EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16499.0195, 1e-6 * 16500);
+        if (elastico) {
+            // The pre-run, elastic as the reference.
+            const double piedi[2] = {-8273.8252, -8225.1943};
+            for (int i : {1, 2})
+                EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 1e-6 * 8300) << i;
+            EXPECT_NEAR(r.SforzoNormaleIniziale[3], -1268.2351, 1e-6 * 1300);
+            EXPECT_NEAR(r.SforzoNormaleFinale[3], -268.2351, 1e-6 * 1300);
+            continue;
+        }
+        // The push's gravity step, by equilibrium: the feet carry the whole
+        // load and no horizontal force (the columns' local z is global X);
+        // the beam's ends carry its load's share along its axis, -q l sin α
+        // = 1000, and across it, -q l cos α = 5000.
+        const auto* gravita = ForzePassoGravita();
+        ASSERT_NE(gravita, nullptr);
+        EXPECT_NEAR(-gravita->at(1)[0] - gravita->at(2)[0], -16499.0195, 0.5);
+        EXPECT_NEAR(gravita->at(1)[2] + gravita->at(2)[2], 0.0, 0.5);
+        const auto& trave = gravita->at(3);
+        EXPECT_NEAR(trave[0] + trave[6], 1000.0, 0.5);
+        EXPECT_NEAR(trave[2] + trave[8], 5000.0, 0.5);
+    }
+}
+
 // The same portal with no rigid floor, the push on the windward head alone:
 // the beam carries the leeward column's shear V_R to it in compression, and
 // its hinges are read at that force, as nothing holds its length:

@@ -126,6 +126,53 @@ TEST(PushoverRilasci, TraveConSvincoloControSolutoreLineare)
     }
 }
 
+// A short deep timber cantilever (20 x 60, h = 150, E = 110 000, G = 6 900)
+// whose solver section carries the shear area 1000: the pushover's elastic
+// element deforms in shear on it (the same ratio to its area), as the
+// linear solver does. Its initial stiffness is the Timoshenko cantilever's,
+// 1/(h³/3EI + h/(G As)) = 19 940.89 (riferimenti/mensola_taglio_pushover.py),
+// and the linear solver's; 35 200 (1.77 times) without the shear term, as
+// before, and still without a shear area.
+TEST(PushoverRilasci, MensolaTozzaConDeformazioneATaglio)
+{
+    constexpr double Et = 110000, Gt = 6900, Bt = 20, Ht = 60, h = 150, At = Bt * Ht, Ast = 1000;
+    constexpr double It = Bt * Ht * Ht * Ht / 12;
+    // The linear solver: the same column, pushed along X at its top.
+    using namespace corlin;
+    TSefInput s = prova::Vuoto(1, true);
+    s.Sezioni[1].E = Et;
+    s.Sezioni[1].G = Gt;
+    s.Sezioni[1].Geo = {At, Ast, It, It, 0.2 * Ht * Bt * Bt * Bt, 0, 0};
+    prova::Nodo(s, 0, 0, 0, true);
+    const int c = prova::Nodo(s, 0, 0, h);
+    prova::Asta(s, 1, 2);
+    s.Nodi[std::size_t(c)].Forze[1].X = 1000;
+    const auto r = Calcolazione(s);
+    ASSERT_EQ(r.Esito.Codice, 0);
+    const double kLin = 1000 / r.Spostamenti[1][std::size_t(c)][0];
+    EXPECT_NEAR(kLin, 19940.8867, 1e-6 * 19940.8867);
+    for (const double area : {Ast, 0.0}) {
+        SCOPED_TRACE(area);
+        TAstaPushover a;
+        a.Materiale = 3;
+        a.ModuloElastico = Et;
+        a.ModuloTaglio = Gt;
+        a.Sezione.B = Bt;
+        a.Sezione.H = Ht;
+        a.Elastica = {Et, Gt, At, It, 0, 0, area};
+        auto m = mensola::Mensola({}, a, h, 0);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.01f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+        const double k = RigidezzaIniziale(), atteso = area > 0 ? 19940.8867 : 35200.0;
+        EXPECT_NEAR(k, atteso, 1e-6 * atteso);
+    }
+}
+
 TEST(PushoverRilasci, NodiESegmentiDiRilascio)
 {
     auto m = Trave(600, 0.0);

@@ -265,11 +265,15 @@ double CosenoZ(const TModelloPushover& m, const TAstaPushover& a)
     return L > 0 ? dz / L : 0;
 }
 
-// A member's vertical load per unit length, in global axes, as its element
-// takes it: a column or a wall along its axis (the load times the axis's
-// cosine to Z), a beam along its local z (v the vector of its x-z plane).
-std::array<double, 3> CaricoAstaGlobale(const TModelloPushover& m, const TAstaPushover& a, bool assiale,
-                                        const std::array<double, 3>& v)
+// A frame member's gravity load in its element's local axes (wy, wz, wx, the
+// engine's order): the vertical load per unit length of the member, as the
+// linear solver takes it, projected on the axes the engine makes of the
+// member (y = v × x, z = x × y, v the vector of its x-z plane). An inclined
+// beam so takes the axial share q·sin α and the transverse q·cos α; taken
+// across its axis as if it were level, it lost the first and had the second
+// 1/cos α too large.
+std::array<double, 3> CaricoLocaleAsta(const TModelloPushover& m, const TAstaPushover& a,
+                                       const std::array<double, 3>& v)
 {
     const auto& ni = m.Nodi[a.NodoI];
     const auto& nj = m.Nodi[a.NodoJ];
@@ -278,39 +282,61 @@ std::array<double, 3> CaricoAstaGlobale(const TModelloPushover& m, const TAstaPu
     if (!(L > 0))
         return {};
     const std::array<double, 3> x{dx / L, dy / L, dz / L};
-    if (assiale)
-        return {a.CaricoZ * x[2] * x[0], a.CaricoZ * x[2] * x[1], a.CaricoZ * x[2] * x[2]};
-    // y = v × x, z = x × y.
     std::array<double, 3> y{v[1] * x[2] - v[2] * x[1], v[2] * x[0] - v[0] * x[2], v[0] * x[1] - v[1] * x[0]};
     const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
     if (!(ny > 0))
-        return {};
+        return {0, 0, a.CaricoZ * x[2]};
     for (auto& c : y)
         c /= ny;
-    return {a.CaricoZ * (x[1] * y[2] - x[2] * y[1]), a.CaricoZ * (x[2] * y[0] - x[0] * y[2]),
-            a.CaricoZ * (x[0] * y[1] - x[1] * y[0])};
+    // The Z components of y and of z = x × y.
+    const double zZ = x[0] * y[1] - x[1] * y[0];
+    return {a.CaricoZ * y[2], a.CaricoZ * zZ, a.CaricoZ * x[2]};
 }
 
-// The load on a member's rigid end zones (offsets o, as Offset gives them):
-// the engine's element loads only its flexible length between the offsets,
-// so each zone's share goes to its node as a force and the moment of its
-// arm, half the zone, as the linear solver carries it. Without it a beam
-// lost q·(a + b) of its load from the columns and the thrust of its zones.
-std::array<std::array<double, 6>, 2> CarichiZoneRigide(const std::array<double, 3>& w, const std::array<double, 6>& o)
+// A rigid end zone of a member: the node it hangs from and the arm from the
+// node to the flexible end (global axes).
+struct TZonaRigidaCarico {
+    int Nodo = 0;
+    std::array<double, 3> d{};
+};
+
+// Every rigid end zone of frame member i: those of its element (Offset) and,
+// at a released end, that of its release segment, which the preparation
+// moved from the member to the segment.
+std::vector<TZonaRigidaCarico> ZoneRigideAsta(const TModelloPushover& m, int i, const std::array<double, 6>& o)
 {
-    std::array<std::array<double, 6>, 2> f{};
-    for (int k = 0; k < 2; ++k) {
-        const double d[3] = {o[3 * k], o[3 * k + 1], o[3 * k + 2]};
-        const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-        const double F[3] = {w[0] * l, w[1] * l, w[2] * l};
-        f[k] = {F[0],
-                F[1],
-                F[2],
-                (d[1] * F[2] - d[2] * F[1]) / 2,
-                (d[2] * F[0] - d[0] * F[2]) / 2,
-                (d[0] * F[1] - d[1] * F[0]) / 2};
+    std::vector<TZonaRigidaCarico> z;
+    const auto& a = m.Aste[size_t(i)];
+    for (int k = 0; k < 2; ++k)
+        if (o[3 * k] != 0 || o[3 * k + 1] != 0 || o[3 * k + 2] != 0)
+            z.push_back({k == 0 ? a.NodoI : a.NodoJ, {o[3 * k], o[3 * k + 1], o[3 * k + 2]}});
+    for (size_t s = 1; s < m.SegmentiRilascio.size(); ++s) {
+        const auto& g = m.SegmentiRilascio[s];
+        const double l = g.Inizio ? g.ZonaRigidaI : g.ZonaRigidaJ;
+        if (g.Asta != i || !(l > 0))
+            continue;
+        const auto& ni = m.Nodi[size_t(g.NodoI)];
+        const auto& nj = m.Nodi[size_t(g.NodoJ)];
+        const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+        const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(L > l))
+            continue;
+        const double f = (g.Inizio ? l : -l) / L;
+        z.push_back({g.Inizio ? g.NodoI : g.NodoJ, {dx * f, dy * f, dz * f}});
     }
-    return f;
+    return z;
+}
+
+// The load on a rigid end zone (arm d) of a member whose vertical load is q
+// per unit length: the engine's element loads only its flexible length, so
+// the zone's share goes to its node as a force and the moment of its arm,
+// half the zone, as the linear solver carries it. Without it a beam lost
+// q·(a + b) of its load from the columns and the thrust of its zones.
+std::array<double, 6> CaricoZonaRigida(double q, const std::array<double, 3>& d)
+{
+    const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    const double Fz = q * l;
+    return {0, 0, Fz, d[1] * Fz / 2, -d[0] * Fz / 2, 0};
 }
 
 double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
@@ -345,13 +371,14 @@ std::array<double, 2> AreeFacceCorda(const std::vector<TBarraPushover>& barre, b
 
 struct TElasticaSezione {
     double A = 0, Iy = 0, Iz = 0, J = 0, E = 0, G = 0;
+    double As = 0; // shear area (0: rigid in shear)
 };
 
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
     if (a.Ruolo != TRuoloAstaPushover::Telaio && a.Elastica.E > 0) {
         const auto& e = a.Elastica;
-        return {e.A, e.Iy, e.Iz, e.J, e.E, e.G};
+        return {e.A, e.Iy, e.Iz, e.J, e.E, e.G, e.As};
     }
     TFormeSezione forme;
     if (a.Materiale == 2)
@@ -368,6 +395,10 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
     e.Iy = pr.Ix;
     e.Iz = pr.Iy;
     e.J = pr.J;
+    // The shear area in the solver section's ratio to its area, as the
+    // linear solver deforms the member in shear.
+    if (a.Elastica.A > 0 && a.Elastica.As > 0)
+        e.As = e.A * a.Elastica.As / a.Elastica.A;
     if (a.Materiale == 2) {
         const int is = std::clamp(a.Profilo.Acciaio, 0, int(m.AcciaiStrutturali.size()) - 1);
         e.E = m.AcciaiStrutturali[is].E;
@@ -517,7 +548,8 @@ void TPushover::AnalisiSforziNormali()
         const auto e = Elastica(m_, a);
         for (int k = 0; k < 2; ++k)
             rilasci[i][k] = AggiungiElementoRilascio(pre, ok, m_, int(i), k == 0, tagNodi,
-                                                     {e.E, e.G, e.A, e.Iy, e.Iz, e.J}, 1, v, {tagMat, tagSez, tagEle});
+                                                     {e.E, e.G, e.A, e.Iy, e.Iz, e.J, e.As}, 1, v,
+                                                     {tagMat, tagSez, tagEle});
         if (a.Ruolo == TRuoloAstaPushover::Puntone)
             // A strut is pin-ended: an elastic bar of its own material.
             ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
@@ -534,7 +566,7 @@ void TPushover::AnalisiSforziNormali()
             ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], oe[0], oe[1], oe[2], oe[3], oe[4],
                                                   oe[5]) &&
                  pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)],
-                                                       e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
+                                                       e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i), e.As, e.As);
         }
         elementi.push_back(int(i));
     }
@@ -551,24 +583,28 @@ void TPushover::AnalisiSforziNormali()
             continue;
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
-        // Vertical load of a beam: along its local z (the vertical); of a
-        // column or a wall: along its axis, its share the axis's cosine to
-        // Z, as the push loads it (the load, not its opposite, whichever
-        // way the column's nodes run).
-        const bool assiale = pil || a.Ruolo == TRuoloAstaPushover::Muro;
+        // A frame member's vertical load projected on its local axes, as the
+        // push loads it; a wall's along its axis, its share the axis's
+        // cosine to Z (the load, not its opposite, whichever way its nodes
+        // run). The release elements of the member's ends carry it on their
+        // flexible length, the rigid zones through their nodes.
         std::vector<int> caricati{i};
         for (int r : rilasci[size_t(i)])
             if (r > 0)
                 caricati.push_back(r);
-        const auto w = CaricoAstaGlobale(m_, a, assiale, v);
-        const double cz = assiale ? CosenoZ(m_, a) : 0;
-        ok = assiale ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati)
-                     : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
-        const auto z = CarichiZoneRigide(w, zone[size_t(i)]);
-        for (int k = 0; k < 2 && ok; ++k)
-            if (z[k] != std::array<double, 6>{})
-                ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[size_t(k == 0 ? a.NodoI : a.NodoJ)], z[k][0], z[k][1],
-                                                    z[k][2], z[k][3], z[k][4], z[k][5]);
+        if (a.Ruolo == TRuoloAstaPushover::Muro) {
+            ok = pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * CosenoZ(m_, a), caricati);
+            continue;
+        }
+        const auto w = CaricoLocaleAsta(m_, a, v);
+        ok = pre.Aggiungi_Carico_Plain_EleLoadUniform(w[0], w[1], w[2], caricati);
+        if (a.Ruolo != TRuoloAstaPushover::Telaio)
+            continue;
+        for (const auto& z : ZoneRigideAsta(m_, i, zone[size_t(i)])) {
+            const auto f = CaricoZonaRigida(a.CaricoZ, z.d);
+            if (ok)
+                ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[size_t(z.Nodo)], f[0], f[1], f[2], f[3], f[4], f[5]);
+        }
     }
     int codice = 0;
     ok = ok && pre.Aggiungi_Carico_Plain_End() && pre.Definisci_Tipo_Convergenza(1, 1e-8, 10) &&
@@ -878,20 +914,21 @@ void TPushover::MaterialiSezioniElementi()
             if (s_->fe)
                 s_->TagRilasciNL[i][k] = AggiungiElementoRilascio(
                     *s_->fe, s_->EsitoCostruzioneNL, m_, int(i), k == 0, D_.TagNodiNL,
-                    {e.E, e.G, e.A, e.Iy, e.Iz, e.J}, tipoTr, v,
+                    {e.E, e.G, e.A, e.Iy, e.Iz, e.J, e.As}, tipoTr, v,
                     {s_->ContatoreTagNL, s_->ContatoreSezioniNL, s_->ContatoreElementiNL});
         if (elastica) {
             // Timber: elastic, as the engine's elastic beam-column.
             C([&](TFeCalcolo_Nl& f) {
                 return f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
-                                                           e.G, e.J, e.Iz, e.Iy, t);
+                                                           e.G, e.J, e.Iz, e.Iy, t, e.As, e.As);
             });
             continue;
         }
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
                                                       sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
-                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, ParametroCerniereNL);
+                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, ParametroCerniereNL, e.As,
+                                                      e.As);
         });
     }
     PreparaRotazioniCorda();
@@ -1057,7 +1094,7 @@ void TPushover::ElementiPareteTamponamenti()
         if (a.Ruolo == TRuoloAstaPushover::Collegamento) {
             C([&](TFeCalcolo_Nl& f) {
                 return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
-                       f.Aggiungi_Elemento_Beam_Ela_Column(t, ni, nj, e.A, e.E, e.G, e.J, e.Iz, e.Iy, t);
+                       f.Aggiungi_Elemento_Beam_Ela_Column(t, ni, nj, e.A, e.E, e.G, e.J, e.Iz, e.Iy, t, e.As, e.As);
             });
             continue;
         }
@@ -1076,7 +1113,7 @@ void TPushover::ElementiPareteTamponamenti()
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
                    f.Aggiungi_Elemento_Beam_Hinges_3D(t, ni, nj, sz[0], L / 2, sz[1], L / 2, e.E, e.A, e.Iz, e.Iy,
-                                                      e.G, e.J, t, 0.0, 10, 1e-10, 0);
+                                                      e.G, e.J, t, 0.0, 10, 1e-10, 0, e.As, e.As);
         });
     }
     if (!m_.PuntoniTamponamenti)
@@ -1130,38 +1167,32 @@ void TPushover::CarichiGravita()
         const int t = s_->TagElementoNL[i];
         if (t == 0 || a.CaricoZ == 0)
             continue;
-        // A column or wall takes its weight along its axis, whichever way
-        // its end nodes run: the axial share is the vertical load times
-        // the axis's cosine to Z.
-        double cz = -1;
-        if (s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2) {
-            const auto& ni = m_.Nodi[size_t(a.NodoI)];
-            const auto& nj = m_.Nodi[size_t(a.NodoJ)];
-            const double L = std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
-            if (L > 0)
-                cz = (nj.Z - ni.Z) / L;
-        }
         // The release elements of its ends carry the member's load on
-        // their short length.
+        // their flexible length, its rigid zones through their nodes.
         std::vector<int> caricati{t};
         for (int r : s_->TagRilasciNL.size() > i ? s_->TagRilasciNL[i] : std::array<int, 2>{})
             if (r > 0)
                 caricati.push_back(r);
-        C([&](TFeCalcolo_Nl& f) {
-            return s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2
-                       ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati)
-                       : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
-        });
-        if (a.Ruolo != TRuoloAstaPushover::Telaio)
+        if (s_->TipoElementoNL[i] == 2) {
+            // A wall takes its weight along its axis, whichever way its end
+            // nodes run: the axial share is the load times the axis's
+            // cosine to Z.
+            const double cz = CosenoZ(m_, a);
+            C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati); });
             continue;
+        }
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
-        const auto z = CarichiZoneRigide(CaricoAstaGlobale(m_, a, s_->TipoElementoNL[i] == 1, v), Offset(m_, a));
-        for (int k = 0; k < 2; ++k) {
-            const int n = D_.TagNodiNL[size_t(k == 0 ? a.NodoI : a.NodoJ)];
-            if (z[k] != std::array<double, 6>{} && n > 0)
+        const auto w = CaricoLocaleAsta(m_, a, v);
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_EleLoadUniform(w[0], w[1], w[2], caricati); });
+        if (a.Ruolo != TRuoloAstaPushover::Telaio)
+            continue;
+        for (const auto& z : ZoneRigideAsta(m_, int(i), Offset(m_, a))) {
+            const int n = D_.TagNodiNL[size_t(z.Nodo)];
+            const auto F = CaricoZonaRigida(a.CaricoZ, z.d);
+            if (n > 0)
                 C([&](TFeCalcolo_Nl& f) {
-                    return f.Aggiungi_Carico_Plain_Load(n, z[k][0], z[k][1], z[k][2], z[k][3], z[k][4], z[k][5]);
+                    return f.Aggiungi_Carico_Plain_Load(n, F[0], F[1], F[2], F[3], F[4], F[5]);
                 });
         }
     }

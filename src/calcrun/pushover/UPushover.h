@@ -157,8 +157,11 @@ struct TMasterPushover {
 enum class TRuoloAstaPushover : uint8_t { Telaio, Puntone, Muro, Collegamento };
 
 // Elastic properties of the solver section (Iy bends in the local x-z plane).
+// As: its shear area, as the linear solver takes it for the members' shear
+// deformation (0: none).
 struct TElasticaPushover {
     double E = 0, G = 0, A = 0, Iy = 0, Iz = 0, J = 0;
+    double As = 0;
 };
 
 // A vertical bar of a wall: position along the wall from its first point and
@@ -188,7 +191,8 @@ struct TAstaPushover {
     int NodoI = 0, NodoJ = 0;
     TRuoloAstaPushover Ruolo = TRuoloAstaPushover::Telaio;
     // Struts, walls and links: the solver section (frame members take theirs
-    // from the fibre section).
+    // from the fibre section, and from the solver section only the ratio of
+    // its shear area to its area).
     TElasticaPushover Elastica;
     TMuroPushover Muro;               // walls
     double ResistenzaPuntone = 0;     // struts: crushing force (daN, positive)

@@ -274,7 +274,8 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
             const auto& sz = sef.Sezioni[std::size_t(s.Sezione)];
             // As the linear solver pairs them: Iy bends in the local x-z
             // plane (J1, else the section's 3rd real), Iz in x-y (J2, else 2nd).
-            a.Elastica = {sz.E, sz.G, sz.Geo[0], s.J1 > 0 ? s.J1 : sz.Geo[3], s.J2 > 0 ? s.J2 : sz.Geo[2], sz.Geo[4]};
+            a.Elastica = {sz.E,      sz.G, sz.Geo[0], s.J1 > 0 ? s.J1 : sz.Geo[3], s.J2 > 0 ? s.J2 : sz.Geo[2],
+                          sz.Geo[4], std::max(0.0, sz.Geo[1])};
         }
         const double resistenza = i < fonte.ResistenzePuntoni.size() ? fonte.ResistenzePuntoni[i] : 0;
         if (a.Tipo == 3) {

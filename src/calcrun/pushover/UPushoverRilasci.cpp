@@ -262,7 +262,7 @@ int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TMode
     const double lpI = inizio ? 0.0 : Ls / 3, lpJ = inizio ? Ls / 3 : 0.0;
     if (esito)
         esito = fe.Aggiungi_Elemento_Beam_Hinges_3D(r, tagI, tagJ, q, lpI, q, lpJ, e.E, e.A, e.Iz, e.Iy, e.G, e.J, r,
-                                                    0.0, 10, 1E-10, ParametroCerniereNL);
+                                                    0.0, 10, 1E-10, ParametroCerniereNL, e.As, e.As);
     return r;
 }
 

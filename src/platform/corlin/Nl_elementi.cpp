@@ -173,10 +173,16 @@ bool ElementoElastico::Inizializza(const V3& xi, const V3& xj, std::string& erro
     const double L = t_.Lunghezza();
     kb_.setZero();
     kb_(0, 0) = p_.E * p_.A / L;
-    kb_(1, 1) = kb_(2, 2) = 4 * p_.E * p_.Iz / L;
-    kb_(1, 2) = kb_(2, 1) = 2 * p_.E * p_.Iz / L;
-    kb_(3, 3) = kb_(4, 4) = 4 * p_.E * p_.Iy / L;
-    kb_(3, 4) = kb_(4, 3) = 2 * p_.E * p_.Iy / L;
+    // Each plane of bending from its flexibility, bending plus shear: the
+    // shear strain V/(G·Av), with V = (Mi + Mj)/L, turns both ends alike.
+    auto piano = [&](int k, double EI, double Av) {
+        const double f = L / (6 * EI), s = Av > 0 ? 1 / (p_.G * Av * L) : 0;
+        Eigen::Matrix2d F;
+        F << 2 * f + s, -f + s, -f + s, 2 * f + s;
+        kb_.block<2, 2>(k, k) = F.inverse();
+    };
+    piano(1, p_.E * p_.Iz, p_.Avy);
+    piano(3, p_.E * p_.Iy, p_.Avz);
     kb_(5, 5) = p_.G * p_.J / L;
     return true;
 }
@@ -398,6 +404,8 @@ bool ElementoCerniere::Inizializza(const V3& xi, const V3& xj, std::string& erro
     fe_(cMz, cMz) = 1 / (p_.E * p_.Iz);
     fe_(cMy, cMy) = 1 / (p_.E * p_.Iy);
     fe_(cT, cT) = 1 / (p_.G * p_.J);
+    fe_(cVy, cVy) = p_.Avy > 0 ? 1 / (p_.G * p_.Avy) : 0;
+    fe_(cVz, cVz) = p_.Avz > 0 ? 1 / (p_.G * p_.Avz) : 0;
     Fel_.setZero();
     Fel_(0, 0) = L / (p_.E * p_.A);
     const double fz = L / (6 * p_.E * p_.Iz), fy = L / (6 * p_.E * p_.Iy);
@@ -406,6 +414,9 @@ bool ElementoCerniere::Inizializza(const V3& xi, const V3& xj, std::string& erro
     Fel_(3, 3) = Fel_(4, 4) = 2 * fy;
     Fel_(3, 4) = Fel_(4, 3) = -fy;
     Fel_(5, 5) = L / (p_.G * p_.J);
+    // Shear over the whole length, V = (Mi + Mj)/L in each plane.
+    Fel_.block<2, 2>(1, 1).array() += fe_(cVy, cVy) / L;
+    Fel_.block<2, 2>(3, 3).array() += fe_(cVz, cVz) / L;
     M6 F = Fel_;
     for (int k = 0; k < 2; ++k) {
         s_[k]->ImpostaDeformazioni({});

@@ -101,8 +101,11 @@ protected:
 
 
 // Elastic properties of a member (E, G in daN/cm², A in cm², I and J in cm⁴).
+// Avy, Avz: the shear areas for shear along local y and z (cm²), whose
+// G·Av gives the member its shear deformation; 0 keeps it rigid in shear.
 struct ProprietaElastiche {
     double E = 0, A = 0, Iz = 0, Iy = 0, G = 0, J = 0;
+    double Avy = 0, Avz = 0;
     bool Valide() const { return E > 0 && A > 0 && Iz > 0 && Iy > 0 && G > 0 && J > 0; }
 };
 
@@ -171,8 +174,10 @@ private:
 // the modified Gauss-Radau hinge integration of Scott and Fenves, which keeps
 // the elastic part exact and puts the hinge sections at the member's ends,
 // where the moments are largest. Components a section does not give (shear
-// and torsion of a bare fibre section) take the member's elastic values; no
-// shear area is given, so shear is rigid unless a spring is aggregated.
+// and torsion of a bare fibre section) take the member's elastic values:
+// shear takes G·Av over the whole length (Timoshenko), rigid when no shear
+// area is given; a shear spring aggregated to a hinge section takes the
+// hinge's length.
 class ElementoCerniere final : public Elemento {
 public:
     ElementoCerniere(int tag, int i, int j, const Sezione& sI, double LpI, const Sezione& sJ, double LpJ,

@@ -1,5 +1,6 @@
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -266,13 +267,14 @@ bool TFeCalcolo_Nl::Aggiungi_Trasformazione_Geom(int tag, int tipo, double vx, d
 
 bool TFeCalcolo_Nl::Aggiungi_Elemento_Beam_Hinges_3D(int tag, int nodoI, int nodoJ, int sezI, double LpI, int sezJ,
                                                      double LpJ, double E, double A, double Iz, double Iy, double G,
-                                                     double J, int transf, double, int maxIter, double tol, double)
+                                                     double J, int transf, double, int maxIter, double tol, double,
+                                                     double Avy, double Avz)
 {
     auto si = d_->sezioni.find(sezI), sj = d_->sezioni.find(sezJ);
     auto t = d_->trasf.find(transf);
     if (si == d_->sezioni.end() || sj == d_->sezioni.end() || t == d_->trasf.end())
         return d_->Errore("elemento " + std::to_string(tag) + ": sezione o trasformazione inesistente");
-    ProprietaElastiche p{E, A, Iz, Iy, G, J};
+    ProprietaElastiche p{E, A, Iz, Iy, G, J, std::max(0.0, Avy), std::max(0.0, Avz)};
     std::string e;
     auto el = std::make_unique<ElementoCerniere>(tag, d_->Nodo(nodoI), d_->Nodo(nodoJ), *si->second, LpI,
                                                  *sj->second, LpJ, p, t->second, maxIter, tol);
@@ -282,12 +284,13 @@ bool TFeCalcolo_Nl::Aggiungi_Elemento_Beam_Hinges_3D(int tag, int nodoI, int nod
 }
 
 bool TFeCalcolo_Nl::Aggiungi_Elemento_Beam_Ela_Column(int tag, int nodoI, int nodoJ, double A, double E, double G,
-                                                      double J, double Iz, double Iy, int transf)
+                                                      double J, double Iz, double Iy, int transf, double Avy,
+                                                      double Avz)
 {
     auto t = d_->trasf.find(transf);
     if (t == d_->trasf.end())
         return d_->Errore("elemento " + std::to_string(tag) + ": trasformazione inesistente");
-    ProprietaElastiche p{E, A, Iz, Iy, G, J};
+    ProprietaElastiche p{E, A, Iz, Iy, G, J, std::max(0.0, Avy), std::max(0.0, Avz)};
     std::string e;
     if (!d_->modello.AggiungiElemento(
             std::make_unique<ElementoElastico>(tag, d_->Nodo(nodoI), d_->Nodo(nodoJ), p, t->second), e))

@@ -64,14 +64,17 @@ public:
 
     // Transformations: kind 1 linear, 2 P-delta; (vx, vy, vz) in the local
     // x-z plane; rigid end offsets in global axes.
+    // Beam-columns: Avy, Avz the shear areas for shear along local y and z,
+    // G·Av the member's shear stiffness; 0 (as before) leaves it rigid in
+    // shear.
     bool Aggiungi_Trasformazione_Geom(int tag, int tipo, double vx, double vy, double vz, double dXi, double dYi,
                                       double dZi, double dXj, double dYj, double dZj);
     bool Aggiungi_Elemento_Beam_Hinges_3D(int tag, int nodoI, int nodoJ, int sezI, double LpI, int sezJ, double LpJ,
                                           double E, double A, double Iz, double Iy, double G, double J, int transf,
                                           double massa = 0, int maxIter = 10, double tol = 1e-10,
-                                          double parametro = 0);
+                                          double parametro = 0, double Avy = 0, double Avz = 0);
     bool Aggiungi_Elemento_Beam_Ela_Column(int tag, int nodoI, int nodoJ, double A, double E, double G, double J,
-                                           double Iz, double Iy, int transf);
+                                           double Iz, double Iy, int transf, double Avy = 0, double Avz = 0);
     bool Aggiungi_Elemento_Truss(int tag, int nodoI, int nodoJ, double A, int mat);
 
     // Loads: a linear time series, a plain pattern of nodal loads.

@@ -49,13 +49,13 @@ def eta(ag):
 
 AG = dict(SLV=0.260657, SLD=0.104163, SLC=0.334052, SLO=0.078935)
 TR = dict(SLV=475, SLD=50, SLC=975, SLO=30)
-ZETA = dict(SLC=0.251529, SLV=0.309881, SLD=0.801906, SLO=1.050880)
+ZETA = dict(SLC=0.251160, SLV=0.309427, SLD=0.800730, SLO=1.049338)
 
 trc = {s: TR[s] * ZETA[s] ** eta(AG[s]) for s in TR}
 trc['SLD'] = min(trc['SLD'], trc['SLV'])
 trc['SLO'] = min(trc['SLO'], trc['SLV'])
 lam = {s: 1 / trc[s] for s in trc}
-# SLO's capacity period (34.49 years) is longer than SLD's (26.89): as they
+# SLO's capacity period (34.35 years) is longer than SLD's (26.78): as they
 # come the curve would run down and up (SLO at a lower frequency than SLD).
 # SLO is exceeded whenever SLD is: SLO takes SLD's frequency, SLID 0.1.
 gravi = ['SLC', 'SLV', 'SLD', 'SLO']
@@ -85,10 +85,10 @@ print("loss curve as it came " + ", ".join(f"({l:.6f}, {r})" for l, r in punti_p
 print("loss curve " + ", ".join(f"({l:.6f}, {r})" for l, r in punti))
 print(f"PAM {pam:.6f} % (class {lettere[classe_pam]}), IS-V {100 * isv:.4f} % (class {lettere[classe_isv]})"
       f" -> class {lettere[classe]} by {'IS-V' if classe_isv >= classe_pam else 'PAM'}")
-atteso("TrC SLV", trc['SLV'], 43.4826, 5e-3)
-atteso("TrC SLD", trc['SLD'], 26.8939, 5e-3)
-atteso("TrC SLC", trc['SLC'], 58.3062, 5e-3)
-atteso("TrC SLO", trc['SLO'], 34.4877, 5e-3)
-atteso("PAM", pam, 2.776015, 1e-5)
-atteso("IS-V", isv, 0.309881, 1e-6)
+atteso("TrC SLV", trc['SLV'], 43.3527, 5e-3)
+atteso("TrC SLD", trc['SLD'], 26.7833, 5e-3)
+atteso("TrC SLC", trc['SLC'], 58.1318, 5e-3)
+atteso("TrC SLO", trc['SLO'], 34.3457, 5e-3)
+atteso("PAM", pam, 2.784510, 1e-5)
+atteso("IS-V", isv, 0.309427, 1e-6)
 assert lettere[classe] == 'D' and classe_pam == classe_isv, "classe D per PAM e IS-V"
