@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -150,4 +152,135 @@ TEST(PortanzaSismicaFondazioni, PlintoRigheStaticheESismiche)
     }
     EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1)), "sismica A1+M1");
     EXPECT_EQ(TestoInsiemeFattoriGeo(0), "-");
+}
+
+// A foundation beam's span under design approach 1: the static pressures
+// of sets A1 and A2 keep their approach, the seismic ones (set A1) take M1
+// and γR 2.3 and share set A1's entry, whose governing row names its set
+// and γR in the record and in the result window. Before, the seismic
+// pressures went into both entries with R1 (A1) and with M2 and R2 (A2).
+TEST(PortanzaSismicaFondazioni, TraveStaticaESismica)
+{
+    TDatiPortanzaCampata d;
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Fondazione = true;
+    s.NumMateriale = 1;
+    s.D[1] = 40;
+    s.D[2] = s.D[3] = 30;
+    s.H[1] = 30;
+    s.H[2] = 50;
+    d.Geo = GeometriaTraveFondazione(s);
+    d.Lunghezze = {0, 600};
+    TarrayColStra col;
+    col.Strati.resize(2);
+    col.Strati[1] = {1, 3000, 1800, 800, 30, 0, 0, 300, 0.3f, 0, 0, 0, 0, 0, false, 2};
+    col.PesoAcqua = 1000;
+    col.ProfPFond = 80;
+    d.Colonne = {{}, col, col};
+    d.ConColonna = {false, true, true};
+    d.Metodo = 4;
+    d.CodiceNorma = vantor::TNormativa::DM2008;
+    d.SoloApproccio2 = false;
+    d.VerificaBreveTermine = false;
+    d.Dan = vantor::DatiDANPredefiniti();
+    const TPressioniTerrenoStatoLimite p{{{300, 2.0}}, {{300, 1.2}}, {{300, 1.55}}};
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Forma = u'F';
+    const TGuardiaPreferenzeVerifiche guardia;
+    checkdata::PreferenzeVerifiche().Varie.Calc_Port_Da_Strat = true;
+    VerificaPortanzaCampataStatoLimite(*c, 0, true, true, d, p, 0);
+    const auto b = c->Mat_CA.PortFond(0);
+    using A = checkdata::TCampataPortFondAx;
+    struct TVoce {
+        int Entry;
+        TInsiemeFattoriGeo Insieme;
+        double GammaR, sigma, qd, S;
+    };
+    // riferimenti/portanza_sismica_fondazioni.py: the seismic row governs
+    // set A1 (1.35 against 2.40 of the static one on R1).
+    const TVoce voci[] = {{0, TInsiemeFattoriGeo::SismicoA1M1, 2.3, 1.55, 2.086683, 1.35},
+                          {1, TInsiemeFattoriGeo::A2M2R2, 1.8, 1.2, 1.420160, 1.18}};
+    for (const auto& k : voci) {
+        SCOPED_TRACE(k.Entry);
+        const std::size_t o = A::Off(k.Entry);
+        ASSERT_TRUE(b.EseguitoEntry(k.Entry));
+        EXPECT_NEAR(b.Get<float>(o + 13), k.sigma, 1e-6);
+        EXPECT_NEAR(b.Get<float>(o + 21), k.qd, 5e-3);
+        EXPECT_NEAR(b.Get<float>(o + A::OffCoeffSic), k.S, 0.006);
+        EXPECT_EQ(b.B(o + 25 + TRisPortanzaCompatta::OffInsiemeFattori), static_cast<uint8_t>(k.Insieme));
+        EXPECT_NEAR(b.Get<float>(o + 25 + TRisPortanzaCompatta::OffGammaR), k.GammaR, 1e-6);
+    }
+    EXPECT_FALSE(b.EseguitoEntry(2));
+    EXPECT_FALSE(b.EseguitoEntry(3));
+    // The static rows alone (a model without seismic actions): set A1 on R1.
+    VerificaPortanzaCampataStatoLimite(*c, 0, true, true, d, {{{300, 2.0}}, {{300, 1.2}}, {}}, 0);
+    EXPECT_NEAR(b.Get<float>(A::Off(0) + A::OffCoeffSic), 2.40, 0.006);
+    EXPECT_EQ(b.B(A::Off(0) + 25 + TRisPortanzaCompatta::OffInsiemeFattori),
+              static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R1));
+    // The seismic rows alone (a step of an assessment): set A1 on 2.3, set
+    // A2 not checked.
+    VerificaPortanzaCampataStatoLimite(*c, 0, true, true, d, {{}, {}, {{300, 1.55}}}, 0);
+    EXPECT_NEAR(b.Get<float>(A::Off(0) + A::OffCoeffSic), 1.35, 0.006);
+    EXPECT_FALSE(b.EseguitoEntry(1));
+
+    // The result window reads the set and γR of the record's entry.
+    VerificaPortanzaCampataStatoLimite(*c, 0, true, true, d, p, 0);
+    TRisultatiElemento w;
+    static constexpr int voc[2][2] = {{0, 2}, {1, 3}};
+    RighePortanzaRisultati(w, -1, c->Mat_CA.PortFond(0).data(), A::DimEntry, voc, false, {{"σt [daN/cm²]", 13}}, 25);
+    std::vector<std::string> insiemi, gamma;
+    for (const auto& riga : w.Righe) {
+        if (riga.Didascalia == "Coefficienti parziali")
+            insiemi.push_back(riga.Valore);
+        if (riga.Didascalia == "γR")
+            gamma.push_back(riga.Valore);
+    }
+    ASSERT_EQ(insiemi.size(), 2u);
+    EXPECT_EQ(insiemi[0], "sismica A1+M1");
+    EXPECT_EQ(insiemi[1], "A2+M2+R2");
+    ASSERT_EQ(gamma.size(), 2u);
+    EXPECT_NEAR(std::stod(gamma[0]), 2.3, 1e-9);
+    EXPECT_NEAR(std::stod(gamma[1]), 1.8, 1e-9);
+}
+
+// γR of the bearing capacity by the rules of the core: the table's set, the
+// third when approach 2 alone is run, the seismic one for a seismic row or
+// (NTC 2018) the inertial effect of the earthquake, which was 1.8, the
+// static R2 of NTC 2008; mixed foundations 2.3.
+TEST(PortanzaSismicaFondazioni, GammaRDelNucleo)
+{
+    const TTabellaFattoriR tabella = [] {
+        TTabellaFattoriR t(81, 1.0f);
+        t[0] = 1.0f;
+        t[27] = 1.8f;
+        t[54] = 2.3f;
+        return t;
+    }();
+    struct TCaso {
+        bool ntc2018, solo2, sismica, inerziale, mista;
+        int insieme;
+        double gR;
+    };
+    const TCaso casi[] = {{false, false, false, false, false, 0, 1.0}, {false, false, false, false, false, 1, 1.8},
+                          {false, true, false, false, false, 0, 2.3}, {false, false, true, false, false, 1, 2.3},
+                          {true, false, false, true, false, 1, 2.3},  {false, false, false, true, false, 1, 1.8},
+                          {true, false, true, false, true, 0, 2.3}};
+    for (const auto& k : casi) {
+        TFlagPortanza f;
+        f.ntc2018 = k.ntc2018;
+        f.soloApproccio2 = k.solo2;
+        f.sismica = k.sismica;
+        f.FondazioneMista2018 = k.mista;
+        TEff_Inerziale_Cinem_In s;
+        s.ConsideraEffInerz = k.inerziale;
+        EXPECT_NEAR(GammaRPortanza(f, s, tabella, k.insieme, true), k.gR, 1e-6)
+            << k.ntc2018 << k.solo2 << k.sismica << k.inerziale << k.mista << k.insieme;
+    }
+    TFlagPortanza f;
+    f.sismica = true;
+    EXPECT_DOUBLE_EQ(GammaRMetodiInSito(f, tabella, true, 1), GammaRSismicoCaricoLimite);
+    f.sismica = false;
+    EXPECT_NEAR(GammaRMetodiInSito(f, tabella, true, 1), 1.8, 1e-6);
 }

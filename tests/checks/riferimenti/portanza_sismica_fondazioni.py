@@ -107,3 +107,37 @@ print("sliding seismic Frd", Fs, "S", Fs / T, "before", Fv2 / T)
 atteso("scorrimento sismico Frd daN", Fs, 32147.68, 1.0)
 atteso("scorrimento sismico S", Fs / T, 5.12447, 1e-3)
 # 4.20: the sliding factor approach 1 gave before (A2 pass on M2).
+
+# TraveStaticaESismica: a foundation beam's span, footing B = 100 cm over
+# L = 600 cm, base 80 cm deep, on sand (gamma 1800 daN/m3, phi' 30 deg,
+# c' 0), no eccentricity nor inclination; Brinch Hansen as above on the
+# rectangle B x L (the depth factor on B). Pressures of the section at 300
+# cm (daN/cm2): static A1 2.0, static A2 1.2, seismic 1.55 (approach 1).
+Bt, Lt, Dt, phit = 1.0, 6.0, 0.8, 30.0
+
+
+def qlim_trave(phi):
+    """kPa."""
+    t, s = math.tan(r(phi)), math.sin(r(phi))
+    Nq = math.exp(math.pi * t) * math.tan(r(45 + phi / 2)) ** 2
+    Ng = 1.5 * (Nq - 1) * t
+    sq, sg = 1 + Bt / Lt * s, 1 - 0.4 * Bt / Lt
+    dq = 1 + 2 * t * (1 - s) ** 2 * Dt / Bt
+    return gam * Dt * Nq * sq * dq + 0.5 * gam * Bt * Ng * sg
+
+
+phit_m2 = math.degrees(math.atan(math.tan(r(phit)) / 1.25))
+q1 = qlim_trave(phit) / 100            # daN/cm2, M1
+q2 = qlim_trave(phit_m2) / 100         # M2
+print("beam qlim M1", q1, "M2", q2)
+print("beam qlim M1 daN/cm2 (4.79937: qd 2.086683 x 2.3)", q1)
+# Set A1 entry: the static rows with R1, the seismic ones with 2.3.
+atteso("trave A1 statica S", q1 / 1.0 / 2.0, 2.40, 0.006)
+atteso("trave sismica qd", q1 / 2.3, 2.086683, 1e-4)
+atteso("trave sismica S", q1 / 2.3 / 1.55, 1.35, 0.006)
+# Set A2 entry: the static rows, M2 and R2.
+print("beam qlim M2 daN/cm2", q2)
+atteso("trave A2 qd", q2 / 1.8, 1.420160, 1e-4)
+atteso("trave A2 S", q2 / 1.8 / 1.2, 1.18, 0.006)
+# Before, the A2 entry took the seismic pressure too, on M2 and R2.
+print("beam A2 before S", q2 / 1.8 / 1.55)
