@@ -404,7 +404,7 @@ void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TP
     static constexpr int voci[2][2] = {{0, 1}, {2, 3}};
     RighePortanzaRisultati(
         r, padre, p.data() + blocco, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
-        {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}});
+        {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}}, 17);
 }
 
 } // namespace
