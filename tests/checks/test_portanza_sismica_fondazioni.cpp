@@ -87,19 +87,37 @@ TEST(PortanzaSismicaFondazioni, PlintoRigheStaticheESismiche)
         const char* Nome;
         bool SoloApproccio2;
         TInsiemeFattoriGeo Insieme;   // the governing row's set
-        double GammaR, Rd, S;
+        double GammaR, Rd, Nd, S;
     };
     // Approach 1: the static A2+M2+R2 rows govern (5.30) over the seismic
-    // ones (6.09); approach 2: the seismic rows (6.09) over the static
-    // A1+M1+R3 ones (16.52 / 2.3 = 7.18).
-    const TCaso casi[] = {{"approccio 1", false, TInsiemeFattoriGeo::A2M2R2, 1.8, 448569.26, 5.30},
-                          {"approccio 2", true, TInsiemeFattoriGeo::SismicoA1M1, 2.3, 515843.76, 6.092}};
+    // ones (6.09), where the seismic rows on A2+M2+R2 gave 3.48 before.
+    // Approach 2 takes for the static rows the seismic factors (R3: 2.3,
+    // 1.1): the rows stay enveloped over all the combinations, and the one
+    // pairing the static N = 1.3 G with the seismic moment governs (5.19).
+    const TCaso casi[] = {{"approccio 1", false, TInsiemeFattoriGeo::A2M2R2, 1.8, 448569.26, 84675.0, 5.30},
+                          {"approccio 2", true, TInsiemeFattoriGeo::A1M1R3, 2.3, 571631.68, 110077.5, 5.19}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.Nome);
         v.Esegui_Solo_Approccio_2 = c.SoloApproccio2;
         const auto run = CalcolaPlintoModello(rec, r);
-        ASSERT_TRUE(run.Dati.SluDivise);
+        ASSERT_EQ(run.Dati.SluDivise, !c.SoloApproccio2);
+        if (c.SoloApproccio2) {
+            EXPECT_TRUE(run.RigheSismiche.A1.empty());
+            ASSERT_EQ(run.RigheStatiche.A1.size(), 9u);
+        }
+        for (std::size_t i = 1; c.SoloApproccio2 && i < 9; ++i) {
+            const auto& x = run.RigheStatiche.A1[i];
+            EXPECT_NEAR(x.N, i <= 4 ? 110077.5 : 84675.0, 0.5) << i;
+            EXPECT_NEAR(std::hypot(x.Tx, x.Ty), 6273.366, 0.01) << i;
+        }
         // The rows of each kind (riferimenti/portanza_sismica_fondazioni.py).
+        if (c.SoloApproccio2) {
+            EXPECT_NEAR(run.CoeffSicPortanza, c.S, 0.006);
+            EXPECT_NEAR(run.Portanza.caricoProgetto, c.Rd, 5.0);
+            EXPECT_NEAR(run.Portanza.caricoAgente, c.Nd, 0.5);
+            EXPECT_EQ(run.Portanza.dettaglio.DatiOut_EffettiCin.InsiemeFattori, static_cast<uint8_t>(c.Insieme));
+            continue;
+        }
         ASSERT_EQ(run.RigheStatiche.A1.size(), 9u);
         ASSERT_EQ(run.RigheStatiche.A2.size(), 9u);
         ASSERT_EQ(run.RigheSismiche.A1.size(), 9u);
@@ -119,7 +137,7 @@ TEST(PortanzaSismicaFondazioni, PlintoRigheStaticheESismiche)
         // The governing bearing term, its set and γR.
         EXPECT_NEAR(run.CoeffSicPortanza, c.S, 0.006);
         EXPECT_NEAR(run.Portanza.caricoProgetto, c.Rd, 5.0);
-        EXPECT_NEAR(run.Portanza.caricoAgente, 84675.0, 0.5);
+        EXPECT_NEAR(run.Portanza.caricoAgente, c.Nd, 0.5);
         const auto& so = run.Portanza.dettaglio.DatiOut_EffettiCin;
         EXPECT_EQ(so.InsiemeFattori, static_cast<uint8_t>(c.Insieme));
         EXPECT_NEAR(so.GammaR, c.GammaR, 1e-6);

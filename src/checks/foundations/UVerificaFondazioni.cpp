@@ -601,6 +601,12 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             else if (italiana && stato != corlin::TV_SLD)
                 for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(stato); ++j)
                     ++(r.Inviluppo().CombSismica(stato, j) ? nSismiche : nStatiche);
+            // Approach 2 takes for the static combinations the factors of the
+            // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+            // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+            // which pairs the forces of different combinations on the safe side.
+            if (d.SoloApproccio2 && nStatiche > 0)
+                nSismiche = 0;
             if (nSismiche == 0)
                 return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
                                                     PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato),

@@ -908,6 +908,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // damage-limit families, nor a step of the assessment at the damage
     // limit, which keep the approach of the preferences.
     const bool italiana = d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018;
+    const bool solo2Plinto = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
     if (italiana && !ta && r.InviluppoBase != corlin::TV_SLD) {
         const corlin::TTipoVerifica tipoBase = static_cast<corlin::TTipoVerifica>(in.TipoBase);
         int nSismiche = 0, nStatiche = 0;
@@ -920,6 +921,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         else
             for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(tipoBase); ++j)
                 ++(r.Inviluppo().CombSismica(tipoBase, j) ? nSismiche : nStatiche);
+        // Approach 2 takes for the static combinations the factors of the
+        // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+        // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+        // which pairs the forces of different combinations on the safe side.
+        if (solo2Plinto && nStatiche > 0)
+            nSismiche = 0;
         d.SluSoloSismiche = nSismiche > 0 && nStatiche == 0;
         d.SluDivise = nSismiche > 0 && nStatiche > 0;
         if (d.SluDivise)

@@ -209,6 +209,12 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     else if (italiana)
         for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(corlin::TV_SLV); ++j)
             ++(r.Inviluppo().CombSismica(corlin::TV_SLV, j) ? nSismiche : nStatiche);
+    // Approach 2 takes for the static combinations the factors of the
+    // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+    // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+    // which pairs the forces of different combinations on the safe side.
+    if (static_cast<bool>(v.Esegui_Solo_Approccio_2) && nStatiche > 0)
+        nSismiche = 0;
     const bool divise = nSismiche > 0 && nStatiche > 0;
     const corlin::TDatiInviluppo defStatiche =
         divise ? DefinizioneCombinazioniBase(r.Inviluppo(), corlin::TV_SLV, false) : corlin::TDatiInviluppo{};

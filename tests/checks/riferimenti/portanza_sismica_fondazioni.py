@@ -94,9 +94,14 @@ print("seismic A1+M1 gR 2.3 Rd", RdS, "S", SS)
 print("seismic before: A1+M1+R1 S", SV1, "A2+M2+R2 S", SV2)
 atteso("statica A2+M2+R2 Rd daN", Rd2, 448569.26, 5.0)
 atteso("statica A2+M2+R2 S", S2, 5.30, 0.006)
-atteso("sismica A1+M1 Rd daN", RdS, 515843.76, 5.0)
-atteso("sismica A1+M1 S", SS, 6.092, 0.006)
-print("static A1+M1+R3 (approach 2) S", S1 / 2.3)   # 7.18: the seismic rows govern
+# The seismic rows under approach 1 (6.09) do not govern: the static
+# A2+M2+R2 ones (5.30) do; before, the seismic rows on A2+M2+R2 gave 3.48.
+# Approach 2 (A1+M1+R3, the seismic factors' values): the rows enveloped
+# over all the combinations, N = 1.3 G of the static ones with the seismic
+# moment and shear (e = M / (1.3 G)) governs.
+RdM, SM = termine(1.3 * G, phi_k, 2.3, M / (1.3 * G), T)
+atteso("approccio 2 riga mista Rd daN", RdM, 571631.68, 5.0)
+atteso("approccio 2 riga mista S", SM, 5.19, 0.006)
 # 3.48: the factor approach 1 gave before, the seismic rows on M2 and R2.
 
 # Sliding of the seismic rows, M1 and gamma_R 1.1, against what approach 1
