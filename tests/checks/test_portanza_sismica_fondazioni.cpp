@@ -15,6 +15,7 @@
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -25,6 +26,7 @@
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Flussi.h"
 #include "support/guardia_preferenze.h"
 
@@ -36,6 +38,14 @@ std::vector<uint8_t> PrimoPlintoPSF(const std::string& base)
 {
     const auto b = vantor::CaricaFile(base + ".Plinti");
     return std::vector<uint8_t>(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
+}
+
+// The solver node of the plinth record.
+int PlintoCampoPSF(const std::vector<uint8_t>& rec)
+{
+    int32_t n = 0;
+    std::memcpy(&n, rec.data() + 7, sizeof n);
+    return n;
 }
 
 // The isolated column of the example (30 x 30 cm, 300 cm, 60 000 daN
@@ -170,6 +180,27 @@ TEST(PortanzaSismicaFondazioni, PlintoRigheStaticheESismiche)
     }
     EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1)), "sismica A1+M1");
     EXPECT_EQ(TestoInsiemeFattoriGeo(0), "-");
+
+    // The two definitions split the ultimate combinations: each one is in
+    // one of them, and the node's envelope over all of them is the
+    // envelope of the two envelopes, component by component, in both sets.
+    auto& inv = r.Inviluppo();
+    const auto stat = DefinizioneCombinazioniBase(inv, corlin::TV_SLV, false);
+    const auto sism = DefinizioneCombinazioniBase(inv, corlin::TV_SLV, true);
+    EXPECT_GT(stat.NumComb, 0);
+    EXPECT_GT(sism.NumComb, 0);
+    EXPECT_EQ(stat.NumComb + sism.NumComb, inv.getDatiInviluppi(corlin::TV_SLV));
+    const int nodo = PlintoCampoPSF(rec);
+    for (const int gruppo : {corlin::IE_FondazioneA1, corlin::IE_FondazioneA2}) {
+        const auto tutte = inv.getReazNodo(nodo, corlin::TV_SLV, gruppo);
+        const auto a = inv.getReazNodoUtente(nodo, corlin::TV_SLV, stat, gruppo);
+        const auto b = inv.getReazNodoUtente(nodo, corlin::TV_SLV, sism, gruppo);
+        for (std::size_t k = 0; k < 6; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(tutte.Max[k], std::max(a.Max[k], b.Max[k]), 1e-6 * (1 + std::fabs(tutte.Max[k])));
+            EXPECT_NEAR(tutte.Min[k], std::min(a.Min[k], b.Min[k]), 1e-6 * (1 + std::fabs(tutte.Min[k])));
+        }
+    }
 }
 
 // A foundation beam's span under design approach 1: the static pressures
